@@ -1,0 +1,388 @@
+#include "platform/storage/CompoundFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpedantic"
+#include <gsf/gsf-infile-msole.h>
+#include <gsf/gsf-infile.h>
+#include <gsf/gsf-input-stdio.h>
+#include <gsf/gsf-input.h>
+#include <gsf/gsf-outfile-msole.h>
+#include <gsf/gsf-outfile.h>
+#include <gsf/gsf-output-stdio.h>
+#include <gsf/gsf-output.h>
+#include <gsf/gsf-utils.h>
+#pragma GCC diagnostic pop
+
+#include "platform/mfc/FileException.h"
+#include "platform/storage/Storage.h"
+#include "platform/win/NativePath.h"
+
+namespace {
+
+constexpr BYTE kSignature[8] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
+// A damaged directory could nest without end; real documents stay far below this.
+constexpr int kMaxDepth = 64;
+constexpr size_t kChunk = 1 << 20;
+
+LONGLONG g_writeLimit = -1;
+
+void IgnoreLog(const gchar*, GLogLevelFlags, const gchar*, gpointer) {}
+
+void InitGsf()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        gsf_init();
+        // The reader's complaints about a damaged file; the caller gets them as invalidFile.
+        g_log_set_handler("libgsf:msole",
+                          static_cast<GLogLevelFlags>(G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING),
+                          IgnoreLog, nullptr);
+    });
+}
+
+// Drops a GObject reference when leaving scope, also when an exception passes.
+template <typename T>
+class GRef {
+public:
+    explicit GRef(T* object = nullptr) : m_object(object) {}
+    ~GRef() { reset(); }
+    GRef(const GRef&) = delete;
+    GRef& operator=(const GRef&) = delete;
+    T* get() const { return m_object; }
+    void reset(T* object = nullptr)
+    {
+        if (m_object)
+            g_object_unref(m_object);
+        m_object = object;
+    }
+
+private:
+    T* m_object;
+};
+
+[[noreturn]] void ThrowInvalid(LPCSTR path)
+{
+    AfxThrowFileException(CFileException::invalidFile, -1, path);
+}
+
+[[noreturn]] void ThrowErrno(int error, LPCSTR path)
+{
+    CFileException::ThrowErrno(error != 0 ? error : EIO, path);
+}
+
+void ReadStorage(GsfInfile* dir, CStorage& storage, gsf_off_t fileSize, int depth, LPCSTR path)
+{
+    if (depth > kMaxDepth)
+        ThrowInvalid(path);
+    CStorage::ClassId classId{};
+    if (gsf_infile_msole_get_class_id(GSF_INFILE_MSOLE(dir), classId.data()))
+        storage.SetClassId(classId);
+
+    const int count = gsf_infile_num_children(dir);
+    if (count < 0)
+        ThrowInvalid(path);
+    for (int i = 0; i < count; ++i) {
+        const char* utf8Name = gsf_infile_name_by_index(dir, i);
+        if (utf8Name == nullptr)
+            ThrowInvalid(path);
+        const CString name = CString::FromUtf8(utf8Name);
+        // Two elements of one name (after case folding) only occur in a damaged directory.
+        if (!CStorage::IsValidName(name) || storage.Exists(name))
+            ThrowInvalid(path);
+        GRef<GsfInput> child(gsf_infile_child_by_index(dir, i));
+        if (child.get() == nullptr)
+            ThrowInvalid(path);
+
+        if (GSF_IS_INFILE(child.get()) && gsf_infile_num_children(GSF_INFILE(child.get())) >= 0) {
+            ReadStorage(GSF_INFILE(child.get()), *storage.CreateStorage(name), fileSize, depth + 1,
+                        path);
+            continue;
+        }
+        const gsf_off_t size = gsf_input_size(child.get());
+        // A stream cannot hold more bytes than the whole file.
+        if (size < 0 || size > fileSize || static_cast<ULONGLONG>(size) > CStorageStream::maxLength)
+            ThrowInvalid(path);
+        std::vector<BYTE> data(static_cast<size_t>(size));
+        for (size_t done = 0; done < data.size();) {
+            const size_t n = std::min(kChunk, data.size() - done);
+            if (gsf_input_read(child.get(), n, data.data() + done) == nullptr)
+                ThrowInvalid(path);
+            done += n;
+        }
+        storage.CreateStream(name)->SetData(std::move(data));
+    }
+}
+
+bool WriteStorage(GsfOutfile* out, const CStorage& storage)
+{
+    bool ok = gsf_outfile_msole_set_class_id(GSF_OUTFILE_MSOLE(out), storage.GetClassId().data());
+    for (const CString& name : storage.GetStreamNames()) {
+        if (!ok)
+            return false;
+        GRef<GsfOutput> child(gsf_outfile_new_child(out, name.ToUtf8().c_str(), FALSE));
+        if (child.get() == nullptr)
+            return false;
+        const std::vector<BYTE>& data = storage.FindStream(name)->GetData();
+        for (size_t done = 0; ok && done < data.size();) {
+            const size_t n = std::min(kChunk, data.size() - done);
+            ok = gsf_output_write(child.get(), n, data.data() + done);
+            done += n;
+        }
+        ok = gsf_output_close(child.get()) && ok;
+    }
+    for (const CString& name : storage.GetStorageNames()) {
+        if (!ok)
+            return false;
+        GRef<GsfOutput> child(gsf_outfile_new_child(out, name.ToUtf8().c_str(), TRUE));
+        if (child.get() == nullptr)
+            return false;
+        ok = WriteStorage(GSF_OUTFILE(child.get()), *storage.FindStorage(name));
+        ok = gsf_output_close(child.get()) && ok;
+    }
+    return ok;
+}
+
+// The stand-in for a full disk behind the test seam: writes pass to the descriptor until the
+// budget is spent, then fail with ENOSPC.
+struct LimitedFile {
+    int fd;
+    LONGLONG left;
+};
+
+ssize_t LimitedWrite(void* cookie, const char* buffer, size_t size)
+{
+    LimitedFile* file = static_cast<LimitedFile*>(cookie);
+    if (file->left <= 0) {
+        errno = ENOSPC;
+        return -1;
+    }
+    const size_t n = std::min(size, static_cast<size_t>(file->left));
+    const ssize_t written = ::write(file->fd, buffer, n);
+    if (written > 0)
+        file->left -= written;
+    return written;
+}
+
+int LimitedSeek(void* cookie, off64_t* position, int whence)
+{
+    const off64_t result = ::lseek(static_cast<LimitedFile*>(cookie)->fd, *position, whence);
+    if (result < 0)
+        return -1;
+    *position = result;
+    return 0;
+}
+
+int LimitedClose(void* cookie)
+{
+    LimitedFile* file = static_cast<LimitedFile*>(cookie);
+    const int result = ::close(file->fd);
+    delete file;
+    return result;
+}
+
+FILE* OpenWriteStream(int fd)
+{
+    if (g_writeLimit < 0)
+        return ::fdopen(fd, "wb");
+    cookie_io_functions_t functions{nullptr, LimitedWrite, LimitedSeek, LimitedClose};
+    return ::fopencookie(new LimitedFile{fd, g_writeLimit}, "wb", functions);
+}
+
+mode_t CurrentUmask()
+{
+    // Reading it back with umask() would briefly change it for every thread.
+    if (FILE* status = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, status)) {
+            unsigned mask = 0;
+            if (std::sscanf(line, "Umask: %o", &mask) == 1) {
+                std::fclose(status);
+                return static_cast<mode_t>(mask);
+            }
+        }
+        std::fclose(status);
+    }
+    return 022;
+}
+
+// The temporary file of a save: removed again unless it was renamed over the target.
+class TempFile {
+public:
+    explicit TempFile(std::string path) : m_path(std::move(path)) {}
+    ~TempFile()
+    {
+        if (m_file)
+            std::fclose(m_file);
+        else if (m_fd >= 0)
+            ::close(m_fd);
+        if (!m_committed)
+            ::unlink(m_path.c_str());
+    }
+    TempFile(const TempFile&) = delete;
+    TempFile& operator=(const TempFile&) = delete;
+
+    std::string m_path;
+    int m_fd = -1;
+    FILE* m_file = nullptr;   // owns m_fd once set
+    bool m_committed = false;
+};
+
+std::string ResolveTarget(const std::string& target)
+{
+    // Saving through a symbolic link replaces the file it points to, not the link.
+    struct stat info;
+    if (::lstat(target.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
+        if (char* resolved = ::realpath(target.c_str(), nullptr)) {
+            std::string result = resolved;
+            std::free(resolved);
+            return result;
+        }
+    }
+    return target;
+}
+
+}  // namespace
+
+void CCompoundFile::SetWriteLimitForTesting(LONGLONG bytes)
+{
+    g_writeLimit = bytes;
+}
+
+BOOL CCompoundFile::IsCompoundFile(LPCSTR path)
+{
+    const std::string native = NativePath(path);
+    FILE* file = std::fopen(native.c_str(), "rb");
+    if (file == nullptr)
+        return FALSE;
+    BYTE header[sizeof kSignature];
+    const bool match = std::fread(header, 1, sizeof header, file) == sizeof header &&
+                       std::memcmp(header, kSignature, sizeof header) == 0;
+    std::fclose(file);
+    return match;
+}
+
+void CCompoundFile::Load(LPCSTR path, CStorage& root)
+{
+    InitGsf();
+    const std::string native = NativePath(path);
+    FILE* file = std::fopen(native.c_str(), "rb");
+    if (file == nullptr)
+        ThrowErrno(errno, path);
+    struct stat info {};
+    int error = 0;
+    if (::fstat(fileno(file), &info) != 0)
+        error = errno;
+    else if (!S_ISREG(info.st_mode))
+        error = S_ISDIR(info.st_mode) ? EISDIR : EACCES;   // a folder or a device is no document
+    if (error != 0) {
+        std::fclose(file);
+        ThrowErrno(error, path);
+    }
+    GRef<GsfInput> input(gsf_input_stdio_new_FILE(native.c_str(), file, FALSE));
+    if (input.get() == nullptr) {
+        std::fclose(file);
+        ThrowInvalid(path);
+    }
+    GError* openError = nullptr;
+    GRef<GsfInfile> ole(gsf_infile_msole_new(input.get(), &openError));
+    if (openError)
+        g_error_free(openError);
+    if (ole.get() == nullptr)
+        ThrowInvalid(path);
+
+    CStorage loaded;
+    ReadStorage(ole.get(), loaded, static_cast<gsf_off_t>(info.st_size), 0, path);
+    root.Swap(loaded);
+}
+
+void CCompoundFile::Save(LPCSTR path, const CStorage& root)
+{
+    InitGsf();
+    const std::string target = ResolveTarget(NativePath(path));
+    const std::string::size_type slash = target.rfind('/');
+    const std::string folder = slash == std::string::npos ? "" : target.substr(0, slash + 1);
+    const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
+    if (base.empty())
+        AfxThrowFileException(CFileException::badPath, -1, path);
+
+    // Hidden, unique and in the target's folder, so that the final rename stays on one file system.
+    TempFile temp(folder + "." + base.substr(0, 200) + ".XXXXXX");
+    std::vector<char> name(temp.m_path.begin(), temp.m_path.end());
+    name.push_back('\0');
+    temp.m_fd = ::mkstemp(name.data());
+    if (temp.m_fd < 0) {
+        const int error = errno;
+        temp.m_committed = true;   // nothing was created
+        ThrowErrno(error, path);
+    }
+    temp.m_path = name.data();
+
+    struct stat info;
+    const mode_t mode = ::stat(target.c_str(), &info) == 0 ? (info.st_mode & 07777)
+                                                           : (0666 & ~CurrentUmask());
+    if (::fchmod(temp.m_fd, mode) != 0)
+        ThrowErrno(errno, path);
+
+    temp.m_file = OpenWriteStream(temp.m_fd);
+    if (temp.m_file == nullptr)
+        ThrowErrno(errno, path);
+
+    errno = 0;
+    int error = 0;
+    bool ok = true;
+    {
+        GRef<GsfOutput> sink(gsf_output_stdio_new_FILE(temp.m_path.c_str(), temp.m_file, TRUE));
+        if (sink.get() == nullptr)
+            ThrowErrno(errno, path);
+        GRef<GsfOutfile> ole(gsf_outfile_msole_new(sink.get()));
+        if (ole.get() == nullptr)
+            ThrowErrno(errno, path);
+        ok = WriteStorage(ole.get(), root);
+        if (!ok)
+            error = errno;
+        ok = gsf_output_close(GSF_OUTPUT(ole.get())) && ok;
+        ole.reset();
+        // Closing the compound file closes its sink too, but not when it failed early.
+        if (!gsf_output_is_closed(sink.get()))
+            ok = gsf_output_close(sink.get()) && ok;
+        ok = gsf_output_error(sink.get()) == nullptr && ok;
+        if (!ok && error == 0)
+            error = errno;
+    }
+    if (ok && std::fflush(temp.m_file) != 0)
+        ok = false, error = errno;
+    if (ok && ::fsync(temp.m_fd) != 0)
+        ok = false, error = errno;
+    FILE* file = temp.m_file;
+    temp.m_file = nullptr;
+    temp.m_fd = -1;
+    if (std::fclose(file) != 0 && ok)
+        ok = false, error = errno;
+    if (!ok)
+        ThrowErrno(error, path);
+
+    if (::rename(temp.m_path.c_str(), target.c_str()) != 0)
+        ThrowErrno(errno, path);
+    temp.m_committed = true;
+
+    // The rename itself must reach the disk before the old contents count as replaced.
+    const int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+}
