@@ -12,6 +12,7 @@
 #include <cstring>
 #include <memory>
 
+#include "platform/win/FileReplacement.h"
 #include "platform/win/NativePath.h"
 
 namespace {
@@ -62,23 +63,6 @@ bool ParseEntry(const std::string& line, std::string* key, std::string* value)
 bool HasLineBreak(LPCSTR text)
 {
     return std::strpbrk(text, "\r\n") != nullptr;
-}
-
-mode_t CurrentUmask()
-{
-    // Reading it back with umask() would briefly change it for every thread.
-    if (FILE* status = std::fopen("/proc/self/status", "r")) {
-        char line[256];
-        while (std::fgets(line, sizeof line, status)) {
-            unsigned mask = 0;
-            if (std::sscanf(line, "Umask: %o", &mask) == 1) {
-                std::fclose(status);
-                return static_cast<mode_t>(mask);
-            }
-        }
-        std::fclose(status);
-    }
-    return 022;
 }
 
 // Creates the missing folders of a path, private to the user as XDG asks.
@@ -353,40 +337,16 @@ BOOL CProfile::WriteProfileString(LPCSTR section, LPCSTR entry, LPCSTR value)
 
 BOOL CProfile::Save(const std::vector<std::string>& lines)
 {
-    std::string target = m_strFilePath.str();
-    // A profile kept elsewhere and linked into the folder is updated where it lives.
-    if (char* resolved = ::realpath(target.c_str(), nullptr)) {
-        target = resolved;
-        std::free(resolved);
-    }
-    const std::string::size_type slash = target.rfind('/');
-    const std::string folder = slash == std::string::npos ? "" : target.substr(0, slash + 1);
-    if (!MakeFolders(folder))
+    CFileReplacement replacement(m_strFilePath.str());
+    if (!MakeFolders(replacement.Folder()))
         return FALSE;
 
     std::string text;
     for (const std::string& line : lines)
         text += line + m_strLineEnd;
 
-    std::string tempPath = folder + "." + target.substr(slash + 1) + ".XXXXXX";
-    const int fd = ::mkstemp(&tempPath[0]);
-    if (fd < 0)
+    if (!replacement.Open() || !WriteAll(replacement.Descriptor(), text) || !replacement.Commit())
         return FALSE;
-    struct stat info;
-    const mode_t mode = ::stat(target.c_str(), &info) == 0 ? (info.st_mode & 07777)
-                                                           : (0666 & ~CurrentUmask());
-    bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, text) && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    ok = ok && ::rename(tempPath.c_str(), target.c_str()) == 0;
-    if (!ok) {
-        ::unlink(tempPath.c_str());
-        return FALSE;
-    }
-    const int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
     m_lines = lines;
     m_stamp = CurrentStamp();
     return TRUE;

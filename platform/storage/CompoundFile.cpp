@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -29,6 +30,7 @@
 
 #include "platform/mfc/FileException.h"
 #include "platform/storage/Storage.h"
+#include "platform/win/FileReplacement.h"
 #include "platform/win/NativePath.h"
 
 namespace {
@@ -202,59 +204,6 @@ FILE* OpenWriteStream(int fd)
     return ::fopencookie(new LimitedFile{fd, g_writeLimit}, "wb", functions);
 }
 
-mode_t CurrentUmask()
-{
-    // Reading it back with umask() would briefly change it for every thread.
-    if (FILE* status = std::fopen("/proc/self/status", "r")) {
-        char line[256];
-        while (std::fgets(line, sizeof line, status)) {
-            unsigned mask = 0;
-            if (std::sscanf(line, "Umask: %o", &mask) == 1) {
-                std::fclose(status);
-                return static_cast<mode_t>(mask);
-            }
-        }
-        std::fclose(status);
-    }
-    return 022;
-}
-
-// The temporary file of a save: removed again unless it was renamed over the target.
-class TempFile {
-public:
-    explicit TempFile(std::string path) : m_path(std::move(path)) {}
-    ~TempFile()
-    {
-        if (m_file)
-            std::fclose(m_file);
-        else if (m_fd >= 0)
-            ::close(m_fd);
-        if (!m_committed)
-            ::unlink(m_path.c_str());
-    }
-    TempFile(const TempFile&) = delete;
-    TempFile& operator=(const TempFile&) = delete;
-
-    std::string m_path;
-    int m_fd = -1;
-    FILE* m_file = nullptr;   // owns m_fd once set
-    bool m_committed = false;
-};
-
-std::string ResolveTarget(const std::string& target)
-{
-    // Saving through a symbolic link replaces the file it points to, not the link.
-    struct stat info;
-    if (::lstat(target.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
-        if (char* resolved = ::realpath(target.c_str(), nullptr)) {
-            std::string result = resolved;
-            std::free(resolved);
-            return result;
-        }
-    }
-    return target;
-}
-
 }  // namespace
 
 void CCompoundFile::SetWriteLimitForTesting(LONGLONG bytes)
@@ -312,40 +261,24 @@ void CCompoundFile::Load(LPCSTR path, CStorage& root)
 void CCompoundFile::Save(LPCSTR path, const CStorage& root)
 {
     InitGsf();
-    const std::string target = ResolveTarget(NativePath(path));
-    const std::string::size_type slash = target.rfind('/');
-    const std::string folder = slash == std::string::npos ? "" : target.substr(0, slash + 1);
-    const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
-    if (base.empty())
+    CFileReplacement replacement(NativePath(path));
+    const std::string& target = replacement.TargetPath();
+    if (target.empty() || target.back() == '/')
         AfxThrowFileException(CFileException::badPath, -1, path);
-
-    // Hidden, unique and in the target's folder, so that the final rename stays on one file system.
-    TempFile temp(folder + "." + base.substr(0, 200) + ".XXXXXX");
-    std::vector<char> name(temp.m_path.begin(), temp.m_path.end());
-    name.push_back('\0');
-    temp.m_fd = ::mkstemp(name.data());
-    if (temp.m_fd < 0) {
-        const int error = errno;
-        temp.m_committed = true;   // nothing was created
-        ThrowErrno(error, path);
-    }
-    temp.m_path = name.data();
-
-    struct stat info;
-    const mode_t mode = ::stat(target.c_str(), &info) == 0 ? (info.st_mode & 07777)
-                                                           : (0666 & ~CurrentUmask());
-    if (::fchmod(temp.m_fd, mode) != 0)
+    if (!replacement.Open())
         ThrowErrno(errno, path);
 
-    temp.m_file = OpenWriteStream(temp.m_fd);
-    if (temp.m_file == nullptr)
+    const int fd = replacement.Descriptor();
+    std::unique_ptr<FILE, int (*)(FILE*)> stream(OpenWriteStream(fd), std::fclose);
+    if (stream == nullptr)
         ThrowErrno(errno, path);
+    replacement.ForgetDescriptor();   // the stream owns it now
 
     errno = 0;
     int error = 0;
     bool ok = true;
     {
-        GRef<GsfOutput> sink(gsf_output_stdio_new_FILE(temp.m_path.c_str(), temp.m_file, TRUE));
+        GRef<GsfOutput> sink(gsf_output_stdio_new_FILE(replacement.TemporaryPath().c_str(), stream.get(), TRUE));
         if (sink.get() == nullptr)
             ThrowErrno(errno, path);
         GRef<GsfOutfile> ole(gsf_outfile_msole_new(sink.get()));
@@ -363,26 +296,14 @@ void CCompoundFile::Save(LPCSTR path, const CStorage& root)
         if (!ok && error == 0)
             error = errno;
     }
-    if (ok && std::fflush(temp.m_file) != 0)
+    if (ok && std::fflush(stream.get()) != 0)
         ok = false, error = errno;
-    if (ok && ::fsync(temp.m_fd) != 0)
+    if (ok && ::fsync(fd) != 0)
         ok = false, error = errno;
-    FILE* file = temp.m_file;
-    temp.m_file = nullptr;
-    temp.m_fd = -1;
-    if (std::fclose(file) != 0 && ok)
+    if (std::fclose(stream.release()) != 0 && ok)
         ok = false, error = errno;
     if (!ok)
         ThrowErrno(error, path);
-
-    if (::rename(temp.m_path.c_str(), target.c_str()) != 0)
+    if (!replacement.Commit())
         ThrowErrno(errno, path);
-    temp.m_committed = true;
-
-    // The rename itself must reach the disk before the old contents count as replaced.
-    const int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
 }
