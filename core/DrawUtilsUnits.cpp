@@ -1,0 +1,159 @@
+// Units, text conversion and linked files of the drawing toolbox.
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "core/DrawUtils.h"
+#include "core/ProgramFolder.h"
+#include "core/RecordFields.h"
+#include "effects/ExtrudeParameterBlock.h"
+#include "effects/ExtrudeParameterBlockUnicode.h"
+#include "platform/win/CodePage.h"
+#include "platform/win/FileSystem.h"
+
+DoublePoint& CDrawUtils::TwipsToPagePoint(DoublePoint& out, int x, int y, int pageHeight, int left, int shift,
+                                          int top)
+{
+    out.x = (static_cast<double>(x) - left - shift) * 72.0 / 1440.0;
+    out.y = (static_cast<double>(pageHeight) - (static_cast<double>(y) - top)) * 72.0 / 1440.0;
+    return out;
+}
+
+void CDrawUtils::TwipsToPointsArray(DoublePoint* out, const POINT* points, int count, int pageHeight, int left,
+                                    int shift, int top)
+{
+    for (int i = 0; i < count; ++i) {
+        out[i].x = (static_cast<double>(points[i].x) - left - shift) * 0.05;
+        out[i].y = (static_cast<double>(pageHeight) - (static_cast<double>(points[i].y) - top)) * 0.05;
+    }
+}
+
+DoublePoint& CDrawUtils::TwipsToPoints(DoublePoint& out, int x, int y)
+{
+    out.x = static_cast<double>(x) * 72.0 / 1440.0;
+    out.y = static_cast<double>(y) * -72.0 / 1440.0;
+    return out;
+}
+
+double CDrawUtils::TwipsToPointsInt(int twips)
+{
+    return static_cast<double>(static_cast<LONGLONG>(static_cast<double>(twips) * 72.0 / 1440.0));
+}
+
+POINT& CDrawUtils::PointsToTwips(POINT& out, double x, double y, int pageHeight)
+{
+    out.x = static_cast<LONG>(x * 1440.0 / 72.0);
+    out.y = static_cast<LONG>((pageHeight - y) * 1440.0 / 72.0);
+    return out;
+}
+
+void CDrawUtils::PointsToTwipsArray(const POINT* points, DoublePoint* out, int count, int pageHeight)
+{
+    for (int i = 0; i < count; ++i) {
+        out[i].x = points[i].x * 20.0;
+        out[i].y = (static_cast<double>(pageHeight) - points[i].y) * 20.0;
+    }
+}
+
+int CDrawUtils::ToWide(WCHAR* target, const char* source, int n)
+{
+    if (n < 0)
+        n = 0;
+    int written = n > 0 ? MultiByteToWideChar(CP_ACP, 0, source, n, target, n) : 0;
+    if (written < 0)
+        written = 0;
+    for (int i = written; i <= n; ++i)
+        target[i] = 0;
+    return written;
+}
+
+int CDrawUtils::ToNarrow(char* target, const WCHAR* source, int n)
+{
+    if (n < 0)
+        n = 0;
+    int written = n > 0 ? WideCharToMultiByte(CP_ACP, 0, source, n, target, n, nullptr, nullptr) : 0;
+    if (written < 0)
+        written = 0;
+    for (int i = written; i <= n; ++i)
+        target[i] = 0;
+    return written;
+}
+
+void CDrawUtils::WriteTextCRLF(CArchive& ar, const CString& text)
+{
+    const int length = text.GetLength();
+    if (length == 0)
+        return;
+    LPCSTR chars = text;
+    std::vector<char> buffer;
+    buffer.reserve(static_cast<size_t>(length) + static_cast<size_t>(std::count(chars, chars + length, '\r')));
+    for (int i = 0; i < length; ++i) {
+        buffer.push_back(chars[i]);
+        if (chars[i] == '\r')
+            buffer.push_back('\n');
+    }
+    ar.Write(buffer.data(), static_cast<UINT>(buffer.size()));
+}
+
+void CDrawUtils::ExtrudeBlockToUnicode(ExtrudeParameterBlockUnicode& out, const ExtrudeParameterBlock& in)
+{
+    out.extrusionType = in.extrusionType;
+    out.depth = in.depth;
+    out.lightDirection = in.lightDirection;
+    out.turn = in.turn;
+    out.tilt = in.tilt;
+    out.sideColour = in.sideColour;
+    std::memcpy(out.outlinePart, in.outlinePart, sizeof out.outlinePart);
+    std::memcpy(out.fillPart, in.fillPart, sizeof out.fillPart);
+    // The text field's last place is kept for the terminator.
+    ToWide(out.text, in.text, static_cast<int>(FieldTextLength(in.text, sizeof in.text)));
+    std::memcpy(out.fillTail, in.fillTail, sizeof out.fillTail);
+}
+
+void CDrawUtils::ExtrudeBlockFromUnicode(ExtrudeParameterBlock& out, const ExtrudeParameterBlockUnicode& in)
+{
+    out.extrusionType = in.extrusionType;
+    out.depth = in.depth;
+    out.lightDirection = in.lightDirection;
+    out.turn = in.turn;
+    out.tilt = in.tilt;
+    out.sideColour = in.sideColour;
+    std::memcpy(out.outlinePart, in.outlinePart, sizeof out.outlinePart);
+    std::memcpy(out.fillPart, in.fillPart, sizeof out.fillPart);
+    ToNarrow(out.text, in.text, static_cast<int>(FieldTextLength(in.text, 256)));
+    std::memcpy(out.fillTail, in.fillTail, sizeof out.fillTail);
+}
+
+namespace {
+
+// SearchPath into the path buffers' 256 characters; a path that does not fit is not found.
+BOOL SearchLinkedFile(LPCSTR folders, LPCSTR fileName, CString& resolved)
+{
+    char found[256];
+    const DWORD length = SearchPath(folders, fileName, nullptr, sizeof found, found, nullptr);
+    if (length == 0 || length >= sizeof found)
+        return FALSE;
+    resolved = CString(found, static_cast<int>(length));
+    return TRUE;
+}
+
+}  // namespace
+
+BOOL CDrawUtils::ResolveLinkedFile(CString storedPath, CString& resolved)
+{
+    if (storedPath.IsEmpty())
+        return FALSE;
+    if (GetFileAttributes(storedPath) != INVALID_FILE_ATTRIBUTES) {
+        resolved = storedPath;
+        return TRUE;
+    }
+    // Paths stored by this system may use '/' as well as '\'.
+    const int separator = std::max(storedPath.ReverseFind('\\'), storedPath.ReverseFind('/'));
+    const CString fileName = separator >= 0 ? storedPath.Mid(separator + 1) : storedPath;
+    if (fileName.IsEmpty())
+        return FALSE;
+    if (SearchLinkedFile(nullptr, fileName, resolved))
+        return TRUE;
+    const CString links = GetProgramFolder() + "\\Drawing Samples\\Links";
+    return SearchLinkedFile(links, fileName, resolved);
+}

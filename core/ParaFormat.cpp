@@ -1,0 +1,76 @@
+#include "core/ParaFormat.h"
+
+#include "core/ByteReader.h"
+#include "core/ByteWriter.h"
+#include "core/RecordFields.h"
+#include "platform/mfc/Archive.h"
+
+void ParaFormat::ToBytes(BYTE* out) const
+{
+    ByteWriter w(out);
+    w.U32(mask);
+    w.U32(overrideMask);
+    w.Bytes(styleName, sizeof styleName);
+    w.I32(paragraphCount);
+    w.U16(alignment);
+    w.I32(leftIndent);
+    w.I32(rightIndent);
+    w.I32(firstLineIndent);
+    w.I32(spaceBefore);
+    w.I32(spaceAfter);
+    w.I32(lineSpacing);
+    w.I16(tabCount);
+    w.U16(listKind);
+    bullet.ToBytes(w.p);
+    w.p += BulletFormat::kByteSize;
+    for (LONG stop : tabStops)
+        w.I32(stop);
+    for (WORD kind : tabKinds)
+        w.U16(kind);
+    w.U16(dropCapLines);
+}
+
+BOOL ParaFormat::FromBytes(const BYTE* in)
+{
+    ByteReader r(in);
+    mask = r.U32();
+    overrideMask = r.U32();
+    r.Bytes(styleName, sizeof styleName);
+    paragraphCount = r.I32();
+    alignment = r.U16();
+    leftIndent = r.I32();
+    rightIndent = r.I32();
+    firstLineIndent = r.I32();
+    spaceBefore = r.I32();
+    spaceAfter = r.I32();
+    lineSpacing = r.I32();
+    tabCount = r.I16();
+    listKind = r.U16();
+    BOOL ok = bullet.FromBytes(r.p);
+    r.Skip(BulletFormat::kByteSize);
+    for (LONG& stop : tabStops)
+        stop = r.I32();
+    for (WORD& kind : tabKinds)
+        kind = r.U16();
+    dropCapLines = r.U16();
+    ok = ok && IsFieldTerminated(styleName, sizeof styleName) && tabCount >= 0 && tabCount <= kMaxTabs;
+    styleName[sizeof styleName - 1] = 0;
+    if (tabCount < 0 || tabCount > kMaxTabs)
+        tabCount = 0;
+    return ok;
+}
+
+void ParaFormat::Write(CArchive& ar) const
+{
+    BYTE bytes[kByteSize];
+    ToBytes(bytes);
+    ar.Write(bytes, kByteSize);
+}
+
+void ParaFormat::Read(CArchive& ar)
+{
+    BYTE bytes[kByteSize];
+    ReadRecordBytes(ar, bytes, kByteSize);
+    if (!FromBytes(bytes))
+        ThrowBadRecord(ar);
+}

@@ -1,0 +1,8 @@
+#include "core/ProgramFolder.h"
+
+#include "platform/win/FileSystem.h"
+
+CString GetProgramFolder()
+{
+    return CString(GetExecutableFolder());
+}
