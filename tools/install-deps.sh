@@ -9,7 +9,7 @@ packages=(
   libfreetype-dev libfontconfig-dev libgsf-1-dev libglib2.0-dev
   libpng-dev libjpeg62-turbo-dev libtiff-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-liberation
+  fonts-liberation fonts-dejavu-extra fonts-urw-base35
   qpdf poppler-utils ghostscript imagemagick python3 python3-olefile
 )
 

@@ -1,0 +1,446 @@
+#include "platform/gdi/ScanConversion.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+typedef long long Int64;
+typedef __int128 Int128;
+
+// The ceiling of a / b for b > 0.
+inline Int64 CeilDiv(Int64 a, Int64 b)
+{
+    return a >= 0 ? (a + b - 1) / b : -((-a) / b);
+}
+
+// Appends the pixels first..last (inclusive, any order) of one row or column, clipped.
+void AddRun(std::vector<QRect>* out, bool horizontal, Int64 first, Int64 last, Int64 fixed, const QRect& visible)
+{
+    if (!out)
+        return;
+    Int64 lo = std::min(first, last), hi = std::max(first, last);
+    if (horizontal) {
+        if (fixed < visible.top() || fixed > visible.bottom())
+            return;
+        lo = std::max<Int64>(lo, visible.left());
+        hi = std::min<Int64>(hi, visible.right());
+        if (lo <= hi)
+            out->push_back(QRect(int(lo), int(fixed), int(hi - lo + 1), 1));
+    } else {
+        if (fixed < visible.left() || fixed > visible.right())
+            return;
+        lo = std::max<Int64>(lo, visible.top());
+        hi = std::min<Int64>(hi, visible.bottom());
+        if (lo <= hi)
+            out->push_back(QRect(int(fixed), int(lo), 1, int(hi - lo + 1)));
+    }
+}
+
+}  // namespace
+
+bool GdiLineStyle::On() const
+{
+    if (!lengths || count <= 0 || period <= 0)
+        return true;
+    int p = position % period;
+    for (int i = 0; i < count; ++i) {
+        if (p < lengths[i])
+            return i % 2 == 0;
+        p -= lengths[i];
+    }
+    return true;
+}
+
+void GdiScanLine(QPoint from, QPoint to, const QRect& visible, std::vector<QRect>* dashes, std::vector<QRect>* gaps,
+                 GdiLineStyle* style, bool includeLast, bool skipFirst)
+{
+    const Int64 dx = Int64(to.x()) - from.x();
+    const Int64 dy = Int64(to.y()) - from.y();
+    const bool xMajor = std::llabs(dx) >= std::llabs(dy);
+    const Int64 steps = xMajor ? std::llabs(dx) : std::llabs(dy);
+    const Int64 pixels = includeLast ? steps + 1 : steps;
+    const bool styled = style && style->lengths && style->count > 0 && style->period > 0;
+    if (pixels <= 0)
+        return;
+    const Int64 majorStart = xMajor ? from.x() : from.y();
+    const Int64 minorStart = xMajor ? from.y() : from.x();
+    const Int64 minorDelta = xMajor ? dy : dx;
+    const int step = (xMajor ? dx : dy) >= 0 ? 1 : -1;
+
+    // Only the steps whose major coordinate is visible are walked.
+    const Int64 visibleLow = xMajor ? visible.left() : visible.top();
+    const Int64 visibleHigh = xMajor ? visible.right() : visible.bottom();
+    Int64 kFirst = step > 0 ? visibleLow - majorStart : majorStart - visibleHigh;
+    Int64 kLast = step > 0 ? visibleHigh - majorStart : majorStart - visibleLow;
+    kFirst = std::max<Int64>(kFirst, skipFirst ? 1 : 0);
+    kLast = std::min<Int64>(kLast, pixels - 1);
+
+    if (kFirst <= kLast && !visible.isEmpty()) {
+        // Minor offset at step k: k * minorDelta / steps rounded, halves down, kept as
+        // ceil(num / den) with num = 2k*minorDelta - steps and den = 2*steps.
+        const Int64 den = 2 * std::max<Int64>(steps, 1);
+        Int128 num = Int128(2) * kFirst * minorDelta - steps;
+        Int64 j = steps == 0 ? 0 : Int64(num >= 0 ? (num + den - 1) / den : -((-num) / den));
+        Int64 rem = Int64(num - Int128(j) * den);   // in (-den, 0]
+
+        // The style's segment at the first walked pixel.
+        int segment = 0, left = 0;
+        if (styled) {
+            Int64 p = (Int64(style->position) + kFirst) % style->period;
+            while (p >= style->lengths[segment]) {
+                p -= style->lengths[segment];
+                segment = (segment + 1) % style->count;
+            }
+            left = int(style->lengths[segment] - p);
+        }
+
+        bool open = false, runOn = true;
+        Int64 runStart = 0, runEnd = 0, runMinor = 0;
+        for (Int64 k = kFirst; k <= kLast; ++k) {
+            const Int64 major = majorStart + step * k;
+            const Int64 minor = minorStart + j;
+            bool on = true;
+            if (styled) {
+                while (left == 0) {
+                    segment = (segment + 1) % style->count;
+                    left = style->lengths[segment];
+                }
+                on = segment % 2 == 0;
+                --left;
+            }
+            if (open && (minor != runMinor || on != runOn)) {
+                AddRun(runOn ? dashes : gaps, xMajor, runStart, runEnd, runMinor, visible);
+                open = false;
+            }
+            if (!open) {
+                open = true;
+                runStart = major;
+                runMinor = minor;
+                runOn = on;
+            }
+            runEnd = major;
+            rem += 2 * minorDelta;
+            if (minorDelta >= 0) {
+                if (rem > 0) {
+                    ++j;
+                    rem -= den;
+                }
+            } else if (rem <= -den) {
+                --j;
+                rem += den;
+            }
+        }
+        if (open)
+            AddRun(runOn ? dashes : gaps, xMajor, runStart, runEnd, runMinor, visible);
+    }
+    if (styled)
+        style->position = int((Int64(style->position) + steps) % style->period);
+}
+
+// --- Polygons ----------------------------------------------------------------------------------
+
+namespace {
+
+// Coordinates are scanned in 1/256 pixel, within a box small enough for exact 64-bit products.
+const double coordinateLimit = double(1 << 21);
+const Int64 fixedOne = 256;
+
+std::vector<QPointF> ClipToBox(const std::vector<QPointF>& polygon)
+{
+    // Sutherland-Hodgman against the square; points inside keep their winding numbers.
+    std::vector<QPointF> points = polygon;
+    for (int side = 0; side < 4 && !points.empty(); ++side) {
+        auto inside = [side](const QPointF& p) {
+            switch (side) {
+            case 0: return p.x() >= -coordinateLimit;
+            case 1: return p.x() <= coordinateLimit;
+            case 2: return p.y() >= -coordinateLimit;
+            default: return p.y() <= coordinateLimit;
+            }
+        };
+        auto cross = [side](const QPointF& a, const QPointF& b) {
+            double t;
+            switch (side) {
+            case 0: t = (-coordinateLimit - a.x()) / (b.x() - a.x()); break;
+            case 1: t = (coordinateLimit - a.x()) / (b.x() - a.x()); break;
+            case 2: t = (-coordinateLimit - a.y()) / (b.y() - a.y()); break;
+            default: t = (coordinateLimit - a.y()) / (b.y() - a.y()); break;
+            }
+            return a + (b - a) * t;
+        };
+        std::vector<QPointF> out;
+        for (size_t i = 0; i < points.size(); ++i) {
+            const QPointF& a = points[i];
+            const QPointF& b = points[(i + 1) % points.size()];
+            bool ia = inside(a), ib = inside(b);
+            if (ia)
+                out.push_back(a);
+            if (ia != ib)
+                out.push_back(cross(a, b));
+        }
+        points.swap(out);
+    }
+    return points;
+}
+
+struct Edge {
+    Int64 x0, y0, x1, y1;   // fixed point, y0 < y1
+    int direction;
+    Int64 firstRow, lastRow;
+};
+
+}  // namespace
+
+void GdiScanPolygons(const std::vector<std::vector<QPointF>>& polygons, bool winding, const QRect& visible,
+                     std::vector<QRect>* spans)
+{
+    if (!spans || visible.isEmpty())
+        return;
+    std::vector<Edge> edges;
+    for (const std::vector<QPointF>& original : polygons) {
+        if (original.size() < 2)
+            continue;
+        bool large = false;
+        for (const QPointF& p : original)
+            large = large || !(std::fabs(p.x()) <= coordinateLimit && std::fabs(p.y()) <= coordinateLimit);
+        const std::vector<QPointF> polygon = large ? ClipToBox(original) : original;
+        const size_t n = polygon.size();
+        for (size_t i = 0; i < n; ++i) {
+            const QPointF& a = polygon[i];
+            const QPointF& b = polygon[(i + 1) % n];
+            Edge e;
+            e.x0 = std::llround(a.x() * fixedOne);
+            e.y0 = std::llround(a.y() * fixedOne);
+            e.x1 = std::llround(b.x() * fixedOne);
+            e.y1 = std::llround(b.y() * fixedOne);
+            if (e.y0 == e.y1)
+                continue;
+            e.direction = 1;
+            if (e.y0 > e.y1) {
+                std::swap(e.x0, e.x1);
+                std::swap(e.y0, e.y1);
+                e.direction = -1;
+            }
+            e.firstRow = std::max<Int64>(CeilDiv(e.y0, fixedOne), visible.top());
+            e.lastRow = std::min<Int64>(CeilDiv(e.y1, fixedOne) - 1, visible.bottom());
+            if (e.firstRow <= e.lastRow)
+                edges.push_back(e);
+        }
+    }
+    if (edges.empty())
+        return;
+    std::sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.firstRow < b.firstRow; });
+
+    std::vector<const Edge*> active;
+    std::vector<std::pair<Int64, int>> crossings;
+    std::vector<std::pair<int, int>> rowSpans, previousSpans;
+    size_t previousFirst = spans->size();   // where the previous row's rectangles start
+    size_t next = 0;
+    Int64 y = edges.front().firstRow;
+    const Int64 lastRow = visible.bottom();
+    Int64 previousRow = y - 2;
+    while (y <= lastRow && (next < edges.size() || !active.empty())) {
+        if (active.empty() && next < edges.size() && edges[next].firstRow > y)
+            y = edges[next].firstRow;
+        while (next < edges.size() && edges[next].firstRow <= y)
+            active.push_back(&edges[next++]);
+        active.erase(std::remove_if(active.begin(), active.end(), [y](const Edge* e) { return e->lastRow < y; }),
+                     active.end());
+        crossings.clear();
+        const Int64 sampleY = y * fixedOne;
+        for (const Edge* e : active) {
+            const Int64 dyEdge = e->y1 - e->y0;
+            const Int64 num = e->x0 * dyEdge + (sampleY - e->y0) * (e->x1 - e->x0);
+            crossings.push_back({CeilDiv(num, dyEdge * fixedOne), e->direction});
+        }
+        std::sort(crossings.begin(), crossings.end());
+        rowSpans.clear();
+        int count = 0;
+        for (size_t i = 0; i + 1 < crossings.size(); ++i) {
+            count = winding ? count + crossings[i].second : (count ^ 1);
+            if (count == 0)
+                continue;
+            Int64 a = std::max<Int64>(crossings[i].first, visible.left());
+            Int64 b = std::min<Int64>(crossings[i + 1].first, Int64(visible.right()) + 1);
+            if (a >= b)
+                continue;
+            if (!rowSpans.empty() && rowSpans.back().second == a)
+                rowSpans.back().second = int(b);
+            else
+                rowSpans.push_back({int(a), int(b)});
+        }
+        // Rows like the one above extend its rectangles instead of adding their own.
+        if (previousRow == y - 1 && rowSpans == previousSpans && !rowSpans.empty()) {
+            for (size_t i = previousFirst; i < spans->size(); ++i)
+                (*spans)[i].setBottom((*spans)[i].bottom() + 1);
+        } else {
+            previousFirst = spans->size();
+            for (const auto& s : rowSpans)
+                spans->push_back(QRect(s.first, int(y), s.second - s.first, 1));
+            previousSpans = rowSpans;
+        }
+        previousRow = y;
+        ++y;
+    }
+}
+
+// --- Ellipses ------------------------------------------------------------------------------------
+
+namespace {
+
+// Walks a quadrant of the ellipse through the box's pixel centres in doubled coordinates
+// (offsets from the centre, so that even sizes fall on odd values): first along the side from
+// the widest row while the curve is steep, then along the top from the middle column while it is
+// flat, as GDI does. Each row keeps its widest point.
+void WalkQuadrant(Int64 a, Int64 b, std::vector<Int64>* halfWidth)
+{
+    const Int128 aa = Int128(a) * a, bb = Int128(b) * b;
+    auto f = [&](Int64 x, Int64 y) { return bb * x * x + aa * y * y - aa * bb; };
+    auto plot = [&](Int64 x, Int64 y) {
+        size_t row = size_t(y / 2);
+        if (row < halfWidth->size() && (*halfWidth)[row] < x)
+            (*halfWidth)[row] = x;
+    };
+    const Int64 xMin = a & 1, yMin = b & 1;
+    Int64 x = a, y = yMin;
+    do {
+        plot(x, y);
+        y += 2;
+        if (f(x, y) + f(x - 2, y) >= 0)
+            x -= 2;
+        if (y > b)
+            break;
+    } while (bb * x >= aa * y && x >= xMin);
+    x = xMin;
+    y = b;
+    while (bb * x <= aa * y && y >= yMin) {
+        plot(x, y);
+        x += 2;
+        if (f(x, y) + f(x, y - 2) > 0)
+            y -= 2;
+        if (x > a)
+            break;
+    }
+}
+
+// Boxes this large are only ever seen in part: their rows come from the curve itself, rounded
+// to the pixel grid, instead of a walk along the whole quadrant.
+const int walkLimit = 65536;
+
+Int64 CurveHalfWidth(Int64 a, Int64 b, Int64 offset)
+{
+    double y = double(offset) / double(b);
+    double x = double(a) * std::sqrt(std::max(0.0, 1.0 - y * y));
+    Int64 v = Int64(std::floor((x - double(a & 1)) / 2.0 + 0.5)) * 2 + (a & 1);
+    return std::min<Int64>(std::max<Int64>(v, a & 1), a);
+}
+
+GdiRowSpan SpanFromHalfWidth(Int64 a, Int64 halfWidth)
+{
+    GdiRowSpan span;
+    if (halfWidth >= 0) {
+        span.left = int((a - halfWidth) / 2);
+        span.right = int((a + halfWidth) / 2);
+    }
+    return span;
+}
+
+}  // namespace
+
+std::vector<GdiRowSpan> GdiEllipseRows(int width, int height, int firstRow, int rowCount)
+{
+    std::vector<GdiRowSpan> rows(size_t(std::max(rowCount, 0)));
+    if (width < 3 || height < 3)
+        return rows;
+    const Int64 a = width - 1, b = height - 1;
+    static std::vector<Int64> halfWidth;   // kept for its capacity
+    const bool walk = width <= walkLimit && height <= walkLimit;
+    if (walk) {
+        halfWidth.assign(size_t(b / 2 + 1), -1);
+        WalkQuadrant(a, b, &halfWidth);
+    }
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const Int64 row = Int64(firstRow) + Int64(i);
+        if (row < 0 || row >= height)
+            continue;
+        // Row `row` lies (b - 2 row) doubled units above the centre.
+        const Int64 offset = std::llabs(b - 2 * row);
+        rows[i] = SpanFromHalfWidth(a, walk ? halfWidth[size_t(offset / 2)] : CurveHalfWidth(a, b, offset));
+    }
+    return rows;
+}
+
+std::vector<GdiRowSpan> GdiRoundRectRows(int width, int height, int cornerWidth, int cornerHeight, int firstRow,
+                                         int rowCount)
+{
+    std::vector<GdiRowSpan> rows(size_t(std::max(rowCount, 0)));
+    if (width <= 0 || height <= 0 || rows.empty())
+        return rows;
+    // The rows above and below the straight sides are the corner ellipse's top and bottom rows;
+    // only those the range needs are made.
+    const Int64 half = cornerHeight / 2;
+    const Int64 first = std::max<Int64>(firstRow, 0);
+    const Int64 last = std::min<Int64>(Int64(firstRow) + rowCount, height) - 1;
+    if (first > last)
+        return rows;
+    const Int64 topFirst = first, topLast = std::min(last, half - 1);
+    const Int64 bottomFirst = std::max(first, Int64(height) - half), bottomLast = last;
+    std::vector<GdiRowSpan> top, bottom;
+    if (topFirst <= topLast)
+        top = GdiEllipseRows(cornerWidth, cornerHeight, int(topFirst), int(topLast - topFirst + 1));
+    const Int64 shift = Int64(cornerHeight) - height;   // box row to corner row, bottom part
+    if (bottomFirst <= bottomLast)
+        bottom = GdiEllipseRows(cornerWidth, cornerHeight, int(bottomFirst + shift), int(bottomLast - bottomFirst + 1));
+    for (Int64 row = first; row <= last; ++row) {
+        const GdiRowSpan* c = nullptr;
+        if (row <= topLast && row >= topFirst)
+            c = &top[size_t(row - topFirst)];
+        else if (row >= bottomFirst)
+            c = &bottom[size_t(row - bottomFirst)];
+        if (c && c->Empty())
+            continue;
+        const int inset = c ? c->left : 0;
+        GdiRowSpan& r = rows[size_t(row - firstRow)];
+        r.left = inset;
+        r.right = width - 1 - inset;
+    }
+    return rows;
+}
+
+void GdiSplitRows(const std::vector<GdiRowSpan>& rows, int left, int top, std::vector<QRect>* boundary,
+                  std::vector<QRect>* interior)
+{
+    const GdiRowSpan none;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const GdiRowSpan& r = rows[i];
+        if (r.Empty())
+            continue;
+        const GdiRowSpan& above = i > 0 ? rows[i - 1] : none;
+        const GdiRowSpan& below = i + 1 < rows.size() ? rows[i + 1] : none;
+        int innerLeft = r.left + 1, innerRight = r.right - 1;
+        if (above.Empty() || below.Empty()) {
+            innerLeft = 1;
+            innerRight = 0;
+        } else {
+            innerLeft = std::max({innerLeft, above.left, below.left});
+            innerRight = std::min({innerRight, above.right, below.right});
+        }
+        const int y = top + int(i);
+        if (innerLeft > innerRight) {
+            if (boundary)
+                boundary->push_back(QRect(left + r.left, y, r.right - r.left + 1, 1));
+            continue;
+        }
+        if (boundary) {
+            if (innerLeft > r.left)
+                boundary->push_back(QRect(left + r.left, y, innerLeft - r.left, 1));
+            if (innerRight < r.right)
+                boundary->push_back(QRect(left + innerRight + 1, y, r.right - innerRight, 1));
+        }
+        if (interior)
+            interior->push_back(QRect(left + innerLeft, y, innerRight - innerLeft + 1, 1));
+    }
+}

@@ -1,0 +1,57 @@
+// GDI's raster rules as pixel rectangles in device space: one-pixel lines, polygon fills and
+// ellipse rows. The drawing calls hand the rectangles to QPainter, whose aliased fills of whole
+// pixels are exact, so that the pixels are GDI's whatever Qt's own rasteriser would choose.
+#pragma once
+
+#include <vector>
+
+#include <QPoint>
+#include <QPointF>
+#include <QRect>
+
+// A cosmetic pen's dash pattern: lengths in pixels, dash first, and the position reached.
+struct GdiLineStyle {
+    const int* lengths = nullptr;
+    int count = 0;
+    int period = 0;
+    int position = 0;   // pixels into the pattern; each pixel along the major axis advances it
+    bool On() const;    // whether the pixel at `position` is a dash
+};
+
+// The pixels of a one-pixel line from `from` to `to`: Bresenham's, ties rounded toward smaller
+// coordinates, the last pixel left out (`includeLast` keeps it; `skipFirst` leaves out the first
+// too, for lines that start on a pixel already drawn). Runs along the major axis go to `dashes`;
+// with a style, gap pixels go to `gaps` (may be NULL). Only pixels inside `visible` are produced,
+// but the style advances over the whole line.
+void GdiScanLine(QPoint from, QPoint to, const QRect& visible, std::vector<QRect>* dashes,
+                 std::vector<QRect>* gaps = nullptr, GdiLineStyle* style = nullptr, bool includeLast = false,
+                 bool skipFirst = false);
+
+// The rows of polygons filled by GDI's rule: row y is sampled at y, an edge counts from its upper
+// end and not at its lower one, and a span runs from ceil(left crossing) up to but not including
+// ceil(right crossing); alternate or winding over all polygons together. Vertices may be
+// fractional. Spans are clipped to `visible` and appended to `spans`.
+void GdiScanPolygons(const std::vector<std::vector<QPointF>>& polygons, bool winding, const QRect& visible,
+                     std::vector<QRect>* spans);
+
+// A horizontal span of pixels, left to right inclusive; empty when left > right.
+struct GdiRowSpan {
+    int left = 0;
+    int right = -1;
+    bool Empty() const { return left > right; }
+};
+
+// The rows firstRow.. firstRow + rowCount - 1 of GDI's ellipse in a width x height pixel box (both
+// at least 3, else nothing), as offsets from the box's left edge; rows outside the box are empty.
+// Its one-pixel outline is the boundary of these rows.
+std::vector<GdiRowSpan> GdiEllipseRows(int width, int height, int firstRow, int rowCount);
+
+// The same for a width x height rectangle whose corners are those of a cornerWidth x cornerHeight
+// ellipse (each at least 3 and no larger than the rectangle).
+std::vector<GdiRowSpan> GdiRoundRectRows(int width, int height, int cornerWidth, int cornerHeight, int firstRow,
+                                         int rowCount);
+
+// Splits filled rows (row i at y = top + i, offsets from `left`) into the one-pixel boundary
+// (pixels with a 4-neighbour outside) and the interior, both as rectangles.
+void GdiSplitRows(const std::vector<GdiRowSpan>& rows, int left, int top, std::vector<QRect>* boundary,
+                  std::vector<QRect>* interior);

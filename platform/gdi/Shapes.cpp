@@ -1,0 +1,1358 @@
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include <QPainterPathStroker>
+
+#include "platform/gdi/DeviceContext.h"
+#include "platform/gdi/Gdi.h"
+#include "platform/gdi/ScanConversion.h"
+#include "platform/gdi/SysColors.h"
+
+namespace {
+
+const double pi = 3.14159265358979323846;
+// Control points of a quarter ellipse as GDI builds them.
+const double bezierArc = 0.5522847498;
+
+// A figure of one-pixel lines in device pixels; closed figures end where they start.
+struct Figure {
+    std::vector<QPoint> points;
+};
+
+// The rectangles one drawing call collects before painting them in a few calls.
+struct Batches {
+    std::vector<QRect> fill;
+    std::vector<QRect> dashes;
+    std::vector<QRect> gaps;
+    void Clear()
+    {
+        fill.clear();
+        dashes.clear();
+        gaps.clear();
+    }
+};
+
+Batches& Scratch()
+{
+    static Batches batches;
+    batches.Clear();
+    return batches;
+}
+
+inline int RoundHalfUp(double v)
+{
+    double r = std::floor(v + 0.5);
+    return int(std::max(-2147483648.0, std::min(2147483647.0, r)));
+}
+
+QPoint ToDevice(const GdiDC& dc, int x, int y)
+{
+    POINT p = GdiToDevice(dc, x, y);
+    return QPoint(p.x, p.y);
+}
+
+// What drawing on the DC can reach, in device pixels.
+QRect VisibleBounds(const GdiDC& dc)
+{
+    if (!dc.target)
+        return QRect();
+    QRect r = dc.target->rect();
+    QRegion clip;
+    if (GdiEffectiveClip(dc, &clip))
+        r &= clip.boundingRect();
+    return r;
+}
+
+// A device box [left, right) x [top, bottom) from two mapped corners, normalised.
+struct Box {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    int Width() const { return right - left; }
+    int Height() const { return bottom - top; }
+    bool Empty() const { return right <= left || bottom <= top; }
+};
+
+// Boxes are kept within a range whose sizes fit an int; far beyond any target, where only the
+// shape of absurdly large curves changes.
+const int boxLimit = 1 << 29;
+
+Box DeviceBox(const GdiDC& dc, int left, int top, int right, int bottom)
+{
+    QPoint a = ToDevice(dc, left, top), b = ToDevice(dc, right, bottom);
+    auto clamp = [](int v) { return std::max(-boxLimit, std::min(boxLimit, v)); };
+    Box box;
+    box.left = clamp(std::min(a.x(), b.x()));
+    box.right = clamp(std::max(a.x(), b.x()));
+    box.top = clamp(std::min(a.y(), b.y()));
+    box.bottom = clamp(std::max(a.y(), b.y()));
+    return box;
+}
+
+QRect BoxRect(const Box& box)
+{
+    return QRect(QPoint(box.left, box.top), QPoint(box.right - 1, box.bottom - 1));
+}
+
+// Paints rectangles in one colour under the DC's raster operation.
+void FillSolid(GdiDC& dc, const QColor& color, const std::vector<QRect>& rects)
+{
+    if (!rects.empty())
+        GdiFillSolidRects(dc, color.rgb(), rects.data(), int(rects.size()), dc.state.rop2);
+}
+
+// The one-pixel runs of figures drawn with a thin pen; the style runs on along each figure.
+void ScanFigures(const GdiStrokeStyle& style, const std::vector<Figure>& figures, const QRect& visible,
+                 Batches& out, bool opaqueGaps)
+{
+    for (const Figure& figure : figures) {
+        GdiLineStyle lineStyle;
+        if (!style.dashes.empty()) {
+            lineStyle.lengths = style.dashes.data();
+            lineStyle.count = int(style.dashes.size());
+            for (int d : style.dashes)
+                lineStyle.period += d;
+        }
+        for (size_t i = 1; i < figure.points.size(); ++i)
+            GdiScanLine(figure.points[i - 1], figure.points[i], visible, &out.dashes, opaqueGaps ? &out.gaps : nullptr,
+                        style.dashes.empty() ? nullptr : &lineStyle);
+    }
+}
+
+void PaintThin(GdiDC& dc, const GdiStrokeStyle& style, Batches& out)
+{
+    FillSolid(dc, style.color, out.dashes);
+    if (!out.gaps.empty()) {
+        COLORREF bk = GdiTargetColor(dc, dc.state.bkColor);
+        FillSolid(dc, QColor(GetRValue(bk), GetGValue(bk), GetBValue(bk)), out.gaps);
+    }
+}
+
+// Fills the pen's widened outline of a device path once, with the pen's colour or brush.
+// Dashes of a very long path are only made near what can be seen: each stretch of it there is
+// stroked on its own, its dashes offset by the length of path before it.
+QPainterPath VisibleDashedStretches(const QPainterPath& path, const QRectF& reach, QVector<qreal>* offsets)
+{
+    QPainterPath pieces;
+    for (const QPolygonF& polygon : path.toSubpathPolygons()) {
+        double along = 0;
+        for (int i = 1; i < polygon.size(); ++i) {
+            const QPointF a = polygon[i - 1], b = polygon[i];
+            const QPointF d = b - a;
+            const double length = std::hypot(d.x(), d.y());
+            // The part of the segment within reach (Liang-Barsky).
+            double t0 = 0, t1 = 1;
+            auto clip = [&](double p, double q) {
+                if (p == 0)
+                    return q >= 0;
+                double r = q / p;
+                if (p < 0) {
+                    if (r > t1)
+                        return false;
+                    t0 = std::max(t0, r);
+                } else {
+                    if (r < t0)
+                        return false;
+                    t1 = std::min(t1, r);
+                }
+                return true;
+            };
+            if (clip(-d.x(), a.x() - reach.left()) && clip(d.x(), reach.right() - a.x()) &&
+                clip(-d.y(), a.y() - reach.top()) && clip(d.y(), reach.bottom() - a.y()) && t0 < t1) {
+                pieces.moveTo(a + d * t0);
+                pieces.lineTo(a + d * t1);
+                offsets->push_back(along + length * t0);
+            }
+            along += length;
+        }
+    }
+    return pieces;
+}
+
+// Fills the pen's widened outline of a device path once, with the pen's colour or brush.
+void PaintWide(GdiDC& dc, const GdiStrokeStyle& style, const QPainterPath& path,
+               const QRect& visible, std::vector<QRect>& rects)
+{
+    QPainterPathStroker stroker;
+    stroker.setWidth(style.width);
+    stroker.setCapStyle(style.cap);
+    stroker.setJoinStyle(style.join);
+    stroker.setMiterLimit(style.miterLimit);
+    QPainterPath outline;
+    if (style.dashPattern.isEmpty()) {
+        outline = stroker.createStroke(path);
+    } else {
+        stroker.setDashPattern(style.dashPattern);
+        double period = 0;
+        for (qreal d : style.dashPattern)
+            period += d;
+        period *= style.width;
+        if (path.length() / std::max(period, 1e-3) < 10000) {
+            outline = stroker.createStroke(path);
+        } else {
+            const QRectF reach = QRectF(visible).adjusted(-2.0 * style.width - period, -2.0 * style.width - period,
+                                                          2.0 * style.width + period, 2.0 * style.width + period);
+            QVector<qreal> offsets;
+            const QPainterPath pieces = VisibleDashedStretches(path, reach, &offsets);
+            for (int i = 0; i < pieces.elementCount(); i += 2) {
+                QPainterPath piece;
+                piece.moveTo(pieces.elementAt(i).x, pieces.elementAt(i).y);
+                piece.lineTo(pieces.elementAt(i + 1).x, pieces.elementAt(i + 1).y);
+                stroker.setDashOffset(std::fmod(offsets[i / 2], period) / style.width);
+                outline.addPath(stroker.createStroke(piece));
+            }
+        }
+    }
+    std::vector<std::vector<QPointF>> polygons;
+    for (const QPolygonF& polygon : outline.toSubpathPolygons())
+        polygons.emplace_back(polygon.begin(), polygon.end());
+    rects.clear();
+    GdiScanPolygons(polygons, true, visible, &rects);
+    if (rects.empty())
+        return;
+    if (style.patterned && dc.state.pen) {
+        HBRUSH brush = CreateBrushIndirect(&dc.state.pen->brush);
+        if (GdiBrush* b = GdiCast<GdiBrush>(brush, OBJ_BRUSH))
+            GdiFillDeviceRects(dc, rects.data(), int(rects.size()), b, dc.state.rop2);
+        DeleteObject(brush);
+        return;
+    }
+    FillSolid(dc, style.color, rects);
+}
+
+QPainterPath FiguresPath(const std::vector<Figure>& figures, bool closed)
+{
+    QPainterPath path;
+    for (const Figure& figure : figures) {
+        if (figure.points.empty())
+            continue;
+        path.moveTo(figure.points.front());
+        for (size_t i = 1; i < figure.points.size(); ++i)
+            path.lineTo(figure.points[i]);
+        if (closed)
+            path.closeSubpath();
+    }
+    return path;
+}
+
+QRect FiguresBounds(const std::vector<Figure>& figures)
+{
+    int l = INT32_MAX, t = INT32_MAX, r = INT32_MIN, b = INT32_MIN;
+    for (const Figure& f : figures)
+        for (const QPoint& p : f.points) {
+            l = std::min(l, p.x());
+            t = std::min(t, p.y());
+            r = std::max(r, p.x());
+            b = std::max(b, p.y());
+        }
+    if (l > r)
+        return QRect();
+    return QRect(QPoint(l, t), QPoint(r, b));
+}
+
+// Widens a device rectangle by what a pen of the width may paint outside it.
+QRect Grown(const QRect& r, int penWidth)
+{
+    if (r.isNull())
+        return r;
+    const long long m = penWidth / 2 + 2, limit = 1 << 30;
+    auto clamp = [limit](long long v) { return int(std::max(-limit, std::min(limit, v))); };
+    return QRect(QPoint(clamp((long long)r.left() - m), clamp((long long)r.top() - m)),
+                 QPoint(clamp((long long)r.right() + m), clamp((long long)r.bottom() + m)));
+}
+
+// Strokes figures (closed ones end on their first point) with the DC's pen.
+void StrokeFigures(GdiDC& dc, const GdiStrokeStyle& style, const std::vector<Figure>& figures,
+                   bool closed, const QRect& visible)
+{
+    Batches& out = Scratch();
+    if (style.kind == GdiStrokeStyle::thin) {
+        ScanFigures(style, figures, visible, out, dc.state.bkMode == OPAQUE);
+        PaintThin(dc, style, out);
+    } else if (style.kind == GdiStrokeStyle::wide) {
+        PaintWide(dc, style, FiguresPath(figures, closed), visible, out.fill);
+    }
+}
+
+// The common start of a drawing call: false when nothing is to be drawn (R2_NOP) or the DC
+// cannot be drawn on (`failed` tells which). The painter opened here syncs the target with a
+// DIB section's bits before anything is drawn.
+bool BeginDrawing(GdiDC& dc, bool* failed)
+{
+    *failed = false;
+    if (dc.state.rop2 == R2_NOP)
+        return false;
+    if (!GdiPainter(dc)) {
+        *failed = true;
+        return false;
+    }
+    return true;
+}
+
+// --- Curves -----------------------------------------------------------------------------------
+
+// Flattens a cubic Bezier into device points (the start not included), as GDI's lines follow it.
+void FlattenBezier(const QPointF& p0, const QPointF& p1, const QPointF& p2, const QPointF& p3,
+                   std::vector<QPoint>* points, int depth = 0)
+{
+    const QPointF d = p3 - p0;
+    const double length = std::hypot(d.x(), d.y());
+    auto distance = [&](const QPointF& p) {
+        if (length < 1e-9)
+            return std::hypot(p.x() - p0.x(), p.y() - p0.y());
+        return std::fabs((p.x() - p0.x()) * d.y() - (p.y() - p0.y()) * d.x()) / length;
+    };
+    if (depth >= 16 || (distance(p1) <= 0.25 && distance(p2) <= 0.25)) {
+        QPoint q(RoundHalfUp(p3.x()), RoundHalfUp(p3.y()));
+        if (points->empty() || points->back() != q)
+            points->push_back(q);
+        return;
+    }
+    const QPointF a = (p0 + p1) / 2, b = (p1 + p2) / 2, c = (p2 + p3) / 2;
+    const QPointF ab = (a + b) / 2, bc = (b + c) / 2, m = (ab + bc) / 2;
+    FlattenBezier(p0, a, ab, m, points, depth + 1);
+    FlattenBezier(m, bc, c, p3, points, depth + 1);
+}
+
+// Adds a Bezier figure to an open path, or flattens it into a figure for drawing.
+void AddBeziers(GdiDC& dc, bool toPath, const std::vector<QPoint>& device, Figure* figure)
+{
+    for (size_t i = 1; i + 2 < device.size(); i += 3) {
+        if (toPath) {
+            GdiPathBezierTo(dc, device[i], device[i + 1], device[i + 2]);
+        } else {
+            if (figure->points.empty())
+                figure->points.push_back(device[i - 1]);
+            FlattenBezier(device[i - 1], device[i], device[i + 1], device[i + 2], &figure->points);
+        }
+    }
+}
+
+// --- Ellipses and arcs ------------------------------------------------------------------------
+
+// The ellipse through the pixel centres of a device box, continuous, for arcs and paths.
+struct EllipseGeometry {
+    double cx, cy, a, b;
+};
+
+EllipseGeometry BoxEllipse(const Box& box)
+{
+    return {(box.left + box.right - 1) / 2.0, (box.top + box.bottom - 1) / 2.0, (box.Width() - 1) / 2.0,
+            (box.Height() - 1) / 2.0};
+}
+
+// The angle on screen (counter-clockwise, y up) of a device point seen from the centre.
+double ScreenAngle(const EllipseGeometry& e, double x, double y)
+{
+    return std::atan2(e.cy - y, x - e.cx);
+}
+
+// Where the radial at a screen angle meets the ellipse, rounded to a pixel.
+QPoint RadialPoint(const EllipseGeometry& e, double angle)
+{
+    const double dx = std::cos(angle), dy = -std::sin(angle);
+    double t = 0;
+    if (e.a > 0 && e.b > 0)
+        t = 1.0 / std::sqrt((dx * dx) / (e.a * e.a) + (dy * dy) / (e.b * e.b));
+    else
+        t = std::max(e.a, e.b);
+    return QPoint(RoundHalfUp(e.cx + dx * t), RoundHalfUp(e.cy + dy * t));
+}
+
+double Positive(double angle)
+{
+    angle = std::fmod(angle, 2 * pi);
+    return angle < 0 ? angle + 2 * pi : angle;
+}
+
+// The rows of an ellipse or rounded rectangle box that drawing can see, with a row of margin
+// so that the boundary of the visible rows is right.
+struct Rows {
+    std::vector<GdiRowSpan> spans;
+    int first = 0;
+};
+
+Rows BoxRows(const Box& box, const QRect& visible, int cornerWidth, int cornerHeight, bool roundRect)
+{
+    Rows rows;
+    long long from = std::max<long long>(0, (long long)visible.top() - box.top - 1);
+    long long to = std::min<long long>(box.Height(), (long long)visible.bottom() - box.top + 2);
+    if (to <= from)
+        return rows;
+    rows.first = int(from);
+    rows.spans = roundRect
+                     ? GdiRoundRectRows(box.Width(), box.Height(), cornerWidth, cornerHeight, int(from), int(to - from))
+                     : GdiEllipseRows(box.Width(), box.Height(), int(from), int(to - from));
+    return rows;
+}
+
+// The boundary pixels of rows, one by one, ordered by angle counter-clockwise from the right.
+std::vector<QPoint> OrderedBoundary(const std::vector<QRect>& boundary, const EllipseGeometry& e)
+{
+    std::vector<std::pair<double, QPoint>> pixels;
+    for (const QRect& r : boundary)
+        for (int x = r.left(); x <= r.right(); ++x)
+            pixels.push_back({Positive(ScreenAngle(e, x, r.top())), QPoint(x, r.top())});
+    std::sort(pixels.begin(), pixels.end(),
+              [](const std::pair<double, QPoint>& a, const std::pair<double, QPoint>& b) { return a.first < b.first; });
+    std::vector<QPoint> out;
+    out.reserve(pixels.size());
+    for (const auto& p : pixels)
+        out.push_back(p.second);
+    return out;
+}
+
+// A styled thin pen along boundary pixels taken in order: each pixel advances the style.
+void StyleBoundary(const GdiStrokeStyle& style, const std::vector<QPoint>& pixels, Batches& out, bool opaqueGaps)
+{
+    GdiLineStyle lineStyle;
+    lineStyle.lengths = style.dashes.data();
+    lineStyle.count = int(style.dashes.size());
+    for (int d : style.dashes)
+        lineStyle.period += d;
+    for (const QPoint& p : pixels) {
+        bool on = lineStyle.On();
+        lineStyle.position = (lineStyle.position + 1) % lineStyle.period;
+        if (on)
+            out.dashes.push_back(QRect(p, QSize(1, 1)));
+        else if (opaqueGaps)
+            out.gaps.push_back(QRect(p, QSize(1, 1)));
+    }
+}
+
+enum class ArcKind { arc, chord, pie };
+
+// Ellipses, rounded rectangles, arcs, chords and pies share one drawing: the box's rows give the
+// fill and the one-pixel outline; wide pens stroke the curve's path instead.
+struct CurvedShape {
+    Box box;                       // the device box the pen runs along
+    bool roundRect = false;
+    int cornerWidth = 0, cornerHeight = 0;
+    bool partial = false;          // an arc, chord or pie
+    ArcKind arcKind = ArcKind::arc;
+    double startAngle = 0, sweep = 0;   // screen angles; sweep > 0 counter-clockwise
+};
+
+bool InSweep(const CurvedShape& s, double angle)
+{
+    if (s.sweep >= 2 * pi || s.sweep <= -2 * pi)
+        return true;
+    if (s.sweep > 0)
+        return Positive(angle - s.startAngle) < s.sweep;
+    return Positive(s.startAngle - angle) < -s.sweep;
+}
+
+QPainterPath CurvePath(const CurvedShape& s)
+{
+    const EllipseGeometry e = BoxEllipse(s.box);
+    QPainterPath path;
+    const QRectF bounds(e.cx - e.a, e.cy - e.b, 2 * e.a, 2 * e.b);
+    if (s.roundRect) {
+        path.addRoundedRect(bounds, s.cornerWidth / 2.0, s.cornerHeight / 2.0);
+        return path;
+    }
+    if (!s.partial) {
+        path.addEllipse(bounds);
+        return path;
+    }
+    // Qt's arc angles are those of the circle before it is stretched into the ellipse.
+    auto parametric = [&](double angle) {
+        return std::atan2(std::sin(angle) / std::max(e.b, 1e-9), std::cos(angle) / std::max(e.a, 1e-9));
+    };
+    const double start = parametric(s.startAngle) * 180 / pi;
+    double end = parametric(s.startAngle + s.sweep) * 180 / pi;
+    double sweep = end - start;
+    if (s.sweep > 0 && sweep <= 0)
+        sweep += 360;
+    if (s.sweep < 0 && sweep >= 0)
+        sweep -= 360;
+    if (std::fabs(s.sweep) >= 2 * pi)
+        sweep = s.sweep > 0 ? 360 : -360;
+    if (s.arcKind == ArcKind::pie) {
+        path.moveTo(std::floor((s.box.left + s.box.right - 1) / 2.0), std::floor((s.box.top + s.box.bottom - 1) / 2.0));
+        path.arcTo(bounds, start, sweep);
+        path.closeSubpath();
+    } else {
+        path.arcMoveTo(bounds, start);
+        path.arcTo(bounds, start, sweep);
+        if (s.arcKind == ArcKind::chord)
+            path.closeSubpath();
+    }
+    return path;
+}
+
+// The one-pixel outline of an ellipse or rounded rectangle as a path through its pixels, which
+// wide pens follow as GDI's do. Only the part near `visible` is built; where that cuts the
+// outline, the path breaks instead of closing across the gap.
+QPainterPath PixelOutline(const CurvedShape& shape, const Box& box, const QRect& visible, int penWidth)
+{
+    const QRect reach = visible.adjusted(-penWidth - 2, -penWidth - 2, penWidth + 2, penWidth + 2);
+    Rows rows = BoxRows(box, reach, shape.cornerWidth, shape.cornerHeight, shape.roundRect);
+    std::vector<QRect> boundary;
+    GdiSplitRows(rows.spans, box.left, box.top + rows.first, &boundary, nullptr);
+    bool cut = false;
+    for (QRect& r : boundary) {
+        QRect c = r & reach;
+        cut = cut || c != r;
+        r = c;
+    }
+    boundary.erase(std::remove_if(boundary.begin(), boundary.end(), [](const QRect& r) { return r.isEmpty(); }),
+                   boundary.end());
+    const std::vector<QPoint> pixels = OrderedBoundary(boundary, BoxEllipse(box));
+    QPainterPath path;
+    if (pixels.empty())
+        return path;
+    auto near = [](const QPoint& a, const QPoint& b) { return std::abs(a.x() - b.x()) <= 2 && std::abs(a.y() - b.y()) <= 2; };
+    path.moveTo(pixels.front());
+    for (size_t i = 1; i < pixels.size(); ++i) {
+        if (near(pixels[i - 1], pixels[i]))
+            path.lineTo(pixels[i]);
+        else
+            path.moveTo(pixels[i]);
+    }
+    if (!cut && near(pixels.back(), pixels.front()))
+        path.closeSubpath();
+    return path;
+}
+
+// Draws a curved shape: `fill` says whether the brush fills it (arcs are never filled).
+void DrawCurvedShape(GdiDC& dc, const CurvedShape& shape, bool fill, const QRect& visible)
+{
+    const GdiStrokeStyle style = GdiDCStrokeStyle(dc);
+    Box box = shape.box;
+    CurvedShape strokeShape = shape;
+    if (style.kind == GdiStrokeStyle::wide && style.insideFrame && !shape.partial) {
+        // The pen's outer edge keeps to the box.
+        box.left += style.width / 2;
+        box.top += style.width / 2;
+        box.right -= (style.width + 1) / 2 - 1;
+        box.bottom -= (style.width + 1) / 2 - 1;
+        if (box.right <= box.left)
+            box.right = box.left + 1;
+        if (box.bottom <= box.top)
+            box.bottom = box.top + 1;
+        strokeShape.box = box;
+    }
+    const bool thin = style.kind == GdiStrokeStyle::thin;
+    Batches& out = Scratch();
+    static std::vector<QRect> boundary, interior;
+    boundary.clear();
+    interior.clear();
+    const EllipseGeometry e = BoxEllipse(box);
+
+    const bool small = box.Width() < 3 || box.Height() < 3 ||
+                       (shape.roundRect && (shape.cornerWidth < 3 || shape.cornerHeight < 3));
+    if (small) {
+        // Too small for a curve: the pen covers the box, the brush alone one pixel less.
+        if (thin)
+            boundary.push_back(BoxRect(box) & visible);
+        else if (box.Width() >= 2 && box.Height() >= 2)
+            interior.push_back(QRect(box.left, box.top, box.Width() - 1, box.Height() - 1) & visible);
+    } else if (!shape.partial) {
+        // GDI's brush fills all the rows, under the pen's outline too (XOR modes show it).
+        Rows rows = BoxRows(box, visible, shape.cornerWidth, shape.cornerHeight, shape.roundRect);
+        if (thin)
+            GdiSplitRows(rows.spans, box.left, box.top + rows.first, &boundary, nullptr);
+        for (size_t i = 0; i < rows.spans.size(); ++i)
+            if (!rows.spans[i].Empty())
+                interior.push_back(QRect(box.left + rows.spans[i].left, box.top + rows.first + int(i),
+                                         rows.spans[i].right - rows.spans[i].left + 1, 1));
+    }
+
+    if (!shape.partial) {
+        // The fills clip what they are given.
+        if (fill && !interior.empty())
+            GdiFillDeviceRects(dc, interior.data(), int(interior.size()), nullptr, dc.state.rop2);
+        if (thin) {
+            if (style.dashes.empty() || small) {
+                out.dashes.swap(boundary);
+            } else {
+                for (QRect& r : boundary)
+                    r &= visible;
+                boundary.erase(std::remove_if(boundary.begin(), boundary.end(), [](const QRect& r) { return r.isEmpty(); }),
+                               boundary.end());
+                StyleBoundary(style, OrderedBoundary(boundary, e), out, dc.state.bkMode == OPAQUE);
+            }
+            PaintThin(dc, style, out);
+        } else if (style.kind == GdiStrokeStyle::wide) {
+            PaintWide(dc, style, small ? CurvePath(strokeShape) : PixelOutline(shape, box, visible, style.width),
+                      visible, out.fill);
+        }
+        return;
+    }
+
+    // Arcs, chords and pies: the part of the outline within the sweep, closed by the chord or
+    // the two radii.
+    std::vector<QPoint> arc;
+    if (!small) {
+        std::vector<QRect> outline;
+        Rows rows = BoxRows(box, visible, 0, 0, false);
+        GdiSplitRows(rows.spans, box.left, box.top + rows.first, &outline, nullptr);
+        // Only the pixels drawing can reach are sorted, with a margin for the fill's edges.
+        const QRect reach = visible.adjusted(-1, -1, 1, 1);
+        for (QRect& r : outline)
+            r &= reach;
+        outline.erase(std::remove_if(outline.begin(), outline.end(), [](const QRect& r) { return r.isEmpty(); }),
+                      outline.end());
+        for (const QPoint& p : OrderedBoundary(outline, e))
+            if (InSweep(shape, ScreenAngle(e, p.x(), p.y())))
+                arc.push_back(p);
+        // Walk from the start of the sweep.
+        auto from = [&](const QPoint& p) {
+            double angle = ScreenAngle(e, p.x(), p.y());
+            return shape.sweep > 0 ? Positive(angle - shape.startAngle) : Positive(shape.startAngle - angle);
+        };
+        std::stable_sort(arc.begin(), arc.end(), [&](const QPoint& a, const QPoint& b) { return from(a) < from(b); });
+    }
+    const QPoint start = RadialPoint(e, shape.startAngle);
+    const QPoint end = RadialPoint(e, shape.startAngle + shape.sweep);
+    const QPoint centre(int(std::floor((box.left + box.right - 1) / 2.0)), int(std::floor((box.top + box.bottom - 1) / 2.0)));
+
+    if (fill && shape.arcKind != ArcKind::arc && !arc.empty()) {
+        std::vector<QPointF> polygon;
+        if (shape.arcKind == ArcKind::pie)
+            polygon.push_back(centre);
+        for (const QPoint& p : arc)
+            polygon.push_back(p);
+        std::vector<QRect> spans;
+        GdiScanPolygons({polygon}, false, visible, &spans);
+        GdiFillDeviceRects(dc, spans.data(), int(spans.size()), nullptr, dc.state.rop2);
+    }
+    if (thin) {
+        if (small) {
+            out.dashes.push_back(BoxRect(box) & visible);
+        } else {
+            std::vector<QRect> arcPixels;
+            for (const QPoint& p : arc)
+                if (visible.contains(p))
+                    arcPixels.push_back(QRect(p, QSize(1, 1)));
+            if (style.dashes.empty())
+                out.dashes.swap(arcPixels);
+            else
+                StyleBoundary(style, arc, out, dc.state.bkMode == OPAQUE);
+            // The radii or the chord join the arc's ends, which the arc has drawn already.
+            const QPoint first = arc.empty() ? start : arc.front();
+            const QPoint last = arc.empty() ? end : arc.back();
+            const bool opaqueGaps = dc.state.bkMode == OPAQUE;
+            GdiLineStyle lineStyle;
+            GdiLineStyle* styled = nullptr;
+            if (!style.dashes.empty()) {
+                lineStyle.lengths = style.dashes.data();
+                lineStyle.count = int(style.dashes.size());
+                for (int d : style.dashes)
+                    lineStyle.period += d;
+                styled = &lineStyle;
+            }
+            std::vector<QRect>* gaps = opaqueGaps ? &out.gaps : nullptr;
+            if (shape.arcKind == ArcKind::pie) {
+                GdiScanLine(last, centre, visible, &out.dashes, gaps, styled, false, true);
+                GdiScanLine(centre, first, visible, &out.dashes, gaps, styled);
+            } else if (shape.arcKind == ArcKind::chord) {
+                GdiScanLine(last, first, visible, &out.dashes, gaps, styled, false, true);
+            }
+        }
+        PaintThin(dc, style, out);
+    } else if (style.kind == GdiStrokeStyle::wide) {
+        PaintWide(dc, style, CurvePath(strokeShape), visible, out.fill);
+    }
+}
+
+// Sets up an arc-like shape from the call's box and radial points; false for an empty box.
+bool ArcShape(const GdiDC& dc, int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd,
+              ArcKind kind, CurvedShape* shape)
+{
+    shape->box = DeviceBox(dc, left, top, right, bottom);
+    if (shape->box.Empty())
+        return false;
+    shape->partial = true;
+    shape->arcKind = kind;
+    const EllipseGeometry e = BoxEllipse(shape->box);
+    const QPoint s = ToDevice(dc, xStart, yStart), t = ToDevice(dc, xEnd, yEnd);
+    shape->startAngle = ScreenAngle(e, s.x(), s.y());
+    double endAngle = ScreenAngle(e, t.x(), t.y());
+    double sweep = dc.state.arcDirection == AD_CLOCKWISE ? -Positive(shape->startAngle - endAngle)
+                                                        : Positive(endAngle - shape->startAngle);
+    if (sweep == 0)
+        sweep = dc.state.arcDirection == AD_CLOCKWISE ? -2 * pi : 2 * pi;
+    shape->sweep = sweep;
+    return true;
+}
+
+// Bezier control points of an arc for a path, quarter by quarter, rounded as GDI keeps them.
+void PathArc(GdiDC& dc, const CurvedShape& shape, bool moveFirst)
+{
+    const EllipseGeometry e = BoxEllipse(shape.box);
+    auto parametric = [&](double angle) {
+        return std::atan2(std::sin(angle) / std::max(e.b, 1e-9), std::cos(angle) / std::max(e.a, 1e-9));
+    };
+    double t0 = parametric(shape.startAngle);
+    double t1 = parametric(shape.startAngle + shape.sweep);
+    double sweep = t1 - t0;
+    if (shape.sweep > 0 && sweep <= 0)
+        sweep += 2 * pi;
+    if (shape.sweep < 0 && sweep >= 0)
+        sweep -= 2 * pi;
+    if (std::fabs(shape.sweep) >= 2 * pi)
+        sweep = shape.sweep > 0 ? 2 * pi : -2 * pi;
+    auto at = [&](double t) { return QPointF(e.cx + e.a * std::cos(t), e.cy - e.b * std::sin(t)); };
+    auto rounded = [](const QPointF& p) { return QPointF(RoundHalfUp(p.x()), RoundHalfUp(p.y())); };
+    if (moveFirst)
+        GdiPathMoveTo(dc, rounded(at(t0)));
+    else
+        GdiPathLineTo(dc, rounded(at(t0)));
+    const int pieces = std::max(1, int(std::ceil(std::fabs(sweep) / (pi / 2) - 1e-9)));
+    const double step = sweep / pieces;
+    const double k = 4.0 / 3.0 * std::tan(step / 4);
+    for (int i = 0; i < pieces; ++i) {
+        const double a0 = t0 + step * i, a1 = a0 + step;
+        const QPointF p0 = at(a0), p3 = at(a1);
+        const QPointF d0(-e.a * std::sin(a0), -e.b * std::cos(a0));
+        const QPointF d1(-e.a * std::sin(a1), -e.b * std::cos(a1));
+        GdiPathBezierTo(dc, rounded(p0 + d0 * k), rounded(p3 - d1 * k), rounded(p3));
+    }
+}
+
+// The closed figure of an ellipse (or rounded rectangle) for a path, from the right middle.
+QPainterPath EllipseFigure(const Box& box, bool clockwise, int cornerWidth, int cornerHeight, bool roundRect)
+{
+    const double l = box.left, t = box.top, r = box.right - 1, b = box.bottom - 1;
+    const double rx = roundRect ? cornerWidth / 2.0 : (r - l) / 2.0;
+    const double ry = roundRect ? cornerHeight / 2.0 : (b - t) / 2.0;
+    auto q = [](double x, double y) { return QPointF(RoundHalfUp(x), RoundHalfUp(y)); };
+    const double kx = rx * bezierArc, ky = ry * bezierArc;
+    // Counter-clockwise on screen from the top of the right side: quarter ellipses joined by
+    // straight sides, which an ellipse has none of.
+    QPainterPath path;
+    auto corner = [&](double cx, double cy, double sx, double sy, bool vertical) {
+        // A quarter around a corner centre (cx, cy): from the side point to the top or bottom
+        // point when `vertical`, the other way round otherwise.
+        if (vertical)
+            path.cubicTo(q(cx + sx * rx, cy + sy * ky), q(cx + sx * kx, cy + sy * ry), q(cx, cy + sy * ry));
+        else
+            path.cubicTo(q(cx + sx * kx, cy + sy * ry), q(cx + sx * rx, cy + sy * ky), q(cx + sx * rx, cy));
+    };
+    if (!clockwise) {
+        path.moveTo(q(r, t + ry));
+        corner(r - rx, t + ry, 1, -1, true);
+        path.lineTo(q(l + rx, t));
+        corner(l + rx, t + ry, -1, -1, false);
+        path.lineTo(q(l, b - ry));
+        corner(l + rx, b - ry, -1, 1, true);
+        path.lineTo(q(r - rx, b));
+        corner(r - rx, b - ry, 1, 1, false);
+    } else {
+        path.moveTo(q(r, b - ry));
+        corner(r - rx, b - ry, 1, 1, true);
+        path.lineTo(q(l + rx, b));
+        corner(l + rx, b - ry, -1, 1, false);
+        path.lineTo(q(l, t + ry));
+        corner(l + rx, t + ry, -1, -1, true);
+        path.lineTo(q(r - rx, t));
+        corner(r - rx, t + ry, 1, -1, false);
+    }
+    path.closeSubpath();
+    // Lines of no length (an ellipse's sides) are dropped.
+    QPainterPath cleaned;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element& el = path.elementAt(i);
+        if (el.type == QPainterPath::MoveToElement) {
+            cleaned.moveTo(el.x, el.y);
+        } else if (el.type == QPainterPath::LineToElement) {
+            if (cleaned.currentPosition() != QPointF(el.x, el.y))
+                cleaned.lineTo(el.x, el.y);
+        } else if (el.type == QPainterPath::CurveToElement) {
+            const QPainterPath::Element& c2 = path.elementAt(i + 1);
+            const QPainterPath::Element& e = path.elementAt(i + 2);
+            cleaned.cubicTo(QPointF(el.x, el.y), QPointF(c2.x, c2.y), QPointF(e.x, e.y));
+            i += 2;
+        }
+    }
+    cleaned.closeSubpath();
+    return cleaned;
+}
+
+bool DrawEllipseLike(HDC handle, int left, int top, int right, int bottom, bool roundRect, int width, int height)
+{
+    GdiDC* dc = GdiCheckDC(handle);
+    if (!dc)
+        return false;
+    CurvedShape shape;
+    shape.box = DeviceBox(*dc, left, top, right, bottom);
+    shape.roundRect = roundRect;
+    if (roundRect) {
+        shape.cornerWidth = std::min(RoundHalfUp(std::fabs(width * GdiScaleX(*dc))), shape.box.Width());
+        shape.cornerHeight = std::min(RoundHalfUp(std::fabs(height * GdiScaleY(*dc))), shape.box.Height());
+    }
+    if (GdiPathIsOpen(*dc)) {
+        if (!shape.box.Empty())
+            GdiPathAddFigure(*dc, EllipseFigure(shape.box, dc->state.arcDirection == AD_CLOCKWISE, shape.cornerWidth,
+                                                shape.cornerHeight, roundRect));
+        return true;
+    }
+    if (shape.box.Empty())
+        return true;
+    bool failed;
+    if (!BeginDrawing(*dc, &failed))
+        return !failed;
+    const QRect visible = VisibleBounds(*dc);
+    DrawCurvedShape(*dc, shape, true, visible);
+    GdiNotifyChanged(*dc, Grown(BoxRect(shape.box), GdiPenDeviceWidth(*dc)));
+    return true;
+}
+
+bool DrawArcLike(HDC handle, int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd,
+                 ArcKind kind, bool arcTo)
+{
+    GdiDC* dc = GdiCheckDC(handle);
+    if (!dc)
+        return false;
+    CurvedShape shape;
+    const bool drawable = ArcShape(*dc, left, top, right, bottom, xStart, yStart, xEnd, yEnd, kind, &shape);
+    const EllipseGeometry e = BoxEllipse(shape.box);
+    if (arcTo && drawable) {
+        // The current position moves to the arc's end.
+        QPoint endPoint = RadialPoint(e, shape.startAngle + shape.sweep);
+        POINT logical = GdiToLogical(*dc, endPoint.x(), endPoint.y());
+        QPoint from = ToDevice(*dc, dc->state.currentPosition.x, dc->state.currentPosition.y);
+        if (GdiPathIsOpen(*dc)) {
+            PathArc(*dc, shape, false);
+            dc->state.currentPosition = logical;
+            return true;
+        }
+        dc->state.currentPosition = logical;
+        bool failed;
+        if (!BeginDrawing(*dc, &failed))
+            return !failed;
+        const QRect visible = VisibleBounds(*dc);
+        const QPoint start = RadialPoint(e, shape.startAngle);
+        StrokeFigures(*dc, GdiDCStrokeStyle(*dc), {Figure{{from, start}}}, false, visible);
+        DrawCurvedShape(*dc, shape, false, visible);
+        GdiNotifyChanged(*dc, Grown(BoxRect(shape.box).united(QRect(from, QSize(1, 1))), GdiPenDeviceWidth(*dc)));
+        return true;
+    }
+    if (!drawable)
+        return true;
+    if (GdiPathIsOpen(*dc)) {
+        PathArc(*dc, shape, true);
+        if (kind == ArcKind::pie)
+            GdiPathLineTo(*dc, QPointF(std::floor((shape.box.left + shape.box.right - 1) / 2.0),
+                                       std::floor((shape.box.top + shape.box.bottom - 1) / 2.0)));
+        if (kind != ArcKind::arc)
+            GdiPathCloseFigure(*dc);
+        return true;
+    }
+    bool failed;
+    if (!BeginDrawing(*dc, &failed))
+        return !failed;
+    DrawCurvedShape(*dc, shape, kind != ArcKind::arc, VisibleBounds(*dc));
+    GdiNotifyChanged(*dc, Grown(BoxRect(shape.box), GdiPenDeviceWidth(*dc)));
+    return true;
+}
+
+// --- Polylines and polygons --------------------------------------------------------------------
+
+// Draws polylines or polygons given in device points; polygons are filled with the DC's brush
+// and fill mode, then outlined.
+bool DrawFigures(GdiDC& dc, std::vector<Figure>& figures, bool polygons)
+{
+    bool failed;
+    if (!BeginDrawing(dc, &failed))
+        return !failed;
+    const QRect visible = VisibleBounds(dc);
+    if (polygons) {
+        std::vector<std::vector<QPointF>> shapes;
+        for (const Figure& f : figures)
+            shapes.emplace_back(f.points.begin(), f.points.end());
+        std::vector<QRect> spans;
+        GdiScanPolygons(shapes, dc.state.polyFillMode == WINDING, visible, &spans);
+        GdiFillDeviceRects(dc, spans.data(), int(spans.size()), nullptr, dc.state.rop2);
+        for (Figure& f : figures)
+            if (!f.points.empty())
+                f.points.push_back(f.points.front());
+    }
+    const GdiStrokeStyle style = GdiDCStrokeStyle(dc);
+    StrokeFigures(dc, style, figures, polygons, visible);
+    GdiNotifyChanged(dc, Grown(FiguresBounds(figures), GdiPenDeviceWidth(dc)));
+    return true;
+}
+
+Figure DeviceFigure(const GdiDC& dc, const POINT* points, size_t count)
+{
+    Figure f;
+    f.points.reserve(count);
+    for (size_t i = 0; i < count; ++i)
+        f.points.push_back(ToDevice(dc, points[i].x, points[i].y));
+    return f;
+}
+
+void PathPolyline(GdiDC& dc, const Figure& f, bool close)
+{
+    GdiPathMoveTo(dc, f.points.front());
+    for (size_t i = 1; i < f.points.size(); ++i)
+        GdiPathLineTo(dc, f.points[i]);
+    if (close)
+        GdiPathCloseFigure(dc);
+}
+
+// A brush handle as FillRect takes it: a system colour index plus one stands for its brush.
+GdiBrush* FillBrush(HBRUSH brush)
+{
+    if (GdiBrush* b = GdiCast<GdiBrush>(brush, OBJ_BRUSH))
+        return b;
+    uintptr_t value = reinterpret_cast<uintptr_t>(brush);
+    if (value >= 1 && value <= 31)
+        return GdiCast<GdiBrush>(GetSysColorBrush(int(value) - 1), OBJ_BRUSH);
+    return nullptr;
+}
+
+// A logical rectangle in device pixels as PatBlt covers it: from the first corner toward the
+// second, which is left out whichever side it lies on.
+QRect PatBltRect(const GdiDC& dc, const RECT& rect)
+{
+    QPoint a = ToDevice(dc, rect.left, rect.top), b = ToDevice(dc, rect.right, rect.bottom);
+    int l = a.x(), r = b.x(), t = a.y(), btm = b.y();
+    if (r < l) {
+        std::swap(l, r);
+        ++l;
+        ++r;
+    }
+    if (btm < t) {
+        std::swap(t, btm);
+        ++t;
+        ++btm;
+    }
+    return QRect(l, t, r - l, btm - t);
+}
+
+}  // namespace
+
+// --- Lines ---------------------------------------------------------------------------------------
+
+BOOL LineTo(HDC handle, int x, int y)
+{
+    GdiDC* dc = GdiCheckDC(handle);
+    if (!dc)
+        return FALSE;
+    if (GdiPathIsOpen(*dc)) {
+        GdiPathLineTo(*dc, ToDevice(*dc, x, y));
+        dc->state.currentPosition = {x, y};
+        return TRUE;
+    }
+    std::vector<Figure> figures(1);
+    figures[0].points = {ToDevice(*dc, dc->state.currentPosition.x, dc->state.currentPosition.y), ToDevice(*dc, x, y)};
+    dc->state.currentPosition = {x, y};
+    return DrawFigures(*dc, figures, false);
+}
+
+BOOL Polyline(HDC handle, const POINT* points, int count)
+{
+    GdiDC* dc = GdiCheckDC(handle);
+    if (!dc || !points || count < 2)
+        return FALSE;
+    std::vector<Figure> figures{DeviceFigure(*dc, points, size_t(count))};
+    if (GdiPathIsOpen(*dc)) {
+        PathPolyline(*dc, figures[0], false);
+        return TRUE;
+    }
+    return DrawFigures(*dc, figures, false);
+}
+
+BOOL PolylineTo(HDC handle, const POINT* points, DWORD count)
+{
+    GdiDC* dc = GdiCheckDC(handle);
+    if (!dc || !points || count == 0 || count > DWORD(INT32_MAX))
+        return FALSE;
+    std::vector<Figure> figures(1);
+    figures[0].points.push_back(ToDevice(*dc, dc->state.currentPosition.x, dc->state.currentPosition.y));
+    for (DWORD i = 0; i < count; ++i)
+        figures[0].points.push_back(ToDevice(*dc, points[i].x, points[i].y));
+    dc->state.currentPosition = points[count - 1];
+    if (GdiPathIsOpen(*dc)) {
+        for (size_t i = 1; i < figures[0].points.size(); ++i)
+            GdiPathLineTo(*dc, figures[0].points[i]);
+        return TRUE;
+    }
+    return DrawFigures(*dc, figures, false);
+}
+
+BOOL PolyPolyline(HDC handle, const POINT* points, const DWORD* counts, DWORD polylines)
+{
+    GdiDC* dc = GdiCheckDC(handle);
+    if (!dc || !points || !counts || polylines == 0 || polylines > DWORD(INT32_MAX))
+        return FALSE;
+    unsigned long long total = 0;
+    for (DWORD i = 0; i < polylines; ++i) {
+        if (counts[i] < 2)
+            return FALSE;
+        total += counts[i];
+    }
+    if (total > (unsigned long long)INT32_MAX)
+        return FALSE;
+    std::vector<Figure> figures;
+    const POINT* p = points;
+    for (DWORD i = 0; i < polylines; ++i) {
+        figures.push_back(DeviceFigure(*dc, p, counts[i]));
+        p += counts[i];
+    }
+    if (GdiPathIsOpen(*dc)) {
+        for (const Figure& f : figures)
+            PathPolyline(*dc, f, false);
+        return TRUE;
+    }
+    return DrawFigures(*dc, figures, false);
+}
+
+BOOL Polygon(HDC handle, const POINT* points, int count)
+{
+    GdiDC* dc = GdiCheckDC(handle);
+    if (!dc || !points || count < 2)
+        return FALSE;
+    std::vector<Figure> figures{DeviceFigure(*dc, points, size_t(count))};
+    if (GdiPathIsOpen(*dc)) {
+        PathPolyline(*dc, figures[0], true);
+        return TRUE;
+    }
+    return DrawFigures(*dc, figures, true);
+}
+
+BOOL PolyPolygon(HDC handle, const POINT* points, const INT* counts, int polygons)
+{
+    GdiDC* dc = GdiCheckDC(handle);
+    if (!dc || !points || !counts || polygons <= 0)
+        return FALSE;
+    long long total = 0;
+    for (int i = 0; i < polygons; ++i) {
+        if (counts[i] < 2)
+            return FALSE;
+        total += counts[i];
+    }
+    if (total > INT32_MAX)
+        return FALSE;
+    std::vector<Figure> figures;
+    const POINT* p = points;
+    for (int i = 0; i < polygons; ++i) {
+        figures.push_back(DeviceFigure(*dc, p, size_t(counts[i])));
+        p += counts[i];
+    }
+    if (GdiPathIsOpen(*dc)) {
+        for (const Figure& f : figures)
+            PathPolyline(*dc, f, true);
+        return TRUE;
+    }
+    return DrawFigures(*dc, figures, true);
+}
+
+// --- Rectangles ----------------------------------------------------------------------------------
+
+BOOL Rectangle(HDC handle, int left, int top, int right, int bottom)
+{
+    GdiDC* dc = GdiCheckDC(handle);
+    if (!dc)
+        return FALSE;
+    const Box box = DeviceBox(*dc, left, top, right, bottom);
+    if (GdiPathIsOpen(*dc)) {
+        if (!box.Empty()) {
+            // GDI's figure leaves out the right and bottom edges.
+            const QPointF tl(box.left, box.top), tr(box.right - 1, box.top), bl(box.left, box.bottom - 1),
+                br(box.right - 1, box.bottom - 1);
+            QPainterPath path;
+            if (dc->state.arcDirection == AD_CLOCKWISE) {
+                path.moveTo(br);
+                path.lineTo(bl);
+                path.lineTo(tl);
+                path.lineTo(tr);
+            } else {
+                path.moveTo(tr);
+                path.lineTo(tl);
+                path.lineTo(bl);
+                path.lineTo(br);
+            }
+            path.closeSubpath();
+            GdiPathAddFigure(*dc, path);
+        }
+        return TRUE;
+    }
+    if (box.Empty())
+        return TRUE;
+    bool failed;
+    if (!BeginDrawing(*dc, &failed))
+        return !failed;
+    const QRect visible = VisibleBounds(*dc);
+    const GdiStrokeStyle style = GdiDCStrokeStyle(*dc);
+
+    // The pen runs along the box's outer pixels (the box one pixel in from right and bottom);
+    // the brush fills inside the pen, or the box less its right and bottom edge with no pen.
+    Box frame = box;
+    if (style.kind == GdiStrokeStyle::wide && style.insideFrame) {
+        frame.left += style.width / 2;
+        frame.top += style.width / 2;
+        frame.right -= (style.width + 1) / 2 - 1;
+        frame.bottom -= (style.width + 1) / 2 - 1;
+        frame.right = std::max(frame.right, frame.left + 1);
+        frame.bottom = std::max(frame.bottom, frame.top + 1);
+    }
+    QRect inside = style.kind == GdiStrokeStyle::none
+                       ? QRect(box.left, box.top, box.Width() - 1, box.Height() - 1)
+                       : QRect(frame.left + 1, frame.top + 1, frame.Width() - 2, frame.Height() - 2);
+    inside &= visible;
+    if (!inside.isEmpty())
+        GdiFillDeviceRects(*dc, &inside, 1, nullptr, dc->state.rop2);
+
+    const int l = frame.left, t = frame.top, r = frame.right - 1, b = frame.bottom - 1;
+    if (style.kind == GdiStrokeStyle::thin && style.dashes.empty()) {
+        // Each pixel of the frame once, so that XOR modes undo it exactly.
+        Batches& out = Scratch();
+        auto add = [&](const QRect& rect) {
+            QRect c = rect & visible;
+            if (!c.isEmpty())
+                out.dashes.push_back(c);
+        };
+        add(QRect(QPoint(l, t), QPoint(r, t)));
+        if (b > t) {
+            add(QRect(QPoint(l, b), QPoint(r, b)));
+            if (b - 1 > t) {
+                add(QRect(QPoint(l, t + 1), QPoint(l, b - 1)));
+                if (r > l)
+                    add(QRect(QPoint(r, t + 1), QPoint(r, b - 1)));
+            }
+        }
+        PaintThin(*dc, style, out);
+    } else if (style.kind != GdiStrokeStyle::none) {
+        std::vector<Figure> figures(1);
+        figures[0].points = {QPoint(l, t), QPoint(r, t), QPoint(r, b), QPoint(l, b), QPoint(l, t)};
+        StrokeFigures(*dc, style, figures, true, visible);
+    }
+    GdiNotifyChanged(*dc, Grown(BoxRect(box), GdiPenDeviceWidth(*dc)));
+    return TRUE;
+}
+
+BOOL RoundRect(HDC dc, int left, int top, int right, int bottom, int width, int height)
+{
+    GdiDC* d = GdiCheckDC(dc);
+    if (!d)
+        return FALSE;
+    // Corners too small to round are those of a plain rectangle.
+    const Box box = DeviceBox(*d, left, top, right, bottom);
+    int cw = std::min(RoundHalfUp(std::fabs(width * GdiScaleX(*d))), box.Width());
+    int ch = std::min(RoundHalfUp(std::fabs(height * GdiScaleY(*d))), box.Height());
+    if (cw < 3 || ch < 3)
+        return Rectangle(dc, left, top, right, bottom);
+    return DrawEllipseLike(dc, left, top, right, bottom, true, width, height) ? TRUE : FALSE;
+}
+
+BOOL Ellipse(HDC dc, int left, int top, int right, int bottom)
+{
+    return DrawEllipseLike(dc, left, top, right, bottom, false, 0, 0) ? TRUE : FALSE;
+}
+
+BOOL Arc(HDC dc, int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd)
+{
+    return DrawArcLike(dc, left, top, right, bottom, xStart, yStart, xEnd, yEnd, ArcKind::arc, false) ? TRUE : FALSE;
+}
+
+BOOL ArcTo(HDC dc, int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd)
+{
+    return DrawArcLike(dc, left, top, right, bottom, xStart, yStart, xEnd, yEnd, ArcKind::arc, true) ? TRUE : FALSE;
+}
+
+BOOL Chord(HDC dc, int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd)
+{
+    return DrawArcLike(dc, left, top, right, bottom, xStart, yStart, xEnd, yEnd, ArcKind::chord, false) ? TRUE : FALSE;
+}
+
+BOOL Pie(HDC dc, int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd)
+{
+    return DrawArcLike(dc, left, top, right, bottom, xStart, yStart, xEnd, yEnd, ArcKind::pie, false) ? TRUE : FALSE;
+}
+
+// --- Beziers -------------------------------------------------------------------------------------
+
+BOOL PolyBezier(HDC handle, const POINT* points, DWORD count)
+{
+    GdiDC* dc = GdiCheckDC(handle);
+    if (!dc || !points || count == 0 || (count - 1) % 3 != 0 || count > DWORD(INT32_MAX))
+        return FALSE;
+    std::vector<QPoint> device;
+    device.reserve(count);
+    for (DWORD i = 0; i < count; ++i)
+        device.push_back(ToDevice(*dc, points[i].x, points[i].y));
+    if (GdiPathIsOpen(*dc)) {
+        GdiPathMoveTo(*dc, device[0]);
+        AddBeziers(*dc, true, device, nullptr);
+        return TRUE;
+    }
+    std::vector<Figure> figures(1);
+    figures[0].points.push_back(device[0]);
+    AddBeziers(*dc, false, device, &figures[0]);
+    if (figures[0].points.size() < 2)
+        return TRUE;
+    return DrawFigures(*dc, figures, false);
+}
+
+BOOL PolyBezierTo(HDC handle, const POINT* points, DWORD count)
+{
+    GdiDC* dc = GdiCheckDC(handle);
+    if (!dc || !points || count == 0 || count % 3 != 0 || count > DWORD(INT32_MAX))
+        return FALSE;
+    std::vector<QPoint> device;
+    device.reserve(count + 1);
+    device.push_back(ToDevice(*dc, dc->state.currentPosition.x, dc->state.currentPosition.y));
+    for (DWORD i = 0; i < count; ++i)
+        device.push_back(ToDevice(*dc, points[i].x, points[i].y));
+    if (GdiPathIsOpen(*dc)) {
+        AddBeziers(*dc, true, device, nullptr);
+        dc->state.currentPosition = points[count - 1];
+        return TRUE;
+    }
+    dc->state.currentPosition = points[count - 1];
+    std::vector<Figure> figures(1);
+    figures[0].points.push_back(device[0]);
+    AddBeziers(*dc, false, device, &figures[0]);
+    if (figures[0].points.size() < 2)
+        return TRUE;
+    return DrawFigures(*dc, figures, false);
+}
+
+// --- Rectangles filled with a brush ------------------------------------------------------------
+
+int FillRect(HDC handle, const RECT* rect, HBRUSH brush)
+{
+    GdiDC* dc = GdiCheckDC(handle);
+    GdiBrush* b = FillBrush(brush);
+    if (!dc || !rect || !b)
+        return 0;
+    // Brush only, as PatBlt with PATCOPY: the DC's ROP2 plays no part.
+    QRect r = PatBltRect(*dc, *rect) & VisibleBounds(*dc);
+    if (r.isEmpty())
+        return 1;
+    if (!GdiFillDeviceRects(*dc, &r, 1, b, R2_COPYPEN))
+        return 0;
+    GdiNotifyChanged(*dc, r);
+    return 1;
+}
+
+int FrameRect(HDC handle, const RECT* rect, HBRUSH brush)
+{
+    GdiDC* dc = GdiCheckDC(handle);
+    GdiBrush* b = FillBrush(brush);
+    if (!dc || !rect || !b)
+        return 0;
+    const Box box = DeviceBox(*dc, rect->left, rect->top, rect->right, rect->bottom);
+    if (box.Empty())
+        return 1;
+    // One logical unit wide, whatever that is in pixels, each pixel once.
+    const int tx = std::max(1, std::abs(ToDevice(*dc, 1, 0).x() - ToDevice(*dc, 0, 0).x()));
+    const int ty = std::max(1, std::abs(ToDevice(*dc, 0, 1).y() - ToDevice(*dc, 0, 0).y()));
+    const QRect visible = VisibleBounds(*dc);
+    std::vector<QRect> rects;
+    auto add = [&](int l, int t, int r, int btm) {
+        QRect q = QRect(l, t, r - l, btm - t) & visible;
+        if (!q.isEmpty())
+            rects.push_back(q);
+    };
+    const int innerTop = std::min(box.top + ty, box.bottom), innerBottom = std::max(box.bottom - ty, innerTop);
+    add(box.left, box.top, box.right, innerTop);
+    add(box.left, innerBottom, box.right, box.bottom);
+    const int innerLeft = std::min(box.left + tx, box.right), innerRight = std::max(box.right - tx, innerLeft);
+    add(box.left, innerTop, innerLeft, innerBottom);
+    add(innerRight, innerTop, box.right, innerBottom);
+    if (!GdiFillDeviceRects(*dc, rects.data(), int(rects.size()), b, R2_COPYPEN))
+        return 0;
+    GdiNotifyChanged(*dc, BoxRect(box));
+    return 1;
+}
+
+BOOL InvertRect(HDC handle, const RECT* rect)
+{
+    GdiDC* dc = GdiCheckDC(handle);
+    if (!dc || !rect)
+        return FALSE;
+    QRect r = PatBltRect(*dc, *rect) & VisibleBounds(*dc);
+    if (r.isEmpty())
+        return TRUE;
+    if (!GdiFillSolidRects(*dc, 0, &r, 1, R2_NOT))
+        return FALSE;
+    GdiNotifyChanged(*dc, r);
+    return TRUE;
+}
+
+BOOL DrawFocusRect(HDC handle, const RECT* rect)
+{
+    GdiDC* dc = GdiCheckDC(handle);
+    if (!dc || !rect)
+        return FALSE;
+    const Box box = DeviceBox(*dc, rect->left, rect->top, rect->right, rect->bottom);
+    if (box.Empty())
+        return TRUE;
+    // Every other pixel of the frame inverted, counted from its top right pixel: the top and
+    // bottom rows and the side columns between them, each on its own, so that where they meet
+    // (boxes one pixel high or wide) they invert twice, as GDI's do. Drawing it again takes it away.
+    const QRect visible = VisibleBounds(*dc);
+    const int l = box.left, t = box.top, r = box.right - 1, b = box.bottom - 1;
+    std::vector<QRect> dots;
+    auto dot = [&](int x, int y) {
+        if (((r - x) + (y - t)) % 2 == 0 && visible.contains(x, y))
+            dots.push_back(QRect(x, y, 1, 1));
+    };
+    const int xFrom = std::max(l, visible.left()), xTo = std::min(r, visible.right());
+    for (int x = xFrom; x <= xTo; ++x) {
+        dot(x, t);
+        dot(x, b);
+    }
+    // The sides run between the rows; a box one pixel high has them on its only row.
+    const int sideTop = b > t ? t + 1 : t, sideBottom = b > t ? b - 1 : t;
+    for (int y = std::max(sideTop, visible.top()); y <= std::min(sideBottom, visible.bottom()); ++y) {
+        dot(l, y);
+        dot(r, y);
+    }
+    if (dots.empty())
+        return TRUE;
+    if (!GdiFillSolidRects(*dc, 0, dots.data(), int(dots.size()), R2_NOT))
+        return FALSE;
+    GdiNotifyChanged(*dc, BoxRect(box));
+    return TRUE;
+}
+
+// --- Paths stroked by Paths.cpp ------------------------------------------------------------------
+
+bool GdiStrokeDevicePath(GdiDC& dc, const QPainterPath& devicePath)
+{
+    const GdiStrokeStyle style = GdiDCStrokeStyle(dc);
+    if (style.kind == GdiStrokeStyle::none || devicePath.isEmpty())
+        return true;
+    bool failed;
+    if (!BeginDrawing(dc, &failed))
+        return !failed;
+    const QRect visible = VisibleBounds(dc);
+    if (style.kind == GdiStrokeStyle::wide) {
+        std::vector<QRect> rects;
+        PaintWide(dc, style, devicePath, visible, rects);
+    } else {
+        std::vector<Figure> figures;
+        QPointF last;
+        for (int i = 0; i < devicePath.elementCount(); ++i) {
+            const QPainterPath::Element& e = devicePath.elementAt(i);
+            const QPoint p(RoundHalfUp(e.x), RoundHalfUp(e.y));
+            if (e.type == QPainterPath::MoveToElement) {
+                figures.emplace_back();
+                figures.back().points.push_back(p);
+            } else if (e.type == QPainterPath::LineToElement) {
+                if (figures.empty())
+                    figures.emplace_back();
+                figures.back().points.push_back(p);
+            } else if (e.type == QPainterPath::CurveToElement && i + 2 < devicePath.elementCount()) {
+                if (figures.empty())
+                    figures.emplace_back();
+                const QPainterPath::Element& c2 = devicePath.elementAt(i + 1);
+                const QPainterPath::Element& end = devicePath.elementAt(i + 2);
+                FlattenBezier(last, QPointF(e.x, e.y), QPointF(c2.x, c2.y), QPointF(end.x, end.y), &figures.back().points);
+                last = QPointF(end.x, end.y);
+                i += 2;
+                continue;
+            }
+            last = QPointF(e.x, e.y);
+        }
+        StrokeFigures(dc, style, figures, false, visible);
+    }
+    GdiNotifyChanged(dc, Grown(devicePath.boundingRect().toAlignedRect(), style.width));
+    return true;
+}
