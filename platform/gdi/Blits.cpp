@@ -153,27 +153,6 @@ struct Pattern {
     std::vector<unsigned char> lines;
 };
 
-// GDI's 8x8 hatches, row 0 and column 0 at the brush origin.
-bool HatchBit(int hatch, int x, int y)
-{
-    switch (hatch) {
-    case HS_HORIZONTAL:
-        return y == 3;
-    case HS_VERTICAL:
-        return x == 4;
-    case HS_FDIAGONAL:
-        return x == y;
-    case HS_BDIAGONAL:
-        return x + y == 7;
-    case HS_CROSS:
-        return y == 3 || x == 4;
-    case HS_DIAGCROSS:
-        return x == y || x + y == 7;
-    default:
-        return false;
-    }
-}
-
 Pattern BrushPattern(const GdiDC& dc)
 {
     Pattern pattern;
@@ -201,7 +180,7 @@ Pattern BrushPattern(const GdiDC& dc)
         for (int y = 0; y < 8; ++y) {
             QRgb* line = reinterpret_cast<QRgb*>(tile.scanLine(y));
             for (int x = 0; x < 8; ++x) {
-                bool on = HatchBit(brush->hatch, x, y);
+                bool on = GdiHatchBit(brush->hatch, y, x);
                 line[x] = on ? fore : back;
                 if (transparent)
                     pattern.lines[size_t(y * 8 + x)] = on ? 1 : 0;

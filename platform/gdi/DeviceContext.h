@@ -213,6 +213,9 @@ bool GdiApplyBrush(GdiDC& dc, QPainter& painter, GdiBrush* brush = nullptr);
 QPainter::CompositionMode GdiRop2Composition(int rop2);
 // The device width in pixels of the DC's pen (at least 1).
 int GdiPenDeviceWidth(const GdiDC& dc);
+// Whether a hatch style (HS_*) sets the pixel at a row and column of its 8x8 tile, counted from
+// the brush origin; false for styles that are not hatches.
+bool GdiHatchBit(int hatch, int row, int column);
 
 // How the DC's pen draws in device pixels. Pens of device width 0 or 1 draw GDI's one-pixel
 // lines (styles in pixels, gaps filled with the background colour when OPAQUE); wider ones fill

@@ -541,3 +541,8 @@ bool GdiFillDeviceRects(GdiDC& dc, const QRect* rects, int count, GdiBrush* brus
     painter->drawRects(rects, count);
     return true;
 }
+
+bool GdiHatchBit(int hatch, int row, int column)
+{
+    return hatch >= HS_HORIZONTAL && hatch <= HS_DIAGCROSS && HatchBit(hatch, row, column);
+}
