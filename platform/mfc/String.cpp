@@ -101,24 +101,24 @@ struct InsertFormat {
     std::string printfSpec = "%s";     // for glibc: Windows' l (32-bit) dropped, I64 as ll
 };
 
-// The printf format of "%1!spec!", translated from the Windows conventions.
-InsertFormat ParseInsertFormat(std::string_view spec)
+// The printf format of "%1!format!", translated from the Windows conventions.
+InsertFormat ParseInsertFormat(std::string_view format)
 {
     InsertFormat result;
     result.kind = InsertKind::Invalid;
     size_t i = 0;
     std::string out = "%";
-    while (i < spec.size() && std::strchr("-+ #0", spec[i]) != nullptr)
-        out += spec[i++];
-    while (i < spec.size() && spec[i] >= '0' && spec[i] <= '9')
-        out += spec[i++];
-    if (i < spec.size() && spec[i] == '.') {
-        out += spec[i++];
-        while (i < spec.size() && spec[i] >= '0' && spec[i] <= '9')
-            out += spec[i++];
+    while (i < format.size() && std::strchr("-+ #0", format[i]) != nullptr)
+        out += format[i++];
+    while (i < format.size() && format[i] >= '0' && format[i] <= '9')
+        out += format[i++];
+    if (i < format.size() && format[i] == '.') {
+        out += format[i++];
+        while (i < format.size() && format[i] >= '0' && format[i] <= '9')
+            out += format[i++];
     }
     enum { Default, Short, Wide, Long64, PointerSized } width = Default;
-    std::string_view rest = spec.substr(i);
+    std::string_view rest = format.substr(i);
     auto take = [&rest](std::string_view prefix) {
         if (rest.substr(0, prefix.size()) != prefix)
             return false;
@@ -257,16 +257,16 @@ std::string FormatMessageText(LPCSTR format, va_list args)
             (void)va_arg(args, void*);
             continue;
         }
-        const char* spec = kind->printfSpec.c_str();
+        const char* printfFormat = kind->printfSpec.c_str();
         char buffer[512];
         int length = 0;
         switch (kind->kind) {
         case InsertKind::String: {
             LPCSTR text = va_arg(args, LPCSTR);
-            int needed = snprintf(nullptr, 0, spec, text != nullptr ? text : "(null)");
+            int needed = snprintf(nullptr, 0, printfFormat, text != nullptr ? text : "(null)");
             if (needed > 0) {
                 std::vector<char> large(static_cast<size_t>(needed) + 1);
-                snprintf(large.data(), large.size(), spec, text != nullptr ? text : "(null)");
+                snprintf(large.data(), large.size(), printfFormat, text != nullptr ? text : "(null)");
                 values[n].assign(large.data(), static_cast<size_t>(needed));
             }
             continue;
@@ -274,25 +274,25 @@ std::string FormatMessageText(LPCSTR format, va_list args)
         case InsertKind::WideString: {
             LPCWSTR text = va_arg(args, LPCWSTR);
             CString narrow(text);
-            int needed = snprintf(nullptr, 0, spec, narrow.GetString());
+            int needed = snprintf(nullptr, 0, printfFormat, narrow.GetString());
             if (needed > 0) {
                 std::vector<char> large(static_cast<size_t>(needed) + 1);
-                snprintf(large.data(), large.size(), spec, narrow.GetString());
+                snprintf(large.data(), large.size(), printfFormat, narrow.GetString());
                 values[n].assign(large.data(), static_cast<size_t>(needed));
             }
             continue;
         }
         case InsertKind::Int:
-            length = snprintf(buffer, sizeof buffer, spec, va_arg(args, int));
+            length = snprintf(buffer, sizeof buffer, printfFormat, va_arg(args, int));
             break;
         case InsertKind::LongLong:
-            length = snprintf(buffer, sizeof buffer, spec, va_arg(args, long long));
+            length = snprintf(buffer, sizeof buffer, printfFormat, va_arg(args, long long));
             break;
         case InsertKind::Pointer:
-            length = snprintf(buffer, sizeof buffer, spec, va_arg(args, void*));
+            length = snprintf(buffer, sizeof buffer, printfFormat, va_arg(args, void*));
             break;
         case InsertKind::Double:
-            length = snprintf(buffer, sizeof buffer, spec, va_arg(args, double));
+            length = snprintf(buffer, sizeof buffer, printfFormat, va_arg(args, double));
             break;
         case InsertKind::Invalid:
             (void)va_arg(args, void*);

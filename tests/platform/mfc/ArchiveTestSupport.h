@@ -12,19 +12,19 @@
 typedef std::vector<BYTE> Bytes;
 
 // Bytes from hex pairs ("FF FF 01 00") with quoted text inserted as is ("'CPage'").
-inline Bytes MakeBytes(const std::string& spec)
+inline Bytes MakeBytes(const std::string& text)
 {
     Bytes bytes;
-    for (size_t i = 0; i < spec.size();) {
-        const char ch = spec[i];
+    for (size_t i = 0; i < text.size();) {
+        const char ch = text[i];
         if (ch == ' ') {
             ++i;
         } else if (ch == '\'') {
-            const size_t close = spec.find('\'', i + 1);
-            bytes.insert(bytes.end(), spec.begin() + i + 1, spec.begin() + close);
+            const size_t close = text.find('\'', i + 1);
+            bytes.insert(bytes.end(), text.begin() + i + 1, text.begin() + close);
             i = close + 1;
         } else {
-            bytes.push_back(static_cast<BYTE>(std::stoi(spec.substr(i, 2), nullptr, 16)));
+            bytes.push_back(static_cast<BYTE>(std::stoi(text.substr(i, 2), nullptr, 16)));
             i += 2;
         }
     }
