@@ -4,6 +4,8 @@
 
 #include "platform/mfc/Afx.h"
 #include "core/DoublePoint.h"
+#include "core/ParaFormatCompact.h"
+#include "core/ParaFormatUnicodeCompact.h"
 
 // Used by plane geometry, colour models, record comparisons and page ranges.
 struct CBezierSegment;
@@ -132,10 +134,10 @@ public:
     static void CharFormatFromCompact(CharFormat& out, const struct CharFormatCompact& in);
     static void CharFormatToUnicodeCompact(struct CharFormatUnicodeCompact& out, const CharFormat& in);
     static void CharFormatFromUnicodeCompact(CharFormat& out, const struct CharFormatUnicodeCompact& in);
-    static void ParaFormatToCompact(struct ParaFormatCompact& out, const ParaFormat& in);
-    static void ParaFormatFromCompact(ParaFormat& out, const struct ParaFormatCompact& in);
-    static void ParaFormatToUnicodeCompact(struct ParaFormatUnicodeCompact& out, const ParaFormat& in);
-    static void ParaFormatFromUnicodeCompact(ParaFormat& out, const struct ParaFormatUnicodeCompact& in);
+    static void ParaFormatToCompact(ParaFormatCompact& out, const ParaFormat& in);
+    static void ParaFormatFromCompact(ParaFormat& out, const ParaFormatCompact& in);
+    static void ParaFormatToUnicodeCompact(ParaFormatUnicodeCompact& out, const ParaFormat& in);
+    static void ParaFormatFromUnicodeCompact(ParaFormat& out, const ParaFormatUnicodeCompact& in);
     static void ParaFormatToUnicode(struct ParaFormatUnicode& out, const ParaFormat& in);
     static void ParaFormatFromUnicode(ParaFormat& out, const struct ParaFormatUnicode& in);
     static void ParaStyleToUnicode(struct ParagraphStyleUnicode& out, const ParagraphStyle& in);

@@ -1,11 +1,15 @@
-#include "core/ParaFormatCompact.h"
+#include "core/ParaFormatCompactForm.h"
+
+#include "core/BulletFormat.h"
+#include "core/BulletFormatUnicode.h"
 
 #include "core/ByteReader.h"
 #include "core/ByteWriter.h"
 #include "core/RecordFields.h"
 #include "platform/mfc/Archive.h"
 
-void ParaFormatCompact::ToBytes(BYTE* out) const
+template <typename Bullet>
+void ParaFormatCompactForm<Bullet>::ToBytes(BYTE* out) const
 {
     ByteWriter w(out);
     w.U32(mask);
@@ -20,7 +24,7 @@ void ParaFormatCompact::ToBytes(BYTE* out) const
     w.I16(tabCount);
     w.U16(listKind);
     bullet.ToBytes(w.p);
-    w.p += BulletFormat::kByteSize;
+    w.p += Bullet::kByteSize;
     for (LONG stop : tabStops)
         w.I32(stop);
     for (WORD kind : tabKinds)
@@ -28,7 +32,8 @@ void ParaFormatCompact::ToBytes(BYTE* out) const
     w.U16(dropCapLines);
 }
 
-BOOL ParaFormatCompact::FromBytes(const BYTE* in)
+template <typename Bullet>
+BOOL ParaFormatCompactForm<Bullet>::FromBytes(const BYTE* in)
 {
     ByteReader r(in);
     mask = r.U32();
@@ -43,7 +48,7 @@ BOOL ParaFormatCompact::FromBytes(const BYTE* in)
     tabCount = r.I16();
     listKind = r.U16();
     BOOL ok = bullet.FromBytes(r.p);
-    r.Skip(BulletFormat::kByteSize);
+    r.Skip(Bullet::kByteSize);
     for (LONG& stop : tabStops)
         stop = r.I32();
     for (WORD& kind : tabKinds)
@@ -55,17 +60,22 @@ BOOL ParaFormatCompact::FromBytes(const BYTE* in)
     return ok;
 }
 
-void ParaFormatCompact::Write(CArchive& ar) const
+template <typename Bullet>
+void ParaFormatCompactForm<Bullet>::Write(CArchive& ar) const
 {
     BYTE bytes[kByteSize];
     ToBytes(bytes);
     ar.Write(bytes, kByteSize);
 }
 
-void ParaFormatCompact::Read(CArchive& ar)
+template <typename Bullet>
+void ParaFormatCompactForm<Bullet>::Read(CArchive& ar)
 {
     BYTE bytes[kByteSize];
     ReadRecordBytes(ar, bytes, kByteSize);
     if (!FromBytes(bytes))
         ThrowBadRecord(ar);
 }
+
+template struct ParaFormatCompactForm<BulletFormat>;
+template struct ParaFormatCompactForm<BulletFormatUnicode>;
