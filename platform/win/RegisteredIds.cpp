@@ -15,9 +15,18 @@ const UINT kFirstId = 0xC000;
 const UINT kLastId = 0xFFFF;
 const size_t kMaxNameLength = 255;
 
-std::mutex g_mutex;
-std::vector<std::string> g_names;                  // by id - kFirstId
-std::unordered_map<std::string, UINT> g_idsByKey;  // by upper-cased name
+// Constructed on first use: programs register their messages from static initialisers.
+struct IdTable {
+    std::mutex mutex;
+    std::vector<std::string> names;                  // by id - kFirstId
+    std::unordered_map<std::string, UINT> idsByKey;  // by upper-cased name
+};
+
+IdTable& Table()
+{
+    static IdTable table;
+    return table;
+}
 
 UINT Register(LPCSTR name)
 {
@@ -28,17 +37,18 @@ UINT Register(LPCSTR name)
     std::string key = name;
     for (char& ch : key)
         ch = CharUpperChar(ch);
-    std::lock_guard<std::mutex> lock(g_mutex);
-    const auto found = g_idsByKey.find(key);
-    if (found != g_idsByKey.end())
+    IdTable& table = Table();
+    std::lock_guard<std::mutex> lock(table.mutex);
+    const auto found = table.idsByKey.find(key);
+    if (found != table.idsByKey.end())
         return found->second;
-    if (g_names.size() > kLastId - kFirstId) {
+    if (table.names.size() > kLastId - kFirstId) {
         SetLastError(ERROR_NOT_ENOUGH_MEMORY);
         return 0;
     }
-    const UINT id = kFirstId + static_cast<UINT>(g_names.size());
-    g_names.emplace_back(name);
-    g_idsByKey.emplace(std::move(key), id);
+    const UINT id = kFirstId + static_cast<UINT>(table.names.size());
+    table.names.emplace_back(name);
+    table.idsByKey.emplace(std::move(key), id);
     return id;
 }
 
@@ -60,12 +70,13 @@ int GetClipboardFormatName(UINT format, LPSTR buffer, int maxCount)
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
     }
-    std::lock_guard<std::mutex> lock(g_mutex);
-    if (format < kFirstId || format - kFirstId >= g_names.size()) {
+    IdTable& table = Table();
+    std::lock_guard<std::mutex> lock(table.mutex);
+    if (format < kFirstId || format - kFirstId >= table.names.size()) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
     }
-    const std::string& name = g_names[format - kFirstId];
+    const std::string& name = table.names[format - kFirstId];
     const size_t length = name.size() < static_cast<size_t>(maxCount - 1) ? name.size() : static_cast<size_t>(maxCount - 1);
     std::memcpy(buffer, name.data(), length);
     buffer[length] = '\0';

@@ -74,3 +74,12 @@ TEST(RegisteredIds, ThreadsAgreeOnIds)
     EXPECT_EQ(sorted.end(), std::adjacent_find(sorted.begin(), sorted.end()));
     EXPECT_NE(0u, sorted.front());
 }
+
+// Registered from a static initialiser, as programs do for their private messages.
+static const UINT g_staticMessage = RegisterWindowMessage("QuillomarkStaticInitMessage");
+
+TEST(RegisteredIds, RegistrationWorksFromStaticInitialisers)
+{
+    EXPECT_GE(g_staticMessage, 0xC000u);
+    EXPECT_EQ(RegisterWindowMessage("QuillomarkStaticInitMessage"), g_staticMessage);
+}
