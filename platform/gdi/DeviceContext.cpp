@@ -293,134 +293,92 @@ int GetDeviceCaps(HDC handle, int index)
 
 COLORREF SetBkColor(HDC handle, COLORREF color)
 {
-    GdiDC* dc = GdiCheckDC(handle);
-    if (!dc)
-        return CLR_INVALID;
-    COLORREF old = dc->state.bkColor;
-    dc->state.bkColor = color;
-    return old;
+    return GdiExchangeState(handle, &GdiDCState::bkColor, color, COLORREF(CLR_INVALID));
 }
 
 COLORREF GetBkColor(HDC handle)
 {
-    GdiDC* dc = GdiCheckDC(handle);
-    return dc ? dc->state.bkColor : CLR_INVALID;
+    return GdiReadState(handle, &GdiDCState::bkColor, COLORREF(CLR_INVALID));
 }
 
 int SetBkMode(HDC handle, int mode)
 {
-    GdiDC* dc = GdiCheckDC(handle);
-    if (!dc || (mode != TRANSPARENT && mode != OPAQUE))
+    if (mode != TRANSPARENT && mode != OPAQUE)
         return 0;
-    int old = dc->state.bkMode;
-    dc->state.bkMode = mode;
-    return old;
+    return GdiExchangeState(handle, &GdiDCState::bkMode, mode, 0);
 }
 
 int GetBkMode(HDC handle)
 {
-    GdiDC* dc = GdiCheckDC(handle);
-    return dc ? dc->state.bkMode : 0;
+    return GdiReadState(handle, &GdiDCState::bkMode, 0);
 }
 
 COLORREF SetTextColor(HDC handle, COLORREF color)
 {
-    GdiDC* dc = GdiCheckDC(handle);
-    if (!dc)
-        return CLR_INVALID;
-    COLORREF old = dc->state.textColor;
-    dc->state.textColor = color;
-    return old;
+    return GdiExchangeState(handle, &GdiDCState::textColor, color, COLORREF(CLR_INVALID));
 }
 
 COLORREF GetTextColor(HDC handle)
 {
-    GdiDC* dc = GdiCheckDC(handle);
-    return dc ? dc->state.textColor : CLR_INVALID;
+    return GdiReadState(handle, &GdiDCState::textColor, COLORREF(CLR_INVALID));
 }
 
 int SetROP2(HDC handle, int mode)
 {
-    GdiDC* dc = GdiCheckDC(handle);
-    if (!dc || mode < R2_BLACK || mode > R2_WHITE)
+    if (mode < R2_BLACK || mode > R2_WHITE)
         return 0;
-    int old = dc->state.rop2;
-    dc->state.rop2 = mode;
-    return old;
+    return GdiExchangeState(handle, &GdiDCState::rop2, mode, 0);
 }
 
 int GetROP2(HDC handle)
 {
-    GdiDC* dc = GdiCheckDC(handle);
-    return dc ? dc->state.rop2 : 0;
+    return GdiReadState(handle, &GdiDCState::rop2, 0);
 }
 
 int SetPolyFillMode(HDC handle, int mode)
 {
-    GdiDC* dc = GdiCheckDC(handle);
-    if (!dc || (mode != ALTERNATE && mode != WINDING))
+    if (mode != ALTERNATE && mode != WINDING)
         return 0;
-    int old = dc->state.polyFillMode;
-    dc->state.polyFillMode = mode;
-    return old;
+    return GdiExchangeState(handle, &GdiDCState::polyFillMode, mode, 0);
 }
 
 int GetPolyFillMode(HDC handle)
 {
-    GdiDC* dc = GdiCheckDC(handle);
-    return dc ? dc->state.polyFillMode : 0;
+    return GdiReadState(handle, &GdiDCState::polyFillMode, 0);
 }
 
 int SetStretchBltMode(HDC handle, int mode)
 {
-    GdiDC* dc = GdiCheckDC(handle);
-    if (!dc || mode < BLACKONWHITE || mode > HALFTONE)
+    if (mode < BLACKONWHITE || mode > HALFTONE)
         return 0;
-    int old = dc->state.stretchBltMode;
-    dc->state.stretchBltMode = mode;
-    return old;
+    return GdiExchangeState(handle, &GdiDCState::stretchBltMode, mode, 0);
 }
 
 int GetStretchBltMode(HDC handle)
 {
-    GdiDC* dc = GdiCheckDC(handle);
-    return dc ? dc->state.stretchBltMode : 0;
+    return GdiReadState(handle, &GdiDCState::stretchBltMode, 0);
 }
 
 BOOL SetBrushOrgEx(HDC handle, int x, int y, LPPOINT previous)
 {
-    GdiDC* dc = GdiCheckDC(handle);
-    if (!dc)
-        return FALSE;
-    if (previous)
-        *previous = dc->state.brushOrg;
-    dc->state.brushOrg = {x, y};
-    return TRUE;
+    return GdiSetStatePoint(handle, &GdiDCState::brushOrg, x, y, previous);
 }
 
 BOOL GetBrushOrgEx(HDC handle, LPPOINT origin)
 {
-    GdiDC* dc = GdiCheckDC(handle);
-    if (!dc || !origin)
-        return FALSE;
-    *origin = dc->state.brushOrg;
-    return TRUE;
+    return GdiGetStatePoint(handle, &GdiDCState::brushOrg, origin);
 }
 
 int SetArcDirection(HDC handle, int direction)
 {
-    GdiDC* dc = GdiCheckDC(handle);
-    if (!dc || (direction != AD_COUNTERCLOCKWISE && direction != AD_CLOCKWISE))
+    if (direction != AD_COUNTERCLOCKWISE && direction != AD_CLOCKWISE)
         return 0;
-    int old = dc->state.arcDirection;
-    dc->state.arcDirection = direction;
-    return old;
+    return GdiExchangeState(handle, &GdiDCState::arcDirection, direction, 0);
 }
 
 int GetArcDirection(HDC handle)
 {
-    GdiDC* dc = GdiCheckDC(handle);
-    return dc ? dc->state.arcDirection : 0;
+    return GdiReadState(handle, &GdiDCState::arcDirection, 0);
 }
 
 BOOL SetMiterLimit(HDC handle, FLOAT limit, FLOAT* previous)
@@ -445,18 +403,12 @@ BOOL GetMiterLimit(HDC handle, FLOAT* limit)
 
 UINT SetTextAlign(HDC handle, UINT align)
 {
-    GdiDC* dc = GdiCheckDC(handle);
-    if (!dc)
-        return GDI_ERROR;
-    UINT old = dc->state.textAlign;
-    dc->state.textAlign = align;
-    return old;
+    return GdiExchangeState(handle, &GdiDCState::textAlign, align, UINT(GDI_ERROR));
 }
 
 UINT GetTextAlign(HDC handle)
 {
-    GdiDC* dc = GdiCheckDC(handle);
-    return dc ? dc->state.textAlign : GDI_ERROR;
+    return GdiReadState(handle, &GdiDCState::textAlign, UINT(GDI_ERROR));
 }
 
 int SetTextCharacterExtra(HDC handle, int extra)
@@ -786,4 +738,37 @@ bool GdiMonochromeBrushPattern(const GdiDC& dc, COLORREF color, QImage* pattern)
         *pattern = std::move(p);
     }
     return true;
+}
+
+BOOL GdiSetStatePoint(HDC handle, POINT GdiDCState::*field, int x, int y, LPPOINT previous)
+{
+    GdiDC* dc = GdiCheckDC(handle);
+    if (!dc)
+        return FALSE;
+    if (previous)
+        *previous = dc->state.*field;
+    dc->state.*field = {x, y};
+    return TRUE;
+}
+
+BOOL GdiOffsetStatePoint(HDC handle, POINT GdiDCState::*field, int dx, int dy, LPPOINT previous)
+{
+    GdiDC* dc = GdiCheckDC(handle);
+    if (!dc)
+        return FALSE;
+    POINT& point = dc->state.*field;
+    if (previous)
+        *previous = point;
+    point.x += dx;
+    point.y += dy;
+    return TRUE;
+}
+
+BOOL GdiGetStatePoint(HDC handle, POINT GdiDCState::*field, LPPOINT value)
+{
+    GdiDC* dc = GdiCheckDC(handle);
+    if (!dc || !value)
+        return FALSE;
+    *value = dc->state.*field;
+    return TRUE;
 }

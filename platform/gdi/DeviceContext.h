@@ -114,6 +114,31 @@ GdiDeviceInfo GdiScreenDevice();
 HDC GdiCreateSurfaceDC(QImage* target, const GdiDeviceInfo& device, std::function<void(const QRect&)> changed,
                        const QRegion* systemClip);
 
+// --- Attribute access shared by the Set/Get calls ---------------------------------------------
+// Stores a new value and returns the old one; `failure` for a handle that is not a live DC.
+template <typename T>
+T GdiExchangeState(HDC handle, T GdiDCState::*field, T value, T failure)
+{
+    GdiDC* dc = GdiCheckDC(handle);
+    if (!dc)
+        return failure;
+    T old = dc->state.*field;
+    dc->state.*field = value;
+    return old;
+}
+
+template <typename T>
+T GdiReadState(HDC handle, T GdiDCState::*field, T failure)
+{
+    GdiDC* dc = GdiCheckDC(handle);
+    return dc ? dc->state.*field : failure;
+}
+
+// The point attributes (origins): set or moved, with the old value in `previous` when given.
+BOOL GdiSetStatePoint(HDC handle, POINT GdiDCState::*field, int x, int y, LPPOINT previous);
+BOOL GdiOffsetStatePoint(HDC handle, POINT GdiDCState::*field, int dx, int dy, LPPOINT previous);
+BOOL GdiGetStatePoint(HDC handle, POINT GdiDCState::*field, LPPOINT value);
+
 // --- Mapping (Mapping.cpp), with GDI's integer results -------------------------------------
 POINT GdiToDevice(const GdiDC& dc, int x, int y);
 QPointF GdiToDeviceF(const GdiDC& dc, double x, double y);

@@ -127,72 +127,37 @@ int SetMapMode(HDC handle, int mode)
 
 int GetMapMode(HDC handle)
 {
-    GdiDC* dc = GdiCheckDC(handle);
-    return dc ? dc->state.mapMode : 0;
+    return GdiReadState(handle, &GdiDCState::mapMode, 0);
 }
 
 BOOL SetWindowOrgEx(HDC handle, int x, int y, LPPOINT previous)
 {
-    GdiDC* dc = GdiCheckDC(handle);
-    if (!dc)
-        return FALSE;
-    if (previous)
-        *previous = dc->state.windowOrg;
-    dc->state.windowOrg = {x, y};
-    return TRUE;
+    return GdiSetStatePoint(handle, &GdiDCState::windowOrg, x, y, previous);
 }
 
 BOOL GetWindowOrgEx(HDC handle, LPPOINT origin)
 {
-    GdiDC* dc = GdiCheckDC(handle);
-    if (!dc || !origin)
-        return FALSE;
-    *origin = dc->state.windowOrg;
-    return TRUE;
+    return GdiGetStatePoint(handle, &GdiDCState::windowOrg, origin);
 }
 
 BOOL OffsetWindowOrgEx(HDC handle, int dx, int dy, LPPOINT previous)
 {
-    GdiDC* dc = GdiCheckDC(handle);
-    if (!dc)
-        return FALSE;
-    if (previous)
-        *previous = dc->state.windowOrg;
-    dc->state.windowOrg.x += dx;
-    dc->state.windowOrg.y += dy;
-    return TRUE;
+    return GdiOffsetStatePoint(handle, &GdiDCState::windowOrg, dx, dy, previous);
 }
 
 BOOL SetViewportOrgEx(HDC handle, int x, int y, LPPOINT previous)
 {
-    GdiDC* dc = GdiCheckDC(handle);
-    if (!dc)
-        return FALSE;
-    if (previous)
-        *previous = dc->state.viewportOrg;
-    dc->state.viewportOrg = {x, y};
-    return TRUE;
+    return GdiSetStatePoint(handle, &GdiDCState::viewportOrg, x, y, previous);
 }
 
 BOOL GetViewportOrgEx(HDC handle, LPPOINT origin)
 {
-    GdiDC* dc = GdiCheckDC(handle);
-    if (!dc || !origin)
-        return FALSE;
-    *origin = dc->state.viewportOrg;
-    return TRUE;
+    return GdiGetStatePoint(handle, &GdiDCState::viewportOrg, origin);
 }
 
 BOOL OffsetViewportOrgEx(HDC handle, int dx, int dy, LPPOINT previous)
 {
-    GdiDC* dc = GdiCheckDC(handle);
-    if (!dc)
-        return FALSE;
-    if (previous)
-        *previous = dc->state.viewportOrg;
-    dc->state.viewportOrg.x += dx;
-    dc->state.viewportOrg.y += dy;
-    return TRUE;
+    return GdiOffsetStatePoint(handle, &GdiDCState::viewportOrg, dx, dy, previous);
 }
 
 BOOL SetWindowExtEx(HDC handle, int cx, int cy, LPSIZE previous)
