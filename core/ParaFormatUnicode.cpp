@@ -2,6 +2,7 @@
 
 #include "core/ByteReader.h"
 #include "core/ByteWriter.h"
+#include "core/ParagraphLayoutFields.h"
 #include "core/RecordFields.h"
 #include "platform/mfc/Archive.h"
 
@@ -12,22 +13,7 @@ void ParaFormatUnicode::ToBytes(BYTE* out) const
     w.U32(overrideMask);
     w.Units(styleName, 100);
     w.I32(paragraphCount);
-    w.U16(alignment);
-    w.I32(leftIndent);
-    w.I32(rightIndent);
-    w.I32(firstLineIndent);
-    w.I32(spaceBefore);
-    w.I32(spaceAfter);
-    w.I32(lineSpacing);
-    w.I16(tabCount);
-    w.U16(listKind);
-    bullet.ToBytes(w.p);
-    w.p += BulletFormatUnicode::kByteSize;
-    for (LONG stop : tabStops)
-        w.I32(stop);
-    for (WORD kind : tabKinds)
-        w.U16(kind);
-    w.U16(dropCapLines);
+    WriteParagraphLayout(w, *this);
 }
 
 BOOL ParaFormatUnicode::FromBytes(const BYTE* in)
@@ -37,26 +23,9 @@ BOOL ParaFormatUnicode::FromBytes(const BYTE* in)
     overrideMask = r.U32();
     r.Units(styleName, 100);
     paragraphCount = r.I32();
-    alignment = r.U16();
-    leftIndent = r.I32();
-    rightIndent = r.I32();
-    firstLineIndent = r.I32();
-    spaceBefore = r.I32();
-    spaceAfter = r.I32();
-    lineSpacing = r.I32();
-    tabCount = r.I16();
-    listKind = r.U16();
-    BOOL ok = bullet.FromBytes(r.p);
-    r.Skip(BulletFormatUnicode::kByteSize);
-    for (LONG& stop : tabStops)
-        stop = r.I32();
-    for (WORD& kind : tabKinds)
-        kind = r.U16();
-    dropCapLines = r.U16();
-    ok = ok && IsFieldTerminated(styleName, 100) && tabCount >= 0 && tabCount <= 32;
+    BOOL ok = ReadParagraphLayout(r, *this);
+    ok = ok && IsFieldTerminated(styleName, 100);
     styleName[99] = 0;
-    if (tabCount < 0 || tabCount > 32)
-        tabCount = 0;
     return ok;
 }
 
