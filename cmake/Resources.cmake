@@ -5,7 +5,8 @@ set(QUILLOMARK_RESOURCE_HEADERS
     platform/res/WindowStyles.h
     platform/res/VirtualKeys.h
     platform/res/MenuFlags.h
-    platform/res/DialogIds.h)
+    platform/res/DialogIds.h
+    platform/res/FrameworkIds.h)
 
 function(quillomark_add_resources target script)
   get_filename_component(script_path "${script}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")

@@ -9,6 +9,7 @@ namespace {
 
 // Each kind's handler type, for the cast back from AFX_PMSG.
 typedef void (CCmdTarget::*PfnVW)(UINT);
+typedef BOOL (CCmdTarget::*PfnBW)(UINT);
 typedef void (CCmdTarget::*PfnCmdUI)(CCmdUI*);
 typedef LRESULT (CCmdTarget::*PfnLWL)(WPARAM, LPARAM);
 typedef void (CCmdTarget::*PfnNotify)(NMHDR*, LRESULT*);
@@ -22,12 +23,12 @@ typedef BOOL (CCmdTarget::*PfnBWSP)(UINT, short, CPoint);
 
 bool IsCommandKind(UINT_PTR sig)
 {
-    return sig == AfxSig_vv || sig == AfxSig_vw || sig == AfxSig_cmdui || sig == AfxSig_notify;
+    return sig == AfxSig_vv || sig == AfxSig_vw || sig == AfxSig_cmdui || sig == AfxSig_notify || sig == AfxSig_bw;
 }
 
 bool IsWindowMessageKind(UINT_PTR sig)
 {
-    return sig == AfxSig_vv || (sig >= AfxSig_lwl && sig <= AfxSig_bwsp && sig != AfxSig_notify);
+    return sig == AfxSig_vv || (sig >= AfxSig_lwl && sig != AfxSig_notify && sig != AfxSig_bw);
 }
 
 }  // namespace
@@ -70,6 +71,11 @@ BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO*
             case AfxSig_vw:
                 (this->*AfxFromPmsg<PfnVW>(e->pfn))(nID);
                 return TRUE;
+            case AfxSig_bw:
+                // FALSE: the handler passed, and the search goes on in the base maps.
+                if ((this->*AfxFromPmsg<PfnBW>(e->pfn))(nID))
+                    return TRUE;
+                continue;
             case AfxSig_cmdui: {
                 CCmdUI* ui = static_cast<CCmdUI*>(pExtra);
                 if (ui == nullptr)
@@ -93,6 +99,11 @@ BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO*
             }
         }
     }
+    return FALSE;
+}
+
+BOOL CCmdTarget::DispatchExtendedSignature(UINT_PTR, AFX_PMSG, WPARAM, LPARAM, LRESULT*)
+{
     return FALSE;
 }
 
@@ -174,7 +185,7 @@ BOOL CCmdTarget::DispatchWindowMessage(UINT message, WPARAM wParam, LPARAM lPara
                                                              CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));
             break;
         default:
-            handled = FALSE;
+            handled = DispatchExtendedSignature(sig, pfn, wParam, lParam, &result);
             break;
         }
     }

@@ -33,6 +33,9 @@ enum AfxSig : UINT_PTR {
     AfxSig_bwsp,    // BOOL (UINT, short, CPoint)
 };
 
+// Extended commands: BOOL (UINT id); FALSE lets routing go on to the next target.
+#define AfxSig_bw static_cast<UINT_PTR>(0x100)
+
 // One row of a message map. A registered message has nMessage 0xC000 and nSig pointing at the
 // variable that holds its id, as the id is only known once the program runs.
 struct AFX_MSGMAP_ENTRY {
@@ -92,6 +95,7 @@ protected:                                             \
     {                                                                         \
         typedef theClass ThisClass;                                           \
         typedef baseClass TheBaseClass;                                       \
+        static_cast<void>(sizeof(ThisClass));                                 \
         static const AFX_MSGMAP_ENTRY _messageEntries[] = {
 
 #define END_MESSAGE_MAP()                                                      \
@@ -110,6 +114,12 @@ protected:                                             \
 #define ON_COMMAND_RANGE(id, idLast, memberFxn) \
     {WM_COMMAND, CN_COMMAND, static_cast<UINT>(id), static_cast<UINT>(idLast), AfxSig_vw, \
      AFX_MSG_PFN(void (CCmdTarget::*)(UINT), memberFxn)},
+#define ON_COMMAND_EX(id, memberFxn) \
+    {WM_COMMAND, CN_COMMAND, static_cast<UINT>(id), static_cast<UINT>(id), AfxSig_bw, \
+     AFX_MSG_PFN(BOOL (CCmdTarget::*)(UINT), memberFxn)},
+#define ON_COMMAND_EX_RANGE(id, idLast, memberFxn) \
+    {WM_COMMAND, CN_COMMAND, static_cast<UINT>(id), static_cast<UINT>(idLast), AfxSig_bw, \
+     AFX_MSG_PFN(BOOL (CCmdTarget::*)(UINT), memberFxn)},
 #define ON_UPDATE_COMMAND_UI(id, memberFxn) \
     {WM_COMMAND, static_cast<UINT>(CN_UPDATE_COMMAND_UI), static_cast<UINT>(id), static_cast<UINT>(id), \
      AfxSig_cmdui, AFX_MSG_PFN(void (CCmdTarget::*)(CCmdUI*), memberFxn)},
@@ -170,4 +180,8 @@ public:
 protected:
     static const AFX_MSGMAP* GetThisMessageMap();
     virtual const AFX_MSGMAP* GetMessageMap() const;
+    // Handler kinds beyond this class's (those taking windows, menus, scroll bars) are unpacked by
+    // the class that knows them; FALSE when the kind is unknown.
+    virtual BOOL DispatchExtendedSignature(UINT_PTR sig, AFX_PMSG pfn, WPARAM wParam, LPARAM lParam,
+                                           LRESULT* pResult);
 };

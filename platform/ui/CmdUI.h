@@ -4,6 +4,7 @@
 #include "platform/win/WinTypes.h"
 
 class CCmdTarget;
+class CMenu;
 
 class CCmdUI {
 public:
@@ -13,7 +14,10 @@ public:
     UINT m_nID = 0;
     UINT m_nIndex = 0;
     UINT m_nIndexMax = 0;
-    void* m_pMenu = nullptr;   // the menu being updated, once menus exist
+    // A menu item: m_pMenu holds it at position m_nIndex. For a popup item updated through the
+    // first command of its submenu, m_pSubMenu is that submenu and the item is left alone.
+    CMenu* m_pMenu = nullptr;
+    CMenu* m_pSubMenu = nullptr;
     void* m_pOther = nullptr;  // the control bar or window being updated
     BOOL m_bEnableChanged = FALSE;
     BOOL m_bContinueRouting = FALSE;

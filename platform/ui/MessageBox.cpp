@@ -1,0 +1,105 @@
+#include "platform/ui/MessageBox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <string>
+#include <vector>
+
+#include "platform/mfc/Exception.h"
+#include "platform/mfc/String.h"
+#include "platform/ui/QtText.h"
+#include "platform/ui/WindowSystem.h"
+
+namespace {
+
+MessageBoxAnswer g_answer;
+HWND (*g_mainWindow)() = nullptr;
+std::string g_appName;
+
+struct ButtonKind {
+    int id;
+    QMessageBox::StandardButton qt;
+};
+
+std::vector<ButtonKind> ButtonsOf(UINT type)
+{
+    switch (type & MB_TYPEMASK) {
+    case MB_OKCANCEL: return {{IDOK, QMessageBox::Ok}, {IDCANCEL, QMessageBox::Cancel}};
+    case MB_ABORTRETRYIGNORE:
+        return {{IDABORT, QMessageBox::Abort}, {IDRETRY, QMessageBox::Retry}, {IDIGNORE, QMessageBox::Ignore}};
+    case MB_YESNOCANCEL: return {{IDYES, QMessageBox::Yes}, {IDNO, QMessageBox::No}, {IDCANCEL, QMessageBox::Cancel}};
+    case MB_YESNO: return {{IDYES, QMessageBox::Yes}, {IDNO, QMessageBox::No}};
+    case MB_RETRYCANCEL: return {{IDRETRY, QMessageBox::Retry}, {IDCANCEL, QMessageBox::Cancel}};
+    default: return {{IDOK, QMessageBox::Ok}};
+    }
+}
+
+QMessageBox::Icon IconOf(UINT type)
+{
+    switch (type & MB_ICONMASK) {
+    case MB_ICONHAND: return QMessageBox::Critical;
+    case MB_ICONQUESTION: return QMessageBox::Question;
+    case MB_ICONEXCLAMATION: return QMessageBox::Warning;
+    case MB_ICONASTERISK: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+int ShowQtBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type)
+{
+    QWidget* parent = CWindowSystem::IsLive(owner) ? owner->outer->window() : nullptr;
+    QMessageBox box(IconOf(type), AnsiToQString(caption), AnsiToQString(text), QMessageBox::NoButton, parent);
+    std::vector<ButtonKind> buttons = ButtonsOf(type);
+    for (const ButtonKind& kind : buttons)
+        box.addButton(kind.qt);
+    size_t defaultIndex = ((type & MB_DEFMASK) >> 8);
+    if (defaultIndex < buttons.size())
+        box.setDefaultButton(buttons[defaultIndex].qt);
+    int chosen = box.exec();
+    for (const ButtonKind& kind : buttons)
+        if (kind.qt == chosen)
+            return kind.id;
+    return buttons.size() == 1 ? buttons.front().id : IDCANCEL;
+}
+
+int ReportThroughBox(LPCSTR message, UINT type) { return AfxMessageBox(message, type); }
+
+}  // namespace
+
+int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type)
+{
+    if (caption == nullptr)
+        caption = "Error";
+    if (text == nullptr)
+        text = "";
+    if (g_answer)
+        return g_answer(text, caption, type);
+    if (QApplication::instance() == nullptr)
+        return ButtonsOf(type).front().id;
+    return ShowQtBox(owner, text, caption, type);
+}
+
+int AfxMessageBox(LPCSTR text, UINT type, UINT)
+{
+    HWND owner = g_mainWindow != nullptr ? g_mainWindow() : nullptr;
+    return MessageBox(owner, text, g_appName.empty() ? nullptr : g_appName.c_str(), type);
+}
+
+int AfxMessageBox(UINT id, UINT type, UINT helpId)
+{
+    CString text;
+    text.LoadString(id);
+    return AfxMessageBox(text, type, helpId);
+}
+
+void SetMessageBoxAnswer(MessageBoxAnswer answer) { g_answer = std::move(answer); }
+
+void SetMessageBoxDefaults(HWND (*mainWindow)(), LPCSTR appName)
+{
+    g_mainWindow = mainWindow;
+    g_appName = appName != nullptr ? appName : "";
+    // Framework exceptions reported by ReportError appear in the program's own boxes.
+    AfxSetExceptionReporter(ReportThroughBox);
+}

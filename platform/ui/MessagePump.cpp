@@ -1,0 +1,176 @@
+#include "platform/ui/MessagePump.h"
+
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QObject>
+
+#include <deque>
+
+#include "platform/ui/WindowMessages.h"
+#include "platform/ui/WindowSystem.h"
+
+namespace {
+
+const QEvent::Type kPostedMessageEvent = static_cast<QEvent::Type>(QEvent::User + 0x51);
+
+struct PumpState {
+    std::deque<MSG> queue;
+    std::function<bool(MSG*)> preTranslate;
+    std::function<BOOL(LONG)> onIdle;
+    std::function<BOOL(const MSG*)> isIdleMessage;
+    bool idlePending = true;
+    LONG idleCount = 0;
+    bool inIdle = false;
+    bool idleConnected = false;
+};
+
+PumpState& State()
+{
+    static PumpState state;
+    return state;
+}
+
+void DeliverOne();
+
+// Receives one Qt event per posted message, so posted messages keep their place among Qt's.
+class PostedMessageReceiver : public QObject {
+public:
+    bool event(QEvent* event) override
+    {
+        if (event->type() != kPostedMessageEvent)
+            return QObject::event(event);
+        DeliverOne();
+        return true;
+    }
+};
+
+PostedMessageReceiver& Receiver()
+{
+    static PostedMessageReceiver receiver;
+    return receiver;
+}
+
+void Dispatch(MSG msg)
+{
+    MessagePump::NoteMessage(msg);
+    if (msg.message == WM_QUIT) {
+        QCoreApplication::exit(static_cast<int>(msg.wParam));
+        return;
+    }
+    if (msg.hwnd == nullptr) {
+        MessagePump::PreTranslate(&msg);
+        return;
+    }
+    if (CWindowSystem::PreTranslate(&msg))
+        return;
+    if (msg.message == WM_TIMER && CWindowSystem::IsLive(msg.hwnd)) {
+        auto found = msg.hwnd->timers.find(static_cast<UINT_PTR>(msg.wParam));
+        if (found == msg.hwnd->timers.end())
+            return;   // killed while its message waited
+        found->second.pending = false;
+        if (found->second.proc != nullptr) {
+            found->second.proc(msg.hwnd, WM_TIMER, msg.wParam, msg.time);
+            return;
+        }
+    }
+    CWindowSystem::Call(msg.hwnd, msg.message, msg.wParam, msg.lParam);
+}
+
+void DeliverOne()
+{
+    PumpState& state = State();
+    if (state.queue.empty())
+        return;
+    MSG msg = state.queue.front();
+    state.queue.pop_front();
+    Dispatch(msg);
+}
+
+void ConnectIdle()
+{
+    PumpState& state = State();
+    if (state.idleConnected)
+        return;
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    if (dispatcher == nullptr)
+        return;
+    QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, &Receiver(),
+                     [] { MessagePump::RunIdle(); });
+    state.idleConnected = true;
+}
+
+}  // namespace
+
+void MessagePump::Post(const MSG& msg)
+{
+    State().queue.push_back(msg);
+    QCoreApplication::postEvent(&Receiver(), new QEvent(kPostedMessageEvent));
+}
+
+void MessagePump::PostQuit(int exitCode)
+{
+    MSG msg = {nullptr, WM_QUIT, static_cast<WPARAM>(exitCode), 0, 0, {0, 0}};
+    Post(msg);
+}
+
+bool MessagePump::HasPosted() { return !State().queue.empty(); }
+
+void MessagePump::DeliverPosted()
+{
+    size_t count = State().queue.size();
+    for (size_t i = 0; i < count && !State().queue.empty(); ++i)
+        DeliverOne();
+}
+
+int MessagePump::Run()
+{
+    ConnectIdle();
+    return QCoreApplication::exec();
+}
+
+void MessagePump::SetPreTranslateHook(std::function<bool(MSG*)> hook) { State().preTranslate = std::move(hook); }
+
+void MessagePump::SetIdleHooks(std::function<BOOL(LONG)> onIdle, std::function<BOOL(const MSG*)> isIdleMessage)
+{
+    State().onIdle = std::move(onIdle);
+    State().isIdleMessage = std::move(isIdleMessage);
+    State().idlePending = true;
+    State().idleCount = 0;
+    ConnectIdle();
+}
+
+bool MessagePump::HasPreTranslateHook() { return static_cast<bool>(State().preTranslate); }
+
+bool MessagePump::PreTranslate(MSG* msg)
+{
+    const auto& hook = State().preTranslate;
+    return hook ? hook(msg) : false;
+}
+
+void MessagePump::NoteMessage(const MSG& msg)
+{
+    PumpState& state = State();
+    bool idleMessage = state.isIdleMessage ? state.isIdleMessage(&msg) != FALSE : true;
+    if (idleMessage) {
+        state.idlePending = true;
+        state.idleCount = 0;
+    }
+}
+
+void MessagePump::RunIdle()
+{
+    PumpState& state = State();
+    if (!state.onIdle || !state.idlePending || state.inIdle)
+        return;
+    state.inIdle = true;
+    while (state.queue.empty()) {
+        if (!state.onIdle(state.idleCount++)) {
+            state.idlePending = false;
+            break;
+        }
+    }
+    state.inIdle = false;
+}
+
+bool MessagePump::IdlePending() { return State().idlePending; }

@@ -1,0 +1,22 @@
+// Ids of the menu and accelerator test script.
+#define IDR_TEST_MENU 300
+#define IDR_TEST_EXTENDED 301
+#define IDR_TEST_ACCEL 302
+
+#define ID_TEST_NEW 33001
+#define ID_TEST_OPEN 33002
+#define ID_TEST_SAVE 33003
+#define ID_TEST_RECENT 33004
+#define ID_TEST_DEEP 33005
+#define ID_TEST_EXIT 33006
+#define ID_TEST_GRID 33007
+#define ID_TEST_RULERS 33008
+#define ID_TEST_CAFE 33009
+#define ID_TEST_HELP 33010
+#define ID_TEST_TOOLS_POPUP 33011
+#define ID_TEST_PEN 33012
+#define ID_TEST_BRUSH 33013
+#define ID_TEST_OFF 33014
+#define ID_TEST_CUT 33015
+#define ID_TEST_ALT_X 33016
+#define ID_TEST_NEW_WINDOW 33017
