@@ -23,6 +23,9 @@ struct PumpState {
     LONG idleCount = 0;
     bool inIdle = false;
     bool idleConnected = false;
+    bool running = false;         // Run's loop is on
+    bool quitPending = false;     // a quit arrived while it was not
+    int quitCode = 0;
 };
 
 PumpState& State()
@@ -55,7 +58,15 @@ void Dispatch(MSG msg)
 {
     MessagePump::NoteMessage(msg);
     if (msg.message == WM_QUIT) {
-        QCoreApplication::exit(static_cast<int>(msg.wParam));
+        // Qt would refuse every later event loop, modal ones included, after an exit with no
+        // loop running: the quit waits for Run instead.
+        PumpState& state = State();
+        if (state.running) {
+            QCoreApplication::exit(static_cast<int>(msg.wParam));
+        } else {
+            state.quitPending = true;
+            state.quitCode = static_cast<int>(msg.wParam);
+        }
         return;
     }
     if (msg.hwnd == nullptr) {
@@ -125,8 +136,16 @@ void MessagePump::DeliverPosted()
 
 int MessagePump::Run()
 {
+    PumpState& state = State();
     ConnectIdle();
-    return QCoreApplication::exec();
+    if (state.quitPending) {
+        state.quitPending = false;
+        return state.quitCode;
+    }
+    state.running = true;
+    int code = QCoreApplication::exec();
+    state.running = false;
+    return code;
 }
 
 void MessagePump::SetPreTranslateHook(std::function<bool(MSG*)> hook) { State().preTranslate = std::move(hook); }

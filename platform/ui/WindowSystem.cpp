@@ -76,9 +76,29 @@ Qt::WindowFlags TopLevelFlags(const CREATESTRUCT& cs, bool owned)
     return flags;
 }
 
+// Document windows without a place of their own cascade inside the MDI area, each three
+// quarters of its size, as the MDI client places them.
+void DefaultMdiPlacement(HWND hWnd, QMdiArea* area, int& x, int& y, int& cx, int& cy)
+{
+    // Before the area is first shown its viewport has not followed its size yet.
+    QSize space = area->isVisible() ? area->viewport()->size() : area->size();
+    int index = static_cast<int>(hWnd->parent->children.size()) - 1;
+    int step = 24 * (std::max(index, 0) % 8);
+    if (x == CW_USEDEFAULT) {
+        x = step;
+        y = step;
+    }
+    if (cx == CW_USEDEFAULT) {
+        cx = std::max(space.width() * 3 / 4, 100);
+        cy = std::max(space.height() * 3 / 4, 80);
+    }
+}
+
 void PlaceNewWindow(HWND hWnd, const CREATESTRUCT& cs)
 {
     int x = cs.x, y = cs.y, cx = cs.cx, cy = cs.cy;
+    if (QMdiArea* area = MdiAreaOf(hWnd->parent))
+        DefaultMdiPlacement(hWnd, area, x, y, cx, cy);
     if (x == CW_USEDEFAULT) {
         x = kDefaultX;
         y = kDefaultY;

@@ -11,6 +11,7 @@
 #include "platform/ui/Menu.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WindowApi.h"
+#include "platform/ui/WindowReparenting.h"
 #include "platform/ui/WindowSystem.h"
 #include "platform/ui/WindowWidget.h"
 
@@ -317,9 +318,7 @@ CWnd* CWnd::GetParent() const { return FromHandle(::GetParent(m_hWnd)); }
 
 CWnd* CWnd::SetParent(CWnd* pWndNewParent)
 {
-    // Moving a window between parents is not something the program does; report the current one.
-    (void)pWndNewParent;
-    return GetParent();
+    return FromHandle(::SetParent(m_hWnd, pWndNewParent != nullptr ? pWndNewParent->m_hWnd : nullptr));
 }
 
 CWnd* CWnd::GetOwner() const

@@ -4,6 +4,7 @@
 
 #include "platform/mfc/Rect.h"
 #include "platform/mfc/String.h"
+#include "platform/res/WindowStyles.h"
 #include "platform/ui/CmdTarget.h"
 #include "platform/ui/UiTypes.h"
 #include "platform/ui/WindowMapEntries.h"

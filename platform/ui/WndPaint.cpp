@@ -50,7 +50,8 @@ void CWnd::SetRedraw(BOOL bRedraw) { SendMessage(WM_SETREDRAW, bRedraw, 0); }
 
 void CWnd::ScrollWindow(int xAmount, int yAmount, LPCRECT lpRect, LPCRECT lpClipRect)
 {
-    UINT flags = SW_INVALIDATE | (lpRect == nullptr ? SW_SCROLLCHILDREN : 0);
+    // What scrolls in is erased and repainted, as ScrollWindow does.
+    UINT flags = SW_INVALIDATE | SW_ERASE | (lpRect == nullptr ? SW_SCROLLCHILDREN : 0);
     ::ScrollWindowEx(m_hWnd, xAmount, yAmount, lpRect, lpClipRect, nullptr, nullptr, flags);
 }
 
@@ -103,9 +104,10 @@ int CWnd::GetScrollLimit(int nBar)
 
 void CWnd::ShowScrollBar(UINT nBar, BOOL bShow) { ::ShowScrollBar(m_hWnd, static_cast<int>(nBar), bShow); }
 
+// Without sibling scroll-bar controls, enabling the window's own bar means showing it.
 BOOL CWnd::EnableScrollBarCtrl(int nBar, BOOL bEnable)
 {
-    return ::EnableScrollBar(m_hWnd, static_cast<UINT>(nBar), bEnable ? ESB_ENABLE_BOTH : ESB_DISABLE_BOTH);
+    return ::ShowScrollBar(m_hWnd, nBar, bEnable);
 }
 
 CScrollBar* CWnd::GetScrollBarCtrl(int) const { return nullptr; }

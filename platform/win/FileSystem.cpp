@@ -178,6 +178,16 @@ DWORD CopyOut(const std::string& nativeText, DWORD bufferLength, LPSTR buffer)
     return static_cast<DWORD>(text.size());
 }
 
+// A full path copied out as CopyOut does; filePart points at its name when it fitted.
+DWORD CopyOutFullPath(const std::string& full, DWORD bufferLength, LPSTR buffer, LPSTR* filePart)
+{
+    const DWORD result = CopyOut(full, bufferLength, buffer);
+    const std::string programFull = ProgramPath(full);
+    if (result < programFull.size() + 1 && filePart)
+        *filePart = buffer + programFull.rfind('/') + 1;
+    return result;
+}
+
 std::string ExecutablePath()
 {
     std::vector<char> buffer(256);
@@ -396,15 +406,19 @@ DWORD SearchPath(LPCSTR pathList, LPCSTR fileName, LPCSTR extension, DWORD buffe
         struct stat st;
         if (::stat(candidate.c_str(), &st) != 0)
             continue;
-        const std::string full = FullPath(candidate);
-        const DWORD result = CopyOut(full, bufferLength, buffer);
-        const std::string programFull = ProgramPath(full);
-        if (result < programFull.size() + 1 && filePart)
-            *filePart = buffer + programFull.rfind('/') + 1;
-        return result;
+        return CopyOutFullPath(FullPath(candidate), bufferLength, buffer, filePart);
     }
     SetLastError(ERROR_FILE_NOT_FOUND);
     return 0;
+}
+
+DWORD GetFullPathName(LPCSTR fileName, DWORD bufferLength, LPSTR buffer, LPSTR* filePart)
+{
+    if (!fileName || !*fileName || (bufferLength > 0 && !buffer)) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    return CopyOutFullPath(FullPath(NativePath(fileName)), bufferLength, buffer, filePart);
 }
 
 HMODULE GetModuleHandle(LPCSTR moduleName)

@@ -16,6 +16,11 @@ DWORD GetFileAttributes(LPCSTR path);
 DWORD SearchPath(LPCSTR pathList, LPCSTR fileName, LPCSTR extension, DWORD bufferLength, LPSTR buffer,
                  LPSTR* filePart);
 
+// fileName made absolute against the current folder, "." and ".." resolved by name (the file
+// need not exist). Returns the length written, or the size needed (terminator included) when
+// bufferLength is too small; filePart, when given, points at the name in buffer.
+DWORD GetFullPathName(LPCSTR fileName, DWORD bufferLength, LPSTR buffer, LPSTR* filePart);
+
 // The executable's module: NULL, or the handle GetModuleHandle(NULL) returns.
 HMODULE GetModuleHandle(LPCSTR moduleName);
 // Truncates to size - 1 characters with ERROR_INSUFFICIENT_BUFFER and returns size when too small.

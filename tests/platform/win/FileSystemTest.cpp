@@ -216,6 +216,23 @@ TEST_F(FileSystemTest, SearchPathWithAFolderListAndSmallBuffers)
     EXPECT_EQ(static_cast<DWORD>(ERROR_INVALID_PARAMETER), GetLastError());
 }
 
+TEST_F(FileSystemTest, GetFullPathNameResolvesAgainstTheCurrentFolderWithoutTouchingTheDisk)
+{
+    const std::string cwd = fs::current_path().string();
+    char buffer[MAX_PATH];
+    LPSTR filePart = nullptr;
+    const DWORD length = GetFullPathName("sub\\..\\./missing.qmk", sizeof(buffer), buffer, &filePart);
+    EXPECT_EQ(cwd + "/missing.qmk", std::string(buffer));
+    EXPECT_EQ(strlen(buffer), length);
+    ASSERT_NE(nullptr, filePart);
+    EXPECT_STREQ("missing.qmk", filePart);
+
+    char small[4] = "xyz";
+    EXPECT_EQ(cwd.size() + sizeof("/missing.qmk"), GetFullPathName("missing.qmk", sizeof(small), small, nullptr));
+    EXPECT_STREQ("xyz", small);
+    EXPECT_EQ(0u, GetFullPathName("", sizeof(buffer), buffer, nullptr));
+}
+
 TEST_F(FileSystemTest, ModuleFileNameIsTheExecutable)
 {
     char buffer[PATH_MAX];

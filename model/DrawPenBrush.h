@@ -1,0 +1,77 @@
+// Base of every object with an outline and a fill: the two records, their stored forms for each
+// file version, the defaults a new object takes, the GDI brush of a fill and the sharing of fill
+// pictures through the document's picture cache.
+#pragma once
+
+#include "model/FillRecord.h"
+#include "model/OutlineRecord.h"
+#include "model/TelvaObj.h"
+
+class CBrush;
+class CGdiObject;
+struct LOGBRUSH;
+
+class CDrawPenBrush : public CTelvaObj {
+    DECLARE_SERIAL(CDrawPenBrush)
+public:
+    struct PatternEntry {
+        UINT bitmapId;
+        LPCSTR name;
+    };
+    static constexpr int kPatternCount = 35;
+    static const PatternEntry PatternTable[kPatternCount];
+
+    CDrawPenBrush();
+    // A new object: the current or default outline and fill, as the options choose.
+    explicit CDrawPenBrush(const CRect& bounds);
+    ~CDrawPenBrush() override;
+
+    void Serialize(CArchive& ar) override;
+    CTelvaObj* Clone() override;
+
+    void SetPen(OutlineRecord outline) override;
+    void SetFill(FillRecord* pFill) override;
+    void ModifyPen(int nWhat, DWORD style, int width, COLORREF colour, int dashPattern, int extra) override;
+    void AddUserColors() override;
+    BOOL HasSpecialFill() override;
+    BOOL HasPictureFill() override;
+    void ReleasePictureFill(CTelvaDoc* pDoc) override;
+    void LoadPictureFill(CTelvaDoc* pDoc) override;
+    BOOL GetFillColor(COLORREF* pColour) override;
+    BOOL GetOutlineColor(COLORREF* pColour) override;
+    BOOL GetFillFileName(CString& name) override;
+    void GetFill(FillRecord* pFill) override;
+    void GetPen(OutlineRecord* pOutline) override;
+    void LoadFillPictures(CTelvaDoc* pDoc) override;
+
+    // Slot 314: the fill must be painted by a fill renderer rather than a GDI brush.
+    virtual BOOL NeedsSpecialFill(CDC* pDC, CTelvaView* pView);
+
+    static COLORREF GetPaletteColor(COLORREF colour);
+    // Selects the fill's brush into the DC unless a fill renderer paints it; pOldBrush receives
+    // the brush selected before, or stays NULL when nothing was selected.
+    void SelectFillBrush(CTelvaView* pView, CDC* pDC, CBrush& brush, CGdiObject*& pOldBrush);
+    void SetFillColors(CDC* pDC, COLORREF& oldText, COLORREF& oldBackground);
+    // The brush description of a solid or hatch fill; FALSE for the other kinds.
+    BOOL MakeLogBrush(LOGBRUSH& logBrush) const;
+    static int FindPatternByName(LPCSTR name);
+    static BOOL IsPatternName(LPCSTR name) { return FindPatternByName(name) >= 0; }
+
+    OutlineRecord m_outline;
+    FillRecord m_fill;          // owns its colour-stop block
+    LONG m_bPictureReleased;
+
+protected:
+    // The outline, fill and picture reference of a copy.
+    void CopyPenBrushTo(CDrawPenBrush* pCopy) const;
+
+private:
+    void WriteOutline(CArchive& ar, WORD version) const;
+    void ReadOutline(CArchive& ar, WORD version);
+    void WriteFill(CArchive& ar, WORD version, WORD styleForm) const;
+    void ReadFill(CArchive& ar, WORD version, WORD styleForm);
+    static void WriteStopBlock(CArchive& ar, const GradientStopBlock& block, WORD styleForm);
+    static void ReadStopBlock(CArchive& ar, GradientStopBlock& block, WORD styleForm);
+    // Locks the cached picture of the fill's path, loading and caching it when none is cached.
+    void LockOrLoadPicture(CTelvaDoc* pDoc) const;
+};

@@ -1,0 +1,327 @@
+#include "model/Page.h"
+
+#include "app/TelvaView.h"
+#include "model/GroupObj.h"
+#include "model/ObjectListStorage.h"
+#include "model/TelvaDoc.h"
+#include "model/TelvaObj.h"
+#include "platform/gdi/mfc/DC.h"
+
+IMPLEMENT_SERIAL(CPage, CObject, 2)
+
+namespace {
+
+constexpr int kDuplicateOffset = 140;
+
+// Stacking operations walk the list without allocating; these name its two directions.
+template <typename Test>
+CTelvaObj* FindFromTop(const CObList& objects, Test test)
+{
+    for (POSITION pos = objects.GetTailPosition(); pos;) {
+        CTelvaObj* pObj = static_cast<CTelvaObj*>(objects.GetPrev(pos));
+        if (test(pObj))
+            return pObj;
+    }
+    return nullptr;
+}
+
+template <typename Action>
+void ForEachObject(const CObList& objects, Action action)
+{
+    for (POSITION pos = objects.GetHeadPosition(); pos;)
+        action(static_cast<CTelvaObj*>(objects.GetNext(pos)));
+}
+
+}  // namespace
+
+CPage::CPage() : CPage(kDefaultLeft, kDefaultTop, kDefaultRight, kDefaultBottom) {}
+
+CPage::CPage(int left, int top, int right, int bottom)
+    : m_objects(10), m_rcPage(left, top, right, bottom), m_strMasterName(kNoMaster), m_bMaster(0), m_nKind(1)
+{
+}
+
+CPage::~CPage()
+{
+    DeleteObjects();
+}
+
+void CPage::DeleteObjects()
+{
+    ForEachObject(m_objects, [](CTelvaObj* pObj) { delete pObj; });
+    m_objects.RemoveAll();
+}
+
+// ---- Storage ----------------------------------------------------------------------------------
+
+void CPage::Serialize(CArchive& ar)
+{
+    CTelvaDoc* pDoc = CTelvaDoc::FromArchive(ar);
+    const WORD version = pDoc ? pDoc->GetFormatVersion() : CTelvaDoc::kVersion200;
+    if (ar.IsStoring()) {
+        WriteObjectList(ar, m_objects);
+        m_guideLines.Serialize(ar);
+        if (version >= CTelvaDoc::kVersion200) {
+            ar << m_rcPage << m_strName << m_strMasterName << static_cast<DWORD>(m_nKind)
+               << static_cast<DWORD>(m_bMaster);
+        } else {
+            const CSize size = pDoc ? pDoc->GetPageSize() : m_rcPage.Size();
+            ar << CRect(kOldPageCorner, kOldPageCorner, kOldPageCorner + size.cx, kOldPageCorner + size.cy);
+        }
+        return;
+    }
+    ReadObjectList(ar, m_objects);
+    m_guideLines.Serialize(ar);
+    ar >> m_rcPage;
+    if (version < CTelvaDoc::kVersion200) {
+        m_nKind = 1;
+        return;
+    }
+    DWORD kind = 0;
+    DWORD master = 0;
+    ar >> m_strName >> m_strMasterName >> kind >> master;
+    if ((kind != 1 && kind != 2) || master > 1)
+        AfxThrowArchiveException(CArchiveException::generic, ar.m_strFileName);
+    m_nKind = static_cast<LONG>(kind);
+    m_bMaster = static_cast<LONG>(master);
+    if (!m_bMaster)
+        m_nKind = (pDoc && pDoc->IsFacingPages()) ? 2 : 1;
+}
+
+void CPage::FixUpAfterLoad(CArchive& ar)
+{
+    CTelvaDoc* pDoc = CTelvaDoc::FromArchive(ar);
+    if (!pDoc || pDoc->GetFormatVersion() >= CTelvaDoc::kVersion200)
+        return;
+    CObList groups;
+    ForEachObject(m_objects, [&](CTelvaObj* pObj) {
+        if (pObj->IsGroup() && pObj->ContainsStoryFrame())
+            groups.AddTail(pObj);
+    });
+    ForEachObject(groups, [&](CTelvaObj* pGroup) {
+        CObList members;
+        static_cast<CGroupObj*>(pGroup)->DetachMembers(members);
+        pDoc->Remove(pGroup);
+        pDoc->AddList(&members);
+        delete pGroup;
+    });
+    // Text frames point their story entries at this page once stories exist.
+}
+
+// ---- List operations ------------------------------------------------------------------------
+
+void CPage::Add(CTelvaObj* pObj)
+{
+    if (pObj && !m_objects.Find(pObj))
+        m_objects.AddTail(pObj);
+}
+
+void CPage::AddList(const CObList* pList)
+{
+    ForEachObject(*pList, [this](CTelvaObj* pObj) { Add(pObj); });
+}
+
+void CPage::InsertAfter(CTelvaObj* pAbove, CTelvaObj* pObj)
+{
+    if (!pObj || m_objects.Find(pObj))
+        return;
+    if (!pAbove) {
+        m_objects.AddHead(pObj);
+        return;
+    }
+    if (POSITION pos = m_objects.Find(pAbove))
+        m_objects.InsertAfter(pos, pObj);
+    else
+        m_objects.AddTail(pObj);
+}
+
+void CPage::ReplaceObject(CTelvaObj* pNew, CTelvaObj* pOld)
+{
+    POSITION pos = m_objects.Find(pOld);
+    if (!pos)
+        return;
+    if (pNew && !m_objects.Find(pNew))
+        m_objects.InsertAfter(pos, pNew);
+    m_objects.RemoveAt(pos);
+}
+
+void CPage::ReplaceWithList(CTelvaObj* pOld, const CObList* pList, CTelvaDoc* pDoc)
+{
+    POSITION pos = m_objects.Find(pOld);
+    if (!pos)
+        return;
+    POSITION last = pos;
+    ForEachObject(*pList, [&](CTelvaObj* pObj) {
+        pObj->m_pDocument = pDoc;
+        if (!m_objects.Find(pObj))
+            last = m_objects.InsertAfter(last, pObj);
+    });
+    m_objects.RemoveAt(pos);
+}
+
+void CPage::Remove(CTelvaObj* pObj)
+{
+    if (POSITION pos = m_objects.Find(pObj))
+        m_objects.RemoveAt(pos);
+}
+
+void CPage::AppendObjectsTo(CObList* pList) const
+{
+    ForEachObject(m_objects, [pList](CTelvaObj* pObj) { pList->AddTail(pObj); });
+}
+
+void CPage::GetInDrawingOrder(CObList* pList, const CObList* pSelection) const
+{
+    ForEachObject(m_objects, [&](CTelvaObj* pObj) {
+        if (pSelection->Find(pObj))
+            pList->AddTail(pObj);
+    });
+}
+
+// ---- Whole-page operations --------------------------------------------------------------------
+
+void CPage::OffsetObjects(int dx, int dy)
+{
+    ForEachObject(m_objects, [=](CTelvaObj* pObj) { pObj->Offset(dx, dy); });
+    m_guideLines.Offset(dx, dy);
+}
+
+BOOL CPage::UsesParagraphStyle(ParagraphStyle* pStyle) const
+{
+    return FindFromTop(m_objects, [=](CTelvaObj* pObj) { return pObj->UsesParagraphStyle(pStyle); }) != nullptr;
+}
+
+void CPage::ModifyParagraphStyle(ParagraphStyle* pNew, ParagraphStyle* pOld)
+{
+    ForEachObject(m_objects, [=](CTelvaObj* pObj) { pObj->ModifyParagraphStyle(pNew, pOld); });
+}
+
+void CPage::RemoveParagraphStyle(ParagraphStyle* pStyle, CUndoAction* pRecord)
+{
+    ForEachObject(m_objects, [=](CTelvaObj* pObj) { pObj->RemoveParagraphStyle(pStyle, pRecord); });
+}
+
+void CPage::CollectExportFonts(CTelvaView* pView)
+{
+    ForEachObject(m_objects, [=](CTelvaObj* pObj) { pObj->CollectExportFonts(pView); });
+}
+
+void CPage::NotifyObjectsOpened()
+{
+    ForEachObject(m_objects, [](CTelvaObj* pObj) { pObj->SelectTextOnEdit(); });
+}
+
+void CPage::LoadPictures(CTelvaDoc* pDoc)
+{
+    ForEachObject(m_objects, [=](CTelvaObj* pObj) { pObj->LoadFillPictures(pDoc); });
+}
+
+// ---- Hit testing ----------------------------------------------------------------------------
+
+CTelvaObj* CPage::ObjectAt(const CPoint& point, CTelvaView* pView) const
+{
+    const CRect probe(point.x, point.y, point.x + 1, point.y + 1);
+    return FindFromTop(m_objects, [&](CTelvaObj* pObj) { return pObj->Intersects(probe, pView, 0) != FALSE; });
+}
+
+CTelvaObj* CPage::ShapeAt(const CPoint& point, CTelvaView* pView) const
+{
+    const CRect probe(point.x, point.y, point.x + 1, point.y + 1);
+    return FindFromTop(m_objects, [&](CTelvaObj* pObj) { return pObj->HitTestShape(probe, pView, 0) != FALSE; });
+}
+
+CTelvaObj* CPage::ObjectContaining(const CPoint& point) const
+{
+    return FindFromTop(m_objects, [&](CTelvaObj* pObj) { return pObj->m_rcBounds.PtInRect(point) != FALSE; });
+}
+
+// ---- Drawing ----------------------------------------------------------------------------------
+
+namespace {
+
+BOOL MeetsClip(const CTelvaObj* pObj, const CRect& clip)
+{
+    CRect common;
+    return common.IntersectRect(&pObj->m_rcBounds, &clip);
+}
+
+}  // namespace
+
+void CPage::Draw(CDC* pDC, CTelvaView* pView, const CRect& clip)
+{
+    if (pDC->IsPrinting()) {
+        ForEachObject(m_objects, [&](CTelvaObj* pObj) {
+            if (MeetsClip(pObj, clip))
+                pObj->Draw(pDC, pView);
+        });
+        return;
+    }
+    DrawObjectsOnScreen(pDC, pView, clip);
+    if (pView->m_selection.GetCount() == 1) {
+        CTelvaObj* pSelected = static_cast<CTelvaObj*>(pView->m_selection.GetHead());
+        if (pSelected->IsTextBlock() && !MeetsClip(pSelected, clip))
+            pSelected->Draw(pDC, pView);
+    }
+    if (!m_objects.IsEmpty())
+        DrawSelectionMarks(pDC, pView);
+}
+
+void CPage::DrawObjectsOnScreen(CDC* pDC, CTelvaView* pView, const CRect& clip)
+{
+    const BOOL scrollingEdit = pView->m_bScrollingWhileEditing && pView->IsTextEditing();
+    const int kind = pView->m_nSelectionKind;
+    const BOOL handlesShown = pView->m_bActive && !pView->m_bHandlesHidden;
+    ForEachObject(m_objects, [&](CTelvaObj* pObj) {
+        if (!MeetsClip(pObj, clip))
+            return;
+        const BOOL selected = pView->IsSelected(pObj);
+        BOOL draw = TRUE;
+        if (scrollingEdit)
+            draw = kind == 1 ? !selected : (!selected || pObj->IsTable());
+        if (draw)
+            pObj->Draw(pDC, pView);
+        if (kind == 1 && selected && handlesShown)
+            pObj->DrawTracker(pDC, 1, pView);
+    });
+}
+
+void CPage::DrawSelectionMarks(CDC* pDC, CTelvaView* pView)
+{
+    const BOOL handlesShown = pView->m_bActive && !pView->m_bHandlesHidden;
+    const INT_PTR count = pView->m_selection.GetCount();
+    if (count == 1) {
+        CTelvaObj* pSelected = static_cast<CTelvaObj*>(pView->m_selection.GetHead());
+        if (pView->m_nSelectionKind == 2 && handlesShown)
+            pSelected->DrawTracker(pDC, 1, pView);
+        else if (!pSelected->IsBlend())
+            pView->DrawSelectionHandles(pDC, 1);
+    } else if (count > 1) {
+        if (handlesShown)
+            pView->DrawSelectionHandles(pDC, 1);
+    } else if (!pView->m_lockedList.IsEmpty() && handlesShown) {
+        pView->DrawSelectionFrame(pDC, 1);
+    }
+}
+
+// ---- Operations nothing else calls ----------------------------------------------------------
+
+void CPage::OffsetDuplicate(CTelvaObj* pObj, CTelvaDoc* /*pDoc*/)
+{
+    for (POSITION pos = m_objects.GetHeadPosition(); pos;) {
+        CTelvaObj* pOther = static_cast<CTelvaObj*>(m_objects.GetNext(pos));
+        if (pOther != pObj && pOther->m_rcBounds == pObj->m_rcBounds) {
+            pObj->m_rcBounds.InflateRect(-kDuplicateOffset, -kDuplicateOffset, kDuplicateOffset, kDuplicateOffset);
+            pos = m_objects.GetHeadPosition();
+        }
+    }
+}
+
+void CPage::DeleteAllObjects(CTelvaDoc* pDoc)
+{
+    ForEachObject(m_objects, [=](CTelvaObj* pObj) {
+        if (pObj->HasPictureFill())
+            pObj->ReleasePictureFill(pDoc);
+        delete pObj;
+    });
+    m_objects.RemoveAll();
+}

@@ -1,0 +1,252 @@
+#include "model/TelvaDoc.h"
+
+#include "app/TelvaView.h"
+#include "core/ParagraphStyle.h"
+#include "model/GuideLines.h"
+#include "model/Page.h"
+#include "model/Pasteboard.h"
+#include "model/SharedDib.h"
+#include "model/TelvaObj.h"
+#include "undo/UndoAction.h"
+
+IMPLEMENT_DYNCREATE(CTelvaDoc, CObject)
+
+int CTelvaDoc::s_nUndoLevels = 100;
+BOOL CTelvaDoc::s_bLowMemoryPictures = FALSE;
+
+namespace {
+
+constexpr int kEditTextTool = 3;
+constexpr int kSelectTool = 0;
+
+}  // namespace
+
+CTelvaDoc::CTelvaDoc()
+    : m_bUpdateLinks(TRUE),
+      m_nCurrentPage(0),
+      m_pPasteboard(nullptr),
+      m_crPaper(0xFFFFFF),
+      m_rcMargins(720, 720, 720, 720),
+      m_sizePasteboard(57600, 57600),
+      m_nReserved(1440),
+      m_sizePage(12240, 15840),
+      m_nColumns(1),
+      m_nGutter(180),
+      m_bFacingPages(FALSE),
+      m_bMasterMode(FALSE),
+      m_bSaveAs(FALSE),
+      m_bClipboardTransfer(FALSE),
+      m_bPageNumbering(FALSE),
+      m_nStyleForm(0),
+      m_nFormatVersion(kVersion200),
+      m_nSaveVersion(kVersion200),
+      m_nLastStoryId(1)
+{
+    m_ptPageOrigin = CPoint((m_sizePasteboard.cx - m_sizePage.cx) / 2, (m_sizePasteboard.cy - m_sizePage.cy) / 2);
+    m_rcPasteboard = CRect(0, 0, m_sizePasteboard.cx, m_sizePasteboard.cy);
+    m_rcPasteboard.OffsetRect(-m_ptPageOrigin.x, -m_ptPageOrigin.y);
+}
+
+CTelvaDoc::~CTelvaDoc()
+{
+    DeleteContents();
+    for (POSITION pos = m_viewList.GetHeadPosition(); pos;)
+        static_cast<CTelvaView*>(m_viewList.GetNext(pos))->m_pDocument = nullptr;
+}
+
+void CTelvaDoc::DeleteContents()
+{
+    DeleteRecords(m_undoArray);
+    DeleteRecords(m_redoArray);
+    DeleteRecords(m_pages);
+    DeleteRecords(m_masters);
+    delete m_pPasteboard;
+    m_pPasteboard = nullptr;
+    DeleteAllPictures();
+    DeleteRecords(m_stories);
+    DeleteParagraphStyles();
+    m_masterSpread = MasterSpread();
+}
+
+// While the document is not a framework document, the archive's document pointer carries it
+// as an opaque value; this pair is the only place that converts it.
+CTelvaDoc* CTelvaDoc::FromArchive(const CArchive& ar)
+{
+    return reinterpret_cast<CTelvaDoc*>(ar.m_pDocument);
+}
+
+void CTelvaDoc::AttachToArchive(CArchive& ar)
+{
+    ar.m_pDocument = reinterpret_cast<CDocument*>(this);
+}
+
+// ---- Views ----------------------------------------------------------------------------------
+
+void CTelvaDoc::AddView(CTelvaView* pView)
+{
+    m_viewList.AddTail(pView);
+    pView->m_pDocument = this;
+}
+
+void CTelvaDoc::RemoveView(CTelvaView* pView)
+{
+    if (POSITION pos = m_viewList.Find(pView))
+        m_viewList.RemoveAt(pos);
+    pView->m_pDocument = nullptr;
+}
+
+void CTelvaDoc::UpdateAllViews(CTelvaView* pSender, LPARAM lHint, CObject* pHint)
+{
+    for (POSITION pos = m_viewList.GetHeadPosition(); pos;) {
+        CTelvaView* pView = static_cast<CTelvaView*>(m_viewList.GetNext(pos));
+        if (pView != pSender)
+            pView->OnUpdate(pSender, lHint, pHint);
+    }
+}
+
+CTelvaView* CTelvaDoc::GetActiveView()
+{
+    return CTelvaView::GetActiveTelvaView();
+}
+
+// ---- Document life ----------------------------------------------------------------------------
+
+BOOL CTelvaDoc::OnNewDocument()
+{
+    if (GetActiveView() && CTelvaView::GetCurrentTool() != kEditTextTool)
+        CTelvaView::SetCurrentTool(kSelectTool);
+    DeleteContents();
+    SetModifiedFlag(FALSE);
+    if (!m_bFacingPages) {
+        const CRect rect = MakePageRect(GetPageOrigin(m_sizePage.cx, m_sizePage.cy, FALSE), m_sizePage);
+        CPage* pMaster = new CPage(rect.left, rect.top, rect.right, rect.bottom);
+        pMaster->m_bMaster = 1;
+        pMaster->m_nKind = 1;
+        pMaster->m_strName = kFirstMasterName;
+        m_masters.Add(pMaster);
+        CPage* pPage = new CPage(rect.left, rect.top, rect.right, rect.bottom);
+        pPage->m_strMasterName = kFirstMasterName;
+        m_pages.Add(pPage);
+    } else {
+        const CPoint origin = GetPageOrigin(m_sizePage.cx, m_sizePage.cy, TRUE);
+        const CRect left = MakePageRect(origin, m_sizePage);
+        const CRect right = MakeRightPageRect(origin, m_sizePage);
+        for (const CRect& rect : {left, right}) {
+            CPage* pMaster = new CPage(rect.left, rect.top, rect.right, rect.bottom);
+            pMaster->m_bMaster = 1;
+            pMaster->m_nKind = 2;
+            pMaster->m_strName = kFirstMasterName;
+            m_masters.Add(pMaster);
+        }
+        CPage* pPage = new CPage(right.left, right.top, right.right, right.bottom);
+        pPage->m_nKind = 2;
+        pPage->m_strMasterName = kFirstMasterName;
+        m_pages.Add(pPage);
+    }
+    m_nCurrentPage = 0;
+    m_bMasterMode = FALSE;
+    m_pPasteboard = new CPasteboard;
+    ResetUserColors();
+    ResetParagraphStyles();
+    return TRUE;
+}
+
+void CTelvaDoc::OnCloseDocument()
+{
+    if (GetActiveView() && CTelvaView::GetCurrentTool() != kSelectTool)
+        CTelvaView::SetCurrentTool(kSelectTool);
+    if (m_bFacingPages)
+        AssignSpreadObjects();
+    DeleteContents();
+}
+
+void CTelvaDoc::NotifyObjectsOpened()
+{
+    for (INT_PTR i = 0; i < m_pages.GetSize(); ++i)
+        static_cast<CPage*>(m_pages[i])->NotifyObjectsOpened();
+    SetModifiedFlag(TRUE);
+}
+
+namespace {
+
+template <typename Action>
+void ForEachShownObject(CTelvaDoc& doc, Action action)
+{
+    CObList shown;
+    doc.GetVisibleObjects(shown);
+    for (POSITION pos = shown.GetHeadPosition(); pos;)
+        action(static_cast<CTelvaObj*>(shown.GetNext(pos)));
+}
+
+}  // namespace
+
+int CTelvaDoc::CountLockedObjects()
+{
+    int count = 0;
+    ForEachShownObject(*this, [&](CTelvaObj* pObj) {
+        if (pObj->m_bLocked)
+            ++count;
+    });
+    return count;
+}
+
+void CTelvaDoc::UnlockAll()
+{
+    ForEachShownObject(*this, [](CTelvaObj* pObj) { pObj->m_bLocked = 0; });
+}
+
+void CTelvaDoc::DeleteAllPictures()
+{
+    DeleteRecords(m_pictures);
+}
+
+int CTelvaDoc::GetPictureMemoryMB() const
+{
+    double bytes = 0;
+    for (INT_PTR i = 0; i < m_pictures.GetSize(); ++i)
+        bytes += static_cast<const CSharedDib*>(m_pictures[i])->GetImageSize();
+    return static_cast<int>(bytes / 1048576.0);
+}
+
+// ---- Undo and redo arrays -----------------------------------------------------------------
+
+void CTelvaDoc::SetUndoLevelLimit(int nLevels)
+{
+    s_nUndoLevels = nLevels < 1 ? 1 : nLevels;
+}
+
+void CTelvaDoc::AppendBounded(CObArray& records, CUndoAction* pRecord)
+{
+    records.Add(pRecord);
+    if (records.GetSize() > s_nUndoLevels) {
+        delete records[0];
+        records.RemoveAt(0);
+    }
+}
+
+void CTelvaDoc::DeleteRecords(CObArray& records)
+{
+    for (INT_PTR i = 0; i < records.GetSize(); ++i)
+        delete records[i];
+    records.RemoveAll();
+}
+
+void CTelvaDoc::AddUndo(CUndoAction* pRecord)
+{
+    if (!pRecord)
+        return;
+    AppendBounded(m_undoArray, pRecord);
+    if (m_redoArray.GetSize() > 0)
+        ClearRedo();
+}
+
+void CTelvaDoc::AddRedo(CUndoAction* pRecord)
+{
+    if (pRecord)
+        AppendBounded(m_redoArray, pRecord);
+}
+
+void CTelvaDoc::ClearRedo()
+{
+    DeleteRecords(m_redoArray);
+}

@@ -1,0 +1,241 @@
+// The document: pages and master pages with their objects, the pasteboard, the registries objects
+// share (stories, pictures, paragraph styles, user colours), the page set-up, the undo and redo
+// arrays and the document file.
+#pragma once
+
+#include "platform/mfc/Afx.h"
+#include "model/MasterSpread.h"
+#include "model/PageNumbering.h"
+
+class CDC;
+class CGuideLines;
+class CPage;
+class CPasteboard;
+class CSharedDib;
+class CTelvaObj;
+class CTelvaView;
+class CUndoAction;
+struct ParagraphStyle;
+
+// Until the framework's document classes are linked into the program, the document keeps the
+// framework bookkeeping it needs (views, modified flag) itself.
+class CTelvaDoc : public CObject {
+    DECLARE_DYNCREATE(CTelvaDoc)
+public:
+    // The layouts of the document file.
+    static constexpr WORD kVersion150 = 150;
+    static constexpr WORD kVersion151 = 151;
+    static constexpr WORD kVersion200 = 200;
+    static constexpr WORD kMagic150 = 3503;
+    static constexpr WORD kMagic = 3502;
+    static constexpr LPCSTR kFirstMasterName = "A-Master";
+
+    CTelvaDoc();
+    ~CTelvaDoc() override;
+
+    // The document an archive was opened for; NULL when it has none.
+    static CTelvaDoc* FromArchive(const CArchive& ar);
+    void AttachToArchive(CArchive& ar);
+
+    // The framework's document bookkeeping, until the document is a framework document.
+    void SetModifiedFlag(BOOL bModified = TRUE) { m_bModified = bModified; }
+    BOOL IsModified() const { return m_bModified; }
+    void AddView(CTelvaView* pView);
+    void RemoveView(CTelvaView* pView);
+    void UpdateAllViews(CTelvaView* pSender, LPARAM lHint = 0, CObject* pHint = nullptr);
+    static CTelvaView* GetActiveView();
+
+    // ---- Document life (TelvaDoc.cpp) ---------------------------------------------------------
+    BOOL OnNewDocument();
+    void OnCloseDocument();
+    void DeleteContents();
+    void NotifyObjectsOpened();
+    int CountLockedObjects();
+    void UnlockAll();
+    void DeleteAllPictures();
+    CRect GetMargins() const { return m_rcMargins; }
+    COLORREF GetPaperColor() const { return m_crPaper; }
+    int GetPictureMemoryMB() const;
+
+    // ---- The document file (TelvaDocFile.cpp) -------------------------------------------------
+    void Serialize(CArchive& ar) override;
+    static BOOL CheckFileType(LPCSTR lpszPathName);
+    // Moves the pasteboard's objects on top of the current page, as opening a file does.
+    void MovePasteboardToCurrentPage();
+    void FixUpPagesAfterLoad(CArchive& ar);
+    void ReloadVisiblePictures();
+    void LoadVisiblePictures();
+    // The Save As choice of the version; Save keeps the version the file was read in.
+    void SetSaveAsVersion(WORD nVersion) { m_nPendingSaveVersion = nVersion; }
+    // Writes the document with the version a save uses; the save version changes only when
+    // writing succeeded.
+    void WriteForSave(CArchive& ar, BOOL bSaveAs);
+    WORD GetFormatVersion() const { return m_nFormatVersion; }
+    WORD GetSaveVersion() const { return m_nSaveVersion; }
+    WORD GetStyleForm() const { return m_nStyleForm; }
+    static BOOL IsLowMemoryPictures() { return s_bLowMemoryPictures; }
+    static void SetLowMemoryPictures(BOOL bLow) { s_bLowMemoryPictures = bLow; }
+
+    // ---- Pages, spreads and page geometry (TelvaDocPages.cpp) ---------------------------------
+    CPage* GetCurrentPage() const;
+    CPage* GetPage(int nIndex) const;
+    CPage* GetPageOfKind(int nIndex, int bMaster) const;
+    void GetCurrentPagePos(int& nPage, int& bMaster) const;
+    int ValidateCurrentPage();
+    void SetCurrentPage(int nIndex);
+    CGuideLines* GetCurrentGuideLines() const;
+    void DrawGuideLines(CDC* pDC, CTelvaView* pView);
+    void ShowPage(int nPage, int bMaster);
+    int GetPageIndex(const CPage* pPage) const;
+    int GetMasterIndex(const CPage* pPage) const;
+    int GetLeftPageIndex(int nIndex) const;
+    int GetRightPageIndex(int nIndex) const;
+    int GetShownPageCount(int nIndex) const;
+    int GetSpreadCount() const;
+    void GetSpreadOf(const CPage* pPage, MasterSpread& spread) const;
+    int GetSpreadLeftPage(int n, BOOL bBooklet) const;
+    int GetSpreadRightPage(int n, BOOL bBooklet) const;
+    CPage* FindMaster(const CString& name, int nPageIndex) const;
+    CString GetNewMasterLetter() const;
+    void GetCurrentPageObjects(CObList& list) const;
+    void GetPageObjectsAt(CObList& list, int nIndex) const;
+    void GetObjectsOfKind(CObList& list, int nIndex, int bMaster) const;
+    void GetPageObjects(CObList& list, int nIndex, int bMaster) const;
+    void GetVisibleObjects(CObList& list);
+    void GetInDrawingOrder(CObList& list, const CObList& selection) const;
+    CSize GetPageSize() const { return m_sizePage; }
+    CSize GetSpreadSize() const;
+    CRect GetPageFrameAt(int nIndex) const;
+    CRect GetCurrentPageFrame() const { return GetPageFrameAt(m_nCurrentPage); }
+    CRect GetCurrentPageRect() const;
+    CRect GetMasterSideFrame(const CPage* pMaster) const;
+    CRect GetSpreadRect(int nIndex) const;
+    CRect GetLeftFrame() const { return CRect(0, 0, m_sizePage.cx, m_sizePage.cy); }
+    CRect GetSingleFrame() const { return GetLeftFrame(); }
+    CRect GetRightFrame() const { return CRect(m_sizePage.cx, 0, 2 * m_sizePage.cx, m_sizePage.cy); }
+    CPoint GetPageOriginMember() const { return m_ptPageOrigin; }
+    CPoint GetStoredPageOrigin() const { return m_ptPageOrigin; }
+    CRect GetShownRectOnPasteboard() const;
+    void SetAllPageRects(int cx, int cy);
+    CRect GetPasteboardRect() const { return m_rcPasteboard; }
+    BOOL IsFacingPages() const { return m_bFacingPages; }
+
+    // ---- Object placement and lookups (TelvaDocObjects.cpp) -----------------------------------
+    void Add(CTelvaObj* pObj);
+    void AddList(CObList* pList);
+    void Remove(CTelvaObj* pObj);
+    void RemoveList(CObList* pList);
+    void RemoveVisibleFromList(CObList* pList);
+    CTelvaObj* ObjectAt(const CPoint& point, CTelvaView* pView);
+    void LocateObject(const CTelvaObj* pObj, int& nIndex, int& bMaster) const;
+    CPage* GetObjectPage(const CTelvaObj* pObj) const;
+    BOOL IsOnCurrentPage(const CTelvaObj* pObj) const;
+    BOOL IsInCurrentSpread(const CTelvaObj* pObj) const;
+    BOOL IsOnPage(const CTelvaObj* pObj, int nIndex) const;
+    BOOL IsOffPage(const CTelvaObj* pObj) const;
+    BOOL IsOffRightPage(const CTelvaObj* pObj) const;
+    void GetOnPageObjects(CObList& list) const;
+    static BOOL IsLeftPage(int nIndex) { return (nIndex & 1) != 0; }
+    BOOL IsLeftMaster(const CPage* pMaster) const;
+    CRect GetCurrentPageContentRect() const;
+    CRect GetPageContentRect(const CPage* pPage) const;
+    CPoint GetPageOrigin(int cx, int cy, BOOL bFacing) const;
+    static CRect MakePageRect(const CPoint& origin, const CSize& size);
+    static CRect MakeRightPageRect(const CPoint& origin, const CSize& size);
+    void ReorderInList(int nOperation, CObList& list, CTelvaObj* pObj, CTelvaView* pView);
+    void ReorderSelection(int nOperation, CTelvaView* pView);
+    void AssignSpreadObjects();
+    void AssignSpreadObjectsForExport() { AssignSpreadObjects(); }
+    // Whether an object lies on a rectangle: its bounds meet it, or, for empty bounds, their
+    // top-left corner is inside it.
+    static BOOL LiesOn(const CTelvaObj* pObj, const CRect& rect);
+
+    // ---- Registries (TelvaDocRegistries.cpp) ---------------------------------------------------
+    CSharedDib* FindPicture(LPCSTR lpszPath) const;
+    void AddPicture(CSharedDib* pPicture);
+    CSharedDib* LockPicture(LPCSTR lpszPath);
+    void ReleasePicture(LPCSTR lpszPath);
+    void RemovePicture(CSharedDib* pPicture);
+    void PurgeUnnamedPictures();
+    void ReloadPagePictures(int nPageIndex);
+    ParagraphStyle* FindParagraphStyle(LPCSTR lpszName) const;
+    void ResetParagraphStyles();
+    void AddParagraphStyle(ParagraphStyle* pStyle);
+    BOOL IsParagraphStyleUsed(ParagraphStyle* pStyle) const;
+    int ModifyParagraphStyle(ParagraphStyle* pNew, ParagraphStyle* pOld);
+    void DeleteParagraphStyle(ParagraphStyle* pStyle);
+    void DeleteParagraphStyleByName(LPCSTR lpszName);
+    void ResetUserColors();
+    void AddUserColor(COLORREF colour);
+
+    // ---- The undo and redo arrays --------------------------------------------------------------
+    void AddUndo(CUndoAction* pRecord);
+    void AddRedo(CUndoAction* pRecord);
+    void ClearRedo();
+    // The application's UndoLevels setting bounds both arrays; below 1 it counts as 1, since
+    // the record a caller has just pushed (and is still filling) must never be the one dropped.
+    static void SetUndoLevelLimit(int nLevels);
+    static int GetUndoLevelLimit() { return s_nUndoLevels; }
+    // Appends to one of the arrays; past the limit its oldest record is deleted.
+    static void AppendBounded(CObArray& records, CUndoAction* pRecord);
+
+    BOOL m_bUpdateLinks;
+    int m_nCurrentPage;
+    CPasteboard* m_pPasteboard;   // owned
+    COLORREF m_crPaper;
+    CObArray m_pages;             // CPage*, owned
+    CObArray m_masters;           // CPage*, owned
+    CRect m_rcMargins;
+    CRect m_rcPasteboard;
+    CPoint m_ptPageOrigin;
+    CSize m_sizePasteboard;
+    LONG m_nReserved;
+    CSize m_sizePage;
+    LONG m_nColumns;
+    LONG m_nGutter;
+    BOOL m_bFacingPages;
+    BOOL m_bMasterMode;
+    MasterSpread m_masterSpread;
+    CObArray m_undoArray;         // CUndoAction*, owned, newest last
+    CObArray m_redoArray;         // CUndoAction*, owned, newest last
+    BOOL m_bSaveAs;
+    BOOL m_bClipboardTransfer;
+    BOOL m_bPageNumbering;
+    PageNumbering m_pageNumbering;
+    WORD m_nStyleForm;
+    WORD m_nFormatVersion;
+    WORD m_nSaveVersion;
+    CObArray m_stories;           // CStory*, owned; the text frames' stories fill it
+    DWORD m_nLastStoryId;
+    CObArray m_pictures;          // CSharedDib*, owned
+    CDWordArray m_userColors;
+    CPtrArray m_paragraphStyles;  // ParagraphStyle*, owned
+
+private:
+    static void DeleteRecords(CObArray& records);
+    CPage* GetMasterForAdding() const;
+    CPage* GetSpreadPage(int nIndex) const;
+    void AssignPairObjects(CPage* pLeft, CPage* pRight);
+    void DeleteParagraphStyles();
+    // The file's parts (TelvaDocFile.cpp).
+    void WriteDocument(CArchive& ar, WORD version);
+    void ReadDocument(CArchive& ar);
+    void WriteParagraphStyles(CArchive& ar);
+    void ReadParagraphStyles(CArchive& ar);
+    void WritePageSetup(CArchive& ar);
+    void ReadPageSetup(CArchive& ar);
+    void WritePasteboard(CArchive& ar);
+    void ReadPasteboard(CArchive& ar, WORD version);
+    void WritePageNumbering(CArchive& ar);
+    void ReadPageNumbering(CArchive& ar);
+    void ReadPageArray(CArchive& ar, CObArray& pages, BOOL bMaster);
+    void ReadObjectArray(CArchive& ar, CObArray& items, const CRuntimeClass* pClass);
+    void ReadStories(CArchive& ar);
+    void ResolveLinkedPictures();
+
+    BOOL m_bModified = FALSE;
+    WORD m_nPendingSaveVersion = kVersion200;
+    CPtrList m_viewList;
+    static int s_nUndoLevels;
+    static BOOL s_bLowMemoryPictures;
+};

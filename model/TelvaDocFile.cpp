@@ -1,0 +1,397 @@
+// The document file: the "Contents" archive in its three layouts (150, 151, 200) and the steps
+// that follow loading.
+#include "model/TelvaDoc.h"
+
+#include <algorithm>
+#include <cctype>
+#include <unordered_set>
+#include <vector>
+
+#include "core/DrawUtils.h"
+#include "core/ParagraphStyle.h"
+#include "core/ParagraphStyleUnicode.h"
+#include "model/Page.h"
+#include "model/Pasteboard.h"
+#include "model/SharedDib.h"
+#include "platform/win/SystemInfo.h"
+
+namespace {
+
+constexpr WORD kSinglePages = 1;
+constexpr WORD kFacingPages = 2;
+constexpr double kLowMemoryShare = 0.25;
+
+void ThrowBadFile(CArchive& ar, int cause = CArchiveException::generic)
+{
+    AfxThrowArchiveException(cause, ar.m_strFileName);
+}
+
+void WriteObjectArray(CArchive& ar, const CObArray& items)
+{
+    ar.WriteCount(static_cast<DWORD>(items.GetSize()));
+    for (INT_PTR i = 0; i < items.GetSize(); ++i)
+        ar << items[i];
+}
+
+double FreeMemoryShare()
+{
+    MEMORYSTATUS status = {};
+    GlobalMemoryStatus(&status);
+    return status.dwTotalPhys ? static_cast<double>(status.dwAvailPhys) / static_cast<double>(status.dwTotalPhys)
+                              : 1.0;
+}
+
+}  // namespace
+
+// Each element must be a distinct object of the expected class: anything else (a null or
+// repeated reference, another class) is the archive's bad-class error.
+void CTelvaDoc::ReadObjectArray(CArchive& ar, CObArray& items, const CRuntimeClass* pClass)
+{
+    const DWORD count = ar.ReadCount();
+    ar.CheckAvailable(static_cast<ULONGLONG>(count) * sizeof(WORD));
+    std::unordered_set<const CObject*> seen;
+    for (DWORD i = 0; i < count; ++i) {
+        CObject* pItem = ar.ReadObject(pClass);
+        if (!pItem || !seen.insert(pItem).second)
+            ThrowBadFile(ar, CArchiveException::badClass);
+        items.Add(pItem);
+    }
+}
+
+// ---- Entry points ------------------------------------------------------------------------------
+
+BOOL CTelvaDoc::CheckFileType(LPCSTR lpszPathName)
+{
+    const char* dot = strrchr(lpszPathName, '.');
+    if (!dot)
+        return FALSE;
+    const CString extension(dot + 1);
+    if (extension.GetLength() > 3)
+        return FALSE;
+    CString upper = extension;
+    upper.MakeUpper();
+    return upper == "QMK" || upper == "QMV" || upper == "QMT";
+}
+
+void CTelvaDoc::MovePasteboardToCurrentPage()
+{
+    CPage* pPage = GetPageOfKind(m_nCurrentPage, 0);
+    if (!m_pPasteboard || !pPage)
+        return;
+    pPage->AddList(&m_pPasteboard->m_objects);
+    m_pPasteboard->m_objects.RemoveAll();
+}
+
+void CTelvaDoc::WriteForSave(CArchive& ar, BOOL bSaveAs)
+{
+    const WORD version = bSaveAs ? m_nPendingSaveVersion : m_nSaveVersion;
+    m_nFormatVersion = version;
+    try {
+        Serialize(ar);
+        ar.Flush();
+    } catch (...) {
+        m_nFormatVersion = kVersion200;
+        throw;
+    }
+    m_nFormatVersion = kVersion200;
+    // Only a file written whole changes the version the next Save writes.
+    if (!m_bClipboardTransfer)
+        m_nSaveVersion = version <= kVersion150 ? kVersion150 : (version == kVersion151 ? kVersion151 : kVersion200);
+}
+
+// ---- Serialize --------------------------------------------------------------------------------
+
+void CTelvaDoc::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        const WORD version =
+            m_nFormatVersion <= kVersion150 ? kVersion150 : (m_nFormatVersion == kVersion151 ? kVersion151 : kVersion200);
+        m_nFormatVersion = version;
+        WriteDocument(ar, version);
+        // The framework's item list: embedded items are not yet part of the document.
+        ar << static_cast<DWORD>(0);
+        return;
+    }
+    ReadDocument(ar);
+    // No class of embedded item is registered yet: a file that lists items cannot be read.
+    DWORD items = 0;
+    ar >> items;
+    if (items)
+        ThrowBadFile(ar, CArchiveException::badClass);
+}
+
+void CTelvaDoc::WriteDocument(CArchive& ar, WORD version)
+{
+    if (version == kVersion150) {
+        ar << kMagic150;
+    } else {
+        ar << kMagic << version << m_nStyleForm;
+    }
+    ar << m_crPaper;
+    m_userColors.Serialize(ar);
+    if (version == kVersion200) {
+        WriteParagraphStyles(ar);
+        WritePageSetup(ar);
+    }
+    PurgeUnnamedPictures();
+    WriteObjectArray(ar, m_pictures);
+    WriteObjectArray(ar, m_stories);
+    WriteObjectArray(ar, m_pages);
+    if (version == kVersion200)
+        WriteObjectArray(ar, m_masters);
+    WritePasteboard(ar);
+    WritePageNumbering(ar);
+    if (version != kVersion200)
+        ar << m_rcMargins;
+}
+
+void CTelvaDoc::ReadDocument(CArchive& ar)
+{
+    DeleteContents();
+    WORD magic = 0;
+    ar >> magic;
+    WORD version = kVersion150;
+    if (magic == kMagic) {
+        ar >> version;
+        version = version == kVersion151 ? kVersion151 : kVersion200;
+    } else if (magic != kMagic150) {
+        ThrowBadFile(ar);
+    }
+    m_nFormatVersion = version;
+    m_nStyleForm = 0;
+    if (version != kVersion150)
+        ar >> m_nStyleForm;
+    if (m_nStyleForm > 1)
+        ThrowBadFile(ar);
+    m_bFacingPages = FALSE;
+    m_bMasterMode = FALSE;
+    ar >> m_crPaper;
+    m_userColors.Serialize(ar);
+
+    if (version == kVersion200) {
+        ReadParagraphStyles(ar);
+        ReadPageSetup(ar);
+        ReadObjectArray(ar, m_pictures, RUNTIME_CLASS(CSharedDib));
+        if (s_bLowMemoryPictures)
+            ReloadVisiblePictures();
+        ReadStories(ar);
+        ReadPageArray(ar, m_pages, FALSE);
+        ReadPageArray(ar, m_masters, TRUE);
+        ReadPasteboard(ar, version);
+        ReadPageNumbering(ar);
+    } else {
+        ReadObjectArray(ar, m_pictures, RUNTIME_CLASS(CSharedDib));
+        ReadStories(ar);
+        if (version == kVersion150)
+            m_nLastStoryId = 0;   // the highest id of no stories
+        ReadPageArray(ar, m_pages, FALSE);
+        ReadPasteboard(ar, version);
+        ReadPageNumbering(ar);
+        ar >> m_rcMargins;
+        m_nColumns = 1;
+        m_nGutter = 180;
+        m_sizePage = static_cast<CPage*>(m_pages[0])->GetRect().Size();
+        m_ptPageOrigin = CPoint((m_sizePasteboard.cx - m_sizePage.cx) / 2, (m_sizePasteboard.cy - m_sizePage.cy) / 2);
+        m_nReserved = 1440;
+    }
+    if (!m_bClipboardTransfer)
+        m_nSaveVersion = version;
+    FixUpPagesAfterLoad(ar);
+    m_nFormatVersion = kVersion200;
+    ResolveLinkedPictures();
+}
+
+void CTelvaDoc::ReadPageArray(CArchive& ar, CObArray& pages, BOOL bMaster)
+{
+    m_bMasterMode = bMaster;
+    ReadObjectArray(ar, pages, RUNTIME_CLASS(CPage));
+    m_bMasterMode = FALSE;
+    // A document always has a page, and every entry is of its array's kind.
+    if (!bMaster && pages.GetSize() == 0)
+        ThrowBadFile(ar);
+    for (INT_PTR i = 0; i < pages.GetSize(); ++i)
+        if (static_cast<CPage*>(pages[i])->m_bMaster != (bMaster ? 1 : 0))
+            ThrowBadFile(ar);
+}
+
+void CTelvaDoc::ReadStories(CArchive& ar)
+{
+    // No story class is registered yet, so no stored story can be of the expected class.
+    if (ar.ReadCount() != 0)
+        ThrowBadFile(ar, CArchiveException::badClass);
+}
+
+// ---- Parts of the record -------------------------------------------------------------------
+
+void CTelvaDoc::WriteParagraphStyles(CArchive& ar)
+{
+    ar << static_cast<DWORD>(m_paragraphStyles.GetSize());
+    for (INT_PTR i = 0; i < m_paragraphStyles.GetSize(); ++i) {
+        const ParagraphStyle* pStyle = static_cast<const ParagraphStyle*>(m_paragraphStyles[i]);
+        if (m_nStyleForm == 1) {
+            ParagraphStyleUnicode wide;
+            CDrawUtils::ParaStyleToUnicode(wide, *pStyle);
+            BYTE bytes[ParagraphStyleUnicode::kByteSize] = {};
+            wide.ToBytes(bytes);
+            ar.Write(bytes, ParagraphStyleUnicode::kByteSize);
+        } else {
+            pStyle->Write(ar);
+        }
+    }
+}
+
+void CTelvaDoc::ReadParagraphStyles(CArchive& ar)
+{
+    DWORD count = 0;
+    ar >> count;
+    const UINT recordSize = m_nStyleForm == 1 ? ParagraphStyleUnicode::kByteSize : ParagraphStyle::kByteSize;
+    ar.CheckAvailable(static_cast<ULONGLONG>(count) * recordSize);
+    std::vector<BYTE> bytes(recordSize);
+    for (DWORD i = 0; i < count; ++i) {
+        ParagraphStyle* pStyle = new ParagraphStyle;
+        m_paragraphStyles.Add(pStyle);
+        if (m_nStyleForm != 1) {
+            pStyle->Read(ar);
+            continue;
+        }
+        if (ar.Read(bytes.data(), recordSize) != recordSize)
+            ThrowBadFile(ar, CArchiveException::endOfFile);
+        ParagraphStyleUnicode wide;
+        if (!wide.FromBytes(bytes.data()))
+            ThrowBadFile(ar);
+        CDrawUtils::ParaStyleFromUnicode(*pStyle, wide);
+    }
+}
+
+void CTelvaDoc::WritePageSetup(CArchive& ar)
+{
+    ar << m_rcMargins << m_sizePage << static_cast<WORD>(m_bFacingPages ? kFacingPages : kSinglePages)
+       << static_cast<WORD>(m_nColumns & 0xFFFF) << m_nGutter << m_sizePasteboard << m_ptPageOrigin << m_rcPasteboard
+       << m_nReserved;
+}
+
+void CTelvaDoc::ReadPageSetup(CArchive& ar)
+{
+    WORD layout = 0;
+    WORD columns = 0;
+    ar >> m_rcMargins >> m_sizePage >> layout >> columns >> m_nGutter >> m_sizePasteboard >> m_ptPageOrigin >>
+        m_rcPasteboard >> m_nReserved;
+    if (m_sizePage.cx <= 0 || m_sizePage.cy <= 0 || m_sizePasteboard.cx <= 0 || m_sizePasteboard.cy <= 0)
+        ThrowBadFile(ar);
+    m_bFacingPages = layout != kSinglePages;
+    m_nColumns = columns;
+}
+
+void CTelvaDoc::WritePasteboard(CArchive& ar)
+{
+    const DWORD count = m_pPasteboard ? static_cast<DWORD>(m_pPasteboard->m_objects.GetCount()) : 0;
+    ar << count;
+    if (count)
+        m_pPasteboard->Serialize(ar);
+}
+
+void CTelvaDoc::ReadPasteboard(CArchive& ar, WORD version)
+{
+    DWORD count = 0;
+    ar >> count;
+    ar.CheckAvailable(count);
+    delete m_pPasteboard;
+    m_pPasteboard = nullptr;
+    if (version != kVersion150 || count)
+        m_pPasteboard = new CPasteboard;
+    if (!count)
+        return;
+    m_pPasteboard->Serialize(ar);
+    if (version == kVersion200)
+        return;
+    static_cast<CPage*>(m_pages[0])->AddList(&m_pPasteboard->m_objects);
+    m_pPasteboard->m_objects.RemoveAll();
+}
+
+void CTelvaDoc::WritePageNumbering(CArchive& ar)
+{
+    ar << static_cast<WORD>(m_bPageNumbering ? 1 : 0);
+    if (m_bPageNumbering)
+        m_pageNumbering.Write(ar);
+}
+
+void CTelvaDoc::ReadPageNumbering(CArchive& ar)
+{
+    WORD flag = 0;
+    ar >> flag;
+    if (flag > 1)
+        ThrowBadFile(ar);
+    m_bPageNumbering = flag;
+    if (flag)
+        m_pageNumbering.Read(ar);
+}
+
+// ---- After loading ----------------------------------------------------------------------------
+
+void CTelvaDoc::FixUpPagesAfterLoad(CArchive& ar)
+{
+    for (int master = 0; master < 2; ++master) {
+        m_bMasterMode = master;
+        CObArray& pages = master ? m_masters : m_pages;
+        for (INT_PTR i = 0; i < pages.GetSize(); ++i) {
+            m_nCurrentPage = static_cast<int>(i);
+            static_cast<CPage*>(pages[i])->FixUpAfterLoad(ar);
+        }
+    }
+    m_bMasterMode = FALSE;
+    m_nCurrentPage = 0;
+}
+
+void CTelvaDoc::ResolveLinkedPictures()
+{
+    for (INT_PTR i = 0; i < m_pictures.GetSize(); ++i) {
+        CSharedDib* pPicture = static_cast<CSharedDib*>(m_pictures[i]);
+        if (pPicture->GetPath().IsEmpty())
+            continue;
+        CString found;
+        if (!CDrawUtils::ResolveLinkedFile(pPicture->GetPath(), found))
+            continue;
+        pPicture->SetPath(found);
+        pPicture->Load(found);
+        if (FreeMemoryShare() < kLowMemoryShare) {
+            s_bLowMemoryPictures = TRUE;
+            ReloadVisiblePictures();
+            return;
+        }
+    }
+}
+
+void CTelvaDoc::ReloadVisiblePictures()
+{
+    if (!s_bLowMemoryPictures)
+        return;
+    DeleteAllPictures();
+    LoadVisiblePictures();
+}
+
+void CTelvaDoc::LoadVisiblePictures()
+{
+    if (m_pages.GetSize() == 0)
+        return;
+    std::vector<int> shown;
+    if (m_bFacingPages && m_nCurrentPage != 0) {
+        for (int index : {GetLeftPageIndex(m_nCurrentPage), GetRightPageIndex(m_nCurrentPage)})
+            if (index >= 0)
+                shown.push_back(index);
+    } else {
+        shown.push_back(m_nCurrentPage);
+    }
+    for (int index : shown) {
+        CPage* pPage = GetPageOfKind(index, 0);
+        if (!pPage)
+            continue;
+        if (CPage* pMaster = FindMaster(pPage->m_strMasterName, index)) {
+            MasterSpread spread;
+            GetSpreadOf(pMaster, spread);
+            for (CPage* pHalf : {spread.left, spread.right})
+                if (pHalf)
+                    pHalf->LoadPictures(this);
+        }
+        pPage->LoadPictures(this);
+    }
+}

@@ -1,0 +1,460 @@
+// Placing objects on what is being edited, finding them again, their stacking order and their
+// redistribution between the halves of a spread.
+#include "model/TelvaDoc.h"
+
+#include "app/TelvaView.h"
+#include "model/Page.h"
+#include "model/TelvaObj.h"
+
+namespace {
+
+constexpr int kSelectTool = 0;
+constexpr int kEditTextTool = 3;
+constexpr int kTextLinkTool = 4;
+constexpr int kFreeRotateTool = 55;
+
+BOOL SelectsThroughShape(int nTool)
+{
+    return nTool == kSelectTool || nTool == kFreeRotateTool || nTool == kTextLinkTool || nTool == kEditTextTool;
+}
+
+CPage* PageAt(const CObArray& pages, int nIndex)
+{
+    if (nIndex < 0 || nIndex >= pages.GetSize())
+        return nullptr;
+    return static_cast<CPage*>(pages[nIndex]);
+}
+
+BOOL TakeFrom(CPage* pPage, CTelvaObj* pObj)
+{
+    if (!pPage || !pPage->m_objects.Find(pObj))
+        return FALSE;
+    pPage->Remove(pObj);
+    return TRUE;
+}
+
+BOOL TakeFromFirstHolder(const CObArray& pages, CTelvaObj* pObj)
+{
+    for (INT_PTR i = 0; i < pages.GetSize(); ++i)
+        if (TakeFrom(static_cast<CPage*>(pages[i]), pObj))
+            return TRUE;
+    return FALSE;
+}
+
+void UniteNormalized(CRect& result, const CTelvaObj* pObj)
+{
+    CRect bounds = pObj->m_rcBounds;
+    bounds.NormalizeRect();
+    result.UnionRect(&result, &bounds);
+}
+
+}  // namespace
+
+BOOL CTelvaDoc::LiesOn(const CTelvaObj* pObj, const CRect& rect)
+{
+    const CRect& bounds = pObj->m_rcBounds;
+    if (bounds.Width() <= 0 || bounds.Height() <= 0)
+        return rect.PtInRect(bounds.TopLeft());
+    CRect common;
+    return common.IntersectRect(&bounds, &rect);
+}
+
+// ---- Placement ------------------------------------------------------------------------------------
+
+CPage* CTelvaDoc::GetMasterForAdding() const
+{
+    if (m_masterSpread.twoPage)
+        return GetCurrentPage();
+    return m_masterSpread.right;
+}
+
+void CTelvaDoc::Add(CTelvaObj* pObj)
+{
+    if (!pObj)
+        return;
+    pObj->m_pDocument = this;
+    CPage* pPage = m_bMasterMode ? GetMasterForAdding() : GetCurrentPage();
+    if (pPage)
+        pPage->Add(pObj);
+    SetModifiedFlag(TRUE);
+}
+
+void CTelvaDoc::AddList(CObList* pList)
+{
+    CPage* pPage = nullptr;
+    if (m_bMasterMode)
+        pPage = m_masterSpread.twoPage ? GetCurrentPage()
+                                       : (m_masterSpread.right ? m_masterSpread.right : m_masterSpread.left);
+    else
+        pPage = GetCurrentPage();
+    for (POSITION pos = pList->GetHeadPosition(); pos;) {
+        CTelvaObj* pObj = static_cast<CTelvaObj*>(pList->GetNext(pos));
+        pObj->m_pDocument = this;
+        if (m_bFacingPages && !m_bMasterMode)
+            Add(pObj);
+        else if (pPage)
+            pPage->Add(pObj);
+    }
+    SetModifiedFlag(TRUE);
+}
+
+CPage* CTelvaDoc::GetSpreadPage(int nIndex) const
+{
+    return PageAt(m_pages, nIndex);
+}
+
+void CTelvaDoc::Remove(CTelvaObj* pObj)
+{
+    if (m_bMasterMode) {
+        TakeFromFirstHolder(m_masters, pObj);
+    } else {
+        BOOL found = FALSE;
+        if (!m_bFacingPages) {
+            found = TakeFrom(GetCurrentPage(), pObj);
+        } else {
+            found = TakeFrom(GetSpreadPage(GetLeftPageIndex(m_nCurrentPage)), pObj) ||
+                    TakeFrom(GetSpreadPage(GetRightPageIndex(m_nCurrentPage)), pObj);
+        }
+        if (!found)
+            TakeFromFirstHolder(m_pages, pObj);
+    }
+    SetModifiedFlag(TRUE);
+    for (POSITION pos = m_viewList.GetHeadPosition(); pos;)
+        static_cast<CTelvaView*>(m_viewList.GetNext(pos))->Deselect(pObj);
+}
+
+void CTelvaDoc::RemoveList(CObList* pList)
+{
+    auto removeFrom = [&](CPage* pPage) {
+        if (!pPage)
+            return;
+        CObList copy;
+        pPage->AppendObjectsTo(&copy);
+        for (POSITION pos = copy.GetTailPosition(); pos;) {
+            CTelvaObj* pObj = static_cast<CTelvaObj*>(copy.GetPrev(pos));
+            if (!pList->Find(pObj))
+                continue;
+            pPage->Remove(pObj);
+            for (POSITION view = m_viewList.GetHeadPosition(); view;)
+                static_cast<CTelvaView*>(m_viewList.GetNext(view))->Deselect(pObj);
+        }
+    };
+    CPage* pLeft = GetSpreadPage(GetLeftPageIndex(m_nCurrentPage));
+    CPage* pRight = GetSpreadPage(GetRightPageIndex(m_nCurrentPage));
+    if (m_bMasterMode) {
+        removeFrom(m_masterSpread.left);
+        removeFrom(m_masterSpread.right);
+    } else if (m_bFacingPages && pLeft && pRight) {
+        removeFrom(pLeft);
+        removeFrom(pRight);
+    } else {
+        CObList objects;
+        GetObjectsOfKind(objects, m_nCurrentPage, 0);
+        for (POSITION pos = objects.GetTailPosition(); pos;) {
+            CTelvaObj* pObj = static_cast<CTelvaObj*>(objects.GetPrev(pos));
+            if (pList->Find(pObj))
+                Remove(pObj);
+        }
+    }
+    SetModifiedFlag(TRUE);
+}
+
+void CTelvaDoc::RemoveVisibleFromList(CObList* pList)
+{
+    CObList shown;
+    GetVisibleObjects(shown);
+    for (POSITION pos = pList->GetTailPosition(); pos;) {
+        CTelvaObj* pObj = static_cast<CTelvaObj*>(pList->GetPrev(pos));
+        if (shown.Find(pObj))
+            Remove(pObj);
+    }
+}
+
+// ---- Lookups ----------------------------------------------------------------------------------------
+
+CTelvaObj* CTelvaDoc::ObjectAt(const CPoint& point, CTelvaView* pView)
+{
+    CPage* pages[2] = {nullptr, nullptr};
+    if (m_bMasterMode) {
+        if (m_masterSpread.twoPage) {
+            pages[0] = m_masterSpread.left;
+            pages[1] = m_masterSpread.right;
+        } else {
+            pages[0] = GetCurrentPage();
+        }
+    } else if (m_bFacingPages) {
+        pages[0] = GetSpreadPage(GetLeftPageIndex(m_nCurrentPage));
+        pages[1] = GetSpreadPage(GetRightPageIndex(m_nCurrentPage));
+    } else {
+        pages[0] = GetCurrentPage();
+    }
+    for (CPage* pPage : pages)
+        if (pPage)
+            if (CTelvaObj* pHit = pPage->ObjectAt(point, pView))
+                return pHit;
+    if (!SelectsThroughShape(CTelvaView::GetCurrentTool()))
+        return nullptr;
+    // Facing pages try the right page first; a master spread keeps its left-first order.
+    if (!m_bMasterMode && m_bFacingPages)
+        std::swap(pages[0], pages[1]);
+    for (CPage* pPage : pages)
+        if (pPage)
+            if (CTelvaObj* pHit = pPage->ShapeAt(point, pView))
+                return pHit;
+    return nullptr;
+}
+
+void CTelvaDoc::LocateObject(const CTelvaObj* pObj, int& nIndex, int& bMaster) const
+{
+    nIndex = 0;
+    bMaster = 0;
+    for (int master = 0; master < 2; ++master) {
+        const CObArray& pages = master ? m_masters : m_pages;
+        for (INT_PTR i = 0; i < pages.GetSize(); ++i) {
+            if (static_cast<CPage*>(pages[i])->m_objects.Find(const_cast<CTelvaObj*>(pObj))) {
+                nIndex = static_cast<int>(i);
+                bMaster = master;
+                return;
+            }
+        }
+    }
+}
+
+CPage* CTelvaDoc::GetObjectPage(const CTelvaObj* pObj) const
+{
+    for (const CObArray* pages : {&m_pages, &m_masters})
+        for (INT_PTR i = 0; i < pages->GetSize(); ++i) {
+            CPage* pPage = static_cast<CPage*>((*pages)[i]);
+            if (pPage->m_objects.Find(const_cast<CTelvaObj*>(pObj)))
+                return pPage;
+        }
+    return nullptr;
+}
+
+BOOL CTelvaDoc::IsOnCurrentPage(const CTelvaObj* pObj) const
+{
+    return LiesOn(pObj, GetCurrentPageFrame());
+}
+
+BOOL CTelvaDoc::IsInCurrentSpread(const CTelvaObj* pObj) const
+{
+    return LiesOn(pObj, GetSpreadRect(m_nCurrentPage));
+}
+
+BOOL CTelvaDoc::IsOnPage(const CTelvaObj* pObj, int nIndex) const
+{
+    return LiesOn(pObj, GetPageFrameAt(nIndex));
+}
+
+BOOL CTelvaDoc::IsOffPage(const CTelvaObj* pObj) const
+{
+    return m_bFacingPages ? !IsInCurrentSpread(pObj) : !IsOnCurrentPage(pObj);
+}
+
+BOOL CTelvaDoc::IsOffRightPage(const CTelvaObj* pObj) const
+{
+    const int right = GetRightPageIndex(m_nCurrentPage);
+    if (right < 0)
+        return FALSE;
+    return !IsOnPage(pObj, right);
+}
+
+void CTelvaDoc::GetOnPageObjects(CObList& list) const
+{
+    CPage* pPage = PageAt(m_pages, m_nCurrentPage);
+    if (!pPage)
+        return;
+    const CRect frame = GetCurrentPageFrame();
+    for (POSITION pos = pPage->m_objects.GetHeadPosition(); pos;) {
+        CTelvaObj* pObj = static_cast<CTelvaObj*>(pPage->m_objects.GetNext(pos));
+        if (LiesOn(pObj, frame))
+            list.AddTail(pObj);
+    }
+}
+
+BOOL CTelvaDoc::IsLeftMaster(const CPage* pMaster) const
+{
+    for (INT_PTR i = 0; i < m_masters.GetSize(); ++i) {
+        const CPage* pOther = static_cast<const CPage*>(m_masters[i]);
+        if (pOther->m_strName == pMaster->m_strName)
+            return pOther == pMaster;
+    }
+    return FALSE;
+}
+
+CRect CTelvaDoc::GetCurrentPageContentRect() const
+{
+    CPage* pPage = PageAt(m_pages, m_nCurrentPage);
+    if (!pPage || pPage->m_objects.IsEmpty())
+        return CRect(0, 0, 0, 0);
+    CRect result = static_cast<CTelvaObj*>(pPage->m_objects.GetHead())->m_rcBounds;
+    for (POSITION pos = pPage->m_objects.GetHeadPosition(); pos;) {
+        CTelvaObj* pObj = static_cast<CTelvaObj*>(pPage->m_objects.GetNext(pos));
+        if (IsOnPage(pObj, m_nCurrentPage))
+            UniteNormalized(result, pObj);
+    }
+    return result;
+}
+
+CRect CTelvaDoc::GetPageContentRect(const CPage* pPage) const
+{
+    if (!pPage || pPage->m_objects.IsEmpty())
+        return CRect(0, 0, 0, 0);
+    CRect result = static_cast<CTelvaObj*>(pPage->m_objects.GetHead())->m_rcBounds;
+    if (pPage->m_objects.GetCount() == 1)
+        return result;
+    const CRect frame = GetMasterSideFrame(pPage);
+    for (POSITION pos = pPage->m_objects.GetHeadPosition(); pos;) {
+        CTelvaObj* pObj = static_cast<CTelvaObj*>(pPage->m_objects.GetNext(pos));
+        CRect common;
+        if (common.IntersectRect(&pObj->m_rcBounds, &frame))
+            UniteNormalized(result, pObj);
+    }
+    return result;
+}
+
+// ---- Geometry ----------------------------------------------------------------------------------------
+
+CPoint CTelvaDoc::GetPageOrigin(int cx, int cy, BOOL bFacing) const
+{
+    const int x = bFacing ? m_sizePasteboard.cx / 2 - cx : (m_sizePasteboard.cx - cx) / 2;
+    return CPoint(x, (m_sizePasteboard.cy - cy) / 2);
+}
+
+CRect CTelvaDoc::MakePageRect(const CPoint& origin, const CSize& size)
+{
+    return CRect(origin.x, origin.y, origin.x + size.cx, origin.y + size.cy);
+}
+
+CRect CTelvaDoc::MakeRightPageRect(const CPoint& origin, const CSize& size)
+{
+    CRect rect = MakePageRect(origin, size);
+    rect.OffsetRect(size.cx, 0);
+    return rect;
+}
+
+// ---- Stacking order ------------------------------------------------------------------------------------
+
+void CTelvaDoc::ReorderInList(int nOperation, CObList& list, CTelvaObj* pObj, CTelvaView* pView)
+{
+    POSITION pos = list.Find(pObj);
+    if (!pos || list.GetCount() < 2)
+        return;
+    BOOL moved = FALSE;
+    switch (nOperation) {
+    case 0: {
+        POSITION next = pos;
+        list.GetNext(next);
+        if (!next)
+            break;
+        list.RemoveAt(pos);
+        list.InsertAfter(next, pObj);
+        moved = TRUE;
+        break;
+    }
+    case 1: {
+        POSITION prev = pos;
+        list.GetPrev(prev);
+        if (!prev)
+            break;
+        list.RemoveAt(pos);
+        list.InsertBefore(prev, pObj);
+        moved = TRUE;
+        break;
+    }
+    case 2:
+        list.RemoveAt(pos);
+        list.AddTail(pObj);
+        moved = TRUE;
+        break;
+    case 3:
+        list.RemoveAt(pos);
+        list.AddHead(pObj);
+        moved = TRUE;
+        break;
+    default:
+        break;
+    }
+    if (moved && pView)
+        pView->InvalidateObject(pObj);
+}
+
+void CTelvaDoc::ReorderSelection(int nOperation, CTelvaView* pView)
+{
+    if (!pView || pView->m_selection.IsEmpty())
+        return;
+    CTelvaObj* pObj = static_cast<CTelvaObj*>(pView->m_selection.GetHead());
+    CPage* pLeft = nullptr;
+    CPage* pRight = nullptr;
+    if (m_bMasterMode) {
+        pLeft = m_masterSpread.left;
+        pRight = m_masterSpread.right;
+        if (!pLeft && !pRight)
+            pRight = GetCurrentPage();
+    } else if (m_bFacingPages) {
+        pLeft = GetSpreadPage(GetLeftPageIndex(m_nCurrentPage));
+        pRight = GetSpreadPage(GetRightPageIndex(m_nCurrentPage));
+    } else {
+        pLeft = GetCurrentPage();
+    }
+    if (!pLeft || !pRight) {
+        CPage* pPage = (pLeft && (pLeft->m_objects.Find(pObj) || !pRight)) ? pLeft : pRight;
+        if (pPage)
+            ReorderInList(nOperation, pPage->m_objects, pObj, pView);
+        return;
+    }
+    CObList joined;
+    pLeft->AppendObjectsTo(&joined);
+    pRight->AppendObjectsTo(&joined);
+    CObject* pCut = nullptr;
+    if (!pRight->m_objects.IsEmpty()) {
+        POSITION first = pRight->m_objects.GetHeadPosition();
+        pCut = pRight->m_objects.GetNext(first);
+        if (pCut == pObj)
+            pCut = first ? pRight->m_objects.GetAt(first) : nullptr;
+    }
+    ReorderInList(nOperation, joined, pObj, pView);
+    pLeft->m_objects.RemoveAll();
+    pRight->m_objects.RemoveAll();
+    CPage* pTarget = pLeft;
+    for (POSITION pos = joined.GetHeadPosition(); pos;) {
+        CObject* pItem = joined.GetNext(pos);
+        if (pItem == pCut)
+            pTarget = pRight;
+        pTarget->m_objects.AddTail(pItem);
+    }
+}
+
+// ---- Spreads -------------------------------------------------------------------------------------------
+
+void CTelvaDoc::AssignPairObjects(CPage* pLeft, CPage* pRight)
+{
+    CObList joined;
+    pLeft->AppendObjectsTo(&joined);
+    pRight->AppendObjectsTo(&joined);
+    pLeft->m_objects.RemoveAll();
+    pRight->m_objects.RemoveAll();
+    const CRect rightFrame = GetRightFrame();
+    for (POSITION pos = joined.GetHeadPosition(); pos;) {
+        CTelvaObj* pObj = static_cast<CTelvaObj*>(joined.GetNext(pos));
+        (LiesOn(pObj, rightFrame) ? pRight : pLeft)->m_objects.AddTail(pObj);
+    }
+}
+
+void CTelvaDoc::AssignSpreadObjects()
+{
+    if (!m_bFacingPages && m_masters.GetSize() == 0)
+        return;
+    if (GetActiveView() && CTelvaView::GetCurrentTool() != kSelectTool)
+        CTelvaView::SetCurrentTool(kSelectTool);
+    if (m_bFacingPages)
+        for (INT_PTR i = 1; i < m_pages.GetSize() - 1; i += 2)
+            AssignPairObjects(static_cast<CPage*>(m_pages[i]), static_cast<CPage*>(m_pages[i + 1]));
+    for (INT_PTR i = 0; i < m_masters.GetSize(); ++i) {
+        CPage* pMaster = static_cast<CPage*>(m_masters[i]);
+        if (pMaster->m_nKind != 2 || i + 1 >= m_masters.GetSize())
+            continue;
+        AssignPairObjects(pMaster, static_cast<CPage*>(m_masters[i + 1]));
+        ++i;
+    }
+}

@@ -1,0 +1,194 @@
+// The registries objects share: the picture cache, the paragraph styles and the user colours.
+#include "model/TelvaDoc.h"
+
+#include <cstring>
+
+#include "app/TelvaView.h"
+#include "core/ParagraphStyle.h"
+#include "model/Page.h"
+#include "model/SharedDib.h"
+
+namespace {
+
+constexpr LPCSTR kNormalStyle = "Normal";
+
+template <typename Action>
+void ForEachMasterThenPage(const CObArray& masters, const CObArray& pages, Action action)
+{
+    for (const CObArray* list : {&masters, &pages})
+        for (INT_PTR i = 0; i < list->GetSize(); ++i)
+            action(static_cast<CPage*>((*list)[i]));
+}
+
+}  // namespace
+
+// ---- Pictures ------------------------------------------------------------------------------------
+
+CSharedDib* CTelvaDoc::FindPicture(LPCSTR lpszPath) const
+{
+    for (INT_PTR i = 0; i < m_pictures.GetSize(); ++i) {
+        CSharedDib* pPicture = static_cast<CSharedDib*>(m_pictures[i]);
+        if (strcmp(pPicture->GetPath(), lpszPath) == 0)
+            return pPicture;
+    }
+    return nullptr;
+}
+
+void CTelvaDoc::AddPicture(CSharedDib* pPicture)
+{
+    m_pictures.Add(pPicture);
+    pPicture->SetRefCount(1);
+}
+
+CSharedDib* CTelvaDoc::LockPicture(LPCSTR lpszPath)
+{
+    CSharedDib* pPicture = FindPicture(lpszPath);
+    if (pPicture)
+        pPicture->AddRef();
+    return pPicture;
+}
+
+void CTelvaDoc::ReleasePicture(LPCSTR lpszPath)
+{
+    CSharedDib* pPicture = FindPicture(lpszPath);
+    if (!pPicture)
+        return;
+    pPicture->ReleaseRef();
+    if (pPicture->GetRefCount() < 1)
+        RemovePicture(pPicture);
+}
+
+void CTelvaDoc::RemovePicture(CSharedDib* pPicture)
+{
+    const CString path = pPicture->GetPath();
+    for (INT_PTR i = m_pictures.GetSize() - 1; i >= 0; --i) {
+        CSharedDib* pEntry = static_cast<CSharedDib*>(m_pictures[i]);
+        if (pEntry->GetPath() == path) {
+            m_pictures.RemoveAt(i);
+            delete pEntry;
+            return;
+        }
+    }
+}
+
+void CTelvaDoc::PurgeUnnamedPictures()
+{
+    // Unnamed entries are never referred to by path again: the cache frees them.
+    for (INT_PTR i = m_pictures.GetSize() - 1; i >= 0; --i) {
+        CSharedDib* pEntry = static_cast<CSharedDib*>(m_pictures[i]);
+        if (pEntry->GetPath().IsEmpty()) {
+            m_pictures.RemoveAt(i);
+            delete pEntry;
+        }
+    }
+}
+
+void CTelvaDoc::ReloadPagePictures(int nPageIndex)
+{
+    if (!s_bLowMemoryPictures)
+        return;
+    DeleteAllPictures();
+    CPage* pPage = GetPageOfKind(nPageIndex, 0);
+    if (!pPage)
+        return;
+    if (!pPage->m_strMasterName.IsEmpty())
+        if (CPage* pMaster = FindMaster(pPage->m_strMasterName, nPageIndex))
+            pMaster->LoadPictures(this);
+    pPage->LoadPictures(this);
+}
+
+// ---- Paragraph styles ----------------------------------------------------------------------------
+
+ParagraphStyle* CTelvaDoc::FindParagraphStyle(LPCSTR lpszName) const
+{
+    for (INT_PTR i = 0; i < m_paragraphStyles.GetSize(); ++i) {
+        ParagraphStyle* pStyle = static_cast<ParagraphStyle*>(m_paragraphStyles[i]);
+        if (strcmp(pStyle->name, lpszName) == 0)
+            return pStyle;
+    }
+    return nullptr;
+}
+
+void CTelvaDoc::DeleteParagraphStyles()
+{
+    for (INT_PTR i = 0; i < m_paragraphStyles.GetSize(); ++i)
+        delete static_cast<ParagraphStyle*>(m_paragraphStyles[i]);
+    m_paragraphStyles.RemoveAll();
+}
+
+void CTelvaDoc::ResetParagraphStyles()
+{
+    DeleteParagraphStyles();
+    ParagraphStyle* pNormal = new ParagraphStyle;
+    strcpy(pNormal->name, kNormalStyle);
+    m_paragraphStyles.Add(pNormal);
+}
+
+void CTelvaDoc::AddParagraphStyle(ParagraphStyle* pStyle)
+{
+    if (FindParagraphStyle(pStyle->name))
+        return;
+    m_paragraphStyles.Add(pStyle);
+}
+
+BOOL CTelvaDoc::IsParagraphStyleUsed(ParagraphStyle* pStyle) const
+{
+    BOOL used = FALSE;
+    ForEachMasterThenPage(m_masters, m_pages, [&](CPage* pPage) { used = used || pPage->UsesParagraphStyle(pStyle); });
+    return used;
+}
+
+int CTelvaDoc::ModifyParagraphStyle(ParagraphStyle* pNew, ParagraphStyle* pOld)
+{
+    if (!GetActiveView())
+        return 0;
+    ForEachMasterThenPage(m_masters, m_pages, [&](CPage* pPage) { pPage->ModifyParagraphStyle(pNew, pOld); });
+    SetModifiedFlag(TRUE);
+    UpdateAllViews(nullptr, 0, nullptr);
+    return 0;
+}
+
+void CTelvaDoc::DeleteParagraphStyle(ParagraphStyle* pStyle)
+{
+    if (!GetActiveView())
+        return;
+    ForEachMasterThenPage(m_masters, m_pages, [&](CPage* pPage) { pPage->RemoveParagraphStyle(pStyle, nullptr); });
+    for (INT_PTR i = 0; i < m_paragraphStyles.GetSize(); ++i) {
+        if (m_paragraphStyles[i] == pStyle) {
+            m_paragraphStyles.RemoveAt(i);
+            delete pStyle;
+            break;
+        }
+    }
+    SetModifiedFlag(TRUE);
+    UpdateAllViews(nullptr, 0, nullptr);
+}
+
+void CTelvaDoc::DeleteParagraphStyleByName(LPCSTR lpszName)
+{
+    for (INT_PTR i = 0; i < m_paragraphStyles.GetSize(); ++i) {
+        ParagraphStyle* pStyle = static_cast<ParagraphStyle*>(m_paragraphStyles[i]);
+        if (strcmp(pStyle->name, lpszName) == 0) {
+            m_paragraphStyles.RemoveAt(i);
+            delete pStyle;
+            return;
+        }
+    }
+}
+
+// ---- User colours --------------------------------------------------------------------------------
+
+void CTelvaDoc::ResetUserColors()
+{
+    m_userColors.RemoveAll();
+    m_userColors.Add(0xFFFFFF);
+    m_userColors.Add(0);
+}
+
+void CTelvaDoc::AddUserColor(COLORREF colour)
+{
+    for (INT_PTR i = 0; i < m_userColors.GetSize(); ++i)
+        if (m_userColors[i] == colour)
+            return;
+    m_userColors.Add(colour);
+}

@@ -1,0 +1,12 @@
+// Ids of the control-bar test script.
+#define IDR_TEST_BAR 400
+#define IDR_TEST_NO_PICTURE 401
+#define IDD_TEST_DIALOGBAR 402
+#define IDD_TEST_PLAIN_DIALOGBAR 403
+
+#define ID_BAR_FIRST 34001
+#define ID_BAR_SECOND 34002
+#define ID_BAR_THIRD 34003
+#define ID_BAR_FOURTH 34004
+#define ID_BAR_COMBO 34005
+#define ID_BAR_RULER 34006

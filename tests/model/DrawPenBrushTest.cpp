@@ -1,0 +1,286 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "core/DrawUtils.h"
+#include "model/DrawPenBrush.h"
+#include "model/DrawingDefaults.h"
+#include "model/GradientStopBlock.h"
+#include "model/SharedDib.h"
+#include "tests/model/ModelTestSupport.h"
+
+namespace {
+
+// The bytes after the object head of a pen brush stored for a version.
+Bytes StoredTail(CDrawPenBrush& obj, WORD version, WORD styleForm = 0)
+{
+    CTelvaDoc doc;
+    doc.m_nFormatVersion = version;
+    doc.m_nStyleForm = styleForm;
+    const Bytes all = StoreForDocument(doc, [&](CArchive& ar) { obj.Serialize(ar); });
+    const size_t head = version >= 200 ? 24 : 22;
+    return Bytes(all.begin() + head, all.end());
+}
+
+void LoadTail(CDrawPenBrush& obj, const Bytes& tail, WORD version, WORD styleForm = 0)
+{
+    CTelvaDoc doc;
+    doc.m_nFormatVersion = version;
+    doc.m_nStyleForm = styleForm;
+    Bytes head = StoreBytes([&](CArchive& ar) { ar << CRect(0, 0, 100, 100) << WORD(0) << LONG(0); });
+    if (version >= 200)
+        head.insert(head.end(), {0, 0});
+    LoadForDocument(doc, Concat({head, tail}), [&](CArchive& ar) { obj.Serialize(ar); });
+    obj.m_pDocument = nullptr;
+}
+
+CDrawPenBrush* MultiColour()
+{
+    CDrawPenBrush* obj = new CDrawPenBrush(CRect(0, 0, 100, 100));
+    obj->m_outline.style = OutlineRecord::kGeometric | OutlineRecord::kDashNone;
+    obj->m_fill.kind = FillRecord::kGradient;
+    obj->m_fill.subKind = FillRecord::kMultiColor;
+    obj->m_fill.stopBlock = new GradientStopBlock;
+    GradientStopBlock& block = *obj->m_fill.stopBlock;
+    block.shape = 1;
+    strcpy(block.presetName, "Sunset");
+    block.stopCount = 2;
+    block.stops[0].colour[0] = 255;               // red
+    block.stops[1].position = 100;
+    block.stops[1].colour[2] = 255;               // blue
+    return obj;
+}
+
+}  // namespace
+
+TEST(DrawPenBrush, NewObjectsTakeDefaultsUnlessTheOptionsAskForCurrent)
+{
+    DrawingDefaults::DefaultFill().kind = FillRecord::kSolid;
+    DrawingDefaults::CurrentFill().kind = FillRecord::kHatch;
+    DrawingDefaults::CurrentOutline().width = 77;
+    CDrawPenBrush plain(CRect(0, 0, 10, 10));
+    EXPECT_EQ(plain.m_fill.kind, FillRecord::kNone);
+    EXPECT_EQ(plain.m_outline.width, 2);
+    EXPECT_EQ(plain.m_outline.style, OutlineRecord::kGeometric);
+
+    DrawingDefaults::UseCurrentFill() = true;
+    DrawingDefaults::UseCurrentOutline() = true;
+    CDrawPenBrush current(CRect(0, 0, 10, 10));
+    EXPECT_EQ(current.m_fill.kind, FillRecord::kHatch);
+    EXPECT_EQ(current.m_outline.width, 77);
+
+    DrawingDefaults::UseCurrentFill() = false;
+    DrawingDefaults::UseCurrentOutline() = false;
+    DrawingDefaults::DefaultFill().kind = FillRecord::kNone;
+    DrawingDefaults::CurrentFill().kind = FillRecord::kNone;
+    DrawingDefaults::CurrentOutline().width = 2;
+}
+
+TEST(DrawPenBrush, OutlineRecordsByVersion)
+{
+    struct Case {
+        DWORD style;
+        LONG width;
+        WORD version;
+        const char* bytes;
+    };
+    const Case cases[] = {
+        // Hidden outline in version 200: the style alone.
+        {0x10005, 30, 200, "05 00 01 00"},
+        // Solid: style, width, colour, dash pattern.
+        {0x10000, 30, 200, "00 00 01 00 1E 00 00 00 FF 00 00 00 03 00"},
+        // User dash adds the miter limit.
+        {0x10007, 30, 200, "07 00 01 00 1E 00 00 00 FF 00 00 00 03 00 0A 00"},
+        // Older layouts: the dash kind as a WORD, a WORD width.
+        {0x10000, 30, 151, "00 00 1E 00 FF 00 00 00"},
+        {0x10007, 30, 150, "07 00 1E 00 FF 00 00 00 03 00"},
+        {0x10005, 30, 151, "05 00"},
+    };
+    for (const Case& c : cases) {
+        CDrawPenBrush obj(CRect(0, 0, 100, 100));
+        obj.m_outline = {c.style, c.width, 0xFF, 3, 10};
+        obj.m_fill.kind = FillRecord::kNone;
+        EXPECT_EQ(StoredTail(obj, c.version), Concat({MakeBytes(c.bytes), MakeBytes("01 00")}))
+            << "style " << c.style << " version " << c.version;
+    }
+}
+
+TEST(DrawPenBrush, ReadingOutlinesFillsWhatTheRecordLeavesOut)
+{
+    CDrawPenBrush hidden;
+    LoadTail(hidden, MakeBytes("05 00 00 00 01 00"), 200);
+    EXPECT_EQ(hidden.m_outline.width, 20);
+    EXPECT_EQ(hidden.m_outline.colour, 0u);
+    EXPECT_EQ(hidden.m_outline.dashPattern, 0);
+
+    CDrawPenBrush thick;
+    LoadTail(thick, MakeBytes("00 00 28 00 FF 00 00 00 01 00"), 151);
+    EXPECT_EQ(thick.m_outline.style, 0x10200u);
+    EXPECT_EQ(thick.m_outline.width, 40);
+    EXPECT_EQ(thick.m_outline.miterLimit, 10);
+
+    CDrawPenBrush thickDash;
+    LoadTail(thickDash, MakeBytes("07 00 28 00 FF 00 00 00 02 00 01 00"), 150);
+    EXPECT_EQ(thickDash.m_outline.style, 0x12207u);
+    EXPECT_EQ(thickDash.m_outline.dashPattern, 2);
+}
+
+TEST(DrawPenBrush, FillsRoundTripInEveryKind)
+{
+    for (LONG kind : {FillRecord::kSolid, FillRecord::kNone, FillRecord::kHatch, FillRecord::kPattern,
+                      FillRecord::kBitmap, FillRecord::kGradient, FillRecord::kTexture, FillRecord::kPicture}) {
+        CDrawPenBrush obj(CRect(0, 0, 100, 100));
+        obj.m_fill.kind = kind;
+        obj.m_fill.colour = 0x123456;
+        obj.m_fill.secondColour = 0x654321;
+        obj.m_fill.subKind = 3;
+        obj.m_fill.gradientSteps = 50;
+        obj.m_fill.gradientAngle = -45;
+        obj.m_fill.centerOffsetX = -10;
+        strcpy(obj.m_fill.picturePath, "/tmp/picture.png");
+        CDrawPenBrush back;
+        LoadTail(back, StoredTail(obj, 200), 200);
+        EXPECT_EQ(back.m_fill.kind, kind);
+        EXPECT_EQ(StoredTail(back, 200), StoredTail(obj, 200)) << kind;
+    }
+}
+
+TEST(DrawPenBrush, MulticolourGradientsStoreTheirStops)
+{
+    std::unique_ptr<CDrawPenBrush> obj(MultiColour());
+    for (WORD styleForm : {0, 1}) {
+        const Bytes tail = StoredTail(*obj, 200, styleForm);
+        // outline hidden (4), kind, colours, five WORDs, stops present, shape, then the name length
+        const size_t nameLength = tail[30] | tail[31] << 8;
+        EXPECT_EQ(nameLength, styleForm ? 12u : 6u);
+        CDrawPenBrush back;
+        LoadTail(back, tail, 200, styleForm);
+        ASSERT_NE(back.m_fill.stopBlock, nullptr);
+        EXPECT_STREQ(back.m_fill.stopBlock->presetName, "Sunset");
+        EXPECT_EQ(back.m_fill.stopBlock->stopCount, 2);
+        EXPECT_EQ(back.m_fill.stopBlock->stops[1].position, 100);
+        EXPECT_EQ(back.m_fill.stopBlock->shape, 1);
+    }
+}
+
+TEST(DrawPenBrush, MulticolourGradientsBecomeTwoColourInOlderFiles)
+{
+    std::unique_ptr<CDrawPenBrush> obj(MultiColour());
+    CDrawPenBrush back;
+    LoadTail(back, StoredTail(*obj, 151), 151);
+    EXPECT_EQ(back.m_fill.kind, FillRecord::kGradient);
+    EXPECT_EQ(back.m_fill.subKind, FillRecord::kRadial);
+    EXPECT_EQ(back.m_fill.colour, RGB(255, 0, 0));
+    EXPECT_EQ(back.m_fill.secondColour, RGB(0, 0, 255));
+    EXPECT_EQ(back.m_fill.stopBlock, nullptr);
+}
+
+TEST(DrawPenBrush, DamagedFillsAreArchiveErrors)
+{
+    const Bytes outline = MakeBytes("05 00 00 00");
+    const char* fills[] = {
+        "02 00 00 00 00 00 00 00 00 00 09 00",           // hatch style 9
+        "03 00 00 00 00 00 00 00 00 00 23 00 00 00",     // pattern 35
+        "14 00 00 00 00 00 00 00 00 00 06 00 00 00 00 00 00 00 00 00 00 00",   // gradient kind 6
+        // stops present, a stop count beyond the data
+        "14 00 00 00 00 00 00 00 00 00 05 00 00 00 00 00 00 00 00 00 01 00 00 00 00 00 00 00 FF 00",
+        "00 00 FF",                                       // truncated colour
+    };
+    for (const char* fill : fills) {
+        CDrawPenBrush obj;
+        EXPECT_THROW(LoadTail(obj, Concat({outline, MakeBytes(fill)}), 200), CArchiveException*) << fill;
+    }
+}
+
+TEST(DrawPenBrush, LongNamesAndStopListsAreCut)
+{
+    Bytes fill = MakeBytes("14 00 00 00 00 00 00 00 00 00 05 00 00 00 00 00 00 00 00 00 01 00 00 00 00 00 78 00");
+    fill.insert(fill.end(), 120, 'n');
+    fill.insert(fill.end(), {34, 0});
+    fill.insert(fill.end(), 34 * GradientStop::kByteSize, 0);
+    CDrawPenBrush obj;
+    LoadTail(obj, Concat({MakeBytes("05 00 00 00"), fill}), 200);
+    ASSERT_NE(obj.m_fill.stopBlock, nullptr);
+    EXPECT_EQ(strlen(obj.m_fill.stopBlock->presetName), 99u);
+    EXPECT_EQ(obj.m_fill.stopBlock->stopCount, 32);
+}
+
+TEST(DrawPenBrush, ModifyPenSwitchesAHiddenOutlineOn)
+{
+    CDrawPenBrush obj(CRect(0, 0, 10, 10));
+    obj.m_outline = {OutlineRecord::kGeometric | OutlineRecord::kDashNone, 0, 0, 0, 10};
+    COLORREF colour = 0;
+    EXPECT_FALSE(obj.GetOutlineColor(&colour));
+    obj.ModifyPen(1, 0, 0, RGB(1, 2, 3), 0, 0);
+    EXPECT_EQ(obj.m_outline.style, OutlineRecord::kGeometric);
+    EXPECT_EQ(obj.m_outline.width, DrawingDefaults::CurrentOutline().width);
+    EXPECT_TRUE(obj.GetOutlineColor(&colour));
+    EXPECT_EQ(colour, RGB(1, 2, 3));
+    obj.ModifyPen(2, 0, 55, 0, 0, 0);
+    EXPECT_EQ(obj.m_outline.width, 55);
+    obj.ModifyPen(3, 0x10001, 0, 0, 4, 0);
+    EXPECT_EQ(obj.m_outline.style, 0x10001u);
+    EXPECT_EQ(obj.m_outline.dashPattern, 4);
+}
+
+TEST(DrawPenBrush, UserColoursComeFromFillAndOutline)
+{
+    CTelvaDoc doc;
+    doc.ResetUserColors();
+    CDrawPenBrush obj(CRect(0, 0, 10, 10));
+    obj.m_pDocument = &doc;
+    obj.m_fill.kind = FillRecord::kHatch;
+    obj.m_fill.colour = RGB(255, 0, 0);
+    obj.m_fill.secondColour = 0;
+    obj.m_outline.colour = RGB(0, 255, 0);
+    obj.AddUserColors();
+    ASSERT_EQ(doc.m_userColors.GetSize(), 4);
+    EXPECT_EQ(doc.m_userColors[2], RGB(255, 0, 0));
+    EXPECT_EQ(doc.m_userColors[3], RGB(0, 255, 0));
+}
+
+TEST(DrawPenBrush, FillPicturesAreCountedInTheirOwnDocumentOnly)
+{
+    CTelvaDoc doc;
+    CSharedDib* picture = new CSharedDib;
+    picture->SetPath("pic.png");
+    doc.AddPicture(picture);
+    {
+        CDrawPenBrush obj(CRect(0, 0, 10, 10));
+        obj.m_pDocument = &doc;
+        obj.m_fill.kind = FillRecord::kPicture;
+        strcpy(obj.m_fill.picturePath, "pic.png");
+        obj.LoadPictureFill(&doc);
+        EXPECT_EQ(picture->GetRefCount(), 2);
+        std::unique_ptr<CTelvaObj> clone(obj.Clone());
+        EXPECT_EQ(picture->GetRefCount(), 3);
+    }
+    EXPECT_EQ(picture->GetRefCount(), 1);
+
+    // Without a document nothing is released, whichever document a view shows.
+    CDrawPenBrush* orphan = new CDrawPenBrush(CRect(0, 0, 10, 10));
+    orphan->m_fill.kind = FillRecord::kPicture;
+    strcpy(orphan->m_fill.picturePath, "pic.png");
+    delete orphan;
+    EXPECT_EQ(doc.FindPicture("pic.png"), picture);
+    EXPECT_EQ(picture->GetRefCount(), 1);
+}
+
+TEST(DrawPenBrush, SpecialFillsByKind)
+{
+    CDrawPenBrush obj(CRect(0, 0, 10, 10));
+    struct Case {
+        LONG kind;
+        BOOL special;
+        BOOL picture;
+    };
+    const Case cases[] = {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {5, 1, 1}, {20, 1, 0}, {21, 1, 1}, {22, 1, 1}};
+    for (const Case& c : cases) {
+        obj.m_fill.kind = c.kind;
+        EXPECT_EQ(obj.HasSpecialFill(), c.special) << c.kind;
+        EXPECT_EQ(obj.HasPictureFill(), c.picture) << c.kind;
+        EXPECT_EQ(obj.NeedsSpecialFill(nullptr, nullptr), c.special) << c.kind;
+    }
+    EXPECT_EQ(CDrawPenBrush::FindPatternByName("Zig Zag"), 34);
+    EXPECT_EQ(CDrawPenBrush::FindPatternByName("zig zag"), -1);
+}

@@ -1,0 +1,34 @@
+// Archives opened for a document, as the document's loader and saver open them.
+#pragma once
+
+#include "model/TelvaDoc.h"
+#include "tests/platform/mfc/ArchiveTestSupport.h"
+
+inline Bytes StoreForDocument(CTelvaDoc& doc, const std::function<void(CArchive&)>& write)
+{
+    return StoreBytes([&](CArchive& ar) {
+        doc.AttachToArchive(ar);
+        write(ar);
+    });
+}
+
+inline void LoadForDocument(CTelvaDoc& doc, const Bytes& bytes, const std::function<void(CArchive&)>& read)
+{
+    LoadBytes(bytes, [&](CArchive& ar) {
+        doc.AttachToArchive(ar);
+        read(ar);
+    });
+}
+
+// The archive error a load raises, or -1 when it succeeds.
+inline int LoadErrorCause(CTelvaDoc& doc, const Bytes& bytes, const std::function<void(CArchive&)>& read)
+{
+    try {
+        LoadForDocument(doc, bytes, read);
+    } catch (CArchiveException* e) {
+        const int cause = e->m_cause;
+        e->Delete();
+        return cause;
+    }
+    return -1;
+}

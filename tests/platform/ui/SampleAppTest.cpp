@@ -1,0 +1,239 @@
+// The sample MDI program driven headless, the way the application will use the layer.
+#include <QDir>
+#include <QImage>
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "platform/res/MenuFlags.h"
+#include "platform/res/VirtualKeys.h"
+#include "platform/ui/ClientDC.h"
+#include "platform/ui/FilePrompt.h"
+#include "platform/ui/MDIChildWnd.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/MessagePump.h"
+#include "platform/ui/WindowApi.h"
+#include "sample/SampleApp.h"
+#include "sample/SampleDoc.h"
+#include "sample/SampleMainFrame.h"
+#include "sample/SampleView.h"
+
+namespace {
+
+class SampleAppTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        prompts = 0;
+        SetMessageBoxAnswer([this](LPCSTR text, LPCSTR, UINT) {
+            ++prompts;
+            lastPrompt = text;
+            return answer;
+        });
+        ASSERT_TRUE(app.InitInstance());
+        main = static_cast<CSampleMainFrame*>(app.m_pMainWnd);
+        ASSERT_NE(nullptr, main);
+        Flush();
+    }
+
+    void TearDown() override
+    {
+        answer = IDNO;
+        if (app.m_pMainWnd != nullptr)
+            app.m_pMainWnd->SendMessage(WM_CLOSE);
+        Flush();
+        SetMessageBoxAnswer(nullptr);
+        SetFilePromptAnswer(nullptr);
+    }
+
+    static void Flush()
+    {
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+    }
+
+    CMDIChildWnd* ActiveChild() const { return main->MDIGetActive(); }
+    CSampleView* ActiveView() const { return static_cast<CSampleView*>(ActiveChild()->GetActiveView()); }
+    CSampleDoc* ActiveDoc() const { return ActiveView()->GetSampleDoc(); }
+
+    // Where a point of the view's client area is in its widget, which also holds its border.
+    QPoint InWidget(QPoint client) const
+    {
+        CPoint screen(client.x(), client.y());
+        ActiveView()->ClientToScreen(&screen);
+        return ActiveView()->GetWidget()->mapFromGlobal(QPoint(screen.x, screen.y));
+    }
+
+    void Press(QPoint client) { QTest::mousePress(ActiveView()->GetWidget(), Qt::LeftButton, Qt::NoModifier, InWidget(client)); }
+    void Move(QPoint client) { QTest::mouseMove(ActiveView()->GetWidget(), InWidget(client)); }
+    void Release(QPoint client)
+    {
+        QTest::mouseRelease(ActiveView()->GetWidget(), Qt::LeftButton, Qt::NoModifier, InWidget(client));
+    }
+
+    // A drag with the left button in the view, in client coordinates.
+    void Drag(QPoint from, QPoint to)
+    {
+        Press(from);
+        Move((from + to) / 2);
+        Move(to);
+        Release(to);
+    }
+
+    COLORREF ViewPixel(int x, int y)
+    {
+        CClientDC dc(ActiveView());
+        return dc.GetPixel(x, y);
+    }
+
+    void Command(UINT id) { main->SendMessage(WM_COMMAND, MAKEWPARAM(id, 0), 0); }
+
+    CSampleApp app;
+    CSampleMainFrame* main = nullptr;
+    int answer = IDNO;
+    int prompts = 0;
+    std::string lastPrompt;
+};
+
+}  // namespace
+
+TEST_F(SampleAppTest, StartsWithADocumentWindowItsMenuAndTitle)
+{
+    ASSERT_NE(nullptr, ActiveChild());
+    ASSERT_NE(nullptr, ActiveView());
+    CString title;
+    main->GetWindowText(title);
+    EXPECT_EQ(CString("Sample - Shapes1"), title);
+    // The document's shared menu replaced the main window's own: File, Edit, View, Window.
+    CMenu* menu = main->GetMenu();
+    ASSERT_NE(nullptr, menu);
+    EXPECT_EQ(4, menu->GetMenuItemCount());
+}
+
+TEST_F(SampleAppTest, DraggingShowsARubberBandAndAddsTheRectangle)
+{
+    ActiveView()->UpdateWindow();
+    Press(QPoint(20, 20));
+    Move(QPoint(120, 90));
+    EXPECT_TRUE(ActiveView()->IsDragging());
+    EXPECT_EQ(RGB(0, 0, 0), ViewPixel(60, 20));          // the band's edge, drawn in XOR on white
+    EXPECT_EQ(RGB(255, 255, 255), ViewPixel(60, 50));    // inside the band: untouched
+    Move(QPoint(80, 60));
+    EXPECT_EQ(RGB(255, 255, 255), ViewPixel(110, 20));   // the earlier band is gone
+    Release(QPoint(80, 60));
+    EXPECT_FALSE(ActiveView()->IsDragging());
+    ASSERT_EQ(1u, ActiveDoc()->Rects().size());
+    EXPECT_EQ(CRect(20, 20, 80, 60), ActiveDoc()->Rects()[0]);
+    EXPECT_TRUE(ActiveDoc()->IsModified());
+
+    ActiveView()->UpdateWindow();
+    EXPECT_EQ(RGB(0, 0, 255), ViewPixel(50, 40));
+    // As a user sees it: the whole main window, grabbed.
+    QImage shot = main->GetWidget()->grab().toImage();
+    shot.save(QDir::temp().filePath("quillomark-sample-mdi.png"));
+    QPoint inside = ActiveView()->GetWidget()->mapTo(main->GetWidget(), InWidget(QPoint(50, 40)));
+    EXPECT_EQ(qRgb(0, 0, 255), (shot.pixel(inside) & 0xFFFFFFu) | 0xFF000000u);
+}
+
+TEST_F(SampleAppTest, ScrolledViewMapsClicksToTheDocument)
+{
+    ActiveView()->ScrollToPosition(CPoint(100, 50));
+    EXPECT_EQ(CPoint(100, 50), ActiveView()->GetScrollPosition());
+    Drag(QPoint(10, 10), QPoint(40, 30));
+    ASSERT_EQ(1u, ActiveDoc()->Rects().size());
+    EXPECT_EQ(CRect(110, 60, 140, 80), ActiveDoc()->Rects()[0]);
+}
+
+TEST_F(SampleAppTest, UpdateUIFollowsTheDocument)
+{
+    CMenu* edit = main->GetMenu()->GetSubMenu(1);
+    ASSERT_NE(nullptr, edit);
+    main->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(edit->m_hMenu), MAKELPARAM(1, FALSE));
+    EXPECT_NE(0u, edit->GetMenuState(ID_EDIT_CLEAR_ALL, MF_BYCOMMAND) & MF_GRAYED);
+    UINT index = static_cast<UINT>(main->m_wndToolBar.CommandToIndex(ID_EDIT_CLEAR_ALL));
+    app.OnIdle(0);
+    EXPECT_NE(0u, main->m_wndToolBar.GetButtonStyle(static_cast<int>(index)) & TBBS_DISABLED);
+
+    Drag(QPoint(10, 10), QPoint(40, 30));
+    main->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(edit->m_hMenu), MAKELPARAM(1, FALSE));
+    EXPECT_EQ(0u, edit->GetMenuState(ID_EDIT_CLEAR_ALL, MF_BYCOMMAND) & MF_GRAYED);
+    app.OnIdle(0);
+    EXPECT_EQ(0u, main->m_wndToolBar.GetButtonStyle(static_cast<int>(index)) & TBBS_DISABLED);
+
+    // The accelerator reaches the document through the main window's translation.
+    QTest::keyClick(ActiveView()->GetWidget(), Qt::Key_Delete);
+    EXPECT_TRUE(ActiveDoc()->Rects().empty());
+}
+
+TEST_F(SampleAppTest, ClosingAModifiedDocumentAsksAndFollowsTheAnswer)
+{
+    Drag(QPoint(10, 10), QPoint(40, 30));
+    CMDIChildWnd* child = ActiveChild();
+    HWND childWindow = child->m_hWnd;
+
+    answer = IDCANCEL;
+    Command(ID_FILE_CLOSE);
+    EXPECT_EQ(1, prompts);
+    EXPECT_NE(std::string::npos, lastPrompt.find("Shapes1"));
+    EXPECT_TRUE(::IsWindow(childWindow));
+
+    answer = IDNO;
+    Command(ID_FILE_CLOSE);
+    Flush();
+    EXPECT_FALSE(::IsWindow(childWindow));
+    EXPECT_EQ(nullptr, main->MDIGetActive());
+    // Back to the main window's own menu: File and View.
+    EXPECT_EQ(2, main->GetMenu()->GetMenuItemCount());
+    CString title;
+    main->GetWindowText(title);
+    EXPECT_EQ(CString("Sample"), title);
+}
+
+TEST_F(SampleAppTest, SavedDocumentsOpenAgainInTheirOwnWindow)
+{
+    Drag(QPoint(10, 10), QPoint(40, 30));
+    std::string path = QDir::temp().filePath("quillomark-sample-test.shp").toStdString();
+    std::remove(path.c_str());
+    SetFilePromptAnswer([&](CString& name, BOOL open) {
+        name = path.c_str();
+        return !open;
+    });
+    answer = IDYES;
+    Command(ID_FILE_CLOSE);   // yes: save, through the Save As prompt
+    Flush();
+    EXPECT_EQ(nullptr, main->MDIGetActive());
+
+    CDocument* reopened = app.OpenDocumentFile(path.c_str());
+    ASSERT_NE(nullptr, reopened);
+    Flush();
+    ASSERT_NE(nullptr, ActiveChild());
+    ASSERT_EQ(1u, ActiveDoc()->Rects().size());
+    EXPECT_EQ(CRect(10, 10, 40, 30), ActiveDoc()->Rects()[0]);
+    EXPECT_FALSE(ActiveDoc()->IsModified());
+    std::remove(path.c_str());
+}
+
+TEST_F(SampleAppTest, SeveralDocumentsActivateAndTile)
+{
+    CMDIChildWnd* first = ActiveChild();
+    Command(ID_FILE_NEW);
+    Flush();
+    CMDIChildWnd* second = ActiveChild();
+    ASSERT_NE(first, second);
+    CString title;
+    second->GetWindowText(title);
+    EXPECT_EQ(CString("Shapes2"), title);
+
+    main->MDIActivate(first);
+    EXPECT_EQ(first, main->MDIGetActive());
+    Command(ID_WINDOW_TILE_HORZ);
+    CRect a, b;
+    first->GetWindowRect(&a);
+    second->GetWindowRect(&b);
+    EXPECT_FALSE(CRect().IntersectRect(&a, &b));   // tiled windows do not overlap
+}
