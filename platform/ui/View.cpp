@@ -1,6 +1,7 @@
 #include "platform/ui/View.h"
 
 #include "platform/res/WindowStyles.h"
+#include "platform/ui/CmdUI.h"
 #include "platform/ui/CreateContext.h"
 #include "platform/ui/Document.h"
 #include "platform/ui/FrameWnd.h"
@@ -16,6 +17,8 @@ BEGIN_MESSAGE_MAP(CView, CWnd)
     ON_WM_CREATE()
     ON_WM_DESTROY()
     ON_MESSAGE(WM_INITIALUPDATE, OnInitialUpdateMessage)
+    ON_COMMAND_EX(ID_WINDOW_SPLIT, OnSplitCmd)
+    ON_UPDATE_COMMAND_UI(ID_WINDOW_SPLIT, OnUpdateSplitCmd)
 END_MESSAGE_MAP()
 
 CView::CView() = default;
@@ -138,3 +141,11 @@ LRESULT CView::OnInitialUpdateMessage(WPARAM, LPARAM)
     OnInitialUpdate();
     return 0;
 }
+
+BOOL CView::OnSplitCmd(UINT)
+{
+    CSplitterWnd* splitter = GetParentSplitter(this, FALSE);
+    return splitter != nullptr && splitter->DoKeyboardSplit();
+}
+
+void CView::OnUpdateSplitCmd(CCmdUI* pCmdUI) { pCmdUI->Enable(GetParentSplitter(this, FALSE) != nullptr); }

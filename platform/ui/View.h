@@ -11,6 +11,7 @@ class CFrameWnd;
 class CObject;
 struct CPrintInfo;
 class CSplitterWnd;
+class CCmdUI;
 
 class CView : public CWnd {
     DECLARE_DYNAMIC(CView)
@@ -59,6 +60,10 @@ protected:
     LRESULT OnInitialUpdateMessage(WPARAM wParam, LPARAM lParam);
 
     CDocument* m_pDocument = nullptr;
+
+    // Window > Split: the splitter the view sits in splits.
+    BOOL OnSplitCmd(UINT nID);
+    void OnUpdateSplitCmd(CCmdUI* pCmdUI);
 
     DECLARE_MESSAGE_MAP()
 

@@ -12,6 +12,8 @@
 #include "platform/res/MenuFlags.h"
 #include "platform/res/VirtualKeys.h"
 #include "platform/ui/ClientDC.h"
+#include "platform/ui/CursorHandle.h"
+#include "platform/ui/DropFiles.h"
 #include "platform/ui/FilePrompt.h"
 #include "platform/ui/MDIChildWnd.h"
 #include "platform/ui/Menu.h"
@@ -21,6 +23,7 @@
 #include "sample/SampleApp.h"
 #include "sample/SampleDoc.h"
 #include "sample/SampleMainFrame.h"
+#include "sample/SampleResource.h"
 #include "sample/SampleView.h"
 
 namespace {
@@ -236,4 +239,57 @@ TEST_F(SampleAppTest, SeveralDocumentsActivateAndTile)
     first->GetWindowRect(&a);
     second->GetWindowRect(&b);
     EXPECT_FALSE(CRect().IntersectRect(&a, &b));   // tiled windows do not overlap
+}
+
+TEST_F(SampleAppTest, TheWindowMenuListsTheDocumentWindows)
+{
+    Command(ID_FILE_NEW);
+    Flush();
+    CMenu* window = main->GetMenu()->GetSubMenu(3);
+    ASSERT_NE(nullptr, window);
+    for (int pass = 0; pass < 2; ++pass)   // a second opening must not list them twice
+        main->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(window->m_hMenu), MAKELPARAM(3, FALSE));
+    int count = window->GetMenuItemCount();
+    ASSERT_EQ(4 + 1 + 2, count);   // the commands, a separator, one item per window
+    CString first, second;
+    window->GetMenuString(count - 2, first, MF_BYPOSITION);
+    window->GetMenuString(count - 1, second, MF_BYPOSITION);
+    EXPECT_EQ(CString("&1 Shapes1"), first);
+    EXPECT_EQ(CString("&2 Shapes2"), second);
+    EXPECT_NE(0u, window->GetMenuState(count - 1, MF_BYPOSITION) & MF_CHECKED);   // the active one
+
+    CMDIChildWnd* second_window = ActiveChild();
+    Command(AFX_IDM_FIRST_MDICHILD);   // choosing the first item activates its window
+    EXPECT_NE(second_window, ActiveChild());
+}
+
+TEST_F(SampleAppTest, ProgramCursorsKeepTheirHotSpots)
+{
+    HCURSOR pencil = app.LoadCursor(IDC_PENCIL);
+    ASSERT_NE(nullptr, pencil);
+    EXPECT_EQ(pencil, app.LoadCursor(IDC_PENCIL));   // loaded once, shared after
+    QCursor cursor = CursorToQt(pencil);
+    EXPECT_EQ(QPoint(3, 29), cursor.hotSpot());
+    EXPECT_EQ(nullptr, app.LoadCursor(4242));        // missing: NULL, no crash
+    EXPECT_NE(nullptr, app.LoadStandardCursor(IDC_CROSS));
+}
+
+TEST_F(SampleAppTest, DroppedFilesOpenAsDocuments)
+{
+    Drag(QPoint(10, 10), QPoint(40, 30));
+    std::string path = QDir::temp().filePath("quillomark-sample-drop.shp").toStdString();
+    ASSERT_TRUE(ActiveDoc()->OnSaveDocument(path.c_str()));
+    ActiveDoc()->SetModifiedFlag(FALSE);
+    Command(ID_FILE_CLOSE);
+    Flush();
+    ASSERT_EQ(nullptr, main->MDIGetActive());
+
+    HDROP drop = CreateDropFiles({QUrl::fromLocalFile(QString::fromStdString(path))}, QPoint(5, 5));
+    ASSERT_NE(nullptr, drop);
+    main->SendMessage(WM_DROPFILES, reinterpret_cast<WPARAM>(drop));
+    Flush();
+    ASSERT_NE(nullptr, main->MDIGetActive());
+    ASSERT_EQ(1u, ActiveDoc()->Rects().size());
+    EXPECT_EQ(CRect(10, 10, 40, 30), ActiveDoc()->Rects()[0]);
+    std::remove(path.c_str());
 }

@@ -345,3 +345,27 @@ TEST(WndTest, ChildWindowsSitInTheParentsClientArea)
     EXPECT_EQ(nullptr, child.m_hWnd);   // children go with their parent
     EXPECT_EQ("destroy", child.log.back());
 }
+
+TEST(WndTest, TheCaretHidesCumulativelyAndIsDrawnOverTheStore)
+{
+    ProbeWnd wnd;
+    ASSERT_TRUE(wnd.CreateTop());
+    wnd.UpdateWindow();
+    QImage before = StoreOf(wnd);
+    wnd.CreateSolidCaret(2, 12);
+    CWnd::SetCaretPos(CPoint(30, 30));
+    EXPECT_EQ(before, StoreOf(wnd));   // a new caret is hidden
+    wnd.ShowCaret();
+    QImage shown = StoreOf(wnd);
+    EXPECT_NE(before, shown);
+    wnd.HideCaret();
+    wnd.HideCaret();
+    wnd.ShowCaret();
+    EXPECT_EQ(before, StoreOf(wnd));   // still hidden: one ShowCaret per HideCaret
+    wnd.ShowCaret();
+    EXPECT_EQ(shown, StoreOf(wnd));
+    // The caret never reaches the backing store the window draws in.
+    EXPECT_EQ(qRgb(0, 0, 255), Pixel(wnd, 30, 30));
+    ::DestroyCaret();
+    EXPECT_EQ(before, StoreOf(wnd));
+}
