@@ -46,6 +46,19 @@ const int kGripperMargin = 2;
 CControlBar* g_pLastStatus = nullptr;
 int g_nLastStatus = -1;
 
+// The band each CBRS_BORDER_* side takes.
+void TakeOffBorders(CRect& rect, DWORD style)
+{
+    if ((style & CBRS_BORDER_LEFT) != 0)
+        rect.left += kBorderWidth;
+    if ((style & CBRS_BORDER_TOP) != 0)
+        rect.top += kBorderWidth;
+    if ((style & CBRS_BORDER_RIGHT) != 0)
+        rect.right -= kBorderWidth;
+    if ((style & CBRS_BORDER_BOTTOM) != 0)
+        rect.bottom -= kBorderWidth;
+}
+
 bool IsMouseMessage(UINT message) { return message >= WM_MOUSEMOVE && message <= WM_MBUTTONUP; }
 
 // The tool tip is the second line of the command's string: "prompt\ntip".
@@ -171,14 +184,7 @@ CSize CControlBar::CalcDynamicLayout(int, DWORD nMode)
 
 void CControlBar::CalcInsideRect(CRect& rect, BOOL bHorz) const
 {
-    if ((m_dwStyle & CBRS_BORDER_LEFT) != 0)
-        rect.left += kBorderWidth;
-    if ((m_dwStyle & CBRS_BORDER_TOP) != 0)
-        rect.top += kBorderWidth;
-    if ((m_dwStyle & CBRS_BORDER_RIGHT) != 0)
-        rect.right -= kBorderWidth;
-    if ((m_dwStyle & CBRS_BORDER_BOTTOM) != 0)
-        rect.bottom -= kBorderWidth;
+    TakeOffBorders(rect, m_dwStyle);
     bool gripper = (m_dwStyle & (CBRS_GRIPPER | CBRS_FLOATING)) == CBRS_GRIPPER;
     int grip = gripper ? kGripperMargin + kGripperWidth + kGripperMargin : 0;
     // The borders follow the bar round: what is left and right along a row is top and bottom
@@ -375,14 +381,7 @@ void CControlBar::DrawBorders(CDC* pDC, CRect& rect)
         if ((style & CBRS_BORDER_BOTTOM) != 0)
             pDC->FillSolidRect(rect.left, rect.bottom - 1, rect.Width(), 1, light);
     }
-    if ((style & CBRS_BORDER_LEFT) != 0)
-        rect.left += kBorderWidth;
-    if ((style & CBRS_BORDER_TOP) != 0)
-        rect.top += kBorderWidth;
-    if ((style & CBRS_BORDER_RIGHT) != 0)
-        rect.right -= kBorderWidth;
-    if ((style & CBRS_BORDER_BOTTOM) != 0)
-        rect.bottom -= kBorderWidth;
+    TakeOffBorders(rect, style);
 }
 
 void CControlBar::DrawGripper(CDC* pDC, const CRect& rect)
@@ -452,6 +451,9 @@ void CControlBar::OnDestroy()
         m_pDockContext->CancelDrag();
     if (m_pDockBar != nullptr) {
         m_pDockBar->ForgetBar(this);
+        // The bars docked beside it close up at the next layout.
+        if (CFrameWnd* frame = m_pDockBar->GetDockingFrame())
+            frame->DelayRecalcLayout();
         m_pDockBar = nullptr;
     }
     if (m_pDockSite != nullptr) {
@@ -500,24 +502,25 @@ void CControlBar::OnLButtonDblClk(UINT nFlags, CPoint point)
         CWnd::OnLButtonDblClk(nFlags, point);
 }
 
+BOOL CControlBar::PassToDrag(CPoint point, void (CDockContext::*step)(CPoint))
+{
+    if (m_pDockContext == nullptr || !m_pDockContext->m_bDragging)
+        return FALSE;
+    ClientToScreen(&point);
+    (m_pDockContext->*step)(point);
+    return TRUE;
+}
+
 void CControlBar::OnMouseMove(UINT nFlags, CPoint point)
 {
-    if (m_pDockContext != nullptr && m_pDockContext->m_bDragging) {
-        ClientToScreen(&point);
-        m_pDockContext->Move(point);
-        return;
-    }
-    CWnd::OnMouseMove(nFlags, point);
+    if (!PassToDrag(point, &CDockContext::Move))
+        CWnd::OnMouseMove(nFlags, point);
 }
 
 void CControlBar::OnLButtonUp(UINT nFlags, CPoint point)
 {
-    if (m_pDockContext != nullptr && m_pDockContext->m_bDragging) {
-        ClientToScreen(&point);
-        m_pDockContext->EndDrag(point);
-        return;
-    }
-    CWnd::OnLButtonUp(nFlags, point);
+    if (!PassToDrag(point, &CDockContext::EndDrag))
+        CWnd::OnLButtonUp(nFlags, point);
 }
 
 void CControlBar::OnCaptureChanged(CWnd* pWnd)

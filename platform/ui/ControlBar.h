@@ -50,7 +50,7 @@ public:
     virtual CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz);
     // nLength -1 asks for the size in the mode's own terms; LM_COMMIT makes the result current.
     virtual CSize CalcDynamicLayout(int nLength, DWORD nMode);
-    // The client rectangle less the borders (horizontal, or turned for a vertical bar).
+    // Takes the borders off rect: as they are along a row, or turned for a column.
     virtual void CalcInsideRect(CRect& rect, BOOL bHorz) const;
 
     virtual void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) = 0;
@@ -61,8 +61,8 @@ public:
     // is done; a real layout (hDWP not NULL) carries the show or hide out.
     virtual DWORD RecalcDelayShow(AFX_SIZEPARENTPARAMS* lpLayout);
 
-    // The command (or child control) id at the point, -1 for none. The framework's version
-    // also fills a tool-tip record; here tool tips come from the id's string instead.
+    // The command (or child control) id at the point, -1 for none. The tool tip is the id's
+    // string, so there is no tool-tip record to fill in.
     virtual int OnToolHitTest(CPoint point) const;
     // Sends the prompt of command nHit to the owner (WM_SETMESSAGESTRING); -1 puts the idle
     // prompt back (WM_POPMESSAGESTRING). TRUE when something was sent.
@@ -108,6 +108,8 @@ protected:
 
     // A press in the bar's empty space starts dragging it (bars that may dock only).
     BOOL StartDragAt(CPoint point);
+    // While the bar is dragged the mouse is the drag's: the point goes to step, on the screen.
+    BOOL PassToDrag(CPoint point, void (CDockContext::*step)(CPoint));
 
     DECLARE_MESSAGE_MAP()
 

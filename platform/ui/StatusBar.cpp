@@ -8,7 +8,7 @@
 #include "platform/gdi/mfc/DC.h"
 #include "platform/gdi/mfc/Font.h"
 #include "platform/gdi/mfc/Pen.h"
-#include "platform/ui/ClientDC.h"
+#include "platform/ui/BarItems.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/WindowApi.h"
@@ -29,6 +29,19 @@ const int kPaneMargins = 6;       // text margin, both sides together
 const int kPaneGap = 2;           // between two panes
 const int kPaneInset = 2;         // above and below the panes
 const int kEdge = 1;              // a pane's 3-D edge
+
+// A screen DC with the bar's font in it, for measuring text before and after the bar has a window.
+struct MeasuringDC {
+    CDC dc;
+    HGDIOBJ oldFont = nullptr;
+
+    explicit MeasuringDC(HGDIOBJ font)
+    {
+        dc.CreateCompatibleDC(nullptr);
+        oldFont = dc.SelectObject(font);
+    }
+    ~MeasuringDC() { dc.SelectObject(oldFont); }
+};
 
 // Update-UI of one pane: disabled panes show no text, checked ones stand out.
 class CStatusCmdUI : public CCmdUI {
@@ -93,9 +106,8 @@ BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount)
     m_panes.assign(size_t(nIDCount), Pane{0, SBPS_NORMAL, 0, CString()});
     m_nCount = nIDCount;
     BOOL result = TRUE;
-    if (lpIDArray != nullptr && m_hWnd != nullptr) {
-        CClientDC dc(this);
-        HGDIOBJ oldFont = dc.SelectObject(BarFont());
+    if (lpIDArray != nullptr) {
+        MeasuringDC measure(BarFont());
         for (int i = 0; i < nIDCount; ++i) {
             Pane& pane = m_panes[size_t(i)];
             pane.nID = lpIDArray[i];
@@ -109,34 +121,19 @@ BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount)
                 result = FALSE;
                 break;
             }
-            pane.cxText = dc.GetTextExtent(pane.strText).cx;
+            pane.cxText = measure.dc.GetTextExtent(pane.strText).cx;
         }
-        dc.SelectObject(oldFont);
     }
     LayoutPanes();
     Invalidate();
     return result;
 }
 
-int CStatusBar::CommandToIndex(UINT nIDFind) const
-{
-    for (size_t i = 0; i < m_panes.size(); ++i)
-        if (m_panes[i].nID == nIDFind)
-            return static_cast<int>(i);
-    return -1;
-}
+int CStatusBar::CommandToIndex(UINT nIDFind) const { return IndexOfItemID(m_panes, nIDFind); }
 
 UINT CStatusBar::GetItemID(int nIndex) const { return IsValidIndex(nIndex) ? m_panes[size_t(nIndex)].nID : 0; }
 
-void CStatusBar::GetItemRect(int nIndex, LPRECT lpRect) const
-{
-    if (lpRect == nullptr)
-        return;
-    if (!IsValidIndex(nIndex) || size_t(nIndex) >= m_paneRects.size())
-        *lpRect = {0, 0, 0, 0};
-    else
-        *lpRect = m_paneRects[size_t(nIndex)];
-}
+void CStatusBar::GetItemRect(int nIndex, LPRECT lpRect) const { CopyItemRect(m_paneRects, nIndex, lpRect); }
 
 void CStatusBar::GetPaneText(int nIndex, CString& rString) const
 {
@@ -210,12 +207,7 @@ void CStatusBar::SetPaneStyle(int nIndex, UINT nStyle)
 CSize CStatusBar::CalcFixedLayout(BOOL, BOOL bHorz)
 {
     TEXTMETRIC tm = {};
-    if (m_hWnd != nullptr) {
-        CClientDC dc(this);
-        HGDIOBJ oldFont = dc.SelectObject(BarFont());
-        dc.GetTextMetrics(&tm);
-        dc.SelectObject(oldFont);
-    }
+    MeasuringDC(BarFont()).dc.GetTextMetrics(&tm);
     CRect inside;
     CalcInsideRect(inside, bHorz);
     // The text's own height without its leading, inside the panes' insets and edges.

@@ -9,6 +9,7 @@
 #include "platform/gdi/mfc/DC.h"
 #include "platform/res/PictureBitmap.h"
 #include "platform/res/ResourceTable.h"
+#include "platform/ui/BarItems.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/ToolImageStrip.h"
@@ -53,7 +54,7 @@ public:
             style |= TBBS_CHECKED;
         else if (nCheck == 2)
             style |= TBBS_INDETERMINATE;
-        // A button that is checked is a check box from then on, as the framework makes it.
+        // A button that is checked once is a check box from then on: a click toggles it.
         bar->SetButtonStyle(index, style | TBBS_CHECKBOX);
     }
 
@@ -201,25 +202,11 @@ BOOL CToolBar::SetButtons(const UINT* lpIDArray, int nIDCount)
     return TRUE;
 }
 
-int CToolBar::CommandToIndex(UINT nIDFind) const
-{
-    for (size_t i = 0; i < m_buttons.size(); ++i)
-        if (m_buttons[i].nID == nIDFind)
-            return static_cast<int>(i);
-    return -1;
-}
+int CToolBar::CommandToIndex(UINT nIDFind) const { return IndexOfItemID(m_buttons, nIDFind); }
 
 UINT CToolBar::GetItemID(int nIndex) const { return IsValidIndex(nIndex) ? m_buttons[size_t(nIndex)].nID : 0; }
 
-void CToolBar::GetItemRect(int nIndex, LPRECT lpRect) const
-{
-    if (lpRect == nullptr)
-        return;
-    if (!IsValidIndex(nIndex) || size_t(nIndex) >= m_itemRects.size())
-        *lpRect = {0, 0, 0, 0};
-    else
-        *lpRect = m_itemRects[size_t(nIndex)];
-}
+void CToolBar::GetItemRect(int nIndex, LPRECT lpRect) const { CopyItemRect(m_itemRects, nIndex, lpRect); }
 
 UINT CToolBar::GetButtonStyle(int nIndex) const
 {

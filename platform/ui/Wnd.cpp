@@ -291,6 +291,20 @@ BOOL CWnd::SendChildNotifyLastMsg(LRESULT* pResult)
     return OnChildNotify(msg->message, msg->wParam, msg->lParam, pResult);
 }
 
+namespace {
+
+// Only push buttons go grey for want of a handler; the other controls hold values.
+bool DisablesWithoutHandler(HWND control)
+{
+    char className[16];
+    if (::GetClassName(control, className, sizeof(className)) == 0 || CString(className).CompareNoCase("Button") != 0)
+        return false;
+    DWORD kind = control->style & 0x0F;
+    return kind != BS_AUTOCHECKBOX && kind != BS_AUTO3STATE && kind != BS_GROUPBOX && kind != BS_AUTORADIOBUTTON;
+}
+
+}  // namespace
+
 void CWnd::UpdateDialogControls(CCmdTarget* pTarget, BOOL bDisableIfNoHndler)
 {
     if (!CWindowSystem::IsLive(m_hWnd))
@@ -310,7 +324,10 @@ void CWnd::UpdateDialogControls(CCmdTarget* pTarget, BOOL bDisableIfNoHndler)
         ControlCmdUI state;
         state.m_nID = child->id;
         state.m_pOther = FromHandle(child);
-        state.DoUpdate(pTarget, bDisableIfNoHndler);
+        // The window holding the controls has the first say, then the target.
+        if (CCmdTarget::OnCmdMsg(child->id, CN_UPDATE_COMMAND_UI, &state, nullptr))
+            continue;
+        state.DoUpdate(pTarget, bDisableIfNoHndler && DisablesWithoutHandler(child));
     }
 }
 

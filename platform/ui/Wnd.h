@@ -19,7 +19,7 @@ class QWidget;
 
 // WM_SIZEPARENT's record: the rectangle still free, and the size the bars took so far.
 struct AFX_SIZEPARENTPARAMS {
-    void* hDWP;      // unused: windows are moved at once
+    void* hDWP;      // non-NULL when the bars are placed, NULL when only asked for their sizes
     RECT rect;
     SIZE sizeTotal;
     BOOL bStretch;

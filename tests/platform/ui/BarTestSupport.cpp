@@ -26,6 +26,18 @@ BOOL BarTestFrame::CreateFrame(int width, int height)
     return pane.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), this, AFX_IDW_PANE_FIRST);
 }
 
+void BarFrameTest::CreateFrame(int width, int height)
+{
+    ASSERT_TRUE(frame->CreateFrame(width, height));
+    frameHandle = frame->m_hWnd;
+}
+
+void BarFrameTest::TearDown()
+{
+    if (::IsWindow(frameHandle))
+        ::DestroyWindow(frameHandle);
+}
+
 CRect BarTestFrame::PaneRect() { return RectInFrame(pane, *this); }
 
 void BarTestFrame::OnBarCommand(UINT nID) { commands.push_back(nID); }

@@ -7,6 +7,8 @@
 
 #include <QImage>
 
+#include <gtest/gtest.h>
+
 #include "platform/mfc/Point.h"
 #include "platform/mfc/Rect.h"
 #include "platform/ui/FrameWnd.h"
@@ -31,6 +33,17 @@ protected:
     LRESULT OnRecordPopMessageString(WPARAM wParam, LPARAM lParam);
 
     DECLARE_MESSAGE_MAP()
+};
+
+// Each test gets a frame of its own, gone with everything in it when the test ends.
+class BarFrameTest : public ::testing::Test {
+protected:
+    BarTestFrame* frame = new BarTestFrame;   // deletes itself with its window
+    HWND frameHandle = nullptr;
+
+    void CreateFrame(int width = 480, int height = 320);
+    void SetUp() override { CreateFrame(); }
+    void TearDown() override;
 };
 
 // A bar's rectangle in its frame's client coordinates.

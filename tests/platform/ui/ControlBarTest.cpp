@@ -66,23 +66,7 @@ protected:
 
 QRgb Rgb(COLORREF color) { return qRgb(GetRValue(color), GetGValue(color), GetBValue(color)); }
 
-class ControlBarTest : public ::testing::Test {
-protected:
-    BarTestFrame* frame = new BarTestFrame;
-    HWND frameHandle = nullptr;
-
-    void SetUp() override
-    {
-        ASSERT_TRUE(frame->CreateFrame());
-        frameHandle = frame->m_hWnd;
-    }
-
-    void TearDown() override
-    {
-        if (::IsWindow(frameHandle))
-            ::DestroyWindow(frameHandle);
-    }
-};
+typedef BarFrameTest ControlBarTest;
 
 }  // namespace
 

@@ -6,9 +6,11 @@
 
 #include "BarTestSupport.h"
 #include "platform/res/FrameworkIds.h"
+#include "platform/res/MenuFlags.h"
 #include "platform/res/ResourceTable.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/DialogBar.h"
+#include "platform/ui/Menu.h"
 #include "platform/ui/MiniDockFrameWnd.h"
 #include "platform/ui/StatusBar.h"
 #include "platform/ui/ToolBar.h"
@@ -33,40 +35,41 @@ CRect ItemRect(CToolBar& bar, int index)
     return rect;
 }
 
-// What a View menu item ends up as.
-class MenuItemState : public CCmdUI {
-public:
-    BOOL enabled = TRUE;
-    int checked = -1;
-    void Enable(BOOL bOn) override
-    {
-        enabled = bOn;
-        m_bEnableChanged = TRUE;
-    }
-    void SetCheck(int nCheck) override { checked = nCheck; }
+// A View menu item for the bar nID, as the frame's update handler leaves it.
+struct ViewMenuItem {
+    UINT state;               // MF_CHECKED, MF_GRAYED
+    BOOL routingGoesOn;
 };
 
-class DockingTest : public ::testing::Test {
+ViewMenuItem UpdatedViewMenuItem(CFrameWnd* frame, UINT nID)
+{
+    CMenu menu;
+    menu.CreatePopupMenu();
+    menu.AppendMenu(MF_STRING, nID, "Bar");
+    CCmdUI item;
+    item.m_pMenu = &menu;
+    item.m_nID = nID;
+    item.m_nIndex = 0;
+    item.m_nIndexMax = 1;
+    frame->OnUpdateControlBarMenu(&item);
+    UINT state = menu.GetMenuState(0, MF_BYPOSITION) & static_cast<UINT>(MF_CHECKED | MF_GRAYED);
+    return {state, item.m_bContinueRouting};
+}
+
+class DockingTest : public BarFrameTest {
 protected:
-    BarTestFrame* frame = new BarTestFrame;
-    HWND frameHandle = nullptr;
     CToolBar bar;
 
     void SetUp() override
     {
-        ASSERT_TRUE(frame->CreateFrame());
-        frameHandle = frame->m_hWnd;
+        CreateFrame();
+        if (HasFatalFailure())
+            return;
         ASSERT_TRUE(bar.Create(frame, kToolBarStyle));
         ASSERT_TRUE(bar.LoadToolBar(IDR_TEST_BAR));
         bar.SetWindowText("Test bar");
         frame->EnableDocking(CBRS_ALIGN_ANY);
         bar.EnableDocking(CBRS_ALIGN_ANY);
-    }
-
-    void TearDown() override
-    {
-        if (::IsWindow(frameHandle))
-            ::DestroyWindow(frameHandle);
     }
 
     CWnd* DockBarOf(UINT nID) { return frame->GetControlBar(nID); }
@@ -249,24 +252,18 @@ TEST_F(DockingTest, TheViewMenuShowsAndHidesBarsByTheirIds)
 {
     frame->DockControlBar(&bar);
     frame->RecalcLayout();
-    MenuItemState item;
-    item.m_nID = AFX_IDW_TOOLBAR;
-    frame->OnUpdateControlBarMenu(&item);
-    EXPECT_EQ(1, item.checked);
+    EXPECT_EQ(UINT(MF_CHECKED), UpdatedViewMenuItem(frame, AFX_IDW_TOOLBAR).state);
 
     EXPECT_TRUE(frame->OnBarCheck(AFX_IDW_TOOLBAR));
     EXPECT_FALSE(bar.IsWindowVisible());
-    frame->OnUpdateControlBarMenu(&item);
-    EXPECT_EQ(0, item.checked);
+    EXPECT_EQ(0u, UpdatedViewMenuItem(frame, AFX_IDW_TOOLBAR).state);
     EXPECT_TRUE(frame->OnBarCheck(AFX_IDW_TOOLBAR));
     EXPECT_TRUE(bar.IsWindowVisible());
 
     EXPECT_FALSE(frame->OnBarCheck(AFX_IDW_STATUS_BAR));   // this frame has none
-    MenuItemState missing;
-    missing.m_nID = AFX_IDW_STATUS_BAR;
-    frame->OnUpdateControlBarMenu(&missing);
-    EXPECT_FALSE(missing.enabled);
-    EXPECT_TRUE(missing.m_bContinueRouting);
+    ViewMenuItem missing = UpdatedViewMenuItem(frame, AFX_IDW_STATUS_BAR);
+    EXPECT_EQ(UINT(MF_GRAYED), missing.state);
+    EXPECT_TRUE(missing.routingGoesOn);
 }
 
 TEST_F(DockingTest, FloatingPutsTheBarInAToolWindowThatFitsIt)

@@ -15,23 +15,16 @@ const int kPaneMargins = 6;   // a pane is its text width and three pixels on ei
 const int kPaneGap = 2;
 const int kGripWidth = 16;
 
-class StatusBarTest : public ::testing::Test {
+class StatusBarTest : public BarFrameTest {
 protected:
-    BarTestFrame* frame = new BarTestFrame;
-    HWND frameHandle = nullptr;
     CStatusBar bar;
 
     void SetUp() override
     {
-        ASSERT_TRUE(frame->CreateFrame(640, 300));
-        frameHandle = frame->m_hWnd;
+        CreateFrame(640, 300);
+        if (HasFatalFailure())
+            return;
         ASSERT_TRUE(bar.Create(frame));
-    }
-
-    void TearDown() override
-    {
-        if (::IsWindow(frameHandle))
-            ::DestroyWindow(frameHandle);
     }
 
     CRect PaneRect(int index)

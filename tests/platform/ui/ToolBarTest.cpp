@@ -18,23 +18,9 @@ const int kButtonWidth = 23;    // the 16 by 15 pictures plus the button's edges
 const int kButtonHeight = 22;
 const int kSeparatorWidth = 8;
 
-class ToolBarTest : public ::testing::Test {
+class ToolBarTest : public BarFrameTest {
 protected:
-    BarTestFrame* frame = new BarTestFrame;
-    HWND frameHandle = nullptr;
     CToolBar bar;
-
-    void SetUp() override
-    {
-        ASSERT_TRUE(frame->CreateFrame());
-        frameHandle = frame->m_hWnd;
-    }
-
-    void TearDown() override
-    {
-        if (::IsWindow(frameHandle))
-            ::DestroyWindow(frameHandle);
-    }
 
     void CreateBar(DWORD style = kBarStyle)
     {
