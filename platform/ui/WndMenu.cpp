@@ -13,6 +13,12 @@ namespace {
 MenuQtCallbacks MenuBarCallbacks(HWND hWnd)
 {
     MenuQtCallbacks callbacks;
+    // Opening the bar's first popup starts the menu loop, as clicking a menu bar does.
+    callbacks.opened = [hWnd] {
+        ::SendMessage(hWnd, WM_ENTERMENULOOP, FALSE, 0);
+        if (CWindowSystem::IsLive(hWnd))
+            ::SendMessage(hWnd, WM_INITMENU, reinterpret_cast<WPARAM>(hWnd->menu), 0);
+    };
     callbacks.initPopup = [hWnd](HMENU popup, UINT index, BOOL isSysMenu) {
         ::SendMessage(hWnd, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(popup), MAKELPARAM(index, isSysMenu));
     };
