@@ -6,4 +6,4 @@ here="$(cd "$(dirname "$0")" && pwd)"
 "$here/tools/build.sh"
 export QT_QPA_PLATFORM=offscreen
 cd "$here/build"
-ctest --output-on-failure -j "$(nproc)" "$@"
+ctest --output-on-failure --timeout 300 -j "$(nproc)" "$@"

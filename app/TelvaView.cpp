@@ -1,246 +1,217 @@
+// The view's life, the framework's view overrides and the selection.
 #include "app/TelvaView.h"
 
-#include <cstdlib>
-
 #include "model/TelvaDoc.h"
+#include "model/TelvaItem.h"
+#include "model/TelvaOleObj.h"
 #include "model/TelvaObj.h"
 #include "platform/gdi/Gdi.h"
-#include "platform/gdi/SysColors.h"
 #include "platform/gdi/mfc/DC.h"
-#include "platform/win/Arithmetic.h"
+#include "platform/ui/WindowMessages.h"
+#include "platform/win/RegisteredIds.h"
 
-IMPLEMENT_DYNCREATE(CTelvaView, CObject)
+IMPLEMENT_DYNCREATE(CTelvaView, CScrollView)
+
+BEGIN_MESSAGE_MAP(CTelvaView, CScrollView)
+    ON_WM_CREATE()
+    ON_WM_DESTROY()
+END_MESSAGE_MAP()
 
 int CTelvaView::s_nCurrentTool = 0;
-CTelvaView* CTelvaView::s_pActiveView = nullptr;
+UINT CTelvaView::s_cfQuillomarkObject = RegisterClipboardFormat("Quillomark Object");
+UINT CTelvaView::s_cfTextObject = RegisterClipboardFormat("Text Object");
+UINT CTelvaView::s_cfArtisticTextObject = RegisterClipboardFormat("Artistic Text Object");
+UINT CTelvaView::s_cfTableObject = RegisterClipboardFormat("Table Object");
+UINT CTelvaView::s_msgFindReplace = RegisterWindowMessage("commdlg_FindReplace");
 
 namespace {
 
-constexpr int kTwipsPerInch = 1440;
-constexpr int kMeasureResolution = 300;
+constexpr int kPasteboardExtent = 57600;
+constexpr BYTE kParaMarkShown = 182;
+constexpr int kSelectionList = 2;
+constexpr int kSelectionRect = 3;
+constexpr int kLockedRect = 7;
+constexpr int kFrameKind = 2;
+
+template <typename Action>
+void ForEachObject(const CObList& list, Action action)
+{
+    for (POSITION pos = list.GetHeadPosition(); pos;)
+        action(static_cast<CTelvaObj*>(list.GetNext(pos)));
+}
+
+CRect UnitedBounds(const CObList& list)
+{
+    if (list.GetCount() == 1)
+        return static_cast<CTelvaObj*>(list.GetHead())->m_rcBounds;
+    CRect united(0, 0, 0, 0);
+    ForEachObject(list, [&](CTelvaObj* pObj) {
+        CRect bounds = pObj->m_rcBounds;
+        bounds.NormalizeRect();
+        united.UnionRect(&united, &bounds);
+    });
+    return united;
+}
 
 }  // namespace
 
 CTelvaView::CTelvaView()
-    : m_selection(10),
-      m_rcSelection(0, 0, 0, 0),
+    : m_rcSelection(0, 0, 0, 0),
       m_rcLocked(0, 0, 0, 0),
+      m_nDragState{0, 0},
+      m_bDragOutline(FALSE),
       m_rcTrack(0, 0, 0, 0),
+      m_ptRotateCenter(0, 0),
+      m_ptFixedPoint(0, 0),
+      m_pFillSheet(nullptr),
+      m_pDropObject(nullptr),
+      m_rcDragFocus(0, 0, 0, 0),
+      m_dragOffset(0, 0),
+      m_bDragFocusShown(FALSE),
+      m_selection(10),
+      m_crGrid(RGB(204, 204, 204)),
       m_bActive(FALSE),
-      m_bHandlesHidden(FALSE),
-      m_bScrollingWhileEditing(FALSE),
-      m_bGuideDrag(FALSE),
       m_nDragMode(0),
+      m_nDragHandle(0),
       m_ptDragAnchor(0, 0),
-      m_nViewMode(0),
-      m_nSelectionKind(1),
-      m_nTrackMode(0),
-      m_pTrackDC(nullptr),
+      m_bHandlesHidden(FALSE),
+      m_bRenderExport(FALSE),
+      m_bRenderObject(FALSE),
+      m_bRenderBrush(FALSE),
+      m_pMeasureDC(nullptr),
+      m_nMeasureMode(0),
+      m_pOwnedRecord1(nullptr),
+      m_pExportContext(nullptr),
+      m_pPdfResources(nullptr),
+      m_pOwnedRecord2(nullptr),
+      m_pImportOwned1(nullptr),
+      m_pImportOwned2(nullptr),
+      m_printDpi(0, 0),
+      m_ptPrintOrigin(0, 0),
+      m_nLinkState{0, 0, 0},
+      m_pLinkSource(nullptr),
+      m_nDrawPageNumber(1),
+      m_nPrintPage(1),
+      m_nFirstPageNumber(1),
+      m_bPrintSpreads(FALSE),
+      m_bCatalogPrinting(FALSE),
       m_nZoomNum(1),
       m_nZoomDen(1),
       m_nZoomIndex(9),
-      m_nMeasureMode(0),
-      m_sizeClient(800, 600),
-      m_ptScroll(0, 0),
-      m_sizeTotal(0, 0),
-      m_bCenter(TRUE),
+      m_bScaleToFit(FALSE),
+      m_bShowParaMarks(TRUE),
+      m_bShowMargins(TRUE),
+      m_chParaMark(kParaMarkShown),
+      m_bQuickTextUpdate(FALSE),
+      m_nActivateState(0),
+      m_bGuideDrag(FALSE),
+      m_nWrapState(0),
+      m_nTrackMode(0),
+      m_pTrackDC(nullptr),
+      m_bRightButtonInDrag(FALSE),
+      m_bScrollingWhileEditing(FALSE),
+      m_nViewMode(0),
+      m_nToolState(0),
+      m_bHandleHit(FALSE),
+      m_nSelectionKind(1),
+      m_nEditState(0),
       m_nGridSize(80),
       m_bSnapToGrid(FALSE),
-      m_bCaptured(FALSE),
-      m_nCursorResource(0),
-      m_bInvalidAll(FALSE),
-      m_pDocument(nullptr)
+      m_nCursorResource(0)
 {
-    m_penSolidBlue.CreatePen(PS_SOLID, 0, RGB(0, 0, 255));
+    if (!s_cfQuillomarkObject)
+        s_cfQuillomarkObject = RegisterClipboardFormat("Quillomark Object");
+    if (!s_cfTextObject)
+        s_cfTextObject = RegisterClipboardFormat("Text Object");
+    CreatePens();
+    m_bCenter = TRUE;
+}
+
+void CTelvaView::CreatePens()
+{
+    struct PenSpec {
+        CPen* pen;
+        int style;
+        COLORREF colour;
+    };
+    const PenSpec pens[] = {{&m_penSelectTrack, PS_DOT, RGB(0, 0, 255)},
+                            {&m_penSolidBlue, PS_SOLID, RGB(0, 0, 255)},
+                            {&m_penDottedRed, PS_DOT, RGB(255, 0, 0)},
+                            {&m_penRotateCenter, PS_DASH, RGB(255, 0, 255)},
+                            {&m_penCreateTrack, PS_SOLID, RGB(0, 0, 0)}};
+    for (const PenSpec& spec : pens) {
+        spec.pen->DeleteObject();
+        spec.pen->CreatePen(spec.style, 0, spec.colour);
+    }
 }
 
 CTelvaView::~CTelvaView()
 {
     delete m_pTrackDC;
-    if (m_pDocument)
-        m_pDocument->RemoveView(this);
-    if (s_pActiveView == this)
-        s_pActiveView = nullptr;
-    FreeInvalidRects();
+    delete m_pFillSheet;
+    delete m_pOwnedRecord1;
+    delete m_pExportContext;
+    delete m_pImportOwned1;
+    delete m_pImportOwned2;
+    delete m_pOwnedRecord2;
 }
 
-// ---- Mapping ------------------------------------------------------------------------------
-
-void CTelvaView::OnPrepareDC(CDC* pDC)
+CTelvaDoc* CTelvaView::GetDocument() const
 {
-    pDC->SetTextColor(GetSysColor(COLOR_WINDOWTEXT));
-    pDC->SetBkColor(GetSysColor(COLOR_WINDOW));
-    pDC->SetMapMode(MM_ANISOTROPIC);
-    pDC->SetWindowExt(kTwipsPerInch, kTwipsPerInch);
-    if (m_nMeasureMode != 0) {
-        pDC->SetViewportExt(kMeasureResolution, kMeasureResolution);
-    } else {
-        pDC->SetViewportExt(MulDiv(pDC->GetDeviceCaps(LOGPIXELSX), m_nZoomNum, m_nZoomDen),
-                            MulDiv(pDC->GetDeviceCaps(LOGPIXELSY), m_nZoomNum, m_nZoomDen));
-    }
-    CPoint offset(-m_ptScroll.x, -m_ptScroll.y);
-    if (m_bCenter && m_sizeTotal.cx < m_sizeClient.cx)
-        offset.x = (m_sizeClient.cx - m_sizeTotal.cx) / 2;
-    if (m_bCenter && m_sizeTotal.cy < m_sizeClient.cy)
-        offset.y = (m_sizeClient.cy - m_sizeTotal.cy) / 2;
-    pDC->SetViewportOrg(offset);
-    const CPoint origin = m_pDocument ? m_pDocument->GetStoredPageOrigin() : CPoint(0, 0);
-    pDC->SetWindowOrg(-origin.x, -origin.y);
+    return m_pDocument && m_pDocument->IsKindOf(RUNTIME_CLASS(CTelvaDoc)) ? static_cast<CTelvaDoc*>(m_pDocument)
+                                                                         : nullptr;
 }
 
-CDC* CTelvaView::CreateClientDC()
+// ---- The framework's view ---------------------------------------------------------------------
+
+BOOL CTelvaView::PreCreateWindow(CREATESTRUCT& cs)
 {
-    CDC* pDC = new CDC;
-    pDC->CreateCompatibleDC(nullptr);
-    return pDC;
-}
-
-CTelvaView::Mapping CTelvaView::ReadMapping(CDC* pDC)
-{
-    return Mapping{pDC->GetWindowOrg(), pDC->GetViewportOrg(), pDC->GetWindowExt(), pDC->GetViewportExt()};
-}
-
-CTelvaView::Mapping CTelvaView::GetClientMapping()
-{
-    CDC* pDC = CreateClientDC();
-    OnPrepareDC(pDC);
-    const Mapping map = ReadMapping(pDC);
-    delete pDC;
-    return map;
-}
-
-CPoint CTelvaView::DocToDevice(const Mapping& map, POINT point)
-{
-    return CPoint(map.viewportOrg.x + MulDiv(point.x - map.windowOrg.x, map.viewportExt.cx, map.windowExt.cx),
-                  map.viewportOrg.y + MulDiv(point.y - map.windowOrg.y, map.viewportExt.cy, map.windowExt.cy));
-}
-
-CPoint CTelvaView::DeviceToDoc(const Mapping& map, POINT point)
-{
-    return CPoint(map.windowOrg.x + MulDiv(point.x - map.viewportOrg.x, map.windowExt.cx, map.viewportExt.cx),
-                  map.windowOrg.y + MulDiv(point.y - map.viewportOrg.y, map.windowExt.cy, map.viewportExt.cy));
-}
-
-void CTelvaView::ClientToDoc(CPoint& point)
-{
-    point = DeviceToDoc(GetClientMapping(), point);
-    ClampToPasteboard(point);
-}
-
-void CTelvaView::ClientToDocRect(CRect& rect)
-{
-    const Mapping map = GetClientMapping();
-    rect.TopLeft() = DeviceToDoc(map, rect.TopLeft());
-    rect.BottomRight() = DeviceToDoc(map, rect.BottomRight());
-    ClampRectToPasteboard(rect);
-}
-
-void CTelvaView::ClientToDocSize(CSize& size)
-{
-    const Mapping map = GetClientMapping();
-    size.cx = MulDiv(size.cx, std::abs(map.windowExt.cx), std::abs(map.viewportExt.cx));
-    size.cy = MulDiv(size.cy, std::abs(map.windowExt.cy), std::abs(map.viewportExt.cy));
-}
-
-void CTelvaView::DocToClient(CPoint& point)
-{
-    point = DocToDevice(GetClientMapping(), point);
-}
-
-void CTelvaView::DocToClientPoints(POINT* points, int count)
-{
-    CDC* pDC = CreateClientDC();
-    OnPrepareDC(pDC);
-    pDC->LPtoDP(points, count);
-    delete pDC;
-}
-
-void CTelvaView::DocToClientRect(CRect& rect)
-{
-    const Mapping map = GetClientMapping();
-    rect.TopLeft() = DocToDevice(map, rect.TopLeft());
-    rect.BottomRight() = DocToDevice(map, rect.BottomRight());
-    rect.NormalizeRect();
-}
-
-void CTelvaView::DocToClientSize(CSize& size)
-{
-    const Mapping map = GetClientMapping();
-    size.cx = MulDiv(size.cx, std::abs(map.viewportExt.cx), std::abs(map.windowExt.cx));
-    size.cy = MulDiv(size.cy, std::abs(map.viewportExt.cy), std::abs(map.windowExt.cy));
-}
-
-void CTelvaView::DocToDevicePoints(CDC* pDC, POINT* points, int count)
-{
-    const Mapping map = ReadMapping(pDC);
-    for (int i = 0; i < count; ++i)
-        points[i] = DocToDevice(map, points[i]);
-}
-
-void CTelvaView::DocToDeviceRect(CDC* pDC, CRect& rect)
-{
-    const Mapping map = ReadMapping(pDC);
-    rect.TopLeft() = DocToDevice(map, rect.TopLeft());
-    rect.BottomRight() = DocToDevice(map, rect.BottomRight());
-    rect.NormalizeRect();
-}
-
-BOOL CTelvaView::IsInPasteboard(int x, int y) const
-{
-    return m_pDocument && m_pDocument->GetPasteboardRect().PtInRect(CPoint(x, y));
-}
-
-CPoint& CTelvaView::ClampToPasteboard(CPoint& point) const
-{
-    if (!m_pDocument)
-        return point;
-    const CRect pb = m_pDocument->GetPasteboardRect();
-    point.x = std::min<LONG>(std::max<LONG>(point.x, pb.left), pb.right);
-    point.y = std::min<LONG>(std::max<LONG>(point.y, pb.top), pb.bottom);
-    return point;
-}
-
-CRect& CTelvaView::ClampRectToPasteboard(CRect& rect) const
-{
-    ClampToPasteboard(rect.TopLeft());
-    ClampToPasteboard(rect.BottomRight());
-    return rect;
-}
-
-namespace {
-
-int RoundToGrid(int value, int grid)
-{
-    const int half = grid / 2;
-    return (value >= 0 ? value + half : value - half) / grid * grid;
-}
-
-}  // namespace
-
-BOOL CTelvaView::SnapToGrid(CPoint& point)
-{
-    const int grid = m_nGridSize;
-    if (grid <= 0)
-        return FALSE;
-    CPoint snapped;
-    if (m_nDragMode == 2 && m_nTrackMode != 0) {
-        // While the selection is dragged, its top-left corner lands on the grid, not the pointer.
-        const CPoint corner(m_rcSelection.left + point.x - m_ptDragAnchor.x,
-                            m_rcSelection.top + point.y - m_ptDragAnchor.y);
-        snapped.x = m_ptDragAnchor.x + RoundToGrid(corner.x, grid) - m_rcSelection.left;
-        snapped.y = m_ptDragAnchor.y + RoundToGrid(corner.y, grid) - m_rcSelection.top;
-    } else {
-        snapped = CPoint(RoundToGrid(point.x, grid), RoundToGrid(point.y, grid));
-    }
-    if (snapped == point)
-        return FALSE;
-    point = snapped;
+    // Double clicks, and no class cursor or background: the view sets its cursors and paints
+    // all of itself.
+    if (cs.lpszClass == nullptr)
+        cs.lpszClass = "AfxWnd";
     return TRUE;
 }
 
-// ---- Invalidation ---------------------------------------------------------------------------
+int CTelvaView::OnCreate(LPCREATESTRUCT lpcs)
+{
+    if (CScrollView::OnCreate(lpcs) == -1)
+        return -1;
+    return 0;
+}
 
-void CTelvaView::OnUpdate(CTelvaView* /*pSender*/, LPARAM lHint, CObject* pHint)
+void CTelvaView::OnDestroy()
+{
+    CScrollView::OnDestroy();
+}
+
+void CTelvaView::OnInitialUpdate()
+{
+    CScrollView::OnInitialUpdate();
+    const int extent = kPasteboardExtent;   // the application's pasteboard margin is 0 by 0
+    if (m_bScaleToFit)
+        SetScaleToFitSize(CSize(extent, extent));
+    else
+        SetDocScrollSizes(extent, extent);
+}
+
+void CTelvaView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView)
+{
+    CScrollView::OnActivateView(bActivate, pActivateView, pDeactiveView);
+    if (bActivate == m_bActive)
+        return;
+    // The selection is drawn with handles only in the active view.
+    if (!m_selection.IsEmpty())
+        OnUpdate(nullptr, kSelectionList, nullptr);
+    m_bActive = bActivate;
+}
+
+void CTelvaView::OnDraw(CDC* /*pDC*/)
+{
+    // The pages, the objects and the selection are painted by the view's painting.
+}
+
+void CTelvaView::OnUpdate(CView* /*pSender*/, LPARAM lHint, CObject* pHint)
 {
     switch (lHint) {
     case 0:
@@ -249,25 +220,33 @@ void CTelvaView::OnUpdate(CTelvaView* /*pSender*/, LPARAM lHint, CObject* pHint)
     case 1:
         InvalidateObject(static_cast<CTelvaObj*>(pHint));
         break;
-    case 2: {
-        const CObList* list = pHint ? static_cast<CObList*>(pHint) : &m_selection;
-        for (POSITION pos = list->GetHeadPosition(); pos;)
-            InvalidateObject(static_cast<CTelvaObj*>(list->GetNext(pos)));
+    case 2:
+        ForEachObject(pHint ? *static_cast<CObList*>(pHint) : m_selection,
+                      [this](CTelvaObj* pObj) { InvalidateObject(pObj); });
         break;
-    }
     case 3:
         InvalidateSelection();
         break;
     case 4:
         if (pHint != &m_selection) {
             InvalidateSelection();
-            const CObList* list = static_cast<CObList*>(pHint);
-            for (POSITION pos = list ? list->GetHeadPosition() : nullptr; pos;)
-                Deselect(static_cast<CTelvaObj*>(list->GetNext(pos)));
+            if (pHint)
+                ForEachObject(*static_cast<CObList*>(pHint), [this](CTelvaObj* pObj) { Deselect(pObj); });
         }
         break;
+    case 5: {
+        CTelvaDoc* pDoc = GetDocument();
+        CObList shown;
+        if (pDoc)
+            pDoc->GetVisibleObjects(shown);
+        ForEachObject(shown, [this](CTelvaObj* pObj) {
+            if (pObj->IsKindOf(RUNTIME_CLASS(CTelvaOleObj)))
+                InvalidateObject(pObj);
+        });
+        break;
+    }
     case 6:
-        InvalidateTrackerRect(m_rcSelection);
+        InvalidateStoredSelection();
         break;
     case 7:
         if (!m_lockedList.IsEmpty())
@@ -283,63 +262,132 @@ void CTelvaView::OnUpdate(CTelvaView* /*pSender*/, LPARAM lHint, CObject* pHint)
     }
 }
 
-void CTelvaView::InvalidateObject(CTelvaObj* pObj)
-{
-    if (!pObj)
-        return;
-    CRect rect;
-    pObj->GetNodeBounds(rect, this);
-    DocToClientRect(rect);
-    rect.InflateRect(2, 2);
-    if (m_bActive)
-        rect.InflateRect(8, 8);
-    InvalidateClientRect(rect, FALSE);
-}
-
-void CTelvaView::InvalidateTrackerRect(CRect rect)
-{
-    CSize pixels(4, 4);
-    ClientToDocSize(pixels);
-    rect.InflateRect(2 * pixels.cx + 5, 2 * pixels.cy + 5);
-    DocToClientRect(rect);
-    rect.InflateRect(1, 1);
-    InvalidateClientRect(rect, TRUE);
-}
-
-void CTelvaView::InvalidateSelection()
-{
-    if (!m_selection.IsEmpty())
-        InvalidateTrackerRect(GetSelectionRect());
-}
-
-void CTelvaView::InvalidateClientRect(const CRect& rect, BOOL /*bErase*/)
-{
-    m_invalidRects.Add(new CRect(rect));
-}
-
-void CTelvaView::InvalidateAll(BOOL /*bErase*/)
-{
-    m_bInvalidAll = TRUE;
-}
-
-void CTelvaView::FreeInvalidRects()
-{
-    for (INT_PTR i = 0; i < m_invalidRects.GetSize(); ++i)
-        delete static_cast<CRect*>(m_invalidRects[i]);
-    m_invalidRects.RemoveAll();
-}
-
 // ---- Selection --------------------------------------------------------------------------------
 
 BOOL CTelvaView::IsSelected(const CObject* pObj) const
 {
-    return m_selection.Find(const_cast<CObject*>(pObj)) != nullptr;
+    if (pObj && pObj->IsKindOf(RUNTIME_CLASS(CTelvaItem)))
+        pObj = static_cast<const CTelvaItem*>(pObj)->m_pDrawObject;
+    return pObj && m_selection.Find(const_cast<CObject*>(pObj)) != nullptr;
+}
+
+void CTelvaView::AppendToSelection(CTelvaObj* pObj)
+{
+    const BOOL bWasEmpty = m_selection.IsEmpty();
+    m_selection.AddTail(pObj);
+    const int kind = pObj->GetObjectKind();
+    if (bWasEmpty)
+        m_nSelectionKind = kind;
+    else if (kind != m_nSelectionKind)
+        m_nSelectionKind = GetSelectionKind();
+    m_rcSelection = GetSelectionRect();
+}
+
+void CTelvaView::Select(CTelvaObj* pObj, BOOL bAdd)
+{
+    if (!bAdd) {
+        OnUpdate(nullptr, kSelectionList, nullptr);
+        m_selection.RemoveAll();
+        UpdateWindow();
+    }
+    if (!pObj || IsSelected(pObj))
+        return;
+    AppendToSelection(pObj);
+    if (m_nSelectionKind == kFrameKind && m_selection.GetCount() == 1)
+        OnUpdate(nullptr, kSelectionList, nullptr);
+    else
+        OnUpdate(nullptr, kSelectionRect, nullptr);
+    if (m_selection.GetCount() > 1)
+        NotifySelectionSelected();
+}
+
+void CTelvaView::SelectQuiet(CTelvaObj* pObj, BOOL bAdd)
+{
+    if (!bAdd)
+        m_selection.RemoveAll();
+    if (!pObj || IsSelected(pObj))
+        return;
+    AppendToSelection(pObj);
+}
+
+void CTelvaView::AddLockedSelection(CTelvaObj* pObj, BOOL bAdd)
+{
+    if (!pObj || !pObj->m_bLocked)
+        return;
+    if (!bAdd) {
+        if (!m_selection.IsEmpty()) {
+            InvalidateStoredSelection();
+            m_selection.RemoveAll();
+            UpdateWindow();
+        }
+        if (!m_lockedList.IsEmpty()) {
+            OnUpdate(nullptr, kLockedRect, nullptr);
+            m_lockedList.RemoveAll();
+        }
+    } else if (!m_selection.IsEmpty()) {
+        return;
+    }
+    m_lockedList.AddTail(pObj);
+    m_rcLocked = GetLockedRect();
+    OnUpdate(nullptr, kLockedRect, nullptr);
+}
+
+void CTelvaView::SelectInRect(CRect rect, BOOL bAdd)
+{
+    if (!bAdd)
+        Select(nullptr, FALSE);
+    rect.NormalizeRect();
+    ClientToDocRect(rect);
+    CObList shown;
+    if (CTelvaDoc* pDoc = GetDocument())
+        pDoc->GetVisibleObjects(shown);
+    ForEachObject(shown, [&](CTelvaObj* pObj) {
+        if (!pObj->m_bLocked && pObj->IsInside(rect) && !IsSelected(pObj))
+            m_selection.AddTail(pObj);
+    });
+    m_nSelectionKind = GetSelectionKind();
+    m_lockedList.RemoveAll();
+    if (!m_selection.IsEmpty())
+        return;
+    ForEachObject(shown, [&](CTelvaObj* pObj) {
+        if (pObj->m_bLocked && pObj->IsInside(rect))
+            m_lockedList.AddTail(pObj);
+    });
+    if (!m_lockedList.IsEmpty())
+        m_rcLocked = GetLockedRect();
+}
+
+void CTelvaView::AddOleSelection(CTelvaObj* pObj, BOOL /*bKeepActive*/)
+{
+    if (!pObj)
+        return;
+    if (m_selection.IsEmpty()) {
+        m_selection.AddTail(pObj);
+        InvalidateObject(pObj);
+        return;
+    }
+    if (m_selection.GetCount() == 1 && m_selection.GetHead() == pObj)
+        return;
+    // No item is ever in-place active here, so none has to be closed first.
+    if (m_selection.GetCount() == 1)
+        static_cast<CTelvaObj*>(m_selection.GetHead())->Invalidate();
+    m_selection.AddTail(pObj);
+    static_cast<CTelvaObj*>(m_selection.GetTail())->Invalidate();
 }
 
 void CTelvaView::Deselect(CTelvaObj* pObj)
 {
     if (POSITION pos = m_selection.Find(pObj))
         m_selection.RemoveAt(pos);
+}
+
+void CTelvaView::DeselectAndInvalidate(CTelvaObj* pObj)
+{
+    POSITION pos = m_selection.Find(pObj);
+    if (!pos)
+        return;
+    InvalidateObject(pObj);
+    m_selection.RemoveAt(pos);
 }
 
 BOOL CTelvaView::IsTextEditing()
@@ -350,37 +398,36 @@ BOOL CTelvaView::IsTextEditing()
 
 CRect CTelvaView::GetSelectionRect() const
 {
+    return UnitedBounds(m_selection);
+}
+
+CRect CTelvaView::GetLockedRect() const
+{
+    return UnitedBounds(m_lockedList);
+}
+
+int CTelvaView::GetSelectionKind() const
+{
+    if (m_selection.IsEmpty())
+        return m_nSelectionKind;
     if (m_selection.GetCount() == 1)
-        return static_cast<CTelvaObj*>(m_selection.GetHead())->m_rcBounds;
-    CRect united(0, 0, 0, 0);
-    for (POSITION pos = m_selection.GetHeadPosition(); pos;) {
-        CRect bounds = static_cast<CTelvaObj*>(m_selection.GetNext(pos))->m_rcBounds;
-        bounds.NormalizeRect();
-        united.UnionRect(&united, &bounds);
-    }
-    return united;
+        return static_cast<CTelvaObj*>(m_selection.GetHead())->GetObjectKind();
+    BOOL seen[6] = {};
+    ForEachObject(m_selection, [&](CTelvaObj* pObj) {
+        const int kind = pObj->GetObjectKind();
+        seen[kind >= 1 && kind <= 5 ? kind : 0] = TRUE;
+    });
+    const int distinct = seen[0] + seen[1] + seen[2] + seen[3] + seen[4] + seen[5];
+    if (distinct == 1 && (seen[1] || seen[2]))
+        return seen[1] ? 1 : 2;
+    if (distinct == 2 && seen[1] && seen[3])
+        return 3;
+    if ((seen[3] || seen[5]) && distinct > 1)
+        return 5;
+    return 4;
 }
 
-void CTelvaView::DrawSelectionHandles(CDC* /*pDC*/, int /*nState*/)
+void CTelvaView::NotifySelectionSelected()
 {
-    // The handle marks of a selection are painted by the view's selection painting.
-}
-
-void CTelvaView::DrawSelectionFrame(CDC* /*pDC*/, int /*nState*/)
-{
-    // The locked-selection tracker is painted by the view's selection painting.
-}
-
-// ---- Cursors ------------------------------------------------------------------------------------
-
-HCURSOR CTelvaView::LoadStandardCursor(LPCSTR /*name*/)
-{
-    // Cursors come from the window system, which the view does not reach yet.
-    return nullptr;
-}
-
-HCURSOR CTelvaView::LoadProgramCursor(UINT nResourceId)
-{
-    m_nCursorResource = nResourceId;
-    return nullptr;
+    // The objects' selection hook has no body in any class: nothing to call yet.
 }

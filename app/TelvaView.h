@@ -1,11 +1,12 @@
-// The document view: the selection, the zoom and the mapping between document twips and the
-// window, and the invalidation and tracking that drawing objects ask of it.
-// (Only what the object model needs so far.)
+// The document view: the selection and the other object lists, the zoom and the mapping between
+// document twips and the window, the invalidation and tracking that drawing objects and tools
+// ask of it.
 #pragma once
 
 #include "platform/mfc/Afx.h"
 #include "platform/gdi/mfc/Pen.h"
 #include "platform/mfc/RectFunctions.h"
+#include "platform/ui/ScrollView.h"
 
 class CDC;
 class CTelvaDoc;
@@ -13,30 +14,61 @@ class CTelvaObj;
 struct HCURSOR__;
 typedef HCURSOR__* HCURSOR;
 
-// TODO(lead): derive from CScrollView (platform/ui/ScrollView.h) once it exists; the members
-// marked as stand-ins then come from the window and its scroll state.
-class CTelvaView : public CObject {
+class CTelvaView : public CScrollView {
     DECLARE_DYNCREATE(CTelvaView)
 public:
     // The state record the base drawing object hands out for objects without one of their own.
     struct ObjectState {
         LONG values[8] = {};
     };
+    // How raster export and object rendering draw: output resolution, depth and options.
+    struct RenderSettings {
+        int dpiX = 96;
+        int dpiY = 96;
+        int bitsPerPixel = 24;
+        DWORD options = 0;
+    };
 
     CTelvaView();
     ~CTelvaView() override;
 
-    CTelvaDoc* GetDocument() const { return m_pDocument; }
+    CTelvaDoc* GetDocument() const;
 
     // The process-wide current mouse tool (0 select, 1 shape, 3 edit text, 55 rotate and skew).
     static int GetCurrentTool() { return s_nCurrentTool; }
     static void SetCurrentTool(int nTool) { s_nCurrentTool = nTool; }
-    // The main frame's active view.
-    static CTelvaView* GetActiveTelvaView() { return s_pActiveView; }
-    static void SetActiveTelvaView(CTelvaView* pView) { s_pActiveView = pView; }
+    // The clipboard formats and the find-and-replace message, registered once per process.
+    static UINT s_cfQuillomarkObject;
+    static UINT s_cfTextObject;
+    static UINT s_cfArtisticTextObject;
+    static UINT s_cfTableObject;
+    static UINT s_msgFindReplace;
 
-    // Device-context preparation and conversions between document twips and client pixels.
-    virtual void OnPrepareDC(CDC* pDC);
+    // ---- The framework's view (TelvaView.cpp) --------------------------------------------------
+    BOOL IsSelected(const CObject* pObj) const override;
+    void OnInitialUpdate() override;
+    void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override;
+    void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
+    void OnDraw(CDC* pDC) override;
+
+    // ---- Selection (TelvaView.cpp) -------------------------------------------------------------
+    void Select(CTelvaObj* pObj, BOOL bAdd);
+    void SelectQuiet(CTelvaObj* pObj, BOOL bAdd);
+    void AddLockedSelection(CTelvaObj* pObj, BOOL bAdd);
+    void SelectInRect(CRect rect, BOOL bAdd);
+    void AddOleSelection(CTelvaObj* pObj, BOOL bKeepActive);
+    void Deselect(CTelvaObj* pObj);
+    void DeselectAndInvalidate(CTelvaObj* pObj);
+    int GetSelectionBottom() const { return m_rcSelection.bottom; }
+    BOOL IsTextEditing();
+    CRect GetSelectionRect() const;
+    CRect GetLockedRect() const;
+    int GetSelectionKind() const;
+    void NotifySelectionSelected();
+
+    // ---- Coordinates (TelvaViewCoords.cpp) -----------------------------------------------------
+    void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = nullptr) override;
+    BOOL OnScrollBy(CSize sizeScroll, BOOL bDoScroll = TRUE) override;
     // A client DC of the view, not yet prepared; the caller deletes it.
     CDC* CreateClientDC();
     void ClientToDoc(CPoint& point);
@@ -48,80 +80,135 @@ public:
     void DocToClientSize(CSize& size);
     void DocToDevicePoints(CDC* pDC, POINT* points, int count);
     void DocToDeviceRect(CDC* pDC, CRect& rect);
+    void DocToDeviceSize(CDC* pDC, CSize& size);
+    int DeviceToDocLength(int n, CDC* pDC);
     BOOL IsInPasteboard(int x, int y) const;
+    BOOL ArePointsInPasteboard(const POINT* points, int count) const;
+    BOOL IsRectInPasteboard(int l, int t, int r, int b) const;
     CPoint& ClampToPasteboard(CPoint& point) const;
     CRect& ClampRectToPasteboard(CRect& rect) const;
     BOOL SnapToGrid(CPoint& point);
+    CRect GetInsertRect();
+    void SetDocScrollSizes(int cx, int cy);
+    void SetDocScrollSizesAt(int cx, int cy, int x, int y);
+    void ScrollToDocPosition(CPoint point);
+    void ShowPopupNearRect(CWnd* pPopup, int l, int t, int r, int b, BOOL bSideFirst, int gap);
 
-    // Invalidation.
-    void OnUpdate(CTelvaView* pSender, LPARAM lHint, CObject* pHint);
+    // ---- Invalidation (TelvaViewPaint.cpp) -----------------------------------------------------
     void InvalidateObject(CTelvaObj* pObj);
     void InvalidateTrackerRect(CRect rect);
     void InvalidateSelection();
+    void InvalidateStoredSelection() { InvalidateTrackerRect(m_rcSelection); }
     // The window's own invalidation (client pixels).
     void InvalidateClientRect(const CRect& rect, BOOL bErase);
     void InvalidateAll(BOOL bErase);
-
-    // Selection.
-    BOOL IsSelected(const CObject* pObj) const;
-    void Deselect(CTelvaObj* pObj);
-    BOOL IsTextEditing();
-    CRect GetSelectionRect() const;
     void DrawSelectionHandles(CDC* pDC, int nState);
     void DrawSelectionFrame(CDC* pDC, int nState);
 
-    // The window's client area and mouse capture.
-    void GetClientRect(LPRECT rect) const { ::SetRect(rect, 0, 0, m_sizeClient.cx, m_sizeClient.cy); }
-    BOOL HasCapture() const { return m_bCaptured; }
-    void SetCapture() { m_bCaptured = TRUE; }
-    void ReleaseCapture() { m_bCaptured = FALSE; }
+    // The mouse capture of the tools.
+    BOOL HasCapture() const;
+    void ReleaseCapture();
 
     // The cursor the view shows: a system cursor name or a cursor resource of the program.
     HCURSOR LoadStandardCursor(LPCSTR name);
     HCURSOR LoadProgramCursor(UINT nResourceId);
     void SetCursorResource(UINT nResourceId) { m_nCursorResource = nResourceId; }
 
-    ObjectState m_objectState;
+    CRect m_rcSelectionCopy;
+    CRect m_rcSelection;
+    CRect m_rcEditFrame;
+    CRect m_rcLocked;
+    CPtrArray m_reflowList;
+    int m_nDragState[2];
+    BOOL m_bDragOutline;
+    CRect m_rcTrack;            // the rectangle of the handle drag in progress (document twips)
+    CPoint m_ptTrackSaved[2];
+    CPoint m_ptRotateCenter;
+    CPoint m_ptFixedPoint;
+    CPoint m_trackPoints[4];
+    CWnd* m_pFillSheet;         // owned
+    CTelvaObj* m_pDropObject;
+    CRect m_rcDragFocus;        // client pixels
+    CSize m_dragOffset;
+    BOOL m_bDragFocusShown;
     CObList m_selection;
     CObList m_lockedList;
-    CRect m_rcSelection;
-    CRect m_rcLocked;
-    CRect m_rcTrack;            // the rectangle of the handle drag in progress (document twips)
+    CObList m_regroupList;
+    COLORREF m_crGrid;
     BOOL m_bActive;
-    BOOL m_bHandlesHidden;      // a drawing tool is creating an object
-    BOOL m_bScrollingWhileEditing;
-    BOOL m_bGuideDrag;
     int m_nDragMode;
+    int m_nDragHandle;
     CPoint m_ptDragAnchor;
-    int m_nViewMode;
-    int m_nSelectionKind;
-    int m_nTrackMode;
-    CDC* m_pTrackDC;
+    BOOL m_bHandlesHidden;      // a drawing tool is creating an object
+    BOOL m_bRenderExport;
+    BOOL m_bRenderObject;
+    BOOL m_bRenderBrush;
+    CDC* m_pMeasureDC;
+    int m_nMeasureMode;
+    // Records that commands leave with the view; they derive from CObject so the view can
+    // delete them.
+    CObject* m_pOwnedRecord1;
+    CObject* m_pExportContext;
+    CPtrArray m_fillCache;
+    void* m_pPdfResources;
+    CObject* m_pOwnedRecord2;
+    RenderSettings m_renderSettings;
+    CObject* m_pImportOwned1;
+    CObject* m_pImportOwned2;
+    CSize m_printDpi;
+    CPoint m_ptPrintOrigin;
+    int m_nLinkState[3];
+    CTelvaObj* m_pLinkSource;
+    int m_nDrawPageNumber;
+    int m_nPrintPage;
+    int m_nFirstPageNumber;
+    BOOL m_bPrintSpreads;
+    BOOL m_bCatalogPrinting;
     int m_nZoomNum;
     int m_nZoomDen;
     UINT m_nZoomIndex;
-    int m_nMeasureMode;
-    CPen m_penSolidBlue;        // the guide tracking pen
+    BOOL m_bScaleToFit;
+    BOOL m_bShowParaMarks;
+    BOOL m_bShowMargins;
+    BYTE m_chParaMark;
+    BOOL m_bQuickTextUpdate;
+    int m_nActivateState;
+    BOOL m_bGuideDrag;
+    int m_nWrapState;
+    int m_nTrackMode;
+    CDC* m_pTrackDC;            // owned
+    CPen m_penSelectTrack;
+    CPen m_penSolidBlue;        // also the guide tracking pen
+    CPen m_penDottedRed;
+    CPen m_penRotateCenter;
+    CPen m_penCreateTrack;
+    BOOL m_bRightButtonInDrag;
+    BOOL m_bScrollingWhileEditing;
+    int m_nViewMode;
+    int m_nToolState;
+    BOOL m_bHandleHit;
+    int m_nSelectionKind;
+    int m_nEditState;
 
-    // Stand-ins for the window, its scroll state and the application's grid settings.
-    CSize m_sizeClient;
-    CPoint m_ptScroll;          // device scroll position
-    CSize m_sizeTotal;          // total scroll size in pixels
-    BOOL m_bCenter;
+    ObjectState m_objectState;
+    // The application's GridSize and SnapToGrid settings, until the application object holds them.
     int m_nGridSize;
     BOOL m_bSnapToGrid;
-    BOOL m_bCaptured;
     UINT m_nCursorResource;
-    CPtrArray m_invalidRects;   // CRect* in client pixels, until the view is a window
-    BOOL m_bInvalidAll;
     // Set while a picture is exported or an object is rendered off screen: hatch and pattern
     // fills then go through the fill renderer, as on a printer.
     BOOL m_bExportingPicture = FALSE;
     BOOL m_bRenderingOffscreen = FALSE;
 
+protected:
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    int OnCreate(LPCREATESTRUCT lpcs);
+    void OnDestroy();
+
+    DECLARE_MESSAGE_MAP()
+
 private:
-    friend class CTelvaDoc;
-    // Origins and extents of a prepared client DC.
+    // Origins and extents of a prepared DC.
     struct Mapping {
         CPoint windowOrg;
         CPoint viewportOrg;
@@ -132,9 +219,10 @@ private:
     static Mapping ReadMapping(CDC* pDC);
     static CPoint DocToDevice(const Mapping& map, POINT point);
     static CPoint DeviceToDoc(const Mapping& map, POINT point);
-    void FreeInvalidRects();
+    void PrepareScreenMapping(CDC* pDC);
+    // Appends an object and brings the selection kind and rectangle up to date.
+    void AppendToSelection(CTelvaObj* pObj);
+    void CreatePens();
 
-    CTelvaDoc* m_pDocument;
     static int s_nCurrentTool;
-    static CTelvaView* s_pActiveView;
 };

@@ -10,6 +10,13 @@
 
 IMPLEMENT_SERIAL(CGroupObj, CTelvaObj, 1)
 
+namespace {
+
+// The object context menu that groups share with text frames and artistic text.
+constexpr UINT kObjectMenu = 112;
+
+}  // namespace
+
 CGroupObj::CGroupObj() : m_members(10) {}
 
 CGroupObj::CGroupObj(const CRect& bounds, const CObList* pObjects) : CTelvaObj(bounds), m_members(10)
@@ -37,6 +44,11 @@ void CGroupObj::Serialize(CArchive& ar)
     // A group is never empty: the commands that build one always pass an object.
     if (m_members.IsEmpty())
         AfxThrowArchiveException(CArchiveException::generic, ar.m_strFileName);
+}
+
+void CGroupObj::OnContextMenu(CTelvaView* pView, CPoint point)
+{
+    ShowContextMenu(kObjectMenu, pView, point);
 }
 
 void CGroupObj::DetachMembers(CObList& list)

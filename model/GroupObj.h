@@ -25,6 +25,7 @@ public:
 
     void Draw(CDC* pDC, CTelvaView* pView) override;
     void DrawWireframe(CDC* pDC, CTelvaView* pView) override;
+    void OnContextMenu(CTelvaView* pView, CPoint point) override;
     void DrawTracker(CDC* pDC, int nState, CTelvaView* pView) override;
     void MoveTo(const CRect& position, CTelvaView* pView) override;
     void Offset(int dx, int dy) override;

@@ -7,9 +7,11 @@
 #include "model/Pasteboard.h"
 #include "model/SharedDib.h"
 #include "model/TelvaObj.h"
+#include "platform/ui/FrameWnd.h"
+#include "platform/ui/WinApp.h"
 #include "undo/UndoAction.h"
 
-IMPLEMENT_DYNCREATE(CTelvaDoc, CObject)
+IMPLEMENT_DYNCREATE(CTelvaDoc, COleDocument)
 
 int CTelvaDoc::s_nUndoLevels = 100;
 BOOL CTelvaDoc::s_bLowMemoryPictures = FALSE;
@@ -45,13 +47,13 @@ CTelvaDoc::CTelvaDoc()
     m_ptPageOrigin = CPoint((m_sizePasteboard.cx - m_sizePage.cx) / 2, (m_sizePasteboard.cy - m_sizePage.cy) / 2);
     m_rcPasteboard = CRect(0, 0, m_sizePasteboard.cx, m_sizePasteboard.cy);
     m_rcPasteboard.OffsetRect(-m_ptPageOrigin.x, -m_ptPageOrigin.y);
+    EnableCompoundFile();
 }
 
 CTelvaDoc::~CTelvaDoc()
 {
+    // The pages own the OLE objects, which own the items: they go before the item list does.
     DeleteContents();
-    for (POSITION pos = m_viewList.GetHeadPosition(); pos;)
-        static_cast<CTelvaView*>(m_viewList.GetNext(pos))->m_pDocument = nullptr;
 }
 
 void CTelvaDoc::DeleteContents()
@@ -68,45 +70,25 @@ void CTelvaDoc::DeleteContents()
     m_masterSpread = MasterSpread();
 }
 
-// While the document is not a framework document, the archive's document pointer carries it
-// as an opaque value; this pair is the only place that converts it.
 CTelvaDoc* CTelvaDoc::FromArchive(const CArchive& ar)
 {
-    return reinterpret_cast<CTelvaDoc*>(ar.m_pDocument);
+    CDocument* pDoc = ar.m_pDocument;
+    return pDoc && pDoc->IsKindOf(RUNTIME_CLASS(CTelvaDoc)) ? static_cast<CTelvaDoc*>(pDoc) : nullptr;
 }
 
 void CTelvaDoc::AttachToArchive(CArchive& ar)
 {
-    ar.m_pDocument = reinterpret_cast<CDocument*>(this);
-}
-
-// ---- Views ----------------------------------------------------------------------------------
-
-void CTelvaDoc::AddView(CTelvaView* pView)
-{
-    m_viewList.AddTail(pView);
-    pView->m_pDocument = this;
-}
-
-void CTelvaDoc::RemoveView(CTelvaView* pView)
-{
-    if (POSITION pos = m_viewList.Find(pView))
-        m_viewList.RemoveAt(pos);
-    pView->m_pDocument = nullptr;
-}
-
-void CTelvaDoc::UpdateAllViews(CTelvaView* pSender, LPARAM lHint, CObject* pHint)
-{
-    for (POSITION pos = m_viewList.GetHeadPosition(); pos;) {
-        CTelvaView* pView = static_cast<CTelvaView*>(m_viewList.GetNext(pos));
-        if (pView != pSender)
-            pView->OnUpdate(pSender, lHint, pHint);
-    }
+    ar.m_pDocument = this;
 }
 
 CTelvaView* CTelvaDoc::GetActiveView()
 {
-    return CTelvaView::GetActiveTelvaView();
+    CWnd* pMain = AfxGetMainWnd();
+    if (!pMain || !pMain->IsKindOf(RUNTIME_CLASS(CFrameWnd)))
+        return nullptr;
+    CFrameWnd* pFrame = static_cast<CFrameWnd*>(pMain)->GetActiveFrame();
+    CView* pView = pFrame ? pFrame->GetActiveView() : nullptr;
+    return pView && pView->IsKindOf(RUNTIME_CLASS(CTelvaView)) ? static_cast<CTelvaView*>(pView) : nullptr;
 }
 
 // ---- Document life ----------------------------------------------------------------------------
@@ -115,8 +97,8 @@ BOOL CTelvaDoc::OnNewDocument()
 {
     if (GetActiveView() && CTelvaView::GetCurrentTool() != kEditTextTool)
         CTelvaView::SetCurrentTool(kSelectTool);
-    DeleteContents();
-    SetModifiedFlag(FALSE);
+    if (!COleDocument::OnNewDocument())
+        return FALSE;
     if (!m_bFacingPages) {
         const CRect rect = MakePageRect(GetPageOrigin(m_sizePage.cx, m_sizePage.cy, FALSE), m_sizePage);
         CPage* pMaster = new CPage(rect.left, rect.top, rect.right, rect.bottom);
@@ -157,7 +139,7 @@ void CTelvaDoc::OnCloseDocument()
         CTelvaView::SetCurrentTool(kSelectTool);
     if (m_bFacingPages)
         AssignSpreadObjects();
-    DeleteContents();
+    COleDocument::OnCloseDocument();
 }
 
 void CTelvaDoc::NotifyObjectsOpened()

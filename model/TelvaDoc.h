@@ -3,7 +3,10 @@
 // arrays and the document file.
 #pragma once
 
+#include <functional>
+
 #include "platform/mfc/Afx.h"
+#include "platform/ui/OleDocument.h"
 #include "model/MasterSpread.h"
 #include "model/PageNumbering.h"
 
@@ -14,12 +17,12 @@ class CPasteboard;
 class CSharedDib;
 class CTelvaObj;
 class CTelvaView;
+class CCmdUI;
 class CUndoAction;
+class CView;
 struct ParagraphStyle;
 
-// Until the framework's document classes are linked into the program, the document keeps the
-// framework bookkeeping it needs (views, modified flag) itself.
-class CTelvaDoc : public CObject {
+class CTelvaDoc : public COleDocument {
     DECLARE_DYNCREATE(CTelvaDoc)
 public:
     // The layouts of the document file.
@@ -30,6 +33,18 @@ public:
     static constexpr WORD kMagic = 3502;
     static constexpr LPCSTR kFirstMasterName = "A-Master";
 
+    // The versions Save As offers, in the order of the Save Options dialog's list.
+    struct SaveVersionEntry {
+        DWORD index;
+        char name[32];
+        WORD version;
+    };
+    static const SaveVersionEntry kSaveVersions[3];
+    // Asks for the version Save As writes: gets the list entry to preselect and returns the
+    // entry chosen, or -1 for Cancel.
+    typedef std::function<int(int nInitial)> SaveVersionChooser;
+    static void SetSaveVersionChooser(SaveVersionChooser chooser);
+
     CTelvaDoc();
     ~CTelvaDoc() override;
 
@@ -37,18 +52,13 @@ public:
     static CTelvaDoc* FromArchive(const CArchive& ar);
     void AttachToArchive(CArchive& ar);
 
-    // The framework's document bookkeeping, until the document is a framework document.
-    void SetModifiedFlag(BOOL bModified = TRUE) { m_bModified = bModified; }
-    BOOL IsModified() const { return m_bModified; }
-    void AddView(CTelvaView* pView);
-    void RemoveView(CTelvaView* pView);
-    void UpdateAllViews(CTelvaView* pSender, LPARAM lHint = 0, CObject* pHint = nullptr);
+    // The main frame's active view, when it shows a document of this class.
     static CTelvaView* GetActiveView();
 
     // ---- Document life (TelvaDoc.cpp) ---------------------------------------------------------
-    BOOL OnNewDocument();
-    void OnCloseDocument();
-    void DeleteContents();
+    BOOL OnNewDocument() override;
+    void OnCloseDocument() override;
+    void DeleteContents() override;
     void NotifyObjectsOpened();
     int CountLockedObjects();
     void UnlockAll();
@@ -60,16 +70,16 @@ public:
     // ---- The document file (TelvaDocFile.cpp) -------------------------------------------------
     void Serialize(CArchive& ar) override;
     static BOOL CheckFileType(LPCSTR lpszPathName);
+    BOOL OnOpenDocument(LPCSTR lpszPathName) override;
+    BOOL OnSaveDocument(LPCSTR lpszPathName) override;
     // Moves the pasteboard's objects on top of the current page, as opening a file does.
     void MovePasteboardToCurrentPage();
     void FixUpPagesAfterLoad(CArchive& ar);
     void ReloadVisiblePictures();
     void LoadVisiblePictures();
-    // The Save As choice of the version; Save keeps the version the file was read in.
-    void SetSaveAsVersion(WORD nVersion) { m_nPendingSaveVersion = nVersion; }
-    // Writes the document with the version a save uses; the save version changes only when
-    // writing succeeded.
-    void WriteForSave(CArchive& ar, BOOL bSaveAs);
+    // The list entry of the Save Options dialog for a version, and the version of an entry.
+    static int GetSaveVersionIndex(WORD nVersion);
+    static WORD GetSaveVersionOf(int nIndex);
     WORD GetFormatVersion() const { return m_nFormatVersion; }
     WORD GetSaveVersion() const { return m_nSaveVersion; }
     WORD GetStyleForm() const { return m_nStyleForm; }
@@ -168,6 +178,13 @@ public:
     void ResetUserColors();
     void AddUserColor(COLORREF colour);
 
+    // ---- Save and Save As (TelvaDocFile.cpp) -------------------------------------------------
+    void OnFileSave();
+    void OnFileSaveAs();
+    void OnUpdateFileSave(CCmdUI* pCmdUI);
+    // The folder the last Save As of any document ended in; empty until then.
+    static const CString& GetSaveAsFolder();
+
     // ---- The undo and redo arrays --------------------------------------------------------------
     void AddUndo(CUndoAction* pRecord);
     void AddRedo(CUndoAction* pRecord);
@@ -232,10 +249,14 @@ private:
     void ReadObjectArray(CArchive& ar, CObArray& items, const CRuntimeClass* pClass);
     void ReadStories(CArchive& ar);
     void ResolveLinkedPictures();
+    // The version a save writes: the save version, or for Save As the one the user chooses;
+    // 0 when the user cancels.
+    WORD ChooseVersionToWrite();
 
-    BOOL m_bModified = FALSE;
-    WORD m_nPendingSaveVersion = kVersion200;
-    CPtrList m_viewList;
+    // The version Serialize wrote last; a save that completes makes it the save version.
+    WORD m_nWrittenVersion = kVersion200;
     static int s_nUndoLevels;
     static BOOL s_bLowMemoryPictures;
+
+    DECLARE_MESSAGE_MAP()
 };

@@ -13,6 +13,10 @@
 #include "model/Page.h"
 #include "model/Pasteboard.h"
 #include "model/SharedDib.h"
+#include "platform/res/FrameworkIds.h"
+#include "platform/ui/CmdUI.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/win/FileSystem.h"
 #include "platform/win/SystemInfo.h"
 
 namespace {
@@ -20,6 +24,27 @@ namespace {
 constexpr WORD kSinglePages = 1;
 constexpr WORD kFacingPages = 2;
 constexpr double kLowMemoryShare = 0.25;
+constexpr DWORD kMaxFolderLength = 256;
+
+// Until the Save Options dialog exists, Save As keeps the version it proposes.
+CTelvaDoc::SaveVersionChooser& SaveVersionChooserHook()
+{
+    static CTelvaDoc::SaveVersionChooser chooser = [](int nInitial) { return nInitial; };
+    return chooser;
+}
+
+CString& SaveAsFolder()
+{
+    static CString folder;
+    return folder;
+}
+
+WORD LayoutOf(WORD version)
+{
+    return version <= CTelvaDoc::kVersion150 ? CTelvaDoc::kVersion150
+                                             : (version == CTelvaDoc::kVersion151 ? CTelvaDoc::kVersion151
+                                                                                  : CTelvaDoc::kVersion200);
+}
 
 void ThrowBadFile(CArchive& ar, int cause = CArchiveException::generic)
 {
@@ -58,19 +83,39 @@ void CTelvaDoc::ReadObjectArray(CArchive& ar, CObArray& items, const CRuntimeCla
     }
 }
 
+const CTelvaDoc::SaveVersionEntry CTelvaDoc::kSaveVersions[3] = {
+    {0, "Quillomark 1.50", kVersion150},
+    {1, "Quillomark 1.51", kVersion151},
+    {2, "Quillomark 2.00", kVersion200},
+};
+
+BEGIN_MESSAGE_MAP(CTelvaDoc, COleDocument)
+    ON_COMMAND(ID_FILE_SAVE, OnFileSave)
+    ON_UPDATE_COMMAND_UI(ID_FILE_SAVE, OnUpdateFileSave)
+    ON_COMMAND(ID_FILE_SAVE_AS, OnFileSaveAs)
+END_MESSAGE_MAP()
+
 // ---- Entry points ------------------------------------------------------------------------------
 
 BOOL CTelvaDoc::CheckFileType(LPCSTR lpszPathName)
 {
     const char* dot = strrchr(lpszPathName, '.');
-    if (!dot)
-        return FALSE;
-    const CString extension(dot + 1);
-    if (extension.GetLength() > 3)
-        return FALSE;
-    CString upper = extension;
+    CString upper = dot ? CString(dot + 1) : CString();
     upper.MakeUpper();
-    return upper == "QMK" || upper == "QMV" || upper == "QMT";
+    if (dot && upper.GetLength() <= 3 && (upper == "QMK" || upper == "QMV" || upper == "QMT"))
+        return TRUE;
+    AfxMessageBox("Incorrect file type\n", MB_OK);
+    return FALSE;
+}
+
+BOOL CTelvaDoc::OnOpenDocument(LPCSTR lpszPathName)
+{
+    if (!CheckFileType(lpszPathName))
+        return FALSE;
+    if (!COleDocument::OnOpenDocument(lpszPathName))
+        return FALSE;
+    MovePasteboardToCurrentPage();
+    return TRUE;
 }
 
 void CTelvaDoc::MovePasteboardToCurrentPage()
@@ -82,21 +127,71 @@ void CTelvaDoc::MovePasteboardToCurrentPage()
     m_pPasteboard->m_objects.RemoveAll();
 }
 
-void CTelvaDoc::WriteForSave(CArchive& ar, BOOL bSaveAs)
+void CTelvaDoc::SetSaveVersionChooser(SaveVersionChooser chooser)
 {
-    const WORD version = bSaveAs ? m_nPendingSaveVersion : m_nSaveVersion;
+    SaveVersionChooserHook() = chooser ? chooser : [](int nInitial) { return nInitial; };
+}
+
+int CTelvaDoc::GetSaveVersionIndex(WORD nVersion)
+{
+    return nVersion == kVersion150 ? 0 : (nVersion == kVersion151 ? 1 : 2);
+}
+
+WORD CTelvaDoc::GetSaveVersionOf(int nIndex)
+{
+    return kSaveVersions[nIndex < 0 || nIndex > 2 ? 2 : nIndex].version;
+}
+
+WORD CTelvaDoc::ChooseVersionToWrite()
+{
+    if (!m_bSaveAs)
+        return m_nSaveVersion;
+    const int chosen = SaveVersionChooserHook()(GetSaveVersionIndex(m_nSaveVersion));
+    return chosen < 0 ? 0 : GetSaveVersionOf(chosen);
+}
+
+BOOL CTelvaDoc::OnSaveDocument(LPCSTR lpszPathName)
+{
+    const WORD version = ChooseVersionToWrite();
+    if (!version)
+        return FALSE;
     m_nFormatVersion = version;
-    try {
-        Serialize(ar);
-        ar.Flush();
-    } catch (...) {
-        m_nFormatVersion = kVersion200;
-        throw;
-    }
+    const BOOL bSaved = COleDocument::OnSaveDocument(lpszPathName);
     m_nFormatVersion = kVersion200;
     // Only a file written whole changes the version the next Save writes.
-    if (!m_bClipboardTransfer)
-        m_nSaveVersion = version <= kVersion150 ? kVersion150 : (version == kVersion151 ? kVersion151 : kVersion200);
+    if (bSaved && !m_bClipboardTransfer)
+        m_nSaveVersion = m_nWrittenVersion;
+    return bSaved;
+}
+
+// ---- Save and Save As --------------------------------------------------------------------------
+
+void CTelvaDoc::OnFileSave()
+{
+    m_bSaveAs = FALSE;
+    COleDocument::OnFileSave();
+}
+
+void CTelvaDoc::OnFileSaveAs()
+{
+    CString& folder = SaveAsFolder();
+    if (!folder.IsEmpty())
+        SetCurrentDirectory(folder);
+    m_bSaveAs = TRUE;
+    COleDocument::OnFileSaveAs();
+    char current[kMaxFolderLength + 1] = {};
+    if (GetCurrentDirectory(kMaxFolderLength, current) > 0)
+        folder = current;
+}
+
+void CTelvaDoc::OnUpdateFileSave(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(IsModified());
+}
+
+const CString& CTelvaDoc::GetSaveAsFolder()
+{
+    return SaveAsFolder();
 }
 
 // ---- Serialize --------------------------------------------------------------------------------
@@ -104,20 +199,14 @@ void CTelvaDoc::WriteForSave(CArchive& ar, BOOL bSaveAs)
 void CTelvaDoc::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        const WORD version =
-            m_nFormatVersion <= kVersion150 ? kVersion150 : (m_nFormatVersion == kVersion151 ? kVersion151 : kVersion200);
+        const WORD version = LayoutOf(m_nFormatVersion);
         m_nFormatVersion = version;
         WriteDocument(ar, version);
-        // The framework's item list: embedded items are not yet part of the document.
-        ar << static_cast<DWORD>(0);
-        return;
+        m_nWrittenVersion = version;
+    } else {
+        ReadDocument(ar);
     }
-    ReadDocument(ar);
-    // No class of embedded item is registered yet: a file that lists items cannot be read.
-    DWORD items = 0;
-    ar >> items;
-    if (items)
-        ThrowBadFile(ar, CArchiveException::badClass);
+    COleDocument::Serialize(ar);
 }
 
 void CTelvaDoc::WriteDocument(CArchive& ar, WORD version)

@@ -62,6 +62,9 @@ public:
     CRect MoveFrameHandle(int nHandle, int x, int y, CTelvaView* pView, CPoint corners[4]);
     void OnEndEdit() {}
     static CTelvaView* GetActiveView();
+    // Shows the first popup of a menu resource at a point of the view's client area, owned by
+    // the main window; nothing when the menu does not exist.
+    static void ShowContextMenu(UINT nMenuId, CTelvaView* pView, CPoint point);
     // The cursor a handle shows under a tool: a system cursor name, or NULL and a resource id.
     static LPCSTR ChooseHandleCursor(int nTool, int nHandle, UINT& nResourceId);
     // The 4 x 4 device-pixel tolerance of handles and hit tests, in document units.

@@ -2,6 +2,11 @@
 // slots it does not override. Bodies of substance are in TelvaObj.cpp and TelvaObjGeometry.cpp.
 #include "model/TelvaObj.h"
 
+#include "app/TelvaView.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/MenuApi.h"
+#include "platform/ui/WinApp.h"
+
 #include "model/OutlineRecord.h"
 #include "platform/ui/CmdUI.h"
 
@@ -112,6 +117,18 @@ void CTelvaObj::OnKeyDown(CTelvaView* /*pView*/, UINT /*nChar*/, UINT /*nRepCnt*
 void CTelvaObj::OnChar(CTelvaView* /*pView*/, UINT /*nChar*/, UINT /*nRepCnt*/, UINT /*nFlags*/) {}
 
 void CTelvaObj::OnContextMenu(CTelvaView* /*pView*/, CPoint /*point*/) {}
+
+void CTelvaObj::ShowContextMenu(UINT nMenuId, CTelvaView* pView, CPoint point)
+{
+    CMenu menu;
+    if (!pView || !menu.LoadMenu(nMenuId))
+        return;
+    CMenu* pPopup = menu.GetSubMenu(0);
+    if (!pPopup)
+        return;
+    pView->ClientToScreen(&point);
+    pPopup->TrackPopupMenu(TPM_RIGHTBUTTON, point.x, point.y, AfxGetMainWnd());
+}
 
 BOOL CTelvaObj::IsVisible()
 {

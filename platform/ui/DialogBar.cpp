@@ -5,6 +5,7 @@
 #include "platform/gdi/Gdi.h"
 #include "platform/res/ResourceTable.h"
 #include "platform/res/WindowStyles.h"
+#include "platform/ui/DialogControls.h"
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/WindowApi.h"
 #include "platform/win/Arithmetic.h"
@@ -13,10 +14,10 @@ IMPLEMENT_DYNAMIC(CDialogBar, CControlBar)
 
 namespace {
 
-CDialogBar::TemplateControlsCreator g_controlsCreator = nullptr;
+CDialogBar::TemplateControlsCreator g_controlsCreator = &CreateBarTemplateControls;
 
 // The template's FONT statement as a font on the screen; false when it has none.
-bool TemplateLogFont(const DLGRESOURCE& dialog, LOGFONT& lf)
+bool LogFontOfTemplate(const DLGRESOURCE& dialog, LOGFONT& lf)
 {
     if (dialog.pointSize <= 0 || dialog.faceName == nullptr || *dialog.faceName == '\0')
         return false;
@@ -43,13 +44,18 @@ CDialogBar::CDialogBar()
 
 CDialogBar::~CDialogBar() = default;
 
+BOOL CDialogBar::TemplateLogFont(const DLGRESOURCE& dialog, LOGFONT* lf)
+{
+    return lf != nullptr && LogFontOfTemplate(dialog, *lf);
+}
+
 void CDialogBar::SetTemplateControlsCreator(TemplateControlsCreator creator) { g_controlsCreator = creator; }
 
 CSize CDialogBar::DialogBaseUnits(const DLGRESOURCE& dialog)
 {
     const CSize plain(4, 8);
     LOGFONT lf;
-    if (!TemplateLogFont(dialog, lf))
+    if (!LogFontOfTemplate(dialog, lf))
         return plain;
     HFONT font = ::CreateFontIndirect(&lf);
     if (font == nullptr)
@@ -84,7 +90,7 @@ BOOL CDialogBar::Create(CWnd* pParentWnd, LPCSTR lpszTemplateName, UINT nStyle, 
     if (!CWnd::Create(nullptr, nullptr, style, rect, pParentWnd, nID))
         return FALSE;
     LOGFONT lf;
-    if (TemplateLogFont(*dialog, lf) && m_font.CreateFontIndirect(&lf))
+    if (LogFontOfTemplate(*dialog, lf) && m_font.CreateFontIndirect(&lf))
         SetFont(m_font, FALSE);
     if (g_controlsCreator != nullptr && !g_controlsCreator(this, *dialog)) {
         DestroyWindow();

@@ -29,13 +29,15 @@ public:
     CSize m_sizeDefault;
 
     // Makes a template's controls on a window; the dialogs code installs it. Its FALSE fails the
-    // bar's creation. Until one is installed dialog bars have no controls.
+    // bar's creation. The dialogs code's is installed from the start.
     typedef BOOL (*TemplateControlsCreator)(CWnd* pParent, const DLGRESOURCE& dialog);
     static void SetTemplateControlsCreator(TemplateControlsCreator creator);
 
     // The template font's average character width and height in pixels; 4 by 8, one pixel a
     // unit, for a template without a font or with one that cannot be made.
     static CSize DialogBaseUnits(const DLGRESOURCE& dialog);
+    // The template's FONT statement as a font on the screen; FALSE when it has none.
+    static BOOL TemplateLogFont(const DLGRESOURCE& dialog, LOGFONT* lf);
 
 protected:
     CFont m_font;   // the template's font, the bar's and its controls'

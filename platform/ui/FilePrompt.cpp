@@ -1,49 +1,46 @@
 #include "platform/ui/FilePrompt.h"
 
-#include <QApplication>
-#include <QFileDialog>
-#include <QFileInfo>
-
-#include "platform/ui/QtText.h"
+#include "platform/res/DialogIds.h"
+#include "platform/ui/FileDialog.h"
+#include "platform/ui/FrameworkStrings.h"
 
 namespace {
 
 FilePromptAnswer g_answer;
 
-QString FilterOf(LPCSTR filterName, LPCSTR filterExt)
+// The framework's filter for a document type: "Drawings (*.qmk)|*.qmk|All Files (*.*)|*.*||".
+CString FilterOf(LPCSTR filterName, LPCSTR filterExt)
 {
-    QString all = "All Files (*)";
+    CString all = AfxFrameworkString(AFX_IDS_ALLFILTER);
+    if (all.IsEmpty())
+        all = "All Files (*.*)";
+    all += "|*.*||";
     if (filterExt == nullptr || *filterExt == '\0')
         return all;
-    QString ext = AnsiToQString(filterExt);
-    QString name = filterName != nullptr && *filterName != '\0' ? AnsiToQString(filterName) : ext;
+    CString pattern = CString("*") + filterExt;
+    CString name = filterName != nullptr && *filterName != '\0' ? CString(filterName) : pattern;
     // The template's filter name may already carry its pattern, as "Drawings (*.qmk)".
-    if (!name.contains('('))
-        name += " (*" + ext + ")";
-    return name + ";;" + all;
+    if (name.Find('(') < 0)
+        name += " (" + pattern + ")";
+    return name + "|" + pattern + "|" + all;
 }
 
 }  // namespace
 
-BOOL AfxPromptFileName(CString& fileName, LPCSTR title, DWORD, BOOL openFileDialog, LPCSTR filterName,
+BOOL AfxPromptFileName(CString& fileName, LPCSTR title, DWORD flags, BOOL openFileDialog, LPCSTR filterName,
                        LPCSTR filterExt)
 {
-    if (g_answer)
-        return g_answer(fileName, openFileDialog);
-    if (QApplication::instance() == nullptr)
+    CString defExt = filterExt != nullptr && *filterExt == '.' ? CString(filterExt + 1) : CString(filterExt);
+    CString filter = FilterOf(filterName, filterExt);
+    CFileDialog dialog(openFileDialog, defExt.IsEmpty() ? nullptr : defExt.GetString(), fileName,
+                       flags | OFN_HIDEREADONLY, filter);
+    dialog.m_ofn.lpstrTitle = title;
+    if (dialog.DoModal() != IDOK)
         return FALSE;
-    QString caption = AnsiToQString(title);
-    QString filter = FilterOf(filterName, filterExt);
-    QString proposed = AnsiToQString(fileName);
-    QString chosen = openFileDialog ? QFileDialog::getOpenFileName(nullptr, caption, proposed, filter)
-                                    : QFileDialog::getSaveFileName(nullptr, caption, proposed, filter);
-    if (chosen.isEmpty())
-        return FALSE;
-    // A save without an extension gets the document type's, as the framework's dialog adds it.
-    if (!openFileDialog && filterExt != nullptr && *filterExt != '\0' && QFileInfo(chosen).suffix().isEmpty())
-        chosen += AnsiToQString(filterExt);
-    fileName = QStringToAnsi(chosen);
+    fileName = dialog.GetPathName();
     return TRUE;
 }
 
 void SetFilePromptAnswer(FilePromptAnswer answer) { g_answer = std::move(answer); }
+
+const FilePromptAnswer& FilePromptTestAnswer() { return g_answer; }

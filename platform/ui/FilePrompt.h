@@ -1,5 +1,5 @@
-// The open and save file prompts of File > Open and Save As, answered by the user through
-// QFileDialog or by a test through the answer hook.
+// The open and save file prompts of File > Open and Save As: a CFileDialog with the document
+// type's filter, answered by the user or by a test through the answer hook.
 #pragma once
 
 #include <functional>
@@ -12,6 +12,9 @@
 BOOL AfxPromptFileName(CString& fileName, LPCSTR title, DWORD flags, BOOL openFileDialog, LPCSTR filterName,
                        LPCSTR filterExt);
 
-// The hook gets the proposed name and whether it is the open prompt; it returns FALSE to cancel.
+// The hook answers every file dialog (CFileDialog) in place of the user: it gets the proposed
+// name and whether it is an open dialog, and returns FALSE to cancel. The dialog then checks
+// the name as it checks the user's.
 typedef std::function<BOOL(CString& fileName, BOOL openFileDialog)> FilePromptAnswer;
 void SetFilePromptAnswer(FilePromptAnswer answer);
+const FilePromptAnswer& FilePromptTestAnswer();

@@ -64,6 +64,13 @@ int ShowQtBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type)
     return buttons.size() == 1 ? buttons.front().id : IDCANCEL;
 }
 
+int DefaultButtonOf(UINT type)
+{
+    std::vector<ButtonKind> buttons = ButtonsOf(type);
+    size_t index = (type & MB_DEFMASK) >> 8;
+    return buttons[index < buttons.size() ? index : 0].id;
+}
+
 int ReportThroughBox(LPCSTR message, UINT type) { return AfxMessageBox(message, type); }
 
 }  // namespace
@@ -76,8 +83,9 @@ int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type)
         text = "";
     if (g_answer)
         return g_answer(text, caption, type);
-    if (QApplication::instance() == nullptr)
-        return ButtonsOf(type).front().id;
+    // Nobody could answer a box without a screen: it answers with its default button.
+    if (QApplication::instance() == nullptr || QGuiApplication::platformName() == "offscreen")
+        return DefaultButtonOf(type);
     return ShowQtBox(owner, text, caption, type);
 }
 

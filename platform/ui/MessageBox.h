@@ -34,6 +34,7 @@
 
 // Returns the id of the button chosen (IDOK, IDYES, ...); the Escape key or closing the box
 // answers IDCANCEL where the box has a Cancel button, else the only or the default button.
+// Without a screen (the offscreen platform) and without a hook the default button answers.
 int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
 // The owner is the application's main window; the caption is the application's name.
 int AfxMessageBox(LPCSTR text, UINT type = MB_OK, UINT helpId = 0);

@@ -33,6 +33,9 @@ public:
     BOOL OnSaveDocument(LPCSTR lpszPathName) override;
     virtual void OnShowViews(BOOL bVisible);
 
+    // The file's tree: the items keep their storages in it.
+    CStorage* GetRootStorage() const { return m_lpRootStg.get(); }
+
     BOOL m_bCompoundFile = FALSE;
 
 protected:

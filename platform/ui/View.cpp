@@ -6,6 +6,7 @@
 #include "platform/ui/Document.h"
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/PaintDC.h"
+#include "platform/ui/PrintInfo.h"
 #include "platform/ui/SplitterWnd.h"
 #include "platform/ui/WindowApi.h"
 
@@ -31,10 +32,11 @@ CView::~CView()
 
 BOOL CView::IsSelected(const CObject*) const { return FALSE; }
 
-void CView::OnPrepareDC(CDC*, CPrintInfo*)
+void CView::OnPrepareDC(CDC*, CPrintInfo* pInfo)
 {
-    // Nothing to set up for the screen. The default page count of printing (one page unless
-    // the range is known) is the printing code's, which owns CPrintInfo.
+    // Nothing to set up for the screen. A job of unknown length prints one page.
+    if (pInfo != nullptr)
+        pInfo->m_bContinuePrinting = pInfo->GetMaxPage() != 0xFFFF || pInfo->m_nCurPage == 1;
 }
 
 void CView::OnInitialUpdate() { OnUpdate(nullptr, 0, nullptr); }

@@ -3,7 +3,9 @@
 // when clicked, and routes the commands it does not handle to its document.
 #pragma once
 
+#include "platform/mfc/Point.h"
 #include "platform/mfc/Size.h"
+#include "platform/ui/DropEffects.h"
 #include "platform/ui/Wnd.h"
 
 class CDocument;
@@ -12,6 +14,8 @@ class CObject;
 struct CPrintInfo;
 class CSplitterWnd;
 class CCmdUI;
+class CPreviewView;
+class COleDataObject;
 
 class CView : public CWnd {
     DECLARE_DYNAMIC(CView)
@@ -38,6 +42,23 @@ public:
     virtual void OnActivateFrame(UINT nState, CFrameWnd* pFrameWnd);
     virtual void OnDraw(CDC* pDC) = 0;
 
+    // --- Printing and preview (ViewPrinting.cpp) ---
+    // Sets the page range and returns DoPreparePrinting: FALSE stops the job.
+    virtual BOOL OnPreparePrinting(CPrintInfo* pInfo);
+    virtual void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo);
+    // Prints the page pInfo->m_nCurPage; the default draws the view with OnDraw.
+    virtual void OnPrint(CDC* pDC, CPrintInfo* pInfo);
+    virtual void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo);
+    // The preview window closed; the default ends the printing with OnEndPrinting.
+    virtual void OnEndPrintPreview(CDC* pDC, CPrintInfo* pInfo, POINT point, CPreviewView* pView);
+
+    // --- Drop target (a COleDropTarget registered on the view hands these on) ---
+    // The effect a drop here would have; the defaults accept nothing.
+    virtual DROPEFFECT OnDragEnter(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
+    virtual DROPEFFECT OnDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
+    virtual void OnDragLeave();
+    virtual BOOL OnDrop(COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint point);
+
     // Scrolling, for views that scroll; these default to nothing to scroll (FALSE).
     virtual BOOL OnScroll(UINT nScrollCode, UINT nPos, BOOL bDoScroll = TRUE);
     virtual BOOL OnScrollBy(CSize sizeScroll, BOOL bDoScroll = TRUE);
@@ -60,6 +81,13 @@ protected:
     LRESULT OnInitialUpdateMessage(WPARAM wParam, LPARAM lParam);
 
     CDocument* m_pDocument = nullptr;
+
+    // The print dialog (or, for preview and direct printing, the application's printer) and
+    // its printer DC into pInfo; FALSE when cancelled or there is no printer.
+    BOOL DoPreparePrinting(CPrintInfo* pInfo);
+    // The framework's File > Print, Print Direct and Print Preview; views map them to their ids.
+    void OnFilePrint();
+    void OnFilePrintPreview();
 
     // Window > Split: the splitter the view sits in splits.
     BOOL OnSplitCmd(UINT nID);

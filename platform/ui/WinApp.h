@@ -11,6 +11,9 @@
 #include "platform/ui/UiTypes.h"
 
 class CCommandLineInfo;
+class CDC;
+class CPrintDialog;
+struct PRINTDLG;
 class CDocTemplate;
 class CDocument;
 class CProfile;
@@ -87,6 +90,21 @@ public:
     BOOL Enable3dControlsStatic() { return TRUE; }
     COLORREF m_crDialogBack = 0xC0C0C0;
     COLORREF m_crDialogText = 0;
+
+    // --- Printing (WinAppPrinting.cpp): the printer chosen for the whole application ---
+    HGLOBAL m_hDevMode = nullptr;
+    HGLOBAL m_hDevNames = nullptr;
+    int m_nNumPreviewPages = 1;         // what print preview starts with (1 or 2)
+    // The application's printer blocks into the record (the default printer's the first time);
+    // FALSE when there is no printer.
+    BOOL GetPrinterDeviceDefaults(PRINTDLG* pPrintDlg);
+    // Attaches a DC of the application's printer to dc; FALSE when there is none.
+    BOOL CreatePrinterDC(CDC& dc);
+    // Runs the print dialog with the application's printer; an OK makes its choice the
+    // application's.
+    virtual INT_PTR DoPrintDialog(CPrintDialog* pPD);
+    void SelectPrinter(HGLOBAL hDevNames, HGLOBAL hDevMode, BOOL bFreeOld = TRUE);
+    void OnFilePrintSetup();
 
     // --- Commands (the program's message map names them) ---
     void OnFileNew();

@@ -44,6 +44,11 @@ public:
     static void DeleteTempMap();
     BOOL Attach(HWND hWndNew);
     HWND Detach();
+    // This object takes over a window (WndSubclass.cpp): a dialog's control, replacing the
+    // framework's own object for it.
+    BOOL SubclassWindow(HWND hWnd);
+    BOOL SubclassDlgItem(UINT nID, CWnd* pParent);
+    HWND UnsubclassWindow() { return Detach(); }
 
     // --- Creation and destruction ---
     virtual BOOL Create(LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle, const RECT& rect,

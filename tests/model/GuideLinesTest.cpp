@@ -4,19 +4,17 @@
 #include "model/GuideLines.h"
 #include "model/Page.h"
 #include "tests/model/ModelTestSupport.h"
+#include "tests/model/ViewTestSupport.h"
 
 namespace {
 
-// One page in a view whose visible area is the pasteboard's top-left 1200 x 900 twips.
+// One page in a view that shows the pasteboard's top-left corner.
 class GuideDrag : public ::testing::Test {
 protected:
     void SetUp() override
     {
         doc.m_pages.Add(new CPage);
-        doc.AddView(&view);
-        view.m_sizeTotal = CSize(100000, 100000);
-        view.m_sizeClient = CSize(80, 60);
-        view.m_ptScroll = CPoint(0, 0);
+        window.Resize(120, 100);
         view.GetClientRect(&visible);
         view.ClientToDocRect(visible);
         guides = doc.GetCurrentGuideLines();
@@ -28,8 +26,9 @@ protected:
         guides->OnDragStep(&view, x, y);
         guides->OnDragEnd(&view);
     }
-    CTelvaDoc doc;
-    CTelvaView view;
+    ViewWindow window;
+    CTelvaDoc& doc = *window.doc;
+    CTelvaView& view = *window.view;
     CRect visible;
     CGuideLines* guides = nullptr;
 };

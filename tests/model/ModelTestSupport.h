@@ -4,6 +4,11 @@
 #include "model/TelvaDoc.h"
 #include "tests/platform/mfc/ArchiveTestSupport.h"
 
+#include <string>
+#include <vector>
+
+#include "platform/ui/MessageBox.h"
+
 inline Bytes StoreForDocument(CTelvaDoc& doc, const std::function<void(CArchive&)>& write)
 {
     return StoreBytes([&](CArchive& ar) {
@@ -32,3 +37,31 @@ inline int LoadErrorCause(CTelvaDoc& doc, const Bytes& bytes, const std::functio
     }
     return -1;
 }
+
+// The answer of a box no test answers itself: OK, No, or Cancel.
+inline int SafeMessageBoxAnswer(LPCSTR, LPCSTR, UINT type)
+{
+    switch (type & MB_TYPEMASK) {
+    case MB_OK: return IDOK;
+    case MB_YESNO:
+    case MB_YESNOCANCEL: return IDNO;
+    default: return IDCANCEL;
+    }
+}
+
+// Records the message boxes shown while it lives, answering each with OK.
+class MessageBoxRecorder {
+public:
+    MessageBoxRecorder()
+    {
+        SetMessageBoxAnswer([this](LPCSTR text, LPCSTR, UINT) {
+            texts.push_back(text);
+            return IDOK;
+        });
+    }
+    ~MessageBoxRecorder()
+    {
+        SetMessageBoxAnswer(SafeMessageBoxAnswer);
+    }
+    std::vector<std::string> texts;
+};

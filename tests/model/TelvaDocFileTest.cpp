@@ -12,10 +12,13 @@
 
 namespace {
 
+// The "Contents" archive of a save in that version.
 Bytes Save(CTelvaDoc& doc, WORD version)
 {
-    doc.SetSaveAsVersion(version);
-    return StoreForDocument(doc, [&](CArchive& ar) { doc.WriteForSave(ar, TRUE); });
+    doc.m_nFormatVersion = version;
+    const Bytes bytes = StoreForDocument(doc, [&](CArchive& ar) { doc.Serialize(ar); });
+    doc.m_nFormatVersion = 200;
+    return bytes;
 }
 
 void Load(CTelvaDoc& doc, const Bytes& bytes)
@@ -91,8 +94,6 @@ TEST(TelvaDoc, DocumentsRoundTripInEveryVersion)
         doc.m_bPageNumbering = TRUE;
         doc.m_pageNumbering.start = 4;
         const Bytes bytes = Save(doc, version);
-        EXPECT_EQ(doc.GetSaveVersion(), version);
-        EXPECT_EQ(doc.GetFormatVersion(), 200);
 
         CTelvaDoc back;
         Load(back, bytes);
@@ -109,7 +110,6 @@ TEST(TelvaDoc, DocumentsRoundTripInEveryVersion)
         EXPECT_EQ(back.GetPageSize(), CSize(12240, 15840));
         EXPECT_EQ(back.m_nGutter, 180);
         // Saving again writes the same bytes.
-        back.SetSaveAsVersion(version);
         EXPECT_EQ(Save(back, version), bytes) << version;
     }
 }
@@ -172,20 +172,6 @@ TEST(TelvaDoc, DamagedFilesAreArchiveErrors)
         CTelvaDoc back;
         EXPECT_NE(LoadErrorCause(back, bytes, [&](CArchive& ar) { back.Serialize(ar); }), -1);
     }
-}
-
-TEST(TelvaDoc, AFailedSaveKeepsTheSaveVersion)
-{
-    CTelvaDoc doc;
-    doc.OnNewDocument();
-    doc.SetSaveAsVersion(150);
-    CMemFile file;
-    CArchive ar(&file, CArchive::store);
-    doc.AttachToArchive(ar);
-    ar.Abort();
-    EXPECT_ANY_THROW(doc.WriteForSave(ar, TRUE));
-    EXPECT_EQ(doc.GetSaveVersion(), 200);
-    EXPECT_EQ(doc.GetFormatVersion(), 200);
 }
 
 TEST(TelvaDoc, FileTypes)

@@ -9,6 +9,7 @@
 #include "model/Page.h"
 #include "model/TelvaObj.h"
 #include "tests/model/ModelTestSupport.h"
+#include "tests/model/ViewTestSupport.h"
 
 namespace {
 
@@ -18,12 +19,12 @@ protected:
     void SetUp() override
     {
         doc.m_pages.Add(new CPage);
-        doc.AddView(&view);
-        view.m_sizeTotal = CSize(100000, 100000);   // no centring
+        window.Resize(400, 300);
         CTelvaView::SetCurrentTool(0);
     }
-    CTelvaDoc doc;
-    CTelvaView view;
+    ViewWindow window;
+    CTelvaDoc& doc = *window.doc;
+    CTelvaView& view = *window.view;
 };
 
 Bytes ObjectRecord(const CRect& r, WORD wrap, LONG locked)
@@ -186,22 +187,29 @@ TEST_F(ObjectFixture, ClonesAreUnlockedCopiesOfTheBounds)
 
 TEST_F(ObjectFixture, InvalidationGoesThroughTheViews)
 {
+    // An object one inch square at the page's corner, seen from 1500, 1390 pixels in.
+    const CPoint origin = doc.GetStoredPageOrigin();
+    const CPoint corner(MulDiv(origin.x, 96, 1440), MulDiv(origin.y, 96, 1440));
+    view.ScrollToDocPosition(CPoint(corner.x - 12, corner.y - 2));
+    const CPoint at(12, 2);
     CTelvaObj obj(CRect(0, 0, 1440, 1440));
     obj.InvalidateIfWrapped(0, &view, 0);
-    EXPECT_FALSE(view.m_bInvalidAll);
+    EXPECT_TRUE(window.UpdateRect().IsRectEmpty());
     obj.m_nWrapMode = 1;
     obj.InvalidateIfWrapped(0, &view, 0);
-    EXPECT_TRUE(view.m_bInvalidAll);
+    CRect client;
+    view.GetClientRect(&client);
+    EXPECT_EQ(window.UpdateRect(), client);
+    view.ValidateRect(nullptr);
 
     obj.Invalidate();
-    EXPECT_EQ(view.m_invalidRects.GetSize(), 0);   // no document, nothing to tell
+    EXPECT_TRUE(window.UpdateRect().IsRectEmpty());   // no document, nothing to tell
     obj.m_pDocument = &doc;
     obj.Invalidate();
-    ASSERT_EQ(view.m_invalidRects.GetSize(), 1);
-    const CPoint origin = doc.GetStoredPageOrigin();
-    const CRect expected(MulDiv(origin.x, 96, 1440) - 2, MulDiv(origin.y, 96, 1440) - 2,
-                         MulDiv(origin.x + 1440, 96, 1440) + 2, MulDiv(origin.y + 1440, 96, 1440) + 2);
-    EXPECT_EQ(*static_cast<CRect*>(view.m_invalidRects[0]), expected);
+    // The active view widens the area by the handles' room as well; the window clips it.
+    ASSERT_TRUE(view.m_bActive);
+    const CRect expected(at.x - 10, 0, at.x + 96 + 10, at.y + 96 + 10);
+    EXPECT_EQ(window.UpdateRect(), expected & client);
 }
 
 TEST(HandleCursors, ByToolAndHandle)

@@ -40,7 +40,7 @@ int main()
     {
         CArchive ar(&file, CArchive::store);
         doc.AttachToArchive(ar);
-        doc.WriteForSave(ar, FALSE);
+        doc.Serialize(ar);
         ar.Close();
     }
     const double saveSeconds = Seconds(start);

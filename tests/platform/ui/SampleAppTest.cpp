@@ -293,3 +293,26 @@ TEST_F(SampleAppTest, DroppedFilesOpenAsDocuments)
     EXPECT_EQ(CRect(10, 10, 40, 30), ActiveDoc()->Rects()[0]);
     std::remove(path.c_str());
 }
+
+TEST_F(SampleAppTest, ClosingTheMainWindowAsksForEachModifiedDocument)
+{
+    Drag(QPoint(10, 10), QPoint(40, 30));
+    Command(ID_FILE_NEW);
+    Flush();
+    Drag(QPoint(20, 20), QPoint(50, 40));
+    HWND mainWindow = main->m_hWnd;
+
+    answer = IDCANCEL;
+    main->SendMessage(WM_CLOSE);
+    EXPECT_EQ(1, prompts);   // the first cancel stops at once
+    EXPECT_TRUE(::IsWindow(mainWindow));
+    EXPECT_EQ(main, app.m_pMainWnd);
+
+    answer = IDNO;
+    prompts = 0;
+    main->SendMessage(WM_CLOSE);
+    Flush();
+    EXPECT_EQ(2, prompts);
+    EXPECT_FALSE(::IsWindow(mainWindow));
+    EXPECT_EQ(nullptr, app.m_pMainWnd);
+}

@@ -1,0 +1,281 @@
+#include "platform/ui/PreviewView.h"
+
+#include <algorithm>
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include "platform/res/FrameworkIds.h"
+#include "platform/ui/PrintDialog.h"
+#include "platform/ui/PrintInfo.h"
+#include "platform/ui/PrintJobs.h"
+#include "platform/ui/View.h"
+#include "platform/ui/WindowMessages.h"
+
+namespace {
+
+CPreviewView* g_current = nullptr;
+
+const int kDeskMargin = 16;
+const int kScreenDpi = 96;
+const QColor kDeskColor(128, 128, 128);
+// The desk of a window not shown yet (offscreen runs), for the fitted zoom.
+const QSize kDefaultDesk(800, 600);
+
+// Closing the window by its title bar ends the preview as Close does.
+class CloseWatcher : public QObject {
+public:
+    explicit CloseWatcher(CPreviewView* preview) : m_preview(preview) {}
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Close) {
+            event->ignore();
+            m_preview->OnPreviewClose();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    CPreviewView* m_preview;
+};
+
+}  // namespace
+
+CPreviewView* CPreviewView::Open(CView* pView, std::unique_ptr<CPrintInfo> pInfo)
+{
+    if (pView == nullptr || pInfo == nullptr || pInfo->m_pPD->m_pd.hDC == nullptr)
+        return nullptr;
+    if (g_current != nullptr)
+        g_current->OnPreviewClose();
+    CPreviewView* preview = new CPreviewView(pView, std::move(pInfo));
+    g_current = preview;
+    preview->BuildWindow();
+    preview->m_window->show();
+    preview->UpdateShown();
+    return preview;
+}
+
+CPreviewView* CPreviewView::Current() { return g_current; }
+
+CPreviewView::CPreviewView(CView* pView, std::unique_ptr<CPrintInfo> pInfo)
+    : m_pView(pView), m_pInfo(std::move(pInfo))
+{
+    m_dcPrint.Attach(m_pInfo->m_pPD->m_pd.hDC);
+    m_dcPrint.m_bPrinting = TRUE;
+    m_nCurrent = m_pInfo->m_nCurPage < m_pInfo->GetMinPage() ? m_pInfo->GetMinPage() : m_pInfo->m_nCurPage;
+    m_nPages = m_pInfo->m_nNumPreviewPages == 2 ? 2 : 1;
+    m_pView->OnBeginPrinting(&m_dcPrint, m_pInfo.get());
+}
+
+CPreviewView::~CPreviewView()
+{
+    if (g_current == this)
+        g_current = nullptr;
+    m_dcPrint.Detach();   // the print information deletes the DC
+    // The window may be closing from one of its own buttons: it goes once that is done.
+    if (m_window != nullptr) {
+        m_window->removeEventFilter(m_watcher);
+        m_window.release()->deleteLater();
+    }
+}
+
+void CPreviewView::BuildWindow()
+{
+    m_window = std::make_unique<QWidget>();
+    m_window->setWindowTitle("Print Preview");
+    m_watcher = new CloseWatcher(this);
+    m_watcher->setParent(m_window.get());
+    m_window->installEventFilter(m_watcher);
+    auto* buttons = new QHBoxLayout;
+    auto addButton = [&](const char* text, void (CPreviewView::*handler)()) {
+        auto* button = new QPushButton(text);
+        QObject::connect(button, &QPushButton::clicked, [this, handler] { (this->*handler)(); });
+        buttons->addWidget(button);
+        return button;
+    };
+    addButton("&Print...", &CPreviewView::OnPreviewPrint);
+    m_next = addButton("&Next Page", &CPreviewView::OnNextPage);
+    m_prev = addButton("Pre&v Page", &CPreviewView::OnPrevPage);
+    m_numPages = addButton("&Two Page", &CPreviewView::OnNumPageChange);
+    m_zoomIn = addButton("Zoom &In", &CPreviewView::OnZoomIn);
+    m_zoomOut = addButton("Zoom &Out", &CPreviewView::OnZoomOut);
+    addButton("&Close", &CPreviewView::OnPreviewClose);
+    buttons->addStretch();
+    m_scroll = new QScrollArea;
+    m_label = new QLabel;
+    m_label->setAlignment(Qt::AlignCenter);
+    m_scroll->setWidget(m_label);
+    m_scroll->setWidgetResizable(true);
+    auto* layout = new QVBoxLayout(m_window.get());
+    layout->addLayout(buttons);
+    layout->addWidget(m_scroll);
+    m_window->resize(kDefaultDesk + QSize(40, 80));
+}
+
+BOOL CPreviewView::RenderPage(UINT nPage, QImage* image)
+{
+    HDC dc = m_dcPrint.m_hDC;
+    bool rendered = false;
+    SetPrinterPageSink(dc, [&](const QImage& page) {
+        *image = page.copy();
+        rendered = true;
+    });
+    if (::StartDoc(dc, nullptr) == SP_ERROR)
+        return FALSE;
+    m_pInfo->m_nCurPage = nPage;
+    m_pInfo->m_bContinuePrinting = TRUE;
+    m_pView->OnPrepareDC(&m_dcPrint, m_pInfo.get());
+    if (m_pInfo->m_bContinuePrinting) {
+        m_pInfo->m_rectDraw.SetRect(0, 0, m_dcPrint.GetDeviceCaps(HORZRES), m_dcPrint.GetDeviceCaps(VERTRES));
+        m_dcPrint.DPtoLP(&m_pInfo->m_rectDraw);
+        if (::StartPage(dc) > 0) {
+            m_pView->OnPrepareDC(&m_dcPrint, m_pInfo.get());
+            m_pView->OnPrint(&m_dcPrint, m_pInfo.get());
+            ::EndPage(dc);
+        }
+    }
+    ::EndDoc(dc);
+    return rendered;
+}
+
+BOOL CPreviewView::HasPage(UINT nPage)
+{
+    if (nPage < m_pInfo->GetMinPage() || nPage > m_pInfo->GetMaxPage())
+        return FALSE;
+    return GetPageImage(nPage) != nullptr;
+}
+
+const QImage* CPreviewView::GetPageImage(UINT nPage)
+{
+    auto found = m_pages.find(nPage);
+    if (found != m_pages.end())
+        return &found->second;
+    if (m_missing.count(nPage) != 0 || nPage < m_pInfo->GetMinPage() || nPage > m_pInfo->GetMaxPage())
+        return nullptr;
+    QImage image;
+    if (!RenderPage(nPage, &image)) {
+        m_missing[nPage] = true;
+        return nullptr;
+    }
+    return &(m_pages[nPage] = image);
+}
+
+QImage CPreviewView::ComposePages(const QSize& area)
+{
+    std::vector<const QImage*> pages;
+    for (int i = 0; i < m_nPages; ++i)
+        if (const QImage* page = GetPageImage(m_nCurrent + i))
+            pages.push_back(page);
+    if (pages.empty())
+        return QImage();
+    int dpi = m_dcPrint.GetDeviceCaps(LOGPIXELSX);
+    QSize page = pages.front()->size();
+    int count = static_cast<int>(pages.size());
+    double scale = double(kScreenDpi) / dpi;
+    if (m_zoom == zoomIn)
+        scale *= 2;
+    if (m_zoom == zoomFit) {
+        double across = double(area.width() - kDeskMargin * (count + 1)) / (page.width() * count);
+        double down = double(area.height() - 2 * kDeskMargin) / page.height();
+        scale = std::max(0.01, std::min(across, down));
+    }
+    QSize shown(std::max(1, int(page.width() * scale)), std::max(1, int(page.height() * scale)));
+    QImage desk(shown.width() * count + kDeskMargin * (count + 1), shown.height() + 2 * kDeskMargin,
+                QImage::Format_RGB32);
+    desk.fill(kDeskColor);
+    QPainter painter(&desk);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (int i = 0; i < count; ++i) {
+        QRect target(kDeskMargin + i * (shown.width() + kDeskMargin), kDeskMargin, shown.width(), shown.height());
+        painter.drawImage(target, *pages[i]);
+        painter.setPen(Qt::black);
+        painter.drawRect(target.adjusted(0, 0, -1, -1));
+    }
+    return desk;
+}
+
+void CPreviewView::UpdateShown()
+{
+    // The fitted pages fill the scroll area's view, whatever size the zoomed pages made the label.
+    QSize area = m_scroll != nullptr && m_scroll->viewport()->width() > 100 ? m_scroll->viewport()->size()
+                                                                            : kDefaultDesk;
+    m_shown = ComposePages(area);
+    if (m_label != nullptr)
+        m_label->setPixmap(QPixmap::fromImage(m_shown));
+    UpdateButtons();
+}
+
+void CPreviewView::UpdateButtons()
+{
+    if (m_window == nullptr)
+        return;
+    m_next->setEnabled(HasPage(m_nCurrent + m_nPages));
+    m_prev->setEnabled(m_nCurrent > m_pInfo->GetMinPage());
+    m_numPages->setText(m_nPages == 1 ? "&Two Page" : "&One Page");
+    m_zoomIn->setEnabled(m_zoom != zoomIn);
+    m_zoomOut->setEnabled(m_zoom != zoomFit);
+}
+
+void CPreviewView::OnNextPage()
+{
+    if (!HasPage(m_nCurrent + m_nPages))
+        return;
+    m_nCurrent += m_nPages;
+    UpdateShown();
+}
+
+void CPreviewView::OnPrevPage()
+{
+    UINT first = m_pInfo->GetMinPage();
+    m_nCurrent = m_nCurrent >= first + m_nPages ? m_nCurrent - m_nPages : first;
+    UpdateShown();
+}
+
+void CPreviewView::OnNumPageChange()
+{
+    m_nPages = m_nPages == 1 ? 2 : 1;
+    m_pInfo->m_nNumPreviewPages = m_nPages;
+    UpdateShown();
+}
+
+void CPreviewView::OnZoomIn()
+{
+    if (m_zoom != zoomIn)
+        m_zoom = static_cast<Zoom>(m_zoom + 1);
+    UpdateShown();
+}
+
+void CPreviewView::OnZoomOut()
+{
+    if (m_zoom != zoomFit)
+        m_zoom = static_cast<Zoom>(m_zoom - 1);
+    UpdateShown();
+}
+
+void CPreviewView::OnPreviewPrint()
+{
+    CView* view = m_pView;
+    OnPreviewClose();   // deletes this
+    view->SendMessage(WM_COMMAND, ID_FILE_PRINT, 0);
+}
+
+void CPreviewView::OnPreviewClose()
+{
+    if (m_closing)
+        return;
+    m_closing = true;
+    m_pInfo->m_nCurPage = m_nCurrent;
+    POINT point = {0, 0};
+    m_pView->OnEndPrintPreview(&m_dcPrint, m_pInfo.get(), point, this);
+    if (m_window != nullptr)
+        m_window->hide();
+    delete this;
+}

@@ -1,0 +1,80 @@
+// The print preview window: the view's pages drawn through a printer DC into page images, shown
+// one or two at a time, fitted to the window or zoomed, with Print, Next, Previous, One/Two
+// Page, Zoom In, Zoom Out and Close.
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include <QImage>
+
+#include "platform/gdi/mfc/DC.h"
+#include "platform/ui/UiTypes.h"
+
+class CView;
+struct CPrintInfo;
+class QLabel;
+class QObject;
+class QPushButton;
+class QScrollArea;
+class QWidget;
+
+class CPreviewView {
+public:
+    enum Zoom { zoomFit = 0, zoomMiddle = 1, zoomIn = 2 };
+
+    // Opens the preview of the view for the prepared print information (printer DC in its
+    // dialog); the window deletes itself when closed. NULL when the printer DC is missing.
+    static CPreviewView* Open(CView* pView, std::unique_ptr<CPrintInfo> pInfo);
+    // The preview now open, or NULL.
+    static CPreviewView* Current();
+
+    UINT GetCurrentPage() const { return m_nCurrent; }   // the first page shown
+    int GetPagesShown() const { return m_nPages; }
+    Zoom GetZoom() const { return m_zoom; }
+    // The page's image at the printer's resolution; NULL for a page the view does not print.
+    const QImage* GetPageImage(UINT nPage);
+    // What the window shows now: the pages on the grey desk at the zoom.
+    const QImage& GetShownImage() const { return m_shown; }
+    QWidget* GetWindow() const { return m_window.get(); }
+
+    void OnNextPage();
+    void OnPrevPage();
+    void OnNumPageChange();   // one page <-> two pages
+    void OnZoomIn();
+    void OnZoomOut();
+    void OnPreviewPrint();   // closes the preview and prints through the view's File > Print
+    void OnPreviewClose();
+
+    ~CPreviewView();
+
+private:
+    CPreviewView(CView* pView, std::unique_ptr<CPrintInfo> pInfo);
+    void BuildWindow();
+    // Draws the page through the view into an image; FALSE when the view has no such page.
+    BOOL RenderPage(UINT nPage, QImage* image);
+    BOOL HasPage(UINT nPage);
+    void UpdateShown();
+    void UpdateButtons();
+    QImage ComposePages(const QSize& area);
+
+    CView* m_pView;
+    std::unique_ptr<CPrintInfo> m_pInfo;
+    CDC m_dcPrint;
+    std::map<UINT, QImage> m_pages;
+    std::map<UINT, bool> m_missing;
+    UINT m_nCurrent = 1;
+    int m_nPages = 1;
+    Zoom m_zoom = zoomFit;
+    QImage m_shown;
+    std::unique_ptr<QWidget> m_window;
+    QObject* m_watcher = nullptr;
+    QScrollArea* m_scroll = nullptr;
+    QLabel* m_label = nullptr;
+    QPushButton* m_next = nullptr;
+    QPushButton* m_prev = nullptr;
+    QPushButton* m_numPages = nullptr;
+    QPushButton* m_zoomIn = nullptr;
+    QPushButton* m_zoomOut = nullptr;
+    bool m_closing = false;
+};

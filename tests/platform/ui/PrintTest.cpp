@@ -1,0 +1,283 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "platform/gdi/Gdi.h"
+#include "platform/gdi/mfc/Brush.h"
+#include "platform/gdi/mfc/DC.h"
+#include "platform/res/DialogIds.h"
+#include "platform/ui/FilePrompt.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/PreviewView.h"
+#include "platform/ui/PrintDialog.h"
+#include "platform/ui/PrintInfo.h"
+#include "platform/ui/PrintJobs.h"
+#include "platform/ui/PrinterSettings.h"
+#include "platform/ui/View.h"
+#include "platform/ui/WinApp.h"
+#include "platform/win/GlobalMemory.h"
+
+namespace {
+
+// Prints page 1 with a red top-left quarter and page 2 with a blue bottom-right quarter, in
+// printer pixels; records the protocol's calls.
+class PagesView : public CView {
+public:
+    UINT maxPage = 2;
+    std::vector<std::string> calls;
+    std::vector<UINT> printedPages;
+    CRect drawRect;
+    int dpi = 0;
+    // What the program does to the printer settings before the dialog.
+    std::function<void(CPrintInfo*)> prepare;
+
+    BOOL OnPreparePrinting(CPrintInfo* pInfo) override
+    {
+        calls.push_back("prepare");
+        pInfo->SetMaxPage(maxPage);
+        if (prepare)
+            prepare(pInfo);
+        return DoPreparePrinting(pInfo);
+    }
+    void OnBeginPrinting(CDC* pDC, CPrintInfo*) override
+    {
+        calls.push_back(pDC->IsPrinting() ? "begin printing" : "begin");
+    }
+    void OnPrint(CDC* pDC, CPrintInfo* pInfo) override
+    {
+        printedPages.push_back(pInfo->m_nCurPage);
+        drawRect = pInfo->m_rectDraw;
+        dpi = pDC->GetDeviceCaps(LOGPIXELSX);
+        int w = pDC->GetDeviceCaps(HORZRES), h = pDC->GetDeviceCaps(VERTRES);
+        bool first = pInfo->m_nCurPage == 1;
+        CBrush brush(first ? RGB(255, 0, 0) : RGB(0, 0, 255));
+        CRect quarter = first ? CRect(0, 0, w / 2, h / 2) : CRect(w / 2, h / 2, w, h);
+        pDC->FillRect(&quarter, &brush);
+    }
+    void OnEndPrinting(CDC*, CPrintInfo*) override { calls.push_back("end"); }
+    void OnDraw(CDC*) override {}
+    using CView::OnFilePrint;
+    using CView::OnFilePrintPreview;
+};
+
+class PrintTest : public ::testing::Test {
+protected:
+    QTemporaryDir folder;
+    std::string pdf;
+    std::vector<std::string> prompts;   // the print-to-file prompts' proposals
+
+    void SetUp() override
+    {
+        pdf = folder.filePath("job.pdf").toStdString();
+        SetCommonDialogAnswer([](CCommonDialog&) { return INT_PTR(IDOK); });
+        SetFilePromptAnswer([this](CString& name, BOOL open) {
+            prompts.push_back(std::string(name));
+            name = pdf.c_str();
+            return !open;
+        });
+    }
+    void TearDown() override
+    {
+        SetCommonDialogAnswer(nullptr);
+        SetFilePromptAnswer(nullptr);
+    }
+
+    static QString Run(const QString& program, const QStringList& args)
+    {
+        QProcess process;
+        process.start(program, args);
+        process.waitForFinished(30000);
+        return QString::fromLocal8Bit(process.readAllStandardOutput());
+    }
+    // The PDF's pages as pdftoppm renders them at 10 dots per inch.
+    std::vector<QImage> RenderedPages()
+    {
+        QString prefix = folder.filePath("page");
+        Run("pdftoppm", {"-r", "10", QString::fromStdString(pdf), prefix});
+        std::vector<QImage> pages;
+        for (int i = 1;; ++i) {
+            QImage page(prefix + "-" + QString::number(i) + ".ppm");
+            if (page.isNull())
+                break;
+            pages.push_back(page);
+        }
+        return pages;
+    }
+    QString PdfPageSize() { return Run("pdfinfo", {QString::fromStdString(pdf)}).section("Page size:", 1).section('\n', 0, 0).trimmed(); }
+};
+
+bool Near(QRgb pixel, QRgb expected)
+{
+    return std::abs(qRed(pixel) - qRed(expected)) < 40 && std::abs(qGreen(pixel) - qGreen(expected)) < 40 &&
+           std::abs(qBlue(pixel) - qBlue(expected)) < 40;
+}
+
+TEST_F(PrintTest, PrintsTwoPagesIntoAPdfFileThatPopplerRenders)
+{
+    PagesView view;
+    view.OnFilePrint();
+
+    EXPECT_EQ((std::vector<std::string>{"prepare", "begin printing", "end"}), view.calls);
+    EXPECT_EQ((std::vector<UINT>{1, 2}), view.printedPages);
+    EXPECT_EQ(300, view.dpi);
+    EXPECT_EQ(CRect(0, 0, 2550, 3300), view.drawRect);   // Letter at 300 dpi, no margins
+    ASSERT_EQ(1u, prompts.size());                       // the PDF printer asks for its file
+
+    std::vector<QImage> pages = RenderedPages();
+    ASSERT_EQ(2u, pages.size());
+    EXPECT_EQ("612 x 792 pts (letter)", PdfPageSize());
+    QImage& one = pages[0];
+    QImage& two = pages[1];
+    int w = one.width(), h = one.height();
+    EXPECT_TRUE(Near(one.pixel(w / 4, h / 4), qRgb(255, 0, 0)));
+    EXPECT_TRUE(Near(one.pixel(3 * w / 4, 3 * h / 4), qRgb(255, 255, 255)));
+    EXPECT_TRUE(Near(two.pixel(w / 4, h / 4), qRgb(255, 255, 255)));
+    EXPECT_TRUE(Near(two.pixel(3 * w / 4, 3 * h / 4), qRgb(0, 0, 255)));
+}
+
+TEST_F(PrintTest, CancelledDialogsPrintNothing)
+{
+    PagesView view;
+    SetCommonDialogAnswer([](CCommonDialog&) { return INT_PTR(IDCANCEL); });
+    view.OnFilePrint();
+    EXPECT_EQ((std::vector<std::string>{"prepare"}), view.calls);
+
+    // The print dialog answered, the file prompt cancelled.
+    SetCommonDialogAnswer([](CCommonDialog&) { return INT_PTR(IDOK); });
+    SetFilePromptAnswer([](CString&, BOOL) { return FALSE; });
+    view.OnFilePrint();
+    EXPECT_TRUE(view.printedPages.empty());
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(pdf)));
+}
+
+TEST_F(PrintTest, PageRangeAndUnknownLength)
+{
+    PagesView view;
+    view.maxPage = 5;
+    SetCommonDialogAnswer([](CCommonDialog& dialog) {
+        PRINTDLG& pd = static_cast<CPrintDialog&>(dialog).m_pd;
+        EXPECT_EQ(1, pd.nFromPage);   // the dialog starts with the document's range
+        EXPECT_EQ(5, pd.nToPage);
+        pd.Flags |= PD_PAGENUMS;
+        pd.nFromPage = 4;
+        pd.nToPage = 2;               // backwards, as the framework allows
+        return INT_PTR(IDOK);
+    });
+    view.OnFilePrint();
+    EXPECT_EQ((std::vector<UINT>{4, 3, 2}), view.printedPages);
+
+    // A document that does not know its length prints one page, through the default OnPrepareDC.
+    // The file is there now: the prompt asks whether to replace it.
+    std::vector<std::string> questions;
+    SetMessageBoxAnswer([&](LPCSTR text, LPCSTR, UINT) {
+        questions.push_back(text);
+        return IDYES;
+    });
+    PagesView unknown;
+    unknown.maxPage = 0xFFFF;
+    SetCommonDialogAnswer([](CCommonDialog&) { return INT_PTR(IDOK); });
+    unknown.OnFilePrint();
+    EXPECT_EQ((std::vector<UINT>{1}), unknown.printedPages);
+    SetMessageBoxAnswer(nullptr);
+    ASSERT_EQ(1u, questions.size());
+    EXPECT_NE(std::string::npos, questions[0].find("already exists"));
+}
+
+// The settings a program puts into the DEVMODE reach the paper: a custom landscape size in
+// tenths of a millimetre (a Letter spread) and duplex.
+TEST_F(PrintTest, DevModeSettingsShapeThePaper)
+{
+    PagesView view;
+    view.prepare = [](CPrintInfo* pInfo) {
+        PRINTDLG& pd = pInfo->m_pPD->m_pd;
+        ASSERT_TRUE(AfxGetApp() == nullptr ? pInfo->m_pPD->GetDefaults() : AfxGetApp()->GetPrinterDeviceDefaults(&pd));
+        DEVMODE* devMode = static_cast<DEVMODE*>(GlobalLock(pd.hDevMode));
+        devMode->dmFields |= DM_ORIENTATION | DM_PAPERSIZE | DM_PAPERLENGTH | DM_PAPERWIDTH | DM_DUPLEX;
+        devMode->dmOrientation = DMORIENT_LANDSCAPE;
+        devMode->dmPaperSize = 0;
+        devMode->dmPaperLength = 4318;
+        devMode->dmPaperWidth = 2794;
+        devMode->dmDuplex = DMDUP_HORIZONTAL;
+        GlobalUnlock(pd.hDevMode);
+    };
+    view.OnFilePrint();
+    EXPECT_EQ(CRect(0, 0, 5100, 3300), view.drawRect);
+    EXPECT_EQ("1224 x 792 pts", PdfPageSize().left(14));
+    EXPECT_EQ(2u, RenderedPages().size());
+}
+
+TEST(PrintSettingsTest, DevNamesBlocksAreReadSafely)
+{
+    HGLOBAL names = CreateDevNamesBlock("winspool", "Print to PDF", "out.pdf", TRUE);
+    EXPECT_STREQ("winspool", ReadDevNamesField(names, 0));
+    EXPECT_STREQ("Print to PDF", ReadDevNamesField(names, 1));
+    EXPECT_STREQ("out.pdf", ReadDevNamesField(names, 2));
+    // An offset past the block's end names nothing.
+    DEVNAMES* record = static_cast<DEVNAMES*>(GlobalLock(names));
+    record->wDeviceOffset = 5000;
+    GlobalUnlock(names);
+    EXPECT_STREQ("", ReadDevNamesField(names, 1));
+    GlobalFree(names);
+    EXPECT_STREQ("", ReadDevNamesField(nullptr, 1));
+}
+
+TEST(PrintJobsTest, PrinterDCReportsThePaperAndRefusesOutOfOrderCalls)
+{
+    DEVMODE devMode;
+    InitDevMode(devMode, PdfPrinterName());
+    devMode.dmPaperSize = DMPAPER_A4;
+    devMode.dmPrintQuality = 150;
+    HDC dc = CreateDC("winspool", PdfPrinterName(), nullptr, &devMode);
+    ASSERT_NE(nullptr, dc);
+    EXPECT_EQ(DT_RASPRINTER, GetDeviceCaps(dc, TECHNOLOGY));
+    EXPECT_EQ(150, GetDeviceCaps(dc, LOGPIXELSY));
+    EXPECT_EQ(1240, GetDeviceCaps(dc, PHYSICALWIDTH));    // 210 mm
+    EXPECT_EQ(1754, GetDeviceCaps(dc, PHYSICALHEIGHT));   // 297 mm
+    EXPECT_EQ(SP_ERROR, StartPage(dc));                   // no job
+    EXPECT_EQ(SP_ERROR, StartDoc(dc, nullptr));           // the PDF printer needs a file
+    EXPECT_EQ(nullptr, CreateDC("winspool", "No Such Printer Anywhere", nullptr, nullptr));
+    DeleteDC(dc);
+    EXPECT_FALSE(IsPrinterDC(dc));
+}
+
+TEST_F(PrintTest, PreviewShowsPagesAndEndsThePrinting)
+{
+    PagesView view;
+    view.OnFilePrintPreview();
+    CPreviewView* preview = CPreviewView::Current();
+    ASSERT_NE(nullptr, preview);
+    EXPECT_TRUE(prompts.empty());   // preview asks for no file
+    EXPECT_EQ(1u, preview->GetCurrentPage());
+    const QImage* page = preview->GetPageImage(1);
+    ASSERT_NE(nullptr, page);
+    EXPECT_EQ(qRgb(255, 0, 0), page->pixel(10, 10));
+    EXPECT_EQ(nullptr, preview->GetPageImage(3));
+
+    QSize fitted = preview->GetShownImage().size();
+    preview->OnZoomIn();
+    EXPECT_GT(preview->GetShownImage().width(), fitted.width());
+    preview->OnZoomOut();
+    EXPECT_EQ(fitted, preview->GetShownImage().size());
+
+    preview->OnNextPage();
+    EXPECT_EQ(2u, preview->GetCurrentPage());
+    preview->OnNextPage();   // no page 3
+    EXPECT_EQ(2u, preview->GetCurrentPage());
+    preview->OnPrevPage();
+    preview->OnNumPageChange();
+    EXPECT_EQ(2, preview->GetPagesShown());
+    EXPECT_GT(preview->GetShownImage().width(), fitted.width() / 2);
+
+    preview->OnPreviewClose();
+    EXPECT_EQ(nullptr, CPreviewView::Current());
+    EXPECT_EQ((std::vector<std::string>{"prepare", "begin printing", "end"}), view.calls);
+}
+
+}  // namespace
