@@ -11,8 +11,6 @@ IMPLEMENT_SERIAL(CPage, CObject, 2)
 
 namespace {
 
-constexpr int kDuplicateOffset = 140;
-
 // Stacking operations walk the list without allocating; these name its two directions.
 template <typename Test>
 CTelvaObj* FindFromTop(const CObList& objects, Test test)
@@ -305,15 +303,11 @@ void CPage::DrawSelectionMarks(CDC* pDC, CTelvaView* pView)
 
 // ---- Operations nothing else calls ----------------------------------------------------------
 
-void CPage::OffsetDuplicate(CTelvaObj* pObj, CTelvaDoc* /*pDoc*/)
+void CPage::OffsetDuplicate(CTelvaObj* pObj, CTelvaDoc* pDoc)
 {
-    for (POSITION pos = m_objects.GetHeadPosition(); pos;) {
-        CTelvaObj* pOther = static_cast<CTelvaObj*>(m_objects.GetNext(pos));
-        if (pOther != pObj && pOther->m_rcBounds == pObj->m_rcBounds) {
-            pObj->m_rcBounds.InflateRect(-kDuplicateOffset, -kDuplicateOffset, kDuplicateOffset, kDuplicateOffset);
-            pos = m_objects.GetHeadPosition();
-        }
-    }
+    // The document's items are compared, not this page's objects: it is the same walk as pasting.
+    if (pDoc)
+        pDoc->OffsetPastedOleObject(pObj);
 }
 
 void CPage::DeleteAllObjects(CTelvaDoc* pDoc)

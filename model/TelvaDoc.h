@@ -156,6 +156,12 @@ public:
     void ReorderSelection(int nOperation, CTelvaView* pView);
     void AssignSpreadObjects();
     void AssignSpreadObjectsForExport() { AssignSpreadObjects(); }
+    void ResplitSpreadObjects(int nPageIndex);
+    void MoveOffPageObjectsToPasteboard(int nPageIndex);
+    // Whether a story frame on the given page is among what is shown.
+    BOOL IsFrameVisible(const CPage* pFramePage) const;
+    // Moves a pasted object off any other embedded object whose drawing object has the same bounds.
+    void OffsetPastedOleObject(CTelvaObj* pObj);
     // Whether an object lies on a rectangle: its bounds meet it, or, for empty bounds, their
     // top-left corner is inside it.
     static BOOL LiesOn(const CTelvaObj* pObj, const CRect& rect);
@@ -173,6 +179,10 @@ public:
     void AddParagraphStyle(ParagraphStyle* pStyle);
     BOOL IsParagraphStyleUsed(ParagraphStyle* pStyle) const;
     int ModifyParagraphStyle(ParagraphStyle* pNew, ParagraphStyle* pOld);
+    // Carries a style change into every master's and page's objects, without recording it.
+    void ApplyParagraphStyleChange(ParagraphStyle* pNew, ParagraphStyle* pOld);
+    // What follows any change of the style list: the document is modified and repainted.
+    void RefreshParagraphStyles();
     void DeleteParagraphStyle(ParagraphStyle* pStyle);
     void DeleteParagraphStyleByName(LPCSTR lpszName);
     void ResetUserColors();
@@ -233,6 +243,8 @@ private:
     CPage* GetMasterForAdding() const;
     CPage* GetSpreadPage(int nIndex) const;
     void AssignPairObjects(CPage* pLeft, CPage* pRight);
+    // Spread commands end any edit in progress by returning to the select tool.
+    void ReturnToSelectTool();
     void DeleteParagraphStyles();
     // The file's parts (TelvaDocFile.cpp).
     void WriteDocument(CArchive& ar, WORD version);

@@ -3,8 +3,14 @@
 #include "model/TelvaDoc.h"
 
 #include "app/TelvaView.h"
+#include "model/MakeUndoRecord.h"
 #include "model/Page.h"
+#include "model/Pasteboard.h"
+#include "model/TelvaItem.h"
 #include "model/TelvaObj.h"
+#include "model/TelvaOleObj.h"
+#include "undo/UndoPageRemoval.h"
+#include "undo/UndoPagesSnapshot.h"
 
 namespace {
 
@@ -12,6 +18,7 @@ constexpr int kSelectTool = 0;
 constexpr int kEditTextTool = 3;
 constexpr int kTextLinkTool = 4;
 constexpr int kFreeRotateTool = 55;
+constexpr int kPasteOffset = 140;
 
 BOOL SelectsThroughShape(int nTool)
 {
@@ -441,12 +448,20 @@ void CTelvaDoc::AssignPairObjects(CPage* pLeft, CPage* pRight)
     }
 }
 
+void CTelvaDoc::ReturnToSelectTool()
+{
+    if (GetActiveView() && CTelvaView::GetCurrentTool() != kSelectTool)
+        CTelvaView::SetCurrentTool(kSelectTool);
+}
+
 void CTelvaDoc::AssignSpreadObjects()
 {
     if (!m_bFacingPages && m_masters.GetSize() == 0)
         return;
-    if (GetActiveView() && CTelvaView::GetCurrentTool() != kSelectTool)
-        CTelvaView::SetCurrentTool(kSelectTool);
+    ReturnToSelectTool();
+    CUndoPagesSnapshot* pRecord = MakeUndoRecord<CUndoPagesSnapshot>(*this, GetActiveView(), kSelectTool);
+    AddUndo(pRecord);
+    pRecord->SaveLists(this);
     if (m_bFacingPages)
         for (INT_PTR i = 1; i < m_pages.GetSize() - 1; i += 2)
             AssignPairObjects(static_cast<CPage*>(m_pages[i]), static_cast<CPage*>(m_pages[i + 1]));
@@ -456,5 +471,70 @@ void CTelvaDoc::AssignSpreadObjects()
             continue;
         AssignPairObjects(pMaster, static_cast<CPage*>(m_masters[i + 1]));
         ++i;
+    }
+}
+
+void CTelvaDoc::ResplitSpreadObjects(int nPageIndex)
+{
+    if (nPageIndex <= 0 || nPageIndex >= m_pages.GetSize())
+        return;
+    const int left = GetLeftPageIndex(nPageIndex);
+    CPage* pLeft = PageAt(m_pages, left);
+    CPage* pRight = PageAt(m_pages, GetRightPageIndex(nPageIndex));
+    if (!pLeft || !pRight || (pLeft->m_objects.IsEmpty() && pRight->m_objects.IsEmpty()))
+        return;
+    ReturnToSelectTool();
+    CUndoPageRemoval* pRecord = MakeUndoRecord<CUndoPageRemoval>(*this, GetActiveView(), kSelectTool);
+    AddUndo(pRecord);
+    pRecord->SaveLists(this, left);
+    AssignPairObjects(pLeft, pRight);
+}
+
+void CTelvaDoc::MoveOffPageObjectsToPasteboard(int nPageIndex)
+{
+    CPage* pPage = PageAt(m_pages, nPageIndex);
+    if (!pPage)
+        return;
+    if (!m_pPasteboard)
+        m_pPasteboard = new CPasteboard;
+    // The pasteboard owns what it held; replacing its list must not leak those objects.
+    m_pPasteboard->DeleteObjects();
+    for (POSITION pos = pPage->m_objects.GetHeadPosition(); pos;) {
+        const POSITION at = pos;
+        CTelvaObj* pObj = static_cast<CTelvaObj*>(pPage->m_objects.GetNext(pos));
+        if (IsOnCurrentPage(pObj))
+            continue;
+        pPage->m_objects.RemoveAt(at);
+        m_pPasteboard->m_objects.AddTail(pObj);
+    }
+}
+
+// ---- Story frames and pasted objects --------------------------------------------------------------
+
+BOOL CTelvaDoc::IsFrameVisible(const CPage* pFramePage) const
+{
+    if (m_bMasterMode)
+        return TRUE;
+    if (!m_bFacingPages)
+        return pFramePage == GetCurrentPage();
+    const CPage* pLeft = PageAt(m_pages, GetLeftPageIndex(m_nCurrentPage));
+    const CPage* pRight = PageAt(m_pages, GetRightPageIndex(m_nCurrentPage));
+    return pFramePage && (pFramePage == pLeft || pFramePage == pRight);
+}
+
+void CTelvaDoc::OffsetPastedOleObject(CTelvaObj* pObj)
+{
+    if (!pObj)
+        return;
+    // Each move makes the bounds larger on both axes, so no item can match twice: the walk ends.
+    for (POSITION pos = GetStartPosition(); pos;) {
+        CDocItem* pItem = GetNextItem(pos);
+        if (!pItem || !pItem->IsKindOf(RUNTIME_CLASS(CTelvaItem)))
+            continue;
+        const CTelvaObj* pOther = static_cast<CTelvaItem*>(pItem)->m_pDrawObject;
+        if (pOther && pOther != pObj && pOther->m_rcBounds == pObj->m_rcBounds) {
+            pObj->Offset(kPasteOffset, kPasteOffset);
+            pos = GetStartPosition();
+        }
     }
 }

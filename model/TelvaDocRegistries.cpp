@@ -6,7 +6,11 @@
 #include "app/TelvaView.h"
 #include "core/ParagraphStyle.h"
 #include "model/Page.h"
+#include "model/MakeUndoRecord.h"
 #include "model/SharedDib.h"
+#include "undo/UndoDeleteParaStyle.h"
+#include "undo/UndoModifyParaStyle.h"
+#include "undo/UndoNewParaStyle.h"
 
 namespace {
 
@@ -129,6 +133,12 @@ void CTelvaDoc::AddParagraphStyle(ParagraphStyle* pStyle)
     if (FindParagraphStyle(pStyle->name))
         return;
     m_paragraphStyles.Add(pStyle);
+    CTelvaView* pView = GetActiveView();
+    if (!pView)
+        return;
+    CUndoNewParaStyle* pRecord = MakeUndoRecord<CUndoNewParaStyle>(*this, pView, CTelvaView::GetCurrentTool());
+    pRecord->m_style = *pStyle;
+    AddUndo(pRecord);
 }
 
 BOOL CTelvaDoc::IsParagraphStyleUsed(ParagraphStyle* pStyle) const
@@ -140,19 +150,38 @@ BOOL CTelvaDoc::IsParagraphStyleUsed(ParagraphStyle* pStyle) const
 
 int CTelvaDoc::ModifyParagraphStyle(ParagraphStyle* pNew, ParagraphStyle* pOld)
 {
-    if (!GetActiveView())
+    CTelvaView* pView = GetActiveView();
+    if (!pView)
         return 0;
+    CUndoModifyParaStyle* pRecord = MakeUndoRecord<CUndoModifyParaStyle>(*this, pView, CTelvaView::GetCurrentTool());
+    pRecord->m_styleA = *pNew;
+    pRecord->m_styleB = *pOld;
+    AddUndo(pRecord);
+    ApplyParagraphStyleChange(pNew, pOld);
+    RefreshParagraphStyles();
+    return 0;
+}
+
+void CTelvaDoc::ApplyParagraphStyleChange(ParagraphStyle* pNew, ParagraphStyle* pOld)
+{
     ForEachMasterThenPage(m_masters, m_pages, [&](CPage* pPage) { pPage->ModifyParagraphStyle(pNew, pOld); });
+}
+
+void CTelvaDoc::RefreshParagraphStyles()
+{
     SetModifiedFlag(TRUE);
     UpdateAllViews(nullptr, 0, nullptr);
-    return 0;
 }
 
 void CTelvaDoc::DeleteParagraphStyle(ParagraphStyle* pStyle)
 {
-    if (!GetActiveView())
+    CTelvaView* pView = GetActiveView();
+    if (!pView)
         return;
-    ForEachMasterThenPage(m_masters, m_pages, [&](CPage* pPage) { pPage->RemoveParagraphStyle(pStyle, nullptr); });
+    CUndoDeleteParaStyle* pRecord = MakeUndoRecord<CUndoDeleteParaStyle>(*this, pView, CTelvaView::GetCurrentTool());
+    pRecord->m_style = *pStyle;
+    AddUndo(pRecord);
+    ForEachMasterThenPage(m_masters, m_pages, [&](CPage* pPage) { pPage->RemoveParagraphStyle(pStyle, pRecord); });
     for (INT_PTR i = 0; i < m_paragraphStyles.GetSize(); ++i) {
         if (m_paragraphStyles[i] == pStyle) {
             m_paragraphStyles.RemoveAt(i);
@@ -160,8 +189,7 @@ void CTelvaDoc::DeleteParagraphStyle(ParagraphStyle* pStyle)
             break;
         }
     }
-    SetModifiedFlag(TRUE);
-    UpdateAllViews(nullptr, 0, nullptr);
+    RefreshParagraphStyles();
 }
 
 void CTelvaDoc::DeleteParagraphStyleByName(LPCSTR lpszName)

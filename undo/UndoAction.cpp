@@ -1,5 +1,6 @@
 #include "undo/UndoAction.h"
 
+#include "app/TelvaView.h"
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
 
@@ -58,6 +59,14 @@ void CUndoAction::ActivatePage(CTelvaDoc* pDoc, CTelvaView* /*pView*/)
     pDoc->GetCurrentPagePos(nPage, bMaster);
     if (nPage != m_nPage || bMaster != m_bMaster)
         pDoc->ShowPage(m_nPage, m_bMaster);
+}
+
+void CUndoAction::SelectList(CTelvaView* pView, const CObList& list)
+{
+    if (!pView || &list == &pView->m_selection)
+        return;
+    pView->m_selection.RemoveAll();
+    pView->m_selection.AddTail(const_cast<CObList*>(&list));
 }
 
 void CUndoAction::DeleteObjects()

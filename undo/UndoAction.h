@@ -18,6 +18,8 @@ public:
 
     // Shows the page or master the record was made on, unless it is shown already.
     void ActivatePage(CTelvaDoc* pDoc, CTelvaView* pView);
+    // The view's selection becomes the listed objects.
+    static void SelectList(CTelvaView* pView, const CObList& list);
     // Deletes the listed objects; for records that own them.
     void DeleteObjects();
     // The string-table id that names the action, 0 for actions without a name.

@@ -6,21 +6,9 @@
 #include "model/Pasteboard.h"
 #include "model/TelvaObj.h"
 #include "tests/model/ModelTestSupport.h"
+#include "tests/model/ObjectListTestSupport.h"
 
 namespace {
-
-CTelvaObj* Obj(int left, int top, int right, int bottom)
-{
-    return new CTelvaObj(CRect(left, top, right, bottom));
-}
-
-std::vector<CObject*> Order(const CObList& list)
-{
-    std::vector<CObject*> order;
-    for (POSITION pos = list.GetHeadPosition(); pos;)
-        order.push_back(list.GetNext(pos));
-    return order;
-}
 
 // The page record's tail for version 200: rectangle, name, master name, kind, master flag.
 Bytes PageTail(const CRect& r, const char* name, const char* master, DWORD kind, DWORD isMaster)
