@@ -80,8 +80,10 @@ protected:
 
     DECLARE_MESSAGE_MAP()
 
+    // The template DoModal and Create make the window from; a property sheet builds its own.
+    virtual const DLGRESOURCE* FindTemplate() const;
+
 private:
-    const DLGRESOURCE* FindTemplate() const;
     CWnd* OwnerForModal() const;
     void FocusFirstControl();
     UINT InitialDefID(const DLGRESOURCE& dialog) const;

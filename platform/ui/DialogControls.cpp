@@ -11,8 +11,12 @@
 #include "platform/ui/DialogBar.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/ListBox.h"
+#include "platform/ui/ProgressCtrl.h"
 #include "platform/ui/ScrollBar.h"
+#include "platform/ui/SliderCtrl.h"
+#include "platform/ui/SpinButtonCtrl.h"
 #include "platform/ui/Static.h"
+#include "platform/ui/TabCtrl.h"
 #include "platform/ui/WinApp.h"
 #include "platform/ui/WindowApi.h"
 #include "platform/ui/WindowClasses.h"
@@ -73,6 +77,14 @@ CWnd* NewControl(LPCSTR className)
         return new OwnedControl<CComboBox>;
     if (SameName(className, "ScrollBar"))
         return new OwnedControl<CScrollBar>;
+    if (SameName(className, UPDOWN_CLASS))
+        return new OwnedControl<CSpinButtonCtrl>;
+    if (SameName(className, TRACKBAR_CLASS))
+        return new OwnedControl<CSliderCtrl>;
+    if (SameName(className, PROGRESS_CLASS))
+        return new OwnedControl<CProgressCtrl>;
+    if (SameName(className, WC_TABCONTROL))
+        return new OwnedControl<CTabCtrl>;
     const WNDCLASS* registered = FindWindowClass(className);
     if (registered == nullptr)
         return nullptr;

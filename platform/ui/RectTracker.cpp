@@ -48,7 +48,8 @@ CRectTracker::CRectTracker() : CRectTracker(nullptr, 0) {}
 
 CRectTracker::CRectTracker(LPCRECT lpSrcRect, UINT nStyle)
     : m_rect(lpSrcRect != nullptr ? CRect(*lpSrcRect) : CRect(0, 0, 0, 0)),
-      m_sizeMin(kDefaultHandleSize * 2, kDefaultHandleSize * 2), m_nHandleSize(kDefaultHandleSize), m_nStyle(nStyle)
+      m_sizeMin(kDefaultHandleSize * 2, kDefaultHandleSize * 2), m_nHandleSize(kDefaultHandleSize), m_nStyle(nStyle),
+      m_bAllowInvert(FALSE), m_bErase(FALSE), m_bFinalErase(FALSE)
 {
 }
 
@@ -176,21 +177,46 @@ BOOL CRectTracker::SetCursor(CWnd* pWnd, UINT nHitTest) const
 
 void CRectTracker::AdjustRect(int nHandle, CPoint start, CPoint now, const CRect& original)
 {
+    m_rect = FollowHandle(nHandle, start, now, original);
+    AdjustRect(nHandle, &m_rect);
+}
+
+CRect CRectTracker::FollowHandle(int nHandle, CPoint start, CPoint now, const CRect& original) const
+{
     int dx = now.x - start.x;
     int dy = now.y - start.y;
-    m_rect = original;
+    CRect rect = original;
     if (nHandle == hitMiddle) {
-        m_rect.OffsetRect(dx, dy);
-        return;
+        rect.OffsetRect(dx, dy);
+        return rect;
     }
     int column = kHandleColumn[nHandle];
     int row = kHandleRow[nHandle];
     if (column == 0)
-        m_rect.left = std::min(original.left + dx, original.right - m_sizeMin.cx);
+        rect.left += dx;
     if (column == 2)
-        m_rect.right = std::max(original.right + dx, original.left + m_sizeMin.cx);
+        rect.right += dx;
     if (row == 0)
-        m_rect.top = std::min(original.top + dy, original.bottom - m_sizeMin.cy);
+        rect.top += dy;
     if (row == 2)
-        m_rect.bottom = std::max(original.bottom + dy, original.top + m_sizeMin.cy);
+        rect.bottom += dy;
+    return rect;
 }
+
+void CRectTracker::AdjustRect(int nHandle, LPRECT lpRect)
+{
+    if (nHandle < 0 || nHandle == hitMiddle || m_bAllowInvert)
+        return;
+    int column = kHandleColumn[nHandle];
+    int row = kHandleRow[nHandle];
+    if (column == 0)
+        lpRect->left = std::min<LONG>(lpRect->left, lpRect->right - m_sizeMin.cx);
+    if (column == 2)
+        lpRect->right = std::max<LONG>(lpRect->right, lpRect->left + m_sizeMin.cx);
+    if (row == 0)
+        lpRect->top = std::min<LONG>(lpRect->top, lpRect->bottom - m_sizeMin.cy);
+    if (row == 2)
+        lpRect->bottom = std::max<LONG>(lpRect->bottom, lpRect->top + m_sizeMin.cy);
+}
+
+void CRectTracker::OnChangedRect(const CRect&) {}

@@ -1,5 +1,6 @@
 // The rectangle tracker: a rectangle drawn with a solid, dotted or hatched border, resize
-// handles inside or outside and an optional hatched inside, with hit testing and cursors.
+// handles inside or outside and an optional hatched inside, with hit testing, cursors and the
+// modal mouse tracking that moves, resizes or drags out the rectangle (RectTrackerTracking.cpp).
 #pragma once
 
 #include "platform/mfc/Point.h"
@@ -57,9 +58,37 @@ public:
     virtual UINT GetHandleMask() const;
 
     // Moves or resizes the rectangle for a drag of the handle (or hitMiddle) by the offset from
-    // where it started, keeping m_sizeMin; what Track does at each mouse move.
+    // where it started, then lets AdjustRect(nHandle, &m_rect) have its say; what Track does at
+    // each mouse move.
     void AdjustRect(int nHandle, CPoint start, CPoint now, const CRect& original);
+
+    // Tracks a press at point (client coordinates of pWnd) on a handle or inside the rectangle
+    // until the left button comes up: TRUE when the rectangle changed. Escape, the right button
+    // or a lost capture end it with FALSE and the rectangle as it was. Drawing is clipped to
+    // pWndClipTo (pWnd without one).
+    BOOL Track(CWnd* pWnd, CPoint point, BOOL bAllowInvert = FALSE, CWnd* pWndClipTo = nullptr);
+    // Drags out a new rectangle from point: TRUE when it ends neither cancelled nor empty.
+    BOOL TrackRubberBand(CWnd* pWnd, CPoint point, BOOL bAllowInvert = TRUE);
+
+    // The feedback while tracking: a dotted XOR frame, so that drawing the same rectangle again
+    // erases it. m_bErase says which of the two a call is; m_bFinalErase marks the last one.
+    virtual void DrawTrackerRect(LPCRECT lpRect, CWnd* pWndClipTo, CDC* pDC, CWnd* pWnd);
+    // The rectangle for the handle's new position: without inverting allowed, the dragged edges
+    // stop m_sizeMin short of the opposite ones. Override for snapping or a fixed aspect.
+    virtual void AdjustRect(int nHandle, LPRECT lpRect);
+    // After every change while tracking, with the rectangle before it.
+    virtual void OnChangedRect(const CRect& rectOld);
+
+protected:
+    BOOL m_bAllowInvert;
+    BOOL m_bErase;
+    BOOL m_bFinalErase;
 
 private:
     CRect NormalRect() const;
+    CRect FollowHandle(int nHandle, CPoint start, CPoint now, const CRect& original) const;
+    BOOL TrackHandle(int nHandle, CWnd* pWnd, CPoint point, CWnd* pWndClipTo);
+    // One step of the drag: the rectangle for the point and the feedback moved with it.
+    void TrackTo(int nHandle, CPoint start, CPoint point, const CRect& original, BOOL bFinal, CDC* pDC,
+                 CWnd* pWnd, CWnd* pWndClipTo, BOOL* pbDrawn);
 };

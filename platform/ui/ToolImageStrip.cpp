@@ -5,6 +5,7 @@
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/SysColors.h"
 #include "platform/gdi/mfc/DC.h"
+#include "platform/ui/BitmapPixels.h"
 
 namespace {
 
@@ -21,25 +22,6 @@ COLORREF SystemColorFor(COLORREF color)
     case RGB(255, 255, 255): return GetSysColor(COLOR_BTNHIGHLIGHT);
     default: return color;
     }
-}
-
-// A 32-bit device row holds blue, green, red and an unused byte.
-DWORD DevicePixel(COLORREF color)
-{
-    return (static_cast<DWORD>(GetRValue(color)) << 16) | (static_cast<DWORD>(GetGValue(color)) << 8) |
-           GetBValue(color);
-}
-
-COLORREF ColorOfDevicePixel(DWORD pixel)
-{
-    return RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
-}
-
-HBITMAP BitmapOf(const std::vector<COLORREF>& colors, int width, int height)
-{
-    std::vector<DWORD> bits(colors.size());
-    std::transform(colors.begin(), colors.end(), bits.begin(), DevicePixel);
-    return ::CreateBitmap(width, height, 1, 32, bits.data());
 }
 
 void DeleteBitmap(HBITMAP& bitmap)
@@ -59,31 +41,14 @@ BOOL CToolImageStrip::SetBitmap(HBITMAP bitmap)
     m_pixels.clear();
     m_kinds.clear();
     m_width = m_height = 0;
-    BITMAP info = {};
-    if (bitmap == nullptr || ::GetObject(bitmap, sizeof info, &info) == 0 || info.bmWidth <= 0 || info.bmHeight <= 0)
+    std::vector<COLORREF> colors;
+    if (!ReadBitmapPixels(bitmap, &colors, &m_width, &m_height)) {
+        m_width = m_height = 0;
         return FALSE;
-
-    // Read as a top-down 32-bit DIB, whatever the bitmap's own depth.
-    BITMAPINFO header = {};
-    header.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    header.bmiHeader.biWidth = info.bmWidth;
-    header.bmiHeader.biHeight = -info.bmHeight;
-    header.bmiHeader.biPlanes = 1;
-    header.bmiHeader.biBitCount = 32;
-    header.bmiHeader.biCompression = BI_RGB;
-    std::vector<DWORD> bits(size_t(info.bmWidth) * size_t(info.bmHeight));
-    HDC screen = ::CreateCompatibleDC(nullptr);
-    int rows = ::GetDIBits(screen, bitmap, 0, static_cast<UINT>(info.bmHeight), bits.data(), &header, DIB_RGB_COLORS);
-    ::DeleteDC(screen);
-    if (rows != info.bmHeight)
-        return FALSE;
-
-    m_width = info.bmWidth;
-    m_height = info.bmHeight;
-    m_pixels.reserve(bits.size());
-    m_kinds.reserve(bits.size());
-    for (DWORD pixel : bits) {
-        COLORREF color = ColorOfDevicePixel(pixel);
+    }
+    m_pixels.reserve(colors.size());
+    m_kinds.reserve(colors.size());
+    for (COLORREF color : colors) {
         m_kinds.push_back(color == RGB(192, 192, 192) ? background : color == kWhite ? highlight : ink);
         m_pixels.push_back(SystemColorFor(color));
     }
@@ -142,10 +107,10 @@ void CToolImageStrip::BuildBitmaps() const
             embossedMask[i] = kBlack;
         }
     }
-    m_hbmImage = BitmapOf(m_pixels, m_width, m_height);
-    m_hbmMask = BitmapOf(mask, m_width, m_height);
-    m_hbmEmbossed = BitmapOf(embossed, m_width, m_height);
-    m_hbmEmbossedMask = BitmapOf(embossedMask, m_width, m_height);
+    m_hbmImage = BitmapFromPixels(m_pixels, m_width, m_height);
+    m_hbmMask = BitmapFromPixels(mask, m_width, m_height);
+    m_hbmEmbossed = BitmapFromPixels(embossed, m_width, m_height);
+    m_hbmEmbossedMask = BitmapFromPixels(embossedMask, m_width, m_height);
 }
 
 void CToolImageStrip::ReleaseBitmaps() const
