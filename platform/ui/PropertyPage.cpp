@@ -80,10 +80,7 @@ LRESULT CPropertyPage::AnswerSheet(UINT code)
     case PSN_KILLACTIVE:
         return OnKillActive() ? FALSE : TRUE;
     case PSN_APPLY:
-        if (!m_bModified) {
-            OnOK();
-            return PSNRET_NOERROR;
-        }
+        // Every page made so far applies, modified or not: OnApply's default runs OnOK.
         return OnApply() ? PSNRET_NOERROR : PSNRET_INVALID_NOCHANGEPAGE;
     case PSN_RESET:
         OnReset();

@@ -81,7 +81,7 @@ protected:
 
 BOOL ApplyEnabled(CPropertySheet* sheet) { return sheet->GetDlgItem(ID_APPLY_NOW)->IsWindowEnabled(); }
 
-TEST_F(PropertySheetTest, ApplyWaitsForAModifiedPageAndAppliesOnlyThatOne)
+TEST_F(PropertySheetTest, ApplyWaitsForAModifiedPageAndAppliesEveryPageMade)
 {
     INT_PTR result = RunModal([this](CPropertySheet* sheet) {
         EXPECT_EQ(&m_general, sheet->GetActivePage());
@@ -96,8 +96,8 @@ TEST_F(PropertySheetTest, ApplyWaitsForAModifiedPageAndAppliesOnlyThatOne)
         EXPECT_TRUE(ApplyEnabled(sheet));
         sheet->SendMessage(WM_COMMAND, MAKEWPARAM(ID_APPLY_NOW, BN_CLICKED));
         EXPECT_EQ(1, m_details.m_nApplies);
-        EXPECT_EQ(0, m_general.m_nApplies);
-        EXPECT_EQ(1, m_general.m_nOks) << "every page's OnOK runs on Apply";
+        EXPECT_EQ(1, m_general.m_nApplies) << "every page made so far applies";
+        EXPECT_EQ(1, m_general.m_nOks) << "through OnApply's default";
         EXPECT_FALSE(ApplyEnabled(sheet));
         EXPECT_FALSE(m_details.IsModified());
 
@@ -107,7 +107,7 @@ TEST_F(PropertySheetTest, ApplyWaitsForAModifiedPageAndAppliesOnlyThatOne)
         sheet->PressButton(PSBTN_OK);
     });
     EXPECT_EQ(IDOK, result);
-    EXPECT_EQ(1, m_details.m_nApplies);
+    EXPECT_EQ(2, m_details.m_nApplies);
     EXPECT_EQ(2, m_general.m_nOks);
 }
 
