@@ -3,5 +3,5 @@
 
 #include "platform/mfc/String.h"
 
-// Without a trailing separator. The application object takes this over once it exists.
+// Without a trailing separator; CTelvaApp::GetProgramFolder gives the same folder with one.
 CString GetProgramFolder();

@@ -1,0 +1,65 @@
+// The ruler along the left of a document window: the vertical scale in the current unit and a
+// dotted line at the mouse's height.
+#pragma once
+
+#include "app/RulerDrawing.h"
+#include "app/RulerInfo.h"
+#include "app/ShellStandIns.h"
+#include "platform/gdi/mfc/Brush.h"
+#include "platform/gdi/mfc/Font.h"
+#include "platform/gdi/mfc/Pen.h"
+#include "platform/mfc/Point.h"
+#include "platform/ui/ControlBar.h"
+
+class CDC;
+class CTelvaView;
+
+class CVertRulerBar : public CControlBar {
+    DECLARE_DYNAMIC(CVertRulerBar)
+public:
+    CVertRulerBar();
+    ~CVertRulerBar() override;
+
+    CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
+    void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
+    virtual BOOL Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID);
+    using CControlBar::Create;
+
+    // Moves the mouse line from the previous document y to the new one.
+    void ShowMousePosition(CPoint previous, CPoint point);
+    void UpdateFromRulerInfo(const RulerInfo& info);
+
+    int GetZeroPoint() const;
+    int GetTextHeight() const;
+    static int GetExtent() { return kRulerExtent; }
+    const RulerInfo& GetRulerInfo() const { return m_info; }
+    BOOL IsMouseLineShown() const { return m_bMouseLineShown; }
+
+protected:
+    void DoPaint(CDC* pDC) override;
+    void OnSysColorChange();
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    RulerUnit m_unit;
+    CFont m_labelFont;
+    RulerInfo m_info;
+    int m_nResolution;
+    int m_nScrollPos = 0;
+    BOOL m_bMouseLineShown = FALSE;
+    CPen m_penTick;
+    CBrush m_brushBand;
+
+    void CreateDrawingObjects();
+    int Px(int twips) const;
+    CPoint RulerOrigin() const;
+    int NegativeExtent() const;
+
+    void DrawScale(CDC* pDC);
+    void DrawTicks(CDC* pDC, int step, int length);
+    void DrawTick(CDC* pDC, int twips, int length);
+    void DrawMajorTicks(CDC* pDC);
+    void DrawLabels(CDC* pDC);
+    BOOL DrawLabel(CDC* pDC, int twips, int value, int topLimit);
+};

@@ -1,0 +1,280 @@
+#include "app/MainFrame.h"
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/SplitFrame.h"
+#include "app/TelvaView.h"
+#include "app/res/resource.h"
+#include "model/TelvaDoc.h"
+#include "platform/res/FrameworkIds.h"
+#include "platform/res/VirtualKeys.h"
+#include "platform/ui/CmdUI.h"
+#include "platform/ui/KeyboardState.h"
+#include "platform/ui/MDIChildWnd.h"
+#include "platform/ui/MenuApi.h"
+#include "platform/ui/MultiDocTemplate.h"
+#include "platform/ui/WinApp.h"
+#include "platform/ui/WindowApi.h"
+#include "platform/ui/WindowMessages.h"
+#include "undo/UndoAction.h"
+
+namespace {
+
+class UpdateProbe : public CCmdUI {
+public:
+    BOOL enabled = TRUE;
+    void Enable(BOOL bOn) override
+    {
+        enabled = bOn;
+        m_bEnableChanged = TRUE;
+    }
+};
+
+// The main frame loaded from its resources, with the program's document template.
+class MainFrameTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        main = new CMainFrame;
+        ASSERT_TRUE(main->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE));
+        app.m_pMainWnd = main;
+        main->MoveWindow(0, 0, 1000, 700);
+        main->ShowWindow(SW_SHOW);
+        docTemplate = new CMultiDocTemplate(IDR_TELVATYPE, RUNTIME_CLASS(CTelvaDoc), RUNTIME_CLASS(CSplitFrame),
+                                            RUNTIME_CLASS(CTelvaView));
+        app.AddDocTemplate(docTemplate);
+    }
+
+    void TearDown() override
+    {
+        SetPopupMenuAnswer(nullptr);
+        KeyboardState::NoteKey(VK_SHIFT, false);
+        for (CDocument* doc : docs)
+            doc->SetModifiedFlag(FALSE);
+        if (::IsWindow(main->m_hWnd))
+            main->DestroyWindow();
+        app.m_pMainWnd = nullptr;
+        QCoreApplication::processEvents();
+    }
+
+    CTelvaDoc* NewDocument()
+    {
+        CDocument* doc = docTemplate->OpenDocumentFile(nullptr);
+        docs.push_back(doc);
+        return static_cast<CTelvaDoc*>(doc);
+    }
+
+    BOOL UpdateEnables(UINT id)
+    {
+        UpdateProbe probe;
+        probe.m_nID = id;
+        probe.DoUpdate(main, TRUE);
+        return probe.enabled;
+    }
+
+    void Command(UINT id) { main->SendMessage(WM_COMMAND, MAKEWPARAM(id, 0), 0); }
+
+    CWinApp app{"QuillomarkFrames"};
+    CMainFrame* main = nullptr;
+    CMultiDocTemplate* docTemplate = nullptr;
+    std::vector<CDocument*> docs;
+};
+
+TEST_F(MainFrameTest, BarsAreMadeDockedAndFloatedAsTheProgramLaysThemOut)
+{
+    struct Case {
+        UINT id;
+        int buttons;
+        DWORD extraStyle;      // besides the flyby, tool tip and dynamic-size bits every bar has
+        BOOL visible;
+        BOOL floating;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {ID_VIEW_TOOLBAR, 27, 0, TRUE, FALSE, "Standard"},
+        {ID_VIEW_DRAWING_BAR, 17, 0, TRUE, FALSE, "Drawing"},
+        {ID_VIEW_NODE_EDIT_BAR, 9, CBRS_FLOAT_MULTI, FALSE, TRUE, "Node Edit"},
+        {ID_VIEW_FORMATTING_BAR, 28, 0, TRUE, FALSE, "Formatting"},
+        {ID_VIEW_AUTOSHAPE_BAR, 24, CBRS_FLOAT_MULTI, TRUE, FALSE, "Autoshape"},
+        {ID_VIEW_ALIGN_BAR, 14, CBRS_FLOAT_MULTI, TRUE, FALSE, "Align and Distribute"},
+        {ID_VIEW_TEXT_FRAMES_BAR, 4, CBRS_FLOAT_MULTI, FALSE, TRUE, "Text Frames"},
+    };
+    main->RecalcLayout();
+    const DWORD common = CBRS_FLYBY | CBRS_TOOLTIPS | CBRS_SIZE_DYNAMIC | CBRS_FLOAT_MULTI;
+    for (const Case& c : cases) {
+        CControlBar* bar = main->GetControlBar(c.id);
+        ASSERT_NE(nullptr, bar) << c.id;
+        EXPECT_EQ(c.buttons, bar->GetCount()) << c.caption;
+        EXPECT_EQ(CBRS_FLYBY | CBRS_TOOLTIPS | CBRS_SIZE_DYNAMIC | c.extraStyle, bar->GetBarStyle() & common)
+            << c.caption;
+        EXPECT_EQ(c.visible, bar->IsVisible()) << c.caption;
+        EXPECT_EQ(c.floating, bar->IsFloating()) << c.caption;
+        CString caption;
+        bar->GetWindowText(caption);
+        EXPECT_STREQ(c.caption, caption) << c.id;
+    }
+    EXPECT_EQ(DWORD(CBRS_ALIGN_TOP | CBRS_ALIGN_BOTTOM), main->m_formattingBar.m_dwDockStyle & CBRS_ALIGN_ANY);
+    EXPECT_EQ(DWORD(CBRS_ALIGN_ANY), main->m_drawingBar.m_dwDockStyle & CBRS_ALIGN_ANY);
+
+    // Docking sides: Drawing down the left, Align down the right, Autoshape above the status bar,
+    // Standard and Formatting along the top.
+    CRect client, drawing, align, autoshape, status, standard, formatting;
+    main->GetClientRect(&client);
+    main->ClientToScreen(&client);
+    main->m_drawingBar.GetWindowRect(&drawing);
+    main->m_alignBar.GetWindowRect(&align);
+    main->m_autoshapeBar.GetWindowRect(&autoshape);
+    main->m_statusBar.GetWindowRect(&status);
+    main->m_standardBar.GetWindowRect(&standard);
+    main->m_formattingBar.GetWindowRect(&formatting);
+    CPoint middle = client.CenterPoint();
+    EXPECT_GT(drawing.Height(), drawing.Width());
+    EXPECT_LT(drawing.right, middle.x);
+    EXPECT_GT(align.Height(), align.Width());
+    EXPECT_GT(align.left, middle.x);
+    EXPECT_GT(autoshape.top, middle.y);
+    EXPECT_LT(autoshape.top, status.top);
+    EXPECT_EQ(client.bottom, status.bottom);
+    EXPECT_LT(standard.bottom, middle.y);
+    EXPECT_LT(formatting.bottom, middle.y);
+    EXPECT_LT(standard.bottom, drawing.top + 1);
+}
+
+TEST_F(MainFrameTest, StatusBarHasTheMessagePaneAndThreeBorderlessPanes)
+{
+    ASSERT_EQ(4, main->m_statusBar.GetCount());
+    const int widths[] = {60, 120, 480};
+    for (int i = 1; i < 4; ++i) {
+        UINT id = 99, style = 0;
+        int width = 0;
+        main->m_statusBar.GetPaneInfo(i, id, style, width);
+        EXPECT_EQ(0u, id);
+        EXPECT_NE(0u, style & SBPS_NOBORDERS) << i;
+        EXPECT_EQ(widths[i - 1], width) << i;
+    }
+    main->m_statusBar.SetPaneText(2, "x");
+    main->UpdateStatusPanes(1);
+    EXPECT_STREQ("", main->m_statusBar.GetPaneText(2));
+}
+
+TEST_F(MainFrameTest, WindowClassIsTheProgramsOwnWithoutRedrawOnResize)
+{
+    WNDCLASS wc;
+    ASSERT_TRUE(::GetClassInfo(nullptr, "TelvaClass", &wc));
+    EXPECT_EQ(0u, wc.style & (CS_HREDRAW | CS_VREDRAW));
+    // A second frame finds the class registered and uses it as it stands.
+    CREATESTRUCT cs = {};
+    EXPECT_TRUE(main->PreCreateWindow(cs));
+    EXPECT_STREQ("TelvaClass", cs.lpszClass);
+}
+
+TEST_F(MainFrameTest, TileArrangesSideBySideWhenShiftIsHeld)
+{
+    NewDocument();
+    NewDocument();
+    ASSERT_EQ(2u, docs.size());
+    CMDIChildWnd* second = main->MDIGetActive();
+    auto rects = [&]() {
+        std::vector<CRect> result;
+        for (CDocument* doc : docs) {
+            POSITION pos = doc->GetFirstViewPosition();
+            CRect rect;
+            doc->GetNextView(pos)->GetParentFrame()->GetWindowRect(&rect);
+            result.push_back(rect);
+        }
+        return result;
+    };
+    second->MDIRestore();
+    Command(ID_WINDOW_TILE_HORZ);
+    std::vector<CRect> stacked = rects();
+    EXPECT_EQ(stacked[0].left, stacked[1].left);
+    EXPECT_NE(stacked[0].top, stacked[1].top);
+
+    KeyboardState::NoteKey(VK_SHIFT, true);
+    Command(ID_WINDOW_TILE_HORZ);
+    std::vector<CRect> sideBySide = rects();
+    EXPECT_EQ(sideBySide[0].top, sideBySide[1].top);
+    EXPECT_NE(sideBySide[0].left, sideBySide[1].left);
+}
+
+TEST_F(MainFrameTest, PaletteIsNotRealisedOnATrueColourScreen)
+{
+    ASSERT_FALSE(IsPaletteDevice());
+    EXPECT_NE(nullptr, main->m_pPalette);
+    EXPECT_EQ(0, main->SendMessage(WM_QUERYNEWPALETTE));
+    NewDocument();
+    EXPECT_EQ(0, main->SendMessage(WM_QUERYNEWPALETTE));
+}
+
+TEST_F(MainFrameTest, RightClickOnTheCaptionShowsTheToolbarMenu)
+{
+    std::vector<std::string> items;
+    SetPopupMenuAnswer([&](HMENU menu, int, int) -> UINT {
+        for (int i = 0; i < ::GetMenuItemCount(menu); ++i) {
+            char text[64] = {};
+            ::GetMenuString(menu, static_cast<UINT>(i), text, sizeof text, MF_BYPOSITION);
+            items.push_back(text);
+        }
+        return ID_VIEW_NODE_EDIT_BAR;
+    });
+    ASSERT_FALSE(main->m_nodeEditBar.IsVisible());
+    main->SendMessage(WM_NCRBUTTONDOWN, HTCAPTION, MAKELPARAM(300, 10));
+    QCoreApplication::processEvents();
+    const std::vector<std::string> expected = {"&Standard ", "S&tatus",   "&Formatting",          "&Node Edit ",
+                                               "&Drawing ",  "&Autoshape", "Align and Distribute", "Text Frames"};
+    EXPECT_EQ(expected, items);
+    EXPECT_TRUE(main->m_nodeEditBar.IsVisible());
+}
+
+TEST_F(MainFrameTest, UndoWithoutADocumentStaysEnabledAndDoesNothing)
+{
+    EXPECT_TRUE(UpdateEnables(ID_EDIT_UNDO));
+    EXPECT_TRUE(UpdateEnables(ID_EDIT_REDO));
+    Command(ID_EDIT_UNDO);
+    Command(ID_EDIT_REDO);
+    EXPECT_EQ(nullptr, main->GetActiveTelvaView());
+    EXPECT_EQ(1, main->SendMessage(WM_NOTIFY_OBJECTS_OPENED));
+}
+
+TEST_F(MainFrameTest, UndoAndRedoMoveTheNewestRecordBetweenTheArrays)
+{
+    CTelvaDoc* doc = NewDocument();
+    ASSERT_NE(nullptr, main->GetActiveTelvaView());
+    EXPECT_FALSE(UpdateEnables(ID_EDIT_UNDO));
+    EXPECT_FALSE(UpdateEnables(ID_EDIT_REDO));
+    CUndoAction* record = new CUndoAction(0, 0, 0, 0, nullptr);
+    doc->AddUndo(record);
+    EXPECT_TRUE(UpdateEnables(ID_EDIT_UNDO));
+
+    Command(ID_EDIT_UNDO);
+    EXPECT_EQ(0, doc->m_undoArray.GetSize());
+    ASSERT_EQ(1, doc->m_redoArray.GetSize());
+    EXPECT_EQ(record, doc->m_redoArray[0]);
+    EXPECT_FALSE(UpdateEnables(ID_EDIT_UNDO));
+    EXPECT_TRUE(UpdateEnables(ID_EDIT_REDO));
+
+    Command(ID_EDIT_REDO);
+    EXPECT_EQ(0, doc->m_redoArray.GetSize());
+    ASSERT_EQ(1, doc->m_undoArray.GetSize());
+    EXPECT_EQ(record, doc->m_undoArray[0]);
+}
+
+TEST_F(MainFrameTest, MainWindowPicture)
+{
+    NewDocument();
+    main->RecalcLayout();
+    main->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE, 0, TRUE, TRUE);
+    QCoreApplication::processEvents();
+    QImage shot = main->GetWidget()->grab().toImage();
+    EXPECT_FALSE(shot.isNull());
+    shot.save("/tmp/quillomark-mainframe.png");
+}
+
+}  // namespace
