@@ -1,6 +1,9 @@
 #include "app/ShellStandIns.h"
 
 #include "app/RulerInfo.h"
+#include "app/TelvaApp.h"
+#include "app/UnitTable.h"
+#include "app/UnitTableEntry.h"
 #include "app/TelvaView.h"
 #include "model/TelvaDoc.h"
 #include "platform/gdi/Gdi.h"
@@ -8,19 +11,31 @@
 #include "platform/ui/WindowApi.h"
 #include "undo/UndoAction.h"
 
+namespace {
+
+// The program's application object; frames made under a plain framework application (the
+// window tests) see none.
+CTelvaApp* TelvaApp() { return dynamic_cast<CTelvaApp*>(AfxGetApp()); }
+
+}  // namespace
+
 RulerUnit GetCurrentRulerUnit()
 {
-    RulerUnit inches;
-    inches.twipsPerUnit = 1440;
-    inches.minorStep = 90;
-    inches.middleStep = 360;
-    inches.labelStep = 1440;
-    inches.snapStep = 45;
-    return inches;
+    CTelvaApp* pApp = TelvaApp();
+    const CUnitTableEntry& entry = GetUnitEntry(pApp != nullptr ? pApp->GetCurrentUnit() : 0);
+    RulerUnit unit;
+    unit.twipsPerUnit = entry.twipsPerUnit;
+    unit.minorStep = entry.minorStep;
+    unit.middleStep = entry.middleStep;
+    unit.labelStep = entry.labelStep;
+    unit.snapStep = entry.snapStep;
+    return unit;
 }
 
 BOOL IsPaletteDevice()
 {
+    if (CTelvaApp* pApp = TelvaApp())
+        return pApp->m_paletteDevice != 0;
     HDC screen = ::GetDC(nullptr);
     int bits = ::GetDeviceCaps(screen, BITSPIXEL);
     ::ReleaseDC(nullptr, screen);
@@ -29,11 +44,16 @@ BOOL IsPaletteDevice()
 
 const PALETTEENTRY* GetAppLogicalPalette()
 {
-    static const PALETTEENTRY entries[256] = {};
-    return entries;
+    static const PALETTEENTRY none[256] = {};
+    CTelvaApp* pApp = TelvaApp();
+    return pApp != nullptr ? pApp->m_logicalPalette : none;
 }
 
-void BroadcastPrinterChanged(BOOL) {}
+void BroadcastPrinterChanged(BOOL bPrinterChanged)
+{
+    if (CTelvaApp* pApp = TelvaApp())
+        pApp->BroadcastPrinterChanged(bPrinterChanged);
+}
 
 void GetViewRulerInfo(CTelvaView* pView, RulerInfo& info)
 {

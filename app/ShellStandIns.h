@@ -1,6 +1,7 @@
-// What the frames and rulers need of the application object and the view before those provide
-// it: the current measurement unit, the screen's palette mode, the logical palette, the printer
-// notice, the ruler record and the view's undo and redo.
+// What the frames and rulers ask of the application object (the current measurement unit, the
+// screen's palette mode, the logical palette, the printer notice; defaults when the running
+// application is not the program's) and of the view before it provides it (the ruler record,
+// undo and redo).
 #pragma once
 
 #include "platform/win/WinTypes.h"
@@ -18,7 +19,7 @@ struct RulerUnit {
     int snapStep = 0;
 };
 
-// The current measurement unit's spacing; inches until the application keeps a unit choice.
+// The current measurement unit's spacing.
 RulerUnit GetCurrentRulerUnit();
 // TRUE when the screen has 8 bits per pixel or fewer, so palettes must be realised.
 BOOL IsPaletteDevice();

@@ -26,6 +26,8 @@
 #include "platform/ui/WindowMessages.h"
 
 class CComboBox;
+class CMenu;
+class CSplashDlg;
 struct FillRecord;
 struct FindReplaceState;
 struct OutlineRecord;
@@ -48,9 +50,22 @@ public:
     CTelvaApp(const CTelvaApp&) = delete;
     CTelvaApp& operator=(const CTelvaApp&) = delete;
 
+    BOOL InitInstance() override;
     BOOL OnIdle(LONG lCount) override;
     BOOL IsIdleMessage(MSG* pMsg) override;
     int ExitInstance() override;
+
+    // --- Start-up (TelvaAppStartUp.cpp) ---
+    // Adds "Sen&d..." and a separator ahead of the last item of the menu's first submenu,
+    // unless an item of exactly that text is there already.
+    static void AddSendMailItem(CMenu* pMenu);
+
+    // --- Application commands (TelvaAppCommands.cpp) ---
+    void OnAppAbout();
+    void OnContextHelp();
+    void OnHelp();
+    void OnHelpIndex();
+    void OnFileOpen();
 
     // --- Platform and program folder (TelvaApp.cpp) ---
     static int GetWindowsPlatform();
@@ -199,7 +214,20 @@ public:
     int m_colorModel = 0;
     int m_measurementUnit = 0;
 
+protected:
+    DECLARE_MESSAGE_MAP()
+
 private:
+    void CreateSplash();
+    void DestroySplash();
+    // The start-up gives up: the message, the start-up window goes, FALSE.
+    BOOL FailStartUp(LPCSTR message);
+    BOOL CreateDocumentTemplate();
+    BOOL CreateMainFrame();
+    void ShowMainFrameMaximized();
+
+    CSplashDlg* m_pSplash = nullptr;    // the start-up window while it is up
+
     void InitDefaultLogFont();
     BOOL MeasureDefaultFont();
     void InitDefaultBullet();

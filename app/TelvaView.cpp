@@ -1,12 +1,14 @@
 // The view's life, the framework's view overrides and the selection.
 #include "app/TelvaView.h"
 
+#include "app/TelvaApp.h"
 #include "model/TelvaDoc.h"
 #include "model/TelvaItem.h"
 #include "model/TelvaOleObj.h"
 #include "model/TelvaObj.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/mfc/DC.h"
+#include "platform/ui/WindowMapEntries.h"
 #include "platform/ui/WindowMessages.h"
 #include "platform/win/RegisteredIds.h"
 
@@ -15,6 +17,22 @@ IMPLEMENT_DYNCREATE(CTelvaView, CScrollView)
 BEGIN_MESSAGE_MAP(CTelvaView, CScrollView)
     ON_WM_CREATE()
     ON_WM_DESTROY()
+    ON_WM_ERASEBKGND()
+    ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONUP()
+    ON_WM_LBUTTONDBLCLK()
+    ON_WM_MOUSEMOVE()
+    ON_WM_RBUTTONDOWN()
+    ON_WM_RBUTTONUP()
+    ON_WM_KEYDOWN()
+    ON_WM_CHAR()
+    ON_MESSAGE(WM_IME_CHAR, OnImeChar)
+    ON_WM_SETFOCUS()
+    ON_WM_HSCROLL()
+    ON_WM_VSCROLL()
+    ON_WM_SIZE()
+    ON_WM_SETCURSOR()
+    ON_MESSAGE(WM_USER, OnRealizePalette)
 END_MESSAGE_MAP()
 
 int CTelvaView::s_nCurrentTool = 0;
@@ -147,13 +165,19 @@ void CTelvaView::CreatePens()
 
 CTelvaView::~CTelvaView()
 {
-    delete m_pTrackDC;
+    ReleaseTrackDC();
+    SetMeasureDC(0);
     delete m_pFillSheet;
     delete m_pOwnedRecord1;
     delete m_pExportContext;
     delete m_pImportOwned1;
     delete m_pImportOwned2;
     delete m_pOwnedRecord2;
+}
+
+CTelvaApp* CTelvaView::GetTelvaApp()
+{
+    return dynamic_cast<CTelvaApp*>(AfxGetApp());
 }
 
 CTelvaDoc* CTelvaView::GetDocument() const
@@ -204,11 +228,6 @@ void CTelvaView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDe
     if (!m_selection.IsEmpty())
         OnUpdate(nullptr, kSelectionList, nullptr);
     m_bActive = bActivate;
-}
-
-void CTelvaView::OnDraw(CDC* /*pDC*/)
-{
-    // The pages, the objects and the selection are painted by the view's painting.
 }
 
 void CTelvaView::OnUpdate(CView* /*pSender*/, LPARAM lHint, CObject* pHint)

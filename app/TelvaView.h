@@ -9,8 +9,12 @@
 #include "platform/ui/ScrollView.h"
 
 class CDC;
+class CRectTracker;
+class CStatusBar;
+class CTelvaApp;
 class CTelvaDoc;
 class CTelvaObj;
+struct GuideLine;
 struct HCURSOR__;
 typedef HCURSOR__* HCURSOR;
 
@@ -50,6 +54,16 @@ public:
     void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override;
     void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
     void OnDraw(CDC* pDC) override;
+
+    // ---- Printing (TelvaViewPrint.cpp) ---------------------------------------------------------
+    BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
+    void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+    void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
+    void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+    // Pages, or sheets when spreads print: what the print range counts.
+    int GetPrintSheetCount() const;
+    // The paper, then the page or the two pages of the print sheet, on a prepared printer DC.
+    void DrawPrintSheet(CDC* pDC);
 
     // ---- Selection (TelvaView.cpp) -------------------------------------------------------------
     void Select(CTelvaObj* pObj, BOOL bAdd);
@@ -94,8 +108,34 @@ public:
     void ScrollToDocPosition(CPoint point);
     void ShowPopupNearRect(CWnd* pPopup, int l, int t, int r, int b, BOOL bSideFirst, int gap);
 
+    // ---- Painting (TelvaViewPaint.cpp) ---------------------------------------------------------
+    void DrawGrid(CDC* pDC);
+    LRESULT OnRealizePalette(WPARAM hwndChanged, LPARAM lParam);
+    void SetupTracker(CRectTracker* pTracker, CTelvaObj* pObj, CRect* pTrueRect);
+
+    // ---- Tracking feedback (TelvaViewTrack.cpp) ------------------------------------------------
+    void SetSelectTrackDC(int nMode);
+    void SetObjectTrackDC(int nMode);
+    void SetCreateTrackDC(int nMode);
+    void SetMeasureDC(int nMode);
+    CPen* GetTrackPen();
+    void DragSelectionBy(int dx, int dy);
+    void DragObjectBy(int dx, int dy);
+    void DragHandleTo(int nHandle, int x, int y);
+    void DragObjectHandleTo(int nHandle, int x, int y);
+    void DrawRotationCenterMark(CDC* pDC);
+
+    // ---- Input, status and guides (TelvaViewInput.cpp) -----------------------------------------
+    void UpdateStatusPane(int nPane);
+    BOOL HitTestGuide(int x, int y, GuideLine& hit);
+    void BeginGuideFromRuler(BOOL bHorizontal);
+    // The message the rulers get, through the document frame, to move their pointer marks.
+    static constexpr UINT kRulerCursorMessage = 0x43E;
+    static constexpr UINT kContextMenu = 112;
+
     // ---- Invalidation (TelvaViewPaint.cpp) -----------------------------------------------------
     void InvalidateObject(CTelvaObj* pObj);
+    void InvalidateDocRect(int l, int t, int r, int b);
     void InvalidateTrackerRect(CRect rect);
     void InvalidateSelection();
     void InvalidateStoredSelection() { InvalidateTrackerRect(m_rcSelection); }
@@ -204,6 +244,21 @@ protected:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     int OnCreate(LPCREATESTRUCT lpcs);
     void OnDestroy();
+    BOOL OnEraseBkgnd(CDC* pDC);
+    void OnLButtonDown(UINT nFlags, CPoint point);
+    void OnLButtonUp(UINT nFlags, CPoint point);
+    void OnLButtonDblClk(UINT nFlags, CPoint point);
+    void OnMouseMove(UINT nFlags, CPoint point);
+    void OnRButtonDown(UINT nFlags, CPoint point);
+    void OnRButtonUp(UINT nFlags, CPoint point);
+    void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
+    LRESULT OnImeChar(WPARAM wParam, LPARAM lParam);
+    void OnSetFocus(CWnd* pOldWnd);
+    void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    void OnSize(UINT nType, int cx, int cy);
+    BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
 
     DECLARE_MESSAGE_MAP()
 
@@ -223,6 +278,31 @@ private:
     // Appends an object and brings the selection kind and rectangle up to date.
     void AppendToSelection(CTelvaObj* pObj);
     void CreatePens();
+    // The application object when it is the program's own; tests may run with a plain one.
+    static CTelvaApp* GetTelvaApp();
+    static CStatusBar* GetStatusBar();
+    // Painting parts (TelvaViewPaint.cpp).
+    void DrawForPrinter(CDC* pDC);
+    void DrawWhileEditing(CDC* pDC);
+    void DrawFullPaint(CDC* pDC);
+    void DrawPageDecorations(CDC* pDC);
+    void FillPaper(CDC* pDC, const CRect& clip);
+    CRect GetGridArea(CDC* pDC, int nGrid);
+    void DrawGridDots(CDC* pDC, const CRect& area, int nGrid, CPoint first);
+    // Tracking parts (TelvaViewTrack.cpp).
+    CDC* MakePreparedClientDC();
+    void MakeTrackDC(CPen* pPen);
+    void ReleaseTrackDC();
+    BOOL MovedSelectionFits(int dx, int dy) const;
+    void DrawTrackOutline();
+    void DrawSelectionRectFeedback();
+    void DrawSelectedObjects();
+    void DrawHandleFeedback(BOOL bHeadOnly);
+    // Input parts (TelvaViewInput.cpp).
+    BOOL IsGuideTool() const;
+    void ShowContextMenu(CPoint point);
+    void ScrollWhileEditing(UINT nScrollCode, UINT nPos);
+    CTelvaObj* GetSingleSelected() const;
 
     static int s_nCurrentTool;
 };

@@ -1,11 +1,6 @@
-// Quillomark: starts the Qt application; the application shell comes with its own classes.
-#include <QApplication>
-#include <QTimer>
+// Quillomark: the one application object, run by the framework.
+#include "app/TelvaApp.h"
 
-int main(int argc, char* argv[])
-{
-    QApplication application(argc, argv);
-    QApplication::setApplicationName("Quillomark");
-    QTimer::singleShot(0, &application, &QApplication::quit);
-    return QApplication::exec();
-}
+CTelvaApp theApp;
+
+int main(int argc, char* argv[]) { return AfxWinMain(argc, argv); }

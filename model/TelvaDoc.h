@@ -130,6 +130,13 @@ public:
     CRect GetPasteboardRect() const { return m_rcPasteboard; }
     BOOL IsFacingPages() const { return m_bFacingPages; }
 
+    // ---- Drawing for a view (TelvaDocDrawing.cpp) ---------------------------------------------
+    // The clip rectangle is in document twips; a printing DC draws the view's print page.
+    void DrawDocument(CDC* pDC, CTelvaView* pView, const CRect& clip);
+    void DrawMargins(CTelvaView* pView, CDC* pDC);
+    void DrawPageBorder(CTelvaView* pView, CDC* pDC);
+    void DrawGuides(CDC* pDC, CTelvaView* pView);
+
     // ---- Object placement and lookups (TelvaDocObjects.cpp) -----------------------------------
     void Add(CTelvaObj* pObj);
     void AddList(CObList* pList);
@@ -246,6 +253,16 @@ private:
     // Spread commands end any edit in progress by returning to the select tool.
     void ReturnToSelectTool();
     void DeleteParagraphStyles();
+    // The parts of DrawDocument and DrawMargins (TelvaDocDrawing.cpp).
+    void DrawShownMasters(CDC* pDC, CTelvaView* pView, const CRect& clip);
+    void DrawSinglePage(CDC* pDC, CTelvaView* pView, const CRect& clip);
+    void DrawFacingSpread(CDC* pDC, CTelvaView* pView, const CRect& clip);
+    void DrawLeftMaster(int nLeft, int nRight, CPage* pLeft, CDC* pDC, CTelvaView* pView, const CRect& clip);
+    void DrawRightMaster(int nLeft, int nRight, CPage* pRight, CDC* pDC, CTelvaView* pView, const CRect& clip);
+    void DrawPrintedPage(CDC* pDC, CTelvaView* pView, const CRect& clip);
+    void DrawMasterFor(int nPageIndex, CPage* pMaster, CDC* pDC, CTelvaView* pView, const CRect& clip);
+    void DrawShiftedMaster(int nPageIndex, CPage* pMaster, CDC* pDC, CTelvaView* pView, const CRect& clip);
+    void DrawMarginFrame(CDC* pDC, const CRect& frame) const;
     // The file's parts (TelvaDocFile.cpp).
     void WriteDocument(CArchive& ar, WORD version);
     void ReadDocument(CArchive& ar);

@@ -179,11 +179,19 @@ void CTelvaDoc::GetSpreadOf(const CPage* pPage, MasterSpread& spread) const
     spread.right = PageAt(m_pages, right);
 }
 
+// The outside page paired with booklet sheet n; the middle page of an odd booklet prints once,
+// beside a blank partner.
+static int BookletPartner(int n, int count)
+{
+    const int partner = count - n - 1;
+    return partner == n ? -1 : partner;
+}
+
 int CTelvaDoc::GetSpreadLeftPage(int n, BOOL bBooklet) const
 {
     const int count = static_cast<int>(m_pages.GetSize());
     if (bBooklet)
-        return (n & 1) ? n : count - n - 1;
+        return (n & 1) ? n : BookletPartner(n, count);
     if (n == 0)
         return -1;
     return 2 * n - 1 < count ? 2 * n - 1 : -1;
@@ -193,7 +201,7 @@ int CTelvaDoc::GetSpreadRightPage(int n, BOOL bBooklet) const
 {
     const int count = static_cast<int>(m_pages.GetSize());
     if (bBooklet)
-        return (n & 1) ? count - n - 1 : n;
+        return (n & 1) ? BookletPartner(n, count) : n;
     return 2 * n < count ? 2 * n : -1;
 }
 

@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-extra fonts-urw-base35
   qpdf poppler-utils ghostscript imagemagick python3 python3-olefile
+  wamerican
 )
 
 missing=()

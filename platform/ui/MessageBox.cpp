@@ -16,7 +16,13 @@ namespace {
 
 MessageBoxAnswer g_answer;
 HWND (*g_mainWindow)() = nullptr;
-std::string g_appName;
+// Made on first use: the program's application object is itself a static object and sets it
+// while the static objects are constructed.
+std::string& AppName()
+{
+    static std::string name;
+    return name;
+}
 
 struct ButtonKind {
     int id;
@@ -92,7 +98,7 @@ int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type)
 int AfxMessageBox(LPCSTR text, UINT type, UINT)
 {
     HWND owner = g_mainWindow != nullptr ? g_mainWindow() : nullptr;
-    return MessageBox(owner, text, g_appName.empty() ? nullptr : g_appName.c_str(), type);
+    return MessageBox(owner, text, AppName().empty() ? nullptr : AppName().c_str(), type);
 }
 
 int AfxMessageBox(UINT id, UINT type, UINT helpId)
@@ -107,7 +113,7 @@ void SetMessageBoxAnswer(MessageBoxAnswer answer) { g_answer = std::move(answer)
 void SetMessageBoxDefaults(HWND (*mainWindow)(), LPCSTR appName)
 {
     g_mainWindow = mainWindow;
-    g_appName = appName != nullptr ? appName : "";
+    AppName() = appName != nullptr ? appName : "";
     // Framework exceptions reported by ReportError appear in the program's own boxes.
     AfxSetExceptionReporter(ReportThroughBox);
 }

@@ -207,7 +207,6 @@ protected:
         m_scratch = fs::temp_directory_path() / ("qm-links-" + std::to_string(::getpid()));
         fs::create_directories(m_scratch);
         m_links = fs::path(GetProgramFolder().GetString()) / "Drawing Samples" / "Links";
-        m_createdLinks = !fs::exists(m_links);
         fs::create_directories(m_links);
         const char* path = std::getenv("PATH");
         m_savedPath = path ? path : "";
@@ -216,10 +215,9 @@ protected:
     {
         ::setenv("PATH", m_savedPath.c_str(), 1);
         fs::remove_all(m_scratch);
+        // The links folder stays: tests running in parallel processes share it.
         for (const fs::path& file : m_linkFiles)
             fs::remove(file);
-        if (m_createdLinks)
-            fs::remove_all(m_links.parent_path());
     }
     static void Touch(const fs::path& file) { std::ofstream(file) << "picture"; }
     fs::path LinkFile(const std::string& name)
@@ -231,7 +229,6 @@ protected:
 
     fs::path m_scratch;
     fs::path m_links;
-    bool m_createdLinks = false;
     std::vector<fs::path> m_linkFiles;
     std::string m_savedPath;
 };

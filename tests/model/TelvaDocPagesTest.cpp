@@ -64,6 +64,22 @@ TEST(DocumentSpreads, BookletSpreadsPairTheOutsidePages)
     EXPECT_EQ(doc.GetSpreadRightPage(4, FALSE), -1);
 }
 
+TEST(DocumentSpreads, OddBookletsEndWithTheMiddlePageBesideABlank)
+{
+    CTelvaDoc doc;
+    AddPages(doc, 5);
+    // Three sheets: (4, 0), (1, 3), then page 2 alone on the right.
+    const int expected[3][2] = {{4, 0}, {1, 3}, {-1, 2}};
+    for (int n = 0; n < 3; ++n) {
+        EXPECT_EQ(doc.GetSpreadLeftPage(n, TRUE), expected[n][0]) << n;
+        EXPECT_EQ(doc.GetSpreadRightPage(n, TRUE), expected[n][1]) << n;
+    }
+    CTelvaDoc three;
+    AddPages(three, 3);
+    EXPECT_EQ(three.GetSpreadLeftPage(1, TRUE), 1);
+    EXPECT_EQ(three.GetSpreadRightPage(1, TRUE), -1);
+}
+
 TEST(DocumentSpreads, CurrentIndexIsClampedIntoTheArrayOfTheMode)
 {
     CTelvaDoc doc;

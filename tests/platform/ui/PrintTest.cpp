@@ -23,6 +23,7 @@
 #include "platform/ui/View.h"
 #include "platform/ui/WinApp.h"
 #include "platform/win/GlobalMemory.h"
+#include "tests/platform/ui/PdfTestSupport.h"
 
 namespace {
 
@@ -97,26 +98,13 @@ protected:
         return QString::fromLocal8Bit(process.readAllStandardOutput());
     }
     // The PDF's pages as pdftoppm renders them at 10 dots per inch.
-    std::vector<QImage> RenderedPages()
-    {
-        QString prefix = folder.filePath("page");
-        Run("pdftoppm", {"-r", "10", QString::fromStdString(pdf), prefix});
-        std::vector<QImage> pages;
-        for (int i = 1;; ++i) {
-            QImage page(prefix + "-" + QString::number(i) + ".ppm");
-            if (page.isNull())
-                break;
-            pages.push_back(page);
-        }
-        return pages;
-    }
+    std::vector<QImage> RenderedPages() { return RenderPdfPages(pdf, folder.filePath("page")); }
     QString PdfPageSize() { return Run("pdfinfo", {QString::fromStdString(pdf)}).section("Page size:", 1).section('\n', 0, 0).trimmed(); }
 };
 
 bool Near(QRgb pixel, QRgb expected)
 {
-    return std::abs(qRed(pixel) - qRed(expected)) < 40 && std::abs(qGreen(pixel) - qGreen(expected)) < 40 &&
-           std::abs(qBlue(pixel) - qBlue(expected)) < 40;
+    return NearColour(pixel, expected);
 }
 
 TEST_F(PrintTest, PrintsTwoPagesIntoAPdfFileThatPopplerRenders)

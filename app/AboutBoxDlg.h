@@ -1,0 +1,23 @@
+// Help > About: the version, the maker's contact lines, the memory and free disk space.
+#pragma once
+
+#include "platform/mfc/String.h"
+#include "platform/ui/Dialog.h"
+
+class CAboutBoxDlg : public CDialog {
+public:
+    explicit CAboutBoxDlg(CWnd* pParent = nullptr);
+
+    BOOL OnInitDialog() override;
+
+    // The texts of the memory and disk lines.
+    static CString FormatMemory(unsigned long long totalBytes);
+    static CString FormatDiskFree(bool known, unsigned long long freeBytes, char drive);
+
+protected:
+    void OnOnline();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void SetItemText(int id, const CString& text);
+};

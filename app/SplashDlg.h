@@ -1,0 +1,17 @@
+// The start-up window: a captionless modeless dialog in the middle of the screen showing the
+// start-up picture while the program loads.
+#pragma once
+
+#include "app/StartupPictureWnd.h"
+#include "platform/ui/Dialog.h"
+
+class CSplashDlg : public CDialog {
+public:
+    explicit CSplashDlg(CWnd* pParent = nullptr);
+
+    BOOL Create(CWnd* pParent);
+    BOOL OnInitDialog() override;
+    static BOOL GetProgramFolder(char* buffer);
+
+    CStartupPictureWnd m_picture;
+};

@@ -1,0 +1,177 @@
+// The program's start-up as the user sees it: the maximised main frame with one document
+// window, the mail item of the File menu, a bad file on the command line, and the settings
+// written at exit.
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/MainFrame.h"
+#include "app/TelvaApp.h"
+#include "app/res/resource.h"
+#include "platform/res/FrameworkIds.h"
+#include "platform/res/MenuFlags.h"
+#include "platform/ui/MDIChildWnd.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/MessageBox.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class StartUpTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/quillomark-startup-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        m_folder = pattern;
+        // Registration of the file type writes under the data folder: keep it out of $HOME.
+        setenv("XDG_CONFIG_HOME", (m_folder + "/config").c_str(), 1);
+        setenv("XDG_DATA_HOME", (m_folder + "/data").c_str(), 1);
+        SetMessageBoxAnswer([this](LPCSTR text, LPCSTR, UINT) {
+            m_messages.emplace_back(text);
+            return IDOK;
+        });
+        m_app = std::make_unique<CTelvaApp>();
+    }
+
+    void TearDown() override
+    {
+        if (m_app->m_pMainWnd != nullptr)
+            m_app->m_pMainWnd->DestroyWindow();
+        m_app.reset();
+        SetMessageBoxAnswer(nullptr);
+        fs::remove_all(m_folder);
+    }
+
+    void StartWith(std::vector<std::string> arguments)
+    {
+        m_arguments = std::move(arguments);
+        m_argv.clear();
+        for (std::string& argument : m_arguments)
+            m_argv.push_back(argument.data());
+        m_app->SetCommandLine(static_cast<int>(m_argv.size()), m_argv.data());
+    }
+
+    CMainFrame* MainFrame() const { return dynamic_cast<CMainFrame*>(m_app->m_pMainWnd); }
+
+    static std::vector<std::string> ItemTexts(CMenu* pMenu)
+    {
+        std::vector<std::string> texts;
+        for (UINT i = 0; i < pMenu->GetMenuItemCount(); ++i) {
+            CString text;
+            pMenu->GetMenuString(i, text, MF_BYPOSITION);
+            texts.emplace_back(text.GetString());
+        }
+        return texts;
+    }
+
+    std::string m_folder;
+    std::vector<std::string> m_messages;
+    std::vector<std::string> m_arguments;
+    std::vector<char*> m_argv;
+    std::unique_ptr<CTelvaApp> m_app;
+};
+
+TEST_F(StartUpTest, OpensTheMaximisedMainFrameWithOneMaximisedDocument)
+{
+    StartWith({"quillomark"});
+    ASSERT_TRUE(m_app->InitInstance());
+    EXPECT_TRUE(m_messages.empty());
+    CMainFrame* pFrame = MainFrame();
+    ASSERT_NE(pFrame, nullptr);
+    EXPECT_EQ(m_app->m_nCmdShow, SW_SHOWMAXIMIZED);
+    EXPECT_TRUE(pFrame->IsWindowVisible());
+    EXPECT_TRUE(pFrame->IsZoomed());
+    BOOL maximized = FALSE;
+    CMDIChildWnd* pChild = pFrame->MDIGetActive(&maximized);
+    ASSERT_NE(pChild, nullptr);
+    EXPECT_TRUE(maximized);
+    EXPECT_EQ(m_app->GetOpenDocumentCount(), 1);
+    EXPECT_NE(pFrame->GetActiveTelvaView(), nullptr);
+    CString title;
+    pFrame->GetWindowText(title);
+    EXPECT_NE(std::string(title.GetString()).find("Quillomark"), std::string::npos) << title.GetString();
+    EXPECT_NE(std::string(title.GetString()).find("Untitled"), std::string::npos) << title.GetString();
+
+    // The document menu; its File menu has its mail item already, so start-up adds none.
+    CMenu documentMenu;
+    ASSERT_TRUE(documentMenu.LoadMenu(IDR_TELVATYPE));
+    CMenu* pMenu = pFrame->GetMenu();
+    ASSERT_NE(pMenu, nullptr);
+    EXPECT_EQ(pMenu->GetMenuItemCount(), documentMenu.GetMenuItemCount());
+    std::vector<std::string> fileItems = ItemTexts(pMenu->GetSubMenu(0));
+    EXPECT_EQ(fileItems, ItemTexts(documentMenu.GetSubMenu(0)));
+    EXPECT_EQ(std::count(fileItems.begin(), fileItems.end(), "Sen&d..."), 1);
+    EXPECT_EQ(m_app->m_unitName, CString(m_app->GetCurrentUnitName()));
+    EXPECT_STREQ(m_app->m_pszHelpFilePath, "QUILLOMARK2.HLP");
+}
+
+TEST_F(StartUpTest, RegistersTheDocumentTypeUnderTheDataFolder)
+{
+    StartWith({"quillomark"});
+    ASSERT_TRUE(m_app->InitInstance());
+    bool found = false;
+    for (const auto& entry : fs::recursive_directory_iterator(m_folder + "/data"))
+        found = found || entry.path().extension() == ".desktop";
+    EXPECT_TRUE(found);
+}
+
+TEST_F(StartUpTest, TheSendItemGoesAheadOfASeparatorBeforeTheLastItemOnce)
+{
+    struct Case {
+        std::vector<const char*> items;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {{"&New", "E&xit"}, {"&New", "Sen&d...", "", "E&xit"}},
+        {{"&New", "Sen&d...", "E&xit"}, {"&New", "Sen&d...", "E&xit"}},
+        {{"Send...", "E&xit"}, {"Send...", "Sen&d...", "", "E&xit"}},   // exact text only
+    };
+    for (const Case& c : cases) {
+        CMenu bar;
+        CMenu file;
+        ASSERT_TRUE(bar.CreateMenu());
+        ASSERT_TRUE(file.CreatePopupMenu());
+        UINT id = 100;
+        for (const char* item : c.items)
+            file.AppendMenu(MF_STRING, id++, item);
+        bar.AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(file.Detach()), "&File");
+        CTelvaApp::AddSendMailItem(&bar);
+        EXPECT_EQ(ItemTexts(bar.GetSubMenu(0)), c.expected) << c.items.size();
+    }
+}
+
+TEST_F(StartUpTest, ADamagedFileOnTheCommandLineFailsWithTheFrameworkMessage)
+{
+    const std::string path = m_folder + "/damaged.qmk";
+    std::ofstream(path, std::ios::binary) << "this is no Quillomark document";
+    StartWith({"quillomark", path});
+    EXPECT_FALSE(m_app->InitInstance());
+    ASSERT_FALSE(m_messages.empty());
+    EXPECT_EQ(m_messages.back(), "Failed to process shell command");
+    EXPECT_GE(m_messages.size(), 2u);
+    EXPECT_EQ(m_app->GetOpenDocumentCount(), 0);
+}
+
+TEST_F(StartUpTest, ExitInstanceWritesTheOptions)
+{
+    StartWith({"quillomark"});
+    ASSERT_TRUE(m_app->InitInstance());
+    m_app->m_gridSize = 720;
+    m_app->ExitInstance();
+    std::ifstream ini(m_folder + "/config/quillomark/quillomark.ini");
+    ASSERT_TRUE(ini.good());
+    std::string text((std::istreambuf_iterator<char>(ini)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("[Options]"), std::string::npos);
+    EXPECT_NE(text.find("720"), std::string::npos);
+}
+
+}  // namespace

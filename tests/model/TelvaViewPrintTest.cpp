@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <QImage>
+#include <QTemporaryDir>
+
+#include "app/TelvaView.h"
+#include "model/Page.h"
+#include "model/TelvaDoc.h"
+#include "model/TelvaObj.h"
+#include "platform/gdi/mfc/DC.h"
+#include "platform/res/DialogIds.h"
+#include "platform/ui/CommonDialog.h"
+#include "platform/ui/FilePrompt.h"
+#include "platform/ui/PrintDialog.h"
+#include "platform/ui/PrintInfo.h"
+#include "platform/ui/PrintRecords.h"
+#include "platform/win/GlobalMemory.h"
+#include "tests/model/ViewTestSupport.h"
+#include "tests/platform/ui/PdfTestSupport.h"
+
+namespace {
+
+constexpr int kLetterW = 12240;
+constexpr int kLetterH = 15840;
+
+// A square of one colour over its bounds.
+class SquareObj : public CTelvaObj {
+public:
+    SquareObj(const CRect& bounds, COLORREF colour) : CTelvaObj(bounds), m_colour(colour) {}
+    void Draw(CDC* pDC, CTelvaView*) override { pDC->FillSolidRect(&m_rcBounds, m_colour); }
+
+private:
+    COLORREF m_colour;
+};
+
+// The framework's File > Print is protected in the view; the tests start it as the menu would.
+struct PrintCommand : CTelvaView {
+    static void Run(CTelvaView& view) { (view.*(&PrintCommand::OnFilePrint))(); }
+};
+
+class ViewPrinting : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        pdf = folder.filePath("print.pdf").toStdString();
+        SetCommonDialogAnswer([this](CCommonDialog& dialog) {
+            if (onDialog)
+                onDialog(static_cast<CPrintDialog&>(dialog).m_pd);
+            return INT_PTR(IDOK);
+        });
+        SetFilePromptAnswer([this](CString& name, BOOL open) {
+            name = pdf.c_str();
+            return !open;
+        });
+        doc.m_sizePage = CSize(kLetterW, kLetterH);
+    }
+    void TearDown() override
+    {
+        SetCommonDialogAnswer(nullptr);
+        SetFilePromptAnswer(nullptr);
+    }
+    CPage* AddPage(const CRect& square, COLORREF colour)
+    {
+        CPage* pPage = new CPage;
+        pPage->m_objects.AddTail(new SquareObj(square, colour));
+        doc.m_pages.Add(pPage);
+        return pPage;
+    }
+    std::vector<QImage> RenderedPages() { return RenderPdfPages(pdf, folder.filePath("sheet")); }
+
+    QTemporaryDir folder;
+    std::string pdf;
+    std::function<void(PRINTDLG&)> onDialog;
+    ViewWindow window;
+    CTelvaDoc& doc = *window.doc;
+    CTelvaView& view = *window.view;
+};
+
+}  // namespace
+
+TEST_F(ViewPrinting, TwoPagesPrintTheirObjectsWithoutThePageBorder)
+{
+    AddPage(CRect(1440, 1440, 4320, 4320), RGB(255, 0, 0));           // 1 to 3 inches
+    AddPage(CRect(7200, 10080, 10080, 12960), RGB(0, 0, 255));        // 5 to 7, 7 to 9 inches
+    PrintCommand::Run(view);
+
+    std::vector<QImage> pages = RenderedPages();
+    ASSERT_EQ(2u, pages.size());
+    const QImage& one = pages[0];
+    const QImage& two = pages[1];
+    ASSERT_EQ(85, one.width());
+    ASSERT_EQ(110, one.height());
+    EXPECT_TRUE(NearColour(one.pixel(20, 20), qRgb(255, 0, 0)));
+    EXPECT_TRUE(NearColour(one.pixel(60, 80), qRgb(255, 255, 255)));
+    EXPECT_TRUE(NearColour(two.pixel(20, 20), qRgb(255, 255, 255)));
+    EXPECT_TRUE(NearColour(two.pixel(60, 80), qRgb(0, 0, 255)));
+    // The screen's page border and its shadow stay off the paper.
+    for (const QImage* page : {&one, &two}) {
+        for (int y = 0; y < page->height(); y += 5) {
+            EXPECT_TRUE(NearColour(page->pixel(page->width() - 1, y), qRgb(255, 255, 255))) << y;
+            EXPECT_TRUE(NearColour(page->pixel(0, y), qRgb(255, 255, 255))) << y;
+        }
+    }
+    EXPECT_FALSE(view.m_bPrintSpreads);
+    EXPECT_EQ(CSize(300, 300), view.m_printDpi);
+}
+
+TEST_F(ViewPrinting, ThePaperFollowsThePageAndTheRangeTheNumbering)
+{
+    AddPage(CRect(0, 0, 10, 10), RGB(0, 0, 0));
+    doc.m_pageNumbering.start = 9;
+    DEVMODE asked = {};
+    int fromPage = 0;
+    int maxPage = 0;
+    onDialog = [&](PRINTDLG& pd) {
+        asked = *static_cast<DEVMODE*>(GlobalLock(pd.hDevMode));
+        GlobalUnlock(pd.hDevMode);
+        fromPage = pd.nMinPage;
+        maxPage = pd.nMaxPage;
+    };
+    PrintCommand::Run(view);
+    EXPECT_EQ(DMORIENT_PORTRAIT, asked.dmOrientation);
+    EXPECT_EQ(0, asked.dmPaperSize);
+    EXPECT_EQ(2159, asked.dmPaperWidth);
+    EXPECT_EQ(2794, asked.dmPaperLength);
+    EXPECT_EQ(10, fromPage);
+    EXPECT_EQ(10, maxPage);
+    EXPECT_EQ(10, view.m_nFirstPageNumber);
+    EXPECT_EQ(1u, RenderedPages().size());
+}
+
+TEST_F(ViewPrinting, SpreadsAskForLandscapePaperTwiceAsWide)
+{
+    doc.m_bFacingPages = TRUE;
+    AddPage(CRect(kLetterW + 1440, 1440, kLetterW + 4320, 4320), RGB(255, 0, 0));
+    DEVMODE asked = {};
+    onDialog = [&](PRINTDLG& pd) {
+        asked = *static_cast<DEVMODE*>(GlobalLock(pd.hDevMode));
+        GlobalUnlock(pd.hDevMode);
+    };
+    view.m_bPrintSpreads = TRUE;
+    PrintCommand::Run(view);
+    EXPECT_EQ(DMORIENT_LANDSCAPE, asked.dmOrientation);
+    EXPECT_EQ(4318, asked.dmPaperLength);
+    EXPECT_EQ(2794, asked.dmPaperWidth);
+    EXPECT_EQ(DMDUP_SIMPLEX, asked.dmDuplex);
+    EXPECT_FALSE(view.m_bPrintSpreads);   // cleared once the job ends
+    std::vector<QImage> sheets = RenderedPages();
+    ASSERT_EQ(1u, sheets.size());
+    // Page 0 is a right page: it prints on the sheet's right half.
+    EXPECT_TRUE(NearColour(sheets[0].pixel(85 + 20, 20), qRgb(255, 0, 0)));
+    EXPECT_TRUE(NearColour(sheets[0].pixel(20, 20), qRgb(255, 255, 255)));
+}
+
+TEST_F(ViewPrinting, CatalogPrintingOfAnOddBookletKeepsTheMiddlePage)
+{
+    doc.m_bFacingPages = TRUE;
+    // Right, left, right pages: each square sits in its page's own frame.
+    AddPage(CRect(kLetterW + 1440, 1440, kLetterW + 4320, 4320), RGB(255, 0, 0));
+    AddPage(CRect(1440, 1440, 4320, 4320), RGB(0, 160, 0));
+    AddPage(CRect(kLetterW + 1440, 1440, kLetterW + 4320, 4320), RGB(0, 0, 255));
+    view.m_bPrintSpreads = TRUE;
+    view.m_bCatalogPrinting = TRUE;
+    PrintCommand::Run(view);
+    std::vector<QImage> sheets = RenderedPages();
+    ASSERT_EQ(2u, sheets.size());
+    // Sheet 1: the last page on the left, the first on the right.
+    EXPECT_TRUE(NearColour(sheets[0].pixel(20, 20), qRgb(0, 0, 255)));
+    EXPECT_TRUE(NearColour(sheets[0].pixel(85 + 20, 20), qRgb(255, 0, 0)));
+    // Sheet 2: the middle page on the left beside a blank partner.
+    EXPECT_TRUE(NearColour(sheets[1].pixel(20, 20), qRgb(0, 160, 0)));
+    EXPECT_TRUE(NearColour(sheets[1].pixel(85 + 20, 20), qRgb(255, 255, 255)));
+}
