@@ -8,6 +8,7 @@
 #include "model/TelvaObj.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/mfc/DC.h"
+#include "platform/res/FrameworkIds.h"
 #include "platform/ui/WindowMapEntries.h"
 #include "platform/ui/WindowMessages.h"
 #include "platform/win/RegisteredIds.h"
@@ -33,6 +34,10 @@ BEGIN_MESSAGE_MAP(CTelvaView, CScrollView)
     ON_WM_SIZE()
     ON_WM_SETCURSOR()
     ON_MESSAGE(WM_USER, OnRealizePalette)
+    // Printing runs through the framework's protocol.
+    ON_COMMAND(ID_FILE_PRINT, OnFilePrint)
+    ON_COMMAND(ID_FILE_PRINT_DIRECT, OnFilePrint)
+    ON_COMMAND(ID_FILE_PRINT_PREVIEW, OnFilePrintPreview)
 END_MESSAGE_MAP()
 
 int CTelvaView::s_nCurrentTool = 0;

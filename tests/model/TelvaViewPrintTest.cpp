@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/res/FrameworkIds.h"
+
 #include <string>
 #include <vector>
 
@@ -85,7 +87,7 @@ TEST_F(ViewPrinting, TwoPagesPrintTheirObjectsWithoutThePageBorder)
 {
     AddPage(CRect(1440, 1440, 4320, 4320), RGB(255, 0, 0));           // 1 to 3 inches
     AddPage(CRect(7200, 10080, 10080, 12960), RGB(0, 0, 255));        // 5 to 7, 7 to 9 inches
-    PrintCommand::Run(view);
+    view.SendMessage(WM_COMMAND, MAKEWPARAM(ID_FILE_PRINT, 0), 0);   // File > Print
 
     std::vector<QImage> pages = RenderedPages();
     ASSERT_EQ(2u, pages.size());
