@@ -26,6 +26,7 @@
 #include "platform/ui/WindowMessages.h"
 
 class CComboBox;
+class CDocument;
 class CMenu;
 class CSplashDlg;
 struct FillRecord;
@@ -66,6 +67,11 @@ public:
     void OnHelp();
     void OnHelpIndex();
     void OnFileOpen();
+    void OnFileNewFromTemplate();
+    // Opens a copy of the template as a new untitled document; NULL when it cannot be opened.
+    CDocument* OpenTemplateCopy(LPCSTR templatePath);
+    // The main frame's modeless tip window, made the first time; also Help > Tips of the Day.
+    void ShowTipWindow();
 
     // --- Platform and program folder (TelvaApp.cpp) ---
     static int GetWindowsPlatform();

@@ -76,6 +76,8 @@ BOOL CTelvaApp::InitInstance()
     OnIdle(0);
     DestroySplash();
     ShowMainFrameMaximized();
+    if (m_showTipAtStartUp)
+        ShowTipWindow();
     AddSendMailItem(m_pMainWnd->GetMenu());
     return TRUE;
 }
@@ -135,7 +137,7 @@ void CTelvaApp::ShowMainFrameMaximized()
     if (CMDIChildWnd* pChild = pFrame->MDIGetActive()) {
         pChild->MDIMaximize();
         if (CTelvaView* pView = pFrame->GetActiveTelvaView())
-            pView->m_nZoomIndex = kPageWidthZoom;
+            pView->SetZoom(kPageWidthZoom);
     }
     pFrame->ShowWindow(m_nCmdShow);
     pFrame->UpdateWindow();

@@ -2,6 +2,7 @@
 #include "app/TelvaView.h"
 
 #include "app/TelvaApp.h"
+#include "app/res/resource.h"
 #include "model/TelvaDoc.h"
 #include "model/TelvaItem.h"
 #include "model/TelvaOleObj.h"
@@ -38,6 +39,13 @@ BEGIN_MESSAGE_MAP(CTelvaView, CScrollView)
     ON_COMMAND(ID_FILE_PRINT, OnFilePrint)
     ON_COMMAND(ID_FILE_PRINT_DIRECT, OnFilePrint)
     ON_COMMAND(ID_FILE_PRINT_PREVIEW, OnFilePrintPreview)
+    // 200% to Whole Page have neighbouring ids; 400% and 600% lie elsewhere.
+    ON_COMMAND_RANGE(ID_ZOOM_200, ID_ZOOM_WHOLE_PAGE, OnZoom)
+    ON_COMMAND_RANGE(ID_ZOOM_400, ID_ZOOM_400, OnZoom)
+    ON_COMMAND_RANGE(ID_ZOOM_600, ID_ZOOM_600, OnZoom)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_ZOOM_200, ID_ZOOM_WHOLE_PAGE, OnUpdateZoom)
+    ON_UPDATE_COMMAND_UI(ID_ZOOM_400, OnUpdateZoom)
+    ON_UPDATE_COMMAND_UI(ID_ZOOM_600, OnUpdateZoom)
 END_MESSAGE_MAP()
 
 int CTelvaView::s_nCurrentTool = 0;

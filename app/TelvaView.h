@@ -8,6 +8,7 @@
 #include "platform/mfc/RectFunctions.h"
 #include "platform/ui/ScrollView.h"
 
+class CCmdUI;
 class CDC;
 class CRectTracker;
 class CStatusBar;
@@ -107,6 +108,22 @@ public:
     void SetDocScrollSizesAt(int cx, int cy, int x, int y);
     void ScrollToDocPosition(CPoint point);
     void ShowPopupNearRect(CWnd* pPopup, int l, int t, int r, int b, BOOL bSideFirst, int gap);
+
+    // ---- Zoom and scrolling (TelvaViewZoom.cpp) ------------------------------------------------
+    // Zoom indices: 0 to 7 the fixed ratios from 600% down to 25%, then the two fit modes.
+    static constexpr UINT kZoom100 = 4;
+    static constexpr UINT kZoomPageWidth = 8;
+    static constexpr UINT kZoomWholePage = 9;
+    // MulDiv(4, den, num) of the zoom applied last, in any view; text drawing reads it.
+    static int s_nZoomedFourPixels;
+    void SetZoom(UINT nIndex);
+    void ReapplyZoom() { SetZoom(m_nZoomIndex); }
+    void ApplyZoom();
+    void FitPageWidth();
+    void FitWholePage();
+    void ScrollToSelection();
+    void ScrollToDevicePos(int x, int y);
+    void RefreshScrollBars();
 
     // ---- Painting (TelvaViewPaint.cpp) ---------------------------------------------------------
     void DrawGrid(CDC* pDC);
@@ -258,6 +275,8 @@ protected:
     void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     void OnSize(UINT nType, int cx, int cy);
+    void OnZoom(UINT nID);
+    void OnUpdateZoom(CCmdUI* pCmdUI);
     BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
 
     DECLARE_MESSAGE_MAP()
@@ -303,6 +322,9 @@ private:
     void ShowContextMenu(CPoint point);
     void ScrollWhileEditing(UINT nScrollCode, UINT nPos);
     CTelvaObj* GetSingleSelected() const;
+    // Zoom parts (TelvaViewZoom.cpp).
+    CSize GetPagePixelsAt100();
+    void SetZoomRatio(int num, int den);
 
     static int s_nCurrentTool;
 };

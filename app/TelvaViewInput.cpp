@@ -225,6 +225,8 @@ void CTelvaView::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)
 void CTelvaView::OnSize(UINT nType, int cx, int cy)
 {
     CScrollView::OnSize(nType, cx, cy);
+    // The fit modes follow the window.
+    SetZoom(m_nZoomIndex);
 }
 
 BOOL CTelvaView::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)

@@ -441,3 +441,16 @@
 // Save Options dialog
 #define IDD_SAVE_OPTIONS 424
 #define IDC_SAVE_COMPATIBILITY 1517
+
+// Tips of the Day dialog
+#define IDD_TIP 413
+#define IDC_TIP_SHOW_AT_STARTUP 1462
+#define IDC_TIP_HEADING 1464
+#define IDC_TIP_ICON 1466
+#define IDC_TIP_NEXT 1467
+#define IDC_TIP_TEXT 1468
+
+// New From Template dialog
+#define IDD_TEMPLATE 461
+#define IDC_TEMPLATE_CATEGORY 1629
+#define IDC_TEMPLATE_PREVIEWS 1630

@@ -20,37 +20,14 @@
 #include "platform/ui/MDIChildWnd.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MessageBox.h"
+#include "tests/app/StartedProgram.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class StartUpTest : public ::testing::Test {
+class StartUpTest : public ProgramInTempFolders {
 protected:
-    void SetUp() override
-    {
-        char pattern[] = "/tmp/quillomark-startup-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_folder = pattern;
-        // Registration of the file type writes under the data folder: keep it out of $HOME.
-        setenv("XDG_CONFIG_HOME", (m_folder + "/config").c_str(), 1);
-        setenv("XDG_DATA_HOME", (m_folder + "/data").c_str(), 1);
-        SetMessageBoxAnswer([this](LPCSTR text, LPCSTR, UINT) {
-            m_messages.emplace_back(text);
-            return IDOK;
-        });
-        m_app = std::make_unique<CTelvaApp>();
-    }
-
-    void TearDown() override
-    {
-        if (m_app->m_pMainWnd != nullptr)
-            m_app->m_pMainWnd->DestroyWindow();
-        m_app.reset();
-        SetMessageBoxAnswer(nullptr);
-        fs::remove_all(m_folder);
-    }
-
     void StartWith(std::vector<std::string> arguments)
     {
         m_arguments = std::move(arguments);
@@ -59,8 +36,6 @@ protected:
             m_argv.push_back(argument.data());
         m_app->SetCommandLine(static_cast<int>(m_argv.size()), m_argv.data());
     }
-
-    CMainFrame* MainFrame() const { return dynamic_cast<CMainFrame*>(m_app->m_pMainWnd); }
 
     static std::vector<std::string> ItemTexts(CMenu* pMenu)
     {
@@ -73,11 +48,8 @@ protected:
         return texts;
     }
 
-    std::string m_folder;
-    std::vector<std::string> m_messages;
     std::vector<std::string> m_arguments;
     std::vector<char*> m_argv;
-    std::unique_ptr<CTelvaApp> m_app;
 };
 
 TEST_F(StartUpTest, OpensTheMaximisedMainFrameWithOneMaximisedDocument)

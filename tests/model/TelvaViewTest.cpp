@@ -62,6 +62,8 @@ TEST_F(ViewMapping, ClientPointsClampToThePasteboardAndDocumentPointsDoNot)
 TEST_F(ViewMapping, NarrowScrollAreasAreCentred)
 {
     // At 5% an inch is 5 pixels and the pasteboard 200 pixels square: centred in the window.
+    // An index outside the table keeps the ratio when the hidden bars resize the window.
+    view.m_nZoomIndex = 10;
     view.m_nZoomDen = 20;
     view.SetDocScrollSizes(57600, 57600);
     CRect client;

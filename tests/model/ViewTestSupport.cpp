@@ -23,6 +23,8 @@ ViewWindow::ViewWindow(CTelvaDoc* pDoc) : app("Quillomark tests")
                   &context);
     child->InitialUpdateFrame(doc, TRUE);
     view = static_cast<CTelvaView*>(child->GetActiveView());
+    // At 100% sizing the window keeps the ratio the tests count pixels with.
+    view->m_nZoomIndex = CTelvaView::kZoom100;
 }
 
 ViewWindow::~ViewWindow()

@@ -1,12 +1,19 @@
 // Build-time generator of the program folder's binary data files: the gradient presets, written
-// by the application's own preset writer, and the spelling word list, converted from a plain
-// dictionary (one UTF-8 word a line).
+// by the application's own preset writer, the spelling word list, converted from a plain
+// dictionary (one UTF-8 word a line), a template document saved by the document's own writer
+// with its preview picture, and the start-up picture.
 //
 //   quillomark-data <program folder> [<dictionary>]
 //
 // Without a readable dictionary the word list is written empty, so the program still starts.
 #include <QApplication>
 #include <QByteArray>
+#include <QColor>
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPen>
 #include <QString>
 
 #include <cstdio>
@@ -17,7 +24,10 @@
 
 #include "app/TelvaApp.h"
 #include "model/FillRecord.h"
+#include "model/DrawPenBrush.h"
 #include "model/GradientStopBlock.h"
+#include "model/Page.h"
+#include "model/TelvaDoc.h"
 #include "platform/mfc/Archive.h"
 #include "platform/mfc/File.h"
 
@@ -125,6 +135,97 @@ bool WriteWordList(const std::string& path, const std::set<std::string>& words)
     return true;
 }
 
+// The template's rectangles, in twips from the page's top-left corner.
+struct TemplateBox {
+    CRect place;
+    BYTE r, g, b;
+};
+
+const TemplateBox kFlyerBoxes[] = {
+    {CRect(720, 720, 11520, 3600), 0, 84, 147},
+    {CRect(720, 4320, 5760, 9360), 255, 153, 0},
+    {CRect(6480, 4320, 11520, 9360), 102, 170, 68},
+    {CRect(720, 10080, 11520, 15120), 230, 230, 230},
+};
+const char kTemplateCategory[] = "Flyers";
+const char kTemplateName[] = "Flyer";
+const int kPreviewWidth = 170;
+
+bool WriteTemplateDocument(const CString& path, CSize& pageSize)
+{
+    CTelvaDoc doc;
+    doc.OnNewDocument();
+    CPage* page = doc.GetCurrentPage();
+    const CPoint origin = doc.GetCurrentPageFrame().TopLeft();
+    for (const TemplateBox& box : kFlyerBoxes) {
+        CRect bounds = box.place;
+        bounds.OffsetRect(origin);
+        auto* object = new CDrawPenBrush(bounds);
+        object->m_fill.kind = FillRecord::kSolid;
+        object->m_fill.colour = RGB(box.r, box.g, box.b);
+        doc.Add(object);
+    }
+    page->m_guideLines.AddGuide(TRUE, origin.x + 720);
+    page->m_guideLines.AddGuide(TRUE, origin.x + 11520);
+    page->m_guideLines.AddGuide(FALSE, origin.y + 720);
+    pageSize = doc.GetPageSize();
+    return doc.OnSaveDocument(path) != FALSE;
+}
+
+// The preview shows the page and its rectangles at the list's cell size.
+bool WriteTemplatePreview(const QString& path, const CSize& page)
+{
+    const double scale = static_cast<double>(kPreviewWidth) / page.cx;
+    QImage image(kPreviewWidth, static_cast<int>(page.cy * scale), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    for (const TemplateBox& box : kFlyerBoxes) {
+        const QRectF place(box.place.left * scale, box.place.top * scale, box.place.Width() * scale,
+                           box.place.Height() * scale);
+        painter.fillRect(place, QColor(box.r, box.g, box.b));
+    }
+    painter.setPen(Qt::black);
+    painter.drawRect(0, 0, image.width() - 1, image.height() - 1);
+    painter.end();
+    return image.save(path, "PNG");
+}
+
+bool WriteTemplate(const std::string& folder)
+{
+    const QString category = QString::fromStdString(folder) + "/Templates/" + kTemplateCategory;
+    if (!QDir().mkpath(category))
+        return false;
+    const QString base = category + "/" + kTemplateName;
+    const CString document((base + ".qmk").toLocal8Bit().constData());
+    CSize pageSize;
+    return WriteTemplateDocument(document, pageSize) && WriteTemplatePreview(base + ".png", pageSize);
+}
+
+// The start-up picture: the program's own figures (a page, a curve, a rectangle and an
+// ellipse) on a blue ground, 24-bit so every reader of BMP files takes it.
+bool WriteStartupPicture(const std::string& path)
+{
+    QImage image(396, 150, QImage::Format_RGB888);
+    image.fill(QColor(0, 84, 147));
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::white);
+    painter.drawRect(36, 20, 84, 110);
+    painter.setBrush(QColor(255, 153, 0));
+    painter.drawRect(150, 40, 90, 70);
+    painter.setBrush(QColor(102, 170, 68));
+    painter.drawEllipse(260, 30, 100, 90);
+    QPen curve(QColor(0, 84, 147), 4);
+    painter.setPen(curve);
+    painter.setBrush(Qt::NoBrush);
+    QPainterPath wave(QPointF(46, 100));
+    wave.cubicTo(66, 40, 90, 140, 110, 50);
+    painter.drawPath(wave);
+    painter.end();
+    return image.save(QString::fromStdString(path), "BMP");
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -145,7 +246,15 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "quillomark-data: cannot write %s/wlb.dat\n", folder.c_str());
         return 1;
     }
-    std::printf("quillomark-data: %zu gradient presets, %zu words\n", sizeof(kPresets) / sizeof(kPresets[0]),
+    if (!WriteTemplate(folder)) {
+        std::fprintf(stderr, "quillomark-data: cannot write the template in %s/Templates\n", folder.c_str());
+        return 1;
+    }
+    if (!WriteStartupPicture(folder + "/startup.bmp")) {
+        std::fprintf(stderr, "quillomark-data: cannot write %s/startup.bmp\n", folder.c_str());
+        return 1;
+    }
+    std::printf("quillomark-data: %zu gradient presets, %zu words, a template, the start-up picture\n", sizeof(kPresets) / sizeof(kPresets[0]),
                 words.size());
     return 0;
 }

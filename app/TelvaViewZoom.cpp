@@ -1,0 +1,272 @@
+// The view's zoom: the ratio table, the two fit modes, the zoom commands, and the scrolling that
+// brings the selection back into view after a zoom.
+#include "app/TelvaView.h"
+
+#include <algorithm>
+
+#include "app/res/resource.h"
+#include "model/TelvaDoc.h"
+#include "platform/gdi/Gdi.h"
+#include "platform/gdi/mfc/DC.h"
+#include "platform/ui/ClientDC.h"
+#include "platform/ui/CmdUI.h"
+#include "platform/win/Arithmetic.h"
+
+int CTelvaView::s_nZoomedFourPixels = 4;
+
+namespace {
+
+constexpr int kTwipsPerInch = 1440;
+constexpr int kPasteboardExtent = 57600;
+constexpr int kSelectTool = 0;
+constexpr int kEditTextTool = 3;
+// Page Width leaves five per cent of the window as a border round the page.
+constexpr double kPageWidthMargin = 1.05;
+
+struct Ratio {
+    int num;
+    int den;
+};
+
+// The fixed zoom ratios by index, 600% down to 25%.
+constexpr Ratio kZoomSteps[] = {{6, 1}, {4, 1}, {2, 1}, {3, 2}, {1, 1}, {3, 4}, {1, 2}, {1, 4}};
+constexpr UINT kZoomStepCount = sizeof(kZoomSteps) / sizeof(kZoomSteps[0]);
+
+// A fitted ratio r snaps to the ratio of the first band whose upper bound it does not pass.
+struct Band {
+    double upTo;
+    Ratio ratio;
+};
+using Bands = Band[5];
+
+constexpr Bands kPageWidthUp = {{1.2, {1, 1}}, {1.5, {6, 5}}, {2.0, {3, 2}}, {2.5, {2, 1}}, {3.0, {5, 2}}};
+// Whole Page jumps from 6/5 straight to 2/1.
+constexpr Bands kWholePageUp = {{1.2, {1, 1}}, {1.5, {6, 5}}, {2.0, {2, 1}}, {2.5, {2, 1}}, {3.0, {5, 2}}};
+constexpr Bands kFitDown = {{1.2, {5, 6}}, {1.5, {2, 3}}, {2.0, {1, 2}}, {2.5, {2, 5}}, {3.0, {1, 3}}};
+
+// Snaps the raw ratio num/den; both are positive.
+Ratio SnapFit(int num, int den, const Bands& up)
+{
+    if (num > den) {
+        const double r = static_cast<double>(num) / den;
+        for (const Band& band : up)
+            if (r <= band.upTo)
+                return band.ratio;
+        return Ratio{static_cast<int>(r), 1};
+    }
+    const double r = static_cast<double>(den) / num;
+    if (r > 1.0)
+        for (const Band& band : kFitDown)
+            if (r <= band.upTo)
+                return band.ratio;
+    return Ratio{1, static_cast<int>(r)};
+}
+
+struct ZoomCommand {
+    UINT id;
+    UINT index;
+};
+
+constexpr ZoomCommand kZoomCommands[] = {
+    {ID_ZOOM_600, 0}, {ID_ZOOM_400, 1}, {ID_ZOOM_200, 2}, {ID_ZOOM_150, 3},        {ID_ZOOM_100, 4},
+    {ID_ZOOM_75, 5},  {ID_ZOOM_50, 6},  {ID_ZOOM_25, 7},  {ID_ZOOM_PAGE_WIDTH, 8}, {ID_ZOOM_WHOLE_PAGE, 9}};
+
+const ZoomCommand* FindZoomCommand(UINT nID)
+{
+    for (const ZoomCommand& command : kZoomCommands)
+        if (command.id == nID)
+            return &command;
+    return nullptr;
+}
+
+BOOL IsStrictlyInside(const CRect& inner, const CRect& outer)
+{
+    return inner.left > outer.left && inner.right < outer.right && inner.top > outer.top &&
+           inner.bottom < outer.bottom;
+}
+
+// One axis of the target after a zoom, with the selection inside the page: centre a page that
+// fits, else a selection that fits, else show the selection's start a twelfth in.
+int TargetInsidePage(int pageStart, int pageSize, int selSize, int anchor, int viewSize)
+{
+    if (pageSize < viewSize)
+        return pageStart + (pageSize - viewSize) / 2;
+    if (selSize < viewSize)
+        return anchor - (viewSize - selSize) / 2;
+    return anchor - viewSize / 12;
+}
+
+// The same with a selection reaching out of the page: centre the two together when both are in
+// view already.
+int TargetOutsidePage(int low, int high, int viewLow, int viewHigh, int selSize, int anchor)
+{
+    const int viewSize = viewHigh - viewLow;
+    if (low > viewLow && high < viewHigh)
+        return low - (viewSize - (high - low)) / 2;
+    if (selSize < viewSize)
+        return anchor - (viewSize - selSize) / 2;
+    return anchor - viewSize / 12;
+}
+
+}  // namespace
+
+// ---- Setting the zoom --------------------------------------------------------------------------
+
+void CTelvaView::SetZoom(UINT nIndex)
+{
+    m_nZoomIndex = nIndex;
+    Invalidate(TRUE);
+    if (nIndex < kZoomStepCount)
+        SetZoomRatio(kZoomSteps[nIndex].num, kZoomSteps[nIndex].den);
+    else if (nIndex == kZoomPageWidth)
+        FitPageWidth();
+    else if (nIndex == kZoomWholePage)
+        FitWholePage();
+    ApplyZoom();
+    UpdateWindow();
+    if (!m_selection.IsEmpty())
+        ScrollToSelection();
+}
+
+void CTelvaView::SetZoomRatio(int num, int den)
+{
+    m_nZoomNum = num;
+    m_nZoomDen = den;
+}
+
+void CTelvaView::ApplyZoom()
+{
+    // Text editing ends at every zoom.
+    if (GetCurrentTool() == kEditTextTool)
+        SetCurrentTool(kSelectTool);
+    SetDocScrollSizes(kPasteboardExtent, kPasteboardExtent);
+    s_nZoomedFourPixels = MulDiv(4, m_nZoomDen, m_nZoomNum);
+    if (CTelvaDoc* pDoc = GetDocument())
+        pDoc->UpdateAllViews(nullptr, 0);
+    UpdateWindow();
+}
+
+CSize CTelvaView::GetPagePixelsAt100()
+{
+    const CTelvaDoc* pDoc = GetDocument();
+    if (!pDoc)
+        return CSize(0, 0);
+    CClientDC dc(nullptr);
+    dc.SetMapMode(MM_ANISOTROPIC);
+    dc.SetWindowExt(kTwipsPerInch, kTwipsPerInch);
+    dc.SetViewportExt(dc.GetDeviceCaps(LOGPIXELSX), dc.GetDeviceCaps(LOGPIXELSY));
+    const CSize page = pDoc->GetPageSize();
+    POINT size = {page.cx, page.cy};
+    dc.LPtoDP(&size, 1);
+    return CSize(size.x, size.y);
+}
+
+// A minimised window has no client area to fit into: the previous ratio stays.
+void CTelvaView::FitPageWidth()
+{
+    CRect client;
+    GetClientRect(&client);
+    const int num = static_cast<int>(client.Width() / kPageWidthMargin);
+    const int den = GetPagePixelsAt100().cx;
+    if (num <= 0 || den <= 0)
+        return;
+    const Ratio ratio = SnapFit(num, den, kPageWidthUp);
+    SetZoomRatio(ratio.num, ratio.den);
+}
+
+void CTelvaView::FitWholePage()
+{
+    CRect client;
+    GetClientRect(&client);
+    const CSize page = GetPagePixelsAt100();
+    if (client.Width() <= 0 || client.Height() <= 0 || page.cx <= 0 || page.cy <= 0)
+        return;
+    const double sx = static_cast<double>(client.Width()) / page.cx;
+    const double sy = static_cast<double>(client.Height()) / page.cy;
+    const Ratio ratio = sx < sy ? SnapFit(client.Width(), page.cx, kWholePageUp)
+                                : SnapFit(client.Height(), page.cy, kWholePageUp);
+    SetZoomRatio(ratio.num, ratio.den);
+}
+
+// ---- The zoom commands -------------------------------------------------------------------------
+
+void CTelvaView::OnZoom(UINT nID)
+{
+    if (const ZoomCommand* command = FindZoomCommand(nID))
+        SetZoom(command->index);
+}
+
+void CTelvaView::OnUpdateZoom(CCmdUI* pCmdUI)
+{
+    const ZoomCommand* command = FindZoomCommand(pCmdUI->m_nID);
+    pCmdUI->SetCheck(command && command->index == m_nZoomIndex);
+}
+
+// ---- Scrolling after a zoom --------------------------------------------------------------------
+
+void CTelvaView::ScrollToSelection()
+{
+    const CTelvaDoc* pDoc = GetDocument();
+    if (!pDoc)
+        return;
+    const CRect sel = m_rcSelection;
+    const CPoint anchor = sel.IsRectEmpty() ? pDoc->GetMargins().TopLeft() : sel.TopLeft();
+    CRect client;
+    GetClientRect(&client);
+    CRect view = client;
+    ClientToDocRect(view);
+    const CRect page = pDoc->GetCurrentPageRect();
+    CPoint target;
+    if (IsStrictlyInside(sel, page)) {
+        if (IsStrictlyInside(page, view))
+            return;
+        target.x = TargetInsidePage(page.left, page.Width(), sel.Width(), anchor.x, view.Width());
+        target.y = TargetInsidePage(page.top, page.Height(), sel.Height(), anchor.y, view.Height());
+    } else {
+        target.x = TargetOutsidePage(std::min(sel.left, page.left), std::max(sel.right, page.right), view.left,
+                                     view.right, sel.Width(), anchor.x);
+        target.y = TargetOutsidePage(std::min(sel.top, page.top), std::max(sel.bottom, page.bottom), view.top,
+                                     view.bottom, sel.Height(), anchor.y);
+    }
+    DocToClient(target);
+    target += GetScrollPosition();
+    ScrollToDevicePos(std::max<LONG>(target.x, 0), std::max<LONG>(target.y, 0));
+    RefreshScrollBars();
+}
+
+void CTelvaView::ScrollToDevicePos(int x, int y)
+{
+    CRect client;
+    GetClientRect(&client);
+    client.OffsetRect(x, y);
+    if (client.top < 0)
+        y = 0;
+    if (client.bottom > m_totalDev.cy)
+        y = m_totalDev.cy;
+    if (client.left < 0)
+        x = 0;
+    if (client.right > m_totalDev.cx)
+        x = m_totalDev.cx;
+    // The base class clamps to the scroll range.
+    ScrollToDevicePosition(CPoint(x, y));
+}
+
+void CTelvaView::RefreshScrollBars()
+{
+    Invalidate(TRUE);
+    CSize pasteboard;
+    {
+        CClientDC dc(this);
+        pasteboard.cx = MulDiv(kPasteboardExtent, MulDiv(dc.GetDeviceCaps(LOGPIXELSX), m_nZoomNum, m_nZoomDen),
+                               kTwipsPerInch);
+        pasteboard.cy = MulDiv(kPasteboardExtent, MulDiv(dc.GetDeviceCaps(LOGPIXELSY), m_nZoomNum, m_nZoomDen),
+                               kTwipsPerInch);
+    }
+    CRect client;
+    GetClientRect(&client);
+    if (pasteboard.cx < client.Width())
+        ShowScrollBar(SB_HORZ, FALSE);
+    if (pasteboard.cy < client.Height())
+        ShowScrollBar(SB_VERT, FALSE);
+    UpdateWindow();
+}

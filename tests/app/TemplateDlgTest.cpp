@@ -1,0 +1,114 @@
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/MainFrame.h"
+#include "app/TelvaApp.h"
+#include "app/TemplateCategory.h"
+#include "app/TemplateDlg.h"
+#include "app/TemplateRecord.h"
+#include "core/ProgramFolder.h"
+#include "platform/ui/Document.h"
+#include "platform/ui/MessageBox.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadAll(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The build's program folder, where the data step puts the program's files; the tests run one
+// folder below it.
+fs::path BuildProgramFolder() { return fs::path(GetProgramFolder().GetString()).parent_path(); }
+
+class TemplateDlgTest : public ::testing::Test {
+protected:
+    void Touch(const std::string& name) { std::ofstream(m_dir.filePath(name.c_str()).toStdString()) << "x"; }
+    QTemporaryDir m_dir;
+};
+
+}  // namespace
+
+TEST_F(TemplateDlgTest, CategoriesAreTheSubfoldersWithLongEnoughNames)
+{
+    fs::create_directories(m_dir.filePath("Brochures").toStdString());
+    fs::create_directories(m_dir.filePath("XY").toStdString());
+    CTemplateDlg dlg;
+    dlg.LoadCategoriesFrom(m_dir.path().toStdString().c_str());
+    ASSERT_EQ(dlg.m_categories.GetSize(), 1);
+    EXPECT_EQ(static_cast<TemplateCategory*>(dlg.m_categories[0])->name, "Brochures");
+    EXPECT_FALSE(dlg.HasTemplates());
+}
+
+TEST_F(TemplateDlgTest, DocumentFilesAreTemplatesWithTitlesAndPreviewPaths)
+{
+    fs::create_directories(m_dir.filePath("Empty").toStdString());
+    fs::create_directories(m_dir.filePath("Cards").toStdString());
+    Touch("Cards/flyer.qmk");
+    Touch("Cards/note.txt");
+    CTemplateDlg dlg;
+    dlg.LoadCategoriesFrom(m_dir.path().toStdString().c_str());
+    EXPECT_TRUE(dlg.HasTemplates());   // a later category holds one
+    const int cards = static_cast<TemplateCategory*>(dlg.m_categories[0])->name == "Cards" ? 0 : 1;
+    dlg.FillTemplates(cards);
+    ASSERT_EQ(dlg.m_templates.GetSize(), 1);
+    const auto* record = static_cast<TemplateRecord*>(dlg.m_templates[0]);
+    EXPECT_EQ(record->title, "flyer");
+    EXPECT_EQ(std::string(record->previewPath.GetString()), m_dir.filePath("Cards/flyer.png").toStdString());
+    EXPECT_EQ(record->preview->GetDIBHandle(), nullptr);   // no picture: an empty preview
+    EXPECT_EQ(CTemplateDlg::GetFolderName("noseparator"), "None");
+}
+
+TEST(ProgramFolderData, TheTemplateAndTheStartUpPictureAreBuilt)
+{
+    const fs::path folder = BuildProgramFolder();
+    EXPECT_GT(fs::file_size(folder / "Templates" / "Flyers" / "Flyer.qmk"), 0u);
+    const std::string preview = ReadAll(folder / "Templates" / "Flyers" / "Flyer.png");
+    EXPECT_EQ(preview.substr(0, 4), "\x89PNG");
+    const std::string picture = ReadAll(folder / "startup.bmp");
+    EXPECT_EQ(picture.substr(0, 2), "BM");
+}
+
+// Starts the program as it starts, then opens the built template as New From Template does.
+TEST(NewFromTemplate, OpensAnUntitledCopyAndLeavesTheTemplateAlone)
+{
+    QTemporaryDir home;
+    setenv("XDG_CONFIG_HOME", (home.path().toStdString() + "/config").c_str(), 1);
+    setenv("XDG_DATA_HOME", (home.path().toStdString() + "/data").c_str(), 1);
+    SetMessageBoxAnswer([](LPCSTR, LPCSTR, UINT) { return IDOK; });
+    auto app = std::make_unique<CTelvaApp>();
+    char name[] = "quillomark";
+    char* argv[] = {name};
+    app->SetCommandLine(1, argv);
+    ASSERT_TRUE(app->InitInstance());
+
+    const fs::path templateFile = BuildProgramFolder() / "Templates" / "Flyers" / "Flyer.qmk";
+    const std::string before = ReadAll(templateFile);
+    CDocument* first = app->OpenTemplateCopy(templateFile.string().c_str());
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->GetTitle(), "Untitled-1.QMK");
+    EXPECT_TRUE(first->GetPathName().IsEmpty());
+    EXPECT_TRUE(first->IsModified());
+    CDocument* second = app->OpenTemplateCopy(templateFile.string().c_str());
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->GetTitle(), "Untitled-2.QMK");
+    EXPECT_EQ(ReadAll(templateFile), before);
+    EXPECT_FALSE(fs::exists(templateFile.parent_path() / "Untitled-1.QMK"));
+    EXPECT_FALSE(fs::exists(BuildProgramFolder() / "Untitled-1.QMK"));
+
+    app->m_pMainWnd->DestroyWindow();
+    app.reset();
+    SetMessageBoxAnswer(nullptr);
+}
