@@ -110,7 +110,7 @@ const UINT kTextFramesButtons[] = {
     ID_TOOL_TEXT_FRAME_LINK, ID_BREAK_FORWARD_LINK, ID_PREVIOUS_TEXT_FRAME, ID_NEXT_TEXT_FRAME,
 };
 
-struct ToolBarSpec {
+struct ToolBarRow {
     CToolBar CMainFrame::*bar;
     UINT nID;
     UINT nBitmap;
@@ -127,7 +127,7 @@ constexpr int CountOf(const UINT (&)[N])
 }
 
 // In the order of creation; the status bar comes after Formatting.
-const ToolBarSpec kToolBars[] = {
+const ToolBarRow kToolBars[] = {
     {&CMainFrame::m_standardBar, ID_VIEW_TOOLBAR, IDR_MAINFRAME, IDS_STANDARD_BAR, kStyleA, kStandardButtons,
      CountOf(kStandardButtons)},
     {&CMainFrame::m_drawingBar, ID_VIEW_DRAWING_BAR, IDR_DRAWING, IDS_DRAWING_BAR, kStyleA, kDrawingButtons,
@@ -150,14 +150,14 @@ const int kPaneWidths[] = {60, 120, 480};
 
 const int kPaletteBlockSize = 1032;   // a LOGPALETTE of 256 entries
 
-BOOL CreateToolBar(CMainFrame* pFrame, const ToolBarSpec& spec)
+BOOL CreateToolBar(CMainFrame* pFrame, const ToolBarRow& row)
 {
-    CToolBar& bar = pFrame->*spec.bar;
-    if (!bar.Create(pFrame, spec.dwStyle, spec.nID) || !bar.LoadBitmap(spec.nBitmap) ||
-        !bar.SetButtons(spec.buttons, spec.nButtons))
+    CToolBar& bar = pFrame->*row.bar;
+    if (!bar.Create(pFrame, row.dwStyle, row.nID) || !bar.LoadBitmap(row.nBitmap) ||
+        !bar.SetButtons(row.buttons, row.nButtons))
         return FALSE;
     CString caption;
-    caption.LoadString(spec.nCaption);
+    caption.LoadString(row.nCaption);
     bar.SetWindowText(caption);
     return TRUE;
 }
@@ -241,10 +241,10 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
 BOOL CMainFrame::CreateToolBars()
 {
     int i = 0;
-    for (const ToolBarSpec& spec : kToolBars) {
+    for (const ToolBarRow& row : kToolBars) {
         if (i++ == kBarsBeforeStatus && !CreateStatusBar())
             return FALSE;
-        if (!CreateToolBar(this, spec))
+        if (!CreateToolBar(this, row))
             return FALSE;
     }
     return TRUE;
@@ -263,8 +263,8 @@ BOOL CMainFrame::CreateStatusBar()
 void CMainFrame::DockToolBars()
 {
     EnableDocking(CBRS_ALIGN_ANY);
-    for (const ToolBarSpec& spec : kToolBars)
-        (this->*spec.bar).EnableDocking(CBRS_ALIGN_ANY);
+    for (const ToolBarRow& row : kToolBars)
+        (this->*row.bar).EnableDocking(CBRS_ALIGN_ANY);
     m_formattingBar.EnableDocking(CBRS_ALIGN_TOP | CBRS_ALIGN_BOTTOM);
     DockControlBar(&m_standardBar);
     DockControlBar(&m_formattingBar);

@@ -24,7 +24,6 @@
 namespace {
 
 const char kSendMailText[] = "Sen&d...";
-const UINT kPageWidthZoom = 9;
 
 BOOL HasItemText(CMenu* pMenu, LPCSTR text)
 {
@@ -137,7 +136,7 @@ void CTelvaApp::ShowMainFrameMaximized()
     if (CMDIChildWnd* pChild = pFrame->MDIGetActive()) {
         pChild->MDIMaximize();
         if (CTelvaView* pView = pFrame->GetActiveTelvaView())
-            pView->SetZoom(kPageWidthZoom);
+            pView->SetZoom(CTelvaView::kZoomWholePage);
     }
     pFrame->ShowWindow(m_nCmdShow);
     pFrame->UpdateWindow();

@@ -160,19 +160,19 @@ CTelvaView::CTelvaView()
 
 void CTelvaView::CreatePens()
 {
-    struct PenSpec {
+    struct TrackPen {
         CPen* pen;
         int style;
         COLORREF colour;
     };
-    const PenSpec pens[] = {{&m_penSelectTrack, PS_DOT, RGB(0, 0, 255)},
+    const TrackPen pens[] = {{&m_penSelectTrack, PS_DOT, RGB(0, 0, 255)},
                             {&m_penSolidBlue, PS_SOLID, RGB(0, 0, 255)},
                             {&m_penDottedRed, PS_DOT, RGB(255, 0, 0)},
                             {&m_penRotateCenter, PS_DASH, RGB(255, 0, 255)},
                             {&m_penCreateTrack, PS_SOLID, RGB(0, 0, 0)}};
-    for (const PenSpec& spec : pens) {
-        spec.pen->DeleteObject();
-        spec.pen->CreatePen(spec.style, 0, spec.colour);
+    for (const TrackPen& entry : pens) {
+        entry.pen->DeleteObject();
+        entry.pen->CreatePen(entry.style, 0, entry.colour);
     }
 }
 

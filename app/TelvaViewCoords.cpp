@@ -16,7 +16,6 @@ namespace {
 
 constexpr int kTwipsPerInch = 1440;
 constexpr int kMeasureResolution = 300;
-constexpr int kWholePageZoom = 9;
 constexpr int kPopupMargin = 5;
 
 int RoundToGrid(int value, int grid)
@@ -287,7 +286,7 @@ void CTelvaView::SetDocScrollSizes(int cx, int cy)
 void CTelvaView::SetDocScrollSizesAt(int cx, int cy, int x, int y)
 {
     SetDocScrollSizes(cx, cy);
-    if (m_nZoomIndex != kWholePageZoom)
+    if (m_nZoomIndex != kZoomWholePage)
         ScrollToDevicePosition(CPoint(x, y));
     CRect client;
     GetClientRect(&client);

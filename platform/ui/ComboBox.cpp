@@ -52,11 +52,6 @@ private:
     HWND m_hWnd;
 };
 
-bool StartsWithNoCase(const CString& text, const CString& prefix)
-{
-    return text.GetLength() >= prefix.GetLength() && text.Left(prefix.GetLength()).CompareNoCase(prefix) == 0;
-}
-
 }  // namespace
 
 BOOL CComboBox::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
@@ -128,23 +123,9 @@ int CComboBox::Insert(int index, LPARAM item)
 int CComboBox::Find(int startAfter, const CString& text, bool exact) const
 {
     QComboBox* combo = Combo();
-    int count = combo->count();
-    if (count == 0)
-        return CB_ERR;
-    int start = startAfter < 0 || startAfter >= count ? 0 : startAfter + 1;
-    for (int n = 0; n < count; ++n) {
-        int i = (start + n) % count;
-        if (!HasStrings()) {
-            if (combo->itemData(i, kItemDataRole).toULongLong() ==
-                static_cast<qulonglong>(reinterpret_cast<UINT_PTR>(text.GetString())))
-                return i;
-            continue;
-        }
-        CString item = QStringToAnsi(combo->itemText(i));
-        if (exact ? item.CompareNoCase(text) == 0 : StartsWithNoCase(item, text))
-            return i;
-    }
-    return CB_ERR;
+    return FindListItem(
+        combo->count(), startAfter, text, exact, HasStrings(), [combo](int i) { return combo->itemText(i); },
+        [combo](int i) { return combo->itemData(i, kItemDataRole).toULongLong(); });
 }
 
 CString CComboBox::Text() const

@@ -210,3 +210,27 @@ UINT MeasureItemThroughParent(HWND control, UINT ctlType, UINT itemID, ULONG_PTR
     ::SendMessage(control->parent, WM_MEASUREITEM, control->id, reinterpret_cast<LPARAM>(&measure));
     return measure.itemHeight > 0 ? measure.itemHeight : fallback;
 }
+
+int FindListItem(int count, int startAfter, const CString& text, bool exact, bool hasStrings,
+                 const std::function<QString(int)>& itemText, const std::function<qulonglong(int)>& itemData)
+{
+    if (count == 0)
+        return -1;
+    int start = startAfter < 0 || startAfter >= count ? 0 : startAfter + 1;
+    qulonglong wanted = static_cast<qulonglong>(reinterpret_cast<UINT_PTR>(text.GetString()));
+    for (int n = 0; n < count; ++n) {
+        int i = (start + n) % count;
+        if (!hasStrings) {
+            if (itemData(i) == wanted)
+                return i;
+            continue;
+        }
+        CString item = QStringToAnsi(itemText(i));
+        bool matches = exact ? item.CompareNoCase(text) == 0
+                             : item.GetLength() >= text.GetLength() &&
+                                   item.Left(text.GetLength()).CompareNoCase(text) == 0;
+        if (matches)
+            return i;
+    }
+    return -1;
+}

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <functional>
+
 #include "platform/mfc/String.h"
 #include "platform/ui/ControlMessages.h"
 
@@ -39,5 +41,11 @@ void WatchControlWidget(QWidget* widget, HWND hWnd, int colorKind = -1);
 // image's coordinates. FALSE when the parent did not answer.
 BOOL DrawItemThroughParent(HWND control, UINT ctlType, UINT itemID, UINT action, UINT state, ULONG_PTR data,
                            QImage* image, const QRect& rect);
+// The search of CB_FINDSTRING(EXACT) and LB_FINDSTRING(EXACT): from the item after startAfter,
+// wrapping round, the first item whose text starts with `text` (or equals it when exact), case
+// folded; lists without strings compare item data with the pointer given instead. -1 for none.
+int FindListItem(int count, int startAfter, const CString& text, bool exact, bool hasStrings,
+                 const std::function<QString(int)>& itemText, const std::function<qulonglong(int)>& itemData);
+
 // WM_MEASUREITEM to the parent; the height it gives, or `fallback`.
 UINT MeasureItemThroughParent(HWND control, UINT ctlType, UINT itemID, ULONG_PTR data, UINT fallback);

@@ -18,11 +18,6 @@ bool IsOwnerDraw(DWORD style) { return (style & (LBS_OWNERDRAWFIXED | LBS_OWNERD
 
 int CompareNoCase(const CString& a, const CString& b) { return a.CompareNoCase(b); }
 
-bool StartsWithNoCase(const CString& text, const CString& prefix)
-{
-    return text.GetLength() >= prefix.GetLength() && text.Left(prefix.GetLength()).CompareNoCase(prefix) == 0;
-}
-
 }  // namespace
 
 BOOL CListBox::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
@@ -110,23 +105,9 @@ int CListBox::Insert(int index, LPARAM item)
 int CListBox::Find(int startAfter, const CString& text, bool exact) const
 {
     QListWidget* list = List();
-    int count = list->count();
-    if (count == 0)
-        return LB_ERR;
-    int start = startAfter < 0 || startAfter >= count ? 0 : startAfter + 1;
-    for (int n = 0; n < count; ++n) {
-        int i = (start + n) % count;
-        if (!HasStrings()) {
-            if (list->item(i)->data(kItemDataRole).toULongLong() ==
-                static_cast<qulonglong>(reinterpret_cast<UINT_PTR>(text.GetString())))
-                return i;
-            continue;
-        }
-        CString item = QStringToAnsi(list->item(i)->text());
-        if (exact ? item.CompareNoCase(text) == 0 : StartsWithNoCase(item, text))
-            return i;
-    }
-    return LB_ERR;
+    return FindListItem(
+        list->count(), startAfter, text, exact, HasStrings(), [list](int i) { return list->item(i)->text(); },
+        [list](int i) { return list->item(i)->data(kItemDataRole).toULongLong(); });
 }
 
 int CListBox::GetSelItems(int nMaxItems, LPINT rgIndex) const
