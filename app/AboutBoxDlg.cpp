@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "app/NoticeTextDlg.h"
 #include "app/res/resource.h"
 #include "platform/ui/ControlMapEntries.h"
 #include "platform/ui/Shell.h"
@@ -28,6 +29,7 @@ CString FormatResource(UINT id, unsigned long long kilobytes, char drive)
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CAboutBoxDlg, CDialog)
+    ON_BN_CLICKED(IDC_ABOUT_NOTICE, OnNoticeButton)
     ON_BN_CLICKED(IDC_ABOUT_ONLINE, OnOnline)
 END_MESSAGE_MAP()
 
@@ -65,11 +67,13 @@ BOOL CAboutBoxDlg::OnInitDialog()
     bool known = ::statvfs(".", &disk) == 0;
     unsigned long long freeBytes = static_cast<unsigned long long>(disk.f_bavail) * disk.f_frsize;
     SetItemText(IDC_ABOUT_DISK, FormatDiskFree(known, freeBytes, kCurrentDrive));
-    // The notice dialog needs the text panel it shows the notice file in; until then the
-    // button cannot do anything.
-    if (CWnd* pNotice = GetDlgItem(IDC_ABOUT_NOTICE))
-        pNotice->EnableWindow(FALSE);
     return TRUE;
+}
+
+void CAboutBoxDlg::OnNoticeButton()
+{
+    CNoticeTextDlg notice(this);
+    notice.DoModal();
 }
 
 void CAboutBoxDlg::OnOnline() { ::ShellExecute(nullptr, "open", kMakerWebAddress, nullptr, nullptr, SW_SHOWNORMAL); }

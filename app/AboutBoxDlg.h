@@ -15,6 +15,7 @@ public:
     static CString FormatDiskFree(bool known, unsigned long long freeBytes, char drive);
 
 protected:
+    void OnNoticeButton();
     void OnOnline();
     DECLARE_MESSAGE_MAP()
 

@@ -383,6 +383,38 @@ BOOL CMainFrame::RealizeFramePalette(BOOL bBackground)
     return TRUE;
 }
 
+namespace {
+
+// The bars that float over the document windows, so that a preview would not cover them.
+CToolBar CMainFrame::* const kPreviewBars[CMainFrame::kPreviewBarCount] = {&CMainFrame::m_nodeEditBar,
+                                                                          &CMainFrame::m_textFramesBar};
+
+}  // namespace
+
+void CMainFrame::HidePreviewBars()
+{
+    if (m_nPreviewDepth++ != 0)
+        return;
+    for (int i = 0; i < kPreviewBarCount; ++i) {
+        CToolBar& bar = this->*kPreviewBars[i];
+        m_bPreviewHidden[i] = ::IsWindow(bar.m_hWnd) && bar.IsVisible();
+        if (m_bPreviewHidden[i])
+            ShowControlBar(&bar, FALSE, FALSE);
+    }
+}
+
+void CMainFrame::RestorePreviewBars()
+{
+    if (m_nPreviewDepth == 0 || --m_nPreviewDepth != 0)
+        return;
+    for (int i = 0; i < kPreviewBarCount; ++i) {
+        CToolBar& bar = this->*kPreviewBars[i];
+        if (m_bPreviewHidden[i] && ::IsWindow(bar.m_hWnd))
+            ShowControlBar(&bar, TRUE, FALSE);
+        m_bPreviewHidden[i] = FALSE;
+    }
+}
+
 void CMainFrame::OnFontChange()
 {
     static const UINT msgPrinterChanged = ::RegisterWindowMessage("QuillomarkPrinterChanged");

@@ -32,6 +32,11 @@ public:
     void UpdateStatusPanes(int nFlag);
     void UpdateTextPanels();
     void UpdateColorPanels();
+    // Print preview: the floating bars (Node Edit, Text Frames) would stand over it. Calls nest;
+    // the last restore shows again what the first hide hid.
+    static constexpr int kPreviewBarCount = 2;
+    void HidePreviewBars();
+    void RestorePreviewBars();
 
     CStatusBar m_statusBar;
     CToolBar m_standardBar;
@@ -84,4 +89,7 @@ private:
     // Realises the palette for the active document window; TRUE when the screen changed.
     BOOL RealizeFramePalette(BOOL bBackground);
     void DeletePanels();
+
+    int m_nPreviewDepth = 0;
+    BOOL m_bPreviewHidden[kPreviewBarCount] = {};   // which of the preview bars the preview hid
 };

@@ -1,6 +1,7 @@
 #include "app/TelvaApp.h"
 
 #include <cstring>
+#include <vector>
 
 #include "app/FindReplaceState.h"
 #include "core/ProgramFolder.h"
@@ -152,10 +153,26 @@ void CTelvaApp::BroadcastPrinterChanged(BOOL bUpdatePrinter)
         std::memset(&printDialog, 0, sizeof(printDialog));
         GetPrinterDeviceDefaults(&printDialog);
     }
-    for (POSITION pos = m_printerChangeList.GetHeadPosition(); pos != nullptr;) {
-        HWND window = static_cast<HWND>(m_printerChangeList.GetNext(pos));
-        ::SendMessage(window, g_printerChangedMessage, 0, 0);
+    // A receiver may leave the list (or close) while it is told; the others are still told.
+    std::vector<HWND> windows;
+    for (POSITION pos = m_printerChangeList.GetHeadPosition(); pos != nullptr;)
+        windows.push_back(static_cast<HWND>(m_printerChangeList.GetNext(pos)));
+    for (HWND window : windows) {
+        if (m_printerChangeList.Find(window) != nullptr && ::IsWindow(window))
+            ::SendMessage(window, g_printerChangedMessage, 0, 0);
     }
+}
+
+void CTelvaApp::AddPrinterChangeWindow(HWND hWnd)
+{
+    if (hWnd != nullptr && m_printerChangeList.Find(hWnd) == nullptr)
+        m_printerChangeList.AddTail(hWnd);
+}
+
+void CTelvaApp::RemovePrinterChangeWindow(HWND hWnd)
+{
+    if (POSITION pos = m_printerChangeList.Find(hWnd))
+        m_printerChangeList.RemoveAt(pos);
 }
 
 void CTelvaApp::InitFindState()

@@ -15,6 +15,8 @@
 #include "core/CharFormat.h"
 #include "core/OutlineRenderer.h"
 #include "core/ParaFormat.h"
+#include "fills/DibFillRenderer.h"
+#include "fills/FillRenderer.h"
 #include "model/PageNumbering.h"
 #include "platform/gdi/GdiTypes.h"
 #include "platform/gdi/mfc/DC.h"
@@ -28,7 +30,10 @@
 class CComboBox;
 class CDocument;
 class CMenu;
+class CSharedDib;
 class CSplashDlg;
+class CTelvaView;
+struct FillPointList;
 struct FillRecord;
 struct FindReplaceState;
 struct OutlineRecord;
@@ -72,6 +77,8 @@ public:
     CDocument* OpenTemplateCopy(LPCSTR templatePath);
     // The main frame's modeless tip window, made the first time; also Help > Tips of the Day.
     void ShowTipWindow();
+    // File > Print Setup: the framework's dialog; a new choice is broadcast to the printer-change list.
+    void OnFilePrintSetup();
 
     // --- Platform and program folder (TelvaApp.cpp) ---
     static int GetWindowsPlatform();
@@ -81,6 +88,9 @@ public:
     // A data file of the program folder, named as the program names it ("\wlb.dat").
     static CString GetProgramFilePath(LPCSTR name);
     void BroadcastPrinterChanged(BOOL bUpdatePrinter);
+    // The windows BroadcastPrinterChanged tells, each once, in the order they joined.
+    void AddPrinterChangeWindow(HWND hWnd);
+    void RemovePrinterChangeWindow(HWND hWnd);
     void InitFindState();
     void FreeFindState();
     void InitPdfDefaults();
@@ -125,6 +135,21 @@ public:
     static FillRecord& DefaultFill();
     static OutlineRecord& DefaultOutline();
 
+    // --- Fill renderer choice (TelvaAppFill.cpp) ---
+    // Special fills of polygons in device pixels: the compositing renderer for printers, for
+    // rendering into pictures and for prepared fill pictures, the screen renderer otherwise.
+    // The result is the renderer's; the poly-polygon entries give 0 for empty bounds.
+    int DrawFillPolygon(CTelvaView* pView, CDC* pDC, const FillPointList* pPoints, const FillRecord* pFill,
+                        int nFillMode, int dx, int dy, CRect bounds, CSharedDib* pPicture);
+    int DrawFillPolygonDC(CTelvaView* pView, CDC* pDC, CDC* pRefDC, const FillPointList* pPoints,
+                          const FillRecord* pFill, int nFillMode, int dx, int dy, CRect bounds, CSharedDib* pPicture);
+    int DrawFillPolyPolygon(CTelvaView* pView, CDC* pDC, const FillPointList* pPoints, const INT* pCounts,
+                            int nPolygons, const FillRecord* pFill, int nFillMode, int dx, int dy, CRect bounds,
+                            CSharedDib* pPicture);
+    int DrawFillPolyPolygonDC(CTelvaView* pView, CDC* pDC, CDC* pRefDC, const FillPointList* pPoints,
+                              const INT* pCounts, int nPolygons, const FillRecord* pFill, int nFillMode, int dx,
+                              int dy, CRect bounds, CSharedDib* pPicture);
+
     // --- Gradient presets and word list (TelvaAppPresets.cpp) ---
     void LoadGradientPresets();
     void SaveGradientPresets();
@@ -137,6 +162,9 @@ public:
     int GetDictionarySize() const { return static_cast<int>(m_dictionaryWords.size()); }
 
     // --- Members ---
+    // The two fill renderers, made in this order and destroyed in the reverse order.
+    CFillRenderer m_fillRenderer;
+    CDibFillRenderer m_dibFillRenderer;
     int m_platform = 1;                 // 1 the Windows 95 family, 2 NT
     CDC m_screenDC;
     int m_screenDpiX = 96;

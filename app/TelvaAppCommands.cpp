@@ -17,6 +17,7 @@
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/PrintDialog.h"
 #include "platform/ui/Shell.h"
 #include "platform/win/FileSystem.h"
 
@@ -43,13 +44,20 @@ BEGIN_MESSAGE_MAP(CTelvaApp, CWinApp)
     ON_COMMAND(ID_FILE_OPEN, OnFileOpen)
     ON_COMMAND(ID_FILE_NEW_FROM_TEMPLATE, OnFileNewFromTemplate)
     ON_COMMAND(ID_HELP_TIPS_OF_THE_DAY, ShowTipWindow)
-    ON_COMMAND(ID_FILE_PRINT_SETUP, CWinApp::OnFilePrintSetup)
+    ON_COMMAND(ID_FILE_PRINT_SETUP, OnFilePrintSetup)
 END_MESSAGE_MAP()
 
 void CTelvaApp::OnAppAbout()
 {
     CAboutBoxDlg dialog;
     dialog.DoModal();
+}
+
+void CTelvaApp::OnFilePrintSetup()
+{
+    CPrintDialog dialog(TRUE);
+    if (DoPrintDialog(&dialog) == IDOK)
+        BroadcastPrinterChanged(FALSE);
 }
 
 // The framework's help is the help page.

@@ -1,6 +1,7 @@
 // The view's life, the framework's view overrides and the selection.
 #include "app/TelvaView.h"
 
+#include "app/MainFrame.h"
 #include "app/TelvaApp.h"
 #include "app/res/resource.h"
 #include "model/TelvaDoc.h"
@@ -13,8 +14,17 @@
 #include "platform/ui/WindowMapEntries.h"
 #include "platform/ui/WindowMessages.h"
 #include "platform/win/RegisteredIds.h"
+#include "undo/UndoDuplicate.h"
 
 IMPLEMENT_DYNCREATE(CTelvaView, CScrollView)
+
+// A tool command with the update handler that checks its button; the ids lie apart.
+#define ON_TOOL_COMMAND(id)                    \
+    ON_COMMAND_RANGE(id, id, OnToolCommand)    \
+    ON_UPDATE_COMMAND_UI(id, OnUpdateToolCommand)
+#define ON_AUTOSHAPE_COMMAND(id)                    \
+    ON_COMMAND_RANGE(id, id, OnAutoShapeCommand)    \
+    ON_UPDATE_COMMAND_UI(id, OnUpdateAutoShapeCommand)
 
 BEGIN_MESSAGE_MAP(CTelvaView, CScrollView)
     ON_WM_CREATE()
@@ -35,6 +45,7 @@ BEGIN_MESSAGE_MAP(CTelvaView, CScrollView)
     ON_WM_SIZE()
     ON_WM_SETCURSOR()
     ON_MESSAGE(WM_USER, OnRealizePalette)
+    ON_REGISTERED_MESSAGE(s_msgPrinterChanged, OnPrinterChanged)
     // Printing runs through the framework's protocol.
     ON_COMMAND(ID_FILE_PRINT, OnFilePrint)
     ON_COMMAND(ID_FILE_PRINT_DIRECT, OnFilePrint)
@@ -46,6 +57,46 @@ BEGIN_MESSAGE_MAP(CTelvaView, CScrollView)
     ON_UPDATE_COMMAND_UI_RANGE(ID_ZOOM_200, ID_ZOOM_WHOLE_PAGE, OnUpdateZoom)
     ON_UPDATE_COMMAND_UI(ID_ZOOM_400, OnUpdateZoom)
     ON_UPDATE_COMMAND_UI(ID_ZOOM_600, OnUpdateZoom)
+    // Tools of the Drawing toolbar, accelerators and menus.
+    ON_TOOL_COMMAND(ID_TOOL_SELECT)
+    ON_TOOL_COMMAND(ID_TOOL_SHAPE)
+    ON_TOOL_COMMAND(ID_TOOL_EDIT_TEXT)
+    ON_TOOL_COMMAND(ID_TOOL_TEXT_BLOCK)
+    ON_TOOL_COMMAND(ID_TOOL_TEXT_FRAME)
+    ON_TOOL_COMMAND(ID_TOOL_LABEL_TEXT_BLOCK)
+    ON_TOOL_COMMAND(ID_TOOL_ARTISTIC_TEXT)
+    ON_TOOL_COMMAND(ID_TOOL_LINE)
+    ON_TOOL_COMMAND(ID_TOOL_RECTANGLE)
+    ON_TOOL_COMMAND(ID_TOOL_ELLIPSE)
+    ON_TOOL_COMMAND(ID_TOOL_BEZIER)
+    ON_TOOL_COMMAND(ID_TOOL_FREEFORM)
+    ON_TOOL_COMMAND(ID_TOOL_POLYGON)
+    ON_TOOL_COMMAND(ID_TOOL_TABLE)
+    // The Autoshape toolbar, in kind order.
+    ON_AUTOSHAPE_COMMAND(ID_AUTOSHAPE_RECTANGLE)
+    ON_AUTOSHAPE_COMMAND(ID_AUTOSHAPE_ELLIPSE)
+    ON_AUTOSHAPE_COMMAND(ID_AUTOSHAPE_PARALLELOGRAM)
+    ON_AUTOSHAPE_COMMAND(ID_AUTOSHAPE_TRAPEZOID)
+    ON_AUTOSHAPE_COMMAND(ID_AUTOSHAPE_DIAMOND)
+    ON_AUTOSHAPE_COMMAND(ID_AUTOSHAPE_ROUNDED_RECTANGLE)
+    ON_AUTOSHAPE_COMMAND(ID_AUTOSHAPE_OCTAGON)
+    ON_AUTOSHAPE_COMMAND(ID_AUTOSHAPE_CROSS)
+    ON_AUTOSHAPE_COMMAND(ID_AUTOSHAPE_PLAQUE)
+    ON_AUTOSHAPE_COMMAND(ID_AUTOSHAPE_CARD)
+    ON_AUTOSHAPE_COMMAND(ID_AUTOSHAPE_INPUT)
+    ON_AUTOSHAPE_COMMAND(ID_AUTOSHAPE_CUBE)
+    ON_AUTOSHAPE_COMMAND(ID_AUTOSHAPE_BALLOON)
+    ON_AUTOSHAPE_COMMAND(ID_AUTOSHAPE_PENTAGON)
+    ON_AUTOSHAPE_COMMAND(ID_AUTOSHAPE_HEXAGON)
+    ON_AUTOSHAPE_COMMAND(ID_AUTOSHAPE_ISOSCELES_TRIANGLE)
+    ON_AUTOSHAPE_COMMAND(ID_AUTOSHAPE_RIGHT_TRIANGLE)
+    ON_AUTOSHAPE_COMMAND(ID_AUTOSHAPE_STAR)
+    ON_AUTOSHAPE_COMMAND(ID_AUTOSHAPE_STAR16)
+    ON_AUTOSHAPE_COMMAND(ID_AUTOSHAPE_STAR32)
+    ON_AUTOSHAPE_COMMAND(ID_AUTOSHAPE_RIGHT_ARROW)
+    ON_AUTOSHAPE_COMMAND(ID_AUTOSHAPE_LEFT_ARROW)
+    ON_AUTOSHAPE_COMMAND(ID_AUTOSHAPE_UP_ARROW)
+    ON_AUTOSHAPE_COMMAND(ID_AUTOSHAPE_DOWN_ARROW)
 END_MESSAGE_MAP()
 
 int CTelvaView::s_nCurrentTool = 0;
@@ -214,11 +265,15 @@ int CTelvaView::OnCreate(LPCREATESTRUCT lpcs)
 {
     if (CScrollView::OnCreate(lpcs) == -1)
         return -1;
+    if (CTelvaApp* pApp = GetTelvaApp())
+        pApp->AddPrinterChangeWindow(m_hWnd);
     return 0;
 }
 
 void CTelvaView::OnDestroy()
 {
+    if (CTelvaApp* pApp = GetTelvaApp())
+        pApp->RemovePrinterChangeWindow(m_hWnd);
     CScrollView::OnDestroy();
 }
 
@@ -235,12 +290,18 @@ void CTelvaView::OnInitialUpdate()
 void CTelvaView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView)
 {
     CScrollView::OnActivateView(bActivate, pActivateView, pDeactiveView);
-    if (bActivate == m_bActive)
-        return;
-    // The selection is drawn with handles only in the active view.
-    if (!m_selection.IsEmpty())
-        OnUpdate(nullptr, kSelectionList, nullptr);
-    m_bActive = bActivate;
+    if (bActivate != m_bActive) {
+        if (bActivate)
+            OnRealizePalette(reinterpret_cast<WPARAM>(m_hWnd), 0);
+        // The selection is drawn with handles only in the active view.
+        if (!m_selection.IsEmpty())
+            OnUpdate(nullptr, kSelectionList, nullptr);
+        m_bActive = bActivate;
+    }
+    auto* pFrame = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
+    auto* pView = dynamic_cast<CTelvaView*>(pActivateView);
+    if (pView && pFrame)
+        pFrame->UpdateDocumentPanels(pView->GetDocument());
 }
 
 void CTelvaView::OnUpdate(CView* /*pSender*/, LPARAM lHint, CObject* pHint)
@@ -462,4 +523,22 @@ int CTelvaView::GetSelectionKind() const
 void CTelvaView::NotifySelectionSelected()
 {
     // The objects' selection hook has no body in any class: nothing to call yet.
+}
+
+void CTelvaView::DuplicateSelection()
+{
+    CTelvaDoc* pDoc = GetDocument();
+    CObList copies;
+    for (POSITION pos = m_selection.GetHeadPosition(); pos;)
+        copies.AddTail(static_cast<CTelvaObj*>(m_selection.GetNext(pos))->CloneInto(pDoc));
+    int nPage = 0;
+    int bMaster = 0;
+    pDoc->GetCurrentPagePos(nPage, bMaster);
+    auto* pRecord = new CUndoDuplicate(nPage, bMaster, GetCurrentTool(), &m_selection);
+    pRecord->m_sources.AddTail(&m_selection);
+    pRecord->m_copies.AddTail(&copies);
+    pDoc->AddUndo(pRecord);
+    m_selection.RemoveAll();
+    m_selection.AddTail(&copies);
+    m_rcSelection = GetSelectionRect();
 }

@@ -11,6 +11,7 @@
 class CCmdUI;
 class CDC;
 class CRectTracker;
+class CSharedDib;
 class CStatusBar;
 class CTelvaApp;
 class CTelvaDoc;
@@ -32,6 +33,10 @@ public:
         int dpiY = 96;
         int bitsPerPixel = 24;
         DWORD options = 0;
+        // The bitmap an object is rendered into and the document rectangle it shows.
+        int width = 0;
+        int height = 0;
+        CRect shown;
     };
 
     CTelvaView();
@@ -65,6 +70,9 @@ public:
     int GetPrintSheetCount() const;
     // The paper, then the page or the two pages of the print sheet, on a prepared printer DC.
     void DrawPrintSheet(CDC* pDC);
+    // "QuillomarkPrinterChanged": the application's printer is made again; answers 0.
+    LRESULT OnPrinterChanged(WPARAM wParam, LPARAM lParam);
+    static UINT s_msgPrinterChanged;
 
     // ---- Selection (TelvaView.cpp) -------------------------------------------------------------
     void Select(CTelvaObj* pObj, BOOL bAdd);
@@ -80,6 +88,40 @@ public:
     CRect GetLockedRect() const;
     int GetSelectionKind() const;
     void NotifySelectionSelected();
+    // Copies the selected objects into the document with a "Dup" undo record and selects the
+    // copies, so that a duplicate drag moves them.
+    void DuplicateSelection();
+
+    // ---- Tools (TelvaViewTools.cpp) ------------------------------------------------------------
+    // Switches the current tool, ending what the tool left behind (node or text editing, a curve
+    // in progress) and preparing the new one; nFrom is the current tool. Equal ids do nothing.
+    int ChangeTool(int nFrom, int nTo);
+    // Before a page change: back to the select tool unless the link tool is current.
+    void EndToolMode();
+    // Back to the select tool unless it is current.
+    void ResetTool();
+    // Back to the select tool unless Edit Text is current.
+    void ResetToolUnlessText();
+    // The first selected object stops editing its text; callers check IsTextEditing first.
+    CTelvaDoc* PrepareFirstSelected();
+    // Before an object leaves the document: its picture fill goes back to the picture cache.
+    void UnlinkObject(CTelvaObj* pObj, CObList& links);
+    // The speller starts: the first selected object shows its text for checking.
+    void EditTextForSpelling(CTelvaView* pView);
+    void ShowNodeEditBar();
+    void HideNodeEditBar();
+    // The Text Frames toolbar shows next to a single selected text frame, else hides; TRUE when
+    // it is shown.
+    BOOL UpdateTextFramesBar();
+    void EnableFormattingBar(BOOL bEnable);
+    static BOOL IsCrosshairTool(int nTool);
+    void NotifyToolChanged();
+    // The auto-shape tools' ids are the kinds of shape they draw (31 to 54).
+    void SelectAutoShapeTool(int nTool);
+    void UpdateToolCheck(CCmdUI* pCmdUI, int nTool);
+    // Entering the rotate and skew tool: the selection rectangle and the rotation centre at its
+    // middle.
+    void PrepareRotateHandles();
 
     // ---- Coordinates (TelvaViewCoords.cpp) -----------------------------------------------------
     void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = nullptr) override;
@@ -124,6 +166,13 @@ public:
     void ScrollToSelection();
     void ScrollToDevicePos(int x, int y);
     void RefreshScrollBars();
+
+    // ---- Rendering into pictures (TelvaViewRender.cpp) -----------------------------------------
+    // The drawn object alone in a new white picture of the bounds object's bounds, at the target
+    // DC's resolution when it prints or the device resolution is asked for, else at the zoomed
+    // screen resolution (at the export's while a page is rendered for export). The caller owns
+    // the picture; null when it cannot be made.
+    CSharedDib* RenderObjectToDib(CTelvaObj* pBoundsObj, CTelvaObj* pDrawnObj, CDC* pTargetDC);
 
     // ---- Painting (TelvaViewPaint.cpp) ---------------------------------------------------------
     void DrawGrid(CDC* pDC);
@@ -256,6 +305,8 @@ public:
     // fills then go through the fill renderer, as on a printer.
     BOOL m_bExportingPicture = FALSE;
     BOOL m_bRenderingOffscreen = FALSE;
+    // Set by callers of RenderObjectToDib that want the target DC's own resolution.
+    BOOL m_bDeviceResolution = FALSE;
 
 protected:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
@@ -278,6 +329,11 @@ protected:
     void OnZoom(UINT nID);
     void OnUpdateZoom(CCmdUI* pCmdUI);
     BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+    // Tool and auto-shape commands (TelvaViewTools.cpp).
+    void OnToolCommand(UINT nID);
+    void OnUpdateToolCommand(CCmdUI* pCmdUI);
+    void OnAutoShapeCommand(UINT nID);
+    void OnUpdateAutoShapeCommand(CCmdUI* pCmdUI);
 
     DECLARE_MESSAGE_MAP()
 
@@ -322,6 +378,27 @@ private:
     void ShowContextMenu(CPoint point);
     void ScrollWhileEditing(UINT nScrollCode, UINT nPos);
     CTelvaObj* GetSingleSelected() const;
+    // Tool parts (TelvaViewTools.cpp).
+    enum NodeEntry { kFullNodeEntry, kShortNodeEntry, kShortNodeEntryKeepingMany };
+    CTelvaObj* GetFirstSelected() const;
+    void ForgetSelectionInViews();
+    void ChangeFromSelectTool(int nTo, int nCount);
+    void ChangeFromRotateTool(int nTo, int nCount);
+    void ChangeFromZoomTool(int nTo, int nCount);
+    void ChangeFromEditTextTool(int nTo, int nCount);
+    void ChangeFromCurveTool(int nFrom, int nTo, int nCount);
+    void ChangeFromOtherTool(int nTo, int nCount);
+    void EnterNodeEditing(int nCount, NodeEntry entry);
+    void LeaveNodeEditing(int nTo, int nCount);
+    void EnterTextEditing(int nCount);
+    void BeginTextEntry(CTelvaObj* pObj, BOOL bLockTest);
+    void EnterTextFromOtherTool(int nCount);
+    void LeaveTextEditing(int nTo, int nCount);
+    void EnterLinkTool();
+    void EnterPictureTool();
+    // Lets the current tool finish the curve it is drawing.
+    void EndCurveInProgress();
+    BOOL FinishToolChange(int nTo);
     // Zoom parts (TelvaViewZoom.cpp).
     CSize GetPagePixelsAt100();
     void SetZoomRatio(int num, int den);

@@ -10,6 +10,7 @@
 #include "platform/gdi/SysColors.h"
 #include "platform/gdi/mfc/DC.h"
 #include "platform/ui/ClientDC.h"
+#include "platform/ui/WindowApi.h"
 #include "platform/win/Arithmetic.h"
 
 namespace {
@@ -327,9 +328,10 @@ void CTelvaView::ShowPopupNearRect(CWnd* pPopup, int l, int t, int r, int b, BOO
     pPopup->GetWindowRect(&popup);
     const int w = popup.Width();
     const int h = popup.Height();
-    // The desktop window stands for the work area.
-    CRect work;
-    CWnd::GetDesktopWindow()->GetWindowRect(&work);
+    // The desktop window stands for the work area; without one, the screen does.
+    CRect work(0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN));
+    if (CWnd* pDesktop = CWnd::GetDesktopWindow())
+        pDesktop->GetWindowRect(&work);
     struct Place {
         BOOL fits;
         CPoint at;

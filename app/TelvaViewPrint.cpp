@@ -2,6 +2,7 @@
 // the printer DC and which pages lie on a printed sheet.
 #include "app/TelvaView.h"
 
+#include "app/MainFrame.h"
 #include "model/TelvaDoc.h"
 #include "platform/gdi/GdiTypes.h"
 #include "platform/gdi/mfc/DC.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/WinApp.h"
 #include "platform/win/Arithmetic.h"
 #include "platform/win/GlobalMemory.h"
+#include "platform/win/RegisteredIds.h"
 
 namespace {
 
@@ -31,7 +33,21 @@ void SetPaper(DEVMODE& devMode, CSize sheet)
     devMode.dmPaperWidth = static_cast<short>(h > w ? w : h);
 }
 
+// The main frame's bars that make way for a preview; a frame not the program's has none.
+void SetPreviewBarsHidden(bool bHide)
+{
+    CMainFrame* pFrame = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
+    if (pFrame == nullptr)
+        return;
+    if (bHide)
+        pFrame->HidePreviewBars();
+    else
+        pFrame->RestorePreviewBars();
+}
+
 }  // namespace
+
+UINT CTelvaView::s_msgPrinterChanged = RegisterWindowMessage("QuillomarkPrinterChanged");
 
 int CTelvaView::GetPrintSheetCount() const
 {
@@ -61,6 +77,8 @@ BOOL CTelvaView::OnPreparePrinting(CPrintInfo* pInfo)
     m_nFirstPageNumber = static_cast<int>(first);
     if (pDoc->IsFacingPages() && !m_bPrintSpreads)
         pDoc->AssignSpreadObjects();
+    if (pInfo->m_bPreview)
+        SetPreviewBarsHidden(true);
 
     PRINTDLG& pd = pInfo->m_pPD->m_pd;
     CWinApp* pApp = AfxGetApp();
@@ -76,7 +94,12 @@ BOOL CTelvaView::OnPreparePrinting(CPrintInfo* pInfo)
             GlobalUnlock(pd.hDevMode);
         }
     }
-    return DoPreparePrinting(pInfo);
+    if (DoPreparePrinting(pInfo))
+        return TRUE;
+    // No preview follows, so no OnEndPrinting to show the bars again.
+    if (pInfo->m_bPreview)
+        SetPreviewBarsHidden(false);
+    return FALSE;
 }
 
 void CTelvaView::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo)
@@ -107,6 +130,17 @@ void CTelvaView::OnEndPrinting(CDC* pDC, CPrintInfo* pInfo)
     // The spread choices hold for one File > Print only.
     m_bPrintSpreads = FALSE;
     m_bCatalogPrinting = FALSE;
+    if (pInfo->m_bPreview)
+        SetPreviewBarsHidden(false);
+}
+
+LRESULT CTelvaView::OnPrinterChanged(WPARAM, LPARAM)
+{
+    CDC printerDC;
+    CWinApp* pApp = AfxGetApp();
+    if (pApp != nullptr && pApp->CreatePrinterDC(printerDC))
+        printerDC.DeleteDC();
+    return 0;
 }
 
 void CTelvaView::DrawPrintSheet(CDC* pDC)

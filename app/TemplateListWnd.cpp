@@ -1,7 +1,5 @@
 #include "app/TemplateListWnd.h"
 
-#include <QImage>
-
 #include <algorithm>
 
 #include "app/TemplateRecord.h"
@@ -117,24 +115,16 @@ void CTemplateListWnd::DrawCell(CDC& dc, int index)
 // The preview keeps its aspect ratio inside the picture area.
 void CTemplateListWnd::DrawPreview(CDC& dc, const TemplateRecord& record, const CRect& area)
 {
-    const auto* image = record.preview ? static_cast<const QImage*>(record.preview->GetDIBHandle()) : nullptr;
-    if (image == nullptr || image->width() <= 0 || image->height() <= 0 || area.Width() <= 0 || area.Height() <= 0)
+    const CSharedDib* preview = record.preview.get();
+    if (preview == nullptr || preview->GetDIBHandle() == nullptr || area.Width() <= 0 || area.Height() <= 0)
         return;
-    const QImage pixels = image->convertToFormat(QImage::Format_RGB32);
-    double scale = std::min(static_cast<double>(area.Width()) / pixels.width(),
-                            static_cast<double>(area.Height()) / pixels.height());
-    const int width = static_cast<int>(pixels.width() * scale);
-    const int height = static_cast<int>(pixels.height() * scale);
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = pixels.width();
-    info.bmiHeader.biHeight = -pixels.height();   // top-down, as QImage holds its rows
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    dc.SetStretchBltMode(COLORONCOLOR);
-    dc.StretchDIBits(area.left + (area.Width() - width) / 2, area.top + (area.Height() - height) / 2, width, height,
-                     0, 0, pixels.width(), pixels.height(), pixels.constBits(), &info, DIB_RGB_COLORS, SRCCOPY);
+    const CSize size = preview->GetDIBSize();
+    double scale = std::min(static_cast<double>(area.Width()) / size.cx, static_cast<double>(area.Height()) / size.cy);
+    const int width = static_cast<int>(size.cx * scale);
+    const int height = static_cast<int>(size.cy * scale);
+    const CRect dest(CPoint(area.left + (area.Width() - width) / 2, area.top + (area.Height() - height) / 2),
+                     CSize(width, height));
+    preview->Paint(&dc, dest, CRect(0, 0, size.cx, size.cy), CSharedDib::kPaintStretchDIBits, nullptr);
 }
 
 void CTemplateListWnd::Notify(WPARAM code)

@@ -10,6 +10,25 @@ struct CharFormat {
     static constexpr UINT kByteSize = 184;
     static constexpr DWORD kCompleteMask = 0xF820002F;
 
+    // Bits of effects.
+    static constexpr DWORD kBold = 0x1;
+    static constexpr DWORD kItalic = 0x2;
+    static constexpr DWORD kUnderline = 0x4;
+    static constexpr DWORD kStrikeOut = 0x8;
+    static constexpr DWORD kSubscript = 0x10000;
+    static constexpr DWORD kSuperscript = 0x20000;
+    static constexpr DWORD kPageNumberField = 0x10000000;   // one character shown as the page number
+    // Bits of mask and overrideMask besides the four style bits, which equal their effects.
+    static constexpr DWORD kMaskLeading = 0x10000;
+    static constexpr DWORD kMaskKerning = 0x100000;
+    static constexpr DWORD kMaskSpacing = 0x200000;
+    static constexpr DWORD kMaskScript = 0x1000000;          // subscript and superscript together
+    static constexpr DWORD kMaskCharSet = 0x8000000;
+    static constexpr DWORD kMaskBaselineShift = 0x10000000;
+    static constexpr DWORD kMaskFace = 0x20000000;           // with charSet and pitchAndFamily
+    static constexpr DWORD kMaskColour = 0x40000000;
+    static constexpr DWORD kMaskSize = 0x80000000;
+
     LONG length = 0;             // characters the run covers
     DWORD mask = 0;
     DWORD overrideMask = 0;      // travels with the style name and is cleared with it

@@ -1,18 +1,24 @@
 #include "model/DrawPenBrush.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
+#include "app/TelvaApp.h"
 #include "app/TelvaView.h"
 #include "core/DrawUtils.h"
+#include "fills/FillEnvironment.h"
+#include "fills/FillPointList.h"
 #include "model/DrawingDefaults.h"
 #include "model/GradientStopBlock.h"
+#include "model/PolyPolygonRecord.h"
 #include "model/SharedDib.h"
 #include "model/TelvaDoc.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/mfc/Bitmap.h"
 #include "platform/gdi/mfc/Brush.h"
 #include "platform/gdi/mfc/DC.h"
+#include "platform/gdi/mfc/Palette.h"
 
 IMPLEMENT_SERIAL(CDrawPenBrush, CTelvaObj, 1)
 
@@ -63,11 +69,36 @@ constexpr LONG kHiddenOutlineWidth = 20;
 constexpr DWORD kThickLineFlat = 0x10200;
 constexpr DWORD kThickLineMiterFlat = 0x12200;
 constexpr LONG kThickLineWidth = 40;
+constexpr int kObjectFillMode = 2;
+constexpr int kPatternSide = 8;
 
 BOOL IsPlainDash(DWORD dash)
 {
     return dash <= 4 || dash == 6;
 }
+
+// Each channel times the factor, truncated and kept within a byte.
+COLORREF ShadeColour(COLORREF colour, double shade)
+{
+    auto channel = [shade](BYTE value) {
+        const int shaded = static_cast<int>(value * shade);
+        return static_cast<BYTE>(std::clamp(shaded, 0, 255));
+    };
+    return RGB(channel(GetRValue(colour)), channel(GetGValue(colour)), channel(GetBValue(colour)));
+}
+
+// A view flag set for the life of the object, then put back.
+class FlagScope {
+public:
+    FlagScope(BOOL& flag, BOOL value) : m_flag(flag), m_saved(flag) { m_flag = value; }
+    ~FlagScope() { m_flag = m_saved; }
+    FlagScope(const FlagScope&) = delete;
+    FlagScope& operator=(const FlagScope&) = delete;
+
+private:
+    BOOL& m_flag;
+    BOOL m_saved;
+};
 
 void ThrowBadRecord(CArchive& ar)
 {
@@ -535,8 +566,10 @@ BOOL CDrawPenBrush::NeedsSpecialFill(CDC* pDC, CTelvaView* pView)
 
 COLORREF CDrawPenBrush::GetPaletteColor(COLORREF colour)
 {
-    // The screen is never palette-based here; a palette device would need the frame's palette.
-    return colour;
+    CPalette* pPalette = DrawingDefaults::PaletteDevice() ? GetMainFramePalette() : nullptr;
+    if (!pPalette)
+        return colour;
+    return PALETTEINDEX(pPalette->GetNearestPaletteIndex(colour));
 }
 
 BOOL CDrawPenBrush::MakeLogBrush(LOGBRUSH& logBrush) const
@@ -593,4 +626,99 @@ int CDrawPenBrush::FindPatternByName(LPCSTR name)
         if (strcmp(PatternTable[i].name, name) == 0)
             return i;
     return -1;
+}
+
+// ---- Filling polygons ------------------------------------------------------------------------------
+
+void CDrawPenBrush::FillPolygon(CDC* pDC, CTelvaView* pView, PolyPolygonRecord* pPolygons, double shade,
+                                CTelvaObj* pRenderObj)
+{
+    FillPolygonsOn(pDC, nullptr, pView, pPolygons, shade, pRenderObj);
+}
+
+void CDrawPenBrush::FillPolygonDC(CDC* pDC, CDC* pRefDC, CTelvaView* pView, PolyPolygonRecord* pPolygons,
+                                  double shade, CTelvaObj* pRenderObj)
+{
+    FillPolygonsOn(pDC, pRefDC, pView, pPolygons, shade, pRenderObj);
+}
+
+void CDrawPenBrush::FillPolygonsOn(CDC* pDC, CDC* pRefDC, CTelvaView* pView, PolyPolygonRecord* pPolygons,
+                                   double shade, CTelvaObj* pRenderObj)
+{
+    if (!pPolygons || pPolygons->pointCount <= 0 || !pPolygons->points)
+        return;
+    if (NeedsSpecialFill(pRefDC ? pRefDC : pDC, pView))
+        FillSpecial(pDC, pRefDC, pView, pPolygons, pRenderObj);
+    else
+        FillPlain(pDC, pPolygons, shade);
+}
+
+void CDrawPenBrush::FillSpecial(CDC* pDC, CDC* pRefDC, CTelvaView* pView, PolyPolygonRecord* pPolygons,
+                                CTelvaObj* pRenderObj)
+{
+    CTelvaApp* pApp = dynamic_cast<CTelvaApp*>(AfxGetApp());
+    if (!pApp)
+        return;
+    CRect bounds = GetPointsBounds(pPolygons->points, pPolygons->pointCount);
+    std::unique_ptr<CSharedDib> picture;
+    // An object drawn into its picture does not render itself again.
+    if (pRenderObj && pView && !pView->m_bRenderObject) {
+        const int saved = pDC->SaveDC();
+        FlagScope offscreen(pView->m_bRenderingOffscreen, TRUE);
+        FlagScope toPicture(pView->m_bExportingPicture, TRUE);
+        picture.reset(pView->RenderObjectToDib(pRenderObj, pRenderObj, pRefDC ? pRefDC : pDC));
+        pDC->RestoreDC(saved);
+    }
+    // The DC's own mapping: client pixels on the screen, device pixels on paper and pictures.
+    pDC->LPtoDP(pPolygons->points, pPolygons->pointCount);
+    pDC->LPtoDP(&bounds);
+    bounds.NormalizeRect();
+    const int saved = pDC->SaveDC();
+    pDC->SetMapMode(MM_TEXT);
+    pDC->SetViewportOrg(0, 0);
+    pDC->SetWindowOrg(0, 0);
+    const FillPointList points{pPolygons->pointCount, pPolygons->points};
+    const int polygons = static_cast<int>(pPolygons->polygonCount);
+    if (pRefDC)
+        pApp->DrawFillPolyPolygonDC(pView, pDC, pRefDC, &points, pPolygons->polyCounts, polygons, &m_fill,
+                                    kObjectFillMode, 0, 0, bounds, picture.get());
+    else
+        pApp->DrawFillPolyPolygon(pView, pDC, &points, pPolygons->polyCounts, polygons, &m_fill, kObjectFillMode, 0, 0,
+                                  bounds, picture.get());
+    pDC->RestoreDC(saved);
+}
+
+void CDrawPenBrush::FillPlain(CDC* pDC, const PolyPolygonRecord* pPolygons, double shade) const
+{
+    CGdiObject* pOldPen = pDC->SelectStockObject(NULL_PEN);
+    const int polygons = static_cast<int>(pPolygons->polygonCount);
+    if (m_fill.kind == FillRecord::kSolid) {
+        CBrush brush;
+        if (brush.CreateSolidBrush(GetPaletteColor(ShadeColour(m_fill.colour, shade)))) {
+            CBrush* pOldBrush = pDC->SelectObject(&brush);
+            pDC->PolyPolygon(pPolygons->points, pPolygons->polyCounts, polygons);
+            pDC->SelectObject(pOldBrush);
+        }
+    } else {
+        pDC->PolyPolygon(pPolygons->points, pPolygons->polyCounts, polygons);
+    }
+    pDC->SelectObject(pOldPen);
+}
+
+BOOL CDrawPenBrush::ColorizePattern(CBitmap* pPattern, CBitmap* pColour) const
+{
+    CDC patternDC, colourDC;
+    if (!pPattern || !pColour || !patternDC.CreateCompatibleDC(nullptr) || !colourDC.CreateCompatibleDC(nullptr) ||
+        !pColour->CreateBitmap(kPatternSide, kPatternSide, 1, 32, nullptr))
+        return FALSE;
+    CBitmap* pOldPattern = patternDC.SelectObject(pPattern);
+    CBitmap* pOldColour = colourDC.SelectObject(pColour);
+    for (int y = 0; y < kPatternSide; ++y)
+        for (int x = 0; x < kPatternSide; ++x) {
+            const BOOL set = patternDC.GetPixel(x, y) != RGB(0, 0, 0);
+            colourDC.SetPixelV(x, y, set ? m_fill.colour : m_fill.secondColour);
+        }
+    colourDC.SelectObject(pOldColour);
+    patternDC.SelectObject(pOldPattern);
+    return TRUE;
 }

@@ -7,9 +7,11 @@
 #include "model/OutlineRecord.h"
 #include "model/TelvaObj.h"
 
+class CBitmap;
 class CBrush;
 class CGdiObject;
 struct LOGBRUSH;
+struct PolyPolygonRecord;
 
 class CDrawPenBrush : public CTelvaObj {
     DECLARE_SERIAL(CDrawPenBrush)
@@ -47,7 +49,20 @@ public:
     // Slot 314: the fill must be painted by a fill renderer rather than a GDI brush.
     virtual BOOL NeedsSpecialFill(CDC* pDC, CTelvaView* pView);
 
+    // The colour to give GDI: on a palette screen the nearest entry of the main frame's palette.
     static COLORREF GetPaletteColor(COLORREF colour);
+    // Fills the polygons (document coordinates) with the fill and no outline. A special fill goes
+    // through the application's fill renderers in device pixels, the points converted in place;
+    // a render object, when given, is first drawn into a picture that the renderer shows in place
+    // of the fill. A solid fill takes its colour times the shade factor; other fills the brush the
+    // caller selected.
+    void FillPolygon(CDC* pDC, CTelvaView* pView, PolyPolygonRecord* pPolygons, double shade, CTelvaObj* pRenderObj);
+    // The same with a reference DC, whose printing state chooses the renderer.
+    void FillPolygonDC(CDC* pDC, CDC* pRefDC, CTelvaView* pView, PolyPolygonRecord* pPolygons, double shade,
+                       CTelvaObj* pRenderObj);
+    // An 8 x 8 monochrome pattern as a colour bitmap made into pColour: set pixels in the fill
+    // colour, clear pixels in the second colour.
+    BOOL ColorizePattern(CBitmap* pPattern, CBitmap* pColour) const;
     // Selects the fill's brush into the DC unless a fill renderer paints it; pOldBrush receives
     // the brush selected before, or stays NULL when nothing was selected.
     void SelectFillBrush(CTelvaView* pView, CDC* pDC, CBrush& brush, CGdiObject*& pOldBrush);
@@ -74,4 +89,8 @@ private:
     static void ReadStopBlock(CArchive& ar, GradientStopBlock& block, WORD styleForm);
     // Locks the cached picture of the fill's path, loading and caching it when none is cached.
     void LockOrLoadPicture(CTelvaDoc* pDoc) const;
+    void FillPolygonsOn(CDC* pDC, CDC* pRefDC, CTelvaView* pView, PolyPolygonRecord* pPolygons, double shade,
+                        CTelvaObj* pRenderObj);
+    void FillSpecial(CDC* pDC, CDC* pRefDC, CTelvaView* pView, PolyPolygonRecord* pPolygons, CTelvaObj* pRenderObj);
+    void FillPlain(CDC* pDC, const PolyPolygonRecord* pPolygons, double shade) const;
 };

@@ -28,8 +28,8 @@ struct FillRecord {
     static constexpr UINT kByteSize = 284;
 
     LONG kind = kSolid;
-    COLORREF colour = 0;        // solid colour, hatch background, pattern set bits, gradient start
-    COLORREF secondColour = 0;  // hatch lines, pattern clear bits, gradient end
+    COLORREF colour = 0;        // solid colour, hatch background, pattern set bits, gradient "To"
+    COLORREF secondColour = 0;  // hatch lines, pattern clear bits, gradient "From"
     LONG subKind = 0;           // hatch style, pattern number or gradient kind
     char picturePath[kPathSize] = {};   // NUL-terminated (kinds 5, 21, 22)
     SHORT gradientSteps = 0;

@@ -6,6 +6,7 @@
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
 #include "platform/gdi/mfc/DC.h"
+#include "text/frame/Story.h"
 
 IMPLEMENT_SERIAL(CPage, CObject, 2)
 
@@ -28,6 +29,22 @@ void ForEachObject(const CObList& objects, Action action)
 {
     for (POSITION pos = objects.GetHeadPosition(); pos;)
         action(static_cast<CTelvaObj*>(objects.GetNext(pos)));
+}
+
+// Each text frame of the list with each story of its document whose chain holds it.
+template <typename Action>
+void ForEachStoryFrame(const CObList& objects, Action action)
+{
+    ForEachObject(objects, [&](CTelvaObj* pObj) {
+        if (!pObj->IsStoryFrame() || !pObj->m_pDocument)
+            return;
+        const CObArray& stories = pObj->m_pDocument->m_stories;
+        for (INT_PTR i = 0; i < stories.GetSize(); ++i) {
+            CStory* pStory = static_cast<CStory*>(stories[i]);
+            if (pStory->HoldsFrame(pObj))
+                action(pStory, pObj);
+        }
+    });
 }
 
 }  // namespace
@@ -89,21 +106,30 @@ void CPage::Serialize(CArchive& ar)
 void CPage::FixUpAfterLoad(CArchive& ar)
 {
     CTelvaDoc* pDoc = CTelvaDoc::FromArchive(ar);
-    if (!pDoc || pDoc->GetFormatVersion() >= CTelvaDoc::kVersion200)
+    if (!pDoc)
         return;
-    CObList groups;
-    ForEachObject(m_objects, [&](CTelvaObj* pObj) {
-        if (pObj->IsGroup() && pObj->ContainsStoryFrame())
-            groups.AddTail(pObj);
+    if (pDoc->GetFormatVersion() < CTelvaDoc::kVersion200) {
+        CObList groups;
+        ForEachObject(m_objects, [&](CTelvaObj* pObj) {
+            if (pObj->IsGroup() && pObj->ContainsStoryFrame())
+                groups.AddTail(pObj);
+        });
+        ForEachObject(groups, [&](CTelvaObj* pGroup) {
+            CObList members;
+            static_cast<CGroupObj*>(pGroup)->DetachMembers(members);
+            pDoc->Remove(pGroup);
+            pDoc->AddList(&members);
+            delete pGroup;
+        });
+    }
+    ForEachStoryFrame(m_objects, [this](CStory* pStory, CTelvaObj* pFrame) {
+        pStory->GetFrameEntry(pStory->GetFrameIndex(pFrame))->page = this;
     });
-    ForEachObject(groups, [&](CTelvaObj* pGroup) {
-        CObList members;
-        static_cast<CGroupObj*>(pGroup)->DetachMembers(members);
-        pDoc->Remove(pGroup);
-        pDoc->AddList(&members);
-        delete pGroup;
-    });
-    // Text frames point their story entries at this page once stories exist.
+}
+
+void CPage::DetachStoryFrames()
+{
+    ForEachStoryFrame(m_objects, [this](CStory* pStory, CTelvaObj* pFrame) { pStory->RemoveFrameEntry(pFrame, this); });
 }
 
 // ---- List operations ------------------------------------------------------------------------

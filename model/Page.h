@@ -60,6 +60,8 @@ public:
 
     void Draw(CDC* pDC, CTelvaView* pView, const CRect& clip);
 
+    // Every story that holds a text frame of this page drops its entry for the frame here.
+    void DetachStoryFrames();
     void OffsetDuplicate(CTelvaObj* pObj, CTelvaDoc* pDoc);
     void DeleteAllObjects(CTelvaDoc* pDoc);
 

@@ -1,18 +1,173 @@
 #include "model/SharedDib.h"
 
+#include <cstring>
+#include <vector>
+
 #include <QImage>
+#include <QImageReader>
+#include <QPainter>
 #include <QString>
 
+#include "core/DrawUtils.h"
+#include "platform/gdi/Gdi.h"
+#include "platform/gdi/mfc/Palette.h"
+#include "platform/win/FileSystem.h"
+#include "platform/win/GlobalMemory.h"
+#include "platform/win/NativePath.h"
+
 IMPLEMENT_SERIAL(CSharedDib, CObject, 1)
+
+namespace {
+
+// The header older pictures carry.
+#pragma pack(push, 1)
+struct CoreHeader {
+    DWORD bcSize;
+    WORD bcWidth;
+    WORD bcHeight;
+    WORD bcPlanes;
+    WORD bcBitCount;
+};
+#pragma pack(pop)
+
+constexpr DWORD kCoreHeaderSize = sizeof(CoreHeader);
+constexpr WORD kPaletteVersion = 0x300;
+
+BOOL IsCoreHeader(const void* pDib)
+{
+    return static_cast<const CoreHeader*>(pDib)->bcSize == kCoreHeaderSize;
+}
+
+size_t RowBytes(LONG width, WORD bitCount)
+{
+    return (static_cast<size_t>(width) * bitCount + 31) / 32 * 4;
+}
+
+QRgb OverWhite(QRgb colour)
+{
+    const int alpha = qAlpha(colour);
+    auto blend = [alpha](int channel) { return (channel * alpha + 255 * (255 - alpha)) / 255; };
+    return qRgb(blend(qRed(colour)), blend(qGreen(colour)), blend(qBlue(colour)));
+}
+
+// A new zeroed packed DIB: the header, 2^bits table entries up to 8 bits, bottom-up rows.
+HGLOBAL AllocateDib(LONG width, LONG height, WORD bitCount)
+{
+    const DWORD colours = bitCount <= 8 ? 1u << bitCount : 0;
+    const size_t image = RowBytes(width, bitCount) * static_cast<size_t>(height);
+    HGLOBAL hDib = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(BITMAPINFOHEADER) + colours * 4 + image);
+    BITMAPINFOHEADER* pHeader = hDib ? static_cast<BITMAPINFOHEADER*>(GlobalLock(hDib)) : nullptr;
+    if (!pHeader) {
+        if (hDib)
+            GlobalFree(hDib);
+        return nullptr;
+    }
+    pHeader->biSize = sizeof(BITMAPINFOHEADER);
+    pHeader->biWidth = width;
+    pHeader->biHeight = height;
+    pHeader->biPlanes = 1;
+    pHeader->biBitCount = bitCount;
+    pHeader->biCompression = BI_RGB;
+    pHeader->biSizeImage = static_cast<DWORD>(image);
+    pHeader->biClrUsed = colours;
+    pHeader->biClrImportant = colours;
+    GlobalUnlock(hDib);
+    return hDib;
+}
+
+// Indexed pictures keep their colours as an 8-bit table; the others become 24-bit. Transparent
+// parts show the white of the paper.
+HGLOBAL PackImage(const QImage& source)
+{
+    const bool indexed = source.depth() <= 8 && source.colorCount() > 0 && source.colorCount() <= 256;
+    const QImage image = indexed ? source.convertToFormat(QImage::Format_Indexed8)
+                                 : source.convertToFormat(QImage::Format_ARGB32);
+    const WORD bitCount = indexed ? 8 : 24;
+    HGLOBAL hDib = AllocateDib(image.width(), image.height(), bitCount);
+    BYTE* pBytes = hDib ? static_cast<BYTE*>(GlobalLock(hDib)) : nullptr;
+    if (!pBytes)
+        return nullptr;
+    BYTE* pBits = pBytes + sizeof(BITMAPINFOHEADER) + (indexed ? 256 * 4 : 0);
+    if (indexed) {
+        RGBQUAD* pTable = reinterpret_cast<RGBQUAD*>(pBytes + sizeof(BITMAPINFOHEADER));
+        const QVector<QRgb> colours = image.colorTable();
+        for (int i = 0; i < colours.size() && i < 256; ++i) {
+            const QRgb c = OverWhite(colours[i]);
+            pTable[i] = {static_cast<BYTE>(qBlue(c)), static_cast<BYTE>(qGreen(c)), static_cast<BYTE>(qRed(c)), 0};
+        }
+    }
+    const size_t stride = RowBytes(image.width(), bitCount);
+    for (int y = 0; y < image.height(); ++y) {
+        BYTE* pRow = pBits + stride * static_cast<size_t>(image.height() - 1 - y);
+        if (indexed) {
+            std::memcpy(pRow, image.constScanLine(y), static_cast<size_t>(image.width()));
+            continue;
+        }
+        const QRgb* pPixels = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb c = OverWhite(pPixels[x]);
+            pRow[3 * x] = static_cast<BYTE>(qBlue(c));
+            pRow[3 * x + 1] = static_cast<BYTE>(qGreen(c));
+            pRow[3 * x + 2] = static_cast<BYTE>(qRed(c));
+        }
+    }
+    GlobalUnlock(hDib);
+    return hDib;
+}
+
+}  // namespace
+
+// ---- The locked DIB -------------------------------------------------------------------------------
+
+CSharedDib::LockedDib::LockedDib(HGLOBAL hDib)
+    : m_hDib(hDib), m_pBytes(hDib ? static_cast<const BYTE*>(GlobalLock(hDib)) : nullptr)
+{
+}
+
+CSharedDib::LockedDib::~LockedDib()
+{
+    if (m_pBytes)
+        GlobalUnlock(m_hDib);
+}
+
+const BYTE* CSharedDib::LockedDib::Bits() const
+{
+    const DWORD headerSize = *reinterpret_cast<const DWORD*>(m_pBytes);
+    return m_pBytes + headerSize + GetColorTableSize(m_pBytes);
+}
+
+// ---- Construction ---------------------------------------------------------------------------------
 
 CSharedDib::CSharedDib() = default;
 
 CSharedDib::CSharedDib(LPCSTR lpszPath) : m_strPath(lpszPath)
 {
+    CString found;
+    if (!m_strPath.IsEmpty() && GetFileAttributes(m_strPath) == INVALID_FILE_ATTRIBUTES &&
+        CDrawUtils::ResolveLinkedFile(m_strPath, found))
+        m_strPath = found;
     Load(m_strPath);
 }
 
-CSharedDib::~CSharedDib() = default;
+CSharedDib::CSharedDib(HGLOBAL hDib) : m_hDib(hDib)
+{
+    InitDIBData(TRUE);
+}
+
+CSharedDib::~CSharedDib()
+{
+    FreeDIB();
+}
+
+void CSharedDib::FreeDIB()
+{
+    delete m_pPalette;
+    m_pPalette = nullptr;
+    if (m_hDib)
+        GlobalFree(m_hDib);
+    m_hDib = nullptr;
+    m_size = CSize(0, 0);
+}
 
 void CSharedDib::Serialize(CArchive& ar)
 {
@@ -27,23 +182,117 @@ void CSharedDib::Serialize(CArchive& ar)
 
 BOOL CSharedDib::Load(const CString& path)
 {
+    FreeDIB();
     if (path.IsEmpty())
         return FALSE;
-    auto image = std::make_unique<QImage>(QString::fromLatin1(static_cast<LPCSTR>(m_strPath)));
-    if (image->isNull()) {
-        m_image.reset();
-        return FALSE;
-    }
-    m_image = std::move(image);
-    return TRUE;
+    m_hDib = LoadFile(path);
+    InitDIBData(TRUE);
+    return m_hDib != nullptr;
 }
 
-const void* CSharedDib::GetDIBHandle() const
+HGLOBAL CSharedDib::LoadFile(LPCSTR lpszPath)
 {
-    return m_image ? m_image.get() : nullptr;
+    // Qt's readers stand in for the picture codecs.
+    QImageReader reader(QString::fromStdString(NativePath(lpszPath)));
+    reader.setDecideFormatFromContent(true);
+    const QImage image = reader.read();
+    return image.isNull() ? nullptr : PackImage(image);
+}
+
+void CSharedDib::InitDIBData(BOOL bMakePalette)
+{
+    LockedDib dib(m_hDib);
+    if (!dib.Get())
+        return;
+    m_size = CSize(GetHeaderWidth(dib.Get()), GetHeaderHeight(dib.Get()));
+    if (bMakePalette && GetColorCount(dib.Get()) > 0)
+        CreateDIBPalette();
+}
+
+// ---- Header queries -------------------------------------------------------------------------------
+
+LONG CSharedDib::GetHeaderWidth(const void* pDib)
+{
+    if (!pDib)
+        return 0;
+    if (IsCoreHeader(pDib))
+        return static_cast<const CoreHeader*>(pDib)->bcWidth;
+    return static_cast<const BITMAPINFOHEADER*>(pDib)->biWidth;
+}
+
+LONG CSharedDib::GetHeaderHeight(const void* pDib)
+{
+    if (!pDib)
+        return 0;
+    if (IsCoreHeader(pDib))
+        return static_cast<const CoreHeader*>(pDib)->bcHeight;
+    return static_cast<const BITMAPINFOHEADER*>(pDib)->biHeight;
+}
+
+DWORD CSharedDib::GetColorCount(const void* pDib)
+{
+    if (!pDib)
+        return 0;
+    WORD bitCount = 0;
+    if (IsCoreHeader(pDib)) {
+        bitCount = static_cast<const CoreHeader*>(pDib)->bcBitCount;
+    } else {
+        const BITMAPINFOHEADER* pHeader = static_cast<const BITMAPINFOHEADER*>(pDib);
+        if (pHeader->biClrUsed != 0)
+            return pHeader->biClrUsed;
+        bitCount = pHeader->biBitCount;
+    }
+    switch (bitCount) {
+    case 1: return 2;
+    case 4: return 16;
+    case 8: return 256;
+    default: return 0;
+    }
+}
+
+DWORD CSharedDib::GetColorTableSize(const void* pDib)
+{
+    return GetColorCount(pDib) * (pDib && IsCoreHeader(pDib) ? 3 : 4);
 }
 
 DWORD CSharedDib::GetImageSize() const
 {
-    return m_image ? static_cast<DWORD>(m_image->sizeInBytes()) : 0;
+    return m_hDib ? static_cast<DWORD>(GlobalSize(m_hDib)) : 0;
+}
+
+CSize CSharedDib::GetDIBSize() const
+{
+    return m_hDib ? m_size : CSize(1, 1);
+}
+
+WORD CSharedDib::GetBitCount() const
+{
+    LockedDib dib(m_hDib);
+    if (!dib.Get())
+        return 0;
+    if (IsCoreHeader(dib.Get()))
+        return reinterpret_cast<const CoreHeader*>(dib.Get())->bcBitCount;
+    return reinterpret_cast<const BITMAPINFOHEADER*>(dib.Get())->biBitCount;
+}
+
+BOOL CSharedDib::CreateDIBPalette()
+{
+    LockedDib dib(m_hDib);
+    const DWORD count = GetColorCount(dib.Get());
+    if (!dib.Get() || count == 0)
+        return FALSE;
+    std::vector<BYTE> block(sizeof(LOGPALETTE) + count * sizeof(PALETTEENTRY));
+    LOGPALETTE* pLog = reinterpret_cast<LOGPALETTE*>(block.data());
+    pLog->palVersion = kPaletteVersion;
+    pLog->palNumEntries = static_cast<WORD>(count);
+    const BOOL core = IsCoreHeader(dib.Get());
+    const DWORD headerSize = *reinterpret_cast<const DWORD*>(dib.Get());
+    const BYTE* pTable = dib.Get() + headerSize;
+    for (DWORD i = 0; i < count; ++i) {
+        const BYTE* pEntry = pTable + i * (core ? 3 : 4);
+        pLog->palPalEntry[i] = {pEntry[2], pEntry[1], pEntry[0], 0};
+    }
+    delete m_pPalette;
+    m_pPalette = new CPalette;
+    return m_pPalette->CreatePalette(pLog);
 }

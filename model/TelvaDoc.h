@@ -15,6 +15,7 @@ class CGuideLines;
 class CPage;
 class CPasteboard;
 class CSharedDib;
+class CStory;
 class CTelvaObj;
 class CTelvaView;
 class CCmdUI;
@@ -174,6 +175,13 @@ public:
     static BOOL LiesOn(const CTelvaObj* pObj, const CRect& rect);
 
     // ---- Registries (TelvaDocRegistries.cpp) ---------------------------------------------------
+    // Stories are found by id; RemoveStory hands the story back to the caller.
+    CStory* FindStory(DWORD nStoryId) const;
+    void AddStory(CStory* pStory);
+    void RemoveStory(CStory* pStory);
+    void DeleteStory(CStory* pStory);
+    DWORD GetNewStoryId();
+    DWORD RecomputeLastStoryId();
     CSharedDib* FindPicture(LPCSTR lpszPath) const;
     void AddPicture(CSharedDib* pPicture);
     CSharedDib* LockPicture(LPCSTR lpszPath);
@@ -277,6 +285,8 @@ private:
     void ReadPageArray(CArchive& ar, CObArray& pages, BOOL bMaster);
     void ReadObjectArray(CArchive& ar, CObArray& items, const CRuntimeClass* pClass);
     void ReadStories(CArchive& ar);
+    // Entries of a story's chain that no frame of the file filled are dropped.
+    void RemoveUnfilledFrameEntries();
     void ResolveLinkedPictures();
     // The version a save writes: the save version, or for Save As the one the user chooses;
     // 0 when the user cancels.

@@ -18,6 +18,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/win/FileSystem.h"
 #include "platform/win/SystemInfo.h"
+#include "text/frame/Story.h"
 
 namespace {
 
@@ -93,6 +94,8 @@ BEGIN_MESSAGE_MAP(CTelvaDoc, COleDocument)
     ON_COMMAND(ID_FILE_SAVE, OnFileSave)
     ON_UPDATE_COMMAND_UI(ID_FILE_SAVE, OnUpdateFileSave)
     ON_COMMAND(ID_FILE_SAVE_AS, OnFileSaveAs)
+    ON_COMMAND(ID_FILE_SEND_MAIL, OnFileSendMail)
+    ON_UPDATE_COMMAND_UI(ID_FILE_SEND_MAIL, OnUpdateFileSendMail)
 END_MESSAGE_MAP()
 
 // ---- Entry points ------------------------------------------------------------------------------
@@ -272,7 +275,7 @@ void CTelvaDoc::ReadDocument(CArchive& ar)
         ReadObjectArray(ar, m_pictures, RUNTIME_CLASS(CSharedDib));
         ReadStories(ar);
         if (version == kVersion150)
-            m_nLastStoryId = 0;   // the highest id of no stories
+            RecomputeLastStoryId();
         ReadPageArray(ar, m_pages, FALSE);
         ReadPasteboard(ar, version);
         ReadPageNumbering(ar);
@@ -286,6 +289,7 @@ void CTelvaDoc::ReadDocument(CArchive& ar)
     if (!m_bClipboardTransfer)
         m_nSaveVersion = version;
     FixUpPagesAfterLoad(ar);
+    RemoveUnfilledFrameEntries();
     m_nFormatVersion = kVersion200;
     ResolveLinkedPictures();
 }
@@ -305,9 +309,18 @@ void CTelvaDoc::ReadPageArray(CArchive& ar, CObArray& pages, BOOL bMaster)
 
 void CTelvaDoc::ReadStories(CArchive& ar)
 {
-    // No story class is registered yet, so no stored story can be of the expected class.
-    if (ar.ReadCount() != 0)
-        ThrowBadFile(ar, CArchiveException::badClass);
+    ReadObjectArray(ar, m_stories, RUNTIME_CLASS(CStory));
+    // Frames find their story by id: two stories with one id would leave one without frames.
+    std::unordered_set<DWORD> ids;
+    for (INT_PTR i = 0; i < m_stories.GetSize(); ++i)
+        if (!ids.insert(static_cast<CStory*>(m_stories[i])->storyId).second)
+            ThrowBadFile(ar);
+}
+
+void CTelvaDoc::RemoveUnfilledFrameEntries()
+{
+    for (INT_PTR i = 0; i < m_stories.GetSize(); ++i)
+        static_cast<CStory*>(m_stories[i])->RemoveEmptyFrameEntries();
 }
 
 // ---- Parts of the record -------------------------------------------------------------------

@@ -1,6 +1,8 @@
-// The registries objects share: the picture cache, the paragraph styles and the user colours.
+// The registries objects share: the stories, the picture cache, the paragraph styles and the user
+// colours.
 #include "model/TelvaDoc.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "app/TelvaView.h"
@@ -8,6 +10,7 @@
 #include "model/Page.h"
 #include "model/MakeUndoRecord.h"
 #include "model/SharedDib.h"
+#include "text/frame/Story.h"
 #include "undo/UndoDeleteParaStyle.h"
 #include "undo/UndoModifyParaStyle.h"
 #include "undo/UndoNewParaStyle.h"
@@ -24,7 +27,70 @@ void ForEachMasterThenPage(const CObArray& masters, const CObArray& pages, Actio
             action(static_cast<CPage*>((*list)[i]));
 }
 
+template <typename Action>
+void ForEachStory(const CObArray& stories, Action action)
+{
+    for (INT_PTR i = 0; i < stories.GetSize(); ++i)
+        action(static_cast<CStory*>(stories[i]));
+}
+
+DWORD HighestStoryId(const CObArray& stories)
+{
+    DWORD highest = 0;
+    ForEachStory(stories, [&](CStory* pStory) { highest = std::max(highest, pStory->storyId); });
+    return highest;
+}
+
 }  // namespace
+
+// ---- Stories -------------------------------------------------------------------------------------
+
+CStory* CTelvaDoc::FindStory(DWORD nStoryId) const
+{
+    for (INT_PTR i = 0; i < m_stories.GetSize(); ++i) {
+        CStory* pStory = static_cast<CStory*>(m_stories[i]);
+        if (pStory->storyId == nStoryId)
+            return pStory;
+    }
+    return nullptr;
+}
+
+void CTelvaDoc::AddStory(CStory* pStory)
+{
+    if (pStory)
+        m_stories.Add(pStory);
+}
+
+void CTelvaDoc::RemoveStory(CStory* pStory)
+{
+    for (INT_PTR i = 0; pStory && i < m_stories.GetSize(); ++i) {
+        if (static_cast<CStory*>(m_stories[i])->storyId == pStory->storyId) {
+            m_stories.RemoveAt(i);
+            return;
+        }
+    }
+}
+
+void CTelvaDoc::DeleteStory(CStory* pStory)
+{
+    RemoveStory(pStory);
+    delete pStory;
+}
+
+DWORD CTelvaDoc::GetNewStoryId()
+{
+    if (m_stories.GetSize() == 0)
+        return 1;
+    const DWORD highest = HighestStoryId(m_stories);
+    m_nLastStoryId = m_nLastStoryId < highest ? highest + 1 : m_nLastStoryId + 1;
+    return m_nLastStoryId;
+}
+
+DWORD CTelvaDoc::RecomputeLastStoryId()
+{
+    m_nLastStoryId = HighestStoryId(m_stories);
+    return m_nLastStoryId;
+}
 
 // ---- Pictures ------------------------------------------------------------------------------------
 
@@ -145,6 +211,7 @@ BOOL CTelvaDoc::IsParagraphStyleUsed(ParagraphStyle* pStyle) const
 {
     BOOL used = FALSE;
     ForEachMasterThenPage(m_masters, m_pages, [&](CPage* pPage) { used = used || pPage->UsesParagraphStyle(pStyle); });
+    ForEachStory(m_stories, [&](CStory* pStory) { used = used || pStory->UsesParagraphStyle(pStyle->name); });
     return used;
 }
 
@@ -165,6 +232,9 @@ int CTelvaDoc::ModifyParagraphStyle(ParagraphStyle* pNew, ParagraphStyle* pOld)
 void CTelvaDoc::ApplyParagraphStyleChange(ParagraphStyle* pNew, ParagraphStyle* pOld)
 {
     ForEachMasterThenPage(m_masters, m_pages, [&](CPage* pPage) { pPage->ModifyParagraphStyle(pNew, pOld); });
+    // The old name is read before any record takes the new one.
+    const CString oldName = pOld->name;
+    ForEachStory(m_stories, [&](CStory* pStory) { pStory->ModifyStyle(*pNew, oldName); });
 }
 
 void CTelvaDoc::RefreshParagraphStyles()
@@ -182,6 +252,7 @@ void CTelvaDoc::DeleteParagraphStyle(ParagraphStyle* pStyle)
     pRecord->m_style = *pStyle;
     AddUndo(pRecord);
     ForEachMasterThenPage(m_masters, m_pages, [&](CPage* pPage) { pPage->RemoveParagraphStyle(pStyle, pRecord); });
+    ForEachStory(m_stories, [&](CStory* pStory) { pStory->DetachStyle(pStyle->name, pRecord); });
     for (INT_PTR i = 0; i < m_paragraphStyles.GetSize(); ++i) {
         if (m_paragraphStyles[i] == pStyle) {
             m_paragraphStyles.RemoveAt(i);

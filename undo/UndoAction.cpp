@@ -76,6 +76,28 @@ void CUndoAction::DeleteObjects()
     m_objects.RemoveAll();
 }
 
+void CUndoAction::Erase(CTelvaDoc* pDoc, CTelvaView* pView, LPARAM lHint, CObject* pHint)
+{
+    if (pView)
+        pView->InvalidateTrackerRect(pView->m_rcSelection);
+    pDoc->UpdateAllViews(nullptr, lHint, pHint);
+}
+
+void CUndoAction::ResetTool(CTelvaView* pView)
+{
+    if (pView)
+        pView->ResetTool();
+}
+
+void CUndoAction::Settle(CTelvaDoc* pDoc, CTelvaView* pView)
+{
+    if (pView) {
+        pView->m_rcSelection = pView->GetSelectionRect();
+        pView->InvalidateTrackerRect(pView->m_rcSelection);
+    }
+    pDoc->UpdateAllViews(nullptr, 2, nullptr);
+}
+
 UINT CUndoAction::GetActionNameId(WORD nAction)
 {
     for (const ActionName& entry : kActionNames) {

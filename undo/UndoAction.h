@@ -22,6 +22,14 @@ public:
     static void SelectList(CTelvaView* pView, const CObList& list);
     // Deletes the listed objects; for records that own them.
     void DeleteObjects();
+
+    // The restoring steps most object records open and close with.
+    // Erase: the handles' area, then every view repaints or drops what the hint names.
+    static void Erase(CTelvaDoc* pDoc, CTelvaView* pView, LPARAM lHint, CObject* pHint);
+    // Tool reset: back to the select tool unless it is current already.
+    static void ResetTool(CTelvaView* pView);
+    // Settle: the selection rectangle and the handles follow the new selection.
+    static void Settle(CTelvaDoc* pDoc, CTelvaView* pView);
     // The string-table id that names the action, 0 for actions without a name.
     UINT GetNameId() const { return GetActionNameId(m_nAction); }
     static UINT GetActionNameId(WORD nAction);

@@ -438,6 +438,10 @@
 #define IDC_SPLASH_PICTURE 1509
 #define IDC_ABOUT_ONLINE 1650
 
+// Notice text dialog (About > Copy Right)
+#define IDD_NOTICE_TEXT 408
+#define IDC_NOTICE_TEXT 1459
+
 // Save Options dialog
 #define IDD_SAVE_OPTIONS 424
 #define IDC_SAVE_COMPATIBILITY 1517

@@ -515,6 +515,96 @@ QPainterPath PixelOutline(const CurvedShape& shape, const Box& box, const QRect&
 }
 
 // Draws a curved shape: `fill` says whether the brush fills it (arcs are never filled).
+// The outline pixels of an arc's sweep within reach, in order from the sweep's start.
+std::vector<QPoint> SweptBoundary(const CurvedShape& shape, const Box& box, const EllipseGeometry& e, const QRect& visible,
+                                  const QRect& reach)
+{
+    std::vector<QRect> outline;
+    Rows rows = BoxRows(box, visible, 0, 0, false);
+    GdiSplitRows(rows.spans, box.left, box.top + rows.first, &outline, nullptr);
+    for (QRect& r : outline)
+        r &= reach;
+    outline.erase(std::remove_if(outline.begin(), outline.end(), [](const QRect& r) { return r.isEmpty(); }),
+                  outline.end());
+    std::vector<QPoint> arc;
+    for (const QPoint& p : OrderedBoundary(outline, e))
+        if (InSweep(shape, ScreenAngle(e, p.x(), p.y())))
+            arc.push_back(p);
+    auto from = [&](const QPoint& p) {
+        double angle = ScreenAngle(e, p.x(), p.y());
+        return shape.sweep > 0 ? Positive(angle - shape.startAngle) : Positive(shape.startAngle - angle);
+    };
+    std::stable_sort(arc.begin(), arc.end(), [&](const QPoint& a, const QPoint& b) { return from(a) < from(b); });
+    return arc;
+}
+
+// The fill of a pie: the ellipse's visible rows cut to the wedge between the two radii. Made
+// from the rows rather than from the arc's pixels, so that a pie whose arc leaves the visible
+// area keeps its shape, and a clipped pie fills the same pixels as a whole one.
+std::vector<QRect> PieFillSpans(const CurvedShape& shape, const Box& box, const EllipseGeometry& e,
+                                       const QPoint& apex, const QRect& visible)
+{
+    // One span per row of the ellipse, indexed by the row's offset from the first.
+    Rows rows = BoxRows(box, visible, 0, 0, false);
+    const int firstRow = box.top + rows.first;
+    std::vector<QRect> ellipseRows(rows.spans.size());
+    for (size_t i = 0; i < rows.spans.size(); ++i)
+        if (!rows.spans[i].Empty())
+            ellipseRows[i] = QRect(box.left + rows.spans[i].left, firstRow + int(i),
+                                   rows.spans[i].right - rows.spans[i].left + 1, 1) &
+                             visible;
+    if (shape.sweep >= 2 * pi || shape.sweep <= -2 * pi) {
+        ellipseRows.erase(std::remove_if(ellipseRows.begin(), ellipseRows.end(), [](const QRect& r) { return r.isEmpty(); }),
+                          ellipseRows.end());
+        return ellipseRows;
+    }
+
+    double reachRadius = 0;
+    for (const QPoint& corner : {visible.topLeft(), visible.topRight(), visible.bottomLeft(), visible.bottomRight()})
+        reachRadius = std::max(reachRadius, std::hypot(corner.x() - apex.x(), corner.y() - apex.y()));
+    const int steps = std::max(1, int(std::ceil(std::fabs(shape.sweep) / (pi / 8))));
+    const double step = shape.sweep / steps;
+    // Chords between the wedge's outer points stay outside the reach circle.
+    const double radius = (reachRadius + 2) / std::cos(std::fabs(step) / 2);
+    // The two radii run from the apex through the arc's end pixels, as the pen draws them.
+    auto beyond = [&](const QPoint& through) {
+        const double dx = through.x() - apex.x(), dy = through.y() - apex.y();
+        const double length = std::hypot(dx, dy);
+        if (length == 0)
+            return QPointF(apex);
+        // A whole multiple of the step keeps the edge on the same pixels as the short radius.
+        const double times = std::ceil(radius / length);
+        return QPointF(apex.x() + dx * times, apex.y() + dy * times);
+    };
+    // The arc's first and last pixels, found among the outline pixels around the radii's ends.
+    auto endPixel = [&](double angle, bool first) {
+        const QPoint guess = RadialPoint(e, angle);
+        const QRect around(guess.x() - 3, guess.y() - 3, 7, 7);
+        const std::vector<QPoint> near = SweptBoundary(shape, box, e, around, around);
+        return near.empty() ? guess : (first ? near.front() : near.back());
+    };
+    std::vector<QPointF> wedge{QPointF(apex), beyond(endPixel(shape.startAngle, true))};
+    for (int i = 1; i < steps; ++i) {
+        const double angle = shape.startAngle + i * step;
+        wedge.push_back(QPointF(apex.x() + radius * std::cos(angle), apex.y() - radius * std::sin(angle)));
+    }
+    wedge.push_back(beyond(endPixel(shape.startAngle + shape.sweep, false)));
+    std::vector<QRect> wedgeSpans;
+    GdiScanPolygons({wedge}, false, visible, &wedgeSpans);
+
+    std::vector<QRect> spans;
+    for (const QRect& w : wedgeSpans)
+        for (int y = w.top(); y <= w.bottom(); ++y) {
+            const long long row = (long long)y - firstRow;
+            if (row < 0 || row >= (long long)ellipseRows.size())
+                continue;
+            const QRect both = ellipseRows[size_t(row)] & QRect(w.left(), y, w.width(), 1);
+            if (!both.isEmpty())
+                spans.push_back(both);
+        }
+    return spans;
+}
+
 void DrawCurvedShape(GdiDC& dc, const CurvedShape& shape, bool fill, const QRect& visible)
 {
     const GdiStrokeStyle style = GdiDCStrokeStyle(dc);
@@ -584,30 +674,17 @@ void DrawCurvedShape(GdiDC& dc, const CurvedShape& shape, bool fill, const QRect
     // the two radii.
     std::vector<QPoint> arc;
     if (!small) {
-        std::vector<QRect> outline;
-        Rows rows = BoxRows(box, visible, 0, 0, false);
-        GdiSplitRows(rows.spans, box.left, box.top + rows.first, &outline, nullptr);
-        // Only the pixels drawing can reach are sorted, with a margin for the fill's edges.
         const QRect reach = visible.adjusted(-1, -1, 1, 1);
-        for (QRect& r : outline)
-            r &= reach;
-        outline.erase(std::remove_if(outline.begin(), outline.end(), [](const QRect& r) { return r.isEmpty(); }),
-                      outline.end());
-        for (const QPoint& p : OrderedBoundary(outline, e))
-            if (InSweep(shape, ScreenAngle(e, p.x(), p.y())))
-                arc.push_back(p);
-        // Walk from the start of the sweep.
-        auto from = [&](const QPoint& p) {
-            double angle = ScreenAngle(e, p.x(), p.y());
-            return shape.sweep > 0 ? Positive(angle - shape.startAngle) : Positive(shape.startAngle - angle);
-        };
-        std::stable_sort(arc.begin(), arc.end(), [&](const QPoint& a, const QPoint& b) { return from(a) < from(b); });
+        arc = SweptBoundary(shape, box, e, visible, reach);
     }
     const QPoint start = RadialPoint(e, shape.startAngle);
     const QPoint end = RadialPoint(e, shape.startAngle + shape.sweep);
     const QPoint centre(int(std::floor((box.left + box.right - 1) / 2.0)), int(std::floor((box.top + box.bottom - 1) / 2.0)));
 
-    if (fill && shape.arcKind != ArcKind::arc && !arc.empty()) {
+    if (fill && shape.arcKind == ArcKind::pie && !small) {
+        std::vector<QRect> spans = PieFillSpans(shape, box, e, centre, visible);
+        GdiFillDeviceRects(dc, spans.data(), int(spans.size()), nullptr, dc.state.rop2);
+    } else if (fill && shape.arcKind != ArcKind::arc && !arc.empty()) {
         std::vector<QPointF> polygon;
         if (shape.arcKind == ArcKind::pie)
             polygon.push_back(centre);

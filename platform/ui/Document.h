@@ -3,12 +3,15 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/mfc/PtrList.h"
 #include "platform/mfc/String.h"
 #include "platform/ui/CmdTarget.h"
 
 class CArchive;
+class CCmdUI;
 class CDocTemplate;
 class CException;
 class CFile;
@@ -82,6 +85,13 @@ public:
     // The document's own commands, then its template's.
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
 
+    // --- Mail (DocumentMail.cpp) ---
+    // Starts the mail program with an argument vector, the program first; FALSE when it could
+    // not be started.
+    typedef std::function<BOOL(const std::vector<std::string>& argv)> MailLauncher;
+    // Replaces how File > Send starts the mail program (tests); an empty one restores the real one.
+    static void SetMailLauncher(MailLauncher launcher);
+
     CString m_strTitle;
     CString m_strPathName;
     CDocTemplate* m_pDocTemplate = nullptr;
@@ -102,6 +112,11 @@ protected:
     void OnFileClose();
     void OnFileSave();
     void OnFileSaveAs();
+    // File > Send: the document goes to the desktop's mail program as an attachment
+    // (xdg-email); the program's message map routes the command here.
+    void OnFileSendMail();
+    // Enabled while xdg-email is installed.
+    void OnUpdateFileSendMail(CCmdUI* pCmdUI);
 
     DECLARE_MESSAGE_MAP()
 
@@ -110,6 +125,15 @@ private:
     // with the template's extension.
     CString ProposedFileName() const;
     BOOL PromptSaveFileName(CString& rFileName, BOOL bReplace);
+    // The file File > Send attaches: the document's own file when it is saved and unchanged,
+    // otherwise a copy (SaveMailCopy). Empty, the user told, when there is none.
+    CString PrepareMailAttachment(BOOL* pbCopy);
+    // The name the attachment goes by: the file's or the title's, made one safe file name, with
+    // the template's extension when it has none.
+    CString MailAttachmentName() const;
+    // A copy written through the document's own save under its name, in a new folder of the
+    // user's runtime (or temporary) folder, its modified flag kept; empty on failure.
+    CString SaveMailCopy();
 
     friend class CDocTemplate;
 };

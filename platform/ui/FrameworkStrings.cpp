@@ -22,6 +22,7 @@ const FrameworkText kTexts[] = {
     {AFX_IDP_ASK_TO_SAVE, "Save changes to %1?"},
     {AFX_IDP_FAILED_TO_CREATE_DOC, "Failed to create empty document."},
     {AFX_IDP_FILE_TOO_LARGE, "The file is too large to open."},
+    {AFX_IDP_FAILED_MAPI_SEND, "Unable to send the document."},
     {AFX_IDS_PREVIEWPAGEDESC, "Page %u\nPages %u-%u\n"},
     {AFX_IDS_PRINTTOFILE, "Print to File"},
     {AFX_IDS_PRINTFILTER, "PDF Files (*.pdf)|*.pdf|All Files (*.*)|*.*||"},

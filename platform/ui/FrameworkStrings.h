@@ -20,6 +20,7 @@
 #define AFX_IDP_ASK_TO_SAVE 0xF103
 #define AFX_IDP_FAILED_TO_CREATE_DOC 0xF104
 #define AFX_IDP_FILE_TOO_LARGE 0xF105
+#define AFX_IDP_FAILED_MAPI_SEND 0xF106
 
 // Printing and the common dialogs.
 #define AFX_IDS_PREVIEWPAGEDESC 0xF010

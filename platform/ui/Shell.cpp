@@ -243,6 +243,19 @@ HINSTANCE ShellExecute(HANDLE, LPCSTR operation, LPCSTR file, LPCSTR, LPCSTR, in
     return ShellResult(42);
 }
 
+std::string FindProgramOnPath(const std::string& program) { return FindOnPath(program); }
+
+BOOL StartDetachedProgram(const std::vector<std::string>& argv)
+{
+    if (argv.empty() || argv[0].empty())
+        return FALSE;
+    const pid_t pid = SpawnDetached(argv[0].c_str(), std::vector<std::string>(argv.begin() + 1, argv.end()), true);
+    if (pid < 0)
+        return FALSE;
+    ReapInBackground(pid);
+    return TRUE;
+}
+
 BOOL RegisterDocumentFileType(LPCSTR documentTypeName, LPCSTR extension, LPCSTR description, LPCSTR executablePath)
 {
     if (!documentTypeName || !extension || !executablePath || !documentTypeName[0] || !extension[0] ||

@@ -2,11 +2,16 @@
 
 #include <cstring>
 
+#include "app/MainFrame.h"
+#include "app/TelvaApp.h"
 #include "core/DrawUtils.h"
 #include "model/DrawPenBrush.h"
 #include "model/DrawingDefaults.h"
 #include "model/GradientStopBlock.h"
+#include "model/PolyPolygonRecord.h"
 #include "model/SharedDib.h"
+#include "platform/gdi/mfc/Bitmap.h"
+#include "tests/fills/FillTestSupport.h"
 #include "tests/model/ModelTestSupport.h"
 
 namespace {
@@ -283,4 +288,106 @@ TEST(DrawPenBrush, SpecialFillsByKind)
     }
     EXPECT_EQ(CDrawPenBrush::FindPatternByName("Zig Zag"), 34);
     EXPECT_EQ(CDrawPenBrush::FindPatternByName("zig zag"), -1);
+}
+
+// ---- Filling polygons ------------------------------------------------------------------------
+
+namespace {
+
+// A rectangle as a one-polygon record whose points the test keeps.
+struct SquareRecord {
+    explicit SquareRecord(const CRect& r) : points{{r.left, r.top}, {r.right, r.top}, {r.right, r.bottom}, {r.left, r.bottom}}
+    {
+        record.pointCount = 4;
+        record.points = points;
+        record.polyCounts = counts;
+        record.polygonCount = 1;
+    }
+    POINT points[4];
+    INT counts[1] = {4};
+    PolyPolygonRecord record;
+};
+
+class PenBrushFilling : public ::testing::Test {
+protected:
+    CTelvaApp app;
+};
+
+}  // namespace
+
+TEST_F(PenBrushFilling, SolidFillsTakeTheShadeFactor)
+{
+    struct Case {
+        double shade;
+        COLORREF expected;
+    };
+    const Case cases[] = {{1.0, RGB(200, 100, 50)}, {0.5, RGB(100, 50, 25)}, {0.333, RGB(66, 33, 16)},
+                          {1.5, RGB(255, 150, 75)}, {0.0, RGB(0, 0, 0)}};
+    CDrawPenBrush obj(CRect(0, 0, 10, 10));
+    obj.m_fill = fill_test::Solid(RGB(200, 100, 50));
+    for (const Case& c : cases) {
+        fill_test::Surface surface(30, 30);
+        SquareRecord square(CRect(5, 5, 25, 25));
+        obj.FillPolygon(surface.dc(), nullptr, &square.record, c.shade, nullptr);
+        EXPECT_EQ(surface.Pixel(10, 10), c.expected) << c.shade;
+        EXPECT_EQ(surface.Pixel(2, 2), fill_test::kBackground);
+        // The outline is not drawn: the polygon's own pixels only.
+        EXPECT_EQ(surface.Pixel(26, 26), fill_test::kBackground);
+    }
+}
+
+TEST_F(PenBrushFilling, SpecialFillsGoToTheRendererInDevicePixels)
+{
+    CDrawPenBrush obj(CRect(0, 0, 1440, 1440));
+    obj.m_fill = fill_test::LinearGradient(RGB(255, 0, 0), RGB(0, 0, 255));
+    fill_test::Surface surface(120, 120);
+    CDC* pDC = surface.dc();
+    pDC->SetMapMode(MM_ANISOTROPIC);
+    pDC->SetWindowExt(1440, 1440);
+    pDC->SetViewportExt(96, 96);
+    SquareRecord square(CRect(0, 0, 1440, 1440));
+    obj.FillPolygon(pDC, nullptr, &square.record, 1.0, nullptr);
+    EXPECT_EQ(square.points[2].x, 96);   // converted in place
+    EXPECT_EQ(square.points[2].y, 96);
+    EXPECT_NE(surface.Pixel(50, 50), fill_test::kBackground);
+    EXPECT_EQ(surface.Pixel(100, 50), fill_test::kBackground);
+    // The DC's mapping is back.
+    EXPECT_EQ(pDC->GetMapMode(), MM_ANISOTROPIC);
+    EXPECT_EQ(pDC->GetViewportExt(), CSize(96, 96));
+}
+
+TEST_F(PenBrushFilling, PaletteScreensGetTheNearestEntryOfTheFramePalette)
+{
+    EXPECT_EQ(CDrawPenBrush::GetPaletteColor(RGB(250, 251, 252)), RGB(250, 251, 252));
+    app.InitPalettes();
+    CMainFrame frame;
+    app.m_pMainWnd = &frame;
+    DrawingDefaults::PaletteDevice() = true;
+    EXPECT_EQ(CDrawPenBrush::GetPaletteColor(RGB(250, 251, 252)), PALETTEINDEX(215));
+    EXPECT_EQ(CDrawPenBrush::GetPaletteColor(RGB(0, 0, 130)), PALETTEINDEX(216));
+    DrawingDefaults::PaletteDevice() = false;
+    EXPECT_EQ(CDrawPenBrush::GetPaletteColor(RGB(0, 0, 130)), RGB(0, 0, 130));
+    app.m_pMainWnd = nullptr;
+}
+
+TEST_F(PenBrushFilling, PatternsAreColouredByTheirBits)
+{
+    BYTE rows[16] = {};
+    for (int y = 0; y < 8; ++y)
+        rows[2 * y] = static_cast<BYTE>(y % 2 ? 0x0F : 0xF0);   // set bits are white in the bitmap
+    CBitmap pattern;
+    ASSERT_TRUE(pattern.CreateBitmap(8, 8, 1, 1, rows));
+    CDrawPenBrush obj(CRect(0, 0, 10, 10));
+    obj.m_fill.colour = RGB(255, 0, 0);
+    obj.m_fill.secondColour = RGB(0, 0, 255);
+    CBitmap colour;
+    ASSERT_TRUE(obj.ColorizePattern(&pattern, &colour));
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    CBitmap* pOld = dc.SelectObject(&colour);
+    EXPECT_EQ(dc.GetPixel(0, 0), RGB(255, 0, 0));
+    EXPECT_EQ(dc.GetPixel(7, 0), RGB(0, 0, 255));
+    EXPECT_EQ(dc.GetPixel(0, 1), RGB(0, 0, 255));
+    EXPECT_EQ(dc.GetPixel(7, 1), RGB(255, 0, 0));
+    dc.SelectObject(pOld);
 }

@@ -671,3 +671,31 @@ TEST(ShapePathTest, StrokingAPathDrawsAsTheLineCallsDo)
 }
 
 }  // namespace
+
+TEST(ShapeEdgesTest, ClippedPiesFillWhatTheWholePieFillsThere)
+{
+    // A pie whose arc runs off the bitmap keeps its wedge: the slices of a conical fill rely on it.
+    for (int k = 0; k < 12; ++k) {
+        SCOPED_TRACE(k);
+        const double from = k * 0.5, to = from + 0.7;
+        const int cx = 85, cy = 90, r = 95;
+        const POINT start = {cx + int(std::cos(to) * r), cy + int(std::sin(to) * r)};
+        const POINT end = {cx + int(std::cos(from) * r), cy + int(std::sin(from) * r)};
+        Canvas whole(400, 400), clipped(140, 140);
+        for (Canvas* c : {&whole, &clipped}) {
+            SelectObject(c->dc(), GetStockObject(BLACK_BRUSH));
+            SelectObject(c->dc(), GetStockObject(NULL_PEN));
+        }
+        SetViewportOrgEx(whole.dc(), 100, 100, nullptr);
+        Pie(whole.dc(), cx - r, cy - r, cx + r, cy + r, start.x, start.y, end.x, end.y);
+        Pie(clipped.dc(), cx - r, cy - r, cx + r, cy + r, start.x, start.y, end.x, end.y);
+        int differences = 0, inked = 0;
+        for (int y = 0; y < 140; ++y)
+            for (int x = 0; x < 140; ++x) {
+                differences += whole.Pixel(x + 100, y + 100) != clipped.Pixel(x, y);
+                inked += clipped.Pixel(x, y) == RGB(0, 0, 0);
+            }
+        EXPECT_EQ(0, differences);
+        EXPECT_GT(inked, 0);
+    }
+}

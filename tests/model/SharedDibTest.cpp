@@ -1,0 +1,200 @@
+// The shared bitmap's pictures: files read into packed DIBs, scaled copies, the fill pictures,
+// captured bitmaps and the ways of painting them.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QTemporaryDir>
+
+#include "model/FillRecord.h"
+#include "model/SharedDib.h"
+#include "platform/gdi/Gdi.h"
+#include "platform/gdi/mfc/Bitmap.h"
+#include "platform/gdi/mfc/Palette.h"
+#include "platform/win/GlobalMemory.h"
+#include "tests/fills/FillTestSupport.h"
+
+using namespace fill_test;
+
+namespace {
+
+constexpr COLORREF kRed = RGB(255, 0, 0);
+constexpr COLORREF kBlue = RGB(0, 0, 255);
+
+class SharedDibTest : public ::testing::Test {
+protected:
+    std::string Save(const QImage& image, const char* name)
+    {
+        const std::string path = folder.filePath(name).toStdString();
+        EXPECT_TRUE(image.save(QString::fromStdString(path), "PNG"));
+        return path;
+    }
+    // Red on the left half, blue on the right.
+    std::string Halves(const char* name, int width, int height)
+    {
+        QImage image(width, height, QImage::Format_RGB32);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                image.setPixel(x, y, x < width / 2 ? qRgb(255, 0, 0) : qRgb(0, 0, 255));
+        return Save(image, name);
+    }
+    const BITMAPINFOHEADER& Header(const CSharedDib& picture)
+    {
+        locked = picture.GetDIBHandle();
+        return *static_cast<const BITMAPINFOHEADER*>(GlobalLock(locked));
+    }
+    void TearDown() override
+    {
+        if (locked)
+            GlobalUnlock(locked);
+    }
+
+    QTemporaryDir folder;
+    HGLOBAL locked = nullptr;
+};
+
+}  // namespace
+
+TEST_F(SharedDibTest, FilesBecomeTrueColourOrIndexedDibs)
+{
+    const CSharedDib colour(Halves("halves.png", 6, 3).c_str());
+    ASSERT_NE(colour.GetDIBHandle(), nullptr);
+    EXPECT_EQ(colour.GetDIBSize(), CSize(6, 3));
+    EXPECT_EQ(colour.GetBitCount(), 24);
+    EXPECT_EQ(colour.GetPalette(), nullptr);
+
+    QImage indexed(4, 2, QImage::Format_Indexed8);
+    indexed.setColorTable({qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255), qRgb(9, 9, 9)});
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 4; ++x)
+            indexed.setPixel(x, y, static_cast<uint>(x));
+    const CSharedDib table(Save(indexed, "indexed.png").c_str());
+    ASSERT_NE(table.GetDIBHandle(), nullptr);
+    EXPECT_EQ(table.GetBitCount(), 8);
+    ASSERT_NE(table.GetPalette(), nullptr);
+    PALETTEENTRY third = {};
+    table.GetPalette()->GetPaletteEntries(2, 1, &third);
+    EXPECT_EQ(RGB(third.peRed, third.peGreen, third.peBlue), kBlue);
+
+    // Painted unscaled, rows keep their order and colours.
+    Surface surface(10, 10);
+    EXPECT_NE(colour.Paint(surface.dc(), CRect(1, 1, 7, 4), CRect(0, 0, 6, 3), CSharedDib::kPaintDIBitsToDevice,
+                           nullptr),
+              0);
+    EXPECT_EQ(surface.Pixel(1, 1), kRed);
+    EXPECT_EQ(surface.Pixel(6, 3), kBlue);
+    EXPECT_EQ(surface.Pixel(7, 1), kBackground);
+}
+
+TEST_F(SharedDibTest, AnUnreadableFileHoldsNoPicture)
+{
+    const std::string missing = folder.filePath("qm-missing-picture.png").toStdString();
+    const CSharedDib nothing(missing.c_str());
+    EXPECT_EQ(nothing.GetDIBHandle(), nullptr);
+    EXPECT_EQ(nothing.GetDIBSize(), CSize(1, 1));
+    EXPECT_EQ(nothing.GetBitCount(), 0);
+    EXPECT_EQ(nothing.StretchTo(4, 4), nullptr);
+    Surface surface(4, 4);
+    EXPECT_EQ(nothing.Paint(surface.dc(), CRect(0, 0, 4, 4), CRect(0, 0, 1, 1), CSharedDib::kPaintBitBlt, nullptr), 0);
+    EXPECT_EQ(nothing.PaintToDC(surface.dc(), CRect(0, 0, 4, 4), CRect(0, 0, 4, 4), nullptr), 0);
+
+    const std::string text = folder.filePath("not-a-picture.png").toStdString();
+    FILE* file = fopen(text.c_str(), "w");
+    fputs("no picture here", file);
+    fclose(file);
+    EXPECT_EQ(CSharedDib(text.c_str()).GetDIBHandle(), nullptr);
+}
+
+TEST_F(SharedDibTest, ScaledCopiesKeepTheDepthAndColourTable)
+{
+    QImage indexed(4, 4, QImage::Format_Indexed8);
+    indexed.setColorTable({qRgb(255, 0, 0), qRgb(0, 0, 255)});
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            indexed.setPixel(x, y, x < 2 ? 0u : 1u);
+    const CSharedDib source(Save(indexed, "two.png").c_str());
+    const CSharedDib scaled(source.StretchTo(8, 12));
+    ASSERT_NE(scaled.GetDIBHandle(), nullptr);
+    EXPECT_EQ(scaled.GetDIBSize(), CSize(8, 12));
+    EXPECT_EQ(scaled.GetBitCount(), 8);
+    ASSERT_NE(scaled.GetPalette(), nullptr);
+    EXPECT_EQ(scaled.GetPalette()->GetEntryCount(), 256);
+    Surface surface(8, 12);
+    scaled.Paint(surface.dc(), CRect(0, 0, 8, 12), CRect(0, 0, 8, 12), CSharedDib::kPaintDIBitsToDevice, nullptr);
+    EXPECT_EQ(surface.Pixel(3, 11), kRed);
+    EXPECT_EQ(surface.Pixel(4, 0), kBlue);
+
+    const CSharedDib colour(Halves("colour.png", 4, 4).c_str());
+    const CSharedDib wide(colour.StretchTo(2, 1));
+    EXPECT_EQ(wide.GetBitCount(), 24);
+    EXPECT_EQ(wide.GetDIBSize(), CSize(2, 1));
+}
+
+TEST_F(SharedDibTest, FittedPicturesStretchOnlyBeyondTwentyPixels)
+{
+    const CSharedDib picture(Halves("fit.png", 40, 40).c_str());
+    struct Case {
+        int width;
+        COLORREF beyondPicture;   // at x = 45, past the picture's own 40 pixels
+    };
+    const Case cases[] = {{50, kBackground}, {60, kBackground}, {61, kBlue}};
+    for (const Case& c : cases) {
+        Surface surface(70, 45);
+        picture.PaintFitted(surface.dc(), CRect(0, 0, c.width, 40), CRect(0, 0, 0, 0), nullptr);
+        EXPECT_EQ(surface.Pixel(45, 5), c.beyondPicture) << c.width;
+        EXPECT_EQ(surface.Pixel(2, 5), kRed) << c.width;
+    }
+}
+
+TEST_F(SharedDibTest, TilesStartAtTheTopLeftAndOnlyThoseMeetingTheClipAreCopied)
+{
+    const CSharedDib tile(Halves("tile.png", 10, 10).c_str());
+    Surface surface(50, 50);
+    EXPECT_EQ(tile.PaintToDC(surface.dc(), CRect(5, 5, 40, 40), CRect(5, 5, 18, 40), nullptr), 1);
+    EXPECT_EQ(surface.Pixel(5, 5), kRed);
+    EXPECT_EQ(surface.Pixel(12, 38), kBlue);
+    EXPECT_EQ(surface.Pixel(16, 20), kRed);    // the tile at x = 15 meets the clip
+    EXPECT_EQ(surface.Pixel(26, 20), kBackground);
+    EXPECT_EQ(surface.Pixel(4, 4), kBackground);
+}
+
+TEST_F(SharedDibTest, FillsAreRenderedIntoNewPictures)
+{
+    const FillRecord solid = Solid(kRed);
+    const CSharedDib plain(CRect(0, 0, 20, 10), &solid);
+    EXPECT_EQ(plain.GetDIBSize(), CSize(20, 10));
+    EXPECT_EQ(plain.GetBitCount(), 24);
+    const FillRecord hatch = Hatch(kBlue, kRed);
+    const CSharedDib hatched(CRect(0, 0, 16, 16), &hatch);
+    const CSharedDib white(CRect(0, 0, 3, 3), nullptr);
+    EXPECT_EQ(CSharedDib(CRect(0, 0, 0, 5), &solid).GetDIBHandle(), nullptr);
+
+    Surface surface(40, 16);
+    plain.Paint(surface.dc(), CRect(0, 0, 20, 10), CRect(0, 0, 20, 10), CSharedDib::kPaintBitBlt, nullptr);
+    hatched.Paint(surface.dc(), CRect(20, 0, 36, 16), CRect(0, 0, 16, 16), CSharedDib::kPaintStretchBlt, nullptr);
+    white.Paint(surface.dc(), CRect(36, 0, 39, 3), CRect(0, 0, 3, 3), CSharedDib::kPaintStretchDIBits, nullptr);
+    EXPECT_EQ(surface.Pixel(19, 9), kRed);
+    EXPECT_EQ(surface.Pixel(37, 1), kWhite);
+    const std::vector<POINT> notBlue = surface.Differing(CRect(20, 0, 36, 16), kBlue);
+    EXPECT_FALSE(notBlue.empty());
+    for (const POINT& p : notBlue)
+        EXPECT_EQ(surface.Pixel(p.x, p.y), kRed);
+}
+
+TEST_F(SharedDibTest, CapturedBitmapsCarryTheirRowsAtTheDepthAsked)
+{
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.CreateBitmap(100, 50, 1, 32, nullptr));
+    struct Case {
+        WORD bits;
+        DWORD image;
+    };
+    for (const Case& c : {Case{24, 15000}, Case{4, 2600}, Case{0, 20000}}) {
+        const CSharedDib captured(CSharedDib::CaptureBitmap(&bitmap, BI_RGB, c.bits, nullptr));
+        ASSERT_NE(captured.GetDIBHandle(), nullptr) << c.bits;
+        EXPECT_EQ(captured.GetDIBSize(), CSize(100, 50));
+        EXPECT_EQ(Header(captured).biSizeImage, c.image) << c.bits;
+        GlobalUnlock(locked);
+        locked = nullptr;
+    }
+    EXPECT_EQ(CSharedDib::CaptureBitmap(nullptr, BI_RGB, 24, nullptr), nullptr);
+}

@@ -1,0 +1,45 @@
+// Arrays of owned format records (runs or paragraph records held as CPtrArray elements).
+#pragma once
+
+#include <new>
+
+#include "platform/mfc/Afx.h"
+
+// A copy the caller owns; NULL when memory runs out.
+template <typename Record>
+Record* NewRecordCopy(const Record& record)
+{
+    return new (std::nothrow) Record(record);
+}
+
+// Deletes the records, last first, and empties the array.
+template <typename Record>
+void DeleteRecordArray(CPtrArray& records)
+{
+    for (INT_PTR i = records.GetSize() - 1; i >= 0; --i)
+        delete static_cast<Record*>(records[i]);
+    records.RemoveAll();
+}
+
+template <typename Record>
+void AppendRecordCopies(CPtrArray& target, const CPtrArray& source)
+{
+    for (INT_PTR i = 0; i < source.GetSize(); ++i)
+        target.Add(new Record(*static_cast<const Record*>(source[i])));
+}
+
+// Appends the source's records to the target, which takes them over.
+inline void MoveRecordArray(CPtrArray& target, CPtrArray& source)
+{
+    target.Append(source);
+    source.RemoveAll();
+}
+
+// Exchanges the contents of two arrays.
+inline void SwapRecordArrays(CPtrArray& a, CPtrArray& b)
+{
+    CPtrArray held;
+    held.Copy(a);
+    a.Copy(b);
+    b.Copy(held);
+}

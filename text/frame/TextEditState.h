@@ -1,0 +1,38 @@
+// What a text frame keeps only while it is edited: caret, selection, the typed character that
+// waits for the next redraw, the off-screen cache and the spell-check position. The frame
+// creates it when editing begins and deletes it (after releasing the cache) when editing ends.
+#pragma once
+
+#include "platform/gdi/GdiTypes.h"
+#include "platform/mfc/Afx.h"
+
+class CDC;
+struct CharFormat;
+struct ParaFormat;
+
+struct CTextEditState {
+    LONG caretColumn = 0;            // characters before the caret in its line (band with a flow region)
+    LONG caretLine = 0;
+    LONG previousCaretHeight = 0;
+    LONG caretWidth = 0;
+    LONG caretHeight = 0;
+    LONG charMode = 1;               // 1 selection by characters, 0 by whole lines
+    LONG anchorLine = 0;
+    LONG currentLine = 0;
+    LONG selectionStart = 0;         // first selected character
+    LONG selectionEnd = 0;           // last selected character, inclusive
+    LONG anchorChar = 0;
+    LONG currentChar = 0;            // equal to anchorChar: nothing selected
+    CharFormat* typingRun = nullptr;
+    ParaFormat* caretParagraph = nullptr;
+    char pendingChar = 13;
+    RECT cacheRect = {};
+    CDC* cacheDC = nullptr;
+    LONG cacheBitmap = 0;            // non-zero while a cache bitmap is selected into cacheDC
+    HBITMAP cacheOldBitmap = nullptr;
+    LONG caretIndex = 0;
+    LONG spellPosition = 0;
+    CString wordUnderCheck;
+    CString secondWord;
+    CStringArray ignoredWords;
+};

@@ -1,0 +1,19 @@
+// Text detached from a story with its paragraph records and runs, carried through undo records.
+// The records belong to whoever holds the snapshot; the snapshot never frees them itself.
+#pragma once
+
+#include "platform/mfc/Afx.h"
+
+class CTextSnapshot {
+public:
+    CTextSnapshot() = default;
+    CTextSnapshot(const CTextSnapshot&) = delete;
+    CTextSnapshot& operator=(const CTextSnapshot&) = delete;
+
+    // For a holder that owns the records: deletes them and empties the snapshot.
+    void DeleteRecords();
+
+    CString text;
+    CPtrArray paragraphs;   // ParaFormat*
+    CPtrArray runs;         // CharFormat*
+};

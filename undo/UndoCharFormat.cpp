@@ -1,0 +1,14 @@
+#include "undo/UndoCharFormat.h"
+
+#include "core/CharFormat.h"
+#include "text/frame/FormatRecordArrays.h"
+
+CUndoCharFormat::CUndoCharFormat(WORD nAction, int nPage, int bMaster, int nTool, CObList* pObjects)
+    : CUndoAction(nAction, nPage, bMaster, nTool, pObjects)
+{
+}
+
+CUndoCharFormat::~CUndoCharFormat()
+{
+    DeleteRecordArray<CharFormat>(m_ownedRuns);
+}
