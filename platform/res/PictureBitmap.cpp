@@ -5,6 +5,26 @@
 
 #include "platform/gdi/Gdi.h"
 
+namespace {
+
+// A one-bit picture stays monochrome, as a one-bit bitmap resource does: pattern brushes made
+// from it then draw in the DC's text and background colours.
+HBITMAP CreateMonochromeBitmap(const QImage& picture)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_Mono);
+    const int width = image.width();
+    const int height = image.height();
+    const int stride = ((width + 15) / 16) * 2;   // device rows are WORD aligned
+    std::vector<BYTE> bits(size_t(stride) * size_t(height), 0);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (qGray(image.pixel(x, y)) >= 128)
+                bits[size_t(y) * stride + size_t(x / 8)] |= BYTE(0x80 >> (x % 8));
+    return ::CreateBitmap(width, height, 1, 1, bits.data());
+}
+
+}  // namespace
+
 HBITMAP CreateBitmapFromPicture(const PICTURERESOURCE* picture)
 {
     if (!picture || !picture->png || picture->size == 0)
@@ -12,6 +32,8 @@ HBITMAP CreateBitmapFromPicture(const PICTURERESOURCE* picture)
     QImage image;
     if (!image.loadFromData(picture->png, static_cast<int>(picture->size), "PNG"))
         return nullptr;
+    if (image.depth() == 1)
+        return CreateMonochromeBitmap(image);
     image = image.convertToFormat(QImage::Format_ARGB32);
     const int width = image.width();
     const int height = image.height();

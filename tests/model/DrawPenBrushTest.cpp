@@ -11,6 +11,7 @@
 #include "model/PolyPolygonRecord.h"
 #include "model/SharedDib.h"
 #include "platform/gdi/mfc/Bitmap.h"
+#include "platform/gdi/mfc/Brush.h"
 #include "tests/fills/FillTestSupport.h"
 #include "tests/model/ModelTestSupport.h"
 
@@ -390,4 +391,47 @@ TEST_F(PenBrushFilling, PatternsAreColouredByTheirBits)
     EXPECT_EQ(dc.GetPixel(0, 1), RGB(0, 0, 255));
     EXPECT_EQ(dc.GetPixel(7, 1), RGB(255, 0, 0));
     dc.SelectObject(pOld);
+}
+
+TEST_F(PenBrushFilling, EveryPatternOfTheTableDrawsInTheFillsTwoColours)
+{
+    CDrawPenBrush obj(CRect(0, 0, 10, 10));
+    obj.m_fill.kind = FillRecord::kPattern;
+    obj.m_fill.colour = RGB(255, 0, 0);
+    obj.m_fill.secondColour = RGB(0, 0, 255);
+    for (int pattern = 0; pattern < CDrawPenBrush::kPatternCount; ++pattern) {
+        SCOPED_TRACE(CDrawPenBrush::PatternTable[pattern].name);
+        obj.m_fill.subKind = pattern;
+        fill_test::Surface surface(16, 16);
+        CDC* pDC = surface.dc();
+        CBrush brush;
+        CGdiObject* pOld = nullptr;
+        obj.SelectFillBrush(nullptr, pDC, brush, pOld);
+        ASSERT_NE(pOld, nullptr);
+        COLORREF oldText = 0, oldBack = 0;
+        obj.SetFillColors(pDC, oldText, oldBack);
+        pDC->PatBlt(0, 0, 16, 16, PATCOPY);
+        int fill = 0, second = 0;
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x) {
+                fill += surface.Pixel(x, y) == RGB(255, 0, 0);
+                second += surface.Pixel(x, y) == RGB(0, 0, 255);
+            }
+        EXPECT_EQ(fill + second, 256);
+        EXPECT_GT(fill, 0);
+        EXPECT_GT(second, 0);
+        pDC->SelectObject(pOld);
+    }
+    // 50% is a checker board of single pixels.
+    obj.m_fill.subKind = CDrawPenBrush::FindPatternByName("50%");
+    fill_test::Surface surface(8, 8);
+    CBrush brush;
+    CGdiObject* pOld = nullptr;
+    obj.SelectFillBrush(nullptr, surface.dc(), brush, pOld);
+    COLORREF oldText = 0, oldBack = 0;
+    obj.SetFillColors(surface.dc(), oldText, oldBack);
+    surface.dc()->PatBlt(0, 0, 8, 8, PATCOPY);
+    EXPECT_NE(surface.Pixel(0, 0), surface.Pixel(1, 0));
+    EXPECT_EQ(surface.Pixel(0, 0), surface.Pixel(1, 1));
+    surface.dc()->SelectObject(pOld);
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+#include <QImage>
 #include <vector>
 
 #include "platform/gdi/Gdi.h"
@@ -43,4 +45,42 @@ TEST(PictureBitmapTest, MissingOrBrokenPicturesGiveNoBitmap)
     static const BYTE junk[] = {0x89, 'P', 'N', 'G', 0, 0, 0, 0};
     PICTURERESOURCE broken = {junk, sizeof junk, 1, 1};
     EXPECT_EQ(CreateBitmapFromPicture(&broken), nullptr);
+}
+
+TEST(PictureBitmapTest, OneBitPicturesStayMonochromeForPatternBrushes)
+{
+    // An 8 x 1 picture: black, then seven white pixels.
+    QImage picture(8, 1, QImage::Format_Mono);
+    picture.fill(1);
+    picture.setColor(0, qRgb(0, 0, 0));
+    picture.setColor(1, qRgb(255, 255, 255));
+    picture.setPixel(0, 0, 0);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(picture.save(&buffer, "PNG"));
+    PICTURERESOURCE resource = {reinterpret_cast<const BYTE*>(png.constData()), DWORD(png.size()), 8, 1};
+    HBITMAP mono = CreateBitmapFromPicture(&resource);
+    ASSERT_NE(mono, nullptr);
+    BITMAP info;
+    ASSERT_NE(GetObject(mono, sizeof info, &info), 0);
+    EXPECT_EQ(info.bmBitsPixel, 1);
+
+    // The clear bit takes the text colour, the set bits the background colour.
+    HDC dc = CreateCompatibleDC(nullptr);
+    HBITMAP target = CreateBitmap(8, 1, 1, 32, nullptr);
+    HGDIOBJ oldBitmap = SelectObject(dc, target);
+    HBRUSH brush = CreatePatternBrush(mono);
+    HGDIOBJ oldBrush = SelectObject(dc, brush);
+    SetTextColor(dc, RGB(255, 0, 0));
+    SetBkColor(dc, RGB(0, 0, 255));
+    PatBlt(dc, 0, 0, 8, 1, PATCOPY);
+    EXPECT_EQ(GetPixel(dc, 0, 0), RGB(255, 0, 0));
+    EXPECT_EQ(GetPixel(dc, 1, 0), RGB(0, 0, 255));
+    SelectObject(dc, oldBrush);
+    SelectObject(dc, oldBitmap);
+    DeleteObject(brush);
+    DeleteObject(target);
+    DeleteObject(mono);
+    DeleteDC(dc);
 }
