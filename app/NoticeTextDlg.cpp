@@ -17,11 +17,11 @@ CNoticeTextDlg::CNoticeTextDlg(CWnd* pParent, LPCSTR noticePath)
 {
 }
 
-void CNoticeTextDlg::ReadNotice()
+BOOL CNoticeTextDlg::ReadNotice()
 {
     CStdioFile file;
     if (!file.Open(m_strPath, CFile::modeRead | CFile::typeText))
-        return;
+        return FALSE;
     char piece[kReadPiece];
     try {
         while (file.ReadString(piece, kReadPiece) != nullptr) {
@@ -34,13 +34,15 @@ void CNoticeTextDlg::ReadNotice()
     file.Close();
     // Text mode, as the notice was written for: CR LF reads as LF.
     m_strText.Replace("\r\n", "\n");
+    return TRUE;
 }
 
 BOOL CNoticeTextDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    // Without the file the panel is still there, only empty.
-    ReadNotice();
+    // Without the file the dialog shows its empty placeholder.
+    if (!ReadNotice())
+        return FALSE;
     m_textPanel.SubclassDlgItem(IDC_NOTICE_TEXT, this);
     m_textPanel.SetWindowText(m_strText);
     m_textPanel.Invalidate(TRUE);

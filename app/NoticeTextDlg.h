@@ -16,8 +16,8 @@ public:
     CString m_strText;
 
 private:
-    // Appends the file's text to m_strText; nothing when the file cannot be opened.
-    void ReadNotice();
+    // Appends the file's text to m_strText; FALSE when the file cannot be opened.
+    BOOL ReadNotice();
 
     CString m_strPath;
 };

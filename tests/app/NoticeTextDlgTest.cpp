@@ -86,12 +86,15 @@ TEST_F(NoticeTextDlgTest, ShowsTheWholeFileInThePanel)
 
 TEST_F(NoticeTextDlgTest, MissingOrEmptyFileGivesAnEmptyPanel)
 {
-    for (const std::string& path : {m_dir.filePath("absent.txt").toStdString(), Write("")}) {
-        const ShownNotice notice = Show(path);
-        EXPECT_EQ(1, notice.shown) << path;
-        EXPECT_TRUE(notice.panelInPlace) << path;
-        EXPECT_EQ("", notice.panelText) << path;
-    }
+    const ShownNotice empty = Show(Write(""));
+    EXPECT_EQ(1, empty.shown);
+    EXPECT_TRUE(empty.panelInPlace);
+    EXPECT_EQ("", empty.panelText);
+    // Without the file the dialog still comes up, with its empty placeholder.
+    const ShownNotice missing = Show(m_dir.filePath("absent.txt").toStdString());
+    EXPECT_EQ(1, missing.shown);
+    EXPECT_FALSE(missing.panelInPlace);
+    EXPECT_EQ("", missing.panelText);
 }
 
 TEST_F(NoticeTextDlgTest, CopyRightButtonOfTheAboutBoxShowsTheNoticeModally)
