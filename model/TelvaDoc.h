@@ -180,8 +180,11 @@ public:
     void AddStory(CStory* pStory);
     void RemoveStory(CStory* pStory);
     void DeleteStory(CStory* pStory);
+    // Story ids are stored in 16 bits.
+    static constexpr DWORD kMaxStoryId = 0xFFFF;
     DWORD GetNewStoryId();
     DWORD RecomputeLastStoryId();
+    DWORD LowestFreeStoryId() const;
     CSharedDib* FindPicture(LPCSTR lpszPath) const;
     void AddPicture(CSharedDib* pPicture);
     CSharedDib* LockPicture(LPCSTR lpszPath);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "app/TelvaView.h"
 #include "core/ParagraphStyle.h"
@@ -82,8 +83,24 @@ DWORD CTelvaDoc::GetNewStoryId()
     if (m_stories.GetSize() == 0)
         return 1;
     const DWORD highest = HighestStoryId(m_stories);
-    m_nLastStoryId = m_nLastStoryId < highest ? highest + 1 : m_nLastStoryId + 1;
+    const DWORD next = m_nLastStoryId < highest ? highest + 1 : m_nLastStoryId + 1;
+    // The file keeps story ids in 16 bits: past that, a free one of them keeps ids apart.
+    m_nLastStoryId = next <= kMaxStoryId ? next : LowestFreeStoryId();
     return m_nLastStoryId;
+}
+
+DWORD CTelvaDoc::LowestFreeStoryId() const
+{
+    std::vector<bool> used(kMaxStoryId + 1, false);
+    for (INT_PTR i = 0; i < m_stories.GetSize(); ++i) {
+        const DWORD id = static_cast<const CStory*>(m_stories[i])->storyId;
+        if (id <= kMaxStoryId)
+            used[id] = true;
+    }
+    for (DWORD id = 1; id <= kMaxStoryId; ++id)
+        if (!used[id])
+            return id;
+    return kMaxStoryId + 1;   // 65535 stories: nothing left that the file could tell apart
 }
 
 DWORD CTelvaDoc::RecomputeLastStoryId()

@@ -43,6 +43,19 @@ TEST(TelvaDocStories, NewStoryIdsClimbAboveEveryIdInUse)
     EXPECT_EQ(doc.RecomputeLastStoryId(), 7u);
 }
 
+TEST(TelvaDocStories, IdsPastWhatTheFileHoldsReuseAFreeOne)
+{
+    // The file keeps 16 bits of an id: a long-lived document must not hand out 65536, which
+    // would be stored as 0, or 65537, which would come back as 1 beside the story with id 1.
+    CTelvaDoc doc;
+    doc.AddStory(new CStory(1));
+    doc.AddStory(new CStory(2));
+    doc.AddStory(new CStory(0xFFFF));
+    EXPECT_EQ(doc.GetNewStoryId(), 3u);
+    doc.AddStory(new CStory(3));
+    EXPECT_EQ(doc.GetNewStoryId(), 4u);
+}
+
 TEST(TelvaDocStories, StoriesAreFoundAndRemovedById)
 {
     CTelvaDoc doc;
