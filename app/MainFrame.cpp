@@ -164,6 +164,11 @@ BOOL CreateToolBar(CMainFrame* pFrame, const ToolBarRow& row)
 
 }  // namespace
 
+CMainFrame* CMainFrame::GetProgramFrame()
+{
+    return dynamic_cast<CMainFrame*>(AfxGetMainWnd());
+}
+
 CMainFrame::CMainFrame() { InitPalette(); }
 
 CMainFrame::~CMainFrame()

@@ -22,6 +22,9 @@ public:
     CMainFrame();
     ~CMainFrame() override;
 
+    // The application's main window when it is the program's main frame, else null.
+    static CMainFrame* GetProgramFrame();
+
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     void ActivateFrame(int nCmdShow = -1) override;
 

@@ -11,17 +11,9 @@
 #include "platform/ui/WindowApi.h"
 #include "undo/UndoAction.h"
 
-namespace {
-
-// The program's application object; frames made under a plain framework application (the
-// window tests) see none.
-CTelvaApp* TelvaApp() { return dynamic_cast<CTelvaApp*>(AfxGetApp()); }
-
-}  // namespace
-
 RulerUnit GetCurrentRulerUnit()
 {
-    CTelvaApp* pApp = TelvaApp();
+    CTelvaApp* pApp = CTelvaApp::GetProgramApp();
     const CUnitTableEntry& entry = GetUnitEntry(pApp != nullptr ? pApp->GetCurrentUnit() : 0);
     RulerUnit unit;
     unit.twipsPerUnit = entry.twipsPerUnit;
@@ -34,7 +26,7 @@ RulerUnit GetCurrentRulerUnit()
 
 BOOL IsPaletteDevice()
 {
-    if (CTelvaApp* pApp = TelvaApp())
+    if (CTelvaApp* pApp = CTelvaApp::GetProgramApp())
         return pApp->m_paletteDevice != 0;
     HDC screen = ::GetDC(nullptr);
     int bits = ::GetDeviceCaps(screen, BITSPIXEL);
@@ -45,13 +37,13 @@ BOOL IsPaletteDevice()
 const PALETTEENTRY* GetAppLogicalPalette()
 {
     static const PALETTEENTRY none[256] = {};
-    CTelvaApp* pApp = TelvaApp();
+    CTelvaApp* pApp = CTelvaApp::GetProgramApp();
     return pApp != nullptr ? pApp->m_logicalPalette : none;
 }
 
 void BroadcastPrinterChanged(BOOL bPrinterChanged)
 {
-    if (CTelvaApp* pApp = TelvaApp())
+    if (CTelvaApp* pApp = CTelvaApp::GetProgramApp())
         pApp->BroadcastPrinterChanged(bPrinterChanged);
 }
 

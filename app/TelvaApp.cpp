@@ -124,6 +124,11 @@ int CTelvaApp::GetMaxBitmapBytes() const
     return m_platform == VER_PLATFORM_WIN32_NT ? 0x2000000 : 0x1000000;
 }
 
+CTelvaApp* CTelvaApp::GetProgramApp()
+{
+    return dynamic_cast<CTelvaApp*>(AfxGetApp());
+}
+
 BOOL CTelvaApp::GetProgramFolder(char* buffer)
 {
     // The running executable's folder: a search of PATH could find a foreign copy's data files.

@@ -84,6 +84,9 @@ public:
     static int GetWindowsPlatform();
     int GetMaxBitmapBytes() const;
     // The running executable's folder with a trailing separator; buffer holds MAX_PATH bytes.
+    // The running application object when it is the program's own, else null (tests may run
+    // with a plain CWinApp).
+    static CTelvaApp* GetProgramApp();
     static BOOL GetProgramFolder(char* buffer);
     // A data file of the program folder, named as the program names it ("\wlb.dat").
     static CString GetProgramFilePath(LPCSTR name);

@@ -239,11 +239,6 @@ CTelvaView::~CTelvaView()
     delete m_pOwnedRecord2;
 }
 
-CTelvaApp* CTelvaView::GetTelvaApp()
-{
-    return dynamic_cast<CTelvaApp*>(AfxGetApp());
-}
-
 CTelvaDoc* CTelvaView::GetDocument() const
 {
     return m_pDocument && m_pDocument->IsKindOf(RUNTIME_CLASS(CTelvaDoc)) ? static_cast<CTelvaDoc*>(m_pDocument)
@@ -265,14 +260,14 @@ int CTelvaView::OnCreate(LPCREATESTRUCT lpcs)
 {
     if (CScrollView::OnCreate(lpcs) == -1)
         return -1;
-    if (CTelvaApp* pApp = GetTelvaApp())
+    if (CTelvaApp* pApp = CTelvaApp::GetProgramApp())
         pApp->AddPrinterChangeWindow(m_hWnd);
     return 0;
 }
 
 void CTelvaView::OnDestroy()
 {
-    if (CTelvaApp* pApp = GetTelvaApp())
+    if (CTelvaApp* pApp = CTelvaApp::GetProgramApp())
         pApp->RemovePrinterChangeWindow(m_hWnd);
     CScrollView::OnDestroy();
 }
@@ -298,7 +293,7 @@ void CTelvaView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDe
             OnUpdate(nullptr, kSelectionList, nullptr);
         m_bActive = bActivate;
     }
-    auto* pFrame = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
+    auto* pFrame = CMainFrame::GetProgramFrame();
     auto* pView = dynamic_cast<CTelvaView*>(pActivateView);
     if (pView && pFrame)
         pFrame->UpdateDocumentPanels(pView->GetDocument());
@@ -485,7 +480,7 @@ void CTelvaView::DeselectAndInvalidate(CTelvaObj* pObj)
 
 BOOL CTelvaView::IsTextEditing()
 {
-    return GetCurrentTool() == 3 && m_selection.GetCount() == 1 &&
+    return GetCurrentTool() == kEditTextTool && m_selection.GetCount() == 1 &&
            static_cast<CTelvaObj*>(m_selection.GetHead())->IsEditingText(this);
 }
 

@@ -44,7 +44,17 @@ public:
 
     CTelvaDoc* GetDocument() const;
 
-    // The process-wide current mouse tool (0 select, 1 shape, 3 edit text, 55 rotate and skew).
+    // Tool ids of the tools the view and the document name.
+    static constexpr int kSelectTool = 0;
+    static constexpr int kShapeTool = 1;
+    static constexpr int kZoomTool = 2;
+    static constexpr int kEditTextTool = 3;
+    static constexpr int kLinkTool = 4;
+    static constexpr int kPictureTool = 14;
+    static constexpr int kBezierTool = 16;
+    static constexpr int kPolygonTool = 18;
+    static constexpr int kRotateTool = 55;
+    // The process-wide current mouse tool.
     static int GetCurrentTool() { return s_nCurrentTool; }
     static void SetCurrentTool(int nTool) { s_nCurrentTool = nTool; }
     // The clipboard formats and the find-and-replace message, registered once per process.
@@ -353,8 +363,6 @@ private:
     // Appends an object and brings the selection kind and rectangle up to date.
     void AppendToSelection(CTelvaObj* pObj);
     void CreatePens();
-    // The application object when it is the program's own; tests may run with a plain one.
-    static CTelvaApp* GetTelvaApp();
     static CStatusBar* GetStatusBar();
     // Painting parts (TelvaViewPaint.cpp).
     void DrawForPrinter(CDC* pDC);

@@ -18,10 +18,6 @@
 
 namespace {
 
-constexpr int kSelectTool = 0;
-constexpr int kShapeTool = 1;
-constexpr int kEditTextTool = 3;
-constexpr int kRotateTool = 55;
 constexpr UINT kHorizontalGuideCursor = 347;
 constexpr UINT kVerticalGuideCursor = 346;
 constexpr int kInches = 1440;
@@ -77,7 +73,7 @@ void CTelvaView::OnMouseMove(UINT /*nFlags*/, CPoint point)
     CPoint doc = point;
     ClientToDoc(doc);
     if (CStatusBar* pBar = GetStatusBar()) {
-        CTelvaApp* pApp = GetTelvaApp();
+        CTelvaApp* pApp = CTelvaApp::GetProgramApp();
         const int unit = pApp ? pApp->GetCurrentUnitTwips() : kInches;
         char text[64];
         std::snprintf(text, sizeof text, "[%2.3f, %2.3f]", InUnits(doc.x, unit), InUnits(doc.y, unit));
@@ -123,7 +119,7 @@ void CTelvaView::OnRButtonDown(UINT /*nFlags*/, CPoint point)
 {
     if (CFrameWnd* pFrame = GetParentFrame())
         pFrame->ActivateFrame(-1);
-    if (GetCurrentTool() == 2)
+    if (GetCurrentTool() == kZoomTool)
         return;
     if (m_nTrackMode == 1) {
         // The select tool's drag reads this and cancels itself.
@@ -286,7 +282,7 @@ void CTelvaView::UpdateStatusPane(int nPane)
         std::snprintf(text, sizeof text, "[%d/%d]", pDoc->m_nCurrentPage + 1, static_cast<int>(pDoc->m_pages.GetSize()));
     } else if (nPane == 3) {
         if (!m_selection.IsEmpty()) {
-            CTelvaApp* pApp = GetTelvaApp();
+            CTelvaApp* pApp = CTelvaApp::GetProgramApp();
             const int unit = pApp ? pApp->GetCurrentUnitTwips() : kInches;
             const CRect& r = m_rcSelection;
             std::snprintf(text, sizeof text, "[l=%2.3f, t=%2.3f, r=%2.3f, b=%2.3f, w=%2.3f, h=%2.3f]",

@@ -1,8 +1,8 @@
 // The view's painting, its invalidation, the tools' mouse capture and the cursors.
 #include "app/TelvaView.h"
 
-#include "app/MainFrame.h"
 #include "app/TelvaApp.h"
+#include "fills/FillEnvironment.h"
 #include "model/TelvaDoc.h"
 #include "model/TelvaItem.h"
 #include "model/TelvaObj.h"
@@ -28,11 +28,6 @@ int ToGrid(int value, int nGrid)
     return value / nGrid * nGrid;
 }
 
-CPalette* GetFramePalette()
-{
-    CMainFrame* pFrame = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
-    return pFrame ? pFrame->m_pPalette : nullptr;
-}
 
 }  // namespace
 
@@ -71,7 +66,7 @@ void CTelvaView::DrawForPrinter(CDC* pDC)
     const int nSavedMode = m_nViewMode;
     m_nViewMode = 0;
     FillPaper(pDC, clip);
-    CTelvaApp* pApp = GetTelvaApp();
+    CTelvaApp* pApp = CTelvaApp::GetProgramApp();
     if (pApp && pApp->m_useGrid && pApp->m_printGrid)
         DrawGrid(pDC);
     GetDocument()->DrawDocument(pDC, this, clip);
@@ -80,7 +75,7 @@ void CTelvaView::DrawForPrinter(CDC* pDC)
 
 void CTelvaView::DrawPageDecorations(CDC* pDC)
 {
-    CTelvaApp* pApp = GetTelvaApp();
+    CTelvaApp* pApp = CTelvaApp::GetProgramApp();
     if (pApp && pApp->m_useGrid)
         DrawGrid(pDC);
     if (m_bShowMargins)
@@ -95,8 +90,8 @@ void CTelvaView::DrawFullPaint(CDC* pDC)
     pDC->GetClipBox(&clip);
     FillPaper(pDC, clip);
     DrawPageDecorations(pDC);
-    CTelvaApp* pApp = GetTelvaApp();
-    CPalette* pPalette = pApp && pApp->m_paletteDevice ? GetFramePalette() : nullptr;
+    CTelvaApp* pApp = CTelvaApp::GetProgramApp();
+    CPalette* pPalette = pApp && pApp->m_paletteDevice ? GetMainFramePalette() : nullptr;
     CPalette* pOldPalette = nullptr;
     if (pPalette) {
         pOldPalette = pDC->SelectPalette(pPalette, FALSE);
@@ -151,7 +146,7 @@ CRect CTelvaView::GetGridArea(CDC* pDC, int nGrid)
 
 void CTelvaView::DrawGrid(CDC* pDC)
 {
-    CTelvaApp* pApp = GetTelvaApp();
+    CTelvaApp* pApp = CTelvaApp::GetProgramApp();
     const int nGrid = pApp ? pApp->m_gridSize : m_nGridSize;
     const int nType = pApp ? static_cast<int>(pApp->m_gridLineType) : static_cast<int>(kGridDotted);
     if (nGrid <= 0)
@@ -198,7 +193,7 @@ void CTelvaView::DrawGridDots(CDC* pDC, const CRect& area, int nGrid, CPoint fir
 
 LRESULT CTelvaView::OnRealizePalette(WPARAM hwndChanged, LPARAM /*lParam*/)
 {
-    CPalette* pPalette = GetFramePalette();
+    CPalette* pPalette = GetMainFramePalette();
     if (!pPalette || !m_hWnd)
         return 0;
     CClientDC dc(this);

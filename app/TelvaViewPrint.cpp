@@ -36,7 +36,7 @@ void SetPaper(DEVMODE& devMode, CSize sheet)
 // The main frame's bars that make way for a preview; a frame not the program's has none.
 void SetPreviewBarsHidden(bool bHide)
 {
-    CMainFrame* pFrame = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
+    CMainFrame* pFrame = CMainFrame::GetProgramFrame();
     if (pFrame == nullptr)
         return;
     if (bHide)

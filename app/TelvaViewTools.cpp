@@ -12,17 +12,8 @@
 
 namespace {
 
-constexpr int kSelectTool = 0;
-constexpr int kShapeTool = 1;
-constexpr int kZoomTool = 2;
-constexpr int kEditTextTool = 3;
-constexpr int kLinkTool = 4;
-constexpr int kPictureTool = 14;
-constexpr int kBezierTool = 16;
-constexpr int kPolygonTool = 18;
 constexpr int kFirstAutoShapeTool = 31;
 constexpr int kLastAutoShapeTool = 54;
-constexpr int kRotateTool = 55;
 
 // Update hints: an object, and the selection of every view.
 constexpr LPARAM kHintObject = 1;
@@ -37,13 +28,20 @@ struct ToolCommand {
 };
 
 const ToolCommand kToolCommands[] = {
-    {ID_TOOL_SELECT, kSelectTool},       {ID_TOOL_SHAPE, kShapeTool},
-    {ID_TOOL_EDIT_TEXT, kEditTextTool},  {ID_TOOL_TEXT_BLOCK, 20},
-    {ID_TOOL_TEXT_FRAME, 22},            {ID_TOOL_LABEL_TEXT_BLOCK, 24},
-    {ID_TOOL_ARTISTIC_TEXT, 25},         {ID_TOOL_LINE, 5},
-    {ID_TOOL_RECTANGLE, 8},              {ID_TOOL_ELLIPSE, 9},
-    {ID_TOOL_BEZIER, kBezierTool},       {ID_TOOL_FREEFORM, 17},
-    {ID_TOOL_POLYGON, kPolygonTool},     {ID_TOOL_TABLE, 26},
+    {ID_TOOL_SELECT, CTelvaView::kSelectTool},
+    {ID_TOOL_SHAPE, CTelvaView::kShapeTool},
+    {ID_TOOL_EDIT_TEXT, CTelvaView::kEditTextTool},
+    {ID_TOOL_TEXT_BLOCK, 20},
+    {ID_TOOL_TEXT_FRAME, 22},
+    {ID_TOOL_LABEL_TEXT_BLOCK, 24},
+    {ID_TOOL_ARTISTIC_TEXT, 25},
+    {ID_TOOL_LINE, 5},
+    {ID_TOOL_RECTANGLE, 8},
+    {ID_TOOL_ELLIPSE, 9},
+    {ID_TOOL_BEZIER, CTelvaView::kBezierTool},
+    {ID_TOOL_FREEFORM, 17},
+    {ID_TOOL_POLYGON, CTelvaView::kPolygonTool},
+    {ID_TOOL_TABLE, 26},
 };
 
 // In kind order: the command at index i draws auto-shape kind 31 + i.
@@ -80,15 +78,10 @@ int AutoShapeToolOfCommand(UINT nID)
     return -1;
 }
 
-CMainFrame* GetMainFrame()
-{
-    return dynamic_cast<CMainFrame*>(AfxGetMainWnd());
-}
-
 // Shows or hides a toolbar of the main frame when it is not already so.
 void ShowFrameBar(CToolBar CMainFrame::*bar, BOOL bShow)
 {
-    CMainFrame* pFrame = GetMainFrame();
+    CMainFrame* pFrame = CMainFrame::GetProgramFrame();
     if (!pFrame || !::IsWindow((pFrame->*bar).m_hWnd))
         return;
     CToolBar& toolBar = pFrame->*bar;
@@ -467,7 +460,7 @@ void CTelvaView::HideNodeEditBar()
 
 BOOL CTelvaView::UpdateTextFramesBar()
 {
-    CMainFrame* pFrame = GetMainFrame();
+    CMainFrame* pFrame = CMainFrame::GetProgramFrame();
     if (!pFrame || !::IsWindow(pFrame->m_textFramesBar.m_hWnd))
         return FALSE;
     CToolBar& bar = pFrame->m_textFramesBar;
@@ -490,7 +483,7 @@ BOOL CTelvaView::UpdateTextFramesBar()
 
 void CTelvaView::EnableFormattingBar(BOOL bEnable)
 {
-    CMainFrame* pFrame = GetMainFrame();
+    CMainFrame* pFrame = CMainFrame::GetProgramFrame();
     if (pFrame && ::IsWindow(pFrame->m_formattingBar.m_hWnd))
         pFrame->m_formattingBar.EnableWindow(bEnable);
 }

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr int kSelectTool = 0;
-constexpr int kRotateTool = 55;
 
 }  // namespace
 

@@ -18,8 +18,6 @@ namespace {
 
 constexpr int kTwipsPerInch = 1440;
 constexpr int kPasteboardExtent = 57600;
-constexpr int kSelectTool = 0;
-constexpr int kEditTextTool = 3;
 // Page Width leaves five per cent of the window as a border round the page.
 constexpr double kPageWidthMargin = 1.05;
 

@@ -21,7 +21,6 @@ const char kMissingTips[] = "Missing resource file Tips.txt, Please reinstall th
 // A span this short (a blank line, a stray CR) is no tip of its own.
 const size_t kShortestTip = 5;
 
-CTelvaApp* TelvaApp() { return dynamic_cast<CTelvaApp*>(AfxGetApp()); }
 
 template <typename Unit, typename Convert>
 void SplitUnits(const Unit* units, size_t count, CStringArray& tips, Convert convert)
@@ -63,7 +62,7 @@ CTipDlg::CTipDlg(CWnd* pParent, LPCSTR tipsPath) : CDialog(IDD_TIP, pParent)
         m_strHeading = kHeading;
         m_strTip = m_tips[m_nCurrentTip];
     }
-    if (CTelvaApp* pApp = TelvaApp())
+    if (CTelvaApp* pApp = CTelvaApp::GetProgramApp())
         m_bShowAtStartUp = pApp->m_showTipAtStartUp > 0;
 }
 
@@ -91,7 +90,7 @@ void CTipDlg::OnCancel() { OnOK(); }
 void CTipDlg::OnShowTipAtStartup()
 {
     m_bShowAtStartUp = !m_bShowAtStartUp;
-    if (CTelvaApp* pApp = TelvaApp())
+    if (CTelvaApp* pApp = CTelvaApp::GetProgramApp())
         pApp->m_showTipAtStartUp = m_bShowAtStartUp;
 }
 

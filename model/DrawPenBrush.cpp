@@ -656,7 +656,7 @@ void CDrawPenBrush::FillPolygonsOn(CDC* pDC, CDC* pRefDC, CTelvaView* pView, Pol
 void CDrawPenBrush::FillSpecial(CDC* pDC, CDC* pRefDC, CTelvaView* pView, PolyPolygonRecord* pPolygons,
                                 CTelvaObj* pRenderObj)
 {
-    CTelvaApp* pApp = dynamic_cast<CTelvaApp*>(AfxGetApp());
+    CTelvaApp* pApp = CTelvaApp::GetProgramApp();
     if (!pApp)
         return;
     CRect bounds = GetPointsBounds(pPolygons->points, pPolygons->pointCount);

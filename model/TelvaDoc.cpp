@@ -18,8 +18,6 @@ BOOL CTelvaDoc::s_bLowMemoryPictures = FALSE;
 
 namespace {
 
-constexpr int kEditTextTool = 3;
-constexpr int kSelectTool = 0;
 
 }  // namespace
 
@@ -95,8 +93,8 @@ CTelvaView* CTelvaDoc::GetActiveView()
 
 BOOL CTelvaDoc::OnNewDocument()
 {
-    if (GetActiveView() && CTelvaView::GetCurrentTool() != kEditTextTool)
-        CTelvaView::SetCurrentTool(kSelectTool);
+    if (GetActiveView() && CTelvaView::GetCurrentTool() != CTelvaView::kEditTextTool)
+        CTelvaView::SetCurrentTool(CTelvaView::kSelectTool);
     if (!COleDocument::OnNewDocument())
         return FALSE;
     if (!m_bFacingPages) {
@@ -135,8 +133,8 @@ BOOL CTelvaDoc::OnNewDocument()
 
 void CTelvaDoc::OnCloseDocument()
 {
-    if (GetActiveView() && CTelvaView::GetCurrentTool() != kSelectTool)
-        CTelvaView::SetCurrentTool(kSelectTool);
+    if (GetActiveView() && CTelvaView::GetCurrentTool() != CTelvaView::kSelectTool)
+        CTelvaView::SetCurrentTool(CTelvaView::kSelectTool);
     if (m_bFacingPages)
         AssignSpreadObjects();
     COleDocument::OnCloseDocument();

@@ -14,15 +14,11 @@
 
 namespace {
 
-constexpr int kSelectTool = 0;
-constexpr int kEditTextTool = 3;
-constexpr int kTextLinkTool = 4;
-constexpr int kFreeRotateTool = 55;
 constexpr int kPasteOffset = 140;
 
 BOOL SelectsThroughShape(int nTool)
 {
-    return nTool == kSelectTool || nTool == kFreeRotateTool || nTool == kTextLinkTool || nTool == kEditTextTool;
+    return nTool == CTelvaView::kSelectTool || nTool == CTelvaView::kRotateTool || nTool == CTelvaView::kLinkTool || nTool == CTelvaView::kEditTextTool;
 }
 
 CPage* PageAt(const CObArray& pages, int nIndex)
@@ -450,8 +446,8 @@ void CTelvaDoc::AssignPairObjects(CPage* pLeft, CPage* pRight)
 
 void CTelvaDoc::ReturnToSelectTool()
 {
-    if (GetActiveView() && CTelvaView::GetCurrentTool() != kSelectTool)
-        CTelvaView::SetCurrentTool(kSelectTool);
+    if (GetActiveView() && CTelvaView::GetCurrentTool() != CTelvaView::kSelectTool)
+        CTelvaView::SetCurrentTool(CTelvaView::kSelectTool);
 }
 
 void CTelvaDoc::AssignSpreadObjects()
@@ -459,7 +455,7 @@ void CTelvaDoc::AssignSpreadObjects()
     if (!m_bFacingPages && m_masters.GetSize() == 0)
         return;
     ReturnToSelectTool();
-    CUndoPagesSnapshot* pRecord = MakeUndoRecord<CUndoPagesSnapshot>(*this, GetActiveView(), kSelectTool);
+    CUndoPagesSnapshot* pRecord = MakeUndoRecord<CUndoPagesSnapshot>(*this, GetActiveView(), CTelvaView::kSelectTool);
     AddUndo(pRecord);
     pRecord->SaveLists(this);
     if (m_bFacingPages)
@@ -484,7 +480,7 @@ void CTelvaDoc::ResplitSpreadObjects(int nPageIndex)
     if (!pLeft || !pRight || (pLeft->m_objects.IsEmpty() && pRight->m_objects.IsEmpty()))
         return;
     ReturnToSelectTool();
-    CUndoPageRemoval* pRecord = MakeUndoRecord<CUndoPageRemoval>(*this, GetActiveView(), kSelectTool);
+    CUndoPageRemoval* pRecord = MakeUndoRecord<CUndoPageRemoval>(*this, GetActiveView(), CTelvaView::kSelectTool);
     AddUndo(pRecord);
     pRecord->SaveLists(this, left);
     AssignPairObjects(pLeft, pRight);

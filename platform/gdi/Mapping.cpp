@@ -160,95 +160,81 @@ BOOL OffsetViewportOrgEx(HDC handle, int dx, int dy, LPPOINT previous)
     return GdiOffsetStatePoint(handle, &GdiDCState::viewportOrg, dx, dy, previous);
 }
 
-BOOL SetWindowExtEx(HDC handle, int cx, int cy, LPSIZE previous)
+namespace {
+
+// Changes the window or viewport extent. Only the scalable modes have extents of their own; the
+// others answer the old extent and ignore the call. A zero extent or ratio fails.
+template <typename MakeExtent>
+BOOL ChangeExtent(HDC handle, SIZE GdiDCState::*extent, LPSIZE previous, bool valid, MakeExtent make)
 {
     GdiDC* dc = GdiCheckDC(handle);
     if (!dc)
         return FALSE;
     GdiDCState& s = dc->state;
     if (previous)
-        *previous = s.windowExt;
-    // Only the scalable modes have extents of their own; the others ignore the call.
+        *previous = s.*extent;
     if (s.mapMode != MM_ISOTROPIC && s.mapMode != MM_ANISOTROPIC)
         return TRUE;
-    if (cx == 0 || cy == 0)
+    if (!valid)
         return FALSE;
-    s.windowExt = {cx, cy};
+    s.*extent = make(s.*extent);
     if (s.mapMode == MM_ISOTROPIC)
         FixIsotropic(*dc);
     return TRUE;
+}
+
+BOOL SetExtent(HDC handle, SIZE GdiDCState::*extent, int cx, int cy, LPSIZE previous)
+{
+    return ChangeExtent(handle, extent, previous, cx != 0 && cy != 0, [&](SIZE) { return SIZE{cx, cy}; });
+}
+
+BOOL ScaleExtentBy(HDC handle, SIZE GdiDCState::*extent, int xNum, int xDenom, int yNum, int yDenom, LPSIZE previous)
+{
+    const bool valid = xNum != 0 && xDenom != 0 && yNum != 0 && yDenom != 0;
+    return ChangeExtent(handle, extent, previous, valid, [&](SIZE old) {
+        return SIZE{ScaleExtent(old.cx, xNum, xDenom), ScaleExtent(old.cy, yNum, yDenom)};
+    });
+}
+
+BOOL GetExtent(HDC handle, SIZE GdiDCState::*extent, LPSIZE out)
+{
+    GdiDC* dc = GdiCheckDC(handle);
+    if (!dc || !out)
+        return FALSE;
+    *out = dc->state.*extent;
+    return TRUE;
+}
+
+}  // namespace
+
+BOOL SetWindowExtEx(HDC handle, int cx, int cy, LPSIZE previous)
+{
+    return SetExtent(handle, &GdiDCState::windowExt, cx, cy, previous);
 }
 
 BOOL GetWindowExtEx(HDC handle, LPSIZE extent)
 {
-    GdiDC* dc = GdiCheckDC(handle);
-    if (!dc || !extent)
-        return FALSE;
-    *extent = dc->state.windowExt;
-    return TRUE;
+    return GetExtent(handle, &GdiDCState::windowExt, extent);
 }
 
 BOOL SetViewportExtEx(HDC handle, int cx, int cy, LPSIZE previous)
 {
-    GdiDC* dc = GdiCheckDC(handle);
-    if (!dc)
-        return FALSE;
-    GdiDCState& s = dc->state;
-    if (previous)
-        *previous = s.viewportExt;
-    if (s.mapMode != MM_ISOTROPIC && s.mapMode != MM_ANISOTROPIC)
-        return TRUE;
-    if (cx == 0 || cy == 0)
-        return FALSE;
-    s.viewportExt = {cx, cy};
-    if (s.mapMode == MM_ISOTROPIC)
-        FixIsotropic(*dc);
-    return TRUE;
+    return SetExtent(handle, &GdiDCState::viewportExt, cx, cy, previous);
 }
 
 BOOL GetViewportExtEx(HDC handle, LPSIZE extent)
 {
-    GdiDC* dc = GdiCheckDC(handle);
-    if (!dc || !extent)
-        return FALSE;
-    *extent = dc->state.viewportExt;
-    return TRUE;
+    return GetExtent(handle, &GdiDCState::viewportExt, extent);
 }
 
 BOOL ScaleWindowExtEx(HDC handle, int xNum, int xDenom, int yNum, int yDenom, LPSIZE previous)
 {
-    GdiDC* dc = GdiCheckDC(handle);
-    if (!dc)
-        return FALSE;
-    GdiDCState& s = dc->state;
-    if (previous)
-        *previous = s.windowExt;
-    if (s.mapMode != MM_ISOTROPIC && s.mapMode != MM_ANISOTROPIC)
-        return TRUE;
-    if (xNum == 0 || xDenom == 0 || yNum == 0 || yDenom == 0)
-        return FALSE;
-    s.windowExt = {ScaleExtent(s.windowExt.cx, xNum, xDenom), ScaleExtent(s.windowExt.cy, yNum, yDenom)};
-    if (s.mapMode == MM_ISOTROPIC)
-        FixIsotropic(*dc);
-    return TRUE;
+    return ScaleExtentBy(handle, &GdiDCState::windowExt, xNum, xDenom, yNum, yDenom, previous);
 }
 
 BOOL ScaleViewportExtEx(HDC handle, int xNum, int xDenom, int yNum, int yDenom, LPSIZE previous)
 {
-    GdiDC* dc = GdiCheckDC(handle);
-    if (!dc)
-        return FALSE;
-    GdiDCState& s = dc->state;
-    if (previous)
-        *previous = s.viewportExt;
-    if (s.mapMode != MM_ISOTROPIC && s.mapMode != MM_ANISOTROPIC)
-        return TRUE;
-    if (xNum == 0 || xDenom == 0 || yNum == 0 || yDenom == 0)
-        return FALSE;
-    s.viewportExt = {ScaleExtent(s.viewportExt.cx, xNum, xDenom), ScaleExtent(s.viewportExt.cy, yNum, yDenom)};
-    if (s.mapMode == MM_ISOTROPIC)
-        FixIsotropic(*dc);
-    return TRUE;
+    return ScaleExtentBy(handle, &GdiDCState::viewportExt, xNum, xDenom, yNum, yDenom, previous);
 }
 
 // --- Conversions ---------------------------------------------------------------------------
