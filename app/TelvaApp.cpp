@@ -6,7 +6,7 @@
 #include "app/FindReplaceState.h"
 #include "core/ProgramFolder.h"
 #include "model/DrawingDefaults.h"
-#include "model/FillRecord.h"
+#include "core/FillRecord.h"
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/PrintRecords.h"
 #include "platform/ui/View.h"

@@ -6,8 +6,8 @@
 
 #include "core/DrawUtils.h"
 #include "model/DrawingDefaults.h"
-#include "model/FillRecord.h"
-#include "model/OutlineRecord.h"
+#include "core/FillRecord.h"
+#include "core/OutlineRecord.h"
 
 namespace {
 

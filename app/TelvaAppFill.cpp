@@ -2,7 +2,7 @@
 #include "app/TelvaApp.h"
 
 #include "app/TelvaView.h"
-#include "model/FillRecord.h"
+#include "core/FillRecord.h"
 
 namespace {
 

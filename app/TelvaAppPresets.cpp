@@ -5,8 +5,8 @@
 #include <cstring>
 #include <memory>
 
-#include "model/FillRecord.h"
-#include "model/GradientStopBlock.h"
+#include "core/FillRecord.h"
+#include "core/GradientStopBlock.h"
 #include "platform/mfc/Archive.h"
 #include "platform/mfc/ArchiveException.h"
 #include "platform/mfc/File.h"

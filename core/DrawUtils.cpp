@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "curves/BezierSegment.h"
+#include "core/BezierSegment.h"
 #include "platform/win/Arithmetic.h"
 
 namespace {

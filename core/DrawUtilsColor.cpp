@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "model/FillRecord.h"
-#include "model/GradientStop.h"
-#include "model/GradientStopBlock.h"
+#include "core/FillRecord.h"
+#include "core/GradientStop.h"
+#include "core/GradientStopBlock.h"
 #include "platform/win/Arithmetic.h"
 
 namespace {

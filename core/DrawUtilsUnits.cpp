@@ -6,8 +6,8 @@
 #include "core/DrawUtils.h"
 #include "core/ProgramFolder.h"
 #include "core/RecordFields.h"
-#include "effects/ExtrudeParameterBlock.h"
-#include "effects/ExtrudeParameterBlockUnicode.h"
+#include "core/ExtrudeParameterBlock.h"
+#include "core/ExtrudeParameterBlockUnicode.h"
 #include "platform/win/CodePage.h"
 #include "platform/win/FileSystem.h"
 

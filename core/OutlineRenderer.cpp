@@ -6,7 +6,7 @@
 
 #include "core/DrawUtils.h"
 #include "core/SegmentGeometry.h"
-#include "curves/BezierSegment.h"
+#include "core/BezierSegment.h"
 #include "platform/gdi/GdiTypes.h"
 #include "platform/gdi/mfc/DC.h"
 #include "platform/gdi/mfc/Pen.h"

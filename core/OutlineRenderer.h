@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "model/OutlineRecord.h"
+#include "core/OutlineRecord.h"
 #include "platform/win/WinTypes.h"
 
 class CDC;

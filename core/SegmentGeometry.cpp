@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "curves/BezierSegment.h"
+#include "core/BezierSegment.h"
 
 namespace {
 

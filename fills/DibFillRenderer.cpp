@@ -7,7 +7,7 @@
 #include "fills/FillEnvironment.h"
 #include "fills/FillPictureBitmap.h"
 #include "fills/FillPolygons.h"
-#include "model/FillRecord.h"
+#include "core/FillRecord.h"
 #include "model/SharedDib.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/mfc/Brush.h"

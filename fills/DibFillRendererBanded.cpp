@@ -10,7 +10,7 @@
 #include "fills/FillCanvas.h"
 #include "fills/FillEnvironment.h"
 #include "fills/FillPolygons.h"
-#include "model/FillRecord.h"
+#include "core/FillRecord.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/mfc/DC.h"
 

@@ -6,7 +6,7 @@
 
 #include "fills/FillEnvironment.h"
 #include "fills/FillPolygons.h"
-#include "model/FillRecord.h"
+#include "core/FillRecord.h"
 #include "model/SharedDib.h"
 #include "platform/gdi/mfc/DC.h"
 

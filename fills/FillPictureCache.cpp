@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/TelvaView.h"
-#include "model/FillRecord.h"
+#include "core/FillRecord.h"
 #include "model/SharedDib.h"
 #include "model/TelvaDoc.h"
 

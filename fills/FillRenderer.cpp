@@ -9,7 +9,7 @@
 #include "fills/FillEdge.h"
 #include "fills/FillEnvironment.h"
 #include "fills/FillPolygons.h"
-#include "model/FillRecord.h"
+#include "core/FillRecord.h"
 #include "platform/gdi/mfc/DC.h"
 
 namespace {

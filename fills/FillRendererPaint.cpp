@@ -3,7 +3,7 @@
 
 #include "app/TelvaView.h"
 #include "fills/FillEnvironment.h"
-#include "model/FillRecord.h"
+#include "core/FillRecord.h"
 #include "model/SharedDib.h"
 #include "platform/gdi/mfc/DC.h"
 #include "platform/win/Arithmetic.h"

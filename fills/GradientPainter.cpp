@@ -6,8 +6,8 @@
 #include <climits>
 #include <cmath>
 
-#include "model/FillRecord.h"
-#include "model/GradientStopBlock.h"
+#include "core/FillRecord.h"
+#include "core/GradientStopBlock.h"
 #include "platform/gdi/mfc/DC.h"
 #include "platform/mfc/ResourceException.h"
 

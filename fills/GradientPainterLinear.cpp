@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "model/FillRecord.h"
+#include "core/FillRecord.h"
 #include "platform/gdi/mfc/DC.h"
 
 namespace {

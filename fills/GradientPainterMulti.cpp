@@ -2,8 +2,8 @@
 // or as rings around a centre.
 #include "fills/GradientPainter.h"
 
-#include "model/FillRecord.h"
-#include "model/GradientStopBlock.h"
+#include "core/FillRecord.h"
+#include "core/GradientStopBlock.h"
 #include "platform/gdi/mfc/DC.h"
 
 const GradientStopBlock* CGradientPainter::UsableStops(const CDC* pDC, const FillRecord* pFill)

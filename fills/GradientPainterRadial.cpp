@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "model/FillRecord.h"
+#include "core/FillRecord.h"
 #include "platform/gdi/mfc/DC.h"
 
 // --- Radial --------------------------------------------------------------------------------------

@@ -10,7 +10,7 @@
 #include "fills/FillEnvironment.h"
 #include "fills/FillPointList.h"
 #include "model/DrawingDefaults.h"
-#include "model/GradientStopBlock.h"
+#include "core/GradientStopBlock.h"
 #include "model/PolyPolygonRecord.h"
 #include "model/SharedDib.h"
 #include "model/TelvaDoc.h"

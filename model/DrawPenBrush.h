@@ -3,8 +3,8 @@
 // pictures through the document's picture cache.
 #pragma once
 
-#include "model/FillRecord.h"
-#include "model/OutlineRecord.h"
+#include "core/FillRecord.h"
+#include "core/OutlineRecord.h"
 #include "model/TelvaObj.h"
 
 class CBitmap;

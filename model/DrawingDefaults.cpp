@@ -1,7 +1,7 @@
 #include "model/DrawingDefaults.h"
 
-#include "model/FillRecord.h"
-#include "model/OutlineRecord.h"
+#include "core/FillRecord.h"
+#include "core/OutlineRecord.h"
 
 namespace {
 

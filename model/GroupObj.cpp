@@ -4,7 +4,7 @@
 
 #include "app/TelvaView.h"
 #include "model/ObjectListStorage.h"
-#include "model/OutlineRecord.h"
+#include "core/OutlineRecord.h"
 #include "model/TelvaDoc.h"
 #include "platform/gdi/mfc/DC.h"
 

@@ -3,7 +3,7 @@
 
 #include "fills/DibFillRenderer.h"
 #include "model/DrawPenBrush.h"
-#include "model/FillRecord.h"
+#include "core/FillRecord.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/mfc/Bitmap.h"
 #include "platform/gdi/mfc/Brush.h"

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "core/DrawUtils.h"
-#include "curves/BezierSegment.h"
+#include "core/BezierSegment.h"
 #include "model/BezierPathRecord.h"
 #include "model/PolygonRecord.h"
 #include "model/TelvaObj.h"

@@ -7,7 +7,7 @@
 #include "platform/ui/MenuApi.h"
 #include "platform/ui/WinApp.h"
 
-#include "model/OutlineRecord.h"
+#include "core/OutlineRecord.h"
 #include "platform/ui/CmdUI.h"
 
 void CTelvaObj::SetStoryFramePage(int /*nIgnored*/, int /*nPage*/) {}

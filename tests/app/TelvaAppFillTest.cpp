@@ -7,7 +7,7 @@
 #include "app/TelvaApp.h"
 #include "app/TelvaView.h"
 #include "fills/FillPointList.h"
-#include "model/FillRecord.h"
+#include "core/FillRecord.h"
 #include "model/SharedDib.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/mfc/Bitmap.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "core/DrawUtils.h"
-#include "model/FillRecord.h"
-#include "model/GradientStop.h"
-#include "model/GradientStopBlock.h"
+#include "core/FillRecord.h"
+#include "core/GradientStop.h"
+#include "core/GradientStopBlock.h"
 
 namespace {
 

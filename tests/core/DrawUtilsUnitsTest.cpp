@@ -10,8 +10,8 @@
 
 #include "core/DrawUtils.h"
 #include "core/ProgramFolder.h"
-#include "effects/ExtrudeParameterBlock.h"
-#include "effects/ExtrudeParameterBlockUnicode.h"
+#include "core/ExtrudeParameterBlock.h"
+#include "core/ExtrudeParameterBlockUnicode.h"
 #include "platform/win/FileSystem.h"
 #include "tests/platform/mfc/ArchiveTestSupport.h"
 

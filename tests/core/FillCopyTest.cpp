@@ -3,9 +3,9 @@
 #include <cstring>
 
 #include "core/DrawUtils.h"
-#include "model/FillRecord.h"
-#include "model/GradientStop.h"
-#include "model/GradientStopBlock.h"
+#include "core/FillRecord.h"
+#include "core/GradientStop.h"
+#include "core/GradientStopBlock.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <cstddef>
 #include <cstring>
 
-#include "curves/BezierSegment.h"
-#include "model/FillRecord.h"
-#include "model/GradientStop.h"
-#include "model/GradientStopBlock.h"
-#include "model/OutlineRecord.h"
+#include "core/BezierSegment.h"
+#include "core/FillRecord.h"
+#include "core/GradientStop.h"
+#include "core/GradientStopBlock.h"
+#include "core/OutlineRecord.h"
 #include "tests/platform/mfc/ArchiveTestSupport.h"
 
 TEST(RecordLayout, ImageSizes)

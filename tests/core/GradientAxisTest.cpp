@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "core/DrawUtils.h"
-#include "model/FillRecord.h"
-#include "model/GradientStopBlock.h"
+#include "core/FillRecord.h"
+#include "core/GradientStopBlock.h"
 
 namespace {
 

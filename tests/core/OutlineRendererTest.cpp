@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/OutlineRenderer.h"
-#include "model/OutlineRecord.h"
+#include "core/OutlineRecord.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/mfc/Bitmap.h"
 #include "platform/gdi/mfc/Brush.h"

@@ -4,7 +4,7 @@
 
 #include "core/DrawUtils.h"
 #include "core/SegmentGeometry.h"
-#include "curves/BezierSegment.h"
+#include "core/BezierSegment.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include "core/DrawUtils.h"
 #include "core/ParaFormat.h"
 #include "core/ParagraphStyle.h"
-#include "model/FillRecord.h"
-#include "model/GradientStop.h"
-#include "model/GradientStopBlock.h"
+#include "core/FillRecord.h"
+#include "core/GradientStop.h"
+#include "core/GradientStopBlock.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 
 #include "app/TelvaApp.h"
 #include "fills/FillPointList.h"
-#include "model/FillRecord.h"
+#include "core/FillRecord.h"
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/mfc/DC.h"

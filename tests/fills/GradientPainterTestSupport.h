@@ -11,8 +11,8 @@
 #include <QImage>
 
 #include "fills/GradientPainter.h"
-#include "model/FillRecord.h"
-#include "model/GradientStopBlock.h"
+#include "core/FillRecord.h"
+#include "core/GradientStopBlock.h"
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/mfc/Bitmap.h"

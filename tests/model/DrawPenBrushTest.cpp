@@ -7,7 +7,7 @@
 #include "core/DrawUtils.h"
 #include "model/DrawPenBrush.h"
 #include "model/DrawingDefaults.h"
-#include "model/GradientStopBlock.h"
+#include "core/GradientStopBlock.h"
 #include "model/PolyPolygonRecord.h"
 #include "model/SharedDib.h"
 #include "platform/gdi/mfc/Bitmap.h"

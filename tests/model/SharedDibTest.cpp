@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 
-#include "model/FillRecord.h"
+#include "core/FillRecord.h"
 #include "model/SharedDib.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/mfc/Bitmap.h"

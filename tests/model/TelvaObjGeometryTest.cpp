@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/DrawUtils.h"
-#include "curves/BezierSegment.h"
+#include "core/BezierSegment.h"
 #include "model/TelvaObj.h"
 #include "model/TextLayoutContext.h"
 #include "platform/mfc/MemFile.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/TelvaView.h"
-#include "curves/BezierSegment.h"
+#include "core/BezierSegment.h"
 #include "model/BezierPathRecord.h"
 #include "model/PolygonRecord.h"
 #include "platform/ui/UiTypes.h"

@@ -23,9 +23,9 @@
 #include <string>
 
 #include "app/TelvaApp.h"
-#include "model/FillRecord.h"
+#include "core/FillRecord.h"
 #include "model/DrawPenBrush.h"
-#include "model/GradientStopBlock.h"
+#include "core/GradientStopBlock.h"
 #include "model/Page.h"
 #include "model/TelvaDoc.h"
 #include "platform/mfc/Archive.h"

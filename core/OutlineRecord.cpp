@@ -1,4 +1,4 @@
-#include "model/OutlineRecord.h"
+#include "core/OutlineRecord.h"
 
 #include "core/ByteReader.h"
 #include "core/ByteWriter.h"

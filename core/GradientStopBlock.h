@@ -1,7 +1,7 @@
 // The colour stops of a multicolour gradient, owned by the fill record that points to it.
 #pragma once
 
-#include "model/GradientStop.h"
+#include "core/GradientStop.h"
 #include "platform/win/WinTypes.h"
 
 struct GradientStopBlock {

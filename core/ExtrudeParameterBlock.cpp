@@ -1,11 +1,11 @@
-#include "effects/ExtrudeParameterBlockUnicode.h"
+#include "core/ExtrudeParameterBlock.h"
 
 #include "core/ByteReader.h"
 #include "core/ByteWriter.h"
 #include "core/RecordFields.h"
 #include "platform/mfc/Archive.h"
 
-void ExtrudeParameterBlockUnicode::ToBytes(BYTE* out) const
+void ExtrudeParameterBlock::ToBytes(BYTE* out) const
 {
     ByteWriter w(out);
     w.I32(extrusionType);
@@ -20,12 +20,12 @@ void ExtrudeParameterBlockUnicode::ToBytes(BYTE* out) const
         w.U32(v);
     for (DWORD v : fillPart)
         w.U32(v);
-    w.Units(text, 256);
+    w.Bytes(text, sizeof text);
     for (WORD v : fillTail)
         w.U16(v);
 }
 
-BOOL ExtrudeParameterBlockUnicode::FromBytes(const BYTE* in)
+BOOL ExtrudeParameterBlock::FromBytes(const BYTE* in)
 {
     ByteReader r(in);
     extrusionType = r.I32();
@@ -40,7 +40,7 @@ BOOL ExtrudeParameterBlockUnicode::FromBytes(const BYTE* in)
         v = r.U32();
     for (DWORD& v : fillPart)
         v = r.U32();
-    r.Units(text, 256);
+    r.Bytes(text, sizeof text);
     for (WORD& v : fillTail)
         v = r.U16();
     const BOOL ok = IsFieldTerminated(text, 256);
@@ -48,14 +48,14 @@ BOOL ExtrudeParameterBlockUnicode::FromBytes(const BYTE* in)
     return ok;
 }
 
-void ExtrudeParameterBlockUnicode::Write(CArchive& ar) const
+void ExtrudeParameterBlock::Write(CArchive& ar) const
 {
     BYTE bytes[kByteSize];
     ToBytes(bytes);
     ar.Write(bytes, kByteSize);
 }
 
-void ExtrudeParameterBlockUnicode::Read(CArchive& ar)
+void ExtrudeParameterBlock::Read(CArchive& ar)
 {
     BYTE bytes[kByteSize];
     ReadRecordBytes(ar, bytes, kByteSize);

@@ -1,4 +1,4 @@
-#include "model/GradientStop.h"
+#include "core/GradientStop.h"
 
 #include "core/ByteReader.h"
 #include "core/ByteWriter.h"

@@ -1,6 +1,6 @@
-#include "model/FillRecord.h"
+#include "core/FillRecord.h"
 
-#include "model/GradientStopBlock.h"
+#include "core/GradientStopBlock.h"
 
 void FillRecord::FreeStopBlock()
 {

@@ -1,11 +1,11 @@
-#include "effects/ExtrudeParameterBlock.h"
+#include "core/ExtrudeParameterBlockUnicode.h"
 
 #include "core/ByteReader.h"
 #include "core/ByteWriter.h"
 #include "core/RecordFields.h"
 #include "platform/mfc/Archive.h"
 
-void ExtrudeParameterBlock::ToBytes(BYTE* out) const
+void ExtrudeParameterBlockUnicode::ToBytes(BYTE* out) const
 {
     ByteWriter w(out);
     w.I32(extrusionType);
@@ -20,12 +20,12 @@ void ExtrudeParameterBlock::ToBytes(BYTE* out) const
         w.U32(v);
     for (DWORD v : fillPart)
         w.U32(v);
-    w.Bytes(text, sizeof text);
+    w.Units(text, 256);
     for (WORD v : fillTail)
         w.U16(v);
 }
 
-BOOL ExtrudeParameterBlock::FromBytes(const BYTE* in)
+BOOL ExtrudeParameterBlockUnicode::FromBytes(const BYTE* in)
 {
     ByteReader r(in);
     extrusionType = r.I32();
@@ -40,7 +40,7 @@ BOOL ExtrudeParameterBlock::FromBytes(const BYTE* in)
         v = r.U32();
     for (DWORD& v : fillPart)
         v = r.U32();
-    r.Bytes(text, sizeof text);
+    r.Units(text, 256);
     for (WORD& v : fillTail)
         v = r.U16();
     const BOOL ok = IsFieldTerminated(text, 256);
@@ -48,14 +48,14 @@ BOOL ExtrudeParameterBlock::FromBytes(const BYTE* in)
     return ok;
 }
 
-void ExtrudeParameterBlock::Write(CArchive& ar) const
+void ExtrudeParameterBlockUnicode::Write(CArchive& ar) const
 {
     BYTE bytes[kByteSize];
     ToBytes(bytes);
     ar.Write(bytes, kByteSize);
 }
 
-void ExtrudeParameterBlock::Read(CArchive& ar)
+void ExtrudeParameterBlockUnicode::Read(CArchive& ar)
 {
     BYTE bytes[kByteSize];
     ReadRecordBytes(ar, bytes, kByteSize);

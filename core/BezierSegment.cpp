@@ -1,4 +1,4 @@
-#include "curves/BezierSegment.h"
+#include "core/BezierSegment.h"
 
 #include <initializer_list>
 
