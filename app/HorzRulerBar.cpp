@@ -112,7 +112,7 @@ void CHorzRulerBar::OnUpdateCmdUI(CFrameWnd*, BOOL)
     if (pView == nullptr)
         return;
     RulerInfo info = m_info;
-    GetViewRulerInfo(pView, info);
+    pView->GetRulerInfo(info);
     UpdateFromRulerInfo(info);
     if (info.editing)
         FollowViewEdge(pView);

@@ -4,7 +4,7 @@
 #include <memory>
 #include <new>
 
-#include "app/ShellStandIns.h"
+#include "app/TelvaApp.h"
 #include "app/TelvaView.h"
 #include "app/res/resource.h"
 #include "model/TelvaDoc.h"
@@ -200,7 +200,7 @@ void CMainFrame::InitPalette()
     LOGPALETTE* pLogPalette = reinterpret_cast<LOGPALETTE*>(block.get());
     pLogPalette->palVersion = 0x300;
     pLogPalette->palNumEntries = 256;
-    const PALETTEENTRY* entries = GetAppLogicalPalette();
+    const PALETTEENTRY* entries = CTelvaApp::GetAppLogicalPalette();
     for (int i = 0; i < 256; ++i) {
         pLogPalette->palPalEntry[i] = entries[i];
         pLogPalette->palPalEntry[i].peFlags = 0;
@@ -368,7 +368,7 @@ BOOL CMainFrame::OnQueryNewPalette() { return RealizeFramePalette(FALSE); }
 
 BOOL CMainFrame::RealizeFramePalette(BOOL bBackground)
 {
-    if (!IsPaletteDevice())
+    if (!CTelvaApp::IsPaletteDevice())
         return FALSE;
     CMDIChildWnd* pChild = MDIGetActive();
     if (pChild == nullptr)
@@ -436,7 +436,8 @@ void CMainFrame::OnMove(int x, int y)
 
 void CMainFrame::OnDevModeChange(LPSTR lpDeviceName)
 {
-    BroadcastPrinterChanged(FALSE);
+    if (CTelvaApp* pApp = CTelvaApp::GetProgramApp())
+        pApp->BroadcastPrinterChanged(FALSE);
     CMDIFrameWnd::OnDevModeChange(lpDeviceName);
 }
 
@@ -453,7 +454,7 @@ void CMainFrame::OnNcRButtonDown(UINT, CPoint point)
 void CMainFrame::OnEditUndo()
 {
     if (CTelvaView* pView = GetActiveTelvaView())
-        UndoLastActionOf(pView);
+        pView->Undo();
 }
 
 void CMainFrame::OnUpdateEditUndo(CCmdUI* pCmdUI)
@@ -467,7 +468,7 @@ void CMainFrame::OnUpdateEditUndo(CCmdUI* pCmdUI)
 void CMainFrame::OnEditRedo()
 {
     if (CTelvaView* pView = GetActiveTelvaView())
-        RedoLastActionOf(pView);
+        pView->Redo();
 }
 
 void CMainFrame::OnUpdateEditRedo(CCmdUI* pCmdUI)

@@ -88,7 +88,7 @@ BOOL TakeRulerInfo(RulerInfo& stored, RulerUnit& unit, const RulerInfo& info)
         stored = info;
         changed = TRUE;
     }
-    RulerUnit current = GetCurrentRulerUnit();
+    RulerUnit current = RulerUnit::GetCurrent();
     if (current.twipsPerUnit != unit.twipsPerUnit) {
         unit = current;
         changed = TRUE;

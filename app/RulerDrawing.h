@@ -2,7 +2,7 @@
 // and the mouse-position line drawn so that drawing it again takes it away.
 #pragma once
 
-#include "app/ShellStandIns.h"
+#include "app/RulerUnit.h"
 #include "platform/mfc/Point.h"
 #include "platform/win/WinTypes.h"
 

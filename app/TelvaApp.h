@@ -129,6 +129,11 @@ public:
     // --- Palettes and drawing defaults (TelvaAppDrawing.cpp) ---
     void InitDrawingDefaults();
     void InitPalettes();
+    // TRUE when the screen has 8 bits per pixel or fewer, so palettes must be realised; the
+    // screen itself answers without the program's application object.
+    static BOOL IsPaletteDevice();
+    // The program's 256 logical palette entries (all black without the application object).
+    static const PALETTEENTRY* GetAppLogicalPalette();
     int FindPaletteIndex(COLORREF c) const;
     int FindPaletteIndexRgb(BYTE r, BYTE g, BYTE b) const;
     BYTE* CopyDefaultPalette(BYTE* buffer) const;

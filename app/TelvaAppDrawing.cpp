@@ -8,6 +8,9 @@
 #include "model/DrawingDefaults.h"
 #include "core/FillRecord.h"
 #include "core/OutlineRecord.h"
+#include "platform/gdi/Gdi.h"
+#include "platform/gdi/GdiTypes.h"
+#include "platform/ui/WindowApi.h"
 
 namespace {
 
@@ -199,4 +202,21 @@ BYTE* CTelvaApp::CopyDefaultPalette(BYTE* buffer) const
     if (buffer != nullptr)
         std::memcpy(buffer, m_rgbPalette, sizeof(m_rgbPalette));
     return buffer;
+}
+
+BOOL CTelvaApp::IsPaletteDevice()
+{
+    if (CTelvaApp* pApp = GetProgramApp())
+        return pApp->m_paletteDevice != 0;
+    HDC screen = ::GetDC(nullptr);
+    int bits = ::GetDeviceCaps(screen, BITSPIXEL);
+    ::ReleaseDC(nullptr, screen);
+    return bits <= 8;
+}
+
+const PALETTEENTRY* CTelvaApp::GetAppLogicalPalette()
+{
+    static const PALETTEENTRY none[256] = {};
+    CTelvaApp* pApp = GetProgramApp();
+    return pApp != nullptr ? pApp->m_logicalPalette : none;
 }

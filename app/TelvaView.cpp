@@ -8,6 +8,7 @@
 #include "model/TelvaItem.h"
 #include "model/TelvaOleObj.h"
 #include "model/TelvaObj.h"
+#include "model/ViewUpdateHint.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/mfc/DC.h"
 #include "platform/res/FrameworkIds.h"
@@ -99,7 +100,6 @@ BEGIN_MESSAGE_MAP(CTelvaView, CScrollView)
     ON_AUTOSHAPE_COMMAND(ID_AUTOSHAPE_DOWN_ARROW)
 END_MESSAGE_MAP()
 
-int CTelvaView::s_nCurrentTool = 0;
 UINT CTelvaView::s_cfQuillomarkObject = RegisterClipboardFormat("Quillomark Object");
 UINT CTelvaView::s_cfTextObject = RegisterClipboardFormat("Text Object");
 UINT CTelvaView::s_cfArtisticTextObject = RegisterClipboardFormat("Artistic Text Object");
@@ -302,27 +302,27 @@ void CTelvaView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDe
 void CTelvaView::OnUpdate(CView* /*pSender*/, LPARAM lHint, CObject* pHint)
 {
     switch (lHint) {
-    case 0:
+    case ViewUpdateHint::kRedrawAll:
         InvalidateAll(TRUE);
         break;
-    case 1:
+    case ViewUpdateHint::kObject:
         InvalidateObject(static_cast<CTelvaObj*>(pHint));
         break;
-    case 2:
+    case ViewUpdateHint::kObjectList:
         ForEachObject(pHint ? *static_cast<CObList*>(pHint) : m_selection,
                       [this](CTelvaObj* pObj) { InvalidateObject(pObj); });
         break;
-    case 3:
+    case ViewUpdateHint::kSelection:
         InvalidateSelection();
         break;
-    case 4:
+    case ViewUpdateHint::kDeselectList:
         if (pHint != &m_selection) {
             InvalidateSelection();
             if (pHint)
                 ForEachObject(*static_cast<CObList*>(pHint), [this](CTelvaObj* pObj) { Deselect(pObj); });
         }
         break;
-    case 5: {
+    case ViewUpdateHint::kEmbeddedObjects: {
         CTelvaDoc* pDoc = GetDocument();
         CObList shown;
         if (pDoc)
@@ -333,14 +333,14 @@ void CTelvaView::OnUpdate(CView* /*pSender*/, LPARAM lHint, CObject* pHint)
         });
         break;
     }
-    case 6:
+    case ViewUpdateHint::kStoredSelection:
         InvalidateStoredSelection();
         break;
-    case 7:
+    case ViewUpdateHint::kLockedObjects:
         if (!m_lockedList.IsEmpty())
             InvalidateTrackerRect(m_rcLocked);
         break;
-    case 8:
+    case ViewUpdateHint::kClearSelection:
         InvalidateSelection();
         m_selection.RemoveAll();
         m_lockedList.RemoveAll();

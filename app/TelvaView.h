@@ -3,6 +3,7 @@
 // ask of it.
 #pragma once
 
+#include "model/CurrentTool.h"
 #include "platform/mfc/Afx.h"
 #include "platform/gdi/mfc/Pen.h"
 #include "platform/mfc/RectFunctions.h"
@@ -17,6 +18,7 @@ class CTelvaApp;
 class CTelvaDoc;
 class CTelvaObj;
 struct GuideLine;
+struct RulerInfo;
 struct HCURSOR__;
 typedef HCURSOR__* HCURSOR;
 
@@ -45,18 +47,18 @@ public:
     CTelvaDoc* GetDocument() const;
 
     // Tool ids of the tools the view and the document name.
-    static constexpr int kSelectTool = 0;
-    static constexpr int kShapeTool = 1;
-    static constexpr int kZoomTool = 2;
-    static constexpr int kEditTextTool = 3;
-    static constexpr int kLinkTool = 4;
-    static constexpr int kPictureTool = 14;
-    static constexpr int kBezierTool = 16;
-    static constexpr int kPolygonTool = 18;
-    static constexpr int kRotateTool = 55;
+    static constexpr int kSelectTool = CCurrentTool::kSelectTool;
+    static constexpr int kShapeTool = CCurrentTool::kShapeTool;
+    static constexpr int kZoomTool = CCurrentTool::kZoomTool;
+    static constexpr int kEditTextTool = CCurrentTool::kEditTextTool;
+    static constexpr int kLinkTool = CCurrentTool::kLinkTool;
+    static constexpr int kPictureTool = CCurrentTool::kPictureTool;
+    static constexpr int kBezierTool = CCurrentTool::kBezierTool;
+    static constexpr int kPolygonTool = CCurrentTool::kPolygonTool;
+    static constexpr int kRotateTool = CCurrentTool::kRotateTool;
     // The process-wide current mouse tool.
-    static int GetCurrentTool() { return s_nCurrentTool; }
-    static void SetCurrentTool(int nTool) { s_nCurrentTool = nTool; }
+    static int GetCurrentTool() { return CCurrentTool::Get(); }
+    static void SetCurrentTool(int nTool) { CCurrentTool::Set(nTool); }
     // The clipboard formats and the find-and-replace message, registered once per process.
     static UINT s_cfQuillomarkObject;
     static UINT s_cfTextObject;
@@ -200,6 +202,15 @@ public:
     void DragHandleTo(int nHandle, int x, int y);
     void DragObjectHandleTo(int nHandle, int x, int y);
     void DrawRotationCenterMark(CDC* pDC);
+
+    // ---- Undo and redo (TelvaViewUndo.cpp) -----------------------------------------------------
+    // Edit > Undo and Edit > Redo: the newest record of one array runs and moves to the other.
+    void Undo();
+    void Redo();
+
+    // ---- Rulers (TelvaViewRuler.cpp) -----------------------------------------------------------
+    // The record the rulers draw from: page, margins, page place and zoom; no text editing yet.
+    void GetRulerInfo(RulerInfo& info);
 
     // ---- Input, status and guides (TelvaViewInput.cpp) -----------------------------------------
     void UpdateStatusPane(int nPane);
@@ -411,5 +422,4 @@ private:
     CSize GetPagePixelsAt100();
     void SetZoomRatio(int num, int den);
 
-    static int s_nCurrentTool;
 };

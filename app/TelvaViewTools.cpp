@@ -5,6 +5,7 @@
 #include "app/res/resource.h"
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
+#include "model/ViewUpdateHint.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/UiTypes.h"
 #include "platform/ui/WinApp.h"
@@ -16,8 +17,8 @@ constexpr int kFirstAutoShapeTool = 31;
 constexpr int kLastAutoShapeTool = 54;
 
 // Update hints: an object, and the selection of every view.
-constexpr LPARAM kHintObject = 1;
-constexpr LPARAM kHintSelection = 2;
+constexpr LPARAM kHintObject = ViewUpdateHint::kObject;
+constexpr LPARAM kHintSelection = ViewUpdateHint::kObjectList;
 
 // The Text Frames toolbar stands this many pixels beside the frame.
 constexpr int kTextFramesBarGap = 50;

@@ -101,7 +101,7 @@ void CVertRulerBar::OnUpdateCmdUI(CFrameWnd*, BOOL)
     if (pView == nullptr)
         return;
     RulerInfo info = m_info;
-    GetViewRulerInfo(pView, info);
+    pView->GetRulerInfo(info);
     UpdateFromRulerInfo(info);
     int scroll = pView->GetDeviceScrollPosition().y;
     if (scroll != m_nScrollPos) {

@@ -4,7 +4,7 @@
 
 #include "app/RulerDrawing.h"
 #include "app/RulerInfo.h"
-#include "app/ShellStandIns.h"
+#include "app/RulerUnit.h"
 #include "platform/gdi/mfc/Brush.h"
 #include "platform/gdi/mfc/Font.h"
 #include "platform/gdi/mfc/Pen.h"

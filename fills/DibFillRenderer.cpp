@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/TelvaView.h"
 #include "fills/FillCanvas.h"
 #include "fills/FillEnvironment.h"
 #include "fills/FillPictureBitmap.h"
@@ -28,7 +27,7 @@ int CDibFillRenderer::FillPolygon(CTelvaView* pView, CDC* pDC, const FillPointLi
         return 1;
     if (IsLargeArea(bounds, pFill) || pPicture)
         return FillPolygonBanded(pView, pDC, pPoints, pFill, nFillMode, dx, dy, bounds, pPicture);
-    const BOOL bOutput = pDC->IsPrinting() || (pView && pView->m_bExportingPicture);
+    const BOOL bOutput = pDC->IsPrinting() || IsViewExportingPicture(pView);
     const int textureResolution = bOutput ? GetPrintResolution(pView, pDC) : pDC->GetDeviceCaps(LOGPIXELSX);
     return FillByKind(pView, pDC, pDC, polygons, pFill, bounds, textureResolution, TRUE);
 }
@@ -82,8 +81,9 @@ BOOL CDibFillRenderer::IsLargeArea(const CRect& bounds, const FillRecord* pFill)
 
 int CDibFillRenderer::GetPrintResolution(CTelvaView* pView, CDC* pDC)
 {
-    if (pView && pView->m_printDpi.cx > 0)
-        return pView->m_printDpi.cx;
+    const int printDpi = GetViewPrintResolution(pView);
+    if (printDpi > 0)
+        return printDpi;
     return pDC->GetDeviceCaps(LOGPIXELSX);
 }
 

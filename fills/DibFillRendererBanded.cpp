@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/TelvaView.h"
 #include "fills/FillCanvas.h"
 #include "fills/FillEnvironment.h"
 #include "fills/FillPolygons.h"
@@ -58,7 +57,7 @@ int CDibFillRenderer::GetBandHeight(CTelvaView* pView, CDC* pDC, const FillRecor
 {
     const int limit = GetFillBitmapLimit();
     const int fitting = std::max(1, static_cast<int>(limit / (4LL * bounds.Width())));
-    const BOOL scaled = pDC->IsPrinting() || (bSinglePolygon && pView && pView->m_bExportingPicture);
+    const BOOL scaled = pDC->IsPrinting() || (bSinglePolygon && IsViewExportingPicture(pView));
     const double scale =
         scaled ? static_cast<double>(pDC->GetDeviceCaps(LOGPIXELSX)) / GetScreenResolutionX() : 1.0;
     const int cell = std::max(1, static_cast<int>(scale * kPatternCell));

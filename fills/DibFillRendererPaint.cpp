@@ -2,7 +2,6 @@
 // scaled to the print resolution, bitmap and texture tiles, picture and prepared pictures.
 #include "fills/DibFillRenderer.h"
 
-#include "app/TelvaView.h"
 #include "fills/FillEnvironment.h"
 #include "core/FillRecord.h"
 #include "model/SharedDib.h"

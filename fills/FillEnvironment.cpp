@@ -1,43 +1,81 @@
 #include "fills/FillEnvironment.h"
 
-#include "app/MainFrame.h"
-#include "app/TelvaApp.h"
-
 namespace {
 
 constexpr int kDefaultBitmapLimit = 0x1000000;
 constexpr int kDefaultResolution = 96;
 
+CFillEnvironment* s_pEnvironment = nullptr;
 
 }  // namespace
 
+void CFillEnvironment::Register(CFillEnvironment* pEnvironment)
+{
+    s_pEnvironment = pEnvironment;
+}
+
+CFillEnvironment* CFillEnvironment::Find()
+{
+    return s_pEnvironment;
+}
+
 int GetFillBitmapLimit()
 {
-    const CTelvaApp* pApp = CTelvaApp::GetProgramApp();
-    return pApp ? pApp->GetMaxBitmapBytes() : kDefaultBitmapLimit;
+    const int limit = s_pEnvironment ? s_pEnvironment->GetFillBitmapLimit() : 0;
+    return limit > 0 ? limit : kDefaultBitmapLimit;
 }
 
 int GetScreenResolutionX()
 {
-    const CTelvaApp* pApp = CTelvaApp::GetProgramApp();
-    return pApp && pApp->m_screenDpiX > 0 ? pApp->m_screenDpiX : kDefaultResolution;
+    const int dpi = s_pEnvironment ? s_pEnvironment->GetScreenResolutionX() : 0;
+    return dpi > 0 ? dpi : kDefaultResolution;
 }
 
 int GetScreenResolutionY()
 {
-    CTelvaApp* pApp = CTelvaApp::GetProgramApp();
-    const int dpi = pApp && pApp->m_screenDC.GetSafeHdc() ? pApp->m_screenDC.GetDeviceCaps(LOGPIXELSY) : 0;
+    const int dpi = s_pEnvironment ? s_pEnvironment->GetScreenResolutionY() : 0;
     return dpi > 0 ? dpi : kDefaultResolution;
 }
 
 BOOL IsWindowsNTPlatform()
 {
-    const CTelvaApp* pApp = CTelvaApp::GetProgramApp();
-    return pApp && pApp->m_platform == VER_PLATFORM_WIN32_NT;
+    return s_pEnvironment && s_pEnvironment->IsWindowsNTPlatform();
 }
 
 CPalette* GetMainFramePalette()
 {
-    const CMainFrame* pFrame = CMainFrame::GetProgramFrame();
-    return pFrame ? pFrame->m_pPalette : nullptr;
+    return s_pEnvironment ? s_pEnvironment->GetMainFramePalette() : nullptr;
+}
+
+BOOL IsViewExportingPicture(CTelvaView* pView)
+{
+    return pView && s_pEnvironment && s_pEnvironment->IsExportingPicture(pView);
+}
+
+BOOL IsViewRenderingOffscreen(CTelvaView* pView)
+{
+    return pView && s_pEnvironment && s_pEnvironment->IsRenderingOffscreen(pView);
+}
+
+int GetViewPrintResolution(CTelvaView* pView)
+{
+    return pView && s_pEnvironment ? s_pEnvironment->GetPrintResolution(pView) : 0;
+}
+
+void GetViewZoom(CTelvaView* pView, int& num, int& den)
+{
+    num = 1;
+    den = 1;
+    if (pView && s_pEnvironment)
+        s_pEnvironment->GetZoom(pView, num, den);
+}
+
+CRect GetViewVisibleClientRect(CTelvaView* pView)
+{
+    return pView && s_pEnvironment ? s_pEnvironment->GetVisibleClientRect(pView) : CRect(0, 0, 0, 0);
+}
+
+CTelvaDoc* GetViewDocument(CTelvaView* pView)
+{
+    return pView && s_pEnvironment ? s_pEnvironment->GetDocument(pView) : nullptr;
 }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/TelvaView.h"
+#include "fills/FillEnvironment.h"
 #include "core/FillRecord.h"
 #include "model/SharedDib.h"
 #include "model/TelvaDoc.h"
@@ -68,7 +68,7 @@ CSharedDib* CFillPictureCache::GetDocumentPicture(CTelvaView* pView, const FillR
 {
     if (!pFill || pFill->picturePath[0] == '\0')
         return nullptr;
-    CTelvaDoc* pDoc = pView ? pView->GetDocument() : nullptr;
+    CTelvaDoc* pDoc = GetViewDocument(pView);
     if (!pDoc) {
         if (!m_pPicture)
             LoadScaled(pFill, 1.0, 1.0);

@@ -4,7 +4,6 @@
 #include <memory>
 #include <new>
 
-#include "app/TelvaView.h"
 #include "fills/FillCanvas.h"
 #include "fills/FillEdge.h"
 #include "fills/FillEnvironment.h"
@@ -76,12 +75,9 @@ BOOL CFillRenderer::IsLargeArea(const CRect& rect) const
 
 CRect CFillRenderer::GetPaintedRect(CTelvaView* pView, CDC* pDC, const CRect& bounds) const
 {
-    if (!pView || pDC->IsPrinting() || pView->m_bRenderingOffscreen)
+    if (!pView || pDC->IsPrinting() || IsViewRenderingOffscreen(pView))
         return bounds;
-    CRect visible;
-    pView->GetClientRect(&visible);
-    pView->ClientToDocRect(visible);
-    pView->DocToClientRect(visible);
+    const CRect visible = GetViewVisibleClientRect(pView);
     return CRect(std::max(bounds.left, visible.left), std::max(bounds.top, visible.top),
                  std::min(bounds.right, visible.right), std::min(bounds.bottom, visible.bottom));
 }

@@ -1,7 +1,6 @@
 // The screen renderer's painters for hatch, pattern, bitmap, texture and picture fills.
 #include "fills/FillRenderer.h"
 
-#include "app/TelvaView.h"
 #include "fills/FillEnvironment.h"
 #include "core/FillRecord.h"
 #include "model/SharedDib.h"
@@ -43,14 +42,15 @@ void CFillRenderer::PaintBitmapFill(CTelvaView* pView, CDC* pDC, CDC* pMemDC, co
     if (!m_fillPicture.Get()) {
         double sx = 1.0;
         double sy = 1.0;
-        if (pView && pView->m_bRenderingOffscreen) {
+        if (IsViewRenderingOffscreen(pView)) {
             // Drawn for an off-screen picture: pixel for pixel.
         } else if (pDC->IsPrinting()) {
             // A bitmap pixel covers the paper a screen pixel stands for at 100 %.
             sx = sy = static_cast<double>(pDC->GetDeviceCaps(LOGPIXELSX)) / GetScreenResolutionX();
         } else {
-            const int num = pView ? pView->m_nZoomNum : 1;
-            const int den = pView ? pView->m_nZoomDen : 1;
+            int num = 1;
+            int den = 1;
+            GetViewZoom(pView, num, den);
             sx = static_cast<double>(MulDiv(pDC->GetDeviceCaps(LOGPIXELSX), num, den)) / GetScreenResolutionX();
             sy = static_cast<double>(MulDiv(pDC->GetDeviceCaps(LOGPIXELSY), num, den)) / GetScreenResolutionY();
         }

@@ -4,8 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/TelvaApp.h"
-#include "app/TelvaView.h"
+#include "model/ViewServices.h"
 #include "core/DrawUtils.h"
 #include "fills/FillEnvironment.h"
 #include "fills/FillPointList.h"
@@ -561,7 +560,7 @@ BOOL CDrawPenBrush::NeedsSpecialFill(CDC* pDC, CTelvaView* pView)
     if (m_fill.kind != FillRecord::kHatch && m_fill.kind != FillRecord::kPattern)
         return FALSE;
     // As on Windows NT: GDI draws hatches and patterns on the screen, the renderer elsewhere.
-    return (pDC && pDC->IsPrinting()) || (pView && (pView->m_bExportingPicture || pView->m_bRenderingOffscreen));
+    return (pDC && pDC->IsPrinting()) || (pView && (CViewServices::Get().GetExportingPicture(pView) || CViewServices::Get().GetRenderingOffscreen(pView)));
 }
 
 COLORREF CDrawPenBrush::GetPaletteColor(COLORREF colour)
@@ -608,7 +607,7 @@ void CDrawPenBrush::SelectFillBrush(CTelvaView* pView, CDC* pDC, CBrush& brush, 
         brush.UnrealizeObject();
         CPoint origin = m_rcBounds.TopLeft();
         if (pView)
-            pView->DocToClient(origin);
+            CViewServices::Get().DocToClient(pView, origin);
         pDC->SetBrushOrg(origin);
     }
     pOldBrush = pDC->SelectObject(&brush);
@@ -656,17 +655,17 @@ void CDrawPenBrush::FillPolygonsOn(CDC* pDC, CDC* pRefDC, CTelvaView* pView, Pol
 void CDrawPenBrush::FillSpecial(CDC* pDC, CDC* pRefDC, CTelvaView* pView, PolyPolygonRecord* pPolygons,
                                 CTelvaObj* pRenderObj)
 {
-    CTelvaApp* pApp = CTelvaApp::GetProgramApp();
-    if (!pApp)
+    CViewServices& services = CViewServices::Get();
+    if (!services.HasFillEntries())
         return;
     CRect bounds = GetPointsBounds(pPolygons->points, pPolygons->pointCount);
     std::unique_ptr<CSharedDib> picture;
     // An object drawn into its picture does not render itself again.
-    if (pRenderObj && pView && !pView->m_bRenderObject) {
+    if (pRenderObj && pView && !services.IsRenderingObject(pView)) {
         const int saved = pDC->SaveDC();
-        FlagScope offscreen(pView->m_bRenderingOffscreen, TRUE);
-        FlagScope toPicture(pView->m_bExportingPicture, TRUE);
-        picture.reset(pView->RenderObjectToDib(pRenderObj, pRenderObj, pRefDC ? pRefDC : pDC));
+        FlagScope offscreen(services.GetRenderingOffscreen(pView), TRUE);
+        FlagScope toPicture(services.GetExportingPicture(pView), TRUE);
+        picture.reset(services.RenderObjectToDib(pView, pRenderObj, pRenderObj, pRefDC ? pRefDC : pDC));
         pDC->RestoreDC(saved);
     }
     // The DC's own mapping: client pixels on the screen, device pixels on paper and pictures.
@@ -680,11 +679,11 @@ void CDrawPenBrush::FillSpecial(CDC* pDC, CDC* pRefDC, CTelvaView* pView, PolyPo
     const FillPointList points{pPolygons->pointCount, pPolygons->points};
     const int polygons = static_cast<int>(pPolygons->polygonCount);
     if (pRefDC)
-        pApp->DrawFillPolyPolygonDC(pView, pDC, pRefDC, &points, pPolygons->polyCounts, polygons, &m_fill,
-                                    kObjectFillMode, 0, 0, bounds, picture.get());
+        services.DrawFillPolyPolygonDC(pView, pDC, pRefDC, &points, pPolygons->polyCounts, polygons, &m_fill,
+                                       kObjectFillMode, 0, 0, bounds, picture.get());
     else
-        pApp->DrawFillPolyPolygon(pView, pDC, &points, pPolygons->polyCounts, polygons, &m_fill, kObjectFillMode, 0, 0,
-                                  bounds, picture.get());
+        services.DrawFillPolyPolygon(pView, pDC, &points, pPolygons->polyCounts, polygons, &m_fill, kObjectFillMode, 0, 0,
+                                     bounds, picture.get());
     pDC->RestoreDC(saved);
 }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/TelvaView.h"
+#include "model/ViewServices.h"
 #include "model/ObjectListStorage.h"
 #include "core/OutlineRecord.h"
 #include "model/TelvaDoc.h"
@@ -124,15 +124,15 @@ void CGroupObj::DrawTracker(CDC* /*pDC*/, int /*nState*/, CTelvaView* /*pView*/)
 void CGroupObj::MoveTo(const CRect& position, CTelvaView* pView)
 {
     if (pView)
-        pView->InvalidateObject(this);
+        CViewServices::Get().InvalidateObject(pView, this);
     const int dx = position.left - m_rcBounds.left;
     const int dy = position.top - m_rcBounds.top;
     ForEachMember([=](CTelvaObj* pObj) { pObj->Offset(dx, dy); });
     m_rcBounds = position;
     if (pView) {
-        pView->InvalidateObject(this);
-        if (pView->GetDocument())
-            pView->GetDocument()->SetModifiedFlag(TRUE);
+        CViewServices::Get().InvalidateObject(pView, this);
+        if (CViewServices::Get().GetDocument(pView))
+            CViewServices::Get().GetDocument(pView)->SetModifiedFlag(TRUE);
     }
 }
 

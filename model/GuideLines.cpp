@@ -1,6 +1,6 @@
 #include "model/GuideLines.h"
 
-#include "app/TelvaView.h"
+#include "model/ViewServices.h"
 #include "model/TelvaDoc.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/mfc/DC.h"
@@ -58,8 +58,8 @@ void CGuideLines::Offset(int dx, int dy)
 CRect CGuideLines::GetVisibleDocRect(CTelvaView* pView)
 {
     CRect visible;
-    pView->GetClientRect(&visible);
-    pView->ClientToDocRect(visible);
+    CViewServices::Get().GetClientRect(pView, visible);
+    CViewServices::Get().ClientToDocRect(pView, visible);
     return visible;
 }
 
@@ -99,7 +99,7 @@ BOOL CGuideLines::HitTest(int x, int y, GuideLine* pGuide, CTelvaView* pView)
         return FALSE;
     const CRect visible = GetVisibleDocRect(pView);
     CSize tolerance(4, 4);
-    pView->ClientToDocSize(tolerance);
+    CViewServices::Get().ClientToDocSize(pView, tolerance);
     const int t = tolerance.cx;
     const CPoint point(x, y);
     for (INT_PTR i = 0; i < m_guides.GetSize(); ++i) {
@@ -127,57 +127,57 @@ void CGuideLines::OnDragStep(CTelvaView* pView, int x, int y)
     if (!HasCurrent())
         return;
     CPoint point(x, y);
-    if (pView->m_bSnapToGrid)
-        pView->SnapToGrid(point);
-    if (pView->m_nTrackMode == 0) {
+    if (CViewServices::Get().IsSnapToGrid(pView))
+        CViewServices::Get().SnapToGrid(pView, point);
+    if (CViewServices::Get().GetTrackMode(pView) == 0) {
         m_remembered = m_guides[m_nCurrent];
         SetTracking(TRUE, pView);
         return;
     }
-    DrawCurrent(pView->m_pTrackDC, pView);
+    DrawCurrent(CViewServices::Get().GetTrackDC(pView), pView);
     GuideLine& guide = m_guides[m_nCurrent];
     guide.position = guide.vertical ? point.x : point.y;
-    DrawCurrent(pView->m_pTrackDC, pView);
+    DrawCurrent(CViewServices::Get().GetTrackDC(pView), pView);
 }
 
 void CGuideLines::SetTracking(BOOL bOn, CTelvaView* pView)
 {
     if (bOn) {
-        pView->m_nTrackMode = bOn;
-        pView->m_pTrackDC = pView->CreateClientDC();
-        CDC* pDC = pView->m_pTrackDC;
-        pView->OnPrepareDC(pDC);
+        CViewServices::Get().GetTrackMode(pView) = bOn;
+        CViewServices::Get().GetTrackDC(pView) = CViewServices::Get().CreateClientDC(pView);
+        CDC* pDC = CViewServices::Get().GetTrackDC(pView);
+        CViewServices::Get().OnPrepareDC(pView, pDC);
         pDC->SaveDC();
-        pDC->SelectObject(&pView->m_penSolidBlue);
+        pDC->SelectObject(CViewServices::Get().GetGuideTrackPen(pView));
         pDC->SelectStockObject(NULL_BRUSH);
         pDC->SetROP2(R2_NOTXORPEN);
         DrawCurrent(pDC, pView);
         return;
     }
-    CDC* pDC = pView->m_pTrackDC;
+    CDC* pDC = CViewServices::Get().GetTrackDC(pView);
     if (pDC) {
         DrawCurrent(pDC, pView);
         pDC->RestoreDC(-1);
         delete pDC;
     }
-    pView->m_pTrackDC = nullptr;
-    pView->m_nTrackMode = 0;
+    CViewServices::Get().GetTrackDC(pView) = nullptr;
+    CViewServices::Get().GetTrackMode(pView) = 0;
 }
 
 void CGuideLines::OnDragEnd(CTelvaView* pView)
 {
-    if (pView->HasCapture() && pView->m_nTrackMode != 0)
+    if (CViewServices::Get().HasCapture(pView) && CViewServices::Get().GetTrackMode(pView) != 0)
         SetTracking(FALSE, pView);
     if (!HasCurrent()) {
-        pView->ReleaseCapture();
+        CViewServices::Get().ReleaseCapture(pView);
         return;
     }
     const CRect visible = GetVisibleDocRect(pView);
     CSize pixel(1, 1);
-    pView->ClientToDocSize(pixel);
+    CViewServices::Get().ClientToDocSize(pView, pixel);
     const int w = pixel.cx;
     const int p = m_remembered.position;
-    pView->InvalidateTrackerRect(m_remembered.vertical ? CRect(p - w, visible.top, p + w, visible.bottom)
+    CViewServices::Get().InvalidateTrackerRect(pView, m_remembered.vertical ? CRect(p - w, visible.top, p + w, visible.bottom)
                                                        : CRect(visible.left, p - w, visible.right, p + w));
     const GuideLine guide = m_guides[m_nCurrent];
     const BOOL survives = guide.vertical ? visible.left < guide.position && guide.position < visible.right
@@ -189,20 +189,20 @@ void CGuideLines::OnDragEnd(CTelvaView* pView)
     // The guides are stored with the page, so a kept new guide, a moved one or a deleted one
     // changes the document.
     const BOOL changed = m_bAddedForDrag ? survives : (!survives || guide.position != m_dragStart.position);
-    if (changed && pView->GetDocument())
-        pView->GetDocument()->SetModifiedFlag(TRUE);
+    if (changed && CViewServices::Get().GetDocument(pView))
+        CViewServices::Get().GetDocument(pView)->SetModifiedFlag(TRUE);
     m_bAddedForDrag = FALSE;
     if (!survives)
         m_nCurrent = -1;
-    pView->ReleaseCapture();
+    CViewServices::Get().ReleaseCapture(pView);
 }
 
 void CGuideLines::RedrawGuide(int nIndex, CTelvaView* pView)
 {
     if (nIndex < 0 || nIndex >= m_guides.GetSize())
         return;
-    CDC* pDC = pView->CreateClientDC();
-    pView->OnPrepareDC(pDC);
+    CDC* pDC = CViewServices::Get().CreateClientDC(pView);
+    CViewServices::Get().OnPrepareDC(pView, pDC);
     CPen pen(PS_SOLID, 0, kGuideColour);
     CPen* oldPen = pDC->SelectObject(&pen);
     DrawGuide(pDC, m_guides[nIndex], GetVisibleDocRect(pView));

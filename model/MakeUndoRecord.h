@@ -2,7 +2,7 @@
 // page position, the given tool and the view's selection.
 #pragma once
 
-#include "app/TelvaView.h"
+#include "model/ViewServices.h"
 #include "model/TelvaDoc.h"
 
 template <typename Record>
@@ -11,5 +11,5 @@ Record* MakeUndoRecord(const CTelvaDoc& doc, CTelvaView* pView, int nTool)
     int nPage = 0;
     int bMaster = 0;
     doc.GetCurrentPagePos(nPage, bMaster);
-    return new Record(Record::kAction, nPage, bMaster, nTool, pView ? &pView->m_selection : nullptr);
+    return new Record(Record::kAction, nPage, bMaster, nTool, pView ? &CViewServices::Get().GetSelection(pView) : nullptr);
 }

@@ -1,6 +1,6 @@
 #include "model/Page.h"
 
-#include "app/TelvaView.h"
+#include "model/ViewServices.h"
 #include "model/GroupObj.h"
 #include "model/ObjectListStorage.h"
 #include "model/TelvaDoc.h"
@@ -281,8 +281,8 @@ void CPage::Draw(CDC* pDC, CTelvaView* pView, const CRect& clip)
         return;
     }
     DrawObjectsOnScreen(pDC, pView, clip);
-    if (pView->m_selection.GetCount() == 1) {
-        CTelvaObj* pSelected = static_cast<CTelvaObj*>(pView->m_selection.GetHead());
+    if (CViewServices::Get().GetSelection(pView).GetCount() == 1) {
+        CTelvaObj* pSelected = static_cast<CTelvaObj*>(CViewServices::Get().GetSelection(pView).GetHead());
         if (pSelected->IsTextBlock() && !MeetsClip(pSelected, clip))
             pSelected->Draw(pDC, pView);
     }
@@ -292,13 +292,13 @@ void CPage::Draw(CDC* pDC, CTelvaView* pView, const CRect& clip)
 
 void CPage::DrawObjectsOnScreen(CDC* pDC, CTelvaView* pView, const CRect& clip)
 {
-    const BOOL scrollingEdit = pView->m_bScrollingWhileEditing && pView->IsTextEditing();
-    const int kind = pView->m_nSelectionKind;
-    const BOOL handlesShown = pView->m_bActive && !pView->m_bHandlesHidden;
+    const BOOL scrollingEdit = CViewServices::Get().IsScrollingWhileEditing(pView) && CViewServices::Get().IsTextEditing(pView);
+    const int kind = CViewServices::Get().GetSelectionKind(pView);
+    const BOOL handlesShown = CViewServices::Get().IsActive(pView) && !CViewServices::Get().AreHandlesHidden(pView);
     ForEachObject(m_objects, [&](CTelvaObj* pObj) {
         if (!MeetsClip(pObj, clip))
             return;
-        const BOOL selected = pView->IsSelected(pObj);
+        const BOOL selected = CViewServices::Get().IsSelected(pView, pObj);
         BOOL draw = TRUE;
         if (scrollingEdit)
             draw = kind == 1 ? !selected : (!selected || pObj->IsTable());
@@ -311,19 +311,19 @@ void CPage::DrawObjectsOnScreen(CDC* pDC, CTelvaView* pView, const CRect& clip)
 
 void CPage::DrawSelectionMarks(CDC* pDC, CTelvaView* pView)
 {
-    const BOOL handlesShown = pView->m_bActive && !pView->m_bHandlesHidden;
-    const INT_PTR count = pView->m_selection.GetCount();
+    const BOOL handlesShown = CViewServices::Get().IsActive(pView) && !CViewServices::Get().AreHandlesHidden(pView);
+    const INT_PTR count = CViewServices::Get().GetSelection(pView).GetCount();
     if (count == 1) {
-        CTelvaObj* pSelected = static_cast<CTelvaObj*>(pView->m_selection.GetHead());
-        if (pView->m_nSelectionKind == 2 && handlesShown)
+        CTelvaObj* pSelected = static_cast<CTelvaObj*>(CViewServices::Get().GetSelection(pView).GetHead());
+        if (CViewServices::Get().GetSelectionKind(pView) == 2 && handlesShown)
             pSelected->DrawTracker(pDC, 1, pView);
         else if (!pSelected->IsBlend())
-            pView->DrawSelectionHandles(pDC, 1);
+            CViewServices::Get().DrawSelectionHandles(pView, pDC, 1);
     } else if (count > 1) {
         if (handlesShown)
-            pView->DrawSelectionHandles(pDC, 1);
-    } else if (!pView->m_lockedList.IsEmpty() && handlesShown) {
-        pView->DrawSelectionFrame(pDC, 1);
+            CViewServices::Get().DrawSelectionHandles(pView, pDC, 1);
+    } else if (!CViewServices::Get().GetLockedList(pView).IsEmpty() && handlesShown) {
+        CViewServices::Get().DrawSelectionFrame(pView, pDC, 1);
     }
 }
 

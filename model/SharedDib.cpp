@@ -1,19 +1,13 @@
 #include "model/SharedDib.h"
 
-#include <cstring>
 #include <vector>
-
-#include <QImage>
-#include <QImageReader>
-#include <QPainter>
-#include <QString>
 
 #include "core/DrawUtils.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/gdi/PictureFile.h"
 #include "platform/gdi/mfc/Palette.h"
 #include "platform/win/FileSystem.h"
 #include "platform/win/GlobalMemory.h"
-#include "platform/win/NativePath.h"
 
 IMPLEMENT_SERIAL(CSharedDib, CObject, 1)
 
@@ -36,83 +30,6 @@ constexpr WORD kPaletteVersion = 0x300;
 BOOL IsCoreHeader(const void* pDib)
 {
     return static_cast<const CoreHeader*>(pDib)->bcSize == kCoreHeaderSize;
-}
-
-size_t RowBytes(LONG width, WORD bitCount)
-{
-    return (static_cast<size_t>(width) * bitCount + 31) / 32 * 4;
-}
-
-QRgb OverWhite(QRgb colour)
-{
-    const int alpha = qAlpha(colour);
-    auto blend = [alpha](int channel) { return (channel * alpha + 255 * (255 - alpha)) / 255; };
-    return qRgb(blend(qRed(colour)), blend(qGreen(colour)), blend(qBlue(colour)));
-}
-
-// A new zeroed packed DIB: the header, 2^bits table entries up to 8 bits, bottom-up rows.
-HGLOBAL AllocateDib(LONG width, LONG height, WORD bitCount)
-{
-    const DWORD colours = bitCount <= 8 ? 1u << bitCount : 0;
-    const size_t image = RowBytes(width, bitCount) * static_cast<size_t>(height);
-    HGLOBAL hDib = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(BITMAPINFOHEADER) + colours * 4 + image);
-    BITMAPINFOHEADER* pHeader = hDib ? static_cast<BITMAPINFOHEADER*>(GlobalLock(hDib)) : nullptr;
-    if (!pHeader) {
-        if (hDib)
-            GlobalFree(hDib);
-        return nullptr;
-    }
-    pHeader->biSize = sizeof(BITMAPINFOHEADER);
-    pHeader->biWidth = width;
-    pHeader->biHeight = height;
-    pHeader->biPlanes = 1;
-    pHeader->biBitCount = bitCount;
-    pHeader->biCompression = BI_RGB;
-    pHeader->biSizeImage = static_cast<DWORD>(image);
-    pHeader->biClrUsed = colours;
-    pHeader->biClrImportant = colours;
-    GlobalUnlock(hDib);
-    return hDib;
-}
-
-// Indexed pictures keep their colours as an 8-bit table; the others become 24-bit. Transparent
-// parts show the white of the paper.
-HGLOBAL PackImage(const QImage& source)
-{
-    const bool indexed = source.depth() <= 8 && source.colorCount() > 0 && source.colorCount() <= 256;
-    const QImage image = indexed ? source.convertToFormat(QImage::Format_Indexed8)
-                                 : source.convertToFormat(QImage::Format_ARGB32);
-    const WORD bitCount = indexed ? 8 : 24;
-    HGLOBAL hDib = AllocateDib(image.width(), image.height(), bitCount);
-    BYTE* pBytes = hDib ? static_cast<BYTE*>(GlobalLock(hDib)) : nullptr;
-    if (!pBytes)
-        return nullptr;
-    BYTE* pBits = pBytes + sizeof(BITMAPINFOHEADER) + (indexed ? 256 * 4 : 0);
-    if (indexed) {
-        RGBQUAD* pTable = reinterpret_cast<RGBQUAD*>(pBytes + sizeof(BITMAPINFOHEADER));
-        const QVector<QRgb> colours = image.colorTable();
-        for (int i = 0; i < colours.size() && i < 256; ++i) {
-            const QRgb c = OverWhite(colours[i]);
-            pTable[i] = {static_cast<BYTE>(qBlue(c)), static_cast<BYTE>(qGreen(c)), static_cast<BYTE>(qRed(c)), 0};
-        }
-    }
-    const size_t stride = RowBytes(image.width(), bitCount);
-    for (int y = 0; y < image.height(); ++y) {
-        BYTE* pRow = pBits + stride * static_cast<size_t>(image.height() - 1 - y);
-        if (indexed) {
-            std::memcpy(pRow, image.constScanLine(y), static_cast<size_t>(image.width()));
-            continue;
-        }
-        const QRgb* pPixels = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb c = OverWhite(pPixels[x]);
-            pRow[3 * x] = static_cast<BYTE>(qBlue(c));
-            pRow[3 * x + 1] = static_cast<BYTE>(qGreen(c));
-            pRow[3 * x + 2] = static_cast<BYTE>(qRed(c));
-        }
-    }
-    GlobalUnlock(hDib);
-    return hDib;
 }
 
 }  // namespace
@@ -192,11 +109,7 @@ BOOL CSharedDib::Load(const CString& path)
 
 HGLOBAL CSharedDib::LoadFile(LPCSTR lpszPath)
 {
-    // Qt's readers stand in for the picture codecs.
-    QImageReader reader(QString::fromStdString(NativePath(lpszPath)));
-    reader.setDecideFormatFromContent(true);
-    const QImage image = reader.read();
-    return image.isNull() ? nullptr : PackImage(image);
+    return ReadPictureFileAsDib(lpszPath);
 }
 
 void CSharedDib::InitDIBData(BOOL bMakePalette)

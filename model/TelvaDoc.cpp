@@ -1,6 +1,7 @@
 #include "model/TelvaDoc.h"
 
-#include "app/TelvaView.h"
+#include "model/CurrentTool.h"
+#include "model/ViewServices.h"
 #include "core/ParagraphStyle.h"
 #include "model/GuideLines.h"
 #include "model/Page.h"
@@ -86,15 +87,16 @@ CTelvaView* CTelvaDoc::GetActiveView()
         return nullptr;
     CFrameWnd* pFrame = static_cast<CFrameWnd*>(pMain)->GetActiveFrame();
     CView* pView = pFrame ? pFrame->GetActiveView() : nullptr;
-    return pView && pView->IsKindOf(RUNTIME_CLASS(CTelvaView)) ? static_cast<CTelvaView*>(pView) : nullptr;
+    CViewServices* pServices = CViewServices::Find();
+    return pServices ? pServices->AsProgramView(pView) : nullptr;
 }
 
 // ---- Document life ----------------------------------------------------------------------------
 
 BOOL CTelvaDoc::OnNewDocument()
 {
-    if (GetActiveView() && CTelvaView::GetCurrentTool() != CTelvaView::kEditTextTool)
-        CTelvaView::SetCurrentTool(CTelvaView::kSelectTool);
+    if (GetActiveView() && CCurrentTool::Get() != CCurrentTool::kEditTextTool)
+        CCurrentTool::Set(CCurrentTool::kSelectTool);
     if (!COleDocument::OnNewDocument())
         return FALSE;
     if (!m_bFacingPages) {
@@ -133,8 +135,8 @@ BOOL CTelvaDoc::OnNewDocument()
 
 void CTelvaDoc::OnCloseDocument()
 {
-    if (GetActiveView() && CTelvaView::GetCurrentTool() != CTelvaView::kSelectTool)
-        CTelvaView::SetCurrentTool(CTelvaView::kSelectTool);
+    if (GetActiveView() && CCurrentTool::Get() != CCurrentTool::kSelectTool)
+        CCurrentTool::Set(CCurrentTool::kSelectTool);
     if (m_bFacingPages)
         AssignSpreadObjects();
     COleDocument::OnCloseDocument();

@@ -160,6 +160,11 @@ public:
     CPoint GetPageOrigin(int cx, int cy, BOOL bFacing) const;
     static CRect MakePageRect(const CPoint& origin, const CSize& size);
     static CRect MakeRightPageRect(const CPoint& origin, const CSize& size);
+    // The stacking moves of ReorderInList and ReorderSelection; the list's tail is drawn on top.
+    static constexpr int kForwardOne = 0;
+    static constexpr int kBackOne = 1;
+    static constexpr int kToFront = 2;
+    static constexpr int kToBack = 3;
     void ReorderInList(int nOperation, CObList& list, CTelvaObj* pObj, CTelvaView* pView);
     void ReorderSelection(int nOperation, CTelvaView* pView);
     void AssignSpreadObjects();

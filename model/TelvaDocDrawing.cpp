@@ -2,7 +2,7 @@
 // border with its shadow, and the guides.
 #include "model/TelvaDoc.h"
 
-#include "app/TelvaView.h"
+#include "model/ViewServices.h"
 #include "model/GuideLines.h"
 #include "model/Page.h"
 #include "platform/gdi/Gdi.h"
@@ -90,7 +90,7 @@ void CTelvaDoc::DrawMasterFor(int nPageIndex, CPage* pMaster, CDC* pDC, CTelvaVi
     if (!pMaster)
         return;
     // Page-number fields on a master show the number of the page it is drawn behind.
-    pView->m_nDrawPageNumber = nPageIndex + m_pageNumbering.start + 1;
+    CViewServices::Get().GetDrawPageNumber(pView) = nPageIndex + m_pageNumbering.start + 1;
     pMaster->Draw(pDC, pView, clip);
 }
 
@@ -171,7 +171,7 @@ void CTelvaDoc::DrawRightMaster(int nLeft, int nRight, CPage* pRight, CDC* pDC, 
 
 void CTelvaDoc::DrawPrintedPage(CDC* pDC, CTelvaView* pView, const CRect& clip)
 {
-    const int nIndex = pView->m_nDrawPageNumber - pView->m_nFirstPageNumber;
+    const int nIndex = CViewServices::Get().GetDrawPageNumber(pView) - CViewServices::Get().GetFirstPageNumber(pView);
     CPage* pPage = GetPageOfKind(nIndex, FALSE);
     if (!pPage)
         return;
@@ -245,7 +245,7 @@ void CTelvaDoc::DrawPageBorder(CTelvaView* pView, CDC* pDC)
 {
     const COLORREF oldBack = pDC->SetBkColor(m_crPaper);
     // 1/36 inch on the screen whatever the zoom.
-    const int s = MulDiv(1440, pView->m_nZoomDen, 36 * pView->m_nZoomNum);
+    const int s = MulDiv(1440, CViewServices::Get().GetZoomDen(pView), 36 * CViewServices::Get().GetZoomNum(pView));
     const int t = s / 3;
     const BOOL bSpread = m_bMasterMode ? m_masterSpread.twoPage != 0 : m_bFacingPages != FALSE;
     const CRect r = bSpread ? GetSpreadRect(m_nCurrentPage) : GetLeftFrame();

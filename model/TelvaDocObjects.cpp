@@ -2,13 +2,14 @@
 // redistribution between the halves of a spread.
 #include "model/TelvaDoc.h"
 
-#include "app/TelvaView.h"
+#include "model/CurrentTool.h"
 #include "model/MakeUndoRecord.h"
 #include "model/Page.h"
 #include "model/Pasteboard.h"
 #include "model/TelvaItem.h"
 #include "model/TelvaObj.h"
 #include "model/TelvaOleObj.h"
+#include "model/ViewServices.h"
 #include "undo/UndoPageRemoval.h"
 #include "undo/UndoPagesSnapshot.h"
 
@@ -18,7 +19,15 @@ constexpr int kPasteOffset = 140;
 
 BOOL SelectsThroughShape(int nTool)
 {
-    return nTool == CTelvaView::kSelectTool || nTool == CTelvaView::kRotateTool || nTool == CTelvaView::kLinkTool || nTool == CTelvaView::kEditTextTool;
+    return nTool == CCurrentTool::kSelectTool || nTool == CCurrentTool::kRotateTool ||
+           nTool == CCurrentTool::kLinkTool || nTool == CCurrentTool::kEditTextTool;
+}
+
+// Every view of the document is the program's view.
+void DeselectInView(CView* pView, CTelvaObj* pObj)
+{
+    if (CTelvaView* pProgramView = CViewServices::Get().AsProgramView(pView))
+        CViewServices::Get().Deselect(pProgramView, pObj);
 }
 
 CPage* PageAt(const CObArray& pages, int nIndex)
@@ -123,7 +132,7 @@ void CTelvaDoc::Remove(CTelvaObj* pObj)
     }
     SetModifiedFlag(TRUE);
     for (POSITION pos = m_viewList.GetHeadPosition(); pos;)
-        static_cast<CTelvaView*>(m_viewList.GetNext(pos))->Deselect(pObj);
+        DeselectInView(static_cast<CView*>(m_viewList.GetNext(pos)), pObj);
 }
 
 void CTelvaDoc::RemoveList(CObList* pList)
@@ -139,7 +148,7 @@ void CTelvaDoc::RemoveList(CObList* pList)
                 continue;
             pPage->Remove(pObj);
             for (POSITION view = m_viewList.GetHeadPosition(); view;)
-                static_cast<CTelvaView*>(m_viewList.GetNext(view))->Deselect(pObj);
+                DeselectInView(static_cast<CView*>(m_viewList.GetNext(view)), pObj);
         }
     };
     CPage* pLeft = GetSpreadPage(GetLeftPageIndex(m_nCurrentPage));
@@ -195,7 +204,7 @@ CTelvaObj* CTelvaDoc::ObjectAt(const CPoint& point, CTelvaView* pView)
         if (pPage)
             if (CTelvaObj* pHit = pPage->ObjectAt(point, pView))
                 return pHit;
-    if (!SelectsThroughShape(CTelvaView::GetCurrentTool()))
+    if (!SelectsThroughShape(CCurrentTool::Get()))
         return nullptr;
     // Facing pages try the right page first; a master spread keeps its left-first order.
     if (!m_bMasterMode && m_bFacingPages)
@@ -345,7 +354,7 @@ void CTelvaDoc::ReorderInList(int nOperation, CObList& list, CTelvaObj* pObj, CT
         return;
     BOOL moved = FALSE;
     switch (nOperation) {
-    case 0: {
+    case kForwardOne: {
         POSITION next = pos;
         list.GetNext(next);
         if (!next)
@@ -355,7 +364,7 @@ void CTelvaDoc::ReorderInList(int nOperation, CObList& list, CTelvaObj* pObj, CT
         moved = TRUE;
         break;
     }
-    case 1: {
+    case kBackOne: {
         POSITION prev = pos;
         list.GetPrev(prev);
         if (!prev)
@@ -365,12 +374,12 @@ void CTelvaDoc::ReorderInList(int nOperation, CObList& list, CTelvaObj* pObj, CT
         moved = TRUE;
         break;
     }
-    case 2:
+    case kToFront:
         list.RemoveAt(pos);
         list.AddTail(pObj);
         moved = TRUE;
         break;
-    case 3:
+    case kToBack:
         list.RemoveAt(pos);
         list.AddHead(pObj);
         moved = TRUE;
@@ -379,14 +388,14 @@ void CTelvaDoc::ReorderInList(int nOperation, CObList& list, CTelvaObj* pObj, CT
         break;
     }
     if (moved && pView)
-        pView->InvalidateObject(pObj);
+        CViewServices::Get().InvalidateObject(pView, pObj);
 }
 
 void CTelvaDoc::ReorderSelection(int nOperation, CTelvaView* pView)
 {
-    if (!pView || pView->m_selection.IsEmpty())
+    if (!pView || CViewServices::Get().GetSelection(pView).IsEmpty())
         return;
-    CTelvaObj* pObj = static_cast<CTelvaObj*>(pView->m_selection.GetHead());
+    CTelvaObj* pObj = static_cast<CTelvaObj*>(CViewServices::Get().GetSelection(pView).GetHead());
     CPage* pLeft = nullptr;
     CPage* pRight = nullptr;
     if (m_bMasterMode) {
@@ -446,8 +455,8 @@ void CTelvaDoc::AssignPairObjects(CPage* pLeft, CPage* pRight)
 
 void CTelvaDoc::ReturnToSelectTool()
 {
-    if (GetActiveView() && CTelvaView::GetCurrentTool() != CTelvaView::kSelectTool)
-        CTelvaView::SetCurrentTool(CTelvaView::kSelectTool);
+    if (GetActiveView() && CCurrentTool::Get() != CCurrentTool::kSelectTool)
+        CCurrentTool::Set(CCurrentTool::kSelectTool);
 }
 
 void CTelvaDoc::AssignSpreadObjects()
@@ -455,7 +464,7 @@ void CTelvaDoc::AssignSpreadObjects()
     if (!m_bFacingPages && m_masters.GetSize() == 0)
         return;
     ReturnToSelectTool();
-    CUndoPagesSnapshot* pRecord = MakeUndoRecord<CUndoPagesSnapshot>(*this, GetActiveView(), CTelvaView::kSelectTool);
+    CUndoPagesSnapshot* pRecord = MakeUndoRecord<CUndoPagesSnapshot>(*this, GetActiveView(), CCurrentTool::kSelectTool);
     AddUndo(pRecord);
     pRecord->SaveLists(this);
     if (m_bFacingPages)
@@ -480,7 +489,7 @@ void CTelvaDoc::ResplitSpreadObjects(int nPageIndex)
     if (!pLeft || !pRight || (pLeft->m_objects.IsEmpty() && pRight->m_objects.IsEmpty()))
         return;
     ReturnToSelectTool();
-    CUndoPageRemoval* pRecord = MakeUndoRecord<CUndoPageRemoval>(*this, GetActiveView(), CTelvaView::kSelectTool);
+    CUndoPageRemoval* pRecord = MakeUndoRecord<CUndoPageRemoval>(*this, GetActiveView(), CCurrentTool::kSelectTool);
     AddUndo(pRecord);
     pRecord->SaveLists(this, left);
     AssignPairObjects(pLeft, pRight);

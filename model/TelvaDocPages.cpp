@@ -3,9 +3,10 @@
 
 #include <algorithm>
 
-#include "app/TelvaView.h"
+#include "model/ViewServices.h"
 #include "model/GuideLines.h"
 #include "model/Page.h"
+#include "model/ViewUpdateHint.h"
 
 namespace {
 
@@ -102,13 +103,13 @@ void CTelvaDoc::ShowPage(int nPage, int bMaster)
     CTelvaView* pView = GetActiveView();
     const BOOL changed = nPage != m_nCurrentPage || (bMaster == 1) != (m_bMasterMode != FALSE);
     if (pView)
-        UpdateAllViews(nullptr, changed ? 4 : 2, changed ? &pView->m_selection : nullptr);
+        UpdateAllViews(nullptr, changed ? ViewUpdateHint::kDeselectList : ViewUpdateHint::kObjectList, changed ? &CViewServices::Get().GetSelection(pView) : nullptr);
     m_bMasterMode = bMaster == 1;
     SetCurrentPage(nPage);
     if (pView) {
-        pView->m_selection.RemoveAll();
-        pView->InvalidateAll(TRUE);
-        UpdateAllViews(pView, 0, nullptr);
+        CViewServices::Get().GetSelection(pView).RemoveAll();
+        CViewServices::Get().InvalidateAll(pView, TRUE);
+        UpdateAllViews(CViewServices::Get().AsView(pView), ViewUpdateHint::kRedrawAll, nullptr);
     }
 }
 

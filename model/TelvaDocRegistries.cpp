@@ -6,11 +6,13 @@
 #include <cstring>
 #include <vector>
 
-#include "app/TelvaView.h"
+#include "model/CurrentTool.h"
+#include "model/ViewServices.h"
 #include "core/ParagraphStyle.h"
 #include "model/Page.h"
 #include "model/MakeUndoRecord.h"
 #include "model/SharedDib.h"
+#include "model/ViewUpdateHint.h"
 #include "text/frame/Story.h"
 #include "undo/UndoDeleteParaStyle.h"
 #include "undo/UndoModifyParaStyle.h"
@@ -219,7 +221,7 @@ void CTelvaDoc::AddParagraphStyle(ParagraphStyle* pStyle)
     CTelvaView* pView = GetActiveView();
     if (!pView)
         return;
-    CUndoNewParaStyle* pRecord = MakeUndoRecord<CUndoNewParaStyle>(*this, pView, CTelvaView::GetCurrentTool());
+    CUndoNewParaStyle* pRecord = MakeUndoRecord<CUndoNewParaStyle>(*this, pView, CCurrentTool::Get());
     pRecord->m_style = *pStyle;
     AddUndo(pRecord);
 }
@@ -237,7 +239,7 @@ int CTelvaDoc::ModifyParagraphStyle(ParagraphStyle* pNew, ParagraphStyle* pOld)
     CTelvaView* pView = GetActiveView();
     if (!pView)
         return 0;
-    CUndoModifyParaStyle* pRecord = MakeUndoRecord<CUndoModifyParaStyle>(*this, pView, CTelvaView::GetCurrentTool());
+    CUndoModifyParaStyle* pRecord = MakeUndoRecord<CUndoModifyParaStyle>(*this, pView, CCurrentTool::Get());
     pRecord->m_styleA = *pNew;
     pRecord->m_styleB = *pOld;
     AddUndo(pRecord);
@@ -257,7 +259,7 @@ void CTelvaDoc::ApplyParagraphStyleChange(ParagraphStyle* pNew, ParagraphStyle* 
 void CTelvaDoc::RefreshParagraphStyles()
 {
     SetModifiedFlag(TRUE);
-    UpdateAllViews(nullptr, 0, nullptr);
+    UpdateAllViews(nullptr, ViewUpdateHint::kRedrawAll, nullptr);
 }
 
 void CTelvaDoc::DeleteParagraphStyle(ParagraphStyle* pStyle)
@@ -265,7 +267,7 @@ void CTelvaDoc::DeleteParagraphStyle(ParagraphStyle* pStyle)
     CTelvaView* pView = GetActiveView();
     if (!pView)
         return;
-    CUndoDeleteParaStyle* pRecord = MakeUndoRecord<CUndoDeleteParaStyle>(*this, pView, CTelvaView::GetCurrentTool());
+    CUndoDeleteParaStyle* pRecord = MakeUndoRecord<CUndoDeleteParaStyle>(*this, pView, CCurrentTool::Get());
     pRecord->m_style = *pStyle;
     AddUndo(pRecord);
     ForEachMasterThenPage(m_masters, m_pages, [&](CPage* pPage) { pPage->RemoveParagraphStyle(pStyle, pRecord); });

@@ -1,8 +1,9 @@
 #include "model/TelvaItem.h"
 
-#include "app/TelvaView.h"
+#include "model/ViewServices.h"
 #include "model/TelvaDoc.h"
 #include "model/TelvaOleObj.h"
+#include "model/ViewUpdateHint.h"
 #include "platform/win/Arithmetic.h"
 
 IMPLEMENT_SERIAL(CTelvaItem, COleClientItem, 1)
@@ -65,7 +66,7 @@ void CTelvaItem::OnGetItemPosition(CRect& position)
         UpdateExtent();
     position = m_pDrawObject->m_rcBounds;
     if (CTelvaView* pView = GetItemView())
-        pView->DocToClientRect(position);
+        CViewServices::Get().DocToClientRect(pView, position);
 }
 
 BOOL CTelvaItem::OnChangeItemPosition(const CRect& position)
@@ -74,7 +75,7 @@ BOOL CTelvaItem::OnChangeItemPosition(const CRect& position)
     if (!m_pDrawObject || !pView)
         return FALSE;
     CRect bounds = position;
-    pView->ClientToDocRect(bounds);
+    CViewServices::Get().ClientToDocRect(pView, bounds);
     if (bounds != m_pDrawObject->m_rcBounds) {
         RedrawObject();
         m_pDrawObject->m_rcBounds = bounds;
@@ -98,7 +99,7 @@ BOOL CTelvaItem::UpdateExtent()
         return FALSE;
     CTelvaDoc* pDoc = GetContainer();
     if (pDoc)
-        pDoc->UpdateAllViews(nullptr, 0, this);
+        pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kRedrawAll, this);
     CRect& bounds = m_pDrawObject->m_rcBounds;
     if (stored.cx == 0 && stored.cy == 0) {
         // HIMETRIC to twips: 1440 / 2540.
@@ -110,7 +111,7 @@ BOOL CTelvaItem::UpdateExtent()
     }
     stored = extent;
     if (pDoc)
-        pDoc->UpdateAllViews(nullptr, 0, this);
+        pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kRedrawAll, this);
     return TRUE;
 }
 

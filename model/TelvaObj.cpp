@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "app/TelvaView.h"
+#include "model/CurrentTool.h"
+#include "model/ViewServices.h"
 #include "core/DrawUtils.h"
 #include "core/BezierSegment.h"
 #include "model/BezierPathRecord.h"
@@ -11,6 +12,7 @@
 #include "core/OutlineRecord.h"
 #include "model/PolygonRecord.h"
 #include "model/TelvaDoc.h"
+#include "model/ViewUpdateHint.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/mfc/Brush.h"
 #include "platform/gdi/mfc/DC.h"
@@ -75,7 +77,7 @@ CSize CTelvaObj::GetPixelTolerance(CTelvaView* pView)
 {
     CSize size(4, 4);
     if (pView)
-        pView->ClientToDocSize(size);
+        CViewServices::Get().ClientToDocSize(pView, size);
     return size;
 }
 
@@ -124,10 +126,10 @@ LPCSTR CTelvaObj::ChooseHandleCursor(int nTool, int nHandle, UINT& nResourceId)
 HCURSOR CTelvaObj::GetHandleCursor(int nHandle, CTelvaView* pView)
 {
     UINT resourceId = 0;
-    const LPCSTR systemCursor = ChooseHandleCursor(CTelvaView::GetCurrentTool(), nHandle, resourceId);
+    const LPCSTR systemCursor = ChooseHandleCursor(CCurrentTool::Get(), nHandle, resourceId);
     if (!pView)
         return nullptr;
-    return systemCursor ? pView->LoadStandardCursor(systemCursor) : pView->LoadProgramCursor(resourceId);
+    return systemCursor ? CViewServices::Get().LoadStandardCursor(pView, systemCursor) : CViewServices::Get().LoadProgramCursor(pView, resourceId);
 }
 
 BOOL CTelvaObj::SetHandleCursor(CTelvaView* pView, int x, int y)
@@ -135,7 +137,7 @@ BOOL CTelvaObj::SetHandleCursor(CTelvaView* pView, int x, int y)
     if (!m_rcBounds.PtInRect(CPoint(x, y)))
         return FALSE;
     if (pView)
-        pView->SetCursorResource(kCursorMove);
+        CViewServices::Get().SetCursorResource(pView, kCursorMove);
     return TRUE;
 }
 
@@ -157,7 +159,7 @@ void CTelvaObj::DrawTracker(CDC* pDC, int nState, CTelvaView* pView)
     CPoint handles[kHandleCount];
     for (int i = 0; i < count && i < kHandleCount; ++i)
         handles[i] = GetHandle(i + 1, pView);
-    pView->DocToClientPoints(handles, count);
+    CViewServices::Get().DocToClientPoints(pView, handles, count);
 
     pDC->SaveDC();
     pDC->SetViewportOrg(0, 0);
@@ -239,12 +241,12 @@ void CTelvaObj::MoveTo(const CRect& position, CTelvaView* pView)
     if (position == m_rcBounds)
         return;
     if (pView)
-        pView->InvalidateObject(this);
+        CViewServices::Get().InvalidateObject(pView, this);
     m_rcBounds = position;
     if (pView) {
-        pView->InvalidateObject(this);
-        if (pView->GetDocument())
-            pView->GetDocument()->SetModifiedFlag(TRUE);
+        CViewServices::Get().InvalidateObject(pView, this);
+        if (CViewServices::Get().GetDocument(pView))
+            CViewServices::Get().GetDocument(pView)->SetModifiedFlag(TRUE);
     }
 }
 
@@ -255,11 +257,11 @@ void CTelvaObj::Offset(int dx, int dy)
 
 void CTelvaObj::MoveHandleTo(int nHandle, int x, int y, CTelvaView* pView)
 {
-    CRect rect = pView->m_rcTrack;
+    CRect rect = CViewServices::Get().GetTrackRect(pView);
     MoveHandleEdges(rect, nHandle, x, y);
-    pView->m_rcTrack = rect;
+    CViewServices::Get().GetTrackRect(pView) = rect;
     rect.NormalizeRect();
-    if (pView->m_bHandlesHidden) {
+    if (CViewServices::Get().AreHandlesHidden(pView)) {
         m_rcBounds = rect;
         return;
     }
@@ -337,13 +339,13 @@ CTelvaObj* CTelvaObj::CloneInto(CTelvaDoc* pDoc)
 void CTelvaObj::Invalidate()
 {
     if (m_pDocument)
-        m_pDocument->UpdateAllViews(nullptr, 1, this);
+        m_pDocument->UpdateAllViews(nullptr, ViewUpdateHint::kObject, this);
 }
 
 void CTelvaObj::InvalidateIfWrapped(int /*nIgnored*/, CTelvaView* pView, int /*nIgnored2*/)
 {
     if (m_nWrapMode != 0 && pView)
-        pView->InvalidateAll(TRUE);
+        CViewServices::Get().InvalidateAll(pView, TRUE);
 }
 
 CTelvaView* CTelvaObj::GetActiveView()
@@ -353,7 +355,7 @@ CTelvaView* CTelvaObj::GetActiveView()
 
 void* CTelvaObj::GetViewRecord(CTelvaView* pView)
 {
-    return pView ? &pView->m_objectState : nullptr;
+    return pView ? CViewServices::Get().GetObjectState(pView) : nullptr;
 }
 
 // ---- Frames given by four rotatable corners ----------------------------------------------------
@@ -514,7 +516,7 @@ int CTelvaObj::GetScreenDpiY(CTelvaView* pView)
 {
     if (!pView)
         return 0;
-    CDC* pDC = pView->CreateClientDC();
+    CDC* pDC = CViewServices::Get().CreateClientDC(pView);
     const int dpi = pDC->GetDeviceCaps(LOGPIXELSY);
     delete pDC;
     return dpi;

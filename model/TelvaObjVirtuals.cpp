@@ -2,7 +2,7 @@
 // slots it does not override. Bodies of substance are in TelvaObj.cpp and TelvaObjGeometry.cpp.
 #include "model/TelvaObj.h"
 
-#include "app/TelvaView.h"
+#include "model/ViewServices.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MenuApi.h"
 #include "platform/ui/WinApp.h"
@@ -126,7 +126,7 @@ void CTelvaObj::ShowContextMenu(UINT nMenuId, CTelvaView* pView, CPoint point)
     CMenu* pPopup = menu.GetSubMenu(0);
     if (!pPopup)
         return;
-    pView->ClientToScreen(&point);
+    CViewServices::Get().ClientToScreen(pView, point);
     pPopup->TrackPopupMenu(TPM_RIGHTBUTTON, point.x, point.y, AfxGetMainWnd());
 }
 

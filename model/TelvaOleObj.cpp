@@ -1,10 +1,11 @@
 #include "model/TelvaOleObj.h"
 
-#include "app/TelvaView.h"
 #include "model/TelvaDoc.h"
 #include "model/TelvaItem.h"
+#include "model/ViewServices.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/mfc/DC.h"
+#include "platform/gdi/mfc/Pen.h"
 #include "platform/mfc/Archive.h"
 
 IMPLEMENT_SERIAL(CTelvaOleObj, CTelvaObj, 1)
@@ -50,7 +51,7 @@ void CTelvaOleObj::Serialize(CArchive& ar)
 
 void CTelvaOleObj::Draw(CDC* pDC, CTelvaView* pView)
 {
-    if (pView && pView->m_nViewMode == kWireframeView) {
+    if (pView && CViewServices::Get().GetViewMode(pView) == kWireframeView) {
         DrawWireframe(pDC, pView);
         return;
     }
@@ -66,7 +67,7 @@ void CTelvaOleObj::Draw(CDC* pDC, CTelvaView* pView)
 void CTelvaOleObj::DrawTracker(CDC* pDC, CTelvaView* pView)
 {
     CRect rect = m_rcBounds;
-    pView->DocToDeviceRect(pDC, rect);
+    CViewServices::Get().DocToDeviceRect(pView, pDC, rect);
     const int saved = pDC->SaveDC();
     pDC->SetMapMode(MM_TEXT);
     pDC->SetWindowOrg(0, 0);

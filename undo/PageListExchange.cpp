@@ -1,8 +1,9 @@
 #include "undo/PageListExchange.h"
 
-#include "app/TelvaView.h"
+#include "model/ViewServices.h"
 #include "model/Page.h"
 #include "model/TelvaDoc.h"
+#include "model/ViewUpdateHint.h"
 
 void SavePageList(const CPage* pPage, CObList& saved)
 {
@@ -25,6 +26,6 @@ void ExchangePageList(CPage* pPage, CObList& saved)
 void EraseSelection(CTelvaDoc* pDoc, CTelvaView* pView)
 {
     if (pView)
-        pView->InvalidateStoredSelection();
-    pDoc->UpdateAllViews(nullptr, 2, nullptr);
+        CViewServices::Get().InvalidateStoredSelection(pView);
+    pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObjectList, nullptr);
 }

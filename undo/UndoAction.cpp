@@ -1,8 +1,9 @@
 #include "undo/UndoAction.h"
 
-#include "app/TelvaView.h"
+#include "model/ViewServices.h"
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
+#include "model/ViewUpdateHint.h"
 
 namespace {
 
@@ -63,10 +64,10 @@ void CUndoAction::ActivatePage(CTelvaDoc* pDoc, CTelvaView* /*pView*/)
 
 void CUndoAction::SelectList(CTelvaView* pView, const CObList& list)
 {
-    if (!pView || &list == &pView->m_selection)
+    if (!pView || &list == &CViewServices::Get().GetSelection(pView))
         return;
-    pView->m_selection.RemoveAll();
-    pView->m_selection.AddTail(const_cast<CObList*>(&list));
+    CViewServices::Get().GetSelection(pView).RemoveAll();
+    CViewServices::Get().GetSelection(pView).AddTail(const_cast<CObList*>(&list));
 }
 
 void CUndoAction::DeleteObjects()
@@ -79,23 +80,23 @@ void CUndoAction::DeleteObjects()
 void CUndoAction::Erase(CTelvaDoc* pDoc, CTelvaView* pView, LPARAM lHint, CObject* pHint)
 {
     if (pView)
-        pView->InvalidateTrackerRect(pView->m_rcSelection);
+        CViewServices::Get().InvalidateTrackerRect(pView, CViewServices::Get().GetStoredSelectionRect(pView));
     pDoc->UpdateAllViews(nullptr, lHint, pHint);
 }
 
 void CUndoAction::ResetTool(CTelvaView* pView)
 {
     if (pView)
-        pView->ResetTool();
+        CViewServices::Get().ResetTool(pView);
 }
 
 void CUndoAction::Settle(CTelvaDoc* pDoc, CTelvaView* pView)
 {
     if (pView) {
-        pView->m_rcSelection = pView->GetSelectionRect();
-        pView->InvalidateTrackerRect(pView->m_rcSelection);
+        CViewServices::Get().GetStoredSelectionRect(pView) = CViewServices::Get().GetSelectionRect(pView);
+        CViewServices::Get().InvalidateTrackerRect(pView, CViewServices::Get().GetStoredSelectionRect(pView));
     }
-    pDoc->UpdateAllViews(nullptr, 2, nullptr);
+    pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObjectList, nullptr);
 }
 
 UINT CUndoAction::GetActionNameId(WORD nAction)

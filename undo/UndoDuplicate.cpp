@@ -1,8 +1,9 @@
 #include "undo/UndoDuplicate.h"
 
-#include "app/TelvaView.h"
+#include "model/ViewServices.h"
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
+#include "model/ViewUpdateHint.h"
 
 CUndoDuplicate::CUndoDuplicate(int nPage, int bMaster, int nTool, CObList* pSelection)
     : CUndoAction(kAction, nPage, bMaster, nTool, pSelection)
@@ -18,11 +19,11 @@ CUndoDuplicate::~CUndoDuplicate()
 void CUndoDuplicate::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
 {
     ActivatePage(pDoc, pView);
-    Erase(pDoc, pView, 2, pView ? &pView->m_selection : nullptr);
+    Erase(pDoc, pView, ViewUpdateHint::kObjectList, pView ? &CViewServices::Get().GetSelection(pView) : nullptr);
     SelectList(pView, m_copies);
-    pDoc->UpdateAllViews(nullptr, 2, pView ? &pView->m_selection : nullptr);
+    pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObjectList, pView ? &CViewServices::Get().GetSelection(pView) : nullptr);
     if (pView)
-        pView->m_selection.RemoveAll();
+        CViewServices::Get().GetSelection(pView).RemoveAll();
     m_held.RemoveAll();
     m_held.AddTail(&m_copies);
     pDoc->RemoveList(&m_copies);
@@ -33,9 +34,9 @@ void CUndoDuplicate::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
 void CUndoDuplicate::Redo(CTelvaDoc* pDoc, CTelvaView* pView)
 {
     ActivatePage(pDoc, pView);
-    Erase(pDoc, pView, 2, pView ? &pView->m_selection : nullptr);
+    Erase(pDoc, pView, ViewUpdateHint::kObjectList, pView ? &CViewServices::Get().GetSelection(pView) : nullptr);
     SelectList(pView, m_sources);
-    pDoc->UpdateAllViews(nullptr, 2, nullptr);
+    pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObjectList, nullptr);
     ResetTool(pView);
     m_held.RemoveAll();
     pDoc->AddList(&m_copies);

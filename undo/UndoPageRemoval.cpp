@@ -2,6 +2,7 @@
 
 #include "model/Page.h"
 #include "model/TelvaDoc.h"
+#include "model/ViewUpdateHint.h"
 #include "undo/PageListExchange.h"
 
 CUndoPageRemoval::CUndoPageRemoval(WORD nAction, int nPage, int bMaster, int nTool, CObList* pObjects)
@@ -30,5 +31,5 @@ void CUndoPageRemoval::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
     if (m_pSavedLists)
         for (int i = 0; i < kSavedListCount; ++i)
             ExchangePageList(pDoc->GetPageOfKind(m_nFirstPage + i, 0), m_pSavedLists[i]);
-    pDoc->UpdateAllViews(nullptr, 2, nullptr);
+    pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObjectList, nullptr);
 }

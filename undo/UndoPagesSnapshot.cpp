@@ -2,6 +2,7 @@
 
 #include "model/Page.h"
 #include "model/TelvaDoc.h"
+#include "model/ViewUpdateHint.h"
 #include "undo/PageListExchange.h"
 
 CUndoPagesSnapshot::CUndoPagesSnapshot(WORD nAction, int nPage, int bMaster, int nTool, CObList* pObjects)
@@ -37,5 +38,5 @@ void CUndoPagesSnapshot::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
         ExchangePageList(pDoc->GetPageOfKind(i, 0), m_pPageLists[i]);
     for (int i = 0; i < m_nMasterCount; ++i)
         ExchangePageList(pDoc->GetPageOfKind(i, 1), m_pMasterLists[i]);
-    pDoc->UpdateAllViews(nullptr, 2, nullptr);
+    pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObjectList, nullptr);
 }

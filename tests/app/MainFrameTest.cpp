@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/SplitFrame.h"
+#include "app/TelvaApp.h"
 #include "app/TelvaView.h"
 #include "app/res/resource.h"
 #include "model/TelvaDoc.h"
@@ -206,7 +207,7 @@ TEST_F(MainFrameTest, TileArrangesSideBySideWhenShiftIsHeld)
 
 TEST_F(MainFrameTest, PaletteIsNotRealisedOnATrueColourScreen)
 {
-    ASSERT_FALSE(IsPaletteDevice());
+    ASSERT_FALSE(CTelvaApp::IsPaletteDevice());
     EXPECT_NE(nullptr, main->m_pPalette);
     EXPECT_EQ(0, main->SendMessage(WM_QUERYNEWPALETTE));
     NewDocument();

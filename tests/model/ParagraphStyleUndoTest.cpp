@@ -168,7 +168,7 @@ TEST(FacingReorder, MovingToFrontCanCrossToTheRightPage)
     right->Add(c);
     doc.m_nCurrentPage = 1;
     window.view->m_selection.AddTail(a);
-    doc.ReorderSelection(2, window.view);
+    doc.ReorderSelection(CTelvaDoc::kToFront, window.view);
     EXPECT_EQ(left->m_objects.GetCount(), 1);
     EXPECT_EQ(left->m_objects.GetHead(), b);
     ASSERT_EQ(right->m_objects.GetCount(), 2);

@@ -221,8 +221,10 @@ TEST_F(Placement, ReorderingInAList)
         CTelvaObj* moved;
         std::vector<CObject*> expected;
     } cases[] = {
-        {0, &a, {&b, &a, &c}}, {0, &c, {&a, &b, &c}}, {1, &c, {&a, &c, &b}}, {1, &a, {&a, &b, &c}},
-        {2, &a, {&b, &c, &a}}, {2, &c, {&a, &b, &c}}, {3, &c, {&c, &a, &b}}, {3, &a, {&a, &b, &c}},
+        {CTelvaDoc::kForwardOne, &a, {&b, &a, &c}}, {CTelvaDoc::kForwardOne, &c, {&a, &b, &c}},
+        {CTelvaDoc::kBackOne, &c, {&a, &c, &b}},    {CTelvaDoc::kBackOne, &a, {&a, &b, &c}},
+        {CTelvaDoc::kToFront, &a, {&b, &c, &a}},    {CTelvaDoc::kToFront, &c, {&a, &b, &c}},
+        {CTelvaDoc::kToBack, &c, {&c, &a, &b}},     {CTelvaDoc::kToBack, &a, {&a, &b, &c}},
     };
     for (const auto& t : cases) {
         CObList list;
@@ -234,8 +236,8 @@ TEST_F(Placement, ReorderingInAList)
     }
     CObList only;
     only.AddTail(&a);
-    doc.ReorderInList(3, only, &a, nullptr);
-    doc.ReorderInList(2, only, &b, nullptr);
+    doc.ReorderInList(CTelvaDoc::kToBack, only, &a, nullptr);
+    doc.ReorderInList(CTelvaDoc::kToFront, only, &b, nullptr);
     EXPECT_EQ(Order(only), std::vector<CObject*>{&a});
 }
 

@@ -1,6 +1,5 @@
 #include "text/frame/Story.h"
 
-#include "app/TelvaApp.h"
 #include "core/CharFormat.h"
 #include "core/DrawUtils.h"
 #include "core/ParaFormat.h"
@@ -8,6 +7,7 @@
 #include "model/TelvaDoc.h"
 #include "model/TextLayoutContext.h"
 #include "text/frame/FormatRecordArrays.h"
+#include "text/frame/StoryDefaults.h"
 #include "text/frame/TextEditState.h"
 #include "text/frame/TextSnapshot.h"
 #include "undo/StoryFormatRecord.h"
@@ -18,16 +18,10 @@ namespace {
 
 constexpr LONG kFallbackTabWidth = 720;
 
-// The program's defaults; a story made without the application (tests, tools) falls back.
-const CTelvaApp* Application()
-{
-    return dynamic_cast<const CTelvaApp*>(AfxGetApp());
-}
-
 LONG ApplicationTabWidth()
 {
-    const CTelvaApp* pApp = Application();
-    return pApp ? pApp->m_defaultTabInterval : kFallbackTabWidth;
+    const CStoryDefaults* pDefaults = CStoryDefaults::Find();
+    return pDefaults ? pDefaults->GetDefaultTabInterval() : kFallbackTabWidth;
 }
 
 }  // namespace
@@ -80,11 +74,11 @@ void CStory::ResetToDefault()
 {
     runs.RemoveAll();
     paragraphs.RemoveAll();
-    const CTelvaApp* pApp = Application();
-    CharFormat* pRun = pApp ? new CharFormat(pApp->m_defaultCharFormat) : new CharFormat;
+    const CStoryDefaults* pDefaults = CStoryDefaults::Find();
+    CharFormat* pRun = pDefaults ? new CharFormat(pDefaults->GetDefaultCharFormat()) : new CharFormat;
     pRun->length = 1;
     runs.Add(pRun);
-    ParaFormat* pPara = pApp ? new ParaFormat(pApp->m_defaultParaFormat) : new ParaFormat;
+    ParaFormat* pPara = pDefaults ? new ParaFormat(pDefaults->GetDefaultParaFormat()) : new ParaFormat;
     pPara->paragraphCount = 1;
     paragraphs.Add(pPara);
     text = CString(kParagraphEnd);

@@ -5,7 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/TelvaView.h"
+#include "model/CurrentTool.h"
+#include "model/ViewServices.h"
 #include "core/CharFormat.h"
 #include "core/DrawUtils.h"
 #include "core/ParaFormat.h"
@@ -65,9 +66,9 @@ BOOL CStory::ApplyCharFormat(CTelvaView* pView, const CharFormat& format, BOOL b
         return TRUE;
 
     CUndoCharFormat* pRecord = nullptr;
-    CTelvaDoc* pDoc = pView ? pView->GetDocument() : nullptr;
+    CTelvaDoc* pDoc = pView ? CViewServices::Get().GetDocument(pView) : nullptr;
     if (pDoc) {
-        pRecord = MakeUndoRecord<CUndoCharFormat>(*pDoc, pView, CTelvaView::GetCurrentTool());
+        pRecord = MakeUndoRecord<CUndoCharFormat>(*pDoc, pView, CCurrentTool::Get());
         pDoc->AddUndo(pRecord);
     }
     if (pRecord && !HandRunsToRecord(*pRecord))

@@ -1,0 +1,66 @@
+# Fails when a source file includes a header of a folder in a higher layer than its own.
+#   cmake -DSOURCE_ROOT=<tree> -DLAYERS=<layers> -P CheckLayers.cmake
+# LAYERS lists the layers lowest first, separated by "|"; the folders of one layer are separated
+# by spaces. A file belongs to the longest listed folder its path starts with; files and
+# includes of folders that are not listed are not judged.
+
+if(NOT SOURCE_ROOT OR NOT LAYERS)
+  message(FATAL_ERROR "CheckLayers: SOURCE_ROOT and LAYERS are required")
+endif()
+
+string(REPLACE "|" ";" layer_list "${LAYERS}")
+set(folders)
+set(level 0)
+foreach(layer ${layer_list})
+  string(REPLACE " " ";" layer_folders "${layer}")
+  foreach(folder ${layer_folders})
+    if(folder)
+      list(APPEND folders "${folder}")
+      set(level_of_${folder} ${level})
+    endif()
+  endforeach()
+  math(EXPR level "${level} + 1")
+endforeach()
+
+# The listed folder a project path belongs to, or "" when none.
+function(owning_folder path out)
+  set(best "")
+  string(LENGTH "${best}" best_length)
+  foreach(folder ${folders})
+    string(LENGTH "${folder}/" length)
+    string(SUBSTRING "${path}" 0 ${length} head)
+    if(head STREQUAL "${folder}/" AND length GREATER best_length)
+      set(best "${folder}")
+      set(best_length ${length})
+    endif()
+  endforeach()
+  set(${out} "${best}" PARENT_SCOPE)
+endfunction()
+
+set(violations 0)
+foreach(folder ${folders})
+  file(GLOB_RECURSE sources RELATIVE "${SOURCE_ROOT}" "${SOURCE_ROOT}/${folder}/*.h" "${SOURCE_ROOT}/${folder}/*.cpp")
+  foreach(source ${sources})
+    owning_folder("${source}" own)
+    if(NOT own STREQUAL folder)
+      continue()   # judged with the deeper folder it belongs to
+    endif()
+    file(STRINGS "${SOURCE_ROOT}/${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+    foreach(line ${includes})
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\".*" "\\1" header "${line}")
+      owning_folder("${header}" target)
+      if(NOT target)
+        continue()
+      endif()
+      if(level_of_${target} GREATER level_of_${own})
+        message("${source} includes ${header}: ${target}/ lies above ${own}/")
+        math(EXPR violations "${violations} + 1")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+if(violations GREATER 0)
+  message(FATAL_ERROR "${violations} include(s) reach a higher layer")
+endif()
+message(STATUS "Every include stays within its layer or below")

@@ -1,0 +1,3 @@
+#include "model/CurrentTool.h"
+
+int CCurrentTool::s_nTool = CCurrentTool::kSelectTool;
