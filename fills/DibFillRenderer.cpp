@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "core/FillRecord.h"
 #include "fills/FillCanvas.h"
 #include "fills/FillEnvironment.h"
 #include "fills/FillPictureBitmap.h"
 #include "fills/FillPolygons.h"
-#include "core/FillRecord.h"
 #include "model/SharedDib.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/mfc/Brush.h"

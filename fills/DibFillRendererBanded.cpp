@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/FillRecord.h"
 #include "fills/FillCanvas.h"
 #include "fills/FillEnvironment.h"
 #include "fills/FillPolygons.h"
-#include "core/FillRecord.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/mfc/DC.h"
 

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
+#include "core/FillRecord.h"
 #include "fills/FillEnvironment.h"
 #include "fills/FillPolygons.h"
-#include "core/FillRecord.h"
 #include "model/SharedDib.h"
 #include "platform/gdi/mfc/DC.h"
 

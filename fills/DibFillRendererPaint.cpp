@@ -2,8 +2,8 @@
 // scaled to the print resolution, bitmap and texture tiles, picture and prepared pictures.
 #include "fills/DibFillRenderer.h"
 
-#include "fills/FillEnvironment.h"
 #include "core/FillRecord.h"
+#include "fills/FillEnvironment.h"
 #include "model/SharedDib.h"
 #include "platform/gdi/mfc/DC.h"
 

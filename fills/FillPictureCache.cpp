@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "fills/FillEnvironment.h"
 #include "core/FillRecord.h"
+#include "fills/FillEnvironment.h"
 #include "model/SharedDib.h"
 #include "model/TelvaDoc.h"
 

@@ -4,11 +4,11 @@
 #include <memory>
 #include <new>
 
+#include "core/FillRecord.h"
 #include "fills/FillCanvas.h"
 #include "fills/FillEdge.h"
 #include "fills/FillEnvironment.h"
 #include "fills/FillPolygons.h"
-#include "core/FillRecord.h"
 #include "platform/gdi/mfc/DC.h"
 
 namespace {

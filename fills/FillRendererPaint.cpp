@@ -1,8 +1,8 @@
 // The screen renderer's painters for hatch, pattern, bitmap, texture and picture fills.
 #include "fills/FillRenderer.h"
 
-#include "fills/FillEnvironment.h"
 #include "core/FillRecord.h"
+#include "fills/FillEnvironment.h"
 #include "model/SharedDib.h"
 #include "platform/gdi/mfc/DC.h"
 #include "platform/win/Arithmetic.h"

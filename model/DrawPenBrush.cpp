@@ -4,15 +4,15 @@
 #include <memory>
 #include <vector>
 
-#include "model/ViewServices.h"
 #include "core/DrawUtils.h"
+#include "core/GradientStopBlock.h"
 #include "fills/FillEnvironment.h"
 #include "fills/FillPointList.h"
 #include "model/DrawingDefaults.h"
-#include "core/GradientStopBlock.h"
 #include "model/PolyPolygonRecord.h"
 #include "model/SharedDib.h"
 #include "model/TelvaDoc.h"
+#include "model/ViewServices.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/mfc/Bitmap.h"
 #include "platform/gdi/mfc/Brush.h"

@@ -1,7 +1,7 @@
 #include "model/GuideLines.h"
 
-#include "model/ViewServices.h"
 #include "model/TelvaDoc.h"
+#include "model/ViewServices.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/mfc/DC.h"
 #include "platform/gdi/mfc/Pen.h"

@@ -2,8 +2,8 @@
 // page position, the given tool and the view's selection.
 #pragma once
 
-#include "model/ViewServices.h"
 #include "model/TelvaDoc.h"
+#include "model/ViewServices.h"
 
 template <typename Record>
 Record* MakeUndoRecord(const CTelvaDoc& doc, CTelvaView* pView, int nTool)

@@ -1,9 +1,9 @@
 // The shared bitmap made from a fill: the fill rendered into a picture at screen resolution.
 #include "model/SharedDib.h"
 
+#include "core/FillRecord.h"
 #include "fills/DibFillRenderer.h"
 #include "model/DrawPenBrush.h"
-#include "core/FillRecord.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/mfc/Bitmap.h"
 #include "platform/gdi/mfc/Brush.h"

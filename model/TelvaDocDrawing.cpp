@@ -2,9 +2,9 @@
 // border with its shadow, and the guides.
 #include "model/TelvaDoc.h"
 
-#include "model/ViewServices.h"
 #include "model/GuideLines.h"
 #include "model/Page.h"
+#include "model/ViewServices.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/SysColors.h"
 #include "platform/gdi/mfc/DC.h"

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "model/ViewServices.h"
 #include "model/GuideLines.h"
 #include "model/Page.h"
+#include "model/ViewServices.h"
 #include "model/ViewUpdateHint.h"
 
 namespace {

@@ -6,12 +6,12 @@
 #include <cstring>
 #include <vector>
 
-#include "model/CurrentTool.h"
-#include "model/ViewServices.h"
 #include "core/ParagraphStyle.h"
-#include "model/Page.h"
+#include "model/CurrentTool.h"
 #include "model/MakeUndoRecord.h"
+#include "model/Page.h"
 #include "model/SharedDib.h"
+#include "model/ViewServices.h"
 #include "model/ViewUpdateHint.h"
 #include "text/frame/Story.h"
 #include "undo/UndoDeleteParaStyle.h"

@@ -1,8 +1,8 @@
 #include "model/TelvaItem.h"
 
-#include "model/ViewServices.h"
 #include "model/TelvaDoc.h"
 #include "model/TelvaOleObj.h"
+#include "model/ViewServices.h"
 #include "model/ViewUpdateHint.h"
 #include "platform/win/Arithmetic.h"
 

@@ -2,16 +2,16 @@
 
 #include <cmath>
 
-#include "model/CurrentTool.h"
-#include "model/ViewServices.h"
-#include "core/DrawUtils.h"
 #include "core/BezierSegment.h"
-#include "model/BezierPathRecord.h"
-#include "model/DrawingDefaults.h"
+#include "core/DrawUtils.h"
 #include "core/FillRecord.h"
 #include "core/OutlineRecord.h"
+#include "model/BezierPathRecord.h"
+#include "model/CurrentTool.h"
+#include "model/DrawingDefaults.h"
 #include "model/PolygonRecord.h"
 #include "model/TelvaDoc.h"
+#include "model/ViewServices.h"
 #include "model/ViewUpdateHint.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/mfc/Brush.h"

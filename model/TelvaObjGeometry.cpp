@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/DrawUtils.h"
 #include "core/BezierSegment.h"
+#include "core/DrawUtils.h"
 #include "model/BezierPathRecord.h"
 #include "model/PolygonRecord.h"
 #include "model/TelvaObj.h"

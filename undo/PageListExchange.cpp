@@ -1,8 +1,8 @@
 #include "undo/PageListExchange.h"
 
-#include "model/ViewServices.h"
 #include "model/Page.h"
 #include "model/TelvaDoc.h"
+#include "model/ViewServices.h"
 #include "model/ViewUpdateHint.h"
 
 void SavePageList(const CPage* pPage, CObList& saved)

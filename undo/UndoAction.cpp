@@ -1,8 +1,8 @@
 #include "undo/UndoAction.h"
 
-#include "model/ViewServices.h"
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
+#include "model/ViewServices.h"
 #include "model/ViewUpdateHint.h"
 
 namespace {

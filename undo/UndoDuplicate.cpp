@@ -1,8 +1,8 @@
 #include "undo/UndoDuplicate.h"
 
-#include "model/ViewServices.h"
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
+#include "model/ViewServices.h"
 #include "model/ViewUpdateHint.h"
 
 CUndoDuplicate::CUndoDuplicate(int nPage, int bMaster, int nTool, CObList* pSelection)

@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <cstring>
 
-#include "model/CurrentTool.h"
-#include "model/ViewServices.h"
 #include "core/CharFormat.h"
 #include "core/DrawUtils.h"
 #include "core/ParaFormat.h"
+#include "model/CurrentTool.h"
 #include "model/MakeUndoRecord.h"
 #include "model/TelvaDoc.h"
+#include "model/ViewServices.h"
 #include "text/frame/FormatRecordArrays.h"
 #include "text/frame/TextEditState.h"
 #include "undo/UndoCharFormat.h"
