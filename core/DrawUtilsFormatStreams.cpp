@@ -123,101 +123,77 @@ void ReadStream(CArchive& ar, Para& para)
 // The smallest stream paragraph: empty texts, no bullet, no tab stops.
 constexpr ULONGLONG kMinStreamParagraph = 4 + 4 + 2 + 4 + 2 + 6 * 4 + 2 + 2 + 2;
 
-enum class RunForm { compact, unicodeCompact, unicodeFull, narrowFull };
-enum class ParaForm { compact, unicodeCompact, unicodeStream, narrowStream };
+// How the records of one format list go to and from the file in one of its forms: exchange
+// stores or loads one record, minSize is the fewest bytes one takes in the file.
+template <class Record>
+struct ListForm {
+    void (*exchange)(CArchive& ar, Record& record);
+    ULONGLONG minSize;
+};
 
-UINT RunFormSize(RunForm form)
+template <class Record>
+void ExchangeImage(CArchive& ar, Record& record)
 {
-    switch (form) {
-    case RunForm::compact: return CharFormatCompact::kByteSize;
-    case RunForm::unicodeCompact: return CharFormatUnicodeCompact::kByteSize;
-    case RunForm::unicodeFull: return CharFormatUnicode::kByteSize;
-    case RunForm::narrowFull: break;
-    }
-    return CharFormat::kByteSize;
+    if (ar.IsStoring())
+        record.Write(ar);
+    else
+        record.Read(ar);
 }
 
-ULONGLONG ParaFormSize(ParaForm form)
+template <class Para>
+void ExchangeStream(CArchive& ar, Para& para)
 {
-    switch (form) {
-    case ParaForm::compact: return ParaFormatCompact::kByteSize;
-    case ParaForm::unicodeCompact: return ParaFormatUnicodeCompact::kByteSize;
-    case ParaForm::unicodeStream:
-    case ParaForm::narrowStream: break;
-    }
-    return kMinStreamParagraph;
+    ar.IsStoring() ? WriteStream(ar, para) : ReadStream(ar, para);
 }
 
-// Stores the record through its file form Form, or loads it from that form; to and from are the
-// conversions between the two.
-template <class Form, class Record>
-void ExchangeThrough(CArchive& ar, Record& record, void (*to)(Form&, const Record&),
-                     void (*from)(Record&, const Form&))
+// The record through its file form Form, To and From being the conversions between the two.
+template <class Form, class Record, void (*To)(Form&, const Record&), void (*From)(Record&, const Form&)>
+void ExchangeThrough(CArchive& ar, Record& record)
 {
     Form form;
     if (ar.IsStoring()) {
-        to(form, record);
-        form.Write(ar);
+        To(form, record);
+        ExchangeImage(ar, form);
     } else {
-        form.Read(ar);
-        from(record, form);
+        ExchangeImage(ar, form);
+        From(record, form);
     }
 }
 
-void ExchangeRun(CArchive& ar, RunForm form, CharFormat& run)
+void ExchangeUnicodeStream(CArchive& ar, ParaFormat& para)
 {
-    switch (form) {
-    case RunForm::compact:
-        ExchangeThrough<CharFormatCompact>(ar, run, &CDrawUtils::CharFormatToCompact,
-                                           &CDrawUtils::CharFormatFromCompact);
-        return;
-    case RunForm::unicodeCompact:
-        ExchangeThrough<CharFormatUnicodeCompact>(ar, run, &CDrawUtils::CharFormatToUnicodeCompact,
-                                                  &CDrawUtils::CharFormatFromUnicodeCompact);
-        return;
-    case RunForm::unicodeFull:
-        ExchangeThrough<CharFormatUnicode>(ar, run, &CDrawUtils::CharFormatToUnicode,
-                                           &CDrawUtils::CharFormatFromUnicode);
-        return;
-    case RunForm::narrowFull:
-        break;
-    }
+    ParaFormatUnicode wide;
     if (ar.IsStoring())
-        run.Write(ar);
-    else
-        run.Read(ar);
+        CDrawUtils::ParaFormatToUnicode(wide, para);
+    ExchangeStream(ar, wide);
+    if (!ar.IsStoring())
+        CDrawUtils::ParaFormatFromUnicode(para, wide);
 }
 
-void ExchangeParagraph(CArchive& ar, ParaForm form, ParaFormat& para)
-{
-    switch (form) {
-    case ParaForm::compact:
-        ExchangeThrough<ParaFormatCompact>(ar, para, &CDrawUtils::ParaFormatToCompact,
-                                           &CDrawUtils::ParaFormatFromCompact);
-        return;
-    case ParaForm::unicodeCompact:
-        ExchangeThrough<ParaFormatUnicodeCompact>(ar, para, &CDrawUtils::ParaFormatToUnicodeCompact,
-                                                  &CDrawUtils::ParaFormatFromUnicodeCompact);
-        return;
-    case ParaForm::unicodeStream: {
-        ParaFormatUnicode wide;
-        if (ar.IsStoring()) {
-            CDrawUtils::ParaFormatToUnicode(wide, para);
-            WriteStream(ar, wide);
-        } else {
-            ReadStream(ar, wide);
-            CDrawUtils::ParaFormatFromUnicode(para, wide);
-        }
-        return;
-    }
-    case ParaForm::narrowStream:
-        break;
-    }
-    if (ar.IsStoring())
-        WriteStream(ar, para);
-    else
-        ReadStream(ar, para);
-}
+// The forms of the lists, by the document's format version and style form.
+const ListForm<CharFormat> kNarrowRuns = {&ExchangeImage<CharFormat>, CharFormat::kByteSize};
+const ListForm<CharFormat> kUnicodeRuns = {
+    &ExchangeThrough<CharFormatUnicode, CharFormat, &CDrawUtils::CharFormatToUnicode,
+                     &CDrawUtils::CharFormatFromUnicode>,
+    CharFormatUnicode::kByteSize};
+const ListForm<CharFormat> kCompactRuns = {
+    &ExchangeThrough<CharFormatCompact, CharFormat, &CDrawUtils::CharFormatToCompact,
+                     &CDrawUtils::CharFormatFromCompact>,
+    CharFormatCompact::kByteSize};
+const ListForm<CharFormat> kUnicodeCompactRuns = {
+    &ExchangeThrough<CharFormatUnicodeCompact, CharFormat, &CDrawUtils::CharFormatToUnicodeCompact,
+                     &CDrawUtils::CharFormatFromUnicodeCompact>,
+    CharFormatUnicodeCompact::kByteSize};
+const ListForm<ParaFormat> kNarrowParagraphs = {&ExchangeStream<ParaFormat>, kMinStreamParagraph};
+const ListForm<ParaFormat> kUnicodeParagraphs = {&ExchangeUnicodeStream, kMinStreamParagraph};
+const ListForm<ParaFormat> kCompactParagraphs = {
+    &ExchangeThrough<ParaFormatCompact, ParaFormat, &CDrawUtils::ParaFormatToCompact,
+                     &CDrawUtils::ParaFormatFromCompact>,
+    ParaFormatCompact::kByteSize};
+const ListForm<ParaFormat> kUnicodeCompactParagraphs = {
+    &ExchangeThrough<ParaFormatUnicodeCompact, ParaFormat, &CDrawUtils::ParaFormatToUnicodeCompact,
+                     &CDrawUtils::ParaFormatFromUnicodeCompact>,
+    ParaFormatUnicodeCompact::kByteSize};
 
 void StoreCount(CArchive& ar, BOOL wordCount, INT_PTR count)
 {
@@ -246,6 +222,31 @@ DWORD LoadCount(CArchive& ar, BOOL wordCount, ULONGLONG minRecordSize)
     return count;
 }
 
+// An empty entry is stored as an empty record.
+template <class Record>
+void StoreList(CArchive& ar, BOOL wordCounts, CPtrArray& list, const ListForm<Record>& form)
+{
+    StoreCount(ar, wordCounts, list.GetSize());
+    for (INT_PTR i = 0; i < list.GetSize(); ++i) {
+        const auto* stored = static_cast<const Record*>(list[i]);
+        Record record = stored ? *stored : Record();
+        form.exchange(ar, record);
+    }
+}
+
+// A record joins the list once it is loaded: one whose load fails is freed, those before it
+// stay owned by the list.
+template <class Record>
+void LoadList(CArchive& ar, BOOL wordCounts, CPtrArray& list, const ListForm<Record>& form)
+{
+    const DWORD count = LoadCount(ar, wordCounts, form.minSize);
+    for (DWORD i = 0; i < count; ++i) {
+        auto record = std::make_unique<Record>();
+        form.exchange(ar, *record);
+        list.SetAtGrow(static_cast<INT_PTR>(i), record.release());
+    }
+}
+
 }  // namespace
 
 void CDrawUtils::WriteParaFormat(CArchive& ar, const ParaFormat& para)
@@ -272,48 +273,26 @@ void CDrawUtils::SerializeFormatLists(int formatVersion, BOOL unicodeForm, CArch
                                       CPtrArray& paraFormats, BOOL shortCounts)
 {
     const bool unicode = unicodeForm == 1;
-    RunForm runForm = RunForm::narrowFull;
-    ParaForm paraForm = ParaForm::narrowStream;
+    const ListForm<CharFormat>* runForm = &kNarrowRuns;
+    const ListForm<ParaFormat>* paraForm = &kNarrowParagraphs;
     BOOL wordCounts = FALSE;
     if (formatVersion <= 150) {
-        runForm = RunForm::compact;
-        paraForm = ParaForm::compact;
+        runForm = &kCompactRuns;
+        paraForm = &kCompactParagraphs;
         wordCounts = shortCounts;
     } else if (formatVersion == 151) {
-        runForm = unicode ? RunForm::unicodeCompact : RunForm::compact;
-        paraForm = unicode ? ParaForm::unicodeCompact : ParaForm::compact;
+        runForm = unicode ? &kUnicodeCompactRuns : &kCompactRuns;
+        paraForm = unicode ? &kUnicodeCompactParagraphs : &kCompactParagraphs;
     } else if (unicode) {
-        runForm = RunForm::unicodeFull;
-        paraForm = ParaForm::unicodeStream;
+        runForm = &kUnicodeRuns;
+        paraForm = &kUnicodeParagraphs;
     }
 
     if (ar.IsStoring()) {
-        // An empty entry is stored as an empty record.
-        StoreCount(ar, wordCounts, charFormats.GetSize());
-        for (INT_PTR i = 0; i < charFormats.GetSize(); ++i) {
-            const auto* stored = static_cast<const CharFormat*>(charFormats[i]);
-            CharFormat run = stored ? *stored : CharFormat();
-            ExchangeRun(ar, runForm, run);
-        }
-        StoreCount(ar, wordCounts, paraFormats.GetSize());
-        for (INT_PTR i = 0; i < paraFormats.GetSize(); ++i) {
-            const auto* stored = static_cast<const ParaFormat*>(paraFormats[i]);
-            ParaFormat para = stored ? *stored : ParaFormat();
-            ExchangeParagraph(ar, paraForm, para);
-        }
-        return;
-    }
-
-    const DWORD runs = LoadCount(ar, wordCounts, RunFormSize(runForm));
-    for (DWORD i = 0; i < runs; ++i) {
-        auto run = std::make_unique<CharFormat>();
-        ExchangeRun(ar, runForm, *run);
-        charFormats.SetAtGrow(static_cast<INT_PTR>(i), run.release());
-    }
-    const DWORD paras = LoadCount(ar, wordCounts, ParaFormSize(paraForm));
-    for (DWORD i = 0; i < paras; ++i) {
-        auto para = std::make_unique<ParaFormat>();
-        ExchangeParagraph(ar, paraForm, *para);
-        paraFormats.SetAtGrow(static_cast<INT_PTR>(i), para.release());
+        StoreList(ar, wordCounts, charFormats, *runForm);
+        StoreList(ar, wordCounts, paraFormats, *paraForm);
+    } else {
+        LoadList(ar, wordCounts, charFormats, *runForm);
+        LoadList(ar, wordCounts, paraFormats, *paraForm);
     }
 }

@@ -62,15 +62,9 @@ void FillCompactDefaults(CharFormat& out)
 template <class Target, class Source>
 void ConvertBullet(Target& out, const Source& in)
 {
-    out.fontStyle = in.fontStyle;
-    out.size = in.size;
-    out.colour = in.colour;
+    static_cast<BulletValues&>(out) = in;
     out.reserved = 0;
     ConvertText(out.faceName, in.faceName);
-    out.charSet = in.charSet;
-    out.pitchAndFamily = in.pitchAndFamily;
-    out.symbol = in.symbol;
-    out.startNumber = in.startNumber;
     ConvertText(out.prefix, in.prefix);
     ConvertText(out.suffix, in.suffix);
 }

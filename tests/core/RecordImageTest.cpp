@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <string>
+#include <initializer_list>
 
 #include "core/BulletFormat.h"
 #include "core/BulletFormatUnicode.h"
@@ -51,6 +51,17 @@ ExtrudeParameterBlockForm<Char> MakeBlock()
     for (size_t i = 0; text[i] != 0; ++i)
         block.text[i] = static_cast<Char>(static_cast<BYTE>(text[i]));
     return block;
+}
+
+// Bytes 1, 2, 3, ... with zeros where the given texts end.
+Bytes PatternImage(size_t size, std::initializer_list<size_t> terminators)
+{
+    Bytes image(size);
+    for (size_t i = 0; i < size; ++i)
+        image[i] = static_cast<BYTE>(i + 1);
+    for (size_t at : terminators)
+        image[at] = 0;
+    return image;
 }
 
 }  // namespace
@@ -114,29 +125,9 @@ TEST(FixedRecords, FormsComeBackFromTheirOwnImagesByteForByte)
     wide[76 + 2 * 200 + 1] = 0xA5;
     ExpectImageKept<ExtrudeParameterBlockForm<WCHAR>>(wide, "Unicode extrude block");
 
-    BulletFormat bullet;
-    bullet.fontStyle = 3;
-    bullet.size = -180;
-    bullet.colour = 0x00102030;
-    bullet.reserved = 0xDEADBEEF;
-    std::strcpy(bullet.faceName, "Wingdings");
-    bullet.charSet = 2;
-    bullet.pitchAndFamily = 0x22;
-    bullet.symbol = 0xF0A7;
-    bullet.startNumber = 65535;
-    std::strcpy(bullet.prefix, "(");
-    std::strcpy(bullet.suffix, ")");
-    Bytes bulletImage = ImageOf(bullet);
-    bulletImage[16 + 20] = 'x';
-    bulletImage[54 + 2] = 'q';
-    ExpectImageKept<BulletFormat>(bulletImage, "bullet");
-
-    BulletFormatUnicode wideBullet;
-    wideBullet.fontStyle = 1;
-    wideBullet.size = 240;
-    wideBullet.faceName[0] = u'\u03A9';
-    wideBullet.symbol = 0x2022;
-    wideBullet.prefix[0] = u'\u00AB';
-    wideBullet.suffix[2] = u'z';
-    ExpectImageKept<BulletFormatUnicode>(ImageOf(wideBullet), "Unicode bullet");
+    // Every byte of a bullet image different, but for the ends of its texts.
+    ExpectImageKept<BulletFormat>(PatternImage(BulletFormat::kByteSize, {16 + 31, 54 + 3, 58 + 3}), "bullet");
+    ExpectImageKept<BulletFormatUnicode>(
+        PatternImage(BulletFormatUnicode::kByteSize, {16 + 62, 16 + 63, 86 + 6, 86 + 7, 94 + 6, 94 + 7}),
+        "Unicode bullet");
 }

@@ -1,6 +1,8 @@
 // The document's page-numbering block: its 192-byte image, and the values it refuses.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <string>
 
@@ -9,20 +11,6 @@
 
 namespace {
 
-PageNumbering MakeNumbering()
-{
-    PageNumbering numbering;
-    numbering.position = 0;
-    numbering.alignment = 1;
-    numbering.start = 0x1234;
-    numbering.style = 4;
-    numbering.firstPage = 1;
-    numbering.format.length = 3;
-    numbering.format.size = -200;
-    std::strcpy(numbering.format.faceName, "Arial");
-    return numbering;
-}
-
 Bytes ImageOf(const PageNumbering& numbering)
 {
     Bytes bytes(PageNumbering::kByteSize);
@@ -30,19 +18,36 @@ Bytes ImageOf(const PageNumbering& numbering)
     return bytes;
 }
 
+// In the top margin, centred, starting at 0x1234, style 4, the first page numbered, then the
+// format of the number.
+Bytes MakeImage()
+{
+    CharFormat format;
+    format.length = 3;
+    std::strcpy(format.faceName, "Arial");
+    Bytes image = MakeBytes("00 00 01 00 34 12 04 01");
+    Bytes formatImage(CharFormat::kByteSize);
+    format.ToBytes(formatImage.data());
+    image.insert(image.end(), formatImage.begin(), formatImage.end());
+    image[8 + 152 + 10] = 0x7E;   // behind the face name's terminator
+    return image;
+}
+
 }  // namespace
 
-TEST(PageNumberingBlock, FieldsStandAtTheirOffsetsAndComeBackByteForByte)
+TEST(PageNumberingBlock, FieldsComeFromTheirOffsetsAndGoBackByteForByte)
 {
-    Bytes image = ImageOf(MakeNumbering());
-    EXPECT_EQ(Bytes(image.begin(), image.begin() + 12), MakeBytes("00 00 01 00 34 12 04 01 03 00 00 00"));
-    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&image[8 + 152])), "Arial");
-    image[8 + 152 + 10] = 0x7E;   // behind the face name's terminator
-
+    const Bytes image = MakeImage();
     PageNumbering back;
     ASSERT_TRUE(back.FromBytes(image.data()));
-    EXPECT_EQ(ImageOf(back), image);
+    EXPECT_EQ(back.position, 0);
+    EXPECT_EQ(back.alignment, 1);
     EXPECT_EQ(back.start, 0x1234);
+    EXPECT_EQ(back.style, 4);
+    EXPECT_EQ(back.firstPage, 1);
+    EXPECT_EQ(back.format.length, 3);
+    EXPECT_STREQ(back.format.faceName, "Arial");
+    EXPECT_EQ(ImageOf(back), image);
 
     const Bytes stored = StoreBytes([&](CArchive& ar) { back.Write(ar); });
     EXPECT_EQ(stored, image);
@@ -53,28 +58,27 @@ TEST(PageNumberingBlock, FieldsStandAtTheirOffsetsAndComeBackByteForByte)
 
 TEST(PageNumberingBlock, ValuesOutsideTheirRangesLeaveTheSettingsAsTheyWere)
 {
-    const Bytes good = ImageOf(MakeNumbering());
-    struct Case {
+    const Bytes good = MakeImage();
+    struct Damage {
         const char* what;
         size_t offset;
-        size_t count;
-        BYTE value;
+        Bytes bytes;   // written there
     };
-    const Case cases[] = {
-        {"position 2", 0, 1, 2},
-        {"position above a byte", 1, 1, 1},
-        {"alignment 3", 2, 1, 3},
-        {"style 5", 6, 1, 5},
-        {"face name without its end", 8 + 152, 32, 'a'},
+    const Damage damages[] = {
+        {"position 2", 0, {2}},
+        {"position above a byte", 1, {1}},
+        {"alignment 3", 2, {3}},
+        {"style 5", 6, {5}},
+        {"face name without its end", 8 + 152, Bytes(32, 'a')},
     };
-    for (const Case& c : cases) {
+    for (const Damage& d : damages) {
         Bytes damaged = good;
-        std::memset(&damaged[c.offset], c.value, c.count);
+        std::copy(d.bytes.begin(), d.bytes.end(), damaged.begin() + static_cast<std::ptrdiff_t>(d.offset));
         PageNumbering numbering;
-        EXPECT_FALSE(numbering.FromBytes(damaged.data())) << c.what;
-        EXPECT_EQ(ImageOf(numbering), ImageOf(PageNumbering())) << c.what;
+        EXPECT_FALSE(numbering.FromBytes(damaged.data())) << d.what;
+        EXPECT_EQ(ImageOf(numbering), ImageOf(PageNumbering())) << d.what;
         EXPECT_EQ(LoadError(damaged, [](CArchive& ar) { PageNumbering n; n.Read(ar); }), CArchiveException::generic)
-            << c.what;
+            << d.what;
     }
     EXPECT_EQ(LoadError(Bytes(good.begin(), good.end() - 1), [](CArchive& ar) { PageNumbering n; n.Read(ar); }),
               CArchiveException::endOfFile);
