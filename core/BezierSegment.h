@@ -1,9 +1,10 @@
 // One curve segment: a kind word and four points, the record shared by all curve code.
 #pragma once
 
-#include "platform/win/WinTypes.h"
+#include <initializer_list>
 
-class CArchive;
+#include "core/FixedRecord.h"
+#include "platform/win/WinTypes.h"
 
 // Segment kinds: the shape of the segment and the type of the node at its end.
 enum : WORD {
@@ -15,7 +16,7 @@ enum : WORD {
 };
 
 // Deliberately without constructors: records are filled by their makers and copied whole.
-struct CBezierSegment {
+struct CBezierSegment : FixedRecord<CBezierSegment> {
     // The stored image: the kind word and eight 32-bit coordinates, no padding.
     static constexpr UINT kByteSize = 34;
 
@@ -30,9 +31,12 @@ struct CBezierSegment {
         return kind == SEG_CURVE_CUSP || kind == SEG_CURVE_SMOOTH || kind == SEG_CURVE_SYMMETRICAL;
     }
 
-    void ToBytes(BYTE* out) const;
-    void FromBytes(const BYTE* in);
-    void Write(CArchive& ar) const;
-    // Raises the archive's end-of-file error for a short image.
-    void Read(CArchive& ar);
+    // Every image is a segment: FromBytes always succeeds, Read fails only on a short image.
+    template <class Self, class Visitor>
+    static constexpr void VisitFields(Self& self, Visitor& v)
+    {
+        v(self.kind);
+        for (auto* point : {&self.start, &self.control1, &self.control2, &self.end})
+            v(point->x, point->y);
+    }
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstring>
+#include <type_traits>
 
 #include "platform/win/WinTypes.h"
 
@@ -41,6 +42,19 @@ struct ByteReader {
     {
         std::memcpy(data, p, count);
         p += count;
+    }
+    // Any number in its own width, little-endian: integers of 1, 2, 4 or 8 bytes, doubles.
+    template <class T>
+    void Value(T& v)
+    {
+        static_assert(std::is_integral_v<T> || sizeof(T) == sizeof(ULONGLONG), "an integer or a double");
+        ULONGLONG bits = 0;
+        for (size_t i = 0; i < sizeof v; ++i)
+            bits |= static_cast<ULONGLONG>(*p++) << (8 * i);
+        if constexpr (std::is_floating_point_v<T>)
+            std::memcpy(&v, &bits, sizeof v);
+        else
+            v = static_cast<T>(static_cast<std::make_unsigned_t<T>>(bits));
     }
     void Skip(size_t count) { p += count; }
     void Units(WCHAR* units, size_t count)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstring>
+#include <type_traits>
 
 #include "platform/win/WinTypes.h"
 
@@ -42,6 +43,19 @@ struct ByteWriter {
     {
         std::memset(p, 0, count);
         p += count;
+    }
+    // Any number in its own width, little-endian: integers of 1, 2, 4 or 8 bytes, doubles.
+    template <class T>
+    void Value(T v)
+    {
+        static_assert(std::is_integral_v<T> || sizeof(T) == sizeof(ULONGLONG), "an integer or a double");
+        ULONGLONG bits = 0;
+        if constexpr (std::is_floating_point_v<T>)
+            std::memcpy(&bits, &v, sizeof bits);
+        else
+            bits = static_cast<std::make_unsigned_t<T>>(v);
+        for (size_t i = 0; i < sizeof v; ++i)
+            *p++ = static_cast<BYTE>(bits >> (8 * i));
     }
     // UTF-16 units, each little-endian.
     void Units(const WCHAR* units, size_t count)

@@ -2,6 +2,7 @@
 // format lists.
 #include <algorithm>
 #include <memory>
+#include <type_traits>
 
 #include "core/CharFormat.h"
 #include "core/CharFormatCompact.h"
@@ -16,261 +17,183 @@
 
 namespace {
 
-// A text of the stream: a 16-bit count, then the characters without terminator.
-template <size_t N>
-void WriteStreamText(CArchive& ar, const char (&field)[N])
-{
-    const WORD n = static_cast<WORD>(FieldTextLength(field, N));
-    ar << n;
-    if (n > 0)
-        ar.Write(field, n);
-}
+// A text of the stream is a 16-bit count, then the characters without terminator: bytes in the
+// narrow form, 16-bit units in the Unicode form.
+template <class Char>
+using StreamUnit = std::conditional_t<sizeof(Char) == 1, BYTE, WORD>;
 
-template <size_t N>
-void WriteStreamText(CArchive& ar, const WCHAR (&field)[N])
-{
-    const WORD n = static_cast<WORD>(FieldTextLength(field, N));
-    ar << n;
-    for (WORD i = 0; i < n; ++i)
-        ar << static_cast<WORD>(field[i]);
-}
+// Stores a paragraph's stream form.
+class StreamStorer {
+public:
+    explicit StreamStorer(CArchive& ar) : m_ar(ar) {}
 
-// The field is cleared first and always ends inside itself; a longer text is a damaged file.
-template <size_t N>
-void ReadStreamText(CArchive& ar, char (&field)[N])
-{
-    WORD n = 0;
-    ar >> n;
-    if (n >= N)
-        ThrowBadRecord(ar);
-    for (char& ch : field)
-        ch = 0;
-    if (n > 0)
-        ReadRecordBytes(ar, field, n);
-}
-
-template <size_t N>
-void ReadStreamText(CArchive& ar, WCHAR (&field)[N])
-{
-    WORD n = 0;
-    ar >> n;
-    if (n >= N)
-        ThrowBadRecord(ar);
-    for (WCHAR& ch : field)
-        ch = 0;
-    for (WORD i = 0; i < n; ++i) {
-        WORD unit = 0;
-        ar >> unit;
-        field[i] = static_cast<WCHAR>(unit);
+    template <class... T>
+    void operator()(const T&... fields) { ((m_ar << fields), ...); }
+    template <class Char, size_t N>
+    void Text(const Char (&field)[N])
+    {
+        const WORD n = static_cast<WORD>(FieldTextLength(field, N));
+        m_ar << n;
+        for (WORD i = 0; i < n; ++i)
+            m_ar << static_cast<StreamUnit<Char>>(field[i]);
     }
+    // The counted tab stops: the count, 0 to 32, as a 16-bit word; returns it.
+    int TabCount(SHORT tabCount)
+    {
+        const int tabs = tabCount < 0 ? 0 : std::min<int>(tabCount, ParaFormat::kMaxTabs);
+        m_ar << static_cast<WORD>(tabs);
+        return tabs;
+    }
+
+private:
+    CArchive& m_ar;
+};
+
+// Loads a paragraph's stream form; a text longer than its field or more than 32 tab stops are
+// a damaged file.
+class StreamLoader {
+public:
+    explicit StreamLoader(CArchive& ar) : m_ar(ar) {}
+
+    template <class... T>
+    void operator()(T&... fields) { ((m_ar >> fields), ...); }
+    // The field is cleared first and always ends inside itself.
+    template <class Char, size_t N>
+    void Text(Char (&field)[N])
+    {
+        WORD n = 0;
+        m_ar >> n;
+        if (n >= N)
+            ThrowBadRecord(m_ar);
+        std::fill(field, field + N, Char(0));
+        for (WORD i = 0; i < n; ++i) {
+            StreamUnit<Char> unit = 0;
+            m_ar >> unit;
+            field[i] = static_cast<Char>(unit);
+        }
+    }
+    int TabCount(SHORT& tabCount)
+    {
+        WORD tabs = 0;
+        m_ar >> tabs;
+        if (tabs > ParaFormat::kMaxTabs)
+            ThrowBadRecord(m_ar);
+        tabCount = static_cast<SHORT>(tabs);
+        return tabs;
+    }
+
+private:
+    CArchive& m_ar;
+};
+
+// The stream form's fields in their order, for storing or loading (Side); both forms share it,
+// only the texts differ. The bullet is there only for a list paragraph, and only the counted
+// tab stops are.
+template <class Para, class Side>
+void VisitStreamParagraph(Para& para, Side& side)
+{
+    side(para.mask, para.overrideMask);
+    side.Text(para.styleName);
+    side(para.paragraphCount, para.alignment, para.leftIndent, para.rightIndent, para.firstLineIndent);
+    side(para.spaceBefore, para.spaceAfter, para.lineSpacing, para.listKind);
+    // The bullet's fields in the order of its image, its texts counted.
+    if (para.listKind != 0)
+        std::remove_const_t<decltype(para.bullet)>::VisitFields(para.bullet, side);
+    const int tabs = side.TabCount(para.tabCount);
+    for (int i = 0; i < tabs; ++i)
+        side(para.tabStops[i], para.tabKinds[i]);
+    side(para.dropCapLines);
 }
 
-// Both variants share the layout; only the texts differ.
 template <class Para>
 void WriteStream(CArchive& ar, const Para& para)
 {
-    ar << static_cast<DWORD>(para.mask);
-    ar << static_cast<LONG>(para.overrideMask);
-    WriteStreamText(ar, para.styleName);
-    ar << static_cast<DWORD>(para.paragraphCount);
-    ar << para.alignment;
-    ar << para.leftIndent << para.rightIndent << para.firstLineIndent;
-    ar << para.spaceBefore << para.spaceAfter << para.lineSpacing;
-    ar << para.listKind;
-    if (para.listKind != 0) {
-        ar << static_cast<DWORD>(para.bullet.fontStyle);
-        ar << para.bullet.size;
-        ar << static_cast<DWORD>(para.bullet.colour);
-        ar << static_cast<LONG>(para.bullet.reserved);
-        WriteStreamText(ar, para.bullet.faceName);
-        ar << para.bullet.charSet << para.bullet.pitchAndFamily;
-        ar << para.bullet.symbol << para.bullet.startNumber;
-        WriteStreamText(ar, para.bullet.prefix);
-        WriteStreamText(ar, para.bullet.suffix);
-    }
-    const int tabs = para.tabCount < 0 ? 0 : std::min<int>(para.tabCount, ParaFormat::kMaxTabs);
-    ar << static_cast<WORD>(tabs);
-    for (int i = 0; i < tabs; ++i)
-        ar << para.tabStops[i] << para.tabKinds[i];
-    ar << para.dropCapLines;
+    StreamStorer storer(ar);
+    VisitStreamParagraph(para, storer);
 }
 
 template <class Para>
 void ReadStream(CArchive& ar, Para& para)
 {
     para = Para();
-    DWORD dword = 0;
-    LONG value = 0;
-    ar >> dword;
-    para.mask = dword;
-    ar >> value;
-    para.overrideMask = static_cast<DWORD>(value);
-    ReadStreamText(ar, para.styleName);
-    ar >> dword;
-    para.paragraphCount = static_cast<LONG>(dword);
-    ar >> para.alignment;
-    ar >> para.leftIndent >> para.rightIndent >> para.firstLineIndent;
-    ar >> para.spaceBefore >> para.spaceAfter >> para.lineSpacing;
-    ar >> para.listKind;
-    if (para.listKind != 0) {
-        ar >> dword;
-        para.bullet.fontStyle = dword;
-        ar >> para.bullet.size;
-        ar >> dword;
-        para.bullet.colour = dword;
-        ar >> value;
-        para.bullet.reserved = static_cast<DWORD>(value);
-        ReadStreamText(ar, para.bullet.faceName);
-        ar >> para.bullet.charSet >> para.bullet.pitchAndFamily;
-        ar >> para.bullet.symbol >> para.bullet.startNumber;
-        ReadStreamText(ar, para.bullet.prefix);
-        ReadStreamText(ar, para.bullet.suffix);
-    }
-    WORD tabs = 0;
-    ar >> tabs;
-    if (tabs > ParaFormat::kMaxTabs)
-        ThrowBadRecord(ar);
-    para.tabCount = static_cast<SHORT>(tabs);
-    for (int i = 0; i < tabs; ++i)
-        ar >> para.tabStops[i] >> para.tabKinds[i];
-    ar >> para.dropCapLines;
+    StreamLoader loader(ar);
+    VisitStreamParagraph(para, loader);
 }
 
 // The smallest stream paragraph: empty texts, no bullet, no tab stops.
 constexpr ULONGLONG kMinStreamParagraph = 4 + 4 + 2 + 4 + 2 + 6 * 4 + 2 + 2 + 2;
 
-enum class RunForm { compact, unicodeCompact, unicodeFull, narrowFull };
-enum class ParaForm { compact, unicodeCompact, unicodeStream, narrowStream };
+// How the records of one format list go to and from the file in one of its forms: exchange
+// stores or loads one record, minSize is the fewest bytes one takes in the file.
+template <class Record>
+struct ListForm {
+    void (*exchange)(CArchive& ar, Record& record);
+    ULONGLONG minSize;
+};
 
-UINT RunFormSize(RunForm form)
+template <class Record>
+void ExchangeImage(CArchive& ar, Record& record)
 {
-    switch (form) {
-    case RunForm::compact: return CharFormatCompact::kByteSize;
-    case RunForm::unicodeCompact: return CharFormatUnicodeCompact::kByteSize;
-    case RunForm::unicodeFull: return CharFormatUnicode::kByteSize;
-    case RunForm::narrowFull: break;
-    }
-    return CharFormat::kByteSize;
+    if (ar.IsStoring())
+        record.Write(ar);
+    else
+        record.Read(ar);
 }
 
-ULONGLONG ParaFormSize(ParaForm form)
+template <class Para>
+void ExchangeStream(CArchive& ar, Para& para)
 {
-    switch (form) {
-    case ParaForm::compact: return ParaFormatCompact::kByteSize;
-    case ParaForm::unicodeCompact: return ParaFormatUnicodeCompact::kByteSize;
-    case ParaForm::unicodeStream:
-    case ParaForm::narrowStream: break;
-    }
-    return kMinStreamParagraph;
+    ar.IsStoring() ? WriteStream(ar, para) : ReadStream(ar, para);
 }
 
-void StoreRun(CArchive& ar, RunForm form, const CharFormat& run)
+// The record through its file form Form, To and From being the conversions between the two.
+template <class Form, class Record, void (*To)(Form&, const Record&), void (*From)(Record&, const Form&)>
+void ExchangeThrough(CArchive& ar, Record& record)
 {
-    switch (form) {
-    case RunForm::compact: {
-        CharFormatCompact out;
-        CDrawUtils::CharFormatToCompact(out, run);
-        out.Write(ar);
-        break;
-    }
-    case RunForm::unicodeCompact: {
-        CharFormatUnicodeCompact out;
-        CDrawUtils::CharFormatToUnicodeCompact(out, run);
-        out.Write(ar);
-        break;
-    }
-    case RunForm::unicodeFull: {
-        CharFormatUnicode out;
-        CDrawUtils::CharFormatToUnicode(out, run);
-        out.Write(ar);
-        break;
-    }
-    case RunForm::narrowFull:
-        run.Write(ar);
-        break;
+    Form form;
+    if (ar.IsStoring()) {
+        To(form, record);
+        ExchangeImage(ar, form);
+    } else {
+        ExchangeImage(ar, form);
+        From(record, form);
     }
 }
 
-void LoadRun(CArchive& ar, RunForm form, CharFormat& run)
+void ExchangeUnicodeStream(CArchive& ar, ParaFormat& para)
 {
-    switch (form) {
-    case RunForm::compact: {
-        CharFormatCompact in;
-        in.Read(ar);
-        CDrawUtils::CharFormatFromCompact(run, in);
-        break;
-    }
-    case RunForm::unicodeCompact: {
-        CharFormatUnicodeCompact in;
-        in.Read(ar);
-        CDrawUtils::CharFormatFromUnicodeCompact(run, in);
-        break;
-    }
-    case RunForm::unicodeFull: {
-        CharFormatUnicode in;
-        in.Read(ar);
-        CDrawUtils::CharFormatFromUnicode(run, in);
-        break;
-    }
-    case RunForm::narrowFull:
-        run.Read(ar);
-        break;
-    }
+    ParaFormatUnicode wide;
+    if (ar.IsStoring())
+        CDrawUtils::ParaFormatToUnicode(wide, para);
+    ExchangeStream(ar, wide);
+    if (!ar.IsStoring())
+        CDrawUtils::ParaFormatFromUnicode(para, wide);
 }
 
-void StoreParagraph(CArchive& ar, ParaForm form, const ParaFormat& para)
-{
-    switch (form) {
-    case ParaForm::compact: {
-        ParaFormatCompact out;
-        CDrawUtils::ParaFormatToCompact(out, para);
-        out.Write(ar);
-        break;
-    }
-    case ParaForm::unicodeCompact: {
-        ParaFormatUnicodeCompact out;
-        CDrawUtils::ParaFormatToUnicodeCompact(out, para);
-        out.Write(ar);
-        break;
-    }
-    case ParaForm::unicodeStream: {
-        ParaFormatUnicode out;
-        CDrawUtils::ParaFormatToUnicode(out, para);
-        CDrawUtils::WriteParaFormatUnicode(ar, out);
-        break;
-    }
-    case ParaForm::narrowStream:
-        CDrawUtils::WriteParaFormat(ar, para);
-        break;
-    }
-}
-
-void LoadParagraph(CArchive& ar, ParaForm form, ParaFormat& para)
-{
-    switch (form) {
-    case ParaForm::compact: {
-        ParaFormatCompact in;
-        in.Read(ar);
-        CDrawUtils::ParaFormatFromCompact(para, in);
-        break;
-    }
-    case ParaForm::unicodeCompact: {
-        ParaFormatUnicodeCompact in;
-        in.Read(ar);
-        CDrawUtils::ParaFormatFromUnicodeCompact(para, in);
-        break;
-    }
-    case ParaForm::unicodeStream: {
-        ParaFormatUnicode in;
-        CDrawUtils::ReadParaFormatUnicode(ar, in);
-        CDrawUtils::ParaFormatFromUnicode(para, in);
-        break;
-    }
-    case ParaForm::narrowStream:
-        CDrawUtils::ReadParaFormat(ar, para);
-        break;
-    }
-}
+// The forms of the lists, by the document's format version and style form.
+const ListForm<CharFormat> kNarrowRuns = {&ExchangeImage<CharFormat>, CharFormat::kByteSize};
+const ListForm<CharFormat> kUnicodeRuns = {
+    &ExchangeThrough<CharFormatUnicode, CharFormat, &CDrawUtils::CharFormatToUnicode,
+                     &CDrawUtils::CharFormatFromUnicode>,
+    CharFormatUnicode::kByteSize};
+const ListForm<CharFormat> kCompactRuns = {
+    &ExchangeThrough<CharFormatCompact, CharFormat, &CDrawUtils::CharFormatToCompact,
+                     &CDrawUtils::CharFormatFromCompact>,
+    CharFormatCompact::kByteSize};
+const ListForm<CharFormat> kUnicodeCompactRuns = {
+    &ExchangeThrough<CharFormatUnicodeCompact, CharFormat, &CDrawUtils::CharFormatToUnicodeCompact,
+                     &CDrawUtils::CharFormatFromUnicodeCompact>,
+    CharFormatUnicodeCompact::kByteSize};
+const ListForm<ParaFormat> kNarrowParagraphs = {&ExchangeStream<ParaFormat>, kMinStreamParagraph};
+const ListForm<ParaFormat> kUnicodeParagraphs = {&ExchangeUnicodeStream, kMinStreamParagraph};
+const ListForm<ParaFormat> kCompactParagraphs = {
+    &ExchangeThrough<ParaFormatCompact, ParaFormat, &CDrawUtils::ParaFormatToCompact,
+                     &CDrawUtils::ParaFormatFromCompact>,
+    ParaFormatCompact::kByteSize};
+const ListForm<ParaFormat> kUnicodeCompactParagraphs = {
+    &ExchangeThrough<ParaFormatUnicodeCompact, ParaFormat, &CDrawUtils::ParaFormatToUnicodeCompact,
+                     &CDrawUtils::ParaFormatFromUnicodeCompact>,
+    ParaFormatUnicodeCompact::kByteSize};
 
 void StoreCount(CArchive& ar, BOOL wordCount, INT_PTR count)
 {
@@ -299,6 +222,31 @@ DWORD LoadCount(CArchive& ar, BOOL wordCount, ULONGLONG minRecordSize)
     return count;
 }
 
+// An empty entry is stored as an empty record.
+template <class Record>
+void StoreList(CArchive& ar, BOOL wordCounts, CPtrArray& list, const ListForm<Record>& form)
+{
+    StoreCount(ar, wordCounts, list.GetSize());
+    for (INT_PTR i = 0; i < list.GetSize(); ++i) {
+        const auto* stored = static_cast<const Record*>(list[i]);
+        Record record = stored ? *stored : Record();
+        form.exchange(ar, record);
+    }
+}
+
+// A record joins the list once it is loaded: one whose load fails is freed, those before it
+// stay owned by the list.
+template <class Record>
+void LoadList(CArchive& ar, BOOL wordCounts, CPtrArray& list, const ListForm<Record>& form)
+{
+    const DWORD count = LoadCount(ar, wordCounts, form.minSize);
+    for (DWORD i = 0; i < count; ++i) {
+        auto record = std::make_unique<Record>();
+        form.exchange(ar, *record);
+        list.SetAtGrow(static_cast<INT_PTR>(i), record.release());
+    }
+}
+
 }  // namespace
 
 void CDrawUtils::WriteParaFormat(CArchive& ar, const ParaFormat& para)
@@ -325,47 +273,26 @@ void CDrawUtils::SerializeFormatLists(int formatVersion, BOOL unicodeForm, CArch
                                       CPtrArray& paraFormats, BOOL shortCounts)
 {
     const bool unicode = unicodeForm == 1;
-    RunForm runForm = RunForm::narrowFull;
-    ParaForm paraForm = ParaForm::narrowStream;
+    const ListForm<CharFormat>* runForm = &kNarrowRuns;
+    const ListForm<ParaFormat>* paraForm = &kNarrowParagraphs;
     BOOL wordCounts = FALSE;
     if (formatVersion <= 150) {
-        runForm = RunForm::compact;
-        paraForm = ParaForm::compact;
+        runForm = &kCompactRuns;
+        paraForm = &kCompactParagraphs;
         wordCounts = shortCounts;
     } else if (formatVersion == 151) {
-        runForm = unicode ? RunForm::unicodeCompact : RunForm::compact;
-        paraForm = unicode ? ParaForm::unicodeCompact : ParaForm::compact;
+        runForm = unicode ? &kUnicodeCompactRuns : &kCompactRuns;
+        paraForm = unicode ? &kUnicodeCompactParagraphs : &kCompactParagraphs;
     } else if (unicode) {
-        runForm = RunForm::unicodeFull;
-        paraForm = ParaForm::unicodeStream;
+        runForm = &kUnicodeRuns;
+        paraForm = &kUnicodeParagraphs;
     }
 
     if (ar.IsStoring()) {
-        const CharFormat emptyRun;
-        const ParaFormat emptyPara;
-        StoreCount(ar, wordCounts, charFormats.GetSize());
-        for (INT_PTR i = 0; i < charFormats.GetSize(); ++i) {
-            const auto* run = static_cast<const CharFormat*>(charFormats[i]);
-            StoreRun(ar, runForm, run ? *run : emptyRun);
-        }
-        StoreCount(ar, wordCounts, paraFormats.GetSize());
-        for (INT_PTR i = 0; i < paraFormats.GetSize(); ++i) {
-            const auto* para = static_cast<const ParaFormat*>(paraFormats[i]);
-            StoreParagraph(ar, paraForm, para ? *para : emptyPara);
-        }
-        return;
-    }
-
-    const DWORD runs = LoadCount(ar, wordCounts, RunFormSize(runForm));
-    for (DWORD i = 0; i < runs; ++i) {
-        auto run = std::make_unique<CharFormat>();
-        LoadRun(ar, runForm, *run);
-        charFormats.SetAtGrow(static_cast<INT_PTR>(i), run.release());
-    }
-    const DWORD paras = LoadCount(ar, wordCounts, ParaFormSize(paraForm));
-    for (DWORD i = 0; i < paras; ++i) {
-        auto para = std::make_unique<ParaFormat>();
-        LoadParagraph(ar, paraForm, *para);
-        paraFormats.SetAtGrow(static_cast<INT_PTR>(i), para.release());
+        StoreList(ar, wordCounts, charFormats, *runForm);
+        StoreList(ar, wordCounts, paraFormats, *paraForm);
+    } else {
+        LoadList(ar, wordCounts, charFormats, *runForm);
+        LoadList(ar, wordCounts, paraFormats, *paraForm);
     }
 }

@@ -20,16 +20,24 @@
 
 namespace {
 
+// A text between two forms' fields of one size: narrow to UTF-16, UTF-16 to narrow, or the
+// whole field copied when both have one character type.
 template <size_t N>
-void TextToWide(WCHAR (&target)[N], const char (&source)[N])
+void ConvertText(WCHAR (&target)[N], const char (&source)[N])
 {
     CDrawUtils::ToWide(target, source, static_cast<int>(FieldTextLength(source, N)));
 }
 
 template <size_t N>
-void TextToNarrow(char (&target)[N], const WCHAR (&source)[N])
+void ConvertText(char (&target)[N], const WCHAR (&source)[N])
 {
     CDrawUtils::ToNarrow(target, source, static_cast<int>(FieldTextLength(source, N)));
+}
+
+template <class Char, size_t N>
+void ConvertText(Char (&target)[N], const Char (&source)[N])
+{
+    std::memcpy(target, source, sizeof target);
 }
 
 // The leading that counts as automatic for a size: trunc(abs(size) x 1.2).
@@ -50,124 +58,96 @@ void FillCompactDefaults(CharFormat& out)
     out.auxValue3 = 0;
 }
 
-// The reserved value is not carried between the narrow and the Unicode bullet forms.
-void BulletToUnicode(BulletFormatUnicode& out, const BulletFormat& in)
+// Between the narrow and the Unicode bullet forms; the reserved value is not carried.
+template <class Target, class Source>
+void ConvertBullet(Target& out, const Source& in)
 {
-    out.fontStyle = in.fontStyle;
-    out.size = in.size;
-    out.colour = in.colour;
+    static_cast<BulletValues&>(out) = in;
     out.reserved = 0;
-    TextToWide(out.faceName, in.faceName);
-    out.charSet = in.charSet;
-    out.pitchAndFamily = in.pitchAndFamily;
-    out.symbol = in.symbol;
-    out.startNumber = in.startNumber;
-    TextToWide(out.prefix, in.prefix);
-    TextToWide(out.suffix, in.suffix);
+    ConvertText(out.faceName, in.faceName);
+    ConvertText(out.prefix, in.prefix);
+    ConvertText(out.suffix, in.suffix);
 }
 
-void BulletFromUnicode(BulletFormat& out, const BulletFormatUnicode& in)
-{
-    out.fontStyle = in.fontStyle;
-    out.size = in.size;
-    out.colour = in.colour;
-    out.reserved = 0;
-    TextToNarrow(out.faceName, in.faceName);
-    out.charSet = in.charSet;
-    out.pitchAndFamily = in.pitchAndFamily;
-    out.symbol = in.symbol;
-    out.startNumber = in.startNumber;
-    TextToNarrow(out.prefix, in.prefix);
-    TextToNarrow(out.suffix, in.suffix);
-}
-
-// The paragraph fields every form has, between any two of them.
+// The paragraph fields every form has, between any two of them, the bullet aside.
 template <class Target, class Source>
 void CopyParagraphBody(Target& out, const Source& in)
 {
     out.mask = in.mask;
     out.paragraphCount = in.paragraphCount;
-    out.alignment = in.alignment;
-    out.leftIndent = in.leftIndent;
-    out.rightIndent = in.rightIndent;
-    out.firstLineIndent = in.firstLineIndent;
-    out.spaceBefore = in.spaceBefore;
-    out.spaceAfter = in.spaceAfter;
-    out.lineSpacing = in.lineSpacing;
-    out.tabCount = in.tabCount;
-    out.listKind = in.listKind;
-    std::memcpy(out.tabStops, in.tabStops, sizeof out.tabStops);
-    std::memcpy(out.tabKinds, in.tabKinds, sizeof out.tabKinds);
-    out.dropCapLines = in.dropCapLines;
+    static_cast<ParagraphLayoutValues&>(out) = in;
 }
 
-// The run fields the compact forms have.
+// The run fields the compact forms have, the face name included.
 template <class Target, class Source>
 void CopyCompactRunBody(Target& out, const Source& in)
 {
-    out.length = in.length;
-    out.mask = in.mask;
-    out.effects = in.effects;
-    out.size = in.size;
-    out.spacing = in.spacing;
-    out.baselineShift = in.baselineShift;
-    out.colour = in.colour;
-    out.charSet = in.charSet;
-    out.pitchAndFamily = in.pitchAndFamily;
+    static_cast<CharRunValues&>(out) = in;
+    ConvertText(out.faceName, in.faceName);
+}
+
+// The run fields both full forms have.
+template <class Target, class Source>
+void CopyFullRunBody(Target& out, const Source& in)
+{
+    static_cast<CharRunFullValues&>(out) = in;
+    ConvertText(out.faceName, in.faceName);
+}
+
+// The paragraph fields both full forms have.
+template <class Target, class Source>
+void CopyFullParagraph(Target& out, const Source& in)
+{
+    CopyParagraphBody(out, in);
+    out.overrideMask = in.overrideMask;
+    ConvertText(out.styleName, in.styleName);
+    ConvertBullet(out.bullet, in.bullet);
+}
+
+template <class Target, class Source>
+void ConvertParaStyle(Target& out, const Source& in)
+{
+    ConvertText(out.name, in.name);
+    ConvertText(out.secondName, in.secondName);
+    out.styleValue = in.styleValue;
+    CopyFullParagraph(out.paragraph, in.paragraph);
+    CopyFullRunBody(out.character, in.character);
 }
 
 }  // namespace
 
 void CDrawUtils::CharFormatToUnicode(CharFormatUnicode& out, const CharFormat& in)
 {
-    CopyCompactRunBody(out, in);
-    out.leading = in.leading;
-    out.kerning = in.kerning;
-    out.auxByte = in.auxByte;
-    out.auxValue1 = in.auxValue1;
-    out.auxValue2 = in.auxValue2;
-    out.auxValue3 = in.auxValue3;
-    TextToWide(out.faceName, in.faceName);
+    CopyFullRunBody(out, in);
 }
 
 void CDrawUtils::CharFormatFromUnicode(CharFormat& out, const CharFormatUnicode& in)
 {
     out = CharFormat();
-    CopyCompactRunBody(out, in);
-    out.leading = in.leading;
-    out.kerning = in.kerning;
-    out.auxByte = in.auxByte;
-    out.auxValue1 = in.auxValue1;
-    out.auxValue2 = in.auxValue2;
-    out.auxValue3 = in.auxValue3;
-    TextToNarrow(out.faceName, in.faceName);
+    CopyFullRunBody(out, in);
 }
 
 void CDrawUtils::CharFormatToCompact(CharFormatCompact& out, const CharFormat& in)
 {
     CopyCompactRunBody(out, in);
-    std::memcpy(out.faceName, in.faceName, sizeof out.faceName);
 }
 
 void CDrawUtils::CharFormatFromCompact(CharFormat& out, const CharFormatCompact& in)
 {
     out = CharFormat();
     CopyCompactRunBody(out, in);
-    std::memcpy(out.faceName, in.faceName, sizeof out.faceName);
     FillCompactDefaults(out);
 }
 
 void CDrawUtils::CharFormatToUnicodeCompact(CharFormatUnicodeCompact& out, const CharFormat& in)
 {
     CopyCompactRunBody(out, in);
-    TextToWide(out.faceName, in.faceName);
 }
 
 void CDrawUtils::CharFormatFromUnicodeCompact(CharFormat& out, const CharFormatUnicodeCompact& in)
 {
     out = CharFormat();
     CopyCompactRunBody(out, in);
-    TextToNarrow(out.faceName, in.faceName);
     FillCompactDefaults(out);
 }
 
@@ -187,50 +167,36 @@ void CDrawUtils::ParaFormatFromCompact(ParaFormat& out, const ParaFormatCompact&
 void CDrawUtils::ParaFormatToUnicodeCompact(ParaFormatUnicodeCompact& out, const ParaFormat& in)
 {
     CopyParagraphBody(out, in);
-    BulletToUnicode(out.bullet, in.bullet);
+    ConvertBullet(out.bullet, in.bullet);
 }
 
 void CDrawUtils::ParaFormatFromUnicodeCompact(ParaFormat& out, const ParaFormatUnicodeCompact& in)
 {
     out = ParaFormat();
     CopyParagraphBody(out, in);
-    BulletFromUnicode(out.bullet, in.bullet);
+    ConvertBullet(out.bullet, in.bullet);
 }
 
 void CDrawUtils::ParaFormatToUnicode(ParaFormatUnicode& out, const ParaFormat& in)
 {
-    CopyParagraphBody(out, in);
-    out.overrideMask = in.overrideMask;
-    TextToWide(out.styleName, in.styleName);
-    BulletToUnicode(out.bullet, in.bullet);
+    CopyFullParagraph(out, in);
 }
 
 void CDrawUtils::ParaFormatFromUnicode(ParaFormat& out, const ParaFormatUnicode& in)
 {
     out = ParaFormat();
-    CopyParagraphBody(out, in);
-    out.overrideMask = in.overrideMask;
-    TextToNarrow(out.styleName, in.styleName);
-    BulletFromUnicode(out.bullet, in.bullet);
+    CopyFullParagraph(out, in);
 }
 
 void CDrawUtils::ParaStyleToUnicode(ParagraphStyleUnicode& out, const ParagraphStyle& in)
 {
-    TextToWide(out.name, in.name);
-    TextToWide(out.secondName, in.secondName);
-    out.styleValue = in.styleValue;
-    ParaFormatToUnicode(out.paragraph, in.paragraph);
-    CharFormatToUnicode(out.character, in.character);
+    ConvertParaStyle(out, in);
 }
 
 void CDrawUtils::ParaStyleFromUnicode(ParagraphStyle& out, const ParagraphStyleUnicode& in)
 {
     out = ParagraphStyle();
-    TextToNarrow(out.name, in.name);
-    TextToNarrow(out.secondName, in.secondName);
-    out.styleValue = in.styleValue;
-    ParaFormatFromUnicode(out.paragraph, in.paragraph);
-    CharFormatFromUnicode(out.character, in.character);
+    ConvertParaStyle(out, in);
 }
 
 BOOL CDrawUtils::IsSameBulletFormat(const BulletFormat& a, const BulletFormat& b)

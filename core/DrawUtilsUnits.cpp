@@ -95,33 +95,27 @@ void CDrawUtils::WriteTextCRLF(CArchive& ar, const CString& text)
     ar.Write(buffer.data(), static_cast<UINT>(buffer.size()));
 }
 
+namespace {
+
+// Between the narrow and the Unicode block, the text through ToWide or ToNarrow; the text
+// field's last place is kept for the terminator.
+template <class Target, class Source, class TextConversion>
+void ConvertExtrudeBlock(Target& out, const Source& in, TextConversion convertText)
+{
+    static_cast<ExtrudeParameterValues&>(out) = in;
+    convertText(out.text, in.text, static_cast<int>(FieldTextLength(in.text, 256)));
+}
+
+}  // namespace
+
 void CDrawUtils::ExtrudeBlockToUnicode(ExtrudeParameterBlockUnicode& out, const ExtrudeParameterBlock& in)
 {
-    out.extrusionType = in.extrusionType;
-    out.depth = in.depth;
-    out.lightDirection = in.lightDirection;
-    out.turn = in.turn;
-    out.tilt = in.tilt;
-    out.sideColour = in.sideColour;
-    std::memcpy(out.outlinePart, in.outlinePart, sizeof out.outlinePart);
-    std::memcpy(out.fillPart, in.fillPart, sizeof out.fillPart);
-    // The text field's last place is kept for the terminator.
-    ToWide(out.text, in.text, static_cast<int>(FieldTextLength(in.text, sizeof in.text)));
-    std::memcpy(out.fillTail, in.fillTail, sizeof out.fillTail);
+    ConvertExtrudeBlock(out, in, &ToWide);
 }
 
 void CDrawUtils::ExtrudeBlockFromUnicode(ExtrudeParameterBlock& out, const ExtrudeParameterBlockUnicode& in)
 {
-    out.extrusionType = in.extrusionType;
-    out.depth = in.depth;
-    out.lightDirection = in.lightDirection;
-    out.turn = in.turn;
-    out.tilt = in.tilt;
-    out.sideColour = in.sideColour;
-    std::memcpy(out.outlinePart, in.outlinePart, sizeof out.outlinePart);
-    std::memcpy(out.fillPart, in.fillPart, sizeof out.fillPart);
-    ToNarrow(out.text, in.text, static_cast<int>(FieldTextLength(in.text, 256)));
-    std::memcpy(out.fillTail, in.fillTail, sizeof out.fillTail);
+    ConvertExtrudeBlock(out, in, &ToNarrow);
 }
 
 namespace {

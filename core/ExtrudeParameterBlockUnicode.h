@@ -1,29 +1,6 @@
 // The extrude parameter block as Unicode documents store it (596 bytes): the text in UTF-16.
 #pragma once
 
-#include "core/Vector3D.h"
-#include "platform/win/WinTypes.h"
+#include "core/ExtrudeParameterBlockForm.h"
 
-class CArchive;
-
-struct ExtrudeParameterBlockUnicode {
-    static constexpr UINT kByteSize = 596;
-
-    LONG extrusionType = 0;      // 0 parallel, 1 small back, 2 small front
-    LONG depth = 0;              // twips
-    CVector3D lightDirection;    // unit vector along the depth, right and up
-    LONG turn = 0;               // degrees
-    LONG tilt = 0;               // degrees
-    COLORREF sideColour = 0;
-    DWORD outlinePart[4] = {};   // kept and stored unchanged; nothing reads them
-    DWORD fillPart[4] = {};
-    WCHAR text[256] = {};
-    WORD fillTail[4] = {};
-
-    void ToBytes(BYTE* out) const;
-    // FALSE when the text has no terminator inside its field.
-    BOOL FromBytes(const BYTE* in);
-    void Write(CArchive& ar) const;
-    // Raises the archive's error for a short or damaged block.
-    void Read(CArchive& ar);
-};
+struct ExtrudeParameterBlockUnicode : ExtrudeParameterBlockForm<WCHAR> {};

@@ -1,11 +1,10 @@
 // One colour stop of a multicolour gradient, stored byte for byte in documents and presets.
 #pragma once
 
+#include "core/FixedRecord.h"
 #include "platform/win/WinTypes.h"
 
-class CArchive;
-
-struct GradientStop {
+struct GradientStop : FixedRecord<GradientStop> {
     // The stored image: the doubles at 0 and 8, the model word at 16, the colour at 18.
     static constexpr UINT kByteSize = 22;
 
@@ -14,9 +13,10 @@ struct GradientStop {
     WORD colourModel = 0;     // 0 or 2 RGB, 1 CMYK
     BYTE colour[4] = {0, 0, 0, 0};   // R, G, B, 0 for RGB; C, M, Y, K percentages for CMYK
 
-    void ToBytes(BYTE* out) const;
-    void FromBytes(const BYTE* in);
-    void Write(CArchive& ar) const;
-    // Raises the archive's end-of-file error for a short image.
-    void Read(CArchive& ar);
+    // Every image is a stop: FromBytes always succeeds, Read fails only on a short image.
+    template <class Self, class Visitor>
+    static constexpr void VisitFields(Self& self, Visitor& v)
+    {
+        v(self.position, self.midpoint, self.colourModel, self.colour);
+    }
 };

@@ -1,9 +1,10 @@
 // The outline of a filled and outlined object, copied as a block and passed by value.
 #pragma once
 
+#include "core/FixedRecord.h"
 #include "platform/win/WinTypes.h"
 
-struct OutlineRecord {
+struct OutlineRecord : FixedRecord<OutlineRecord> {
     // Fields of the style word: dash kind, end cap, join, and the geometric-pen flag.
     static constexpr DWORD kDashMask = 0x0000000F;
     static constexpr DWORD kCapMask = 0x00000F00;
@@ -22,6 +23,10 @@ struct OutlineRecord {
 
     DWORD GetDashKind() const { return style & kDashMask; }
 
-    void ToBytes(BYTE* out) const;
-    void FromBytes(const BYTE* in);
+    // Every image is an outline: FromBytes always succeeds.
+    template <class Self, class Visitor>
+    static constexpr void VisitFields(Self& self, Visitor& v)
+    {
+        v(self.style, self.width, self.colour, self.dashPattern, self.miterLimit);
+    }
 };

@@ -8,6 +8,9 @@ class CArchive;
 
 struct PageNumbering {
     static constexpr UINT kByteSize = 192;
+    static constexpr WORD kMaxPosition = 1;
+    static constexpr WORD kMaxAlignment = 2;
+    static constexpr BYTE kMaxStyle = 4;
 
     WORD position = 1;     // 0 in the top margin, 1 in the bottom margin
     WORD alignment = 2;    // 0 left, 1 centre, 2 right
@@ -16,8 +19,19 @@ struct PageNumbering {
     BYTE firstPage = 0;    // 0 leaves the first page without a number
     CharFormat format;
 
+    template <class Self, class Visitor>
+    static constexpr void VisitFields(Self& self, Visitor& v)
+    {
+        v.Bounded(self.position, kMaxPosition);
+        v.Bounded(self.alignment, kMaxAlignment);
+        v(self.start);
+        v.Bounded(self.style, kMaxStyle);
+        v(self.firstPage, self.format);
+    }
+
     void ToBytes(BYTE* out) const;
-    // FALSE when a field holds a value outside its range.
+    // FALSE, the settings left as they were, when a field holds a value outside its range or
+    // the format's texts are damaged.
     BOOL FromBytes(const BYTE* in);
     void Write(CArchive& ar) const;
     // Raises the archive's error for a short or damaged block.
