@@ -223,6 +223,9 @@ void CMDIClientWnd::Cascade(QMdiArea* area)
             windows.append(sub);
     if (windows.isEmpty())
         return;
+    // The active window comes last, on top and shown whole.
+    if (QMdiSubWindow* active = area->activeSubWindow(); active != nullptr && windows.removeOne(active))
+        windows.append(active);
     QRect space = area->viewport()->rect();
     int step = std::max(area->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, windows.front()) + 4, 20);
     int count = static_cast<int>(windows.size());

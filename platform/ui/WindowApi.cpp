@@ -388,6 +388,8 @@ BOOL ShowWindow(HWND hWnd, int cmdShow)
         hWnd->style &= ~WS_VISIBLE;
     bool noActivate = cmdShow == SW_SHOWNA || cmdShow == SW_SHOWNOACTIVATE || cmdShow == SW_SHOWMINNOACTIVE;
     outer->setAttribute(Qt::WA_ShowWithoutActivating, noActivate);
+    if (!show)
+        CWindowSystem::PassActivationToOwner(hWnd);
     switch (cmdShow) {
     case SW_HIDE: outer->hide(); break;
     case SW_SHOWMAXIMIZED: outer->showMaximized(); break;

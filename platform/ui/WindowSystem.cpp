@@ -323,6 +323,7 @@ void CWindowSystem::Destroy(HWND hWnd)
         Destroy(top);
     if (::GetCapture() == hWnd)
         ::ReleaseCapture();
+    PassActivationToOwner(hWnd);
     if (hWnd->outer != nullptr)
         hWnd->outer->hide();
     SendDestroy(hWnd);
@@ -626,6 +627,15 @@ void CWindowSystem::SetFieldHeight(HWND hWnd, int height)
         hWnd->outer->resize(hWnd->outer->width(), height);
     }
     Relayout(hWnd, true);
+}
+
+void CWindowSystem::PassActivationToOwner(HWND hWnd)
+{
+    if (!IsLive(hWnd) || hWnd->parent != nullptr || !IsLive(hWnd->owner) || !hWnd->outer->isActiveWindow())
+        return;
+    QWidget* owner = hWnd->owner->outer->window();
+    if (owner != nullptr && owner->isVisible() && (hWnd->owner->style & WS_DISABLED) == 0)
+        owner->activateWindow();
 }
 
 QWidget* CWindowSystem::ModalParentFor(HWND hWnd)

@@ -85,6 +85,10 @@ public:
     // or, while that waits disabled on a modal window of its own, the enabled window on top of
     // it (the last active popup), so that the box does not inherit the disabled state.
     static QWidget* ModalParentFor(HWND hWnd);
+
+    // An owned window that is active and goes (hidden or destroyed) hands the activation to its
+    // owner, as Windows does, with or without a window manager to pick the next window.
+    static void PassActivationToOwner(HWND hWnd);
 };
 
 // Windows made with WS_HSCROLL or WS_VSCROLL show their scroll bars from the start (ScrollBars.cpp).

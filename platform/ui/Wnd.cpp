@@ -578,6 +578,17 @@ QRect CenteringAreaOf(HWND hWnd, const QRect& work)
     return QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
 }
 
+// A window not shown yet has no frame: it will have one like its owner's, whose top left
+// corner is what the window is moved to.
+CRect UnshownFrameMargins(CWnd* owner)
+{
+    if (owner == nullptr || !CWindowSystem::IsLive(owner->m_hWnd) || !owner->IsWindowVisible())
+        return CRect(0, 0, 0, 0);
+    QWidget* window = owner->m_hWnd->outer->window();
+    QRect frame = window->frameGeometry(), inner = window->geometry();
+    return CRect(0, 0, (frame.width() - inner.width()), (frame.height() - inner.height()));
+}
+
 }  // namespace
 
 void CWnd::CenterWindow(CWnd* pAlternateOwner)
@@ -595,6 +606,8 @@ void CWnd::CenterWindow(CWnd* pAlternateOwner)
         area = CenteringAreaOf(center->m_hWnd, work);
     CRect mine;
     GetWindowRect(&mine);
+    if (topLevel && !IsWindowVisible())
+        mine.InflateRect(UnshownFrameMargins(center));
     CPoint topLeft(area.left() + (area.width() - mine.Width()) / 2, area.top() + (area.height() - mine.Height()) / 2);
     if (topLevel) {
         // Kept on the screen's work area, its top left corner first.

@@ -252,12 +252,14 @@ TEST_F(SampleAppTest, CascadeKeepsTheWindowsLargeAndStepped)
     Flush();
     CMDIChildWnd* second = ActiveChild();
     first->MDIMaximize();
+    main->MDIActivate(second);
     Command(ID_WINDOW_CASCADE);
     CRect area, a, b;
     CWnd::FromHandle(main->m_hWndMDIClient)->GetClientRect(&area);
     first->GetWindowRect(&a);
     second->GetWindowRect(&b);
     EXPECT_FALSE(first->IsZoomed());
+    EXPECT_FALSE(second->IsZoomed());
     for (const CRect& r : {a, b}) {
         EXPECT_GT(r.Width(), area.Width() / 2);
         EXPECT_GT(r.Height(), area.Height() / 2);
