@@ -19,6 +19,8 @@ namespace {
 
 bool IsOwnerDraw(DWORD style) { return (style & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE)) != 0; }
 
+bool HasDroppedList(DWORD style) { return (style & 0x3) != CBS_SIMPLE; }
+
 // The closed box of an owner-drawn combo box shows its current item through WM_DRAWITEM too.
 class OwnerDrawComboBox : public QComboBox {
 public:
@@ -88,6 +90,9 @@ QWidget* CComboBox::CreateWidget(HWND hWnd, const CREATESTRUCT& cs, QWidget* par
         WatchControlWidget(edit, hWnd, -1);
     }
     WatchControlWidget(combo, hWnd, CTLCOLOR_EDIT);
+    // A drop-down box is only as tall as its field: the height it is placed with is its list's.
+    if (HasDroppedList(style))
+        hWnd->fieldHeight = combo->sizeHint().height();
     return combo;
 }
 
@@ -230,6 +235,8 @@ LRESULT CComboBox::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SETFONT:
         CWnd::DefWindowProc(message, wParam, lParam);
         ApplyWindowFont(combo, reinterpret_cast<HFONT>(wParam));
+        if (HasDroppedList(m_hWnd->style))
+            CWindowSystem::SetFieldHeight(m_hWnd, combo->sizeHint().height());
         return 0;
     case WM_SETFOCUS:
         NotifyParent(m_hWnd, CBN_SETFOCUS);

@@ -32,9 +32,7 @@ BOOL CCommonDialog::CanShowQtDialog()
 QWidget* CCommonDialog::DialogParentWidget() const
 {
     CWnd* owner = m_pParentWnd != nullptr ? m_pParentWnd : AfxGetMainWnd();
-    if (owner == nullptr || !CWindowSystem::IsLive(owner->m_hWnd))
-        return nullptr;
-    return owner->m_hWnd->outer->window();
+    return owner != nullptr ? CWindowSystem::ModalParentFor(owner->m_hWnd) : nullptr;
 }
 
 void SetCommonDialogAnswer(CommonDialogAnswer answer) { g_answer = std::move(answer); }

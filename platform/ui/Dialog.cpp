@@ -149,6 +149,19 @@ void CDialog::FocusFirstControl()
         GotoDlgCtrl(first);
 }
 
+// Qt moves focus only within a shown, active window: the control that OnInitDialog chose (or
+// the first one) takes it again now that the dialog is up.
+void CDialog::RestoreFocusAfterShow()
+{
+    if (!IsWindow())
+        return;
+    HWND focus = ::GetFocus();
+    if (focus != nullptr && ::IsChild(m_hWnd, focus))
+        focus->widget->setFocus(Qt::ActiveWindowFocusReason);
+    else
+        FocusFirstControl();
+}
+
 INT_PTR CDialog::DoModal()
 {
     const DLGRESOURCE* dialog = FindTemplate();
@@ -169,6 +182,7 @@ INT_PTR CDialog::DoModal()
     }
     if (!m_modalLoop.Ended()) {
         ShowWindow(SW_SHOWNORMAL);
+        RestoreFocusAfterShow();
         m_modalLoop.Run(this);
     }
     // The owner comes back before the dialog goes, so activation returns to it.
@@ -197,8 +211,11 @@ BOOL CDialog::CreateIndirect(const DLGRESOURCE* pTemplate, CWnd* pParentWnd)
         return FALSE;
     if (!CreateFromTemplate(*pTemplate, pParentWnd, 0, 0))
         return FALSE;
-    if ((pTemplate->style & WS_VISIBLE) != 0)
+    if ((pTemplate->style & WS_VISIBLE) != 0) {
         ShowWindow(SW_SHOWNORMAL);
+        if ((GetStyle() & WS_CHILD) == 0)
+            RestoreFocusAfterShow();
+    }
     return TRUE;
 }
 

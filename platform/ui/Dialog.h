@@ -86,6 +86,7 @@ protected:
 private:
     CWnd* OwnerForModal() const;
     void FocusFirstControl();
+    void RestoreFocusAfterShow();
     UINT InitialDefID(const DLGRESOURCE& dialog) const;
     void ShowDefaultButton(UINT nOldID, UINT nNewID);
     BOOL PressDefaultButton(HWND from);

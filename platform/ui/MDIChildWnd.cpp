@@ -7,6 +7,7 @@
 
 #include "platform/res/WindowStyles.h"
 #include "platform/ui/Document.h"
+#include "platform/ui/MDIClientWnd.h"
 #include "platform/ui/MDIFrameWnd.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MultiDocTemplate.h"
@@ -157,7 +158,9 @@ void CMDIChildWnd::ActivateFrame(int nCmdShow)
     if (nCmdShow == -1) {
         BOOL maximized = FALSE;
         CMDIChildWnd* active = frame->MDIGetActive(&maximized);
-        if ((active != nullptr && active != this && maximized) || IsZoomed())
+        auto* client = dynamic_cast<CMDIClientWnd*>(CWnd::FromHandlePermanent(frame->m_hWndMDIClient));
+        bool keepsMaximized = active != this && client != nullptr && client->OpensMaximized();
+        if ((active != nullptr && active != this && maximized) || IsZoomed() || keepsMaximized)
             nCmdShow = SW_SHOWMAXIMIZED;
         else if (IsIconic())
             nCmdShow = SW_RESTORE;

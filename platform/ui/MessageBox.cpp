@@ -55,7 +55,7 @@ QMessageBox::Icon IconOf(UINT type)
 
 int ShowQtBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type)
 {
-    QWidget* parent = CWindowSystem::IsLive(owner) ? owner->outer->window() : nullptr;
+    QWidget* parent = CWindowSystem::ModalParentFor(owner);
     QMessageBox box(IconOf(type), AnsiToQString(caption), AnsiToQString(text), QMessageBox::NoButton, parent);
     std::vector<ButtonKind> buttons = ButtonsOf(type);
     for (const ButtonKind& kind : buttons)

@@ -17,6 +17,8 @@
 #include "platform/ui/PrintInfo.h"
 #include "platform/ui/PrintJobs.h"
 #include "platform/ui/View.h"
+#include "platform/ui/WindowApi.h"
+#include "platform/ui/WindowSystem.h"
 #include "platform/ui/WindowMessages.h"
 
 namespace {
@@ -29,23 +31,34 @@ const QColor kDeskColor(128, 128, 128);
 // The desk of a window not shown yet (offscreen runs), for the fitted zoom.
 const QSize kDefaultDesk(800, 600);
 
-// Closing the window by its title bar ends the preview as Close does.
-class CloseWatcher : public QObject {
+// The preview lies over the frame's pane (the MDI client, or the view of a single-document
+// frame) and follows it as the frame lays itself out. Closing the frame by its title bar ends
+// the preview, as Close does, and leaves the frame open.
+class FrameWatcher : public QObject {
 public:
-    explicit CloseWatcher(CPreviewView* preview) : m_preview(preview) {}
+    explicit FrameWatcher(CPreviewView* preview) : m_preview(preview) {}
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Close) {
+        if (event->type() == QEvent::Close && (watched == m_preview->GetHostWindow() || watched == m_preview->GetWindow())) {
             event->ignore();
             m_preview->OnPreviewClose();
             return true;
         }
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Move)
+            m_preview->FitToPane();
         return QObject::eventFilter(watched, event);
     }
 
 private:
     CPreviewView* m_preview;
 };
+
+// The window the preview takes the place of: the frame's first pane.
+HWND PaneOf(HWND frame)
+{
+    HWND pane = ::GetDlgItem(frame, AFX_IDW_PANE_FIRST);
+    return CWindowSystem::IsLive(pane) ? pane : nullptr;
+}
 
 }  // namespace
 
@@ -58,7 +71,10 @@ CPreviewView* CPreviewView::Open(CView* pView, std::unique_ptr<CPrintInfo> pInfo
     CPreviewView* preview = new CPreviewView(pView, std::move(pInfo));
     g_current = preview;
     preview->BuildWindow();
+    preview->FitToPane();
     preview->m_window->show();
+    preview->m_window->raise();
+    preview->m_window->setFocus(Qt::OtherFocusReason);
     preview->UpdateShown();
     return preview;
 }
@@ -80,20 +96,64 @@ CPreviewView::~CPreviewView()
     if (g_current == this)
         g_current = nullptr;
     m_dcPrint.Detach();   // the print information deletes the DC
+    StopWatching();
     // The window may be closing from one of its own buttons: it goes once that is done.
-    if (m_window != nullptr) {
-        m_window->removeEventFilter(m_watcher);
-        m_window.release()->deleteLater();
-    }
+    if (m_window != nullptr)
+        m_window->deleteLater();
+}
+
+// The frame that holds the view: the preview takes its pane's place.
+QWidget* CPreviewView::GetHostWindow() const
+{
+    HWND frame = CWindowSystem::IsLive(m_hWndFrame) ? m_hWndFrame : nullptr;
+    return frame != nullptr ? frame->outer.data() : nullptr;
+}
+
+void CPreviewView::FitToPane()
+{
+    HWND frame = CWindowSystem::IsLive(m_hWndFrame) ? m_hWndFrame : nullptr;
+    if (m_window == nullptr || frame == nullptr)
+        return;
+    HWND pane = PaneOf(frame);
+    QRect area = pane != nullptr ? pane->outer->geometry() : CWindowSystem::ClientRectInWidget(frame);
+    if (m_window->geometry() != area)
+        m_window->setGeometry(area);
+    m_window->raise();
+}
+
+void CPreviewView::StopWatching()
+{
+    if (m_watcher == nullptr)
+        return;
+    for (QObject* watched : m_watched)
+        if (watched != nullptr)
+            watched->removeEventFilter(m_watcher);
+    m_watched.clear();
+    delete m_watcher;
+    m_watcher = nullptr;
 }
 
 void CPreviewView::BuildWindow()
 {
-    m_window = std::make_unique<QWidget>();
+    CWnd* top = m_pView->GetTopLevelParent();
+    m_hWndFrame = top != nullptr ? top->m_hWnd : nullptr;
+    HWND frame = CWindowSystem::IsLive(m_hWndFrame) ? m_hWndFrame : nullptr;
+    // Without a frame (a view alone) the preview has a window of its own.
+    m_window = new QWidget(frame != nullptr ? frame->widget.data() : nullptr);
+    m_window->setObjectName("Print Preview");
     m_window->setWindowTitle("Print Preview");
-    m_watcher = new CloseWatcher(this);
-    m_watcher->setParent(m_window.get());
-    m_window->installEventFilter(m_watcher);
+    m_window->setAutoFillBackground(true);
+    m_window->setFocusPolicy(Qt::StrongFocus);
+    m_watcher = new FrameWatcher(this);
+    if (frame != nullptr) {
+        m_watched.push_back(frame->outer.data());
+        if (HWND pane = PaneOf(frame))
+            m_watched.push_back(pane->outer.data());
+    } else {
+        m_watched.push_back(m_window.data());
+    }
+    for (QObject* watched : m_watched)
+        watched->installEventFilter(m_watcher);
     auto* buttons = new QHBoxLayout;
     auto addButton = [&](const char* text, void (CPreviewView::*handler)()) {
         auto* button = new QPushButton(text);
@@ -114,7 +174,7 @@ void CPreviewView::BuildWindow()
     m_label->setAlignment(Qt::AlignCenter);
     m_scroll->setWidget(m_label);
     m_scroll->setWidgetResizable(true);
-    auto* layout = new QVBoxLayout(m_window.get());
+    auto* layout = new QVBoxLayout(m_window.data());
     layout->addLayout(buttons);
     layout->addWidget(m_scroll);
     m_window->resize(kDefaultDesk + QSize(40, 80));
@@ -275,6 +335,7 @@ void CPreviewView::OnPreviewClose()
     m_pInfo->m_nCurPage = m_nCurrent;
     POINT point = {0, 0};
     m_pView->OnEndPrintPreview(&m_dcPrint, m_pInfo.get(), point, this);
+    StopWatching();
     if (m_window != nullptr)
         m_window->hide();
     delete this;

@@ -1,12 +1,15 @@
-// The print preview window: the view's pages drawn through a printer DC into page images, shown
-// one or two at a time, fitted to the window or zoomed, with Print, Next, Previous, One/Two
-// Page, Zoom In, Zoom Out and Close.
+// The print preview: the view's pages drawn through a printer DC into page images, shown one or
+// two at a time, fitted to the window or zoomed, with Print, Next, Previous, One/Two Page, Zoom
+// In, Zoom Out and Close. It takes the place of the frame's pane in the frame's client area.
 #pragma once
 
 #include <map>
 #include <memory>
+#include <vector>
 
 #include <QImage>
+#include <QPointer>
+#include <QWidget>
 
 #include "platform/gdi/mfc/DC.h"
 #include "platform/ui/UiTypes.h"
@@ -17,7 +20,6 @@ class QLabel;
 class QObject;
 class QPushButton;
 class QScrollArea;
-class QWidget;
 
 class CPreviewView {
 public:
@@ -36,7 +38,11 @@ public:
     const QImage* GetPageImage(UINT nPage);
     // What the window shows now: the pages on the grey desk at the zoom.
     const QImage& GetShownImage() const { return m_shown; }
-    QWidget* GetWindow() const { return m_window.get(); }
+    QWidget* GetWindow() const { return m_window.data(); }
+    // The frame window the preview lies in, over its pane; NULL for a view without a frame.
+    QWidget* GetHostWindow() const;
+    // Lays the preview over the frame's pane again (the frame was resized or laid out).
+    void FitToPane();
 
     void OnNextPage();
     void OnPrevPage();
@@ -51,6 +57,7 @@ public:
 private:
     CPreviewView(CView* pView, std::unique_ptr<CPrintInfo> pInfo);
     void BuildWindow();
+    void StopWatching();
     // Draws the page through the view into an image; FALSE when the view has no such page.
     BOOL RenderPage(UINT nPage, QImage* image);
     BOOL HasPage(UINT nPage);
@@ -67,8 +74,10 @@ private:
     int m_nPages = 1;
     Zoom m_zoom = zoomFit;
     QImage m_shown;
-    std::unique_ptr<QWidget> m_window;
+    HWND m_hWndFrame = nullptr;
+    QPointer<QWidget> m_window;
     QObject* m_watcher = nullptr;
+    std::vector<QPointer<QObject>> m_watched;
     QScrollArea* m_scroll = nullptr;
     QLabel* m_label = nullptr;
     QPushButton* m_next = nullptr;

@@ -36,6 +36,16 @@ QElapsedTimer& Clock()
 
 bool Live(HWND hWnd) { return CWindowSystem::IsLive(hWnd); }
 
+// A captioned top-level window shown in one of the activating ways becomes the active window,
+// with or without a window manager to ask for it.
+bool TakesActivationWhenShown(HWND hWnd, int cmdShow)
+{
+    if (hWnd->parent != nullptr || (hWnd->style & WS_CAPTION) != WS_CAPTION || (hWnd->style & WS_DISABLED) != 0)
+        return false;
+    return cmdShow == SW_SHOW || cmdShow == SW_SHOWNORMAL || cmdShow == SW_SHOWMAXIMIZED || cmdShow == SW_RESTORE ||
+           cmdShow == SW_SHOWDEFAULT;
+}
+
 RECT ToRect(const QRect& rect) { return {rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()}; }
 
 QRect ScreenRectOf(HWND hWnd)
@@ -308,7 +318,7 @@ BOOL SetWindowPos(HWND hWnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
         cy = current.bottom - current.top;
     }
     cx = std::max(cx, 0);
-    cy = std::max(cy, 0);
+    cy = (flags & SWP_NOSIZE) != 0 ? cy : CWindowSystem::PlacedHeight(hWnd, std::max(cy, 0));
     bool moved = x != origin.x || y != origin.y;
     bool sized = cx != current.right - current.left || cy != current.bottom - current.top;
     if (hWnd->parent != nullptr) {
@@ -378,6 +388,8 @@ BOOL ShowWindow(HWND hWnd, int cmdShow)
         hWnd->style &= ~WS_VISIBLE;
     bool noActivate = cmdShow == SW_SHOWNA || cmdShow == SW_SHOWNOACTIVATE || cmdShow == SW_SHOWMINNOACTIVE;
     outer->setAttribute(Qt::WA_ShowWithoutActivating, noActivate);
+    if (!show)
+        CWindowSystem::PassActivationToOwner(hWnd);
     switch (cmdShow) {
     case SW_HIDE: outer->hide(); break;
     case SW_SHOWMAXIMIZED: outer->showMaximized(); break;
@@ -390,20 +402,52 @@ BOOL ShowWindow(HWND hWnd, int cmdShow)
     }
     if (show && hWnd->outer != hWnd->widget)
         hWnd->widget->show();
+    if (show && !noActivate && TakesActivationWhenShown(hWnd, cmdShow))
+        outer->activateWindow();
     CWindowSystem::Relayout(hWnd, true);
     return wasVisible;
 }
+
+namespace {
+
+// Qt takes the focus out of a window it disables. Windows keeps the window's focus where it was
+// while a modal window of its runs, and gives it back when the window is active again: the
+// window whose document is active stays the one that gets the keys, and Qt does not hand its
+// focus (and with it the activation of a document window) to the first widget it finds.
+void KeepFocusOfDisabled(HWND hWnd)
+{
+    if (hWnd->parent != nullptr)
+        return;
+    HWND focus = CWindowSystem::FocusWindow();
+    hWnd->focusWhenDisabled = focus != nullptr && TopLevelOf(focus) == hWnd ? focus : nullptr;
+}
+
+void RestoreFocusOfEnabled(HWND hWnd)
+{
+    HWND focus = hWnd->focusWhenDisabled;
+    hWnd->focusWhenDisabled = nullptr;
+    if (hWnd->parent != nullptr || !Live(focus) || TopLevelOf(focus) != hWnd || focus->widget == nullptr)
+        return;
+    // Qt gives it the focus once the window is active again.
+    focus->widget->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+}  // namespace
 
 BOOL EnableWindow(HWND hWnd, BOOL enable)
 {
     if (!Live(hWnd))
         return FALSE;
     BOOL wasDisabled = (hWnd->style & WS_DISABLED) != 0;
+    if (!enable && !wasDisabled)
+        KeepFocusOfDisabled(hWnd);
     if (enable)
         hWnd->style &= ~WS_DISABLED;
     else
         hWnd->style |= WS_DISABLED;
-    hWnd->widget->setEnabled(enable != FALSE);
+    CWindowSystem::ApplyEnabledState(hWnd);
+    if (enable && wasDisabled)
+        RestoreFocusOfEnabled(hWnd);
     if (wasDisabled != !enable)
         CWindowSystem::Call(hWnd, WM_ENABLE, enable, 0);
     return wasDisabled;

@@ -57,7 +57,10 @@ struct HWND__ {
     HMENU menu = nullptr;           // top-level windows' menu bar
     QPointer<QWidget> menuBar;      // the widget that shows it, above the client area
     QRect placement;                // child windows: the window rectangle in parent client coordinates
+    int fieldHeight = 0;            // a drop-down combo box: its own height; what it is placed with is its list's
+    int droppedHeight = 0;          // ... that placed height, the box and its dropped list together
     HFONT font = nullptr;
+    HWND focusWhenDisabled = nullptr;   // top-level windows: where the focus was inside when disabled
     bool destroying = false;
     bool redraw = true;             // WM_SETREDRAW
 

@@ -108,7 +108,7 @@ void PlaceNewWindow(HWND hWnd, const CREATESTRUCT& cs)
         cy = kDefaultHeight;
     }
     cx = std::max(cx, 0);
-    cy = std::max(cy, 0);
+    cy = CWindowSystem::PlacedHeight(hWnd, std::max(cy, 0));
     if (hWnd->parent != nullptr) {
         hWnd->placement = QRect(x, y, cx, cy);
         QPoint origin = CWindowSystem::ClientOriginInHost(hWnd->parent);
@@ -260,6 +260,7 @@ HWND CWindowSystem::CreateHandle(CWnd* wnd, const CREATESTRUCT& cs)
         widget->setWindowFlags(TopLevelFlags(cs, hWnd->owner != nullptr));
     hWnd->widget = widget;
     hWnd->outer = widget;
+    ApplyEnabledState(hWnd);
     if (mdiArea != nullptr) {
         QMdiSubWindow* sub = mdiArea->addSubWindow(widget);
         sub->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -322,6 +323,7 @@ void CWindowSystem::Destroy(HWND hWnd)
         Destroy(top);
     if (::GetCapture() == hWnd)
         ::ReleaseCapture();
+    PassActivationToOwner(hWnd);
     if (hWnd->outer != nullptr)
         hWnd->outer->hide();
     SendDestroy(hWnd);
@@ -584,6 +586,75 @@ void CWindowSystem::SetZOrder(HWND hWnd, HWND insertAfter)
         hWnd->outer->raise();
     else
         hWnd->outer->stackUnder((*std::prev(std::find(list.begin(), list.end(), hWnd)))->outer);
+}
+
+void CWindowSystem::ApplyEnabledState(HWND hWnd)
+{
+    if (hWnd == nullptr || hWnd->widget.isNull())
+        return;
+    bool enabled = (hWnd->style & WS_DISABLED) == 0;
+    if (hWnd->widget->isEnabled() != enabled || !enabled)
+        hWnd->widget->setEnabled(enabled);
+    if (hWnd->parent != nullptr)
+        return;
+    // Disabling a Qt widget disables the windows it hosts; the owned windows take back their own state.
+    for (HWND top : TopLevelWindows())
+        if (top->owner == hWnd && IsLive(top))
+            ApplyEnabledState(top);
+}
+
+int CWindowSystem::PlacedHeight(HWND hWnd, int requested)
+{
+    if (hWnd == nullptr || hWnd->fieldHeight <= 0)
+        return requested;
+    hWnd->droppedHeight = requested;
+    return hWnd->fieldHeight;
+}
+
+void CWindowSystem::SetFieldHeight(HWND hWnd, int height)
+{
+    if (!IsLive(hWnd) || height == hWnd->fieldHeight)
+        return;
+    hWnd->fieldHeight = height;
+    if (height <= 0 || hWnd->outer == nullptr)
+        return;
+    // The box keeps its place and width; only its own height follows the field.
+    if (hWnd->parent != nullptr) {
+        hWnd->placement.setHeight(height);
+        QPoint origin = ClientOriginInHost(hWnd->parent);
+        hWnd->outer->setGeometry(hWnd->placement.translated(origin));
+    } else {
+        hWnd->outer->resize(hWnd->outer->width(), height);
+    }
+    Relayout(hWnd, true);
+}
+
+void CWindowSystem::PassActivationToOwner(HWND hWnd)
+{
+    if (!IsLive(hWnd) || hWnd->parent != nullptr || !IsLive(hWnd->owner) || !hWnd->outer->isActiveWindow())
+        return;
+    QWidget* owner = hWnd->owner->outer->window();
+    if (owner != nullptr && owner->isVisible() && (hWnd->owner->style & WS_DISABLED) == 0)
+        owner->activateWindow();
+}
+
+QWidget* CWindowSystem::ModalParentFor(HWND hWnd)
+{
+    if (!IsLive(hWnd))
+        return nullptr;
+    QWidget* parent = hWnd->outer->window();
+    while (parent != nullptr && !parent->isEnabled()) {
+        QWidget* above = nullptr;
+        for (QObject* object : parent->children()) {
+            auto* window = qobject_cast<QWidget*>(object);
+            if (window != nullptr && window->isWindow() && window->isVisible())
+                above = window;
+        }
+        if (above == nullptr)
+            break;
+        parent = above;
+    }
+    return parent;
 }
 
 void CWindowSystem::NoteFocusChange(HWND hWnd, bool gained)

@@ -70,6 +70,25 @@ public:
     static HWND PrevSibling(HWND hWnd);
     // Moves the window in its siblings' Z order: after insertAfter, or HWND_TOP / HWND_BOTTOM.
     static void SetZOrder(HWND hWnd, HWND insertAfter);
+
+    // Qt's widget follows the window's own WS_DISABLED. A top-level window hosted by its
+    // owner's widget would inherit the owner's disabled state from Qt: an owned window is
+    // enabled or disabled by its own style alone, as Windows keeps it.
+    static void ApplyEnabledState(HWND hWnd);
+
+    // The height a window is given when it is placed with the requested one: a drop-down combo
+    // box keeps its field's height and takes the rest as its dropped list's.
+    static int PlacedHeight(HWND hWnd, int requested);
+    static void SetFieldHeight(HWND hWnd, int height);
+
+    // The Qt window a box or common dialog for hWnd belongs to: hWnd's own top-level window,
+    // or, while that waits disabled on a modal window of its own, the enabled window on top of
+    // it (the last active popup), so that the box does not inherit the disabled state.
+    static QWidget* ModalParentFor(HWND hWnd);
+
+    // An owned window that is active and goes (hidden or destroyed) hands the activation to its
+    // owner, as Windows does, with or without a window manager to pick the next window.
+    static void PassActivationToOwner(HWND hWnd);
 };
 
 // Windows made with WS_HSCROLL or WS_VSCROLL show their scroll bars from the start (ScrollBars.cpp).

@@ -1,6 +1,9 @@
 #include "platform/ui/Wnd.h"
 
+#include <algorithm>
+
 #include <QApplication>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 
@@ -550,23 +553,67 @@ void CWnd::CalcWindowRect(LPRECT lpClientRect, UINT nAdjustType)
     lpClientRect->bottom += margins.bottom();
 }
 
+namespace {
+
+// The screen's work area the window is on (the primary screen's without one).
+QRect WorkAreaFor(CWnd* wnd)
+{
+    QScreen* screen = nullptr;
+    if (wnd != nullptr && CWindowSystem::IsLive(wnd->m_hWnd) && wnd->m_hWnd->outer != nullptr)
+        screen = wnd->m_hWnd->outer->window()->screen();
+    if (screen == nullptr)
+        screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+// Where a window to centre on lies on the screen. A maximised top-level window fills the work
+// area, though a window manager may not have told its new place yet.
+QRect CenteringAreaOf(HWND hWnd, const QRect& work)
+{
+    QWidget* outer = hWnd->outer;
+    if (hWnd->parent == nullptr && outer->isMaximized())
+        return work;
+    RECT rect;
+    ::GetWindowRect(hWnd, &rect);
+    return QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+}
+
+// A window not shown yet has no frame: it will have one like its owner's, whose top left
+// corner is what the window is moved to.
+CRect UnshownFrameMargins(CWnd* owner)
+{
+    if (owner == nullptr || !CWindowSystem::IsLive(owner->m_hWnd) || !owner->IsWindowVisible())
+        return CRect(0, 0, 0, 0);
+    QWidget* window = owner->m_hWnd->outer->window();
+    QRect frame = window->frameGeometry(), inner = window->geometry();
+    return CRect(0, 0, (frame.width() - inner.width()), (frame.height() - inner.height()));
+}
+
+}  // namespace
+
 void CWnd::CenterWindow(CWnd* pAlternateOwner)
 {
     if (!CWindowSystem::IsLive(m_hWnd))
         return;
-    CRect area;
     CWnd* center = pAlternateOwner != nullptr ? pAlternateOwner : GetOwner();
-    if (center != nullptr && center->IsWindowVisible()) {
-        center->GetWindowRect(&area);
-    } else {
-        QScreen* screen = QGuiApplication::primaryScreen();
-        QRect geometry = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-        area.SetRect(geometry.left(), geometry.top(), geometry.left() + geometry.width(),
-                     geometry.top() + geometry.height());
-    }
+    bool topLevel = m_hWnd->parent == nullptr;
+    // A top-level window centres on its owner's top-level window, as Windows does.
+    if (topLevel && center != nullptr)
+        center = center->GetTopLevelParent();
+    QRect work = WorkAreaFor(center);
+    QRect area = work;
+    if (center != nullptr && center->IsWindowVisible() && !center->IsIconic())
+        area = CenteringAreaOf(center->m_hWnd, work);
     CRect mine;
     GetWindowRect(&mine);
-    CPoint topLeft(area.left + (area.Width() - mine.Width()) / 2, area.top + (area.Height() - mine.Height()) / 2);
+    if (topLevel && !IsWindowVisible())
+        mine.InflateRect(UnshownFrameMargins(center));
+    CPoint topLeft(area.left() + (area.width() - mine.Width()) / 2, area.top() + (area.height() - mine.Height()) / 2);
+    if (topLevel) {
+        // Kept on the screen's work area, its top left corner first.
+        topLeft.x = std::max(work.left(), std::min(topLeft.x, work.right() + 1 - mine.Width()));
+        topLeft.y = std::max(work.top(), std::min(topLeft.y, work.bottom() + 1 - mine.Height()));
+    }
     if (m_hWnd->parent != nullptr)
         ::ScreenToClient(m_hWnd->parent, &topLeft);
     ::SetWindowPos(m_hWnd, nullptr, topLeft.x, topLeft.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);

@@ -70,3 +70,26 @@ TEST_F(PrintPreviewBarsTest, SecondPreviewKeepsTheBarsHiddenUntilItEnds)
     CPreviewView::Current()->OnPreviewClose();
     EXPECT_TRUE(MainFrame()->m_nodeEditBar.IsVisible());
 }
+
+// The preview takes the place of the document windows in the main window's client area, not a
+// window of its own, and follows the main window's size; closing the main window ends it.
+TEST_F(PrintPreviewBarsTest, PreviewLiesOverTheMainWindowsClientArea)
+{
+    Command(ID_FILE_PRINT_PREVIEW);
+    CPreviewView* preview = CPreviewView::Current();
+    ASSERT_NE(nullptr, preview);
+    QWidget* window = preview->GetWindow();
+    ASSERT_NE(nullptr, window);
+    CWnd* client = CWnd::FromHandle(MainFrame()->m_hWndMDIClient);
+    EXPECT_FALSE(window->isWindow());
+    EXPECT_EQ(MainFrame()->GetWidget(), window->parentWidget());
+    EXPECT_EQ(client->GetWidget()->geometry(), window->geometry());
+
+    MainFrame()->SetWindowPos(nullptr, 0, 0, 700, 500, SWP_NOMOVE | SWP_NOZORDER);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(client->GetWidget()->geometry(), window->geometry());
+
+    MainFrame()->GetWidget()->close();
+    EXPECT_EQ(nullptr, CPreviewView::Current());
+    EXPECT_TRUE(MainFrame()->IsWindowVisible());
+}

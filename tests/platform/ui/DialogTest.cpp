@@ -1,6 +1,11 @@
 // Modal dialogs from a template, with data exchange and its failure messages.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QScreen>
+#include <QTest>
+#include <QWidget>
+
 #include <string>
 #include <vector>
 
@@ -10,13 +15,14 @@
 #include "platform/ui/ListBox.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WindowApi.h"
+#include "platform/ui/WindowSystem.h"
 #include "../../data/ui/DialogsResource.h"
 
 namespace {
 
 class CExchangeDialog : public CDialog {
 public:
-    CExchangeDialog() : CDialog(IDD_DDX_TEST) {}
+    explicit CExchangeDialog(CWnd* pParent = nullptr) : CDialog(IDD_DDX_TEST, pParent) {}
     int m_nCount = 7;
     double m_dScale = 1.5;
     CString m_strName = "abc";
@@ -129,6 +135,134 @@ TEST_F(DialogTest, BadEntriesKeepTheDialogOpenWithTheFrameworkMessageAndFocus)
         EXPECT_EQ(entry.message, m_messages[0]);
         EXPECT_EQ(failing, focusAfter) << entry.text;
     }
+}
+
+// The owner of the modal dialogs below: a captioned top-level window on screen.
+class OwnerWindow {
+public:
+    OwnerWindow()
+    {
+        wnd.CreateEx(0, "AfxWnd", "Owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 600, 400, nullptr, nullptr);
+    }
+    ~OwnerWindow() { wnd.DestroyWindow(); }
+    CWnd wnd;
+};
+
+// While a modal dialog runs only its owner is disabled: the dialog is a top-level window of
+// its own (owned, not a child), enabled with its controls, and a box asked for in the owner's
+// name goes over the dialog rather than inheriting the owner's disabled state.
+TEST_F(DialogTest, AModalDialogIsAnEnabledWindowOverItsDisabledOwner)
+{
+    OwnerWindow owner;
+    ASSERT_TRUE(owner.wnd.IsWindow());
+    CExchangeDialog dialog(&owner.wnd);
+    bool checked = false;
+    ModalLoop::SetTestHook([&](CWnd* wnd) {
+        checked = true;
+        QWidget* window = wnd->GetWidget();
+        EXPECT_FALSE(owner.wnd.IsWindowEnabled());
+        EXPECT_TRUE(wnd->IsWindowEnabled());
+        EXPECT_TRUE(window->isWindow());
+        EXPECT_TRUE(window->isEnabled());
+        EXPECT_EQ(nullptr, ::GetParent(owner.wnd.m_hWnd));
+        EXPECT_EQ(owner.wnd.m_hWnd, ::GetParent(wnd->m_hWnd));   // a popup's parent is its owner
+        EXPECT_EQ(0u, wnd->GetStyle() & WS_CHILD);
+        for (int id : {IDOK, IDCANCEL, IDC_DDX_INT, IDC_DDX_COMBO})
+            EXPECT_TRUE(wnd->GetDlgItem(id)->GetWidget()->isEnabled()) << id;
+        EXPECT_EQ(window, CWindowSystem::ModalParentFor(owner.wnd.m_hWnd));
+        // The first control that takes the focus has it.
+        EXPECT_EQ(wnd->GetDlgItem(IDC_DDX_INT)->m_hWnd, ::GetFocus());
+        wnd->SendMessage(WM_COMMAND, IDCANCEL, 0);
+    });
+    EXPECT_EQ(IDCANCEL, dialog.DoModal());
+    EXPECT_TRUE(checked);
+    EXPECT_TRUE(owner.wnd.IsWindowEnabled());
+    EXPECT_TRUE(owner.wnd.GetWidget()->isEnabled());
+    EXPECT_EQ(owner.wnd.GetWidget(), CWindowSystem::ModalParentFor(owner.wnd.m_hWnd));
+}
+
+// A modal dialog opens centred on its owner; on a maximised owner, on the screen's work area,
+// wherever the window manager has got to with the owner's new place.
+TEST_F(DialogTest, AModalDialogOpensCentredOnItsOwner)
+{
+    for (bool maximized : {false, true}) {
+        OwnerWindow owner;
+        QRect expected = owner.wnd.GetWidget()->frameGeometry();
+        if (maximized) {
+            owner.wnd.ShowWindow(SW_SHOWMAXIMIZED);
+            expected = owner.wnd.GetWidget()->screen()->availableGeometry();
+        }
+        CExchangeDialog dialog(&owner.wnd);
+        CRect shown;
+        ModalLoop::SetTestHook([&](CWnd* wnd) {
+            wnd->GetWindowRect(&shown);
+            wnd->SendMessage(WM_COMMAND, IDCANCEL, 0);
+        });
+        dialog.DoModal();
+        EXPECT_NEAR(expected.center().x(), shown.CenterPoint().x, 1) << maximized;
+        EXPECT_NEAR(expected.center().y(), shown.CenterPoint().y, 1) << maximized;
+    }
+}
+
+// The keys reach the dialog through its focused control, as the user types them.
+TEST_F(DialogTest, ReturnPressesTheDefaultButtonAndEscapeCancels)
+{
+    OwnerWindow owner;
+    const struct {
+        Qt::Key key;
+        INT_PTR result;
+    } cases[] = {{Qt::Key_Return, IDOK}, {Qt::Key_Escape, IDCANCEL}};
+    for (const auto& c : cases) {
+        CExchangeDialog dialog(&owner.wnd);
+        ModalLoop::SetTestHook([&](CWnd* wnd) {
+            HWND focus = ::GetFocus();
+            ASSERT_TRUE(focus != nullptr && ::IsChild(wnd->m_hWnd, focus));
+            QTest::keyClick(focus->widget.data(), c.key);
+        });
+        EXPECT_EQ(c.result, dialog.DoModal()) << c.key;
+        EXPECT_TRUE(owner.wnd.IsWindowEnabled());
+    }
+}
+
+// Tab moves the focus on through the controls that take it.
+TEST_F(DialogTest, TabMovesTheFocusToTheNextControl)
+{
+    OwnerWindow owner;
+    CExchangeDialog dialog(&owner.wnd);
+    HWND before = nullptr, after = nullptr, expected = nullptr;
+    ModalLoop::SetTestHook([&](CWnd* wnd) {
+        before = ::GetFocus();
+        expected = ::GetDlgItem(wnd->m_hWnd, IDC_DDX_DOUBLE);
+        QTest::keyClick(before->widget.data(), Qt::Key_Tab);
+        after = ::GetFocus();
+        wnd->SendMessage(WM_COMMAND, IDCANCEL, 0);
+    });
+    dialog.DoModal();
+    EXPECT_NE(before, after);
+    EXPECT_EQ(expected, after);
+}
+
+// A drop-down list is as tall as its field: the template's height is the dropped list's, so
+// the box covers nothing below it; placing it again keeps the field's height.
+TEST_F(DialogTest, DropDownListComboBoxShowsOneLine)
+{
+    CExchangeDialog dialog;
+    ModalLoop::SetTestHook([&](CWnd* wnd) {
+        CWnd* combo = wnd->GetDlgItem(IDC_DDX_COMBO);
+        CWnd* list = wnd->GetDlgItem(IDC_DDX_LIST);
+        CRect comboRect, listRect;
+        combo->GetWindowRect(&comboRect);
+        list->GetWindowRect(&listRect);
+        EXPECT_LE(comboRect.bottom, listRect.top);
+        EXPECT_GE(comboRect.Height(), 12);
+        EXPECT_EQ(comboRect.Height(), combo->GetWidget()->height());
+        int fieldHeight = comboRect.Height();
+        combo->SetWindowPos(nullptr, 0, 0, comboRect.Width(), 300, SWP_NOMOVE | SWP_NOZORDER);
+        combo->GetWindowRect(&comboRect);
+        EXPECT_EQ(fieldHeight, comboRect.Height());
+        wnd->SendMessage(WM_COMMAND, IDCANCEL, 0);
+    });
+    dialog.DoModal();
 }
 
 TEST_F(DialogTest, MissingTemplateFailsWithoutAWindow)

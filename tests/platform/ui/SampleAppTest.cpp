@@ -12,6 +12,7 @@
 #include "platform/res/MenuFlags.h"
 #include "platform/res/VirtualKeys.h"
 #include "platform/ui/ClientDC.h"
+#include "platform/ui/Dialog.h"
 #include "platform/ui/CursorHandle.h"
 #include "platform/ui/DropFiles.h"
 #include "platform/ui/FilePrompt.h"
@@ -25,6 +26,7 @@
 #include "sample/SampleMainFrame.h"
 #include "sample/SampleResource.h"
 #include "sample/SampleView.h"
+#include "../../data/ui/DialogsResource.h"
 
 namespace {
 
@@ -239,6 +241,95 @@ TEST_F(SampleAppTest, SeveralDocumentsActivateAndTile)
     first->GetWindowRect(&a);
     second->GetWindowRect(&b);
     EXPECT_FALSE(CRect().IntersectRect(&a, &b));   // tiled windows do not overlap
+}
+
+// Cascade leaves every document window large, each a step below and right of the one before,
+// the active one on top and fully shown.
+TEST_F(SampleAppTest, CascadeKeepsTheWindowsLargeAndStepped)
+{
+    CMDIChildWnd* first = ActiveChild();
+    Command(ID_FILE_NEW);
+    Flush();
+    CMDIChildWnd* second = ActiveChild();
+    first->MDIMaximize();
+    main->MDIActivate(second);
+    Command(ID_WINDOW_CASCADE);
+    CRect area, a, b;
+    CWnd::FromHandle(main->m_hWndMDIClient)->GetClientRect(&area);
+    first->GetWindowRect(&a);
+    second->GetWindowRect(&b);
+    EXPECT_FALSE(first->IsZoomed());
+    EXPECT_FALSE(second->IsZoomed());
+    for (const CRect& r : {a, b}) {
+        EXPECT_GT(r.Width(), area.Width() / 2);
+        EXPECT_GT(r.Height(), area.Height() / 2);
+    }
+    EXPECT_EQ(a.Size(), b.Size());
+    EXPECT_GT(b.left, a.left);
+    EXPECT_GT(b.top, a.top);
+    EXPECT_EQ(second, ActiveChild());
+}
+
+// Closing the maximised document hands the maximised state to the one active before it; with
+// no document left, the next one opens maximised too.
+TEST_F(SampleAppTest, MaximisedStatePassesOnWhenDocumentsClose)
+{
+    CMDIChildWnd* first = ActiveChild();
+    Command(ID_FILE_NEW);
+    Flush();
+    Command(ID_FILE_NEW);
+    Flush();
+    CMDIChildWnd* third = ActiveChild();
+    main->MDIActivate(first);
+    main->MDIActivate(third);
+    third->MDIMaximize();
+    ASSERT_TRUE(third->IsZoomed());
+
+    Command(ID_FILE_CLOSE);
+    Flush();
+    ASSERT_EQ(first, ActiveChild());
+    BOOL maximized = FALSE;
+    main->MDIGetActive(&maximized);
+    EXPECT_TRUE(maximized);
+    CRect area, shown;
+    CWnd::FromHandle(main->m_hWndMDIClient)->GetClientRect(&area);
+    first->GetActiveView()->GetClientRect(&shown);
+    EXPECT_GT(shown.Width(), area.Width() * 3 / 4);   // the view fills the area
+
+    while (ActiveChild() != nullptr) {
+        ActiveDoc()->SetModifiedFlag(FALSE);
+        Command(ID_FILE_CLOSE);
+        Flush();
+    }
+    Command(ID_FILE_NEW);
+    Flush();
+    ASSERT_NE(nullptr, ActiveChild());
+    EXPECT_TRUE(ActiveChild()->IsZoomed());
+}
+
+// A modal dialog coming and going leaves the document window that was active active.
+TEST_F(SampleAppTest, ActivationReturnsToTheActiveDocumentAfterADialog)
+{
+    CMDIChildWnd* first = ActiveChild();
+    Command(ID_FILE_NEW);
+    Flush();
+    Command(ID_FILE_NEW);
+    Flush();
+    CMDIChildWnd* second = nullptr;
+    main->MDIActivate(first);
+    ASSERT_EQ(first, ActiveChild());
+    ModalLoop::SetTestHook([&](CWnd* wnd) {
+        Flush();
+        second = ActiveChild();
+        wnd->SendMessage(WM_COMMAND, IDCANCEL, 0);
+    });
+    CDialog dialog(IDD_DDX_TEST, main);
+    EXPECT_EQ(IDCANCEL, dialog.DoModal());
+    ModalLoop::SetTestHook({});
+    Flush();
+    EXPECT_EQ(first, second);   // not even while the dialog was up did another one take over
+    EXPECT_EQ(first, ActiveChild());
+    EXPECT_TRUE(main->IsWindowEnabled());
 }
 
 TEST_F(SampleAppTest, TheWindowMenuListsTheDocumentWindows)
