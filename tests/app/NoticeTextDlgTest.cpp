@@ -37,6 +37,8 @@ struct ShownNotice {
 void Look(CWnd& panel, int* ink, bool* white)
 {
     panel.UpdateWindow();
+    if (!panel.GetWidget()->isVisible())
+        return;   // nothing of it is on the screen
     const QImage shown = panel.GetWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     *ink = 0;
     for (int y = 0; y < shown.height(); ++y)

@@ -358,7 +358,7 @@ TEST(ResourceScriptTest, StringsForStartUpUnitsListsAndUndoNames)
         {261, "Table edit delete "},
         {304, "Create bezier"},
         {310, "Create link"},
-        {57643, "Undo the last action"},
+        {57643, "Undo the last action\nUndo"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);

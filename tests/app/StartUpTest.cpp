@@ -145,7 +145,7 @@ TEST_F(StartUpTest, MessageBoxesCarryTheProgramsName)
         return IDOK;
     });
     AfxMessageBox("A message", MB_OK);
-    AfxMessageBox(AFX_IDP_FAILED_TO_OPEN_DOC, MB_ICONEXCLAMATION);
+    AfxMessageBox(IDR_MAINFRAME, MB_ICONEXCLAMATION);
     EXPECT_EQ(captions, (std::vector<std::string>{"Quillomark", "Quillomark"}));
 }
 
@@ -174,6 +174,18 @@ TEST_F(StartUpTest, FileExitIsEnabledAndClosesTheProgram)
     pFrame->SendMessage(WM_COMMAND, ID_APP_EXIT, 0);
     EXPECT_FALSE(::IsWindow(hMain));
     EXPECT_EQ(m_app->m_pMainWnd, nullptr);
+}
+
+TEST_F(StartUpTest, HelpIndexSaysWhenThereIsNoHelpPage)
+{
+    StartWith({"quillomark"});
+    ASSERT_TRUE(m_app->InitInstance());
+    m_messages.clear();
+    // The tests' program folder has no help page.
+    MainFrame()->SendMessage(WM_COMMAND, ID_HELP_INDEX, 0);
+    ASSERT_EQ(m_messages.size(), 1u);
+    EXPECT_EQ(m_messages[0].find("The help page "), 0u) << m_messages[0];
+    EXPECT_NE(m_messages[0].find("help.htm is missing."), std::string::npos) << m_messages[0];
 }
 
 TEST_F(StartUpTest, ExitInstanceWritesTheOptions)

@@ -107,6 +107,9 @@ TEST_F(TipDlgTest, TheTipIsPaintedInThePanel)
     CTipDlg dlg(nullptr, Write("A tip long enough to be seen in the panel\r\n").c_str());
     ASSERT_TRUE(dlg.Create());
     dlg.ShowWindow(SW_SHOW);
+    // The panel shows with its dialog: it took over the control before the dialog was shown.
+    EXPECT_TRUE(dlg.m_tipPanel.IsWindowVisible());
+    EXPECT_TRUE(dlg.m_tipPanel.GetWidget()->isVisible());
     dlg.m_tipPanel.UpdateWindow();
     const QImage shown = dlg.m_tipPanel.GetWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(shown.isNull());
