@@ -459,10 +459,9 @@ void CMainFrame::OnEditUndo()
 
 void CMainFrame::OnUpdateEditUndo(CCmdUI* pCmdUI)
 {
-    // Without a view the item is left as it is: enabled.
+    // Without a document there is nothing to undo: the toolbar's button must not look usable.
     CTelvaView* pView = GetActiveTelvaView();
-    if (pView != nullptr && pView->GetDocument() != nullptr)
-        pCmdUI->Enable(pView->GetDocument()->m_undoArray.GetSize() > 0);
+    pCmdUI->Enable(pView != nullptr && pView->GetDocument() != nullptr && pView->GetDocument()->m_undoArray.GetSize() > 0);
 }
 
 void CMainFrame::OnEditRedo()
@@ -474,8 +473,7 @@ void CMainFrame::OnEditRedo()
 void CMainFrame::OnUpdateEditRedo(CCmdUI* pCmdUI)
 {
     CTelvaView* pView = GetActiveTelvaView();
-    if (pView != nullptr && pView->GetDocument() != nullptr)
-        pCmdUI->Enable(pView->GetDocument()->m_redoArray.GetSize() > 0);
+    pCmdUI->Enable(pView != nullptr && pView->GetDocument() != nullptr && pView->GetDocument()->m_redoArray.GetSize() > 0);
 }
 
 LRESULT CMainFrame::OnNotifyObjectsOpened(WPARAM, LPARAM)

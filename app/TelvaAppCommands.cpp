@@ -23,6 +23,8 @@
 
 namespace {
 
+const char kNoHelpPage[] = "The help page %1 is missing. Please reinstall the program.";
+const char kNoHelpOpener[] = "Cannot show the help page %1: the program xdg-open, which opens it, is not installed.";
 const char kNoTemplates[] = "The template files are not installed, please install the templates from the Quillomark CD\n";
 
 // A private folder for the template's copy, removed with the copy once it is open.
@@ -67,8 +69,14 @@ void CTelvaApp::OnHelp() { OnHelpIndex(); }
 
 void CTelvaApp::OnHelpIndex()
 {
-    // A missing page or desktop opener is not the program's error to report.
-    ::ShellExecute(nullptr, "open", GetProgramFilePath("\\Help\\help.htm"), nullptr, nullptr, SW_SHOWNORMAL);
+    const CString page = GetProgramFilePath("\\Help\\help.htm");
+    const INT_PTR result = reinterpret_cast<INT_PTR>(::ShellExecute(nullptr, "open", page, nullptr, nullptr, SW_SHOWNORMAL));
+    if (result > 32)
+        return;
+    // Otherwise the user would be left wondering why no help appears.
+    CString text = result == ERROR_FILE_NOT_FOUND ? kNoHelpPage : kNoHelpOpener;
+    text.Replace("%1", page);
+    AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
 }
 
 void CTelvaApp::OnFileOpen()

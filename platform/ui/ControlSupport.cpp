@@ -123,7 +123,7 @@ LRESULT NotifyParent(HWND control, UINT code, NMHDR* header)
     return ::SendMessage(control->parent, WM_NOTIFY, control->id, reinterpret_cast<LPARAM>(header));
 }
 
-QString ButtonText(const CString& text) { return AnsiToQString(text); }
+QString ButtonText(const CString& text) { return MnemonicTextToQt(text); }
 
 QString TextWithoutMnemonic(const CString& text)
 {

@@ -38,6 +38,16 @@ void ReportMailFailure()
     AfxMessageBox(AfxFrameworkString(AFX_IDP_FAILED_MAPI_SEND), MB_OK | MB_ICONEXCLAMATION, AFX_IDP_FAILED_MAPI_SEND);
 }
 
+// Without the desktop's mail program the user learns why nothing happens.
+void ReportMissingMailer()
+{
+    CString text = AfxFrameworkString(AFX_IDP_FAILED_MAPI_SEND);
+    text += "\nThe mail program ";
+    text += kMailProgram;
+    text += " is not installed.";
+    AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION, AFX_IDP_FAILED_MAPI_SEND);
+}
+
 // A folder that exists and that the program's paths (code page 1252) can name.
 bool IsUsableFolder(const char* folder)
 {
@@ -129,6 +139,10 @@ CString CDocument::PrepareMailAttachment(BOOL* pbCopy)
 
 void CDocument::OnFileSendMail()
 {
+    if (FindProgramOnPath(kMailProgram).empty()) {
+        ReportMissingMailer();
+        return;
+    }
     BOOL bCopy = FALSE;
     const CString attachment = PrepareMailAttachment(&bCopy);
     if (attachment.IsEmpty())
@@ -142,4 +156,5 @@ void CDocument::OnFileSendMail()
     ReportMailFailure();
 }
 
-void CDocument::OnUpdateFileSendMail(CCmdUI* pCmdUI) { pCmdUI->Enable(!FindProgramOnPath(kMailProgram).empty()); }
+// Enabled also without the mail program: the command then says what is missing.
+void CDocument::OnUpdateFileSendMail(CCmdUI* pCmdUI) { pCmdUI->Enable(TRUE); }

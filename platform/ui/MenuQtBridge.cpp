@@ -353,8 +353,7 @@ UINT MenuQtBridge::CommandId(const QAction* action)
 
 QString MenuQtBridge::ItemText(const CString& text, bool inMenuBar)
 {
-    // Windows and Qt read '&' the same way: the next character is the mnemonic, "&&" is '&'.
-    QString shown = AnsiToQString(text);
+    QString shown = MnemonicTextToQt(text);
     if (inMenuBar) {
         int tab = static_cast<int>(shown.indexOf(QLatin1Char('\t')));
         if (tab >= 0)

@@ -7,10 +7,10 @@
 #include <QLocale>
 #include <QMarginsF>
 #include <QPageLayout>
-#include <QPageSetupDialog>
 #include <QPrinter>
 
 #include "platform/res/DialogIds.h"
+#include "platform/ui/PaperSetupDialog.h"
 #include "platform/ui/PrintDialog.h"
 #include "platform/ui/PrinterSettings.h"
 #include "platform/ui/QtText.h"
@@ -156,14 +156,7 @@ INT_PTR CPageSetupDialog::DoModal()
 
 void CPageSetupDialog::LoadPrinter(QPrinter& printer) const
 {
-    CString device = GetDeviceName();
-    if (IsPdfPrinter(device) || device.IsEmpty())
-        printer.setOutputFormat(QPrinter::PdfFormat);
-    else
-        printer.setPrinterName(AnsiToQString(device));
-    DEVMODE devMode;
-    if (ReadDevModeBlock(m_psd.hDevMode, &devMode))
-        ApplyDevMode(devMode, printer);
+    SelectPrinter(printer, GetDeviceName(), m_psd.hDevMode);
     const RECT& margin = m_psd.rtMargin;
     printer.setFullPage(false);
     printer.setPageMargins(QMarginsF(ToMillimetres(margin.left), ToMillimetres(margin.top),
@@ -187,7 +180,11 @@ INT_PTR CPageSetupDialog::RunQtDialog()
 {
     QPrinter printer(QPrinter::HighResolution);
     LoadPrinter(printer);
-    QPageSetupDialog dialog(&printer, DialogParentWidget());
+    PaperSetupDialog::Options options;
+    options.editMargins = true;
+    options.metric = (m_psd.Flags & PSD_INHUNDREDTHSOFMILLIMETERS) != 0;
+    PaperSetupDialog dialog(printer, options, DialogParentWidget());
+    dialog.setWindowTitle("Page Setup");
     if (dialog.exec() != QDialog::Accepted)
         return IDCANCEL;
     StorePrinter(printer);

@@ -1,5 +1,11 @@
 // The update region, WM_PAINT and scrolling of a window's backing store.
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QPainter>
+#include <QWidget>
+#include <QWindow>
+
+#include <vector>
 
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/Gdi.h"
@@ -11,6 +17,8 @@
 namespace {
 
 bool Live(HWND hWnd) { return CWindowSystem::IsLive(hWnd); }
+
+const char kExposeAwaited[] = "quillomarkExposeAwaited";
 
 QRect ClientArea(HWND hWnd) { return QRect(QPoint(0, 0), CWindowSystem::ClientSize(hWnd)); }
 
@@ -62,6 +70,43 @@ void MoveChildren(HWND hWnd, int dx, int dy)
     }
 }
 
+// What UpdateWindow paints: the window, then its visible children.
+void PaintWithChildren(HWND hWnd)
+{
+    CWindowSystem::PaintNow(hWnd);
+    if (!Live(hWnd))
+        return;
+    std::vector<HWND> children = hWnd->children;
+    for (HWND child : children)
+        if (Live(child) && IsWindowVisible(child))
+            PaintWithChildren(child);
+}
+
+// The longest a window just shown waits for the display to map it.
+const int kExposeWaitMs = 1000;
+
+// UpdateWindow leaves the pixels on the screen, as it does on Windows, also while the program
+// is busy and runs no event loop (the start-up window): a top-level window that was just shown
+// waits once for the display to map it, then its backing store goes out at once.
+void PutOnScreenNow(HWND hWnd)
+{
+    QWidget* top = hWnd->outer != nullptr ? hWnd->outer->window() : nullptr;
+    if (top == nullptr || !top->isVisible() || top->isMinimized())
+        return;
+    QWindow* window = top->windowHandle();
+    if (window != nullptr && !window->isExposed() && !top->property(kExposeAwaited).toBool()) {
+        top->setProperty(kExposeAwaited, true);
+        QElapsedTimer waited;
+        waited.start();
+        while (!window->isExposed() && waited.elapsed() < kExposeWaitMs)
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+        if (!Live(hWnd))
+            return;
+    }
+    if (window != nullptr && window->isExposed())
+        top->repaint();
+}
+
 }  // namespace
 
 BOOL InvalidateRect(HWND hWnd, LPCRECT rect, BOOL erase)
@@ -104,8 +149,11 @@ BOOL UpdateWindow(HWND hWnd)
 {
     if (!Live(hWnd))
         return FALSE;
-    if (IsWindowVisible(hWnd))
-        CWindowSystem::PaintNow(hWnd);
+    if (!IsWindowVisible(hWnd))
+        return TRUE;
+    PaintWithChildren(hWnd);
+    if (Live(hWnd) && hWnd->parent == nullptr)
+        PutOnScreenNow(hWnd);
     return TRUE;
 }
 

@@ -2,12 +2,12 @@
 
 #include <cstring>
 
-#include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 
 #include "platform/gdi/Gdi.h"
 #include "platform/res/DialogIds.h"
+#include "platform/ui/PaperSetupDialog.h"
 #include "platform/ui/PrintJobs.h"
 #include "platform/ui/PrinterSettings.h"
 #include "platform/ui/QtText.h"
@@ -111,14 +111,7 @@ INT_PTR CPrintDialog::DoModal()
 
 void CPrintDialog::LoadPrinter(QPrinter& printer) const
 {
-    CString device = GetDeviceName();
-    if (IsPdfPrinter(device) || device.IsEmpty())
-        printer.setOutputFormat(QPrinter::PdfFormat);
-    else
-        printer.setPrinterName(AnsiToQString(device));
-    DEVMODE devMode;
-    if (ReadDevModeBlock(m_pd.hDevMode, &devMode))
-        ApplyDevMode(devMode, printer);
+    SelectPrinter(printer, GetDeviceName(), m_pd.hDevMode);
     printer.setFromTo(m_pd.nFromPage, m_pd.nToPage == 0xFFFF ? 0 : m_pd.nToPage);
 }
 
@@ -151,7 +144,10 @@ INT_PTR CPrintDialog::RunQtDialog()
     QPrinter printer(QPrinter::HighResolution);
     LoadPrinter(printer);
     if ((m_pd.Flags & PD_PRINTSETUP) != 0) {
-        QPageSetupDialog setup(&printer, DialogParentWidget());
+        PaperSetupDialog::Options options;
+        options.choosePrinter = true;
+        PaperSetupDialog setup(printer, options, DialogParentWidget());
+        setup.setWindowTitle("Print Setup");
         if (setup.exec() != QDialog::Accepted)
             return IDCANCEL;
         StorePrinter(printer);

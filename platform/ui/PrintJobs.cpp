@@ -156,6 +156,9 @@ int StartDoc(HDC dc, const DOCINFO* docInfo)
         device->painter.reset();
         return SP_ERROR;
     }
+    // A page goes out as the pixels the program drew: a PDF file would otherwise hold it as a
+    // JPEG, with blurred edges and off-white paper.
+    device->painter->setRenderHint(QPainter::LosslessImageRendering);
     device->jobFile = file;
     device->inDoc = true;
     return 1;

@@ -212,3 +212,14 @@ void ReadDevModeFrom(const QPrinter& printer, DEVMODE& devMode)
     }
     devMode.dmCopies = static_cast<short>(std::max(1, printer.copyCount()));
 }
+
+void SelectPrinter(QPrinter& printer, const CString& device, HGLOBAL devModeBlock)
+{
+    if (IsPdfPrinter(device) || device.IsEmpty())
+        printer.setOutputFormat(QPrinter::PdfFormat);
+    else
+        printer.setPrinterName(AnsiToQString(device));
+    DEVMODE devMode;
+    if (ReadDevModeBlock(devModeBlock, &devMode))
+        ApplyDevMode(devMode, printer);
+}

@@ -30,6 +30,10 @@ CString ReadDevNamesField(HGLOBAL block, int which);
 // Applies the settings to the printer: page size and orientation (custom sizes in tenths of a
 // millimetre are taken exactly), no margins, duplex, copies and resolution.
 void ApplyDevMode(const DEVMODE& devMode, QPrinter& printer);
+// Points the printer at the device (the PDF printer for an empty name or the PDF printer's)
+// and applies the settings of the DEVMODE block, when it holds one: what every dialog does
+// before it shows the printer.
+void SelectPrinter(QPrinter& printer, const CString& device, HGLOBAL devModeBlock);
 // The other way, after the user changed them in Qt's dialogs.
 void ReadDevModeFrom(const QPrinter& printer, DEVMODE& devMode);
 // The resolution the settings ask for in dots per inch (one for both axes, as Qt prints).

@@ -30,3 +30,24 @@ CString QStringToAnsi(const QString& text)
     }
     return result;
 }
+
+QString MnemonicTextToQt(const CString& text)
+{
+    const QString shown = AnsiToQString(text);
+    QString result;
+    result.reserve(shown.size());
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        if (shown[i] != QLatin1Char('&')) {
+            result += shown[i];
+            continue;
+        }
+        const QChar next = i + 1 < shown.size() ? shown[i + 1] : QChar();
+        if (next == QLatin1Char('&')) {
+            result += QLatin1String("&&");
+            ++i;
+        } else if (!next.isNull() && !next.isSpace()) {
+            result += QLatin1Char('&');
+        }
+    }
+    return result;
+}

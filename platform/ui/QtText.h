@@ -9,3 +9,8 @@ QString AnsiToQString(const char* text, int length = -1);
 QString AnsiToQString(const CString& text);
 // Characters code page 1252 has no byte for become '?'.
 CString QStringToAnsi(const QString& text);
+
+// A menu item's or button's text, read with Windows' prefix rules, as Qt reads it: "&x" marks
+// x as the mnemonic and "&&" is a literal '&' in both; an '&' before a blank or at the end
+// marks nothing visible, so Qt is not given it (Qt would underline the blank).
+QString MnemonicTextToQt(const CString& text);

@@ -24,6 +24,15 @@ COLORREF SystemColorFor(COLORREF color)
     }
 }
 
+// A disabled picture is embossed from its dark pixels, those darker than the button face:
+// white and the light colours of a picture (a page, a highlight) stay face-coloured, as they
+// do on Windows, rather than turning the whole picture into one grey block.
+bool IsDark(COLORREF color)
+{
+    const int luma = (299 * GetRValue(color) + 587 * GetGValue(color) + 114 * GetBValue(color)) / 1000;
+    return luma < 192;
+}
+
 void DeleteBitmap(HBITMAP& bitmap)
 {
     if (bitmap != nullptr)
@@ -49,7 +58,7 @@ BOOL CToolImageStrip::SetBitmap(HBITMAP bitmap)
     m_pixels.reserve(colors.size());
     m_kinds.reserve(colors.size());
     for (COLORREF color : colors) {
-        m_kinds.push_back(color == RGB(192, 192, 192) ? background : color == kWhite ? highlight : ink);
+        m_kinds.push_back(color == RGB(192, 192, 192) ? background : IsDark(color) ? ink : light);
         m_pixels.push_back(SystemColorFor(color));
     }
     return TRUE;

@@ -28,8 +28,9 @@ public:
 
 private:
     // Each pixel's part in the picture, decided from its colour before the system colours are
-    // put in: light grey is the button face showing through, white a highlight.
-    enum Kind : unsigned char { background, highlight, ink };
+    // put in: light grey is the button face showing through; of the rest, the dark pixels are
+    // the ink that a disabled button shows embossed and the light ones drop out there.
+    enum Kind : unsigned char { background, light, ink };
 
     std::vector<COLORREF> m_pixels;   // rows top first, in the system colours
     std::vector<Kind> m_kinds;

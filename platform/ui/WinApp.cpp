@@ -33,6 +33,7 @@
 IMPLEMENT_DYNAMIC(CWinApp, CCmdTarget)
 
 BEGIN_MESSAGE_MAP(CWinApp, CCmdTarget)
+    ON_COMMAND(ID_APP_EXIT, OnAppExit)
     ON_COMMAND_EX_RANGE(ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE16, OnOpenRecentFile)
     ON_UPDATE_COMMAND_UI(ID_FILE_MRU_FILE1, OnUpdateRecentFileMenu)
 END_MESSAGE_MAP()
@@ -320,6 +321,16 @@ void CWinApp::SetCommandLine(int argc, char** argv)
         exeName = QStringToAnsi(QFileInfo(QString::fromLocal8Bit(argv[0])).completeBaseName());
         m_pszExeName = exeName;
     }
+    // Message boxes and titles need a name: the program's title string, else the executable's.
+    if (m_pszAppName == nullptr) {
+        static CString appName;
+        if (!appName.LoadString(AFX_IDS_APP_TITLE) && m_pszExeName != nullptr)
+            appName = m_pszExeName;
+        if (!appName.IsEmpty()) {
+            m_pszAppName = appName;
+            SetMessageBoxDefaults(MainWindowHandle, m_pszAppName);
+        }
+    }
 }
 
 void CWinApp::ParseCommandLine(CCommandLineInfo& rCmdInfo) { ::ParseCommandLine(rCmdInfo, m_argc, m_argv); }
@@ -505,9 +516,9 @@ int AfxWinMain(int argc, char** argv)
     CWinApp* app = AfxGetApp();
     if (app == nullptr)
         return -1;
+    app->SetCommandLine(argc, argv);
     if (app->m_pszAppName != nullptr)
         QApplication::setApplicationName(AnsiToQString(app->m_pszAppName));
-    app->SetCommandLine(argc, argv);
     if (!app->InitInstance()) {
         if (app->m_pMainWnd != nullptr)
             app->m_pMainWnd->DestroyWindow();

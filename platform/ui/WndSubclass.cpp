@@ -19,8 +19,11 @@ void UsePlainWidget(HWND hWnd)
         return;
     auto* widget = new WindowWidget(hWnd, old->parentWidget(), Qt::Widget);
     widget->setGeometry(old->geometry());
-    widget->setVisible(old->isVisible());
-    widget->setEnabled(old->isEnabled());
+    // The control's own state, not its dialog's: a dialog subclasses its controls before it
+    // is shown (or while its owner is disabled), and the new widget must show with it.
+    QWidget* parent = old->parentWidget();
+    widget->setVisible(!old->isHidden());
+    widget->setEnabled(parent != nullptr ? old->isEnabledTo(parent) : old->isEnabled());
     widget->stackUnder(old);
     old->setProperty("quillomarkHwnd", QVariant());
     old->hide();

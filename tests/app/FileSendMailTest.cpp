@@ -11,6 +11,7 @@
 
 #include "model/Page.h"
 #include "platform/res/FrameworkIds.h"
+#include "platform/ui/CmdUI.h"
 #include "platform/ui/Document.h"
 #include "tests/app/StartedProgram.h"
 
@@ -164,11 +165,26 @@ TEST_F(FileSendMailTest, MailProgramThatDoesNotStartIsReportedAndLeavesNoCopy)
     EXPECT_TRUE(Document()->IsModified());
 }
 
-TEST_F(FileSendMailTest, CommandIsDisabledWithoutXdgEmail)
+TEST_F(FileSendMailTest, WithoutXdgEmailTheCommandSaysSoAndSendsNothing)
 {
     setenv("PATH", (m_folder + "/nothing-here").c_str(), 1);
     Document()->SetModifiedFlag();
+    // Still enabled: the command is where the user learns what is missing.
+    struct EnableProbe : CCmdUI {
+        BOOL enabled = FALSE;
+        void Enable(BOOL bOn) override
+        {
+            enabled = bOn;
+            m_bEnableChanged = TRUE;
+        }
+    } state;
+    state.m_nID = ID_FILE_SEND_MAIL;
+    state.DoUpdate(Document(), TRUE);
+    EXPECT_TRUE(state.enabled);
     Command(ID_FILE_SEND_MAIL);
     EXPECT_TRUE(m_launches.empty());
     EXPECT_TRUE(MailFolders().empty());
+    EXPECT_EQ(std::vector<std::string>{"Unable to send the document.\nThe mail program xdg-email is not installed."},
+              m_messages);
+    EXPECT_TRUE(Document()->IsModified());
 }

@@ -234,10 +234,10 @@ TEST_F(MainFrameTest, RightClickOnTheCaptionShowsTheToolbarMenu)
     EXPECT_TRUE(main->m_nodeEditBar.IsVisible());
 }
 
-TEST_F(MainFrameTest, UndoWithoutADocumentStaysEnabledAndDoesNothing)
+TEST_F(MainFrameTest, UndoWithoutADocumentIsDisabledAndDoesNothing)
 {
-    EXPECT_TRUE(UpdateEnables(ID_EDIT_UNDO));
-    EXPECT_TRUE(UpdateEnables(ID_EDIT_REDO));
+    EXPECT_FALSE(UpdateEnables(ID_EDIT_UNDO));
+    EXPECT_FALSE(UpdateEnables(ID_EDIT_REDO));
     Command(ID_EDIT_UNDO);
     Command(ID_EDIT_REDO);
     EXPECT_EQ(nullptr, main->GetActiveTelvaView());

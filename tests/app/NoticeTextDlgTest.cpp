@@ -1,5 +1,7 @@
 // About > Copy Right: the notice file shown in the notice dialog's text panel.
+#include <QImage>
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -27,7 +29,23 @@ struct ShownNotice {
     std::string caption;
     std::string panelText;
     bool panelInPlace = false;   // the panel took over the placeholder control
+    int panelInk = 0;            // dark pixels the panel shows
+    bool panelWhite = false;     // its paper is white
 };
+
+// What the panel shows on the screen: its dark pixels and whether its paper is white.
+void Look(CWnd& panel, int* ink, bool* white)
+{
+    panel.UpdateWindow();
+    if (!panel.GetWidget()->isVisible())
+        return;   // nothing of it is on the screen
+    const QImage shown = panel.GetWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    *ink = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            *ink += qGray(shown.pixel(x, y)) < 96;
+    *white = !shown.isNull() && shown.pixel(shown.width() / 2, shown.height() - 3) == qRgb(255, 255, 255);
+}
 
 void Record(CNoticeTextDlg* dlg, ShownNotice& notice)
 {
@@ -38,6 +56,8 @@ void Record(CNoticeTextDlg* dlg, ShownNotice& notice)
     dlg->m_textPanel.GetWindowText(text);
     notice.panelText = text.GetString();
     notice.panelInPlace = dlg->m_textPanel.m_hWnd != nullptr && dlg->GetDlgItem(IDC_NOTICE_TEXT) == &dlg->m_textPanel;
+    if (notice.panelInPlace)
+        Look(dlg->m_textPanel, &notice.panelInk, &notice.panelWhite);
     dlg->SendMessage(WM_COMMAND, IDOK, 0);
 }
 
@@ -82,6 +102,8 @@ TEST_F(NoticeTextDlgTest, ShowsTheWholeFileInThePanel)
     EXPECT_TRUE(notice.panelInPlace);
     EXPECT_EQ("Quillomark\nCopyright line\n" + splitEnd + "\n" + longLine + "\nlast line without an end",
               notice.panelText);
+    EXPECT_GT(notice.panelInk, 100);   // the text is painted, on white paper
+    EXPECT_TRUE(notice.panelWhite);
 }
 
 TEST_F(NoticeTextDlgTest, MissingOrEmptyFileGivesAnEmptyPanel)
@@ -90,6 +112,8 @@ TEST_F(NoticeTextDlgTest, MissingOrEmptyFileGivesAnEmptyPanel)
     EXPECT_EQ(1, empty.shown);
     EXPECT_TRUE(empty.panelInPlace);
     EXPECT_EQ("", empty.panelText);
+    EXPECT_EQ(0, empty.panelInk);
+    EXPECT_TRUE(empty.panelWhite);
     // Without the file the dialog still comes up, with its empty placeholder.
     const ShownNotice missing = Show(m_dir.filePath("absent.txt").toStdString());
     EXPECT_EQ(1, missing.shown);

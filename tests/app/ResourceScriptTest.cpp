@@ -207,6 +207,7 @@ TEST(ResourceScriptTest, DocumentMenuReachesCommandsByTheirPaths)
         {{"&View", "&Page", "&GoTo Page..."}, 33343},
         {{"&View", "Paper &Color..."}, 32771},
         {{"&Arrange", "&Edit Node", "&Break Curve"}, 33159},
+        {{"&Arrange", "Rotate/&Mirror", "Free Rotate && Skew\tF3"}, ID_ROTATE_FREE_ROTATE_SKEW},
         {{"&Arrange", "&Nudge", "Nudge &Bottom"}, 33210},
         {{"&Arrange", "E&ffects", "C&ontour... "}, 33260},
         {{"&Text", "&Attribute", "&Vertical Alignment", "&Center Vertical"}, 33275},
@@ -246,6 +247,20 @@ UINT AcceleratorCommand(WORD key, BYTE modifiers)
             return accel.cmd;
     }
     return 0;
+}
+
+TEST(ResourceScriptTest, StandardButtonsHaveAStatusPromptAndATooltip)
+{
+    for (UINT id : Toolbars()[0].buttons) {
+        if (id == 0)
+            continue;
+        SCOPED_TRACE(id);
+        const std::string prompt = StringText(id);
+        const size_t newline = prompt.find('\n');
+        ASSERT_NE(newline, std::string::npos) << prompt;
+        EXPECT_GT(newline, 0u) << prompt;
+        EXPECT_LT(newline + 1, prompt.size()) << prompt;
+    }
 }
 
 TEST(ResourceScriptTest, ToolCommandsCarryTheirPromptsAndKeys)
@@ -343,7 +358,7 @@ TEST(ResourceScriptTest, StringsForStartUpUnitsListsAndUndoNames)
         {261, "Table edit delete "},
         {304, "Create bezier"},
         {310, "Create link"},
-        {57643, "Undo the last action"},
+        {57643, "Undo the last action\nUndo"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);

@@ -17,6 +17,8 @@
 #include "app/res/resource.h"
 #include "platform/res/FrameworkIds.h"
 #include "platform/res/MenuFlags.h"
+#include "platform/ui/CmdUI.h"
+#include "platform/ui/WindowApi.h"
 #include "platform/ui/MDIChildWnd.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MessageBox.h"
@@ -131,6 +133,59 @@ TEST_F(StartUpTest, ADamagedFileOnTheCommandLineFailsWithTheFrameworkMessage)
     EXPECT_EQ(m_messages.back(), "Failed to process shell command");
     EXPECT_GE(m_messages.size(), 2u);
     EXPECT_EQ(m_app->GetOpenDocumentCount(), 0);
+}
+
+TEST_F(StartUpTest, MessageBoxesCarryTheProgramsName)
+{
+    StartWith({"/somewhere/quillomark"});
+    EXPECT_STREQ(m_app->m_pszAppName, "Quillomark");
+    std::vector<std::string> captions;
+    SetMessageBoxAnswer([&captions](LPCSTR, LPCSTR caption, UINT) {
+        captions.emplace_back(caption);
+        return IDOK;
+    });
+    AfxMessageBox("A message", MB_OK);
+    AfxMessageBox(IDR_MAINFRAME, MB_ICONEXCLAMATION);
+    EXPECT_EQ(captions, (std::vector<std::string>{"Quillomark", "Quillomark"}));
+}
+
+// A probe for the update handlers: records what they enable.
+struct EnableProbe : CCmdUI {
+    BOOL enabled = FALSE;
+    void Enable(BOOL bOn) override
+    {
+        enabled = bOn;
+        m_bEnableChanged = TRUE;
+    }
+};
+
+TEST_F(StartUpTest, FileExitIsEnabledAndClosesTheProgram)
+{
+    StartWith({"quillomark"});
+    ASSERT_TRUE(m_app->InitInstance());
+    CMainFrame* pFrame = MainFrame();
+    ASSERT_NE(pFrame, nullptr);
+    EnableProbe probe;
+    probe.m_nID = ID_APP_EXIT;
+    probe.DoUpdate(pFrame, TRUE);
+    EXPECT_TRUE(probe.enabled);   // the frame routes it to the application's handler
+
+    const HWND hMain = pFrame->m_hWnd;
+    pFrame->SendMessage(WM_COMMAND, ID_APP_EXIT, 0);
+    EXPECT_FALSE(::IsWindow(hMain));
+    EXPECT_EQ(m_app->m_pMainWnd, nullptr);
+}
+
+TEST_F(StartUpTest, HelpIndexSaysWhenThereIsNoHelpPage)
+{
+    StartWith({"quillomark"});
+    ASSERT_TRUE(m_app->InitInstance());
+    m_messages.clear();
+    // The tests' program folder has no help page.
+    MainFrame()->SendMessage(WM_COMMAND, ID_HELP_INDEX, 0);
+    ASSERT_EQ(m_messages.size(), 1u);
+    EXPECT_EQ(m_messages[0].find("The help page "), 0u) << m_messages[0];
+    EXPECT_NE(m_messages[0].find("help.htm is missing."), std::string::npos) << m_messages[0];
 }
 
 TEST_F(StartUpTest, ExitInstanceWritesTheOptions)

@@ -1,4 +1,6 @@
+#include <QImage>
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -97,6 +99,26 @@ TEST_F(TipDlgTest, NextTipCyclesAndTheCheckBoxWritesTheSetting)
     EXPECT_FALSE(dlg.IsWindowVisible());
     EXPECT_EQ(m_app->m_showTipAtStartUp, 0);
     EXPECT_TRUE(m_messages.empty());
+    dlg.DestroyWindow();
+}
+
+TEST_F(TipDlgTest, TheTipIsPaintedInThePanel)
+{
+    CTipDlg dlg(nullptr, Write("A tip long enough to be seen in the panel\r\n").c_str());
+    ASSERT_TRUE(dlg.Create());
+    dlg.ShowWindow(SW_SHOW);
+    // The panel shows with its dialog: it took over the control before the dialog was shown.
+    EXPECT_TRUE(dlg.m_tipPanel.IsWindowVisible());
+    EXPECT_TRUE(dlg.m_tipPanel.GetWidget()->isVisible());
+    dlg.m_tipPanel.UpdateWindow();
+    const QImage shown = dlg.m_tipPanel.GetWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(shown.isNull());
+    int ink = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            ink += qGray(shown.pixel(x, y)) < 96;
+    EXPECT_GT(ink, 50);
+    EXPECT_EQ(qRgb(255, 255, 255), shown.pixel(shown.width() / 2, shown.height() - 3));
     dlg.DestroyWindow();
 }
 

@@ -233,5 +233,20 @@ TEST(MenuQtBridgeTest, ItemTextConversion)
     EXPECT_EQ(MenuQtBridge::ItemText(CString("&Save\tCtrl+S"), true), QString("&Save"));
     EXPECT_EQ(MenuQtBridge::ItemText(CString("Fish && Chips"), false), QString("Fish && Chips"));
     EXPECT_EQ(MenuQtBridge::ItemText(CString("\x80 5"), false), QString::fromUtf8("\u20ac 5"));
+    // Windows' prefix rules where they differ from Qt's: an '&' before a blank or at the end
+    // shows nothing, where Qt would underline the blank.
+    const struct {
+        const char* windows;
+        const char* qt;
+    } prefixes[] = {
+        {"Free Rotate && Skew\tF3", "Free Rotate && Skew\tF3"},
+        {"Free Rotate & Skew", "Free Rotate  Skew"},
+        {"Tab&\tF4", "Tab\tF4"},
+        {"End&", "End"},
+        {"&&&File", "&&&File"},
+        {"&", ""},
+    };
+    for (const auto& c : prefixes)
+        EXPECT_EQ(MenuQtBridge::ItemText(CString(c.windows), false), QString(c.qt)) << c.windows;
     EXPECT_EQ(MenuQtBridge::CommandId(nullptr), 0u);
 }

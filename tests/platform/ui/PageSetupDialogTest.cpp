@@ -125,3 +125,89 @@ TEST_F(PageSetupTest, CancelChangesNothing)
 }
 
 }  // namespace
+
+// The Qt dialog behind Page Setup and Print Setup, driven through its controls.
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QPrinter>
+#include <QRadioButton>
+
+#include "platform/ui/PaperSetupDialog.h"
+
+namespace {
+
+template <class Control>
+Control* Find(PaperSetupDialog& dialog, const char* name)
+{
+    return dialog.findChild<Control*>(name);
+}
+
+// Qt's own page setup dialog complains about the PDF printer; this one must not.
+class WarningRecorder {
+public:
+    WarningRecorder() { m_previous = qInstallMessageHandler(&WarningRecorder::Record); }
+    ~WarningRecorder() { qInstallMessageHandler(m_previous); }
+    static QStringList& Warnings()
+    {
+        static QStringList warnings;
+        return warnings;
+    }
+
+private:
+    static void Record(QtMsgType, const QMessageLogContext&, const QString& message) { Warnings() << message; }
+    QtMessageHandler m_previous = nullptr;
+};
+
+}  // namespace
+
+TEST(PaperSetupDialogTest, PageSetupShowsAndReturnsPaperOrientationAndMargins)
+{
+    WarningRecorder recorder;
+    WarningRecorder::Warnings().clear();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::Letter));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setPageMargins(QMarginsF(10, 20, 30, 40), QPageLayout::Millimeter);
+    PaperSetupDialog::Options options;
+    options.editMargins = true;
+    PaperSetupDialog dialog(printer, options, nullptr);
+    EXPECT_EQ(nullptr, Find<QComboBox>(dialog, "printer"));
+    auto* paper = Find<QComboBox>(dialog, "paper");
+    ASSERT_NE(nullptr, paper);
+    EXPECT_EQ(QPageSize(QPageSize::Letter).name(), paper->currentText());
+    EXPECT_TRUE(Find<QRadioButton>(dialog, "portrait")->isChecked());
+    EXPECT_DOUBLE_EQ(20, Find<QDoubleSpinBox>(dialog, "top")->value());
+
+    paper->setCurrentText(QPageSize(QPageSize::A5).name());
+    Find<QRadioButton>(dialog, "landscape")->setChecked(true);
+    Find<QDoubleSpinBox>(dialog, "left")->setValue(15);
+    dialog.accept();
+    EXPECT_EQ(QDialog::Accepted, dialog.result());
+    const QPageLayout layout = printer.pageLayout();
+    EXPECT_EQ(QPageSize::A5, layout.pageSize().id());
+    EXPECT_EQ(QPageLayout::Landscape, layout.orientation());
+    EXPECT_NEAR(15, layout.margins(QPageLayout::Millimeter).left(), 0.01);
+    EXPECT_NEAR(40, layout.margins(QPageLayout::Millimeter).bottom(), 0.01);
+    EXPECT_TRUE(WarningRecorder::Warnings().isEmpty()) << WarningRecorder::Warnings().join('\n').toStdString();
+}
+
+TEST(PaperSetupDialogTest, PrintSetupOffersThePrintersAndKeepsACustomSize)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QPageSize custom(QSizeF(100, 150), QPageSize::Millimeter, "Card");
+    printer.setPageSize(custom);
+    PaperSetupDialog::Options options;
+    options.choosePrinter = true;
+    PaperSetupDialog dialog(printer, options, nullptr);
+    auto* printers = Find<QComboBox>(dialog, "printer");
+    ASSERT_NE(nullptr, printers);
+    EXPECT_EQ(QString(PdfPrinterName()), printers->currentText());
+    EXPECT_EQ(QString(PdfPrinterName()), printers->itemText(printers->count() - 1));
+    EXPECT_EQ(nullptr, Find<QDoubleSpinBox>(dialog, "left"));
+    // The program's own size stays chosen, and accepting keeps it.
+    dialog.accept();
+    EXPECT_TRUE(printer.pageLayout().pageSize().isEquivalentTo(custom));
+    EXPECT_EQ(QPrinter::PdfFormat, printer.outputFormat());
+}

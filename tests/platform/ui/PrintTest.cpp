@@ -235,6 +235,68 @@ TEST(PrintJobsTest, PrinterDCReportsThePaperAndRefusesOutOfOrderCalls)
     EXPECT_FALSE(IsPrinterDC(dc));
 }
 
+// The images pdfimages finds in the file, as it extracts them, and its listing.
+std::vector<QImage> PdfImages(const std::string& pdf, const QString& prefix, QString* listing)
+{
+    QProcess list;
+    list.start("pdfimages", {"-list", QString::fromStdString(pdf)});
+    list.waitForFinished(30000);
+    *listing = QString::fromLocal8Bit(list.readAllStandardOutput());
+    QProcess extract;
+    extract.start("pdfimages", {"-png", QString::fromStdString(pdf), prefix});
+    extract.waitForFinished(30000);
+    std::vector<QImage> images;
+    for (int i = 0;; ++i) {
+        QImage image(prefix + QString("-%1.png").arg(i, 3, 10, QChar('0')));
+        if (image.isNull())
+            break;
+        images.push_back(image.convertToFormat(QImage::Format_RGB32));
+    }
+    return images;
+}
+
+TEST_F(PrintTest, PdfPagesHoldThePagePixelsLosslesslyAndBlankPagesStayWhite)
+{
+    DEVMODE devMode;
+    InitDevMode(devMode, PdfPrinterName());
+    devMode.dmPaperSize = DMPAPER_A4;
+    devMode.dmPrintQuality = 75;
+    HDC dc = CreateDC("winspool", PdfPrinterName(), nullptr, &devMode);
+    ASSERT_NE(nullptr, dc);
+    DOCINFO info = {};
+    info.cbSize = sizeof info;
+    info.lpszOutput = pdf.c_str();
+    ASSERT_GT(StartDoc(dc, &info), 0);
+
+    // Hard edges and colours a lossy encoding would not keep exactly.
+    ASSERT_GT(StartPage(dc), 0);
+    const COLORREF colours[] = {RGB(255, 0, 0), RGB(1, 2, 3), RGB(250, 251, 252), RGB(0, 128, 255)};
+    for (int i = 0; i < 40; ++i) {
+        HBRUSH brush = ::CreateSolidBrush(colours[i % 4]);
+        RECT cell = {i * 7, i * 5, i * 7 + 3 + i % 5, i * 5 + 2 + i % 3};
+        ::FillRect(dc, &cell, brush);
+        ::DeleteObject(brush);
+    }
+    const QImage* page = PrinterPageImage(dc);
+    ASSERT_NE(nullptr, page);
+    const QImage drawn = page->convertToFormat(QImage::Format_RGB32);
+    ASSERT_GT(EndPage(dc), 0);
+    ASSERT_GT(StartPage(dc), 0);   // nothing drawn
+    ASSERT_GT(EndPage(dc), 0);
+    ASSERT_GT(EndDoc(dc), 0);
+    DeleteDC(dc);
+
+    QString listing;
+    std::vector<QImage> images = PdfImages(pdf, folder.filePath("image"), &listing);
+    EXPECT_FALSE(listing.contains("jpeg")) << listing.toStdString();
+    ASSERT_EQ(2u, images.size()) << listing.toStdString();
+    EXPECT_EQ(drawn.size(), images[0].size());
+    EXPECT_TRUE(images[0] == drawn);
+    QImage white(images[1].size(), QImage::Format_RGB32);
+    white.fill(qRgb(255, 255, 255));
+    EXPECT_TRUE(images[1] == white);
+}
+
 TEST_F(PrintTest, PreviewShowsPagesAndEndsThePrinting)
 {
     PagesView view;
