@@ -403,9 +403,20 @@ class Suite:
     def step_tip_at_start_up(self):
         app = self.app
         tip = app.wait_window("Tips of the day", 8, (238, 143))
-        self.check_tip_dialog(tip)
+        shot = self.check_tip_dialog(tip)
         self.x.key("Return")
         app.wait_gone(tip.window, 4, "Return did not close the start-up tip (its Close is the default button)")
+        self.check_painted_over(tip, shot, "the start-up tip's text area")
+
+    def check_painted_over(self, dialog, shot, what):
+        """A control that shows what lay beneath it was never painted: compare with the screen
+        once the dialog is gone."""
+        x0, y0, x1, y1 = dialog.local(8, 34, 222, 78)
+        self.app.wait_painted(self.app.main_window(), 2)
+        after = self.x.capture_window(dialog.window)
+        same = (shot.region(x0, y0, x1, y1) == after.region(x0, y0, x1, y1)).all(axis=2).mean()
+        if same > 0.9:
+            raise StepFailure(f"{what} was never painted: it showed the window beneath it")
 
     def check_tip_dialog(self, tip):
         app = self.app
@@ -595,8 +606,13 @@ class Suite:
         x0, y0, x1, y1 = about.local(40, 10, 140, 30)
         if shot.dark_count(x0, y0, x1, y1) < 40:
             raise StepFailure("the About box shows no name and copyright")
-        self.x.click(*about.centre_of(192, 26, 50, 14))
-        notice = app.wait_window("Copy right", 5, (260, 178))
+        # The OK button has the focus; Tab moves it to Copy Right, Space presses it.
+        self.x.key("Tab", "space")
+        try:
+            notice = app.wait_window("Copy right", 5, (260, 178))
+        except StepFailure:
+            raise StepFailure("Tab then Space in the About box did not press Copy Right "
+                              "(the box has no keyboard focus, or Tab does not move it)")
         text = app.wait_painted(notice.window)
         x0, y0, x1, y1 = notice.local(7, 7, 246, 142)
         if text.dark_count(x0, y0, x1, y1) < 60:
@@ -604,8 +620,8 @@ class Suite:
         self.x.key("Return")
         app.wait_gone(notice.window, 4, "Return did not close the Copy right dialog")
         wait_until(lambda: self.x.refresh(about.window), 2, "the About box closed with the Copy right dialog")
-        self.x.key("Escape")
-        app.wait_gone(about.window, 4, "Escape did not close the About box")
+        self.x.click(*about.centre_of(192, 8, 50, 14))
+        app.wait_gone(about.window, 4, "clicking OK did not close the About box")
         time.sleep(0.3)
         if app.main_title() != active:
             raise StepFailure(f"after the About box another document became active: "
@@ -625,6 +641,7 @@ class Suite:
                    "clicking Next Tip did not show another tip")
         self.x.key("Escape")
         app.wait_gone(tip.window, 4, "Escape did not close Tips of the Day")
+        self.check_painted_over(tip, first, "the tip's text area")
         time.sleep(0.3)
         if app.main_title() != active:
             raise StepFailure(f"after Tips of the Day another document became active: "
@@ -668,11 +685,25 @@ class Suite:
         app.choose("w", "c")
         shot = wait_until(lambda: (lambda s: s if pictures.has_caption_bar(s) is not None else None)(
             app.wait_painted(app.main_window())), 4, "Window > Cascade left the documents maximised")
+        self.check_cascaded_window(shot, "the active document")
+        # Each document in turn, from the Window menu's list: every cascaded window shows its page.
+        for number in ("1", "2"):
+            before = app.main_title()
+            app.choose("w", number)
+            time.sleep(0.3)
+            shot = app.wait_painted(app.main_window())
+            if pictures.has_caption_bar(shot) is None:
+                raise StepFailure(f"after Cascade, document {number} of the Window menu shows no window "
+                                  f"of its own (title {app.main_title()!r}, before {before!r})")
+            self.check_cascaded_window(shot, f"document {number} of the Window menu")
+
+    @staticmethod
+    def check_cascaded_window(shot, which):
         page = pictures.find_page(shot)
         if page is None:
-            raise StepFailure("after Cascade the active document shows no page: its window is a title stub")
+            raise StepFailure(f"after Cascade {which} shows no page: its window is a title stub")
         if page[2] < 300:
-            raise StepFailure(f"after Cascade the active document's window is too small ({page[2]} px of page)")
+            raise StepFailure(f"after Cascade {which}'s window is too small ({page[2]} px of page)")
 
     def step_close_maximised(self):
         app = self.app
@@ -682,8 +713,7 @@ class Suite:
         main = app.main_window()
         if caption is not None:
             # Double-clicking the active document's caption maximises it, as on any desktop.
-            row = [x for x in range(shot.width) if (lambda c: c[2] > 150 and c[2] > c[0] + 80)(shot.rgb(x, caption))]
-            self.x.click(main.x + (row[0] + row[-1]) / 2, main.y + caption + 2, repeat=2)
+            self.click_maximise_box(main, shot, caption)
             wait_until(lambda: pictures.has_caption_bar(app.wait_painted(app.main_window())) is None, 4,
                        "double-clicking the document's caption did not maximise it")
         before = app.main_title()
@@ -694,6 +724,32 @@ class Suite:
             raise StepFailure("after closing the maximised document the next one is not maximised")
         if pictures.find_page(shot) is None:
             raise StepFailure("after closing the maximised document the next one shows no page")
+
+    def click_maximise_box(self, main, shot, caption):
+        """Clicks the middle of the three boxes at the right of a document's caption (minimise,
+        maximise, close); without boxes, double-clicks the caption."""
+        blue = lambda c: c[2] > 150 and c[0] < 110  # noqa: E731
+        bottom = caption
+        while bottom + 1 < shot.height and blue(shot.rgb(shot.width // 2, bottom + 1)) == blue(shot.rgb(shot.width // 2, caption)) and bottom - caption < 30:
+            bottom += 1
+        middle = (caption + bottom) // 2 if bottom > caption else caption + 8
+        start, length = pictures.caption_span(shot, middle) or pictures.caption_span(shot, caption)
+        boxes, x = [], start + length
+        while x < shot.width and len(boxes) < 3:
+            if blue(shot.rgb(x, middle)):
+                x += 1
+                continue
+            begin = x
+            while x < shot.width and not blue(shot.rgb(x, middle)):
+                x += 1
+            if x - begin >= 5:
+                boxes.append((begin + x) / 2)
+            if x - begin > 40:
+                break
+        if len(boxes) >= 2:
+            self.x.click(main.x + boxes[1], main.y + middle)
+        else:
+            self.x.click(main.x + start + length / 2, main.y + middle, repeat=2)
 
     def step_print_preview(self):
         app = self.app

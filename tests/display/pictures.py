@@ -33,8 +33,7 @@ def find_page(shot, min_run=150):
 def has_caption_bar(shot, min_run=300):
     """A document window's caption bar (a long saturated blue run) inside the frame's client area:
     a maximised document shows none. Returns its row or None."""
-    a = shot.rgb_array.astype(np.int16)
-    blue = (a[:, :, 2] > 150) & (a[:, :, 2] > a[:, :, 0] + 80)
+    blue = _saturated_blue(shot.rgb_array)
     for y in np.flatnonzero(blue.sum(axis=1) >= min_run).tolist():
         if runs(blue[y], min_run):
             return y
@@ -42,10 +41,14 @@ def has_caption_bar(shot, min_run=300):
 
 
 def caption_span(shot, y):
-    a = shot.rgb_array[y].astype(np.int16)
-    blue = (a[:, 2] > 150) & (a[:, 2] > a[:, 0] + 80)
+    blue = _saturated_blue(shot.rgb_array[y:y + 1])[0]
     found = runs(blue, 100)
     return max(found, key=lambda r: r[1]) if found else None
+
+
+def _saturated_blue(rgb):
+    """The blue of an active caption: strong blue, little red."""
+    return (rgb[..., 2] > 150) & (rgb[..., 0] < 110)
 
 
 def is_white(rgb):
@@ -89,14 +92,17 @@ class Ruler:
         screen columns (both rulers write their numbers left to right)."""
         d = self.spacing()
         depth = self.band_end - self.band_start
-        lo, hi = int(tick - 0.6 * d), tick - 1
+        # The label sits against its tick: as wide as three digits, as tall as one line of the
+        # ruler's font, and short of the half-unit tick.
+        reach = 26 if self.horizontal else 14
+        lo, hi = int(tick - min(0.48 * d, reach)), tick - 1
         if lo < self.span_start:
             return None
         mask = self.shot.dark()
         if self.horizontal:
             label = mask[self.band_start:self.band_start + int(0.55 * depth), lo:hi]
         else:
-            label = mask[lo:hi, self.band_start:self.band_start + int(0.65 * depth)]
+            label = mask[lo:hi, self.band_start:self.band_start + int(0.5 * depth)]
         used = label.any(axis=0)
         return [_trim(label[:, s:s + n]) for s, n in runs(used, 1)]
 
@@ -107,9 +113,22 @@ def _trim(mask):
 
 
 def glyphs_equal(a, b):
-    if a is None or b is None or a.shape != b.shape:
+    """The same digit, allowing a pixel of difference in where the rasteriser put its edges."""
+    if a is None or b is None:
         return False
-    return (a == b).mean() >= 0.85
+    if abs(a.shape[0] - b.shape[0]) > 1 or abs(a.shape[1] - b.shape[1]) > 1:
+        return False
+    h, w = max(a.shape[0], b.shape[0]) + 2, max(a.shape[1], b.shape[1]) + 2
+    pa = np.zeros((h, w), bool)
+    pa[1:1 + a.shape[0], 1:1 + a.shape[1]] = a
+    best = 0.0
+    for dy in (0, 1, 2):
+        for dx in (0, 1, 2):
+            pb = np.zeros((h, w), bool)
+            pb[dy:dy + b.shape[0], dx:dx + b.shape[1]] = b[:h - dy, :w - dx]
+            union = (pa | pb).sum()
+            best = max(best, (pa & pb).sum() / union if union else 0.0)
+    return best >= 0.6
 
 
 def _most_common(pixels):

@@ -33,6 +33,7 @@ class Shot:
     def __init__(self, x, y, width, height, data):
         self.x, self.y, self.width, self.height = x, y, width, height
         self.data = data
+        self._dark = {}
         if width and height:
             self.rgb_array = np.frombuffer(data, np.uint8).reshape(height, width, 4)[:, :, 2::-1]
         else:
@@ -47,8 +48,10 @@ class Shot:
         return self.rgb_array[y0:max(y0, y1), x0:max(x0, x1)]
 
     def dark(self, limit=100):
-        """The mask of pixels darker than limit in every channel."""
-        return (self.rgb_array < limit).all(axis=2)
+        """The mask of pixels darker than limit in every channel (kept: the rulers ask often)."""
+        if limit not in self._dark:
+            self._dark[limit] = self.rgb_array.max(axis=2) < limit
+        return self._dark[limit]
 
     def is_dark(self, x, y, limit=100):
         return bool((self.rgb_array[y, x] < limit).all())
@@ -75,6 +78,58 @@ class Shot:
         return float((self.rgb_array < 8).all(axis=2).mean())
 
 
+class _XImage(ctypes.Structure):
+    _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
+                ("format", ctypes.c_int), ("data", ctypes.c_void_p), ("byte_order", ctypes.c_int),
+                ("bitmap_unit", ctypes.c_int), ("bitmap_bit_order", ctypes.c_int), ("bitmap_pad", ctypes.c_int),
+                ("depth", ctypes.c_int), ("bytes_per_line", ctypes.c_int), ("bits_per_pixel", ctypes.c_int)]
+
+
+class PixelReader:
+    """Reads the screen's pixels through libX11 itself: the protocol library of python3-xlib is
+    far too slow for whole-window captures."""
+
+    ZPIXMAP = 2
+
+    def __init__(self, display_name):
+        self.lib = ctypes.CDLL("libX11.so.6")
+        self.lib.XOpenDisplay.restype = ctypes.c_void_p
+        self.lib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        self.lib.XDefaultRootWindow.restype = ctypes.c_ulong
+        self.lib.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        self.lib.XGetImage.restype = ctypes.POINTER(_XImage)
+        self.lib.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
+                                       ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+        self.lib.XDestroyImage.argtypes = [ctypes.POINTER(_XImage)]
+        self.lib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        self.display = self.lib.XOpenDisplay(display_name.encode())
+        if not self.display:
+            raise RuntimeError(f"libX11 cannot open {display_name}")
+        self.root = self.lib.XDefaultRootWindow(self.display)
+
+    def read(self, x, y, width, height):
+        """BGRX rows of a rectangle of the screen."""
+        image = self.lib.XGetImage(self.display, self.root, x, y, width, height, 0xFFFFFFFF, self.ZPIXMAP)
+        if not image:
+            raise RuntimeError("XGetImage failed")
+        try:
+            im = image.contents
+            if im.bits_per_pixel != 32:
+                raise RuntimeError(f"unexpected {im.bits_per_pixel} bits a pixel")
+            raw = ctypes.string_at(im.data, im.bytes_per_line * height)
+            if im.bytes_per_line != width * 4:
+                rows = [raw[r * im.bytes_per_line:r * im.bytes_per_line + width * 4] for r in range(height)]
+                raw = b"".join(rows)
+            return raw
+        finally:
+            self.lib.XDestroyImage(image)
+
+    def close(self):
+        if self.display:
+            self.lib.XCloseDisplay(self.display)
+            self.display = None
+
+
 class Window:
     def __init__(self, xwin, name, x, y, width, height, popup):
         self.xwin = xwin
@@ -99,6 +154,7 @@ class XSession:
         self.wm = None
         self.display_name = None
         self.conn = None
+        self.pixels = None
 
     # --- Start and stop ---
 
@@ -166,6 +222,15 @@ class XSession:
         return env
 
     def stop(self):
+        if self.pixels is not None:
+            self.pixels.close()
+            self.pixels = None
+        if self.conn is not None:
+            try:
+                self.conn.close()
+            except Exception:
+                pass
+            self.conn = None
         for proc in (self.wm, self.server):
             if proc is None or proc.poll() is not None:
                 continue
@@ -175,12 +240,6 @@ class XSession:
             except subprocess.TimeoutExpired:
                 proc.kill()
                 proc.wait()
-        if self.conn is not None:
-            try:
-                self.conn.close()
-            except Exception:
-                pass
-            self.conn = None
 
     # --- Windows ---
 
@@ -267,8 +326,9 @@ class XSession:
         x1, y1 = min(self.width, int(x + width)), min(self.height, int(y + height))
         if x1 <= x0 or y1 <= y0:
             return Shot(x0, y0, 0, 0, b"")
-        image = self.root.get_image(x0, y0, x1 - x0, y1 - y0, X.ZPixmap, 0xFFFFFFFF)
-        return Shot(x0, y0, x1 - x0, y1 - y0, image.data)
+        if self.pixels is None:
+            self.pixels = PixelReader(self.display_name)
+        return Shot(x0, y0, x1 - x0, y1 - y0, self.pixels.read(x0, y0, x1 - x0, y1 - y0))
 
     def capture_window(self, window):
         return self.capture(window.x, window.y, window.width, window.height)
