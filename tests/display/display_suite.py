@@ -24,6 +24,8 @@ import traceback
 
 import numpy as np
 
+# The helpers beside this file are imported from the source tree, which stays clean of caches.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import pictures  # noqa: E402
