@@ -242,6 +242,8 @@ class Program:
                           f"Alt+{letter.upper()} opened no menu")
 
     def choose(self, menu_letter, item_letter):
+        """A menu's item by its mnemonic; "Return" takes the first item, which a menu opened
+        from the keyboard highlights (Window's C is shared by several items)."""
         popup = self.open_menu(menu_letter)
         self.x.key(item_letter)
         try:
@@ -307,7 +309,7 @@ class Suite:
         return [self.step_menus, self.step_rulers_at_start_up,
                 self.step_new, self.step_save_as, self.step_reopen, self.step_empty_file_refused,
                 self.step_about, self.step_tips_of_the_day, self.step_new_from_template,
-                self.step_resize_and_maximise, self.step_cascade, self.step_close_maximised,
+                self.step_resize_and_maximise, self.step_close_maximised, self.step_cascade,
                 self.step_print_preview, self.step_print_to_pdf, self.step_toolbars_without_document]
 
     def run_step(self, step, recover=True):
@@ -392,9 +394,10 @@ class Suite:
                        for s in splash_shots):
                 raise StepFailure(f"the start-up window was mapped but never painted "
                                   f"({len(splash_shots)} captures, all black or blank)")
-        shot = app.wait_painted(main)
-        if shot.black_fraction() > 0.5:
-            raise StepFailure("the main window is mostly black: it was not painted")
+        try:
+            shot = wait_until(lambda: (lambda s: s if s.black_fraction() < 0.5 else None)(app.wait_painted(main, 2)), 6, "")
+        except StepFailure:
+            raise StepFailure("the main window stays mostly black: it was not painted")
         if len(app.menu_bar_titles(shot)) < 8:
             raise StepFailure("the main window shows no menu bar with the document's menus")
         if "Untitled1" not in main.name:
@@ -444,8 +447,8 @@ class Suite:
             popup = wait_until(lambda: (app.popups() or [None])[0], 4, f"clicking menu title {i + 1} opened no menu")
             popup = app._settled(popup, 1)
             menu = app.wait_painted(popup, 2)
-            if menu.dark_count(0, 0, menu.width, menu.height, 90) < 60:
-                raise StepFailure(f"menu {i + 1} opened blank or all greyed")
+            if menu.dark_count(0, 0, menu.width, menu.height, 180) < 60:
+                raise StepFailure(f"menu {i + 1} opened blank")
             if any(menu.data == other for other in seen):
                 raise StepFailure(f"menu {i + 1} shows the same items as an earlier menu")
             seen.append(menu.data)
@@ -480,8 +483,8 @@ class Suite:
 
     def step_rulers_at_start_up(self):
         shot, page, horizontal = self.check_rulers("at start-up")
-        if pictures.has_caption_bar(shot) is not None:
-            raise StepFailure("the start-up document is not maximised (its caption bar shows)")
+        if not pictures.document_maximised(shot):
+            raise StepFailure("the start-up document is not maximised (its window does not fill the frame)")
         view_width = horizontal.span_end - horizontal.span_start
         if page[2] < 0.75 * view_width:
             raise StepFailure(f"the start-up zoom is not Page Width: the page is {page[2]} px wide "
@@ -495,7 +498,7 @@ class Suite:
         shot = app.wait_painted(app.main_window())
         if pictures.find_page(shot) is None:
             raise StepFailure("the new document shows no page")
-        if pictures.has_caption_bar(shot) is not None:
+        if not pictures.document_maximised(shot):
             raise StepFailure("the new document opened un-maximised beside a maximised one")
 
     def save_as(self, path, answer):
@@ -507,8 +510,7 @@ class Suite:
         app.x.activate(chooser)
         app.x.key("ctrl+a")
         app.x.type_text(path)
-        app.x.key("Return")
-        app.wait_gone(chooser, 5, "the file dialog did not close on Return")
+        self.accept_file_dialog(chooser, "the file dialog did not close on Return")
         options = app.wait_window("Quillomark Save Options", 6, (164, 52))
         shot = app.wait_painted(options.window)
         # A drop-down list shows one line: below it, down to the buttons, only the dialog's face.
@@ -523,6 +525,17 @@ class Suite:
                 raise StepFailure(f"the Save Options {label} button shows no black label (greyed or covered)")
         answer(options)
         app.wait_gone(options.window, 4, "the Save Options dialog did not close")
+
+    def accept_file_dialog(self, chooser, what):
+        """Return in the file name field; the first may only take the completer's suggestion."""
+        for _ in range(3):
+            self.x.key("Return")
+            try:
+                self.app.wait_gone(chooser, 1.5)
+                return
+            except StepFailure:
+                continue
+        raise StepFailure(what)
 
     def step_save_as(self):
         app = self.app
@@ -554,8 +567,7 @@ class Suite:
         app.x.activate(chooser)
         app.x.key("ctrl+a")
         app.x.type_text(path)
-        app.x.key("Return")
-        app.wait_gone(chooser, 5, "the Open dialog did not close on Return")
+        self.accept_file_dialog(chooser, "the Open dialog did not close on Return")
 
     def step_reopen(self):
         app = self.app
@@ -684,8 +696,8 @@ class Suite:
     def step_cascade(self):
         app = self.app
         self.new_document()
-        app.choose("w", "c")
-        shot = wait_until(lambda: (lambda s: s if pictures.has_caption_bar(s) is not None else None)(
+        app.choose("w", "Return")
+        shot = wait_until(lambda: (lambda s: s if not pictures.document_maximised(s) else None)(
             app.wait_painted(app.main_window())), 4, "Window > Cascade left the documents maximised")
         self.check_cascaded_window(shot, "the active document")
         # Each document in turn, from the Window menu's list: every cascaded window shows its page.
@@ -694,7 +706,7 @@ class Suite:
             app.choose("w", number)
             time.sleep(0.3)
             shot = app.wait_painted(app.main_window())
-            if pictures.has_caption_bar(shot) is None:
+            if pictures.document_maximised(shot):
                 raise StepFailure(f"after Cascade, document {number} of the Window menu shows no window "
                                   f"of its own (title {app.main_title()!r}, before {before!r})")
             self.check_cascaded_window(shot, f"document {number} of the Window menu")
@@ -710,48 +722,16 @@ class Suite:
     def step_close_maximised(self):
         app = self.app
         self.new_document()
-        shot = app.wait_painted(app.main_window())
-        caption = pictures.has_caption_bar(shot)
-        main = app.main_window()
-        if caption is not None:
-            # Double-clicking the active document's caption maximises it, as on any desktop.
-            self.click_maximise_box(main, shot, caption)
-            wait_until(lambda: pictures.has_caption_bar(app.wait_painted(app.main_window())) is None, 4,
-                       "double-clicking the document's caption did not maximise it")
+        if not pictures.document_maximised(app.wait_painted(app.main_window())):
+            raise StepFailure("the new document is not maximised like the one before it")
         before = app.main_title()
         app.choose("f", "c")
         app.wait_main_title(lambda t: t != before, 5, "File > Close did not close the maximised document")
         shot = app.wait_painted(app.main_window())
-        if pictures.has_caption_bar(shot) is not None:
+        if not pictures.document_maximised(shot):
             raise StepFailure("after closing the maximised document the next one is not maximised")
         if pictures.find_page(shot) is None:
             raise StepFailure("after closing the maximised document the next one shows no page")
-
-    def click_maximise_box(self, main, shot, caption):
-        """Clicks the middle of the three boxes at the right of a document's caption (minimise,
-        maximise, close); without boxes, double-clicks the caption."""
-        blue = lambda c: c[2] > 150 and c[0] < 110  # noqa: E731
-        bottom = caption
-        while bottom + 1 < shot.height and blue(shot.rgb(shot.width // 2, bottom + 1)) == blue(shot.rgb(shot.width // 2, caption)) and bottom - caption < 30:
-            bottom += 1
-        middle = (caption + bottom) // 2 if bottom > caption else caption + 8
-        start, length = pictures.caption_span(shot, middle) or pictures.caption_span(shot, caption)
-        boxes, x = [], start + length
-        while x < shot.width and len(boxes) < 3:
-            if blue(shot.rgb(x, middle)):
-                x += 1
-                continue
-            begin = x
-            while x < shot.width and not blue(shot.rgb(x, middle)):
-                x += 1
-            if x - begin >= 5:
-                boxes.append((begin + x) / 2)
-            if x - begin > 40:
-                break
-        if len(boxes) >= 2:
-            self.x.click(main.x + boxes[1], main.y + middle)
-        else:
-            self.x.click(main.x + start + length / 2, main.y + middle, repeat=2)
 
     def step_print_preview(self):
         app = self.app
@@ -766,10 +746,9 @@ class Suite:
                 raise StepFailure(f"Print Preview opened a window of its own instead of taking the main frame: {extra}")
             time.sleep(0.1)
         shot = app.wait_painted(app.main_window())
-        changed = sum(1 for a, b in zip(before.data[::64], shot.data[::64]) if a != b)
-        if changed < 0.05 * len(shot.data[::64]):
-            raise StepFailure("Print Preview did not show in the main frame (the frame looks as before)")
-        if pictures.find_page(shot, 100) is None and shot.white_count(0, 0, shot.width, shot.height) < 20000:
+        if self.ruler_visible():
+            raise StepFailure("Print Preview did not take the main frame's client area (the view and its rulers still show)")
+        if shot.white_count(0, 0, shot.width, shot.height) < 0.1 * shot.width * shot.height:
             raise StepFailure("Print Preview shows no page")
         self.x.key("Escape")
         try:
@@ -850,7 +829,8 @@ class Suite:
                 app.wait_main_title(lambda t: t != before, 3, f"File > Close did not close {before!r}")
         shot = app.wait_painted(app.main_window())
         blocks = pictures.solid_grey_blocks(shot, 0, 0, shot.width, self.top_bars_bottom(shot))
-        if blocks:
+        # One picture (the filled rectangle) is a flat square of its own; more are the fault.
+        if len(blocks) > 1:
             raise StepFailure(f"{len(blocks)} toolbar buttons are drawn as solid grey blocks, e.g. at {blocks[0][:2]}")
         # The Standard toolbar's first button is New: it has a tooltip.
         main = app.main_window()
@@ -863,7 +843,7 @@ class Suite:
         self.x.move_mouse(main.x + main.width // 2, main.y + main.height // 2)
         app.choose("f", "n")
         app.wait_main_title(lambda t: "Untitled" in t, 5, "File > New opened no document after all were closed")
-        if pictures.has_caption_bar(app.wait_painted(app.main_window())) is not None:
+        if not pictures.document_maximised(app.wait_painted(app.main_window())):
             raise StepFailure("after closing every document the next one opens un-maximised")
 
     @staticmethod

@@ -23,11 +23,22 @@ def find_page(shot, min_run=150):
     black = shot.dark(70)
     candidates = np.flatnonzero(black.sum(axis=1) >= min_run)
     for y in candidates.tolist():
-        for start, length in runs(black[y], min_run):
-            edge = black[y:y + 60, start]
+        # Guides a pixel or two wide may cross the border: they do not break it.
+        for start, length in runs(close_gaps(black[y], 4), min_run):
+            edge = close_gaps(black[y:y + 60, start], 4)
             if len(edge) >= 20 and edge.all():
                 return start, y, length
     return None
+
+
+def document_maximised(shot):
+    """A maximised document fills the frame's client area: either it shows no caption of its own,
+    or its caption runs nearly the whole width of the frame."""
+    y = has_caption_bar(shot)
+    if y is None:
+        return True
+    span = caption_span(shot, y)
+    return span is not None and span[1] >= 0.85 * shot.width
 
 
 def has_caption_bar(shot, min_run=300):
