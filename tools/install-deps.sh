@@ -12,6 +12,8 @@ packages=(
   fonts-liberation fonts-dejavu-extra fonts-urw-base35
   qpdf poppler-utils ghostscript imagemagick python3 python3-olefile
   wamerican
+  # the real-display suite (tests/display): an X server, a window manager, input and reading it back
+  xvfb openbox xdotool wmctrl python3-xlib python3-numpy
 )
 
 missing=()

@@ -1,0 +1,915 @@
+#!/usr/bin/python3
+"""The real program on a real X server, used as a user would use it.
+
+Starts Xvfb (on a display it picks itself) with openbox, runs build/quillomark there on the xcb
+platform with a private HOME and XDG_CONFIG_HOME, and goes through start-up, the menus, New,
+Save As (file dialog and Save Options), reopening, About, Tips of the Day, New From Template,
+resizing and maximising with the rulers, Cascade and closing a maximised document, Print
+Preview, Print to a PDF file and Exit. Each step checks what the screen shows or what the program
+wrote. A failing step says why and leaves a screenshot in the artifacts folder; the program is
+started afresh when a step leaves it unusable, so the other steps still run.
+
+Exit status: 0 all steps passed, 1 some failed, 77 skipped (no X server can start here).
+"""
+
+import argparse
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+import traceback
+
+import numpy as np
+
+# The helpers beside this file are imported from the source tree, which stays clean of caches.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import pictures  # noqa: E402
+from pictures import Finding  # noqa: E402
+from xsession import SessionUnavailable, XSession, die_with_parent  # noqa: E402
+
+SKIPPED = 77
+MAIN_TITLE = "Quillomark"
+OLE_MAGIC = bytes.fromhex("D0CF11E0A1B11AE1")
+
+
+class StepFailure(Exception):
+    pass
+
+
+def wait_until(predicate, timeout, what, interval=0.05):
+    """Polls until predicate() gives something true; fails the step with `what` otherwise."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = predicate()
+        if value:
+            return value
+        if time.monotonic() >= deadline:
+            raise StepFailure(what)
+        time.sleep(interval)
+
+
+class Dialog:
+    """A dialog of the program, with its controls' places from the template's dialog units."""
+
+    def __init__(self, window, template_width, template_height):
+        self.window = window
+        self.sx = window.width / template_width
+        self.sy = window.height / template_height
+
+    def rect(self, x, y, w, h):
+        return (self.window.x + x * self.sx, self.window.y + y * self.sy,
+                self.window.x + (x + w) * self.sx, self.window.y + (y + h) * self.sy)
+
+    def centre_of(self, x, y, w, h):
+        x0, y0, x1, y1 = self.rect(x, y, w, h)
+        return (x0 + x1) / 2, (y0 + y1) / 2
+
+    def local(self, x, y, w, h):
+        x0, y0, x1, y1 = self.rect(x, y, w, h)
+        return x0 - self.window.x, y0 - self.window.y, x1 - self.window.x, y1 - self.window.y
+
+
+class Program:
+    """The program under test and the user's files."""
+
+    def __init__(self, x, binary, root):
+        self.x = x
+        self.binary = binary
+        self.root = root
+        self.home = os.path.join(root, "home")
+        self.config = os.path.join(self.home, ".config")
+        self.documents = os.path.join(self.home, "Documents")
+        for folder in (self.home, self.config, self.documents):
+            os.makedirs(folder, exist_ok=True)
+        runtime = os.path.join(root, "runtime")
+        os.makedirs(runtime, mode=0o700, exist_ok=True)
+        self.runtime = runtime
+        self.proc = None
+        self.main = None
+        self.starts = 0
+
+    def env(self):
+        env = self.x.env()
+        env.update({"QT_QPA_PLATFORM": "xcb", "HOME": self.home, "XDG_CONFIG_HOME": self.config,
+                    "XDG_DATA_HOME": os.path.join(self.home, ".local", "share"),
+                    "XDG_RUNTIME_DIR": self.runtime, "LC_ALL": "C.UTF-8"})
+        for name in ("QT_SCALE_FACTOR", "QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE", "SESSION_MANAGER"):
+            env.pop(name, None)
+        return env
+
+    def launch(self):
+        self.starts += 1
+        log = open(os.path.join(self.root, f"quillomark-{self.starts}.log"), "w")
+        self.proc = subprocess.Popen([self.binary], cwd=self.home, env=self.env(), stdout=log, stderr=log,
+                                     preexec_fn=die_with_parent)
+        self.main = None
+
+    def running(self):
+        return self.proc is not None and self.proc.poll() is None
+
+    def stop(self):
+        if self.proc is None:
+            return
+        if self.proc.poll() is None:
+            self.proc.send_signal(signal.SIGTERM)
+            try:
+                self.proc.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                self.proc.kill()
+                self.proc.wait()
+        self.proc = None
+        self.main = None
+
+    def skip_tips_at_start_up(self):
+        # A restart after a failure should not meet the start-up tip again.
+        folder = os.path.join(self.config, "quillomark")
+        os.makedirs(folder, exist_ok=True)
+        with open(os.path.join(folder, "quillomark.ini"), "w") as f:
+            f.write("[Options]\nShowTipAtStartUp=0\n")
+
+    # --- Windows of the program ---
+
+    def windows(self):
+        return self.x.windows()
+
+    def top_levels(self):
+        return [w for w in self.windows() if not w.popup]
+
+    def popups(self):
+        return [w for w in self.windows() if w.popup]
+
+    def find_main(self):
+        candidates = [w for w in self.top_levels() if w.name.startswith(MAIN_TITLE)
+                      and w.name != MAIN_TITLE + " Save Options" and w.width > 600]
+        return max(candidates, key=lambda w: w.width * w.height) if candidates else None
+
+    def main_window(self):
+        if self.main is not None:
+            fresh = self.x.refresh(self.main)
+            if fresh is not None:
+                self.main = fresh
+                return fresh
+        self.main = self.find_main()
+        return self.main
+
+    def main_title(self):
+        main = self.main_window()
+        return main.name if main else ""
+
+    def dialogs(self):
+        main = self.main_window()
+        return [w for w in self.top_levels() if main is None or w.id != main.id]
+
+    def window_titled(self, title):
+        for w in self.top_levels():
+            if w.name == title:
+                return w
+        return None
+
+    def wait_window(self, title, timeout=8, template=None):
+        window = wait_until(lambda: self.window_titled(title), timeout,
+                            f"no window titled {title!r} appeared within {timeout} s "
+                            f"(windows: {self.top_levels()})")
+        window = self._settled(window)
+        return Dialog(window, *template) if template else window
+
+    def _settled(self, window, timeout=2):
+        # A new window can be moved by the window manager just after it maps: wait for a still place.
+        last = None
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            fresh = self.x.refresh(window)
+            if fresh is None:
+                return window
+            place = (fresh.x, fresh.y, fresh.width, fresh.height)
+            if place == last:
+                return fresh
+            last, window = place, fresh
+            time.sleep(0.1)
+        return window
+
+    def wait_gone(self, window, timeout=5, what=None):
+        wait_until(lambda: self.x.refresh(window) is None, timeout,
+                   what or f"{window.name!r} is still open {timeout} s later")
+
+    def wait_main_title(self, test, timeout, what):
+        return wait_until(lambda: test(self.main_title()), timeout, f"{what} (the title is {self.main_title()!r})")
+
+    def capture_main_client(self):
+        main = self.main_window()
+        if main is None:
+            raise StepFailure("the main window is gone")
+        return self.x.capture_window(main)
+
+    def wait_painted(self, window, timeout=5):
+        """Waits for a window to stop changing (a paint after a change arrives a little later)."""
+        previous = None
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            fresh = self.x.refresh(window) or window
+            shot = self.x.capture_window(fresh)
+            if previous is not None and shot.data == previous.data:
+                return shot
+            previous = shot
+            time.sleep(0.15)
+        return previous
+
+    # --- Menus, as a user opens them ---
+
+    def menu_bar_titles(self, shot):
+        """The menu bar's titles: runs of dark text on the first text band of the main window."""
+        dark = shot.dark(90)[:60, :min(shot.width, 900)]
+        rows = np.flatnonzero(dark.any(axis=1))
+        if len(rows) == 0:
+            return []
+        y0 = int(rows[0])
+        used = dark[y0:y0 + 12].any(axis=0)
+        # Letters of a title are close; titles are apart by more than a few pixels.
+        titles = pictures.runs(pictures.close_gaps(used, 7), 1)
+        return [(s + n / 2, y0 + 6) for s, n in titles]
+
+    def open_menu(self, letter):
+        """Opens a menu of the bar with its mnemonic and returns its popup."""
+        main = self.main_window()
+        self.x.activate(main)
+        self.x.key(f"alt+{letter}")
+        return wait_until(lambda: (self.popups() or [None])[0], 4,
+                          f"Alt+{letter.upper()} opened no menu")
+
+    def choose(self, menu_letter, item_letter):
+        """A menu's item by its mnemonic; "Return" takes the first item, which a menu opened
+        from the keyboard highlights (Window's C is shared by several items)."""
+        popup = self.open_menu(menu_letter)
+        self.x.key(item_letter)
+        try:
+            self.wait_gone(popup, 3, f"the menu stayed open after pressing {item_letter!r} in it "
+                                     f"(the item is greyed or has no such mnemonic)")
+        except StepFailure:
+            self.x.key("Escape", "Escape")
+            raise
+
+
+class Suite:
+    def __init__(self, args):
+        self.args = args
+        self.results = []
+        self.artifacts = args.artifacts
+        self.saved = None
+        self.active_before = None
+
+    # --- Running ---
+
+    def run(self):
+        shutil.rmtree(self.artifacts, ignore_errors=True)
+        os.makedirs(self.artifacts, exist_ok=True)
+        root = tempfile.mkdtemp(prefix="quillomark-display-")
+        self.root = root
+        x = XSession(root)
+        try:
+            try:
+                x.start()
+            except SessionUnavailable as e:
+                print(f"SKIPPED: the display suite needs an X server: {e}")
+                return SKIPPED
+            self.x = x
+            self.app = Program(x, self.args.program, root)
+            print(f"X server {x.display_name}, files in {root}")
+            started = time.monotonic()
+            self.run_step(self.step_start_up, recover=False)
+            self.run_step(self.step_tip_at_start_up, recover=False)
+            for step in self.steps():
+                self.run_step(step)
+            self.run_step(self.step_exit_from_menu, recover=False)
+            elapsed = time.monotonic() - started
+        finally:
+            if hasattr(self, "app"):
+                self.app.stop()
+            x.stop()
+        failed = [name for name, ok, _ in self.results if not ok]
+        print(f"\n{len(self.results) - len(failed)} of {len(self.results)} steps passed in {elapsed:.0f} s")
+        if failed:
+            print("failed: " + ", ".join(failed))
+            print(f"screenshots of failing steps: {self.artifacts}")
+            self._keep_logs()
+        else:
+            shutil.rmtree(root, ignore_errors=True)
+        return 1 if failed else 0
+
+    def _keep_logs(self):
+        for name in os.listdir(self.root):
+            if name.endswith(".log"):
+                shutil.copy(os.path.join(self.root, name), self.artifacts)
+
+    def steps(self):
+        return [self.step_menus, self.step_rulers_at_start_up,
+                self.step_new, self.step_save_as, self.step_reopen, self.step_empty_file_refused,
+                self.step_about, self.step_tips_of_the_day, self.step_new_from_template,
+                self.step_resize_and_maximise, self.step_close_maximised, self.step_cascade,
+                self.step_print_preview, self.step_print_to_pdf, self.step_toolbars_without_document]
+
+    def run_step(self, step, recover=True):
+        name = step.__name__[len("step_"):]
+        started = time.monotonic()
+        try:
+            if recover:
+                self.make_ready()
+            step()
+        except (StepFailure, Finding, subprocess.SubprocessError, OSError) as e:
+            shot = os.path.join(self.artifacts, f"{len(self.results) + 1:02d}-{name}.png")
+            self.x.save_screen(shot)
+            self.results.append((name, False, str(e)))
+            print(f"FAIL {name} ({time.monotonic() - started:.1f} s): {e}\n     screenshot: {shot}", flush=True)
+            return
+        except Exception:
+            shot = os.path.join(self.artifacts, f"{len(self.results) + 1:02d}-{name}.png")
+            self.x.save_screen(shot)
+            self.results.append((name, False, "error in the driver"))
+            print(f"FAIL {name}: error in the driver\n{traceback.format_exc()}", flush=True)
+            return
+        self.results.append((name, True, ""))
+        print(f"ok   {name} ({time.monotonic() - started:.1f} s)", flush=True)
+
+    def make_ready(self):
+        """The main window alone, with a document: what each step starts from. A program that
+        cannot get there (a dialog that does not close, a crash) is started again."""
+        app = self.app
+        if app.running() and app.main_window() is not None:
+            for _ in range(3):
+                if not app.popups() and not app.dialogs():
+                    break
+                self.x.key("Escape")
+                time.sleep(0.3)
+        if not app.running() or app.main_window() is None or app.popups() or app.dialogs():
+            self.restart()
+        main = app.main_window()
+        if main.width < self.x.width - 100:
+            self.x.wm_state(main, "add", "maximized_vert", "maximized_horz")
+            wait_until(lambda: (lambda w: w is not None and w.width >= self.x.width - 100)(self.x.refresh(main)), 5,
+                       "the main window did not maximise again")
+        if "Untitled" not in app.main_title() and ".qmk" not in app.main_title():
+            app.choose("f", "n")
+            app.wait_main_title(lambda t: "Untitled" in t, 5, "File > New opened no document")
+
+    def restart(self):
+        app = self.app
+        print("     (starting the program again)", flush=True)
+        app.stop()
+        app.skip_tips_at_start_up()
+        app.launch()
+        wait_until(app.main_window, 20, "the program did not show its main window again")
+        wait_until(lambda: not app.dialogs(), 5, "a window stayed open over the main window after start-up")
+        self.wait_menu_bar(9, "after starting again")
+
+    def wait_menu_bar(self, count, when):
+        """Waits for the menu bar to show `count` titles in black (it is greyed while busy)."""
+        app = self.app
+        return wait_until(lambda: (lambda t: t if len(t) >= count else None)(
+            app.menu_bar_titles(app.wait_painted(app.main_window(), 2))), 6,
+            f"{when}: the menu bar does not show the document's {count} menus in black")
+
+    # --- The steps ---
+
+    def step_start_up(self):
+        app = self.app
+        app.launch()
+        splash_shots = []
+        deadline = time.monotonic() + 25
+        while time.monotonic() < deadline:
+            if not app.running():
+                raise StepFailure(f"the program ended during start-up (status {app.proc.returncode})")
+            for w in app.top_levels():
+                if not w.name.startswith(MAIN_TITLE) and w.name != "Tips of the day" and w.width > 100:
+                    splash_shots.append(self.x.capture_window(w))
+            if app.find_main() is not None:
+                break
+            time.sleep(0.02)
+        main = wait_until(app.main_window, 1, "no main window titled 'Quillomark ...' within 25 s")
+        if splash_shots:
+            if not any(s.black_fraction() < 0.5 and s.distinct_colours(0, 0, s.width, s.height) > 8
+                       for s in splash_shots):
+                raise StepFailure(f"the start-up window was mapped but never painted "
+                                  f"({len(splash_shots)} captures, all black or blank)")
+        try:
+            shot = wait_until(lambda: (lambda s: s if s.black_fraction() < 0.5 else None)(app.wait_painted(main, 2)), 6, "")
+        except StepFailure:
+            raise StepFailure("the main window stays mostly black: it was not painted")
+        if len(app.menu_bar_titles(shot)) < 8:
+            raise StepFailure("the main window shows no menu bar with the document's menus")
+        if "Untitled1" not in main.name:
+            raise StepFailure(f"the start-up document is not in the title: {main.name!r}")
+        if not splash_shots:
+            print("     (the start-up window came and went between two looks; not checked)")
+
+    def step_tip_at_start_up(self):
+        app = self.app
+        tip = app.wait_window("Tips of the day", 8, (238, 143))
+        shot = self.check_tip_dialog(tip)
+        self.x.key("Return")
+        app.wait_gone(tip.window, 4, "Return did not close the start-up tip (its Close is the default button)")
+        self.check_painted_over(tip, shot, "the start-up tip's text area")
+
+    def check_painted_over(self, dialog, shot, what):
+        """A control that shows what lay beneath it was never painted: compare with the screen
+        once the dialog is gone."""
+        x0, y0, x1, y1 = dialog.local(8, 34, 222, 78)
+        self.app.wait_painted(self.app.main_window(), 2)
+        after = self.x.capture_window(dialog.window)
+        same = (shot.region(x0, y0, x1, y1) == after.region(x0, y0, x1, y1)).all(axis=2).mean()
+        if same > 0.9:
+            raise StepFailure(f"{what} was never painted: it showed the window beneath it")
+
+    def check_tip_dialog(self, tip):
+        app = self.app
+        main = app.main_window()
+        shot = app.wait_painted(tip.window)
+        x0, y0, x1, y1 = tip.local(8, 34, 222, 78)
+        if shot.dark_count(x0, y0, x1, y1) < 40:
+            raise StepFailure("the Tips of the Day dialog shows no tip text")
+        mx, my = main.centre()
+        dx, dy = tip.window.centre()
+        if abs(mx - dx) > 40 or abs(my - dy) > 40:
+            raise StepFailure(f"the Tips of the Day dialog is not centred over the main window "
+                              f"(its centre {dx:.0f},{dy:.0f}, the frame's {mx:.0f},{my:.0f})")
+        return shot
+
+    def step_menus(self):
+        app = self.app
+        main = app.main_window()
+        titles = self.wait_menu_bar(9, "with a document")
+        seen = []
+        for i, (tx, ty) in enumerate(titles):
+            app.x.click(main.x + tx, main.y + ty)
+            popup = wait_until(lambda: (app.popups() or [None])[0], 4, f"clicking menu title {i + 1} opened no menu")
+            popup = app._settled(popup, 1)
+            menu = app.wait_painted(popup, 2)
+            if menu.dark_count(0, 0, menu.width, menu.height, 180) < 60:
+                raise StepFailure(f"menu {i + 1} opened blank")
+            if any(menu.data == other for other in seen):
+                raise StepFailure(f"menu {i + 1} shows the same items as an earlier menu")
+            seen.append(menu.data)
+            if i == 0:
+                # File's last item is Exit: its text must be black, not greyed.
+                if menu.dark_count(0, menu.height - 24, menu.width, menu.height, 60) < 8:
+                    raise StepFailure("File > Exit is greyed")
+            self.x.key("Escape")
+            app.wait_gone(popup, 3, f"Escape did not close menu {i + 1}")
+            wait_until(lambda: not app.popups(), 3, "a menu stayed open after Escape")
+
+    def page_and_rulers(self):
+        shot = self.app.wait_painted(self.app.main_window())
+        page = pictures.find_page(shot)
+        if page is None:
+            raise Finding("the view shows no page (no page border found)")
+        horizontal, vertical = pictures.find_rulers(shot, page)
+        return shot, page, horizontal, vertical
+
+    def check_rulers(self, when):
+        shot = self.app.wait_painted(self.app.main_window())
+        if shot.black_fraction() > 0.2:
+            raise StepFailure(f"{when}: the main window was not repainted (a black area covers "
+                              f"{shot.black_fraction():.0%} of it)")
+        shot, page, horizontal, vertical = self.page_and_rulers()
+        try:
+            pictures.check_ruler_zero(horizontal, page[0], "horizontal")
+            pictures.check_ruler_zero(vertical, page[1], "vertical")
+        except Finding as e:
+            raise StepFailure(f"{when}: {e}")
+        return shot, page, horizontal
+
+    def step_rulers_at_start_up(self):
+        shot, page, horizontal = self.check_rulers("at start-up")
+        if not pictures.document_maximised(shot):
+            raise StepFailure("the start-up document is not maximised (its window does not fill the frame)")
+        view_width = horizontal.span_end - horizontal.span_start
+        if page[2] < 0.75 * view_width:
+            raise StepFailure(f"the start-up zoom is not Page Width: the page is {page[2]} px wide "
+                              f"in a view {view_width} px wide")
+
+    def step_new(self):
+        app = self.app
+        before = app.main_title()
+        app.choose("f", "n")
+        app.wait_main_title(lambda t: t != before and "Untitled" in t, 5, "File > New gave no new document")
+        shot = app.wait_painted(app.main_window())
+        if pictures.find_page(shot) is None:
+            raise StepFailure("the new document shows no page")
+        if not pictures.document_maximised(shot):
+            raise StepFailure("the new document opened un-maximised beside a maximised one")
+
+    def save_as(self, path, answer):
+        """File > Save As, the path typed into the file dialog, then the Save Options dialog
+        answered with `answer` (a function given the dialog)."""
+        app = self.app
+        app.choose("f", "a")
+        chooser = app.wait_window("Save As", 8)
+        app.x.activate(chooser)
+        app.x.key("ctrl+a")
+        app.x.type_text(path)
+        self.accept_file_dialog(chooser, "the file dialog did not close on Return")
+        options = app.wait_window("Quillomark Save Options", 6, (164, 52))
+        shot = app.wait_painted(options.window)
+        # A drop-down list shows one line: below it, down to the buttons, only the dialog's face.
+        face = shot.rgb(int(3 * options.sx), int(3 * options.sy))
+        x0, y0, x1, y1 = options.local(58, 22, 99, 7)
+        band = shot.colour_count(x0, y0, x1, y1, face)
+        if band < 0.9 * (x1 - x0) * (y1 - y0):
+            raise StepFailure("the Save Options drop-down list is drawn taller than one line, over the buttons")
+        for label, (bx, by, bw, bh) in (("OK", (52, 31, 50, 14)), ("Cancel", (107, 31, 50, 14))):
+            lx0, ly0, lx1, ly1 = options.local(bx + 8, by + 3, bw - 16, bh - 6)
+            if shot.dark_count(lx0, ly0, lx1, ly1, 80) < 5:
+                raise StepFailure(f"the Save Options {label} button shows no black label (greyed or covered)")
+        answer(options)
+        app.wait_gone(options.window, 4, "the Save Options dialog did not close")
+
+    def accept_file_dialog(self, chooser, what):
+        """Return in the file name field; the first may only take the completer's suggestion."""
+        for _ in range(3):
+            self.x.key("Return")
+            try:
+                self.app.wait_gone(chooser, 1.5)
+                return
+            except StepFailure:
+                continue
+        raise StepFailure(what)
+
+    def step_save_as(self):
+        app = self.app
+        path = os.path.join(app.documents, "first.qmk")
+        self.save_as(path, lambda d: self.x.key("Escape"))
+        time.sleep(0.3)
+        if os.path.exists(path) and os.path.getsize(path) > 0:
+            raise StepFailure("Escape in Save Options (Cancel) still saved the document")
+        title_before = app.main_title()
+
+        def press_ok(options):
+            self.x.click(*options.centre_of(52, 31, 50, 14))
+
+        self.save_as(path, press_ok)
+        wait_until(lambda: os.path.exists(path) and os.path.getsize(path) > 0, 5,
+                   f"Save As wrote no file at {path}")
+        with open(path, "rb") as f:
+            head = f.read(8)
+        if head != OLE_MAGIC:
+            raise StepFailure(f"the saved file is not a compound document (starts {head.hex()})")
+        app.wait_main_title(lambda t: "first" in t, 4, f"the title does not show the saved name after {title_before!r}")
+        self.saved = path
+
+    def open_file(self, path):
+        app = self.app
+        app.x.activate(app.main_window())
+        app.x.key("ctrl+o")
+        chooser = app.wait_window("Open", 8)
+        app.x.activate(chooser)
+        app.x.key("ctrl+a")
+        app.x.type_text(path)
+        self.accept_file_dialog(chooser, "the Open dialog did not close on Return")
+
+    def step_reopen(self):
+        app = self.app
+        if self.saved is None:
+            raise StepFailure("nothing was saved to reopen (Save As failed)")
+        app.wait_main_title(lambda t: "first" in t, 2, "the saved document is not the active one")
+        app.choose("f", "c")
+        app.wait_main_title(lambda t: "first" not in t, 5, "File > Close did not close the saved document")
+        self.open_file(self.saved)
+        app.wait_main_title(lambda t: "first" in t, 8, "the saved document did not reopen")
+        if pictures.find_page(app.wait_painted(app.main_window())) is None:
+            raise StepFailure("the reopened document shows no page")
+
+    def step_empty_file_refused(self):
+        app = self.app
+        empty = os.path.join(app.documents, "empty.qmk")
+        open(empty, "wb").close()
+        before = app.main_title()
+        self.open_file(empty)
+        box = wait_until(lambda: next((w for w in app.dialogs() if w.width < 900), None)
+                         or "empty" in app.main_title(), 5, "opening a 0-byte file gave no message")
+        if box is True:
+            raise StepFailure("the 0-byte file opened silently as a document")
+        if box.name != MAIN_TITLE:
+            raise StepFailure(f"the message box is titled {box.name!r}, not {MAIN_TITLE!r}")
+        shot = app.wait_painted(box)
+        if shot.dark_count(0, 0, shot.width, shot.height) < 40:
+            raise StepFailure("the message box shows no text")
+        self.x.key("Return")
+        app.wait_gone(box, 4, "Return did not close the message box")
+        time.sleep(0.3)
+        if "empty" in app.main_title() or app.main_title() != before:
+            raise StepFailure(f"the 0-byte file opened as a document: {app.main_title()!r}")
+
+    def new_document(self):
+        """A second document, so that a wrong one can become active."""
+        app = self.app
+        before = app.main_title()
+        app.choose("f", "n")
+        app.wait_main_title(lambda t: t != before and "Untitled" in t, 5, "File > New gave no new document")
+        app.wait_painted(app.main_window())
+
+    def step_about(self):
+        app = self.app
+        self.new_document()
+        active = app.main_title()
+        app.choose("h", "a")
+        about = app.wait_window("About Quillomark", 6, (250, 166))
+        shot = app.wait_painted(about.window)
+        x0, y0, x1, y1 = about.local(40, 10, 140, 30)
+        if shot.dark_count(x0, y0, x1, y1) < 40:
+            raise StepFailure("the About box shows no name and copyright")
+        # The OK button has the focus; Tab moves it to Copy Right, Space presses it.
+        self.x.key("Tab", "space")
+        try:
+            notice = app.wait_window("Copy right", 5, (260, 178))
+        except StepFailure:
+            raise StepFailure("Tab then Space in the About box did not press Copy Right "
+                              "(the box has no keyboard focus, or Tab does not move it)")
+        text = app.wait_painted(notice.window)
+        x0, y0, x1, y1 = notice.local(7, 7, 246, 142)
+        if text.dark_count(x0, y0, x1, y1) < 60:
+            raise StepFailure("the Copy right dialog shows no text")
+        self.x.key("Return")
+        app.wait_gone(notice.window, 4, "Return did not close the Copy right dialog")
+        wait_until(lambda: self.x.refresh(about.window), 2, "the About box closed with the Copy right dialog")
+        self.x.click(*about.centre_of(192, 8, 50, 14))
+        app.wait_gone(about.window, 4, "clicking OK did not close the About box")
+        time.sleep(0.3)
+        if app.main_title() != active:
+            raise StepFailure(f"after the About box another document became active: "
+                              f"{app.main_title()!r} instead of {active!r}")
+
+    def step_tips_of_the_day(self):
+        app = self.app
+        self.new_document()
+        active = app.main_title()
+        app.choose("h", "t")
+        tip = app.wait_window("Tips of the day", 6, (238, 143))
+        first = self.check_tip_dialog(tip)
+        self.x.click(*tip.centre_of(126, 121, 50, 14))
+        x0, y0, x1, y1 = tip.local(8, 34, 222, 78)
+        before = first.region_bytes(x0, y0, x1, y1)
+        wait_until(lambda: self.x.capture_window(tip.window).region_bytes(x0, y0, x1, y1) != before, 3,
+                   "clicking Next Tip did not show another tip")
+        self.x.key("Escape")
+        app.wait_gone(tip.window, 4, "Escape did not close Tips of the Day")
+        self.check_painted_over(tip, first, "the tip's text area")
+        time.sleep(0.3)
+        if app.main_title() != active:
+            raise StepFailure(f"after Tips of the Day another document became active: "
+                              f"{app.main_title()!r} instead of {active!r}")
+
+    def step_new_from_template(self):
+        app = self.app
+        before = app.main_title()
+        app.choose("f", "t")
+        chooser = app.wait_window("Template", 6, (484, 362))
+        shot = app.wait_painted(chooser.window)
+        x0, y0, x1, y1 = chooser.local(7, 18, 100, 316)
+        if shot.dark_count(x0, y0, x1, y1) < 20:
+            raise StepFailure("the Template dialog lists no category")
+        x0, y0, x1, y1 = chooser.local(114, 7, 363, 327)
+        if shot.distinct_colours(x0, y0, x1, y1) < 4:
+            raise StepFailure("the Template dialog shows no template preview")
+        self.x.key("Return")
+        app.wait_gone(chooser.window, 5, "Return (Create From Template) did not close the Template dialog")
+        app.wait_main_title(lambda t: t != before and ("Untitled" in t or "Flyer" in t), 6,
+                            "New From Template opened no document")
+        if pictures.find_page(app.wait_painted(app.main_window())) is None:
+            raise StepFailure("the document made from the template shows no page")
+
+    def step_resize_and_maximise(self):
+        app = self.app
+        main = app.main_window()
+        self.x.wm_state(main, "remove", "maximized_vert", "maximized_horz")
+        self.x.move_resize(main, 40, 40, 1200, 900)
+        wait_until(lambda: (lambda w: w is not None and abs(w.width - 1200) < 30)(self.x.refresh(main)), 5,
+                   "the main window did not take its new size")
+        self.check_rulers("after resizing the main window")
+        self.x.wm_state(main, "add", "maximized_vert", "maximized_horz")
+        wait_until(lambda: (lambda w: w is not None and w.width > 1500)(self.x.refresh(main)), 5,
+                   "the main window did not maximise")
+        self.check_rulers("after maximising the main window")
+
+    def step_cascade(self):
+        app = self.app
+        self.new_document()
+        app.choose("w", "Return")
+        shot = wait_until(lambda: (lambda s: s if not pictures.document_maximised(s) else None)(
+            app.wait_painted(app.main_window())), 4, "Window > Cascade left the documents maximised")
+        self.check_cascaded_window(shot, "the active document")
+        # Each document in turn, from the Window menu's list: every cascaded window shows its page.
+        for number in ("1", "2"):
+            before = app.main_title()
+            app.choose("w", number)
+            time.sleep(0.3)
+            shot = app.wait_painted(app.main_window())
+            if pictures.document_maximised(shot):
+                raise StepFailure(f"after Cascade, document {number} of the Window menu shows no window "
+                                  f"of its own (title {app.main_title()!r}, before {before!r})")
+            self.check_cascaded_window(shot, f"document {number} of the Window menu")
+
+    @staticmethod
+    def check_cascaded_window(shot, which):
+        page = pictures.find_page(shot)
+        if page is None:
+            raise StepFailure(f"after Cascade {which} shows no page: its window is a title stub")
+        if page[2] < 300:
+            raise StepFailure(f"after Cascade {which}'s window is too small ({page[2]} px of page)")
+
+    def step_close_maximised(self):
+        app = self.app
+        self.new_document()
+        if not pictures.document_maximised(app.wait_painted(app.main_window())):
+            raise StepFailure("the new document is not maximised like the one before it")
+        before = app.main_title()
+        app.choose("f", "c")
+        app.wait_main_title(lambda t: t != before, 5, "File > Close did not close the maximised document")
+        shot = app.wait_painted(app.main_window())
+        if not pictures.document_maximised(shot):
+            raise StepFailure("after closing the maximised document the next one is not maximised")
+        if pictures.find_page(shot) is None:
+            raise StepFailure("after closing the maximised document the next one shows no page")
+
+    def step_print_preview(self):
+        app = self.app
+        before = app.wait_painted(app.main_window())
+        known = {w.id for w in app.top_levels()}
+        app.choose("f", "v")
+        time.sleep(0.5)
+        deadline = time.monotonic() + 2
+        while time.monotonic() < deadline:
+            extra = [w for w in app.top_levels() if w.id not in known]
+            if extra:
+                raise StepFailure(f"Print Preview opened a window of its own instead of taking the main frame: {extra}")
+            time.sleep(0.1)
+        shot = app.wait_painted(app.main_window())
+        if self.ruler_visible():
+            raise StepFailure("Print Preview did not take the main frame's client area (the view and its rulers still show)")
+        if shot.white_count(0, 0, shot.width, shot.height) < 0.1 * shot.width * shot.height:
+            raise StepFailure("Print Preview shows no page")
+        self.x.key("Escape")
+        try:
+            wait_until(lambda: pictures.find_page(app.wait_painted(app.main_window())) is not None
+                       and self.ruler_visible(), 3, "Escape did not close Print Preview")
+        except StepFailure:
+            self.x.key("alt+c")
+            wait_until(lambda: self.ruler_visible(), 3, "neither Escape nor Close ended Print Preview")
+
+    def ruler_visible(self):
+        try:
+            _, _, horizontal, _ = self.page_and_rulers()
+        except Finding:
+            return False
+        return len(horizontal.ticks) >= 3
+
+    def step_print_to_pdf(self):
+        app = self.app
+        before = set(self.pdfs())
+        app.choose("f", "p")
+        dialog = app.wait_window("Print", 8)
+        app.x.activate(dialog)
+        self.x.key("Return")
+        app.wait_gone(dialog, 6, "Return did not start printing from the Print dialog")
+        pdf = wait_until(lambda: next((p for p in self.pdfs() if p not in before and self.complete(p)), None), 15,
+                         "printing wrote no PDF file")
+        self.check_pdf(pdf)
+
+    def pdfs(self):
+        found = []
+        for folder, _, names in os.walk(self.app.home):
+            found += [os.path.join(folder, n) for n in names if n.lower().endswith(".pdf")]
+        return found
+
+    @staticmethod
+    def complete(path):
+        try:
+            with open(path, "rb") as f:
+                f.seek(max(0, os.path.getsize(path) - 32))
+                return b"%%EOF" in f.read()
+        except OSError:
+            return False
+
+    def check_pdf(self, pdf):
+        info = subprocess.run(["pdfinfo", pdf], capture_output=True, text=True, timeout=30)
+        if info.returncode != 0 or "Pages:" not in info.stdout:
+            raise StepFailure(f"the printed PDF does not open: {info.stderr.strip()}")
+        images = subprocess.run(["pdfimages", "-list", pdf], capture_output=True, text=True, timeout=30).stdout
+        lossy = [line for line in images.splitlines()[2:] if " jpeg " in line or " jpx " in line]
+        if lossy:
+            raise StepFailure(f"the printed page is a lossy picture: {lossy[0].split()}")
+        out = os.path.join(self.root, "printed")
+        subprocess.run(["pdftoppm", "-r", "20", "-f", "1", "-l", "1", "-gray", pdf, out], check=True, timeout=30)
+        page = next(os.path.join(self.root, n) for n in os.listdir(self.root) if n.startswith("printed"))
+        with open(page, "rb") as f:
+            data = f.read()
+        pixels = _pgm_pixels(data)
+        white = sum(1 for p in pixels if p == 255)
+        if white < 0.98 * len(pixels):
+            raise StepFailure(f"the printed empty page is not white: {white} of {len(pixels)} pixels are 255 "
+                              f"(most common value {max(set(pixels), key=pixels.count)})")
+
+    def step_toolbars_without_document(self):
+        app = self.app
+        for _ in range(14):
+            if "Untitled" not in app.main_title() and ".qmk" not in app.main_title() and "Flyer" not in app.main_title():
+                break
+            before = app.main_title()
+            app.choose("f", "c")
+            box = None
+            try:
+                app.wait_main_title(lambda t: t != before, 3, "")
+            except StepFailure:
+                box = next(iter(app.dialogs()), None)
+                if box is None:
+                    raise StepFailure(f"File > Close did not close {before!r}")
+                self.x.key("n")
+                app.wait_main_title(lambda t: t != before, 3, f"File > Close did not close {before!r}")
+        shot = app.wait_painted(app.main_window())
+        blocks = pictures.solid_grey_blocks(shot, 0, 0, shot.width, self.top_bars_bottom(shot))
+        # One picture (the filled rectangle) is a flat square of its own; more are the fault.
+        if len(blocks) > 1:
+            raise StepFailure(f"{len(blocks)} toolbar buttons are drawn as solid grey blocks, e.g. at {blocks[0][:2]}")
+        # The Standard toolbar's first button is New: it has a tooltip.
+        main = app.main_window()
+        spot = _first_white_block(shot, 20, 80)
+        if spot is None:
+            raise StepFailure("the Standard toolbar's New button is not to be seen")
+        self.x.move_mouse(main.x + spot[0] + 20, main.y + spot[1] + 40)
+        self.x.move_mouse(main.x + spot[0], main.y + spot[1])
+        wait_until(lambda: any(p.height < 60 for p in app.popups()), 4, "the New button shows no tooltip")
+        self.x.move_mouse(main.x + main.width // 2, main.y + main.height // 2)
+        app.choose("f", "n")
+        app.wait_main_title(lambda t: "Untitled" in t, 5, "File > New opened no document after all were closed")
+        if not pictures.document_maximised(app.wait_painted(app.main_window())):
+            raise StepFailure("after closing every document the next one opens un-maximised")
+
+    @staticmethod
+    def top_bars_bottom(shot):
+        """The first row below the docked bars at the top: where one flat colour fills the width
+        (the empty frame's background)."""
+        a = shot.rgb_array
+        for y in range(20, min(shot.height, 250)):
+            row = a[y]
+            if (row == row[shot.width // 2]).all(axis=1).mean() > 0.6 and tuple(row[shot.width // 2]) != (192, 192, 192):
+                return y
+        return min(shot.height, 140)
+
+    def step_exit_from_menu(self):
+        app = self.app
+        if not app.running() or app.main_window() is None or app.dialogs():
+            self.restart()
+        app.open_menu("f")
+        self.x.key("x")
+        deadline = time.monotonic() + 10
+        while time.monotonic() < deadline and app.running():
+            boxes = app.dialogs()
+            if boxes:
+                self.x.key("n")
+                time.sleep(0.3)
+            time.sleep(0.05)
+        if app.running():
+            self.x.key("Escape")
+            raise StepFailure("File > Exit did not end the program")
+        if app.proc.returncode != 0:
+            raise StepFailure(f"the program ended with status {app.proc.returncode} on File > Exit")
+
+
+def _pgm_pixels(data):
+    # P5 header: magic, width, height, maximum, then the bytes.
+    fields, i = [], 0
+    while len(fields) < 4:
+        while data[i:i + 1].isspace():
+            i += 1
+        j = i
+        while not data[j:j + 1].isspace():
+            j += 1
+        fields.append(data[i:j])
+        i = j
+    return list(data[i + 1:])
+
+
+def _first_white_block(shot, y0, y1):
+    """The first white spot on the top toolbar row (the New button's sheet of paper)."""
+    for x in range(0, min(200, shot.width)):
+        for y in range(y0, min(y1, shot.height)):
+            if all(pictures.is_white(shot.rgb(x + dx, y + dy)) for dx in range(3) for dy in range(3)):
+                return x + 1, y + 1
+    return None
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--program", required=True, help="the quillomark executable")
+    parser.add_argument("--artifacts", required=True, help="folder for screenshots of failing steps")
+    args = parser.parse_args()
+    if shutil.which("Xvfb") is None:
+        print("SKIPPED: the display suite needs an X server: Xvfb is not installed")
+        return SKIPPED
+    return Suite(args).run()
+
+
+if __name__ == "__main__":
+    sys.exit(main())
