@@ -29,8 +29,20 @@ CGroupObj::CGroupObj(const CRect& bounds, const CObList* pObjects) : CTelvaObj(b
 
 CGroupObj::~CGroupObj()
 {
-    ForEachMember([](CTelvaObj* pObj) { delete pObj; });
+    // Nested groups hand their members to this one list before they go, so that deleting a
+    // nesting of any depth takes no more stack than deleting one level.
+    CObList doomed(10);
+    doomed.AddTail(&m_members);
     m_members.RemoveAll();
+    while (!doomed.IsEmpty()) {
+        CObject* pObj = doomed.RemoveHead();
+        if (pObj->IsKindOf(RUNTIME_CLASS(CGroupObj))) {
+            CObList& nested = static_cast<CGroupObj*>(pObj)->m_members;
+            doomed.AddTail(&nested);
+            nested.RemoveAll();
+        }
+        delete pObj;
+    }
 }
 
 void CGroupObj::Serialize(CArchive& ar)

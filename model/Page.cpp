@@ -3,6 +3,7 @@
 #include "model/ViewServices.h"
 #include "model/GroupObj.h"
 #include "model/ObjectListStorage.h"
+#include "model/PageSizeLimits.h"
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
 #include "platform/gdi/mfc/DC.h"
@@ -89,6 +90,11 @@ void CPage::Serialize(CArchive& ar)
     m_guideLines.Serialize(ar);
     ar >> m_rcPage;
     if (version < CTelvaDoc::kVersion200) {
+        // The rectangle of an older page is all that gives the document its page size.
+        const LONGLONG width = static_cast<LONGLONG>(m_rcPage.right) - m_rcPage.left;
+        const LONGLONG height = static_cast<LONGLONG>(m_rcPage.bottom) - m_rcPage.top;
+        if (!IsAllowedPageSize(width, height))
+            AfxThrowArchiveException(CArchiveException::badIndex, ar.m_strFileName);
         m_nKind = 1;
         return;
     }

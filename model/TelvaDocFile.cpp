@@ -10,7 +10,9 @@
 #include "core/DrawUtils.h"
 #include "core/ParagraphStyle.h"
 #include "core/ParagraphStyleUnicode.h"
+#include "model/ObjectListStorage.h"
 #include "model/Page.h"
+#include "model/PageSizeLimits.h"
 #include "model/Pasteboard.h"
 #include "model/SharedDib.h"
 #include "platform/res/FrameworkIds.h"
@@ -67,18 +69,71 @@ double FreeMemoryShare()
                               : 1.0;
 }
 
+// The document's settings that reading a file replaces, kept to be put back when it fails.
+struct DocumentSettings {
+    explicit DocumentSettings(const CTelvaDoc& doc)
+        : paper(doc.m_crPaper), margins(doc.m_rcMargins), pasteboardRect(doc.m_rcPasteboard),
+          pageOrigin(doc.m_ptPageOrigin), pasteboardSize(doc.m_sizePasteboard), reserved(doc.m_nReserved),
+          pageSize(doc.m_sizePage), columns(doc.m_nColumns), gutter(doc.m_nGutter),
+          facingPages(doc.m_bFacingPages), pageNumbering(doc.m_bPageNumbering), numbering(doc.m_pageNumbering),
+          styleForm(doc.m_nStyleForm), saveVersion(doc.m_nSaveVersion), lastStoryId(doc.m_nLastStoryId)
+    {
+        userColors.Copy(doc.m_userColors);
+    }
+
+    void RestoreTo(CTelvaDoc& doc) const
+    {
+        doc.m_crPaper = paper;
+        doc.m_rcMargins = margins;
+        doc.m_rcPasteboard = pasteboardRect;
+        doc.m_ptPageOrigin = pageOrigin;
+        doc.m_sizePasteboard = pasteboardSize;
+        doc.m_nReserved = reserved;
+        doc.m_sizePage = pageSize;
+        doc.m_nColumns = columns;
+        doc.m_nGutter = gutter;
+        doc.m_bFacingPages = facingPages;
+        doc.m_bPageNumbering = pageNumbering;
+        doc.m_pageNumbering = numbering;
+        doc.m_nStyleForm = styleForm;
+        doc.m_nSaveVersion = saveVersion;
+        doc.m_nLastStoryId = lastStoryId;
+        doc.m_userColors.Copy(userColors);
+        doc.m_nFormatVersion = CTelvaDoc::kVersion200;
+        doc.m_bMasterMode = FALSE;
+        doc.m_nCurrentPage = 0;
+    }
+
+    COLORREF paper;
+    CRect margins;
+    CRect pasteboardRect;
+    CPoint pageOrigin;
+    CSize pasteboardSize;
+    LONG reserved;
+    CSize pageSize;
+    LONG columns;
+    LONG gutter;
+    BOOL facingPages;
+    BOOL pageNumbering;
+    PageNumbering numbering;
+    WORD styleForm;
+    WORD saveVersion;
+    DWORD lastStoryId;
+    CDWordArray userColors;
+};
+
 }  // namespace
 
-// Each element must be a distinct object of the expected class: anything else (a null or
-// repeated reference, another class) is the archive's bad-class error.
+// Each element must be a new object of the expected class, which the array then owns alone: a
+// null reference or another class is the archive's bad-class error, a reference to an object
+// read before (repeated here, or owned elsewhere) its bad-format error.
 void CTelvaDoc::ReadObjectArray(CArchive& ar, CObArray& items, const CRuntimeClass* pClass)
 {
     const DWORD count = ar.ReadCount();
     ar.CheckAvailable(static_cast<ULONGLONG>(count) * sizeof(WORD));
-    std::unordered_set<const CObject*> seen;
     for (DWORD i = 0; i < count; ++i) {
-        CObject* pItem = ar.ReadObject(pClass);
-        if (!pItem || !seen.insert(pItem).second)
+        CObject* pItem = ReadOwnedObject(ar, pClass);
+        if (!pItem)
             ThrowBadFile(ar, CArchiveException::badClass);
         items.Add(pItem);
     }
@@ -206,10 +261,20 @@ void CTelvaDoc::Serialize(CArchive& ar)
         m_nFormatVersion = version;
         WriteDocument(ar, version);
         m_nWrittenVersion = version;
-    } else {
-        ReadDocument(ar);
+        COleDocument::Serialize(ar);
+        return;
     }
-    COleDocument::Serialize(ar);
+    const DocumentSettings before(*this);
+    try {
+        ReadDocument(ar);
+        COleDocument::Serialize(ar);
+    } catch (...) {
+        // A damaged file leaves nothing of itself behind: what it made is freed and the
+        // settings are those the document had before.
+        DeleteContents();
+        before.RestoreTo(*this);
+        throw;
+    }
 }
 
 void CTelvaDoc::WriteDocument(CArchive& ar, WORD version)
@@ -378,7 +443,8 @@ void CTelvaDoc::ReadPageSetup(CArchive& ar)
     WORD columns = 0;
     ar >> m_rcMargins >> m_sizePage >> layout >> columns >> m_nGutter >> m_sizePasteboard >> m_ptPageOrigin >>
         m_rcPasteboard >> m_nReserved;
-    if (m_sizePage.cx <= 0 || m_sizePage.cy <= 0 || m_sizePasteboard.cx <= 0 || m_sizePasteboard.cy <= 0)
+    if (!IsAllowedPageSize(m_sizePage.cx, m_sizePage.cy) || m_sizePasteboard.cx <= 0 ||
+        m_sizePasteboard.cy <= 0)
         ThrowBadFile(ar);
     m_bFacingPages = layout != kSinglePages;
     m_nColumns = columns;

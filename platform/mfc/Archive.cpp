@@ -439,9 +439,19 @@ CObject* CArchive::ReadObject(const CRuntimeClass* requested)
     // Entered before its record is read, so that the record may refer back to it.
     NextMapIndex();
     m_loadArray.push_back(LoadEntry{object, cls, schema, false});
+    const size_t entry = m_loadArray.size() - 1;
     const UINT savedSchema = m_nObjectSchema;
     m_nObjectSchema = schema;
-    object->Serialize(*this);
+    try {
+        object->Serialize(*this);
+    } catch (...) {
+        // The archive made the object, so it frees it with whatever its record had taken over;
+        // a later reference to it finds nothing.
+        m_nObjectSchema = savedSchema;
+        m_loadArray[entry].pointer = nullptr;
+        delete object;
+        throw;
+    }
     m_nObjectSchema = savedSchema;
     return object;
 }

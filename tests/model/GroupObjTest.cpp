@@ -94,3 +94,17 @@ TEST(GroupObj, StoresItsMembersAfterItsOwnRecord)
     });
     EXPECT_NE(LoadErrorCause(doc, empty, [&](CArchive& ar) { ar >> read; }), -1);
 }
+
+TEST(GroupObj, DeletingADeepNestingTakesNoStack)
+{
+    // Far deeper than a file may nest them; deleting one member at a time keeps the stack flat.
+    CTelvaObj* pObj = new CTelvaObj(CRect(0, 0, 10, 10));
+    for (int i = 0; i < 200000; ++i) {
+        CObList members;
+        members.AddTail(pObj);
+        if (i % 1000 == 0)
+            members.AddTail(new CTelvaObj(CRect(i, 0, i + 1, 1)));
+        pObj = new CGroupObj(CRect(), &members);
+    }
+    delete pObj;
+}

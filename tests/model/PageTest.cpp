@@ -165,6 +165,6 @@ TEST(Page, AnObjectListedTwiceIsRefused)
     });
     CPasteboard pasteboard;
     EXPECT_EQ(LoadErrorCause(doc, bytes, [&](CArchive& ar) { pasteboard.Serialize(ar); }),
-              CArchiveException::badClass);
+              CArchiveException::badIndex);
     EXPECT_EQ(pasteboard.m_objects.GetCount(), 1);   // owned once, freed once
 }

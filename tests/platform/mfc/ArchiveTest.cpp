@@ -485,3 +485,54 @@ TEST(ArchiveFile, RoundTripThroughAFileOnDisk)
     }
     unlink(path);
 }
+
+// A record that owns the record it links to, and counts the live ones, so that what a failed
+// load leaves behind can be seen without a leak checker.
+class CTestOwner : public CObject {
+    DECLARE_SERIAL(CTestOwner)
+public:
+    CTestOwner() { ++s_live; }
+    explicit CTestOwner(CTestOwner* child) : m_child(child) { ++s_live; }
+    ~CTestOwner() override
+    {
+        delete m_child;
+        --s_live;
+    }
+    void Serialize(CArchive& ar) override
+    {
+        if (ar.IsStoring()) {
+            ar << static_cast<const CObject*>(m_child) << m_tail;
+            return;
+        }
+        m_child = static_cast<CTestOwner*>(ar.ReadObject(RUNTIME_CLASS(CTestOwner)));
+        ar >> m_tail;
+    }
+    CTestOwner* m_child = nullptr;
+    LONG m_tail = 0x11223344;
+    static int s_live;
+};
+IMPLEMENT_SERIAL(CTestOwner, CObject, 1)
+int CTestOwner::s_live = 0;
+
+TEST(ArchiveObjects, AFailedRecordIsDeletedWithWhatItHadRead)
+{
+    CTestOwner* chain = nullptr;
+    for (int i = 0; i < 5; ++i)
+        chain = new CTestOwner(chain);
+    const Bytes bytes = StoreBytes([&](CArchive& ar) { ar << static_cast<const CObject*>(chain); });
+    delete chain;
+    ASSERT_EQ(CTestOwner::s_live, 0);
+    // Cut anywhere, the load fails and every record made so far is gone again.
+    for (size_t cut = 0; cut < bytes.size(); ++cut) {
+        SCOPED_TRACE(cut);
+        EXPECT_EQ(LoadError(Bytes(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(cut)),
+                            [](CArchive& ar) { ar.ReadObject(RUNTIME_CLASS(CTestOwner)); }),
+                  CArchiveException::endOfFile);
+        EXPECT_EQ(CTestOwner::s_live, 0);
+    }
+    CObject* whole = nullptr;
+    LoadBytes(bytes, [&](CArchive& ar) { whole = ar.ReadObject(RUNTIME_CLASS(CTestOwner)); });
+    EXPECT_EQ(CTestOwner::s_live, 5);
+    delete whole;
+    EXPECT_EQ(CTestOwner::s_live, 0);
+}
