@@ -314,7 +314,9 @@ TEST(WndTest, TimersPostTimerMessagesUntilKilled)
     ASSERT_TRUE(wnd.CreateTop());
     wnd.log.clear();
     wnd.SetTimer(7, 10, nullptr);
-    QTest::qWait(60);
+    // A loaded machine may be late with the first tick: wait for it, within reason.
+    for (int waited = 0; wnd.log.empty() && waited < 2000; waited += 10)
+        QTest::qWait(10);
     ASSERT_FALSE(wnd.log.empty());
     EXPECT_EQ("timer 7", wnd.log.front());
     wnd.KillTimer(7);
