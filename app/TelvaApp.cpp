@@ -7,6 +7,7 @@
 #include "core/ProgramFolder.h"
 #include "model/DrawingDefaults.h"
 #include "model/FillRecord.h"
+#include "model/TextDefaults.h"
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/PrintRecords.h"
 #include "platform/ui/View.h"
@@ -44,6 +45,7 @@ CTelvaApp::CTelvaApp()
     DrawingDefaults::UseCurrentFill() = false;
     DrawingDefaults::UseCurrentOutline() = false;
     InitDefaultLogFont();
+    TextDefaults::Register(&m_defaultParaFormat, &m_defaultCharFormat);
 }
 
 CTelvaApp::~CTelvaApp()
@@ -56,6 +58,7 @@ CTelvaApp::~CTelvaApp()
     DefaultFill().FreeStopBlock();
     FreeGradientPresets();
     FreeFindState();
+    TextDefaults::Unregister(&m_defaultParaFormat, &m_defaultCharFormat);
 }
 
 void CTelvaApp::InitDefaultLogFont()

@@ -127,7 +127,7 @@ void CGuideLines::OnDragStep(CTelvaView* pView, int x, int y)
     if (!HasCurrent())
         return;
     CPoint point(x, y);
-    if (pView->m_bSnapToGrid)
+    if (pView->IsSnapToGridOn())
         pView->SnapToGrid(point);
     if (pView->m_nTrackMode == 0) {
         m_remembered = m_guides[m_nCurrent];

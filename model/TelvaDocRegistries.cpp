@@ -11,6 +11,7 @@
 #include "model/Page.h"
 #include "model/MakeUndoRecord.h"
 #include "model/SharedDib.h"
+#include "model/TextDefaults.h"
 #include "text/frame/Story.h"
 #include "undo/UndoDeleteParaStyle.h"
 #include "undo/UndoModifyParaStyle.h"
@@ -208,6 +209,8 @@ void CTelvaDoc::ResetParagraphStyles()
     DeleteParagraphStyles();
     ParagraphStyle* pNormal = new ParagraphStyle;
     strcpy(pNormal->name, kNormalStyle);
+    pNormal->paragraph = TextDefaults::ParagraphFormat();
+    pNormal->character = TextDefaults::CharacterFormat();
     m_paragraphStyles.Add(pNormal);
 }
 
