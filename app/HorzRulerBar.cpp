@@ -82,8 +82,9 @@ void CHorzRulerBar::OnUpdateCmdUI(CFrameWnd*, BOOL)
         return;
     if (m_axis.Follow(pView))
         Invalidate();
-    if (m_axis.GetInfo().editing)
-        FollowViewEdge(pView);
+    // The scale starts where the view does, whatever the borders of the bars and panes beside
+    // it take, so that its 0 stands over the page's corner.
+    FollowViewEdge(pView);
 }
 
 void CHorzRulerBar::UpdateFromRulerInfo(const RulerInfo& info)

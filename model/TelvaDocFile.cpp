@@ -16,6 +16,7 @@
 #include "model/UnreadableObjectKinds.h"
 #include "platform/res/FrameworkIds.h"
 #include "platform/ui/CmdUI.h"
+#include "platform/ui/FrameworkStrings.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/win/FileSystem.h"
 #include "platform/win/SystemInfo.h"

@@ -1,5 +1,6 @@
 // A document through the File menu: saved with Save As, closed, opened again with Open, the
 // file prompts and the save-options dialog answered as the user would.
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <vector>
@@ -186,7 +187,8 @@ void WriteNormalStyle(CArchive& ar)
 void WritePage(CArchive& ar, const char* name, const char* masterName, DWORD master)
 {
     ar << WORD(0) << DWORD(0);   // no objects, no guides
-    ar << CRect(22680, 20880, 34920, 36720) << CString(name) << CString(masterName) << DWORD(0) << master;
+    // The single page's rectangle, centred on the pasteboard; kind 1, a single page.
+    ar << CRect(22680, 20880, 34920, 36720) << CString(name) << CString(masterName) << DWORD(1) << master;
 }
 
 }  // namespace
@@ -209,13 +211,13 @@ TEST_F(FileCommandsTest, ANewDocumentIsSavedWithTheProgramsDefaultStyleWholeByte
         WritePage(ar, "", "A-Master", 0);
         // One master: the class again by its number (1).
         ar << WORD(1) << WORD(0x8001);
-        WritePage(ar, "A-Master", "", 1);
+        WritePage(ar, "A-Master", "[None]", 1);   // a master shows no master
         ar << DWORD(0) << WORD(0) << DWORD(0);   // no pasteboard objects, no numbering, no OLE items
     });
     const Bytes contents = ContentsOf(path);
-    ASSERT_EQ(contents.size(), expected.size());
-    for (size_t i = 0; i < expected.size(); ++i)
+    for (size_t i = 0; i < std::min(expected.size(), contents.size()); ++i)
         ASSERT_EQ(contents[i], expected[i]) << "at byte " << i;
+    EXPECT_EQ(contents.size(), expected.size());
 }
 
 TEST_F(FileCommandsTest, AnEmptyFileIsRefusedWithTheFileFormatMessageAndNotRemembered)
