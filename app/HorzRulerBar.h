@@ -2,6 +2,7 @@
 // view at its zoom and scroll position, and a dotted line where the mouse is.
 #pragma once
 
+#include "app/RulerAxis.h"
 #include "app/RulerDrawing.h"
 #include "app/RulerInfo.h"
 #include "app/RulerUnit.h"
@@ -30,13 +31,15 @@ public:
     // Takes over the view's record, and the current unit; repaints when either changed.
     void UpdateFromRulerInfo(const RulerInfo& info);
 
-    int GetZeroPoint() const;
-    int ClientToTwips(int x) const;
-    int GetColumnWidth() const;
+    int GetZeroPoint() const { return m_axis.GetZeroPoint(); }
+    int ClientToTwips(int x) const { return m_axis.ClientToTwips(x, m_cxLeftBorder); }
+    int GetColumnWidth() const { return m_axis.GetColumnLength(); }
     int GetTextWidth() const { return GetColumnWidth(); }
+    // The client x of the scale's 0.
+    int GetZeroClientX() const { return m_axis.OriginAlong(m_cxLeftBorder); }
     static int GetExtent() { return kRulerExtent; }
-    const RulerInfo& GetRulerInfo() const { return m_info; }
-    const RulerUnit& GetUnit() const { return m_unit; }
+    const RulerInfo& GetRulerInfo() const { return m_axis.GetInfo(); }
+    const RulerUnit& GetUnit() const { return m_axis.GetUnit(); }
     BOOL IsMouseLineShown() const { return m_bMouseLineShown; }
 
 protected:
@@ -46,11 +49,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    RulerUnit m_unit;
+    CRulerAxis m_axis;
     CFont m_labelFont;
-    RulerInfo m_info;
-    int m_nResolution;
-    int m_nScrollPos = 0;
     BOOL m_bMouseLineShown = FALSE;
     CPen m_penDrag;
     CPen m_penFrame;
@@ -59,17 +59,7 @@ private:
     CBrush m_brushCorner;
 
     void CreateDrawingObjects();
-    double PixelsPerInch() const;
-    int Px(int twips) const;
     CPoint RulerOrigin() const;
     void FollowViewEdge(CTelvaView* pView);
-    void FollowScroll(CTelvaView* pView);
-
-    void DrawScale(CDC* pDC);
-    void DrawTicks(CDC* pDC, int step, int height);
-    void DrawTick(CDC* pDC, int twips, int height);
-    void DrawMajorTicks(CDC* pDC);
-    void DrawLabels(CDC* pDC);
-    // Draws the label right-aligned left of the tick unless its left end is not past leftLimit.
-    BOOL DrawLabel(CDC* pDC, int twips, int value, int y, int leftLimit);
+    RulerScaleLayout ScaleLayout() const;
 };

@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "app/RulerInfo.h"
 #include "app/TelvaView.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/GdiTypes.h"
@@ -72,28 +71,6 @@ void CreateRulerLabelFont(CFont& font)
     lf.lfPitchAndFamily = VARIABLE_PITCH | FF_SWISS;
     std::strcpy(lf.lfFaceName, "Symbol");
     font.CreateFontIndirect(&lf);
-}
-
-double RulerPixelsPerInch(int resolution, const RulerInfo& info)
-{
-    if (info.zoom[1] == 0)
-        return 0;
-    return static_cast<double>(resolution) * info.zoom[0] / info.zoom[1];
-}
-
-BOOL TakeRulerInfo(RulerInfo& stored, RulerUnit& unit, const RulerInfo& info)
-{
-    BOOL changed = FALSE;
-    if (std::memcmp(&info, &stored, sizeof info) != 0) {
-        stored = info;
-        changed = TRUE;
-    }
-    RulerUnit current = RulerUnit::GetCurrent();
-    if (current.twipsPerUnit != unit.twipsPerUnit) {
-        unit = current;
-        changed = TRUE;
-    }
-    return changed;
 }
 
 int RulerBorderSpace(const CControlBar& bar, BOOL bHorz)

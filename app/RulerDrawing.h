@@ -1,8 +1,8 @@
-// What the two rulers share: their window class, label font, the zoomed twips-to-pixels mapping
-// and the mouse-position line drawn so that drawing it again takes it away.
+// What the two rulers share besides their scale (CRulerAxis): their window class, label font, the
+// twips-to-pixels rounding and the mouse-position line drawn so that drawing it again takes it
+// away.
 #pragma once
 
-#include "app/RulerUnit.h"
 #include "platform/mfc/Point.h"
 #include "platform/win/WinTypes.h"
 
@@ -10,7 +10,6 @@ class CControlBar;
 class CFont;
 class CTelvaView;
 class CWnd;
-struct RulerInfo;
 
 // The pasteboard's extent past the zero point, twips.
 const int kRulerExtent = 57600;
@@ -25,15 +24,10 @@ CTelvaView* GetRulerView(const CControlBar* pBar);
 BOOL CreateRulerWindow(CControlBar* pBar, CWnd* pParentWnd, DWORD dwStyle, UINT nID);
 // The labels' 10-pixel Symbol font.
 void CreateRulerLabelFont(CFont& font);
-// Pixels per inch at the record's zoom; 0 until the view has told its zoom.
-double RulerPixelsPerInch(int resolution, const RulerInfo& info);
 inline int RulerTwipsToPixels(int twips, double pixelsPerInch)
 {
     return static_cast<int>(twips * pixelsPerInch / 1440);
 }
-// Copies the view's record when it differs from the stored one, and the current unit when its
-// size differs (units of equal size draw the same scale); TRUE when either changed.
-BOOL TakeRulerInfo(RulerInfo& stored, RulerUnit& unit, const RulerInfo& info);
 // What the bar's borders take across it, pixels.
 int RulerBorderSpace(const CControlBar& bar, BOOL bHorz);
 // Draws the dotted blue line from a to b in ruler coordinates (origin at client point origin),

@@ -3,6 +3,7 @@
 
 #include "app/UnitTable.h"
 #include "model/DrawingDefaults.h"
+#include "model/TelvaDoc.h"
 
 namespace {
 
@@ -45,6 +46,8 @@ void CTelvaApp::LoadOptions(UINT nMaxMRU)
     m_jpegQuality = static_cast<int>(GetProfileInt(kSection, "JpegQuality", 30));
     m_colorModel = static_cast<int>(GetProfileInt(kSection, "ColorModel", 0));
     m_undoLevels = static_cast<int>(GetProfileInt(kSection, "UndoLevels", 100));
+    // The documents' undo and redo arrays are bounded by the setting, not by a number of their own.
+    CTelvaDoc::SetUndoLevelLimit(m_undoLevels);
 }
 
 void CTelvaApp::SaveOptions()

@@ -126,6 +126,8 @@ BOOL CTelvaApp::CreateMainFrame()
     if (!pFrame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE))
         return FALSE;
     m_pMainWnd = pFrame;
+    // The Formatting toolbar, created with the frame, sets the default text formats.
+    InitFormattingDefaults();
     return TRUE;
 }
 
@@ -136,7 +138,7 @@ void CTelvaApp::ShowMainFrameMaximized()
     if (CMDIChildWnd* pChild = pFrame->MDIGetActive()) {
         pChild->MDIMaximize();
         if (CTelvaView* pView = pFrame->GetActiveTelvaView())
-            pView->SetZoom(CTelvaView::kZoomWholePage);
+            pView->SetZoom(CTelvaView::kZoomPageWidth);
     }
     pFrame->ShowWindow(m_nCmdShow);
     pFrame->UpdateWindow();

@@ -293,6 +293,8 @@ void CTelvaView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDe
             OnUpdate(nullptr, kSelectionList, nullptr);
         m_bActive = bActivate;
     }
+    if (bActivate)
+        UpdateRulers();
     auto* pFrame = CMainFrame::GetProgramFrame();
     auto* pView = dynamic_cast<CTelvaView*>(pActivateView);
     if (pView && pFrame)

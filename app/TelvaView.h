@@ -157,6 +157,10 @@ public:
     CPoint& ClampToPasteboard(CPoint& point) const;
     CRect& ClampRectToPasteboard(CRect& rect) const;
     BOOL SnapToGrid(CPoint& point);
+    // The GridSize and SnapToGrid settings the grid is drawn and snapped with: the application's,
+    // or the view's own fields where no program application runs (tests of the view alone).
+    int GetGridSize() const;
+    BOOL IsSnapToGridOn() const;
     CRect GetInsertRect();
     void SetDocScrollSizes(int cx, int cy);
     void SetDocScrollSizesAt(int cx, int cy, int x, int y);
@@ -171,6 +175,9 @@ public:
     // MulDiv(4, den, num) of the zoom applied last, in any view; text drawing reads it.
     static int s_nZoomedFourPixels;
     void SetZoom(UINT nIndex);
+    // Brings the frame's rulers up to date with the view's zoom, page and scroll position at
+    // once, as the idle update would: called at every change of the view's mapping.
+    void UpdateRulers();
     void ReapplyZoom() { SetZoom(m_nZoomIndex); }
     void ApplyZoom();
     void FitPageWidth();
@@ -318,7 +325,7 @@ public:
     int m_nEditState;
 
     ObjectState m_objectState;
-    // The application's GridSize and SnapToGrid settings, until the application object holds them.
+    // Stand-ins for the GridSize and SnapToGrid settings while no program application runs.
     int m_nGridSize;
     BOOL m_bSnapToGrid;
     UINT m_nCursorResource;

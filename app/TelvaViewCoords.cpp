@@ -5,12 +5,15 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "app/TelvaApp.h"
 #include "model/TelvaDoc.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/SysColors.h"
 #include "platform/gdi/mfc/DC.h"
 #include "platform/ui/ClientDC.h"
+#include "platform/ui/FrameWnd.h"
 #include "platform/ui/WindowApi.h"
+#include "platform/ui/WindowMessages.h"
 #include "platform/win/Arithmetic.h"
 
 namespace {
@@ -223,9 +226,21 @@ CRect& CTelvaView::ClampRectToPasteboard(CRect& rect) const
     return rect;
 }
 
+int CTelvaView::GetGridSize() const
+{
+    const CTelvaApp* pApp = CTelvaApp::GetProgramApp();
+    return pApp != nullptr ? pApp->m_gridSize : m_nGridSize;
+}
+
+BOOL CTelvaView::IsSnapToGridOn() const
+{
+    const CTelvaApp* pApp = CTelvaApp::GetProgramApp();
+    return pApp != nullptr ? pApp->m_snapToGrid != 0 : m_bSnapToGrid;
+}
+
 BOOL CTelvaView::SnapToGrid(CPoint& point)
 {
-    const int grid = m_nGridSize;
+    const int grid = GetGridSize();
     if (grid <= 0)
         return FALSE;
     CPoint snapped;
@@ -314,7 +329,19 @@ BOOL CTelvaView::OnScrollBy(CSize sizeScroll, BOOL bDoScroll)
         dc.DrawFocusRect(&focus);
         m_bDragFocusShown = FALSE;
     }
-    return CScrollView::OnScrollBy(sizeScroll, bDoScroll);
+    const BOOL bScrolled = CScrollView::OnScrollBy(sizeScroll, bDoScroll);
+    if (bScrolled && bDoScroll)
+        UpdateRulers();
+    return bScrolled;
+}
+
+void CTelvaView::UpdateRulers()
+{
+    // Only the frame's active pane has rulers of its own; they are the frame's direct children.
+    CFrameWnd* pFrame = GetParentFrame();
+    if (pFrame == nullptr || pFrame->GetActiveView() != this)
+        return;
+    pFrame->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE, 0, FALSE, TRUE);
 }
 
 void CTelvaView::ShowPopupNearRect(CWnd* pPopup, int l, int t, int r, int b, BOOL bSideFirst, int gap)

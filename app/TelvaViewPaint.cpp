@@ -44,9 +44,13 @@ void CTelvaView::OnDraw(CDC* pDC)
     CTelvaDoc* pDoc = GetDocument();
     if (!pDoc || pDoc->m_pages.GetSize() == 0)
         return;
-    if (pDC->IsPrinting())
+    if (pDC->IsPrinting()) {
         DrawForPrinter(pDC);
-    else if (IsTextEditing())
+        return;
+    }
+    // Whatever changed the mapping repaints the view: the rulers show what is painted.
+    UpdateRulers();
+    if (IsTextEditing())
         DrawWhileEditing(pDC);
     else
         DrawFullPaint(pDC);
@@ -147,7 +151,7 @@ CRect CTelvaView::GetGridArea(CDC* pDC, int nGrid)
 void CTelvaView::DrawGrid(CDC* pDC)
 {
     CTelvaApp* pApp = CTelvaApp::GetProgramApp();
-    const int nGrid = pApp ? pApp->m_gridSize : m_nGridSize;
+    const int nGrid = GetGridSize();
     const int nType = pApp ? static_cast<int>(pApp->m_gridLineType) : static_cast<int>(kGridDotted);
     if (nGrid <= 0)
         return;

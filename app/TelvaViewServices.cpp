@@ -93,7 +93,7 @@ CRect& CTelvaViewServices::GetTrackRect(CTelvaView* pView) { return pView->m_rcT
 
 BOOL CTelvaViewServices::IsActive(CTelvaView* pView) { return pView->m_bActive; }
 BOOL CTelvaViewServices::AreHandlesHidden(CTelvaView* pView) { return pView->m_bHandlesHidden; }
-BOOL CTelvaViewServices::IsSnapToGrid(CTelvaView* pView) { return pView->m_bSnapToGrid; }
+BOOL CTelvaViewServices::IsSnapToGrid(CTelvaView* pView) { return pView->IsSnapToGridOn(); }
 BOOL CTelvaViewServices::IsScrollingWhileEditing(CTelvaView* pView) { return pView->m_bScrollingWhileEditing; }
 int CTelvaViewServices::GetViewMode(CTelvaView* pView) { return pView->m_nViewMode; }
 int& CTelvaViewServices::GetDrawPageNumber(CTelvaView* pView) { return pView->m_nDrawPageNumber; }

@@ -153,7 +153,7 @@ void CTelvaView::DragSelectionBy(int dx, int dy)
         for (POSITION pos = m_selection.GetHeadPosition(); pos;)
             static_cast<CTelvaObj*>(m_selection.GetNext(pos))->Offset(dx, dy);
         DrawSelectedObjects();
-        if (m_bSnapToGrid)
+        if (IsSnapToGridOn())
             m_rcSelection = GetSelectionRect();
         return;
     }

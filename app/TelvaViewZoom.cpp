@@ -124,6 +124,7 @@ void CTelvaView::SetZoom(UINT nIndex)
     UpdateWindow();
     if (!m_selection.IsEmpty())
         ScrollToSelection();
+    UpdateRulers();
 }
 
 void CTelvaView::SetZoomRatio(int num, int den)

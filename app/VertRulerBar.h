@@ -2,6 +2,7 @@
 // dotted line at the mouse's height.
 #pragma once
 
+#include "app/RulerAxis.h"
 #include "app/RulerDrawing.h"
 #include "app/RulerInfo.h"
 #include "app/RulerUnit.h"
@@ -29,10 +30,12 @@ public:
     void ShowMousePosition(CPoint previous, CPoint point);
     void UpdateFromRulerInfo(const RulerInfo& info);
 
-    int GetZeroPoint() const;
-    int GetTextHeight() const;
+    int GetZeroPoint() const { return m_axis.GetZeroPoint(); }
+    int GetTextHeight() const { return m_axis.GetColumnLength(); }
+    // The client y of the scale's 0.
+    int GetZeroClientY() const { return m_axis.OriginAlong(m_cyTopBorder); }
     static int GetExtent() { return kRulerExtent; }
-    const RulerInfo& GetRulerInfo() const { return m_info; }
+    const RulerInfo& GetRulerInfo() const { return m_axis.GetInfo(); }
     BOOL IsMouseLineShown() const { return m_bMouseLineShown; }
 
 protected:
@@ -42,24 +45,13 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    RulerUnit m_unit;
+    CRulerAxis m_axis;
     CFont m_labelFont;
-    RulerInfo m_info;
-    int m_nResolution;
-    int m_nScrollPos = 0;
     BOOL m_bMouseLineShown = FALSE;
     CPen m_penTick;
     CBrush m_brushBand;
 
     void CreateDrawingObjects();
-    int Px(int twips) const;
     CPoint RulerOrigin() const;
-    int NegativeExtent() const;
-
-    void DrawScale(CDC* pDC);
-    void DrawTicks(CDC* pDC, int step, int length);
-    void DrawTick(CDC* pDC, int twips, int length);
-    void DrawMajorTicks(CDC* pDC);
-    void DrawLabels(CDC* pDC);
-    BOOL DrawLabel(CDC* pDC, int twips, int value, int topLimit);
+    static RulerScaleLayout ScaleLayout();
 };

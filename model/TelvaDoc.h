@@ -73,6 +73,9 @@ public:
     static BOOL CheckFileType(LPCSTR lpszPathName);
     BOOL OnOpenDocument(LPCSTR lpszPathName) override;
     BOOL OnSaveDocument(LPCSTR lpszPathName) override;
+    // A file holding objects of a class this version lacks names their kind; the rest is the
+    // framework's report.
+    void ReportSaveLoadException(LPCSTR lpszPathName, CException* e, BOOL bSaving, UINT nIDPDefault) override;
     // Moves the pasteboard's objects on top of the current page, as opening a file does.
     void MovePasteboardToCurrentPage();
     void FixUpPagesAfterLoad(CArchive& ar);

@@ -15,8 +15,10 @@
 #include "model/PageSizeLimits.h"
 #include "model/Pasteboard.h"
 #include "model/SharedDib.h"
+#include "model/UnreadableObjectKinds.h"
 #include "platform/res/FrameworkIds.h"
 #include "platform/ui/CmdUI.h"
+#include "platform/ui/FrameworkStrings.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/win/FileSystem.h"
 #include "platform/win/SystemInfo.h"
@@ -172,8 +174,30 @@ BOOL CTelvaDoc::OnOpenDocument(LPCSTR lpszPathName)
         return FALSE;
     if (!COleDocument::OnOpenDocument(lpszPathName))
         return FALSE;
+    // The framework reads nothing from an empty file; a document always has a page.
+    if (m_pages.GetSize() == 0) {
+        DeleteContents();
+        CArchiveException ended(CArchiveException::endOfFile, lpszPathName);
+        ReportSaveLoadException(lpszPathName, &ended, FALSE, AFX_IDP_FAILED_TO_OPEN_DOC);
+        return FALSE;
+    }
     MovePasteboardToCurrentPage();
     return TRUE;
+}
+
+void CTelvaDoc::ReportSaveLoadException(LPCSTR lpszPathName, CException* e, BOOL bSaving, UINT nIDPDefault)
+{
+    if (!bSaving && e != nullptr && e->IsKindOf(RUNTIME_CLASS(CArchiveException))) {
+        const auto* pError = static_cast<CArchiveException*>(e);
+        const CString message = pError->m_cause == CArchiveException::badClass
+                                    ? UnreadableObjectKinds::DescribeUnreadable(pError->m_strClassName)
+                                    : CString();
+        if (!message.IsEmpty()) {
+            AfxMessageBox(message, MB_ICONEXCLAMATION);
+            return;
+        }
+    }
+    COleDocument::ReportSaveLoadException(lpszPathName, e, bSaving, nIDPDefault);
 }
 
 void CTelvaDoc::MovePasteboardToCurrentPage()

@@ -14,6 +14,7 @@
 #include "model/ViewServices.h"
 #include "model/ViewUpdateHint.h"
 #include "text/frame/Story.h"
+#include "text/frame/StoryDefaults.h"
 #include "undo/UndoDeleteParaStyle.h"
 #include "undo/UndoModifyParaStyle.h"
 #include "undo/UndoNewParaStyle.h"
@@ -210,6 +211,12 @@ void CTelvaDoc::ResetParagraphStyles()
     DeleteParagraphStyles();
     ParagraphStyle* pNormal = new ParagraphStyle;
     strcpy(pNormal->name, kNormalStyle);
+    // Without the application (documents made in tests) the records' own defaults stay.
+    const CStoryDefaults* pDefaults = CStoryDefaults::Find();
+    if (pDefaults != nullptr && pDefaults->HasDefaults()) {
+        pNormal->paragraph = pDefaults->GetDefaultParaFormat();
+        pNormal->character = pDefaults->GetDefaultCharFormat();
+    }
     m_paragraphStyles.Add(pNormal);
 }
 

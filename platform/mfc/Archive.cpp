@@ -65,6 +65,13 @@ void CArchive::Throw(int cause) const
     AfxThrowArchiveException(cause, m_strFileName);
 }
 
+void CArchive::ThrowUnknownClass(const CString& name) const
+{
+    auto* e = new CArchiveException(CArchiveException::badClass, m_strFileName);
+    e->m_strClassName = name;
+    throw e;
+}
+
 void CArchive::CheckStoring() const
 {
     if (m_pFile == nullptr)
@@ -393,9 +400,10 @@ const CRuntimeClass* CArchive::ReadClass(const CRuntimeClass* requested, UINT* s
     const CRuntimeClass* cls = nullptr;
     UINT storedSchema = 0;
     if (tag == wNewClassTag) {
-        cls = CRuntimeClass::Load(*this, &storedSchema);
+        CString name;
+        cls = CRuntimeClass::Load(*this, &storedSchema, &name);
         if (cls == nullptr)
-            Throw(CArchiveException::badClass);
+            ThrowUnknownClass(name);
         if ((cls->m_wSchema & ~VERSIONABLE_SCHEMA) != storedSchema && !(cls->m_wSchema & VERSIONABLE_SCHEMA))
             Throw(CArchiveException::badSchema);
         NextMapIndex();

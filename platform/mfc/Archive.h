@@ -153,6 +153,8 @@ private:
     void FillBuffer(UINT needed);
     DWORD NextMapIndex();
     [[noreturn]] void Throw(int cause) const;
+    // The bad-class error of a class tag whose stored name no registered class has.
+    [[noreturn]] void ThrowUnknownClass(const CString& name) const;
 
     struct LoadEntry {
         const void* pointer;              // CObject* or CRuntimeClass*, as isClass says

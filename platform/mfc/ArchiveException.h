@@ -16,6 +16,9 @@ public:
 
     int m_cause;
     CString m_strFileName;
+    // For badClass raised by a class tag: the stored name of the class no registered class has,
+    // so that a program can say which kind of object it cannot read; empty otherwise.
+    CString m_strClassName;
 };
 
 [[noreturn]] void AfxThrowArchiveException(int cause, LPCSTR fileName = nullptr);

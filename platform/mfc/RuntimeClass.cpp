@@ -50,7 +50,7 @@ void CRuntimeClass::Store(CArchive& ar) const
     ar.Write(m_lpszClassName, length);
 }
 
-const CRuntimeClass* CRuntimeClass::Load(CArchive& ar, UINT* schema)
+const CRuntimeClass* CRuntimeClass::Load(CArchive& ar, UINT* schema, CString* storedName)
 {
     WORD storedSchema = 0;
     WORD length = 0;
@@ -62,6 +62,8 @@ const CRuntimeClass* CRuntimeClass::Load(CArchive& ar, UINT* schema)
     if (ar.Read(name, length) != length)
         AfxThrowArchiveException(CArchiveException::endOfFile, ar.m_strFileName);
     name[length] = '\0';
+    if (storedName != nullptr)
+        *storedName = name;
     const CRuntimeClass* cls = FromName(name);
     if (cls == nullptr || !cls->IsSerializable() || cls->m_pfnCreateObject == nullptr)
         return nullptr;

@@ -5,6 +5,7 @@
 
 class CObject;
 class CArchive;
+class CString;
 
 // A schema with this bit set accepts stored objects of any schema; GetObjectSchema tells which.
 #define VERSIONABLE_SCHEMA 0x80000000u
@@ -23,8 +24,9 @@ struct CRuntimeClass {
     // The class tag body of an archive: WORD schema, WORD name length, name bytes.
     void Store(CArchive& ar) const;
     // Reads a class tag body; NULL when the name is too long or names no registered
-    // serializable class. End of data raises the archive's end-of-file error.
-    static const CRuntimeClass* Load(CArchive& ar, UINT* schema);
+    // serializable class. End of data raises the archive's end-of-file error. The name read
+    // goes to *name when it is given (empty for a name too long to read).
+    static const CRuntimeClass* Load(CArchive& ar, UINT* schema, CString* name = nullptr);
 
     // Registered classes by their exact (case-sensitive) name.
     static const CRuntimeClass* FromName(LPCSTR name);

@@ -27,7 +27,7 @@ protected:
         app.m_pMainWnd = main;
         main->MoveWindow(0, 0, 900, 700);
         main->ShowWindow(SW_SHOW);
-        CMultiDocTemplate* docTemplate = new CMultiDocTemplate(IDR_TELVATYPE, RUNTIME_CLASS(CTelvaDoc),
+        docTemplate = new CMultiDocTemplate(IDR_TELVATYPE, RUNTIME_CLASS(CTelvaDoc),
                                                                RUNTIME_CLASS(CSplitFrame), RUNTIME_CLASS(CTelvaView));
         app.AddDocTemplate(docTemplate);
         doc = static_cast<CTelvaDoc*>(docTemplate->OpenDocumentFile(nullptr));
@@ -76,7 +76,32 @@ protected:
         return frame->SendMessage(WM_RULER_CURSOR_POS, flag, reinterpret_cast<LPARAM>(&p));
     }
 
+    // The rulers' zeros on the screen against the page's top-left corner in the active view;
+    // both follow the view's zoom, page and scroll position.
+    static void ExpectZerosAtThePageCorner(CSplitFrame* pFrame, const char* when)
+    {
+        CTelvaView* view = static_cast<CTelvaView*>(pFrame->GetActiveView());
+        ASSERT_NE(view, nullptr) << when;
+        const CHorzRulerBar& horz = pFrame->m_wndHorzRuler;
+        const CVertRulerBar& vert = pFrame->m_wndVertRuler;
+        EXPECT_EQ(view->m_nZoomNum, horz.GetRulerInfo().zoom[0]) << when;
+        EXPECT_EQ(view->m_nZoomDen, horz.GetRulerInfo().zoom[1]) << when;
+        EXPECT_EQ(view->m_nZoomNum, vert.GetRulerInfo().zoom[0]) << when;
+        EXPECT_EQ(view->m_nZoomDen, vert.GetRulerInfo().zoom[1]) << when;
+        CPoint corner(0, 0);
+        view->DocToClient(corner);
+        view->ClientToScreen(&corner);
+        CPoint horzZero(horz.GetZeroClientX(), 0);
+        horz.ClientToScreen(&horzZero);
+        CPoint vertZero(0, vert.GetZeroClientY());
+        vert.ClientToScreen(&vertZero);
+        // The ruler truncates twips to pixels where the view rounds.
+        EXPECT_NEAR(horzZero.x, corner.x, 1) << when;
+        EXPECT_NEAR(vertZero.y, corner.y, 1) << when;
+    }
+
     CWinApp app{"QuillomarkSplit"};
+    CMultiDocTemplate* docTemplate = nullptr;
     CMainFrame* main = nullptr;
     CTelvaDoc* doc = nullptr;
     CSplitFrame* frame = nullptr;
@@ -120,6 +145,42 @@ TEST_F(SplitFrameTest, RulersTakeTheViewsZoomAndTheUnitAtIdleTime)
     EXPECT_EQ(1440, frame->m_wndHorzRuler.GetUnit().twipsPerUnit);
     EXPECT_EQ(doc->GetPageSize().cx, info.pageSize[0]);
     EXPECT_EQ(57600, CHorzRulerBar::GetExtent());
+}
+
+// The rulers follow the view as it changes, not only at the next idle pass (which a resize by
+// the window manager does not bring).
+TEST_F(SplitFrameTest, RulersFollowEveryChangeOfTheViewsMappingWithoutAnIdlePass)
+{
+    ExpectZerosAtThePageCorner(frame, "at the start");
+    main->MoveWindow(0, 0, 1300, 1000);
+    QCoreApplication::processEvents();
+    ExpectZerosAtThePageCorner(frame, "resized");
+    frame->MDIMaximize();
+    QCoreApplication::processEvents();
+    ExpectZerosAtThePageCorner(frame, "maximised");
+    frame->MDIRestore();
+    QCoreApplication::processEvents();
+    ExpectZerosAtThePageCorner(frame, "restored");
+
+    CTelvaView* view = static_cast<CTelvaView*>(frame->GetActiveView());
+    view->SetZoom(2);   // 200%: there is something to scroll
+    QCoreApplication::processEvents();
+    ExpectZerosAtThePageCorner(frame, "zoomed");
+    view->OnScrollBy(CSize(120, 90));
+    QCoreApplication::processEvents();
+    ExpectZerosAtThePageCorner(frame, "scrolled");
+
+    // Another document, then back to the first: its rulers show its own view.
+    ASSERT_NE(docTemplate->OpenDocumentFile(nullptr), nullptr);
+    CSplitFrame* second = static_cast<CSplitFrame*>(main->MDIGetActive());
+    ASSERT_NE(second, frame);
+    QCoreApplication::processEvents();
+    ExpectZerosAtThePageCorner(second, "second document");
+    main->MoveWindow(0, 0, 1000, 800);
+    frame->MDIActivate();
+    QCoreApplication::processEvents();
+    ExpectZerosAtThePageCorner(frame, "switched back");
+    static_cast<CTelvaDoc*>(second->GetActiveDocument())->SetModifiedFlag(FALSE);
 }
 
 TEST_F(SplitFrameTest, FirstCursorPositionDrawsAMarkOnEachRulerAndErasesNothing)

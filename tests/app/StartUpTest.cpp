@@ -23,6 +23,7 @@
 #include "platform/ui/Menu.h"
 #include "platform/ui/MessageBox.h"
 #include "tests/app/StartedProgram.h"
+#include "undo/UndoAction.h"
 
 namespace fs = std::filesystem;
 
@@ -199,6 +200,47 @@ TEST_F(StartUpTest, ExitInstanceWritesTheOptions)
     std::string text((std::istreambuf_iterator<char>(ini)), std::istreambuf_iterator<char>());
     EXPECT_NE(text.find("[Options]"), std::string::npos);
     EXPECT_NE(text.find("720"), std::string::npos);
+}
+
+// A record the undo arrays can hold; it does nothing when run.
+class PlainAction : public CUndoAction {
+public:
+    PlainAction() : CUndoAction(13, 0, 0, 0, nullptr) {}
+};
+
+TEST_F(StartUpTest, TheDocumentWindowOpensAtPageWidth)
+{
+    StartWith({"quillomark"});
+    ASSERT_TRUE(m_app->InitInstance());
+    CTelvaView* pView = MainFrame()->GetActiveTelvaView();
+    ASSERT_NE(pView, nullptr);
+    EXPECT_EQ(pView->m_nZoomIndex, CTelvaView::kZoomPageWidth);
+}
+
+// The settings file's undo levels bound the documents' arrays; its grid size and snap flag are
+// what the view snaps with, as it draws the grid.
+TEST_F(StartUpTest, TheUndoAndGridSettingsReachTheDocumentsAndTheView)
+{
+    std::ofstream(m_folder + "/config/quillomark/quillomark.ini")
+        << "[Options]\nShowTipAtStartUp=0\nUndoLevels=3\nGridSize=720\nSnapToGrid=1\n";
+    StartWith({"quillomark"});
+    ASSERT_TRUE(m_app->InitInstance());
+    EXPECT_EQ(CTelvaDoc::GetUndoLevelLimit(), 3);
+    CTelvaView* pView = MainFrame()->GetActiveTelvaView();
+    ASSERT_NE(pView, nullptr);
+    CTelvaDoc* pDoc = pView->GetDocument();
+    for (int i = 0; i < 5; ++i)
+        pDoc->AddUndo(new PlainAction);
+    EXPECT_EQ(pDoc->m_undoArray.GetSize(), 3);
+
+    EXPECT_EQ(pView->GetGridSize(), 720);
+    EXPECT_TRUE(pView->IsSnapToGridOn());
+    CPoint point(1000, 370);
+    EXPECT_TRUE(pView->SnapToGrid(point));
+    EXPECT_EQ(point, CPoint(720, 720));
+    CPoint onGrid(1440, -720);
+    EXPECT_FALSE(pView->SnapToGrid(onGrid));
+    CTelvaDoc::SetUndoLevelLimit(100);
 }
 
 }  // namespace

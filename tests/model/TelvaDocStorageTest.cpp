@@ -189,6 +189,7 @@ TEST_F(DocumentFiles, DamagedFilesFailWithTheFrameworkMessageAndTouchNoOtherDocu
         {"cut-contents.qmk", Bytes(contents.begin(), contents.begin() + contents.size() / 2), TRUE},
         {"bad-magic.qmk", MakeBytes("AD 0D C8 00 00 00"), TRUE},
         {"cut-file.qmk", Bytes(file.begin(), file.begin() + 700), FALSE},
+        {"empty-file.qmk", Bytes(), FALSE},   // the framework reads nothing from it
     };
     for (const Case& c : cases) {
         const CString path = PathOf(c.name);
@@ -212,5 +213,51 @@ TEST_F(DocumentFiles, DamagedFilesFailWithTheFrameworkMessageAndTouchNoOtherDocu
         EXPECT_EQ(doc.m_pages.GetSize(), 0) << c.name;
         EXPECT_EQ(ObjectCount(other), 2) << c.name;
         EXPECT_FALSE(other.IsModified()) << c.name;
+    }
+}
+
+// Until every class of the file format exists, a document holding an object of one that does
+// not says which kind of object it is, not that the file is damaged.
+TEST_F(DocumentFiles, ObjectsOfClassesThisVersionLacksAreNamed)
+{
+    CTelvaDoc good;
+    good.OnNewDocument();
+    const CString goodPath = PathOf("new.qmk");
+    ASSERT_TRUE(good.OnSaveDocument(goodPath));
+    const Bytes contents = ContentsOf(goodPath);
+    // Everything up to the picture array, then one picture of the named class.
+    const size_t pictures = 24 + 786 + 68;
+    ASSERT_EQ(contents[pictures], 0);
+    struct Case {
+        std::string className;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"CTextFrame", "This version of Quillomark cannot open documents that hold text frames (CTextFrame objects) yet."},
+        {"CTable", "This version of Quillomark cannot open documents that hold tables (CTable objects) yet."},
+        {"CDrawBezier", "This version of Quillomark cannot open documents that hold curves (CDrawBezier objects) yet."},
+        {"CWidget2", "This version of Quillomark cannot open documents that hold CWidget2 objects."},
+        {"no class", "Unexpected file format."},
+        {"C", "Unexpected file format."},
+    };
+    for (const Case& c : cases) {
+        Bytes bytes(contents.begin(), contents.begin() + pictures);
+        const Bytes tag = MakeBytes("01 00 FF FF 01 00");
+        bytes.insert(bytes.end(), tag.begin(), tag.end());
+        bytes.push_back(static_cast<BYTE>(c.className.size()));
+        bytes.push_back(0);
+        bytes.insert(bytes.end(), c.className.begin(), c.className.end());
+        bytes.resize(bytes.size() + 64, 0);
+        const CString path = PathOf("unknown.qmk");
+        CStorage root;
+        root.CreateStream("Contents")->Write(bytes.data(), static_cast<UINT>(bytes.size()));
+        CCompoundFile::Save(path, root);
+
+        CTelvaDoc doc;
+        MessageBoxRecorder boxes;
+        EXPECT_FALSE(doc.OnOpenDocument(path)) << c.className;
+        ASSERT_EQ(boxes.texts.size(), 1u) << c.className;
+        EXPECT_EQ(boxes.texts[0], c.message);
+        EXPECT_EQ(doc.m_pages.GetSize(), 0) << c.className;
     }
 }
