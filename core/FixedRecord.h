@@ -10,6 +10,14 @@
 
 class CArchive;
 
+// The image of any record with a VisitFields list (defined in core/FixedRecordImage.h): for
+// records that must stay plain aggregates and so name their members themselves.
+template <class Record>
+void StoreRecordImage(const Record& record, BYTE* out);
+// FALSE when the image is damaged; the record holds what was read all the same.
+template <class Record>
+BOOL LoadRecordImage(Record& record, const BYTE* in);
+
 template <class Record>
 struct FixedRecord {
     // Writes exactly Record::kByteSize bytes.

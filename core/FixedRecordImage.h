@@ -17,7 +17,6 @@ void StoreRecordImage(const Record& record, BYTE* out)
     Record::VisitFields(record, storer);
 }
 
-// FALSE when the image is damaged; the record holds what was read all the same.
 template <class Record>
 BOOL LoadRecordImage(Record& record, const BYTE* in)
 {

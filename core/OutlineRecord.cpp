@@ -2,4 +2,5 @@
 
 #include "core/FixedRecordImage.h"
 
-template struct FixedRecord<OutlineRecord>;
+template void StoreRecordImage(const OutlineRecord& record, BYTE* out);
+template BOOL LoadRecordImage(OutlineRecord& record, const BYTE* in);

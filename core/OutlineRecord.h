@@ -4,7 +4,8 @@
 #include "core/FixedRecord.h"
 #include "platform/win/WinTypes.h"
 
-struct OutlineRecord : FixedRecord<OutlineRecord> {
+// A plain aggregate: records are written as {style, width, colour, dash pattern, miter limit}.
+struct OutlineRecord {
     // Fields of the style word: dash kind, end cap, join, and the geometric-pen flag.
     static constexpr DWORD kDashMask = 0x0000000F;
     static constexpr DWORD kCapMask = 0x00000F00;
@@ -23,7 +24,10 @@ struct OutlineRecord : FixedRecord<OutlineRecord> {
 
     DWORD GetDashKind() const { return style & kDashMask; }
 
-    // Every image is an outline: FromBytes always succeeds.
+    void ToBytes(BYTE* out) const { StoreRecordImage(*this, out); }
+    // Every image is an outline.
+    void FromBytes(const BYTE* in) { LoadRecordImage(*this, in); }
+
     template <class Self, class Visitor>
     static constexpr void VisitFields(Self& self, Visitor& v)
     {
