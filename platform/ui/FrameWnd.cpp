@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <vector>
+
 #include "platform/res/Resources.h"
 #include "platform/res/VirtualKeys.h"
 #include "platform/res/WindowStyles.h"
@@ -12,6 +14,7 @@
 #include "platform/ui/Menu.h"
 #include "platform/ui/MenuApi.h"
 #include "platform/ui/MenuUpdate.h"
+#include "platform/ui/MiniDockFrameWnd.h"
 #include "platform/ui/View.h"
 #include "platform/ui/WinApp.h"
 #include "platform/ui/WindowApi.h"
@@ -29,6 +32,7 @@ BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
     ON_WM_ERASEBKGND()
     ON_WM_SETFOCUS()
     ON_WM_ACTIVATE()
+    ON_WM_ENABLE()
     ON_WM_INITMENUPOPUP()
     ON_WM_MENUSELECT()
     ON_WM_DROPFILES()
@@ -542,4 +546,21 @@ CFrameWnd* CWnd::GetTopLevelFrame() const
         frame = outer;
     }
     return frame;
+}
+
+// The floating bars go with their frame: disabled while it waits on a modal window, enabled
+// with it again. Other windows the frame owns keep their own state.
+void CFrameWnd::OnEnable(BOOL bEnable)
+{
+    CWnd::OnEnable(bEnable);
+    if ((GetStyle() & WS_CHILD) != 0)
+        return;
+    std::vector<HWND> floating;
+    for (HWND top = CWindowSystem::FirstChild(nullptr); top != nullptr; top = CWindowSystem::NextSibling(top)) {
+        CWnd* wnd = top->owner == m_hWnd ? CWnd::FromHandlePermanent(top) : nullptr;
+        if (wnd != nullptr && wnd->IsKindOf(RUNTIME_CLASS(CMiniDockFrameWnd)))
+            floating.push_back(top);
+    }
+    for (HWND top : floating)
+        ::EnableWindow(top, bEnable);
 }

@@ -120,6 +120,7 @@ protected:
     BOOL OnEraseBkgnd(CDC* pDC);
     void OnSetFocus(CWnd* pOldWnd);
     void OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized);
+    void OnEnable(BOOL bEnable);
     void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu);
     void OnMenuSelect(UINT nItemID, UINT nFlags, HMENU hSysMenu);
     void OnDropFiles(HDROP hDropInfo);

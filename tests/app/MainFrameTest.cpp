@@ -17,9 +17,11 @@
 #include "platform/res/FrameworkIds.h"
 #include "platform/res/VirtualKeys.h"
 #include "platform/ui/CmdUI.h"
+#include "platform/ui/Dialog.h"
 #include "platform/ui/KeyboardState.h"
 #include "platform/ui/MDIChildWnd.h"
 #include "platform/ui/MenuApi.h"
+#include "platform/ui/ModalLoop.h"
 #include "platform/ui/MultiDocTemplate.h"
 #include "platform/ui/WinApp.h"
 #include "platform/ui/WindowApi.h"
@@ -146,6 +148,33 @@ TEST_F(MainFrameTest, BarsAreMadeDockedAndFloatedAsTheProgramLaysThemOut)
     EXPECT_LT(standard.bottom, middle.y);
     EXPECT_LT(formatting.bottom, middle.y);
     EXPECT_LT(standard.bottom, drawing.top + 1);
+}
+
+// While a modal dialog runs, the frame and its floating bars wait disabled; the dialog, though
+// owned by the frame too, is enabled; afterwards all are enabled again.
+TEST_F(MainFrameTest, FloatingBarsWaitWithTheFrameWhileADialogRuns)
+{
+    main->ShowControlBar(&main->m_nodeEditBar, TRUE, FALSE);
+    CWnd* floating = main->m_nodeEditBar.GetParentFrame();
+    ASSERT_NE(nullptr, floating);
+    ASSERT_NE(main, floating);
+    bool ran = false;
+    ModalLoop::SetTestHook([&](CWnd* dialog) {
+        ran = true;
+        EXPECT_FALSE(main->IsWindowEnabled());
+        EXPECT_FALSE(floating->IsWindowEnabled());
+        EXPECT_FALSE(floating->GetWidget()->isEnabled());
+        EXPECT_TRUE(dialog->IsWindowEnabled());
+        EXPECT_TRUE(dialog->GetWidget()->isEnabled());
+        dialog->SendMessage(WM_COMMAND, IDCANCEL, 0);
+    });
+    CDialog dialog(IDD_ABOUTBOX, main);
+    dialog.DoModal();
+    ModalLoop::SetTestHook(nullptr);
+    EXPECT_TRUE(ran);
+    EXPECT_TRUE(main->IsWindowEnabled());
+    EXPECT_TRUE(floating->IsWindowEnabled());
+    EXPECT_TRUE(floating->GetWidget()->isEnabled());
 }
 
 TEST_F(MainFrameTest, StatusBarHasTheMessagePaneAndThreeBorderlessPanes)

@@ -3,6 +3,7 @@
 
 #include <QTabBar>
 #include <QTest>
+#include <QWidget>
 
 #include <string>
 #include <vector>
@@ -79,7 +80,13 @@ protected:
     std::vector<std::string> m_messages;
 };
 
-BOOL ApplyEnabled(CPropertySheet* sheet) { return sheet->GetDlgItem(ID_APPLY_NOW)->IsWindowEnabled(); }
+// The Apply button's state, which its look (Qt's enabled state) follows from its creation on.
+BOOL ApplyEnabled(CPropertySheet* sheet)
+{
+    CWnd* apply = sheet->GetDlgItem(ID_APPLY_NOW);
+    EXPECT_EQ(apply->IsWindowEnabled() != FALSE, apply->GetWidget()->isEnabled());
+    return apply->IsWindowEnabled();
+}
 
 TEST_F(PropertySheetTest, ApplyWaitsForAModifiedPageAndAppliesEveryPageMade)
 {
