@@ -396,19 +396,19 @@ class Suite:
                 break
             time.sleep(0.02)
         main = wait_until(app.main_window, 1, "no main window titled 'Quillomark ...' within 25 s")
+        try:
+            shot = wait_until(lambda: (lambda s: s if s.black_fraction() < 0.5 else None)(app.wait_painted(main, 2)), 6, "")
+        except StepFailure:
+            raise StepFailure("the main window stays mostly black: it was not painted")
+        # Where a maximised document's caption lies, if it shows one: cascaded windows lie elsewhere.
+        self.maximised_reference = pictures.maximised_caption(shot)
         if splash_shots:
             if not any(s.black_fraction() < 0.5 and s.distinct_colours(0, 0, s.width, s.height) > 8
                        for s in splash_shots):
                 raise StepFailure(f"the start-up window was mapped but never painted "
                                   f"({len(splash_shots)} captures, all black or blank)")
-        try:
-            shot = wait_until(lambda: (lambda s: s if s.black_fraction() < 0.5 else None)(app.wait_painted(main, 2)), 6, "")
-        except StepFailure:
-            raise StepFailure("the main window stays mostly black: it was not painted")
         if len(app.menu_bar_titles(shot)) < 8:
             raise StepFailure("the main window shows no menu bar with the document's menus")
-        # Where a maximised document's caption lies, if it shows one: cascaded windows lie elsewhere.
-        self.maximised_reference = pictures.maximised_caption(shot)
         if "Untitled1" not in main.name:
             raise StepFailure(f"the start-up document is not in the title: {main.name!r}")
         if not splash_shots:
