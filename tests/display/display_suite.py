@@ -431,7 +431,10 @@ class Suite:
         x0, y0, x1, y1 = dialog.local(8, 34, 222, 78)
         self.app.wait_painted(self.app.main_window(), 2)
         after = self.x.capture_window(dialog.window)
-        same = (shot.region(x0, y0, x1, y1) == after.region(x0, y0, x1, y1)).all(axis=2).mean()
+        # The text's own pixels: a painted tip's text is not in the same places on the window beneath.
+        text = shot.dark()[int(y0):int(y1), int(x0):int(x1)]
+        beneath = after.dark()[int(y0):int(y1), int(x0):int(x1)]
+        same = (text & beneath).sum() / max(1, text.sum())
         if same > 0.9:
             raise StepFailure(f"{what} was never painted: it showed the window beneath it")
 

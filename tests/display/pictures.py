@@ -132,13 +132,15 @@ class Ruler:
         lo, hi = int(tick - min(0.48 * d, reach)), tick - 1
         if lo < self.span_start:
             return None
-        mask = self.shot.dark()
+        mask = self.shot.dark(160)  # the labels are antialiased: their grey edges belong to them
         if self.horizontal:
             label = mask[self.band_start:self.band_start + int(0.55 * depth), lo:hi]
         else:
             label = mask[lo:hi, self.band_start:self.band_start + int(0.5 * depth)]
         used = label.any(axis=0)
-        return [_trim(label[:, s:s + n]) for s, n in runs(used, 1)]
+        glyphs = [_trim(label[:, s:s + n]) for s, n in runs(used, 1)]
+        # A stray pixel or two (the tip of a tick) is no digit.
+        return [g for g in glyphs if g.sum() >= 4]
 
 
 def _trim(mask):
