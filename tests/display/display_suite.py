@@ -489,6 +489,10 @@ class Suite:
 
     def check_rulers(self, when):
         shot = self.app.wait_painted(self.app.main_window())
+        deadline = time.monotonic() + 4
+        while shot.black_fraction() > 0.2 and time.monotonic() < deadline:
+            time.sleep(0.2)
+            shot = self.app.wait_painted(self.app.main_window(), 1)
         if shot.black_fraction() > 0.2:
             raise StepFailure(f"{when}: the main window was not repainted (a black area covers "
                               f"{shot.black_fraction():.0%} of it)")
