@@ -234,21 +234,29 @@ class Program:
         return [(s + n / 2, y0 + 6) for s, n in titles]
 
     def open_menu(self, letter):
-        """Opens a menu of the bar with its mnemonic and returns its popup."""
+        """Opens a menu of the bar with its mnemonic and returns its popup, once it is drawn (a key
+        pressed before the menu takes the keyboard would go to the frame)."""
         main = self.main_window()
+        if self.popups():
+            # A tooltip under a resting mouse, or a menu left open: move away, close it.
+            self.x.move_mouse(main.x + main.width // 2, main.y + main.height // 2)
+            self.x.key("Escape")
+            wait_until(lambda: not self.popups(), 3, "a menu or tooltip stayed open")
         self.x.activate(main)
         self.x.key(f"alt+{letter}")
-        return wait_until(lambda: (self.popups() or [None])[0], 4,
-                          f"Alt+{letter.upper()} opened no menu")
+        popup = wait_until(lambda: (self.popups() or [None])[0], 4, f"Alt+{letter.upper()} opened no menu")
+        popup = self._settled(popup, 1)
+        self.wait_painted(popup, 1)
+        return popup
 
     def choose(self, menu_letter, item_letter):
         """A menu's item by its mnemonic; "Return" takes the first item, which a menu opened
         from the keyboard highlights (Window's C is shared by several items)."""
-        popup = self.open_menu(menu_letter)
+        self.open_menu(menu_letter)
         self.x.key(item_letter)
         try:
-            self.wait_gone(popup, 3, f"the menu stayed open after pressing {item_letter!r} in it "
-                                     f"(the item is greyed or has no such mnemonic)")
+            wait_until(lambda: not self.popups(), 3, f"the menu stayed open after pressing {item_letter!r} in it "
+                                                     f"(the item is greyed or has no such mnemonic)")
         except StepFailure:
             self.x.key("Escape", "Escape")
             raise
@@ -260,7 +268,7 @@ class Suite:
         self.results = []
         self.artifacts = args.artifacts
         self.saved = None
-        self.active_before = None
+        self.maximised_reference = None
 
     # --- Running ---
 
@@ -294,10 +302,9 @@ class Suite:
         print(f"\n{len(self.results) - len(failed)} of {len(self.results)} steps passed in {elapsed:.0f} s")
         if failed:
             print("failed: " + ", ".join(failed))
-            print(f"screenshots of failing steps: {self.artifacts}")
+            print(f"screenshots of failing steps and the program's output: {self.artifacts}")
             self._keep_logs()
-        else:
-            shutil.rmtree(root, ignore_errors=True)
+        shutil.rmtree(root, ignore_errors=True)
         return 1 if failed else 0
 
     def _keep_logs(self):
@@ -389,21 +396,26 @@ class Suite:
                 break
             time.sleep(0.02)
         main = wait_until(app.main_window, 1, "no main window titled 'Quillomark ...' within 25 s")
+        try:
+            shot = wait_until(lambda: (lambda s: s if s.black_fraction() < 0.5 else None)(app.wait_painted(main, 2)), 6, "")
+        except StepFailure:
+            raise StepFailure("the main window stays mostly black: it was not painted")
+        # Where a maximised document's caption lies, if it shows one: cascaded windows lie elsewhere.
+        self.maximised_reference = pictures.maximised_caption(shot)
         if splash_shots:
             if not any(s.black_fraction() < 0.5 and s.distinct_colours(0, 0, s.width, s.height) > 8
                        for s in splash_shots):
                 raise StepFailure(f"the start-up window was mapped but never painted "
                                   f"({len(splash_shots)} captures, all black or blank)")
-        try:
-            shot = wait_until(lambda: (lambda s: s if s.black_fraction() < 0.5 else None)(app.wait_painted(main, 2)), 6, "")
-        except StepFailure:
-            raise StepFailure("the main window stays mostly black: it was not painted")
         if len(app.menu_bar_titles(shot)) < 8:
             raise StepFailure("the main window shows no menu bar with the document's menus")
         if "Untitled1" not in main.name:
             raise StepFailure(f"the start-up document is not in the title: {main.name!r}")
         if not splash_shots:
             print("     (the start-up window came and went between two looks; not checked)")
+
+    def maximised(self, shot):
+        return pictures.document_maximised(shot, self.maximised_reference)
 
     def step_tip_at_start_up(self):
         app = self.app
@@ -419,7 +431,10 @@ class Suite:
         x0, y0, x1, y1 = dialog.local(8, 34, 222, 78)
         self.app.wait_painted(self.app.main_window(), 2)
         after = self.x.capture_window(dialog.window)
-        same = (shot.region(x0, y0, x1, y1) == after.region(x0, y0, x1, y1)).all(axis=2).mean()
+        # The text's own pixels: a painted tip's text is not in the same places on the window beneath.
+        text = shot.dark()[int(y0):int(y1), int(x0):int(x1)]
+        beneath = after.dark()[int(y0):int(y1), int(x0):int(x1)]
+        same = (text & beneath).sum() / max(1, text.sum())
         if same > 0.9:
             raise StepFailure(f"{what} was never painted: it showed the window beneath it")
 
@@ -430,6 +445,10 @@ class Suite:
         x0, y0, x1, y1 = tip.local(8, 34, 222, 78)
         if shot.dark_count(x0, y0, x1, y1) < 40:
             raise StepFailure("the Tips of the Day dialog shows no tip text")
+        # Inside its border a tip is text: long straight lines are the window beneath showing through.
+        inner = shot.dark()[int(y0) + 4:int(y1) - 4, int(x0) + 4:int(x1) - 4]
+        if any(pictures.runs(row, 40) for row in inner) or any(pictures.runs(col, 40) for col in inner.T):
+            raise StepFailure("the Tips of the Day text area was not painted: lines of the window beneath show through")
         mx, my = main.centre()
         dx, dy = tip.window.centre()
         if abs(mx - dx) > 40 or abs(my - dy) > 40:
@@ -470,6 +489,10 @@ class Suite:
 
     def check_rulers(self, when):
         shot = self.app.wait_painted(self.app.main_window())
+        deadline = time.monotonic() + 4
+        while shot.black_fraction() > 0.2 and time.monotonic() < deadline:
+            time.sleep(0.2)
+            shot = self.app.wait_painted(self.app.main_window(), 1)
         if shot.black_fraction() > 0.2:
             raise StepFailure(f"{when}: the main window was not repainted (a black area covers "
                               f"{shot.black_fraction():.0%} of it)")
@@ -483,7 +506,7 @@ class Suite:
 
     def step_rulers_at_start_up(self):
         shot, page, horizontal = self.check_rulers("at start-up")
-        if not pictures.document_maximised(shot):
+        if not self.maximised(shot):
             raise StepFailure("the start-up document is not maximised (its window does not fill the frame)")
         view_width = horizontal.span_end - horizontal.span_start
         if page[2] < 0.75 * view_width:
@@ -498,7 +521,7 @@ class Suite:
         shot = app.wait_painted(app.main_window())
         if pictures.find_page(shot) is None:
             raise StepFailure("the new document shows no page")
-        if not pictures.document_maximised(shot):
+        if not self.maximised(shot):
             raise StepFailure("the new document opened un-maximised beside a maximised one")
 
     def save_as(self, path, answer):
@@ -697,19 +720,28 @@ class Suite:
         app = self.app
         self.new_document()
         app.choose("w", "Return")
-        shot = wait_until(lambda: (lambda s: s if not pictures.document_maximised(s) else None)(
+        shot = wait_until(lambda: (lambda s: s if not self.maximised(s) else None)(
             app.wait_painted(app.main_window())), 4, "Window > Cascade left the documents maximised")
+        shot = self.wait_page(shot)
         self.check_cascaded_window(shot, "the active document")
         # Each document in turn, from the Window menu's list: every cascaded window shows its page.
         for number in ("1", "2"):
             before = app.main_title()
             app.choose("w", number)
             time.sleep(0.3)
-            shot = app.wait_painted(app.main_window())
-            if pictures.document_maximised(shot):
+            shot = self.wait_page(app.wait_painted(app.main_window()))
+            if self.maximised(shot):
                 raise StepFailure(f"after Cascade, document {number} of the Window menu shows no window "
                                   f"of its own (title {app.main_title()!r}, before {before!r})")
             self.check_cascaded_window(shot, f"document {number} of the Window menu")
+
+    def wait_page(self, shot, timeout=3):
+        """The view repaints a little after its window changes size: wait for its page."""
+        deadline = time.monotonic() + timeout
+        while pictures.find_page(shot) is None and time.monotonic() < deadline:
+            time.sleep(0.2)
+            shot = self.app.wait_painted(self.app.main_window(), 1)
+        return shot
 
     @staticmethod
     def check_cascaded_window(shot, which):
@@ -722,13 +754,13 @@ class Suite:
     def step_close_maximised(self):
         app = self.app
         self.new_document()
-        if not pictures.document_maximised(app.wait_painted(app.main_window())):
+        if not self.maximised(app.wait_painted(app.main_window())):
             raise StepFailure("the new document is not maximised like the one before it")
         before = app.main_title()
         app.choose("f", "c")
         app.wait_main_title(lambda t: t != before, 5, "File > Close did not close the maximised document")
         shot = app.wait_painted(app.main_window())
-        if not pictures.document_maximised(shot):
+        if not self.maximised(shot):
             raise StepFailure("after closing the maximised document the next one is not maximised")
         if pictures.find_page(shot) is None:
             raise StepFailure("after closing the maximised document the next one shows no page")
@@ -746,8 +778,9 @@ class Suite:
                 raise StepFailure(f"Print Preview opened a window of its own instead of taking the main frame: {extra}")
             time.sleep(0.1)
         shot = app.wait_painted(app.main_window())
-        if self.ruler_visible():
-            raise StepFailure("Print Preview did not take the main frame's client area (the view and its rulers still show)")
+        wait_until(lambda: not self.ruler_visible(), 3,
+                   "Print Preview did not take the main frame's client area (the view and its rulers still show)")
+        shot = app.wait_painted(app.main_window())
         if shot.white_count(0, 0, shot.width, shot.height) < 0.1 * shot.width * shot.height:
             raise StepFailure("Print Preview shows no page")
         self.x.key("Escape")
@@ -843,7 +876,7 @@ class Suite:
         self.x.move_mouse(main.x + main.width // 2, main.y + main.height // 2)
         app.choose("f", "n")
         app.wait_main_title(lambda t: "Untitled" in t, 5, "File > New opened no document after all were closed")
-        if not pictures.document_maximised(app.wait_painted(app.main_window())):
+        if not self.maximised(app.wait_painted(app.main_window())):
             raise StepFailure("after closing every document the next one opens un-maximised")
 
     @staticmethod

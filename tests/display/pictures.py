@@ -31,14 +31,37 @@ def find_page(shot, min_run=150):
     return None
 
 
-def document_maximised(shot):
-    """A maximised document fills the frame's client area: either it shows no caption of its own,
-    or its caption runs nearly the whole width of the frame."""
+NO_CAPTION = "no caption"
+
+
+def maximised_caption(shot):
+    """The caption of a document that fills the frame's client area: (row, start, length);
+    NO_CAPTION when it shows none, None when its caption is narrower (it is not maximised)."""
+    y = has_caption_bar(shot)
+    if y is None:
+        return NO_CAPTION
+    span = caption_span(shot, y)
+    if span is None or span[1] < 0.85 * shot.width:
+        return None
+    return (y,) + tuple(span)
+
+
+def document_maximised(shot, reference=None):
+    """A maximised document fills the frame's client area: it shows no caption of its own, or
+    its caption lies where a maximised document's lay (a cascaded front window can be nearly as
+    wide, but lies lower)."""
     y = has_caption_bar(shot)
     if y is None:
         return True
     span = caption_span(shot, y)
-    return span is not None and span[1] >= 0.85 * shot.width
+    if span is None:
+        return False
+    if reference == NO_CAPTION:
+        return False
+    if reference is None:
+        return span[1] >= 0.85 * shot.width
+    ry, rs, rl = reference
+    return abs(y - ry) <= 2 and abs(span[0] - rs) <= 3 and abs(span[1] - rl) <= 4
 
 
 def has_caption_bar(shot, min_run=300):
@@ -109,13 +132,15 @@ class Ruler:
         lo, hi = int(tick - min(0.48 * d, reach)), tick - 1
         if lo < self.span_start:
             return None
-        mask = self.shot.dark()
+        mask = self.shot.dark(160)  # the labels are antialiased: their grey edges belong to them
         if self.horizontal:
             label = mask[self.band_start:self.band_start + int(0.55 * depth), lo:hi]
         else:
             label = mask[lo:hi, self.band_start:self.band_start + int(0.5 * depth)]
         used = label.any(axis=0)
-        return [_trim(label[:, s:s + n]) for s, n in runs(used, 1)]
+        glyphs = [_trim(label[:, s:s + n]) for s, n in runs(used, 1)]
+        # A stray pixel or two (the tip of a tick) is no digit.
+        return [g for g in glyphs if g.sum() >= 4]
 
 
 def _trim(mask):
