@@ -109,8 +109,9 @@ TEST_F(StartUpScreenTest, ThePageAndItsBorderAreWhereTheViewMapsThem)
     EXPECT_EQ(at(page.left + 3, page.top + 3), paper);
     EXPECT_EQ(at(page.left - 3, page.top + 3), paper);
     // At Page Width the page's top may stand at the view's top edge.
-    if (client.PtInRect(CPoint(page.left + 3, page.top - 3)))
+    if (client.PtInRect(CPoint(page.left + 3, page.top - 3))) {
         EXPECT_EQ(at(page.left + 3, page.top - 3), paper);
+    }
     if (client.PtInRect(CPoint(page.right + 3, middle.y))) {
         EXPECT_EQ(at(page.right, middle.y), border);
         EXPECT_EQ(at(page.right + 1, middle.y), shadow);
