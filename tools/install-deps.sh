@@ -13,6 +13,10 @@ packages=(
   qpdf poppler-utils ghostscript imagemagick python3 python3-olefile
   wamerican
 )
+# The fuzz build (tools/fuzz/run.sh passes --fuzz): clang and its libFuzzer and sanitizer runtimes.
+if [ "${1:-}" = "--fuzz" ]; then
+  packages+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
