@@ -2,10 +2,41 @@
 // archive reads it.
 #include "tools/fuzz/FuzzTargets.h"
 
+#include <set>
+
 #include "model/TelvaDoc.h"
 #include "platform/mfc/Archive.h"
 #include "platform/mfc/Exception.h"
 #include "platform/mfc/MemFile.h"
+#include "platform/mfc/ObArray.h"
+#include "platform/mfc/ObList.h"
+
+namespace {
+
+// A collection read on its own leaves its elements to the reader, as the document's own
+// collections do; each element is deleted once, however often the archive referred to it.
+void CollectElements(CObject* object, std::set<CObject*>& found)
+{
+    if (!object || !found.insert(object).second)
+        return;
+    if (auto* array = dynamic_cast<CObArray*>(object)) {
+        for (INT_PTR i = 0; i < array->GetSize(); ++i)
+            CollectElements(array->GetAt(i), found);
+    } else if (auto* list = dynamic_cast<CObList*>(object)) {
+        for (POSITION pos = list->GetHeadPosition(); pos;)
+            CollectElements(list->GetNext(pos), found);
+    }
+}
+
+void DeleteRead(CObject* object)
+{
+    std::set<CObject*> found;
+    CollectElements(object, found);
+    for (CObject* element : found)
+        delete element;
+}
+
+}  // namespace
 
 int FuzzArchive(const uint8_t* data, size_t size)
 {
@@ -20,6 +51,6 @@ int FuzzArchive(const uint8_t* data, size_t size)
     } catch (CException* e) {
         e->Delete();
     }
-    delete object;
+    DeleteRead(object);
     return 0;
 }
