@@ -2,44 +2,40 @@
 // archive reads it.
 #include "tools/fuzz/FuzzTargets.h"
 
-#include <set>
+#include <string>
 
 #include "model/TelvaDoc.h"
 #include "platform/mfc/Archive.h"
 #include "platform/mfc/Exception.h"
 #include "platform/mfc/MemFile.h"
-#include "platform/mfc/ObArray.h"
-#include "platform/mfc/ObList.h"
 
 namespace {
 
-// A collection read on its own leaves its elements to the reader, as the document's own
-// collections do; each element is deleted once, however often the archive referred to it.
-void CollectElements(CObject* object, std::set<CObject*>& found)
+// The name of the class the archive's first record creates; empty when it begins otherwise.
+std::string FirstClassName(const uint8_t* data, size_t size)
 {
-    if (!object || !found.insert(object).second)
-        return;
-    if (auto* array = dynamic_cast<CObArray*>(object)) {
-        for (INT_PTR i = 0; i < array->GetSize(); ++i)
-            CollectElements(array->GetAt(i), found);
-    } else if (auto* list = dynamic_cast<CObList*>(object)) {
-        for (POSITION pos = list->GetHeadPosition(); pos;)
-            CollectElements(list->GetNext(pos), found);
-    }
+    if (size < 6 || data[0] != 0xFF || data[1] != 0xFF)
+        return std::string();
+    const size_t length = data[4] | (data[5] << 8);
+    if (size < 6 + length)
+        return std::string();
+    return std::string(reinterpret_cast<const char*>(data) + 6, length);
 }
 
-void DeleteRead(CObject* object)
+// The collections of object pointers leave their elements to their owner, and the program reads
+// them only inside that owner (the document's story array, a page's object list), never as
+// objects of their own: one read alone would leave its elements to no one.
+bool IsCollectionOfObjects(const std::string& name)
 {
-    std::set<CObject*> found;
-    CollectElements(object, found);
-    for (CObject* element : found)
-        delete element;
+    return name == "CObArray" || name == "CObList" || name == "CMapWordToOb" || name == "CMapStringToOb";
 }
 
 }  // namespace
 
 int FuzzArchive(const uint8_t* data, size_t size)
 {
+    if (IsCollectionOfObjects(FirstClassName(data, size)))
+        return 0;
     CTelvaDoc doc;
     CMemFile file(const_cast<BYTE*>(data), static_cast<UINT>(size));
     CObject* object = nullptr;
@@ -51,6 +47,6 @@ int FuzzArchive(const uint8_t* data, size_t size)
     } catch (CException* e) {
         e->Delete();
     }
-    DeleteRead(object);
+    delete object;
     return 0;
 }

@@ -296,7 +296,8 @@ void WriteDocumentSeeds()
     WriteSeed("archive", "page", Store(doc, [&](CArchive& ar) { ar.WriteObject(doc.GetCurrentPage()); }));
     WriteSeed("archive", "master", Store(doc, [&](CArchive& ar) { ar.WriteObject(doc.m_masters[0]); }));
     WriteSeed("archive", "pasteboard", Store(doc, [&](CArchive& ar) { ar.WriteObject(doc.m_pPasteboard); }));
-    WriteSeed("archive", "stories", Store(doc, [&](CArchive& ar) { ar.WriteObject(&doc.m_stories); }));
+    for (INT_PTR i = 0; i < doc.m_stories.GetSize(); ++i)
+        WriteSeed("archive", "story-" + std::to_string(i), Store(doc, [&](CArchive& ar) { ar.WriteObject(doc.m_stories[i]); }));
     WriteSeed("archive", "guides",
               Store(doc, [&](CArchive& ar) { ar.WriteObject(&doc.GetCurrentPage()->m_guideLines); }));
     CSharedDib picture;
