@@ -23,6 +23,15 @@ char16_t FoldCase(char16_t c)
         return static_cast<char16_t>(c + 0x20);
     if (c >= 0x400 && c <= 0x40F)
         return static_cast<char16_t>(c + 0x50);
+    // Greek capitals with tonos.
+    if (c == 0x386)
+        return 0x3AC;
+    if ((c >= 0x388 && c <= 0x38A))
+        return static_cast<char16_t>(c + 0x25);
+    if (c == 0x38C)
+        return 0x3CC;
+    if (c == 0x38E || c == 0x38F)
+        return static_cast<char16_t>(c + 0x3F);
     if (c == 0x178)
         return 0xFF;
     // Latin Extended-A pairs its capitals with the next code, even first except in two runs.

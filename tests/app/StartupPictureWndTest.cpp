@@ -124,8 +124,9 @@ TEST_F(StartupPictureTest, PicturesOfEveryHeaderVersionAreRead)
         EXPECT_EQ(info->bmiHeader.biHeight, 3);
         const size_t stride = (5u * info->bmiHeader.biBitCount + 31) / 32 * 4;
         EXPECT_GE(dib.size() * sizeof(DWORD), CStartupPictureWnd::PixelOffset(info) + 3 * stride);
+        // Five and six bits a channel widen to 248 and 128.
         const COLORREF colour = TopLeft(dib);
-        EXPECT_EQ(GetRValue(colour), 255);
+        EXPECT_NEAR(GetRValue(colour), 255, 7);
         EXPECT_NEAR(GetGValue(colour), 128, 2);
         EXPECT_EQ(GetBValue(colour), 0);
     }
@@ -141,8 +142,8 @@ TEST_F(StartupPictureTest, DamagedPicturesGiveNoPicture)
     Bytes huge = BmpFile({40, 4, 4, 24, BI_RGB, 0});
     Put32(huge, 18, 0x7FFFFFFF);
     Put32(huge, 22, 0x7FFFFFFF);
-    const Bytes headerOnly(BmpFile({124, 4, 4, 32, BI_BITFIELDS, 0}).begin(),
-                           BmpFile({124, 4, 4, 32, BI_BITFIELDS, 0}).begin() + 60);
+    Bytes headerOnly = BmpFile({124, 4, 4, 32, BI_BITFIELDS, 0});
+    headerOnly.resize(60);
     const Bytes notBmp = {'P', 'K', 3, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     const struct {
         const char* what;

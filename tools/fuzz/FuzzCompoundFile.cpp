@@ -1,6 +1,7 @@
 // The compound file: what loads is saved and must load again as the same tree.
 #include "tools/fuzz/FuzzTargets.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -11,10 +12,18 @@
 
 namespace {
 
+// The file keeps its own order of names, not the order they were made in.
+template <typename Names>
+Names Sorted(Names names)
+{
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 bool SameTree(const CStorage& a, const CStorage& b)
 {
-    if (a.GetClassId() != b.GetClassId() || a.GetStreamNamesUtf16() != b.GetStreamNamesUtf16() ||
-        a.GetStorageNamesUtf16() != b.GetStorageNamesUtf16())
+    if (a.GetClassId() != b.GetClassId() || Sorted(a.GetStreamNamesUtf16()) != Sorted(b.GetStreamNamesUtf16()) ||
+        Sorted(a.GetStorageNamesUtf16()) != Sorted(b.GetStorageNamesUtf16()))
         return false;
     for (const std::u16string& name : a.GetStreamNamesUtf16())
         if (a.FindStream(name)->GetData() != b.FindStream(name)->GetData())

@@ -11,9 +11,10 @@
 
 namespace {
 
-// Painting through a device bitmap of the picture's size costs its whole area; larger
-// pictures are painted straight from their rows only.
-const LONG kBitmapPaintArea = 1 << 20;
+// Scaling and painting the whole picture costs its whole area, however large a file claims
+// its picture to be (a few bytes of RLE codes make millions of blank pixels); larger pictures
+// have only a corner painted.
+const LONG kWholePictureArea = 1 << 20;
 
 }  // namespace
 
@@ -28,16 +29,16 @@ int FuzzDib(const uint8_t* data, size_t size)
     picture.CreateDIBPalette();
     FuzzSurface surface(24, 24);
     const CRect dest(0, 0, 24, 24);
+    picture.Paint(surface.dc(), CRect(2, 3, 20, 21), CRect(0, 0, 4, 4), CSharedDib::kPaintDIBitsToDevice, nullptr);
+    if (static_cast<long long>(pixels.cx) * pixels.cy > kWholePictureArea)
+        return 0;
     picture.Paint(surface.dc(), dest, CRect(0, 0, pixels.cx, pixels.cy), CSharedDib::kPaintStretchDIBits,
                   picture.GetPalette());
-    picture.Paint(surface.dc(), CRect(2, 3, 20, 21), CRect(0, 0, 4, 4), CSharedDib::kPaintDIBitsToDevice, nullptr);
     if (HGLOBAL scaled = picture.StretchTo(7, 5)) {
         CSharedDib small(scaled);
         small.PaintToDC(surface.dc(), dest, dest, nullptr);
     }
-    if (static_cast<long long>(pixels.cx) * pixels.cy <= kBitmapPaintArea) {
-        picture.PaintFitted(surface.dc(), dest, dest, nullptr);
-        picture.Paint(surface.dc(), dest, CRect(0, 0, pixels.cx, pixels.cy), CSharedDib::kPaintStretchBlt, nullptr);
-    }
+    picture.PaintFitted(surface.dc(), dest, dest, nullptr);
+    picture.Paint(surface.dc(), dest, CRect(0, 0, pixels.cx, pixels.cy), CSharedDib::kPaintStretchBlt, nullptr);
     return 0;
 }

@@ -120,8 +120,9 @@ void ExpectSameTree(const CStorage& expected, const CStorage& actual, const std:
 {
     SCOPED_TRACE(where);
     EXPECT_EQ(actual.GetClassId(), expected.GetClassId());
-    EXPECT_EQ(actual.GetStreamNamesUtf16(), expected.GetStreamNamesUtf16());
-    EXPECT_EQ(actual.GetStorageNamesUtf16(), expected.GetStorageNamesUtf16());
+    // The file keeps its own order of names, not the order they were made in.
+    EXPECT_EQ(actual.GetStreamNamesUtf16().size(), expected.GetStreamNamesUtf16().size());
+    EXPECT_EQ(actual.GetStorageNamesUtf16().size(), expected.GetStorageNamesUtf16().size());
     for (const std::u16string& name : expected.GetStreamNamesUtf16()) {
         const std::string text = CString::FromUtf16(name).str();
         const CStorageStream* stream = actual.FindStream(name);
@@ -489,8 +490,8 @@ for entry in sorted(ole.listdir(streams=True, storages=True)):
     ASSERT_EQ(pclose(pipe), 0) << output;
     EXPECT_EQ(output, "Contents\n"
                       "Embedding 1\n"
-                      "Embedding 1/\u0414\u0430\u043d\u043d\u044b\n"
                       "Embedding 1/\u03a9\u03bc\u03ad\u03b3\u03b1\n"
+                      "Embedding 1/\u0414\u0430\u043d\u043d\u044b\n"
                       "\u6570\u636e Data\n"
                       "\u6570\u636e Data/\u03a9\u03bc\u03ad\u03b3\u03b1\n");
 
@@ -500,7 +501,8 @@ for entry in sorted(ole.listdir(streams=True, storages=True)):
     ExpectSameTree(written, read, "root");
     const CStorage* loadedItem = read.FindStorage("Embedding 1");
     ASSERT_NE(loadedItem, nullptr);
-    EXPECT_EQ(loadedItem->GetStreamNamesUtf16(), (std::vector<std::u16string>{greek, cyrillic}));
+    EXPECT_EQ(loadedItem->GetStreamNamesUtf16().size(), 2u);
+    ASSERT_NE(loadedItem->FindStream(greek), nullptr);
     ASSERT_NE(loadedItem->FindStream(cyrillic), nullptr);
     EXPECT_EQ(loadedItem->FindStream(cyrillic)->GetData(), (std::vector<BYTE>{'c', 'd', 'e'}));
     ASSERT_NE(read.FindStorage(chinese), nullptr);
