@@ -2,9 +2,9 @@
 
 #include <cstring>
 #include <fstream>
-#include <iterator>
 
 #include "app/res/resource.h"
+#include "model/SharedDib.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/GdiTypes.h"
 #include "platform/gdi/SysColors.h"
@@ -12,24 +12,22 @@
 #include "platform/gdi/mfc/DC.h"
 #include "platform/ui/PaintDC.h"
 #include "platform/ui/WindowMapEntries.h"
+#include "platform/win/GlobalMemory.h"
 
 namespace {
 
-const int kFileHeaderSize = 14;
 const int kUnscaledSlack = 5;
 
-int ColorTableEntries(const BITMAPINFOHEADER& header)
+bool HasBmpSignature(LPCSTR path)
 {
-    if (header.biClrUsed != 0)
-        return static_cast<int>(header.biClrUsed);
-    return header.biBitCount <= 8 ? 1 << header.biBitCount : 0;
+    std::ifstream file(path, std::ios::binary);
+    char signature[2] = {};
+    return file.read(signature, sizeof signature) && signature[0] == 'B' && signature[1] == 'M';
 }
 
 const void* DibPixels(const BITMAPINFO* info)
 {
-    const BITMAPINFOHEADER& header = info->bmiHeader;
-    int masks = header.biCompression == BI_BITFIELDS ? 3 : 0;
-    return reinterpret_cast<const BYTE*>(info) + header.biSize + (ColorTableEntries(header) + masks) * sizeof(RGBQUAD);
+    return reinterpret_cast<const BYTE*>(info) + CStartupPictureWnd::PixelOffset(info);
 }
 
 }  // namespace
@@ -40,17 +38,28 @@ END_MESSAGE_MAP()
 
 std::vector<DWORD> CStartupPictureWnd::ReadPackedDib(LPCSTR path)
 {
-    std::ifstream file(path, std::ios::binary);
-    std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    const size_t minimum = kFileHeaderSize + sizeof(BITMAPINFOHEADER);
-    if (bytes.size() < minimum || bytes[0] != 'B' || bytes[1] != 'M')
+    // The start-up picture is a BMP file, read and checked as every picture is; what the reader
+    // refuses (a damaged header, rows missing from a short file) shows no picture.
+    if (!HasBmpSignature(path))
         return {};
-    std::vector<DWORD> dib((bytes.size() - kFileHeaderSize + sizeof(DWORD) - 1) / sizeof(DWORD));
-    std::memcpy(dib.data(), bytes.data() + kFileHeaderSize, bytes.size() - kFileHeaderSize);
-    const auto* header = reinterpret_cast<const BITMAPINFOHEADER*>(dib.data());
-    if (header->biSize < sizeof(BITMAPINFOHEADER) || header->biWidth <= 0 || header->biHeight == 0)
+    HGLOBAL hDib = CSharedDib::LoadFile(path);
+    if (!hDib)
         return {};
+    const size_t size = GlobalSize(hDib);
+    std::vector<DWORD> dib((size + sizeof(DWORD) - 1) / sizeof(DWORD));
+    if (const void* pBytes = GlobalLock(hDib)) {
+        std::memcpy(dib.data(), pBytes, size);
+        GlobalUnlock(hDib);
+    } else {
+        dib.clear();
+    }
+    GlobalFree(hDib);
     return dib;
+}
+
+size_t CStartupPictureWnd::PixelOffset(const BITMAPINFO* info)
+{
+    return info->bmiHeader.biSize + CSharedDib::GetColorTableSize(info);
 }
 
 CRect CStartupPictureWnd::PictureRect(const CRect& inner, int width, int height)

@@ -13,9 +13,12 @@ class CStartupPictureWnd : public CWnd {
 public:
     void SetFileName(LPCSTR path) { m_strFileName = path; }
 
-    // A BMP file's packed DIB (the header, its colour table, the pixels), read whole; empty when
-    // the file is missing or is no BMP. Held in DWORDs so that the header is aligned.
+    // A BMP file's picture as a packed DIB (a BITMAPINFOHEADER, its colour table, the pixels)
+    // read by the program's picture reader; empty when the file is missing, is no BMP or is
+    // damaged. Held in DWORDs so that the header is aligned.
     static std::vector<DWORD> ReadPackedDib(LPCSTR path);
+    // Where the pixels of such a packed DIB begin, after its header and colour table.
+    static size_t PixelOffset(const BITMAPINFO* info);
     // Where the picture goes in the client rectangle: R's width from R's top, the height scaled
     // with the picture's aspect ratio.
     static CRect PictureRect(const CRect& inner, int width, int height);

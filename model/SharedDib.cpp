@@ -1,5 +1,7 @@
 #include "model/SharedDib.h"
 
+#include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "core/DrawUtils.h"
@@ -30,6 +32,11 @@ constexpr WORD kPaletteVersion = 0x300;
 BOOL IsCoreHeader(const void* pDib)
 {
     return static_cast<const CoreHeader*>(pDib)->bcSize == kCoreHeaderSize;
+}
+
+size_t RowBytes(LONG width, WORD bitCount)
+{
+    return (static_cast<size_t>(width) * bitCount + 31) / 32 * 4;
 }
 
 }  // namespace
@@ -114,9 +121,19 @@ HGLOBAL CSharedDib::LoadFile(LPCSTR lpszPath)
 
 void CSharedDib::InitDIBData(BOOL bMakePalette)
 {
-    LockedDib dib(m_hDib);
-    if (!dib.Get())
+    bool valid = false;
+    {
+        LockedDib dib(m_hDib);
+        if (!dib.Get())
+            return;
+        valid = IsValidPackedDib(dib.Get(), GlobalSize(m_hDib));
+    }
+    // A DIB whose header promises more than its memory holds is no picture.
+    if (!valid) {
+        FreeDIB();
         return;
+    }
+    LockedDib dib(m_hDib);
     m_size = CSize(GetHeaderWidth(dib.Get()), GetHeaderHeight(dib.Get()));
     if (bMakePalette && GetColorCount(dib.Get()) > 0)
         CreateDIBPalette();
@@ -151,9 +168,11 @@ DWORD CSharedDib::GetColorCount(const void* pDib)
         bitCount = static_cast<const CoreHeader*>(pDib)->bcBitCount;
     } else {
         const BITMAPINFOHEADER* pHeader = static_cast<const BITMAPINFOHEADER*>(pDib);
-        if (pHeader->biClrUsed != 0)
-            return pHeader->biClrUsed;
         bitCount = pHeader->biBitCount;
+        // Never more entries than the depth can index (nor than a palette holds).
+        const DWORD limit = bitCount <= 8 ? 1u << bitCount : 256u;
+        if (pHeader->biClrUsed != 0)
+            return std::min<DWORD>(pHeader->biClrUsed, limit);
     }
     switch (bitCount) {
     case 1: return 2;
@@ -161,6 +180,43 @@ DWORD CSharedDib::GetColorCount(const void* pDib)
     case 8: return 256;
     default: return 0;
     }
+}
+
+BOOL CSharedDib::IsValidPackedDib(const void* pDib, size_t size)
+{
+    if (!pDib || size < kCoreHeaderSize)
+        return FALSE;
+    DWORD headerSize = 0;
+    std::memcpy(&headerSize, pDib, sizeof headerSize);
+    LONGLONG width = 0;
+    LONGLONG height = 0;
+    WORD bitCount = 0;
+    if (headerSize == kCoreHeaderSize) {
+        CoreHeader core;
+        std::memcpy(&core, pDib, sizeof core);
+        width = core.bcWidth;
+        height = core.bcHeight;
+        bitCount = core.bcBitCount;
+    } else {
+        BITMAPINFOHEADER header;
+        if (headerSize < sizeof header || headerSize > size)
+            return FALSE;
+        std::memcpy(&header, pDib, sizeof header);
+        // The packed DIBs of pictures are plain rows; compressed or masked ones are not made here.
+        if (header.biCompression != BI_RGB || header.biPlanes != 1)
+            return FALSE;
+        width = header.biWidth;
+        height = header.biHeight < 0 ? -static_cast<LONGLONG>(header.biHeight) : header.biHeight;
+        bitCount = header.biBitCount;
+    }
+    if (width <= 0 || height <= 0 ||
+        (bitCount != 1 && bitCount != 4 && bitCount != 8 && bitCount != 16 && bitCount != 24 && bitCount != 32))
+        return FALSE;
+    const size_t before = static_cast<size_t>(headerSize) + GetColorTableSize(pDib);
+    if (before > size)
+        return FALSE;
+    // Divided rather than multiplied, so that no size wraps around.
+    return static_cast<ULONGLONG>(height) <= (size - before) / RowBytes(static_cast<LONG>(width), bitCount);
 }
 
 DWORD CSharedDib::GetColorTableSize(const void* pDib)

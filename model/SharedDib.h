@@ -78,6 +78,9 @@ public:
     static LONG GetHeaderHeight(const void* pDib);
     static DWORD GetColorCount(const void* pDib);
     static DWORD GetColorTableSize(const void* pDib);
+    // Whether the bytes hold a whole packed DIB of plain rows: a core or an info header, its
+    // colour table and every row its header promises.
+    static BOOL IsValidPackedDib(const void* pDib, size_t size);
 
     const CString& GetPath() const { return m_strPath; }
     void SetPath(const CString& path) { m_strPath = path; }

@@ -15,6 +15,10 @@ packages=(
   # the real-display suite (tests/display): an X server, a window manager, input and reading it back
   xvfb openbox xdotool wmctrl python3-xlib python3-numpy
 )
+# The fuzz build (tools/fuzz/run.sh passes --fuzz): clang and its libFuzzer and sanitizer runtimes.
+if [ "${1:-}" = "--fuzz" ]; then
+  packages+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -208,9 +208,12 @@ void DibDecodeRow(const DibLayout& layout, const BYTE* row, QRgb* pixels)
     case 32: {
         if (layout.bitCount == 32 && layout.masks[0] == 0xFF0000 && layout.masks[1] == 0xFF00 &&
             layout.masks[2] == 0xFF) {
-            const DWORD* p = reinterpret_cast<const DWORD*>(row);
-            for (int x = 0; x < w; ++x)
-                pixels[x] = 0xFF000000u | (p[x] & 0xFFFFFFu);
+            // Rows after a header of any size may sit at any address.
+            for (int x = 0; x < w; ++x) {
+                DWORD v;
+                std::memcpy(&v, row + 4 * x, 4);
+                pixels[x] = 0xFF000000u | (v & 0xFFFFFFu);
+            }
             break;
         }
         int shifts[3], lengths[3];
@@ -272,9 +275,10 @@ void DibEncodeRow(const DibLayout& layout, const QRgb* pixels, BYTE* row)
     case 32: {
         if (layout.bitCount == 32 && layout.masks[0] == 0xFF0000 && layout.masks[1] == 0xFF00 &&
             layout.masks[2] == 0xFF) {
-            DWORD* p = reinterpret_cast<DWORD*>(row);
-            for (int x = 0; x < w; ++x)
-                p[x] = pixels[x] & 0xFFFFFFu;
+            for (int x = 0; x < w; ++x) {
+                const DWORD v = pixels[x] & 0xFFFFFFu;
+                std::memcpy(row + 4 * x, &v, 4);
+            }
             break;
         }
         int shifts[3], lengths[3];

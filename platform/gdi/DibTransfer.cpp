@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -131,11 +132,12 @@ void DeviceRect(const GdiDC& dc, int x, int y, int width, int height, POINT* ori
 }
 
 // 32-bit DIBs with the usual masks are read where they lie, wrapped as an image of their stored
-// rows; everything else is decoded first.
-bool ReadInPlace(const DibLayout& layout)
+// rows, when they lie where 32-bit pixels may be read (a packed DIB's rows follow a header of any
+// size); everything else is decoded first.
+bool ReadInPlace(const DibLayout& layout, const void* bits)
 {
-    return layout.bitCount == 32 && layout.masks[0] == 0xFF0000 && layout.masks[1] == 0x00FF00 &&
-           layout.masks[2] == 0x0000FF;
+    return reinterpret_cast<uintptr_t>(bits) % alignof(QRgb) == 0 && layout.bitCount == 32 &&
+           layout.masks[0] == 0xFF0000 && layout.masks[1] == 0x00FF00 && layout.masks[2] == 0x0000FF;
 }
 
 // Rows [row0, row1) and columns [col0, col1) of DIB bits as an image, reading row r from
@@ -390,7 +392,7 @@ int SetDIBitsToDevice(HDC handle, int xDest, int yDest, DWORD width, DWORD heigh
     GdiBlitSource source;
     source.background = 0xFFFFFFu;
     QImage part;
-    if (ReadInPlace(layout) && !mono) {
+    if (ReadInPlace(layout, bits) && !mono) {
         part = QImage(static_cast<const uchar*>(bits), layout.width, scans.count, qsizetype(layout.stride),
                       QImage::Format_RGB32);
         source.x = col0;
@@ -464,7 +466,7 @@ int StretchDIBits(HDC handle, int xDest, int yDest, int destWidth, int destHeigh
     GdiBlitSource source;
     source.background = 0xFFFFFFu;
     QImage part;
-    if (ReadInPlace(layout)) {
+    if (ReadInPlace(layout, bits)) {
         part = QImage(static_cast<const uchar*>(bits), layout.width, layout.height, qsizetype(layout.stride),
                       QImage::Format_RGB32);
         source.x = xSrc;

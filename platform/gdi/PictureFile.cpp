@@ -1,7 +1,9 @@
 #include "platform/gdi/PictureFile.h"
 
+#include <algorithm>
 #include <cstring>
 
+#include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QString>
@@ -11,6 +13,10 @@
 #include "platform/win/NativePath.h"
 
 namespace {
+
+constexpr int kBmpFileHeaderSize = 14;
+constexpr DWORD kCoreHeaderSize = 12;
+constexpr DWORD kBiAlphaBitfields = 6;
 
 size_t RowBytes(LONG width, WORD bitCount)
 {
@@ -89,11 +95,61 @@ HGLOBAL PackImage(const QImage& source)
     return hDib;
 }
 
+template <typename T>
+T ReadLittleEndian(const QByteArray& bytes, int at)
+{
+    T value = 0;
+    std::memcpy(&value, bytes.constData() + at, sizeof value);
+    return value;
+}
+
+// Qt's BMP reader takes the rows a file lacks as blank, so a damaged header could make a
+// picture of any size from a few bytes: a BMP file of uncompressed rows must hold them all.
+bool IsCutShortBmp(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = file.read(kBmpFileHeaderSize + sizeof(BITMAPINFOHEADER));
+    if (head.size() < kBmpFileHeaderSize + static_cast<int>(kCoreHeaderSize) || head[0] != 'B' || head[1] != 'M')
+        return false;
+    const qint64 fileSize = file.size();
+    const DWORD bitsOffset = ReadLittleEndian<DWORD>(head, 10);
+    const DWORD headerSize = ReadLittleEndian<DWORD>(head, kBmpFileHeaderSize);
+    qint64 width = 0;
+    qint64 height = 0;
+    WORD bitCount = 0;
+    DWORD compression = BI_RGB;
+    if (headerSize == kCoreHeaderSize) {
+        width = ReadLittleEndian<WORD>(head, kBmpFileHeaderSize + 4);
+        height = ReadLittleEndian<WORD>(head, kBmpFileHeaderSize + 6);
+        bitCount = ReadLittleEndian<WORD>(head, kBmpFileHeaderSize + 10);
+    } else {
+        if (head.size() < kBmpFileHeaderSize + static_cast<int>(sizeof(BITMAPINFOHEADER)))
+            return true;
+        width = ReadLittleEndian<LONG>(head, kBmpFileHeaderSize + 4);
+        height = ReadLittleEndian<LONG>(head, kBmpFileHeaderSize + 8);
+        bitCount = ReadLittleEndian<WORD>(head, kBmpFileHeaderSize + 14);
+        compression = ReadLittleEndian<DWORD>(head, kBmpFileHeaderSize + 16);
+        height = height < 0 ? -height : height;
+    }
+    const bool plainRows = compression == BI_RGB || compression == BI_BITFIELDS || compression == kBiAlphaBitfields;
+    if (!plainRows || width <= 0 || height <= 0 || bitCount == 0 || bitCount > 32)
+        return false;   // compressed, or refused by the reader anyway
+    const qint64 rowsStart = std::max<qint64>(bitsOffset, kBmpFileHeaderSize + qint64(headerSize));
+    if (rowsStart >= fileSize)
+        return true;
+    return static_cast<quint64>(height) > static_cast<quint64>(fileSize - rowsStart) / RowBytes(static_cast<LONG>(width), bitCount);
+}
+
 }  // namespace
 
 HGLOBAL ReadPictureFileAsDib(LPCSTR lpszPath)
 {
-    QImageReader reader(QString::fromStdString(NativePath(lpszPath)));
+    const QString path = QString::fromStdString(NativePath(lpszPath));
+    if (IsCutShortBmp(path))
+        return nullptr;
+    QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
     const QImage image = reader.read();
     return image.isNull() ? nullptr : PackImage(image);

@@ -30,6 +30,7 @@
 
 #include "platform/mfc/FileException.h"
 #include "platform/storage/Storage.h"
+#include "platform/win/CodePage.h"
 #include "platform/win/FileReplacement.h"
 #include "platform/win/NativePath.h"
 
@@ -86,6 +87,31 @@ private:
     CFileException::ThrowErrno(error != 0 ? error : EIO, path);
 }
 
+// Element names as the file holds them, in UTF-16; libgsf hands them over in UTF-8.
+std::u16string Utf16Name(const char* utf8)
+{
+    const int length = static_cast<int>(std::strlen(utf8));
+    const int needed = length > 0 ? MultiByteToWideChar(CP_UTF8, 0, utf8, length, nullptr, 0) : 0;
+    if (needed <= 0)
+        return std::u16string();
+    std::u16string name(static_cast<size_t>(needed), u'\0');
+    const int written = MultiByteToWideChar(CP_UTF8, 0, utf8, length, &name[0], needed);
+    name.resize(static_cast<size_t>(std::max(written, 0)));
+    return name;
+}
+
+std::string Utf8Name(const std::u16string& name)
+{
+    const int length = static_cast<int>(name.size());
+    const int needed = length > 0 ? WideCharToMultiByte(CP_UTF8, 0, name.data(), length, nullptr, 0, nullptr, nullptr) : 0;
+    if (needed <= 0)
+        return std::string();
+    std::string utf8(static_cast<size_t>(needed), '\0');
+    const int written = WideCharToMultiByte(CP_UTF8, 0, name.data(), length, &utf8[0], needed, nullptr, nullptr);
+    utf8.resize(static_cast<size_t>(std::max(written, 0)));
+    return utf8;
+}
+
 void ReadStorage(GsfInfile* dir, CStorage& storage, gsf_off_t fileSize, int depth, LPCSTR path)
 {
     if (depth > kMaxDepth)
@@ -101,7 +127,7 @@ void ReadStorage(GsfInfile* dir, CStorage& storage, gsf_off_t fileSize, int dept
         const char* utf8Name = gsf_infile_name_by_index(dir, i);
         if (utf8Name == nullptr)
             ThrowInvalid(path);
-        const CString name = CString::FromUtf8(utf8Name);
+        const std::u16string name = Utf16Name(utf8Name);
         // Two elements of one name (after case folding) only occur in a damaged directory.
         if (!CStorage::IsValidName(name) || storage.Exists(name))
             ThrowInvalid(path);
@@ -132,10 +158,10 @@ void ReadStorage(GsfInfile* dir, CStorage& storage, gsf_off_t fileSize, int dept
 bool WriteStorage(GsfOutfile* out, const CStorage& storage)
 {
     bool ok = gsf_outfile_msole_set_class_id(GSF_OUTFILE_MSOLE(out), storage.GetClassId().data());
-    for (const CString& name : storage.GetStreamNames()) {
+    for (const std::u16string& name : storage.GetStreamNamesUtf16()) {
         if (!ok)
             return false;
-        GRef<GsfOutput> child(gsf_outfile_new_child(out, name.ToUtf8().c_str(), FALSE));
+        GRef<GsfOutput> child(gsf_outfile_new_child(out, Utf8Name(name).c_str(), FALSE));
         if (child.get() == nullptr)
             return false;
         const std::vector<BYTE>& data = storage.FindStream(name)->GetData();
@@ -146,10 +172,10 @@ bool WriteStorage(GsfOutfile* out, const CStorage& storage)
         }
         ok = gsf_output_close(child.get()) && ok;
     }
-    for (const CString& name : storage.GetStorageNames()) {
+    for (const std::u16string& name : storage.GetStorageNamesUtf16()) {
         if (!ok)
             return false;
-        GRef<GsfOutput> child(gsf_outfile_new_child(out, name.ToUtf8().c_str(), TRUE));
+        GRef<GsfOutput> child(gsf_outfile_new_child(out, Utf8Name(name).c_str(), TRUE));
         if (child.get() == nullptr)
             return false;
         ok = WriteStorage(GSF_OUTFILE(child.get()), *storage.FindStorage(name));

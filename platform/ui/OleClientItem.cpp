@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/GdiTypes.h"
@@ -30,6 +31,26 @@ CString StorageName(DWORD dwItemNumber)
 std::vector<BYTE> StreamBytes(const CStorageStream* stream)
 {
     return stream ? stream->GetData() : std::vector<BYTE>();
+}
+
+// Entries of a packed DIB's colour table: biClrUsed, or a full table up to 8 bits a pixel.
+ULONGLONG PictureColourCount(const BITMAPINFOHEADER& header)
+{
+    if (header.biClrUsed != 0 || header.biBitCount > 8)
+        return header.biClrUsed;
+    return 1u << header.biBitCount;
+}
+
+// Rows of the picture, top-down or bottom-up; the header was checked to hold no INT_MIN.
+ULONGLONG PictureHeight(const BITMAPINFOHEADER& header)
+{
+    return header.biHeight < 0 ? static_cast<ULONGLONG>(-static_cast<LONGLONG>(header.biHeight))
+                               : static_cast<ULONGLONG>(header.biHeight);
+}
+
+bool FitsInt(LONGLONG value)
+{
+    return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
 }
 
 void ThrowBadItem(CArchive& ar)
@@ -180,17 +201,24 @@ BOOL COleClientItem::IsValidPackedDib(const std::vector<BYTE>& bytes)
     if (bytes.size() < sizeof(header))
         return FALSE;
     std::memcpy(&header, bytes.data(), sizeof(header));
-    if (header.biSize < sizeof(header) || header.biWidth <= 0 || header.biHeight == 0 || header.biPlanes != 1 ||
+    if (header.biSize < sizeof(header) || header.biSize > bytes.size() || header.biWidth <= 0 ||
+        header.biHeight == 0 || header.biHeight == std::numeric_limits<LONG>::min() || header.biPlanes != 1 ||
         header.biCompression != BI_RGB)
         return FALSE;
     const int bits = header.biBitCount;
     if (bits != 1 && bits != 4 && bits != 8 && bits != 24 && bits != 32)
         return FALSE;
-    const ULONGLONG colours = bits <= 8 ? (header.biClrUsed ? header.biClrUsed : (1u << bits)) : header.biClrUsed;
-    const ULONGLONG height = header.biHeight < 0 ? -static_cast<LONGLONG>(header.biHeight) : header.biHeight;
+    // More colours than the depth can index is no table a reader would agree on.
+    const ULONGLONG colours = PictureColourCount(header);
+    if (colours > (bits <= 8 ? (1u << bits) : 256u))
+        return FALSE;
+    const ULONGLONG afterHeader = bytes.size() - header.biSize;
+    if (colours * sizeof(RGBQUAD) > afterHeader)
+        return FALSE;
+    // Divided rather than multiplied, so that no size wraps around.
+    const ULONGLONG height = PictureHeight(header);
     const ULONGLONG stride = ((static_cast<ULONGLONG>(header.biWidth) * bits + 31) / 32) * 4;
-    const ULONGLONG needed = header.biSize + colours * sizeof(RGBQUAD) + stride * height;
-    return needed <= bytes.size();
+    return height <= (afterHeader - colours * sizeof(RGBQUAD)) / stride;
 }
 
 BOOL COleClientItem::SetPicture(std::vector<BYTE> packedDib)
@@ -205,14 +233,17 @@ BOOL COleClientItem::Draw(CDC* pDC, LPCRECT lpBounds, int /*nDrawAspect*/)
 {
     CRect bounds(*lpBounds);
     if (!m_picture.empty()) {
+        // The picture was checked when it was set; the bounds are the object's and may be wide.
         const BITMAPINFO* info = reinterpret_cast<const BITMAPINFO*>(m_picture.data());
         const BITMAPINFOHEADER& header = info->bmiHeader;
-        const int bits = header.biBitCount;
-        const size_t colours = bits <= 8 ? (header.biClrUsed ? header.biClrUsed : (1u << bits)) : header.biClrUsed;
-        const BYTE* pixels = m_picture.data() + header.biSize + colours * sizeof(RGBQUAD);
-        const int height = header.biHeight < 0 ? -header.biHeight : header.biHeight;
-        pDC->StretchDIBits(bounds.left, bounds.top, bounds.Width(), bounds.Height(), 0, 0, header.biWidth, height,
-                           pixels, info, DIB_RGB_COLORS, SRCCOPY);
+        const BYTE* pixels = m_picture.data() + header.biSize + PictureColourCount(header) * sizeof(RGBQUAD);
+        const LONGLONG width = static_cast<LONGLONG>(bounds.right) - bounds.left;
+        const LONGLONG height = static_cast<LONGLONG>(bounds.bottom) - bounds.top;
+        if (!FitsInt(width) || !FitsInt(height))
+            return FALSE;
+        pDC->StretchDIBits(bounds.left, bounds.top, static_cast<int>(width), static_cast<int>(height), 0, 0,
+                           header.biWidth, static_cast<int>(PictureHeight(header)), pixels, info, DIB_RGB_COLORS,
+                           SRCCOPY);
         return TRUE;
     }
     CGdiObject* oldBrush = pDC->SelectStockObject(NULL_BRUSH);

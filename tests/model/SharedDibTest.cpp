@@ -2,8 +2,12 @@
 // captured bitmaps and the ways of painting them.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+
+#include <climits>
+#include <cstring>
 
 #include "core/FillRecord.h"
 #include "model/SharedDib.h"
@@ -197,4 +201,65 @@ TEST_F(SharedDibTest, CapturedBitmapsCarryTheirRowsAtTheDepthAsked)
         locked = nullptr;
     }
     EXPECT_EQ(CSharedDib::CaptureBitmap(nullptr, BI_RGB, 24, nullptr), nullptr);
+}
+
+TEST_F(SharedDibTest, PackedDibsThatPromiseMoreThanTheyHoldAreNoPicture)
+{
+    // A 4 x 2 picture at 8 bits: header, 256 entries, two rows of four bytes.
+    const auto make = [](LONG width, LONG height, WORD bits, DWORD coloursUsed, size_t size) {
+        HGLOBAL hDib = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, size);
+        auto* header = static_cast<BITMAPINFOHEADER*>(GlobalLock(hDib));
+        header->biSize = sizeof(BITMAPINFOHEADER);
+        header->biWidth = width;
+        header->biHeight = height;
+        header->biPlanes = 1;
+        header->biBitCount = bits;
+        header->biCompression = BI_RGB;
+        header->biClrUsed = coloursUsed;
+        GlobalUnlock(hDib);
+        return hDib;
+    };
+    const size_t whole = sizeof(BITMAPINFOHEADER) + 256 * 4 + 2 * 4;
+    const struct {
+        const char* what;
+        HGLOBAL dib;
+        bool valid;
+    } cases[] = {
+        {"whole", make(4, 2, 8, 0, whole), true},
+        {"a byte short", make(4, 2, 8, 0, whole - 1), false},
+        {"rows that wrap around", make(0x7FFFFFFF, 0x7FFFFFFF, 32, 0, whole), false},
+        {"four billion colours", make(4, 2, 8, 0xFFFFFFFF, whole), true},   // at most 256 are read
+        {"height INT_MIN", make(4, INT_MIN, 8, 0, whole), false},
+        {"depth 7", make(4, 2, 7, 0, whole), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CSharedDib picture(c.dib);
+        EXPECT_EQ(picture.GetDIBHandle() != nullptr, c.valid);
+        if (c.valid) {
+            EXPECT_EQ(CSharedDib::GetColorCount(GlobalLock(picture.GetDIBHandle())), 256u);
+            GlobalUnlock(picture.GetDIBHandle());
+        }
+    }
+}
+
+TEST_F(SharedDibTest, BmpFilesWithRowsMissingAreNotRead)
+{
+    // 9 x 3,211,269 pixels at 4 bits claimed by a file of 158 bytes.
+    QFile damaged(folder.filePath("short.bmp"));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    QByteArray bytes(158, '\0');
+    const char head[] = "BM\x9e\0\0\0\0\0\0\0\x76\0\0\0\x28\0\0\0\x09\0\0\0\x05\0\x31\0\x01\0\x04\0";
+    std::memcpy(bytes.data(), head, sizeof head - 1);
+    damaged.write(bytes);
+    damaged.close();
+    EXPECT_EQ(CSharedDib(damaged.fileName().toStdString().c_str()).GetDIBHandle(), nullptr);
+
+    // The same picture whole is read.
+    QImage image(9, 5, QImage::Format_RGB32);
+    image.fill(qRgb(255, 0, 0));
+    const std::string whole = folder.filePath("whole.bmp").toStdString();
+    ASSERT_TRUE(image.save(QString::fromStdString(whole), "BMP"));
+    const CSharedDib picture(whole.c_str());
+    EXPECT_EQ(picture.GetDIBSize(), CSize(9, 5));
 }

@@ -120,17 +120,20 @@ void ExpectSameTree(const CStorage& expected, const CStorage& actual, const std:
 {
     SCOPED_TRACE(where);
     EXPECT_EQ(actual.GetClassId(), expected.GetClassId());
-    EXPECT_EQ(actual.GetStreamNames().size(), expected.GetStreamNames().size());
-    EXPECT_EQ(actual.GetStorageNames().size(), expected.GetStorageNames().size());
-    for (const CString& name : expected.GetStreamNames()) {
+    // The file keeps its own order of names, not the order they were made in.
+    EXPECT_EQ(actual.GetStreamNamesUtf16().size(), expected.GetStreamNamesUtf16().size());
+    EXPECT_EQ(actual.GetStorageNamesUtf16().size(), expected.GetStorageNamesUtf16().size());
+    for (const std::u16string& name : expected.GetStreamNamesUtf16()) {
+        const std::string text = CString::FromUtf16(name).str();
         const CStorageStream* stream = actual.FindStream(name);
-        ASSERT_NE(stream, nullptr) << name.str();
-        EXPECT_TRUE(stream->GetData() == expected.FindStream(name)->GetData()) << name.str();
+        ASSERT_NE(stream, nullptr) << text;
+        EXPECT_TRUE(stream->GetData() == expected.FindStream(name)->GetData()) << text;
     }
-    for (const CString& name : expected.GetStorageNames()) {
+    for (const std::u16string& name : expected.GetStorageNamesUtf16()) {
+        const std::string text = CString::FromUtf16(name).str();
         const CStorage* storage = actual.FindStorage(name);
-        ASSERT_NE(storage, nullptr) << name.str();
-        ExpectSameTree(*expected.FindStorage(name), *storage, where + "/" + name.str());
+        ASSERT_NE(storage, nullptr) << text;
+        ExpectSameTree(*expected.FindStorage(name), *storage, where + "/" + text);
     }
 }
 
@@ -453,3 +456,65 @@ TEST_F(CompoundFileTest, SaveKeepsPermissionsAndFollowsLinks)
 }
 
 }  // namespace
+
+TEST_F(CompoundFileTest, NamesOutsideCodePage1252KeepTheirCharactersThroughLoadAndSave)
+{
+    // Two names that code page 1252 would both turn into "?????", in a storage and at the root.
+    const std::u16string greek = u"\u03a9\u03bc\u03ad\u03b3\u03b1";
+    const std::u16string cyrillic = u"\u0414\u0430\u043d\u043d\u044b";
+    const std::u16string chinese = u"\u6570\u636e Data";
+    CStorage written;
+    written.CreateStream("Contents")->Write("x", 1);
+    CStorage* item = written.CreateStorage("Embedding 1");
+    item->CreateStream(greek)->Write("ab", 2);
+    item->CreateStream(cyrillic)->Write("cde", 3);
+    written.CreateStorage(chinese)->CreateStream(greek)->Write("f", 1);
+    const fs::path path = m_folder / "names.qmk";
+    CCompoundFile::Save(path.c_str(), written);
+
+    // olefile reads the names in the file as they were given.
+    const fs::path script = m_folder / "names.py";
+    std::ofstream(script) << R"(import olefile, sys
+ole = olefile.OleFileIO(sys.argv[1], raise_defects=olefile.DEFECT_INCORRECT)
+for entry in sorted(ole.listdir(streams=True, storages=True)):
+    sys.stdout.buffer.write(('/'.join(entry) + '\n').encode('utf-8'))
+)";
+    const std::string command = std::string("'") + QUILLOMARK_PYTHON3 + "' '" + script.string() + "' '" +
+                                path.string() + "' 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string output;
+    char buffer[4096];
+    while (size_t n = std::fread(buffer, 1, sizeof buffer, pipe))
+        output.append(buffer, n);
+    ASSERT_EQ(pclose(pipe), 0) << output;
+    EXPECT_EQ(output, "Contents\n"
+                      "Embedding 1\n"
+                      "Embedding 1/\u03a9\u03bc\u03ad\u03b3\u03b1\n"
+                      "Embedding 1/\u0414\u0430\u043d\u043d\u044b\n"
+                      "\u6570\u636e Data\n"
+                      "\u6570\u636e Data/\u03a9\u03bc\u03ad\u03b3\u03b1\n");
+
+    // Loaded, the two names stay apart and keep their streams; saved again, nothing changes.
+    CStorage read;
+    CCompoundFile::Load(path.c_str(), read);
+    ExpectSameTree(written, read, "root");
+    const CStorage* loadedItem = read.FindStorage("Embedding 1");
+    ASSERT_NE(loadedItem, nullptr);
+    EXPECT_EQ(loadedItem->GetStreamNamesUtf16().size(), 2u);
+    ASSERT_NE(loadedItem->FindStream(greek), nullptr);
+    ASSERT_NE(loadedItem->FindStream(cyrillic), nullptr);
+    EXPECT_EQ(loadedItem->FindStream(cyrillic)->GetData(), (std::vector<BYTE>{'c', 'd', 'e'}));
+    ASSERT_NE(read.FindStorage(chinese), nullptr);
+    // The program's 8-bit names still find what they spell; case does not matter in either.
+    EXPECT_NE(read.FindStream("CONTENTS"), nullptr);
+    EXPECT_NE(loadedItem->FindStream(u"\u03c9\u039c\u0388\u0393\u0391"), nullptr);
+
+    CStorage copy;
+    read.CopyTo(copy);
+    const fs::path again = m_folder / "again.qmk";
+    CCompoundFile::Save(again.c_str(), copy);
+    CStorage reread;
+    CCompoundFile::Load(again.c_str(), reread);
+    ExpectSameTree(written, reread, "root");
+}

@@ -1,0 +1,27 @@
+#include "tools/fuzz/FuzzTargets.h"
+
+#include <cstring>
+
+namespace {
+
+const FuzzTargetEntry kTargets[] = {
+    {"archive", FuzzArchive},
+    {"document", FuzzDocument},
+    {"compound_file", FuzzCompoundFile},
+    {"dib", FuzzDib},
+    {"ole_picture", FuzzOlePicture},
+    {"startup_picture", FuzzStartupPicture},
+    {"gradient_presets", FuzzGradientPresets},
+    {"word_list", FuzzWordList},
+    {"tips", FuzzTips},
+};
+
+}  // namespace
+
+const FuzzTargetEntry* FindFuzzTarget(const char* name)
+{
+    for (const FuzzTargetEntry& target : kTargets)
+        if (std::strcmp(target.name, name) == 0)
+            return &target;
+    return nullptr;
+}

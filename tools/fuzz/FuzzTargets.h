@@ -1,0 +1,35 @@
+// The readers of outside bytes, each as one entry that takes the bytes and returns 0. A reader
+// may refuse its input (the entry catches the error it raises) but must never crash, leak or
+// misbehave; the fuzzers and the corpus replay run the same entries.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// The object archive: one object read with CArchive::ReadObject, with a document attached.
+int FuzzArchive(const uint8_t* data, size_t size);
+// The document: the bytes as its "Contents" stream, loaded through its Serialize and, when
+// they load, saved again.
+int FuzzDocument(const uint8_t* data, size_t size);
+// The compound file: loaded, saved and loaded again with the same tree.
+int FuzzCompoundFile(const uint8_t* data, size_t size);
+// The picture reader: a picture file loaded into the shared picture, then scaled and painted.
+int FuzzDib(const uint8_t* data, size_t size);
+// The OLE item's cached picture: a packed DIB given to the item and drawn.
+int FuzzOlePicture(const uint8_t* data, size_t size);
+// The start-up picture: a BMP file read as the start-up window reads it, then drawn.
+int FuzzStartupPicture(const uint8_t* data, size_t size);
+// The program folder's gradient presets file.
+int FuzzGradientPresets(const uint8_t* data, size_t size);
+// The program folder's word list.
+int FuzzWordList(const uint8_t* data, size_t size);
+// The tips file.
+int FuzzTips(const uint8_t* data, size_t size);
+
+struct FuzzTargetEntry {
+    const char* name;
+    int (*run)(const uint8_t* data, size_t size);
+};
+
+// The entry of that name (the names tools/fuzz/run.sh and the corpus folders use); null if none.
+const FuzzTargetEntry* FindFuzzTarget(const char* name);

@@ -1,0 +1,322 @@
+// Writes the fuzz targets' seed inputs with the program's own writers: documents of every file
+// version holding every kind of object, the objects one by one as the archive stores them,
+// document files, pictures of every depth and header the readers take, and the data files.
+//
+//   quillomark-fuzz-seeds <folder>      (writes <folder>/<target>/seed-*)
+//
+// The gradient presets, the word list, the tips and the start-up picture come from the program
+// folder (tools/fuzz/make-seeds.sh copies them).
+#include <QApplication>
+#include <QBuffer>
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "model/DrawPenBrush.h"
+#include "model/GroupObj.h"
+#include "model/GuideLines.h"
+#include "model/Page.h"
+#include "model/Pasteboard.h"
+#include "model/SharedDib.h"
+#include "model/TelvaDoc.h"
+#include "model/TelvaItem.h"
+#include "model/TelvaOleObj.h"
+#include "platform/gdi/Gdi.h"
+#include "platform/gdi/mfc/Bitmap.h"
+#include "platform/mfc/Archive.h"
+#include "platform/mfc/MemFile.h"
+#include "platform/storage/Storage.h"
+#include "platform/win/GlobalMemory.h"
+#include "text/frame/Story.h"
+
+namespace {
+
+typedef std::vector<BYTE> Bytes;
+
+std::string g_folder;
+
+void WriteSeed(const char* target, const std::string& name, const Bytes& bytes)
+{
+    const std::string folder = g_folder + "/" + target;
+    QDir().mkpath(QString::fromStdString(folder));
+    const std::string path = folder + "/seed-" + name;
+    FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file || std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size()) {
+        std::fprintf(stderr, "quillomark-fuzz-seeds: cannot write %s\n", path.c_str());
+        std::exit(1);
+    }
+    std::fclose(file);
+}
+
+Bytes Store(CTelvaDoc& doc, const std::function<void(CArchive&)>& write)
+{
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        doc.AttachToArchive(ar);
+        write(ar);
+        ar.Close();
+    }
+    const BYTE* data = file.GetData();
+    return Bytes(data, data + file.GetLength());
+}
+
+// ---- Pictures --------------------------------------------------------------------------------
+
+// A small picture with a colour on every row and column.
+QImage Sample(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, qRgb(x * 255 / width, y * 255 / height, (x + y) * 40 % 256));
+    return image;
+}
+
+// A packed DIB of the sample picture at that depth, captured as the program captures bitmaps.
+Bytes CapturedDib(WORD bitCount)
+{
+    CBitmap bitmap;
+    bitmap.CreateBitmap(9, 5, 1, 32, nullptr);
+    const QImage image = Sample(9, 5);
+    bitmap.SetBitmapBits(static_cast<DWORD>(image.sizeInBytes()), image.constBits());
+    HGLOBAL hDib = CSharedDib::CaptureBitmap(&bitmap, BI_RGB, bitCount, nullptr);
+    Bytes bytes;
+    if (const BYTE* p = hDib ? static_cast<const BYTE*>(GlobalLock(hDib)) : nullptr) {
+        bytes.assign(p, p + GlobalSize(hDib));
+        GlobalUnlock(hDib);
+    }
+    if (hDib)
+        GlobalFree(hDib);
+    return bytes;
+}
+
+void Put16(Bytes& b, size_t at, WORD v) { std::memcpy(&b[at], &v, 2); }
+void Put32(Bytes& b, size_t at, DWORD v) { std::memcpy(&b[at], &v, 4); }
+
+// A BMP file of a packed DIB: the file header before it, the rows after header, masks and table.
+Bytes BmpFile(const Bytes& dib, DWORD bitsOffset)
+{
+    Bytes file(14);
+    file[0] = 'B';
+    file[1] = 'M';
+    Put32(file, 2, static_cast<DWORD>(14 + dib.size()));
+    Put32(file, 10, 14 + bitsOffset);
+    file.insert(file.end(), dib.begin(), dib.end());
+    return file;
+}
+
+// A 4 x 3 DIB with a header of that size (40, 108 or 124) and its masks, 16 or 32 bits a pixel.
+Bytes BitfieldsDib(DWORD headerSize, WORD bitCount, DWORD* bitsOffset)
+{
+    const DWORD masks[2][3] = {{0xF800, 0x07E0, 0x001F}, {0x00FF0000, 0x0000FF00, 0x000000FF}};
+    const DWORD* m = masks[bitCount == 32 ? 1 : 0];
+    const DWORD stride = (4 * bitCount + 31) / 32 * 4;
+    const DWORD tables = headerSize == 40 ? 12 : 0;
+    Bytes dib(headerSize + tables + stride * 3);
+    Put32(dib, 0, headerSize);
+    Put32(dib, 4, 4);
+    Put32(dib, 8, 3);
+    Put16(dib, 12, 1);
+    Put16(dib, 14, bitCount);
+    Put32(dib, 16, BI_BITFIELDS);
+    Put32(dib, 20, stride * 3);
+    for (int c = 0; c < 3; ++c)
+        Put32(dib, 40 + 4 * c, m[c]);   // after a plain header, or the larger header's own masks
+    for (size_t i = headerSize + tables; i < dib.size(); ++i)
+        dib[i] = static_cast<BYTE>(i * 37);
+    *bitsOffset = headerSize + tables;
+    return dib;
+}
+
+Bytes Encoded(const QImage& image, const char* format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return Bytes(bytes.begin(), bytes.end());
+}
+
+void WritePictureSeeds()
+{
+    for (WORD bits : {1, 4, 8, 16, 24, 32}) {
+        const Bytes dib = CapturedDib(bits);
+        if (dib.empty())
+            continue;
+        const std::string name = "captured-" + std::to_string(bits) + "bpp";
+        WriteSeed("ole_picture", name + ".dib", dib);
+        const DWORD offset = static_cast<DWORD>(40 + CSharedDib::GetColorTableSize(dib.data()));
+        const Bytes bmp = BmpFile(dib, offset);
+        WriteSeed("dib", name + ".bmp", bmp);
+        WriteSeed("startup_picture", name + ".bmp", bmp);
+    }
+    for (DWORD header : {40u, 108u, 124u}) {
+        for (WORD bits : {16, 32}) {
+            DWORD offset = 0;
+            const Bytes bmp = BmpFile(BitfieldsDib(header, bits, &offset), offset);
+            const std::string name = "bitfields-v" + std::to_string(header) + "-" + std::to_string(bits) + "bpp.bmp";
+            WriteSeed("dib", name, bmp);
+            WriteSeed("startup_picture", name, bmp);
+        }
+    }
+    const QImage sample = Sample(11, 7);
+    for (const char* format : {"PNG", "JPEG", "GIF", "TIFF", "BMP"}) {
+        const Bytes bytes = Encoded(sample, format);
+        if (!bytes.empty())
+            WriteSeed("dib", std::string("sample.") + QString(format).toLower().toStdString(), bytes);
+    }
+    const Bytes indexed = Encoded(sample.convertToFormat(QImage::Format_Indexed8), "PNG");
+    WriteSeed("dib", "indexed.png", indexed);
+}
+
+// ---- Documents and objects ------------------------------------------------------------------
+
+FillRecord GradientFill()
+{
+    FillRecord fill;
+    fill.kind = FillRecord::kGradient;
+    fill.colour = RGB(255, 0, 0);
+    fill.secondColour = RGB(0, 0, 255);
+    fill.gradientSteps = 32;
+    fill.gradientAngle = 45;
+    return fill;
+}
+
+CDrawPenBrush* FilledObject(const CRect& bounds, LONG kind)
+{
+    auto* object = new CDrawPenBrush(bounds);
+    object->m_fill.kind = kind;
+    object->m_fill.colour = RGB(10, 120, 200);
+    object->m_fill.secondColour = RGB(250, 250, 0);
+    if (kind == FillRecord::kGradient)
+        object->m_fill = GradientFill();
+    if (kind == FillRecord::kBitmap || kind == FillRecord::kTexture || kind == FillRecord::kPicture)
+        std::strcpy(object->m_fill.picturePath, "picture.png");
+    return object;
+}
+
+CGroupObj* Group(std::initializer_list<CTelvaObj*> members)
+{
+    CObList list;
+    for (CTelvaObj* member : members)
+        list.AddTail(member);
+    return new CGroupObj(CRect(), &list);
+}
+
+// A document with every kind of object there is: plain objects, each kind of fill, groups
+// within groups, an OLE object with its picture, stories, guides, a master's objects and the
+// pasteboard's.
+void Populate(CTelvaDoc& doc, BOOL bFacing)
+{
+    doc.m_bFacingPages = bFacing;
+    doc.OnNewDocument();
+    const CPoint o = doc.GetCurrentPageFrame().TopLeft();
+    doc.Add(new CTelvaObj(CRect(o.x, o.y, o.x + 100, o.y + 100)));
+    LONG kinds[] = {0, 1, FillRecord::kHatch, FillRecord::kPattern, FillRecord::kBitmap, FillRecord::kGradient,
+                    FillRecord::kTexture, FillRecord::kPicture};
+    int i = 0;
+    for (LONG kind : kinds) {
+        const int x = o.x + 200 * i++;
+        doc.Add(FilledObject(CRect(x, o.y + 200, x + 150, o.y + 350), kind));
+    }
+    doc.Add(Group({new CTelvaObj(CRect(o.x, o.y, o.x + 50, o.y + 50)),
+                   Group({FilledObject(CRect(o.x + 60, o.y, o.x + 90, o.y + 40), 1),
+                          new CTelvaObj(CRect(o.x + 100, o.y, o.x + 120, o.y + 20))})}));
+
+    auto* ole = new CTelvaOleObj(CRect(o.x + 1000, o.y + 1000, o.x + 2000, o.y + 2000));
+    ole->m_pDocument = &doc;
+    auto* item = new CTelvaItem(&doc, ole);
+    ole->m_pItem = item;
+    item->SetUserTypeName("Spreadsheet");
+    item->SetExtent(CSize(2540, 2540));
+    const BYTE server[] = {1, 2, 3, 4, 5};
+    item->GetItemStorage().CreateStream("CONTENTS")->Write(server, sizeof server);
+    item->GetItemStorage().CreateStorage("Sheets")->CreateStream("One")->Write(server, 2);
+    item->SetPicture(CapturedDib(24));
+    doc.Add(ole);
+
+    CStory* story = new CStory(doc.GetNewStoryId());
+    story->text = "Hello\rWorld\r";
+    story->FitDefaultFormats();
+    doc.AddStory(story);
+    doc.AddStory(new CStory(doc.GetNewStoryId()));
+
+    doc.GetCurrentPage()->m_guideLines.AddGuide(TRUE, o.x + 720);
+    doc.GetCurrentPage()->m_guideLines.AddGuide(FALSE, o.y + 720);
+    static_cast<CPage*>(doc.m_masters[0])->m_objects.AddTail(FilledObject(CRect(o.x, o.y, o.x + 300, o.y + 30), 1));
+    doc.m_pPasteboard->m_objects.AddTail(new CTelvaObj(CRect(-500, -500, -100, -100)));
+    doc.AddUserColor(RGB(1, 2, 3));
+}
+
+void WriteDocumentSeeds()
+{
+    for (BOOL facing : {FALSE, TRUE}) {
+        CTelvaDoc doc;
+        Populate(doc, facing);
+        for (WORD version : {150, 151, 200}) {
+            doc.m_nFormatVersion = version;
+            const std::string name = std::string(facing ? "facing-" : "") + "v" + std::to_string(version);
+            WriteSeed("document", name + ".contents", Store(doc, [&](CArchive& ar) { doc.Serialize(ar); }));
+            const std::string path = g_folder + "/scratch.qmk";
+            if (doc.OnSaveDocument(path.c_str())) {
+                FILE* file = std::fopen(path.c_str(), "rb");
+                Bytes bytes;
+                for (int c; file && (c = std::fgetc(file)) != EOF;)
+                    bytes.push_back(static_cast<BYTE>(c));
+                if (file)
+                    std::fclose(file);
+                std::remove(path.c_str());
+                WriteSeed("compound_file", name + ".qmk", bytes);
+            }
+        }
+        CTelvaDoc empty;
+        empty.OnNewDocument();
+        empty.m_nFormatVersion = 200;
+        WriteSeed("document", facing ? "empty-facing.contents" : "empty.contents",
+                  Store(empty, [&](CArchive& ar) { empty.Serialize(ar); }));
+    }
+
+    // Each kind of object alone, as the archive writes an object.
+    CTelvaDoc doc;
+    Populate(doc, FALSE);
+    const CPage* page = doc.GetCurrentPage();
+    int n = 0;
+    for (POSITION pos = page->m_objects.GetHeadPosition(); pos;) {
+        CObject* object = page->m_objects.GetNext(pos);
+        const std::string name = std::to_string(n++) + "-" + object->GetRuntimeClass()->m_lpszClassName;
+        WriteSeed("archive", name, Store(doc, [&](CArchive& ar) { ar.WriteObject(object); }));
+    }
+    WriteSeed("archive", "page", Store(doc, [&](CArchive& ar) { ar.WriteObject(doc.GetCurrentPage()); }));
+    WriteSeed("archive", "master", Store(doc, [&](CArchive& ar) { ar.WriteObject(doc.m_masters[0]); }));
+    WriteSeed("archive", "pasteboard", Store(doc, [&](CArchive& ar) { ar.WriteObject(doc.m_pPasteboard); }));
+    for (INT_PTR i = 0; i < doc.m_stories.GetSize(); ++i)
+        WriteSeed("archive", "story-" + std::to_string(i), Store(doc, [&](CArchive& ar) { ar.WriteObject(doc.m_stories[i]); }));
+    WriteSeed("archive", "guides",
+              Store(doc, [&](CArchive& ar) { ar.WriteObject(&doc.GetCurrentPage()->m_guideLines); }));
+    CSharedDib picture;
+    picture.SetPath("picture.png");
+    WriteSeed("archive", "shared-picture", Store(doc, [&](CArchive& ar) { ar.WriteObject(&picture); }));
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: quillomark-fuzz-seeds <folder>\n");
+        return 2;
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication qt(argc, argv);
+    g_folder = argv[1];
+    WritePictureSeeds();
+    WriteDocumentSeeds();
+    return 0;
+}

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Remakes the seed inputs of the fuzz corpus, tests/data/fuzz/<target>/seed-*, with the
+# program's own writers (the ordinary build's quillomark-fuzz-seeds and quillomark-data).
+# Inputs that found faults (the other files of each folder) are left as they are.
+set -euo pipefail
+here="$(cd "$(dirname "$0")/../.." && pwd)"
+build="$here/build"
+corpus="$here/tests/data/fuzz"
+cmake --build "$build" -j 4 --target quillomark-fuzz-seeds quillomark-data
+rm -f "$corpus"/*/seed-*
+"$build/tools/fuzz/quillomark-fuzz-seeds" "$corpus"
+
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+mkdir -p "$scratch/Resources" "$corpus/gradient_presets" "$corpus/word_list" "$corpus/tips" \
+         "$corpus/startup_picture" "$corpus/compound_file" "$corpus/document"
+printf 'apple\nbanana\ncaf\xc3\xa9\nzebra\n' > "$scratch/words.txt"
+QT_QPA_PLATFORM=offscreen "$build/data/quillomark-data" "$scratch" "$scratch/words.txt" >/dev/null
+cp "$scratch/Resources/Gradient Preset.dat" "$corpus/gradient_presets/seed-presets.dat"
+cp "$scratch/wlb.dat" "$corpus/word_list/seed-words.dat"
+cp "$scratch/startup.bmp" "$corpus/startup_picture/seed-startup.bmp"
+cp "$scratch/Templates/Flyers/Flyer.qmk" "$corpus/compound_file/seed-template.qmk"
+cp "$here/data/tips.txt" "$corpus/tips/seed-tips.txt"
+{ printf '\xff\xfe'; iconv -f CP1252 -t UTF-16LE "$here/data/tips.txt"; } > "$corpus/tips/seed-tips-utf16.txt"
+/usr/bin/python3 - "$corpus/compound_file/seed-template.qmk" "$corpus/document/seed-template.contents" <<'PY'
+import sys, olefile
+with olefile.OleFileIO(sys.argv[1]) as ole, open(sys.argv[2], "wb") as out:
+    out.write(ole.openstream("Contents").read())
+PY
+echo "seeds written to $corpus"
