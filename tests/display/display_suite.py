@@ -316,8 +316,11 @@ class Suite:
         return [self.step_menus, self.step_rulers_at_start_up,
                 self.step_new, self.step_save_as, self.step_reopen, self.step_empty_file_refused,
                 self.step_about, self.step_tips_of_the_day, self.step_new_from_template,
-                self.step_resize_and_maximise, self.step_close_maximised, self.step_cascade,
-                self.step_print_preview, self.step_print_to_pdf, self.step_toolbars_without_document]
+                self.step_resize_and_maximise, self.step_close_maximised,
+                # While the documents are still maximised: the next one after all are closed
+                # opens as the last one was. Cascade then leaves them un-maximised.
+                self.step_toolbars_without_document, self.step_cascade,
+                self.step_print_preview, self.step_print_to_pdf]
 
     def run_step(self, step, recover=True):
         name = step.__name__[len("step_"):]
@@ -833,16 +836,19 @@ class Suite:
         lossy = [line for line in images.splitlines()[2:] if " jpeg " in line or " jpx " in line]
         if lossy:
             raise StepFailure(f"the printed page is a lossy picture: {lossy[0].split()}")
+        # Rendered at the page picture's own resolution: poppler's downsampling of a large picture
+        # turns pure white into 254, which would hide what the printer wrote.
         out = os.path.join(self.root, "printed")
-        subprocess.run(["pdftoppm", "-r", "20", "-f", "1", "-l", "1", "-gray", pdf, out], check=True, timeout=30)
+        subprocess.run(["pdftoppm", "-r", str(_page_picture_ppi(images)), "-f", "1", "-l", "1", "-gray", pdf, out],
+                       check=True, timeout=60)
         page = next(os.path.join(self.root, n) for n in os.listdir(self.root) if n.startswith("printed"))
         with open(page, "rb") as f:
             data = f.read()
-        pixels = _pgm_pixels(data)
-        white = sum(1 for p in pixels if p == 255)
-        if white < 0.98 * len(pixels):
-            raise StepFailure(f"the printed empty page is not white: {white} of {len(pixels)} pixels are 255 "
-                              f"(most common value {max(set(pixels), key=pixels.count)})")
+        pixels = np.frombuffer(_pgm_pixels(data), dtype=np.uint8)
+        white = int(np.count_nonzero(pixels == 255))
+        if white < 0.98 * pixels.size:
+            raise StepFailure(f"the printed empty page is not white: {white} of {pixels.size} pixels are 255 "
+                              f"(most common value {int(np.bincount(pixels).argmax())})")
 
     def step_toolbars_without_document(self):
         app = self.app
@@ -921,7 +927,16 @@ def _pgm_pixels(data):
             j += 1
         fields.append(data[i:j])
         i = j
-    return list(data[i + 1:])
+    return data[i + 1:]
+
+
+def _page_picture_ppi(listing):
+    # pdfimages -list: page num type width height color comp bpc enc interp object ID x-ppi ...
+    for line in listing.splitlines()[2:]:
+        fields = line.split()
+        if len(fields) > 12 and fields[12].isdigit():
+            return int(fields[12])
+    return 72
 
 
 def _first_white_block(shot, y0, y1):
