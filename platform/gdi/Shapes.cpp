@@ -9,6 +9,7 @@
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/ScanConversion.h"
 #include "platform/gdi/SysColors.h"
+#include "platform/gdi/WideLines.h"
 
 namespace {
 
@@ -126,6 +127,10 @@ void PaintThin(GdiDC& dc, const GdiStrokeStyle& style, Batches& out)
     }
 }
 
+// Fills device rectangles with the pen's colour or brush.
+void PaintWideRects(GdiDC& dc, const GdiStrokeStyle& style, const std::vector<QRect>& rects);
+QRect FiguresBounds(const std::vector<Figure>& figures);
+
 // Fills the pen's widened outline of a device path once, with the pen's colour or brush.
 // Dashes of a very long path are only made near what can be seen: each stretch of it there is
 // stroked on its own, its dashes offset by the length of path before it.
@@ -206,6 +211,42 @@ void PaintWide(GdiDC& dc, const GdiStrokeStyle& style, const QPainterPath& path,
         polygons.emplace_back(polygon.begin(), polygon.end());
     rects.clear();
     GdiScanPolygons(polygons, true, visible, &rects);
+    PaintWideRects(dc, style, rects);
+}
+
+// A solid wide pen along figures of whole pixels, as GDI outlines it; closed figures end on their
+// first point.
+void PaintWideLines(GdiDC& dc, const GdiStrokeStyle& style, const std::vector<Figure>& figures, bool closed,
+                    const QRect& visible)
+{
+    GdiWideLinePen pen;
+    pen.width = style.width;
+    pen.cap = style.cap == Qt::FlatCap ? GdiWideLinePen::flat
+              : style.cap == Qt::SquareCap ? GdiWideLinePen::square
+                                           : GdiWideLinePen::round;
+    pen.join = style.join == Qt::BevelJoin ? GdiWideLinePen::bevel
+               : style.join == Qt::RoundJoin ? GdiWideLinePen::roundJoin
+                                             : GdiWideLinePen::miter;
+    pen.miterLimit = style.miterLimit;
+    // What a pen this wide can reach beyond the figures' points.
+    const int margin = style.width * (pen.join == GdiWideLinePen::miter ? int(std::ceil(style.miterLimit)) + 1 : 1) + 2;
+    const QRect reach = visible.adjusted(-margin, -margin, margin, margin);
+    QRegion pixels;
+    for (const Figure& figure : figures) {
+        std::vector<QPoint> points = figure.points;
+        if (closed && points.size() > 1 && points.back() == points.front())
+            points.pop_back();
+        const QRect bounds = FiguresBounds({Figure{points}});
+        if (points.empty() || !bounds.intersects(reach))
+            continue;
+        pixels += GdiWideLineRegion(pen, points, closed, visible);
+    }
+    const std::vector<QRect> rects(pixels.begin(), pixels.end());
+    PaintWideRects(dc, style, rects);
+}
+
+void PaintWideRects(GdiDC& dc, const GdiStrokeStyle& style, const std::vector<QRect>& rects)
+{
     if (rects.empty())
         return;
     if (style.patterned && dc.state.pen) {
@@ -267,6 +308,8 @@ void StrokeFigures(GdiDC& dc, const GdiStrokeStyle& style, const std::vector<Fig
     if (style.kind == GdiStrokeStyle::thin) {
         ScanFigures(style, figures, visible, out, dc.state.bkMode == OPAQUE);
         PaintThin(dc, style, out);
+    } else if (style.kind == GdiStrokeStyle::wide && style.dashPattern.isEmpty()) {
+        PaintWideLines(dc, style, figures, closed, visible);
     } else if (style.kind == GdiStrokeStyle::wide) {
         PaintWide(dc, style, FiguresPath(figures, closed), visible, out.fill);
     }

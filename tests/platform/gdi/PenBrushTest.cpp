@@ -151,6 +151,64 @@ TEST(PenStyleTest, CosmeticStylesMatchGdi)
     EXPECT_EQ(Differences(expected, actual), 0) << Diagram(expected, actual);
 }
 
+TEST(PenStyleTest, GeometricPensOfEveryWidthCapAndJoinAreGdis)
+{
+    // The calls of tests/data/gdi/pen-wide-joins.c: widths 2 to 12, every cap and join, along a
+    // polyline with straight, diagonal and sharp turns.
+    static const POINT line[6] = {{8, 10}, {40, 10}, {40, 28}, {20, 48}, {52, 42}, {30, 36}};
+    const DWORD caps[3] = {PS_ENDCAP_ROUND, PS_ENDCAP_SQUARE, PS_ENDCAP_FLAT};
+    const DWORD joins[3] = {PS_JOIN_ROUND, PS_JOIN_BEVEL, PS_JOIN_MITER};
+    Canvas canvas(540, 660);
+    HDC dc = canvas.dc();
+    LOGBRUSH lb = {BS_SOLID, RGB(0, 0, 0), 0};
+    SelectObject(dc, GetStockObject(NULL_BRUSH));
+    for (int w = 2; w <= 12; ++w)
+        for (int c = 0; c < 3; ++c)
+            for (int j = 0; j < 3; ++j) {
+                POINT p[6];
+                for (int k = 0; k < 6; ++k)
+                    p[k] = {line[k].x + (c * 3 + j) * 60, line[k].y + (w - 2) * 60};
+                Selected pen(dc, ExtCreatePen(PS_GEOMETRIC | PS_SOLID | caps[c] | joins[j], w, &lb, 0, nullptr));
+                Polyline(dc, p, 6);
+            }
+    SelectObject(dc, GetStockObject(WHITE_BRUSH));
+    const QImage expected = Reference("pen-wide-joins.png");
+    const QImage actual = canvas.Pixels();
+    for (int w = 2; w <= 12; ++w)
+        for (int style = 0; style < 9; ++style) {
+            const QRect cell(style * 60, (w - 2) * 60, 60, 60);
+            EXPECT_EQ(Differences(expected, actual, cell), 0)
+                << "width " << w << " cap " << style / 3 << " join " << style % 3 << Diagram(expected, actual, cell);
+        }
+}
+
+TEST(PenStyleTest, WidePensUnderAStretchingMappingAreGdis)
+{
+    Canvas canvas(300, 200);
+    HDC dc = canvas.dc();
+    SetMapMode(dc, MM_ANISOTROPIC);
+    SetWindowExtEx(dc, 1, 1, nullptr);
+    SetViewportExtEx(dc, 3, 2, nullptr);
+    SelectObject(dc, GetStockObject(NULL_BRUSH));
+    for (int w = 1; w <= 4; ++w) {
+        Selected pen(dc, CreatePen(PS_SOLID, w, RGB(0, 0, 0)));
+        MoveToEx(dc, 4 + (w - 1) * 24, 6, nullptr);
+        LineTo(dc, 20 + (w - 1) * 24, 6);
+        LineTo(dc, 20 + (w - 1) * 24, 40);
+        LineTo(dc, 6 + (w - 1) * 24, 60);
+    }
+    {
+        LOGBRUSH lb = {BS_SOLID, RGB(0, 0, 0), 0};
+        const POINT polygon[4] = {{10, 75}, {60, 70}, {80, 95}, {20, 90}};
+        Selected pen(dc, ExtCreatePen(PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_FLAT | PS_JOIN_MITER, 3, &lb, 0, nullptr));
+        Polygon(dc, polygon, 4);
+    }
+    SelectObject(dc, GetStockObject(WHITE_BRUSH));
+    const QImage expected = Reference("pen-wide-mapped.png");
+    const QImage actual = canvas.Pixels();
+    EXPECT_EQ(Differences(expected, actual), 0) << Diagram(expected, actual);
+}
+
 TEST(PenStyleTest, WidePensFollowGdi)
 {
     // The calls of tests/data/gdi/pen-wide.c. The widened outlines are Qt's, so round parts may
