@@ -15,6 +15,10 @@ namespace {
 
 const double pi = 3.14159265358979323846;
 
+// Boxes up to this width plus height are drawn through GDI's own arc pixels; beyond it, where
+// listing every pixel of the ellipse would cost too much, through the visible rows alone.
+const int arcPixelLimit = 1 << 18;
+
 // A figure of one-pixel lines in device pixels; closed figures end where they start.
 struct Figure {
     std::vector<QPoint> points;
@@ -675,6 +679,12 @@ void DrawCurvedShape(GdiDC& dc, const CurvedShape& shape, bool fill, const QRect
                 StyleBoundary(style, OrderedBoundary(boundary, e), out, dc.state.bkMode == OPAQUE);
             }
             PaintThin(dc, style, out);
+        } else if (style.kind == GdiStrokeStyle::wide && !small && !shape.roundRect && style.dashPattern.isEmpty() &&
+                   box.Width() + (long long)box.Height() <= arcPixelLimit) {
+            // GDI's pen runs through the ellipse's own pixels, all the way round.
+            const QPoint right(box.Width(), 0);
+            Figure ring{GdiArcPoints(box.left, box.top, box.right, box.bottom, right, right, false)};
+            PaintWideLines(dc, style, {ring}, true, visible);
         } else if (style.kind == GdiStrokeStyle::wide) {
             PaintWide(dc, style, small ? CurvePath(strokeShape) : PixelOutline(shape, box, visible, style.width),
                       visible, out.fill);
@@ -920,10 +930,6 @@ bool DrawEllipseLike(HDC handle, int left, int top, int right, int bottom, bool 
     GdiNotifyChanged(*dc, Grown(BoxRect(shape.box), GdiPenDeviceWidth(*dc)));
     return true;
 }
-
-// Boxes up to this width plus height are drawn through GDI's own arc pixels; beyond it, where
-// listing every pixel of the ellipse would cost too much, through the visible rows alone.
-const int arcPixelLimit = 1 << 18;
 
 // Draws an arc, chord or pie as GDI does: the pixels of the ellipse between the radial lines
 // (ArcTo's current position before them, a pie's centre after them) joined by one-pixel lines,

@@ -211,8 +211,7 @@ TEST(PenStyleTest, WidePensUnderAStretchingMappingAreGdis)
 
 TEST(PenStyleTest, WidePensFollowGdi)
 {
-    // The calls of tests/data/gdi/pen-wide.c. The widened outlines are Qt's, so round parts may
-    // differ by a pixel here and there; straight bands, ends and the inside frame may not.
+    // The calls of tests/data/gdi/pen-wide.c.
     Canvas canvas(100, 80);
     HDC dc = canvas.dc();
     LOGBRUSH lb = {BS_SOLID, RGB(0, 0, 0), 0};
@@ -256,42 +255,13 @@ TEST(PenStyleTest, WidePensFollowGdi)
 
     const QImage expected = Reference("pen-wide.png");
     const QImage actual = canvas.Pixels();
-    struct Part {
-        const char* name;
-        QRect area;
-        int allowed;   // pixels that may differ
-        int slack;     // how far the ink's edges may lie from GDI's
-    };
-    const Part parts[] = {
-        {"Rectangle width 3", QRect(0, 0, 17, 15), 4, 0},
-        {"Rectangle width 4", QRect(17, 0, 16, 15), 4, 0},
-        {"inside frame 3", QRect(33, 0, 14, 15), 4, 0},
-        {"inside frame 4", QRect(47, 0, 17, 16), 4, 0},
-        {"Ellipse width 4", QRect(66, 0, 34, 25), 48, 0},
-        {"line width 2 with a corner", QRect(0, 16, 24, 14), 2, 0},
-        {"line width 4", QRect(24, 16, 22, 8), 4, 0},
-        {"line width 5", QRect(46, 16, 22, 16), 16, 1},
-        {"flat ends and a miter", QRect(0, 32, 26, 20), 0, 0},
-        {"square ends and a bevel", QRect(27, 32, 26, 20), 8, 1},
-        {"geometric dashes", QRect(0, 56, 100, 8), 0, 0},
-        {"geometric user style", QRect(0, 66, 100, 8), 0, 0},
-    };
-    for (const Part& part : parts) {
-        SCOPED_TRACE(part.name);
-        EXPECT_LE(Differences(expected, actual, part.area), part.allowed) << Diagram(expected, actual, part.area);
-        const QRect e = InkBounds(expected, part.area), a = InkBounds(actual, part.area);
-        EXPECT_LE(std::abs(e.left() - a.left()), part.slack);
-        EXPECT_LE(std::abs(e.top() - a.top()), part.slack);
-        EXPECT_LE(std::abs(e.right() - a.right()), part.slack);
-        EXPECT_LE(std::abs(e.bottom() - a.bottom()), part.slack) << Diagram(expected, actual, part.area);
-    }
+    EXPECT_EQ(Differences(expected, actual), 0) << Diagram(expected, actual);
 }
 
 TEST(PenStyleTest, MiterLimitChoosesBetweenMiterAndBevel)
 {
     // Two segments meeting at 38.9 degrees: the miter is three widths long. GDI bevels it under
-    // a limit of 2.5 (ink up to x = 42) and keeps it under 3.5 (up to x = 49); the widened
-    // outline is Qt's, which may fall a pixel or two short of GDI's.
+    // a limit of 2.5 (ink up to x = 41) and keeps it under 3.5 (up to x = 48).
     LOGBRUSH lb = {BS_SOLID, RGB(0, 0, 0), 0};
     const POINT corner[3] = {{2, 36}, {40, 36}, {10, 12}};
     for (float limit : {2.5f, 3.5f}) {
@@ -300,7 +270,7 @@ TEST(PenStyleTest, MiterLimitChoosesBetweenMiterAndBevel)
         Selected pen(dc, ExtCreatePen(PS_GEOMETRIC | PS_ENDCAP_FLAT | PS_JOIN_MITER, 6, &lb, 0, nullptr));
         ASSERT_TRUE(SetMiterLimit(dc, limit, nullptr));
         Polyline(dc, corner, 3);
-        EXPECT_NEAR(limit < 3 ? 42 : 49, InkBounds(canvas.Pixels(), QRect(0, 0, 60, 44)).right(), 2) << limit;
+        EXPECT_EQ(limit < 3 ? 41 : 48, InkBounds(canvas.Pixels(), QRect(0, 0, 60, 44)).right()) << limit;
     }
 }
 
