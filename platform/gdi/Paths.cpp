@@ -5,15 +5,12 @@
 
 #include <QPainterPathStroker>
 
+#include "platform/gdi/CurvePoints.h"
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/GdiObject.h"
 
 namespace {
-
-// How far a Bezier's control points may stray from the chord before the curve is split, in
-// device pixels: about as fine as GDI's flattening.
-const double flatness = 0.8;
 
 QPointF Rounded(const QPointF& p)
 {
@@ -51,29 +48,6 @@ void StartFigure(GdiDC& dc)
     Add(path, start, PT_MOVETO);
 }
 
-double DistanceFromChord(const QPointF& p, const QPointF& a, const QPointF& b)
-{
-    QPointF chord = b - a;
-    double length = std::hypot(chord.x(), chord.y());
-    if (length == 0)
-        return std::hypot(p.x() - a.x(), p.y() - a.y());
-    return std::abs((p.x() - a.x()) * chord.y() - (p.y() - a.y()) * chord.x()) / length;
-}
-
-// Splits a cubic Bezier in halves until each piece is flat enough; appends the ends of the pieces.
-void FlattenBezier(const QPointF& p0, const QPointF& p1, const QPointF& p2, const QPointF& p3, int depth,
-                   std::vector<QPointF>* out)
-{
-    if (depth >= 16 || std::max(DistanceFromChord(p1, p0, p3), DistanceFromChord(p2, p0, p3)) <= flatness) {
-        out->push_back(p3);
-        return;
-    }
-    QPointF a = (p0 + p1) / 2, b = (p1 + p2) / 2, c = (p2 + p3) / 2;
-    QPointF d = (a + b) / 2, e = (b + c) / 2, f = (d + e) / 2;
-    FlattenBezier(p0, a, d, f, depth + 1, out);
-    FlattenBezier(f, e, c, p3, depth + 1, out);
-}
-
 // One figure of a path with its curves flattened, in whole device pixels.
 struct Figure {
     std::vector<QPointF> points;
@@ -90,13 +64,16 @@ std::vector<Figure> FlattenedFigures(const GdiPath& path)
             figures.emplace_back();
         Figure& figure = figures.back();
         if (type == PT_BEZIERTO && i + 2 < n && !figure.points.empty()) {
-            std::vector<QPointF> curve;
-            FlattenBezier(figure.points.back(), path.points[i], path.points[i + 1], path.points[i + 2], 0, &curve);
-            for (const QPointF& p : curve) {
-                QPointF r = Rounded(p);
-                if (r != figure.points.back())
-                    figure.points.push_back(r);
+            // GDI's own pieces, repeated points and all, so that the flattened path has its points.
+            const QPointF* from[4] = {&figure.points.back(), &path.points[i], &path.points[i + 1], &path.points[i + 2]};
+            QPoint controls[4];
+            for (int k = 0; k < 4; ++k) {
+                const POINT c = ToPoint(*from[k]);
+                controls[k] = QPoint(c.x, c.y);
             }
+            std::vector<QPoint> curve;
+            GdiBezierPoints(controls, &curve);
+            figure.points.insert(figure.points.end(), curve.begin(), curve.end());
             i += 2;
         } else {
             figure.points.push_back(path.points[i]);

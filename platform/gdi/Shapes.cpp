@@ -4,16 +4,20 @@
 
 #include <QPainterPathStroker>
 
+#include "platform/gdi/CurvePoints.h"
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/ScanConversion.h"
 #include "platform/gdi/SysColors.h"
+#include "platform/gdi/WideLines.h"
 
 namespace {
 
 const double pi = 3.14159265358979323846;
-// Control points of a quarter ellipse as GDI builds them.
-const double bezierArc = 0.5522847498;
+
+// Boxes up to this width plus height are drawn through GDI's own arc pixels; beyond it, where
+// listing every pixel of the ellipse would cost too much, through the visible rows alone.
+const int arcPixelLimit = 1 << 18;
 
 // A figure of one-pixel lines in device pixels; closed figures end where they start.
 struct Figure {
@@ -127,6 +131,10 @@ void PaintThin(GdiDC& dc, const GdiStrokeStyle& style, Batches& out)
     }
 }
 
+// Fills device rectangles with the pen's colour or brush.
+void PaintWideRects(GdiDC& dc, const GdiStrokeStyle& style, const std::vector<QRect>& rects);
+QRect FiguresBounds(const std::vector<Figure>& figures);
+
 // Fills the pen's widened outline of a device path once, with the pen's colour or brush.
 // Dashes of a very long path are only made near what can be seen: each stretch of it there is
 // stroked on its own, its dashes offset by the length of path before it.
@@ -207,6 +215,42 @@ void PaintWide(GdiDC& dc, const GdiStrokeStyle& style, const QPainterPath& path,
         polygons.emplace_back(polygon.begin(), polygon.end());
     rects.clear();
     GdiScanPolygons(polygons, true, visible, &rects);
+    PaintWideRects(dc, style, rects);
+}
+
+// A solid wide pen along figures of whole pixels, as GDI outlines it; closed figures end on their
+// first point.
+void PaintWideLines(GdiDC& dc, const GdiStrokeStyle& style, const std::vector<Figure>& figures, bool closed,
+                    const QRect& visible)
+{
+    GdiWideLinePen pen;
+    pen.width = style.width;
+    pen.cap = style.cap == Qt::FlatCap ? GdiWideLinePen::flat
+              : style.cap == Qt::SquareCap ? GdiWideLinePen::square
+                                           : GdiWideLinePen::round;
+    pen.join = style.join == Qt::BevelJoin ? GdiWideLinePen::bevel
+               : style.join == Qt::RoundJoin ? GdiWideLinePen::roundJoin
+                                             : GdiWideLinePen::miter;
+    pen.miterLimit = style.miterLimit;
+    // What a pen this wide can reach beyond the figures' points.
+    const int margin = style.width * (pen.join == GdiWideLinePen::miter ? int(std::ceil(style.miterLimit)) + 1 : 1) + 2;
+    const QRect reach = visible.adjusted(-margin, -margin, margin, margin);
+    QRegion pixels;
+    for (const Figure& figure : figures) {
+        std::vector<QPoint> points = figure.points;
+        if (closed && points.size() > 1 && points.back() == points.front())
+            points.pop_back();
+        const QRect bounds = FiguresBounds({Figure{points}});
+        if (points.empty() || !bounds.intersects(reach))
+            continue;
+        pixels += GdiWideLineRegion(pen, points, closed, visible);
+    }
+    const std::vector<QRect> rects(pixels.begin(), pixels.end());
+    PaintWideRects(dc, style, rects);
+}
+
+void PaintWideRects(GdiDC& dc, const GdiStrokeStyle& style, const std::vector<QRect>& rects)
+{
     if (rects.empty())
         return;
     if (style.patterned && dc.state.pen) {
@@ -268,6 +312,8 @@ void StrokeFigures(GdiDC& dc, const GdiStrokeStyle& style, const std::vector<Fig
     if (style.kind == GdiStrokeStyle::thin) {
         ScanFigures(style, figures, visible, out, dc.state.bkMode == OPAQUE);
         PaintThin(dc, style, out);
+    } else if (style.kind == GdiStrokeStyle::wide && style.dashPattern.isEmpty()) {
+        PaintWideLines(dc, style, figures, closed, visible);
     } else if (style.kind == GdiStrokeStyle::wide) {
         PaintWide(dc, style, FiguresPath(figures, closed), visible, out.fill);
     }
@@ -290,41 +336,11 @@ bool BeginDrawing(GdiDC& dc, bool* failed)
 
 // --- Curves -----------------------------------------------------------------------------------
 
-// Flattens a cubic Bezier into device points (the start not included), as GDI's lines follow it.
-void FlattenBezier(const QPointF& p0, const QPointF& p1, const QPointF& p2, const QPointF& p3,
-                   std::vector<QPoint>* points, int depth = 0)
+// Adds Bezier curves in device points to the open path.
+void AddPathBeziers(GdiDC& dc, const std::vector<QPoint>& device)
 {
-    const QPointF d = p3 - p0;
-    const double length = std::hypot(d.x(), d.y());
-    auto distance = [&](const QPointF& p) {
-        if (length < 1e-9)
-            return std::hypot(p.x() - p0.x(), p.y() - p0.y());
-        return std::fabs((p.x() - p0.x()) * d.y() - (p.y() - p0.y()) * d.x()) / length;
-    };
-    if (depth >= 16 || (distance(p1) <= 0.25 && distance(p2) <= 0.25)) {
-        QPoint q(RoundHalfUp(p3.x()), RoundHalfUp(p3.y()));
-        if (points->empty() || points->back() != q)
-            points->push_back(q);
-        return;
-    }
-    const QPointF a = (p0 + p1) / 2, b = (p1 + p2) / 2, c = (p2 + p3) / 2;
-    const QPointF ab = (a + b) / 2, bc = (b + c) / 2, m = (ab + bc) / 2;
-    FlattenBezier(p0, a, ab, m, points, depth + 1);
-    FlattenBezier(m, bc, c, p3, points, depth + 1);
-}
-
-// Adds a Bezier figure to an open path, or flattens it into a figure for drawing.
-void AddBeziers(GdiDC& dc, bool toPath, const std::vector<QPoint>& device, Figure* figure)
-{
-    for (size_t i = 1; i + 2 < device.size(); i += 3) {
-        if (toPath) {
-            GdiPathBezierTo(dc, device[i], device[i + 1], device[i + 2]);
-        } else {
-            if (figure->points.empty())
-                figure->points.push_back(device[i - 1]);
-            FlattenBezier(device[i - 1], device[i], device[i + 1], device[i + 2], &figure->points);
-        }
-    }
+    for (size_t i = 1; i + 2 < device.size(); i += 3)
+        GdiPathBezierTo(dc, device[i], device[i + 1], device[i + 2]);
 }
 
 // --- Ellipses and arcs ------------------------------------------------------------------------
@@ -663,6 +679,12 @@ void DrawCurvedShape(GdiDC& dc, const CurvedShape& shape, bool fill, const QRect
                 StyleBoundary(style, OrderedBoundary(boundary, e), out, dc.state.bkMode == OPAQUE);
             }
             PaintThin(dc, style, out);
+        } else if (style.kind == GdiStrokeStyle::wide && !small && !shape.roundRect && style.dashPattern.isEmpty() &&
+                   box.Width() + (long long)box.Height() <= arcPixelLimit) {
+            // GDI's pen runs through the ellipse's own pixels, all the way round.
+            const QPoint right(box.Width(), 0);
+            Figure ring{GdiArcPoints(box.left, box.top, box.right, box.bottom, right, right, false)};
+            PaintWideLines(dc, style, {ring}, true, visible);
         } else if (style.kind == GdiStrokeStyle::wide) {
             PaintWide(dc, style, small ? CurvePath(strokeShape) : PixelOutline(shape, box, visible, style.width),
                       visible, out.fill);
@@ -754,97 +776,129 @@ bool ArcShape(const GdiDC& dc, int left, int top, int right, int bottom, int xSt
     return true;
 }
 
-// Bezier control points of an arc for a path, quarter by quarter, rounded as GDI keeps them.
-void PathArc(GdiDC& dc, const CurvedShape& shape, bool moveFirst)
+// An arc for a path as GDI builds it: the radial points' angles are taken in the box scaled
+// to a square (unrounded device coordinates), and the arc is one Bezier per quarter it crosses,
+// each ending on a multiple of a right angle, its points rounded within the box's last pixels.
+// Returns the pie's centre, which truncates the middle of those pixels.
+QPoint PathArc(GdiDC& dc, int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd,
+               bool moveFirst)
 {
-    const EllipseGeometry e = BoxEllipse(shape.box);
-    auto parametric = [&](double angle) {
-        return std::atan2(std::sin(angle) / std::max(e.b, 1e-9), std::cos(angle) / std::max(e.a, 1e-9));
+    QPointF c0 = GdiToDeviceF(dc, left, top), c1 = GdiToDeviceF(dc, right, bottom);
+    if (c0.x() > c1.x())
+        std::swap(c0.rx(), c1.rx());
+    if (c0.y() > c1.y())
+        std::swap(c0.ry(), c1.ry());
+    auto angle = [&](const QPointF& p) {
+        const double x = (p.x() - c0.x()) / (c1.x() - c0.x()) * 2 - 1, y = (p.y() - c0.y()) / (c1.y() - c0.y()) * 2 - 1;
+        return std::atan2(y, x);
     };
-    double t0 = parametric(shape.startAngle);
-    double t1 = parametric(shape.startAngle + shape.sweep);
-    double sweep = t1 - t0;
-    if (shape.sweep > 0 && sweep <= 0)
-        sweep += 2 * pi;
-    if (shape.sweep < 0 && sweep >= 0)
-        sweep -= 2 * pi;
-    if (std::fabs(shape.sweep) >= 2 * pi)
-        sweep = shape.sweep > 0 ? 2 * pi : -2 * pi;
-    auto at = [&](double t) { return QPointF(e.cx + e.a * std::cos(t), e.cy - e.b * std::sin(t)); };
-    auto rounded = [](const QPointF& p) { return QPointF(RoundHalfUp(p.x()), RoundHalfUp(p.y())); };
-    if (moveFirst)
-        GdiPathMoveTo(dc, rounded(at(t0)));
-    else
-        GdiPathLineTo(dc, rounded(at(t0)));
-    const int pieces = std::max(1, int(std::ceil(std::fabs(sweep) / (pi / 2) - 1e-9)));
-    const double step = sweep / pieces;
-    const double k = 4.0 / 3.0 * std::tan(step / 4);
-    for (int i = 0; i < pieces; ++i) {
-        const double a0 = t0 + step * i, a1 = a0 + step;
-        const QPointF p0 = at(a0), p3 = at(a1);
-        const QPointF d0(-e.a * std::sin(a0), -e.b * std::cos(a0));
-        const QPointF d1(-e.a * std::sin(a1), -e.b * std::cos(a1));
-        GdiPathBezierTo(dc, rounded(p0 + d0 * k), rounded(p3 - d1 * k), rounded(p3));
+    const bool clockwise = dc.state.arcDirection == AD_CLOCKWISE;
+    const double start = angle(GdiToDeviceF(dc, xStart, yStart));
+    double end = angle(GdiToDeviceF(dc, xEnd, yEnd));
+    if (clockwise && end <= start)
+        end += 2 * pi;
+    if (!clockwise && end >= start)
+        end -= 2 * pi;
+    c1 -= QPointF(1, 1);
+    auto scaled = [&](double x, double y) {
+        return QPointF(std::floor(c0.x() + (c1.x() - c0.x()) * 0.5 * (x + 1) + 0.5),
+                       std::floor(c0.y() + (c1.y() - c0.y()) * 0.5 * (y + 1) + 0.5));
+    };
+    const double quarter = pi / 2;
+    double from = start;
+    double to = clockwise ? (std::floor(start / quarter) + 1) * quarter : (std::ceil(start / quarter) - 1) * quarter;
+    for (bool first = true;; first = false) {
+        if (!first) {
+            from = to;
+            to += clockwise ? quarter : -quarter;
+        }
+        const bool last = clockwise ? end < to : end > to;
+        if (last)
+            to = end;
+        const double half = (to - from) / 2;
+        double xs[4], ys[4];
+        if (std::fabs(half) > 1e-8) {
+            const double k = 4.0 / 3.0 * (1 - std::cos(half)) / std::sin(half);
+            xs[0] = std::cos(from);
+            ys[0] = std::sin(from);
+            xs[1] = xs[0] - k * ys[0];
+            ys[1] = ys[0] + k * xs[0];
+            xs[3] = std::cos(to);
+            ys[3] = std::sin(to);
+            xs[2] = xs[3] + k * ys[3];
+            ys[2] = ys[3] - k * xs[3];
+        } else {
+            for (int i = 0; i < 4; ++i) {
+                xs[i] = std::cos(from);
+                ys[i] = std::sin(from);
+            }
+        }
+        if (first) {
+            if (moveFirst)
+                GdiPathMoveTo(dc, scaled(xs[0], ys[0]));
+            else
+                GdiPathLineTo(dc, scaled(xs[0], ys[0]));
+        }
+        GdiPathBezierTo(dc, scaled(xs[1], ys[1]), scaled(xs[2], ys[2]), scaled(xs[3], ys[3]));
+        if (last)
+            break;
     }
+    return QPoint(int((c0.x() + c1.x()) / 2), int((c0.y() + c1.y()) / 2));
 }
 
-// The closed figure of an ellipse (or rounded rectangle) for a path, from the right middle.
-QPainterPath EllipseFigure(const Box& box, bool clockwise, int cornerWidth, int cornerHeight, bool roundRect)
+// The closed figure of an ellipse or rounded rectangle for a path, as GDI builds it: from the
+// right side's upper end, counter-clockwise on screen (clockwise reverses the points), quarter
+// curves whose control points lie a rounded (1 - 4/3 (sqrt 2 - 1)) of the half axes in from the
+// box's last pixels, joined by the straight sides of a rounded rectangle.
+void AddEllipseFigure(GdiDC& dc, const Box& box, bool clockwise, int cornerWidth, int cornerHeight, bool roundRect)
 {
-    const double l = box.left, t = box.top, r = box.right - 1, b = box.bottom - 1;
-    const double rx = roundRect ? cornerWidth / 2.0 : (r - l) / 2.0;
-    const double ry = roundRect ? cornerHeight / 2.0 : (b - t) / 2.0;
-    auto q = [](double x, double y) { return QPointF(RoundHalfUp(x), RoundHalfUp(y)); };
-    const double kx = rx * bezierArc, ky = ry * bezierArc;
-    // Counter-clockwise on screen from the top of the right side: quarter ellipses joined by
-    // straight sides, which an ellipse has none of.
-    QPainterPath path;
-    auto corner = [&](double cx, double cy, double sx, double sy, bool vertical) {
-        // A quarter around a corner centre (cx, cy): from the side point to the top or bottom
-        // point when `vertical`, the other way round otherwise.
-        if (vertical)
-            path.cubicTo(q(cx + sx * rx, cy + sy * ky), q(cx + sx * kx, cy + sy * ry), q(cx, cy + sy * ry));
-        else
-            path.cubicTo(q(cx + sx * kx, cy + sy * ry), q(cx + sx * rx, cy + sy * ky), q(cx + sx * rx, cy));
-    };
-    if (!clockwise) {
-        path.moveTo(q(r, t + ry));
-        corner(r - rx, t + ry, 1, -1, true);
-        path.lineTo(q(l + rx, t));
-        corner(l + rx, t + ry, -1, -1, false);
-        path.lineTo(q(l, b - ry));
-        corner(l + rx, b - ry, -1, 1, true);
-        path.lineTo(q(r - rx, b));
-        corner(r - rx, b - ry, 1, 1, false);
+    const double factor = 0.55428475;
+    const int l = box.left, t = box.top, r = box.right - 1, b = box.bottom - 1;
+    std::vector<QPoint> points;
+    std::vector<bool> lines;   // which points end straight sides
+    if (roundRect && (cornerWidth == 0 || cornerHeight == 0)) {
+        points = {QPoint(r, t), QPoint(l, t), QPoint(l, b), QPoint(r, b)};
+        lines.assign(4, true);
     } else {
-        path.moveTo(q(r, b - ry));
-        corner(r - rx, b - ry, 1, 1, true);
-        path.lineTo(q(l + rx, b));
-        corner(l + rx, b - ry, -1, 1, false);
-        path.lineTo(q(l, t + ry));
-        corner(l + rx, t + ry, -1, -1, true);
-        path.lineTo(q(r - rx, t));
-        corner(r - rx, t + ry, 1, -1, false);
+        const double w = (roundRect ? std::min(cornerWidth, r - l) : r - l) / 2.0;
+        const double h = (roundRect ? std::min(cornerHeight, b - t) : b - t) / 2.0;
+        const int rw = RoundHalfUp(w), rh = RoundHalfUp(h);
+        const int kw = RoundHalfUp(w * (1 - factor)), kh = RoundHalfUp(h * (1 - factor));
+        points = {QPoint(r, t + rh), QPoint(r, t + kh), QPoint(r - kw, t), QPoint(r - rw, t)};
+        if (roundRect)
+            points.push_back(QPoint(l + rw, t));
+        else
+            points.back() = QPoint(l + rw, t);
+        for (const QPoint& p : {QPoint(l + kw, t), QPoint(l, t + kh), QPoint(l, t + rh)})
+            points.push_back(p);
+        if (roundRect)
+            points.push_back(QPoint(l, b - rh));
+        for (const QPoint& p : {QPoint(l, b - kh), QPoint(l + kw, b), QPoint(l + rw, b)})
+            points.push_back(p);
+        if (roundRect)
+            points.push_back(QPoint(r - rw, b));
+        for (const QPoint& p : {QPoint(r - kw, b), QPoint(r, b - kh), QPoint(r, b - rh)})
+            points.push_back(p);
+        lines.assign(points.size(), false);
+        if (roundRect)
+            lines[4] = lines[8] = lines[12] = true;
     }
-    path.closeSubpath();
-    // Lines of no length (an ellipse's sides) are dropped.
-    QPainterPath cleaned;
-    for (int i = 0; i < path.elementCount(); ++i) {
-        const QPainterPath::Element& el = path.elementAt(i);
-        if (el.type == QPainterPath::MoveToElement) {
-            cleaned.moveTo(el.x, el.y);
-        } else if (el.type == QPainterPath::LineToElement) {
-            if (cleaned.currentPosition() != QPointF(el.x, el.y))
-                cleaned.lineTo(el.x, el.y);
-        } else if (el.type == QPainterPath::CurveToElement) {
-            const QPainterPath::Element& c2 = path.elementAt(i + 1);
-            const QPainterPath::Element& e = path.elementAt(i + 2);
-            cleaned.cubicTo(QPointF(el.x, el.y), QPointF(c2.x, c2.y), QPointF(e.x, e.y));
-            i += 2;
+    // Reversed, the sides still end at the same places in the list.
+    if (clockwise)
+        std::reverse(points.begin(), points.end());
+    GdiPathMoveTo(dc, points[0]);
+    for (size_t i = 1; i < points.size();) {
+        if (lines[i] || points.size() == 4) {
+            GdiPathLineTo(dc, points[i]);
+            ++i;
+        } else if (i + 2 < points.size()) {
+            GdiPathBezierTo(dc, points[i], points[i + 1], points[i + 2]);
+            i += 3;
+        } else {
+            break;
         }
     }
-    cleaned.closeSubpath();
-    return cleaned;
+    GdiPathCloseFigure(dc);
 }
 
 bool DrawEllipseLike(HDC handle, int left, int top, int right, int bottom, bool roundRect, int width, int height)
@@ -861,8 +915,9 @@ bool DrawEllipseLike(HDC handle, int left, int top, int right, int bottom, bool 
     }
     if (GdiPathIsOpen(*dc)) {
         if (!shape.box.Empty())
-            GdiPathAddFigure(*dc, EllipseFigure(shape.box, dc->state.arcDirection == AD_CLOCKWISE, shape.cornerWidth,
-                                                shape.cornerHeight, roundRect));
+            AddEllipseFigure(*dc, shape.box, dc->state.arcDirection == AD_CLOCKWISE,
+                             roundRect && width == 0 ? 0 : shape.cornerWidth,
+                             roundRect && height == 0 ? 0 : shape.cornerHeight, roundRect);
         return true;
     }
     if (shape.box.Empty())
@@ -874,6 +929,45 @@ bool DrawEllipseLike(HDC handle, int left, int top, int right, int bottom, bool 
     DrawCurvedShape(*dc, shape, true, visible);
     GdiNotifyChanged(*dc, Grown(BoxRect(shape.box), GdiPenDeviceWidth(*dc)));
     return true;
+}
+
+// Draws an arc, chord or pie as GDI does: the pixels of the ellipse between the radial lines
+// (ArcTo's current position before them, a pie's centre after them) joined by one-pixel lines,
+// the last pixel of an open arc left out; chords and pies are closed, and the brush fills the
+// polygon of those points, winding, before the pen draws over it.
+void DrawArcPixels(GdiDC& dc, const Box& callBox, QPoint radialStart, QPoint radialEnd, ArcKind kind,
+                   const QPoint* from)
+{
+    const GdiStrokeStyle style = GdiDCStrokeStyle(dc);
+    Box box = callBox;
+    if (style.kind == GdiStrokeStyle::wide && style.insideFrame) {
+        box.left += style.width / 2;
+        box.top += style.width / 2;
+        box.right -= (style.width - 1) / 2;
+        box.bottom -= (style.width - 1) / 2;
+    }
+    if (box.Empty())
+        return;
+    const QPoint centre(box.left + box.Width() / 2, box.top + box.Height() / 2);
+    Figure figure;
+    if (from)
+        figure.points.push_back(*from);
+    const std::vector<QPoint> arc = GdiArcPoints(box.left, box.top, box.right, box.bottom, radialStart - centre,
+                                                 radialEnd - centre, dc.state.arcDirection == AD_CLOCKWISE);
+    figure.points.insert(figure.points.end(), arc.begin(), arc.end());
+    if (kind == ArcKind::pie)
+        figure.points.push_back(centre);
+    if (figure.points.size() < 2)
+        return;
+    const QRect visible = VisibleBounds(dc);
+    const bool closed = kind != ArcKind::arc;
+    if (closed) {
+        std::vector<QRect> spans;
+        GdiScanPolygons({std::vector<QPointF>(figure.points.begin(), figure.points.end())}, true, visible, &spans);
+        GdiFillDeviceRects(dc, spans.data(), int(spans.size()), nullptr, dc.state.rop2);
+        figure.points.push_back(figure.points.front());
+    }
+    StrokeFigures(dc, style, {figure}, closed, visible);
 }
 
 bool DrawArcLike(HDC handle, int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd,
@@ -891,7 +985,7 @@ bool DrawArcLike(HDC handle, int left, int top, int right, int bottom, int xStar
         POINT logical = GdiToLogical(*dc, endPoint.x(), endPoint.y());
         QPoint from = ToDevice(*dc, dc->state.currentPosition.x, dc->state.currentPosition.y);
         if (GdiPathIsOpen(*dc)) {
-            PathArc(*dc, shape, false);
+            PathArc(*dc, left, top, right, bottom, xStart, yStart, xEnd, yEnd, false);
             dc->state.currentPosition = logical;
             return true;
         }
@@ -899,20 +993,25 @@ bool DrawArcLike(HDC handle, int left, int top, int right, int bottom, int xStar
         bool failed;
         if (!BeginDrawing(*dc, &failed))
             return !failed;
+        const QRect changed = Grown(BoxRect(shape.box).united(QRect(from, QSize(1, 1))), GdiPenDeviceWidth(*dc));
+        if (shape.box.Width() + (long long)shape.box.Height() <= arcPixelLimit) {
+            DrawArcPixels(*dc, shape.box, ToDevice(*dc, xStart, yStart), ToDevice(*dc, xEnd, yEnd), kind, &from);
+            GdiNotifyChanged(*dc, changed);
+            return true;
+        }
         const QRect visible = VisibleBounds(*dc);
         const QPoint start = RadialPoint(e, shape.startAngle);
         StrokeFigures(*dc, GdiDCStrokeStyle(*dc), {Figure{{from, start}}}, false, visible);
         DrawCurvedShape(*dc, shape, false, visible);
-        GdiNotifyChanged(*dc, Grown(BoxRect(shape.box).united(QRect(from, QSize(1, 1))), GdiPenDeviceWidth(*dc)));
+        GdiNotifyChanged(*dc, changed);
         return true;
     }
     if (!drawable)
         return true;
     if (GdiPathIsOpen(*dc)) {
-        PathArc(*dc, shape, true);
+        const QPoint centre = PathArc(*dc, left, top, right, bottom, xStart, yStart, xEnd, yEnd, true);
         if (kind == ArcKind::pie)
-            GdiPathLineTo(*dc, QPointF(std::floor((shape.box.left + shape.box.right - 1) / 2.0),
-                                       std::floor((shape.box.top + shape.box.bottom - 1) / 2.0)));
+            GdiPathLineTo(*dc, centre);
         if (kind != ArcKind::arc)
             GdiPathCloseFigure(*dc);
         return true;
@@ -920,7 +1019,10 @@ bool DrawArcLike(HDC handle, int left, int top, int right, int bottom, int xStar
     bool failed;
     if (!BeginDrawing(*dc, &failed))
         return !failed;
-    DrawCurvedShape(*dc, shape, kind != ArcKind::arc, VisibleBounds(*dc));
+    if (shape.box.Width() + (long long)shape.box.Height() <= arcPixelLimit)
+        DrawArcPixels(*dc, shape.box, ToDevice(*dc, xStart, yStart), ToDevice(*dc, xEnd, yEnd), kind, nullptr);
+    else
+        DrawCurvedShape(*dc, shape, kind != ArcKind::arc, VisibleBounds(*dc));
     GdiNotifyChanged(*dc, Grown(BoxRect(shape.box), GdiPenDeviceWidth(*dc)));
     return true;
 }
@@ -968,6 +1070,20 @@ void PathPolyline(GdiDC& dc, const Figure& f, bool close)
         GdiPathLineTo(dc, f.points[i]);
     if (close)
         GdiPathCloseFigure(dc);
+}
+
+// Draws Bezier curves given in logical points: GDI cuts them into lines where they are given,
+// before the mapping, and draws those as a polyline.
+bool DrawBeziers(GdiDC& dc, const std::vector<QPoint>& logical)
+{
+    const std::vector<QPoint> line = GdiBezierPolyline(logical);
+    std::vector<Figure> figures(1);
+    figures[0].points.reserve(line.size());
+    for (const QPoint& p : line)
+        figures[0].points.push_back(ToDevice(dc, p.x(), p.y()));
+    if (figures[0].points.size() < 2)
+        return true;
+    return DrawFigures(dc, figures, false);
 }
 
 // A brush handle as FillRect takes it: a system colour index plus one stands for its brush.
@@ -1248,21 +1364,20 @@ BOOL PolyBezier(HDC handle, const POINT* points, DWORD count)
     GdiDC* dc = GdiCheckDC(handle);
     if (!dc || !points || count == 0 || (count - 1) % 3 != 0 || count > DWORD(INT32_MAX))
         return FALSE;
-    std::vector<QPoint> device;
-    device.reserve(count);
+    std::vector<QPoint> logical;
+    logical.reserve(count);
     for (DWORD i = 0; i < count; ++i)
-        device.push_back(ToDevice(*dc, points[i].x, points[i].y));
+        logical.push_back(QPoint(points[i].x, points[i].y));
     if (GdiPathIsOpen(*dc)) {
+        std::vector<QPoint> device;
+        device.reserve(count);
+        for (const QPoint& p : logical)
+            device.push_back(ToDevice(*dc, p.x(), p.y()));
         GdiPathMoveTo(*dc, device[0]);
-        AddBeziers(*dc, true, device, nullptr);
+        AddPathBeziers(*dc, device);
         return TRUE;
     }
-    std::vector<Figure> figures(1);
-    figures[0].points.push_back(device[0]);
-    AddBeziers(*dc, false, device, &figures[0]);
-    if (figures[0].points.size() < 2)
-        return TRUE;
-    return DrawFigures(*dc, figures, false);
+    return DrawBeziers(*dc, logical) ? TRUE : FALSE;
 }
 
 BOOL PolyBezierTo(HDC handle, const POINT* points, DWORD count)
@@ -1270,23 +1385,21 @@ BOOL PolyBezierTo(HDC handle, const POINT* points, DWORD count)
     GdiDC* dc = GdiCheckDC(handle);
     if (!dc || !points || count == 0 || count % 3 != 0 || count > DWORD(INT32_MAX))
         return FALSE;
-    std::vector<QPoint> device;
-    device.reserve(count + 1);
-    device.push_back(ToDevice(*dc, dc->state.currentPosition.x, dc->state.currentPosition.y));
+    std::vector<QPoint> logical;
+    logical.reserve(count + 1);
+    logical.push_back(QPoint(dc->state.currentPosition.x, dc->state.currentPosition.y));
     for (DWORD i = 0; i < count; ++i)
-        device.push_back(ToDevice(*dc, points[i].x, points[i].y));
+        logical.push_back(QPoint(points[i].x, points[i].y));
+    dc->state.currentPosition = points[count - 1];
     if (GdiPathIsOpen(*dc)) {
-        AddBeziers(*dc, true, device, nullptr);
-        dc->state.currentPosition = points[count - 1];
+        std::vector<QPoint> device;
+        device.reserve(count + 1);
+        for (const QPoint& p : logical)
+            device.push_back(ToDevice(*dc, p.x(), p.y()));
+        AddPathBeziers(*dc, device);
         return TRUE;
     }
-    dc->state.currentPosition = points[count - 1];
-    std::vector<Figure> figures(1);
-    figures[0].points.push_back(device[0]);
-    AddBeziers(*dc, false, device, &figures[0]);
-    if (figures[0].points.size() < 2)
-        return TRUE;
-    return DrawFigures(*dc, figures, false);
+    return DrawBeziers(*dc, logical) ? TRUE : FALSE;
 }
 
 // --- Rectangles filled with a brush ------------------------------------------------------------
@@ -1421,7 +1534,10 @@ bool GdiStrokeDevicePath(GdiDC& dc, const QPainterPath& devicePath)
                     figures.emplace_back();
                 const QPainterPath::Element& c2 = devicePath.elementAt(i + 1);
                 const QPainterPath::Element& end = devicePath.elementAt(i + 2);
-                FlattenBezier(last, QPointF(e.x, e.y), QPointF(c2.x, c2.y), QPointF(end.x, end.y), &figures.back().points);
+                const QPoint controls[4] = {QPoint(RoundHalfUp(last.x()), RoundHalfUp(last.y())), p,
+                                            QPoint(RoundHalfUp(c2.x), RoundHalfUp(c2.y)),
+                                            QPoint(RoundHalfUp(end.x), RoundHalfUp(end.y))};
+                GdiBezierPoints(controls, &figures.back().points);
                 last = QPointF(end.x, end.y);
                 i += 2;
                 continue;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/Gdi.h"
@@ -36,10 +37,11 @@ std::vector<PathPoint> PathOf(HDC dc)
     return path;
 }
 
-// The recorded path of a case in path-calls.txt: "<name> n=<count>: x,y/type ...".
-std::vector<PathPoint> ReferencePath(const std::string& name)
+// The recorded path on the line of a reference file that starts with `key`:
+// "<key>: x,y/type ...".
+std::vector<PathPoint> RecordedPath(const std::string& file, const std::string& key)
 {
-    std::string line = ReferenceLine("path-calls.txt", name + " n=");
+    std::string line = ReferenceLine(file, key);
     std::vector<PathPoint> path;
     std::istringstream in(line.substr(line.find(':') + 1));
     std::string item;
@@ -51,6 +53,12 @@ std::vector<PathPoint> ReferencePath(const std::string& name)
     return path;
 }
 
+// The recorded path of a case in path-calls.txt: "<name> n=<count>: x,y/type ...".
+std::vector<PathPoint> ReferencePath(const std::string& name)
+{
+    return RecordedPath("path-calls.txt", name + " n=");
+}
+
 QRect BoundsOf(const std::vector<PathPoint>& path)
 {
     QRect bounds;
@@ -59,17 +67,6 @@ QRect BoundsOf(const std::vector<PathPoint>& path)
     return bounds;
 }
 
-double DistanceToPolyline(const PathPoint& p, const std::vector<PathPoint>& line)
-{
-    double best = 1e9;
-    for (size_t i = 0; i + 1 < line.size(); ++i) {
-        double ax = line[i].x, ay = line[i].y, bx = line[i + 1].x, by = line[i + 1].y;
-        double dx = bx - ax, dy = by - ay, length2 = dx * dx + dy * dy;
-        double t = length2 > 0 ? std::clamp(((p.x - ax) * dx + (p.y - ay) * dy) / length2, 0.0, 1.0) : 0.0;
-        best = std::min(best, std::hypot(p.x - (ax + t * dx), p.y - (ay + t * dy)));
-    }
-    return best;
-}
 
 // A closed figure built through the helpers the drawing calls use while a path is open.
 void AddPolygon(HDC handle, const std::vector<POINT>& points)
@@ -204,7 +201,7 @@ TEST(PathTest, FiguresStartAtTheLastMoveOrElseTheCurrentPosition)
     EXPECT_EQ(PathOf(dc), ReferencePath("close-then-line"));
 }
 
-TEST(PathTest, FlatteningAKnownBezierStaysCloseToGdis)
+TEST(PathTest, FlatteningAKnownBezierGivesGdisPoints)
 {
     Surface surface(100, 100);
     HDC dc = surface.dc();
@@ -215,19 +212,68 @@ TEST(PathTest, FlatteningAKnownBezierStaysCloseToGdis)
     EndPath(dc);
     EXPECT_EQ(PathOf(dc), ReferencePath("bezier"));
     ASSERT_TRUE(FlattenPath(dc));
-    const std::vector<PathPoint> flat = PathOf(dc);
-    const std::vector<PathPoint> gdi = ReferencePath("bezier-flat");
-    ASSERT_EQ(gdi.size(), 18u);
-    EXPECT_NEAR(double(flat.size()), double(gdi.size()), 3.0);
-    ASSERT_GE(flat.size(), 2u);
-    EXPECT_EQ(flat.front(), gdi.front());
-    EXPECT_EQ(flat.back(), gdi.back());
-    for (size_t i = 1; i < flat.size(); ++i)
-        EXPECT_EQ(flat[i].type, PT_LINETO) << i;
-    for (const PathPoint& p : flat)
-        EXPECT_LE(DistanceToPolyline(p, gdi), 1.0) << p;
-    for (const PathPoint& p : gdi)
-        EXPECT_LE(DistanceToPolyline(p, flat), 1.0) << p;
+    EXPECT_EQ(PathOf(dc), ReferencePath("bezier-flat"));
+    BeginPath(dc);
+    MoveToEx(dc, 10, 10, nullptr);
+    const POINT smaller[3] = {{10, 60}, {60, 60}, {60, 10}};
+    PolyBezierTo(dc, smaller, 3);
+    EndPath(dc);
+    ASSERT_TRUE(FlattenPath(dc));
+    EXPECT_EQ(PathOf(dc), ReferencePath("bezier50-flat"));
+}
+
+namespace {
+
+// The control points of case `i` of bezier-points.c, inside a size x size square.
+void BezierCase(int i, int size, POINT p[4])
+{
+    for (int k = 0; k < 4; ++k) {
+        p[k].x = (i * (17 + 6 * k) + k * 41 + 5) % (size + 1);
+        p[k].y = (i * (29 + 10 * k) + k * 23 + 13) % (size + 1);
+    }
+}
+
+// The recorded path of "<name> <index> n=...:" in bezier-points.txt.
+std::vector<PathPoint> RecordedFlatPath(const std::string& name, int index)
+{
+    return RecordedPath("bezier-points.txt", name + " " + std::to_string(index) + " n=");
+}
+
+}  // namespace
+
+TEST(PathTest, FlattenPathCutsCurvesWhereGdiDoes)
+{
+    // Ellipses, rounded rectangles, pies and single curves of many sizes (bezier-points.c).
+    Surface surface(400, 300);
+    HDC dc = surface.dc();
+    auto flattened = [dc](const std::function<void()>& draw) {
+        BeginPath(dc);
+        draw();
+        EndPath(dc);
+        EXPECT_TRUE(FlattenPath(dc));
+        return PathOf(dc);
+    };
+    for (int i = 0; i < 16; ++i)
+        EXPECT_EQ(flattened([&] { Ellipse(dc, 10 + i, 20, 14 + i + i * 13, 23 + i * 11); }), RecordedFlatPath("ellipse", i))
+            << "ellipse " << i;
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(flattened([&] { RoundRect(dc, 5, 7, 40 + i * 19, 30 + i * 9, 6 + i * 5, 4 + i * 7); }),
+                  RecordedFlatPath("roundrect", i))
+            << "roundrect " << i;
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(flattened([&] { Pie(dc, 3, 4, 60 + i * 23, 40 + i * 17, 100 - i * 31, i * 13, i * 7, 90 - i * 11); }),
+                  RecordedFlatPath("pie", i))
+            << "pie " << i;
+    for (int i = 0; i < 40; ++i) {
+        POINT p[4];
+        BezierCase(i, 20 + (i % 8) * 40, p);
+        EXPECT_EQ(flattened([&] {
+                      MoveToEx(dc, p[0].x, p[0].y, nullptr);
+                      PolyBezierTo(dc, p + 1, 3);
+                  }),
+                  RecordedFlatPath("curve", i))
+            << "curve " << i;
+    }
 }
 
 TEST(PathTest, WideningALineWithATenUnitGeometricPen)

@@ -151,10 +151,67 @@ TEST(PenStyleTest, CosmeticStylesMatchGdi)
     EXPECT_EQ(Differences(expected, actual), 0) << Diagram(expected, actual);
 }
 
+TEST(PenStyleTest, GeometricPensOfEveryWidthCapAndJoinAreGdis)
+{
+    // The calls of tests/data/gdi/pen-wide-joins.c: widths 2 to 12, every cap and join, along a
+    // polyline with straight, diagonal and sharp turns.
+    static const POINT line[6] = {{8, 10}, {40, 10}, {40, 28}, {20, 48}, {52, 42}, {30, 36}};
+    const DWORD caps[3] = {PS_ENDCAP_ROUND, PS_ENDCAP_SQUARE, PS_ENDCAP_FLAT};
+    const DWORD joins[3] = {PS_JOIN_ROUND, PS_JOIN_BEVEL, PS_JOIN_MITER};
+    Canvas canvas(540, 660);
+    HDC dc = canvas.dc();
+    LOGBRUSH lb = {BS_SOLID, RGB(0, 0, 0), 0};
+    SelectObject(dc, GetStockObject(NULL_BRUSH));
+    for (int w = 2; w <= 12; ++w)
+        for (int c = 0; c < 3; ++c)
+            for (int j = 0; j < 3; ++j) {
+                POINT p[6];
+                for (int k = 0; k < 6; ++k)
+                    p[k] = {line[k].x + (c * 3 + j) * 60, line[k].y + (w - 2) * 60};
+                Selected pen(dc, ExtCreatePen(PS_GEOMETRIC | PS_SOLID | caps[c] | joins[j], w, &lb, 0, nullptr));
+                Polyline(dc, p, 6);
+            }
+    SelectObject(dc, GetStockObject(WHITE_BRUSH));
+    const QImage expected = Reference("pen-wide-joins.png");
+    const QImage actual = canvas.Pixels();
+    for (int w = 2; w <= 12; ++w)
+        for (int style = 0; style < 9; ++style) {
+            const QRect cell(style * 60, (w - 2) * 60, 60, 60);
+            EXPECT_EQ(Differences(expected, actual, cell), 0)
+                << "width " << w << " cap " << style / 3 << " join " << style % 3 << Diagram(expected, actual, cell);
+        }
+}
+
+TEST(PenStyleTest, WidePensUnderAStretchingMappingAreGdis)
+{
+    Canvas canvas(300, 200);
+    HDC dc = canvas.dc();
+    SetMapMode(dc, MM_ANISOTROPIC);
+    SetWindowExtEx(dc, 1, 1, nullptr);
+    SetViewportExtEx(dc, 3, 2, nullptr);
+    SelectObject(dc, GetStockObject(NULL_BRUSH));
+    for (int w = 1; w <= 4; ++w) {
+        Selected pen(dc, CreatePen(PS_SOLID, w, RGB(0, 0, 0)));
+        MoveToEx(dc, 4 + (w - 1) * 24, 6, nullptr);
+        LineTo(dc, 20 + (w - 1) * 24, 6);
+        LineTo(dc, 20 + (w - 1) * 24, 40);
+        LineTo(dc, 6 + (w - 1) * 24, 60);
+    }
+    {
+        LOGBRUSH lb = {BS_SOLID, RGB(0, 0, 0), 0};
+        const POINT polygon[4] = {{10, 75}, {60, 70}, {80, 95}, {20, 90}};
+        Selected pen(dc, ExtCreatePen(PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_FLAT | PS_JOIN_MITER, 3, &lb, 0, nullptr));
+        Polygon(dc, polygon, 4);
+    }
+    SelectObject(dc, GetStockObject(WHITE_BRUSH));
+    const QImage expected = Reference("pen-wide-mapped.png");
+    const QImage actual = canvas.Pixels();
+    EXPECT_EQ(Differences(expected, actual), 0) << Diagram(expected, actual);
+}
+
 TEST(PenStyleTest, WidePensFollowGdi)
 {
-    // The calls of tests/data/gdi/pen-wide.c. The widened outlines are Qt's, so round parts may
-    // differ by a pixel here and there; straight bands, ends and the inside frame may not.
+    // The calls of tests/data/gdi/pen-wide.c.
     Canvas canvas(100, 80);
     HDC dc = canvas.dc();
     LOGBRUSH lb = {BS_SOLID, RGB(0, 0, 0), 0};
@@ -198,42 +255,13 @@ TEST(PenStyleTest, WidePensFollowGdi)
 
     const QImage expected = Reference("pen-wide.png");
     const QImage actual = canvas.Pixels();
-    struct Part {
-        const char* name;
-        QRect area;
-        int allowed;   // pixels that may differ
-        int slack;     // how far the ink's edges may lie from GDI's
-    };
-    const Part parts[] = {
-        {"Rectangle width 3", QRect(0, 0, 17, 15), 4, 0},
-        {"Rectangle width 4", QRect(17, 0, 16, 15), 4, 0},
-        {"inside frame 3", QRect(33, 0, 14, 15), 4, 0},
-        {"inside frame 4", QRect(47, 0, 17, 16), 4, 0},
-        {"Ellipse width 4", QRect(66, 0, 34, 25), 48, 0},
-        {"line width 2 with a corner", QRect(0, 16, 24, 14), 2, 0},
-        {"line width 4", QRect(24, 16, 22, 8), 4, 0},
-        {"line width 5", QRect(46, 16, 22, 16), 16, 1},
-        {"flat ends and a miter", QRect(0, 32, 26, 20), 0, 0},
-        {"square ends and a bevel", QRect(27, 32, 26, 20), 8, 1},
-        {"geometric dashes", QRect(0, 56, 100, 8), 0, 0},
-        {"geometric user style", QRect(0, 66, 100, 8), 0, 0},
-    };
-    for (const Part& part : parts) {
-        SCOPED_TRACE(part.name);
-        EXPECT_LE(Differences(expected, actual, part.area), part.allowed) << Diagram(expected, actual, part.area);
-        const QRect e = InkBounds(expected, part.area), a = InkBounds(actual, part.area);
-        EXPECT_LE(std::abs(e.left() - a.left()), part.slack);
-        EXPECT_LE(std::abs(e.top() - a.top()), part.slack);
-        EXPECT_LE(std::abs(e.right() - a.right()), part.slack);
-        EXPECT_LE(std::abs(e.bottom() - a.bottom()), part.slack) << Diagram(expected, actual, part.area);
-    }
+    EXPECT_EQ(Differences(expected, actual), 0) << Diagram(expected, actual);
 }
 
 TEST(PenStyleTest, MiterLimitChoosesBetweenMiterAndBevel)
 {
     // Two segments meeting at 38.9 degrees: the miter is three widths long. GDI bevels it under
-    // a limit of 2.5 (ink up to x = 42) and keeps it under 3.5 (up to x = 49); the widened
-    // outline is Qt's, which may fall a pixel or two short of GDI's.
+    // a limit of 2.5 (ink up to x = 41) and keeps it under 3.5 (up to x = 48).
     LOGBRUSH lb = {BS_SOLID, RGB(0, 0, 0), 0};
     const POINT corner[3] = {{2, 36}, {40, 36}, {10, 12}};
     for (float limit : {2.5f, 3.5f}) {
@@ -242,7 +270,7 @@ TEST(PenStyleTest, MiterLimitChoosesBetweenMiterAndBevel)
         Selected pen(dc, ExtCreatePen(PS_GEOMETRIC | PS_ENDCAP_FLAT | PS_JOIN_MITER, 6, &lb, 0, nullptr));
         ASSERT_TRUE(SetMiterLimit(dc, limit, nullptr));
         Polyline(dc, corner, 3);
-        EXPECT_NEAR(limit < 3 ? 42 : 49, InkBounds(canvas.Pixels(), QRect(0, 0, 60, 44)).right(), 2) << limit;
+        EXPECT_EQ(limit < 3 ? 41 : 48, InkBounds(canvas.Pixels(), QRect(0, 0, 60, 44)).right()) << limit;
     }
 }
 

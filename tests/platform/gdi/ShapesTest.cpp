@@ -211,7 +211,7 @@ TEST(ShapeEdgesTest, FramesMatchGdi)
 
 TEST(ShapeEdgesTest, ArcsChordsAndPiesFollowGdi)
 {
-    // The calls of shapes-arcs.c; the curves' pixels may differ a little, their reach may not.
+    // The calls of shapes-arcs.c.
     Canvas canvas(96, 48);
     HDC dc = canvas.dc();
     SelectObject(dc, GetStockObject(LTGRAY_BRUSH));
@@ -233,15 +233,148 @@ TEST(ShapeEdgesTest, ArcsChordsAndPiesFollowGdi)
     SelectObject(dc, GetStockObject(WHITE_BRUSH));
     const QImage expected = Reference("shapes-arcs.png");
     const QImage actual = canvas.Pixels();
-    const QRect cells[] = {QRect(0, 0, 24, 22),  QRect(24, 0, 24, 22),  QRect(48, 0, 24, 22), QRect(72, 0, 24, 24),
-                           QRect(0, 22, 24, 22), QRect(24, 22, 24, 22), QRect(48, 22, 24, 22), QRect(72, 24, 24, 24)};
-    for (const QRect& cell : cells) {
-        const QRect e = InkBounds(expected, cell), a = InkBounds(actual, cell);
-        EXPECT_LE(std::abs(e.left() - a.left()) + std::abs(e.right() - a.right()) + std::abs(e.top() - a.top()) +
-                      std::abs(e.bottom() - a.bottom()),
-                  2)
-            << Diagram(expected, actual, cell);
-        EXPECT_LE(Differences(expected, actual, cell), cell.width() * cell.height() / 20) << Diagram(expected, actual, cell);
+    EXPECT_EQ(Differences(expected, actual), 0) << Diagram(expected, actual);
+}
+
+// Case `i` of shapes-arc-sweep.c: a box in its cell, two radial points within `reach` of the
+// box's centre, the kind (arc, chord, pie) and the direction.
+struct ArcSweepCase {
+    int left, top, right, bottom, x1, y1, x2, y2, kind;
+    bool clockwise;
+    ArcSweepCase(int i, int cell, int maxSize)
+    {
+        const int w = 3 + (i * 7 + i / 5) % (maxSize - 2), h = 3 + (i * 11 + i / 3) % (maxSize - 2);
+        const int columns = cell == 48 ? 12 : 5;
+        const int cx = (i % columns) * cell, cy = (i / columns) * cell;
+        const int reach = cell / 2 + (i % 4) * 9;
+        left = cx + 1 + i % 3;
+        top = cy + 1 + i % 2;
+        right = left + w;
+        bottom = top + h;
+        x1 = left + w / 2 + (i * 13) % (2 * reach + 1) - reach;
+        y1 = top + h / 2 + (i * 29 + 7) % (2 * reach + 1) - reach;
+        x2 = left + w / 2 + (i * 31 + 3) % (2 * reach + 1) - reach;
+        y2 = top + h / 2 + (i * 17 + 11) % (2 * reach + 1) - reach;
+        kind = i % 3;
+        clockwise = (i / 3) % 2 != 0;
+    }
+    void Draw(HDC dc) const
+    {
+        SetArcDirection(dc, clockwise ? AD_CLOCKWISE : AD_COUNTERCLOCKWISE);
+        if (kind == 0)
+            Arc(dc, left, top, right, bottom, x1, y1, x2, y2);
+        else if (kind == 1)
+            Chord(dc, left, top, right, bottom, x1, y1, x2, y2);
+        else
+            Pie(dc, left, top, right, bottom, x1, y1, x2, y2);
+    }
+};
+
+TEST(ShapeEdgesTest, ArcsChordsAndPiesOfManySizesAndAnglesAreGdis)
+{
+    struct Sheet {
+        const char* picture;
+        int width, height, cell, maxSize, count;
+    };
+    const Sheet sheets[] = {{"arc-sweep-small.png", 576, 480, 48, 44, 120}, {"arc-sweep-large.png", 650, 520, 130, 126, 20}};
+    for (const Sheet& sheet : sheets) {
+        Canvas canvas(sheet.width, sheet.height);
+        HDC dc = canvas.dc();
+        SelectObject(dc, GetStockObject(LTGRAY_BRUSH));
+        for (int i = 0; i < sheet.count; ++i)
+            ArcSweepCase(i, sheet.cell, sheet.maxSize).Draw(dc);
+        SelectObject(dc, GetStockObject(WHITE_BRUSH));
+        SetArcDirection(dc, AD_COUNTERCLOCKWISE);
+        const QImage expected = Reference(sheet.picture);
+        const QImage actual = canvas.Pixels();
+        const int columns = sheet.width / sheet.cell;
+        for (int i = 0; i < sheet.count; ++i) {
+            const QRect cell((i % columns) * sheet.cell, (i / columns) * sheet.cell, sheet.cell, sheet.cell);
+            EXPECT_EQ(Differences(expected, actual, cell), 0)
+                << sheet.picture << " case " << i << Diagram(expected, actual, cell);
+        }
+    }
+}
+
+TEST(ShapeEdgesTest, ArcsWithADottedPenAndUnderNotXorAreGdis)
+{
+    Canvas canvas(576, 240);
+    HDC dc = canvas.dc();
+    SelectObject(dc, GetStockObject(LTGRAY_BRUSH));
+    HPEN dotted = CreatePen(PS_DOT, 1, RGB(0, 0, 0));
+    HGDIOBJ old = SelectObject(dc, dotted);
+    for (int i = 0; i < 24; ++i)
+        ArcSweepCase(i, 48, 44).Draw(dc);
+    SelectObject(dc, old);
+    DeleteObject(dotted);
+    SetROP2(dc, R2_NOTXORPEN);
+    for (int i = 24; i < 48; ++i)
+        ArcSweepCase(i, 48, 44).Draw(dc);
+    SetROP2(dc, R2_COPYPEN);
+    SetArcDirection(dc, AD_COUNTERCLOCKWISE);
+    SelectObject(dc, GetStockObject(WHITE_BRUSH));
+    const QImage expected = Reference("arc-sweep-styles.png");
+    const QImage actual = canvas.Pixels();
+    for (int i = 0; i < 48; ++i) {
+        const QRect cell((i % 12) * 48, (i / 12) * 48, 48, 48);
+        // The dots may still fall a pixel apart from GDI's on a pie's or chord's closing line.
+        EXPECT_LE(Differences(expected, actual, cell), i < 24 ? 2 : 0) << "case " << i << Diagram(expected, actual, cell);
+    }
+}
+
+TEST(ShapeEdgesTest, PolyBezierDrawsGdisPixels)
+{
+    // The drawings of bezier-points.c: curves in cells, a path of three curves, and curves under
+    // a mapping, which GDI cuts into lines before mapping them.
+    auto bezierCase = [](int i, int size, POINT p[4]) {
+        for (int k = 0; k < 4; ++k) {
+            p[k].x = (i * (17 + 6 * k) + k * 41 + 5) % (size + 1);
+            p[k].y = (i * (29 + 10 * k) + k * 23 + 13) % (size + 1);
+        }
+    };
+    {
+        Canvas canvas(400, 300);
+        HDC dc = canvas.dc();
+        for (int i = 0; i < 11; ++i) {
+            POINT p[4];
+            bezierCase(i + 3, 96, p);
+            for (POINT& q : p) {
+                q.x += (i % 4) * 100 + 2;
+                q.y += (i / 4) * 100 + 2;
+            }
+            if (i % 2) {
+                PolyBezier(dc, p, 4);
+            } else {
+                MoveToEx(dc, p[0].x, p[0].y, nullptr);
+                PolyBezierTo(dc, p + 1, 3);
+            }
+        }
+        const POINT path[10] = {{305, 205}, {390, 200}, {395, 290}, {350, 250}, {300, 210},
+                                {310, 295}, {340, 280}, {370, 265}, {320, 220}, {396, 296}};
+        PolyBezier(dc, path, 10);
+        const QImage expected = Reference("bezier-draw.png");
+        const QImage actual = canvas.Pixels();
+        EXPECT_EQ(Differences(expected, actual), 0) << Diagram(expected, actual);
+    }
+    {
+        Canvas canvas(400, 300);
+        HDC dc = canvas.dc();
+        SetMapMode(dc, MM_ANISOTROPIC);
+        SetWindowExtEx(dc, 1, 1, nullptr);
+        SetViewportExtEx(dc, 3, 2, nullptr);
+        SetWindowOrgEx(dc, -2, -3, nullptr);
+        for (int i = 0; i < 8; ++i) {
+            POINT p[4];
+            bezierCase(i + 20, 30, p);
+            for (POINT& q : p) {
+                q.x += (i % 4) * 32;
+                q.y += (i / 4) * 70;
+            }
+            PolyBezier(dc, p, 4);
+        }
+        const QImage expected = Reference("bezier-mapped.png");
+        const QImage actual = canvas.Pixels();
+        EXPECT_EQ(Differences(expected, actual), 0) << Diagram(expected, actual);
     }
 }
 

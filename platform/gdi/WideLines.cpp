@@ -1,0 +1,224 @@
+#include "platform/gdi/WideLines.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/gdi/Gdi.h"
+#include "platform/gdi/GdiObject.h"
+#include "platform/gdi/ScanConversion.h"
+
+namespace {
+
+// Halves away from zero, as GDI rounds the pen's outline.
+int RoundAway(double v)
+{
+    return int(v > 0 ? v + 0.5 : v - 0.5);
+}
+
+// The edge a segment shows at one of its ends, from one side of the pen to the other.
+struct Face {
+    QPoint start, end;
+    int dx = 0, dy = 0;
+};
+
+class WideLineBuilder {
+public:
+    WideLineBuilder(const GdiWideLinePen& pen, const QRect& visible) : m_pen(pen), m_visible(visible)
+    {
+        if (pen.cap == GdiWideLinePen::round || pen.join == GdiWideLinePen::roundJoin) {
+            const int w = pen.width;
+            HRGN round = CreateEllipticRgn(-(w / 2), -(w / 2), (w + 1) / 2 + 1, (w + 1) / 2 + 1);
+            if (GdiRegion* r = GdiCast<GdiRegion>(round, OBJ_REGION))
+                m_round = r->region;
+            DeleteObject(round);
+        }
+    }
+
+    QRegion Build(const std::vector<QPoint>& pts, bool closed)
+    {
+        const int num = int(pts.size());
+        const int count = closed ? num : num - 1;
+        auto at = [&](int i) { return pts[size_t(i % num)]; };
+        const QPoint first = pts.front(), last = closed ? pts.front() : pts.back();
+        if (!closed) {
+            AddCap(first);
+            AddCap(last);
+        }
+        Face face1, face2, previous, firstFace;
+        if (count == 1) {
+            Segment(first, last, at(1) - at(0), true, true, &face1, &face2);
+            return m_total;
+        }
+        Segment(first, at(1), at(1) - at(0), !closed, false, &firstFace, &previous);
+        for (int i = 1; i < count - 1; ++i) {
+            if (Segment(at(i), at(i + 1), at(i + 1) - at(i), false, false, &face1, &face2)) {
+                AddJoin(at(i), previous, face1);
+                previous = face2;
+            }
+        }
+        Segment(at(count - 1), last, at(count) - at(count - 1), false, !closed, &face1, &face2);
+        AddJoin(at(count - 1), previous, face1);
+        if (closed)
+            AddJoin(last, face2, firstFace);
+        return m_total;
+    }
+
+private:
+    void AddPolygon(const std::vector<QPoint>& polygon)
+    {
+        std::vector<QRect> spans;
+        GdiScanPolygons({std::vector<QPointF>(polygon.begin(), polygon.end())}, false, m_visible, &spans);
+        QRegion piece;
+        for (const QRect& r : spans)
+            piece += r;
+        m_total += piece;
+    }
+
+    void AddRound(const QPoint& at)
+    {
+        m_total += m_round.translated(at) & m_visible;
+    }
+
+    void AddCap(const QPoint& at)
+    {
+        if (m_pen.cap == GdiWideLinePen::round)
+            AddRound(at);
+    }
+
+    // The miter's polygon, or none when the segments are parallel or the miter too long.
+    bool Miter(const QPoint& at, Face a, Face b, std::vector<QPoint>* polygon) const
+    {
+        long long det = (long long)a.dx * b.dy - (long long)a.dy * b.dx;
+        if (det == 0)
+            return false;
+        if (det < 0) {
+            std::swap(a, b);
+            det = -det;
+        }
+        const QPoint p1 = a.start, p2 = b.end;
+        const double u = double((long long)p2.x() * b.dy - (long long)p2.y() * b.dx) / double(det);
+        const double v = double((long long)p1.x() * a.dy - (long long)p1.y() * a.dx) / double(det);
+        const double x = u * a.dx - v * b.dx, y = u * a.dy - v * b.dy;
+        const double w = m_pen.width;
+        if (((x - at.x()) * (x - at.x()) + (y - at.y()) * (y - at.y())) * 4 > m_pen.miterLimit * m_pen.miterLimit * w * w)
+            return false;
+        *polygon = {b.start, a.start, QPoint(RoundAway(x), RoundAway(y)), b.end, a.end};
+        return true;
+    }
+
+    void AddJoin(const QPoint& at, const Face& a, const Face& b)
+    {
+        if (m_pen.join == GdiWideLinePen::roundJoin) {
+            AddRound(at);
+            return;
+        }
+        std::vector<QPoint> polygon;
+        if (m_pen.join != GdiWideLinePen::miter || !Miter(at, a, b, &polygon))
+            polygon = {a.start, b.end, a.end, b.start};
+        AddPolygon(polygon);
+    }
+
+    // One segment from p1 to p2 running along (dx, dy); false for a segment of no length.
+    bool Segment(const QPoint& p1, const QPoint& p2, const QPoint& d, bool cap1, bool cap2, Face* face1, Face* face2)
+    {
+        const int dx = d.x(), dy = d.y(), w = m_pen.width;
+        const bool square1 = cap1 && m_pen.cap == GdiWideLinePen::square;
+        const bool square2 = cap2 && m_pen.cap == GdiWideLinePen::square;
+        if (dx == 0 && dy == 0)
+            return false;
+        if (dy == 0) {
+            int left = std::min(p1.x(), p2.x()), right = std::max(p1.x(), p2.x());
+            const int top = p1.y() - w / 2, bottom = top + w;
+            if ((square1 && dx > 0) || (square2 && dx < 0))
+                left -= w / 2;
+            if ((square2 && dx > 0) || (square1 && dx < 0))
+                right += w / 2;
+            m_total += QRect(left, top, right - left, bottom - top) & m_visible;
+            if (dx > 0) {
+                face1->start = QPoint(left, bottom);
+                face1->end = QPoint(left, top);
+                face2->start = QPoint(right - 1, top);
+                face2->end = QPoint(right - 1, bottom);
+            } else {
+                face1->start = QPoint(right, top);
+                face1->end = QPoint(right, bottom);
+                face2->start = QPoint(left + 1, bottom);
+                face2->end = QPoint(left + 1, top);
+            }
+        } else if (dx == 0) {
+            int top = std::min(p1.y(), p2.y()), bottom = std::max(p1.y(), p2.y());
+            const int left = p1.x() - w / 2, right = left + w;
+            if ((square1 && dy > 0) || (square2 && dy < 0))
+                top -= w / 2;
+            if ((square2 && dy > 0) || (square1 && dy < 0))
+                bottom += w / 2;
+            m_total += QRect(left, top, right - left, bottom - top) & m_visible;
+            if (dy > 0) {
+                face1->start = QPoint(left, top);
+                face1->end = QPoint(right, top);
+                face2->start = QPoint(right, bottom - 1);
+                face2->end = QPoint(left, bottom - 1);
+            } else {
+                face1->start = QPoint(right, bottom);
+                face1->end = QPoint(left, bottom);
+                face2->start = QPoint(left, top + 1);
+                face2->end = QPoint(right, top + 1);
+            }
+        } else {
+            const double length = std::hypot(double(dx), double(dy));
+            const double widthX = w * std::abs(dy) / length, widthY = w * std::abs(dx) / length;
+            QPoint narrow(RoundAway(widthX / 2), RoundAway(widthY / 2));
+            QPoint wide(RoundAway((widthX + 1) / 2), RoundAway((widthY + 1) / 2));
+            if (dx < 0) {
+                wide.ry() = -wide.y();
+                narrow.ry() = -narrow.y();
+            }
+            if (dy < 0) {
+                std::swap(narrow, wide);
+                wide.rx() = -wide.x();
+                narrow.rx() = -narrow.x();
+            }
+            QPoint corners[4] = {QPoint(p1.x() - narrow.x(), p1.y() + narrow.y()),
+                                 QPoint(p1.x() + wide.x(), p1.y() - wide.y()),
+                                 QPoint(p2.x() + wide.x(), p2.y() - wide.y()),
+                                 QPoint(p2.x() - narrow.x(), p2.y() + narrow.y())};
+            if (square1) {
+                for (int i : {0, 1})
+                    corners[i] -= QPoint(narrow.y(), narrow.x());
+            }
+            if (square2) {
+                for (int i : {2, 3})
+                    corners[i] += QPoint(wide.y(), wide.x());
+            }
+            AddPolygon({corners[0], corners[1], corners[2], corners[3]});
+            face1->start = corners[0];
+            face1->end = corners[1];
+            face2->start = corners[2];
+            face2->end = corners[3];
+        }
+        face1->dx = face2->dx = dx;
+        face1->dy = face2->dy = dy;
+        return true;
+    }
+
+    GdiWideLinePen m_pen;
+    QRect m_visible;
+    QRegion m_round;
+    QRegion m_total;
+};
+
+}  // namespace
+
+QRegion GdiWideLineRegion(const GdiWideLinePen& pen, std::vector<QPoint> points, bool closed, const QRect& visible)
+{
+    // Segments of no length at either end are passed over.
+    size_t begin = 0;
+    while (points.size() - begin > 2 && points[begin] == points[begin + 1])
+        ++begin;
+    points.erase(points.begin(), points.begin() + long(begin));
+    while (points.size() > 2 && points[points.size() - 1] == points[points.size() - 2])
+        points.pop_back();
+    if (points.size() < 2)
+        return QRegion();
+    return WideLineBuilder(pen, visible).Build(points, closed);
+}
