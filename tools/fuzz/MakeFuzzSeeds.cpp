@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -103,12 +104,12 @@ void Put32(Bytes& b, size_t at, DWORD v) { std::memcpy(&b[at], &v, 4); }
 // A BMP file of a packed DIB: the file header before it, the rows after header, masks and table.
 Bytes BmpFile(const Bytes& dib, DWORD bitsOffset)
 {
-    Bytes file(14);
+    Bytes file(14 + dib.size());
     file[0] = 'B';
     file[1] = 'M';
-    Put32(file, 2, static_cast<DWORD>(14 + dib.size()));
+    Put32(file, 2, static_cast<DWORD>(file.size()));
     Put32(file, 10, 14 + bitsOffset);
-    file.insert(file.end(), dib.begin(), dib.end());
+    std::copy(dib.begin(), dib.end(), file.begin() + 14);
     return file;
 }
 
