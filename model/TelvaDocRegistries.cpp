@@ -213,7 +213,7 @@ void CTelvaDoc::ResetParagraphStyles()
     strcpy(pNormal->name, kNormalStyle);
     // Without the application (documents made in tests) the records' own defaults stay.
     const CStoryDefaults* pDefaults = CStoryDefaults::Find();
-    if (pDefaults != nullptr && pDefaults->HasDefaults()) {
+    if (pDefaults != nullptr) {
         pNormal->paragraph = pDefaults->GetDefaultParaFormat();
         pNormal->character = pDefaults->GetDefaultCharFormat();
     }
