@@ -139,56 +139,47 @@ CPoint CEffects::GetHandle(CTelvaView* pView)
 
 void CEffects::Offset(int dx, int dy)
 {
-    for (INT_PTR i = 0; i < m_effects.GetSize(); ++i)
-        GetEffect(static_cast<int>(i))->Offset(dx, dy);
+    ForEachEffect([&](CEffectBase* pEffect) { pEffect->Offset(dx, dy); });
 }
 
 void CEffects::Mirror(int ax, int ay, BOOL bVerticalAxis)
 {
-    for (INT_PTR i = 0; i < m_effects.GetSize(); ++i)
-        GetEffect(static_cast<int>(i))->Mirror(ax, ay, bVerticalAxis);
+    ForEachEffect([&](CEffectBase* pEffect) { pEffect->Mirror(ax, ay, bVerticalAxis); });
 }
 
 void CEffects::Flip(int cx, int cy, int nDirection)
 {
-    for (INT_PTR i = 0; i < m_effects.GetSize(); ++i)
-        GetEffect(static_cast<int>(i))->Flip(cx, cy, nDirection);
+    ForEachEffect([&](CEffectBase* pEffect) { pEffect->Flip(cx, cy, nDirection); });
 }
 
 void CEffects::ScaleToRect(int ax, int ay, int dx, int dy, int left, int top, int right, int bottom)
 {
-    for (INT_PTR i = 0; i < m_effects.GetSize(); ++i)
-        GetEffect(static_cast<int>(i))->ScaleToRect(ax, ay, dx, dy, left, top, right, bottom);
+    ForEachEffect([&](CEffectBase* pEffect) { pEffect->ScaleToRect(ax, ay, dx, dy, left, top, right, bottom); });
 }
 
 void CEffects::Rotate(double c, double s, int cx, int cy)
 {
-    for (INT_PTR i = 0; i < m_effects.GetSize(); ++i)
-        GetEffect(static_cast<int>(i))->Rotate(c, s, cx, cy);
+    ForEachEffect([&](CEffectBase* pEffect) { pEffect->Rotate(c, s, cx, cy); });
 }
 
 void CEffects::RotateAbout(double c, double s, int cx, int cy)
 {
-    for (INT_PTR i = 0; i < m_effects.GetSize(); ++i)
-        GetEffect(static_cast<int>(i))->RotateAbout(c, s, cx, cy);
+    ForEachEffect([&](CEffectBase* pEffect) { pEffect->RotateAbout(c, s, cx, cy); });
 }
 
 void CEffects::SkewSaved(int cx, int cy, double factor, BOOL bHorizontal)
 {
-    for (INT_PTR i = 0; i < m_effects.GetSize(); ++i)
-        GetEffect(static_cast<int>(i))->SkewSaved(cx, cy, factor, bHorizontal);
+    ForEachEffect([&](CEffectBase* pEffect) { pEffect->SkewSaved(cx, cy, factor, bHorizontal); });
 }
 
 void CEffects::Skew(int cx, int cy, double factor, BOOL bHorizontal)
 {
-    for (INT_PTR i = 0; i < m_effects.GetSize(); ++i)
-        GetEffect(static_cast<int>(i))->Skew(cx, cy, factor, bHorizontal);
+    ForEachEffect([&](CEffectBase* pEffect) { pEffect->Skew(cx, cy, factor, bHorizontal); });
 }
 
 void CEffects::ApplyAll(CPtrArray* pPaths, int nPathKind)
 {
-    for (INT_PTR i = 0; i < m_effects.GetSize(); ++i)
-        GetEffect(static_cast<int>(i))->ApplyToPath(pPaths, nPathKind);
+    ForEachEffect([&](CEffectBase* pEffect) { pEffect->ApplyToPath(pPaths, nPathKind); });
 }
 
 void CEffects::ApplyAllButLast(CPtrArray* pPaths, int nPathKind)

@@ -85,6 +85,12 @@ public:
     CObArray m_effects;   // CEffectBase*, owned, applied first to last
 
 private:
+    template <typename Action>
+    void ForEachEffect(Action action) const
+    {
+        for (INT_PTR i = 0; i < m_effects.GetSize(); ++i)
+            action(GetEffect(static_cast<int>(i)));
+    }
     BOOL IsLastEnvelope() const;
     void DeleteEffects();
 };

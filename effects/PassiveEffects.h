@@ -90,6 +90,20 @@ public:
     CObArray m_effects;   // CPassiveEffectBase*, owned, first attached first
 
 private:
+    template <typename Action>
+    void ForEachEffect(Action action) const
+    {
+        for (INT_PTR i = 0; i < m_effects.GetSize(); ++i)
+            action(GetEffect(static_cast<int>(i)));
+    }
+    template <typename Test>
+    BOOL AnyEffect(Test test) const
+    {
+        for (INT_PTR i = 0; i < m_effects.GetSize(); ++i)
+            if (test(GetEffect(static_cast<int>(i))))
+                return TRUE;
+        return FALSE;
+    }
     INT_PTR IndexOfKind(int nKind) const;
     void DeleteEffects();
 };
