@@ -92,14 +92,17 @@ CPassiveEffectBase* CPassiveEffects::GetEffect(int nIndex) const
 
 int CPassiveEffects::AddEffect(CPassiveEffectBase* pEffect)
 {
-    return static_cast<int>(m_effects.Add(pEffect));
+    return pEffect ? static_cast<int>(m_effects.Add(pEffect)) : -1;
 }
 
 void CPassiveEffects::CloneInto(CObArray& target) const
 {
-    target.SetSize(m_effects.GetSize());
-    for (INT_PTR i = 0; i < m_effects.GetSize(); ++i)
-        target[i] = GetEffect(static_cast<int>(i))->Clone();
+    // An effect that cannot copy itself is left out rather than leaving a gap that every later
+    // operation would call through.
+    ForEachEffect([&](CPassiveEffectBase* pEffect) {
+        if (CPassiveEffectBase* pCopy = pEffect->Clone())
+            target.Add(pCopy);
+    });
 }
 
 // ---- Drawing and export -------------------------------------------------------------------------
@@ -148,7 +151,7 @@ void CPassiveEffects::DrawWireframe(CDC* pDC, CTelvaView* pView)
 void CPassiveEffects::DrawClipGroup(CDC* pDC, CTelvaView* pView, CTelvaObj* pOwner)
 {
     CPassiveEffectBase* pClip = FindEffect(CPassiveEffectBase::kClips);
-    if (pClip == nullptr || pClip->GetClipGroup() == nullptr || !pClip->IsKindOf(RUNTIME_CLASS(CPassiveEffectClips)))
+    if (pOwner == nullptr || pClip == nullptr || pClip->GetClipGroup() == nullptr || !pClip->IsKindOf(RUNTIME_CLASS(CPassiveEffectClips)))
         return;
     CPtrArray outline;
     pOwner->BuildEffectPath(outline);
@@ -253,6 +256,8 @@ void CPassiveEffects::UpdateAttributes(CTelvaObj* pOwner)
 
 void CPassiveEffects::UpdateEffects(CTelvaView* pView, CTelvaObj* pOwner)
 {
+    if (pOwner == nullptr)
+        return;
     if (pView)
         CViewServices::Get().InvalidateObject(pView, pOwner);
     CPtrArray outline;

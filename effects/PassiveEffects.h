@@ -35,7 +35,7 @@ public:
     CPassiveEffectBase* GetEffect(int nIndex) const;
     // Appends the effect; the container owns it from then on.
     int AddEffect(CPassiveEffectBase* pEffect);
-    // Fills the (empty) target array with clones of every effect, same order.
+    // Appends to the target array clones of every effect, same order.
     void CloneInto(CObArray& target) const;
 
     virtual void ReservedHook1(int a, int b);

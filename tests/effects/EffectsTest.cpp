@@ -109,6 +109,11 @@ TEST(Effects, ApplyingMapsThroughTheChosenEffects)
     empty.ApplyAll(&paths, CEffectBase::kCurvePath);
     EXPECT_EQ(log, "");
     EXPECT_EQ(empty.BuildShape(0), 0);
+    // The editing calls have nothing to reach in an empty list and must not reach past it.
+    EXPECT_EQ(empty.HitTestHandle(0, 0, nullptr, 0), 0);
+    empty.OnLButtonUp(nullptr);
+    EXPECT_EQ(empty.GetLastEffect(), nullptr);
+    EXPECT_EQ(empty.DetachLastEffect(), nullptr);
 }
 
 TEST(Effects, KindOfTheLastEffectDecidesShapeAndKeys)

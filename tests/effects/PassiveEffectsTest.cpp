@@ -159,6 +159,22 @@ TEST(PassiveEffects, CloneHoldsSeparateCopiesInTheSameOrder)
     EXPECT_EQ(CPassiveEffects::CloneOf(nullptr), nullptr);
 }
 
+TEST(PassiveEffects, AnEffectThatCannotCopyItselfLeavesNoGapInTheClone)
+{
+    // The base answers Clone with NULL; a gap would be called through by every later operation.
+    class Uncopyable : public CPassiveEffectBase {
+    public:
+        Uncopyable() : CPassiveEffectBase(kShadow) {}
+    };
+    CPassiveEffects effects;
+    effects.AddEffect(new Uncopyable);
+    effects.AddEffect(new LoggingPassiveEffect(CPassiveEffectBase::kContour, CRect(1, 2, 3, 4)));
+    std::unique_ptr<CPassiveEffects> copy(CPassiveEffects::CloneOf(&effects));
+    ASSERT_EQ(copy->GetCount(), 1);
+    EXPECT_EQ(copy->GetEffect(0)->GetKind(), CPassiveEffectBase::kContour);
+    EXPECT_EQ(copy->GetBoundingRect(), CRect(1, 2, 3, 4));
+}
+
 TEST(PassiveEffects, BoundsUniteOnlyWhatTheEffectsAdd)
 {
     CPassiveEffects clipsOnly;
