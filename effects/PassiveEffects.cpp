@@ -67,10 +67,13 @@ CPassiveEffects* CPassiveEffects::LoadOwned(CArchive& ar)
 {
     WORD wPresent = 0;
     ar >> wPresent;
-    if (wPresent == 0)
-        return nullptr;
+    return wPresent == 0 ? nullptr : LoadOwnedObject(ar);
+}
+
+CPassiveEffects* CPassiveEffects::LoadOwnedObject(CArchive& ar)
+{
     auto* pEffects = static_cast<CPassiveEffects*>(ReadOwnedObject(ar, RUNTIME_CLASS(CPassiveEffects)));
-    // The word promised a container: a NULL reference in its place is a damaged record.
+    // The owner's word promised a container: a NULL reference in its place is a damaged record.
     if (pEffects == nullptr)
         AfxThrowArchiveException(CArchiveException::badClass, ar.m_strFileName);
     return pEffects;

@@ -28,6 +28,10 @@ public:
     static void StoreOwned(CArchive& ar, const CPassiveEffects* pEffects);
     // Reads what StoreOwned wrote; NULL for a presence word of 0.
     static CPassiveEffects* LoadOwned(CArchive& ar);
+    // Reads the container object alone, for owners that read the presence word themselves. The
+    // owner becomes its only owner: NULL, another class, or a container read before (which two
+    // owners would both delete) is the archive's error.
+    static CPassiveEffects* LoadOwnedObject(CArchive& ar);
     // A new container holding clones of every effect, or NULL for NULL.
     static CPassiveEffects* CloneOf(CPassiveEffects* pEffects);
 

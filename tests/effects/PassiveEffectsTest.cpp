@@ -120,6 +120,17 @@ TEST(PassiveEffects, DamagedRecordsRaiseTheArchiveError)
         EXPECT_EQ(FailureOf(c.bytes).cause, c.cause) << c.what;
 }
 
+TEST(PassiveEffects, AContainerReferencedASecondTimeIsRefused)
+{
+    // Two owners of one container would both delete it.
+    const Bytes bytes = Concat({ContainerWith(MakeBytes("00 00")), MakeBytes("01 00 02 00")});
+    const LoadFailure failure = effect_test::FailureOf(bytes, [](CArchive& ar) {
+        std::unique_ptr<CPassiveEffects> first(CPassiveEffects::LoadOwned(ar));
+        std::unique_ptr<CPassiveEffects> second(CPassiveEffects::LoadOwned(ar));
+    });
+    EXPECT_EQ(failure.cause, CArchiveException::badIndex);
+}
+
 TEST(PassiveEffects, EffectKindsNotReadYetAreNamedInTheError)
 {
     const struct {
