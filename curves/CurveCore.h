@@ -284,6 +284,7 @@ private:
     void DrawPlainFill(CDC* pDC, const CArray<CPoint, CPoint>& points, const CArray<INT, INT>& counts);
     void DrawSpecialFill(CDC* pDC, CTelvaView* pView, CDC* pTargetDC, CArray<CPoint, CPoint>& points,
                          const CArray<INT, INT>& counts);
+    void DrawPolylinesWithPen(CDC* pDC, CTelvaView* pView, int nWidth, COLORREF colour);
     void ShowControlLines(CDC* pDC, const CBezierSegment& segment, int h);
     void DrawOneNodeMarks(CDC* pDC, int h);
     void HighlightOneNodeSegments(CDC* pDC, CTelvaView* pView);

@@ -54,17 +54,17 @@ void CCurveCore::DrawWireframeView(CDC* pDC, CTelvaView* pView)
         if (HasExtrude())
             return;
     }
-    CPen pen(PS_SOLID, 0, RGB(0, 0, 0));
-    CPen* pOldPen = pDC->SelectObject(&pen);
-    CGdiObject* pOldBrush = pDC->SelectStockObject(NULL_BRUSH);
-    DrawPolylines(pDC, pView);
-    pDC->SelectObject(pOldBrush);
-    pDC->SelectObject(pOldPen);
+    DrawPolylinesWithPen(pDC, pView, 0, RGB(0, 0, 0));
 }
 
 void CCurveCore::DrawPathHighlight(CDC* pDC, CTelvaView* pView)
 {
-    CPen pen(PS_SOLID, 1, RGB(0, 0, 255));
+    DrawPolylinesWithPen(pDC, pView, 1, RGB(0, 0, 255));
+}
+
+void CCurveCore::DrawPolylinesWithPen(CDC* pDC, CTelvaView* pView, int nWidth, COLORREF colour)
+{
+    CPen pen(PS_SOLID, nWidth, colour);
     CPen* pOldPen = pDC->SelectObject(&pen);
     CGdiObject* pOldBrush = pDC->SelectStockObject(NULL_BRUSH);
     DrawPolylines(pDC, pView);
