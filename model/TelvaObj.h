@@ -265,8 +265,11 @@ public:
     virtual void* GetViewRecord(CTelvaView* pView);
     virtual BOOL GetOutlinePolygon(PolygonRecord* pPolygon, int nTag, int a, int b, int c, int d);
     virtual BOOL GetBezierPath(BezierPathRecord* pPath, int nTag, int a, int b, int c, int d);
-    virtual void BuildEffectPath(int x);                                                // 152
-    virtual void ApplyEffectPath(int a, int b);
+    // Appends one new PolygonRecord per closed ring of the outline; the caller frees them with
+    // DeletePolygons. ApplyEffectPath does the same and, with bSplit, lets curves re-trace rings
+    // that cross themselves. The base has no outline to give.
+    virtual void BuildEffectPath(CPtrArray& polygons);                                  // 152
+    virtual void ApplyEffectPath(CPtrArray& polygons, BOOL bSplit);
     virtual void GetEffectFlags(LONG flags[7]);
     virtual void RemoveEffects(CTelvaView* pView, LONG flags[7]);
     virtual void FreeEffectData(int x);                                                 // 156

@@ -414,9 +414,9 @@ int CTelvaObj::GetActivePart()
 
 void CTelvaObj::SetActivePart(int /*nPart*/) {}
 
-void CTelvaObj::BuildEffectPath(int /*x*/) {}
+void CTelvaObj::BuildEffectPath(CPtrArray& /*polygons*/) {}
 
-void CTelvaObj::ApplyEffectPath(int /*a*/, int /*b*/) {}
+void CTelvaObj::ApplyEffectPath(CPtrArray& /*polygons*/, BOOL /*bSplit*/) {}
 
 void CTelvaObj::GetEffectFlags(LONG flags[7])
 {

@@ -1,0 +1,90 @@
+// The distortion effects of one curve or artistic text, in the order they are applied: each
+// maps the outline the one before it produced. Transformations reach every effect; editing
+// reaches only the newest, the last.
+#pragma once
+
+#include "platform/mfc/Afx.h"
+
+class CArchive;
+class CCmdUI;
+class CDC;
+class CEffectBase;
+class CTelvaView;
+class CUndoAction;
+
+class CEffects : public CObject {
+    DECLARE_SERIAL(CEffects)
+public:
+    CEffects();
+    ~CEffects() override;
+
+    // The effect array as an object array: the count, then each effect as an object. Loading
+    // accepts only the effect classes this version reads.
+    void Serialize(CArchive& ar) override;
+    // Reads the list an owner stored as an object reference; a NULL reference or an empty list
+    // is the archive's error (owners store a list only while it holds an effect).
+    static CEffects* LoadOwned(CArchive& ar);
+    // A new list of clones of every effect, or NULL for NULL.
+    static CEffects* CloneOf(const CEffects* pEffects);
+
+    int GetCount() const { return static_cast<int>(m_effects.GetSize()); }
+    CEffectBase* GetEffect(int nIndex) const;
+    void AddEffect(CEffectBase* pEffect);
+    // The last effect and its kind; the list must not be empty.
+    CEffectBase* GetLastEffect() const;
+    WORD GetLastEffectKind() const;
+    CEffectBase* DetachLastEffect();
+    void DeleteLastEffect();
+    // Fills this (empty) list with clones of the source's effects; nothing for NULL.
+    void CopyFrom(const CObArray* pSource);
+
+    virtual int SetCurrentNode(int a, int b, int c);
+    virtual void FinishNodeDrag(CTelvaView* pView, UINT nFlags, int x, int y);
+    virtual CPoint GetHandle(CTelvaView* pView);
+
+    void Offset(int dx, int dy);
+    void Mirror(int ax, int ay, BOOL bVerticalAxis);
+    void Flip(int cx, int cy, int nDirection);
+    void ScaleToRect(int ax, int ay, int dx, int dy, int left, int top, int right, int bottom);
+    void Rotate(double c, double s, int cx, int cy);
+    void RotateAbout(double c, double s, int cx, int cy);
+    void SkewSaved(int cx, int cy, double factor, BOOL bHorizontal);
+    void Skew(int cx, int cy, double factor, BOOL bHorizontal);
+    void ApplyAll(CPtrArray* pPaths, int nPathKind);
+    void ApplyAllButLast(CPtrArray* pPaths, int nPathKind);
+    // Nothing for an empty list.
+    void ApplyLast(CPtrArray* pPaths, int nPathKind);
+
+    // The last effect's; the list must not be empty.
+    CRect GetBoundingRect();
+    void DrawTracker(CDC* pDC, int nState, CTelvaView* pView);
+    void DrawWireframe(CDC* pDC, CTelvaView* pView);
+    void DrawFrame(CDC* pDC, CTelvaView* pView);
+    void DrawFeedback(CTelvaView* pView);
+    int HitTestHandle(int x, int y, CTelvaView* pView, int nFlag);
+    void MoveHandleTo(int nHandle, int x, int y, CTelvaView* pView);
+    void OnNodeCommand(UINT nCommand, CTelvaView* pView);
+    void OnNodeCommand2(CUndoAction* pRecord, CTelvaView* pView);
+    void OnNodeCommand3(CTelvaView* pView, CUndoAction* pRecord);
+    void NudgeNode(int dx, int dy);
+    void OnUpdateNodeCommand(UINT nCommand, CCmdUI* pCmdUI, CTelvaView* pView);
+    void OnLButtonDown(CTelvaView* pView, UINT nFlags, int x, int y);
+    void OnMouseMove(CTelvaView* pView, UINT nFlags, int x, int y);
+    void OnLButtonUp(CTelvaView* pView);
+    void FreeShape();
+
+    // By the last effect's kind: 0 for an empty list; an envelope's BuildShape; else the kind.
+    int BuildShape(int nFlag);
+    // Only in the shape tool and only for an envelope as last effect.
+    void OnKeyDown(CTelvaView* pView, UINT nChar, UINT nRepCnt, UINT nFlags);
+    // For an envelope as last effect its shape takes the dialog's modes; else the kind.
+    int GetEnvelopeMode();
+    // The last effect, an envelope, re-reads itself from its shape.
+    void UpdateEnvelopeFromShape();
+
+    CObArray m_effects;   // CEffectBase*, owned, applied first to last
+
+private:
+    BOOL IsLastEnvelope() const;
+    void DeleteEffects();
+};

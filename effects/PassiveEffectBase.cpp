@@ -1,0 +1,109 @@
+#include "effects/PassiveEffectBase.h"
+
+#include "effects/EffectKindStorage.h"
+
+// Not creatable: every stored effect names its own class, never the base.
+IMPLEMENT_RUNTIMECLASS(CPassiveEffectBase, CObject, 1, nullptr)
+
+CPassiveEffectBase::~CPassiveEffectBase() = default;
+
+void CPassiveEffectBase::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring())
+        ar << m_wKind;
+    else
+        ReadExpectedKind(ar, m_wKind);
+}
+
+void CPassiveEffectBase::ReservedHook1(int /*a*/, int /*b*/) {}
+
+CPassiveEffectBase* CPassiveEffectBase::Clone()
+{
+    return nullptr;
+}
+
+void CPassiveEffectBase::ReservedHook2(int /*a*/, int /*b*/, int /*c*/) {}
+
+void CPassiveEffectBase::DrawWireframe(CDC* /*pDC*/, CTelvaView* /*pView*/) {}
+
+BOOL CPassiveEffectBase::Intersects(const CRect& /*rect*/, CTelvaView* /*pView*/, int /*nFlag*/)
+{
+    return FALSE;
+}
+
+BOOL CPassiveEffectBase::HitTestShape(const CRect& /*rect*/, CTelvaView* /*pView*/, int /*nFlag*/)
+{
+    return FALSE;
+}
+
+BOOL CPassiveEffectBase::PtInEffect(int /*x*/, int /*y*/, int /*nFlag*/)
+{
+    return FALSE;
+}
+
+void CPassiveEffectBase::Draw(CDC* /*pDC*/, CTelvaView* /*pView*/) {}
+
+void CPassiveEffectBase::SaveCoords(int /*cx*/, int /*cy*/) {}
+
+void CPassiveEffectBase::FreeSavedCoords(CTelvaView* /*pView*/) {}
+
+void CPassiveEffectBase::Mirror(int /*ax*/, int /*ay*/, BOOL /*bHorizontal*/) {}
+
+void CPassiveEffectBase::Offset(int /*dx*/, int /*dy*/) {}
+
+void CPassiveEffectBase::Flip(int /*cx*/, int /*cy*/, int /*nDirection*/) {}
+
+void CPassiveEffectBase::ScaleToRect(int /*ax*/, int /*ay*/, int /*dx*/, int /*dy*/, int /*left*/, int /*top*/,
+                                     int /*right*/, int /*bottom*/)
+{
+}
+
+void CPassiveEffectBase::RotateSaved(double /*c*/, double /*s*/, int /*cx*/, int /*cy*/) {}
+
+void CPassiveEffectBase::Rotate(double /*c*/, double /*s*/, int /*cx*/, int /*cy*/) {}
+
+void CPassiveEffectBase::RotateAbout(double /*c*/, double /*s*/, int /*cx*/, int /*cy*/) {}
+
+void CPassiveEffectBase::SkewSaved(int /*cx*/, int /*cy*/, double /*factor*/, BOOL /*bHorizontal*/) {}
+
+void CPassiveEffectBase::Skew(int /*cx*/, int /*cy*/, double /*factor*/, BOOL /*bHorizontal*/) {}
+
+CRect CPassiveEffectBase::GetBoundingRect()
+{
+    return CRect(0, 0, 0, 0);
+}
+
+void CPassiveEffectBase::Rebuild(CTelvaObj* /*pOwner*/, CPtrArray& /*polygons*/) {}
+
+void CPassiveEffectBase::UpdateAttributes(CTelvaObj* /*pOwner*/) {}
+
+BOOL CPassiveEffectBase::IsDrawnOnTop()
+{
+    return FALSE;
+}
+
+BOOL CPassiveEffectBase::HasFrontFace()
+{
+    return FALSE;
+}
+
+BOOL CPassiveEffectBase::IsClip()
+{
+    return FALSE;
+}
+
+int CPassiveEffectBase::GetFrontFace(PolyPolygonRecord* /*pFace*/, double* /*pShade*/)
+{
+    return 0;
+}
+
+CGroupObj* CPassiveEffectBase::GetClipGroup()
+{
+    return nullptr;
+}
+
+void CPassiveEffectBase::WriteAI(CTelvaView* /*pView*/, CDC* /*pDC*/) {}
+
+void CPassiveEffectBase::WritePDF(CTelvaView* /*pView*/, CDC* /*pDC*/) {}
+
+void CPassiveEffectBase::CollectExportResources(CTelvaView* /*pView*/) {}

@@ -1,0 +1,379 @@
+#include "effects/PassiveEffects.h"
+
+#include "effects/PassiveEffectBase.h"
+#include "effects/PassiveEffectClips.h"
+#include "model/ObjectListStorage.h"
+#include "model/TelvaObj.h"
+#include "model/ViewServices.h"
+#include "platform/mfc/Archive.h"
+#include "platform/mfc/ArchiveException.h"
+
+IMPLEMENT_SERIAL(CPassiveEffects, CObject, 1)
+
+namespace {
+
+// A container holds at most one effect of each kind: contour, shadow, extrude and clips.
+constexpr DWORD kMostEffects = 4;
+
+}  // namespace
+
+CPassiveEffects::CPassiveEffects() = default;
+
+CPassiveEffects::~CPassiveEffects()
+{
+    DeleteEffects();
+}
+
+void CPassiveEffects::DeleteEffects()
+{
+    for (INT_PTR i = 0; i < m_effects.GetSize(); ++i)
+        delete m_effects[i];
+    m_effects.RemoveAll();
+}
+
+void CPassiveEffects::Serialize(CArchive& ar)
+{
+    CObject::Serialize(ar);
+    if (ar.IsStoring()) {
+        ar.WriteCount(static_cast<DWORD>(m_effects.GetSize()));
+        for (INT_PTR i = 0; i < m_effects.GetSize(); ++i)
+            ar << m_effects[i];
+        return;
+    }
+    DeleteEffects();
+    const DWORD count = ar.ReadCount();
+    if (count > kMostEffects)
+        AfxThrowArchiveException(CArchiveException::generic, ar.m_strFileName);
+    for (DWORD i = 0; i < count; ++i) {
+        auto* pEffect = static_cast<CPassiveEffectBase*>(ReadOwnedObject(ar, RUNTIME_CLASS(CPassiveEffectBase)));
+        if (pEffect == nullptr)
+            AfxThrowArchiveException(CArchiveException::badClass, ar.m_strFileName);
+        if (FindEffect(pEffect->GetKind()) != nullptr) {
+            delete pEffect;
+            AfxThrowArchiveException(CArchiveException::generic, ar.m_strFileName);
+        }
+        m_effects.Add(pEffect);
+    }
+}
+
+void CPassiveEffects::StoreOwned(CArchive& ar, const CPassiveEffects* pEffects)
+{
+    ar << static_cast<WORD>(pEffects ? 1 : 0);
+    if (pEffects)
+        ar << static_cast<const CObject*>(pEffects);
+}
+
+CPassiveEffects* CPassiveEffects::LoadOwned(CArchive& ar)
+{
+    WORD wPresent = 0;
+    ar >> wPresent;
+    if (wPresent == 0)
+        return nullptr;
+    auto* pEffects = static_cast<CPassiveEffects*>(ReadOwnedObject(ar, RUNTIME_CLASS(CPassiveEffects)));
+    // The word promised a container: a NULL reference in its place is a damaged record.
+    if (pEffects == nullptr)
+        AfxThrowArchiveException(CArchiveException::badClass, ar.m_strFileName);
+    return pEffects;
+}
+
+CPassiveEffects* CPassiveEffects::CloneOf(CPassiveEffects* pEffects)
+{
+    if (pEffects == nullptr)
+        return nullptr;
+    auto* pCopy = new CPassiveEffects;
+    pEffects->CloneInto(pCopy->m_effects);
+    return pCopy;
+}
+
+CPassiveEffectBase* CPassiveEffects::GetEffect(int nIndex) const
+{
+    return static_cast<CPassiveEffectBase*>(m_effects[nIndex]);
+}
+
+int CPassiveEffects::AddEffect(CPassiveEffectBase* pEffect)
+{
+    return static_cast<int>(m_effects.Add(pEffect));
+}
+
+void CPassiveEffects::CloneInto(CObArray& target) const
+{
+    target.SetSize(m_effects.GetSize());
+    for (INT_PTR i = 0; i < m_effects.GetSize(); ++i)
+        target[i] = GetEffect(static_cast<int>(i))->Clone();
+}
+
+// ---- Drawing and export -------------------------------------------------------------------------
+
+void CPassiveEffects::ReservedHook1(int a, int b)
+{
+    for (INT_PTR i = 0; i < m_effects.GetSize(); ++i)
+        GetEffect(static_cast<int>(i))->ReservedHook1(a, b);
+}
+
+void CPassiveEffects::ReservedHook2(int a, int b, int c)
+{
+    for (INT_PTR i = 0; i < m_effects.GetSize(); ++i)
+        GetEffect(static_cast<int>(i))->ReservedHook2(a, b, c);
+}
+
+void CPassiveEffects::WriteAI(CTelvaView* pView, CDC* pDC)
+{
+    for (INT_PTR i = 0; i < m_effects.GetSize(); ++i)
+        GetEffect(static_cast<int>(i))->WriteAI(pView, pDC);
+}
+
+void CPassiveEffects::WriteEPS(CTelvaView* pView, CDC* pDC)
+{
+    // EPS output is the Illustrator output.
+    WriteAI(pView, pDC);
+}
+
+void CPassiveEffects::WritePDF(CTelvaView* pView, CDC* pDC)
+{
+    for (INT_PTR i = 0; i < m_effects.GetSize(); ++i)
+        GetEffect(static_cast<int>(i))->WritePDF(pView, pDC);
+}
+
+void CPassiveEffects::CollectExportResources(CTelvaView* pView)
+{
+    for (INT_PTR i = 0; i < m_effects.GetSize(); ++i)
+        GetEffect(static_cast<int>(i))->CollectExportResources(pView);
+}
+
+void CPassiveEffects::Draw(CDC* pDC, CTelvaView* pView)
+{
+    for (INT_PTR i = 0; i < m_effects.GetSize(); ++i)
+        GetEffect(static_cast<int>(i))->Draw(pDC, pView);
+}
+
+void CPassiveEffects::DrawWireframe(CDC* pDC, CTelvaView* pView)
+{
+    for (INT_PTR i = 0; i < m_effects.GetSize(); ++i)
+        GetEffect(static_cast<int>(i))->DrawWireframe(pDC, pView);
+}
+
+void CPassiveEffects::DrawClipGroup(CDC* pDC, CTelvaView* pView, CTelvaObj* pOwner)
+{
+    CPassiveEffectBase* pClip = FindEffect(CPassiveEffectBase::kClips);
+    if (pClip == nullptr || pClip->GetClipGroup() == nullptr || !pClip->IsKindOf(RUNTIME_CLASS(CPassiveEffectClips)))
+        return;
+    CPtrArray outline;
+    pOwner->BuildEffectPath(outline);
+    static_cast<CPassiveEffectClips*>(pClip)->DrawClipped(pDC, pView, outline);
+    CTelvaObj::DeletePolygons(outline);
+}
+
+// ---- Transformations ----------------------------------------------------------------------------
+
+void CPassiveEffects::SaveCoords(int cx, int cy)
+{
+    for (INT_PTR i = 0; i < m_effects.GetSize(); ++i)
+        GetEffect(static_cast<int>(i))->SaveCoords(cx, cy);
+}
+
+void CPassiveEffects::FreeSavedCoords(CTelvaView* pView)
+{
+    for (INT_PTR i = 0; i < m_effects.GetSize(); ++i)
+        GetEffect(static_cast<int>(i))->FreeSavedCoords(pView);
+}
+
+void CPassiveEffects::Offset(int dx, int dy)
+{
+    for (INT_PTR i = 0; i < m_effects.GetSize(); ++i)
+        GetEffect(static_cast<int>(i))->Offset(dx, dy);
+}
+
+void CPassiveEffects::Flip(int cx, int cy, int nDirection)
+{
+    for (INT_PTR i = 0; i < m_effects.GetSize(); ++i)
+        GetEffect(static_cast<int>(i))->Flip(cx, cy, nDirection);
+}
+
+void CPassiveEffects::Mirror(int ax, int ay, BOOL bHorizontal)
+{
+    for (INT_PTR i = 0; i < m_effects.GetSize(); ++i)
+        GetEffect(static_cast<int>(i))->Mirror(ax, ay, bHorizontal);
+}
+
+void CPassiveEffects::ScaleToRect(int ax, int ay, int dx, int dy, int left, int top, int right, int bottom)
+{
+    for (INT_PTR i = 0; i < m_effects.GetSize(); ++i)
+        GetEffect(static_cast<int>(i))->ScaleToRect(ax, ay, dx, dy, left, top, right, bottom);
+}
+
+void CPassiveEffects::RotateSaved(double c, double s, int cx, int cy)
+{
+    for (INT_PTR i = 0; i < m_effects.GetSize(); ++i)
+        GetEffect(static_cast<int>(i))->RotateSaved(c, s, cx, cy);
+}
+
+void CPassiveEffects::Rotate(double c, double s, int cx, int cy)
+{
+    for (INT_PTR i = 0; i < m_effects.GetSize(); ++i)
+        GetEffect(static_cast<int>(i))->Rotate(c, s, cx, cy);
+}
+
+void CPassiveEffects::RotateAbout(double c, double s, int cx, int cy)
+{
+    for (INT_PTR i = 0; i < m_effects.GetSize(); ++i)
+        GetEffect(static_cast<int>(i))->RotateAbout(c, s, cx, cy);
+}
+
+void CPassiveEffects::SkewSaved(int cx, int cy, double factor, BOOL bHorizontal)
+{
+    for (INT_PTR i = 0; i < m_effects.GetSize(); ++i)
+        GetEffect(static_cast<int>(i))->SkewSaved(cx, cy, factor, bHorizontal);
+}
+
+void CPassiveEffects::Skew(int cx, int cy, double factor, BOOL bHorizontal)
+{
+    for (INT_PTR i = 0; i < m_effects.GetSize(); ++i)
+        GetEffect(static_cast<int>(i))->Skew(cx, cy, factor, bHorizontal);
+}
+
+// ---- Bounds, hit tests and rebuilding -----------------------------------------------------------
+
+CRect CPassiveEffects::GetBoundingRect()
+{
+    CRect result(0, 0, 0, 0);
+    for (INT_PTR i = 0; i < m_effects.GetSize(); ++i) {
+        const CRect bounds = GetEffect(static_cast<int>(i))->GetBoundingRect();
+        if (i == 0)
+            result = bounds;
+        else if (!bounds.IsRectEmpty() && result.IsRectEmpty())
+            result = bounds;
+        else if (!bounds.IsRectEmpty())
+            result.UnionRect(&result, &bounds);
+    }
+    result.NormalizeRect();
+    return result;
+}
+
+BOOL CPassiveEffects::Intersects(const CRect& rect, CTelvaView* pView, int nFlag)
+{
+    for (INT_PTR i = 0; i < m_effects.GetSize(); ++i)
+        if (GetEffect(static_cast<int>(i))->Intersects(rect, pView, nFlag))
+            return TRUE;
+    return FALSE;
+}
+
+BOOL CPassiveEffects::HitTestShape(const CRect& rect, CTelvaView* pView, int nFlag)
+{
+    for (INT_PTR i = 0; i < m_effects.GetSize(); ++i)
+        if (GetEffect(static_cast<int>(i))->HitTestShape(rect, pView, nFlag))
+            return TRUE;
+    return FALSE;
+}
+
+BOOL CPassiveEffects::PtInEffect(int x, int y, int nFlag)
+{
+    for (INT_PTR i = 0; i < m_effects.GetSize(); ++i)
+        if (GetEffect(static_cast<int>(i))->PtInEffect(x, y, nFlag))
+            return TRUE;
+    return FALSE;
+}
+
+void CPassiveEffects::UpdateAttributes(CTelvaObj* pOwner)
+{
+    for (INT_PTR i = 0; i < m_effects.GetSize(); ++i)
+        GetEffect(static_cast<int>(i))->UpdateAttributes(pOwner);
+}
+
+void CPassiveEffects::UpdateEffects(CTelvaView* pView, CTelvaObj* pOwner)
+{
+    if (pView)
+        CViewServices::Get().InvalidateObject(pView, pOwner);
+    CPtrArray outline;
+    pOwner->ApplyEffectPath(outline, TRUE);
+    for (INT_PTR i = 0; i < m_effects.GetSize(); ++i)
+        GetEffect(static_cast<int>(i))->Rebuild(pOwner, outline);
+    CTelvaObj::DeletePolygons(outline);
+    pOwner->RecalcBounds();
+    if (pView) {
+        CViewServices::Get().GetStoredSelectionRect(pView) = pOwner->m_rcBounds;
+        CViewServices::Get().InvalidateObject(pView, pOwner);
+    }
+}
+
+// ---- Queries and lookup by kind -----------------------------------------------------------------
+
+CGroupObj* CPassiveEffects::GetClipGroup()
+{
+    for (INT_PTR i = 0; i < m_effects.GetSize(); ++i)
+        if (CGroupObj* pGroup = GetEffect(static_cast<int>(i))->GetClipGroup())
+            return pGroup;
+    return nullptr;
+}
+
+BOOL CPassiveEffects::HasClip()
+{
+    for (INT_PTR i = 0; i < m_effects.GetSize(); ++i)
+        if (GetEffect(static_cast<int>(i))->IsClip())
+            return TRUE;
+    return FALSE;
+}
+
+BOOL CPassiveEffects::HasFrontFace()
+{
+    for (INT_PTR i = 0; i < m_effects.GetSize(); ++i)
+        if (GetEffect(static_cast<int>(i))->HasFrontFace())
+            return TRUE;
+    return FALSE;
+}
+
+int CPassiveEffects::GetFrontFace(PolyPolygonRecord* pFace, double* pShade)
+{
+    for (INT_PTR i = 0; i < m_effects.GetSize(); ++i)
+        if (GetEffect(static_cast<int>(i))->HasFrontFace())
+            return GetEffect(static_cast<int>(i))->GetFrontFace(pFace, pShade);
+    return 0;
+}
+
+BOOL CPassiveEffects::AreAllDrawnOnTop()
+{
+    for (INT_PTR i = 0; i < m_effects.GetSize(); ++i)
+        if (!GetEffect(static_cast<int>(i))->IsDrawnOnTop())
+            return FALSE;
+    return TRUE;
+}
+
+INT_PTR CPassiveEffects::IndexOfKind(int nKind) const
+{
+    const WORD wKind = static_cast<WORD>(nKind);
+    for (INT_PTR i = 0; i < m_effects.GetSize(); ++i)
+        if (GetEffect(static_cast<int>(i))->GetKind() == wKind)
+            return i;
+    return -1;
+}
+
+CPassiveEffectBase* CPassiveEffects::FindEffect(int nKind) const
+{
+    const INT_PTR index = IndexOfKind(nKind);
+    return index < 0 ? nullptr : GetEffect(static_cast<int>(index));
+}
+
+CPassiveEffectBase* CPassiveEffects::GetLastEffect() const
+{
+    return m_effects.IsEmpty() ? nullptr : GetEffect(static_cast<int>(m_effects.GetSize() - 1));
+}
+
+WORD CPassiveEffects::GetLastEffectKind() const
+{
+    const CPassiveEffectBase* pLast = GetLastEffect();
+    return pLast ? pLast->GetKind() : 0;
+}
+
+void CPassiveEffects::RemoveEffect(int nKind)
+{
+    delete DetachEffect(nKind);
+}
+
+CPassiveEffectBase* CPassiveEffects::DetachEffect(int nKind)
+{
+    const INT_PTR index = IndexOfKind(nKind);
+    if (index < 0)
+        return nullptr;
+    CPassiveEffectBase* pEffect = GetEffect(static_cast<int>(index));
+    m_effects.RemoveAt(index);
+    return pEffect;
+}

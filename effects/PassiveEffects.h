@@ -1,0 +1,95 @@
+// The passive effects of one drawing object, in the order they were attached. The owner holds
+// at most one container and forwards its drawing, hit tests, transformations, exports and
+// attribute changes to it; the container hands each to every effect, first attached first.
+#pragma once
+
+#include "platform/mfc/Afx.h"
+
+class CArchive;
+class CDC;
+class CGroupObj;
+class CPassiveEffectBase;
+class CTelvaObj;
+class CTelvaView;
+struct PolyPolygonRecord;
+
+class CPassiveEffects : public CObject {
+    DECLARE_SERIAL(CPassiveEffects)
+public:
+    CPassiveEffects();
+    ~CPassiveEffects() override;
+
+    // The effect count (the archive's count encoding), then each effect as an object. Loading
+    // accepts only the effect classes this version reads, at most one effect of each kind.
+    void Serialize(CArchive& ar) override;
+
+    // The owner's part of its record: a presence word (1 with a container, 0 without) and,
+    // after 1, the container as an object.
+    static void StoreOwned(CArchive& ar, const CPassiveEffects* pEffects);
+    // Reads what StoreOwned wrote; NULL for a presence word of 0.
+    static CPassiveEffects* LoadOwned(CArchive& ar);
+    // A new container holding clones of every effect, or NULL for NULL.
+    static CPassiveEffects* CloneOf(CPassiveEffects* pEffects);
+
+    int GetCount() const { return static_cast<int>(m_effects.GetSize()); }
+    CPassiveEffectBase* GetEffect(int nIndex) const;
+    // Appends the effect; the container owns it from then on.
+    int AddEffect(CPassiveEffectBase* pEffect);
+    // Fills the (empty) target array with clones of every effect, same order.
+    void CloneInto(CObArray& target) const;
+
+    virtual void ReservedHook1(int a, int b);
+    virtual void WriteAI(CTelvaView* pView, CDC* pDC);
+    virtual void WriteEPS(CTelvaView* pView, CDC* pDC);
+    virtual void WritePDF(CTelvaView* pView, CDC* pDC);
+    virtual void CollectExportResources(CTelvaView* pView);
+
+    void Draw(CDC* pDC, CTelvaView* pView);
+    void DrawWireframe(CDC* pDC, CTelvaView* pView);
+    // Draws the clip group, if any, inside the owner's closed outline (BuildEffectPath).
+    void DrawClipGroup(CDC* pDC, CTelvaView* pView, CTelvaObj* pOwner);
+
+    void SaveCoords(int cx, int cy);
+    void FreeSavedCoords(CTelvaView* pView);
+    void Offset(int dx, int dy);
+    void Flip(int cx, int cy, int nDirection);
+    void Mirror(int ax, int ay, BOOL bHorizontal);
+    void ScaleToRect(int ax, int ay, int dx, int dy, int left, int top, int right, int bottom);
+    void RotateSaved(double c, double s, int cx, int cy);
+    void Rotate(double c, double s, int cx, int cy);
+    void RotateAbout(double c, double s, int cx, int cy);
+    void SkewSaved(int cx, int cy, double factor, BOOL bHorizontal);
+    void Skew(int cx, int cy, double factor, BOOL bHorizontal);
+    void ReservedHook2(int a, int b, int c);
+
+    // The normalised union of the effects' rectangles; empty ones add nothing.
+    CRect GetBoundingRect();
+    BOOL Intersects(const CRect& rect, CTelvaView* pView, int nFlag);
+    BOOL HitTestShape(const CRect& rect, CTelvaView* pView, int nFlag);
+    BOOL PtInEffect(int x, int y, int nFlag);
+    void UpdateAttributes(CTelvaObj* pOwner);
+    // Rebuilds every effect from the owner's current outline and refreshes its area.
+    void UpdateEffects(CTelvaView* pView, CTelvaObj* pOwner);
+
+    CGroupObj* GetClipGroup();
+    BOOL HasClip();
+    BOOL HasFrontFace();
+    int GetFrontFace(PolyPolygonRecord* pFace, double* pShade);
+    // TRUE when every effect goes over its owner (TRUE for no effect).
+    BOOL AreAllDrawnOnTop();
+
+    // Kinds compare as 16-bit values.
+    CPassiveEffectBase* FindEffect(int nKind) const;
+    CPassiveEffectBase* GetLastEffect() const;
+    // The container must not be empty.
+    WORD GetLastEffectKind() const;
+    void RemoveEffect(int nKind);
+    // Takes the effect out without deleting it; NULL when there is none of that kind.
+    CPassiveEffectBase* DetachEffect(int nKind);
+
+    CObArray m_effects;   // CPassiveEffectBase*, owned, first attached first
+
+private:
+    INT_PTR IndexOfKind(int nKind) const;
+    void DeleteEffects();
+};
