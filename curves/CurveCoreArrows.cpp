@@ -2,6 +2,7 @@
 #include "core/BezierSegment.h"
 #include "curves/CurveCore.h"
 #include "curves/CurveSubpath.h"
+#include "shapes/LineArrow.h"
 
 BOOL CCurveCore::CalcSubpathArrowHead(POINT out[4], int nSubpath, BOOL bEnd) const
 {
@@ -10,10 +11,12 @@ BOOL CCurveCore::CalcSubpathArrowHead(POINT out[4], int nSubpath, BOOL bEnd) con
                                               : nullptr;
     if (!pSegment)
         return FALSE;
-    (void)out;
-    return FALSE;
+    const CLineArrow arrow;
+    return arrow.CalcArrowHead(out, *pSegment, beginArrow, endArrow, m_outline, bEnd ? 1 : 0);
 }
 
-void CCurveCore::FillArrowHead(CDC* /*pDC*/, const POINT /*head*/[4])
+void CCurveCore::FillArrowHead(CDC* pDC, const POINT head[4])
 {
+    const CLineArrow arrow;
+    arrow.DrawArrowHead(pDC, head, m_outline.colour);
 }

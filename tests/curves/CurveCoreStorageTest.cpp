@@ -115,8 +115,12 @@ TEST(CurveCoreStorage, RecordIsTheSameInEveryFileVersion)
         // Nothing of the editing state is stored.
         EXPECT_TRUE(read.GetSubpath(0)->selectedNodes.IsEmpty());
         EXPECT_EQ(read.GetSubpath(0)->savedCoords, nullptr);
-        // The stored rectangle gives way to the control-point box of the subpaths.
-        EXPECT_EQ(read.m_rcBounds, CRect(10, 20, 70, 80));
+        // The stored rectangle gives way to the control-point box of the subpaths, with the
+        // begin arrowhead.
+        EXPECT_EQ(read.m_rcBounds, read.CalcBounds());
+        EXPECT_LE(read.m_rcBounds.left, 10);
+        EXPECT_EQ(read.m_rcBounds.right, 70);
+        EXPECT_EQ(read.m_rcBounds.bottom, 80);
         const Bytes again = Store(read, version);
         ASSERT_GT(again.size(), head.size());
         EXPECT_EQ(Bytes(again.begin() + static_cast<long>(head.size()), again.end()), SampleTail());
