@@ -71,7 +71,7 @@ TEST(CurveCorePaint, ThinOutlinesGoOverTheFill)
 
 TEST(CurveCorePaint, OpenCurvesAreOutlinedOnlyWhateverTheirFill)
 {
-    Surface surface(120, 120);
+    Surface surface(140, 140);
     CCurveCore curve;
     Filled(curve, kRed, 0, 1, kBlack);
     AddPath(curve, FALSE,
