@@ -65,12 +65,19 @@ public:
     void SetFill(FillRecord* pFill) override;
     void ModifyPen(int nWhat, DWORD style, int width, COLORREF colour, int dashPattern, int extra) override;
     void OnContextMenu(CTelvaView* pView, CPoint point) override;
+    void ConvertToCurve(CTelvaObj* pCurve) override;
+    void GetPaths(CObArray& paths) override;
+    int GetPathCount() override { return 1; }
+    void GetBooleanPaths(CObArray& paths) override { GetPaths(paths); }
+    BOOL CanConvertToCurve() override { return TRUE; }
     BOOL IsRoundShape() override { return TRUE; }
     BOOL HasPassiveEffects(int nIgnored) override;
     void ApplyPassiveEffects(CTelvaView* pView) override;
     BOOL CanWrapText() override { return TRUE; }
     BOOL CanBeFrameShape() override { return TRUE; }
     BOOL CanCombine() override { return m_pEffects == nullptr; }
+    BOOL GetOutlinePolygon(PolygonRecord* pPolygon, int nTag, int a, int b, int c, int d) override;
+    BOOL GetBezierPath(BezierPathRecord* pPath, int nTag, int a, int b, int c, int d) override;
     void BuildEffectPath(CPtrArray& polygons) override;
     void ApplyEffectPath(CPtrArray& polygons, BOOL bSplit) override;
     void GetEffectFlags(LONG flags[7]) override;
@@ -91,6 +98,9 @@ public:
     void OnUpdateEffects(int nKind, CCmdUI* pCmdUI, int nIgnored) override;
     BOOL CanApplyEffect(int nKind, int nExtra) override;
     void RestoreEffects(CTelvaView* pView, int nExtra, CTelvaObj* pObj, CUndoAction* pRecord) override;
+    void WriteAI(CTelvaView* pView, CDC* pDC) override;
+    void WritePDF(CTelvaView* pView, CDC* pDC) override;
+    void WriteEPS(CTelvaView* pView, CDC* pDC) override;
     void CollectPDFResources(CTelvaView* pView) override;
     BOOL NeedsSpecialFill(CDC* pDC, CTelvaView* pView) override;
 
@@ -133,6 +143,8 @@ public:
     BOOL PtInShape(int x, int y, CTelvaView* pView);
     BOOL HitTestOutline(int x, int y, int* pSegment, CTelvaView* pView);
     BOOL HitTestEdges(int x, int y, CTelvaView* pView);
+    // The outline as subpath 0 of the curve; its indexes and effects are left alone.
+    void AttachPathToCurve(CCurveCore* pCurve);
     void GetGradientExtent(CTelvaView* pView, LONG extent[4], const FillRecord& fill);
     // The normalised box of the corners as the bounds; nothing calls it. FALSE when unchanged.
     BOOL SetBoundsFromCorners(CTelvaView* pView);
@@ -160,6 +172,7 @@ private:
     // Local segment points skewed, rotated and placed at corner 0.
     void PlaceSegment(CBezierSegment& segment, const Frame& frame) const;
     CBezierSegment MakeLocalSegment(int nIndex, const Frame& frame) const;
+    CCurveSubpath* MakeSubpath() const;
     // The closed point list of the hit tests: 164 points of a rounded shape.
     std::vector<CPoint> GetHitPolygon() const;
     BOOL PtInCorners(int x, int y) const;

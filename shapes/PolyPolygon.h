@@ -38,6 +38,11 @@ public:
     CTelvaObj* Clone() override;
     void Flip(int cx, int cy, int nDirection) override;
     void Mirror(int ax, int ay, BOOL bHorizontal) override;
+    void ConvertToCurve(CTelvaObj* pCurve) override;
+    BOOL CanConvertToCurve() override { return TRUE; }
+    void WriteAI(CTelvaView* pView, CDC* pDC) override;
+    void WritePDF(CTelvaView* pView, CDC* pDC) override;
+    void WriteEPS(CTelvaView* pView, CDC* pDC) override;
 
     // The slot after NeedsSpecialFill: fills and outlines the polygons.
     virtual void DrawPathFilled(CDC* pDC, CTelvaView* pView);
