@@ -189,6 +189,7 @@ public:
     void ApplyEffectPath(CPtrArray& polygons, BOOL bSplit) override;
     void GetEffectFlags(LONG flags[7]) override;
     void RemoveEffects(CTelvaView* pView, LONG flags[7]) override;
+    void RestoreEffects(CTelvaView* pView, int nExtra, CTelvaObj* pObj, CUndoAction* pRecord) override;
     void FreeEffectData(int x) override;
     void OnNodeToolSelect(CTelvaView* pView) override;
     void OnNodeToolDeselect() override;

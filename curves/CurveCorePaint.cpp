@@ -5,10 +5,10 @@
 #include "core/BezierSegment.h"
 #include "core/OutlineRenderer.h"
 #include "curves/CurveCore.h"
-#include "curves/CurveFillBrush.h"
 #include "curves/CurveSubpath.h"
 #include "model/PolyPolygonRecord.h"
 #include "model/ViewServices.h"
+#include "shapes/FillBrushScope.h"
 #include "platform/gdi/mfc/Brush.h"
 #include "platform/gdi/mfc/DC.h"
 #include "platform/gdi/mfc/Pen.h"
@@ -183,10 +183,9 @@ void CCurveCore::DrawSpecialFill(CDC* pDC, CTelvaView* pView, CDC* pTargetDC, CA
 
 void CCurveCore::DrawPlainFill(CDC* pDC, const CArray<CPoint, CPoint>& points, const CArray<INT, INT>& counts)
 {
-    CCurveFillBrush brush(*this, pDC, GetActiveView());
+    CFillBrushScope brush(this, pDC, GetActiveView());
     CGdiObject* pOldPen = pDC->SelectStockObject(NULL_PEN);
-    // A brush that could not be made draws nothing rather than the DC's last brush.
-    if (brush.IsSelected() && pOldPen) {
+    if (pOldPen) {
         if (counts.GetSize() == 1)
             pDC->Polygon(points.GetData(), counts[0]);
         else
