@@ -95,6 +95,10 @@ public:
     CRect CalcHandleDragRect(int nHandle, int x, int y);
     CRect ApplyHandleDrag(CTelvaView* pView, int nHandle, int x, int y, int cx, int cy);
 
+    // The gradient's axis for the PDF writer: (cx, cy, r, r) for radial gradients, else the
+    // start and end points along the gradient's angle over the flattened curve.
+    void GetGradientAxis(CTelvaView* pView, CRect& out, const FillRecord& fill);
+
     // ---- Flattening and painting helpers ----------------------------------------------------
     int GetSubpathPolyline(int nSubpath, CArray<CPoint, CPoint>& points, int nStep) const;
     int GetSubpathPolylineFlags(int nSubpath, CArray<CPoint, CPoint>& points, CUIntArray& flags, int nStep) const;
