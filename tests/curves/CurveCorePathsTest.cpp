@@ -203,9 +203,9 @@ TEST(CurveCorePaths, GradientAxes)
         // Linear angles are measured from the vertical: 90 runs left to right.
         {FillRecord::kLinear, 90, 0, 0, {0, 50, 200, 50}},
         {FillRecord::kConical, 0, 0, 0, {0, 50, 200, 50}},
-        // With pi taken as 3.1415926 the sine of 180 degrees is a hair above 0: the end point's
-        // y truncates to 49.
-        {FillRecord::kConical, 180, 0, 0, {200, 50, 0, 49}},
+        // With pi taken as 3.1415926 the cosine of 180 degrees is a hair above -1 and its sine a
+        // hair above 0: the truncations give 199 and 49.
+        {FillRecord::kConical, 180, 0, 0, {199, 50, 0, 49}},
     };
     for (const Case& c : cases) {
         fill.subKind = c.subKind;
@@ -214,6 +214,7 @@ TEST(CurveCorePaths, GradientAxes)
         fill.centerOffsetY = c.offsetY;
         CRect axis;
         curve.GetGradientAxis(nullptr, axis, fill);
-        EXPECT_EQ(axis, c.axis) << "kind " << c.subKind << " angle " << c.angle;
+        EXPECT_EQ(axis, c.axis) << "kind " << c.subKind << " angle " << c.angle << ": " << axis.left << ","
+                                << axis.top << "," << axis.right << "," << axis.bottom;
     }
 }
