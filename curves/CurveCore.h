@@ -130,6 +130,11 @@ public:
     static void StartRingAtLongestEdge(const CArray<CPoint, CPoint>& points, const CUIntArray& flags,
                                        CArray<CPoint, CPoint>& ring, CUIntArray& ringFlags);
 
+    // The polygons of a poly-polygon list that have at least nMinimum points (GDI refuses a
+    // poly-polygon with an empty member, which a closed subpath without segments gives).
+    static void KeepPolygonsOf(const CArray<CPoint, CPoint>& points, const CArray<INT, INT>& counts, int nMinimum,
+                               CArray<CPoint, CPoint>& keptPoints, CArray<INT, INT>& keptCounts);
+
     // ---- Hit tests ---------------------------------------------------------------------------------
     // The first segment whose outline lies within the tolerance of the point.
     BOOL HitTestSegment(int x, int y, int& nSubpath, int& nSegment, CTelvaView* pView);
@@ -287,7 +292,7 @@ private:
                             const CArray<INT, INT>& counts, const CArray<INT, INT>& indices);
     void DrawOpenOutlines(CDC* pDC, CTelvaView* pView);
     void DrawPlainFill(CDC* pDC, const CArray<CPoint, CPoint>& points, const CArray<INT, INT>& counts);
-    void DrawSpecialFill(CDC* pDC, CTelvaView* pView, CDC* pTargetDC, CArray<CPoint, CPoint>& points,
+    void DrawSpecialFill(CDC* pDC, CTelvaView* pView, CDC* pTargetDC, const CArray<CPoint, CPoint>& points,
                          const CArray<INT, INT>& counts);
     void DrawPolylinesWithPen(CDC* pDC, CTelvaView* pView, int nWidth, COLORREF colour);
     void ShowControlLines(CDC* pDC, const CBezierSegment& segment, int h);
