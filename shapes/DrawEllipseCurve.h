@@ -35,8 +35,6 @@ public:
     static constexpr int kEffectStep = 72;
     // The step used where no view is there to ask: 4 pixels at 96 dpi and 100 %.
     static constexpr int kDefaultStep = 60;
-    // Corners closer than this along a side make a frame too small to divide by.
-    static constexpr int kMinFrameSide = 20;
 
     CDrawEllipseCurve();
     explicit CDrawEllipseCurve(const CRect& bounds);

@@ -160,11 +160,13 @@ TEST_F(EllipseDrawing, ArcsAndPies)
     Clear();
     auto pie = Make(CDrawEllipseCurve::ELLIPSE_PIE, FillRecord::kNone, 0, 30);
     pie->m_arcStart = ArcEnd{1, 1.0};   // middle of the right edge
-    pie->m_arcEnd = ArcEnd{3, 1.0};     // middle of the left edge, over the top
+    pie->m_arcEnd = ArcEnd{3, 1.0};     // middle of the left edge, round the bottom
     Draw(*pie);
     EXPECT_EQ(surface.Pixel(50, 50), kBlue);
     EXPECT_EQ(surface.Pixel(130, 50), kBlue);
     EXPECT_EQ(surface.Pixel(90, 70), kBack);
+    EXPECT_EQ(surface.Pixel(90, 90), kBlue);
+    EXPECT_EQ(surface.Pixel(90, 10), kBack);
 }
 
 TEST_F(EllipseDrawing, TheCallersBrushAndColoursComeBack)
@@ -278,4 +280,39 @@ TEST_F(EllipseDrawingInView, ArcEndMarksByTool)
     CCurrentTool::Set(CCurrentTool::kZoomTool);
     e->DrawTracker(surface.dc(), 1, window.view);
     EXPECT_TRUE(surface.Differing(CRect(0, 0, 200, 110), kBack).empty());
+}
+
+TEST_F(EllipseDrawing, HatchesAndGradientsFillOnlyTheEllipse)
+{
+    // A hatch: lines in the second colour on the fill colour, GDI's own brush on the screen.
+    auto hatch = Make(CDrawEllipseCurve::ELLIPSE_FULL, FillRecord::kHatch, OutlineRecord::kDashNone, 0);
+    hatch->m_fill.subKind = HS_CROSS;
+    hatch->m_fill.secondColour = RGB(0, 255, 0);
+    Draw(*hatch);
+    int lines = 0;
+    for (const POINT& p : surface.Differing(CRect(0, 0, 200, 110), kBack)) {
+        const COLORREF c = surface.Pixel(p.x, p.y);
+        EXPECT_TRUE(c == kRed || c == RGB(0, 255, 0)) << p.x << "," << p.y;
+        lines += c == RGB(0, 255, 0);
+    }
+    EXPECT_GT(lines, 20);
+    EXPECT_EQ(surface.Pixel(14, 14), kBack);
+
+    // A gradient goes through the program's fill renderers, in device pixels.
+    fill_test::EnsureGuiApplication();
+    CTelvaApp app;
+    Clear();
+    auto gradient = Make(CDrawEllipseCurve::ELLIPSE_PIE, FillRecord::kSolid, 0, 0);
+    gradient->m_fill = fill_test::LinearGradient(RGB(255, 0, 0), RGB(0, 0, 255));
+    gradient->m_arcStart = ArcEnd{3, 1.0};   // from the middle of the left edge
+    gradient->m_arcEnd = ArcEnd{1, 1.0};     // over the top to the middle of the right edge
+    gradient->m_outline.colour = RGB(0, 0, 0);
+    Draw(*gradient);
+    EXPECT_NE(surface.Pixel(90, 30), kBack);
+    EXPECT_NE(surface.Pixel(40, 40), kBack);
+    EXPECT_EQ(surface.Pixel(90, 75), kBack);   // the lower half is no part of the pie
+    EXPECT_EQ(surface.Pixel(14, 14), kBack);
+    EXPECT_EQ(surface.Pixel(90, 10), RGB(0, 0, 0));
+    // The DC's own mapping is back for the outline and for the caller.
+    EXPECT_EQ(surface.dc()->GetMapMode(), MM_ANISOTROPIC);
 }
