@@ -72,6 +72,9 @@ public:
     static int GetViewStep(CTelvaView* pView, CDC* pDC);
     static int DeviceToDocLength(int n, CDC* pDC);
     CRect GetOutlineBounds(CTelvaView* pView) const;
+    // The ends of a gradient's axis across the ellipse for the PDF shading: (cx, cy, r, r) of a
+    // radial one, else the two ends of the axis.
+    void GetGradientExtent(CTelvaView* pView, LONG extent[4], const FillRecord& fill) const;
     using CDrawPenBrush::GetPathBounds;
     CRect GetPathBounds(CTelvaView* pView) const;
     void RecalcBounds() override;

@@ -2,11 +2,13 @@
 // whole ellipse, arc or pie, the flattened point lists and the bounds.
 #include "shapes/DrawEllipseCurve.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
 #include "core/BezierSegment.h"
 #include "core/DrawUtils.h"
+#include "core/GradientStopBlock.h"
 #include "core/OutlineRenderer.h"
 #include "core/SegmentGeometry.h"
 #include "model/PolygonRecord.h"
@@ -526,4 +528,50 @@ CRect CDrawEllipseCurve::GetPathBounds(CTelvaView* pView) const
     std::vector<POINT> points;
     const int count = FlattenPathPoints(points, GetViewStep(pView, pDC.get()));
     return GetPointsBounds(points.data(), count);
+}
+
+// ---- The gradient's axis for the export ---------------------------------------------------------
+
+void CDrawEllipseCurve::GetGradientExtent(CTelvaView* pView, LONG extent[4], const FillRecord& fill) const
+{
+    const bool radial = fill.subKind == FillRecord::kRadial || (fill.stopBlock && fill.stopBlock->shape == 1);
+    if (radial) {
+        CPoint c = m_rcBounds.CenterPoint();
+        const int a = m_rcBounds.Width() / 2;
+        const int b = m_rcBounds.Height() / 2;
+        const LONG r = static_cast<LONG>(std::sqrt(static_cast<double>(a) * a + static_cast<double>(b) * b));
+        if (fill.centerOffsetX != 0 || fill.centerOffsetY != 0) {
+            c.x += static_cast<int>(fill.centerOffsetX * a / 100.0);
+            c.y -= static_cast<int>(fill.centerOffsetY * b / 100.0);
+        }
+        extent[0] = c.x;
+        extent[1] = c.y;
+        extent[2] = r;
+        extent[3] = r;
+        return;
+    }
+    std::unique_ptr<CDC> pDC;
+    if (pView) {
+        pDC.reset(CViewServices::Get().CreateClientDC(pView));
+        CViewServices::Get().OnPrepareDC(pView, pDC.get());
+    }
+    std::vector<POINT> points;
+    const int count = FlattenPathPoints(points, std::max(1, DeviceToDocLength(4, pDC.get())));
+    const CPoint c = GetPointsBounds(points.data(), count).CenterPoint();
+    double angle = fill.gradientAngle;
+    if (fill.subKind == FillRecord::kLinear || fill.subKind == FillRecord::kCenterLinear)
+        angle += 270;
+    const double cs = std::cos(angle * kPi / 180);
+    const double sn = std::sin(angle * kPi / 180);
+    int low = 0;
+    int high = 0;
+    for (const POINT& p : points) {
+        const int l = static_cast<int>((p.x - c.x) * cs - (p.y - c.y) * sn);
+        low = std::min(low, l);
+        high = std::max(high, l);
+    }
+    extent[0] = static_cast<LONG>(c.x + low * cs);
+    extent[1] = static_cast<LONG>(c.y - low * sn);
+    extent[2] = static_cast<LONG>(c.x + high * cs);
+    extent[3] = static_cast<LONG>(c.y - high * sn);
 }

@@ -318,3 +318,40 @@ TEST(DrawEllipseCurveGeometry, DegenerateFramesStayFinite)
         EXPECT_LE(end.quarter, 3u);
     }
 }
+
+TEST(DrawEllipseCurveGeometry, GradientAxisAcrossTheEllipse)
+{
+    std::unique_ptr<CDrawEllipseCurve> e(MakeEllipse(CRect(0, 0, 2000, 1000)));
+    e->m_rcBounds = CRect(0, 0, 2000, 1000);
+    FillRecord fill;
+    fill.kind = FillRecord::kGradient;
+    LONG extent[4] = {};
+    // Radial: the centre of the bounds and the half diagonal.
+    fill.subKind = FillRecord::kRadial;
+    e->GetGradientExtent(nullptr, extent, fill);
+    EXPECT_EQ(extent[0], 1000);
+    EXPECT_EQ(extent[1], 500);
+    EXPECT_EQ(extent[2], 1118);
+    EXPECT_EQ(extent[3], 1118);
+    fill.centerOffsetX = 50;
+    fill.centerOffsetY = 20;
+    e->GetGradientExtent(nullptr, extent, fill);
+    EXPECT_EQ(extent[0], 1500);
+    EXPECT_EQ(extent[1], 400);
+    // Linear at angle 0 is projected along 270 degrees: the axis runs down the middle, from
+    // the top of the ellipse to its bottom.
+    fill.subKind = FillRecord::kLinear;
+    fill.gradientAngle = 0;
+    e->GetGradientExtent(nullptr, extent, fill);
+    // (Each step truncates toward zero: a twip or two short.)
+    EXPECT_NEAR(extent[0], 1000, 1);
+    EXPECT_NEAR(extent[1], 2, 3);
+    EXPECT_NEAR(extent[2], 1000, 1);
+    EXPECT_NEAR(extent[3], 1000, 3);
+    // A conical gradient keeps its angle: 0 runs from left to right.
+    fill.subKind = FillRecord::kConical;
+    e->GetGradientExtent(nullptr, extent, fill);
+    EXPECT_NEAR(extent[0], 0, 1);
+    EXPECT_NEAR(extent[2], 2000, 1);
+    EXPECT_NEAR(extent[1], 501, 1);
+}
