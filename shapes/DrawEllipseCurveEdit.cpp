@@ -583,22 +583,3 @@ void CDrawEllipseCurve::EndDrag(CTelvaView* pView)
     if (CTelvaDoc* pDoc = services.GetDocument(pView))
         pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObjectList, nullptr);
 }
-
-// ---- Effects the Effects menu offers ------------------------------------------------------------------
-
-BOOL CDrawEllipseCurve::CanApplyEffect(int nKind, int /*nExtra*/)
-{
-    if (nKind >= 1 && nKind <= 5)
-        return 1;
-    if (nKind == 7)
-        return m_kind == ELLIPSE_FULL || m_kind == ELLIPSE_PIE;
-    return 0;
-}
-
-void CDrawEllipseCurve::OnUpdateEffects(int nKind, CCmdUI* pCmdUI, int /*nIgnored*/)
-{
-    BOOL enable = nKind >= 1 && nKind <= 5;
-    if (nKind == 7)
-        enable = (m_kind == ELLIPSE_FULL || m_kind == ELLIPSE_PIE) && !m_pEffects;
-    pCmdUI->Enable(enable);
-}
