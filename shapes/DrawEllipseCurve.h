@@ -173,7 +173,7 @@ public:
     ArcEnd m_arcEnd;
     UINT m_kind;
     CPassiveEffects* m_pEffects;      // owned
-    double (*m_pSavedCorners)[2];     // owned: four offsets saved at the start of a transform
+    DoublePoint* m_pSavedCorners;     // owned: four offsets (y up) saved at the start of a transform
 
 private:
     // Frame of the quarters: the integer half axes, control distances, skew and rotation.
