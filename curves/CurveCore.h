@@ -207,6 +207,8 @@ public:
     BOOL CanContour() override;
     BOOL HasNoEffects() override;
     BOOL CanExportSelected() override { return TRUE; }
+    // Accepted while the link tool waits for a path to fit text to.
+    BOOL IsLinkTarget(CTelvaView* pView, UINT nFlags, int x, int y) override;
     BOOL IsLastEffect(int nKind) override;
     BOOL CanFitText() override;
     BOOL CanFill() override { return TRUE; }
