@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "app/ArrowStyle.h"
+#include "shapes/ArrowStyle.h"
 #include "app/ContourDefaults.h"
 #include "app/ListPreset.h"
 #include "app/PaletteColor.h"

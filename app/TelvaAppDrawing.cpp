@@ -11,6 +11,8 @@
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/GdiTypes.h"
 #include "platform/ui/WindowApi.h"
+#include "shapes/DrawRect.h"
+#include "shapes/LineArrow.h"
 
 namespace {
 
@@ -128,6 +130,8 @@ void CTelvaApp::InitShapeDefaults()
     m_rectangleRoundness = {320, 320};
     for (int i = 0; i < kArrowStyleCount; ++i)
         m_arrowStyles[i] = kArrowStyles[i];
+    CDrawRect::DefaultRoundness() = CPoint(m_rectangleRoundness);
+    CLineArrow::SetStyleTable(m_arrowStyles, kArrowStyleCount);
     m_hitTolerance = 40;
     m_contourDefaults = ContourDefaults();
     const LONG blend[5] = {10, 0, 0, 1, 1};

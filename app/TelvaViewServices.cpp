@@ -109,6 +109,23 @@ CSharedDib* CTelvaViewServices::RenderObjectToDib(CTelvaView* pView, CTelvaObj* 
     return pView->RenderObjectToDib(pBoundsObj, pDrawnObj, pTargetDC);
 }
 
+int& CTelvaViewServices::GetDragHandle(CTelvaView* pView) { return pView->m_nDragHandle; }
+int& CTelvaViewServices::GetToolState(CTelvaView* pView) { return pView->m_nToolState; }
+BOOL& CTelvaViewServices::GetHandleHit(CTelvaView* pView) { return pView->m_bHandleHit; }
+CPen* CTelvaViewServices::GetSelectTrackPen(CTelvaView* pView) { return &pView->m_penSelectTrack; }
+void CTelvaViewServices::SetObjectTrackDC(CTelvaView* pView, int nMode) { pView->SetObjectTrackDC(nMode); }
+CRect& CTelvaViewServices::GetSelectionCopyRect(CTelvaView* pView) { return pView->m_rcSelectionCopy; }
+int CTelvaViewServices::GetLinkMode(CTelvaView* pView) { return pView->m_nLinkState[0]; }
+BOOL CTelvaViewServices::IsRenderingExport(CTelvaView* pView) { return pView->m_bRenderExport; }
+
+int CTelvaViewServices::GetHandleSize(CTelvaView* pView)
+{
+    // Half a handle of the output resolution, in twips; never under 2.
+    const int dpi = pView->m_renderSettings.dpiX > 0 ? pView->m_renderSettings.dpiX : 96;
+    const int half = 1440 / dpi / 2;
+    return half < 2 ? 2 : half;
+}
+
 BOOL CTelvaViewServices::HasFillEntries()
 {
     return CTelvaApp::GetProgramApp() != nullptr;

@@ -65,6 +65,16 @@ public:
     CSharedDib* RenderObjectToDib(CTelvaView* pView, CTelvaObj* pBoundsObj, CTelvaObj* pDrawnObj,
                                   CDC* pTargetDC) override;
 
+    int& GetDragHandle(CTelvaView* pView) override;
+    int& GetToolState(CTelvaView* pView) override;
+    BOOL& GetHandleHit(CTelvaView* pView) override;
+    CPen* GetSelectTrackPen(CTelvaView* pView) override;
+    void SetObjectTrackDC(CTelvaView* pView, int nMode) override;
+    CRect& GetSelectionCopyRect(CTelvaView* pView) override;
+    int GetLinkMode(CTelvaView* pView) override;
+    BOOL IsRenderingExport(CTelvaView* pView) override;
+    int GetHandleSize(CTelvaView* pView) override;
+
     BOOL HasFillEntries() override;
     int DrawFillPolyPolygon(CTelvaView* pView, CDC* pDC, const FillPointList* pPoints, const INT* pCounts,
                             int nPolygons, const FillRecord* pFill, int nFillMode, int dx, int dy, CRect bounds,

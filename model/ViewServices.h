@@ -101,6 +101,22 @@ public:
     virtual CSharedDib* RenderObjectToDib(CTelvaView* pView, CTelvaObj* pBoundsObj, CTelvaObj* pDrawnObj,
                                           CDC* pTargetDC) = 0;
 
+    // ---- Handle drags of an object's own handles ---------------------------------------------
+    // The handle being dragged (0 none) and the tool's drag state (7: the object's own handle).
+    virtual int& GetDragHandle(CTelvaView* pView) = 0;
+    virtual int& GetToolState(CTelvaView* pView) = 0;
+    virtual BOOL& GetHandleHit(CTelvaView* pView) = 0;
+    virtual CPen* GetSelectTrackPen(CTelvaView* pView) = 0;
+    virtual void SetObjectTrackDC(CTelvaView* pView, int nMode) = 0;
+    // The rectangle the view keeps of the selection after an edit.
+    virtual CRect& GetSelectionCopyRect(CTelvaView* pView) = 0;
+    // The link tool's mode: 1 a text-frame link, 3 fit text to a path.
+    virtual int GetLinkMode(CTelvaView* pView) = 0;
+    // Set while a page is rendered for raster export; the handle half-size is then the
+    // flattening step of the shapes.
+    virtual BOOL IsRenderingExport(CTelvaView* pView) = 0;
+    virtual int GetHandleSize(CTelvaView* pView) = 0;
+
     // ---- The application's fill entries -----------------------------------------------------
     // FALSE without the program's application object: special fills then paint nothing.
     virtual BOOL HasFillEntries() = 0;

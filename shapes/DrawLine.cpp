@@ -1,0 +1,722 @@
+#include "shapes/DrawLine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "core/DrawUtils.h"
+#include "core/OutlineRenderer.h"
+#include "model/CurrentTool.h"
+#include "model/TelvaDoc.h"
+#include "model/ViewServices.h"
+#include "platform/gdi/mfc/Brush.h"
+#include "platform/gdi/mfc/DC.h"
+#include "platform/gdi/mfc/Pen.h"
+#include "platform/gdi/mfc/Rgn.h"
+#include "platform/ui/WindowApi.h"
+#include "shapes/LineArrow.h"
+#include "shapes/ShapeTrackServices.h"
+
+IMPLEMENT_SERIAL(CDrawLine, CDrawPenBrush, 1)
+
+namespace {
+
+constexpr UINT kContextMenu = 112;
+
+// The view's services, or null when there is no view to ask (drawing into a plain DC).
+CViewServices* ServicesFor(CTelvaView* pView) { return pView ? CViewServices::Find() : nullptr; }
+
+// Union by coordinates: a line's rectangle is often empty in one direction, and an empty
+// rectangle must still count.
+void UniteBounds(CRect& rect, const RECT& other)
+{
+    rect.left = std::min(rect.left, other.left);
+    rect.top = std::min(rect.top, other.top);
+    rect.right = std::max(rect.right, other.right);
+    rect.bottom = std::max(rect.bottom, other.bottom);
+}
+
+// The rotated-frame offset of a point: y up.
+DoublePoint OffsetOf(const POINT& p, int cx, int cy)
+{
+    return {static_cast<double>(p.x - cx), -static_cast<double>(p.y - cy)};
+}
+
+CPoint RotateOffset(const DoublePoint& o, double c, double s, int cx, int cy)
+{
+    return CPoint(cx + static_cast<LONG>(c * o.x - s * o.y), cy - static_cast<LONG>(s * o.x + c * o.y));
+}
+
+void SkewPoint(CPoint& p, const DoublePoint& o, int cx, int cy, double k, BOOL bHorizontal)
+{
+    if (bHorizontal)
+        p.x = cx + static_cast<LONG>(o.y * k) + static_cast<LONG>(o.x);
+    else
+        p.y = cy - static_cast<LONG>(o.y) - static_cast<LONG>(k * o.x);
+}
+
+}  // namespace
+
+CDrawLine::CDrawLine() : m_pSavedPoints(nullptr), m_beginArrow(0), m_endArrow(0) {}
+
+CDrawLine::CDrawLine(const CRect& bounds)
+    : CDrawPenBrush(bounds), m_pSavedPoints(nullptr), m_beginArrow(0), m_endArrow(0)
+{
+    m_points[0] = CPoint(0, 0);
+    m_points[1] = CPoint(0, 0);
+}
+
+CDrawLine::~CDrawLine()
+{
+    FreeSavedCoords(nullptr);
+}
+
+// ---- Storage ----------------------------------------------------------------------------------
+
+void CDrawLine::Serialize(CArchive& ar)
+{
+    CDrawPenBrush::Serialize(ar);
+    if (ar.IsStoring()) {
+        ar << static_cast<WORD>(m_beginArrow) << static_cast<WORD>(m_endArrow);
+        for (const CPoint& p : m_points)
+            ar << static_cast<LONG>(p.x) << static_cast<LONG>(p.y);
+        return;
+    }
+    WORD begin = 0;
+    WORD end = 0;
+    ar >> begin >> end;
+    CPoint points[2];
+    for (CPoint& p : points) {
+        LONG x = 0;
+        LONG y = 0;
+        ar >> x >> y;
+        p = CPoint(x, y);
+    }
+    // A style beyond the table loads as stored and draws no arrowhead.
+    m_beginArrow = begin;
+    m_endArrow = end;
+    m_points[0] = points[0];
+    m_points[1] = points[1];
+}
+
+// ---- Drawing ----------------------------------------------------------------------------------
+
+HCURSOR CDrawLine::GetHandleCursor(int /*nHandle*/, CTelvaView* pView)
+{
+    CViewServices* pServices = ServicesFor(pView);
+    return pServices ? pServices->LoadStandardCursor(pView, IDC_ARROW) : nullptr;
+}
+
+void CDrawLine::Draw(CDC* pDC, CTelvaView* pView)
+{
+    CViewServices* pServices = ServicesFor(pView);
+    if (pServices && pServices->GetTrackMode(pView) != 0) {
+        DrawWireframe(pDC, pView);
+        return;
+    }
+    if (pServices && pServices->GetViewMode(pView) == 1) {
+        DrawWireframeView(pDC, pView);
+        return;
+    }
+    if (m_outline.GetDashKind() == OutlineRecord::kDashNone)
+        return;
+    const COLORREF colour = GetPaletteColor(m_outline.colour);
+    if (m_outline.width >= kThickWidth) {
+        CBrush brush(colour);
+        CBrush* pOldBrush = pDC->SelectObject(&brush);
+        CGdiObject* pOldPen = pDC->SelectStockObject(NULL_PEN);
+        DrawShape(pDC, pView);
+        pDC->SelectObject(pOldPen);
+        pDC->SelectObject(pOldBrush);
+        return;
+    }
+    CPen pen(PS_SOLID, m_outline.width, colour);
+    CPen* pOldPen = pDC->SelectObject(&pen);
+    DrawShape(pDC, pView);
+    pDC->SelectObject(pOldPen);
+}
+
+void CDrawLine::DrawShape(CDC* pDC, CTelvaView* pView)
+{
+    const BOOL begin = m_beginArrow > 0;
+    const BOOL end = m_endArrow > 0;
+    if (!begin && !end)
+        DrawBody(pDC, pView);
+    else
+        DrawWithArrows(pDC, pView, begin, end);
+}
+
+void CDrawLine::DrawBody(CDC* pDC, CTelvaView* /*pView*/)
+{
+    if (m_outline.GetDashKind() != 0 || m_outline.width >= kThickWidth) {
+        StrokePoints(pDC);
+        return;
+    }
+    pDC->MoveTo(m_points[0]);
+    pDC->LineTo(m_points[1]);
+}
+
+void CDrawLine::DrawWithArrows(CDC* pDC, CTelvaView* /*pView*/, BOOL bBegin, BOOL bEnd)
+{
+    // The body runs to both end points; the arrowheads are drawn over it.
+    StrokePoints(pDC);
+    const CLineArrow arrow;
+    POINT head[4];
+    for (int end = 0; end < 2; ++end) {
+        if (!(end == 0 ? bBegin : bEnd))
+            continue;
+        if (arrow.CalcArrowHeadFromPoints(head, m_points, m_beginArrow, m_endArrow, m_outline, end))
+            arrow.DrawArrowHead(pDC, head, m_outline.colour);
+    }
+}
+
+void CDrawLine::StrokePoints(CDC* pDC)
+{
+    COutlineRenderer renderer(m_outline, pDC);
+    renderer.ResetDash();
+    const int flags[2] = {0, 0};
+    renderer.StrokePath(m_points, flags, 2);
+}
+
+void CDrawLine::DrawWireframe(CDC* pDC, CTelvaView* /*pView*/)
+{
+    pDC->MoveTo(m_points[0]);
+    pDC->LineTo(m_points[1]);
+}
+
+void CDrawLine::DrawWireframeView(CDC* pDC, CTelvaView* pView)
+{
+    CPen pen(PS_SOLID, 0, RGB(0, 0, 0));
+    CPen* pOldPen = pDC->SelectObject(&pen);
+    CGdiObject* pOldBrush = pDC->SelectStockObject(NULL_BRUSH);
+    DrawWireframe(pDC, pView);
+    pDC->SelectObject(pOldBrush);
+    pDC->SelectObject(pOldPen);
+}
+
+// ---- Handles ----------------------------------------------------------------------------------
+
+BOOL CDrawLine::ShowsHandles(CTelvaView* pView, int nState) const
+{
+    if (nState != 1 && nState != 2)
+        return FALSE;
+    CViewServices* pServices = ServicesFor(pView);
+    if (!pServices)
+        return FALSE;
+    return !pServices->AreHandlesHidden(pView) && pServices->GetSelection(pView).GetCount() <= 1;
+}
+
+void CDrawLine::BeginClientMarks(CDC* pDC, CTelvaView* pView, CPoint handles[2]) const
+{
+    handles[0] = m_points[0];
+    handles[1] = m_points[1];
+    CViewServices::Get().DocToClientPoints(pView, handles, 2);
+    pDC->SaveDC();
+    pDC->SetViewportOrg(0, 0);
+    pDC->SetWindowOrg(0, 0);
+    pDC->SetMapMode(MM_TEXT);
+}
+
+void CDrawLine::DrawTracker(CDC* pDC, int nState, CTelvaView* pView)
+{
+    if (!ShowsHandles(pView, nState) || CCurrentTool::Get() == CCurrentTool::kShapeTool)
+        return;
+    CPoint handles[2];
+    BeginClientMarks(pDC, pView, handles);
+    CPen pen(PS_SOLID, 0, RGB(0, 0, 0));
+    CBrush brush(RGB(0, 255, 255));
+    CPen* pOldPen = pDC->SelectObject(&pen);
+    CBrush* pOldBrush = pDC->SelectObject(&brush);
+    for (const CPoint& h : handles)
+        pDC->Rectangle(h.x - kHandleHalf, h.y - kHandleHalf, h.x + kHandleHalf, h.y + kHandleHalf);
+    pDC->SelectObject(pOldBrush);
+    pDC->SelectObject(pOldPen);
+    pDC->RestoreDC(-1);
+}
+
+void CDrawLine::DrawLineTracker(CDC* pDC, int nState, CTelvaView* pView)
+{
+    if (!ShowsHandles(pView, nState))
+        return;
+    CPoint handles[2];
+    BeginClientMarks(pDC, pView, handles);
+    CPen pen(PS_SOLID, 0, RGB(0, 0, 0));
+    CPen* pOldPen = pDC->SelectObject(&pen);
+    CGdiObject* pOldBrush = pDC->SelectStockObject(NULL_BRUSH);
+    const int t = kHandleHalf;
+    for (const CPoint& h : handles) {
+        // A marker with a pointed top and a base two lines thick.
+        const POINT marker[6] = {{h.x - 1, h.y - t}, {h.x + 1, h.y - t}, {h.x + t, h.y - 1},
+                                 {h.x + t, h.y + t}, {h.x - t, h.y + t}, {h.x - t, h.y - 1}};
+        pDC->Polygon(marker, 6);
+        for (int row = 1; row <= 2; ++row) {
+            pDC->MoveTo(h.x - t, h.y + t - row);
+            pDC->LineTo(h.x + t, h.y + t - row);
+        }
+    }
+    pDC->SelectObject(pOldBrush);
+    pDC->SelectObject(pOldPen);
+    pDC->RestoreDC(-1);
+}
+
+CRect CDrawLine::GetHandleRect(int nHandle, CTelvaView* pView) const
+{
+    const int b = GetPixelTolerance(pView).cx;
+    const CPoint p = GetHandle(nHandle);
+    return CRect(p.x - b, p.y - b, p.x + b, p.y + b);
+}
+
+void CDrawLine::MoveHandleTo(int nHandle, int x, int y, CTelvaView* pView)
+{
+    m_points[nHandle == 1 ? 0 : 1] = CPoint(x, y);
+    RecalcBounds();
+    if (CViewServices* pServices = ServicesFor(pView))
+        pServices->InvalidateObject(pView, this);
+}
+
+// ---- Hit testing ------------------------------------------------------------------------------
+
+int CDrawLine::HitTest(int x, int y, CTelvaView* pView, BOOL bSelected, CPoint* pHandlePoint)
+{
+    if (!bSelected)
+        return HitTestBand(x, y, pView) ? 1 : 0;
+    for (int handle = 1; handle <= GetHandleCount(); ++handle) {
+        if (GetHandleRect(handle, pView).PtInRect(CPoint(x, y))) {
+            if (pHandlePoint)
+                *pHandlePoint = GetHandle(handle);
+            return handle;
+        }
+    }
+    return 0;
+}
+
+CSize CDrawLine::GetHitTolerance(CTelvaView* pView) const
+{
+    const CSize t = GetPixelTolerance(pView);
+    return t.cx < m_outline.width ? CSize(m_outline.width, m_outline.width) : t;
+}
+
+BOOL CDrawLine::IsNearBand(const CRect& area, const CSize& t) const
+{
+    // The band lies within the end points' rectangle widened by the tolerance: a page of
+    // objects is mostly rejected here, without building a region.
+    CRect reach(m_points[0], m_points[1]);
+    reach.NormalizeRect();
+    reach.InflateRect(t.cx, t.cy);
+    return area.left <= reach.right && reach.left <= area.right && area.top <= reach.bottom &&
+           reach.top <= area.bottom;
+}
+
+BOOL CDrawLine::MakeHitBand(CRgn& region, const CRect& area, CTelvaView* pView) const
+{
+    const CSize t = GetHitTolerance(pView);
+    if (!IsNearBand(area, t))
+        return FALSE;
+    const LONG dx = m_points[1].x - m_points[0].x;
+    const LONG dy = m_points[1].y - m_points[0].y;
+    const CSize o = std::labs(dy) < std::labs(dx) ? CSize(0, t.cy) : CSize(t.cx, 0);
+    const POINT band[4] = {{m_points[0].x - o.cx, m_points[0].y - o.cy},
+                           {m_points[1].x - o.cx, m_points[1].y - o.cy},
+                           {m_points[1].x + o.cx, m_points[1].y + o.cy},
+                           {m_points[0].x + o.cx, m_points[0].y + o.cy}};
+    return region.CreatePolygonRgn(band, 4, ALTERNATE);
+}
+
+BOOL CDrawLine::HitTestBand(int x, int y, CTelvaView* pView)
+{
+    CRgn region;
+    if (!MakeHitBand(region, CRect(x, y, x, y), pView))
+        return FALSE;
+    return region.PtInRegion(x, y) ? TRUE : FALSE;
+}
+
+BOOL CDrawLine::Intersects(const CRect& rect, CTelvaView* pView, int /*nFlag*/)
+{
+    CRect area = rect;
+    area.NormalizeRect();
+    CRgn region;
+    if (!MakeHitBand(region, area, pView))
+        return FALSE;
+    return region.RectInRegion(&area) ? TRUE : FALSE;
+}
+
+BOOL CDrawLine::HitTestShape(const CRect& /*rect*/, CTelvaView* /*pView*/, int /*nFlag*/) { return FALSE; }
+
+// ---- Bounds -----------------------------------------------------------------------------------
+
+CRect CDrawLine::GetStrokeBounds() const
+{
+    COutlineRenderer renderer(m_outline, nullptr);
+    renderer.ResetDash();
+    const int flags[2] = {1, 1};
+    return CRect(renderer.GetStrokeBounds(m_points, flags, 2));
+}
+
+void CDrawLine::RecalcBounds()
+{
+    CRect rect(m_points[0], m_points[1]);
+    rect.NormalizeRect();
+    // The same threshold as drawing: from this width up the body is a filled polygon.
+    if (m_outline.width >= kThickWidth)
+        UniteBounds(rect, GetStrokeBounds());
+    const LONG width = m_outline.width;
+    if (rect.Width() < width) {
+        rect.left -= width;
+        rect.right += width;
+    }
+    if (rect.Height() < width) {
+        rect.top -= width;
+        rect.bottom += width;
+    }
+    const CLineArrow arrow;
+    POINT head[4];
+    for (int end = 0; end < 2; ++end) {
+        if ((end == 0 ? m_beginArrow : m_endArrow) == 0)
+            continue;
+        if (arrow.CalcArrowHeadFromPoints(head, m_points, m_beginArrow, m_endArrow, m_outline, end))
+            UniteBounds(rect, GetPolyBounds(head, 4));
+    }
+    rect.NormalizeRect();
+    m_rcBounds = rect;
+}
+
+// ---- Moving and transforms --------------------------------------------------------------------
+
+void CDrawLine::MoveTo(const CRect& position, CTelvaView* pView)
+{
+    const int dx = position.left - m_rcBounds.left;
+    const int dy = position.top - m_rcBounds.top;
+    for (CPoint& p : m_points)
+        p.Offset(dx, dy);
+    CDrawPenBrush::MoveTo(position, pView);
+}
+
+void CDrawLine::Offset(int dx, int dy)
+{
+    m_rcBounds.OffsetRect(dx, dy);
+    for (CPoint& p : m_points)
+        p.Offset(dx, dy);
+}
+
+void CDrawLine::Skew(int cx, int cy, double factor, BOOL bHorizontal)
+{
+    for (CPoint& p : m_points)
+        SkewPoint(p, OffsetOf(p, cx, cy), cx, cy, factor, bHorizontal);
+    RecalcBounds();
+}
+
+void CDrawLine::SkewSaved(int cx, int cy, double factor, BOOL bHorizontal)
+{
+    if (!m_pSavedPoints)
+        return;
+    for (int i = 0; i < 2; ++i)
+        SkewPoint(m_points[i], m_pSavedPoints[i], cx, cy, factor, bHorizontal);
+    RecalcBounds();
+}
+
+void CDrawLine::MapToRect(const CPoint& anchor, const CPoint& delta, const CRect& rect)
+{
+    CRect size = rect;
+    size.NormalizeRect();
+    // An axis without extent cannot be scaled: it keeps its coordinates instead of MulDiv's -1.
+    POINT points[2] = {m_points[0], m_points[1]};
+    CDrawUtils::ScalePoints(points, 2, anchor.x, anchor.y, size.Width() ? delta.x : 0, size.Height() ? delta.y : 0,
+                            size.Width() ? size.Width() : 1, size.Height() ? size.Height() : 1);
+    m_points[0] = points[0];
+    m_points[1] = points[1];
+    CDrawPenBrush::MapToRect(anchor, delta, rect);
+    RecalcBounds();
+}
+
+void CDrawLine::ScaleToRect(int ax, int ay, int dx, int dy, int left, int top, int right, int bottom)
+{
+    CRect size(left, top, right, bottom);
+    size.NormalizeRect();
+    CViewServices* pServices = CViewServices::Find();
+    CTelvaView* pView = pServices ? GetActiveView() : nullptr;
+    if (pView && pServices->GetSelection(pView).GetCount() == 1) {
+        if (m_points[0].y == m_points[1].y) {
+            if (dx == 0)
+                return;
+        } else if (m_points[0].x == m_points[1].x && dy == 0) {
+            return;
+        }
+    }
+    POINT points[2] = {m_points[0], m_points[1]};
+    CDrawUtils::ScalePoints(points, 2, ax, ay, size.Width() ? dx : 0, size.Height() ? dy : 0,
+                            size.Width() ? size.Width() : 1, size.Height() ? size.Height() : 1);
+    m_points[0] = points[0];
+    m_points[1] = points[1];
+    RecalcBounds();
+}
+
+void CDrawLine::Rotate(double c, double s, int cx, int cy)
+{
+    for (CPoint& p : m_points)
+        p = RotateOffset(OffsetOf(p, cx, cy), c, s, cx, cy);
+    RecalcBounds();
+}
+
+void CDrawLine::RotateAbout(double c, double s, int cx, int cy) { Rotate(c, s, cx, cy); }
+
+void CDrawLine::RotateSaved(double c, double s, int cx, int cy)
+{
+    if (!m_pSavedPoints)
+        return;
+    for (int i = 0; i < 2; ++i)
+        m_points[i] = RotateOffset(m_pSavedPoints[i], c, s, cx, cy);
+    RecalcBounds();
+}
+
+void CDrawLine::SaveCoords(int cx, int cy)
+{
+    if (!m_pSavedPoints)
+        m_pSavedPoints = new DoublePoint[2];
+    for (int i = 0; i < 2; ++i)
+        m_pSavedPoints[i] = OffsetOf(m_points[i], cx, cy);
+}
+
+void CDrawLine::FreeSavedCoords(CTelvaView* /*pView*/)
+{
+    delete[] m_pSavedPoints;
+    m_pSavedPoints = nullptr;
+}
+
+void CDrawLine::Flip(int cx, int cy, int nDirection)
+{
+    for (CPoint& p : m_points) {
+        const CPoint old = p;
+        p = nDirection ? CPoint(cx + (old.y - cy), cy - (old.x - cx)) : CPoint(cx - (old.y - cy), cy + (old.x - cx));
+    }
+    m_rcBounds.SetRect(m_points[0], m_points[1]);
+    m_rcBounds.NormalizeRect();
+    RecalcBounds();
+}
+
+void CDrawLine::Mirror(int ax, int ay, BOOL bHorizontal)
+{
+    for (CPoint& p : m_points) {
+        if (bHorizontal)
+            p.x = 2 * ax - p.x;
+        else
+            p.y = 2 * ay - p.y;
+    }
+    RecalcBounds();
+}
+
+// ---- Copies -----------------------------------------------------------------------------------
+
+void CDrawLine::CopyLineInto(CDrawLine* pCopy) const
+{
+    CopyPenBrushTo(pCopy);
+    pCopy->m_beginArrow = m_beginArrow;
+    pCopy->m_endArrow = m_endArrow;
+    pCopy->m_points[0] = m_points[0];
+    pCopy->m_points[1] = m_points[1];
+}
+
+CTelvaObj* CDrawLine::Clone()
+{
+    CDrawLine* pClone = new CDrawLine(m_rcBounds);
+    try {
+        CopyLineInto(pClone);
+    } catch (...) {
+        delete pClone;
+        throw;
+    }
+    return pClone;
+}
+
+CTelvaObj* CDrawLine::CloneInto(CTelvaDoc* pDoc)
+{
+    CTelvaObj* pClone = Clone();
+    if (pDoc)
+        pDoc->Add(pClone);
+    return pClone;
+}
+
+// ---- Outline, arrows and menus ----------------------------------------------------------------
+
+void CDrawLine::OnEditProperties(CTelvaView* /*pView*/)
+{
+    // The pen size dialog belongs to the program's dialogs, which are not there yet.
+}
+
+void CDrawLine::SetPen(OutlineRecord outline)
+{
+    CDrawPenBrush::SetPen(outline);
+    RecalcBounds();
+}
+
+void CDrawLine::ModifyPen(int nWhat, DWORD style, int width, COLORREF colour, int dashPattern, int extra)
+{
+    CDrawPenBrush::ModifyPen(nWhat, style, width, colour, dashPattern, extra);
+    RecalcBounds();
+}
+
+void CDrawLine::SetArrows(int nBegin, int nEnd)
+{
+    m_beginArrow = nBegin;
+    m_endArrow = nEnd;
+    RecalcBounds();
+}
+
+BOOL CDrawLine::GetArrows(int* pBegin, int* pEnd)
+{
+    if (pBegin)
+        *pBegin = m_beginArrow;
+    if (pEnd)
+        *pEnd = m_endArrow;
+    return TRUE;
+}
+
+void CDrawLine::OnContextMenu(CTelvaView* pView, CPoint point) { ShowContextMenu(kContextMenu, pView, point); }
+
+// ---- Dragging ---------------------------------------------------------------------------------
+
+CPoint CDrawLine::ConstrainEndpoint(const CPoint& fixed, const CPoint& point)
+{
+    if (fixed == point)
+        return fixed;
+    const int dx = point.x - fixed.x;
+    const int dy = fixed.y - point.y;
+    const double a = GetLineAngleFlip(point.x, point.y, fixed.x, fixed.y, TRUE);
+    const double r = std::sqrt(2.0);
+    const double eighth = 0.392699075;
+    int rx = 0;
+    int ry = 0;
+    auto diagonal = [&](double sum) { return static_cast<int>(sum / r / r); };
+    if (dx >= 0 && dy >= 0) {
+        if (a <= eighth) {
+            rx = dx;
+        } else if (a <= 3 * eighth) {
+            rx = ry = diagonal(dx + dy);
+        } else {
+            ry = dy;
+        }
+    } else if (dx < 0 && dy >= 0) {
+        if (a <= kHalfPi + eighth) {
+            ry = dy;
+        } else if (a <= kHalfPi + 3 * eighth) {
+            const int d = diagonal(static_cast<double>(dy) - dx);
+            rx = -d;
+            ry = d;
+        } else {
+            rx = dx;
+        }
+    } else if (dx <= 0 && dy < 0) {
+        if (a <= kPi + eighth) {
+            rx = dx;
+        } else if (a <= kPi + 3 * eighth) {
+            const int d = diagonal(-static_cast<double>(dy) - dx);
+            rx = -d;
+            ry = -d;
+        } else {
+            ry = dy;
+        }
+    } else {
+        if (a <= -kHalfPi + eighth) {
+            ry = dy;
+        } else if (a <= -kHalfPi + 3 * eighth) {
+            const int d = diagonal(static_cast<double>(dx) - dy);
+            rx = d;
+            ry = -d;
+        } else {
+            rx = dx;
+        }
+    }
+    return CPoint(fixed.x + rx, fixed.y - ry);
+}
+
+void CDrawLine::TrackEndpoint(CTelvaView* pView, UINT nFlags, int x, int y)
+{
+    CShapeTrackServices* pTrack = CShapeTrackServices::Find();
+    CViewServices* pServices = ServicesFor(pView);
+    if (!pTrack || !pServices || !pTrack->IsInPasteboard(pView, x, y))
+        return;
+    CDC* pTrackDC = pServices->GetTrackDC(pView);
+    if (pTrackDC)
+        DrawWireframe(pTrackDC, pView);
+    const int dragged = pServices->GetDragHandle(pView) == 1 ? 0 : 1;
+    const CPoint fixed = m_points[1 - dragged];
+    const CPoint point(x, y);
+    m_points[dragged] = ((nFlags & MK_SHIFT) && point != fixed) ? ConstrainEndpoint(fixed, point) : point;
+    RecalcBounds();
+    pServices->GetTrackRect(pView) = m_rcBounds;
+    if (pTrackDC)
+        DrawWireframe(pTrackDC, pView);
+}
+
+void CDrawLine::TrackMove(CTelvaView* pView, UINT /*nFlags*/, int x, int y)
+{
+    CShapeTrackServices* pTrack = CShapeTrackServices::Find();
+    CViewServices* pServices = ServicesFor(pView);
+    if (!pTrack || !pServices)
+        return;
+    CDC* pTrackDC = pServices->GetTrackDC(pView);
+    if (pTrackDC)
+        DrawWireframe(pTrackDC, pView);
+    const CPoint& anchor = pTrack->GetDragAnchor(pView);
+    const int dx = x - anchor.x;
+    const int dy = y - anchor.y;
+    CRect moved = m_rcBounds;
+    moved.OffsetRect(dx, dy);
+    if (pTrack->IsRectInPasteboard(pView, moved)) {
+        Offset(dx, dy);
+        pServices->GetTrackRect(pView) = m_rcBounds;
+    }
+    if (pTrackDC)
+        DrawWireframe(pTrackDC, pView);
+}
+
+void CDrawLine::OnMouseMove(CTelvaView* pView, UINT nFlags, int x, int y)
+{
+    CShapeTrackServices* pTrack = CShapeTrackServices::Find();
+    CViewServices* pServices = ServicesFor(pView);
+    if (!pTrack || !pServices)
+        return;
+    CPoint point(x, y);
+    pTrack->ClientToDoc(pView, point);
+    if (!pServices->HasCapture(pView)) {
+        if (const int handle = pTrack->HitTestSelectionHandle(pView, point))
+            pTrack->ShowHandleCursor(pView, handle);
+        return;
+    }
+    if (pServices->GetTrackMode(pView) == 0)
+        pTrack->SetCreateTrackDC(pView, 1);
+    if (pServices->GetDragHandle(pView) != 0 && (nFlags & MK_LBUTTON))
+        TrackEndpoint(pView, nFlags, point.x, point.y);
+    else
+        TrackMove(pView, nFlags, point.x, point.y);
+    pTrack->GetDragAnchor(pView) = point;
+}
+
+void CDrawLine::EndTrack(CTelvaView* pView, UINT /*nFlags*/, int /*x*/, int /*y*/)
+{
+    CShapeTrackServices* pTrack = CShapeTrackServices::Find();
+    CViewServices* pServices = ServicesFor(pView);
+    if (!pTrack || !pServices)
+        return;
+    pServices->ReleaseCapture(pView);
+    if (pServices->GetTrackMode(pView) != 0)
+        pTrack->SetCreateTrackDC(pView, 0);
+    const CRect previous = pServices->GetTrackRect(pView);
+    RecalcBounds();
+    pServices->GetTrackRect(pView) = m_rcBounds;
+    pServices->InvalidateTrackerRect(pView, previous);
+    pServices->InvalidateTrackerRect(pView, m_rcBounds);
+}
+
+// ---- Curves and export ------------------------------------------------------------------------
+
+void CDrawLine::ConvertToCurve(CTelvaObj* /*pCurve*/) {}
+
+void CDrawLine::GetPaths(CObArray& /*paths*/) {}
+
+CObject* CDrawLine::MakeSubpath() const { return nullptr; }
+
+void CDrawLine::WriteAI(CTelvaView* /*pView*/, CDC* /*pDC*/) {}
+
+void CDrawLine::WritePDF(CTelvaView* /*pView*/, CDC* /*pDC*/) {}
+
+void CDrawLine::WriteEPS(CTelvaView* pView, CDC* pDC) { WriteAI(pView, pDC); }
