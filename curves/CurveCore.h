@@ -1,0 +1,293 @@
+// The drawing object made of Bezier subpaths: it owns its subpaths, its arrowhead styles, the
+// distortion effects with the paths they distort, and the passive effects. Every producer of
+// curves (the curve tools, Convert To Curve, the boolean operations, clips, blends, text
+// conversions) builds one with the rectangle constructor, fills `subpaths` and calls RecalcBounds.
+#pragma once
+
+#include "curves/SegmentHit.h"
+#include "model/DrawPenBrush.h"
+
+class CCurveSubpath;
+class CEffects;
+class CPassiveEffects;
+class CPen;
+struct CBezierSegment;
+
+class CCurveCore : public CDrawPenBrush {
+    DECLARE_SERIAL(CCurveCore)
+public:
+    // Outlines from this width up are drawn as filled stroke polygons.
+    static constexpr LONG kThickOutline = 40;
+    // Flattening steps in device pixels: the normal view, and the wireframe and draft views.
+    static constexpr int kScreenStepPixels = 4;
+    static constexpr int kDraftStepPixels = 8;
+    static constexpr int kNodeMarkPixels = 4;
+    // More subpaths or segments than these make a curve complex.
+    static constexpr int kComplexSubpaths = 10;
+    static constexpr int kComplexSegments = 50;
+    // The shape code of a general curve (no operation asks for it).
+    static constexpr int kShapeCode = 16;
+
+    CCurveCore();
+    explicit CCurveCore(const CRect& bounds);
+    ~CCurveCore() override;
+    CCurveCore(const CCurveCore&) = delete;
+    CCurveCore& operator=(const CCurveCore&) = delete;
+
+    // ---- Fields ------------------------------------------------------------------------------
+    CObArray subpaths;                        // CCurveSubpath*, owned
+    LONG beginArrow = 0;                      // arrowhead styles, 0 = none
+    LONG endArrow = 0;
+    CEffects* effects = nullptr;              // distortion effects, owned; never present and empty
+    CObArray* effectSourcePaths = nullptr;    // the subpaths before the first distortion; owned
+    CObArray* lastEffectSourcePaths = nullptr;// the input of the last distortion; owned
+    CPassiveEffects* passiveEffects = nullptr;// owned
+    LONG currentNode = 0;
+    LONG currentSubpath = 0;
+    CSegmentHit segmentHit;
+
+    // ---- Subpaths and nodes (node numbers are 1-based per subpath) -------------------------
+    CCurveSubpath* GetSubpath(INT_PTR index) const;
+    int GetSubpathCount() const { return static_cast<int>(subpaths.GetSize()); }
+    // Segments of a subpath, 0 for an index outside the array or an empty entry.
+    int GetSegmentCount(int nSubpath) const;
+    int GetSubpathSegmentCount(int nSubpath) const { return GetSegmentCount(nSubpath); }
+    // Appends a new empty subpath and returns it.
+    CCurveSubpath* AddSubpath(BOOL bClosed);
+
+    int SegmentOfNode(int nSubpath, int nNode) const;
+    int NodeAfterSegment(int nSubpath, int nSegment) const;
+    int PrevSegment(int nSubpath, int nSegment) const;
+    int NextSegment(int nSubpath, int nSegment) const;
+    int PrevNode(int nSubpath, int nNode) const;
+    int NextNode(int nSubpath, int nNode) const;
+    BOOL IsEndNode(int nSubpath, int nNode) const;
+    CPoint GetNodePoint(int nSubpath, int nNode) const;
+    CRect GetNodeHandleRect(int nSubpath, int nNode, CTelvaView* pView) const;
+    int GetNodeCount(int nSubpath, CTelvaView* pView) const;
+    static WORD GetSegmentType(const CBezierSegment& segment);
+
+    void GetSelectedNodeTypes(WORD& segmentType, WORD& nodeType) const;
+    BOOL AllSelectedSmooth() const;
+    BOOL AllSelectedSymmetrical() const;
+    void FindNearestOnSegment(CPoint point, int nSubpath, int nSegment);
+
+    // ---- Copying, freeing and reversing subpaths --------------------------------------------
+    static void CopySubpath(CCurveSubpath* pDest, const CCurveSubpath* pSource);
+    static void CopySubpaths(CObArray* pDest, const CObArray* pSource);
+    static void RestoreSubpaths(CObArray* pDest, const CObArray* pSource);
+    static void FreeSubpaths(CObArray* pArray);
+    static void FreeSubpathArray(CObArray* pArray);
+    static void ReverseSubpath(CCurveSubpath* pSubpath);
+    static void ReverseSegments(CPtrArray& segments);
+
+    // ---- Queries -----------------------------------------------------------------------------
+    BOOL AreAllSubpathsClosed() const;
+    BOOL IsAnySubpathClosed() const;
+    int CountClosedSubpaths() const;
+    int GetTotalSegmentCount() const;
+
+    // ---- Geometry ----------------------------------------------------------------------------
+    // The control-point box of all subpaths with the arrowheads of open subpaths; not stored.
+    CRect CalcBounds() const;
+    void CalcBounds(CRect& rect) const { rect = CalcBounds(); }
+    void KeepOnPasteboard();
+    CRect CalcHandleDragRect(int nHandle, int x, int y);
+    CRect ApplyHandleDrag(CTelvaView* pView, int nHandle, int x, int y, int cx, int cy);
+
+    // ---- Flattening and painting helpers ----------------------------------------------------
+    int GetSubpathPolyline(int nSubpath, CArray<CPoint, CPoint>& points, int nStep) const;
+    int GetSubpathPolylineFlags(int nSubpath, CArray<CPoint, CPoint>& points, CUIntArray& flags, int nStep) const;
+    int GetClosedPolyPolygon(CArray<CPoint, CPoint>& points, CUIntArray& flags, int nStep, CArray<INT, INT>& counts,
+                             CArray<INT, INT>& subpathIndices) const;
+    void DrawPolylines(CDC* pDC, CTelvaView* pView);
+    void DrawSegment(CTelvaView* pView, CDC* pDC, int nIgnored, int nSubpath, int nSegment);
+    void DrawWireframeView(CDC* pDC, CTelvaView* pView);
+    void DrawPathHighlight(CDC* pDC, CTelvaView* pView);
+    void DrawOutline(CDC* pDC, const POINT* points, int count, int nSubpath, BOOL bClosed);
+    void DrawOutlineFlagged(CDC* pDC, const POINT* points, const UINT* flags, int count, int nSubpath, BOOL bClosed);
+    void DrawOutlineWithArrows(CDC* pDC, const POINT* points, int count, int nSubpath, int nWhich);
+    void DrawOutlineFlaggedWithArrows(CDC* pDC, const POINT* points, const UINT* flags, int count, int nSubpath,
+                                      int nWhich);
+    void StrokePolyline(CDC* pDC, const POINT* points, int count);
+    void StrokePolylineStyled(CDC* pDC, const POINT* points, int count);
+    void StrokePathStyled(CDC* pDC, const POINT* points, const UINT* flags, int count);
+    void CalcStrokeBounds(CRect& rect, CTelvaView* pView);
+    void CalcPolylineBounds(CRect& rect, CTelvaView* pView);
+    // The flattening step of the drawing operations for the view, in document units.
+    int GetDrawStep(CTelvaView* pView, BOOL bOffscreenToo) const;
+    // The four-point arrowhead at the start (bEnd 0) of a subpath's first segment or the end
+    // (bEnd 1) of its last; FALSE when the subpath has no segment.
+    BOOL CalcSubpathArrowHead(POINT out[4], int nSubpath, BOOL bEnd) const;
+
+    // A union that keeps boxes without area (a straight line has one).
+    static void UniteBox(CRect& rect, const CRect& box);
+    // A closed ring's points restarted in the middle of its longest edge, one point longer.
+    static void StartRingAtLongestEdge(const CArray<CPoint, CPoint>& points, const CUIntArray& flags,
+                                       CArray<CPoint, CPoint>& ring, CUIntArray& ringFlags);
+
+    // ---- Hit tests ---------------------------------------------------------------------------------
+    // The first segment whose outline lies within the tolerance of the point.
+    BOOL HitTestSegment(int x, int y, int& nSubpath, int& nSegment, CTelvaView* pView);
+    // Inside the closed subpaths (alternate fill), or inside a passive effect's result.
+    BOOL HitTestInterior(int x, int y, CTelvaView* pView);
+
+    // ---- Paths for other subsystems ---------------------------------------------------------
+    void GetPolygonRecord(PolygonRecord* pPolygon) const;
+    // Each polygon (a point count and points) becomes a closed subpath of straight segments.
+    void SetFromPolygons(const CPtrArray& polygons);
+
+    // ---- The drawing-object interface ---------------------------------------------------------
+    void Serialize(CArchive& ar) override;
+    HCURSOR GetHandleCursor(int nHandle, CTelvaView* pView) override;
+    void GetStartPoint(CPoint& point, int nIndex) override;
+    void GetSelectedNodes(CUIntArray& nodes) override;
+    void Draw(CDC* pDC, CTelvaView* pView) override;
+    void DrawShape(CDC* pDC, CTelvaView* pView) override;
+    void DrawWireframe(CDC* pDC, CTelvaView* pView) override;
+    void DrawTracker(CDC* pDC, int nState, CTelvaView* pView) override;
+    void MoveTo(const CRect& position, CTelvaView* pView) override;
+    void Offset(int dx, int dy) override;
+    BOOL Intersects(const CRect& rect, CTelvaView* pView, int nFlag) override;
+    void Skew(int cx, int cy, double factor, BOOL bHorizontal) override;
+    void RecalcBounds() override;
+    void ScaleToRect(int ax, int ay, int dx, int dy, int left, int top, int right, int bottom) override;
+    void RotateSaved(double c, double s, int cx, int cy) override;
+    void Rotate(double c, double s, int cx, int cy) override;
+    void RotateAbout(double c, double s, int cx, int cy) override;
+    void SkewSaved(int cx, int cy, double factor, BOOL bHorizontal) override;
+    void SaveCoords(int cx, int cy) override;
+    void FreeSavedCoords(CTelvaView* pView) override;
+    // Redraws the node marks in XOR in a client DC of the view.
+    void DrawNodeMarks(CTelvaView* pView) override;
+    // Makes the subpath current and replaces its selection by a copy of the list.
+    void RestoreSelectedNodes(int nSubpath, int nIgnored, CUIntArray* pNodes) override;
+    CTelvaObj* CloneInto(CTelvaDoc* pDoc) override;
+    CTelvaObj* Clone() override;
+    void Flip(int cx, int cy, int nDirection) override;
+    void Mirror(int ax, int ay, BOOL bHorizontal) override;
+    void SetPen(OutlineRecord outline) override;
+    void SetFill(FillRecord* pFill) override;
+    void ModifyPen(int nWhat, DWORD style, int width, COLORREF colour, int dashPattern, int extra) override;
+    void SetArrows(int nBegin, int nEnd) override;
+    void OnContextMenu(CTelvaView* pView, CPoint point) override;
+    void GetPaths(CObArray& paths) override;
+    int GetCurrentSubpath() override { return currentSubpath; }
+    int GetCurrentNode() override;
+    int GetPathCount() override { return GetSubpathCount(); }
+    void GetBooleanPaths(CObArray& paths) override;
+    BOOL GetArrows(int* pBegin, int* pEnd) override;
+    BOOL HasEnvelopeOrPerspective(CTelvaView* pView) override;
+    BOOL HasPassiveEffects(int x) override;
+    void ApplyPassiveEffects(CTelvaView* pView) override;
+    BOOL CanWrapText() override { return TRUE; }
+    BOOL CanBeFrameShape() override;
+    BOOL CanCombine() override;
+    BOOL GetOutlinePolygon(PolygonRecord* pPolygon, int nTag, int a, int b, int c, int d) override;
+    BOOL GetBezierPath(BezierPathRecord* pPath, int nTag, int a, int b, int c, int d) override;
+    void BuildEffectPath(CPtrArray& polygons) override;
+    void ApplyEffectPath(CPtrArray& polygons, BOOL bSplit) override;
+    void GetEffectFlags(LONG flags[7]) override;
+    void RemoveEffects(CTelvaView* pView, LONG flags[7]) override;
+    void FreeEffectData(int x) override;
+    void OnNodeToolSelect(CTelvaView* pView) override;
+    void OnNodeToolDeselect() override;
+    void UpdateEffects(CTelvaView* pView) override;
+    BOOL IsCurve() override { return TRUE; }
+    BOOL CanContour() override;
+    BOOL HasNoEffects() override;
+    BOOL CanExportSelected() override { return TRUE; }
+    BOOL IsLastEffect(int nKind) override;
+    BOOL CanFitText() override;
+    BOOL CanFill() override { return TRUE; }
+    BOOL CanOutline() override { return TRUE; }
+    BOOL IsComplex() override;
+    BOOL CanEditNodes() override { return TRUE; }
+    void GetNodeBounds(CRect& rect, CTelvaView* pView) override;
+    void GetPathBounds(CRect& rect) override;
+    int GetShapeCode() override { return kShapeCode; }
+    BOOL NeedsSpecialFill(CDC* pDC, CTelvaView* pView) override;
+
+    // ---- Added virtual operations ---------------------------------------------------------------
+    virtual void DrawNodes(CDC* pDC, CTelvaView* pView);
+    virtual void DrawSpecial(CDC* pDC, CTelvaView* pView);
+    virtual void DrawSpecialToDC(CDC* pDC, CTelvaView* pView, CDC* pTargetDC);
+    virtual void DrawPaths(CDC* pDC);
+    virtual BOOL IsEmpty();
+
+protected:
+    // The fields of a copy: outline, fill, arrows, subpaths, the hit and the effect containers.
+    void CopyCurveInto(CCurveCore* pCopy) const;
+    // Applies a point map to every point of every segment of an array.
+    template <typename Map>
+    static void MapPoints(CObArray& array, Map map);
+    template <typename Map>
+    void MapAllPaths(Map map);
+
+
+private:
+    // The effect containers (CurveCoreEffects.cpp): every use of them goes through these.
+    void DeleteEffectContainers();
+    void CloneEffectContainersInto(CCurveCore* pCopy) const;
+    INT_PTR GetDistortionCount() const;
+    void WriteDistortionEffects(CArchive& ar);
+    void ReadDistortionEffects(CArchive& ar, WORD nCount);
+    void WritePassiveEffects(CArchive& ar);
+    void ReadPassiveEffects(CArchive& ar);
+    void OffsetEffects(int dx, int dy);
+    void ScaleEffects(int ax, int ay, int dx, int dy, int left, int top, int right, int bottom);
+    void RotateDistortion(double c, double s, int cx, int cy);
+    BOOL RotatePassive(double c, double s, int cx, int cy);
+    void SkewEffects(int cx, int cy, double factor, BOOL bHorizontal);
+    void FlipEffects(int cx, int cy, int nDirection);
+    void MirrorEffects(int ax, int ay, BOOL bHorizontal);
+    void SavePassiveCoords(int cx, int cy);
+    void RotateSavedPassive(double c, double s, int cx, int cy);
+    void SkewSavedPassive(int cx, int cy, double factor, BOOL bHorizontal);
+    void FreeSavedPassiveCoords(CTelvaView* pView);
+    void RefreshEffectRollups();
+    void UnitePassiveBounds(CRect& rect);
+    void UniteDistortionBounds(CRect& rect);
+    BOOL GetDistortionHandle(CPoint& point, int nIndex);
+    BOOL ForwardCentreToDistortion(int nSubpath, int nIgnored, CUIntArray* pNodes);
+    BOOL HasClipEffect() const;
+    BOOL HasExtrude() const;
+    BOOL LastPassiveIsExtrude() const;
+    BOOL IsOwnOutlineWrappable() const;
+    CTelvaObj* GetClipGroupObject() const;
+    BOOL PointInPassiveEffects(int x, int y, CTelvaView* pView);
+    BOOL IntersectsPassiveEffects(const CRect& rect, CTelvaView* pView, int nFlag);
+    void UpdatePassiveAttributes();
+    static void SplitSelfIntersections(CPtrArray& polygons);
+    BOOL ArePassiveEffectsOnTop() const;
+    void DrawPassiveEffects(CDC* pDC, CTelvaView* pView);
+    void DrawPassiveWireframes(CDC* pDC, CTelvaView* pView);
+    void DrawDistortionWireframe(CDC* pDC, CTelvaView* pView);
+    void DrawDistortionTracker(CDC* pDC, int nState, CTelvaView* pView);
+    void DrawDistortionFrame(CDC* pDC, CTelvaView* pView);
+    // FALSE without an extrude; otherwise draws the front face (or nothing without one).
+    BOOL DrawFrontFace(CDC* pDC, CTelvaView* pView);
+
+    // Arrowheads (CurveCoreArrows.cpp).
+    void DrawArrowHeads(CDC* pDC, int nSubpath, int nWhich);
+    void FillArrowHead(CDC* pDC, const POINT head[4]);
+
+    // The zero-size rectangle at the first point; FALSE (and empty) when there is none.
+    BOOL StartAtFirstPoint(CRect& rect) const;
+    void ReadSubpaths(CArchive& ar, CObArray& array, DWORD count);
+    static void WriteSubpaths(CArchive& ar, const CObArray& array);
+    void DrawSpecialOn(CDC* pDC, CTelvaView* pView, CDC* pTargetDC);
+    void DrawOutlinesOnly(CDC* pDC, CTelvaView* pView);
+    void DrawClosedOutlines(CDC* pDC, const CArray<CPoint, CPoint>& points, const CUIntArray& flags,
+                            const CArray<INT, INT>& counts, const CArray<INT, INT>& indices);
+    void DrawOpenOutlines(CDC* pDC, CTelvaView* pView);
+    void DrawPlainFill(CDC* pDC, const CArray<CPoint, CPoint>& points, const CArray<INT, INT>& counts);
+    void DrawSpecialFill(CDC* pDC, CTelvaView* pView, CDC* pTargetDC, CArray<CPoint, CPoint>& points,
+                         const CArray<INT, INT>& counts);
+    void DrawPolylinesWithPen(CDC* pDC, CTelvaView* pView, int nWidth, COLORREF colour);
+    void ShowControlLines(CDC* pDC, const CBezierSegment& segment, int h);
+    void DrawOneNodeMarks(CDC* pDC, int h);
+    void HighlightOneNodeSegments(CDC* pDC, CTelvaView* pView);
+    BOOL IsThickOutline() const;
+    BOOL IsOutlineHidden() const;
+};

@@ -1,0 +1,63 @@
+// Curves made from segment lists for the curve tests.
+#pragma once
+
+#include <initializer_list>
+
+#include "core/BezierSegment.h"
+#include "curves/CurveCore.h"
+#include "curves/CurveSubpath.h"
+
+namespace curve_test {
+
+inline CBezierSegment Line(POINT a, POINT b, WORD kind = SEG_LINE_CUSP)
+{
+    CBezierSegment s;
+    s.kind = kind;
+    s.start = a;
+    s.control1 = a;
+    s.control2 = b;
+    s.end = b;
+    return s;
+}
+
+inline CBezierSegment Curve(POINT a, POINT c1, POINT c2, POINT b, WORD kind = SEG_CURVE_CUSP)
+{
+    CBezierSegment s;
+    s.kind = kind;
+    s.start = a;
+    s.control1 = c1;
+    s.control2 = c2;
+    s.end = b;
+    return s;
+}
+
+inline CCurveSubpath* AddPath(CCurveCore& curve, BOOL closed, std::initializer_list<CBezierSegment> segments)
+{
+    CCurveSubpath* p = curve.AddSubpath(closed);
+    for (const CBezierSegment& s : segments)
+        p->AddSegmentCopy(s);
+    return p;
+}
+
+// A closed polygon of straight segments through the points.
+inline CCurveSubpath* AddPolygon(CCurveCore& curve, std::initializer_list<POINT> points)
+{
+    CCurveSubpath* p = curve.AddSubpath(TRUE);
+    const POINT* v = points.begin();
+    const size_t n = points.size();
+    for (size_t i = 0; i < n; ++i)
+        p->AddSegmentCopy(Line(v[i], v[(i + 1) % n]));
+    return p;
+}
+
+// A curve object with no fill and a thin solid outline, so tests set only what they look at.
+inline void MakePlain(CCurveCore& curve)
+{
+    curve.m_fill.FreeStopBlock();
+    curve.m_fill.kind = FillRecord::kNone;
+    curve.m_outline.style = 0;
+    curve.m_outline.width = 1;
+    curve.m_outline.colour = RGB(0, 0, 0);
+}
+
+}  // namespace curve_test
