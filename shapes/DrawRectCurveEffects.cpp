@@ -1,0 +1,240 @@
+// The rounded rectangle with its passive effects, as paths for other code, as a curve, and on
+// its way to the export writers.
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "core/DrawUtils.h"
+#include "core/GradientStopBlock.h"
+#include "core/SegmentGeometry.h"
+#include "effects/PassiveEffects.h"
+#include "model/BezierPathRecord.h"
+#include "model/PolyPolygonRecord.h"
+#include "model/PolygonRecord.h"
+#include "model/ViewServices.h"
+#include "platform/gdi/mfc/Brush.h"
+#include "platform/gdi/mfc/DC.h"
+#include "platform/gdi/mfc/Pen.h"
+#include "shapes/DrawRectCurve.h"
+#include "shapes/FillBrushScope.h"
+#include "shapes/SelectionScope.h"
+#include "shapes/ShapeEffects.h"
+#include "shapes/Truncation.h"
+
+namespace {
+
+// However large the shape, a corner arc is never cut into more pieces than this: a damaged
+// document with coordinates near the 32-bit limits must not ask for millions of points.
+constexpr int kMaxArcSteps = 16384;
+
+}  // namespace
+
+int CDrawRectCurve::GetArcStepCount(const CBezierSegment& segment, int step)
+{
+    return std::min(::GetSegmentStepCount(segment, step), kMaxArcSteps);
+}
+
+// ---- Bounds and fills -------------------------------------------------------------------------
+
+void CDrawRectCurve::RecalcBounds()
+{
+    CRect bounds = !IsOutlineHidden() && m_outline.width >= 40 ? GetOutlineBounds(nullptr) : GetPathBounds(nullptr);
+    bounds.NormalizeRect();
+    if (m_pEffects) {
+        CRect effects = m_pEffects->GetBoundingRect();
+        if (!effects.IsRectEmpty())
+            bounds.UnionRect(&bounds, &effects);
+    }
+    m_rcBounds = bounds;
+}
+
+BOOL CDrawRectCurve::NeedsSpecialFill(CDC* pDC, CTelvaView* pView)
+{
+    if (m_pEffects && m_pEffects->HasClip())
+        return TRUE;
+    return CDrawPenBrush::NeedsSpecialFill(pDC, pView);
+}
+
+// ---- The effects' share of drawing and hit tests ------------------------------------------------
+
+BOOL CDrawRectCurve::PtInEffects(int x, int y, CTelvaView* /*pView*/)
+{
+    return m_pEffects && m_pEffects->PtInEffect(x, y, 0);
+}
+
+BOOL CDrawRectCurve::IntersectsEffects(const CRect& rect, CTelvaView* pView, int nFlag)
+{
+    return m_pEffects && m_pEffects->Intersects(rect, pView, nFlag);
+}
+
+BOOL CDrawRectCurve::HitTestShapeEffects(const CRect& rect, CTelvaView* pView, int nFlag)
+{
+    return m_pEffects && m_pEffects->HitTestShape(rect, pView, nFlag);
+}
+
+void CDrawRectCurve::DrawEffects(CDC* pDC, CTelvaView* pView)
+{
+    if (m_pEffects)
+        m_pEffects->Draw(pDC, pView);
+}
+
+BOOL CDrawRectCurve::EffectsHaveFrontFace() const
+{
+    return m_pEffects && m_pEffects->HasFrontFace();
+}
+
+BOOL CDrawRectCurve::EffectsDrawnOnTop() const
+{
+    return m_pEffects && m_pEffects->AreAllDrawnOnTop();
+}
+
+void CDrawRectCurve::DrawClipGroup(CDC* pDC, CTelvaView* pView)
+{
+    if (m_pEffects && m_pEffects->HasClip())
+        m_pEffects->DrawClipGroup(pDC, pView, this);
+}
+
+void CDrawRectCurve::DrawFrontFace(CDC* pDC, CTelvaView* pView)
+{
+    PolyPolygonRecord face;
+    double shade = 1.0;
+    if (!m_pEffects || m_pEffects->GetFrontFace(&face, &shade) == 0 || !face.points)
+        return;
+    if (m_fill.kind == FillRecord::kNone) {
+        if (!IsOutlineHidden()) {
+            CPen pen(PS_SOLID, m_outline.width, GetPaletteColor(m_outline.colour));
+            CSelectionScope pens(pDC, pDC->SelectObject(&pen));
+            std::vector<DWORD> counts(face.polyCounts, face.polyCounts + face.polygonCount);
+            pDC->PolyPolyline(face.points, counts.data(), face.polygonCount);
+        }
+    } else if (NeedsSpecialFill(pDC, pView)) {
+        FillPolygon(pDC, pView, &face, shade, nullptr);
+    } else {
+        CFillBrushScope brush(this, pDC, pView);
+        FillPolygon(pDC, pView, &face, shade, nullptr);
+    }
+    delete[] face.points;
+    delete[] face.polyCounts;
+}
+
+// ---- Effect bookkeeping -----------------------------------------------------------------------
+
+BOOL CDrawRectCurve::HasPassiveEffects(int /*nIgnored*/)
+{
+    return m_pEffects != nullptr;
+}
+
+void CDrawRectCurve::ApplyPassiveEffects(CTelvaView* pView)
+{
+    CShapeEffects::ApplyPassiveEffects(this, m_pEffects, pView);
+}
+
+void CDrawRectCurve::UpdateEffects(CTelvaView* pView)
+{
+    if (m_pEffects)
+        m_pEffects->UpdateEffects(pView, this);
+}
+
+void CDrawRectCurve::UpdateEffectPanels(CTelvaView* /*pView*/)
+{
+    // The contour, shadow and extrude dialogs come with the effects themselves; until then
+    // there is no open effect dialog to refresh.
+}
+
+void CDrawRectCurve::GetEffectFlags(LONG flags[7])
+{
+    CShapeEffects::GetEffectFlags(m_pEffects, flags);
+}
+
+void CDrawRectCurve::RemoveEffects(CTelvaView* pView, LONG flags[7])
+{
+    CShapeEffects::RemoveEffects(this, m_pEffects, pView, flags);
+}
+
+void CDrawRectCurve::RestoreEffects(CTelvaView* pView, int /*nExtra*/, CTelvaObj* /*pObj*/, CUndoAction* pRecord)
+{
+    CShapeEffects::RestoreEffects(this, m_pEffects, pView, pRecord);
+}
+
+void CDrawRectCurve::OnUpdateEffects(int nKind, CCmdUI* pCmdUI, int /*nIgnored*/)
+{
+    CShapeEffects::OnUpdateEffects(nKind, pCmdUI, m_pEffects, TRUE);
+}
+
+BOOL CDrawRectCurve::CanApplyEffect(int nKind, int /*nExtra*/)
+{
+    return CShapeEffects::CanApplyEffect(nKind, TRUE);
+}
+
+// ---- The outline for effects and other code ---------------------------------------------------
+
+void CDrawRectCurve::BuildEffectPath(CPtrArray& polygons)
+{
+    std::vector<CPoint> points;
+    if (m_roundness == 0.0) {
+        points = {m_corners[0], m_corners[1], m_corners[2], m_corners[3], m_corners[0]};
+    } else {
+        for (const CBezierSegment& s : GetSegments()) {
+            if (!s.IsCurve()) {
+                points.push_back(s.start);
+                continue;
+            }
+            const int n = std::min(CTelvaObj::GetSegmentStepCount(s), kMaxArcSteps);
+            for (int k = 0; k < n; ++k)
+                points.push_back(GetSegmentPoint(s, static_cast<double>(k) / n));
+        }
+        points.push_back(points.front());
+    }
+    PolygonRecord* pPolygon = new PolygonRecord;
+    pPolygon->pointCount = static_cast<LONG>(points.size());
+    pPolygon->points = new POINT[points.size()];
+    std::copy(points.begin(), points.end(), pPolygon->points);
+    UpdatePolygonBounds(*pPolygon);
+    polygons.Add(pPolygon);
+}
+
+void CDrawRectCurve::ApplyEffectPath(CPtrArray& polygons, BOOL /*bSplit*/)
+{
+    BuildEffectPath(polygons);
+}
+
+void CDrawRectCurve::CollectPDFResources(CTelvaView* pView)
+{
+    // The PDF resource lists come with the PDF writer; until then the pen-and-brush answer.
+    CDrawPenBrush::CollectPDFResources(pView);
+}
+
+void CDrawRectCurve::GetGradientExtent(CTelvaView* pView, LONG extent[4], const FillRecord& fill)
+{
+    const BOOL radial = fill.subKind == FillRecord::kRadial ||
+                        (fill.stopBlock && fill.IsMultiColorGradient() && fill.stopBlock->shape == 1);
+    if (radial) {
+        CRect r = m_rcBounds;
+        r.NormalizeRect();
+        int cx = r.left + r.Width() / 2, cy = r.top + r.Height() / 2;
+        const int a = r.Width() / 2, b = r.Height() / 2;
+        const LONG radius = TruncToLong(std::sqrt(static_cast<double>(a) * a + static_cast<double>(b) * b));
+        if (fill.centerOffsetX != 0 || fill.centerOffsetY != 0) {
+            cx += TruncToLong(static_cast<double>(fill.centerOffsetX) * a / 100);
+            cy -= TruncToLong(static_cast<double>(fill.centerOffsetY) * b / 100);
+        }
+        extent[0] = cx, extent[1] = cy, extent[2] = radius, extent[3] = radius;
+        return;
+    }
+    std::vector<CPoint> points;
+    FlattenPathPoints(points, GetViewFlattenStep(pView));
+    const CRect box = GetPointsBounds(points.data(), static_cast<int>(points.size()));
+    const double cx = box.left + box.Width() / 2, cy = box.top + box.Height() / 2;
+    double angle = fill.gradientAngle;
+    if (fill.subKind == FillRecord::kLinear || fill.subKind == FillRecord::kCenterLinear)
+        angle += 270;
+    const double c = std::cos(angle * kPi / 180), s = std::sin(angle * kPi / 180);
+    double low = 0, high = 0;
+    for (const CPoint& p : points) {
+        const double l = TruncToLong((p.x - cx) * c - (p.y - cy) * s);
+        low = std::min(low, l);
+        high = std::max(high, l);
+    }
+    extent[0] = TruncToLong(cx + low * c), extent[1] = TruncToLong(cy - low * s);
+    extent[2] = TruncToLong(cx + high * c), extent[3] = TruncToLong(cy - high * s);
+}

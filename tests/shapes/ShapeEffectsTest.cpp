@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include "effects/PassiveEffectClips.h"
+#include "effects/PassiveEffects.h"
+#include "model/GroupObj.h"
+#include "model/Page.h"
+#include "model/TelvaDoc.h"
+#include "platform/ui/CmdUI.h"
+#include "shapes/DrawRectCurve.h"
+#include "shapes/ShapeEffects.h"
+#include "undo/UndoRemoveEffects.h"
+
+namespace {
+
+class EnableProbe : public CCmdUI {
+public:
+    void Enable(BOOL bOn) override
+    {
+        enabled = bOn;
+        m_bEnableChanged = TRUE;
+    }
+    BOOL enabled = -1;
+};
+
+// A one-page document holding a rounded rectangle whose clip effect holds one object.
+class ClipOnPage : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        doc.m_pages.Add(new CPage);
+        shape = new CDrawRectCurve(CRect(0, 0, 2000, 1000));
+        shape->m_roundness = 0.5;
+        clipped = new CDrawRectCurve(CRect(500, 200, 2500, 800));
+        CObList members;
+        members.AddTail(clipped);
+        auto* group = new CGroupObj(CRect(500, 200, 2500, 800), &members);
+        shape->m_pEffects = new CPassiveEffects;
+        shape->m_pEffects->AddEffect(new CPassiveEffectClips(CShapeEffects::kClips, group));
+        doc.Add(shape);
+        shape->RecalcBounds();
+    }
+    CObList& PageObjects() { return static_cast<CPage*>(doc.m_pages[0])->m_objects; }
+    CUndoAction* LastRecord() const
+    {
+        const INT_PTR n = doc.m_undoArray.GetSize();
+        return n ? static_cast<CUndoAction*>(doc.m_undoArray[n - 1]) : nullptr;
+    }
+
+    CTelvaDoc doc;
+    CDrawRectCurve* shape = nullptr;
+    CDrawRectCurve* clipped = nullptr;
+};
+
+}  // namespace
+
+TEST_F(ClipOnPage, FlagsNameTheAttachedKinds)
+{
+    LONG flags[7];
+    shape->GetEffectFlags(flags);
+    const LONG expected[7] = {0, 0, 0, 0, 1, 0, 0};
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(flags[i], expected[i]) << i;
+}
+
+TEST_F(ClipOnPage, RemovingTheClipPutsItsObjectsBelowTheShapeAndUndoTakesThemBack)
+{
+    LONG flags[7] = {0, 0, 0, 0, 1, 0, 0};
+    shape->RemoveEffects(nullptr, flags);
+    // The container emptied and went.
+    EXPECT_EQ(shape->m_pEffects, nullptr);
+    ASSERT_EQ(PageObjects().GetCount(), 2);
+    EXPECT_EQ(PageObjects().GetHead(), clipped);
+    EXPECT_EQ(PageObjects().GetTail(), shape);
+    EXPECT_EQ(clipped->m_pDocument, &doc);
+
+    CUndoAction* record = LastRecord();
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->m_nAction, CUndoRemoveEffects::kAction);
+    record->Undo(&doc, nullptr);
+    ASSERT_NE(shape->m_pEffects, nullptr);
+    ASSERT_TRUE(shape->m_pEffects->HasClip());
+    EXPECT_EQ(PageObjects().GetCount(), 1);
+    CGroupObj* group = shape->m_pEffects->GetClipGroup();
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->m_members.GetCount(), 1);
+    EXPECT_EQ(group->m_members.GetHead(), clipped);
+
+    // Redo detaches again into the same record, without a second record.
+    const INT_PTR records = doc.m_undoArray.GetSize();
+    record->Redo(&doc, nullptr);
+    EXPECT_EQ(shape->m_pEffects, nullptr);
+    EXPECT_EQ(PageObjects().GetCount(), 2);
+    EXPECT_EQ(doc.m_undoArray.GetSize(), records);
+}
+
+TEST_F(ClipOnPage, FlagsOfKindsNotAttachedAreSkipped)
+{
+    LONG flags[7] = {0, 0, 1, 1, 0, 1, 0};
+    shape->RemoveEffects(nullptr, flags);
+    ASSERT_NE(shape->m_pEffects, nullptr);
+    EXPECT_TRUE(shape->m_pEffects->HasClip());
+    EXPECT_EQ(PageObjects().GetCount(), 1);
+    // Its undo has nothing to give back and leaves the clip as it is.
+    LastRecord()->Undo(&doc, nullptr);
+    EXPECT_EQ(shape->m_pEffects->GetCount(), 1);
+}
+
+TEST(ShapeEffects, EffectsMenuEnablesClipsOnlyWithoutAContainer)
+{
+    CPassiveEffects container;
+    struct Case {
+        int kind;
+        const CPassiveEffects* effects;
+        BOOL clipAllowed;
+        BOOL enabled;
+    };
+    const Case cases[] = {
+        {1, &container, TRUE, TRUE}, {5, nullptr, TRUE, TRUE},  {7, nullptr, TRUE, TRUE},
+        {7, &container, TRUE, FALSE}, {7, nullptr, FALSE, FALSE}, {6, nullptr, TRUE, FALSE},
+        {0, nullptr, TRUE, FALSE},
+    };
+    for (const Case& c : cases) {
+        EnableProbe probe;
+        CShapeEffects::OnUpdateEffects(c.kind, &probe, c.effects, c.clipAllowed);
+        EXPECT_EQ(probe.enabled, c.enabled) << "kind " << c.kind;
+    }
+}
