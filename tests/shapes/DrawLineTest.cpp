@@ -2,7 +2,10 @@
 
 #include <memory>
 
+#include "core/BezierSegment.h"
 #include "core/OutlineRecord.h"
+#include "curves/CurveCore.h"
+#include "curves/CurveSubpath.h"
 #include "shapes/DrawLine.h"
 #include "shapes/LineArrow.h"
 #include "tests/fills/FillTestSupport.h"
@@ -425,4 +428,38 @@ TEST(DrawLine, ThickEndsFollowTheCapStyle)
         EXPECT_EQ(surface.Pixel(85, 100) == kInk, c.beyondEnd) << c.cap;
         EXPECT_TRUE(DrawnPixelsInside(surface, 200, line->m_rcBounds)) << c.cap;
     }
+}
+
+TEST(DrawLine, ConvertsToAnOpenStraightSubpathWithItsArrows)
+{
+    auto line = MakeLine({100, 200}, {700, -50}, 20, 3, 6);
+    CCurveCore curve(line->m_rcBounds);
+    curve.AddSubpath(1);   // a subpath already at 0 is replaced
+    line->ConvertToCurve(&curve);
+    ASSERT_EQ(curve.GetSubpathCount(), 1);
+    const CCurveSubpath* pSubpath = curve.GetSubpath(0);
+    ASSERT_EQ(pSubpath->GetSegmentCount(), 1);
+    EXPECT_EQ(pSubpath->closed, 0);
+    EXPECT_EQ(pSubpath->selectedNodes.GetSize(), 0);
+    const CBezierSegment& segment = *pSubpath->GetSegment(0);
+    EXPECT_EQ(segment.kind, SEG_LINE_CUSP);
+    EXPECT_EQ(CPoint(segment.start), CPoint(100, 200));
+    EXPECT_EQ(CPoint(segment.control1), CPoint(100, 200));
+    EXPECT_EQ(CPoint(segment.control2), CPoint(700, -50));
+    EXPECT_EQ(CPoint(segment.end), CPoint(700, -50));
+    EXPECT_EQ(curve.beginArrow, 3);
+    EXPECT_EQ(curve.endArrow, 6);
+
+    // The paths of the line: the same subpath, appended, without arrows to carry.
+    CObArray paths;
+    line->GetPaths(paths);
+    line->GetPaths(paths);
+    ASSERT_EQ(paths.GetSize(), 2);
+    EXPECT_EQ(static_cast<CCurveSubpath*>(paths[1])->GetSegmentCount(), 1);
+    CTelvaObj::DeletePathList(paths);
+
+    // Anything that is not a curve is left alone.
+    CDrawLine other(CRect(0, 0, 0, 0));
+    line->ConvertToCurve(&other);
+    EXPECT_EQ(other.m_beginArrow, 0);
 }
