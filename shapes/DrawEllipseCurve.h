@@ -1,0 +1,198 @@
+// The ellipse, circle, elliptical arc and pie: an ellipse inscribed in a parallelogram of four
+// corner points, so that every transformation moves only the corners and the ellipse follows
+// exactly; an arc or pie runs between two ends, each a quarter and a parameter on it.
+#pragma once
+
+#include <vector>
+
+#include "model/DrawPenBrush.h"
+#include "shapes/ArcEnd.h"
+
+class BezierPathRecord;
+class CCurveSubpath;
+class CCurveCore;
+class CPassiveEffects;
+struct CBezierSegment;
+
+class CDrawEllipseCurve : public CDrawPenBrush {
+    DECLARE_SERIAL(CDrawEllipseCurve)
+public:
+    enum : UINT {
+        ELLIPSE_FULL = 10,
+        ELLIPSE_ARC = 11,
+        ELLIPSE_PIE = 12,
+    };
+    // The tool that creates ellipses, and the tools whose handles the object draws itself.
+    static constexpr int kEllipseTool = 9;
+    // Two arc ends closer than this make the object a whole ellipse again.
+    static constexpr double kMinArcLength = 60.0;
+    // Samples of one quarter in the hit tests, the thin outlines and the inside test.
+    static constexpr int kQuarterSamples = 40;
+    static constexpr double kSampleStep = 0.025;
+    // The stored parameter is the parameter times this, truncated.
+    static constexpr double kParamScale = 10000.0;
+    // The flattening step of the effect outline, in twips.
+    static constexpr int kEffectStep = 72;
+    // The step used where no view is there to ask: 4 pixels at 96 dpi and 100 %.
+    static constexpr int kDefaultStep = 60;
+
+    CDrawEllipseCurve();
+    explicit CDrawEllipseCurve(const CRect& bounds);
+    ~CDrawEllipseCurve() override;
+
+    // ---- The object (DrawEllipseCurve.cpp) ------------------------------------------------
+    void Serialize(CArchive& ar) override;
+    void SetCornersFromBounds();
+    void GetCenter(CPoint& center) override;
+    CPoint GetCenterPoint() const;
+    void UpdateKind(BOOL bPie);
+    BOOL IsArcOpen() const;
+    CTelvaObj* Clone() override;
+    CTelvaObj* CloneInto(CTelvaDoc* pDoc) override;
+
+    // ---- Geometry (DrawEllipseCurveGeometry.cpp) -------------------------------------------
+    void GetQuarterSegment(CBezierSegment& segment, UINT nQuarter) const;
+    void GetQuarterSegments(CBezierSegment segments[4]) const;
+    // The point of an arc end, rounded to twips.
+    CPoint GetArcEndPoint(const ArcEnd& end) const;
+    // The outline path; the caller owns the subpath and its segments.
+    void BuildPath(CCurveSubpath& path) const;
+    // The outline's new segments appended to the array; answers the closed flag.
+    LONG BuildSegments(CPtrArray& segments) const;
+    // Flags mark the points that end a segment with a corner node (not the last segment).
+    int FlattenPath(std::vector<POINT>& points, std::vector<UINT>& flags, int step) const;
+    int FlattenPathPoints(std::vector<POINT>& points, int step) const;
+    int GetPolygonPointCount() const;
+    // Writes count points (GetPolygonPointCount) into the buffer; never past count.
+    void GetPolygonPoints(POINT* points, int count) const;
+    // One polygon record of the outline sampled at 72-twip steps, appended to the array.
+    void BuildEffectPolygons(CPtrArray& polygons) const;
+    // The flattening step of the view: 4 device pixels of the DC (8 outside the normal view
+    // mode), the handle half-size while the view renders for export.
+    static int GetViewStep(CTelvaView* pView, CDC* pDC);
+    static int DeviceToDocLength(int n, CDC* pDC);
+    CRect GetOutlineBounds(CTelvaView* pView) const;
+    // The ends of a gradient's axis across the ellipse for the PDF shading: (cx, cy, r, r) of a
+    // radial one, else the two ends of the axis.
+    void GetGradientExtent(CTelvaView* pView, LONG extent[4], const FillRecord& fill) const;
+    using CDrawPenBrush::GetPathBounds;
+    CRect GetPathBounds(CTelvaView* pView) const;
+    void RecalcBounds() override;
+
+    // ---- Drawing (DrawEllipseCurveDraw.cpp) -------------------------------------------------
+    void Draw(CDC* pDC, CTelvaView* pView) override;
+    void DrawShape(CDC* pDC, CTelvaView* pView) override;
+    void DrawWireframe(CDC* pDC, CTelvaView* pView) override;
+    void DrawTracker(CDC* pDC, int nState, CTelvaView* pView) override;
+    BOOL NeedsSpecialFill(CDC* pDC, CTelvaView* pView) override;
+    virtual void DrawPathFilled(CDC* pDC, CTelvaView* pView);
+    virtual void DrawActiveHandle(CDC* pDC, CTelvaView* pView);
+    void DrawPolygonOutline(CDC* pDC, CTelvaView* pView);
+    void DrawWireframeView(CDC* pDC, CTelvaView* pView);
+    void DrawOutlineRenderer(CDC* pDC, const POINT* points, const UINT* flags, int count);
+
+    // ---- Handles, hit tests and transformations (DrawEllipseCurveEdit.cpp) -----------------
+    HCURSOR GetHandleCursor(int nHandle, CTelvaView* pView) override;
+    int GetArcHandleCount(CTelvaView* pView) const;
+    CPoint GetArcHandlePoint(int nHandle, CTelvaView* pView) const;
+    CRect GetArcHandleRect(int nHandle, CTelvaView* pView) const;
+    int HitTest(int x, int y, CTelvaView* pView, BOOL bSelected, CPoint* pHandlePoint) override;
+    BOOL Intersects(const CRect& rect, CTelvaView* pView, int nFlag) override;
+    BOOL HitTestShape(const CRect& rect, CTelvaView* pView, int nFlag) override;
+    BOOL HitTestFill(int x, int y, CTelvaView* pView);
+    BOOL HitTestOutline(int x, int y, CTelvaView* pView);
+    BOOL IsInsideEllipse(int x, int y) const;
+    BOOL FindRayHit(const CPoint& from, const CPoint& through, ArcEnd& out) const;
+    void DragHandle(int nHandle, int x, int y, CTelvaView* pView) override;
+    void MoveHandleTo(int nHandle, int x, int y, CTelvaView* pView) override;
+    CRect ResizeBoundsByHandle(int nHandle, int x, int y, CTelvaView* pView) override;
+    void Offset(int dx, int dy) override;
+    void Flip(int cx, int cy, int nDirection) override;
+    void Mirror(int ax, int ay, BOOL bHorizontal) override;
+    void Skew(int cx, int cy, double factor, BOOL bHorizontal) override;
+    void ScaleToRect(int ax, int ay, int dx, int dy, int left, int top, int right, int bottom) override;
+    void SaveCoords(int cx, int cy) override;
+    void FreeSavedCoords(CTelvaView* pView) override;
+    void RotateSaved(double c, double s, int cx, int cy) override;
+    void Rotate(double c, double s, int cx, int cy) override;
+    void RotateAbout(double c, double s, int cx, int cy) override;
+    void SkewSaved(int cx, int cy, double factor, BOOL bHorizontal) override;
+    void GetCorners(CPoint corners[4]) override;
+    void OnContextMenu(CTelvaView* pView, CPoint point) override;
+    void OnLButtonDown(CTelvaView* pView, UINT nFlags, int x, int y) override;
+    void OnMouseMove(CTelvaView* pView, UINT nFlags, int x, int y) override;
+    void EndDrag(CTelvaView* pView) override;
+
+    // ---- One-line answers ------------------------------------------------------------------
+    BOOL CanConvertToCurve() override { return 1; }
+    BOOL IsRoundShape() override { return 1; }
+    int GetPathCount() override { return 1; }
+    BOOL CanWrapText() override { return 1; }
+    BOOL CanBeFrameShape() override { return 1; }
+    BOOL CanCombine() override { return m_pEffects == nullptr; }
+    BOOL CanContour() override { return m_kind != ELLIPSE_ARC; }
+    BOOL HasNoEffects() override { return m_pEffects == nullptr; }
+    BOOL CanExportSelected() override { return 1; }
+    BOOL IsLinkTarget(CTelvaView* pView, UINT nFlags, int x, int y) override;
+    BOOL CanFitText() override { return 1; }
+    BOOL CanFill() override { return 1; }
+    BOOL CanOutline() override { return 1; }
+    BOOL CanEditNodes() override { return 1; }
+    int GetToolId() const { return kEllipseTool; }
+    BOOL CanApplyEffect(int nKind, int nExtra) override;
+    void OnUpdateEffects(int nKind, CCmdUI* pCmdUI, int nIgnored) override;
+
+    // ---- Outline and fill changes, effects and conversions (DrawEllipseCurveEffects.cpp) ---
+    void SetPen(OutlineRecord outline) override;
+    void SetFill(FillRecord* pFill) override;
+    void ModifyPen(int nWhat, DWORD style, int width, COLORREF colour, int dashPattern, int extra) override;
+    void ConvertToCurve(CTelvaObj* pCurve) override;
+    void GetPaths(CObArray& paths) override;
+    void GetBooleanPaths(CObArray& paths) override;
+    BOOL HasPassiveEffects(int x) override;
+    void ApplyPassiveEffects(CTelvaView* pView) override;
+    void UpdateEffects(CTelvaView* pView) override;
+    void GetEffectFlags(LONG flags[7]) override;
+    BOOL GetOutlinePolygon(PolygonRecord* pPolygon, int nTag, int a, int b, int c, int d) override;
+    BOOL GetBezierPath(BezierPathRecord* pPath, int nTag, int a, int b, int c, int d) override;
+    void BuildEffectPath(CPtrArray& polygons) override;
+    void ApplyEffectPath(CPtrArray& polygons, BOOL bFlag) override;
+    // The outline as subpath 0 of the curve, leaving the effects and the curve's indexes alone.
+    void AttachPathToCurve(CCurveCore* pCurve) const;
+    void WriteAI(CTelvaView* pView, CDC* pDC) override;
+    void WritePDF(CTelvaView* pView, CDC* pDC) override;
+    void WriteEPS(CTelvaView* pView, CDC* pDC) override;
+
+    // ---- Fields -----------------------------------------------------------------------------
+    UINT m_dragMode;
+    CPoint m_anchor;
+    CPoint m_corners[4];
+    ArcEnd m_arcStart;
+    ArcEnd m_arcEnd;
+    UINT m_kind;
+    CPassiveEffects* m_pEffects;      // owned
+    double (*m_pSavedCorners)[2];     // owned: four offsets saved at the start of a transform
+
+private:
+    // Frame of the quarters: the integer half axes, control distances, skew and rotation.
+    struct QuarterFrame;
+    QuarterFrame GetQuarterFrame() const;
+    void AppendArcPoints(POINT* points, int count, int samples) const;
+    int CountArcPoints(int samples) const;
+    void DeleteEffects();
+    // A curve of this outline, outline and fill, with a copy of the effects.
+    CCurveCore* MakeTemporaryCurve();
+    void ReadArcEnd(CArchive& ar, ArcEnd& end);
+    static void WriteArcEnd(CArchive& ar, const ArcEnd& end);
+    BOOL HitTestEllipseOutline(int x, int y, CTelvaView* pView);
+    BOOL HitTestArcOutline(int x, int y, CTelvaView* pView);
+    CSize GetOutlineTolerance(CTelvaView* pView) const;
+    // The point a rectangle test looks at: its top-left corner; FALSE when it misses the bounds.
+    BOOL GetTestPoint(const CRect& rect, CPoint& point) const;
+    // The filled or outlined ellipse itself; FALSE from DrawFrontFace when it drew no fill.
+    void DrawBody(CDC* pDC, CTelvaView* pView);
+    BOOL DrawFrontFace(CDC* pDC, CTelvaView* pView);
+    // Paints with the fill's brush and colours selected, and the caller's back afterwards.
+    template <typename Paint>
+    void WithFillBrush(CDC* pDC, CTelvaView* pView, Paint paint);
+};
