@@ -17,9 +17,12 @@
 #include "core/OutlineRecord.h"
 #include "model/TelvaDoc.h"
 #include "platform/ui/MessageBox.h"
+#include "shapes/DrawEllipseCurve.h"
 #include "shapes/DrawLine.h"
 #include "platform/ui/MDIFrameWnd.h"
 #include "shapes/DrawRect.h"
+#include "shapes/DrawRectCurve.h"
+#include "shapes/PolyPolygon.h"
 #include "tests/model/ViewTestSupport.h"
 
 namespace {
@@ -28,7 +31,7 @@ constexpr int kColumns = 100;
 constexpr int kRows = 100;
 constexpr int kRepaints = 20;
 constexpr int kClicks = 2000;
-constexpr int kKinds = 4;
+constexpr int kKinds = 6;
 
 double Milliseconds(std::chrono::steady_clock::time_point start)
 {
@@ -39,7 +42,7 @@ COLORREF Colour(int i) { return RGB((i * 53) % 256, (i * 97) % 256, (i * 151) % 
 
 // What the reference painter draws for one shape, in client pixels.
 struct ReferenceShape {
-    int kind;            // 0 line, 1 rectangle, 2 rounded rectangle, 3 ellipse
+    int kind;            // as MakeShape numbers them
     QRect rect;
     QLine line;
     QColor fill;
@@ -60,11 +63,19 @@ OutlineRecord Outline(int i, LONG width)
     return outline;
 }
 
+// Kinds: 0 line, 1 stored rectangle, 2 rectangle of the rectangle tool (every other one
+// rounded), 3 ellipse, 4 polygon (a triangle), 5 stored round rectangle.
 CTelvaObj* MakeShape(int i, const CRect& cell)
 {
     CRect place = cell;
     place.DeflateRect(cell.Width() / 8, cell.Height() / 8);
-    switch (i % kKinds) {
+    CDrawPenBrush* shape = nullptr;
+    // QUILLOMARK_BENCH_KIND=n fills the page with one kind, to see what each one costs.
+    static const int onlyKind = qEnvironmentVariableIsSet("QUILLOMARK_BENCH_KIND")
+                                    ? qEnvironmentVariableIntValue("QUILLOMARK_BENCH_KIND")
+                                    : -1;
+    const int kind = onlyKind >= 0 ? onlyKind % kKinds : i % kKinds;
+    switch (kind) {
     case 0: {
         auto* line = new CDrawLine(place);
         line->m_points[0] = place.TopLeft();
@@ -73,21 +84,49 @@ CTelvaObj* MakeShape(int i, const CRect& cell)
         line->SetArrows(i % 10 == 0 ? 2 : 0, i % 6 == 0 ? 5 : 0);
         return line;
     }
-    default: {
+    case 1:
+    case 5: {
         auto* rect = new CDrawRect(place);
-        rect->m_rectKind = (i % kKinds) - 1;
-        rect->m_outline = Outline(i, (i % 2) * 30);
-        rect->m_fill.kind = (i % 5 == 0) ? FillRecord::kNone : FillRecord::kSolid;
-        rect->m_fill.colour = Colour(i);
-        return rect;
+        rect->m_rectKind = kind == 1 ? CDrawRect::kRectangle : CDrawRect::kRoundRect;
+        rect->m_roundness = CPoint(place.Width() / 3, place.Height() / 3);
+        shape = rect;
+        break;
+    }
+    case 2: {
+        auto* rect = new CDrawRectCurve(place);
+        rect->m_roundness = (i / kKinds) % 2 ? 0.3 : 0.0;
+        shape = rect;
+        break;
+    }
+    case 3: {
+        auto* ellipse = new CDrawEllipseCurve(place);
+        ellipse->SetCornersFromBounds();
+        shape = ellipse;
+        break;
+    }
+    default: {
+        auto* polygon = new CPolyPolygon(place);
+        const POINT triangle[3] = {{place.left, place.bottom}, {place.right, place.bottom},
+                                   {place.CenterPoint().x, place.top}};
+        const INT counts[1] = {3};
+        polygon->SetPolygons(triangle, 3, counts, 1);
+        shape = polygon;
+        break;
     }
     }
+    shape->m_outline = Outline(i, (i % 2) * 30);
+    shape->m_fill.kind = (i % 5 == 0) ? FillRecord::kNone : FillRecord::kSolid;
+    shape->m_fill.colour = Colour(i);
+    shape->RecalcBounds();
+    return shape;
 }
 
 ReferenceShape DescribeShape(int i, CTelvaObj* pObj, CTelvaView& view)
 {
     ReferenceShape shape{};
-    shape.kind = i % kKinds;
+    shape.kind = qEnvironmentVariableIsSet("QUILLOMARK_BENCH_KIND")
+                     ? qEnvironmentVariableIntValue("QUILLOMARK_BENCH_KIND") % kKinds
+                     : i % kKinds;
     CRect bounds = pObj->m_rcBounds;
     view.DocToClientRect(bounds);
     bounds.NormalizeRect();
@@ -132,9 +171,16 @@ void PaintReference(QImage& image, const std::vector<ReferenceShape>& shapes)
                 painter.drawPolygon(polygon, 4);
             }
             break;
-        case 1: painter.drawRect(s.rect); break;
-        case 2: painter.drawRoundedRect(s.rect, 3, 3); break;
-        default: painter.drawEllipse(s.rect); break;
+        case 1:
+        case 2: painter.drawRect(s.rect); break;
+        case 3: painter.drawEllipse(s.rect); break;
+        case 4: {
+            const QPoint triangle[3] = {s.rect.bottomLeft(), s.rect.bottomRight(),
+                                        QPoint(s.rect.center().x(), s.rect.top())};
+            painter.drawPolygon(triangle, 3);
+            break;
+        }
+        default: painter.drawRoundedRect(s.rect, 3, 3); break;
         }
     }
 }
