@@ -72,17 +72,18 @@ CEffectBase* CEffects::GetEffect(int nIndex) const
 
 void CEffects::AddEffect(CEffectBase* pEffect)
 {
-    m_effects.Add(pEffect);
+    if (pEffect)
+        m_effects.Add(pEffect);
 }
 
 CEffectBase* CEffects::GetLastEffect() const
 {
-    return GetEffect(static_cast<int>(m_effects.GetSize() - 1));
+    return m_effects.IsEmpty() ? nullptr : GetEffect(static_cast<int>(m_effects.GetSize() - 1));
 }
 
 WORD CEffects::GetLastEffectKind() const
 {
-    return GetLastEffect()->GetEffectType();
+    return m_effects.IsEmpty() ? 0 : GetLastEffect()->GetEffectType();
 }
 
 CEffectBase* CEffects::DetachLastEffect()
@@ -127,68 +128,59 @@ int CEffects::SetCurrentNode(int a, int b, int c)
 
 void CEffects::FinishNodeDrag(CTelvaView* pView, UINT nFlags, int x, int y)
 {
-    GetLastEffect()->FinishNodeDrag(pView, nFlags, x, y);
+    WithLast([&](CEffectBase* pLast) { pLast->FinishNodeDrag(pView, nFlags, x, y); });
 }
 
 CPoint CEffects::GetHandle(CTelvaView* pView)
 {
-    return GetLastEffect()->GetHandle(pView);
+    return m_effects.IsEmpty() ? CPoint(0, 0) : GetLastEffect()->GetHandle(pView);
 }
 
 // ---- Every effect -------------------------------------------------------------------------------
 
 void CEffects::Offset(int dx, int dy)
 {
-    for (INT_PTR i = 0; i < m_effects.GetSize(); ++i)
-        GetEffect(static_cast<int>(i))->Offset(dx, dy);
+    ForEachEffect([&](CEffectBase* pEffect) { pEffect->Offset(dx, dy); });
 }
 
 void CEffects::Mirror(int ax, int ay, BOOL bVerticalAxis)
 {
-    for (INT_PTR i = 0; i < m_effects.GetSize(); ++i)
-        GetEffect(static_cast<int>(i))->Mirror(ax, ay, bVerticalAxis);
+    ForEachEffect([&](CEffectBase* pEffect) { pEffect->Mirror(ax, ay, bVerticalAxis); });
 }
 
 void CEffects::Flip(int cx, int cy, int nDirection)
 {
-    for (INT_PTR i = 0; i < m_effects.GetSize(); ++i)
-        GetEffect(static_cast<int>(i))->Flip(cx, cy, nDirection);
+    ForEachEffect([&](CEffectBase* pEffect) { pEffect->Flip(cx, cy, nDirection); });
 }
 
 void CEffects::ScaleToRect(int ax, int ay, int dx, int dy, int left, int top, int right, int bottom)
 {
-    for (INT_PTR i = 0; i < m_effects.GetSize(); ++i)
-        GetEffect(static_cast<int>(i))->ScaleToRect(ax, ay, dx, dy, left, top, right, bottom);
+    ForEachEffect([&](CEffectBase* pEffect) { pEffect->ScaleToRect(ax, ay, dx, dy, left, top, right, bottom); });
 }
 
 void CEffects::Rotate(double c, double s, int cx, int cy)
 {
-    for (INT_PTR i = 0; i < m_effects.GetSize(); ++i)
-        GetEffect(static_cast<int>(i))->Rotate(c, s, cx, cy);
+    ForEachEffect([&](CEffectBase* pEffect) { pEffect->Rotate(c, s, cx, cy); });
 }
 
 void CEffects::RotateAbout(double c, double s, int cx, int cy)
 {
-    for (INT_PTR i = 0; i < m_effects.GetSize(); ++i)
-        GetEffect(static_cast<int>(i))->RotateAbout(c, s, cx, cy);
+    ForEachEffect([&](CEffectBase* pEffect) { pEffect->RotateAbout(c, s, cx, cy); });
 }
 
 void CEffects::SkewSaved(int cx, int cy, double factor, BOOL bHorizontal)
 {
-    for (INT_PTR i = 0; i < m_effects.GetSize(); ++i)
-        GetEffect(static_cast<int>(i))->SkewSaved(cx, cy, factor, bHorizontal);
+    ForEachEffect([&](CEffectBase* pEffect) { pEffect->SkewSaved(cx, cy, factor, bHorizontal); });
 }
 
 void CEffects::Skew(int cx, int cy, double factor, BOOL bHorizontal)
 {
-    for (INT_PTR i = 0; i < m_effects.GetSize(); ++i)
-        GetEffect(static_cast<int>(i))->Skew(cx, cy, factor, bHorizontal);
+    ForEachEffect([&](CEffectBase* pEffect) { pEffect->Skew(cx, cy, factor, bHorizontal); });
 }
 
 void CEffects::ApplyAll(CPtrArray* pPaths, int nPathKind)
 {
-    for (INT_PTR i = 0; i < m_effects.GetSize(); ++i)
-        GetEffect(static_cast<int>(i))->ApplyToPath(pPaths, nPathKind);
+    ForEachEffect([&](CEffectBase* pEffect) { pEffect->ApplyToPath(pPaths, nPathKind); });
 }
 
 void CEffects::ApplyAllButLast(CPtrArray* pPaths, int nPathKind)
@@ -207,82 +199,82 @@ void CEffects::ApplyLast(CPtrArray* pPaths, int nPathKind)
 
 CRect CEffects::GetBoundingRect()
 {
-    return GetLastEffect()->GetBoundingRect();
+    return m_effects.IsEmpty() ? CRect(0, 0, 0, 0) : GetLastEffect()->GetBoundingRect();
 }
 
 void CEffects::DrawTracker(CDC* pDC, int nState, CTelvaView* pView)
 {
-    GetLastEffect()->DrawTracker(pDC, nState, pView);
+    WithLast([&](CEffectBase* pLast) { pLast->DrawTracker(pDC, nState, pView); });
 }
 
 void CEffects::DrawWireframe(CDC* pDC, CTelvaView* pView)
 {
-    GetLastEffect()->DrawWireframe(pDC, pView);
+    WithLast([&](CEffectBase* pLast) { pLast->DrawWireframe(pDC, pView); });
 }
 
 void CEffects::DrawFrame(CDC* pDC, CTelvaView* pView)
 {
-    GetLastEffect()->DrawFrame(pDC, pView);
+    WithLast([&](CEffectBase* pLast) { pLast->DrawFrame(pDC, pView); });
 }
 
 void CEffects::DrawFeedback(CTelvaView* pView)
 {
-    GetLastEffect()->DrawFeedback(pView);
+    WithLast([&](CEffectBase* pLast) { pLast->DrawFeedback(pView); });
 }
 
 int CEffects::HitTestHandle(int x, int y, CTelvaView* pView, int nFlag)
 {
-    return GetLastEffect()->HitTestHandle(x, y, pView, nFlag);
+    return m_effects.IsEmpty() ? 0 : GetLastEffect()->HitTestHandle(x, y, pView, nFlag);
 }
 
 void CEffects::MoveHandleTo(int nHandle, int x, int y, CTelvaView* pView)
 {
-    GetLastEffect()->MoveHandleTo(nHandle, x, y, pView);
+    WithLast([&](CEffectBase* pLast) { pLast->MoveHandleTo(nHandle, x, y, pView); });
 }
 
 void CEffects::OnNodeCommand(UINT nCommand, CTelvaView* pView)
 {
-    GetLastEffect()->OnNodeCommand(static_cast<WORD>(nCommand), pView);
+    WithLast([&](CEffectBase* pLast) { pLast->OnNodeCommand(static_cast<WORD>(nCommand), pView); });
 }
 
 void CEffects::OnNodeCommand2(CUndoAction* pRecord, CTelvaView* pView)
 {
-    GetLastEffect()->OnNodeCommand2(pRecord, pView);
+    WithLast([&](CEffectBase* pLast) { pLast->OnNodeCommand2(pRecord, pView); });
 }
 
 void CEffects::OnNodeCommand3(CTelvaView* pView, CUndoAction* pRecord)
 {
-    GetLastEffect()->OnNodeCommand3(pView, pRecord);
+    WithLast([&](CEffectBase* pLast) { pLast->OnNodeCommand3(pView, pRecord); });
 }
 
 void CEffects::NudgeNode(int dx, int dy)
 {
-    GetLastEffect()->NudgeNode(dx, dy);
+    WithLast([&](CEffectBase* pLast) { pLast->NudgeNode(dx, dy); });
 }
 
 void CEffects::OnUpdateNodeCommand(UINT nCommand, CCmdUI* pCmdUI, CTelvaView* pView)
 {
-    GetLastEffect()->OnUpdateNodeCommand(nCommand, pCmdUI, pView);
+    WithLast([&](CEffectBase* pLast) { pLast->OnUpdateNodeCommand(nCommand, pCmdUI, pView); });
 }
 
 void CEffects::OnLButtonDown(CTelvaView* pView, UINT nFlags, int x, int y)
 {
-    GetLastEffect()->OnLButtonDown(pView, nFlags, x, y);
+    WithLast([&](CEffectBase* pLast) { pLast->OnLButtonDown(pView, nFlags, x, y); });
 }
 
 void CEffects::OnMouseMove(CTelvaView* pView, UINT nFlags, int x, int y)
 {
-    GetLastEffect()->OnMouseMove(pView, nFlags, x, y);
+    WithLast([&](CEffectBase* pLast) { pLast->OnMouseMove(pView, nFlags, x, y); });
 }
 
 void CEffects::OnLButtonUp(CTelvaView* pView)
 {
-    GetLastEffect()->OnLButtonUp(pView);
+    WithLast([&](CEffectBase* pLast) { pLast->OnLButtonUp(pView); });
 }
 
 void CEffects::FreeShape()
 {
-    GetLastEffect()->FreeShape();
+    WithLast([&](CEffectBase* pLast) { pLast->FreeShape(); });
 }
 
 // ---- By the kind of the last effect -------------------------------------------------------------

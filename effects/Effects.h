@@ -30,7 +30,7 @@ public:
     int GetCount() const { return static_cast<int>(m_effects.GetSize()); }
     CEffectBase* GetEffect(int nIndex) const;
     void AddEffect(CEffectBase* pEffect);
-    // The last effect and its kind; the list must not be empty.
+    // The last effect and its kind; NULL and 0 for an empty list.
     CEffectBase* GetLastEffect() const;
     WORD GetLastEffectKind() const;
     CEffectBase* DetachLastEffect();
@@ -55,7 +55,8 @@ public:
     // Nothing for an empty list.
     void ApplyLast(CPtrArray* pPaths, int nPathKind);
 
-    // The last effect's; the list must not be empty.
+    // The last effect's; callers test the count first, and an empty list does nothing and
+    // answers an empty rectangle, no handle and the point (0, 0).
     CRect GetBoundingRect();
     void DrawTracker(CDC* pDC, int nState, CTelvaView* pView);
     void DrawWireframe(CDC* pDC, CTelvaView* pView);
@@ -85,6 +86,18 @@ public:
     CObArray m_effects;   // CEffectBase*, owned, applied first to last
 
 private:
+    template <typename Action>
+    void ForEachEffect(Action action) const
+    {
+        for (INT_PTR i = 0; i < m_effects.GetSize(); ++i)
+            action(GetEffect(static_cast<int>(i)));
+    }
+    template <typename Action>
+    void WithLast(Action action) const
+    {
+        if (!m_effects.IsEmpty())
+            action(GetLastEffect());
+    }
     BOOL IsLastEnvelope() const;
     void DeleteEffects();
 };

@@ -67,10 +67,13 @@ CPassiveEffects* CPassiveEffects::LoadOwned(CArchive& ar)
 {
     WORD wPresent = 0;
     ar >> wPresent;
-    if (wPresent == 0)
-        return nullptr;
+    return wPresent == 0 ? nullptr : LoadOwnedObject(ar);
+}
+
+CPassiveEffects* CPassiveEffects::LoadOwnedObject(CArchive& ar)
+{
     auto* pEffects = static_cast<CPassiveEffects*>(ReadOwnedObject(ar, RUNTIME_CLASS(CPassiveEffects)));
-    // The word promised a container: a NULL reference in its place is a damaged record.
+    // The owner's word promised a container: a NULL reference in its place is a damaged record.
     if (pEffects == nullptr)
         AfxThrowArchiveException(CArchiveException::badClass, ar.m_strFileName);
     return pEffects;
@@ -92,34 +95,34 @@ CPassiveEffectBase* CPassiveEffects::GetEffect(int nIndex) const
 
 int CPassiveEffects::AddEffect(CPassiveEffectBase* pEffect)
 {
-    return static_cast<int>(m_effects.Add(pEffect));
+    return pEffect ? static_cast<int>(m_effects.Add(pEffect)) : -1;
 }
 
 void CPassiveEffects::CloneInto(CObArray& target) const
 {
-    target.SetSize(m_effects.GetSize());
-    for (INT_PTR i = 0; i < m_effects.GetSize(); ++i)
-        target[i] = GetEffect(static_cast<int>(i))->Clone();
+    // An effect that cannot copy itself is left out rather than leaving a gap that every later
+    // operation would call through.
+    ForEachEffect([&](CPassiveEffectBase* pEffect) {
+        if (CPassiveEffectBase* pCopy = pEffect->Clone())
+            target.Add(pCopy);
+    });
 }
 
 // ---- Drawing and export -------------------------------------------------------------------------
 
 void CPassiveEffects::ReservedHook1(int a, int b)
 {
-    for (INT_PTR i = 0; i < m_effects.GetSize(); ++i)
-        GetEffect(static_cast<int>(i))->ReservedHook1(a, b);
+    ForEachEffect([&](CPassiveEffectBase* pEffect) { pEffect->ReservedHook1(a, b); });
 }
 
 void CPassiveEffects::ReservedHook2(int a, int b, int c)
 {
-    for (INT_PTR i = 0; i < m_effects.GetSize(); ++i)
-        GetEffect(static_cast<int>(i))->ReservedHook2(a, b, c);
+    ForEachEffect([&](CPassiveEffectBase* pEffect) { pEffect->ReservedHook2(a, b, c); });
 }
 
 void CPassiveEffects::WriteAI(CTelvaView* pView, CDC* pDC)
 {
-    for (INT_PTR i = 0; i < m_effects.GetSize(); ++i)
-        GetEffect(static_cast<int>(i))->WriteAI(pView, pDC);
+    ForEachEffect([&](CPassiveEffectBase* pEffect) { pEffect->WriteAI(pView, pDC); });
 }
 
 void CPassiveEffects::WriteEPS(CTelvaView* pView, CDC* pDC)
@@ -130,32 +133,28 @@ void CPassiveEffects::WriteEPS(CTelvaView* pView, CDC* pDC)
 
 void CPassiveEffects::WritePDF(CTelvaView* pView, CDC* pDC)
 {
-    for (INT_PTR i = 0; i < m_effects.GetSize(); ++i)
-        GetEffect(static_cast<int>(i))->WritePDF(pView, pDC);
+    ForEachEffect([&](CPassiveEffectBase* pEffect) { pEffect->WritePDF(pView, pDC); });
 }
 
 void CPassiveEffects::CollectExportResources(CTelvaView* pView)
 {
-    for (INT_PTR i = 0; i < m_effects.GetSize(); ++i)
-        GetEffect(static_cast<int>(i))->CollectExportResources(pView);
+    ForEachEffect([&](CPassiveEffectBase* pEffect) { pEffect->CollectExportResources(pView); });
 }
 
 void CPassiveEffects::Draw(CDC* pDC, CTelvaView* pView)
 {
-    for (INT_PTR i = 0; i < m_effects.GetSize(); ++i)
-        GetEffect(static_cast<int>(i))->Draw(pDC, pView);
+    ForEachEffect([&](CPassiveEffectBase* pEffect) { pEffect->Draw(pDC, pView); });
 }
 
 void CPassiveEffects::DrawWireframe(CDC* pDC, CTelvaView* pView)
 {
-    for (INT_PTR i = 0; i < m_effects.GetSize(); ++i)
-        GetEffect(static_cast<int>(i))->DrawWireframe(pDC, pView);
+    ForEachEffect([&](CPassiveEffectBase* pEffect) { pEffect->DrawWireframe(pDC, pView); });
 }
 
 void CPassiveEffects::DrawClipGroup(CDC* pDC, CTelvaView* pView, CTelvaObj* pOwner)
 {
     CPassiveEffectBase* pClip = FindEffect(CPassiveEffectBase::kClips);
-    if (pClip == nullptr || pClip->GetClipGroup() == nullptr || !pClip->IsKindOf(RUNTIME_CLASS(CPassiveEffectClips)))
+    if (pOwner == nullptr || pClip == nullptr || pClip->GetClipGroup() == nullptr || !pClip->IsKindOf(RUNTIME_CLASS(CPassiveEffectClips)))
         return;
     CPtrArray outline;
     pOwner->BuildEffectPath(outline);
@@ -167,68 +166,57 @@ void CPassiveEffects::DrawClipGroup(CDC* pDC, CTelvaView* pView, CTelvaObj* pOwn
 
 void CPassiveEffects::SaveCoords(int cx, int cy)
 {
-    for (INT_PTR i = 0; i < m_effects.GetSize(); ++i)
-        GetEffect(static_cast<int>(i))->SaveCoords(cx, cy);
+    ForEachEffect([&](CPassiveEffectBase* pEffect) { pEffect->SaveCoords(cx, cy); });
 }
 
 void CPassiveEffects::FreeSavedCoords(CTelvaView* pView)
 {
-    for (INT_PTR i = 0; i < m_effects.GetSize(); ++i)
-        GetEffect(static_cast<int>(i))->FreeSavedCoords(pView);
+    ForEachEffect([&](CPassiveEffectBase* pEffect) { pEffect->FreeSavedCoords(pView); });
 }
 
 void CPassiveEffects::Offset(int dx, int dy)
 {
-    for (INT_PTR i = 0; i < m_effects.GetSize(); ++i)
-        GetEffect(static_cast<int>(i))->Offset(dx, dy);
+    ForEachEffect([&](CPassiveEffectBase* pEffect) { pEffect->Offset(dx, dy); });
 }
 
 void CPassiveEffects::Flip(int cx, int cy, int nDirection)
 {
-    for (INT_PTR i = 0; i < m_effects.GetSize(); ++i)
-        GetEffect(static_cast<int>(i))->Flip(cx, cy, nDirection);
+    ForEachEffect([&](CPassiveEffectBase* pEffect) { pEffect->Flip(cx, cy, nDirection); });
 }
 
 void CPassiveEffects::Mirror(int ax, int ay, BOOL bHorizontal)
 {
-    for (INT_PTR i = 0; i < m_effects.GetSize(); ++i)
-        GetEffect(static_cast<int>(i))->Mirror(ax, ay, bHorizontal);
+    ForEachEffect([&](CPassiveEffectBase* pEffect) { pEffect->Mirror(ax, ay, bHorizontal); });
 }
 
 void CPassiveEffects::ScaleToRect(int ax, int ay, int dx, int dy, int left, int top, int right, int bottom)
 {
-    for (INT_PTR i = 0; i < m_effects.GetSize(); ++i)
-        GetEffect(static_cast<int>(i))->ScaleToRect(ax, ay, dx, dy, left, top, right, bottom);
+    ForEachEffect([&](CPassiveEffectBase* pEffect) { pEffect->ScaleToRect(ax, ay, dx, dy, left, top, right, bottom); });
 }
 
 void CPassiveEffects::RotateSaved(double c, double s, int cx, int cy)
 {
-    for (INT_PTR i = 0; i < m_effects.GetSize(); ++i)
-        GetEffect(static_cast<int>(i))->RotateSaved(c, s, cx, cy);
+    ForEachEffect([&](CPassiveEffectBase* pEffect) { pEffect->RotateSaved(c, s, cx, cy); });
 }
 
 void CPassiveEffects::Rotate(double c, double s, int cx, int cy)
 {
-    for (INT_PTR i = 0; i < m_effects.GetSize(); ++i)
-        GetEffect(static_cast<int>(i))->Rotate(c, s, cx, cy);
+    ForEachEffect([&](CPassiveEffectBase* pEffect) { pEffect->Rotate(c, s, cx, cy); });
 }
 
 void CPassiveEffects::RotateAbout(double c, double s, int cx, int cy)
 {
-    for (INT_PTR i = 0; i < m_effects.GetSize(); ++i)
-        GetEffect(static_cast<int>(i))->RotateAbout(c, s, cx, cy);
+    ForEachEffect([&](CPassiveEffectBase* pEffect) { pEffect->RotateAbout(c, s, cx, cy); });
 }
 
 void CPassiveEffects::SkewSaved(int cx, int cy, double factor, BOOL bHorizontal)
 {
-    for (INT_PTR i = 0; i < m_effects.GetSize(); ++i)
-        GetEffect(static_cast<int>(i))->SkewSaved(cx, cy, factor, bHorizontal);
+    ForEachEffect([&](CPassiveEffectBase* pEffect) { pEffect->SkewSaved(cx, cy, factor, bHorizontal); });
 }
 
 void CPassiveEffects::Skew(int cx, int cy, double factor, BOOL bHorizontal)
 {
-    for (INT_PTR i = 0; i < m_effects.GetSize(); ++i)
-        GetEffect(static_cast<int>(i))->Skew(cx, cy, factor, bHorizontal);
+    ForEachEffect([&](CPassiveEffectBase* pEffect) { pEffect->Skew(cx, cy, factor, bHorizontal); });
 }
 
 // ---- Bounds, hit tests and rebuilding -----------------------------------------------------------
@@ -251,42 +239,33 @@ CRect CPassiveEffects::GetBoundingRect()
 
 BOOL CPassiveEffects::Intersects(const CRect& rect, CTelvaView* pView, int nFlag)
 {
-    for (INT_PTR i = 0; i < m_effects.GetSize(); ++i)
-        if (GetEffect(static_cast<int>(i))->Intersects(rect, pView, nFlag))
-            return TRUE;
-    return FALSE;
+    return AnyEffect([&](CPassiveEffectBase* pEffect) { return pEffect->Intersects(rect, pView, nFlag) != FALSE; });
 }
 
 BOOL CPassiveEffects::HitTestShape(const CRect& rect, CTelvaView* pView, int nFlag)
 {
-    for (INT_PTR i = 0; i < m_effects.GetSize(); ++i)
-        if (GetEffect(static_cast<int>(i))->HitTestShape(rect, pView, nFlag))
-            return TRUE;
-    return FALSE;
+    return AnyEffect([&](CPassiveEffectBase* pEffect) { return pEffect->HitTestShape(rect, pView, nFlag) != FALSE; });
 }
 
 BOOL CPassiveEffects::PtInEffect(int x, int y, int nFlag)
 {
-    for (INT_PTR i = 0; i < m_effects.GetSize(); ++i)
-        if (GetEffect(static_cast<int>(i))->PtInEffect(x, y, nFlag))
-            return TRUE;
-    return FALSE;
+    return AnyEffect([&](CPassiveEffectBase* pEffect) { return pEffect->PtInEffect(x, y, nFlag) != FALSE; });
 }
 
 void CPassiveEffects::UpdateAttributes(CTelvaObj* pOwner)
 {
-    for (INT_PTR i = 0; i < m_effects.GetSize(); ++i)
-        GetEffect(static_cast<int>(i))->UpdateAttributes(pOwner);
+    ForEachEffect([&](CPassiveEffectBase* pEffect) { pEffect->UpdateAttributes(pOwner); });
 }
 
 void CPassiveEffects::UpdateEffects(CTelvaView* pView, CTelvaObj* pOwner)
 {
+    if (pOwner == nullptr)
+        return;
     if (pView)
         CViewServices::Get().InvalidateObject(pView, pOwner);
     CPtrArray outline;
     pOwner->ApplyEffectPath(outline, TRUE);
-    for (INT_PTR i = 0; i < m_effects.GetSize(); ++i)
-        GetEffect(static_cast<int>(i))->Rebuild(pOwner, outline);
+    ForEachEffect([&](CPassiveEffectBase* pEffect) { pEffect->Rebuild(pOwner, outline); });
     CTelvaObj::DeletePolygons(outline);
     pOwner->RecalcBounds();
     if (pView) {
@@ -307,18 +286,12 @@ CGroupObj* CPassiveEffects::GetClipGroup()
 
 BOOL CPassiveEffects::HasClip()
 {
-    for (INT_PTR i = 0; i < m_effects.GetSize(); ++i)
-        if (GetEffect(static_cast<int>(i))->IsClip())
-            return TRUE;
-    return FALSE;
+    return AnyEffect([&](CPassiveEffectBase* pEffect) { return pEffect->IsClip() != FALSE; });
 }
 
 BOOL CPassiveEffects::HasFrontFace()
 {
-    for (INT_PTR i = 0; i < m_effects.GetSize(); ++i)
-        if (GetEffect(static_cast<int>(i))->HasFrontFace())
-            return TRUE;
-    return FALSE;
+    return AnyEffect([&](CPassiveEffectBase* pEffect) { return pEffect->HasFrontFace() != FALSE; });
 }
 
 int CPassiveEffects::GetFrontFace(PolyPolygonRecord* pFace, double* pShade)
@@ -331,10 +304,7 @@ int CPassiveEffects::GetFrontFace(PolyPolygonRecord* pFace, double* pShade)
 
 BOOL CPassiveEffects::AreAllDrawnOnTop()
 {
-    for (INT_PTR i = 0; i < m_effects.GetSize(); ++i)
-        if (!GetEffect(static_cast<int>(i))->IsDrawnOnTop())
-            return FALSE;
-    return TRUE;
+    return !AnyEffect([](CPassiveEffectBase* pEffect) { return pEffect->IsDrawnOnTop() == FALSE; });
 }
 
 INT_PTR CPassiveEffects::IndexOfKind(int nKind) const

@@ -28,6 +28,10 @@ public:
     static void StoreOwned(CArchive& ar, const CPassiveEffects* pEffects);
     // Reads what StoreOwned wrote; NULL for a presence word of 0.
     static CPassiveEffects* LoadOwned(CArchive& ar);
+    // Reads the container object alone, for owners that read the presence word themselves. The
+    // owner becomes its only owner: NULL, another class, or a container read before (which two
+    // owners would both delete) is the archive's error.
+    static CPassiveEffects* LoadOwnedObject(CArchive& ar);
     // A new container holding clones of every effect, or NULL for NULL.
     static CPassiveEffects* CloneOf(CPassiveEffects* pEffects);
 
@@ -35,7 +39,7 @@ public:
     CPassiveEffectBase* GetEffect(int nIndex) const;
     // Appends the effect; the container owns it from then on.
     int AddEffect(CPassiveEffectBase* pEffect);
-    // Fills the (empty) target array with clones of every effect, same order.
+    // Appends to the target array clones of every effect, same order.
     void CloneInto(CObArray& target) const;
 
     virtual void ReservedHook1(int a, int b);
@@ -90,6 +94,20 @@ public:
     CObArray m_effects;   // CPassiveEffectBase*, owned, first attached first
 
 private:
+    template <typename Action>
+    void ForEachEffect(Action action) const
+    {
+        for (INT_PTR i = 0; i < m_effects.GetSize(); ++i)
+            action(GetEffect(static_cast<int>(i)));
+    }
+    template <typename Test>
+    BOOL AnyEffect(Test test) const
+    {
+        for (INT_PTR i = 0; i < m_effects.GetSize(); ++i)
+            if (test(GetEffect(static_cast<int>(i))))
+                return TRUE;
+        return FALSE;
+    }
     INT_PTR IndexOfKind(int nKind) const;
     void DeleteEffects();
 };
