@@ -140,6 +140,13 @@ BOOL CCurveCore::CanBeFrameShape()
     return GetSubpathCount() == 1 && GetSubpath(0)->closed != 0;
 }
 
+BOOL CCurveCore::IsLinkTarget(CTelvaView* pView, UINT /*nFlags*/, int /*x*/, int /*y*/)
+{
+    constexpr int kFitTextToPath = 3;
+    CViewServices* pServices = CViewServices::Find();
+    return pView && pServices && pServices->GetLinkMode(pView) == kFitTextToPath;
+}
+
 BOOL CCurveCore::CanContour()
 {
     return IsAnySubpathClosed();

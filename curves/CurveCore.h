@@ -95,6 +95,10 @@ public:
     CRect CalcHandleDragRect(int nHandle, int x, int y);
     CRect ApplyHandleDrag(CTelvaView* pView, int nHandle, int x, int y, int cx, int cy);
 
+    // The gradient's axis for the PDF writer: (cx, cy, r, r) for radial gradients, else the
+    // start and end points along the gradient's angle over the flattened curve.
+    void GetGradientAxis(CTelvaView* pView, CRect& out, const FillRecord& fill);
+
     // ---- Flattening and painting helpers ----------------------------------------------------
     int GetSubpathPolyline(int nSubpath, CArray<CPoint, CPoint>& points, int nStep) const;
     int GetSubpathPolylineFlags(int nSubpath, CArray<CPoint, CPoint>& points, CUIntArray& flags, int nStep) const;
@@ -125,6 +129,11 @@ public:
     // A closed ring's points restarted in the middle of its longest edge, one point longer.
     static void StartRingAtLongestEdge(const CArray<CPoint, CPoint>& points, const CUIntArray& flags,
                                        CArray<CPoint, CPoint>& ring, CUIntArray& ringFlags);
+
+    // The polygons of a poly-polygon list that have at least nMinimum points (GDI refuses a
+    // poly-polygon with an empty member, which a closed subpath without segments gives).
+    static void KeepPolygonsOf(const CArray<CPoint, CPoint>& points, const CArray<INT, INT>& counts, int nMinimum,
+                               CArray<CPoint, CPoint>& keptPoints, CArray<INT, INT>& keptCounts);
 
     // ---- Hit tests ---------------------------------------------------------------------------------
     // The first segment whose outline lies within the tolerance of the point.
@@ -189,6 +198,7 @@ public:
     void ApplyEffectPath(CPtrArray& polygons, BOOL bSplit) override;
     void GetEffectFlags(LONG flags[7]) override;
     void RemoveEffects(CTelvaView* pView, LONG flags[7]) override;
+    void RestoreEffects(CTelvaView* pView, int nExtra, CTelvaObj* pObj, CUndoAction* pRecord) override;
     void FreeEffectData(int x) override;
     void OnNodeToolSelect(CTelvaView* pView) override;
     void OnNodeToolDeselect() override;
@@ -197,6 +207,8 @@ public:
     BOOL CanContour() override;
     BOOL HasNoEffects() override;
     BOOL CanExportSelected() override { return TRUE; }
+    // Accepted while the link tool waits for a path to fit text to.
+    BOOL IsLinkTarget(CTelvaView* pView, UINT nFlags, int x, int y) override;
     BOOL IsLastEffect(int nKind) override;
     BOOL CanFitText() override;
     BOOL CanFill() override { return TRUE; }
@@ -282,7 +294,7 @@ private:
                             const CArray<INT, INT>& counts, const CArray<INT, INT>& indices);
     void DrawOpenOutlines(CDC* pDC, CTelvaView* pView);
     void DrawPlainFill(CDC* pDC, const CArray<CPoint, CPoint>& points, const CArray<INT, INT>& counts);
-    void DrawSpecialFill(CDC* pDC, CTelvaView* pView, CDC* pTargetDC, CArray<CPoint, CPoint>& points,
+    void DrawSpecialFill(CDC* pDC, CTelvaView* pView, CDC* pTargetDC, const CArray<CPoint, CPoint>& points,
                          const CArray<INT, INT>& counts);
     void DrawPolylinesWithPen(CDC* pDC, CTelvaView* pView, int nWidth, COLORREF colour);
     void ShowControlLines(CDC* pDC, const CBezierSegment& segment, int h);

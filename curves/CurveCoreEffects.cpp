@@ -4,13 +4,14 @@
 #include <vector>
 
 #include "curves/CurveCore.h"
-#include "curves/CurveFillBrush.h"
 #include "curves/CurveSubpath.h"
 #include "effects/EffectBase.h"
 #include "effects/Effects.h"
 #include "effects/PassiveEffectBase.h"
 #include "effects/PassiveEffects.h"
 #include "model/CurrentTool.h"
+#include "shapes/FillBrushScope.h"
+#include "shapes/ShapeEffects.h"
 #include "model/GroupObj.h"
 #include "model/PolyPolygonRecord.h"
 #include "platform/gdi/mfc/Brush.h"
@@ -350,9 +351,14 @@ void CCurveCore::GetEffectFlags(LONG flags[7])
 
 void CCurveCore::RemoveEffects(CTelvaView* pView, LONG flags[7])
 {
-    // The removed effects belong to an undo record, which the effects issue brings; until
-    // then this removes nothing rather than deleting what Undo would have to give back.
-    CTelvaObj::RemoveEffects(pView, flags);
+    // The passive kinds go into the "Remove effects" record shared with the basic shapes. The
+    // distortion kinds cannot be read or applied yet, so a curve never holds one to remove.
+    CShapeEffects::RemoveEffects(this, passiveEffects, pView, flags);
+}
+
+void CCurveCore::RestoreEffects(CTelvaView* pView, int /*nExtra*/, CTelvaObj* /*pObj*/, CUndoAction* pRecord)
+{
+    CShapeEffects::RestoreEffects(this, passiveEffects, pView, pRecord);
 }
 
 void CCurveCore::FreeEffectData(int /*x*/)
@@ -422,7 +428,7 @@ BOOL CCurveCore::DrawFrontFace(CDC* pDC, CTelvaView* pView)
     } else if (NeedsSpecialFill(pDC, pView)) {
         FillPolygon(pDC, pView, &face, shade, pClipGroup);
     } else {
-        CCurveFillBrush brush(*this, pDC, pView);
+        CFillBrushScope brush(this, pDC, pView);
         FillPolygon(pDC, pView, &face, shade, pClipGroup);
     }
     delete[] face.points;

@@ -229,3 +229,19 @@ void CCurveCore::UniteBox(CRect& rect, const CRect& box)
     rect.right = box.right > rect.right ? box.right : rect.right;
     rect.bottom = box.bottom > rect.bottom ? box.bottom : rect.bottom;
 }
+
+void CCurveCore::KeepPolygonsOf(const CArray<CPoint, CPoint>& points, const CArray<INT, INT>& counts, int nMinimum,
+                                CArray<CPoint, CPoint>& keptPoints, CArray<INT, INT>& keptCounts)
+{
+    keptPoints.RemoveAll();
+    keptCounts.RemoveAll();
+    INT_PTR first = 0;
+    for (INT_PTR k = 0; k < counts.GetSize(); ++k) {
+        if (counts[k] >= nMinimum) {
+            for (int i = 0; i < counts[k]; ++i)
+                keptPoints.Add(points[first + i]);
+            keptCounts.Add(counts[k]);
+        }
+        first += counts[k];
+    }
+}

@@ -92,15 +92,7 @@ BOOL CCurveCore::HitTestInterior(int x, int y, CTelvaView* pView)
         // Polygons of fewer than 3 points enclose nothing, and GDI refuses them in a region.
         CArray<CPoint, CPoint> kept;
         CArray<INT, INT> keptCounts;
-        INT_PTR first = 0;
-        for (INT_PTR k = 0; k < counts.GetSize(); ++k) {
-            if (counts[k] >= 3) {
-                for (int i = 0; i < counts[k]; ++i)
-                    kept.Add(points[first + i]);
-                keptCounts.Add(counts[k]);
-            }
-            first += counts[k];
-        }
+        KeepPolygonsOf(points, counts, 3, kept, keptCounts);
         CRgn region;
         if (keptCounts.GetSize() > 0 &&
             region.CreatePolyPolygonRgn(kept.GetData(), keptCounts.GetData(), static_cast<int>(keptCounts.GetSize()),

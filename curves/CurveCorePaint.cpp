@@ -5,10 +5,10 @@
 #include "core/BezierSegment.h"
 #include "core/OutlineRenderer.h"
 #include "curves/CurveCore.h"
-#include "curves/CurveFillBrush.h"
 #include "curves/CurveSubpath.h"
 #include "model/PolyPolygonRecord.h"
 #include "model/ViewServices.h"
+#include "shapes/FillBrushScope.h"
 #include "platform/gdi/mfc/Brush.h"
 #include "platform/gdi/mfc/DC.h"
 #include "platform/gdi/mfc/Pen.h"
@@ -164,14 +164,18 @@ void CCurveCore::DrawSpecialOn(CDC* pDC, CTelvaView* pView, CDC* pTargetDC)
     DrawOpenOutlines(pDC, pView);
 }
 
-void CCurveCore::DrawSpecialFill(CDC* pDC, CTelvaView* pView, CDC* pTargetDC, CArray<CPoint, CPoint>& points,
-                                 const CArray<INT, INT>& counts)
+void CCurveCore::DrawSpecialFill(CDC* pDC, CTelvaView* pView, CDC* pTargetDC, const CArray<CPoint, CPoint>& allPoints,
+                                 const CArray<INT, INT>& allCounts)
 {
-    // The renderer converts the points in place: it gets a copy.
-    std::vector<POINT> copy(points.GetData(), points.GetData() + points.GetSize());
+    CArray<CPoint, CPoint> points;
+    CArray<INT, INT> counts;
+    KeepPolygonsOf(allPoints, allCounts, 1, points, counts);
+    if (counts.GetSize() == 0)
+        return;
+    // The renderer converts the points in place: they are the local copy made above.
     PolyPolygonRecord polygons;
-    polygons.pointCount = static_cast<LONG>(copy.size());
-    polygons.points = copy.data();
+    polygons.pointCount = static_cast<LONG>(points.GetSize());
+    polygons.points = points.GetData();
     polygons.polyCounts = const_cast<INT*>(counts.GetData());
     polygons.polygonCount = static_cast<LONG>(counts.GetSize());
     CTelvaObj* pClipGroup = GetClipGroupObject();
@@ -181,12 +185,16 @@ void CCurveCore::DrawSpecialFill(CDC* pDC, CTelvaView* pView, CDC* pTargetDC, CA
         FillPolygon(pDC, pView, &polygons, 1.0, pClipGroup);
 }
 
-void CCurveCore::DrawPlainFill(CDC* pDC, const CArray<CPoint, CPoint>& points, const CArray<INT, INT>& counts)
+void CCurveCore::DrawPlainFill(CDC* pDC, const CArray<CPoint, CPoint>& allPoints, const CArray<INT, INT>& allCounts)
 {
-    CCurveFillBrush brush(*this, pDC, GetActiveView());
+    CArray<CPoint, CPoint> points;
+    CArray<INT, INT> counts;
+    KeepPolygonsOf(allPoints, allCounts, 1, points, counts);
+    if (counts.GetSize() == 0)
+        return;
+    CFillBrushScope brush(this, pDC, GetActiveView());
     CGdiObject* pOldPen = pDC->SelectStockObject(NULL_PEN);
-    // A brush that could not be made draws nothing rather than the DC's last brush.
-    if (brush.IsSelected() && pOldPen) {
+    if (pOldPen) {
         if (counts.GetSize() == 1)
             pDC->Polygon(points.GetData(), counts[0]);
         else
@@ -259,7 +267,12 @@ void CCurveCore::DrawPaths(CDC* pDC)
     CArray<INT, INT> counts;
     CArray<INT, INT> indices;
     GetClosedPolyPolygon(points, flags, 1, counts, indices);
-    if (points.GetSize() == 0)
+    CArray<CPoint, CPoint> kept;
+    CArray<INT, INT> keptCounts;
+    KeepPolygonsOf(points, counts, 1, kept, keptCounts);
+    points.Copy(kept);
+    counts.Copy(keptCounts);
+    if (counts.GetSize() == 0)
         return;
     if (counts.GetSize() == 1)
         pDC->Polygon(points.GetData(), counts[0]);

@@ -21,6 +21,19 @@ bool IsStoredKind(WORD kind)
            kind == SEG_CURVE_SYMMETRICAL;
 }
 
+// The paths behind distortion effects hold the same points as the current subpaths, moved:
+// another shape would send the effects and transforms past the ends of one of them.
+bool HaveSameShape(const CObArray& a, const CObArray& b)
+{
+    if (a.GetSize() != b.GetSize())
+        return false;
+    for (INT_PTR i = 0; i < a.GetSize(); ++i)
+        if (static_cast<const CCurveSubpath*>(a[i])->GetSegmentCount() !=
+            static_cast<const CCurveSubpath*>(b[i])->GetSegmentCount())
+            return false;
+    return true;
+}
+
 WORD StoredCount(CArchive& ar, INT_PTR count)
 {
     // The record keeps counts in 16 bits: a larger curve is refused rather than cut short.
@@ -112,6 +125,8 @@ void CCurveCore::Serialize(CArchive& ar)
             ReadSubpaths(ar, *lastEffectSourcePaths, sourceCount);
         else
             CopySubpaths(lastEffectSourcePaths, effectSourcePaths);
+        if (!HaveSameShape(subpaths, *effectSourcePaths) || !HaveSameShape(subpaths, *lastEffectSourcePaths))
+            ThrowDamaged(ar);
         ReadDistortionEffects(ar, effectCount);
     }
     WORD passive = 0;

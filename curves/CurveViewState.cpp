@@ -29,9 +29,11 @@ BOOL CCurveViewState::IsBuildingCurve(CTelvaView* /*pView*/)
     return FALSE;
 }
 
-int CCurveViewState::GetHandleSize(CTelvaView* /*pView*/)
+int CCurveViewState::GetHandleSize(CTelvaView* pView)
 {
-    return 2;
+    CViewServices* pServices = CViewServices::Find();
+    const int size = pView && pServices ? pServices->GetHandleSize(pView) : 2;
+    return size >= 2 ? size : 2;
 }
 
 CSize CCurveViewState::PixelsToDocSize(CTelvaView* pView, int nPixels)

@@ -23,7 +23,8 @@ public:
 
     virtual int GetNodeEditMode(CTelvaView* pView);
     virtual BOOL IsBuildingCurve(CTelvaView* pView);
-    // The flattening length while rendering off screen (twips, at least 2).
+    // The flattening length while rendering off screen: the view's half handle (twips, at
+    // least 2).
     virtual int GetHandleSize(CTelvaView* pView);
 
     // Device pixels as a document length through the view (unchanged without one).

@@ -153,6 +153,8 @@ public:
     void ApplyPassiveEffects(CTelvaView* pView) override;
     void UpdateEffects(CTelvaView* pView) override;
     void GetEffectFlags(LONG flags[7]) override;
+    void RemoveEffects(CTelvaView* pView, LONG flags[7]) override;
+    void RestoreEffects(CTelvaView* pView, int nExtra, CTelvaObj* pObj, CUndoAction* pRecord) override;
     BOOL GetOutlinePolygon(PolygonRecord* pPolygon, int nTag, int a, int b, int c, int d) override;
     BOOL GetBezierPath(BezierPathRecord* pPath, int nTag, int a, int b, int c, int d) override;
     void BuildEffectPath(CPtrArray& polygons) override;
@@ -171,7 +173,7 @@ public:
     ArcEnd m_arcEnd;
     UINT m_kind;
     CPassiveEffects* m_pEffects;      // owned
-    double (*m_pSavedCorners)[2];     // owned: four offsets saved at the start of a transform
+    DoublePoint* m_pSavedCorners;     // owned: four offsets (y up) saved at the start of a transform
 
 private:
     // Frame of the quarters: the integer half axes, control distances, skew and rotation.
@@ -180,8 +182,6 @@ private:
     void AppendArcPoints(POINT* points, int count, int samples) const;
     int CountArcPoints(int samples) const;
     void DeleteEffects();
-    // A curve of this outline, outline and fill, with a copy of the effects.
-    CCurveCore* MakeTemporaryCurve();
     void ReadArcEnd(CArchive& ar, ArcEnd& end);
     static void WriteArcEnd(CArchive& ar, const ArcEnd& end);
     BOOL HitTestEllipseOutline(int x, int y, CTelvaView* pView);
@@ -189,10 +189,8 @@ private:
     CSize GetOutlineTolerance(CTelvaView* pView) const;
     // The point a rectangle test looks at: its top-left corner; FALSE when it misses the bounds.
     BOOL GetTestPoint(const CRect& rect, CPoint& point) const;
+    BOOL IsClipAllowed() const;
     // The filled or outlined ellipse itself; FALSE from DrawFrontFace when it drew no fill.
     void DrawBody(CDC* pDC, CTelvaView* pView);
     BOOL DrawFrontFace(CDC* pDC, CTelvaView* pView);
-    // Paints with the fill's brush and colours selected, and the caller's back afterwards.
-    template <typename Paint>
-    void WithFillBrush(CDC* pDC, CTelvaView* pView, Paint paint);
 };

@@ -5,10 +5,10 @@
 
 #include <memory>
 
-#include "core/DrawUtils.h"
 #include "curves/CurveCore.h"
 #include "curves/CurveSubpath.h"
 #include "effects/PassiveEffects.h"
+#include "shapes/ExportCurve.h"
 
 // ---- Paths ------------------------------------------------------------------------------------------
 
@@ -58,16 +58,6 @@ void CDrawEllipseCurve::GetBooleanPaths(CObArray& paths)
     GetPaths(paths);
 }
 
-CCurveCore* CDrawEllipseCurve::MakeTemporaryCurve()
-{
-    CCurveCore* pCurve = new CCurveCore(m_rcBounds);
-    ConvertToCurve(pCurve);
-    pCurve->m_outline = m_outline;
-    CDrawUtils::CopyFill(pCurve->m_fill, m_fill);
-    pCurve->m_pDocument = m_pDocument;
-    return pCurve;
-}
-
 BOOL CDrawEllipseCurve::GetOutlinePolygon(PolygonRecord* pPolygon, int nTag, int a, int b, int c, int d)
 {
     if (nTag == 1)
@@ -90,13 +80,13 @@ BOOL CDrawEllipseCurve::GetBezierPath(BezierPathRecord* pPath, int nTag, int a, 
 
 void CDrawEllipseCurve::WriteAI(CTelvaView* pView, CDC* pDC)
 {
-    std::unique_ptr<CCurveCore> pCurve(MakeTemporaryCurve());
+    std::unique_ptr<CCurveCore> pCurve(MakeExportCurve(this));
     pCurve->WriteAI(pView, pDC);
 }
 
 void CDrawEllipseCurve::WritePDF(CTelvaView* pView, CDC* pDC)
 {
-    std::unique_ptr<CCurveCore> pCurve(MakeTemporaryCurve());
+    std::unique_ptr<CCurveCore> pCurve(MakeExportCurve(this));
     pCurve->WritePDF(pView, pDC);
 }
 

@@ -13,6 +13,7 @@
 #include "platform/gdi/mfc/Brush.h"
 #include "platform/gdi/mfc/DC.h"
 #include "platform/gdi/mfc/Pen.h"
+#include "shapes/FillBrushScope.h"
 
 namespace {
 
@@ -91,29 +92,9 @@ void CDrawEllipseCurve::DrawBody(CDC* pDC, CTelvaView* pView)
         DrawShape(pDC, pView);
         return;
     }
-    WithFillBrush(pDC, pView, [&] { DrawPathFilled(pDC, pView); });
-}
-
-template <typename Paint>
-void CDrawEllipseCurve::WithFillBrush(CDC* pDC, CTelvaView* pView, Paint paint)
-{
-    const BOOL special = NeedsSpecialFill(pDC, pView);
-    const BOOL tiled = !special && (m_fill.kind == FillRecord::kHatch || m_fill.kind == FillRecord::kPattern);
-    COLORREF oldText = 0, oldBackground = 0;
-    if (tiled)
-        SetFillColors(pDC, oldText, oldBackground);
-    CBrush brush;
-    CGdiObject* pOldBrush = nullptr;
-    if (!special)
-        SelectFillBrush(pView, pDC, brush, pOldBrush);
-    paint();
     // The fill's brush never stays selected in the caller's DC.
-    if (pOldBrush)
-        pDC->SelectObject(pOldBrush);
-    if (tiled) {
-        pDC->SetTextColor(oldText);
-        pDC->SetBkColor(oldBackground);
-    }
+    CFillBrushScope brush(this, pDC, pView);
+    DrawPathFilled(pDC, pView);
 }
 
 BOOL CDrawEllipseCurve::DrawFrontFace(CDC* pDC, CTelvaView* pView)
@@ -135,7 +116,8 @@ BOOL CDrawEllipseCurve::DrawFrontFace(CDC* pDC, CTelvaView* pView)
     } else if (NeedsSpecialFill(pDC, pView)) {
         FillPolygon(pDC, pView, &face, shade, nullptr);
     } else {
-        WithFillBrush(pDC, pView, [&] { FillPolygon(pDC, pView, &face, shade, nullptr); });
+        CFillBrushScope brush(this, pDC, pView);
+        FillPolygon(pDC, pView, &face, shade, nullptr);
     }
     // The face's arrays are the caller's.
     delete[] face.points;

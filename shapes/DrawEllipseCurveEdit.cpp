@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "core/BezierSegment.h"
-#include "core/DrawUtils.h"
 #include "core/SegmentGeometry.h"
 #include "effects/PassiveEffects.h"
 #include "model/TelvaDoc.h"
@@ -17,6 +16,7 @@
 #include "platform/gdi/mfc/Rgn.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/UiTypes.h"
+#include "shapes/PointTransforms.h"
 
 namespace {
 
@@ -402,10 +402,7 @@ void CDrawEllipseCurve::Offset(int dx, int dy)
 
 void CDrawEllipseCurve::Flip(int cx, int cy, int nDirection)
 {
-    for (CPoint& p : m_corners) {
-        const CPoint q = p;
-        p = nDirection ? CPoint(cx + (q.y - cy), cy - (q.x - cx)) : CPoint(cx - (q.y - cy), cy + (q.x - cx));
-    }
+    QuarterTurnPoints(m_corners, 4, cx, cy, nDirection);
     if (m_pEffects)
         m_pEffects->Flip(cx, cy, nDirection);
     RecalcBounds();
@@ -414,16 +411,14 @@ void CDrawEllipseCurve::Flip(int cx, int cy, int nDirection)
 void CDrawEllipseCurve::Mirror(int ax, int ay, BOOL bHorizontal)
 {
     CTelvaObj::Mirror(ax, ay, bHorizontal);
-    auto mirror = [&](const CPoint& p) { return bHorizontal ? CPoint(2 * ax - p.x, p.y) : CPoint(p.x, 2 * ay - p.y); };
-    const CPoint start = mirror(GetArcEndPoint(m_arcStart));
-    const CPoint end = mirror(GetArcEndPoint(m_arcEnd));
-    for (CPoint& p : m_corners)
-        p = mirror(p);
+    CPoint ends[2] = {GetArcEndPoint(m_arcStart), GetArcEndPoint(m_arcEnd)};
+    MirrorPoints(ends, 2, ax, ay, bHorizontal);
+    MirrorPoints(m_corners, 4, ax, ay, bHorizontal);
     // The mirrored frame runs the other way round: the ends are found again on it and swap
     // places, so the arc keeps its side of the ellipse.
     const CPoint from(ax, ay);
-    FindRayHit(from, start, m_arcStart);
-    FindRayHit(from, end, m_arcEnd);
+    FindRayHit(from, ends[0], m_arcStart);
+    FindRayHit(from, ends[1], m_arcEnd);
     std::swap(m_arcStart, m_arcEnd);
     if (m_pEffects)
         m_pEffects->Mirror(ax, ay, bHorizontal);
@@ -431,12 +426,7 @@ void CDrawEllipseCurve::Mirror(int ax, int ay, BOOL bHorizontal)
 
 void CDrawEllipseCurve::Skew(int cx, int cy, double factor, BOOL bHorizontal)
 {
-    for (CPoint& p : m_corners) {
-        if (bHorizontal)
-            p.x += static_cast<int>((cy - p.y) * factor);
-        else
-            p.y -= static_cast<int>(factor * (p.x - cx));
-    }
+    SkewPoints(m_corners, static_cast<const DoublePoint*>(nullptr), 4, cx, cy, factor, bHorizontal);
     if (m_pEffects)
         m_pEffects->Skew(cx, cy, factor, bHorizontal);
     RecalcBounds();
@@ -444,17 +434,12 @@ void CDrawEllipseCurve::Skew(int cx, int cy, double factor, BOOL bHorizontal)
 
 void CDrawEllipseCurve::ScaleToRect(int ax, int ay, int dx, int dy, int left, int top, int right, int bottom)
 {
-    CRect reference(left, top, right, bottom);
-    reference.NormalizeRect();
-    // An empty reference extent has nothing to scale by: that axis stays as it is.
-    const int width = reference.Width() != 0 ? reference.Width() : 1;
-    const int height = reference.Height() != 0 ? reference.Height() : 1;
-    const int nx = reference.Width() != 0 ? dx : 0;
-    const int ny = reference.Height() != 0 ? dy : 0;
-    POINT bounds[2] = {m_rcBounds.TopLeft(), m_rcBounds.BottomRight()};
-    CDrawUtils::ScalePoints(bounds, 2, ax, ay, nx, ny, width, height);
+    // The bounds as the base scales them, but an empty reference extent leaves its axis alone.
+    const CRect reference(left, top, right, bottom);
+    CPoint bounds[2] = {m_rcBounds.TopLeft(), m_rcBounds.BottomRight()};
+    ScalePointsByHandle(bounds, 2, ax, ay, dx, dy, reference);
     m_rcBounds.SetRect(bounds[0], bounds[1]);
-    CDrawUtils::ScalePoints(m_corners, 4, ax, ay, nx, ny, width, height);
+    ScalePointsByHandle(m_corners, 4, ax, ay, dx, dy, reference);
     if (m_pEffects)
         m_pEffects->ScaleToRect(ax, ay, dx, dy, left, top, right, bottom);
 }
@@ -462,11 +447,8 @@ void CDrawEllipseCurve::ScaleToRect(int ax, int ay, int dx, int dy, int left, in
 void CDrawEllipseCurve::SaveCoords(int cx, int cy)
 {
     delete[] m_pSavedCorners;
-    m_pSavedCorners = new double[4][2];
-    for (int i = 0; i < 4; ++i) {
-        m_pSavedCorners[i][0] = m_corners[i].x - cx;
-        m_pSavedCorners[i][1] = -(m_corners[i].y - cy);
-    }
+    m_pSavedCorners = new DoublePoint[4];
+    SaveOffsets(m_pSavedCorners, m_corners, 4, cx, cy);
     if (m_pEffects)
         m_pEffects->SaveCoords(cx, cy);
 }
@@ -488,11 +470,7 @@ void CDrawEllipseCurve::RotateSaved(double c, double s, int cx, int cy)
     CTelvaObj::RotateSaved(c, s, cx, cy);
     if (!m_pSavedCorners)
         return;
-    for (int i = 0; i < 4; ++i) {
-        const double sx = m_pSavedCorners[i][0];
-        const double sy = m_pSavedCorners[i][1];
-        m_corners[i] = CPoint(cx + static_cast<int>(c * sx - s * sy), cy - static_cast<int>(s * sx + c * sy));
-    }
+    RotatePoints(m_corners, m_pSavedCorners, 4, c, s, cx, cy);
     if (m_pEffects)
         m_pEffects->RotateSaved(c, s, cx, cy);
     RecalcBounds();
@@ -500,11 +478,7 @@ void CDrawEllipseCurve::RotateSaved(double c, double s, int cx, int cy)
 
 void CDrawEllipseCurve::Rotate(double c, double s, int cx, int cy)
 {
-    for (CPoint& p : m_corners) {
-        const double sx = p.x - cx;
-        const double sy = -(p.y - cy);
-        p = CPoint(cx + static_cast<int>(c * sx - s * sy), cy - static_cast<int>(s * sx + c * sy));
-    }
+    RotatePoints(m_corners, static_cast<const DoublePoint*>(nullptr), 4, c, s, cx, cy);
     if (m_pEffects)
         m_pEffects->Rotate(c, s, cx, cy);
     RecalcBounds();
@@ -520,14 +494,7 @@ void CDrawEllipseCurve::SkewSaved(int cx, int cy, double factor, BOOL bHorizonta
     CTelvaObj::SkewSaved(cx, cy, factor, bHorizontal);
     if (!m_pSavedCorners)
         return;
-    for (int i = 0; i < 4; ++i) {
-        const double sx = m_pSavedCorners[i][0];
-        const double sy = m_pSavedCorners[i][1];
-        if (bHorizontal)
-            m_corners[i].x = cx + static_cast<int>(sy * factor) + static_cast<int>(sx);
-        else
-            m_corners[i].y = cy - static_cast<int>(sy) - static_cast<int>(factor * sx);
-    }
+    SkewPoints(m_corners, m_pSavedCorners, 4, cx, cy, factor, bHorizontal);
     if (m_pEffects)
         m_pEffects->SkewSaved(cx, cy, factor, bHorizontal);
     RecalcBounds();
@@ -582,23 +549,4 @@ void CDrawEllipseCurve::EndDrag(CTelvaView* pView)
         UpdateEffects(pView);
     if (CTelvaDoc* pDoc = services.GetDocument(pView))
         pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObjectList, nullptr);
-}
-
-// ---- Effects the Effects menu offers ------------------------------------------------------------------
-
-BOOL CDrawEllipseCurve::CanApplyEffect(int nKind, int /*nExtra*/)
-{
-    if (nKind >= 1 && nKind <= 5)
-        return 1;
-    if (nKind == 7)
-        return m_kind == ELLIPSE_FULL || m_kind == ELLIPSE_PIE;
-    return 0;
-}
-
-void CDrawEllipseCurve::OnUpdateEffects(int nKind, CCmdUI* pCmdUI, int /*nIgnored*/)
-{
-    BOOL enable = nKind >= 1 && nKind <= 5;
-    if (nKind == 7)
-        enable = (m_kind == ELLIPSE_FULL || m_kind == ELLIPSE_PIE) && !m_pEffects;
-    pCmdUI->Enable(enable);
 }

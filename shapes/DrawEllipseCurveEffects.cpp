@@ -4,6 +4,7 @@
 
 #include "effects/PassiveEffects.h"
 #include "model/PolygonRecord.h"
+#include "shapes/ShapeEffects.h"
 
 // ---- Outline and fill changes ---------------------------------------------------------------------
 
@@ -49,10 +50,7 @@ BOOL CDrawEllipseCurve::HasPassiveEffects(int /*x*/)
 
 void CDrawEllipseCurve::ApplyPassiveEffects(CTelvaView* pView)
 {
-    if (!m_pEffects)
-        return;
-    m_pEffects->UpdateEffects(pView, this);
-    RecalcBounds();
+    CShapeEffects::ApplyPassiveEffects(this, m_pEffects, pView);
 }
 
 void CDrawEllipseCurve::UpdateEffects(CTelvaView* pView)
@@ -63,13 +61,33 @@ void CDrawEllipseCurve::UpdateEffects(CTelvaView* pView)
 
 void CDrawEllipseCurve::GetEffectFlags(LONG flags[7])
 {
-    for (int i = 0; i < 7; ++i)
-        flags[i] = 0;
-    if (!m_pEffects)
-        return;
-    flags[2] = m_pEffects->FindEffect(3) != nullptr;
-    flags[3] = m_pEffects->FindEffect(5) != nullptr;
-    flags[4] = m_pEffects->FindEffect(7) != nullptr;
-    flags[5] = m_pEffects->FindEffect(4) != nullptr;
+    CShapeEffects::GetEffectFlags(m_pEffects, flags);
 }
 
+void CDrawEllipseCurve::RemoveEffects(CTelvaView* pView, LONG flags[7])
+{
+    CShapeEffects::RemoveEffects(this, m_pEffects, pView, flags);
+}
+
+void CDrawEllipseCurve::RestoreEffects(CTelvaView* pView, int /*nExtra*/, CTelvaObj* /*pObj*/, CUndoAction* pRecord)
+{
+    CShapeEffects::RestoreEffects(this, m_pEffects, pView, pRecord);
+}
+
+// ---- The Effects menu ------------------------------------------------------------------------------
+
+BOOL CDrawEllipseCurve::IsClipAllowed() const
+{
+    // An open arc has no inside to clip to.
+    return m_kind == ELLIPSE_FULL || m_kind == ELLIPSE_PIE;
+}
+
+BOOL CDrawEllipseCurve::CanApplyEffect(int nKind, int /*nExtra*/)
+{
+    return CShapeEffects::CanApplyEffect(nKind, IsClipAllowed());
+}
+
+void CDrawEllipseCurve::OnUpdateEffects(int nKind, CCmdUI* pCmdUI, int /*nIgnored*/)
+{
+    CShapeEffects::OnUpdateEffects(nKind, pCmdUI, m_pEffects, IsClipAllowed());
+}

@@ -23,6 +23,15 @@ void MakeArrowed(CCurveCore& curve, BOOL closed, int begin, int end)
     curve.RecalcBounds();
 }
 
+size_t DrawnPixels(BOOL closed, int begin, int end)
+{
+    Surface surface(400, 200);
+    CCurveCore curve;
+    MakeArrowed(curve, closed, begin, end);
+    curve.Draw(surface.dc(), nullptr);
+    return surface.Differing(CRect(0, 0, 400, 200), kBackground).size();
+}
+
 }  // namespace
 
 TEST(CurveCoreArrows, ArrowheadsEnlargeTheBoundsOfOpenSubpathsOnly)
@@ -53,29 +62,10 @@ TEST(CurveCoreArrows, ArrowheadsEnlargeTheBoundsOfOpenSubpathsOnly)
 
 TEST(CurveCoreArrows, OpenSubpathsAreDrawnWithTheirArrowheads)
 {
-    Surface bare(400, 200);
-    CCurveCore line;
-    MakeArrowed(line, FALSE, 0, 0);
-    line.Draw(bare.dc(), nullptr);
-
-    Surface arrowed(400, 200);
-    CCurveCore curve;
-    MakeArrowed(curve, FALSE, 1, 1);
-    curve.Draw(arrowed.dc(), nullptr);
-    // Each arrowhead is filled in the outline colour, beside the line's own pixels.
-    const size_t lineInk = bare.Differing(CRect(0, 0, 400, 200), kBackground).size();
-    const size_t arrowInk = arrowed.Differing(CRect(0, 0, 400, 200), kBackground).size();
-    EXPECT_GT(arrowInk, lineInk + 100);
-
+    // Each arrowhead is filled in the outline colour, beside the line's own pixels; the line
+    // runs on under it.
+    EXPECT_GT(DrawnPixels(FALSE, 1, 1), DrawnPixels(FALSE, 0, 0) + 100);
+    EXPECT_GT(DrawnPixels(FALSE, 0, 1), DrawnPixels(FALSE, 0, 0) + 50);
     // A closed subpath with arrow styles set gets none.
-    Surface closedBare(400, 200);
-    CCurveCore plain;
-    MakeArrowed(plain, TRUE, 0, 0);
-    plain.Draw(closedBare.dc(), nullptr);
-    Surface closedStyled(400, 200);
-    CCurveCore styled;
-    MakeArrowed(styled, TRUE, 1, 1);
-    styled.Draw(closedStyled.dc(), nullptr);
-    EXPECT_EQ(closedStyled.Differing(CRect(0, 0, 400, 200), kBackground).size(),
-              closedBare.Differing(CRect(0, 0, 400, 200), kBackground).size());
+    EXPECT_EQ(DrawnPixels(TRUE, 1, 1), DrawnPixels(TRUE, 0, 0));
 }

@@ -119,3 +119,18 @@ TEST(CurveCoreEffects, PassiveEffectsDecideWhatTheWrapAndFlagsSee)
     EXPECT_EQ(box.GetSegment(0)->start.x, curve.m_rcBounds.left);
     EXPECT_EQ(box.GetSegment(0)->start.y, curve.m_rcBounds.top);
 }
+
+TEST(CurveCoreEffects, RemovingTheOnlyClipLeavesNoContainer)
+{
+    CCurveCore curve;
+    MakeSquare(curve);
+    curve.passiveEffects = ClipContainer();
+    LONG flags[7] = {0, 0, 0, 0, 0, 1, 0};   // shadow only: not attached, nothing removed
+    curve.RemoveEffects(nullptr, flags);
+    ASSERT_NE(curve.passiveEffects, nullptr);
+    EXPECT_EQ(curve.passiveEffects->GetCount(), 1);
+    flags[4] = 1;                            // clips
+    curve.RemoveEffects(nullptr, flags);
+    EXPECT_EQ(curve.passiveEffects, nullptr);
+    EXPECT_TRUE(curve.CanCombine());
+}

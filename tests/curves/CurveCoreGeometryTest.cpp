@@ -159,3 +159,24 @@ TEST(CurveCoreGeometry, HandleDragsScaleIntoTheDraggedRectangle)
     EXPECT_EQ(taller, CRect(100, 100, 500, 500));
     EXPECT_TRUE(Same(Seg(curve, 0, 1).end, P(500, 500)));
 }
+
+TEST(CurveCoreGeometry, StrokeBoundsHoldTheWholeThickOutline)
+{
+    CCurveCore curve;
+    MakePlain(curve);
+    curve.m_outline.style = OutlineRecord::kGeometric;
+    curve.m_outline.width = 60;
+    AddPath(curve, FALSE, {Line({0, 100}, {500, 100})});
+    CRect stroke;
+    curve.CalcStrokeBounds(stroke, nullptr);
+    EXPECT_LE(stroke.top, 70);
+    EXPECT_GE(stroke.bottom, 130);
+    EXPECT_LE(stroke.left, 0);
+    EXPECT_GE(stroke.right, 500);
+    CRect polyline;
+    curve.CalcPolylineBounds(polyline, nullptr);
+    EXPECT_EQ(polyline, CRect(0, 100, 500, 100));
+    // Without a view the bounds are the control-point box, widened only for its zero height.
+    curve.RecalcBounds();
+    EXPECT_EQ(curve.m_rcBounds, CRect(0, 96, 500, 104));
+}

@@ -44,6 +44,7 @@ TEST(CurveCorePaint, ClosedSubpathsFillAsOnePolyPolygon)
     Surface surface(100, 100);
     CCurveCore curve;
     Filled(curve, kRed, OutlineRecord::kDashNone, 1, kBlack);
+    curve.AddSubpath(TRUE);                                         // closed, no segment
     AddPolygon(curve, {{10, 10}, {90, 10}, {90, 90}, {10, 90}});
     AddPolygon(curve, {{40, 40}, {60, 40}, {60, 60}, {40, 60}});   // inside: a hole
     AddPath(curve, FALSE, {Line({0, 95}, {99, 95})});             // open: not filled
@@ -71,7 +72,7 @@ TEST(CurveCorePaint, ThinOutlinesGoOverTheFill)
 
 TEST(CurveCorePaint, OpenCurvesAreOutlinedOnlyWhateverTheirFill)
 {
-    Surface surface(120, 120);
+    Surface surface(140, 140);
     CCurveCore curve;
     Filled(curve, kRed, 0, 1, kBlack);
     AddPath(curve, FALSE,

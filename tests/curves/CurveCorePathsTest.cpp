@@ -182,3 +182,39 @@ TEST(CurveCoreHitTest, FilledCurvesAreHitInsideButNotInTheirHoles)
     EXPECT_FALSE(curve.Intersects(CRect(500, 500, 501, 501), nullptr, 0));
     EXPECT_FALSE(curve.Intersects(CRect(1500, 500, 1501, 501), nullptr, 0));
 }
+
+TEST(CurveCorePaths, GradientAxes)
+{
+    CCurveCore curve;
+    MakePlain(curve);
+    AddPolygon(curve, {{0, 0}, {200, 0}, {200, 100}, {0, 100}});
+    curve.RecalcBounds();
+    FillRecord fill;
+    fill.kind = FillRecord::kGradient;
+    struct Case {
+        LONG subKind;
+        SHORT angle, offsetX, offsetY;
+        CRect axis;
+    };
+    const Case cases[] = {
+        // Centre of the bounds and the half-diagonal, the centre moved by percent of the halves.
+        {FillRecord::kRadial, 0, 0, 0, {100, 50, 111, 111}},
+        {FillRecord::kRadial, 0, 10, 20, {110, 40, 111, 111}},
+        // Linear angles are measured from the vertical: 90 runs left to right.
+        {FillRecord::kLinear, 90, 0, 0, {0, 50, 200, 50}},
+        {FillRecord::kConical, 0, 0, 0, {0, 50, 200, 50}},
+        // With pi taken as 3.1415926 the cosine of 180 degrees is a hair above -1 and its sine a
+        // hair above 0: the truncations give 199 and 49.
+        {FillRecord::kConical, 180, 0, 0, {199, 50, 0, 49}},
+    };
+    for (const Case& c : cases) {
+        fill.subKind = c.subKind;
+        fill.gradientAngle = c.angle;
+        fill.centerOffsetX = c.offsetX;
+        fill.centerOffsetY = c.offsetY;
+        CRect axis;
+        curve.GetGradientAxis(nullptr, axis, fill);
+        EXPECT_EQ(axis, c.axis) << "kind " << c.subKind << " angle " << c.angle << ": " << axis.left << ","
+                                << axis.top << "," << axis.right << "," << axis.bottom;
+    }
+}

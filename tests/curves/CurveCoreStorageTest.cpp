@@ -176,3 +176,19 @@ TEST(CurveCoreStorage, ReadingReplacesWhatTheCurveHeld)
     EXPECT_EQ(target.GetSubpathCount(), 2);
     EXPECT_EQ(target.GetSegmentCount(0), 2);
 }
+
+TEST(CurveCoreStorage, EffectSourcePathsMustMatchTheCurrentSubpaths)
+{
+    CCurveCore like;
+    MakePlain(like);
+    like.m_rcBounds = CRect(1, 2, 3, 4);
+    const Bytes head = PenBrushHead(like, 200);
+    const Bytes line = SegmentBytes(1, {0, 0, 0, 0, 9, 9, 9, 9});
+    // One distortion effect: the current subpath has one segment, its source two.
+    const Bytes tail = Concat({Word(0), Word(0), Word(1), Word(1), Word(1), Word(1), line,
+                               Word(1), Word(1), Word(2), line, line});
+    EXPECT_EQ(LoadError(Concat({head, tail})), CArchiveException::generic);
+    // A source of another subpath count.
+    const Bytes fewer = Concat({Word(0), Word(0), Word(1), Word(1), Word(1), Word(1), line, Word(0)});
+    EXPECT_EQ(LoadError(Concat({head, fewer})), CArchiveException::generic);
+}
