@@ -269,10 +269,14 @@ CTelvaObj* CPage::ObjectContaining(const CPoint& point) const
 
 namespace {
 
+// Edges count: a horizontal or vertical hairline has bounds without height or width, and a
+// rectangle may be stored right to left; both must still be drawn.
 BOOL MeetsClip(const CTelvaObj* pObj, const CRect& clip)
 {
-    CRect common;
-    return common.IntersectRect(&pObj->m_rcBounds, &clip);
+    CRect bounds = pObj->m_rcBounds;
+    bounds.NormalizeRect();
+    return bounds.left <= clip.right && clip.left <= bounds.right && bounds.top <= clip.bottom &&
+           clip.top <= bounds.bottom;
 }
 
 }  // namespace

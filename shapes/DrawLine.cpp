@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 
+#include "core/BezierSegment.h"
 #include "core/DrawUtils.h"
+#include "curves/CurveCore.h"
+#include "curves/CurveSubpath.h"
 #include "core/OutlineRenderer.h"
 #include "model/CurrentTool.h"
 #include "model/TelvaDoc.h"
@@ -14,6 +18,7 @@
 #include "platform/gdi/mfc/Pen.h"
 #include "platform/gdi/mfc/Rgn.h"
 #include "platform/ui/WindowApi.h"
+#include "shapes/ExportCurve.h"
 #include "shapes/LineArrow.h"
 #include "shapes/ShapeTrackServices.h"
 
@@ -709,14 +714,49 @@ void CDrawLine::EndTrack(CTelvaView* pView, UINT /*nFlags*/, int /*x*/, int /*y*
 
 // ---- Curves and export ------------------------------------------------------------------------
 
-void CDrawLine::ConvertToCurve(CTelvaObj* /*pCurve*/) {}
+CCurveSubpath* CDrawLine::MakeSubpath() const
+{
+    CBezierSegment segment;
+    segment.kind = SEG_LINE_CUSP;
+    segment.start = m_points[0];
+    segment.control1 = m_points[0];
+    segment.control2 = m_points[1];
+    segment.end = m_points[1];
+    auto* pSubpath = new CCurveSubpath;
+    pSubpath->closed = 0;
+    pSubpath->AddSegmentCopy(segment);
+    return pSubpath;
+}
 
-void CDrawLine::GetPaths(CObArray& /*paths*/) {}
+void CDrawLine::ConvertToCurve(CTelvaObj* pTarget)
+{
+    CCurveCore* pCurve = dynamic_cast<CCurveCore*>(pTarget);
+    if (!pCurve)
+        return;
+    CCurveSubpath* pSubpath = MakeSubpath();
+    // Element 0 is replaced: a subpath already there is the curve's, and it goes.
+    if (pCurve->subpaths.GetSize() > 0) {
+        delete pCurve->subpaths[0];
+        pCurve->subpaths[0] = pSubpath;
+    } else {
+        pCurve->subpaths.SetAtGrow(0, pSubpath);
+    }
+    pCurve->beginArrow = m_beginArrow;
+    pCurve->endArrow = m_endArrow;
+}
 
-CObject* CDrawLine::MakeSubpath() const { return nullptr; }
+void CDrawLine::GetPaths(CObArray& paths) { paths.Add(MakeSubpath()); }
 
-void CDrawLine::WriteAI(CTelvaView* /*pView*/, CDC* /*pDC*/) {}
+void CDrawLine::WriteAI(CTelvaView* pView, CDC* pDC)
+{
+    std::unique_ptr<CCurveCore> pCurve(MakeExportCurve(this));
+    pCurve->WriteAI(pView, pDC);
+}
 
-void CDrawLine::WritePDF(CTelvaView* /*pView*/, CDC* /*pDC*/) {}
+void CDrawLine::WritePDF(CTelvaView* pView, CDC* pDC)
+{
+    std::unique_ptr<CCurveCore> pCurve(MakeExportCurve(this));
+    pCurve->WritePDF(pView, pDC);
+}
 
 void CDrawLine::WriteEPS(CTelvaView* pView, CDC* pDC) { WriteAI(pView, pDC); }

@@ -5,6 +5,7 @@
 
 #include "model/DrawPenBrush.h"
 
+class CCurveSubpath;
 class CRgn;
 
 class CDrawLine : public CDrawPenBrush {
@@ -101,6 +102,6 @@ private:
     // Both end points converted to client pixels, the DC set to draw in them.
     void BeginClientMarks(CDC* pDC, CTelvaView* pView, CPoint handles[2]) const;
     // Builds the one open straight subpath a curve takes for this line; the caller owns it.
-    CObject* MakeSubpath() const;
+    CCurveSubpath* MakeSubpath() const;
     void CopyLineInto(CDrawLine* pCopy) const;
 };

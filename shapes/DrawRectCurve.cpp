@@ -307,7 +307,7 @@ void CDrawRectCurve::OnContextMenu(CTelvaView* pView, CPoint point)
 
 HCURSOR CDrawRectCurve::GetHandleCursor(int /*nHandle*/, CTelvaView* pView)
 {
-    return CViewServices::Get().LoadStandardCursor(pView, IDC_CROSS);
+    return pView ? CViewServices::Get().LoadStandardCursor(pView, IDC_CROSS) : nullptr;
 }
 
 BOOL CDrawRectCurve::IsLinkTarget(CTelvaView* pView, UINT /*nFlags*/, int /*x*/, int /*y*/)

@@ -1,3 +1,4 @@
+#include <QImage>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -16,6 +17,9 @@
 #include "app/TemplateDlg.h"
 #include "app/TemplateRecord.h"
 #include "core/ProgramFolder.h"
+#include "model/Page.h"
+#include "model/TelvaDoc.h"
+#include "shapes/DrawRectCurve.h"
 #include "platform/ui/Document.h"
 #include "platform/ui/MessageBox.h"
 
@@ -81,18 +85,35 @@ TEST(ProgramFolderData, TheTemplateAndTheStartUpPictureAreBuilt)
     EXPECT_EQ(picture.substr(0, 2), "BM");
 }
 
-// Starts the program as it starts, then opens the built template as New From Template does.
-TEST(NewFromTemplate, OpensAnUntitledCopyAndLeavesTheTemplateAlone)
-{
+// The program started as the user starts it, its settings in a throw-away folder.
+class NewFromTemplate : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        setenv("XDG_CONFIG_HOME", (home.path().toStdString() + "/config").c_str(), 1);
+        setenv("XDG_DATA_HOME", (home.path().toStdString() + "/data").c_str(), 1);
+        SetMessageBoxAnswer([](LPCSTR, LPCSTR, UINT) { return IDOK; });
+        app = std::make_unique<CTelvaApp>();
+        char name[] = "quillomark";
+        char* argv[] = {name};
+        app->SetCommandLine(1, argv);
+        ASSERT_TRUE(app->InitInstance());
+    }
+    void TearDown() override
+    {
+        if (app->m_pMainWnd)
+            app->m_pMainWnd->DestroyWindow();
+        app.reset();
+        SetMessageBoxAnswer(nullptr);
+    }
+
     QTemporaryDir home;
-    setenv("XDG_CONFIG_HOME", (home.path().toStdString() + "/config").c_str(), 1);
-    setenv("XDG_DATA_HOME", (home.path().toStdString() + "/data").c_str(), 1);
-    SetMessageBoxAnswer([](LPCSTR, LPCSTR, UINT) { return IDOK; });
-    auto app = std::make_unique<CTelvaApp>();
-    char name[] = "quillomark";
-    char* argv[] = {name};
-    app->SetCommandLine(1, argv);
-    ASSERT_TRUE(app->InitInstance());
+    std::unique_ptr<CTelvaApp> app;
+};
+
+// Opens the built template as New From Template does.
+TEST_F(NewFromTemplate, OpensAnUntitledCopyAndLeavesTheTemplateAlone)
+{
 
     const fs::path templateFile = BuildProgramFolder() / "Templates" / "Flyers" / "Flyer.qmk";
     const std::string before = ReadAll(templateFile);
@@ -108,7 +129,36 @@ TEST(NewFromTemplate, OpensAnUntitledCopyAndLeavesTheTemplateAlone)
     EXPECT_FALSE(fs::exists(templateFile.parent_path() / "Untitled-1.QMK"));
     EXPECT_FALSE(fs::exists(BuildProgramFolder() / "Untitled-1.QMK"));
 
-    app->m_pMainWnd->DestroyWindow();
-    app.reset();
-    SetMessageBoxAnswer(nullptr);
+}
+
+// The shipped template holds real rectangles: opened, its page shows the boxes its preview shows.
+TEST_F(NewFromTemplate, TheFlyerOpensWithTheBoxesItsPreviewShows)
+{
+
+    const fs::path folder = BuildProgramFolder() / "Templates" / "Flyers";
+    auto* doc = dynamic_cast<CTelvaDoc*>(app->OpenTemplateCopy((folder / "Flyer.qmk").string().c_str()));
+    ASSERT_NE(doc, nullptr);
+    const CObList& objects = doc->GetCurrentPage()->m_objects;
+    ASSERT_EQ(objects.GetCount(), 4);
+    const COLORREF colours[4] = {RGB(0, 84, 147), RGB(255, 153, 0), RGB(102, 170, 68), RGB(230, 230, 230)};
+    const CPoint origin = doc->GetCurrentPageFrame().TopLeft();
+    const QImage preview(QString::fromStdString((folder / "Flyer.png").string()));
+    ASSERT_FALSE(preview.isNull());
+    const double scale = static_cast<double>(preview.width()) / doc->GetCurrentPageFrame().Width();
+    int i = 0;
+    for (POSITION pos = objects.GetHeadPosition(); pos; ++i) {
+        CObject* pObj = objects.GetNext(pos);
+        ASSERT_TRUE(pObj->IsKindOf(RUNTIME_CLASS(CDrawRectCurve))) << i;
+        const auto* box = static_cast<CDrawRectCurve*>(pObj);
+        EXPECT_EQ(box->m_fill.kind, FillRecord::kSolid) << i;
+        EXPECT_EQ(box->m_fill.colour, colours[i]) << i;
+        // The preview shows the box's colour at its centre.
+        const CPoint centre = box->m_rcBounds.CenterPoint() - origin;
+        const QRgb shown = preview.pixel(static_cast<int>(centre.x * scale), static_cast<int>(centre.y * scale));
+        EXPECT_EQ(qRed(shown), GetRValue(colours[i])) << i;
+        EXPECT_EQ(qGreen(shown), GetGValue(colours[i])) << i;
+        EXPECT_EQ(qBlue(shown), GetBValue(colours[i])) << i;
+    }
+    EXPECT_EQ(qRed(preview.pixel(2, 2)), 255);   // paper between the boxes and the border
+
 }

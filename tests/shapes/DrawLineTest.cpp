@@ -2,7 +2,10 @@
 
 #include <memory>
 
+#include "core/BezierSegment.h"
 #include "core/OutlineRecord.h"
+#include "curves/CurveCore.h"
+#include "curves/CurveSubpath.h"
 #include "shapes/DrawLine.h"
 #include "shapes/LineArrow.h"
 #include "tests/fills/FillTestSupport.h"
@@ -29,12 +32,14 @@ std::unique_ptr<CDrawLine> MakeLine(POINT a, POINT b, LONG width, int beginArrow
 
 Bytes Store(CTelvaDoc& doc, const std::function<void(CArchive&)>& write) { return StoreForDocument(doc, write); }
 
-// Every drawn pixel of the surface (1 twip a pixel) and whether it lies in the rectangle.
+// Whether every drawn pixel of the surface (1 twip a pixel) lies in the rectangle, its right
+// and bottom edges included: a hairline outline inks the pixel of its last coordinate.
 bool DrawnPixelsInside(const fill_test::Surface& surface, int size, const CRect& rect)
 {
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x)
-            if (surface.Pixel(x, y) != fill_test::kBackground && !rect.PtInRect(CPoint(x, y)))
+            if (surface.Pixel(x, y) != fill_test::kBackground &&
+                (x < rect.left || x > rect.right || y < rect.top || y > rect.bottom))
                 return false;
     return true;
 }
@@ -383,4 +388,78 @@ TEST(DrawLine, AnswersAsALine)
     EXPECT_EQ(line.GetHandleCount(), 2);
     EXPECT_EQ(line.m_points[0], CPoint(0, 0));
     EXPECT_EQ(line.m_beginArrow, 0);
+}
+
+TEST(DrawLine, EveryArrowStyleFillsItsPolygon)
+{
+    for (int style = 1; style < CLineArrow::kStyleCount; ++style) {
+        fill_test::Surface surface(300, 120);
+        auto line = MakeLine({40, 60}, {160, 60}, 4, 0, style);
+        line->Draw(surface.dc(), nullptr);
+        POINT head[4];
+        ASSERT_TRUE(CLineArrow().CalcArrowHeadFromPoints(head, line->m_points, 0, style, line->m_outline, 1));
+        // The middle of the triangle tip, first wing, back centre lies inside every style's head.
+        const int x = (head[0].x + head[1].x + head[2].x) / 3;
+        const int y = (head[0].y + head[1].y + head[2].y) / 3;
+        EXPECT_EQ(surface.Pixel(x, y), kInk) << style;
+        EXPECT_EQ(surface.Pixel(head[0].x + 3, 60), fill_test::kBackground) << style;   // past the tip
+        // Thin bodies keep their GDI pen's round ends, half the width beyond the end points.
+        CRect reach = line->m_rcBounds;
+        reach.InflateRect(2, 2);
+        EXPECT_TRUE(DrawnPixelsInside(surface, 120, reach)) << style;
+    }
+}
+
+TEST(DrawLine, ThickEndsFollowTheCapStyle)
+{
+    struct Case {
+        DWORD cap;
+        bool beyondEnd;
+    };
+    const Case cases[] = {{PS_ENDCAP_ROUND, true}, {PS_ENDCAP_SQUARE, true}, {PS_ENDCAP_FLAT, false}};
+    for (const Case& c : cases) {
+        fill_test::Surface surface(300, 200);
+        auto line = MakeLine({100, 100}, {200, 100}, 60);
+        line->m_outline.style = OutlineRecord::kGeometric | c.cap;
+        line->RecalcBounds();
+        line->Draw(surface.dc(), nullptr);
+        EXPECT_EQ(surface.Pixel(150, 125), kInk) << c.cap;
+        EXPECT_EQ(surface.Pixel(215, 100) == kInk, c.beyondEnd) << c.cap;
+        EXPECT_EQ(surface.Pixel(85, 100) == kInk, c.beyondEnd) << c.cap;
+        EXPECT_TRUE(DrawnPixelsInside(surface, 200, line->m_rcBounds)) << c.cap;
+    }
+}
+
+TEST(DrawLine, ConvertsToAnOpenStraightSubpathWithItsArrows)
+{
+    auto line = MakeLine({100, 200}, {700, -50}, 20, 3, 6);
+    CCurveCore curve(line->m_rcBounds);
+    curve.AddSubpath(1);   // a subpath already at 0 is replaced
+    line->ConvertToCurve(&curve);
+    ASSERT_EQ(curve.GetSubpathCount(), 1);
+    const CCurveSubpath* pSubpath = curve.GetSubpath(0);
+    ASSERT_EQ(pSubpath->GetSegmentCount(), 1);
+    EXPECT_EQ(pSubpath->closed, 0);
+    EXPECT_EQ(pSubpath->selectedNodes.GetSize(), 0);
+    const CBezierSegment& segment = *pSubpath->GetSegment(0);
+    EXPECT_EQ(segment.kind, SEG_LINE_CUSP);
+    EXPECT_EQ(CPoint(segment.start), CPoint(100, 200));
+    EXPECT_EQ(CPoint(segment.control1), CPoint(100, 200));
+    EXPECT_EQ(CPoint(segment.control2), CPoint(700, -50));
+    EXPECT_EQ(CPoint(segment.end), CPoint(700, -50));
+    EXPECT_EQ(curve.beginArrow, 3);
+    EXPECT_EQ(curve.endArrow, 6);
+
+    // The paths of the line: the same subpath, appended, without arrows to carry.
+    CObArray paths;
+    line->GetPaths(paths);
+    line->GetPaths(paths);
+    ASSERT_EQ(paths.GetSize(), 2);
+    EXPECT_EQ(static_cast<CCurveSubpath*>(paths[1])->GetSegmentCount(), 1);
+    CTelvaObj::DeletePathList(paths);
+
+    // Anything that is not a curve is left alone.
+    CDrawLine other(CRect(0, 0, 0, 0));
+    line->ConvertToCurve(&other);
+    EXPECT_EQ(other.m_beginArrow, 0);
 }

@@ -236,3 +236,22 @@ TEST(PolyPolygonDrawing, FillsAndOutlines)
             EXPECT_EQ(surface.Pixel(x, 0), kBlue) << x;
     }
 }
+
+TEST(PolyPolygonDrawing, PolygonsOfNoOrOnePointDrawAndHitTestSafely)
+{
+    // Counts of 0 and 1 add up legally; nothing may read past the points for them (GDI itself
+    // refuses to fill such a poly-polygon).
+    const std::vector<POINT> points = {{5, 5}, {0, 0}, {100, 0}, {100, 100}, {0, 0}};
+    auto obj = MakePolygons(points, {0, 1, 4});
+    Surface surface(120, 120);
+    obj->Draw(surface.dc(), nullptr);
+    EXPECT_FALSE(obj->PtInPolygon(5, 90, 0));
+    obj->Offset(1, 1);
+    EXPECT_EQ(CPoint(obj->m_pPoints[0]), CPoint(6, 6));
+    auto empty = std::make_unique<CPolyPolygon>(CRect(0, 0, 10, 10));
+    empty->Draw(surface.dc(), nullptr);
+    EXPECT_FALSE(empty->PtInPolygon(1, 1, 0));
+    empty->RecalcBounds();
+    std::unique_ptr<CTelvaObj> copy(empty->Clone());
+    EXPECT_EQ(static_cast<CPolyPolygon*>(copy.get())->m_nPoints, 0);
+}

@@ -9,6 +9,7 @@
 #include "shapes/DrawRectCurve.h"
 #include "shapes/ShapeEffects.h"
 #include "undo/UndoRemoveEffects.h"
+#include "tests/fills/FillTestSupport.h"
 
 namespace {
 
@@ -124,4 +125,30 @@ TEST(ShapeEffects, EffectsMenuEnablesClipsOnlyWithoutAContainer)
         CShapeEffects::OnUpdateEffects(c.kind, &probe, c.effects, c.clipAllowed);
         EXPECT_EQ(probe.enabled, c.enabled) << "kind " << c.kind;
     }
+}
+
+TEST(ShapeEffectsDrawing, ClippedObjectsAreDrawnInsideTheRoundedOutlineOnly)
+{
+    fill_test::Surface surface(220, 120);
+    CDrawRectCurve shape(CRect(10, 10, 210, 110));
+    shape.m_roundness = 1.0;
+    shape.m_outline.style = OutlineRecord::kGeometric | OutlineRecord::kDashNone;
+    shape.m_fill.kind = FillRecord::kNone;
+    // A green block larger than the shape, clipped by it.
+    auto* block = new CDrawRectCurve(CRect(0, 0, 220, 120));
+    block->m_fill.kind = FillRecord::kSolid;
+    block->m_fill.colour = RGB(0, 160, 0);
+    block->m_outline.style = OutlineRecord::kGeometric | OutlineRecord::kDashNone;
+    CObList members;
+    members.AddTail(block);
+    shape.m_pEffects = new CPassiveEffects;
+    shape.m_pEffects->AddEffect(new CPassiveEffectClips(CShapeEffects::kClips, new CGroupObj(block->m_rcBounds, &members)));
+    shape.RecalcBounds();
+    ASSERT_TRUE(shape.NeedsSpecialFill(surface.dc(), nullptr));
+    shape.Draw(surface.dc(), nullptr);
+    EXPECT_EQ(surface.Pixel(110, 60), RGB(0, 160, 0));
+    // Outside the arc of radius 50 at corner 0, and outside the shape.
+    EXPECT_EQ(surface.Pixel(13, 13), fill_test::kBackground);
+    EXPECT_EQ(surface.Pixel(215, 60), fill_test::kBackground);
+    EXPECT_EQ(surface.Pixel(5, 5), fill_test::kBackground);
 }

@@ -1,7 +1,7 @@
 // Build-time generator of the program folder's binary data files: the gradient presets, written
 // by the application's own preset writer, the spelling word list, converted from a plain
 // dictionary (one UTF-8 word a line), a template document saved by the document's own writer
-// with its preview picture, and the start-up picture.
+// with its preview drawn by its objects' own drawing, and the start-up picture.
 //
 //   quillomark-data <program folder> [<dictionary>]
 //
@@ -24,10 +24,14 @@
 
 #include "app/TelvaApp.h"
 #include "core/FillRecord.h"
-#include "model/DrawPenBrush.h"
+#include "core/OutlineRecord.h"
+#include "platform/gdi/mfc/Bitmap.h"
+#include "platform/gdi/mfc/Brush.h"
+#include "platform/gdi/mfc/DC.h"
 #include "core/GradientStopBlock.h"
 #include "model/Page.h"
 #include "model/TelvaDoc.h"
+#include "shapes/DrawRectCurve.h"
 #include "platform/mfc/Archive.h"
 #include "platform/mfc/File.h"
 
@@ -151,42 +155,67 @@ const char kTemplateCategory[] = "Flyers";
 const char kTemplateName[] = "Flyer";
 const int kPreviewWidth = 170;
 
-bool WriteTemplateDocument(const CString& path, CSize& pageSize)
+// The boxes are rectangle objects with a solid fill and no outline, as the rectangle tool
+// makes them.
+void AddTemplateBoxes(CTelvaDoc& doc)
 {
-    CTelvaDoc doc;
-    doc.OnNewDocument();
-    CPage* page = doc.GetCurrentPage();
     const CPoint origin = doc.GetCurrentPageFrame().TopLeft();
     for (const TemplateBox& box : kFlyerBoxes) {
         CRect bounds = box.place;
         bounds.OffsetRect(origin);
-        auto* object = new CDrawPenBrush(bounds);
+        auto* object = new CDrawRectCurve(bounds);
+        object->m_outline = OutlineRecord();
+        object->m_outline.style = OutlineRecord::kGeometric | OutlineRecord::kDashNone;
+        object->m_fill.FreeStopBlock();
+        object->m_fill = FillRecord();
         object->m_fill.kind = FillRecord::kSolid;
         object->m_fill.colour = RGB(box.r, box.g, box.b);
         doc.Add(object);
     }
+}
+
+bool WriteTemplateDocument(CTelvaDoc& doc, const CString& path)
+{
+    CPage* page = doc.GetCurrentPage();
+    const CPoint origin = doc.GetCurrentPageFrame().TopLeft();
     page->m_guideLines.AddGuide(TRUE, origin.x + 720);
     page->m_guideLines.AddGuide(TRUE, origin.x + 11520);
     page->m_guideLines.AddGuide(FALSE, origin.y + 720);
-    pageSize = doc.GetPageSize();
     return doc.OnSaveDocument(path) != FALSE;
 }
 
-// The preview shows the page and its rectangles at the list's cell size.
-bool WriteTemplatePreview(const QString& path, const CSize& page)
+// The preview is the page drawn by its objects' own drawing into a memory DC at the list's
+// cell width, framed in black.
+bool WriteTemplatePreview(CTelvaDoc& doc, const QString& path)
 {
-    const double scale = static_cast<double>(kPreviewWidth) / page.cx;
-    QImage image(kPreviewWidth, static_cast<int>(page.cy * scale), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    for (const TemplateBox& box : kFlyerBoxes) {
-        const QRectF place(box.place.left * scale, box.place.top * scale, box.place.Width() * scale,
-                           box.place.Height() * scale);
-        painter.fillRect(place, QColor(box.r, box.g, box.b));
-    }
-    painter.setPen(Qt::black);
-    painter.drawRect(0, 0, image.width() - 1, image.height() - 1);
-    painter.end();
+    const CRect frame = doc.GetCurrentPageFrame();
+    const int width = kPreviewWidth;
+    const int height = static_cast<int>(static_cast<long long>(frame.Height()) * width / frame.Width());
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    CBitmap sheet;
+    sheet.CreateBitmap(width, height, 1, 32, nullptr);
+    CBitmap* pOldBitmap = dc.SelectObject(&sheet);
+    dc.FillSolidRect(0, 0, width, height, RGB(255, 255, 255));
+    dc.SaveDC();
+    dc.SetMapMode(MM_ANISOTROPIC);
+    dc.SetWindowOrg(frame.left, frame.top);
+    dc.SetWindowExt(frame.Width(), frame.Height());
+    dc.SetViewportExt(width, height);
+    const CObList& objects = doc.GetCurrentPage()->m_objects;
+    for (POSITION pos = objects.GetHeadPosition(); pos;)
+        static_cast<CTelvaObj*>(objects.GetNext(pos))->Draw(&dc, nullptr);
+    dc.RestoreDC(-1);
+    CBrush black(RGB(0, 0, 0));
+    const CRect border(0, 0, width, height);
+    dc.FrameRect(&border, &black);
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const COLORREF c = dc.GetPixel(x, y);
+            image.setPixel(x, y, qRgb(GetRValue(c), GetGValue(c), GetBValue(c)));
+        }
+    dc.SelectObject(pOldBitmap);
     return image.save(path, "PNG");
 }
 
@@ -197,8 +226,10 @@ bool WriteTemplate(const std::string& folder)
         return false;
     const QString base = category + "/" + kTemplateName;
     const CString document((base + ".qmk").toLocal8Bit().constData());
-    CSize pageSize;
-    return WriteTemplateDocument(document, pageSize) && WriteTemplatePreview(base + ".png", pageSize);
+    CTelvaDoc doc;
+    doc.OnNewDocument();
+    AddTemplateBoxes(doc);
+    return WriteTemplateDocument(doc, document) && WriteTemplatePreview(doc, base + ".png");
 }
 
 // The start-up picture: the program's own figures (a page, a curve, a rectangle and an
