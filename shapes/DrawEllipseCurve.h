@@ -179,6 +179,7 @@ private:
     // Frame of the quarters: the integer half axes, control distances, skew and rotation.
     struct QuarterFrame;
     QuarterFrame GetQuarterFrame() const;
+    static void PlaceQuarter(const QuarterFrame& frame, CBezierSegment& segment, UINT nQuarter);
     void AppendArcPoints(POINT* points, int count, int samples) const;
     int CountArcPoints(int samples) const;
     void DeleteEffects();

@@ -145,9 +145,8 @@ CDrawEllipseCurve::QuarterFrame CDrawEllipseCurve::GetQuarterFrame() const
     return frame;
 }
 
-void CDrawEllipseCurve::GetQuarterSegment(CBezierSegment& segment, UINT nQuarter) const
+void CDrawEllipseCurve::PlaceQuarter(const QuarterFrame& f, CBezierSegment& segment, UINT nQuarter)
 {
-    const QuarterFrame f = GetQuarterFrame();
     const int a = f.a, b = f.b, ka = f.ka, kb = f.kb;
     // Start, controls and end of each quarter about the centre, clockwise on the page from the
     // middle of the first side's far edge.
@@ -165,10 +164,16 @@ void CDrawEllipseCurve::GetQuarterSegment(CBezierSegment& segment, UINT nQuarter
     segment.end = f.Place(q[3][0], q[3][1]);
 }
 
+void CDrawEllipseCurve::GetQuarterSegment(CBezierSegment& segment, UINT nQuarter) const
+{
+    PlaceQuarter(GetQuarterFrame(), segment, nQuarter);
+}
+
 void CDrawEllipseCurve::GetQuarterSegments(CBezierSegment segments[4]) const
 {
+    const QuarterFrame frame = GetQuarterFrame();
     for (UINT q = 0; q < 4; ++q)
-        GetQuarterSegment(segments[q], q);
+        PlaceQuarter(frame, segments[q], q);
 }
 
 CPoint CDrawEllipseCurve::GetArcEndPoint(const ArcEnd& end) const

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "effects/PassiveEffects.h"
@@ -289,4 +290,19 @@ TEST(DrawEllipseCurve, DocumentsWithEllipsesSaveAgainByteForByte)
         back.m_nFormatVersion = version;
         EXPECT_EQ(StoreForDocument(back, [&](CArchive& ar) { back.Serialize(ar); }), bytes) << version;
     }
+}
+
+TEST(DrawEllipseCurve, DocumentWithADamagedEllipseIsRefusedWithTheCause)
+{
+    CTelvaDoc doc;
+    doc.OnNewDocument();
+    doc.Add(MakeArc().release());
+    doc.m_nFormatVersion = 200;
+    Bytes bytes = StoreForDocument(doc, [&](CArchive& ar) { doc.Serialize(ar); });
+    const Bytes tail = MakeBytes(kArcTail);
+    const auto at = std::search(bytes.begin(), bytes.end(), tail.begin(), tail.end());
+    ASSERT_NE(at, bytes.end());
+    at[34] = 7;   // start quarter 7
+    CTelvaDoc back;
+    EXPECT_EQ(LoadErrorCause(back, bytes, [&](CArchive& ar) { back.Serialize(ar); }), CArchiveException::badIndex);
 }
