@@ -21,6 +21,9 @@ const DWORD kLargestHeader = 124;
 // OS/2 2.x headers hold the information header's fields (as far as their size goes) but give
 // compression 3 and 4 other meanings.
 const DWORD kSmallestOs2Header = 16;
+// How far compressed rows may expand (see ReadFile).
+const uint64_t kRleFreePixels = uint64_t(1) << 20;
+const uint64_t kRlePixelsPerByte = 4096;
 
 void StoreDword(BYTE* bytes, DWORD value)
 {
@@ -221,6 +224,15 @@ HGLOBAL CBmpFile::ReadFile(LPCTSTR path)
             return nullptr;
     }
 
+    // Run-length data expand at most 127 times without the escapes that skip pixels; with
+    // them a few bytes could claim a picture of a gigabyte. Beyond a megapixel a compressed
+    // picture must bring one byte of data for every 4096 pixels.
+    if (layout.compression == BI_RLE8 || layout.compression == BI_RLE4) {
+        const uint64_t pixels = static_cast<uint64_t>(layout.width) * static_cast<uint64_t>(layout.rows);
+        if (pixels > kRleFreePixels && pixels / kRlePixelsPerByte > fileLength - pixelStart)
+            return nullptr;
+    }
+
     if (!CreateDIB(layout.width, static_cast<LONG>(layout.rows), palette, layout.bits))
         return nullptr;
     CDibLock lock(m_hDIB);
@@ -248,6 +260,9 @@ HGLOBAL CBmpFile::ReadFile(LPCTSTR path)
                                                                : DecodeRLE4Row(target, static_cast<UINT>(layout.width));
             if (!decoded)
                 return nullptr;
+            // After the end of the bitmap every row stays as CreateDIB made it: 0.
+            if (m_bEndOfBitmap)
+                break;
             continue;
         }
         BYTE* readInto = converted ? rowBuffer.data() : target;

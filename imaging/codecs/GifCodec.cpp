@@ -1,5 +1,6 @@
 #include "imaging/codecs/GifCodec.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 #include <vector>
@@ -22,6 +23,10 @@ const BYTE kInterlaceFlag = 0x40;
 const LONGLONG kForeignHeaderSize = 128;
 // Codes of 1 to 12 bits, taken least significant bit first from the data sub-blocks.
 const int kMaxCodeSize = 12;
+// Pictures of up to a megapixel are taken whatever their data; larger ones need data enough to
+// describe them (4096 pixels for every 3 bits at most).
+const uint64_t kFreePixels = uint64_t(1) << 20;
+const uint64_t kPixelsPerDataByte = 4096 * 8 / 3;
 
 bool HasGifSignature(const BYTE* screen)
 {
@@ -268,6 +273,13 @@ HGLOBAL CGifCodec::ReadFile(LPCTSTR path)
             if (!ReadColorTable(bits, palette))
                 break;
         }
+        // No code yields more than 4096 pixels and codes take at least 3 bits: an image that
+        // claims more pixels than the rest of the file could hold is damage, not a picture
+        // to allocate.
+        const uint64_t pixels = static_cast<uint64_t>(width) * static_cast<uint64_t>(height);
+        const uint64_t rest = file.GetLength() - std::min(file.GetLength(), file.GetPosition());
+        if (pixels > kFreePixels && pixels / kPixelsPerDataByte > rest)
+            break;
         if (m_hDIB) {
             GlobalFree(m_hDIB);
             m_hDIB = nullptr;

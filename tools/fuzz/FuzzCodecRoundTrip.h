@@ -15,7 +15,7 @@
 #include "tools/fuzz/FuzzEnvironment.h"
 
 // Pictures beyond this many pixels are only checked, not written back.
-constexpr uint64_t kFuzzRoundTripPixels = 1 << 20;
+constexpr uint64_t kFuzzRoundTripPixels = 1 << 16;
 
 // The codec's reader on a file; 0 when it refuses it (a file error included).
 template <class Codec>

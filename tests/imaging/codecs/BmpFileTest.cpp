@@ -390,6 +390,8 @@ TEST_F(BmpFileTest, DamagedAndUnsupportedFilesAreRefused)
         {"bit fields at 8 bits", BmpFileBytes(InfoHeader(4, 1, 8, BI_BITFIELDS), QuadTable(256), row8)},
         {"JPEG compression", BmpFileBytes(InfoHeader(4, 1, 24, 4), {}, row8)},
         {"RLE data run out", BmpFileBytes(InfoHeader(6, 2, 8, BI_RLE8), QuadTable(256), {3, 7, 0, 0, 2})},
+        {"RLE picture far larger than its data",
+         BmpFileBytes(InfoHeader(1, 239000000, 8, BI_RLE8), QuadTable(256), {0, 1})},
         {"RLE absolute run cut short", BmpFileBytes(InfoHeader(6, 1, 8, BI_RLE8), QuadTable(256), {0, 5, 1, 2})},
         {"empty", {}},
     };

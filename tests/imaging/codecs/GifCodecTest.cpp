@@ -276,6 +276,11 @@ TEST_F(GifCodecTest, DamagedFilesAreRefusedOrCut)
     notGif[0] = 'P';
     std::vector<BYTE> huge = file;
     huge[descriptor + 5] = huge[descriptor + 6] = huge[descriptor + 7] = huge[descriptor + 8] = 0xFF;
+    // 65535 x 4000 is within the size limit, but not for a file of a few hundred bytes.
+    std::vector<BYTE> wide = file;
+    wide[descriptor + 5] = wide[descriptor + 6] = 0xFF;
+    wide[descriptor + 7] = 0xA0;
+    wide[descriptor + 8] = 0x0F;
     std::vector<BYTE> zeroWidth = file;
     zeroWidth[descriptor + 5] = zeroWidth[descriptor + 6] = 0;
     const struct {
@@ -288,6 +293,7 @@ TEST_F(GifCodecTest, DamagedFilesAreRefusedOrCut)
         {"no image", std::vector<BYTE>(file.begin(), file.begin() + static_cast<long>(descriptor))},
         {"descriptor cut short", std::vector<BYTE>(file.begin(), file.begin() + static_cast<long>(descriptor) + 5)},
         {"65535 x 65535", huge},
+        {"more pixels than the data could hold", wide},
         {"width 0", zeroWidth},
         {"empty", {}},
     };
