@@ -24,6 +24,8 @@ const DWORD kSmallestOs2Header = 16;
 // How far compressed rows may expand (see ReadFile).
 const uint64_t kRleFreePixels = uint64_t(1) << 20;
 const uint64_t kRlePixelsPerByte = 4096;
+// How many bytes the last uncompressed row may lack.
+const uint64_t kShortRowSlack = 65536;
 
 void StoreDword(BYTE* bytes, DWORD value)
 {
@@ -217,10 +219,12 @@ HGLOBAL CBmpFile::ReadFile(LPCTSTR path)
         return nullptr;
 
     const uint64_t fileRowSize = RowSize(layout.width, layout.bits);
-    // An uncompressed file must hold every row but the last, which may be cut short: a file
-    // of a few bytes does not get a picture of millions of pixels allocated.
+    // An uncompressed file must hold every row; the last may be cut short by a little (its
+    // missing pixels read as 0), so that a file of a few bytes does not get a picture of
+    // millions of pixels allocated.
     if (layout.compression == BI_RGB || layout.compression == BI_BITFIELDS) {
-        if (fileLength - pixelStart < fileRowSize * static_cast<uint64_t>(layout.rows - 1) + 1)
+        const uint64_t slack = std::min<uint64_t>(fileRowSize - 1, kShortRowSlack);
+        if (fileLength - pixelStart < fileRowSize * static_cast<uint64_t>(layout.rows) - slack)
             return nullptr;
     }
 
@@ -269,7 +273,7 @@ HGLOBAL CBmpFile::ReadFile(LPCTSTR path)
         const UINT read = file.Read(readInto, static_cast<UINT>(fileRowSize));
         // Only the last row may be cut short; its missing pixels stay 0.
         if (read < fileRowSize) {
-            if (i != layout.rows - 1 || read == 0)
+            if (i != layout.rows - 1)
                 return nullptr;
             std::memset(readInto + read, 0, static_cast<size_t>(fileRowSize - read));
         }

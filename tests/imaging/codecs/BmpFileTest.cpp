@@ -383,6 +383,7 @@ TEST_F(BmpFileTest, DamagedAndUnsupportedFilesAreRefused)
         {"too many pixels", BmpFileBytes(InfoHeader(100000, 100000, 1), QuadTable(2), row8)},
         {"rows missing", BmpFileBytes(InfoHeader(16000, 16000, 24), {}, row8)},
         {"first row cut short", BmpFileBytes(InfoHeader(4, 2, 8), QuadTable(256), {1, 2, 3})},
+        {"one wide row of which a byte is there", BmpFileBytes(InfoHeader(3000000, 1, 16), {}, {1})},
         {"RLE8 in a 4-bit file", BmpFileBytes(InfoHeader(4, 1, 4, BI_RLE8), QuadTable(16), {4, 1, 0, 1})},
         {"RLE4 in a 1-bit file", BmpFileBytes(InfoHeader(4, 1, 1, BI_RLE4), QuadTable(2), {4, 1, 0, 1})},
         {"RLE8 in a 24-bit file", BmpFileBytes(InfoHeader(4, 1, 24, BI_RLE8), {}, {4, 1, 0, 1})},
