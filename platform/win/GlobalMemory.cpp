@@ -34,22 +34,22 @@ Block* Find(HGLOBAL memory)
     return &found->second;
 }
 
-unsigned char* Allocate(size_t bytes)
+// Zeroed blocks come from calloc: a large one is fresh pages that need no clearing.
+unsigned char* Allocate(size_t bytes, bool zeroed = false)
 {
-    return static_cast<unsigned char*>(std::malloc(bytes ? bytes : 1));
+    const size_t size = bytes ? bytes : 1;
+    return static_cast<unsigned char*>(zeroed ? std::calloc(1, size) : std::malloc(size));
 }
 
 }  // namespace
 
 HGLOBAL GlobalAlloc(UINT flags, size_t bytes)
 {
-    unsigned char* data = Allocate(bytes);
+    unsigned char* data = Allocate(bytes, (flags & GMEM_ZEROINIT) != 0);
     if (!data) {
         SetLastError(ERROR_NOT_ENOUGH_MEMORY);
         return nullptr;
     }
-    if (flags & GMEM_ZEROINIT)
-        std::memset(data, 0, bytes);
     const bool fixed = (flags & GMEM_MOVEABLE) == 0;
     std::lock_guard<std::mutex> lock(g_mutex);
     uintptr_t handle;
