@@ -18,6 +18,10 @@ const FuzzTargetEntry kTargets[] = {
     {"bmp", FuzzBmp},
     {"gif", FuzzGif},
     {"pcx", FuzzPcx},
+    {"png", FuzzPng},
+    {"jpeg", FuzzJpeg},
+    {"tiff", FuzzTiff},
+    {"targa", FuzzTarga},
 };
 
 }  // namespace
