@@ -444,6 +444,9 @@
 
 // Save Options dialog
 #define IDD_SAVE_OPTIONS 424
+#define IDD_JPEG_QUALITY 358
+#define IDC_JPEG_QUALITY 1324
+#define IDC_JPEG_QUALITY_SPIN 1325
 #define IDC_SAVE_COMPATIBILITY 1517
 
 // Tips of the Day dialog

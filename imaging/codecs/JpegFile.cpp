@@ -1,0 +1,98 @@
+#include "imaging/codecs/JpegFile.h"
+
+#include <algorithm>
+#include <csetjmp>
+#include <cstdio>
+#include <vector>
+
+#include <jpeglib.h>
+
+#include "imaging/codecs/PackedDib.h"
+
+namespace {
+
+struct Encoder {
+    jpeg_compress_struct cinfo;
+    jpeg_error_mgr errors;
+    std::jmp_buf jump;
+};
+
+void ErrorExit(j_common_ptr cinfo)
+{
+    std::longjmp(static_cast<Encoder*>(cinfo->client_data)->jump, 1);
+}
+
+void OutputMessage(j_common_ptr) {}
+
+// Only plain data between setjmp and the library calls; the row buffer is the caller's.
+bool Compress(Encoder& e, FILE* file, const CPackedDib& dib, int quality, BYTE* rowBuffer)
+{
+    if (setjmp(e.jump))
+        return false;
+    jpeg_stdio_dest(&e.cinfo, file);
+    const bool grey = dib.BitCount() <= 8 && dib.HasGreyTable();
+    const bool direct = dib.BitCount() == 24;
+    e.cinfo.image_width = static_cast<JDIMENSION>(dib.Width());
+    e.cinfo.image_height = static_cast<JDIMENSION>(dib.Height());
+    e.cinfo.input_components = grey ? 1 : 3;
+    e.cinfo.in_color_space = grey ? JCS_GRAYSCALE : JCS_EXT_BGR;
+    jpeg_set_defaults(&e.cinfo);
+    jpeg_set_quality(&e.cinfo, quality, TRUE);
+    jpeg_start_compress(&e.cinfo, TRUE);
+    const LONG width = dib.Width();
+    while (e.cinfo.next_scanline < e.cinfo.image_height) {
+        const LONG y = static_cast<LONG>(e.cinfo.next_scanline);
+        JSAMPROW row;
+        if (direct) {
+            row = dib.Row(y);
+        } else if (grey) {
+            const BYTE* indices = dib.Row(y);
+            for (LONG x = 0; x < width; ++x) {
+                int index;
+                if (dib.BitCount() == 8)
+                    index = indices[x];
+                else if (dib.BitCount() == 4)
+                    index = (x & 1) ? (indices[x / 2] & 0x0F) : (indices[x / 2] >> 4);
+                else
+                    index = (indices[x / 8] >> (7 - (x & 7))) & 1;
+                rowBuffer[x] = dib.Color(index).rgbRed;
+            }
+            row = rowBuffer;
+        } else {
+            dib.RowToBgr(y, rowBuffer);
+            row = rowBuffer;
+        }
+        jpeg_write_scanlines(&e.cinfo, &row, 1);
+    }
+    jpeg_finish_compress(&e.cinfo);
+    return true;
+}
+
+}  // namespace
+
+WORD CJpegFile::WriteGraphicFile(LPCSTR path, HGLOBAL hDIB, int nQuality)
+{
+    const CPackedDib dib(hDIB);
+    if (!path || !dib.IsValid())
+        return 0;
+    std::vector<BYTE> rowBuffer(static_cast<size_t>(dib.Width()) * 3);
+    FILE* file = std::fopen(path, "wb");
+    if (!file)
+        return 0;
+    Encoder e;
+    e.cinfo.err = jpeg_std_error(&e.errors);
+    e.errors.error_exit = ErrorExit;
+    e.errors.output_message = OutputMessage;
+    e.cinfo.client_data = &e;
+    bool written = false;
+    if (!setjmp(e.jump)) {
+        jpeg_create_compress(&e.cinfo);
+        written = Compress(e, file, dib, std::clamp(nQuality, 1, 100), rowBuffer.data());
+    }
+    jpeg_destroy_compress(&e.cinfo);
+    if (std::fclose(file) != 0)
+        written = false;
+    if (!written)
+        std::remove(path);
+    return written ? 1 : 0;
+}

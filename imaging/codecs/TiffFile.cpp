@@ -1,0 +1,343 @@
+#include "imaging/codecs/TiffFile.h"
+
+#include <tiffio.h>
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "imaging/codecs/PackedDib.h"
+#include "platform/win/GlobalMemory.h"
+
+namespace {
+
+// No single allocation of libtiff's may be larger than a whole capped RGBA picture.
+const tmsize_t kMaxLibraryAllocation = static_cast<tmsize_t>(CPackedDib::kMaxPixels) * 4;
+
+int QuietHandler(TIFF*, void*, const char*, const char*, va_list)
+{
+    return 1;
+}
+
+TIFF* OpenQuietly(LPCSTR path, const char* mode)
+{
+    TIFFOpenOptions* options = TIFFOpenOptionsAlloc();
+    if (!options)
+        return nullptr;
+    TIFFOpenOptionsSetErrorHandlerExtR(options, QuietHandler, nullptr);
+    TIFFOpenOptionsSetWarningHandlerExtR(options, QuietHandler, nullptr);
+    TIFFOpenOptionsSetMaxSingleMemAlloc(options, kMaxLibraryAllocation);
+    TIFF* tif = TIFFOpenExt(path, mode, options);
+    TIFFOpenOptionsFree(options);
+    return tif;
+}
+
+// The picture's layout as far as the direct reader needs it.
+struct Layout {
+    uint32_t width = 0;
+    uint32_t height = 0;
+    uint16_t bits = 1;
+    uint16_t samples = 1;
+    uint16_t photometric = PHOTOMETRIC_MINISWHITE;
+    uint16_t planar = PLANARCONFIG_CONTIG;
+    uint16_t orientation = ORIENTATION_TOPLEFT;
+    uint16_t extraCount = 0;
+    bool tiled = false;
+};
+
+Layout ReadLayout(TIFF* tif)
+{
+    Layout l;
+    TIFFGetField(tif, TIFFTAG_IMAGEWIDTH, &l.width);
+    TIFFGetField(tif, TIFFTAG_IMAGELENGTH, &l.height);
+    TIFFGetFieldDefaulted(tif, TIFFTAG_BITSPERSAMPLE, &l.bits);
+    TIFFGetFieldDefaulted(tif, TIFFTAG_SAMPLESPERPIXEL, &l.samples);
+    if (!TIFFGetField(tif, TIFFTAG_PHOTOMETRIC, &l.photometric))
+        l.photometric = l.samples >= 3 ? PHOTOMETRIC_RGB : PHOTOMETRIC_MINISWHITE;
+    TIFFGetFieldDefaulted(tif, TIFFTAG_PLANARCONFIG, &l.planar);
+    TIFFGetFieldDefaulted(tif, TIFFTAG_ORIENTATION, &l.orientation);
+    uint16_t* extraKinds = nullptr;
+    TIFFGetFieldDefaulted(tif, TIFFTAG_EXTRASAMPLES, &l.extraCount, &extraKinds);
+    l.tiled = TIFFIsTiled(tif) != 0;
+    return l;
+}
+
+bool IsIndexed(const Layout& l)
+{
+    return l.samples == 1 && (l.bits == 1 || l.bits == 2 || l.bits == 4 || l.bits == 8) &&
+           (l.photometric == PHOTOMETRIC_PALETTE || l.photometric == PHOTOMETRIC_MINISBLACK ||
+            l.photometric == PHOTOMETRIC_MINISWHITE);
+}
+
+bool IsPlainRgb(const Layout& l)
+{
+    return l.photometric == PHOTOMETRIC_RGB && l.bits == 8 && (l.samples == 3 || l.samples == 4);
+}
+
+bool ReadsByScanline(const Layout& l)
+{
+    return !l.tiled && l.planar == PLANARCONFIG_CONTIG && l.orientation == ORIENTATION_TOPLEFT &&
+           (IsIndexed(l) || IsPlainRgb(l));
+}
+
+// Colour maps are 16-bit by the standard; some writers store 8-bit values in them.
+void PaletteTable(TIFF* tif, int entries, RGBQUAD* table, bool& ok)
+{
+    uint16_t* red = nullptr;
+    uint16_t* green = nullptr;
+    uint16_t* blue = nullptr;
+    ok = TIFFGetField(tif, TIFFTAG_COLORMAP, &red, &green, &blue) && red && green && blue;
+    if (!ok)
+        return;
+    bool eightBit = true;
+    for (int i = 0; i < entries; ++i)
+        if (red[i] > 255 || green[i] > 255 || blue[i] > 255)
+            eightBit = false;
+    const int shift = eightBit ? 0 : 8;
+    for (int i = 0; i < entries; ++i)
+        table[i] = RGBQUAD{static_cast<BYTE>(blue[i] >> shift), static_cast<BYTE>(green[i] >> shift),
+                           static_cast<BYTE>(red[i] >> shift), 0};
+}
+
+void GreyTable(int bits, bool whiteIsZero, RGBQUAD* table)
+{
+    const int n = 1 << bits;
+    for (int i = 0; i < n; ++i) {
+        BYTE v = static_cast<BYTE>(i * 255 / (n - 1));
+        if (whiteIsZero)
+            v = static_cast<BYTE>(255 - v);
+        table[i] = RGBQUAD{v, v, v, 0};
+    }
+}
+
+// Two bits per pixel widen to one byte per pixel.
+void WidenTwoBitRow(const BYTE* in, BYTE* out, uint32_t width)
+{
+    for (uint32_t x = 0; x < width; ++x)
+        out[x] = static_cast<BYTE>((in[x / 4] >> (6 - 2 * (x & 3))) & 3);
+}
+
+HGLOBAL ReadIndexedOrRgb(TIFF* tif, const Layout& l)
+{
+    const bool indexed = IsIndexed(l);
+    const int dibBits = indexed ? (l.bits == 2 ? 8 : l.bits) : (l.samples == 4 ? 32 : 24);
+    RGBQUAD table[256] = {};
+    int nColors = 0;
+    if (indexed) {
+        nColors = 1 << dibBits;
+        if (l.photometric == PHOTOMETRIC_PALETTE) {
+            bool ok = false;
+            PaletteTable(tif, 1 << l.bits, table, ok);
+            if (!ok)
+                return nullptr;
+        } else {
+            GreyTable(l.bits, l.photometric == PHOTOMETRIC_MINISWHITE, table);
+        }
+    }
+    const tmsize_t scanline = TIFFScanlineSize(tif);
+    const int64_t rowSize = CPackedDib::RowSize(l.width, dibBits);
+    const int64_t needed = (static_cast<int64_t>(l.width) * l.bits * l.samples + 7) / 8;
+    if (scanline <= 0 || scanline < needed)
+        return nullptr;
+    HGLOBAL hDIB = CPackedDib::Create(static_cast<LONG>(l.width), static_cast<LONG>(l.height),
+                                      static_cast<WORD>(dibBits), nColors, table);
+    if (!hDIB)
+        return nullptr;
+    std::vector<BYTE> line;
+    try {
+        line.resize(static_cast<size_t>(scanline));
+    } catch (const std::bad_alloc&) {
+        GlobalFree(hDIB);
+        return nullptr;
+    }
+    BYTE* block = static_cast<BYTE*>(GlobalLock(hDIB));
+    BYTE* pixels = block + sizeof(BITMAPINFOHEADER) + sizeof(RGBQUAD) * nColors;
+    bool ok = true;
+    for (uint32_t y = 0; y < l.height && ok; ++y) {
+        if (TIFFReadScanline(tif, line.data(), y, 0) < 0) {
+            ok = false;
+            break;
+        }
+        BYTE* row = pixels + static_cast<size_t>(l.height - 1 - y) * static_cast<size_t>(rowSize);
+        if (indexed && l.bits == 2) {
+            WidenTwoBitRow(line.data(), row, l.width);
+        } else if (indexed) {
+            std::memcpy(row, line.data(), static_cast<size_t>(needed));
+        } else {
+            for (uint32_t x = 0; x < l.width; ++x) {
+                const BYTE* in = line.data() + static_cast<size_t>(x) * l.samples;
+                BYTE* out = row + static_cast<size_t>(x) * (dibBits / 8);
+                out[0] = in[2];
+                out[1] = in[1];
+                out[2] = in[0];
+                if (dibBits == 32)
+                    out[3] = in[3];
+            }
+        }
+    }
+    GlobalUnlock(hDIB);
+    if (!ok) {
+        GlobalFree(hDIB);
+        return nullptr;
+    }
+    return hDIB;
+}
+
+HGLOBAL ReadThroughRgba(TIFF* tif, const Layout& l)
+{
+    char message[1024];
+    if (!TIFFRGBAImageOK(tif, message))
+        return nullptr;
+    const bool alpha = l.extraCount > 0;
+    const int dibBits = alpha ? 32 : 24;
+    std::vector<uint32_t> raster;
+    try {
+        raster.resize(static_cast<size_t>(l.width) * l.height);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+    // Bottom row first, as the DIB keeps its rows.
+    if (!TIFFReadRGBAImageOriented(tif, l.width, l.height, raster.data(), ORIENTATION_BOTLEFT, 1))
+        return nullptr;
+    HGLOBAL hDIB = CPackedDib::Create(static_cast<LONG>(l.width), static_cast<LONG>(l.height),
+                                      static_cast<WORD>(dibBits), 0, nullptr);
+    if (!hDIB)
+        return nullptr;
+    BYTE* pixels = static_cast<BYTE*>(GlobalLock(hDIB)) + sizeof(BITMAPINFOHEADER);
+    const size_t rowSize = static_cast<size_t>(CPackedDib::RowSize(l.width, dibBits));
+    for (uint32_t y = 0; y < l.height; ++y) {
+        const uint32_t* in = raster.data() + static_cast<size_t>(y) * l.width;
+        BYTE* out = pixels + static_cast<size_t>(y) * rowSize;
+        for (uint32_t x = 0; x < l.width; ++x, out += dibBits / 8) {
+            out[0] = static_cast<BYTE>(TIFFGetB(in[x]));
+            out[1] = static_cast<BYTE>(TIFFGetG(in[x]));
+            out[2] = static_cast<BYTE>(TIFFGetR(in[x]));
+            if (alpha)
+                out[3] = static_cast<BYTE>(TIFFGetA(in[x]));
+        }
+    }
+    GlobalUnlock(hDIB);
+    return hDIB;
+}
+
+bool IsBlackAndWhite(const CPackedDib& dib, bool& whiteIsZero)
+{
+    if (dib.BitCount() != 1)
+        return false;
+    const RGBQUAD a = dib.Color(0);
+    const RGBQUAD b = dib.Color(1);
+    const auto is = [](const RGBQUAD& c, BYTE v) { return c.rgbRed == v && c.rgbGreen == v && c.rgbBlue == v; };
+    if (is(a, 0) && is(b, 255)) {
+        whiteIsZero = false;
+        return true;
+    }
+    if (is(a, 255) && is(b, 0)) {
+        whiteIsZero = true;
+        return true;
+    }
+    return false;
+}
+
+bool WriteDirectory(TIFF* tif, const CPackedDib& dib)
+{
+    const int bits = dib.BitCount();
+    const bool alpha = bits == 32 && dib.HasAlpha();
+    const uint32_t width = static_cast<uint32_t>(dib.Width());
+    const uint32_t height = static_cast<uint32_t>(dib.Height());
+    TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, width);
+    TIFFSetField(tif, TIFFTAG_IMAGELENGTH, height);
+    TIFFSetField(tif, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+    TIFFSetField(tif, TIFFTAG_ORIENTATION, ORIENTATION_TOPLEFT);
+    TIFFSetField(tif, TIFFTAG_COMPRESSION, COMPRESSION_LZW);
+    bool whiteIsZero = false;
+    if (bits <= 8) {
+        TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, static_cast<uint16_t>(bits));
+        TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, static_cast<uint16_t>(1));
+        if (IsBlackAndWhite(dib, whiteIsZero)) {
+            TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, whiteIsZero ? PHOTOMETRIC_MINISWHITE : PHOTOMETRIC_MINISBLACK);
+        } else {
+            TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_PALETTE);
+            std::vector<uint16_t> red(1u << bits), green(1u << bits), blue(1u << bits);
+            for (int i = 0; i < (1 << bits); ++i) {
+                const RGBQUAD c = dib.Color(i);
+                red[i] = static_cast<uint16_t>(c.rgbRed * 257);
+                green[i] = static_cast<uint16_t>(c.rgbGreen * 257);
+                blue[i] = static_cast<uint16_t>(c.rgbBlue * 257);
+            }
+            TIFFSetField(tif, TIFFTAG_COLORMAP, red.data(), green.data(), blue.data());
+        }
+    } else {
+        TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, static_cast<uint16_t>(8));
+        TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, static_cast<uint16_t>(alpha ? 4 : 3));
+        TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
+        TIFFSetField(tif, TIFFTAG_PREDICTOR, PREDICTOR_HORIZONTAL);
+        if (alpha) {
+            const uint16_t kinds[1] = {EXTRASAMPLE_UNASSALPHA};
+            TIFFSetField(tif, TIFFTAG_EXTRASAMPLES, static_cast<uint16_t>(1), kinds);
+        }
+    }
+    TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, TIFFDefaultStripSize(tif, 0));
+    const size_t samples = bits <= 8 ? 0 : (alpha ? 4 : 3);
+    std::vector<BYTE> bgr(static_cast<size_t>(width) * 4);
+    std::vector<BYTE> line(bits <= 8 ? static_cast<size_t>(dib.RowBytes()) : static_cast<size_t>(width) * samples);
+    for (uint32_t y = 0; y < height; ++y) {
+        const LONG top = static_cast<LONG>(y);
+        if (bits <= 8) {
+            std::memcpy(line.data(), dib.Row(top), line.size());
+        } else {
+            if (alpha)
+                dib.RowToBgra(top, bgr.data());
+            else
+                dib.RowToBgr(top, bgr.data());
+            for (uint32_t x = 0; x < width; ++x) {
+                const BYTE* in = bgr.data() + x * samples;
+                BYTE* out = line.data() + x * samples;
+                out[0] = in[2];
+                out[1] = in[1];
+                out[2] = in[0];
+                if (alpha)
+                    out[3] = in[3];
+            }
+        }
+        if (TIFFWriteScanline(tif, line.data(), y, 0) < 0)
+            return false;
+    }
+    return TIFFWriteDirectory(tif) != 0;
+}
+
+}  // namespace
+
+HGLOBAL CTiffFile::ReadGraphicFile(LPCSTR path)
+{
+    if (!path)
+        return nullptr;
+    TIFF* tif = OpenQuietly(path, "r");
+    if (!tif)
+        return nullptr;
+    HGLOBAL hDIB = nullptr;
+    const Layout layout = ReadLayout(tif);
+    if (CPackedDib::SizeIsAllowed(layout.width, layout.height))
+        hDIB = ReadsByScanline(layout) ? ReadIndexedOrRgb(tif, layout) : ReadThroughRgba(tif, layout);
+    TIFFClose(tif);
+    return hDIB;
+}
+
+WORD CTiffFile::WriteGraphicFile(LPCSTR path, HGLOBAL hDIB, int)
+{
+    const CPackedDib dib(hDIB);
+    if (!path || !dib.IsValid())
+        return 0;
+    TIFF* tif = OpenQuietly(path, "w");
+    if (!tif)
+        return 0;
+    bool written = false;
+    try {
+        written = WriteDirectory(tif, dib);
+    } catch (const std::bad_alloc&) {
+        written = false;
+    }
+    TIFFClose(tif);
+    if (!written)
+        std::remove(path);
+    return written ? 1 : 0;
+}
