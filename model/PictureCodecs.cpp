@@ -5,9 +5,13 @@
 #include "imaging/codecs/BmpFile.h"
 #include "imaging/codecs/GifCodec.h"
 #include "imaging/codecs/PcxCodec.h"
+#include "imaging/codecs/PngFile.h"
+#include "imaging/codecs/TiffFile.h"
 #include "platform/gdi/PictureFile.h"
 
 namespace {
+
+constexpr int kTiffQuality = 75;
 
 // Each codec object serves the one call and is deleted after it.
 template <class Codec>
@@ -52,7 +56,11 @@ CPictureCodecs::ReadResult CPictureCodecs::ReadByExtension(const CString& extens
         return ReadGif(path);
     if (extension == "PCX")
         return FromHandle(ReadWith<CPcxCodec>(path));
-    if (extension == "JPG" || extension == "TGA" || extension == "PNG" || extension == "TIF")
+    if (extension == "PNG")
+        return FromHandle(CPngFile::ReadGraphicFile(path));
+    if (extension == "TIF")
+        return FromHandle(CTiffFile::ReadGraphicFile(path));
+    if (extension == "JPG" || extension == "TGA")
         return FromHandle(ReadPictureFileAsDib(path));
     return ReadResult();
 }
@@ -68,13 +76,13 @@ CPictureCodecs::ReadResult CPictureCodecs::ReadByGuessing(const CString& path)
     if (!result.hDib)
         result = FromHandle(ReadWith<CPcxCodec>(path));
     if (!result.hDib)
-        result = FromHandle(ReadPictureFileAsDib(path));
+        result = FromHandle(CPngFile::ReadGraphicFile(path));
     return result;
 }
 
 BOOL CPictureCodecs::CanWrite(const CString& extension)
 {
-    return extension == "BMP" || extension == "GIF" || extension == "PCX";
+    return extension == "BMP" || extension == "GIF" || extension == "PCX" || extension == "PNG" || extension == "TIF";
 }
 
 BOOL CPictureCodecs::Write(const CString& extension, const CString& path, HGLOBAL hDib, BOOL bTransparent,
@@ -84,6 +92,10 @@ BOOL CPictureCodecs::Write(const CString& extension, const CString& path, HGLOBA
         return WriteWith<CBmpFile>(path, hDib);
     if (extension == "PCX")
         return WriteWith<CPcxCodec>(path, hDib);
+    if (extension == "PNG")
+        return CPngFile::WriteGraphicFile(path, hDib) != 0;
+    if (extension == "TIF")
+        return CTiffFile::WriteGraphicFile(path, hDib, kTiffQuality) != 0;
     if (extension == "GIF") {
         auto codec = std::make_unique<CGifCodec>();
         codec->m_bTransparent = bTransparent;

@@ -3,22 +3,20 @@
 // palettes) and the colour searches of the raster export.
 #include <algorithm>
 #include <cstdlib>
-#include <ctime>
 #include <cstring>
+#include <ctime>
+#include <memory>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
+#include "imaging/codecs/ColorQuantizer.h"
 #include "model/DibPixelReader.h"
 #include "model/RasterExportParams.h"
 #include "model/SharedDib.h"
 #include "platform/mfc/DWordArray.h"
 #include "platform/win/GlobalMemory.h"
 
-#if __has_include("imaging/codecs/ColorQuantizer.h")
-#include "imaging/codecs/ColorQuantizer.h"
-#define QUILLOMARK_HAS_QUANTIZER 1
-#endif
 
 namespace {
 
@@ -297,7 +295,6 @@ BOOL CSharedDib::ConvertToExactPalette(CRasterExportParams* pParams)
 
 BOOL CSharedDib::QuantizeTo256(CRasterExportParams* pParams)
 {
-#ifdef QUILLOMARK_HAS_QUANTIZER
     const WORD bits = GetBitCount();
     if (bits != 24 && bits != 32)
         return FALSE;
@@ -307,19 +304,25 @@ BOOL CSharedDib::QuantizeTo256(CRasterExportParams* pParams)
         LockedDib dib(m_hDib);
         const int width = DIBWidth(dib.Get());
         const int height = DIBHeight(dib.Get());
-        CColorQuantizer quantizer;
-        quantizer.SetPicture(width, height, bits / 8, static_cast<int>(DIBRowSize(width, bits)),
-                             static_cast<int>(DIBRowSize(width, 8)));
-        quantizer.Quantize(dib.Bits(), kPaletteEntries, width * height);
-        std::memcpy(palette, quantizer.GetPalette(), sizeof palette);
+        // The quantiser's tables are large: on the heap, not on the stack.
+        auto quantizer = std::make_unique<CColorQuantizer>();
+        quantizer->m_nWidth = width;
+        quantizer->m_nHeight = height;
+        quantizer->m_nBytesPerPixel = bits / 8;
+        quantizer->m_nSourceRowSize = static_cast<LONG>(DIBRowSize(width, bits));
+        quantizer->m_nDestRowSize = static_cast<LONG>(DIBRowSize(width, 8));
+        if (quantizer->Quantize(dib.Bits(), kPaletteEntries, width * height) != 0 || !quantizer->GetOutput())
+            return FALSE;
+        for (int k = 0; k < kPaletteEntries; ++k)
+            std::memcpy(palette + 3 * k, quantizer->GetPaletteEntry(k), 3);
         hNew = CreateDIB(width, height, palette, 8);
         BYTE* pNew = hNew ? static_cast<BYTE*>(GlobalLock(hNew)) : nullptr;
-        if (!pNew || !quantizer.GetOutput()) {
+        if (!pNew) {
             if (hNew)
                 GlobalFree(hNew);
             return FALSE;
         }
-        std::memcpy(FindDIBBits(pNew), quantizer.GetOutput(), static_cast<size_t>(DIBRowSize(width, 8)) * height);
+        std::memcpy(FindDIBBits(pNew), quantizer->GetOutput(), static_cast<size_t>(DIBRowSize(width, 8)) * height);
         GlobalUnlock(hNew);
     }
     if (pParams && pParams->bTransparentBackground) {
@@ -340,10 +343,6 @@ BOOL CSharedDib::QuantizeTo256(CRasterExportParams* pParams)
     }
     ReplaceDIB(hNew);
     return TRUE;
-#else
-    (void)pParams;
-    return FALSE;
-#endif
 }
 
 // ---- Colour searches ------------------------------------------------------------------------------

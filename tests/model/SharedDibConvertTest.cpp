@@ -2,6 +2,7 @@
 // colour searches of the raster export.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -370,6 +371,23 @@ TEST(SharedDibConvertTest, ExportConvertsByColourMode)
     EXPECT_EQ(params.nTransparentIndex, 190);
     for (int i = 0; i < 200; i += 37)
         EXPECT_EQ(PixelAt(paletted, i % 20, i / 20), pixels[static_cast<size_t>(i)]);
+
+    // More than 256 colours are quantised; the transparent index names the nearest entry.
+    std::vector<DWORD> many;
+    for (int i = 0; i < 300; ++i)
+        many.push_back(RGB(i % 256, (i * 7) % 256, i / 2));
+    params.bTransparentBackground = 1;
+    params.crTransparent = RGB(1, 2, 3);
+    CSharedDib quantised(MakeDib(30, 10, 32, {}, many));
+    quantised.ConvertForExport(32, &params, nullptr);
+    ASSERT_EQ(quantised.GetBitCount(), 8);
+    EXPECT_EQ(params.bTransparentBackground, 1);
+    const COLORREF nearest = PixelAt(quantised, 0, 0);   // the pixel of colour (0, 0, 0)
+    EXPECT_LT(std::abs(GetRValue(nearest) - 0) + std::abs(GetGValue(nearest) - 0) + std::abs(GetBValue(nearest) - 0), 48);
+    const BYTE* table = static_cast<const BYTE*>(GlobalLock(quantised.GetDIBHandle())) + 40;
+    const BYTE* entry = table + 4 * params.nTransparentIndex;
+    EXPECT_LT(std::abs(entry[2] - 1) + std::abs(entry[1] - 2) + std::abs(entry[0] - 3), 48);
+    GlobalUnlock(quantised.GetDIBHandle());
 
     params.nColorMode = CRasterExportParams::kRgbColor;
     params.nResolutionX = params.nResolutionY = 72;

@@ -14,7 +14,7 @@ namespace {
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 
 // A 32-bit device bitmap whose pixel (x, y) is colour(x, y), and the pixels of any bitmap.
-class Bitmaps : public ::testing::Test {
+class SharedDibBitmapTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -114,7 +114,7 @@ TEST(SharedDibArithmeticTest, RotatedCornersStartAtTheOrigin)
     EXPECT_EQ(large.bounds, CRect(0, 0, 10000, 10000));
 }
 
-TEST_F(Bitmaps, StretchingAndMirroring)
+TEST_F(SharedDibBitmapTest, StretchingAndMirroring)
 {
     Fill(source, 3, 2, Code);
     ASSERT_TRUE(CSharedDib::StretchBitmap(&srcDC, &source, &dstDC, &dest, 6, 4));
@@ -128,7 +128,7 @@ TEST_F(Bitmaps, StretchingAndMirroring)
     EXPECT_FALSE(CSharedDib::MirrorBitmap(&srcDC, nullptr, &dstDC, &mirrored, FALSE));
 }
 
-TEST_F(Bitmaps, ShearsMoveRowsAndCorners)
+TEST_F(SharedDibBitmapTest, ShearsMoveRowsAndCorners)
 {
     CSharedDib picture;
     Fill(source, 101, 51, Code);
@@ -169,7 +169,7 @@ TEST_F(Bitmaps, ShearsMoveRowsAndCorners)
     EXPECT_EQ(picture.m_corners[3].x, -1);
 }
 
-TEST_F(Bitmaps, RotationsDrawAtEveryAngleIncludingQuarterTurnsAndNone)
+TEST_F(SharedDibBitmapTest, RotationsDrawAtEveryAngleIncludingQuarterTurnsAndNone)
 {
     Fill(source, 5, 3, Code);
     // No turn: a copy.
