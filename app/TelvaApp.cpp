@@ -5,6 +5,7 @@
 
 #include "app/FindReplaceState.h"
 #include "core/ProgramFolder.h"
+#include "imaging/codecs/JpegCodec.h"
 #include "model/DrawingDefaults.h"
 #include "core/FillRecord.h"
 #include "platform/ui/FrameWnd.h"
@@ -33,6 +34,8 @@ UINT GetPrinterChangedMessage()
 
 CTelvaApp::CTelvaApp()
 {
+    // The JPEG writer asks for its quality starting from this setting and keeps the answer here.
+    CJpegCodec::SetQualitySetting(&m_jpegQuality);
     m_screenDC.Attach(::GetDC(nullptr));
     m_newShell = IsNewShell() ? 1 : 0;
     m_guiFontId = m_newShell ? DEFAULT_GUI_FONT : ANSI_VAR_FONT;
@@ -48,6 +51,7 @@ CTelvaApp::CTelvaApp()
 
 CTelvaApp::~CTelvaApp()
 {
+    CJpegCodec::SetQualitySetting(nullptr);
     HDC screen = m_screenDC.Detach();
     if (screen != nullptr)
         ::ReleaseDC(nullptr, screen);

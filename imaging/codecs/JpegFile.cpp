@@ -8,6 +8,7 @@
 #include <jpeglib.h>
 
 #include "imaging/codecs/PackedDib.h"
+#include "imaging/codecs/PartialFile.h"
 
 namespace {
 
@@ -93,6 +94,6 @@ WORD CJpegFile::WriteGraphicFile(LPCSTR path, HGLOBAL hDIB, int nQuality)
     if (std::fclose(file) != 0)
         written = false;
     if (!written)
-        std::remove(path);
+        CPartialFile::Remove(path);
     return written ? 1 : 0;
 }

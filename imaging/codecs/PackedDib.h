@@ -6,13 +6,14 @@
 #include <cstdint>
 #include <vector>
 
+#include "imaging/codecs/ImageCodec.h"
 #include "platform/gdi/GdiTypes.h"
 #include "platform/win/WinTypes.h"
 
 class CPackedDib {
 public:
     // As the GDI layer caps pictures: 256 megapixels.
-    static constexpr int64_t kMaxPixels = int64_t(1) << 28;
+    static constexpr int64_t kMaxPixels = static_cast<int64_t>(CImageCodec::kMaxPixels);
 
     // Bytes per row, padded to 4; 0 for a bad width or depth.
     static int64_t RowSize(int64_t width, int bitCount);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "imaging/codecs/PackedDib.h"
+#include "imaging/codecs/PartialFile.h"
 #include "platform/win/GlobalMemory.h"
 
 namespace {
@@ -224,6 +225,6 @@ WORD CPngFile::WriteGraphicFile(LPCSTR path, HGLOBAL hDIB)
     if (std::fclose(s.file) != 0)
         written = false;
     if (!written)
-        std::remove(path);
+        CPartialFile::Remove(path);
     return written ? 1 : 0;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "imaging/codecs/PackedDib.h"
+#include "imaging/codecs/PartialFile.h"
 #include "platform/win/GlobalMemory.h"
 
 namespace {
@@ -338,6 +339,6 @@ WORD CTiffFile::WriteGraphicFile(LPCSTR path, HGLOBAL hDIB, int)
     }
     TIFFClose(tif);
     if (!written)
-        std::remove(path);
+        CPartialFile::Remove(path);
     return written ? 1 : 0;
 }

@@ -14,6 +14,10 @@ const FuzzTargetEntry kTargets[] = {
     {"gradient_presets", FuzzGradientPresets},
     {"word_list", FuzzWordList},
     {"tips", FuzzTips},
+    {"png", FuzzPng},
+    {"jpeg", FuzzJpeg},
+    {"tiff", FuzzTiff},
+    {"targa", FuzzTarga},
 };
 
 }  // namespace

@@ -26,6 +26,13 @@ int FuzzWordList(const uint8_t* data, size_t size);
 // The tips file.
 int FuzzTips(const uint8_t* data, size_t size);
 
+// The picture files of the library-backed codecs and the Targa codec: read, and when small
+// written back.
+int FuzzPng(const uint8_t* data, size_t size);
+int FuzzJpeg(const uint8_t* data, size_t size);
+int FuzzTiff(const uint8_t* data, size_t size);
+int FuzzTarga(const uint8_t* data, size_t size);
+
 struct FuzzTargetEntry {
     const char* name;
     int (*run)(const uint8_t* data, size_t size);

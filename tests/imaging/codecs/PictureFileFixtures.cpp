@@ -13,6 +13,8 @@
 #include "imaging/codecs/PackedDib.h"
 #include "platform/win/GlobalMemory.h"
 
+namespace picture_fixtures {
+
 ScratchFolder::ScratchFolder()
 {
     char pattern[] = "/tmp/quillomark-codecs-XXXXXX";
@@ -213,3 +215,5 @@ std::string ReadBytes(const std::string& path)
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
+
+}  // namespace picture_fixtures

@@ -10,6 +10,8 @@
 #include "platform/gdi/GdiTypes.h"
 #include "platform/win/WinTypes.h"
 
+namespace picture_fixtures {
+
 class ScratchFolder {
 public:
     ScratchFolder();
@@ -67,8 +69,10 @@ int MaxDifferenceFromMagick(HGLOBAL hDIB, const std::string& file);
 void WriteBytes(const std::string& path, const std::string& bytes);
 std::string ReadBytes(const std::string& path);
 
+}  // namespace picture_fixtures
+
 #define SKIP_WITHOUT_MAGICK()                                     \
     do {                                                          \
-        if (!HaveMagick())                                        \
+        if (!picture_fixtures::HaveMagick())                                        \
             GTEST_SKIP() << "ImageMagick is not installed";       \
     } while (0)

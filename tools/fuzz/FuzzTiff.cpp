@@ -1,0 +1,28 @@
+// The Tiff reader: a file read into a packed DIB, and a small picture written back.
+#include "tools/fuzz/FuzzTargets.h"
+
+#include <string>
+
+#include "imaging/codecs/TifCodec.h"
+#include "platform/win/GlobalMemory.h"
+#include "tools/fuzz/FuzzEnvironment.h"
+#include "tools/fuzz/FuzzPicture.h"
+
+int FuzzTiff(const uint8_t* data, size_t size)
+{
+    const std::string path = FuzzEnvironment::WriteScratchFile(data, size, ".tif");
+    HGLOBAL hDIB;
+    {
+        CTifCodec reader;
+        hDIB = reader.ReadFile(path.c_str());
+    }
+    if (!hDIB)
+        return 0;
+    if (FuzzPicture::IsSmall(hDIB)) {
+        const std::string out = FuzzEnvironment::ScratchPath(".out.tif");
+        CTifCodec writer;
+        writer.WriteFile(out.c_str(), hDIB);
+    }
+    GlobalFree(hDIB);
+    return 0;
+}
