@@ -4,21 +4,22 @@
 
 #include "imaging/codecs/BmpFile.h"
 #include "imaging/codecs/GifCodec.h"
+#include "imaging/codecs/JpegCodec.h"
 #include "imaging/codecs/PcxCodec.h"
-#include "imaging/codecs/PngFile.h"
-#include "imaging/codecs/TiffFile.h"
-#include "platform/gdi/PictureFile.h"
+#include "imaging/codecs/PngCodec.h"
+#include "imaging/codecs/TgaCodec.h"
+#include "imaging/codecs/TifCodec.h"
 
 namespace {
 
-constexpr int kTiffQuality = 75;
-
 // Each codec object serves the one call and is deleted after it.
 template <class Codec>
-HGLOBAL ReadWith(const CString& path)
+CPictureCodecs::ReadResult ReadWith(const CString& path)
 {
+    CPictureCodecs::ReadResult result;
     auto codec = std::make_unique<Codec>();
-    return codec->ReadFile(path);
+    result.hDib = codec->ReadFile(path);
+    return result;
 }
 
 template <class Codec>
@@ -39,50 +40,50 @@ CPictureCodecs::ReadResult ReadGif(const CString& path)
     return result;
 }
 
-CPictureCodecs::ReadResult FromHandle(HGLOBAL hDib)
-{
-    CPictureCodecs::ReadResult result;
-    result.hDib = hDib;
-    return result;
-}
-
 }  // namespace
 
 CPictureCodecs::ReadResult CPictureCodecs::ReadByExtension(const CString& extension, const CString& path)
 {
     if (extension == "BMP")
-        return FromHandle(ReadWith<CBmpFile>(path));
+        return ReadWith<CBmpFile>(path);
     if (extension == "GIF")
         return ReadGif(path);
+    if (extension == "JPG")
+        return ReadWith<CJpegCodec>(path);
     if (extension == "PCX")
-        return FromHandle(ReadWith<CPcxCodec>(path));
+        return ReadWith<CPcxCodec>(path);
+    if (extension == "TGA")
+        return ReadWith<CTgaCodec>(path);
     if (extension == "PNG")
-        return FromHandle(CPngFile::ReadGraphicFile(path));
+        return ReadWith<CPngCodec>(path);
     if (extension == "TIF")
-        return FromHandle(CTiffFile::ReadGraphicFile(path));
-    if (extension == "JPG" || extension == "TGA")
-        return FromHandle(ReadPictureFileAsDib(path));
+        return ReadWith<CTifCodec>(path);
     return ReadResult();
 }
 
 CPictureCodecs::ReadResult CPictureCodecs::ReadByGuessing(const CString& path)
 {
-    ReadResult result = FromHandle(ReadWith<CBmpFile>(path));
+    ReadResult result = ReadWith<CBmpFile>(path);
     if (!result.hDib) {
         result = ReadGif(path);
         // Only a file named as GIF gives its transparency.
         result.bTransparent = FALSE;
     }
     if (!result.hDib)
-        result = FromHandle(ReadWith<CPcxCodec>(path));
+        result = ReadWith<CPcxCodec>(path);
     if (!result.hDib)
-        result = FromHandle(CPngFile::ReadGraphicFile(path));
+        result = ReadWith<CTgaCodec>(path);
+    if (!result.hDib)
+        result = ReadWith<CPngCodec>(path);
     return result;
 }
 
 BOOL CPictureCodecs::CanWrite(const CString& extension)
 {
-    return extension == "BMP" || extension == "GIF" || extension == "PCX" || extension == "PNG" || extension == "TIF";
+    for (const char* name : {"BMP", "GIF", "JPG", "PCX", "TGA", "PNG", "TIF"})
+        if (extension == name)
+            return TRUE;
+    return FALSE;
 }
 
 BOOL CPictureCodecs::Write(const CString& extension, const CString& path, HGLOBAL hDib, BOOL bTransparent,
@@ -90,17 +91,21 @@ BOOL CPictureCodecs::Write(const CString& extension, const CString& path, HGLOBA
 {
     if (extension == "BMP")
         return WriteWith<CBmpFile>(path, hDib);
-    if (extension == "PCX")
-        return WriteWith<CPcxCodec>(path, hDib);
-    if (extension == "PNG")
-        return CPngFile::WriteGraphicFile(path, hDib) != 0;
-    if (extension == "TIF")
-        return CTiffFile::WriteGraphicFile(path, hDib, kTiffQuality) != 0;
     if (extension == "GIF") {
         auto codec = std::make_unique<CGifCodec>();
         codec->m_bTransparent = bTransparent;
         codec->m_nTransparentIndex = nTransparentIndex;
         return codec->WriteFile(path, hDib);
     }
+    if (extension == "JPG")
+        return WriteWith<CJpegCodec>(path, hDib);
+    if (extension == "PCX")
+        return WriteWith<CPcxCodec>(path, hDib);
+    if (extension == "TGA")
+        return WriteWith<CTgaCodec>(path, hDib);
+    if (extension == "PNG")
+        return WriteWith<CPngCodec>(path, hDib);
+    if (extension == "TIF")
+        return WriteWith<CTifCodec>(path, hDib);
     return FALSE;
 }

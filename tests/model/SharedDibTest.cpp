@@ -376,3 +376,34 @@ TEST_F(SharedDibTest, DeviceBitmapsAndPalettesFollowTheDib)
     EXPECT_EQ(captured.GetXPelsPerMeter(), 11811);
     EXPECT_EQ(captured.GetYPelsPerMeter(), 2834);
 }
+
+TEST_F(SharedDibTest, JpegAndTiffFilesAreReadOnlyWhenTheirNamesSaySo)
+{
+    QImage image(6, 4, QImage::Format_RGB32);
+    image.fill(qRgb(200, 40, 40));
+    const QString jpeg = folder.filePath("photo.jpg");
+    ASSERT_TRUE(image.save(jpeg, "JPG"));
+    HGLOBAL hDib = FourColumns();
+    const std::string tiff = folder.filePath("scan.tif").toStdString();
+    ASSERT_EQ(CSharedDib::SaveFile(tiff.c_str(), hDib, FALSE, 0), CSharedDib::kSaved);
+    GlobalFree(hDib);
+
+    const struct {
+        QString source;
+        const char* name;
+        bool read;
+    } cases[] = {
+        {jpeg, "a.jpg", true},   {jpeg, "b.jpeg", true}, {jpeg, "c.JPEG", true},  {jpeg, "d.jpe", false},
+        {jpeg, "e.jpeg2", false}, {QString::fromStdString(tiff), "f.TIF", true},
+        {QString::fromStdString(tiff), "g.tiff", false}, {QString::fromStdString(tiff), "h", false},
+    };
+    for (const auto& c : cases) {
+        const QString copy = folder.filePath(c.name);
+        ASSERT_TRUE(QFile::copy(c.source, copy)) << c.name;
+        const CSharedDib picture(copy.toStdString().c_str());
+        EXPECT_EQ(picture.GetDIBHandle() != nullptr, c.read) << c.name;
+        if (c.read) {
+            EXPECT_EQ(picture.GetDIBSize().cx, c.source == jpeg ? 6 : 4) << c.name;
+        }
+    }
+}
