@@ -30,6 +30,7 @@ bool Compress(Encoder& e, FILE* file, const CPackedDib& dib, int quality, BYTE* 
 {
     if (setjmp(e.jump))
         return false;
+    jpeg_create_compress(&e.cinfo);
     jpeg_stdio_dest(&e.cinfo, file);
     const bool grey = dib.BitCount() <= 8 && dib.HasGreyTable();
     const bool direct = dib.BitCount() == 24;
@@ -85,11 +86,9 @@ WORD CJpegFile::WriteGraphicFile(LPCSTR path, HGLOBAL hDIB, int nQuality)
     e.errors.error_exit = ErrorExit;
     e.errors.output_message = OutputMessage;
     e.cinfo.client_data = &e;
-    bool written = false;
-    if (!setjmp(e.jump)) {
-        jpeg_create_compress(&e.cinfo);
-        written = Compress(e, file, dib, std::clamp(nQuality, 1, 100), rowBuffer.data());
-    }
+    e.cinfo.mem = nullptr;
+    bool written = Compress(e, file, dib, std::clamp(nQuality, 1, 100), rowBuffer.data());
+    // Safe also when the library could not even be set up: it then holds no memory.
     jpeg_destroy_compress(&e.cinfo);
     if (std::fclose(file) != 0)
         written = false;

@@ -94,10 +94,11 @@ void PaletteTable(TIFF* tif, int entries, RGBQUAD* table, bool& ok)
     for (int i = 0; i < entries; ++i)
         if (red[i] > 255 || green[i] > 255 || blue[i] > 255)
             eightBit = false;
-    const int shift = eightBit ? 0 : 8;
+    const auto level = [eightBit](uint16_t v) {
+        return static_cast<BYTE>(eightBit ? v : (uint32_t(v) * 255 + 32767) / 65535);
+    };
     for (int i = 0; i < entries; ++i)
-        table[i] = RGBQUAD{static_cast<BYTE>(blue[i] >> shift), static_cast<BYTE>(green[i] >> shift),
-                           static_cast<BYTE>(red[i] >> shift), 0};
+        table[i] = RGBQUAD{level(blue[i]), level(green[i]), level(red[i]), 0};
 }
 
 void GreyTable(int bits, bool whiteIsZero, RGBQUAD* table)

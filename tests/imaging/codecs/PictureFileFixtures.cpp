@@ -184,7 +184,7 @@ int MaxDifferenceFromMagick(HGLOBAL hDIB, const std::string& file)
 {
     const ScratchFolder folder;
     const std::string ppm = folder.Path("reference.ppm");
-    if (RunCommand(MagickProgram("convert") + " '" + file + "[0]' -background black -alpha remove -depth 8 '" + ppm + "'") != 0)
+    if (RunCommand(MagickProgram("convert") + " '" + file + "[0]' -auto-orient -background black -alpha remove -depth 8 '" + ppm + "'") != 0)
         return 512;
     PpmPicture reference;
     if (!ReadPpm(ppm, reference))

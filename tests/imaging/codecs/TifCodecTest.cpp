@@ -148,7 +148,8 @@ TEST_F(TifCodecTest, ReadsWhatImageMagickWrites)
         {"planar", "-interlace Plane", 24, 0},
         {"16 bits per sample", "-depth 16", 24, 0},
         {"greyscale", "-colorspace Gray -type Grayscale -depth 8", 8, 0},
-        {"palette", "-colors 100 -type Palette", 8, 0},
+        // Colour maps hold 16-bit levels; ImageMagick and we may round one of them differently.
+        {"palette", "-colors 100 -type Palette", 8, 1},
         {"bilevel Group 4", "-monochrome -compress Group4", 1, 0},
         {"CMYK", "-colorspace CMYK", 24, 1},
         {"JPEG compressed", "-compress JPEG -quality 90", 24, 2},
