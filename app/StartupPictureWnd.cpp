@@ -1,10 +1,12 @@
 #include "app/StartupPictureWnd.h"
 
 #include <cstring>
-#include <fstream>
+#include <memory>
 
 #include "app/res/resource.h"
-#include "model/SharedDib.h"
+#include "imaging/codecs/BmpFile.h"
+#include "imaging/codecs/ImageCodec.h"
+#include "platform/mfc/FileException.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/GdiTypes.h"
 #include "platform/gdi/SysColors.h"
@@ -17,13 +19,6 @@
 namespace {
 
 const int kUnscaledSlack = 5;
-
-bool HasBmpSignature(LPCSTR path)
-{
-    std::ifstream file(path, std::ios::binary);
-    char signature[2] = {};
-    return file.read(signature, sizeof signature) && signature[0] == 'B' && signature[1] == 'M';
-}
 
 const void* DibPixels(const BITMAPINFO* info)
 {
@@ -38,11 +33,16 @@ END_MESSAGE_MAP()
 
 std::vector<DWORD> CStartupPictureWnd::ReadPackedDib(LPCSTR path)
 {
-    // The start-up picture is a BMP file, read and checked as every picture is; what the reader
-    // refuses (a damaged header, rows missing from a short file) shows no picture.
-    if (!HasBmpSignature(path))
+    // The start-up picture is a BMP file, read by the BMP reader; a missing file, or one the
+    // reader refuses (a damaged header, rows missing from a short file), shows no picture.
+    HGLOBAL hDib = nullptr;
+    try {
+        auto reader = std::make_unique<CBmpFile>();
+        hDib = reader->ReadFile(path);
+    } catch (CFileException* error) {
+        error->Delete();
         return {};
-    HGLOBAL hDib = CSharedDib::LoadFile(path);
+    }
     if (!hDib)
         return {};
     const size_t size = GlobalSize(hDib);
@@ -59,7 +59,7 @@ std::vector<DWORD> CStartupPictureWnd::ReadPackedDib(LPCSTR path)
 
 size_t CStartupPictureWnd::PixelOffset(const BITMAPINFO* info)
 {
-    return info->bmiHeader.biSize + CSharedDib::GetColorTableSize(info);
+    return CImageCodec::PixelOffset(&info->bmiHeader);
 }
 
 CRect CStartupPictureWnd::PictureRect(const CRect& inner, int width, int height)

@@ -200,6 +200,9 @@ HGLOBAL CBmpFile::ReadFile(LPCTSTR path)
         storedEntries = layout.colorsUsed;
     }
     const uint64_t tableEnd = position + storedEntries * entrySize;
+    // A colour table larger than the file is damage, whatever the data offset says.
+    if (tableEnd > fileLength)
+        return nullptr;
     const uint64_t usedTableEnd = position + (layout.bits <= 8 ? std::min<uint64_t>(storedEntries, 1u << layout.bits) : 0) * entrySize;
 
     // The pixels start at the file header's data offset; a file that leaves it 0 (or points

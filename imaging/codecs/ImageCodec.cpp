@@ -98,6 +98,19 @@ uint64_t CImageCodec::RowSize(LONG width, WORD bits)
     return ((static_cast<uint64_t>(bits) * static_cast<uint64_t>(width) + 31) / 32) * 4;
 }
 
+void CImageCodec::ClearRowPadding(BYTE* row, LONG width, WORD bits, size_t rowSize)
+{
+    const uint64_t usedBits = static_cast<uint64_t>(width) * bits;
+    size_t fullBytes = static_cast<size_t>(usedBits / 8);
+    if (fullBytes >= rowSize)
+        return;
+    if (const int rest = static_cast<int>(usedBits % 8)) {
+        row[fullBytes] &= static_cast<BYTE>(0xFF << (8 - rest));
+        ++fullBytes;
+    }
+    std::memset(row + fullBytes, 0, rowSize - fullBytes);
+}
+
 bool CImageCodec::IsAcceptableSize(int64_t width, int64_t height)
 {
     if (width <= 0 || height <= 0)

@@ -62,6 +62,8 @@ public:
     // Bytes of one DIB row, ((bits * width + 31) / 32) * 4, computed without overflow; 0 for
     // a width that is not positive.
     static uint64_t RowSize(LONG width, WORD bits);
+    // Zeroes the bits of a row beyond its `width` pixels, up to the row size.
+    static void ClearRowPadding(BYTE* row, LONG width, WORD bits, size_t rowSize);
     // Whether a width and a row count make a picture this program accepts.
     static bool IsAcceptableSize(int64_t width, int64_t height);
 

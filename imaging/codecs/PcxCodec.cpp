@@ -215,6 +215,8 @@ HGLOBAL CPcxCodec::ReadFile(LPCTSTR path)
         if (!DecodeRow(line.data(), layout.lineBytes))
             return nullptr;
         ConvertLine(layout, line.data(), row.data(), rowSize);
+        // What the line holds beyond the picture's width is no part of it.
+        ClearRowPadding(row.data(), layout.width, dib->biBitCount, rowSize);
         GetRowTopDown(dib, row.data(), y);
     }
 

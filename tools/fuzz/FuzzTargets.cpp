@@ -14,6 +14,10 @@ const FuzzTargetEntry kTargets[] = {
     {"gradient_presets", FuzzGradientPresets},
     {"word_list", FuzzWordList},
     {"tips", FuzzTips},
+    // the BMP, GIF and PCX codecs
+    {"bmp", FuzzBmp},
+    {"gif", FuzzGif},
+    {"pcx", FuzzPcx},
     {"png", FuzzPng},
     {"jpeg", FuzzJpeg},
     {"tiff", FuzzTiff},

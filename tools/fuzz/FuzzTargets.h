@@ -26,6 +26,10 @@ int FuzzWordList(const uint8_t* data, size_t size);
 // The tips file.
 int FuzzTips(const uint8_t* data, size_t size);
 
+// The picture codecs: a file read into a DIB, checked, and written back by the same codec.
+int FuzzBmp(const uint8_t* data, size_t size);
+int FuzzGif(const uint8_t* data, size_t size);
+int FuzzPcx(const uint8_t* data, size_t size);
 // The picture files of the library-backed codecs and the Targa codec: read, and when small
 // written back.
 int FuzzPng(const uint8_t* data, size_t size);

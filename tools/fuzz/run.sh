@@ -9,6 +9,8 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")/../.." && pwd)"
 targets="archive document compound_file dib ole_picture startup_picture gradient_presets word_list tips"
+# The BMP, GIF and PCX codecs.
+targets="$targets bmp gif pcx"
 targets="$targets png jpeg tiff targa"
 if [ $# -lt 1 ] || { [ "$1" != "--build-only" ] && [ $# -lt 2 ]; }; then
   echo "usage: $0 TARGET SECONDS [libFuzzer options...]   (targets: $targets)" >&2
