@@ -22,7 +22,14 @@ struct ReadState {
     HGLOBAL hDIB = nullptr;
     BYTE* block = nullptr;
     png_bytep* rows = nullptr;
+    long fileSize = 0;
 };
+
+// Deflate packs at most about 1032 bytes into one: a file smaller than its rows' bytes over
+// that cannot hold its picture, and is refused before the picture is allocated.
+const int64_t kMostDeflateRatio = 1032;
+// No text or profile chunk may unpack to more than this.
+const png_alloc_size_t kMostChunkBytes = 8 * 1024 * 1024;
 
 void QuietError(png_structp png, png_const_charp)
 {
@@ -94,10 +101,15 @@ bool ReadInto(ReadState& s)
         return false;
     png_init_io(s.png, s.file);
     png_set_user_limits(s.png, 0x7FFFFFFF, 0x7FFFFFFF);
+    png_set_chunk_malloc_max(s.png, kMostChunkBytes);
     png_read_info(s.png, s.info);
     const png_uint_32 width = png_get_image_width(s.png, s.info);
     const png_uint_32 height = png_get_image_height(s.png, s.info);
     if (!CPackedDib::SizeIsAllowed(width, height))
+        return false;
+    const int64_t packedRowBytes =
+        (int64_t(width) * png_get_bit_depth(s.png, s.info) * png_get_channels(s.png, s.info) + 7) / 8 + 1;
+    if (int64_t(s.fileSize) * kMostDeflateRatio < packedRowBytes * height)
         return false;
     RGBQUAD table[256] = {};
     int nColors = 0;
@@ -187,6 +199,9 @@ HGLOBAL CPngFile::ReadGraphicFile(LPCSTR path)
     s.file = path ? std::fopen(path, "rb") : nullptr;
     if (!s.file)
         return nullptr;
+    if (std::fseek(s.file, 0, SEEK_END) == 0)
+        s.fileSize = std::ftell(s.file);
+    std::rewind(s.file);
     // The record goes to libpng as its error pointer, so the compiler keeps what is stored in
     // it in memory across the calls a jump may leave.
     s.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &s, QuietError, QuietWarning);

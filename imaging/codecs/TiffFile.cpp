@@ -2,6 +2,7 @@
 
 #include <tiffio.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -141,8 +142,9 @@ HGLOBAL ReadIndexedOrRgb(TIFF* tif, const Layout& l)
     const int64_t needed = (static_cast<int64_t>(l.width) * l.bits * l.samples + 7) / 8;
     if (scanline <= 0 || scanline < needed)
         return nullptr;
+    // Rows are written whole, padding included, as they arrive: the block needs no clearing.
     HGLOBAL hDIB = CPackedDib::Create(static_cast<LONG>(l.width), static_cast<LONG>(l.height),
-                                      static_cast<WORD>(dibBits), nColors, table);
+                                      static_cast<WORD>(dibBits), nColors, table, false);
     if (!hDIB)
         return nullptr;
     std::vector<BYTE> line;
@@ -161,6 +163,7 @@ HGLOBAL ReadIndexedOrRgb(TIFF* tif, const Layout& l)
             break;
         }
         BYTE* row = pixels + static_cast<size_t>(l.height - 1 - y) * static_cast<size_t>(rowSize);
+        std::memset(row, 0, static_cast<size_t>(rowSize));
         if (indexed && l.bits == 2) {
             WidenTwoBitRow(line.data(), row, l.width);
         } else if (indexed) {
@@ -185,40 +188,84 @@ HGLOBAL ReadIndexedOrRgb(TIFF* tif, const Layout& l)
     return hDIB;
 }
 
+// Rows the RGBA reader decodes at a time: whole strips or tiles, about a million pixels.
+uint32_t RgbaChunkRows(TIFF* tif, const Layout& l)
+{
+    uint32_t unit = 1;
+    if (l.tiled)
+        TIFFGetField(tif, TIFFTAG_TILELENGTH, &unit);
+    else
+        TIFFGetFieldDefaulted(tif, TIFFTAG_ROWSPERSTRIP, &unit);
+    unit = std::clamp<uint32_t>(unit, 1, l.height);
+    const uint32_t wanted = std::max<uint32_t>(1, (1u << 20) / l.width);
+    const uint32_t units = std::max<uint32_t>(1, wanted / unit);
+    return std::min<uint64_t>(uint64_t(units) * unit, l.height);
+}
+
+// Through libtiff's RGBA reader, a band of rows at a time straight into the DIB: nothing as
+// large as the whole picture is allocated besides the DIB, whose pages are touched only as the
+// rows arrive (a file that claims a large picture and ends early costs little).
 HGLOBAL ReadThroughRgba(TIFF* tif, const Layout& l)
 {
     char message[1024];
     if (!TIFFRGBAImageOK(tif, message))
         return nullptr;
-    const bool alpha = l.extraCount > 0;
+    TIFFRGBAImage image;
+    if (!TIFFRGBAImageBegin(&image, tif, 1, message))
+        return nullptr;
+    // No flip from one band to the next: bands come in the file's own row order, each row
+    // mirrored left to right when the file says so.
+    const uint16_t o = image.orientation;
+    const bool bottomFirst = o == ORIENTATION_BOTRIGHT || o == ORIENTATION_BOTLEFT || o == ORIENTATION_RIGHTBOT ||
+                             o == ORIENTATION_LEFTBOT;
+    image.req_orientation = bottomFirst ? ORIENTATION_BOTLEFT : ORIENTATION_TOPLEFT;
+    const bool alpha = image.alpha != 0;
     const int dibBits = alpha ? 32 : 24;
+    const size_t pixelBytes = static_cast<size_t>(dibBits / 8);
+    const uint32_t chunk = RgbaChunkRows(tif, l);
     std::vector<uint32_t> raster;
+    HGLOBAL hDIB = nullptr;
     try {
-        raster.resize(static_cast<size_t>(l.width) * l.height);
+        raster.resize(static_cast<size_t>(l.width) * chunk);
+        hDIB = CPackedDib::Create(static_cast<LONG>(l.width), static_cast<LONG>(l.height), static_cast<WORD>(dibBits),
+                                  0, nullptr, false);
     } catch (const std::bad_alloc&) {
+    }
+    if (!hDIB) {
+        TIFFRGBAImageEnd(&image);
         return nullptr;
     }
-    // Bottom row first, as the DIB keeps its rows.
-    if (!TIFFReadRGBAImageOriented(tif, l.width, l.height, raster.data(), ORIENTATION_BOTLEFT, 1))
-        return nullptr;
-    HGLOBAL hDIB = CPackedDib::Create(static_cast<LONG>(l.width), static_cast<LONG>(l.height),
-                                      static_cast<WORD>(dibBits), 0, nullptr);
-    if (!hDIB)
-        return nullptr;
     BYTE* pixels = static_cast<BYTE*>(GlobalLock(hDIB)) + sizeof(BITMAPINFOHEADER);
     const size_t rowSize = static_cast<size_t>(CPackedDib::RowSize(l.width, dibBits));
-    for (uint32_t y = 0; y < l.height; ++y) {
-        const uint32_t* in = raster.data() + static_cast<size_t>(y) * l.width;
-        BYTE* out = pixels + static_cast<size_t>(y) * rowSize;
-        for (uint32_t x = 0; x < l.width; ++x, out += dibBits / 8) {
-            out[0] = static_cast<BYTE>(TIFFGetB(in[x]));
-            out[1] = static_cast<BYTE>(TIFFGetG(in[x]));
-            out[2] = static_cast<BYTE>(TIFFGetR(in[x]));
-            if (alpha)
-                out[3] = static_cast<BYTE>(TIFFGetA(in[x]));
+    bool ok = true;
+    for (uint32_t top = 0; top < l.height && ok; top += chunk) {
+        const uint32_t rows = std::min(chunk, l.height - top);
+        image.row_offset = static_cast<int>(top);
+        image.col_offset = 0;
+        if (!TIFFRGBAImageGet(&image, raster.data(), l.width, rows)) {
+            ok = false;
+            break;
+        }
+        for (uint32_t r = 0; r < rows; ++r) {
+            const uint32_t* in = raster.data() + static_cast<size_t>(r) * l.width;
+            const uint32_t fileRow = top + r;
+            BYTE* out = pixels + static_cast<size_t>(bottomFirst ? fileRow : l.height - 1 - fileRow) * rowSize;
+            std::memset(out + l.width * pixelBytes, 0, rowSize - l.width * pixelBytes);
+            for (uint32_t x = 0; x < l.width; ++x, out += pixelBytes) {
+                out[0] = static_cast<BYTE>(TIFFGetB(in[x]));
+                out[1] = static_cast<BYTE>(TIFFGetG(in[x]));
+                out[2] = static_cast<BYTE>(TIFFGetR(in[x]));
+                if (alpha)
+                    out[3] = static_cast<BYTE>(TIFFGetA(in[x]));
+            }
         }
     }
+    TIFFRGBAImageEnd(&image);
     GlobalUnlock(hDIB);
+    if (!ok) {
+        GlobalFree(hDIB);
+        return nullptr;
+    }
     return hDIB;
 }
 

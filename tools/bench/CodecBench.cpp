@@ -5,10 +5,12 @@
 //   build/tools/bench/bench_codecs [folder for the files, default /tmp]
 #include <png.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csetjmp>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -57,6 +59,13 @@ HGLOBAL MakePicture(std::vector<BYTE>& rgb)
     return hDIB;
 }
 
+double Seconds(const std::function<void()>& run)
+{
+    const auto start = std::chrono::steady_clock::now();
+    run();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 double BestSeconds(const std::function<void()>& run)
 {
     double best = 1e30;
@@ -98,19 +107,23 @@ void RawPngWrite(const std::string& path, const std::vector<BYTE>& rgb)
     std::fclose(file);
 }
 
-void RawPngRead(const std::string& path, std::vector<BYTE>& rgb)
+// The raw reads put their pixels into a new block each time, as a reader that returns a new
+// picture must: on a fresh block the first touch of every page costs, and that is part of
+// reading a file.
+void RawPngRead(const std::string& path)
 {
     FILE* file = std::fopen(path.c_str(), "rb");
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png_create_info_struct(png);
     std::vector<png_bytep> rows(kHeight);
+    std::unique_ptr<BYTE[]> pixels;
     if (setjmp(png_jmpbuf(png)) == 0) {
         png_init_io(png, file);
         png_read_info(png, info);
         png_read_update_info(png, info);
-        rgb.resize(png_get_rowbytes(png, info) * png_get_image_height(png, info));
+        pixels.reset(new BYTE[png_get_rowbytes(png, info) * png_get_image_height(png, info)]);
         for (LONG y = 0; y < kHeight; ++y)
-            rows[y] = &rgb[static_cast<size_t>(y) * kWidth * 3];
+            rows[y] = pixels.get() + static_cast<size_t>(y) * kWidth * 3;
         png_read_image(png, rows.data());
         png_read_end(png, nullptr);
     }
@@ -142,7 +155,7 @@ void RawJpegWrite(const std::string& path, const std::vector<BYTE>& rgb)
     std::fclose(file);
 }
 
-void RawJpegRead(const std::string& path, std::vector<BYTE>& rgb)
+void RawJpegRead(const std::string& path)
 {
     FILE* file = std::fopen(path.c_str(), "rb");
     jpeg_decompress_struct cinfo;
@@ -152,9 +165,9 @@ void RawJpegRead(const std::string& path, std::vector<BYTE>& rgb)
     jpeg_stdio_src(&cinfo, file);
     jpeg_read_header(&cinfo, TRUE);
     jpeg_start_decompress(&cinfo);
-    rgb.resize(static_cast<size_t>(cinfo.output_width) * cinfo.output_height * 3);
+    std::unique_ptr<BYTE[]> pixels(new BYTE[static_cast<size_t>(cinfo.output_width) * cinfo.output_height * 3]);
     while (cinfo.output_scanline < cinfo.output_height) {
-        JSAMPROW row = &rgb[static_cast<size_t>(cinfo.output_scanline) * cinfo.output_width * 3];
+        JSAMPROW row = pixels.get() + static_cast<size_t>(cinfo.output_scanline) * cinfo.output_width * 3;
         jpeg_read_scanlines(&cinfo, &row, 1);
     }
     jpeg_finish_decompress(&cinfo);
@@ -193,32 +206,42 @@ int main(int argc, char** argv)
     BenchCodec<CTgaCodec>("Targa", folder + "/bench.tga", hDIB, &encode, &decode);
     BenchCodec<CTifCodec>("TIFF (LZW)", folder + "/bench.tif", hDIB, &encode, &decode);
 
+    // Ours and the library's alone take turns, so that the load of the machine falls on both.
     const std::string png = folder + "/bench.png";
-    BenchCodec<CPngCodec>("PNG", png, hDIB, &encode, &decode);
     const std::string rawPng = folder + "/bench-raw.png";
-    const double rawPngEncode = BestSeconds([&] { RawPngWrite(rawPng, rgb); });
-    Report("PNG encode, libpng alone", rawPngEncode);
-    std::vector<BYTE> pixels;
-    const double rawPngDecode = BestSeconds([&] { RawPngRead(png, pixels); });
-    Report("PNG decode, libpng alone", rawPngDecode);
-    Compare("PNG encode", encode, rawPngEncode);
-    Compare("PNG decode", decode, rawPngDecode);
-
-    // The JPEG write is timed after the quality dialog: the library call the codec makes.
     const std::string jpg = folder + "/bench.jpg";
-    const double jpegEncode = BestSeconds([&] { CJpegFile::WriteGraphicFile(jpg.c_str(), hDIB, kJpegQuality); });
-    Report("JPEG encode", jpegEncode);
-    const double jpegDecode = BestSeconds([&] {
-        CJpegCodec codec;
-        if (HGLOBAL h = codec.ReadFile(jpg.c_str()))
-            GlobalFree(h);
-    });
-    Report("JPEG decode", jpegDecode);
     const std::string rawJpg = folder + "/bench-raw.jpg";
-    const double rawJpegEncode = BestSeconds([&] { RawJpegWrite(rawJpg, rgb); });
+    double pngEncode = 1e30, pngDecode = 1e30, rawPngEncode = 1e30, rawPngDecode = 1e30;
+    double jpegEncode = 1e30, jpegDecode = 1e30, rawJpegEncode = 1e30, rawJpegDecode = 1e30;
+    for (int run = 0; run < kRuns; ++run) {
+        pngEncode = std::min(pngEncode, Seconds([&] { CPngCodec codec; codec.WriteFile(png.c_str(), hDIB); }));
+        rawPngEncode = std::min(rawPngEncode, Seconds([&] { RawPngWrite(rawPng, rgb); }));
+        pngDecode = std::min(pngDecode, Seconds([&] {
+            CPngCodec codec;
+            if (HGLOBAL h = codec.ReadFile(png.c_str()))
+                GlobalFree(h);
+        }));
+        rawPngDecode = std::min(rawPngDecode, Seconds([&] { RawPngRead(png); }));
+        // The JPEG write is timed after the quality dialog: the library call the codec makes.
+        jpegEncode = std::min(jpegEncode, Seconds([&] { CJpegFile::WriteGraphicFile(jpg.c_str(), hDIB, kJpegQuality); }));
+        rawJpegEncode = std::min(rawJpegEncode, Seconds([&] { RawJpegWrite(rawJpg, rgb); }));
+        jpegDecode = std::min(jpegDecode, Seconds([&] {
+            CJpegCodec codec;
+            if (HGLOBAL h = codec.ReadFile(jpg.c_str()))
+                GlobalFree(h);
+        }));
+        rawJpegDecode = std::min(rawJpegDecode, Seconds([&] { RawJpegRead(jpg); }));
+    }
+    Report("PNG encode", pngEncode);
+    Report("PNG encode, libpng alone", rawPngEncode);
+    Report("PNG decode", pngDecode);
+    Report("PNG decode, libpng alone", rawPngDecode);
+    Report("JPEG encode", jpegEncode);
     Report("JPEG encode, libjpeg alone", rawJpegEncode);
-    const double rawJpegDecode = BestSeconds([&] { RawJpegRead(jpg, pixels); });
+    Report("JPEG decode", jpegDecode);
     Report("JPEG decode, libjpeg alone", rawJpegDecode);
+    Compare("PNG encode", pngEncode, rawPngEncode);
+    Compare("PNG decode", pngDecode, rawPngDecode);
     Compare("JPEG encode", jpegEncode, rawJpegEncode);
     Compare("JPEG decode", jpegDecode, rawJpegDecode);
 

@@ -231,3 +231,21 @@ TEST_F(PngCodecTest, WriteFailuresReportFailureAndLeaveNoFile)
     EXPECT_FALSE(codec.WriteFile(path.c_str(), rle));
     EXPECT_TRUE(ReadBytes(path).empty());
 }
+
+// A file far smaller than its picture is refused only when deflate could not have packed it
+// that small; a blank picture, packed as tightly as deflate can, still reads.
+TEST_F(PngCodecTest, BlankPicturesPackedTightlyStillRead)
+{
+    for (WORD bits : {WORD(1), WORD(24)}) {
+        SCOPED_TRACE(bits);
+        const RGBQUAD blackWhite[2] = {RGBQUAD{0, 0, 0, 0}, RGBQUAD{255, 255, 255, 0}};
+        HGLOBAL blank = Keep(MakeDib(3000, 2000, bits, bits == 1 ? 2 : 0, blackWhite, [](BYTE*, LONG) {}));
+        const std::string path = folder.Path("blank.png");
+        CPngCodec writer;
+        ASSERT_TRUE(writer.WriteFile(path.c_str(), blank));
+        CPngCodec reader;
+        HGLOBAL back = Keep(reader.ReadFile(path.c_str()));
+        ASSERT_NE(nullptr, back);
+        EXPECT_EQ(3000, FactsOf(back).width);
+    }
+}

@@ -42,6 +42,38 @@ RGBQUAD Rgb(BYTE r, BYTE g, BYTE b)
     return RGBQUAD{b, g, r, 0};
 }
 
+// The library's own writer: a stripped RGB picture whose rows are stored in `orientation`'s
+// order (bottom row first for the bottom orientations, mirrored for the right ones).
+bool WriteOriented(const std::string& path, uint32_t w, uint32_t h, uint16_t orientation, uint32_t rowsPerStrip)
+{
+    TIFF* tif = TIFFOpen(path.c_str(), "w");
+    if (!tif)
+        return false;
+    TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, w);
+    TIFFSetField(tif, TIFFTAG_IMAGELENGTH, h);
+    TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, 8);
+    TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, 3);
+    TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
+    TIFFSetField(tif, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+    TIFFSetField(tif, TIFFTAG_ORIENTATION, orientation);
+    TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, rowsPerStrip);
+    const bool bottom = orientation == ORIENTATION_BOTLEFT || orientation == ORIENTATION_BOTRIGHT;
+    const bool right = orientation == ORIENTATION_TOPRIGHT || orientation == ORIENTATION_BOTRIGHT;
+    std::vector<BYTE> row(w * 3);
+    for (uint32_t fileRow = 0; fileRow < h; ++fileRow) {
+        const LONG y = static_cast<LONG>(bottom ? h - 1 - fileRow : fileRow);
+        for (uint32_t i = 0; i < w; ++i) {
+            const RGBQUAD c = PatternColor(static_cast<LONG>(right ? w - 1 - i : i), y);
+            row[3 * i] = c.rgbRed;
+            row[3 * i + 1] = c.rgbGreen;
+            row[3 * i + 2] = c.rgbBlue;
+        }
+        TIFFWriteScanline(tif, row.data(), fileRow, 0);
+    }
+    TIFFClose(tif);
+    return true;
+}
+
 // The library's own writer: a tiled, planar RGB picture of the test pattern.
 bool WriteTiledPlanar(const std::string& path, uint32_t w, uint32_t h)
 {
@@ -176,6 +208,21 @@ TEST_F(TifCodecTest, ReadsTiledPlanarFilesOfTheLibrary)
     ASSERT_NE(nullptr, h);
     EXPECT_EQ(24, FactsOf(h).bits);
     EXPECT_EQ(0, MaxDifferenceFromPattern(h));
+}
+
+TEST_F(TifCodecTest, OrientationsComeOutUpright)
+{
+    // Tall enough that the picture is read in several bands.
+    const uint32_t w = 600;
+    const uint32_t h = 4000;
+    for (uint16_t orientation : {ORIENTATION_TOPLEFT, ORIENTATION_TOPRIGHT, ORIENTATION_BOTLEFT, ORIENTATION_BOTRIGHT}) {
+        SCOPED_TRACE(orientation);
+        const std::string path = folder.Path("oriented.tif");
+        ASSERT_TRUE(WriteOriented(path, w, h, orientation, 7));
+        HGLOBAL dib = Read(path);
+        ASSERT_NE(nullptr, dib);
+        EXPECT_EQ(0, MaxDifferenceFromPattern(dib));
+    }
 }
 
 TEST_F(TifCodecTest, ImageMagickReadsWhatWeWrite)
