@@ -150,6 +150,7 @@ TEST_F(StartupPictureTest, DamagedPicturesGiveNoPicture)
         Bytes file;
     } cases[] = {
         {"rows missing at the end", unfinished},
+        {"four billion colours", hugeTable},
         {"a header past the end", hugeHeader},
         {"two billion pixels square", huge},
         {"a V5 header cut short", headerOnly},
@@ -161,10 +162,4 @@ TEST_F(StartupPictureTest, DamagedPicturesGiveNoPicture)
         EXPECT_TRUE(Read(c.file).empty());
     }
     EXPECT_TRUE(CStartupPictureWnd::ReadPackedDib(dir.filePath("missing.bmp").toStdString().c_str()).empty());
-
-    // A colours-used count beyond what the depth indexes is passed over: the picture is read
-    // from where the file says its rows start.
-    const std::vector<DWORD> table = Read(hugeTable);
-    ASSERT_FALSE(table.empty());
-    EXPECT_EQ(reinterpret_cast<const BITMAPINFO*>(table.data())->bmiHeader.biWidth, 4);
 }
