@@ -1,42 +1,67 @@
+// The shared bitmap's life: construction, the stored form, and the loading and saving of picture
+// files with the codec the file's extension names.
 #include "model/SharedDib.h"
 
-#include <algorithm>
-#include <cstring>
-#include <vector>
+#include <cctype>
 
 #include "core/DrawUtils.h"
-#include "platform/gdi/Gdi.h"
-#include "platform/gdi/PictureFile.h"
+#include "model/PictureCodecs.h"
+#include "model/TelvaDoc.h"
+#include "platform/gdi/mfc/Bitmap.h"
 #include "platform/gdi/mfc/Palette.h"
 #include "platform/win/FileSystem.h"
 #include "platform/win/GlobalMemory.h"
+#include "platform/win/SystemInfo.h"
 
 IMPLEMENT_SERIAL(CSharedDib, CObject, 1)
 
 namespace {
 
-// The header older pictures carry.
-#pragma pack(push, 1)
-struct CoreHeader {
-    DWORD bcSize;
-    WORD bcWidth;
-    WORD bcHeight;
-    WORD bcPlanes;
-    WORD bcBitCount;
-};
-#pragma pack(pop)
+constexpr double kLowMemoryShare = 0.25;
+constexpr int kDisplayReductionDepth = 8;
 
-constexpr DWORD kCoreHeaderSize = sizeof(CoreHeader);
-constexpr WORD kPaletteVersion = 0x300;
-
-BOOL IsCoreHeader(const void* pDib)
+// The letters after the path's last period, upper-cased, when there are exactly three: the only
+// extensions that name a codec. "" otherwise.
+CString ThreeLetterExtension(const CString& path)
 {
-    return static_cast<const CoreHeader*>(pDib)->bcSize == kCoreHeaderSize;
+    const int dot = path.ReverseFind('.');
+    if (dot < 0)
+        return CString();
+    CString extension = path.Mid(dot + 1);
+    if (extension.GetLength() > 4)
+        extension = extension.Left(4);
+    extension.MakeUpper();
+    return extension.GetLength() == 3 ? extension : CString();
 }
 
-size_t RowBytes(LONG width, WORD bitCount)
+// Whether the text after the last period from the end back to the second character is "JPEG".
+BOOL HasJpegExtension(const CString& path)
 {
-    return (static_cast<size_t>(width) * bitCount + 31) / 32 * 4;
+    const int length = path.GetLength();
+    if (length <= 2)
+        return FALSE;
+    for (int i = length - 1; i >= 1; --i) {
+        if (path[i] != '.')
+            continue;
+        CString extension = path.Mid(i + 1);
+        if (extension.GetLength() < 3)
+            return FALSE;
+        extension.MakeUpper();
+        return extension == "JPEG";
+    }
+    return FALSE;
+}
+
+void RaiseLowMemoryFlag()
+{
+    if (CTelvaDoc::IsLowMemoryPictures())
+        return;
+    MEMORYSTATUS status = {};
+    status.dwLength = sizeof status;
+    GlobalMemoryStatus(&status);
+    if (status.dwTotalPhys > 0 &&
+        static_cast<double>(status.dwAvailPhys) / static_cast<double>(status.dwTotalPhys) < kLowMemoryShare)
+        CTelvaDoc::SetLowMemoryPictures(TRUE);
 }
 
 }  // namespace
@@ -44,7 +69,7 @@ size_t RowBytes(LONG width, WORD bitCount)
 // ---- The locked DIB -------------------------------------------------------------------------------
 
 CSharedDib::LockedDib::LockedDib(HGLOBAL hDib)
-    : m_hDib(hDib), m_pBytes(hDib ? static_cast<const BYTE*>(GlobalLock(hDib)) : nullptr)
+    : m_hDib(hDib), m_pBytes(hDib ? static_cast<BYTE*>(GlobalLock(hDib)) : nullptr)
 {
 }
 
@@ -54,10 +79,9 @@ CSharedDib::LockedDib::~LockedDib()
         GlobalUnlock(m_hDib);
 }
 
-const BYTE* CSharedDib::LockedDib::Bits() const
+BYTE* CSharedDib::LockedDib::Bits() const
 {
-    const DWORD headerSize = *reinterpret_cast<const DWORD*>(m_pBytes);
-    return m_pBytes + headerSize + GetColorTableSize(m_pBytes);
+    return FindDIBBits(m_pBytes);
 }
 
 // ---- Construction ---------------------------------------------------------------------------------
@@ -66,16 +90,20 @@ CSharedDib::CSharedDib() = default;
 
 CSharedDib::CSharedDib(LPCSTR lpszPath) : m_strPath(lpszPath)
 {
-    CString found;
-    if (!m_strPath.IsEmpty() && GetFileAttributes(m_strPath) == INVALID_FILE_ATTRIBUTES &&
-        CDrawUtils::ResolveLinkedFile(m_strPath, found))
+    if (m_strPath.IsEmpty())
+        return;
+    if (GetFileAttributes(m_strPath) == INVALID_FILE_ATTRIBUTES) {
+        CString found;
+        if (!CDrawUtils::ResolveLinkedFile(m_strPath, found))
+            return;
         m_strPath = found;
+    }
     Load(m_strPath);
 }
 
 CSharedDib::CSharedDib(HGLOBAL hDib) : m_hDib(hDib)
 {
-    InitDIBData(TRUE);
+    InitDIBData(TRUE, FALSE);
 }
 
 CSharedDib::~CSharedDib()
@@ -87,10 +115,21 @@ void CSharedDib::FreeDIB()
 {
     delete m_pPalette;
     m_pPalette = nullptr;
+    delete m_pBitmap;
+    m_pBitmap = nullptr;
     if (m_hDib)
         GlobalFree(m_hDib);
     m_hDib = nullptr;
-    m_size = CSize(0, 0);
+    m_size = CSize(1, 1);
+}
+
+void CSharedDib::ReplaceDIB(HGLOBAL hNew)
+{
+    if (hNew == m_hDib)
+        return;
+    FreeDIB();
+    m_hDib = hNew;
+    InitDIBData(TRUE, FALSE);
 }
 
 void CSharedDib::Serialize(CArchive& ar)
@@ -104,164 +143,100 @@ void CSharedDib::Serialize(CArchive& ar)
     ar >> m_strPath;
 }
 
+// ---- Loading --------------------------------------------------------------------------------------
+
 BOOL CSharedDib::Load(const CString& path)
 {
-    FreeDIB();
     if (path.IsEmpty())
         return FALSE;
-    m_hDib = LoadFile(path);
-    InitDIBData(TRUE);
-    return m_hDib != nullptr;
+    FreeDIB();
+    m_hDib = LoadFile();
+    if (m_hDib) {
+        InitDIBData(TRUE, FALSE);
+        if (m_hDib)
+            return TRUE;
+    }
+    RaiseLowMemoryFlag();
+    return FALSE;
+}
+
+HGLOBAL CSharedDib::LoadFile()
+{
+    if (m_hDib) {
+        GlobalFree(m_hDib);
+        m_hDib = nullptr;
+    }
+    m_bTransparent = FALSE;
+    m_crTransparent = RGB(255, 255, 255);
+    HGLOBAL hRead = ReadWithCodecs(m_strPath);
+    // A block whose header promises more than it holds is no picture: nothing after this reads
+    // beyond what it was given.
+    if (hRead) {
+        const void* pBytes = GlobalLock(hRead);
+        const BOOL valid = IsValidPackedDib(pBytes, GlobalSize(hRead));
+        GlobalUnlock(hRead);
+        if (!valid) {
+            GlobalFree(hRead);
+            hRead = nullptr;
+        }
+    }
+    m_hDib = hRead;
+    if (!m_hDib)
+        return nullptr;
+    m_size = CSize(DIBWidth(LockedDib(m_hDib).Get()), DIBHeight(LockedDib(m_hDib).Get()));
+    if (GetDisplayBitCount() <= kDisplayReductionDepth)
+        ReduceToDisplayDepth();
+    return m_hDib;
+}
+
+HGLOBAL CSharedDib::ReadWithCodecs(const CString& path)
+{
+    const CString extension = ThreeLetterExtension(path);
+    CPictureCodecs::ReadResult read;
+    if (!extension.IsEmpty())
+        read = CPictureCodecs::ReadByExtension(extension, path);
+    if (!read.hDib && HasJpegExtension(path))
+        read = CPictureCodecs::ReadByExtension("JPG", path);
+    const BOOL named = read.hDib != nullptr;
+    if (!read.hDib)
+        read = CPictureCodecs::ReadByGuessing(path);
+    if (!read.hDib)
+        return nullptr;
+    if (read.bGif) {
+        // GIF pictures of 256 colours are kept in true colour; 1- and 4-bit ones keep their table.
+        CSharedDib widened(read.hDib);
+        if (widened.GetDIBHandle() && widened.GetBitCount() == 8)
+            widened.Convert8BitTo24Bit();
+        read.hDib = widened.m_hDib;
+        widened.m_hDib = nullptr;
+        if (named) {
+            m_bTransparent = read.bTransparent;
+            m_crTransparent = read.crTransparent;
+        }
+    }
+    return read.hDib;
 }
 
 HGLOBAL CSharedDib::LoadFile(LPCSTR lpszPath)
 {
-    return ReadPictureFileAsDib(lpszPath);
+    CSharedDib reader;
+    reader.m_strPath = lpszPath ? lpszPath : "";
+    if (reader.m_strPath.IsEmpty() || !reader.LoadFile())
+        return nullptr;
+    HGLOBAL hDib = reader.m_hDib;
+    reader.m_hDib = nullptr;
+    return hDib;
 }
 
-void CSharedDib::InitDIBData(BOOL bMakePalette)
-{
-    bool valid = false;
-    {
-        LockedDib dib(m_hDib);
-        if (!dib.Get())
-            return;
-        valid = IsValidPackedDib(dib.Get(), GlobalSize(m_hDib));
-    }
-    // A DIB whose header promises more than its memory holds is no picture.
-    if (!valid) {
-        FreeDIB();
-        return;
-    }
-    LockedDib dib(m_hDib);
-    m_size = CSize(GetHeaderWidth(dib.Get()), GetHeaderHeight(dib.Get()));
-    if (bMakePalette && GetColorCount(dib.Get()) > 0)
-        CreateDIBPalette();
-}
+// ---- Saving ---------------------------------------------------------------------------------------
 
-// ---- Header queries -------------------------------------------------------------------------------
-
-LONG CSharedDib::GetHeaderWidth(const void* pDib)
+CSharedDib::SaveResult CSharedDib::SaveFile(const CString& path, HGLOBAL hDib, BOOL bTransparent,
+                                            int nTransparentIndex)
 {
-    if (!pDib)
-        return 0;
-    if (IsCoreHeader(pDib))
-        return static_cast<const CoreHeader*>(pDib)->bcWidth;
-    return static_cast<const BITMAPINFOHEADER*>(pDib)->biWidth;
-}
-
-LONG CSharedDib::GetHeaderHeight(const void* pDib)
-{
-    if (!pDib)
-        return 0;
-    if (IsCoreHeader(pDib))
-        return static_cast<const CoreHeader*>(pDib)->bcHeight;
-    return static_cast<const BITMAPINFOHEADER*>(pDib)->biHeight;
-}
-
-DWORD CSharedDib::GetColorCount(const void* pDib)
-{
-    if (!pDib)
-        return 0;
-    WORD bitCount = 0;
-    if (IsCoreHeader(pDib)) {
-        bitCount = static_cast<const CoreHeader*>(pDib)->bcBitCount;
-    } else {
-        const BITMAPINFOHEADER* pHeader = static_cast<const BITMAPINFOHEADER*>(pDib);
-        bitCount = pHeader->biBitCount;
-        // Never more entries than the depth can index (nor than a palette holds).
-        const DWORD limit = bitCount <= 8 ? 1u << bitCount : 256u;
-        if (pHeader->biClrUsed != 0)
-            return std::min<DWORD>(pHeader->biClrUsed, limit);
-    }
-    switch (bitCount) {
-    case 1: return 2;
-    case 4: return 16;
-    case 8: return 256;
-    default: return 0;
-    }
-}
-
-BOOL CSharedDib::IsValidPackedDib(const void* pDib, size_t size)
-{
-    if (!pDib || size < kCoreHeaderSize)
-        return FALSE;
-    DWORD headerSize = 0;
-    std::memcpy(&headerSize, pDib, sizeof headerSize);
-    LONGLONG width = 0;
-    LONGLONG height = 0;
-    WORD bitCount = 0;
-    if (headerSize == kCoreHeaderSize) {
-        CoreHeader core;
-        std::memcpy(&core, pDib, sizeof core);
-        width = core.bcWidth;
-        height = core.bcHeight;
-        bitCount = core.bcBitCount;
-    } else {
-        BITMAPINFOHEADER header;
-        if (headerSize < sizeof header || headerSize > size)
-            return FALSE;
-        std::memcpy(&header, pDib, sizeof header);
-        // The packed DIBs of pictures are plain rows; compressed or masked ones are not made here.
-        if (header.biCompression != BI_RGB || header.biPlanes != 1)
-            return FALSE;
-        width = header.biWidth;
-        height = header.biHeight < 0 ? -static_cast<LONGLONG>(header.biHeight) : header.biHeight;
-        bitCount = header.biBitCount;
-    }
-    if (width <= 0 || height <= 0 ||
-        (bitCount != 1 && bitCount != 4 && bitCount != 8 && bitCount != 16 && bitCount != 24 && bitCount != 32))
-        return FALSE;
-    const size_t before = static_cast<size_t>(headerSize) + GetColorTableSize(pDib);
-    if (before > size)
-        return FALSE;
-    // Divided rather than multiplied, so that no size wraps around.
-    return static_cast<ULONGLONG>(height) <= (size - before) / RowBytes(static_cast<LONG>(width), bitCount);
-}
-
-DWORD CSharedDib::GetColorTableSize(const void* pDib)
-{
-    return GetColorCount(pDib) * (pDib && IsCoreHeader(pDib) ? 3 : 4);
-}
-
-DWORD CSharedDib::GetImageSize() const
-{
-    return m_hDib ? static_cast<DWORD>(GlobalSize(m_hDib)) : 0;
-}
-
-CSize CSharedDib::GetDIBSize() const
-{
-    return m_hDib ? m_size : CSize(1, 1);
-}
-
-WORD CSharedDib::GetBitCount() const
-{
-    LockedDib dib(m_hDib);
-    if (!dib.Get())
-        return 0;
-    if (IsCoreHeader(dib.Get()))
-        return reinterpret_cast<const CoreHeader*>(dib.Get())->bcBitCount;
-    return reinterpret_cast<const BITMAPINFOHEADER*>(dib.Get())->biBitCount;
-}
-
-BOOL CSharedDib::CreateDIBPalette()
-{
-    LockedDib dib(m_hDib);
-    const DWORD count = GetColorCount(dib.Get());
-    if (!dib.Get() || count == 0)
-        return FALSE;
-    std::vector<BYTE> block(sizeof(LOGPALETTE) + count * sizeof(PALETTEENTRY));
-    LOGPALETTE* pLog = reinterpret_cast<LOGPALETTE*>(block.data());
-    pLog->palVersion = kPaletteVersion;
-    pLog->palNumEntries = static_cast<WORD>(count);
-    const BOOL core = IsCoreHeader(dib.Get());
-    const DWORD headerSize = *reinterpret_cast<const DWORD*>(dib.Get());
-    const BYTE* pTable = dib.Get() + headerSize;
-    for (DWORD i = 0; i < count; ++i) {
-        const BYTE* pEntry = pTable + i * (core ? 3 : 4);
-        pLog->palPalEntry[i] = {pEntry[2], pEntry[1], pEntry[0], 0};
-    }
-    delete m_pPalette;
-    m_pPalette = new CPalette;
-    return m_pPalette->CreatePalette(pLog);
+    const CString extension = ThreeLetterExtension(path);
+    if (extension.IsEmpty() || !CPictureCodecs::CanWrite(extension))
+        return kUnknownFormat;
+    if (!hDib)
+        return kWriteFailed;
+    return CPictureCodecs::Write(extension, path, hDib, bTransparent, nTransparentIndex) ? kSaved : kWriteFailed;
 }

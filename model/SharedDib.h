@@ -1,14 +1,25 @@
 // A picture shared through the document's picture cache: its file path, its reference count and
 // the picture as a packed DIB in global memory (header, colour table, bottom-up rows), with the
 // palette made from its colour table. The document file stores only the path.
+//
+// Conversions build their result in a new block and replace the picture's DIB only once the
+// result exists, so a failure leaves the picture as it was.
 #pragma once
 
+#include <functional>
+#include <vector>
+
+#include "platform/gdi/GdiTypes.h"
 #include "platform/mfc/Afx.h"
 
 class CBitmap;
 class CDC;
+class CDibPixelReader;
+class CDWordArray;
 class CPalette;
 struct BITMAPINFO;
+struct LOGPALETTE;
+struct CRasterExportParams;
 
 class CSharedDib : public CObject {
     DECLARE_SERIAL(CSharedDib)
@@ -18,6 +29,10 @@ public:
     static constexpr int kPaintStretchBlt = 102;
     static constexpr int kPaintDIBitsToDevice = 103;
     static constexpr int kPaintStretchDIBits = 104;
+    // No picture is larger than the graphics layer draws.
+    static constexpr ULONGLONG kMaxPixels = 256ull * 1024 * 1024;
+    // What SaveFile reports.
+    enum SaveResult { kSaved = 0, kUnknownFormat, kWriteFailed };
 
     CSharedDib();
     // Loads the picture file; a missing file is looked for where moved links are looked for,
@@ -34,27 +49,152 @@ public:
 
     void Serialize(CArchive& ar) override;
 
-    // Loads the file into the picture; FALSE, and no picture, when the path is empty or the file
-    // cannot be read.
+    // ---- Files --------------------------------------------------------------------------------
+    // Loads the file named by the picture's path (the argument only says that a path was given);
+    // FALSE, and no picture, when the path is empty or the file cannot be read.
     BOOL Load(const CString& path);
-    // The packed DIB, 0 when the object holds no picture.
+    // Reads the picture's path with the codec its extension names, else with every reader that
+    // guesses formats, and keeps the result as the picture's DIB; 0 when nothing reads it.
+    HGLOBAL LoadFile();
+    // A picture file as a new packed DIB the caller owns; 0 when it cannot be read.
+    static HGLOBAL LoadFile(LPCSTR lpszPath);
+    // Writes any packed DIB with the codec the path's extension names; for GIF files the flag
+    // and index name the transparent palette entry. An unknown extension writes nothing.
+    static SaveResult SaveFile(const CString& path, HGLOBAL hDib, BOOL bTransparent, int nTransparentIndex);
+
+    // ---- The picture --------------------------------------------------------------------------
     HGLOBAL GetDIBHandle() const { return m_hDib; }
-    // Bytes of the packed DIB, 0 without one.
-    DWORD GetImageSize() const;
     // The size in pixels; 1 x 1 without a picture.
     CSize GetDIBSize() const;
     // Bits per pixel of the DIB, 0 without one.
     WORD GetBitCount() const;
+    // Bytes of the rows as the header gives them (computed when it leaves them 0); 0 without a DIB.
+    DWORD GetImageSize() const;
+    LONG GetXPelsPerMeter() const;
+    LONG GetYPelsPerMeter() const;
     CPalette* GetPalette() const { return m_pPalette; }
-    // Replaces the palette by one of all colour-table entries; 0 without a DIB or a table.
-    BOOL CreateDIBPalette();
+    BOOL IsTransparent() const { return m_bTransparent; }
+    COLORREF GetTransparentColor() const { return m_crTransparent; }
+    BOOL IsDisplayConverted() const { return m_bDisplayConverted; }
+    CBitmap* GetDeviceBitmap() const { return m_pBitmap; }
+    // Refreshes the size and, when asked, the palette and the device bitmap after the DIB changed.
+    void InitDIBData(BOOL bMakePalette, BOOL bMakeBitmap = FALSE);
 
-    // A new packed DIB of that size with the picture's depth and colour table, scaled with
-    // COLORONCOLOR stretching; 0 when it cannot be made.
-    HGLOBAL StretchTo(int width, int height) const;
+    // ---- Header arithmetic on a locked packed DIB (an info or a core header) -------------------
+    static DWORD DIBNumColors(const void* pDib);
+    static DWORD PaletteSize(const void* pDib);
+    static BYTE* FindDIBBits(void* pDib);
+    static const BYTE* FindDIBBits(const void* pDib);
+    static LONG DIBWidth(const void* pDib);
+    static LONG DIBHeight(const void* pDib);
+    static WORD DIBBitCount(const void* pDib);
+    // Bytes of a row of that width and depth, padded to 4 bytes; 0 for a width below 1.
+    static ULONGLONG DIBRowSize(LONG width, WORD bitCount);
+    static LONG GetHeaderWidth(const void* pDib) { return DIBWidth(pDib); }
+    static LONG GetHeaderHeight(const void* pDib) { return DIBHeight(pDib); }
+    static DWORD GetColorCount(const void* pDib) { return DIBNumColors(pDib); }
+    static DWORD GetColorTableSize(const void* pDib) { return PaletteSize(pDib); }
+    // Whether the bytes hold a whole packed DIB of plain rows: a core or an info header, its
+    // colour table and every row its header promises, at most kMaxPixels.
+    static BOOL IsValidPackedDib(const void* pDib, size_t size);
+    // Address of the byte holding pixel (x, y), y counted from the first row in memory.
+    static BYTE* GetPixelAddress(void* pDib, int x, int y);
+
+    // ---- Palettes -----------------------------------------------------------------------------
+    BOOL CreatePalette();
+    BOOL CreateDIBPalette();
+    BOOL CreateDIBPalette(const void* pDib);
+    // A 256-entry palette of the colours (white after them); finds the export's transparent index.
+    BOOL CreatePaletteFromColors(const CDWordArray& colors, CRasterExportParams* pParams);
+    static HPALETTE CopyPalette(HPALETTE hPalette);
+    static BOOL CopyPalette(CPalette* pSource, CPalette* pDest);
+
+    // ---- New packed DIBs (the caller owns them) ------------------------------------------------
+    // 1 stays 1, 2-4 give 4, 5-8 give 8, 9-24 give 24, anything else 32.
+    static WORD NormalizeBitCount(int bitCount);
+    // A zeroed DIB with a 40-byte header; the triplets (red, green, blue) fill the colour table.
+    static HGLOBAL CreateDIB(int width, int height, const BYTE* pTriplets, int bitCount);
+    static HGLOBAL CreateDIBWithResolution(int width, int height, const BYTE* pTriplets, int bitCount, LONG xPelsPerMeter,
+                                           LONG yPelsPerMeter);
+    // Colour-table entry i from colour i (a COLORREF), white after the last colour.
+    static HGLOBAL CreateDIBFromColors(int width, int height, const CDWordArray& colors, int bitCount);
+    static HGLOBAL CopyHandle(HGLOBAL hBlock);
+    // Makes the picture's DIB a copy of the given one; the copy's handle, 0 when it cannot be made.
+    HGLOBAL CopyFromDIB(HGLOBAL hDib);
+    // Makes the picture's DIB the band of rows counted from the first row in memory.
+    HGLOBAL ExtractRows(int firstRow, int rowCount);
+    static void SetBlackWhitePalette(BYTE* pTriplets);
+    static void SetGreyPalette(BYTE* pTriplets);
+    static UINT GetPaletteRGB(const void* pDib, BYTE* pTriplets);
+    static UINT SetPaletteRGB(void* pDib, const BYTE* pTriplets);
+    // The program's 256-entry palette; with an export record whose background is transparent,
+    // entry 255 is its colour and its transparent index becomes 255.
+    static const BYTE* BuildStandardPalette(BYTE* pTriplets, CRasterExportParams* pParams);
+    static const BYTE* BuildUniformPalette(BYTE* pTriplets);
+
+    // ---- Conversions in place -----------------------------------------------------------------
+    BOOL ReduceToDisplayDepth();
+    BOOL ReduceToDisplayDepth(int displayBits);
+    BOOL ConvertTo24Bit();
+    BOOL ConvertTo24BitRes(LONG xPelsPerMeter, LONG yPelsPerMeter);
+    BOOL Convert8BitTo24Bit();
+    void ConvertForExport(int bitCount, CRasterExportParams* pParams, CPalette* pUnused);
+    BOOL DitherToStandardPalette();
+    BOOL DitherToStandardPaletteTransparent(CRasterExportParams* pParams);
+    BOOL QuantizeTo256(CRasterExportParams* pParams);
+    BOOL ConvertToExactPalette(CRasterExportParams* pParams);
+    BOOL ConvertToGrey();
+    BOOL ConvertPaletteToGrey();
+    BOOL DitherTo16Colors();
+    BOOL DitherToMonochrome();
+    // Re-indexes an 8-bit picture onto the 6 x 6 x 6 colour cube with error diffusion.
+    BOOL DitherToColorCube();
+    BOOL ReduceTo1Bit() { return DitherToMonochrome(); }
+    BOOL ReduceTo4Bit() { return DitherTo16Colors(); }
+    BOOL ReduceTo8BitCube() { return DitherToStandardPalette(); }
+    BOOL ConvertToGray8() { return ConvertToGrey(); }
+    BOOL ConvertIndexedToGray8() { return ConvertPaletteToGrey(); }
+    BOOL QuantizeTo8Bit(CRasterExportParams* pParams) { return QuantizeTo256(pParams); }
+    BOOL ReduceToExactPalette(CRasterExportParams* pParams) { return ConvertToExactPalette(pParams); }
+
+    // ---- Colour analysis ----------------------------------------------------------------------
+    // The distinct colours of a 24- or 32-bit picture (palette pictures through their table), in
+    // the order first met; their number.
+    int CollectColors(CDWordArray& colors) const;
+    int CountColors(CDWordArray& colors) const { return CollectColors(colors); }
+    static void AddUniqueColor(CDWordArray& colors, COLORREF color);
+    static BOOL HasColor(const CDWordArray& colors, COLORREF color);
+    BOOL NeedsMoreThanStandard() const;
+    static COLORREF FindUnusedColor(HGLOBAL hDib);
+    static COLORREF FindUnusedColorExact(HGLOBAL hDib);
+
+    // ---- Device bitmaps -----------------------------------------------------------------------
+    // The bitmap as a new packed DIB at that depth (0: the bitmap's own), with the palette
+    // realised meanwhile; the caller owns the result; 0 on failure.
+    static HGLOBAL CaptureBitmap(CBitmap* pBitmap, DWORD compression, WORD bitCount, CPalette* pPalette);
+    static HGLOBAL DDBToDIB(CBitmap* pBitmap, DWORD compression, WORD bitCount, CPalette* pPalette)
+    {
+        return CaptureBitmap(pBitmap, compression, bitCount, pPalette);
+    }
+    // The same with the resolutions (dots per inch) in the header as pixels per metre.
+    static HGLOBAL CreateFromBitmap(CBitmap* pBitmap, DWORD compression, WORD bitCount, int xDpi, int yDpi,
+                                    CPalette* pPalette);
+    // A device bitmap of the DIB, with the palette (or the picture's own) realised; 0 without a DIB.
+    HBITMAP CreateDeviceBitmap(CPalette* pPalette) const;
     // Copies the pixels into a device bitmap through the DC; the bitmap is the picture's size.
     BOOL CopyToBitmap(CDC* pDC, CBitmap* pBitmap) const;
+    int DrawUnscaled(HDC hDC, int x, int y, int width, int height, int xSrc, int ySrc, DWORD rop) const;
+    int DrawStretched(HDC hDC, int x, int y, int width, int height, int xSrc, int ySrc, int srcWidth, int srcHeight,
+                      DWORD rop) const;
+    static BOOL DrawBitmap(CDC* pDC, CBitmap* pBitmap, int x, int y, DWORD rop);
+    static HBITMAP CopyBitmap(HBITMAP hBitmap);
+    static HBITMAP CopyBitmapRect(HBITMAP hBitmap, const CRect& rect);
+    static int GetDisplayBitCount();
+    // The bitmap's pixels as top-down 0x00RRGGBB values; empty when they cannot be read.
+    static std::vector<DWORD> ReadBitmapPixels(HDC hDC, HBITMAP hBitmap, int width, int height);
+    static void WriteBitmapPixels(HDC hDC, HBITMAP hBitmap, const std::vector<DWORD>& pixels, int width, int height);
 
+    // ---- Drawing ------------------------------------------------------------------------------
     // The result of the GDI call, 0 without a picture; the palette (or none) is selected and
     // realised meanwhile.
     int Paint(CDC* pDC, const CRect& dest, const CRect& source, int nMode, CPalette* pPalette) const;
@@ -66,22 +206,64 @@ public:
     // Tiles from the rectangle's top-left over the rectangle, copying the tiles that meet the
     // clip rectangle; 0 without a picture, else 1.
     int PaintToDC(CDC* pDC, const CRect& dest, const CRect& clip, CPalette* pPalette) const;
+    // A new packed DIB of that size with the picture's depth and colour table, scaled with
+    // COLORONCOLOR stretching; 0 when it cannot be made.
+    HGLOBAL StretchTo(int width, int height) const;
 
-    // A picture file as a new packed DIB; 0 when it cannot be read.
-    static HGLOBAL LoadFile(LPCSTR lpszPath);
-    // The bitmap as a new packed DIB at that depth (0: the bitmap's own), with the palette
-    // realised meanwhile; the caller owns the result; 0 on failure.
-    static HGLOBAL CaptureBitmap(CBitmap* pBitmap, DWORD compression, WORD bitCount, CPalette* pPalette);
-    static int GetDisplayBitCount();
-    // Header queries on a locked packed DIB (an info or a core header).
-    static LONG GetHeaderWidth(const void* pDib);
-    static LONG GetHeaderHeight(const void* pDib);
-    static DWORD GetColorCount(const void* pDib);
-    static DWORD GetColorTableSize(const void* pDib);
-    // Whether the bytes hold a whole packed DIB of plain rows: a core or an info header, its
-    // colour table and every row its header promises.
-    static BOOL IsValidPackedDib(const void* pDib, size_t size);
+    // ---- Transforms of device bitmaps ---------------------------------------------------------
+    // Each makes the destination bitmap (the source's format, filled white) and draws into it.
+    static BOOL StretchBitmap(CDC* pSrcDC, CBitmap* pSrc, CDC* pDstDC, CBitmap* pDst, int width, int height);
+    static BOOL ScaleBitmap(CDC* pSrcDC, CBitmap* pSrc, CDC* pDstDC, CBitmap* pDst, int width, int height)
+    {
+        return StretchBitmap(pSrcDC, pSrc, pDstDC, pDst, width, height);
+    }
+    // Flag set: left-right, else top-bottom.
+    static BOOL MirrorBitmap(CDC* pSrcDC, CBitmap* pSrc, CDC* pDstDC, CBitmap* pDst, BOOL bLeftRight);
+    // The shears move the picture's corner points with the pixels.
+    BOOL SkewHorizontal(CDC* pSrcDC, CBitmap* pSrc, CDC* pDstDC, CBitmap* pDst, double tangent);
+    BOOL SkewVertical(CDC* pSrcDC, CBitmap* pSrc, CDC* pDstDC, CBitmap* pDst, double tangent);
+    void GetSkewedBoundsH(double tangent, CPoint centre, CPoint& newCentre, CRect& dest) const;
+    void GetSkewedBoundsV(double tangent, CPoint centre, CPoint& newCentre, CRect& dest) const;
+    static BOOL RotateRadians(CDC* pSrcDC, CBitmap* pSrc, CDC* pDstDC, CBitmap* pDst, double angle);
+    static BOOL RotateBitmap(CDC* pSrcDC, CBitmap* pSrc, CDC* pDstDC, CBitmap* pDst, double angle)
+    {
+        return RotateRadians(pSrcDC, pSrc, pDstDC, pDst, angle);
+    }
+    static BOOL RotateDegrees(CDC* pSrcDC, CBitmap* pSrc, CDC* pDstDC, CBitmap* pDst, int degrees);
+    // The corners of the rectangle turned about the centre, moved so that their bounds start at
+    // (0, 0): corners[0..3] in the rectangle's order, the extreme ones, the origin and the bounds.
+    struct RotatedCorners {
+        CPoint corners[4];
+        CPoint top, right, bottom, left;
+        CPoint origin;
+        CRect bounds;
+    };
+    static RotatedCorners GetRotatedCorners(double angle, CPoint centre, const CRect& source);
+    static RotatedCorners GetRotatedCornersDegrees(int degrees, CPoint centre, const CRect& source);
+    static RotatedCorners GetRotatedBounds(double angle, CPoint centre, const CRect& source)
+    {
+        return GetRotatedCorners(angle, centre, source);
+    }
+    static int SinMillionths(int degrees);
+    static int CosMillionths(int degrees);
+    static int SineTableEntry(int degrees);
+    static int RoundDouble(double value);
+    static int RoundFloat(float value);
+    struct TransformParams {
+        CSize size;
+        double rotation = 0;
+        double skewAngle = 0;
+        double skewTangent = 0;
+    };
+    TransformParams GetTransformParams() const;
+    TransformParams GetPlacement() const { return GetTransformParams(); }
+    static double GetEdgeAngle(CPoint p, CPoint q, BOOL bNegateY);
+    // Rotation by three shears; the result is in the destination, or for half a turn in the source.
+    BOOL RotateByShears(CDC* pSrcDC, CBitmap* pSrc, CDC* pDstDC, CBitmap* pDst, double angle);
+    // The picture stretched to width x height, sheared by the tangent and rotated into pResult.
+    BOOL RenderTransformed(CDC* pRefDC, CBitmap* pResult, int width, int height, double tangent, double rotation);
 
+    // ---- The cache's bookkeeping --------------------------------------------------------------
     const CString& GetPath() const { return m_strPath; }
     void SetPath(const CString& path) { m_strPath = path; }
     int GetRefCount() const { return m_nRefCount; }
@@ -99,26 +281,42 @@ private:
         ~LockedDib();
         LockedDib(const LockedDib&) = delete;
         LockedDib& operator=(const LockedDib&) = delete;
-        const BYTE* Get() const { return m_pBytes; }
+        BYTE* Get() const { return m_pBytes; }
         const BITMAPINFO* Info() const { return reinterpret_cast<const BITMAPINFO*>(m_pBytes); }
         // The rows, after the header and the colour table.
-        const BYTE* Bits() const;
+        BYTE* Bits() const;
 
     private:
         HGLOBAL m_hDib;
-        const BYTE* m_pBytes;
+        BYTE* m_pBytes;
     };
 
-    // Takes the size and, when asked, the palette from a new DIB.
-    void InitDIBData(BOOL bMakePalette);
+    // Replaces the palette by one made from the entries; none when it cannot be made.
+    BOOL AdoptPalette(const LOGPALETTE* pLog);
+    // Frees the old DIB and its palette and device bitmap and adopts the new one.
+    void ReplaceDIB(HGLOBAL hNew);
     void FreeDIB();
+    HGLOBAL ReadWithCodecs(const CString& path);
     void RenderFill(CDC* pDC, const CRect& rect, const void* pFill) const;
     // Through a device bitmap compatible with pCompatible; unscaled or stretched.
     int PaintThroughBitmap(CDC* pCompatible, CDC* pDC, const CRect& dest, const CRect& source, BOOL bStretch) const;
+    // Fills each row of a new DIB of that depth and palette from the picture's row (blue, green,
+    // red bytes, bottom row first) and makes it the picture's DIB; the picture is unchanged when
+    // the new DIB cannot be made.
+    using RowFiller = std::function<void(const CDibPixelReader& source, int y, const BYTE* pBgr, BYTE* pDest)>;
+    BOOL ConvertRows(int bitCount, const BYTE* pTriplets, LONG xPelsPerMeter, LONG yPelsPerMeter,
+                     const RowFiller& fill);
+    BOOL ConvertTo24BitWith(LONG xPelsPerMeter, LONG yPelsPerMeter);
+    BOOL DiffuseToStandardPalette(CRasterExportParams* pParams);
+    int ApplyShear(CDC* pSrcDC, CBitmap* pSrc, CDC* pDstDC, CBitmap* pDst, double tangent, BOOL bVertical);
 
     CString m_strPath;
     int m_nRefCount = 0;
+    BOOL m_bTransparent = FALSE;
+    COLORREF m_crTransparent = RGB(255, 255, 255);
     HGLOBAL m_hDib = nullptr;
     CPalette* m_pPalette = nullptr;   // owned
-    CSize m_size;
+    CSize m_size = CSize(1, 1);
+    CBitmap* m_pBitmap = nullptr;     // owned
+    BOOL m_bDisplayConverted = FALSE;
 };

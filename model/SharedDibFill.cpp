@@ -62,7 +62,7 @@ CSharedDib::CSharedDib(CRect rect, const void* pFill)
         RenderFill(&memDC, area, pFill);
     memDC.SelectObject(pOld);
     m_hDib = CaptureBitmap(&bitmap, BI_RGB, kFillPictureBits, nullptr);
-    InitDIBData(TRUE);
+    InitDIBData(TRUE, FALSE);
 }
 
 void CSharedDib::RenderFill(CDC* pDC, const CRect& rect, const void* pFill) const

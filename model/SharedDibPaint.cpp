@@ -15,6 +15,7 @@
 namespace {
 
 constexpr int kFittedTolerance = 20;
+constexpr double kMetresPerInchFactor = 39.37;
 
 // A palette selected (in the foreground) and realised in a DC while the object lives.
 class PaletteSelection {
@@ -71,8 +72,7 @@ BYTE* AllocateLocked(size_t bytes, HGLOBAL* phBlock)
     return pBytes;
 }
 
-// A bitmap's pixels as top-down 0x00RRGGBB values.
-std::vector<DWORD> ReadPixels(HBITMAP hBitmap, int width, int height)
+BITMAPINFO TopDownInfo(int width, int height)
 {
     BITMAPINFO info = {};
     info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
@@ -81,13 +81,7 @@ std::vector<DWORD> ReadPixels(HBITMAP hBitmap, int width, int height)
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
-    std::vector<DWORD> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
-    HDC hScreen = CreateCompatibleDC(nullptr);
-    const int rows = GetDIBits(hScreen, hBitmap, 0, static_cast<UINT>(height), pixels.data(), &info, DIB_RGB_COLORS);
-    DeleteDC(hScreen);
-    if (rows != height)
-        pixels.clear();
-    return pixels;
+    return info;
 }
 
 int NearestEntry(const RGBQUAD* pTable, DWORD count, DWORD pixel)
@@ -110,7 +104,7 @@ int NearestEntry(const RGBQUAD* pTable, DWORD count, DWORD pixel)
 // every pixel takes its nearest entry.
 HGLOBAL CaptureIndexed(HBITMAP hBitmap, int width, int height, const BYTE* pSourceDib, DWORD tableSize)
 {
-    const std::vector<DWORD> pixels = ReadPixels(hBitmap, width, height);
+    const std::vector<DWORD> pixels = CSharedDib::ReadBitmapPixels(nullptr, hBitmap, width, height);
     if (pixels.empty())
         return nullptr;
     BITMAPINFOHEADER header = *reinterpret_cast<const BITMAPINFOHEADER*>(pSourceDib);
@@ -145,9 +139,84 @@ HGLOBAL CaptureIndexed(HBITMAP hBitmap, int width, int height, const BYTE* pSour
     return hDib;
 }
 
+// The bitmap as a new packed DIB with the resolutions in its header.
+HGLOBAL CaptureWithResolution(CBitmap* pBitmap, DWORD compression, WORD bitCount, LONG xPelsPerMeter,
+                              LONG yPelsPerMeter, CPalette* pPalette)
+{
+    BITMAP bm = {};
+    if (!pBitmap || !pBitmap->GetSafeHandle() || pBitmap->GetBitmap(&bm) == 0)
+        return nullptr;
+    if (bitCount == 0)
+        bitCount = static_cast<WORD>(bm.bmPlanes * bm.bmBitsPixel);
+    BITMAPINFOHEADER header = {};
+    header.biSize = sizeof(BITMAPINFOHEADER);
+    header.biWidth = bm.bmWidth;
+    header.biHeight = bm.bmHeight;
+    header.biPlanes = 1;
+    header.biBitCount = bitCount;
+    header.biCompression = compression;
+    header.biXPelsPerMeter = xPelsPerMeter;
+    header.biYPelsPerMeter = yPelsPerMeter;
+
+    CDC display;
+    if (!display.CreateCompatibleDC(nullptr))
+        return nullptr;
+    PaletteSelection palette(&display, pPalette);
+    const DWORD tableSize = CSharedDib::GetColorTableSize(&header);
+    HGLOBAL hDib = nullptr;
+    BYTE* pBytes = AllocateLocked(sizeof header + tableSize, &hDib);
+    if (!pBytes)
+        return nullptr;
+    std::memcpy(pBytes, &header, sizeof header);
+    ::GetDIBits(display, *pBitmap, 0, static_cast<UINT>(bm.bmHeight), nullptr, reinterpret_cast<BITMAPINFO*>(pBytes),
+                DIB_RGB_COLORS);
+    std::memcpy(&header, pBytes, sizeof header);
+    GlobalUnlock(hDib);
+    if (header.biSizeImage == 0) {
+        header.biSizeImage = static_cast<DWORD>(RowBytes(bm.bmWidth, bitCount) * static_cast<size_t>(bm.bmHeight));
+        if (compression != BI_RGB)
+            header.biSizeImage = header.biSizeImage * 3 / 2;
+    }
+    HGLOBAL hGrown = GlobalReAlloc(hDib, sizeof header + tableSize + header.biSizeImage, 0);
+    pBytes = hGrown ? static_cast<BYTE*>(GlobalLock(hGrown)) : nullptr;
+    if (!pBytes) {
+        GlobalFree(hGrown ? hGrown : hDib);
+        return nullptr;
+    }
+    std::memcpy(pBytes, &header, sizeof header);
+    const int rows = ::GetDIBits(display, *pBitmap, 0, static_cast<UINT>(bm.bmHeight), pBytes + sizeof header + tableSize,
+                                 reinterpret_cast<BITMAPINFO*>(pBytes), DIB_RGB_COLORS);
+    GlobalUnlock(hGrown);
+    if (rows == 0) {
+        GlobalFree(hGrown);
+        return nullptr;
+    }
+    return hGrown;
+}
+
 }  // namespace
 
-// ---- Device bitmaps -------------------------------------------------------------------------------
+// ---- Device bitmaps ---------------------------------------------------------------------------------
+
+std::vector<DWORD> CSharedDib::ReadBitmapPixels(HDC hDC, HBITMAP hBitmap, int width, int height)
+{
+    BITMAPINFO info = TopDownInfo(width, height);
+    std::vector<DWORD> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
+    HDC hOwn = hDC ? nullptr : CreateCompatibleDC(nullptr);
+    const int rows = GetDIBits(hDC ? hDC : hOwn, hBitmap, 0, static_cast<UINT>(height), pixels.data(), &info,
+                               DIB_RGB_COLORS);
+    if (hOwn)
+        DeleteDC(hOwn);
+    if (rows != height)
+        pixels.clear();
+    return pixels;
+}
+
+void CSharedDib::WriteBitmapPixels(HDC hDC, HBITMAP hBitmap, const std::vector<DWORD>& pixels, int width, int height)
+{
+    const BITMAPINFO info = TopDownInfo(width, height);
+    SetDIBits(hDC, hBitmap, 0, static_cast<UINT>(height), pixels.data(), &info, DIB_RGB_COLORS);
+}
 
 BOOL CSharedDib::CopyToBitmap(CDC* pDC, CBitmap* pBitmap) const
 {
@@ -269,64 +338,20 @@ HGLOBAL CSharedDib::StretchTo(int width, int height) const
     const WORD bitCount = GetBitCount();
     const DWORD tableSize = GetColorTableSize(dib.Get());
     const BITMAPINFOHEADER* pHeader = reinterpret_cast<const BITMAPINFOHEADER*>(dib.Get());
-    if (bitCount <= 8 && tableSize > 0 && pHeader->biSize >= sizeof(BITMAPINFOHEADER) && pHeader->biCompression == BI_RGB)
+    // 1- and 4-bit pictures keep their table; 8-bit ones come back in true colour.
+    if (bitCount < 8 && tableSize > 0 && pHeader->biSize >= sizeof(BITMAPINFOHEADER))
         return CaptureIndexed(target, width, height, dib.Get(), tableSize);
-    return CaptureBitmap(&target, BI_RGB, bitCount, nullptr);
+    return CaptureBitmap(&target, BI_RGB, bitCount == 8 ? WORD(24) : bitCount, nullptr);
+}
+
+HGLOBAL CSharedDib::CreateFromBitmap(CBitmap* pBitmap, DWORD compression, WORD bitCount, int xDpi, int yDpi,
+                                     CPalette* pPalette)
+{
+    return CaptureWithResolution(pBitmap, compression, bitCount, static_cast<LONG>(xDpi * kMetresPerInchFactor),
+                                 static_cast<LONG>(yDpi * kMetresPerInchFactor), pPalette);
 }
 
 HGLOBAL CSharedDib::CaptureBitmap(CBitmap* pBitmap, DWORD compression, WORD bitCount, CPalette* pPalette)
 {
-    BITMAP bm = {};
-    if (!pBitmap || !pBitmap->GetSafeHandle() || pBitmap->GetBitmap(&bm) == 0)
-        return nullptr;
-    if (bitCount == 0)
-        bitCount = static_cast<WORD>(bm.bmPlanes * bm.bmBitsPixel);
-    BITMAPINFOHEADER header = {};
-    header.biSize = sizeof(BITMAPINFOHEADER);
-    header.biWidth = bm.bmWidth;
-    header.biHeight = bm.bmHeight;
-    header.biPlanes = 1;
-    header.biBitCount = bitCount;
-    header.biCompression = compression;
-
-    CDC display;
-    if (!display.CreateCompatibleDC(nullptr))
-        return nullptr;
-    PaletteSelection palette(&display, pPalette);
-    const DWORD tableSize = GetColorTableSize(&header);
-    HGLOBAL hDib = nullptr;
-    BYTE* pBytes = AllocateLocked(sizeof header + tableSize, &hDib);
-    if (!pBytes)
-        return nullptr;
-    std::memcpy(pBytes, &header, sizeof header);
-    ::GetDIBits(display, *pBitmap, 0, static_cast<UINT>(bm.bmHeight), nullptr, reinterpret_cast<BITMAPINFO*>(pBytes),
-                DIB_RGB_COLORS);
-    std::memcpy(&header, pBytes, sizeof header);
-    GlobalUnlock(hDib);
-    if (header.biSizeImage == 0) {
-        header.biSizeImage = static_cast<DWORD>(RowBytes(bm.bmWidth, bitCount) * static_cast<size_t>(bm.bmHeight));
-        if (compression != BI_RGB)
-            header.biSizeImage = header.biSizeImage * 3 / 2;
-    }
-    HGLOBAL hGrown = GlobalReAlloc(hDib, sizeof header + tableSize + header.biSizeImage, 0);
-    pBytes = hGrown ? static_cast<BYTE*>(GlobalLock(hGrown)) : nullptr;
-    if (!pBytes) {
-        GlobalFree(hGrown ? hGrown : hDib);
-        return nullptr;
-    }
-    std::memcpy(pBytes, &header, sizeof header);
-    const int rows = ::GetDIBits(display, *pBitmap, 0, static_cast<UINT>(bm.bmHeight), pBytes + sizeof header + tableSize,
-                                 reinterpret_cast<BITMAPINFO*>(pBytes), DIB_RGB_COLORS);
-    GlobalUnlock(hGrown);
-    if (rows == 0) {
-        GlobalFree(hGrown);
-        return nullptr;
-    }
-    return hGrown;
-}
-
-int CSharedDib::GetDisplayBitCount()
-{
-    CDC display;
-    return display.CreateCompatibleDC(nullptr) ? display.GetDeviceCaps(BITSPIXEL) : 0;
+    return CaptureWithResolution(pBitmap, compression, bitCount, 0, 0, pPalette);
 }

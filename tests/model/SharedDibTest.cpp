@@ -2,6 +2,7 @@
 // captured bitmaps and the ways of painting them.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
@@ -108,7 +109,7 @@ TEST_F(SharedDibTest, AnUnreadableFileHoldsNoPicture)
     EXPECT_EQ(CSharedDib(text.c_str()).GetDIBHandle(), nullptr);
 }
 
-TEST_F(SharedDibTest, ScaledCopiesKeepTheDepthAndColourTable)
+TEST_F(SharedDibTest, ScaledCopiesOfPalettePicturesComeBackInTrueColour)
 {
     QImage indexed(4, 4, QImage::Format_Indexed8);
     indexed.setColorTable({qRgb(255, 0, 0), qRgb(0, 0, 255)});
@@ -119,9 +120,8 @@ TEST_F(SharedDibTest, ScaledCopiesKeepTheDepthAndColourTable)
     const CSharedDib scaled(source.StretchTo(8, 12));
     ASSERT_NE(scaled.GetDIBHandle(), nullptr);
     EXPECT_EQ(scaled.GetDIBSize(), CSize(8, 12));
-    EXPECT_EQ(scaled.GetBitCount(), 8);
-    ASSERT_NE(scaled.GetPalette(), nullptr);
-    EXPECT_EQ(scaled.GetPalette()->GetEntryCount(), 256);
+    EXPECT_EQ(scaled.GetBitCount(), 24);
+    EXPECT_EQ(scaled.GetPalette(), nullptr);
     Surface surface(8, 12);
     scaled.Paint(surface.dc(), CRect(0, 0, 8, 12), CRect(0, 0, 8, 12), CSharedDib::kPaintDIBitsToDevice, nullptr);
     EXPECT_EQ(surface.Pixel(3, 11), kRed);
@@ -262,4 +262,148 @@ TEST_F(SharedDibTest, BmpFilesWithRowsMissingAreNotRead)
     ASSERT_TRUE(image.save(QString::fromStdString(whole), "BMP"));
     const CSharedDib picture(whole.c_str());
     EXPECT_EQ(picture.GetDIBSize(), CSize(9, 5));
+}
+
+// ---- Codecs chosen by the extension -----------------------------------------------------------
+
+namespace {
+
+// An 8-bit picture of four colours, one per column.
+HGLOBAL FourColumns()
+{
+    HGLOBAL hDib = CSharedDib::CreateDIB(4, 2, nullptr, 8);
+    BYTE* p = static_cast<BYTE*>(GlobalLock(hDib));
+    RGBQUAD* table = reinterpret_cast<RGBQUAD*>(p + sizeof(BITMAPINFOHEADER));
+    table[0] = {0, 0, 255, 0};
+    table[1] = {0, 255, 0, 0};
+    table[2] = {255, 0, 0, 0};
+    table[3] = {7, 8, 9, 0};
+    BYTE* rows = CSharedDib::FindDIBBits(p);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 4; ++x)
+            rows[y * 4 + x] = static_cast<BYTE>(x);
+    GlobalUnlock(hDib);
+    return hDib;
+}
+
+}  // namespace
+
+TEST_F(SharedDibTest, SavingChoosesTheCodecByExtensionAndReportsWhatHappened)
+{
+    HGLOBAL hDib = FourColumns();
+    const struct {
+        const char* name;
+        CSharedDib::SaveResult result;
+    } cases[] = {
+        {"a.bmp", CSharedDib::kSaved},   {"b.Gif", CSharedDib::kSaved},          {"c.pcx", CSharedDib::kSaved},
+        {"d.txt", CSharedDib::kUnknownFormat}, {"e.jpeg", CSharedDib::kUnknownFormat}, {"f", CSharedDib::kUnknownFormat},
+        {"g.bm", CSharedDib::kUnknownFormat},
+    };
+    for (const auto& c : cases) {
+        const CString path = folder.filePath(c.name).toStdString().c_str();
+        EXPECT_EQ(CSharedDib::SaveFile(path, hDib, FALSE, 0), c.result) << c.name;
+        EXPECT_EQ(QFile::exists(QString(path)), c.result == CSharedDib::kSaved) << c.name;
+    }
+    EXPECT_EQ(CSharedDib::SaveFile(CString(folder.filePath("none.bmp").toStdString().c_str()), nullptr, FALSE, 0),
+              CSharedDib::kWriteFailed);
+    GlobalFree(hDib);
+}
+
+TEST_F(SharedDibTest, FilesWhoseNamesNameNoCodecAreReadByGuessing)
+{
+    HGLOBAL hDib = FourColumns();
+    const std::string bmp = folder.filePath("columns.bmp").toStdString();
+    ASSERT_EQ(CSharedDib::SaveFile(bmp.c_str(), hDib, FALSE, 0), CSharedDib::kSaved);
+    GlobalFree(hDib);
+    QDir(folder.path()).mkdir("in.folder");
+    for (const char* name : {"columns.dat", "columns", "in.folder/columns", "columns.bm", "columns.bmpx"}) {
+        const QString copy = folder.filePath(name);
+        ASSERT_TRUE(QFile::copy(QString::fromStdString(bmp), copy)) << name;
+        const CSharedDib picture(copy.toStdString().c_str());
+        ASSERT_NE(picture.GetDIBHandle(), nullptr) << name;
+        EXPECT_EQ(picture.GetDIBSize(), CSize(4, 2)) << name;
+        EXPECT_EQ(picture.GetBitCount(), 8) << name;
+    }
+}
+
+TEST_F(SharedDibTest, GifPicturesAreWidenedAndTellTheirTransparencyOnlyWhenNamedGif)
+{
+    HGLOBAL hDib = FourColumns();
+    const std::string gif = folder.filePath("columns.gif").toStdString();
+    ASSERT_EQ(CSharedDib::SaveFile(gif.c_str(), hDib, TRUE, 2), CSharedDib::kSaved);
+    GlobalFree(hDib);
+
+    const CSharedDib named(gif.c_str());
+    ASSERT_NE(named.GetDIBHandle(), nullptr);
+    EXPECT_EQ(named.GetBitCount(), 24);
+    EXPECT_TRUE(named.IsTransparent());
+    EXPECT_EQ(named.GetTransparentColor(), RGB(0, 0, 255));
+
+    const QString other = folder.filePath("columns.dat");
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(gif), other));
+    const CSharedDib guessed(other.toStdString().c_str());
+    ASSERT_NE(guessed.GetDIBHandle(), nullptr);
+    EXPECT_EQ(guessed.GetBitCount(), 24);
+    EXPECT_FALSE(guessed.IsTransparent());
+}
+
+TEST_F(SharedDibTest, AnEmptyPathReadsNothing)
+{
+    CSharedDib picture("");
+    EXPECT_EQ(picture.GetDIBHandle(), nullptr);
+    EXPECT_FALSE(picture.Load(""));
+    EXPECT_EQ(CSharedDib::LoadFile(""), nullptr);
+}
+
+TEST_F(SharedDibTest, DeviceBitmapsAndPalettesFollowTheDib)
+{
+    CSharedDib empty;
+    empty.InitDIBData(TRUE, TRUE);
+    EXPECT_EQ(empty.GetDeviceBitmap(), nullptr);
+    EXPECT_EQ(empty.GetDIBSize(), CSize(1, 1));
+
+    CSharedDib colour(CSharedDib::CreateDIB(3, 2, nullptr, 24));
+    colour.InitDIBData(TRUE, TRUE);
+    EXPECT_EQ(colour.GetPalette(), nullptr);
+    ASSERT_NE(colour.GetDeviceBitmap(), nullptr);
+    BITMAP bm = {};
+    colour.GetDeviceBitmap()->GetBitmap(&bm);
+    EXPECT_EQ(bm.bmWidth, 3);
+
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.CreateBitmap(10, 4, 1, 32, nullptr));
+    const CSharedDib captured(CSharedDib::CreateFromBitmap(&bitmap, BI_RGB, 24, 300, 72, nullptr));
+    EXPECT_EQ(captured.GetXPelsPerMeter(), 11811);
+    EXPECT_EQ(captured.GetYPelsPerMeter(), 2834);
+}
+
+TEST_F(SharedDibTest, JpegAndTiffFilesAreReadOnlyWhenTheirNamesSaySo)
+{
+    QImage image(6, 4, QImage::Format_RGB32);
+    image.fill(qRgb(200, 40, 40));
+    const QString jpeg = folder.filePath("photo.jpg");
+    ASSERT_TRUE(image.save(jpeg, "JPG"));
+    HGLOBAL hDib = FourColumns();
+    const std::string tiff = folder.filePath("scan.tif").toStdString();
+    ASSERT_EQ(CSharedDib::SaveFile(tiff.c_str(), hDib, FALSE, 0), CSharedDib::kSaved);
+    GlobalFree(hDib);
+
+    const struct {
+        QString source;
+        const char* name;
+        bool read;
+    } cases[] = {
+        {jpeg, "a.jpg", true},   {jpeg, "b.jpeg", true}, {jpeg, "c.JPEG", true},  {jpeg, "d.jpe", false},
+        {jpeg, "e.jpeg2", false}, {QString::fromStdString(tiff), "f.TIF", true},
+        {QString::fromStdString(tiff), "g.tiff", false}, {QString::fromStdString(tiff), "h", false},
+    };
+    for (const auto& c : cases) {
+        const QString copy = folder.filePath(c.name);
+        ASSERT_TRUE(QFile::copy(c.source, copy)) << c.name;
+        const CSharedDib picture(copy.toStdString().c_str());
+        EXPECT_EQ(picture.GetDIBHandle() != nullptr, c.read) << c.name;
+        if (c.read) {
+            EXPECT_EQ(picture.GetDIBSize().cx, c.source == jpeg ? 6 : 4) << c.name;
+        }
+    }
 }

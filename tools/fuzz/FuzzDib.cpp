@@ -13,7 +13,8 @@ namespace {
 
 // Scaling and painting the whole picture costs its whole area, however large a file claims
 // its picture to be (a few bytes of RLE codes make millions of blank pixels); larger pictures
-// have only a corner painted.
+// have only a corner painted, and pictures of rows longer than that not even a corner: the
+// device decodes whole rows to paint a part of them.
 const LONG kWholePictureArea = 1 << 20;
 
 }  // namespace
@@ -29,6 +30,8 @@ int FuzzDib(const uint8_t* data, size_t size)
     picture.CreateDIBPalette();
     FuzzSurface surface(24, 24);
     const CRect dest(0, 0, 24, 24);
+    if (pixels.cx > kWholePictureArea)
+        return 0;
     picture.Paint(surface.dc(), CRect(2, 3, 20, 21), CRect(0, 0, 4, 4), CSharedDib::kPaintDIBitsToDevice, nullptr);
     if (static_cast<long long>(pixels.cx) * pixels.cy > kWholePictureArea)
         return 0;
