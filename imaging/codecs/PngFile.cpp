@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -23,6 +24,7 @@ struct ReadState {
     BYTE* block = nullptr;
     png_bytep* rows = nullptr;
     long fileSize = 0;
+    png_alloc_size_t allocationLimit = 0;
 };
 
 // Deflate packs at most about 1032 bytes into one: a file smaller than its rows' bytes over
@@ -37,6 +39,22 @@ void QuietError(png_structp png, png_const_charp)
 }
 
 void QuietWarning(png_structp, png_const_charp) {}
+
+// Every allocation of libpng's for one file is held to what a sound file of that size can
+// need: a chunk that claims more bytes than the file could unpack to is refused before
+// anything is allocated for it.
+png_voidp LimitedAllocate(png_structp png, png_alloc_size_t size)
+{
+    const ReadState* s = static_cast<const ReadState*>(png_get_mem_ptr(png));
+    if (s && size > s->allocationLimit)
+        return nullptr;
+    return std::malloc(size);
+}
+
+void LimitedFree(png_structp, png_voidp memory)
+{
+    std::free(memory);
+}
 
 void GreyTable(RGBQUAD* table, int bits)
 {
@@ -200,11 +218,13 @@ HGLOBAL CPngFile::ReadGraphicFile(LPCSTR path)
     if (!s.file)
         return nullptr;
     if (std::fseek(s.file, 0, SEEK_END) == 0)
-        s.fileSize = std::ftell(s.file);
+        s.fileSize = std::max(0L, std::ftell(s.file));
     std::rewind(s.file);
+    s.allocationLimit = static_cast<png_alloc_size_t>(s.fileSize) * kMostDeflateRatio + kMostChunkBytes;
     // The record goes to libpng as its error pointer, so the compiler keeps what is stored in
     // it in memory across the calls a jump may leave.
-    s.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &s, QuietError, QuietWarning);
+    s.png = png_create_read_struct_2(PNG_LIBPNG_VER_STRING, &s, QuietError, QuietWarning, &s, LimitedAllocate,
+                                     LimitedFree);
     if (s.png)
         s.info = png_create_info_struct(s.png);
     const bool read = s.info && ReadInto(s);
