@@ -66,6 +66,7 @@ struct HWND__ {
 
     QImage store;                   // the backing store, client-sized
     QRegion update;                 // client coordinates
+    QRect shown;                    // what of the store the widget was asked to show since it last painted
     bool eraseNeeded = false;
 
     WindowScrollBar scroll[2];      // SB_HORZ, SB_VERT

@@ -523,8 +523,21 @@ void CWindowSystem::PaintNow(HWND hWnd)
 
 void CWindowSystem::ShowStore(HWND hWnd, const QRect& clientRect)
 {
-    if (IsLive(hWnd) && hWnd->widget != nullptr)
-        hWnd->widget->update(clientRect.translated(ClientRectInWidget(hWnd).topLeft()));
+    if (!IsLive(hWnd) || hWnd->widget == nullptr)
+        return;
+    const QPoint offset = ClientRectInWidget(hWnd).topLeft();
+    // Only the window widget forgets what it was asked to show when it paints.
+    if (dynamic_cast<WindowWidget*>(hWnd->widget.data()) == nullptr) {
+        hWnd->widget->update(clientRect.translated(offset));
+        return;
+    }
+    if (hWnd->shown.contains(clientRect))
+        return;
+    // A paint draws thousands of figures, each reporting its own rectangle; Qt's dirty region
+    // grows costly with many scattered rectangles, so they are joined into one, which costs
+    // only a larger copy from the store when the widget paints.
+    hWnd->shown |= clientRect;
+    hWnd->widget->update(hWnd->shown.translated(offset));
 }
 
 void CWindowSystem::ForEachLive(void (*fn)(HWND, void*), void* context)

@@ -79,6 +79,8 @@ void WindowWidget::paintEvent(QPaintEvent* event)
     if (!CWindowSystem::IsLive(m_hWnd))
         return;
     HWND hWnd = m_hWnd;
+    // Everything asked to be shown before now lies in this paint's region.
+    hWnd->shown = QRect();
     if (!hWnd->update.isEmpty() && hWnd->redraw)
         CWindowSystem::PaintNow(hWnd);
     if (!CWindowSystem::IsLive(hWnd))

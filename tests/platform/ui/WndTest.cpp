@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QPaintEvent>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -370,4 +371,55 @@ TEST(WndTest, TheCaretHidesCumulativelyAndIsDrawnOverTheStore)
     EXPECT_EQ(qRgb(0, 0, 255), Pixel(wnd, 30, 30));
     ::DestroyCaret();
     EXPECT_EQ(before, StoreOf(wnd));
+}
+
+namespace {
+
+// Records the regions the window's widget is painted with.
+class PaintRegionRecorder : public QObject {
+public:
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
+}  // namespace
+
+// Drawing through a client DC reaches the screen: scattered figures are all shown, and a figure
+// drawn after the widget painted is shown again even where an earlier one lay.
+TEST(WndTest, ClientDrawingIsShownBeforeAndAfterThePaint)
+{
+    ProbeWnd wnd;
+    ASSERT_TRUE(wnd.CreateTop(240, 200));
+    Flush();
+    PaintRegionRecorder recorder;
+    QWidget* widget = wnd.GetWidget();
+    widget->installEventFilter(&recorder);
+    auto drawSpot = [&](int x, int y) {
+        CClientDC dc(&wnd);
+        CBrush brush(RGB(255, 0, 0));
+        CRect spot(x, y, x + 4, y + 4);
+        dc.FillRect(&spot, &brush);
+    };
+    POINT origin = {0, 0};
+    ::ClientToScreen(wnd.m_hWnd, &origin);
+    const QPoint clientInWidget = widget->mapFromGlobal(QPoint(origin.x, origin.y));
+
+    drawSpot(5, 5);
+    drawSpot(150, 100);
+    Flush();
+    EXPECT_TRUE(recorder.painted.contains(clientInWidget + QPoint(6, 6)));
+    EXPECT_TRUE(recorder.painted.contains(clientInWidget + QPoint(151, 101)));
+
+    recorder.painted = QRegion();
+    drawSpot(60, 50);
+    Flush();
+    EXPECT_TRUE(recorder.painted.contains(clientInWidget + QPoint(61, 51)));
+    widget->removeEventFilter(&recorder);
 }
