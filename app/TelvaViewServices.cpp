@@ -126,6 +126,8 @@ int CTelvaViewServices::GetHandleSize(CTelvaView* pView)
     return half < 2 ? 2 : half;
 }
 
+void CTelvaViewServices::SetRotationCentre(CTelvaView* pView, CPoint centre) { pView->m_ptRotateCenter = centre; }
+
 BOOL CTelvaViewServices::HasFillEntries()
 {
     return CTelvaApp::GetProgramApp() != nullptr;

@@ -74,6 +74,7 @@ public:
     int GetLinkMode(CTelvaView* pView) override;
     BOOL IsRenderingExport(CTelvaView* pView) override;
     int GetHandleSize(CTelvaView* pView) override;
+    void SetRotationCentre(CTelvaView* pView, CPoint centre) override;
 
     BOOL HasFillEntries() override;
     int DrawFillPolyPolygon(CTelvaView* pView, CDC* pDC, const FillPointList* pPoints, const INT* pCounts,

@@ -365,8 +365,13 @@ CRect CCurveCore::CalcHandleDragRect(int nHandle, int x, int y)
 
 CRect CCurveCore::ApplyHandleDrag(CTelvaView* pView, int nHandle, int x, int y, int cx, int cy)
 {
-    if (nHandle == 9)
-        return m_rcBounds;   // the rotation centre moves; the view keeps it
+    if (nHandle == 9) {
+        // The rotation centre moves; the curve stays as it is.
+        if (pView)
+            if (CViewServices* pServices = CViewServices::Find())
+                pServices->SetRotationCentre(pView, CPoint(x, y));
+        return m_rcBounds;
+    }
     const CPoint handle = GetHandle(nHandle, pView);
     if (nHandle == 1 || nHandle == 3 || nHandle == 5 || nHandle == 7) {
         const double a0 = std::atan2(static_cast<double>(cy) - handle.y, static_cast<double>(handle.x) - cx);

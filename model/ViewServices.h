@@ -116,6 +116,8 @@ public:
     // flattening step of the shapes.
     virtual BOOL IsRenderingExport(CTelvaView* pView) = 0;
     virtual int GetHandleSize(CTelvaView* pView) = 0;
+    // The centre the rotate mode of the selection turns about, which its centre handle drags.
+    virtual void SetRotationCentre(CTelvaView* pView, CPoint centre) = 0;
 
     // ---- The application's fill entries -----------------------------------------------------
     // FALSE without the program's application object: special fills then paint nothing.

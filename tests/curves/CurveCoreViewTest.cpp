@@ -67,3 +67,20 @@ TEST_F(CurveInView, CurvesAreKeptOnThePasteboard)
     wide.RecalcBounds();
     EXPECT_EQ(wide.m_rcBounds.left, board.left - 100);
 }
+
+TEST_F(CurveInView, TheCentreHandleMovesTheViewsRotationCentreAndLeavesTheCurve)
+{
+    CCurveCore curve;
+    MakePlain(curve);
+    AddPolygon(curve, {{1000, 1000}, {2000, 1000}, {2000, 1600}});
+    curve.RecalcBounds();
+    const CRect before = curve.m_rcBounds;
+    window.view->m_ptRotateCenter = CPoint(1500, 1300);
+
+    const CRect answer = curve.ApplyHandleDrag(window.view, 9, 1700, 1200, 1500, 1300);
+
+    EXPECT_EQ(window.view->m_ptRotateCenter, CPoint(1700, 1200));
+    EXPECT_EQ(answer, before);
+    EXPECT_EQ(curve.m_rcBounds, before);
+    EXPECT_EQ(CPoint(curve.GetSubpath(0)->GetSegment(0)->start), CPoint(1000, 1000));
+}
