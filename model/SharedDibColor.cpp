@@ -309,6 +309,8 @@ BOOL CSharedDib::QuantizeTo256(CRasterExportParams* pParams)
     BYTE palette[kPaletteEntries * 3] = {};
     {
         LockedDib dib(m_hDib);
+        if (!dib.Bits())
+            return FALSE;
         const int width = DIBWidth(dib.Get());
         const int height = DIBHeight(dib.Get());
         // The quantiser's tables are large: on the heap, not on the stack.

@@ -188,7 +188,7 @@ HGLOBAL CSharedDib::CopyFromDIB(HGLOBAL hDib)
 HGLOBAL CSharedDib::ExtractRows(int firstRow, int rowCount)
 {
     LockedDib dib(m_hDib);
-    if (!dib.Get() || firstRow < 0 || rowCount <= 0)
+    if (!dib.Bits() || firstRow < 0 || rowCount <= 0)
         return nullptr;
     const LONG width = DIBWidth(dib.Get());
     const LONG height = DIBHeight(dib.Get());

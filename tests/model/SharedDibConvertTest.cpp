@@ -519,3 +519,12 @@ TEST(SharedDibConvertTest, OneDiffusionStepSpreadsSixteenthsAndClamps)
     CSharedDib::DiffuseError(row, nullptr, 0, 2, 2, -20);
     EXPECT_EQ(row[5], 0);            // 100 - 140, held at 0
 }
+
+TEST(SharedDibCreateTest, PicturesOfOnlyAHeaderGiveNoRowsToCopy)
+{
+    CSharedDib picture;
+    ASSERT_NE(CSharedDib::CreateHeaderBlock(&picture, 64, 64, nullptr, 8), nullptr);
+    // The header promises 64 rows the block does not hold: nothing reads past its end.
+    EXPECT_EQ(picture.ExtractRows(0, 32), nullptr);
+    EXPECT_EQ(picture.StretchTo(16, 16), nullptr);
+}
