@@ -81,6 +81,9 @@ CSharedDib::LockedDib::~LockedDib()
 
 BYTE* CSharedDib::LockedDib::Bits() const
 {
+    // A block of only a header and its table (made for GetDIBits to complete) has no rows to read.
+    if (!m_pBytes || !IsValidPackedDib(m_pBytes, GlobalSize(m_hDib)))
+        return nullptr;
     return FindDIBBits(m_pBytes);
 }
 

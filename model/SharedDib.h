@@ -119,6 +119,16 @@ public:
     // Colour-table entry i from colour i (a COLORREF), white after the last colour.
     static HGLOBAL CreateDIBFromColors(int width, int height, const CDWordArray& colors, int bitCount);
     static HGLOBAL CopyHandle(HGLOBAL hBlock);
+    // A block of only the header and a 1-, 4- or 8-bit colour table (the triplets, else black),
+    // for GetDIBits to complete; it replaces the picture's DIB. 0 for other depths or when it
+    // cannot be made, the picture then unchanged.
+    static HGLOBAL CreateHeaderBlock(CSharedDib* pPicture, int width, int height, const BYTE* pTriplets,
+                                     int bitCount);
+    // Unlocks the source and result blocks of a copy; the result is freed when the copy failed.
+    // The result when it is kept, else 0.
+    static HGLOBAL ReleaseConversionBlocks(HGLOBAL hSource, HGLOBAL hResult, BOOL bSucceeded);
+    // Unlocks and frees each block given; null handles are passed over.
+    static void ReleaseBlocks(HGLOBAL hFirst, HGLOBAL hSecond);
     // Makes the picture's DIB a copy of the given one; the copy's handle, 0 when it cannot be made.
     HGLOBAL CopyFromDIB(HGLOBAL hDib);
     // Makes the picture's DIB the band of rows counted from the first row in memory.
@@ -149,6 +159,10 @@ public:
     BOOL DitherToMonochrome();
     // Re-indexes an 8-bit picture onto the 6 x 6 x 6 colour cube with error diffusion.
     BOOL DitherToColorCube();
+    // One step of error diffusion for a channel of the pixel at x: 7/16 of the error to the next
+    // pixel of the row, 1/16, 5/16 and 3/16 to the pixels below right, below and below left in the
+    // next row (none when pNext is null). Rows are blue, green, red bytes; values stay 0-255.
+    static void DiffuseError(BYTE* pCurrent, BYTE* pNext, int x, int width, int channel, int error);
     BOOL ReduceTo1Bit() { return DitherToMonochrome(); }
     BOOL ReduceTo4Bit() { return DitherTo16Colors(); }
     BOOL ReduceTo8BitCube() { return DitherToStandardPalette(); }
@@ -187,6 +201,9 @@ public:
     int DrawStretched(HDC hDC, int x, int y, int width, int height, int xSrc, int ySrc, int srcWidth, int srcHeight,
                       DWORD rop) const;
     static BOOL DrawBitmap(CDC* pDC, CBitmap* pBitmap, int x, int y, DWORD rop);
+    // The whole of another picture's DIB set to the device at (x, y); the scan lines set, 0
+    // without a readable picture.
+    static int DrawBits(HDC hDC, const CSharedDib* pSource, int x, int y);
     static HBITMAP CopyBitmap(HBITMAP hBitmap);
     static HBITMAP CopyBitmapRect(HBITMAP hBitmap, const CRect& rect);
     static int GetDisplayBitCount();
@@ -244,6 +261,13 @@ public:
     {
         return GetRotatedCorners(angle, centre, source);
     }
+    // Sheared by the tangent, then turned by the angle (radians) about the sheared picture's centre,
+    // copying 2 x 2 blocks forward (single pixels in the last two rows and columns); the
+    // destination is the bounds' size plus one, white where no block lands.
+    static BOOL SkewRotateBlocks(CDC* pSrcDC, CBitmap* pSrc, CDC* pDstDC, CBitmap* pDst, double tangent,
+                                 double angle);
+    // The corners of a picture of that size after the shear and the turn, moved to start at (0, 0).
+    static RotatedCorners GetSkewRotateBounds(CSize size, double tangent, double angle);
     static int SinMillionths(int degrees);
     static int CosMillionths(int degrees);
     static int SineTableEntry(int degrees);

@@ -74,11 +74,11 @@ const std::vector<int>& ToneCurve()
 }
 
 // Adds a share of an error to one channel of a working pixel, as the pixel itself would change.
-void AddError(std::vector<BYTE>& row, int x, int channel, int error, int width)
+void AddError(BYTE* pRow, int x, int channel, int error, int width)
 {
     if (x < 0 || x >= width)
         return;
-    BYTE& value = row[static_cast<size_t>(x) * 3 + channel];
+    BYTE& value = pRow[static_cast<size_t>(x) * 3 + channel];
     value = ClampByte(value + error);
 }
 
@@ -106,6 +106,18 @@ std::vector<COLORREF> DistinctColors(const CDibPixelReader& source, size_t limit
 }  // namespace
 
 // ---- Error diffusion onto the program's palette ---------------------------------------------------
+
+void CSharedDib::DiffuseError(BYTE* pCurrent, BYTE* pNext, int x, int width, int channel, int error)
+{
+    if (!pCurrent || channel < 0 || channel > 2)
+        return;
+    AddError(pCurrent, x + 1, channel, 7 * error, width);
+    if (!pNext)
+        return;
+    AddError(pNext, x + 1, channel, error, width);
+    AddError(pNext, x - 1, channel, 3 * error, width);
+    AddError(pNext, x, channel, 5 * error, width);
+}
 
 BOOL CSharedDib::DiffuseToStandardPalette(CRasterExportParams* pParams)
 {
@@ -135,12 +147,7 @@ BOOL CSharedDib::DiffuseToStandardPalette(CRasterExportParams* pParams)
                                for (int c = 0; c < 3; ++c) {
                                    const int cube = (p[c] / kCubeStep) * kCubeStep;
                                    const int e = (p[c] - cube) >> 4;
-                                   AddError(current, x + 1, c, 7 * e, width);
-                                   if (!hasNext)
-                                       continue;
-                                   AddError(next, x + 1, c, e, width);
-                                   AddError(next, x - 1, c, 3 * e, width);
-                                   AddError(next, x, c, 5 * e, width);
+                                   DiffuseError(current.data(), hasNext ? next.data() : nullptr, x, width, c, e);
                                }
                            }
                        });
@@ -302,6 +309,8 @@ BOOL CSharedDib::QuantizeTo256(CRasterExportParams* pParams)
     BYTE palette[kPaletteEntries * 3] = {};
     {
         LockedDib dib(m_hDib);
+        if (!dib.Bits())
+            return FALSE;
         const int width = DIBWidth(dib.Get());
         const int height = DIBHeight(dib.Get());
         // The quantiser's tables are large: on the heap, not on the stack.

@@ -43,6 +43,26 @@ BYTE* AllocateLocked(ULONGLONG bytes, HGLOBAL* phBlock)
     return pBytes;
 }
 
+// A 40-byte header of uncompressed rows with the depth's whole colour table in use.
+void WriteHeader(BYTE* pBytes, int width, int height, WORD bits, ULONGLONG imageSize, LONG xPelsPerMeter,
+                 LONG yPelsPerMeter)
+{
+    const DWORD entries = TableEntries(bits);
+    BITMAPINFOHEADER header = {};
+    header.biSize = sizeof header;
+    header.biWidth = width;
+    header.biHeight = height;
+    header.biPlanes = 1;
+    header.biBitCount = bits;
+    header.biCompression = BI_RGB;
+    header.biSizeImage = static_cast<DWORD>(imageSize);
+    header.biXPelsPerMeter = xPelsPerMeter;
+    header.biYPelsPerMeter = yPelsPerMeter;
+    header.biClrUsed = entries;
+    header.biClrImportant = entries;
+    std::memcpy(pBytes, &header, sizeof header);
+}
+
 // The header and zeroed rows of a DIB; the colour table is left black. Null when the size is
 // none, beyond the pixel limit or cannot be allocated.
 HGLOBAL CreateEmptyDIB(int width, int height, int bitCount, LONG xPelsPerMeter, LONG yPelsPerMeter)
@@ -57,19 +77,7 @@ HGLOBAL CreateEmptyDIB(int width, int height, int bitCount, LONG xPelsPerMeter, 
     BYTE* pBytes = AllocateLocked(sizeof(BITMAPINFOHEADER) + entries * sizeof(RGBQUAD) + imageSize, &hDib);
     if (!pBytes)
         return nullptr;
-    BITMAPINFOHEADER header = {};
-    header.biSize = sizeof header;
-    header.biWidth = width;
-    header.biHeight = height;
-    header.biPlanes = 1;
-    header.biBitCount = bits;
-    header.biCompression = BI_RGB;
-    header.biSizeImage = static_cast<DWORD>(imageSize);
-    header.biXPelsPerMeter = xPelsPerMeter;
-    header.biYPelsPerMeter = yPelsPerMeter;
-    header.biClrUsed = entries;
-    header.biClrImportant = entries;
-    std::memcpy(pBytes, &header, sizeof header);
+    WriteHeader(pBytes, width, height, bits, imageSize, xPelsPerMeter, yPelsPerMeter);
     GlobalUnlock(hDib);
     return hDib;
 }
@@ -180,7 +188,7 @@ HGLOBAL CSharedDib::CopyFromDIB(HGLOBAL hDib)
 HGLOBAL CSharedDib::ExtractRows(int firstRow, int rowCount)
 {
     LockedDib dib(m_hDib);
-    if (!dib.Get() || firstRow < 0 || rowCount <= 0)
+    if (!dib.Bits() || firstRow < 0 || rowCount <= 0)
         return nullptr;
     const LONG width = DIBWidth(dib.Get());
     const LONG height = DIBHeight(dib.Get());
@@ -293,4 +301,54 @@ const BYTE* CSharedDib::BuildUniformPalette(BYTE* pTriplets)
     if (pTriplets)
         std::memcpy(pTriplets, g_uniformPalette, sizeof g_uniformPalette);
     return g_uniformPalette;
+}
+
+HGLOBAL CSharedDib::CreateHeaderBlock(CSharedDib* pPicture, int width, int height, const BYTE* pTriplets,
+                                      int bitCount)
+{
+    if (!pPicture || width <= 0 || height <= 0 ||
+        static_cast<ULONGLONG>(width) * static_cast<ULONGLONG>(height) > kMaxPixels)
+        return nullptr;
+    const WORD bits = NormalizeBitCount(bitCount);
+    if (bits > 8)
+        return nullptr;
+    const DWORD entries = TableEntries(bits);
+    HGLOBAL hBlock = nullptr;
+    BYTE* pBytes = AllocateLocked(sizeof(BITMAPINFOHEADER) + entries * sizeof(RGBQUAD), &hBlock);
+    if (!pBytes)
+        return nullptr;
+    WriteHeader(pBytes, width, height, bits, DIBRowSize(width, bits) * static_cast<ULONGLONG>(height), 0, 0);
+    if (pTriplets)
+        SetPaletteRGB(pBytes, pTriplets);
+    GlobalUnlock(hBlock);
+    // The block has no rows yet, so it is no picture that the checks of a new DIB would accept:
+    // it is adopted as it stands, with its size and its palette.
+    pPicture->FreeDIB();
+    pPicture->m_hDib = hBlock;
+    pPicture->m_size = CSize(width, height);
+    pPicture->CreatePalette();
+    return hBlock;
+}
+
+HGLOBAL CSharedDib::ReleaseConversionBlocks(HGLOBAL hSource, HGLOBAL hResult, BOOL bSucceeded)
+{
+    if (hSource)
+        GlobalUnlock(hSource);
+    if (!hResult)
+        return nullptr;
+    GlobalUnlock(hResult);
+    if (bSucceeded)
+        return hResult;
+    GlobalFree(hResult);
+    return nullptr;
+}
+
+void CSharedDib::ReleaseBlocks(HGLOBAL hFirst, HGLOBAL hSecond)
+{
+    for (HGLOBAL hBlock : {hFirst, hSecond}) {
+        if (!hBlock)
+            continue;
+        GlobalUnlock(hBlock);
+        GlobalFree(hBlock);
+    }
 }

@@ -131,3 +131,17 @@ int CSharedDib::GetDisplayBitCount()
     CDC display;
     return display.CreateCompatibleDC(nullptr) ? display.GetDeviceCaps(BITSPIXEL) : 0;
 }
+
+int CSharedDib::DrawBits(HDC hDC, const CSharedDib* pSource, int x, int y)
+{
+    if (!hDC || !pSource || !pSource->m_hDib)
+        return 0;
+    LockedDib dib(pSource->m_hDib);
+    // A header without its rows (or rows short of what it promises) is nothing to draw from.
+    if (!dib.Get() || !IsValidPackedDib(dib.Get(), GlobalSize(pSource->m_hDib)))
+        return 0;
+    const LONG width = DIBWidth(dib.Get());
+    const LONG height = DIBHeight(dib.Get());
+    return SetDIBitsToDevice(hDC, x, y, static_cast<DWORD>(width), static_cast<DWORD>(height), 0, 0, 0,
+                             static_cast<UINT>(height), dib.Bits(), dib.Info(), DIB_RGB_COLORS);
+}

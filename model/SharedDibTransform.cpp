@@ -479,3 +479,100 @@ BOOL CSharedDib::RenderTransformed(CDC* pRefDC, CBitmap* pResult, int width, int
     }
     return TRUE;
 }
+
+// ---- Shear and turn in one pass, by blocks -------------------------------------------------------
+
+namespace {
+
+// Where a source position lands once sheared and turned, before the move to the bounds' origin.
+class SkewRotateMapping {
+public:
+    SkewRotateMapping(CSize size, double tangent, double angle)
+        : m_tangent(tangent), m_sine(std::sin(angle)), m_cosine(std::cos(angle))
+    {
+        const CPoint centre = CentreOf(size.cx, size.cy);
+        m_shearCentreY = centre.y;
+        const double lastRow = size.cy - 1;
+        const double lastColumn = size.cx - 1;
+        const double xs[4] = {Shear(0, 0), Shear(lastColumn, 0), Shear(lastColumn, lastRow), Shear(0, lastRow)};
+        m_shearLeft = *std::min_element(xs, xs + 4);
+        const double shearRight = *std::max_element(xs, xs + 4);
+        // The turn is about the middle of the sheared picture.
+        m_centreX = (shearRight - m_shearLeft) / 2;
+        m_centreY = lastRow / 2;
+    }
+    CPoint Map(double x, double y) const
+    {
+        const double dx = Shear(x, y) - m_shearLeft - m_centreX;
+        const double dy = y - m_centreY;
+        return CPoint(static_cast<int>(std::trunc(m_centreX + dx * m_cosine + dy * m_sine)),
+                      static_cast<int>(std::trunc(m_centreY + dy * m_cosine - dx * m_sine)));
+    }
+
+private:
+    double Shear(double x, double y) const { return x - m_tangent * (y - m_shearCentreY); }
+
+    double m_tangent;
+    double m_sine;
+    double m_cosine;
+    double m_shearCentreY = 0;
+    double m_shearLeft = 0;
+    double m_centreX = 0;
+    double m_centreY = 0;
+};
+
+}  // namespace
+
+CSharedDib::RotatedCorners CSharedDib::GetSkewRotateBounds(CSize size, double tangent, double angle)
+{
+    const SkewRotateMapping mapping(size, tangent, angle);
+    const double lastColumn = size.cx - 1;
+    const double lastRow = size.cy - 1;
+    RotatedCorners result;
+    result.corners[0] = mapping.Map(0, 0);
+    result.corners[1] = mapping.Map(lastColumn, 0);
+    result.corners[2] = mapping.Map(lastColumn, lastRow);
+    result.corners[3] = mapping.Map(0, lastRow);
+    FinishCorners(result);
+    return result;
+}
+
+BOOL CSharedDib::SkewRotateBlocks(CDC* pSrcDC, CBitmap* pSrc, CDC* pDstDC, CBitmap* pDst, double tangent,
+                                  double angle)
+{
+    BITMAP source;
+    if (!pDst || !ReadBitmapInfo(pSrc, &source) || !std::isfinite(tangent) || !std::isfinite(angle))
+        return FALSE;
+    const int w = source.bmWidth;
+    const int h = source.bmHeight;
+    const RotatedCorners corners = GetSkewRotateBounds(CSize(w, h), tangent, angle);
+    const int dw = corners.bounds.Width() + 1;
+    const int dh = corners.bounds.Height() + 1;
+    if (static_cast<ULONGLONG>(dw) * static_cast<ULONGLONG>(dh) > kMaxPixels ||
+        !MakeWhiteBitmap(pDstDC, pDst, source, dw, dh))
+        return FALSE;
+    const std::vector<DWORD> from = ReadBitmapPixels(pSrcDC->GetSafeHdc(), *pSrc, w, h);
+    if (from.empty())
+        return FALSE;
+    std::vector<DWORD> to(static_cast<size_t>(dw) * static_cast<size_t>(dh), kWhite);
+    const SkewRotateMapping mapping(CSize(w, h), tangent, angle);
+    // Forward mapping leaves holes between landing places; a 2 x 2 block per pixel covers them.
+    // Every index is held inside its picture, so rounding at the edges never reaches outside.
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const CPoint at = mapping.Map(x, y) - corners.origin;
+            const int block = x < w - 2 && y < h - 2 ? 2 : 1;
+            for (int by = 0; by < block; ++by) {
+                for (int bx = 0; bx < block; ++bx) {
+                    const int column = std::clamp(x + bx, 0, w - 1);
+                    const int row = std::clamp(y + by, 0, h - 1);
+                    const int dx = std::clamp<int>(at.x + bx, 0, dw - 1);
+                    const int dy = std::clamp<int>(at.y + by, 0, dh - 1);
+                    to[static_cast<size_t>(dy) * dw + dx] = from[static_cast<size_t>(row) * w + column];
+                }
+            }
+        }
+    }
+    WriteBitmapPixels(pDstDC->GetSafeHdc(), *pDst, to, dw, dh);
+    return TRUE;
+}

@@ -433,3 +433,98 @@ TEST(SharedDibConvertTest, ColoursAreCollectedInTheOrderFirstMet)
     EXPECT_EQ(colors[1], RGB(2, 0, 0));
     EXPECT_EQ(colors[2], RGB(1, 0, 0));
 }
+
+TEST(SharedDibCreateTest, HeaderBlocksHoldOnlyTheHeaderAndTableAndBecomeThePicture)
+{
+    BYTE triplets[256 * 3] = {};
+    CSharedDib::SetBlackWhitePalette(triplets);
+    const struct {
+        int bits;
+        WORD stored;
+        DWORD entries;
+    } cases[] = {{1, 1, 2}, {3, 4, 16}, {8, 8, 256}};
+    for (const auto& c : cases) {
+        CSharedDib picture(MakeSolidDib(2, 2, 24, RGB(1, 2, 3)));
+        HGLOBAL hBlock = CSharedDib::CreateHeaderBlock(&picture, 10, 3, triplets, c.bits);
+        ASSERT_NE(hBlock, nullptr) << c.bits;
+        EXPECT_EQ(picture.GetDIBHandle(), hBlock);
+        EXPECT_EQ(picture.GetDIBSize(), CSize(10, 3));
+        ASSERT_EQ(GlobalSize(hBlock), sizeof(BITMAPINFOHEADER) + c.entries * sizeof(RGBQUAD)) << c.bits;
+        const BYTE* p = static_cast<const BYTE*>(GlobalLock(hBlock));
+        BITMAPINFOHEADER header;
+        std::memcpy(&header, p, sizeof header);
+        EXPECT_EQ(header.biBitCount, c.stored);
+        EXPECT_EQ(header.biWidth, 10);
+        EXPECT_EQ(header.biHeight, 3);
+        EXPECT_EQ(header.biSizeImage, CSharedDib::DIBRowSize(10, c.stored) * 3);
+        // Entry 1 is white (blue, green, red, 0), entry 0 black.
+        EXPECT_EQ(p[40], 0);
+        EXPECT_EQ(p[44], 255);
+        EXPECT_EQ(p[46], 255);
+        GlobalUnlock(hBlock);
+        EXPECT_NE(picture.GetPalette(), nullptr);
+    }
+    // No table for true colour, no size, no picture: nothing is made and the picture stays.
+    CSharedDib picture(MakeSolidDib(2, 2, 24, RGB(1, 2, 3)));
+    HGLOBAL hBefore = picture.GetDIBHandle();
+    EXPECT_EQ(CSharedDib::CreateHeaderBlock(&picture, 10, 3, nullptr, 24), nullptr);
+    EXPECT_EQ(CSharedDib::CreateHeaderBlock(&picture, 0, 3, nullptr, 8), nullptr);
+    EXPECT_EQ(CSharedDib::CreateHeaderBlock(nullptr, 10, 3, nullptr, 8), nullptr);
+    EXPECT_EQ(picture.GetDIBHandle(), hBefore);
+}
+
+TEST(SharedDibCreateTest, ReleasedBlocksAreUnlockedAndFreedAsTheCopyEnded)
+{
+    HGLOBAL hSource = MakeSolidDib(2, 2, 24, RGB(1, 2, 3));
+    HGLOBAL hResult = MakeSolidDib(2, 2, 24, RGB(1, 2, 3));
+    GlobalLock(hSource);
+    GlobalLock(hResult);
+    EXPECT_EQ(CSharedDib::ReleaseConversionBlocks(hSource, hResult, TRUE), hResult);
+    EXPECT_EQ(GlobalFlags(hSource) & GMEM_LOCKCOUNT, 0u);
+    EXPECT_EQ(GlobalFlags(hResult) & GMEM_LOCKCOUNT, 0u);
+
+    GlobalLock(hSource);
+    GlobalLock(hResult);
+    EXPECT_EQ(CSharedDib::ReleaseConversionBlocks(hSource, hResult, FALSE), nullptr);
+    EXPECT_EQ(GlobalFlags(hResult), GMEM_INVALID_HANDLE);
+    EXPECT_EQ(GlobalFlags(hSource) & GMEM_LOCKCOUNT, 0u);
+    EXPECT_EQ(CSharedDib::ReleaseConversionBlocks(nullptr, nullptr, FALSE), nullptr);
+
+    HGLOBAL hOther = MakeSolidDib(1, 1, 24, RGB(0, 0, 0));
+    GlobalLock(hOther);
+    CSharedDib::ReleaseBlocks(hSource, hOther);
+    EXPECT_EQ(GlobalFlags(hSource), GMEM_INVALID_HANDLE);
+    EXPECT_EQ(GlobalFlags(hOther), GMEM_INVALID_HANDLE);
+    CSharedDib::ReleaseBlocks(nullptr, nullptr);
+}
+
+TEST(SharedDibConvertTest, OneDiffusionStepSpreadsSixteenthsAndClamps)
+{
+    // Three pixels per row, blue, green, red; the error of 16 goes to the red channel of x = 1.
+    BYTE current[9] = {0, 0, 10, 0, 0, 10, 0, 0, 250};
+    BYTE next[9] = {0, 0, 10, 0, 0, 10, 0, 0, 10};
+    CSharedDib::DiffuseError(current, next, 1, 3, 2, 16);
+    EXPECT_EQ(current[8], 255);      // 250 + 7 x 16, held at 255
+    EXPECT_EQ(next[2], 10 + 3 * 16); // below left
+    EXPECT_EQ(next[5], 10 + 5 * 16); // below
+    EXPECT_EQ(next[8], 10 + 16);     // below right
+    EXPECT_EQ(current[2], 10);       // the pixel behind is not touched
+    EXPECT_EQ(next[4], 0);           // nor the other channels
+
+    // At the row's end nothing is written past it; without a next row only the row itself.
+    BYTE row[6] = {0, 0, 100, 0, 0, 100};
+    CSharedDib::DiffuseError(row, nullptr, 1, 2, 2, -10);
+    EXPECT_EQ(row[2], 100);
+    EXPECT_EQ(row[5], 100);
+    CSharedDib::DiffuseError(row, nullptr, 0, 2, 2, -20);
+    EXPECT_EQ(row[5], 0);            // 100 - 140, held at 0
+}
+
+TEST(SharedDibCreateTest, PicturesOfOnlyAHeaderGiveNoRowsToCopy)
+{
+    CSharedDib picture;
+    ASSERT_NE(CSharedDib::CreateHeaderBlock(&picture, 64, 64, nullptr, 8), nullptr);
+    // The header promises 64 rows the block does not hold: nothing reads past its end.
+    EXPECT_EQ(picture.ExtractRows(0, 32), nullptr);
+    EXPECT_EQ(picture.StretchTo(16, 16), nullptr);
+}

@@ -8,6 +8,7 @@
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/mfc/Bitmap.h"
 #include "platform/gdi/mfc/DC.h"
+#include "tests/model/SharedDibTestSupport.h"
 
 namespace {
 
@@ -200,4 +201,83 @@ TEST_F(SharedDibBitmapTest, RotationsDrawAtEveryAngleIncludingQuarterTurnsAndNon
     EXPECT_EQ(Pixel(dest, 0, 0), kWhite);
     EXPECT_EQ(Pixel(dest, size.cx / 2, size.cy / 2), Code(10, 10));
     EXPECT_FALSE(CSharedDib::RotateRadians(&srcDC, nullptr, &dstDC, &dest, 0.5));
+}
+
+TEST(SharedDibArithmeticTest, SkewRotateBoundsFollowTheShearThenTheTurn)
+{
+    // Tangent 1 on 3 x 3: the rows spread over five columns; no turn keeps three rows.
+    EXPECT_EQ(CSharedDib::GetSkewRotateBounds(CSize(3, 3), 1.0, 0.0).bounds, CRect(0, 0, 4, 2));
+    EXPECT_EQ(CSharedDib::GetSkewRotateBounds(CSize(7, 4), 0.0, 0.0).bounds, CRect(0, 0, 6, 3));
+    const CSharedDib::RotatedCorners turned = CSharedDib::GetSkewRotateBounds(CSize(21, 11), 0.0, 0.5);
+    EXPECT_EQ(turned.bounds.left, 0);
+    EXPECT_EQ(turned.bounds.top, 0);
+    EXPECT_GT(turned.bounds.Height(), 10);
+}
+
+TEST_F(SharedDibBitmapTest, SkewRotateBlocksShearsRowsAndLeavesTheRestWhite)
+{
+    Fill(source, 3, 3, Code);
+    ASSERT_TRUE(CSharedDib::SkewRotateBlocks(&srcDC, &source, &dstDC, &dest, 1.0, 0.0));
+    ASSERT_EQ(SizeOf(dest), CSize(5, 3));
+    // Row 0 moves one right of row 1, row 2 one left; later pixels overwrite the blocks' spill.
+    const COLORREF expected[3][5] = {
+        {kWhite, kWhite, Code(0, 0), Code(1, 0), Code(2, 0)},
+        {kWhite, Code(0, 1), Code(1, 1), Code(2, 1), kWhite},
+        {Code(0, 2), Code(1, 2), Code(2, 2), kWhite, kWhite},
+    };
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 5; ++x)
+            EXPECT_EQ(Pixel(dest, x, y), expected[y][x]) << x << ", " << y;
+
+    EXPECT_FALSE(CSharedDib::SkewRotateBlocks(&srcDC, nullptr, &dstDC, &dest, 1.0, 0.0));
+    EXPECT_FALSE(CSharedDib::SkewRotateBlocks(&srcDC, &source, &dstDC, nullptr, 1.0, 0.0));
+}
+
+TEST_F(SharedDibBitmapTest, SkewRotateBlocksLeaveNoHolesAndStayInsideTheDestination)
+{
+    const COLORREF red = RGB(255, 0, 0);
+    Fill(source, 40, 30, [&](int, int) { return red; });
+    // Turns that the forward mapping leaves gaps in, and steep shears whose positions round
+    // onto the destination's edges.
+    const struct {
+        double tangent;
+        double angle;
+    } cases[] = {{0.0, 0.5}, {0.3, 1.1}, {-2.5, 2.7}, {4.0, 5.9}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(CSharedDib::SkewRotateBlocks(&srcDC, &source, &dstDC, &dest, c.tangent, c.angle)) << c.angle;
+        const CSharedDib::RotatedCorners bounds = CSharedDib::GetSkewRotateBounds(CSize(40, 30), c.tangent, c.angle);
+        const CSize size = SizeOf(dest);
+        ASSERT_EQ(size, CSize(bounds.bounds.Width() + 1, bounds.bounds.Height() + 1));
+        // The middle of the picture is covered without a white pixel.
+        const CPoint middle(size.cx / 2, size.cy / 2);
+        for (int y = middle.y - 3; y <= middle.y + 3; ++y)
+            for (int x = middle.x - 3; x <= middle.x + 3; ++x)
+                EXPECT_EQ(Pixel(dest, x, y), red) << c.angle << ": " << x << ", " << y;
+    }
+}
+
+TEST_F(SharedDibBitmapTest, DrawBitsSetsAnotherPicturesRowsAtThePoint)
+{
+    ASSERT_TRUE(dest.CreateBitmap(6, 5, 1, 32, nullptr));
+    CBitmap* pOld = dstDC.SelectObject(&dest);
+    dstDC.PatBlt(0, 0, 6, 5, WHITENESS);
+    // 2 x 2, top row red and green, bottom row blue and black.
+    CSharedDib picture(dib_test::MakeDib(2, 2, 24, {},
+                                         {RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255), RGB(0, 0, 0)}));
+    EXPECT_EQ(CSharedDib::DrawBits(dstDC.GetSafeHdc(), &picture, 3, 1), 2);
+    EXPECT_EQ(dstDC.GetPixel(3, 1), RGB(255, 0, 0));
+    EXPECT_EQ(dstDC.GetPixel(4, 1), RGB(0, 255, 0));
+    EXPECT_EQ(dstDC.GetPixel(3, 2), RGB(0, 0, 255));
+    EXPECT_EQ(dstDC.GetPixel(4, 2), RGB(0, 0, 0));
+    EXPECT_EQ(dstDC.GetPixel(2, 1), kWhite);
+
+    // Nothing to draw from: no picture, or a header whose rows are not there.
+    CSharedDib empty;
+    EXPECT_EQ(CSharedDib::DrawBits(dstDC.GetSafeHdc(), &empty, 0, 0), 0);
+    EXPECT_EQ(CSharedDib::DrawBits(dstDC.GetSafeHdc(), nullptr, 0, 0), 0);
+    CSharedDib headerOnly;
+    ASSERT_NE(CSharedDib::CreateHeaderBlock(&headerOnly, 4, 4, nullptr, 8), nullptr);
+    EXPECT_EQ(CSharedDib::DrawBits(dstDC.GetSafeHdc(), &headerOnly, 0, 0), 0);
+    EXPECT_EQ(dstDC.GetPixel(0, 0), kWhite);
+    dstDC.SelectObject(pOld);
 }
