@@ -19,6 +19,9 @@
 #include <string>
 #include <vector>
 
+#include "curves/CurveCore.h"
+#include "effects/PassiveEffectClips.h"
+#include "effects/PassiveEffects.h"
 #include "model/DrawPenBrush.h"
 #include "model/GroupObj.h"
 #include "model/GuideLines.h"
@@ -34,6 +37,11 @@
 #include "platform/mfc/MemFile.h"
 #include "platform/storage/Storage.h"
 #include "platform/win/GlobalMemory.h"
+#include "shapes/DrawEllipseCurve.h"
+#include "shapes/DrawLine.h"
+#include "shapes/DrawRect.h"
+#include "shapes/DrawRectCurve.h"
+#include "shapes/PolyPolygon.h"
 #include "text/frame/Story.h"
 
 namespace {
@@ -211,6 +219,49 @@ CGroupObj* Group(std::initializer_list<CTelvaObj*> members)
     return new CGroupObj(CRect(), &list);
 }
 
+// One of each basic shape, a curve converted from a rounded rectangle, and a shape whose clip
+// effect holds a group.
+void AddShapes(CTelvaDoc& doc, const CPoint& o)
+{
+    const CRect cell(o.x, o.y + 2000, o.x + 600, o.y + 2400);
+    auto* line = new CDrawLine(cell);
+    line->m_points[0] = cell.TopLeft();
+    line->m_points[1] = cell.BottomRight();
+    line->SetArrows(2, 5);
+    doc.Add(line);
+    auto* rect = new CDrawRect(cell + CPoint(700, 0));
+    rect->m_rectKind = CDrawRect::kRoundRect;
+    rect->m_roundness = CPoint(100, 80);
+    doc.Add(rect);
+    auto* rounded = new CDrawRectCurve(cell + CPoint(1400, 0));
+    rounded->m_roundness = 0.3;
+    doc.Add(rounded);
+    auto* pie = new CDrawEllipseCurve(cell + CPoint(2100, 0));
+    pie->SetCornersFromBounds();
+    pie->UpdateKind(TRUE);
+    doc.Add(pie);
+    auto* polygon = new CPolyPolygon(cell + CPoint(2800, 0));
+    const POINT points[7] = {{o.x + 2800, o.y + 2400}, {o.x + 3400, o.y + 2400}, {o.x + 3100, o.y + 2000},
+                             {o.x + 2900, o.y + 2300}, {o.x + 3300, o.y + 2300}, {o.x + 3100, o.y + 2100},
+                             {o.x + 3000, o.y + 2200}};
+    const INT counts[2] = {3, 4};
+    polygon->SetPolygons(points, 7, counts, 2);
+    doc.Add(polygon);
+    auto* source = new CDrawRectCurve(cell + CPoint(0, 600));
+    source->m_roundness = 0.5;
+    auto* curve = new CCurveCore(source->m_rcBounds);
+    source->ConvertToCurve(curve);
+    curve->SetArrows(1, 3);
+    curve->RecalcBounds();
+    delete source;
+    doc.Add(curve);
+    auto* clipped = new CDrawRectCurve(cell + CPoint(700, 600));
+    clipped->m_pEffects = new CPassiveEffects;
+    clipped->m_pEffects->AddEffect(new CPassiveEffectClips(
+        CPassiveEffectBase::kClips, Group({FilledObject(cell + CPoint(750, 650), 1)})));
+    doc.Add(clipped);
+}
+
 // A document with every kind of object there is: plain objects, each kind of fill, groups
 // within groups, an OLE object with its picture, stories, guides, a master's objects and the
 // pasteboard's.
@@ -254,6 +305,7 @@ void Populate(CTelvaDoc& doc, BOOL bFacing)
     static_cast<CPage*>(doc.m_masters[0])->m_objects.AddTail(FilledObject(CRect(o.x, o.y, o.x + 300, o.y + 30), 1));
     doc.m_pPasteboard->m_objects.AddTail(new CTelvaObj(CRect(-500, -500, -100, -100)));
     doc.AddUserColor(RGB(1, 2, 3));
+    AddShapes(doc, o);
 }
 
 void WriteDocumentSeeds()

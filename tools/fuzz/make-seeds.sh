@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Remakes the seed inputs of the fuzz corpus, tests/data/fuzz/<target>/seed-*, with the
-# program's own writers (the ordinary build's quillomark-fuzz-seeds and quillomark-data).
-# Inputs that found faults (the other files of each folder) are left as they are.
+# program's own writers (the ordinary build's quillomark-fuzz-seeds and quillomark-data),
+# writing over the seeds of the same names. Seeds made by other tools (the picture codecs'
+# ImageMagick files, hand-made records) and inputs that found faults are left as they are.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/../.." && pwd)"
 build="$here/build"
 corpus="$here/tests/data/fuzz"
 cmake --build "$build" -j 4 --target quillomark-fuzz-seeds quillomark-data
-rm -f "$corpus"/*/seed-*
 "$build/tools/fuzz/quillomark-fuzz-seeds" "$corpus"
 
 scratch="$(mktemp -d)"
