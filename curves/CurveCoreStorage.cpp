@@ -1,6 +1,7 @@
 // The curve's record in the document file: arrow styles, the effect count, the subpaths, the
 // paths behind the distortion effects, the effect objects and the passive effects.
 #include "core/BezierSegment.h"
+#include "core/StoredCoordinates.h"
 #include "curves/CurveCore.h"
 #include "curves/CurveSubpath.h"
 
@@ -19,6 +20,12 @@ bool IsStoredKind(WORD kind)
 {
     return kind == SEG_LINE_CUSP || kind == SEG_LINE_SMOOTH || kind == SEG_CURVE_CUSP || kind == SEG_CURVE_SMOOTH ||
            kind == SEG_CURVE_SYMMETRICAL;
+}
+
+bool IsStoredSegment(const CBezierSegment& segment)
+{
+    return IsStoredKind(segment.kind) && IsStoredPoint(segment.start) && IsStoredPoint(segment.control1) &&
+           IsStoredPoint(segment.control2) && IsStoredPoint(segment.end);
 }
 
 // The paths behind distortion effects hold the same points as the current subpaths, moved:
@@ -70,7 +77,7 @@ void CCurveCore::ReadSubpaths(CArchive& ar, CObArray& array, DWORD count)
         for (WORD s = 0; s < segments; ++s) {
             CBezierSegment segment;
             segment.Read(ar);
-            if (!IsStoredKind(segment.kind))
+            if (!IsStoredSegment(segment))
                 ThrowDamaged(ar);
             pSubpath->AddSegmentCopy(segment);
         }

@@ -5,16 +5,13 @@
 #include <cmath>
 
 #include "core/DrawUtils.h"
+#include "core/StoredCoordinates.h"
 #include "effects/PassiveEffects.h"
 #include "model/TelvaDoc.h"
 
 IMPLEMENT_SERIAL(CDrawEllipseCurve, CDrawPenBrush, 1)
 
 namespace {
-
-// Beyond this the corner arithmetic would leave the 32-bit range: no document holds such
-// corners, only a damaged file does.
-constexpr LONG kMaxCoordinate = 0x10000000;
 
 void ThrowBadRecord(CArchive& ar, int cause)
 {
@@ -137,7 +134,7 @@ void CDrawEllipseCurve::Serialize(CArchive& ar)
     CPoint corners[4];
     for (CPoint& corner : corners) {
         ar >> corner;
-        if (std::abs(corner.x) > kMaxCoordinate || std::abs(corner.y) > kMaxCoordinate)
+        if (!IsStoredPoint(corner))
             ThrowBadRecord(ar, CArchiveException::generic);
     }
     ArcEnd start, end;

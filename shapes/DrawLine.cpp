@@ -7,6 +7,7 @@
 
 #include "core/BezierSegment.h"
 #include "core/DrawUtils.h"
+#include "core/StoredCoordinates.h"
 #include "curves/CurveCore.h"
 #include "curves/CurveSubpath.h"
 #include "core/OutlineRenderer.h"
@@ -96,6 +97,8 @@ void CDrawLine::Serialize(CArchive& ar)
         LONG y = 0;
         ar >> x >> y;
         p = CPoint(x, y);
+        if (!IsStoredPoint(p))
+            AfxThrowArchiveException(CArchiveException::generic, ar.m_strFileName);
     }
     // A style beyond the table loads as stored and draws no arrowhead.
     m_beginArrow = begin;

@@ -6,6 +6,7 @@
 
 #include "core/BezierSegment.h"
 #include "core/DrawUtils.h"
+#include "core/StoredCoordinates.h"
 #include "core/OutlineRenderer.h"
 #include "model/PolyPolygonRecord.h"
 #include "model/TelvaDoc.h"
@@ -110,6 +111,8 @@ void CPolyPolygon::Serialize(CArchive& ar)
         LONG x = 0, y = 0;
         ar >> x >> y;
         points[i] = {x, y};
+        if (!IsStoredPoint(points[i]))
+            AfxThrowArchiveException(CArchiveException::generic, ar.m_strFileName);
     }
     LONG nPolygons = 0;
     ar >> nPolygons;

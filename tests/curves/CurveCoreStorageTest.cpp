@@ -155,6 +155,15 @@ TEST(CurveCoreStorage, DamagedRecordsRaiseTheArchiveError)
          CArchiveException::endOfFile},
         {"no passive flag", Concat({Word(0), Word(0), Word(0), Word(1), Word(0), Word(1), line}),
          CArchiveException::endOfFile},
+        // Widths of such a curve would leave the 32-bit range.
+        {"an end point beyond the coordinate range",
+         Concat({Word(0), Word(0), Word(0), Word(1), Word(0), Word(1),
+                 SegmentBytes(1, {-150994827, 0, 0, 0, 9, 9, 2130706432, 9}), Word(0)}),
+         CArchiveException::generic},
+        {"a control point beyond the coordinate range",
+         Concat({Word(0), Word(0), Word(0), Word(1), Word(0), Word(1),
+                 SegmentBytes(16, {0, 0, 0, 0x10000001, 9, 9, 9, 9}), Word(0)}),
+         CArchiveException::generic},
     };
     for (const Case& c : cases)
         EXPECT_EQ(LoadError(Concat({head, c.tail})), c.cause) << c.what;
