@@ -1,5 +1,6 @@
 #include "shapes/LineArrow.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -9,6 +10,7 @@
 #include "platform/gdi/mfc/DC.h"
 #include "platform/gdi/mfc/Brush.h"
 #include "platform/gdi/mfc/Pen.h"
+#include "shapes/Truncation.h"
 
 namespace {
 
@@ -33,12 +35,22 @@ int TruncDistance(const POINT& a, const POINT& b)
     return static_cast<int>(PointDistance(a.x, a.y, b.x, b.y));
 }
 
-// The point at distance A from s toward e, in integer arithmetic (64-bit so that large
-// coordinates cannot overflow).
+// Sums of coordinates and arrowhead lengths: a damaged file's outline width makes the lengths
+// as large as it likes, so the results are held inside 32 bits instead of wrapping.
+LONG ClampToLong(long long v)
+{
+    return static_cast<LONG>(std::clamp<long long>(v, -2147483647LL - 1, 2147483647LL));
+}
+
+// The point at distance A from s toward e, in integer arithmetic (128-bit, so that any
+// coordinate difference times any length is exact before it is held to 32 bits).
 POINT PointAlong(const POINT& s, const POINT& e, long long along, long long n)
 {
-    return {static_cast<LONG>(s.x + (static_cast<long long>(e.x - s.x) * along) / n),
-            static_cast<LONG>(s.y + (static_cast<long long>(e.y - s.y) * along) / n)};
+    auto along1 = [&](LONG from, LONG to) {
+        const __int128 moved = static_cast<__int128>(static_cast<long long>(to) - from) * along / n + from;
+        return ClampToLong(static_cast<long long>(std::clamp<__int128>(moved, -(__int128(1) << 62), __int128(1) << 62)));
+    };
+    return {along1(s.x, e.x), along1(s.y, e.y)};
 }
 
 bool SamePoint(const POINT& a, const POINT& b) { return a.x == b.x && a.y == b.y; }
@@ -96,13 +108,23 @@ void CLineArrow::BuildShape(const ArrowStyle& style, double length, DoublePoint 
     shape[3] = {d * std::cos(alpha), -d * std::sin(alpha)};
 }
 
+namespace {
+
+// The end point moved by a truncated offset, both held inside 32 bits.
+LONG Offset(LONG base, double offset)
+{
+    return ClampToLong(static_cast<long long>(base) + TruncToLong(offset));
+}
+
+}  // namespace
+
 void CLineArrow::PlaceShape(POINT out[4], const DoublePoint shape[4], double angle, int x, int y)
 {
     const double c = std::cos(angle);
     const double s = std::sin(angle);
     for (int i = 0; i < 4; ++i) {
-        out[i].x = x + static_cast<LONG>(c * shape[i].x - s * shape[i].y);
-        out[i].y = y - static_cast<LONG>(s * shape[i].x + c * shape[i].y);
+        out[i].x = Offset(x, c * shape[i].x - s * shape[i].y);
+        out[i].y = Offset(y, -(s * shape[i].x + c * shape[i].y));
     }
 }
 
@@ -119,7 +141,7 @@ BOOL CLineArrow::PlaceAtEnd(POINT out[4], const ArrowStyle& style, LONG width, c
     DoublePoint shape[4];
     BuildShape(style, static_cast<double>(length), shape);
     // The shift s - q puts the tip 3L/4 beyond s and the back centre L/4 inside the line.
-    PlaceShape(out, shape, GetDirectionAngle(s, q), s.x + (s.x - q.x), s.y + (s.y - q.y));
+    PlaceShape(out, shape, GetDirectionAngle(s, q), ClampToLong(2LL * s.x - q.x), ClampToLong(2LL * s.y - q.y));
     return TRUE;
 }
 

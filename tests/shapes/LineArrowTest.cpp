@@ -212,3 +212,15 @@ TEST(LineArrow, TheInstalledTableIsCopied)
     CLineArrow::SetStyleTable(nullptr, 0);
     EXPECT_EQ(Head(2, 0, 20, {0, 0}, {1000, 0}, 0)[0].x, -75);
 }
+
+// A damaged file's outline width can make an arrowhead of any size: its points stay inside the
+// 32-bit range and the tip keeps its side of the line.
+TEST(LineArrow, HugeArrowheadsStayInsideTheCoordinateRange)
+{
+    const std::vector<POINT> head = Head(2, 0, 2000000000, {0, 0}, {1000, 0}, 0);
+    ASSERT_EQ(head.size(), 4u);
+    EXPECT_LT(head[0].x, -2000000000);
+    EXPECT_EQ(head[0].y, 0);
+    for (const POINT& p : head)
+        EXPECT_LE(p.x, 2147483647);
+}
