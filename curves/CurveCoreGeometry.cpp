@@ -287,11 +287,12 @@ void CCurveCore::RecalcBounds()
     UniteArrowHeads(*this, rect);
     rect.NormalizeRect();
     UnitePassiveBounds(rect);
-    if (rect.Width() == 0) {
+    // Compared, not subtracted: a damaged file's arrowheads can span the whole 32-bit range.
+    if (rect.left == rect.right) {
         rect.left -= kZeroExtentMargin;
         rect.right += kZeroExtentMargin;
     }
-    if (rect.Height() == 0) {
+    if (rect.top == rect.bottom) {
         rect.top -= kZeroExtentMargin;
         rect.bottom += kZeroExtentMargin;
     }
