@@ -110,6 +110,18 @@ bool SameColor(const RGBQUAD& a, const RGBQUAD& b)
     return a.rgbRed == b.rgbRed && a.rgbGreen == b.rgbGreen && a.rgbBlue == b.rgbBlue;
 }
 
+::testing::AssertionResult SamePixels(HGLOBAL a, HGLOBAL b, LONG w, LONG h, bool compareAlpha)
+{
+    for (LONG y = 0; y < h; ++y)
+        for (LONG x = 0; x < w; ++x) {
+            const RGBQUAD pa = PixelOf(a, x, y);
+            const RGBQUAD pb = PixelOf(b, x, y);
+            if (!SameColor(pa, pb) || (compareAlpha && pa.rgbReserved != pb.rgbReserved))
+                return ::testing::AssertionFailure() << "pixel " << x << "," << y << " differs";
+        }
+    return ::testing::AssertionSuccess();
+}
+
 std::string MagickProgram(const char* name)
 {
     for (const char* folder : {"/usr/bin/", "/usr/local/bin/"}) {

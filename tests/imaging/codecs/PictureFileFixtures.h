@@ -3,6 +3,8 @@
 // files we write (tests that need it skip when it is not installed).
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -43,6 +45,9 @@ RGBQUAD PixelOf(HGLOBAL hDIB, LONG x, LONG yFromTop);
 int MaxDifferenceFromPattern(HGLOBAL hDIB);
 
 bool SameColor(const RGBQUAD& a, const RGBQUAD& b);
+// Every pixel of the w x h pictures the same colour (and alpha, when asked); the first that
+// differs is named.
+::testing::AssertionResult SamePixels(HGLOBAL a, HGLOBAL b, LONG w, LONG h, bool compareAlpha);
 
 // ImageMagick's programs; empty when not installed.
 std::string MagickProgram(const char* name);

@@ -149,15 +149,7 @@ TEST_F(TifCodecTest, RoundTripsKeepDepthTableAndPixels)
         HGLOBAL back = Read(path);
         ASSERT_NE(nullptr, back);
         EXPECT_EQ(c.readBits, FactsOf(back).bits);
-        for (LONG y = 0; y < h; ++y)
-            for (LONG x = 0; x < w; ++x) {
-                const RGBQUAD a = PixelOf(dib, x, y);
-                const RGBQUAD b = PixelOf(back, x, y);
-                ASSERT_TRUE(SameColor(a, b)) << x << "," << y;
-                if (c.alpha) {
-                    ASSERT_EQ(a.rgbReserved, b.rgbReserved);
-                }
-            }
+        ASSERT_TRUE(SamePixels(dib, back, w, h, c.alpha));
     }
 }
 
