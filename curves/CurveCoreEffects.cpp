@@ -85,10 +85,9 @@ void CCurveCore::WritePassiveEffects(CArchive& ar)
 
 void CCurveCore::ReadPassiveEffects(CArchive& ar)
 {
-    CObject* pObject = ar.ReadObject(RUNTIME_CLASS(CPassiveEffects));
-    passiveEffects = static_cast<CPassiveEffects*>(pObject);
-    if (!passiveEffects)
-        AfxThrowArchiveException(CArchiveException::generic, ar.m_strFileName);
+    // Owned: a reference to a container read before (its own clip group's, say) would make a
+    // cycle that deletes the container twice.
+    passiveEffects = CPassiveEffects::LoadOwnedObject(ar);
 }
 
 // ---- Transforms ----------------------------------------------------------------------------------------
