@@ -98,6 +98,21 @@ BEGIN_MESSAGE_MAP(CTelvaView, CScrollView)
     ON_AUTOSHAPE_COMMAND(ID_AUTOSHAPE_LEFT_ARROW)
     ON_AUTOSHAPE_COMMAND(ID_AUTOSHAPE_UP_ARROW)
     ON_AUTOSHAPE_COMMAND(ID_AUTOSHAPE_DOWN_ARROW)
+
+    // Selection and handles
+
+    // Transformation and finishing drags
+
+    // Clipboard and edit commands
+
+    // Drag and drop
+
+    // Mouse tools
+
+    // Undo and redo
+
+    // Rulers
+
 END_MESSAGE_MAP()
 
 UINT CTelvaView::s_cfQuillomarkObject = RegisterClipboardFormat("Quillomark Object");

@@ -215,6 +215,22 @@ public:
     void Undo();
     void Redo();
 
+    // ---- Selection queries (TelvaViewSelection.cpp) ---------------------------------------------
+
+    // ---- Selection handles, locked marks and invalidation (TelvaViewHandles.cpp) ----------------
+
+    // ---- Interactive transformation of the selection (TelvaViewTransform.cpp) -------------------
+
+    // ---- Finishing selection drags and the Create record (TelvaViewFinish.cpp) ------------------
+
+    // ---- Clipboard and edit commands (TelvaViewClipboard.cpp) -----------------------------------
+
+    // ---- Dragging and dropping objects (TelvaViewDrop.cpp) --------------------------------------
+
+    // ---- Mouse tools: dispatch to the current tool (TelvaViewMouse.cpp) -------------------------
+
+    // ---- Zoom tool and node editing support (TelvaViewZoom.cpp, TelvaViewNodes.cpp) -------------
+
     // ---- Rulers (TelvaViewRuler.cpp) -----------------------------------------------------------
     // The record the rulers draw from: page, margins, page place and zoom; no text editing yet.
     void GetRulerInfo(RulerInfo& info);
@@ -336,6 +352,19 @@ public:
     // Set by callers of RenderObjectToDib that want the target DC's own resolution.
     BOOL m_bDeviceResolution = FALSE;
 
+    // ---- Fields: selection queries (state) ------------------------------------------------------
+
+    // ---- Fields: handles (state) ----------------------------------------------------------------
+
+    // ---- Fields: drag and transformation state (state) ------------------------------------------
+
+    // ---- Fields: clipboard and drop (state) -----------------------------------------------------
+
+    // ---- Fields: mouse tools (state) ------------------------------------------------------------
+
+    // ---- Fields: rulers (state) -----------------------------------------------------------------
+
+
 protected:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     int OnCreate(LPCREATESTRUCT lpcs);
@@ -425,6 +454,24 @@ private:
     // Lets the current tool finish the curve it is drawing.
     void EndCurveInProgress();
     BOOL FinishToolChange(int nTo);
+    // ---- Private: selection queries (helpers) ---------------------------------------------------
+
+    // ---- Private: handles (helpers) -------------------------------------------------------------
+
+    // ---- Private: transformation (helpers) ------------------------------------------------------
+
+    // ---- Private: finishing drags (helpers) -----------------------------------------------------
+
+    // ---- Private: clipboard (helpers) -----------------------------------------------------------
+
+    // ---- Private: drop (helpers) ----------------------------------------------------------------
+
+    // ---- Private: mouse tools (helpers) ---------------------------------------------------------
+
+    // ---- Private: zoom and nodes (helpers) ------------------------------------------------------
+
+    // ---- Private: rulers (helpers) --------------------------------------------------------------
+
     // Zoom parts (TelvaViewZoom.cpp).
     CSize GetPagePixelsAt100();
     void SetZoomRatio(int num, int den);
