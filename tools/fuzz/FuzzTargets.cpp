@@ -7,6 +7,7 @@ namespace {
 const FuzzTargetEntry kTargets[] = {
     {"archive", FuzzArchive},
     {"document", FuzzDocument},
+    {"drawing", FuzzDrawing},
     {"compound_file", FuzzCompoundFile},
     {"dib", FuzzDib},
     {"ole_picture", FuzzOlePicture},

@@ -11,6 +11,8 @@ int FuzzArchive(const uint8_t* data, size_t size);
 // The document: the bytes as its "Contents" stream, loaded through its Serialize and, when
 // they load, saved again.
 int FuzzDocument(const uint8_t* data, size_t size);
+// The document opened and looked at: loaded, drawn by a view at two zooms, selected and clicked.
+int FuzzDrawing(const uint8_t* data, size_t size);
 // The compound file: loaded, saved and loaded again with the same tree.
 int FuzzCompoundFile(const uint8_t* data, size_t size);
 // The picture reader: a picture file loaded into the shared picture, then scaled and painted.

@@ -27,4 +27,7 @@ import sys, olefile
 with olefile.OleFileIO(sys.argv[1]) as ole, open(sys.argv[2], "wb") as out:
     out.write(ole.openstream("Contents").read())
 PY
+# The drawing target opens documents too: it starts from the same seeds.
+mkdir -p "$corpus/drawing"
+for seed in "$corpus"/document/seed-*; do cp "$seed" "$corpus/drawing/"; done
 echo "seeds written to $corpus"

@@ -12,6 +12,8 @@ targets="archive document compound_file dib ole_picture startup_picture gradient
 # The BMP, GIF and PCX codecs.
 targets="$targets bmp gif pcx"
 targets="$targets png jpeg tiff targa"
+# A loaded document drawn and clicked in a real view.
+targets="$targets drawing"
 if [ $# -lt 1 ] || { [ "$1" != "--build-only" ] && [ $# -lt 2 ]; }; then
   echo "usage: $0 TARGET SECONDS [libFuzzer options...]   (targets: $targets)" >&2
   exit 2
