@@ -71,6 +71,14 @@ CFrameWnd::~CFrameWnd()
         ::DestroyAcceleratorTable(m_hAccelTable);
 }
 
+CFrameWnd::CreatePlace CFrameWnd::PlaceFromRect(const RECT& rect)
+{
+    if (rect.left == CW_USEDEFAULT)
+        return {CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT};
+    const CRect place(rect);
+    return {place.left, place.top, place.Width(), place.Height()};
+}
+
 BOOL CFrameWnd::Create(LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
                        CWnd* pParentWnd, LPCSTR lpszMenuName, DWORD dwExStyle, CCreateContext* pContext)
 {
@@ -83,12 +91,10 @@ BOOL CFrameWnd::Create(LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyl
         }
     }
     m_strTitle = lpszWindowName != nullptr ? lpszWindowName : "";
-    CRect place(rect);
-    int x = place.left, y = place.top, cx = place.Width(), cy = place.Height();
-    if (place.left == CW_USEDEFAULT)
-        x = y = cx = cy = CW_USEDEFAULT;
+    const CreatePlace place = PlaceFromRect(rect);
     HWND parent = pParentWnd != nullptr ? pParentWnd->m_hWnd : nullptr;
-    if (!CreateEx(dwExStyle, lpszClassName, lpszWindowName, dwStyle, x, y, cx, cy, parent, menu, pContext)) {
+    if (!CreateEx(dwExStyle, lpszClassName, lpszWindowName, dwStyle, place.x, place.y, place.cx, place.cy, parent,
+                  menu, pContext)) {
         if (menu != nullptr)
             ::DestroyMenu(menu);
         return FALSE;

@@ -108,6 +108,12 @@ public:
     UINT m_nIDLastMessage = 0;
 
 protected:
+    // The place CreateEx takes for a frame's rectangle: all CW_USEDEFAULT for the default place,
+    // which is a marker rather than a rectangle (its width would overflow).
+    struct CreatePlace {
+        int x, y, cx, cy;
+    };
+    static CreatePlace PlaceFromRect(const RECT& rect);
     virtual BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext);
     int OnCreateHelper(LPCREATESTRUCT lpcs, CCreateContext* pContext);
     void PostNcDestroy() override;   // frames delete themselves

@@ -58,13 +58,11 @@ BOOL CMDIChildWnd::Create(LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwS
         return FALSE;
     }
     m_strTitle = lpszWindowName != nullptr ? lpszWindowName : "";
-    CRect place(rect);
-    int x = place.left, y = place.top, cx = place.Width(), cy = place.Height();
-    if (place.left == CW_USEDEFAULT)
-        x = y = cx = cy = CW_USEDEFAULT;
+    const CreatePlace place = PlaceFromRect(rect);
     // Shown once ActivateFrame decides how (maximised like the active one, or normal).
     DWORD style = (dwStyle | WS_CHILD) & ~WS_VISIBLE;
-    return CreateEx(WS_EX_MDICHILD, lpszClassName, lpszWindowName, style, x, y, cx, cy, pParentWnd->m_hWndMDIClient,
+    return CreateEx(WS_EX_MDICHILD, lpszClassName, lpszWindowName, style, place.x, place.y, place.cx, place.cy,
+                    pParentWnd->m_hWndMDIClient,
                     nullptr, pContext);
 }
 
