@@ -8,7 +8,7 @@
 #include "curves/CurveCore.h"
 #include "curves/CurveSubpath.h"
 #include "curves/CurveViewState.h"
-#include "platform/gdi/mfc/Rgn.h"
+#include "platform/gdi/Gdi.h"
 
 namespace {
 
@@ -17,10 +17,7 @@ constexpr int kClickMargin = 72;
 
 BOOL InPolygon(const POINT* points, int count, int x, int y)
 {
-    CRgn region;
-    if (!region.CreatePolygonRgn(points, count, ALTERNATE))
-        return FALSE;
-    return region.PtInRegion(x, y);
+    return PolygonRgnContains(points, count, ALTERNATE, x, y);
 }
 
 // The band of half-width d across the chord, as a GDI region.
@@ -93,11 +90,9 @@ BOOL CCurveCore::HitTestInterior(int x, int y, CTelvaView* pView)
         CArray<CPoint, CPoint> kept;
         CArray<INT, INT> keptCounts;
         KeepPolygonsOf(points, counts, 3, kept, keptCounts);
-        CRgn region;
         if (keptCounts.GetSize() > 0 &&
-            region.CreatePolyPolygonRgn(kept.GetData(), keptCounts.GetData(), static_cast<int>(keptCounts.GetSize()),
-                                        ALTERNATE) &&
-            region.PtInRegion(x, y))
+            PolyPolygonRgnContains(kept.GetData(), keptCounts.GetData(), static_cast<int>(keptCounts.GetSize()),
+                                   ALTERNATE, x, y))
             return TRUE;
     }
     return PointInPassiveEffects(x, y, pView);

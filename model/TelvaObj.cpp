@@ -17,7 +17,6 @@
 #include "platform/gdi/mfc/Brush.h"
 #include "platform/gdi/mfc/DC.h"
 #include "platform/gdi/mfc/Pen.h"
-#include "platform/gdi/mfc/Rgn.h"
 #include "platform/ui/UiTypes.h"
 
 IMPLEMENT_SERIAL(CTelvaObj, CObject, 1)
@@ -223,9 +222,7 @@ BOOL CTelvaObj::HitTestPolyline(int x, int y, const POINT* points, int count, BO
         const CSize o = flat ? CSize(0, t.cy) : CSize(t.cx, 0);
         const POINT band[4] = {{a.x + o.cx, a.y + o.cy}, {b.x + o.cx, b.y + o.cy}, {b.x - o.cx, b.y - o.cy},
                                {a.x - o.cx, a.y - o.cy}};
-        CRgn region;
-        region.CreatePolygonRgn(band, 4, ALTERNATE);
-        return region.PtInRegion(x, y) != FALSE;
+        return PolygonRgnContains(band, 4, ALTERNATE, x, y) != FALSE;
     };
     for (int i = 0; i + 1 < count; ++i) {
         if (hitsSegment(points[i], points[i + 1]))

@@ -12,8 +12,8 @@
 #include "model/TelvaDoc.h"
 #include "model/ViewServices.h"
 #include "model/ViewUpdateHint.h"
+#include "platform/gdi/Gdi.h"
 #include "platform/gdi/mfc/DC.h"
-#include "platform/gdi/mfc/Rgn.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/UiTypes.h"
 #include "shapes/PointTransforms.h"
@@ -28,10 +28,7 @@ constexpr int kArcDragState = 7;
 
 BOOL PointInPolygon(const POINT* points, int count, int x, int y)
 {
-    CRgn region;
-    if (!region.CreatePolygonRgn(points, count, ALTERNATE))
-        return FALSE;
-    return region.PtInRegion(x, y);
+    return PolygonRgnContains(points, count, ALTERNATE, x, y);
 }
 
 // The tolerance band about a chord: widened across its main direction.

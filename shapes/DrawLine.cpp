@@ -14,6 +14,7 @@
 #include "model/CurrentTool.h"
 #include "model/TelvaDoc.h"
 #include "model/ViewServices.h"
+#include "platform/gdi/Gdi.h"
 #include "platform/gdi/mfc/Brush.h"
 #include "platform/gdi/mfc/DC.h"
 #include "platform/gdi/mfc/Pen.h"
@@ -315,7 +316,7 @@ BOOL CDrawLine::IsNearBand(const CRect& area, const CSize& t) const
            reach.top <= area.bottom;
 }
 
-BOOL CDrawLine::MakeHitBand(CRgn& region, const CRect& area, CTelvaView* pView) const
+BOOL CDrawLine::GetHitBand(POINT band[4], const CRect& area, CTelvaView* pView) const
 {
     const CSize t = GetHitTolerance(pView);
     if (!IsNearBand(area, t))
@@ -323,27 +324,28 @@ BOOL CDrawLine::MakeHitBand(CRgn& region, const CRect& area, CTelvaView* pView) 
     const LONG dx = m_points[1].x - m_points[0].x;
     const LONG dy = m_points[1].y - m_points[0].y;
     const CSize o = std::labs(dy) < std::labs(dx) ? CSize(0, t.cy) : CSize(t.cx, 0);
-    const POINT band[4] = {{m_points[0].x - o.cx, m_points[0].y - o.cy},
-                           {m_points[1].x - o.cx, m_points[1].y - o.cy},
-                           {m_points[1].x + o.cx, m_points[1].y + o.cy},
-                           {m_points[0].x + o.cx, m_points[0].y + o.cy}};
-    return region.CreatePolygonRgn(band, 4, ALTERNATE);
+    band[0] = {m_points[0].x - o.cx, m_points[0].y - o.cy};
+    band[1] = {m_points[1].x - o.cx, m_points[1].y - o.cy};
+    band[2] = {m_points[1].x + o.cx, m_points[1].y + o.cy};
+    band[3] = {m_points[0].x + o.cx, m_points[0].y + o.cy};
+    return TRUE;
 }
 
 BOOL CDrawLine::HitTestBand(int x, int y, CTelvaView* pView)
 {
-    CRgn region;
-    if (!MakeHitBand(region, CRect(x, y, x, y), pView))
+    POINT band[4];
+    if (!GetHitBand(band, CRect(x, y, x, y), pView))
         return FALSE;
-    return region.PtInRegion(x, y) ? TRUE : FALSE;
+    return PolygonRgnContains(band, 4, ALTERNATE, x, y);
 }
 
 BOOL CDrawLine::Intersects(const CRect& rect, CTelvaView* pView, int /*nFlag*/)
 {
     CRect area = rect;
     area.NormalizeRect();
+    POINT band[4];
     CRgn region;
-    if (!MakeHitBand(region, area, pView))
+    if (!GetHitBand(band, area, pView) || !region.CreatePolygonRgn(band, 4, ALTERNATE))
         return FALSE;
     return region.RectInRegion(&area) ? TRUE : FALSE;
 }

@@ -92,9 +92,9 @@ public:
     CRect GetStrokeBounds() const;
 
 private:
-    // The band along the segment that hit tests and rubber-band selection use, as a region;
-    // FALSE without building one when the area lies clear of it.
-    BOOL MakeHitBand(CRgn& region, const CRect& area, CTelvaView* pView) const;
+    // The band along the segment that hit tests and rubber-band selection use; FALSE when the
+    // area lies clear of it.
+    BOOL GetHitBand(POINT band[4], const CRect& area, CTelvaView* pView) const;
     // Four client pixels in twips, or the pen width when that is wider.
     CSize GetHitTolerance(CTelvaView* pView) const;
     BOOL IsNearBand(const CRect& area, const CSize& tolerance) const;

@@ -8,8 +8,8 @@
 #include "core/OutlineRenderer.h"
 #include "core/SegmentGeometry.h"
 #include "model/ViewServices.h"
+#include "platform/gdi/Gdi.h"
 #include "platform/gdi/mfc/DC.h"
-#include "platform/gdi/mfc/Rgn.h"
 #include "platform/win/Arithmetic.h"
 #include "shapes/DrawRectCurve.h"
 #include "shapes/Truncation.h"
@@ -48,11 +48,7 @@ BOOL RegionContains(const std::vector<CPoint>& points, int x, int y)
 {
     if (points.size() < 3)
         return FALSE;
-    CRgn region;
-    // A region that cannot be made counts as a miss.
-    if (!region.CreatePolygonRgn(points.data(), static_cast<int>(points.size()), ALTERNATE))
-        return FALSE;
-    return region.PtInRegion(x, y);
+    return PolygonRgnContains(points.data(), static_cast<int>(points.size()), ALTERNATE, x, y);
 }
 
 // The band around a straight piece from a to b: widened across by ty when the piece runs more

@@ -11,10 +11,10 @@
 #include "model/PolyPolygonRecord.h"
 #include "model/TelvaDoc.h"
 #include "model/ViewServices.h"
+#include "platform/gdi/Gdi.h"
 #include "platform/gdi/mfc/Brush.h"
 #include "platform/gdi/mfc/DC.h"
 #include "platform/gdi/mfc/Pen.h"
-#include "platform/gdi/mfc/Rgn.h"
 #include "platform/mfc/ArchiveException.h"
 #include "platform/win/Arithmetic.h"
 #include "shapes/FillBrushScope.h"
@@ -239,10 +239,7 @@ BOOL CPolyPolygon::PtInPolygon(int x, int y, int /*nFlag*/) const
 {
     if (!m_rcBounds.PtInRect(CPoint(x, y)) || m_nPolygons <= 0)
         return FALSE;
-    CRgn region;
-    if (!region.CreatePolyPolygonRgn(m_pPoints, m_pCounts, m_nPolygons, ALTERNATE))
-        return FALSE;
-    return region.PtInRegion(x, y);
+    return PolyPolygonRgnContains(m_pPoints, m_pCounts, m_nPolygons, ALTERNATE, x, y);
 }
 
 int CPolyPolygon::HitTest(int x, int y, CTelvaView* /*pView*/, BOOL /*bSelected*/, CPoint* /*pHandlePoint*/)

@@ -154,6 +154,11 @@ HRGN CreatePolyPolygonRgn(const POINT* points, const INT* counts, int polygons, 
 int CombineRgn(HRGN dest, HRGN source1, HRGN source2, int mode);
 int OffsetRgn(HRGN region, int dx, int dy);
 BOOL PtInRegion(HRGN region, int x, int y);
+// Whether CreatePolygonRgn (CreatePolyPolygonRgn) with these arguments would hold the pixel (x, y), answered from
+// that one row: hit tests of huge shapes then cost no more than those of small ones. (An addition
+// of this layer; GDI itself has no such call.)
+BOOL PolygonRgnContains(const POINT* points, int count, int fillMode, int x, int y);
+BOOL PolyPolygonRgnContains(const POINT* points, const INT* counts, int polygons, int fillMode, int x, int y);
 BOOL RectInRegion(HRGN region, const RECT* rect);
 int GetRgnBox(HRGN region, LPRECT rect);
 BOOL EqualRgn(HRGN a, HRGN b);

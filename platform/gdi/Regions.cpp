@@ -473,6 +473,25 @@ BOOL PtInRegion(HRGN handle, int x, int y)
     return region && region->region.contains(QPoint(x, y));
 }
 
+BOOL PolygonRgnContains(const POINT* points, int count, int fillMode, int x, int y)
+{
+    return PolyPolygonRgnContains(points, &count, 1, fillMode, x, y);
+}
+
+BOOL PolyPolygonRgnContains(const POINT* points, const INT* counts, int polygons, int fillMode, int x, int y)
+{
+    if (!points || !counts || polygons <= 0)
+        return FALSE;
+    for (int i = 0; i < polygons; ++i)
+        if (counts[i] < 0)
+            return FALSE;
+    const QRect pixel(x, y, 1, 1);
+    QRegion row;
+    if (!GdiPolygonRegion(points, counts, polygons, fillMode, &row, &pixel))
+        return FALSE;
+    return row.contains(QPoint(x, y));
+}
+
 BOOL RectInRegion(HRGN handle, const RECT* rect)
 {
     GdiRegion* region = Region(handle);

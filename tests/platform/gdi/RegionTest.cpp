@@ -186,6 +186,51 @@ TEST(RegionTest, PolygonRegionsHoldTheSamePixelsAsGdis)
     EXPECT_EQ(checked, 88);
 }
 
+TEST(RegionTest, PolygonContainmentAnswersPixelByPixelAsTheRegionDoes)
+{
+    const auto lines = ReferenceLines("polygon-regions.txt");
+    int compared = 0;
+    for (const auto& fields : lines) {
+        if (fields.size() != 3 || fields[0].compare(0, 4, "path") == 0)
+            continue;
+        std::vector<int> head = Numbers(fields[0]);
+        std::vector<int> coordinates = Numbers(fields[1]);
+        std::vector<POINT> points;
+        for (size_t i = 0; i + 1 < coordinates.size(); i += 2)
+            points.push_back({coordinates[i], coordinates[i + 1]});
+        std::vector<INT> counts(head.begin() + 1, head.end());
+        const int polygons = int(counts.size());
+        HRGN region = CreatePolyPolygonRgn(points.data(), counts.data(), polygons, head[0]);
+        ASSERT_NE(region, nullptr);
+        RECT box = BoxOf(region);
+        for (int y = box.top - 1; y <= box.bottom; ++y)
+            for (int x = box.left - 1; x <= box.right; ++x) {
+                ASSERT_EQ(PolyPolygonRgnContains(points.data(), counts.data(), polygons, head[0], x, y),
+                          PtInRegion(region, x, y))
+                    << "(" << x << ", " << y << ") of " << fields[1];
+                ++compared;
+            }
+        DeleteObject(region);
+    }
+    EXPECT_GT(compared, 1000);
+}
+
+TEST(RegionTest, PolygonContainmentOfShapesTooTallForARegion)
+{
+    // The region of this triangle cannot be built, but one row of it can.
+    const POINT triangle[3] = {{0, -2000000000}, {2000000000, 2000000000}, {-5, 2000000000}};
+    EXPECT_EQ(CreatePolygonRgn(triangle, 3, ALTERNATE), nullptr);
+    EXPECT_TRUE(PolygonRgnContains(triangle, 3, ALTERNATE, 10, 0));
+    EXPECT_FALSE(PolygonRgnContains(triangle, 3, ALTERNATE, -10, 0));
+    EXPECT_FALSE(PolygonRgnContains(triangle, 3, WINDING, 1999999999, -1999999999));
+    // Bad arguments hold nothing.
+    const INT counts[2] = {3, -3};
+    EXPECT_FALSE(PolygonRgnContains(nullptr, 3, ALTERNATE, 0, 0));
+    EXPECT_FALSE(PolygonRgnContains(triangle, -1, ALTERNATE, 0, 0));
+    EXPECT_FALSE(PolyPolygonRgnContains(triangle, counts, 2, ALTERNATE, 10, 0));
+    EXPECT_FALSE(PolyPolygonRgnContains(triangle, counts, 0, ALTERNATE, 10, 0));
+}
+
 TEST(RegionTest, PolygonsOfFewerThanThreePointsAreEmptyAndBadCountsFail)
 {
     const POINT points[3] = {{0, 0}, {5, 5}, {10, 0}};
