@@ -8,6 +8,7 @@
 #include "platform/gdi/GdiTypes.h"
 #include "platform/gdi/mfc/Bitmap.h"
 #include "platform/gdi/mfc/DC.h"
+#include "platform/ui/WindowApi.h"
 #include "platform/ui/WindowDC.h"
 
 CRulerMarker::CRulerMarker() = default;
@@ -132,6 +133,7 @@ void CRulerMarker::SetTracking(BOOL bOn)
         if (pView == nullptr)
             return;
         pView->GetClientRect(&m_rcView);
+        m_hTrackWnd = pView->m_hWnd;
         m_pTrackDC = new CWindowDC(pView);
         m_pTrackDC->SaveDC();
         m_pTrackDC->SelectObject(m_pOwner->GetDragLinePen());
@@ -140,8 +142,11 @@ void CRulerMarker::SetTracking(BOOL bOn)
         DrawTrackLine();
         return;
     }
-    DrawTrackLine();
+    // A view closed during the drag has no line left to take away.
+    if (::IsWindow(m_hTrackWnd))
+        DrawTrackLine();
     m_bTracking = FALSE;
+    m_hTrackWnd = nullptr;
     m_pTrackDC->RestoreDC(-1);
     delete m_pTrackDC;
     m_pTrackDC = nullptr;

@@ -6,6 +6,7 @@
 #include "platform/mfc/Point.h"
 #include "platform/mfc/Rect.h"
 #include "platform/mfc/Size.h"
+#include "platform/ui/UiTypes.h"
 #include "platform/win/WinTypes.h"
 
 class CBitmap;
@@ -77,6 +78,7 @@ protected:
     CHorzRulerBar* m_pOwner = nullptr;
     CRect m_rcView{0, 0, 0, 0};   // the view's client rectangle while tracking
     CDC* m_pTrackDC = nullptr;
+    HWND m_hTrackWnd = nullptr;   // the view the line is drawn in
     int m_nMinimum = 0;
     int m_nMaximum = 0;
 

@@ -176,3 +176,56 @@ TEST_F(HorzRuler, TheTabKindButtonCyclesThroughThreeKinds)
 
 // A press while nothing is edited pulls a horizontal guide out at the top of the visible area.
 TEST_F(HorzRuler, APressWithoutTextEditingStartsAHorizontalGuide) { ExpectPressStartsAGuide(ruler(), FALSE); }
+
+// The view's mouse moves reach both rulers through the frame: a dotted line at the pointer's
+// document x on the top ruler and y on the left one, none while text is edited.
+TEST_F(HorzRuler, TheViewsMouseMovesMoveTheMarksOnBothRulers)
+{
+    view->SetZoom(4);
+    view->m_bActive = TRUE;
+    Idle();
+    CVertRulerBar& vert = frame->m_wndVertRuler;
+    Repaint(ruler());
+    Repaint(vert);
+    auto line = [](CWnd& wnd, BOOL horz, int along) {
+        CRect client;
+        wnd.GetClientRect(&client);
+        std::string pixels;
+        for (int across = 0; across < (horz ? client.bottom : client.right); ++across)
+            pixels += std::to_string(horz ? PixelOf(wnd, along, across) : PixelOf(wnd, across, along)) + ",";
+        return pixels;
+    };
+    const double perInch = PixelsPerInch(LOGPIXELSX);
+    const CPoint client(300, 200);
+    CPoint doc = client;
+    view->ClientToDoc(doc);
+    const int x = ruler().GetZeroClientX() + Px(doc.x, perInch);
+    const int y = vert.GetZeroClientY() + Px(doc.y, PixelsPerInch(LOGPIXELSY));
+    const std::string column = line(ruler(), TRUE, x);
+    const std::string row = line(vert, FALSE, y);
+    const std::string beside = line(ruler(), TRUE, x + 3);
+
+    view->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(client.x, client.y));
+    EXPECT_TRUE(ruler().IsMouseLineShown());
+    EXPECT_TRUE(vert.IsMouseLineShown());
+    EXPECT_EQ(doc, frame->m_ptCursor);
+    EXPECT_NE(column, line(ruler(), TRUE, x));
+    EXPECT_NE(row, line(vert, FALSE, y));
+    EXPECT_EQ(beside, line(ruler(), TRUE, x + 3));
+    // The mark lines up with the pointer: the ruler's x is the view's, seen on the screen.
+    CPoint onScreen(x, 0);
+    ruler().ClientToScreen(&onScreen);
+    CPoint pointer = client;
+    view->ClientToScreen(&pointer);
+    EXPECT_NEAR(pointer.x, onScreen.x, 1);
+
+    // The next move takes the mark away from there.
+    view->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(client.x + 50, client.y + 40));
+    EXPECT_EQ(column, line(ruler(), TRUE, x));
+    EXPECT_EQ(row, line(vert, FALSE, y));
+
+    StartEditing();
+    const CPoint stored = frame->m_ptCursor;
+    view->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(client.x, client.y));
+    EXPECT_EQ(stored, frame->m_ptCursor);
+}
