@@ -63,8 +63,6 @@ void CRulerIndentMarker::SetAnchor(int nAnchor)
     m_triangle.SetAnchor(nAnchor);
 }
 
-int CRulerIndentMarker::GetAnchor() { return CRulerMarker::GetAnchor(); }
-
 void CRulerIndentMarker::SetOwner(CHorzRulerBar* pOwner)
 {
     CRulerMarker::SetOwner(pOwner);

@@ -17,7 +17,6 @@ public:
     // The triangle's top; the box stands right below it.
     void SetTop(int nTop) override;
     void SetAnchor(int nAnchor) override;
-    int GetAnchor() override;
     void SetOwner(CHorzRulerBar* pOwner) override;
     void SetRange(int nMinimum, int nMaximum) override;
 
