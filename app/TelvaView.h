@@ -295,8 +295,15 @@ public:
     // ---- Zoom tool and node editing support (TelvaViewZoom.cpp, TelvaViewNodes.cpp) -------------
 
     // ---- Rulers (TelvaViewRuler.cpp) -----------------------------------------------------------
-    // The record the rulers draw from: page, margins, page place and zoom; no text editing yet.
+    // The record the rulers draw from: page, margins, page place and zoom, and while one
+    // multi-line text object is edited its text rectangle and insets.
     void GetRulerInfo(RulerInfo& info);
+    // The paragraph format of the edited text's selection: TRUE when one object's text is
+    // edited, else FALSE with the application's default format.
+    BOOL GetSelParaFormat(struct ParaFormat& format);
+    // Applies the format to the edited object, which records it for undo; the other views
+    // redraw the object and the document is modified. Nothing unless text is edited.
+    void SetSelParaFormat(struct ParaFormat& format);
 
     // ---- Input, status and guides (TelvaViewInput.cpp) -----------------------------------------
     void UpdateStatusPane(int nPane);

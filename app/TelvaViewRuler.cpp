@@ -1,8 +1,24 @@
-// What the view tells its rulers.
+// What the view tells its rulers, and the paragraph format the top ruler reads and changes.
 #include "app/TelvaView.h"
 
 #include "app/RulerInfo.h"
+#include "app/TelvaApp.h"
+#include "core/ParaFormat.h"
 #include "model/TelvaDoc.h"
+#include "model/TelvaObj.h"
+#include "model/ViewUpdateHint.h"
+
+namespace {
+
+void StoreRect(LONG fields[4], const CRect& rect)
+{
+    fields[0] = rect.left;
+    fields[1] = rect.top;
+    fields[2] = rect.right;
+    fields[3] = rect.bottom;
+}
+
+}  // namespace
 
 void CTelvaView::GetRulerInfo(RulerInfo& info)
 {
@@ -14,15 +30,48 @@ void CTelvaView::GetRulerInfo(RulerInfo& info)
         CPoint origin = pDoc->GetStoredPageOrigin();
         info.pageSize[0] = page.cx;
         info.pageSize[1] = page.cy;
-        info.margins[0] = margins.left;
-        info.margins[1] = margins.top;
-        info.margins[2] = margins.right;
-        info.margins[3] = margins.bottom;
-        info.pageRect[0] = origin.x;
-        info.pageRect[1] = origin.y;
-        info.pageRect[2] = origin.x + page.cx;
-        info.pageRect[3] = origin.y + page.cy;
+        StoreRect(info.margins, margins);
+        StoreRect(info.pageRect, CRect(origin, page));
     }
     info.zoom[0] = m_nZoomNum;
     info.zoom[1] = m_nZoomDen;
+    if (!IsTextEditing())
+        return;
+    // Artistic text and text on a path have no column for the ruler to show.
+    CTelvaObj* pObj = static_cast<CTelvaObj*>(m_selection.GetHead());
+    if (pObj->IsSingleLineText())
+        return;
+    info.editing = 1;
+    CRect insets;
+    pObj->GetTextOffset(insets);
+    CRect text;
+    pObj->GetTextRect(text);
+    StoreRect(info.textInsets, insets);
+    StoreRect(info.textRect, text);
+}
+
+BOOL CTelvaView::GetSelParaFormat(ParaFormat& format)
+{
+    const CTelvaApp* pApp = CTelvaApp::GetProgramApp();
+    format = pApp != nullptr ? pApp->m_defaultParaFormat : ParaFormat();
+    if (!IsTextEditing())
+        return FALSE;
+    CTelvaObj* pObj = static_cast<CTelvaObj*>(m_selection.GetHead());
+    BOOL valid[12] = {};
+    pObj->GetParaFormat(&format, valid, 0);
+    // The object may have ended its editing while it answered.
+    return IsTextEditing();
+}
+
+void CTelvaView::SetSelParaFormat(ParaFormat& format)
+{
+    if (!IsTextEditing())
+        return;
+    CTelvaObj* pObj = static_cast<CTelvaObj*>(m_selection.GetHead());
+    pObj->SetParaFormat(this, &format);
+    CTelvaDoc* pDoc = GetDocument();
+    if (pDoc == nullptr)
+        return;
+    pDoc->UpdateAllViews(this, ViewUpdateHint::kObject, pObj);
+    pDoc->SetModifiedFlag(TRUE);
 }

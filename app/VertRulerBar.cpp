@@ -14,6 +14,7 @@ IMPLEMENT_DYNAMIC(CVertRulerBar, CControlBar)
 
 BEGIN_MESSAGE_MAP(CVertRulerBar, CControlBar)
     ON_WM_SYSCOLORCHANGE()
+    ON_WM_LBUTTONDOWN()
 END_MESSAGE_MAP()
 
 namespace {
@@ -106,6 +107,16 @@ RulerScaleLayout CVertRulerBar::ScaleLayout()
     layout.edgeTo = -2;
     layout.labelAcross = 0;
     return layout;
+}
+
+// ---- Press -----------------------------------------------------------------------------------
+
+void CVertRulerBar::OnLButtonDown(UINT, CPoint)
+{
+    if (m_axis.GetInfo().editing)
+        return;
+    if (CTelvaView* pView = GetRulerView(this))
+        pView->BeginGuideFromRuler(FALSE);
 }
 
 // ---- Mouse position --------------------------------------------------------------------------

@@ -38,6 +38,9 @@ public:
     const RulerInfo& GetRulerInfo() const { return m_axis.GetInfo(); }
     BOOL IsMouseLineShown() const { return m_bMouseLineShown; }
 
+    // A press pulls out a new vertical guide, unless text is edited.
+    void OnLButtonDown(UINT nFlags, CPoint point);
+
 protected:
     void DoPaint(CDC* pDC) override;
     void OnSysColorChange();

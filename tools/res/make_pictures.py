@@ -707,6 +707,75 @@ def patterns():
         mono_png(os.path.join(OUT, "pattern_%d.png" % resource), rows)
 
 
+# The ruler's markers: each an image and its mask under consecutive resource ids. The image is
+# black wherever the mask is white, so that drawing the mask with AND and the image with XOR
+# leaves the ruler showing there; rows are given top first, '.' for a clear pixel.
+MARKER_COLOURS = {"K": K, "G": G, "F": FACE, "W": W}
+MARKERS = {
+    144: ["WWWWWWWWK",   # the left indent's box, raised
+          "WFFFFFFGK",
+          "WFFFFFFGK",
+          "WFFFFFFGK",
+          "WGGGGGGGK",
+          "KKKKKKKKK"],
+    146: ["KKKKKKKKK",   # first-line indent: a pentagon pointing down
+          "KWWWWWWGK",
+          "KWFFFFFGK",
+          "KWFFFFFGK",
+          ".KWFFFGK.",
+          "..KWFGK..",
+          "...KGK...",
+          "....K...."],
+    148: ["KK....",      # left tab
+          "KK....",
+          "KK....",
+          "KK....",
+          "KKKKKK",
+          "KKKKKK"],
+    150: ["....K....",   # left and right indent: a pentagon pointing up
+          "...KWK...",
+          "..KWFGK..",
+          ".KWFFFGK.",
+          "KWFFFFFGK",
+          "KWFFFFFGK",
+          "KGGGGGGGK",
+          "KKKKKKKKK"],
+    153: ["....KK",      # right tab
+          "....KK",
+          "....KK",
+          "....KK",
+          "KKKKKK",
+          "KKKKKK"],
+    155: ["..KK..",      # centre tab
+          "..KK..",
+          "..KK..",
+          "..KK..",
+          "KKKKKK",
+          "KKKKKK"],
+    447: ["............",   # the origin symbol in the ruler's corner
+          ".....K......",
+          "............",
+          ".....K......",
+          "............",
+          ".K.K.K.K.K..",
+          "............",
+          ".....K......",
+          "............",
+          ".....K......",
+          "............",
+          "............"],
+}
+
+
+def ruler_markers():
+    for resource, rows in sorted(MARKERS.items()):
+        image = [[MARKER_COLOURS[ch] if ch != "." else K for ch in row] for row in rows]
+        mask = [[K if ch != "." else W for ch in row] for row in rows]
+        width, height = len(rows[0]), len(rows)
+        png(os.path.join(OUT, "ruler_%d.png" % resource), width, height, image, False)
+        png(os.path.join(OUT, "ruler_%d.png" % (resource + 1)), width, height, mask, False)
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     for name, buttons in TOOLBARS:
@@ -719,6 +788,8 @@ def main():
     print("icon_tip.png")
     patterns()
     print("pattern_*.png: %d patterns" % len(PATTERNS))
+    ruler_markers()
+    print("ruler_*.png: %d markers" % len(MARKERS))
     return 0
 
 
