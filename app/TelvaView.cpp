@@ -108,6 +108,7 @@ BEGIN_MESSAGE_MAP(CTelvaView, CScrollView)
     // Drag and drop
 
     // Mouse tools
+    ON_COMMAND(ID_CANCEL_EDIT_CNTR, OnCancelEditCntr)
 
     // Undo and redo
 
