@@ -129,7 +129,7 @@ void CTelvaView::SetSkewAnchor(const CRect& rect, int nHandle)
 
 CPoint CTelvaView::GetHandleStartPoint(int nHandle)
 {
-    CRect r = m_rcDragWork;
+    CRect r = m_rcSelectionCopy;
     if (m_selection.GetCount() == 1) {
         CTelvaObj* pObj = static_cast<CTelvaObj*>(m_selection.GetHead());
         if (pObj->IsBlend())

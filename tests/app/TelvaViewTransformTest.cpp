@@ -51,7 +51,7 @@ protected:
         view.m_selection.AddTail(pObj);
         view.m_nSelectionKind = view.GetSelectionKind();
         view.m_rcSelection = view.GetSelectionRect();
-        view.m_rcDragStart = view.m_rcDragWork = view.m_rcSelection;
+        view.m_rcDragStart = view.m_rcSelectionCopy = view.m_rcSelection;
         return pObj;
     }
     CPoint At(int x, int y) const { return origin + CPoint(x, y); }
