@@ -17,6 +17,9 @@ class CStatusBar;
 class CTelvaApp;
 class CTelvaDoc;
 class CTelvaObj;
+class CUndoAction;
+class CViewTool;
+struct CharFormat;
 struct GuideLine;
 struct RulerInfo;
 struct HCURSOR__;
@@ -216,18 +219,130 @@ public:
     void Redo();
 
     // ---- Selection queries (TelvaViewSelection.cpp) ---------------------------------------------
+    // What the selected objects are decides the handle layout and the transforms offered.
+    static constexpr int kSelectionKindShapes = 1;       // free shapes only
+    static constexpr int kSelectionKindFramed = 2;       // objects with their own rotated frame only
+    static constexpr int kSelectionKindFixed = 3;        // free shapes with OLE objects or tables
+    static constexpr int kSelectionKindMixed = 4;        // free and framed objects
+    static constexpr int kSelectionKindMixedFixed = 5;   // anything else
+    // One object gives its stored bounds (reversed after a mirror); several the union of their
+    // normalised bounds. UnionListRect normalises a single object's bounds too.
+    CRect GetListRect(const CObList& list) const;
+    CRect UnionListRect(const CObList& list) const;
+    // Top-left, top-right, bottom-right, bottom-left of GetSelectionRect.
+    void GetSelectionCorners(CPoint corners[4]) const;
+    CSize GetSelectionSize();
+    // Both leave the selection rectangle in m_rcSelectionCopy unless one object answers itself.
+    CPoint GetSelectionCenter();
+    CPoint GetSelectionTopLeft();
+    // The rectangle widened by the rotation-centre mark and the text wrapped around the
+    // selection; the wrapped stories are recorded in the reflow list.
+    CRect GetSelectionRedrawRect();
+    CRect GetRedrawRectWithWrap(CRect rect);
+    int GetSelectionMinSize();
+    // Half a handle in twips at the output resolution, for drawing into rasters; at least 2.
+    int GetHandleSize() const;
+    BOOL HasExportableObjects();
+    // FALSE for a format whose size (when its mask has it) exceeds ten inches either way.
+    static BOOL IsCharFormatSizeValid(const CharFormat* pFormat);
+    void ExportCharOutline(CDC* pDC, UINT nChar, int x, int y, const CharFormat* pFormat, int a, int b, int c,
+                           int d);
+    // The select tools call it when a selection drag begins and ends.
+    void OnDragHook() {}
+    // The text frames shown that text flows around pObj in, with the later frames of their
+    // stories; the stories are recorded in the reflow list.
+    CRect GetWrapAffectedRect(CTelvaObj* pObj);
+    void ClearReflowList();
+    // Repaints the frames of the listed stories and empties the list.
+    void ReflowWrappedStories();
+    // Refreshes the panels of the main frame that show the selection.
+    void UpdateTransformPages();
 
     // ---- Selection handles, locked marks and invalidation (TelvaViewHandles.cpp) ----------------
+    // Handles are numbered from 1: the eight-handle layout runs clockwise from the top-left
+    // corner with the rotation centre as 9; the four-corner layout has the corners clockwise
+    // and the rotation centre as 5. How many there are depends on the tool and the kind.
+    int GetSelectionHandleCount() const;
+    CPoint GetSelectionHandle(int nHandle) const;
+    CRect GetSelectionHandleRect(int nHandle);
+    // With bHandles: the handle under (x, y), its point in *pHandlePoint; without: 1 inside the
+    // stored selection rectangle. 0 for no hit. A single straight line answers itself.
+    int HitTestSelection(int x, int y, BOOL bHandles, CPoint* pHandlePoint);
+    BOOL IsCenterHandle(int nHandle) const;
+    HCURSOR GetHandleCursor(int nHandle);
+    // The eight mark points on the locked rectangle (DrawSelectionFrame draws the marks).
+    CPoint GetLockedMarkPoint(int nMark) const;
+    // Dark grey over the pasteboard and wherever the client area reaches beyond it.
+    void DrawOutsidePasteboard(CDC* pDC);
+    // Each stops at the first selected object that answers; an empty selection answers FALSE.
+    BOOL SelectionIsComplex();
+    BOOL SelectionHasSpecialFill();
+    BOOL SelectionWrapsText();
+    BOOL SelectionHasWrappedFrame();
+    // A text frame shown in the view overlaps the object.
+    BOOL ObjectWrapsText(CTelvaObj* pObj);
+    // Every object of the list is shown in the view (TRUE for an empty list).
+    BOOL AreAllShown(const CObList& list);
 
     // ---- Interactive transformation of the selection (TelvaViewTransform.cpp) -------------------
+    // A drag's first step: the stored selection rectangle follows a move, and the rotate and
+    // skew tool sets up the corners it tracks.
+    void TrackSelection(CPoint point);
+    // One step of a handle drag, and its replay by the undo records and copy drags.
+    void MoveSelectionHandle(int nHandle, int x, int y);
+    void ApplyHandleMove(int nHandle, int x, int y);
+    // The new stored selection rectangle of a resize step; the old one when the step is refused
+    // (inside out, under 2 pixels, or a zero extent to scale).
+    CRect TrackResize(int nHandle, int x, int y);
+    CRect ApplyResize(int nHandle, int x, int y);
+    CRect TrackRotateSkew(int nHandle, int x, int y);
+    CRect ResizeSelectionTo(int nHandle, int x, int y);
+    CPoint GetHandleStartPoint(int nHandle);
+    static double PointAngle(int x, int y, int cx, int cy, BOOL bFlip);
+    static void RotatePoints(CPoint points[4], double c, double s, int cx, int cy);
+    static CRect SkewRect(const CRect& rect, int ax, int ay, double factor, BOOL bHorizontal);
+    void InitTrackCorners(int px, int py);
+    void BeginTransform();
+    void BeginSingleTransform();
+    void EndTransform();
+    void UpdateSelectionDependents();
+    void RecalcSelectionRect();
+    // The skew factor and direction of handle nHandle dragged to (x, y); FALSE when the
+    // selection has no extent to skew across.
+    BOOL GetSkewFactor(int nHandle, int x, int y, double& factor, BOOL& bHorizontal);
+    // The rotation angle of handle nHandle dragged to (x, y) about the rotation centre.
+    double GetRotationAngle(int nHandle, int x, int y);
+    // Scrolls by the distance the client point lies outside the client area, pausing the XOR
+    // tracking in progress.
+    void AutoScrollToPoint(CPoint point);
+    BOOL IsOutsideClient(CPoint point);
 
     // ---- Finishing selection drags and the Create record (TelvaViewFinish.cpp) ------------------
+    // The release of a tracked drag, with the release point: an outline drag transforms the
+    // objects now, a live drag only records what the objects already did, a copy drag leaves the
+    // sources and selects transformed duplicates. Each records one undo action when something
+    // changed.
+    void FinishHandleDrag(int x, int y);
+    void FinishSelectionDrag(int x, int y);
+    void FinishCopyDrag(int x, int y);
+    // Esc during a tracked move or handle drag: the objects go back to where the drag found them.
+    void CancelSelectionDrag();
+    // A drawing tool added and selected a new object: "Create" after the redo list is cleared.
+    void AddCreateUndo();
+    // The double-click of the select tools.
+    void EditSelection();
+    // Entering the rotate and skew tool.
+    void ResetRotationCenter();
 
     // ---- Clipboard and edit commands (TelvaViewClipboard.cpp) -----------------------------------
 
     // ---- Dragging and dropping objects (TelvaViewDrop.cpp) --------------------------------------
 
     // ---- Mouse tools: dispatch to the current tool (TelvaViewMouse.cpp) -------------------------
+    // Esc: the current tool's cancel (no OLE item is ever in-place active to close first).
+    void OnCancelEditCntr();
+    // The keys of the select and rotate tools; the others are ignored here.
+    void OnSelectToolKeyDown(UINT nChar);
 
     // ---- Zoom tool and node editing support (TelvaViewZoom.cpp, TelvaViewNodes.cpp) -------------
 
@@ -258,7 +373,7 @@ public:
     void InvalidateDocRect(int l, int t, int r, int b);
     void InvalidateTrackerRect(CRect rect);
     void InvalidateSelection();
-    void InvalidateStoredSelection() { InvalidateTrackerRect(m_rcSelection); }
+    void InvalidateStoredSelection();
     // The window's own invalidation (client pixels).
     void InvalidateClientRect(const CRect& rect, BOOL bErase);
     void InvalidateAll(BOOL bErase);
@@ -367,10 +482,29 @@ public:
     // ---- Fields: handles (state) ----------------------------------------------------------------
 
     // ---- Fields: drag and transformation state (state) ------------------------------------------
+    CPoint m_ptAccepted{0, 0};   // the last handle point a tracking step accepted
+    // Also part of the drag: m_nDragMode (0 none, 1 rubber band, 2 move, 3 handle, 4 text),
+    // m_nDragHandle, m_rcSelection (stored selection rectangle), m_bDragOutline,
+    // m_ptRotateCenter, m_ptFixedPoint (skew anchor), m_trackPoints (tracked corners),
+    // m_ptDragAnchor (last document point of the drag), m_nTrackMode and m_pTrackDC (XOR
+    // tracking), m_bRightButtonInDrag (the drop makes copies), m_bHandlesHidden (a drawing tool
+    // is creating an object), m_rcTrack (bounds of the object being created) and
+    // m_rcSelectionCopy (the working rectangle: the selection rectangle when the tracking began).
+    CRect m_rcDragStart{0, 0, 0, 0};   // the same at the start; the finishing steps measure from it
+    CRect m_rcRedraw{0, 0, 0, 0};          // what the tool invalidates when the drag ends
+    CPoint m_ptHandleStart{0, 0};    // the grabbed handle's point at the press
+    CPoint m_ptCenterAtStart{0, 0};  // the rotation centre when the tracking began
+    double m_cornerOffsets[4][2] = {};  // tracked corners relative to the centre or anchor, y up
+    BOOL m_bScrolled = FALSE;    // the drag scrolled the view: redraw all at its end
+    BOOL m_bWrapHit = FALSE;
+    BOOL m_bWrapDirty = FALSE;
+    BOOL m_bHitIsBlend = FALSE;
 
     // ---- Fields: clipboard and drop (state) -----------------------------------------------------
 
     // ---- Fields: mouse tools (state) ------------------------------------------------------------
+    // The selection came from a rubber band.
+    BOOL m_bBandSelected = FALSE;
 
     // ---- Fields: rulers (state) -----------------------------------------------------------------
 
@@ -438,6 +572,8 @@ private:
     void DrawSelectionRectFeedback();
     void DrawSelectedObjects();
     void DrawHandleFeedback(BOOL bHeadOnly);
+    // The rotate and skew tool's centre handle is being dragged: only its mark is drawn.
+    BOOL IsDraggingRotationCenter() const;
     // Input parts (TelvaViewInput.cpp).
     BOOL IsGuideTool() const;
     void ShowContextMenu(CPoint point);
@@ -465,18 +601,46 @@ private:
     void EndCurveInProgress();
     BOOL FinishToolChange(int nTo);
     // ---- Private: selection queries (helpers) ---------------------------------------------------
+    void AddStoryFramesAfter(CTelvaObj* pFrame, CRect& affected);
+    void AddToReflowList(LONG nStoryId, int nFrame);
 
     // ---- Private: handles (helpers) -------------------------------------------------------------
+    // Whether the handles of the current tool and kind sit in the eight-handle layout.
+    BOOL UsesEightHandleLayout() const;
+    // The document length of 4 client pixels: half a handle's side.
+    int GetHandleHalfSize();
+    BOOL ClientReachesBeyondPasteboard();
 
     // ---- Private: transformation (helpers) ------------------------------------------------------
+    // Under the rotate and skew tool: the handle that moves the rotation centre, the handles
+    // that rotate and those that skew, by the selection kind.
+    BOOL IsPivotHandle(int nHandle) const;
+    BOOL IsRotatingHandle(int nHandle) const;
+    BOOL IsSkewingHandle(int nHandle) const;
+    void SetSkewAnchor(const CRect& rect, int nHandle);
+    CRect ResizeStep(int nHandle, int x, int y, BOOL bApply);
+    void ScaleSelection(int ax, int ay, int dW, int dH, const CRect& from);
 
     // ---- Private: finishing drags (helpers) -----------------------------------------------------
+    void PushUndo(CUndoAction* pRecord);
+    int GetSelectionActivePart();
+    CPoint GetDragReleasePoint(int x, int y);
+    CSize GetStoredMove() const;
+    // The outline drag's transform of the source objects at the release, and its record.
+    void TransformOutlineHandleDrag(const CPoint& release);
+    void RecordLiveHandleDrag(const CPoint& release);
+    void RecordRotateSkew(int nHandle, const CPoint& release, BOOL bApply);
+    void SettleAfterOutlineDrag();
+    void CopyDragMove();
+    void CopyDragHandle();
 
     // ---- Private: clipboard (helpers) -----------------------------------------------------------
 
     // ---- Private: drop (helpers) ----------------------------------------------------------------
 
     // ---- Private: mouse tools (helpers) ---------------------------------------------------------
+    // The tool object of the current tool id; null for the ids without a tool (7, 30).
+    static CViewTool* GetCurrentToolObject();
 
     // ---- Private: zoom and nodes (helpers) ------------------------------------------------------
 
