@@ -346,6 +346,16 @@ public:
 
     // ---- Zoom tool and node editing support (TelvaViewZoom.cpp, TelvaViewNodes.cpp) -------------
 
+    // ---- Nudge (TelvaViewNudge.cpp) ----
+    // Moves the selection by the nudge step: direction 1 left, 2 right, 4 up, 8 down (any other
+    // value by nothing), with a "Nudge" undo record; refused when the selection would reach the
+    // pasteboard's edge.
+    void NudgeSelection(int nDirection);
+    // The nudge step: ObjectNudgeSize screen pixels in document twips at the current zoom.
+    int GetNudgeStep();
+    void OnNudge(UINT nID);
+    void OnUpdateNudge(CCmdUI* pCmdUI);
+
     // ---- Rulers (TelvaViewRuler.cpp) -----------------------------------------------------------
     // The record the rulers draw from: page, margins, page place and zoom; no text editing yet.
     void GetRulerInfo(RulerInfo& info);

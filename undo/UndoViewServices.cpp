@@ -33,6 +33,8 @@ void CUndoViewServices::LeaveEditingTools(CTelvaView* pView)
 
 void CUndoViewServices::EndCurrentTool(CTelvaView* /*pView*/) {}
 
+void CUndoViewServices::ForgetCurveInProgress(CTelvaView* /*pView*/) {}
+
 void CUndoViewServices::PrepareFirstSelected(CTelvaView* /*pView*/) {}
 
 void CUndoViewServices::MoveSelectionHandle(CTelvaView* pView, int nHandle, CPoint point)

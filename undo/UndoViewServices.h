@@ -25,6 +25,8 @@ public:
     virtual void EndCurrentTool(CTelvaView* pView);
     // Back to the select tool from the shape or the edit-text tool, which edit one object.
     void LeaveEditingTools(CTelvaView* pView);
+    // The Bezier or polygon tool forgets the curve it was building.
+    virtual void ForgetCurveInProgress(CTelvaView* pView);
     // The first selected object stops editing its text.
     virtual void PrepareFirstSelected(CTelvaView* pView);
 
