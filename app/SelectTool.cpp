@@ -537,6 +537,8 @@ void CSelectTool::ReleaseLine(CTelvaView* pView, UINT nFlags, const CPoint& poin
     const int nMode = pView->m_nDragMode;
     if (pView->HasCapture() && (nMode == 2 || nMode == 3) && pView->m_nTrackMode != 0) {
         pView->SetCreateTrackDC(0);
+        // The line tracked itself: the stored rectangle catches up before the record measures it.
+        pView->m_rcSelection = pView->GetSelectionRect();
         const CPoint release = pView->m_ptDragAnchor;
         if (pView->m_bRightButtonInDrag)
             pView->FinishCopyDrag(release.x, release.y);

@@ -11,6 +11,8 @@
 #include "platform/ui/ClientDC.h"
 #include "platform/ui/WindowApi.h"
 #include "platform/ui/WindowMessages.h"
+#include "platform/res/VirtualKeys.h"
+#include "shapes/DrawLine.h"
 #include "shapes/DrawRectCurve.h"
 #include "tests/model/ViewTestSupport.h"
 #include "undo/UndoAction.h"
@@ -460,6 +462,51 @@ TEST_F(SelectToolDrag, ABandOntoOneMixedObjectEntersRotateAndSkewMode)
     EXPECT_TRUE(Selected(group));
     EXPECT_EQ(CTelvaView::GetCurrentTool(), CTelvaView::kRotateTool);
     EXPECT_EQ(view.m_ptRotateCenter, origin + CPoint(2250, 2250));
+}
+
+TEST_F(SelectToolDrag, ASingleLineMovesAndDragsItsOwnEnds)
+{
+    auto* pLine = new CDrawLine(Doc(1500, 1500, 4500, 1500));
+    pLine->m_points[0] = origin + CPoint(1500, 1500);
+    pLine->m_points[1] = origin + CPoint(4500, 1500);
+    pLine->RecalcBounds();
+    doc.Add(pLine);
+    Click(At(3000, 1500));
+    ASSERT_TRUE(Selected(pLine));
+    // The body: a move by (300, 600).
+    Drag(At(3000, 1500), At(3300, 2100));
+    EXPECT_EQ(pLine->m_points[0], origin + CPoint(1800, 2100));
+    EXPECT_EQ(pLine->m_points[1], origin + CPoint(4800, 2100));
+    EXPECT_EQ(NewestAction(), 1);
+    ExpectNoFeedbackLeft();
+    // The end point: "Move handle to" of the line kind.
+    Drag(At(4800, 2100), At(4200, 2700));
+    EXPECT_EQ(pLine->m_points[1], origin + CPoint(4200, 2700));
+    EXPECT_EQ(pLine->m_points[0], origin + CPoint(1800, 2100));
+    EXPECT_EQ(NewestAction(), 2);
+    ExpectNoFeedbackLeft();
+    view.Undo();
+    EXPECT_EQ(pLine->m_points[1], origin + CPoint(4800, 2100));
+    view.Undo();
+    EXPECT_EQ(pLine->m_points[0], origin + CPoint(1500, 1500));
+}
+
+TEST_F(SelectToolDrag, TheSelectToolsKeysNudgeAndCycleThroughTheObjects)
+{
+    DragRect* a = AddRect(1500, 1500, 3000, 3000);
+    DragRect* b = AddRect(3600, 1500, 4800, 3000);
+    Click(At(2250, 2250));
+    view.SendMessage(WM_KEYDOWN, VK_RIGHT, 1);
+    EXPECT_EQ(a->m_rcBounds, Doc(1560, 1500, 3060, 3000));   // four pixels of 15 twips
+    EXPECT_EQ(NewestAction(), 10);   // "Nudge"
+    view.SendMessage(WM_KEYDOWN, VK_TAB, 1);
+    EXPECT_TRUE(Selected(b));
+    view.SendMessage(WM_KEYDOWN, VK_TAB, 1);   // past the topmost back to the bottom-most
+    EXPECT_TRUE(Selected(a));
+    // Other tools leave the keys to themselves.
+    CTelvaView::SetCurrentTool(8);
+    view.SendMessage(WM_KEYDOWN, VK_RIGHT, 1);
+    EXPECT_EQ(a->m_rcBounds, Doc(1560, 1500, 3060, 3000));
 }
 
 TEST(ViewToolList, ToolsAreFoundByIdInTheirListOrder)
