@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -507,6 +508,52 @@ TEST_F(SelectToolDrag, TheSelectToolsKeysNudgeAndCycleThroughTheObjects)
     CTelvaView::SetCurrentTool(8);
     view.SendMessage(WM_KEYDOWN, VK_RIGHT, 1);
     EXPECT_EQ(a->m_rcBounds, Doc(1560, 1500, 3060, 3000));
+}
+
+namespace {
+
+// A blend with both ends whose active part follows the moves handed to it.
+class BlendProbe : public CTelvaObj {
+public:
+    explicit BlendProbe(const CRect& bounds) : CTelvaObj(bounds), active(bounds) {}
+    CRect active;
+    CPoint saved{0, 0};
+    CPoint last{0, 0};
+    std::vector<std::string> calls;
+    BOOL HasBothEnds() override { return TRUE; }
+    BOOL IsBlend() override { return TRUE; }
+    int GetActivePart() override { return 1; }
+    void GetActiveBounds(CRect& rect) override { rect = active; }
+    void UpdateSaved(int x, int y) override
+    {
+        calls.push_back("UpdateSaved");
+        saved = last = CPoint(x, y);
+    }
+    void OnMouseMove(CTelvaView*, UINT, int x, int y) override
+    {
+        active.OffsetRect(x - last.x, y - last.y);
+        last = CPoint(x, y);
+    }
+    void EndDrag(CTelvaView*) override { calls.push_back("EndDrag"); }
+    void FreeBlendCache() override { calls.push_back("FreeBlendCache"); }
+};
+
+}  // namespace
+
+TEST_F(SelectToolDrag, ABlendMovesItsActivePartAndRecordsIt)
+{
+    auto* pBlend = new BlendProbe(Doc(1500, 1500, 3000, 3000));
+    doc.Add(pBlend);
+    Click(At(2250, 2250));
+    ASSERT_TRUE(Selected(pBlend));
+    pBlend->calls.clear();
+    Drag(At(2250, 2250), At(2850, 2550));
+    EXPECT_EQ(pBlend->calls, (std::vector<std::string>{"UpdateSaved", "EndDrag", "FreeBlendCache"}));
+    EXPECT_EQ(pBlend->active.TopLeft(), origin + CPoint(2100, 1800));
+    ASSERT_EQ(UndoCount(), 1);
+    EXPECT_EQ(NewestAction(), 1);
+    EXPECT_FALSE(view.HasCapture());
+    EXPECT_EQ(view.m_nTrackMode, 0);
 }
 
 TEST(ViewToolList, ToolsAreFoundByIdInTheirListOrder)
