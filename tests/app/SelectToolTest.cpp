@@ -556,6 +556,28 @@ TEST_F(SelectToolDrag, ABlendMovesItsActivePartAndRecordsIt)
     EXPECT_EQ(view.m_nTrackMode, 0);
 }
 
+TEST_F(SelectToolDrag, ADragPastTheWindowScrollsAndRedrawsTheWholeWindowAtTheEnd)
+{
+    DragRect* a = AddRect(1500, 1500, 3000, 3000);
+    Click(At(2250, 2250));
+    const CPoint scrolled = view.GetScrollPosition();
+    Press(At(2250, 2250));
+    Move(At(2550, 2250));
+    Move(CPoint(640, At(2250, 2250).y));   // past the right edge
+    EXPECT_GT(view.GetScrollPosition().x, scrolled.x);
+    EXPECT_TRUE(view.m_bScrolled);
+    Release(CPoint(640, At(2250, 2250).y));
+    EXPECT_FALSE(view.m_bScrolled);
+    CRect client;
+    view.GetClientRect(&client);
+    EXPECT_EQ(window.UpdateRect(), client);
+    EXPECT_GT(a->m_rcBounds.left, origin.x + 1500);
+    EXPECT_EQ(a->m_rcBounds.Width(), 1500);
+    EXPECT_EQ(NewestAction(), 1);
+    view.Undo();
+    EXPECT_EQ(a->m_rcBounds, Doc(1500, 1500, 3000, 3000));
+}
+
 TEST(ViewToolList, ToolsAreFoundByIdInTheirListOrder)
 {
     CViewTool* pSelect = CViewTool::FindTool(0);
