@@ -578,6 +578,64 @@ TEST_F(SelectToolDrag, ADragPastTheWindowScrollsAndRedrawsTheWholeWindowAtTheEnd
     EXPECT_EQ(a->m_rcBounds, Doc(1500, 1500, 3000, 3000));
 }
 
+namespace {
+
+class EditProbe : public CTelvaObj {
+public:
+    explicit EditProbe(const CRect& bounds) : CTelvaObj(bounds) {}
+    BOOL text = FALSE;
+    BOOL nodes = FALSE;
+    BOOL HasText() override { return text; }
+    BOOL CanEditNodes() override { return nodes; }
+};
+
+}  // namespace
+
+TEST_F(SelectToolDrag, DoubleClickingOneObjectEditsItsTextOrItsNodes)
+{
+    struct Case {
+        BOOL text;
+        BOOL nodes;
+        int tool;
+    } cases[] = {{TRUE, FALSE, CTelvaView::kEditTextTool}, {FALSE, TRUE, CTelvaView::kShapeTool},
+                 {FALSE, FALSE, CTelvaView::kSelectTool}};
+    for (const Case& c : cases) {
+        CTelvaView::SetCurrentTool(CTelvaView::kSelectTool);
+        auto* pObj = new EditProbe(Doc(1500, 1500, 3000, 3000));
+        pObj->text = c.text;
+        pObj->nodes = c.nodes;
+        doc.Add(pObj);
+        view.Select(pObj, FALSE);
+        Send(WM_LBUTTONDBLCLK, MK_LBUTTON, At(2250, 2250));
+        EXPECT_EQ(CTelvaView::GetCurrentTool(), c.tool) << c.text << c.nodes;
+        view.ChangeTool(CTelvaView::GetCurrentTool(), CTelvaView::kSelectTool);
+        view.Select(nullptr, FALSE);
+        doc.Remove(pObj);
+        delete pObj;
+    }
+    // Shift with the double-click takes the object out of the selection.
+    DragRect* a = AddRect(1500, 1500, 3000, 3000);
+    view.Select(a, FALSE);
+    Send(WM_LBUTTONDBLCLK, MK_LBUTTON | MK_SHIFT, At(2250, 2250));
+    EXPECT_FALSE(Selected(a));
+}
+
+TEST_F(SelectToolDrag, CreateIsRecordedAfterTheRedoListIsCleared)
+{
+    DragRect* a = AddRect(1500, 1500, 3000, 3000);
+    Click(At(2250, 2250));
+    Drag(At(2250, 2250), At(2550, 2250));
+    view.Undo();
+    ASSERT_EQ(doc.m_redoArray.GetSize(), 1);
+    DragRect* b = AddRect(3600, 1500, 4800, 3000);
+    view.Select(b, FALSE);
+    view.AddCreateUndo();
+    EXPECT_EQ(doc.m_redoArray.GetSize(), 0);
+    ASSERT_EQ(UndoCount(), 1);
+    EXPECT_EQ(NewestAction(), 13);   // "Create"
+    (void)a;
+}
+
 TEST(ViewToolList, ToolsAreFoundByIdInTheirListOrder)
 {
     CViewTool* pSelect = CViewTool::FindTool(0);
