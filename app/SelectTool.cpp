@@ -105,11 +105,7 @@ void CSelectTool::OnLButtonDown(CTelvaView* pView, UINT nFlags, const CPoint& po
     }
     pView->m_bWrapDirty = pView->SelectionWrapsText() || pView->SelectionHasWrappedFrame();
     pView->m_ptDragAnchor = docPt;
-    // The press captures the mouse and records the point as every tool's press does; no OLE
-    // item is ever in-place active, so the tool stays as it is.
-    pView->SetCapture();
-    s_downPoint = point;
-    s_lastPoint = point;
+    CViewTool::OnLButtonDown(pView, nFlags, point);
 }
 
 int CSelectTool::HitTestHandle(CTelvaView* pView, const CPoint& docPt, CPoint& handlePoint)
@@ -432,8 +428,10 @@ void CSelectTool::OnLButtonUp(CTelvaView* pView, UINT nFlags, const CPoint& poin
             ReleaseTrackedDrag(pView);
         if (pView->m_nTrackMode != 0)
             pView->SetSelectTrackDC(0);
-        if (nMode == 2 || nMode == 3)
+        if (nMode == 2 || nMode == 3) {
+            pView->ReflowWrappedStories();
             pView->UpdateTextFramesBar();
+        }
         pView->UpdateTransformPages();
     }
     CViewTool::OnLButtonUp(pView, nFlags, point);

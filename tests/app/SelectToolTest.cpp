@@ -636,6 +636,44 @@ TEST_F(SelectToolDrag, CreateIsRecordedAfterTheRedoListIsCleared)
     (void)a;
 }
 
+TEST_F(SelectToolDrag, ACopyDragOfAHandleLeavesTheSourcesAndSelectsResizedCopies)
+{
+    DragRect* a = AddRect(1500, 1500, 3000, 3000);
+    DragRect* b = AddRect(3600, 1500, 4800, 3000);
+    view.Select(a, FALSE);
+    view.Select(b, TRUE);
+    Press(At(4800, 3000));   // handle 5
+    Move(At(4950, 3150));
+    Move(At(5100, 3300));
+    Send(WM_RBUTTONDOWN, MK_LBUTTON | MK_RBUTTON, At(5100, 3300));
+    Release(At(5100, 3300));
+    EXPECT_EQ(a->m_rcBounds, Doc(1500, 1500, 3000, 3000));
+    EXPECT_EQ(b->m_rcBounds, Doc(3600, 1500, 4800, 3000));
+    ASSERT_EQ(view.m_selection.GetCount(), 2);
+    EXPECT_FALSE(Selected(a));
+    EXPECT_EQ(view.GetSelectionRect(), Doc(1500, 1500, 5100, 3300));
+    EXPECT_EQ(NewestAction(), 101);   // "Move handle dup"
+    ExpectNoFeedbackLeft();
+
+    auto* pLine = new CDrawLine(Doc(1500, 4500, 4500, 4500));
+    pLine->m_points[0] = origin + CPoint(1500, 4500);
+    pLine->m_points[1] = origin + CPoint(4500, 4500);
+    pLine->RecalcBounds();
+    doc.Add(pLine);
+    view.Select(pLine, FALSE);
+    Press(At(4500, 4500));
+    Move(At(4500, 4800));
+    Move(At(4500, 5100));
+    Send(WM_RBUTTONDOWN, MK_LBUTTON | MK_RBUTTON, At(4500, 5100));
+    Release(At(4500, 5100));
+    EXPECT_EQ(pLine->m_points[1], origin + CPoint(4500, 4500));
+    ASSERT_EQ(view.m_selection.GetCount(), 1);
+    auto* pCopy = static_cast<CDrawLine*>(view.m_selection.GetHead());
+    EXPECT_NE(pCopy, pLine);
+    EXPECT_EQ(pCopy->m_points[1], origin + CPoint(4500, 5100));
+    EXPECT_EQ(NewestAction(), 101);
+}
+
 TEST(ViewToolList, ToolsAreFoundByIdInTheirListOrder)
 {
     CViewTool* pSelect = CViewTool::FindTool(0);
