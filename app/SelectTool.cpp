@@ -473,9 +473,14 @@ void CSelectTool::ReleaseRubberBand(CTelvaView* pView)
 void CSelectTool::ReleaseTrackedDrag(CTelvaView* pView)
 {
     pView->InvalidateTrackerRect(pView->m_rcRedraw);
+    // A drag on a locked object leaves nothing selected to move: the document stays as it was.
+    if (pView->m_selection.IsEmpty()) {
+        pView->SetSelectTrackDC(0);
+        return;
+    }
     if (pView->m_bDragOutline)
         ReleaseOutlineDrag(pView);
-    else if (!pView->m_selection.IsEmpty())
+    else
         ReleaseLiveDrag(pView);
     pView->GetDocument()->SetModifiedFlag(TRUE);
 }

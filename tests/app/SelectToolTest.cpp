@@ -674,6 +674,20 @@ TEST_F(SelectToolDrag, ACopyDragOfAHandleLeavesTheSourcesAndSelectsResizedCopies
     EXPECT_EQ(NewestAction(), 101);
 }
 
+TEST_F(SelectToolDrag, ALockedObjectIsMarkedButNotMoved)
+{
+    DragRect* a = AddRect(1500, 1500, 3000, 3000);
+    a->m_bLocked = TRUE;
+    doc.SetModifiedFlag(FALSE);
+    Drag(At(2250, 2250), At(2850, 2550));
+    EXPECT_EQ(a->m_rcBounds, Doc(1500, 1500, 3000, 3000));
+    EXPECT_TRUE(view.m_selection.IsEmpty());
+    EXPECT_TRUE(view.m_lockedList.Find(a) != nullptr);
+    EXPECT_EQ(UndoCount(), 0);
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(view.m_nTrackMode, 0);
+}
+
 TEST(ViewToolList, ToolsAreFoundByIdInTheirListOrder)
 {
     CViewTool* pSelect = CViewTool::FindTool(0);
