@@ -1,6 +1,8 @@
 // The view's life, the framework's view overrides and the selection.
 #include "app/TelvaView.h"
 
+#include <unordered_set>
+
 #include "app/MainFrame.h"
 #include "app/TelvaApp.h"
 #include "app/res/resource.h"
@@ -244,6 +246,7 @@ CTelvaView::~CTelvaView()
 {
     ReleaseTrackDC();
     SetMeasureDC(0);
+    ClearReflowList();
     delete m_pFillSheet;
     delete m_pOwnedRecord1;
     delete m_pExportContext;
@@ -444,8 +447,12 @@ void CTelvaView::SelectInRect(CRect rect, BOOL bAdd)
     CObList shown;
     if (CTelvaDoc* pDoc = GetDocument())
         pDoc->GetVisibleObjects(shown);
+    // What is selected already stays there once; a set keeps that test cheap for a band over
+    // thousands of objects.
+    std::unordered_set<const CObject*> selected;
+    ForEachObject(m_selection, [&](CTelvaObj* pObj) { selected.insert(pObj); });
     ForEachObject(shown, [&](CTelvaObj* pObj) {
-        if (!pObj->m_bLocked && pObj->IsInside(rect) && !IsSelected(pObj))
+        if (!pObj->m_bLocked && pObj->IsInside(rect) && selected.insert(pObj).second)
             m_selection.AddTail(pObj);
     });
     m_nSelectionKind = GetSelectionKind();
