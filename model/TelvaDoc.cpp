@@ -8,6 +8,7 @@
 #include "model/SharedDib.h"
 #include "model/TelvaObj.h"
 #include "model/ViewServices.h"
+#include "model/ViewUpdateHint.h"
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/WinApp.h"
 #include "undo/UndoAction.h"
@@ -57,6 +58,9 @@ CTelvaDoc::~CTelvaDoc()
 
 void CTelvaDoc::DeleteContents()
 {
+    // The views let go of what they point at before it is deleted: a view that kept a selection
+    // of deleted objects would paint or hit-test freed memory.
+    UpdateAllViews(nullptr, ViewUpdateHint::kClearSelection, nullptr);
     DeleteRecords(m_undoArray);
     DeleteRecords(m_redoArray);
     DeleteRecords(m_pages);

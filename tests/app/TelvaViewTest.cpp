@@ -263,3 +263,20 @@ TEST(TelvaViewLife, TheDestructorDeletesWhatTheViewWasLeft)
     window.main->DestroyWindow();
     EXPECT_EQ(deleted, 3);
 }
+
+TEST(ViewSelection, DeletingTheDocumentsContentsEmptiesItsViewsSelections)
+{
+    ViewWindow window;
+    window.Resize(400, 300);
+    CTelvaDoc& doc = *window.doc;
+    CTelvaView& view = *window.view;
+    auto* selected = new CTelvaObj(CRect(100, 100, 400, 400));
+    auto* locked = new CTelvaObj(CRect(500, 500, 800, 800));
+    doc.Add(selected);
+    doc.Add(locked);
+    view.Select(selected, FALSE);
+    view.m_lockedList.AddTail(locked);
+    doc.DeleteContents();
+    EXPECT_TRUE(view.m_selection.IsEmpty());
+    EXPECT_TRUE(view.m_lockedList.IsEmpty());
+}
