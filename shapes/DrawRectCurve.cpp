@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/StoredCoordinates.h"
 #include "effects/PassiveEffects.h"
 #include "model/TelvaDoc.h"
 #include "model/ViewServices.h"
@@ -69,6 +70,8 @@ void CDrawRectCurve::Serialize(CArchive& ar)
         LONG x = 0, y = 0;
         ar >> x >> y;
         p = CPoint(x, y);
+        if (!IsStoredPoint(p))
+            AfxThrowArchiveException(CArchiveException::generic, ar.m_strFileName);
     }
     LONG roundness = 0;
     ar >> roundness;

@@ -152,6 +152,9 @@ TEST(DrawRectCurveRecord, DamagedRecordsRaiseTheArchiveError)
     EXPECT_EQ(LoadCause(Concat({HeadBytes(r, 200), RecordTail(corners, -1, 0)}), 200), CArchiveException::generic);
     // The effects word promises a container that is not there.
     EXPECT_NE(LoadCause(Concat({HeadBytes(r, 200), RecordTail(corners, 500, 1)}), 200), -1);
+    // A corner beyond the stored range: the rounded outline's arithmetic would leave 32 bits.
+    const CPoint far[4] = {{0, 0}, {0x7FFFFFFF, 0}, {0x7FFFFFFF, 1000}, {0, 1000}};
+    EXPECT_EQ(LoadCause(Concat({HeadBytes(r, 200), RecordTail(far, 500, 0)}), 200), CArchiveException::generic);
 }
 
 // ---- Outline geometry --------------------------------------------------------------------------
