@@ -1,6 +1,8 @@
 // The view's life, the framework's view overrides and the selection.
 #include "app/TelvaView.h"
 
+#include <unordered_set>
+
 #include "app/MainFrame.h"
 #include "app/TelvaApp.h"
 #include "app/res/resource.h"
@@ -154,19 +156,6 @@ void ForEachObject(const CObList& list, Action action)
         action(static_cast<CTelvaObj*>(list.GetNext(pos)));
 }
 
-CRect UnitedBounds(const CObList& list)
-{
-    if (list.GetCount() == 1)
-        return static_cast<CTelvaObj*>(list.GetHead())->m_rcBounds;
-    CRect united(0, 0, 0, 0);
-    ForEachObject(list, [&](CTelvaObj* pObj) {
-        CRect bounds = pObj->m_rcBounds;
-        bounds.NormalizeRect();
-        united.UnionRect(&united, &bounds);
-    });
-    return united;
-}
-
 }  // namespace
 
 CTelvaView::CTelvaView()
@@ -263,6 +252,7 @@ CTelvaView::~CTelvaView()
 {
     ReleaseTrackDC();
     SetMeasureDC(0);
+    ClearReflowList();
     delete m_pFillSheet;
     delete m_pOwnedRecord1;
     delete m_pExportContext;
@@ -465,8 +455,12 @@ void CTelvaView::SelectInRect(CRect rect, BOOL bAdd)
     CObList shown;
     if (CTelvaDoc* pDoc = GetDocument())
         pDoc->GetVisibleObjects(shown);
+    // What is selected already stays there once; a set keeps that test cheap for a band over
+    // thousands of objects.
+    std::unordered_set<const CObject*> selected;
+    ForEachObject(m_selection, [&](CTelvaObj* pObj) { selected.insert(pObj); });
     ForEachObject(shown, [&](CTelvaObj* pObj) {
-        if (!pObj->m_bLocked && pObj->IsInside(rect) && !IsSelected(pObj))
+        if (!pObj->m_bLocked && pObj->IsInside(rect) && selected.insert(pObj).second)
             m_selection.AddTail(pObj);
     });
     m_nSelectionKind = GetSelectionKind();
@@ -518,42 +512,6 @@ BOOL CTelvaView::IsTextEditing()
 {
     return GetCurrentTool() == kEditTextTool && m_selection.GetCount() == 1 &&
            static_cast<CTelvaObj*>(m_selection.GetHead())->IsEditingText(this);
-}
-
-CRect CTelvaView::GetSelectionRect() const
-{
-    return UnitedBounds(m_selection);
-}
-
-CRect CTelvaView::GetLockedRect() const
-{
-    return UnitedBounds(m_lockedList);
-}
-
-int CTelvaView::GetSelectionKind() const
-{
-    if (m_selection.IsEmpty())
-        return m_nSelectionKind;
-    if (m_selection.GetCount() == 1)
-        return static_cast<CTelvaObj*>(m_selection.GetHead())->GetObjectKind();
-    BOOL seen[6] = {};
-    ForEachObject(m_selection, [&](CTelvaObj* pObj) {
-        const int kind = pObj->GetObjectKind();
-        seen[kind >= 1 && kind <= 5 ? kind : 0] = TRUE;
-    });
-    const int distinct = seen[0] + seen[1] + seen[2] + seen[3] + seen[4] + seen[5];
-    if (distinct == 1 && (seen[1] || seen[2]))
-        return seen[1] ? 1 : 2;
-    if (distinct == 2 && seen[1] && seen[3])
-        return 3;
-    if ((seen[3] || seen[5]) && distinct > 1)
-        return 5;
-    return 4;
-}
-
-void CTelvaView::NotifySelectionSelected()
-{
-    // The objects' selection hook has no body in any class: nothing to call yet.
 }
 
 void CTelvaView::DuplicateSelection()
