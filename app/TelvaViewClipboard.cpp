@@ -218,7 +218,11 @@ void CTelvaView::OnEditDelete()
     }
     if (GetCurrentTool() != kSelectTool)
         ChangeTool(GetCurrentTool(), kSelectTool);
-    InvalidateStoredSelection();
+    // Text that flowed round a deleted object flows again: everything may move.
+    if (SelectionWrapsText())
+        InvalidateAll(TRUE);
+    else
+        InvalidateStoredSelection();
     CTelvaDoc* pDoc = GetDocument();
     pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kDeselectList, &m_selection);
     DeleteSelectionWithRecord();
