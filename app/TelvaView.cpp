@@ -127,8 +127,19 @@ BEGIN_MESSAGE_MAP(CTelvaView, CScrollView)
     // Drag and drop
 
     // Mouse tools
+    ON_COMMAND(ID_CANCEL_EDIT_CNTR, OnCancelEditCntr)
 
     // Undo and redo
+
+    // Nudge
+    ON_COMMAND_RANGE(ID_NUDGE_LEFT, ID_NUDGE_LEFT, OnNudge)
+    ON_COMMAND_RANGE(ID_NUDGE_RIGHT, ID_NUDGE_RIGHT, OnNudge)
+    ON_COMMAND_RANGE(ID_NUDGE_TOP, ID_NUDGE_TOP, OnNudge)
+    ON_COMMAND_RANGE(ID_NUDGE_BOTTOM, ID_NUDGE_BOTTOM, OnNudge)
+    ON_UPDATE_COMMAND_UI(ID_NUDGE_LEFT, OnUpdateNudge)
+    ON_UPDATE_COMMAND_UI(ID_NUDGE_RIGHT, OnUpdateNudge)
+    ON_UPDATE_COMMAND_UI(ID_NUDGE_TOP, OnUpdateNudge)
+    ON_UPDATE_COMMAND_UI(ID_NUDGE_BOTTOM, OnUpdateNudge)
 
     // Rulers
 

@@ -17,6 +17,8 @@ class CStatusBar;
 class CTelvaApp;
 class CTelvaDoc;
 class CTelvaObj;
+class CUndoAction;
+class CViewTool;
 struct CharFormat;
 struct GuideLine;
 struct RulerInfo;
@@ -283,8 +285,54 @@ public:
     BOOL AreAllShown(const CObList& list);
 
     // ---- Interactive transformation of the selection (TelvaViewTransform.cpp) -------------------
+    // A drag's first step: the stored selection rectangle follows a move, and the rotate and
+    // skew tool sets up the corners it tracks.
+    void TrackSelection(CPoint point);
+    // One step of a handle drag, and its replay by the undo records and copy drags.
+    void MoveSelectionHandle(int nHandle, int x, int y);
+    void ApplyHandleMove(int nHandle, int x, int y);
+    // The new stored selection rectangle of a resize step; the old one when the step is refused
+    // (inside out, under 2 pixels, or a zero extent to scale).
+    CRect TrackResize(int nHandle, int x, int y);
+    CRect ApplyResize(int nHandle, int x, int y);
+    CRect TrackRotateSkew(int nHandle, int x, int y);
+    CRect ResizeSelectionTo(int nHandle, int x, int y);
+    CPoint GetHandleStartPoint(int nHandle);
+    static double PointAngle(int x, int y, int cx, int cy, BOOL bFlip);
+    static void RotatePoints(CPoint points[4], double c, double s, int cx, int cy);
+    static CRect SkewRect(const CRect& rect, int ax, int ay, double factor, BOOL bHorizontal);
+    void InitTrackCorners(int px, int py);
+    void BeginTransform();
+    void BeginSingleTransform();
+    void EndTransform();
+    void UpdateSelectionDependents();
+    void RecalcSelectionRect();
+    // The skew factor and direction of handle nHandle dragged to (x, y); FALSE when the
+    // selection has no extent to skew across.
+    BOOL GetSkewFactor(int nHandle, int x, int y, double& factor, BOOL& bHorizontal);
+    // The rotation angle of handle nHandle dragged to (x, y) about the rotation centre.
+    double GetRotationAngle(int nHandle, int x, int y);
+    // Scrolls by the distance the client point lies outside the client area, pausing the XOR
+    // tracking in progress.
+    void AutoScrollToPoint(CPoint point);
+    BOOL IsOutsideClient(CPoint point);
 
     // ---- Finishing selection drags and the Create record (TelvaViewFinish.cpp) ------------------
+    // The release of a tracked drag, with the release point: an outline drag transforms the
+    // objects now, a live drag only records what the objects already did, a copy drag leaves the
+    // sources and selects transformed duplicates. Each records one undo action when something
+    // changed.
+    void FinishHandleDrag(int x, int y);
+    void FinishSelectionDrag(int x, int y);
+    void FinishCopyDrag(int x, int y);
+    // Esc during a tracked move or handle drag: the objects go back to where the drag found them.
+    void CancelSelectionDrag();
+    // A drawing tool added and selected a new object: "Create" after the redo list is cleared.
+    void AddCreateUndo();
+    // The double-click of the select tools.
+    void EditSelection();
+    // Entering the rotate and skew tool.
+    void ResetRotationCenter();
 
     // ---- Clipboard and edit commands (TelvaViewClipboard.cpp) -----------------------------------
     // Edit > Copy, Cut, Paste, Paste Link, Delete and Select All; while one object's text is
@@ -333,8 +381,22 @@ public:
     void RevokeDropTarget();
 
     // ---- Mouse tools: dispatch to the current tool (TelvaViewMouse.cpp) -------------------------
+    // Esc: the current tool's cancel (no OLE item is ever in-place active to close first).
+    void OnCancelEditCntr();
+    // The keys of the select and rotate tools; the others are ignored here.
+    void OnSelectToolKeyDown(UINT nChar);
 
     // ---- Zoom tool and node editing support (TelvaViewZoom.cpp, TelvaViewNodes.cpp) -------------
+
+    // ---- Nudge (TelvaViewNudge.cpp) ----
+    // Moves the selection by the nudge step: direction 1 left, 2 right, 4 up, 8 down (any other
+    // value by nothing), with a "Nudge" undo record; refused when the selection would reach the
+    // pasteboard's edge.
+    void NudgeSelection(int nDirection);
+    // The nudge step: ObjectNudgeSize screen pixels in document twips at the current zoom.
+    int GetNudgeStep();
+    void OnNudge(UINT nID);
+    void OnUpdateNudge(CCmdUI* pCmdUI);
 
     // ---- Rulers (TelvaViewRuler.cpp) -----------------------------------------------------------
     // The record the rulers draw from: page, margins, page place and zoom; no text editing yet.
@@ -462,6 +524,23 @@ public:
     // ---- Fields: handles (state) ----------------------------------------------------------------
 
     // ---- Fields: drag and transformation state (state) ------------------------------------------
+    CPoint m_ptAccepted{0, 0};   // the last handle point a tracking step accepted
+    // Also part of the drag: m_nDragMode (0 none, 1 rubber band, 2 move, 3 handle, 4 text),
+    // m_nDragHandle, m_rcSelection (stored selection rectangle), m_bDragOutline,
+    // m_ptRotateCenter, m_ptFixedPoint (skew anchor), m_trackPoints (tracked corners),
+    // m_ptDragAnchor (last document point of the drag), m_nTrackMode and m_pTrackDC (XOR
+    // tracking), m_bRightButtonInDrag (the drop makes copies), m_bHandlesHidden (a drawing tool
+    // is creating an object), m_rcTrack (bounds of the object being created) and
+    // m_rcSelectionCopy (the working rectangle: the selection rectangle when the tracking began).
+    CRect m_rcDragStart{0, 0, 0, 0};   // the same at the start; the finishing steps measure from it
+    CRect m_rcRedraw{0, 0, 0, 0};          // what the tool invalidates when the drag ends
+    CPoint m_ptHandleStart{0, 0};    // the grabbed handle's point at the press
+    CPoint m_ptCenterAtStart{0, 0};  // the rotation centre when the tracking began
+    double m_cornerOffsets[4][2] = {};  // tracked corners relative to the centre or anchor, y up
+    BOOL m_bScrolled = FALSE;    // the drag scrolled the view: redraw all at its end
+    BOOL m_bWrapHit = FALSE;
+    BOOL m_bWrapDirty = FALSE;
+    BOOL m_bHitIsBlend = FALSE;
 
     // ---- Fields: clipboard and drop (state) -----------------------------------------------------
     BOOL m_bShowObjects = FALSE;        // OLE objects draw their border on screen
@@ -472,6 +551,8 @@ public:
     DROPEFFECT m_prevDropEffect = DROPEFFECT_NONE;   // none while no feedback is drawn
 
     // ---- Fields: mouse tools (state) ------------------------------------------------------------
+    // The selection came from a rubber band.
+    BOOL m_bBandSelected = FALSE;
 
     // ---- Fields: rulers (state) -----------------------------------------------------------------
 
@@ -539,6 +620,8 @@ private:
     void DrawSelectionRectFeedback();
     void DrawSelectedObjects();
     void DrawHandleFeedback(BOOL bHeadOnly);
+    // The rotate and skew tool's centre handle is being dragged: only its mark is drawn.
+    BOOL IsDraggingRotationCenter() const;
     // Input parts (TelvaViewInput.cpp).
     BOOL IsGuideTool() const;
     void ShowContextMenu(CPoint point);
@@ -577,8 +660,27 @@ private:
     BOOL ClientReachesBeyondPasteboard();
 
     // ---- Private: transformation (helpers) ------------------------------------------------------
+    // Under the rotate and skew tool: the handle that moves the rotation centre, the handles
+    // that rotate and those that skew, by the selection kind.
+    BOOL IsPivotHandle(int nHandle) const;
+    BOOL IsRotatingHandle(int nHandle) const;
+    BOOL IsSkewingHandle(int nHandle) const;
+    void SetSkewAnchor(const CRect& rect, int nHandle);
+    CRect ResizeStep(int nHandle, int x, int y, BOOL bApply);
+    void ScaleSelection(int ax, int ay, int dW, int dH, const CRect& from);
 
     // ---- Private: finishing drags (helpers) -----------------------------------------------------
+    void PushUndo(CUndoAction* pRecord);
+    int GetSelectionActivePart();
+    CPoint GetDragReleasePoint(int x, int y);
+    CSize GetStoredMove() const;
+    // The outline drag's transform of the source objects at the release, and its record.
+    void TransformOutlineHandleDrag(const CPoint& release);
+    void RecordLiveHandleDrag(const CPoint& release);
+    void RecordRotateSkew(int nHandle, const CPoint& release, BOOL bApply);
+    void SettleAfterOutlineDrag();
+    void CopyDragMove();
+    void CopyDragHandle();
 
     // ---- Private: clipboard (helpers) -----------------------------------------------------------
     // Takes the selected objects out of the document into a delete record and pushes it.
@@ -601,6 +703,8 @@ private:
     class COleDataSource* MakeSelectionDataSource(CPoint ptGrab);
 
     // ---- Private: mouse tools (helpers) ---------------------------------------------------------
+    // The tool object of the current tool id; null for the ids without a tool (7, 30).
+    static CViewTool* GetCurrentToolObject();
 
     // ---- Private: zoom and nodes (helpers) ------------------------------------------------------
 

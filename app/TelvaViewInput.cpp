@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/TelvaApp.h"
+#include "app/ViewTool.h"
 #include "model/GuideLines.h"
 #include "model/Page.h"
 #include "model/TelvaDoc.h"
@@ -50,10 +51,12 @@ BOOL CTelvaView::IsGuideTool() const
 
 // ---- Mouse ------------------------------------------------------------------------------------
 
-void CTelvaView::OnLButtonDown(UINT /*nFlags*/, CPoint point)
+void CTelvaView::OnLButtonDown(UINT nFlags, CPoint point)
 {
     if (!m_bActive)
         return;
+    if (CViewTool* pTool = GetCurrentToolObject())
+        pTool->OnLButtonDown(this, nFlags, point);
     if (!m_selection.IsEmpty() || !IsGuideTool())
         return;
     CPoint doc = point;
@@ -66,7 +69,7 @@ void CTelvaView::OnLButtonDown(UINT /*nFlags*/, CPoint point)
     SetCapture();
 }
 
-void CTelvaView::OnMouseMove(UINT /*nFlags*/, CPoint point)
+void CTelvaView::OnMouseMove(UINT nFlags, CPoint point)
 {
     if (!m_bActive)
         return;
@@ -93,10 +96,12 @@ void CTelvaView::OnMouseMove(UINT /*nFlags*/, CPoint point)
         GetDocument()->GetCurrentGuideLines()->OnDragStep(this, doc.x, doc.y);
         return;
     }
+    if (CViewTool* pTool = GetCurrentToolObject())
+        pTool->OnMouseMove(this, nFlags, point);
     UpdateStatusPane(3);
 }
 
-void CTelvaView::OnLButtonUp(UINT /*nFlags*/, CPoint point)
+void CTelvaView::OnLButtonUp(UINT nFlags, CPoint point)
 {
     if (!m_bActive)
         return;
@@ -107,22 +112,31 @@ void CTelvaView::OnLButtonUp(UINT /*nFlags*/, CPoint point)
         m_bGuideDrag = FALSE;
         return;
     }
+    if (CViewTool* pTool = GetCurrentToolObject())
+        pTool->OnLButtonUp(this, nFlags, point);
     UpdateStatusPane(3);
 }
 
-void CTelvaView::OnLButtonDblClk(UINT /*nFlags*/, CPoint /*point*/)
+void CTelvaView::OnLButtonDblClk(UINT nFlags, CPoint point)
 {
     // A double click belongs to the current tool alone.
+    if (!m_bActive)
+        return;
+    if (CViewTool* pTool = GetCurrentToolObject())
+        pTool->OnLButtonDblClk(this, nFlags, point);
 }
 
-void CTelvaView::OnRButtonDown(UINT /*nFlags*/, CPoint point)
+void CTelvaView::OnRButtonDown(UINT nFlags, CPoint point)
 {
     if (CFrameWnd* pFrame = GetParentFrame())
         pFrame->ActivateFrame(-1);
-    if (GetCurrentTool() == kZoomTool)
+    if (GetCurrentTool() == kZoomTool) {
+        if (CViewTool* pTool = GetCurrentToolObject())
+            pTool->OnRButtonDown(this, nFlags, point);
         return;
+    }
     if (m_nTrackMode == 1) {
-        // The select tool's drag reads this and cancels itself.
+        // The select tool's drag reads this at its release and drops copies.
         m_bRightButtonInDrag = TRUE;
         return;
     }
@@ -133,9 +147,13 @@ void CTelvaView::OnRButtonDown(UINT /*nFlags*/, CPoint point)
     ShowContextMenu(point);
 }
 
-void CTelvaView::OnRButtonUp(UINT /*nFlags*/, CPoint /*point*/)
+void CTelvaView::OnRButtonUp(UINT nFlags, CPoint point)
 {
     // Only the zoom tool takes the right button's release.
+    if (GetCurrentTool() != kZoomTool)
+        return;
+    if (CViewTool* pTool = GetCurrentToolObject())
+        pTool->OnRButtonUp(this, nFlags, point);
 }
 
 void CTelvaView::ShowContextMenu(CPoint point)
@@ -160,7 +178,15 @@ void CTelvaView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
     if (nTool == kEditTextTool || nTool == kShapeTool) {
         if (CTelvaObj* pObj = GetSingleSelected())
             pObj->OnKeyDown(this, nChar, nRepCnt, nFlags);
+        return;
     }
+    if (nTool == kBezierTool || nTool == kPolygonTool) {
+        if (CViewTool* pTool = GetCurrentToolObject())
+            pTool->OnKeyDown(this, nChar, nRepCnt, nFlags);
+        return;
+    }
+    if (nTool == kSelectTool || nTool == kRotateTool)
+        OnSelectToolKeyDown(nChar);
 }
 
 void CTelvaView::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)

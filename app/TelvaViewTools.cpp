@@ -2,6 +2,7 @@
 #include "app/TelvaView.h"
 
 #include "app/MainFrame.h"
+#include "app/ViewTool.h"
 #include "app/res/resource.h"
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
@@ -389,8 +390,12 @@ void CTelvaView::EnterPictureTool()
 
 void CTelvaView::EndCurveInProgress()
 {
-    // The Bezier and polygon tool objects finish their curve here (the tool of the current id,
-    // through its EndTool); while no tool objects exist there is no curve to finish.
+    // The Bezier and polygon tools finish the curve they are drawing.
+    const int nTool = GetCurrentTool();
+    if (nTool != kBezierTool && nTool != kPolygonTool)
+        return;
+    if (CViewTool* pTool = CViewTool::FindTool(nTool))
+        pTool->EndTool(this);
 }
 
 // ---- Operations around the tool state ---------------------------------------------------------
@@ -526,9 +531,7 @@ void CTelvaView::PrepareRotateHandles()
     if (m_selection.IsEmpty())
         return;
     m_rcSelection = GetSelectionRect();
-    CRect bounds = m_rcSelection;
-    bounds.NormalizeRect();
-    m_ptRotateCenter = bounds.CenterPoint();
+    ResetRotationCenter();
     InvalidateStoredSelection();
 }
 

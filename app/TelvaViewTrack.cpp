@@ -134,6 +134,10 @@ void CTelvaView::DragSelectionBy(int dx, int dy)
     if (!m_pTrackDC)
         return;
     const int nTool = GetCurrentTool();
+    if (IsDraggingRotationCenter()) {
+        DrawRotationCenterMark(m_pTrackDC);
+        return;
+    }
     if (m_bDragOutline) {
         if (nTool == kRotateTool && m_nDragHandle != 0) {
             DrawTrackOutline();
@@ -193,6 +197,12 @@ void CTelvaView::DragHandleTo(int nHandle, int x, int y)
     if (nHandle <= 0 || !m_pTrackDC)
         return;
     const BOOL bInside = IsInPasteboard(x, y);
+    if (IsDraggingRotationCenter()) {
+        if (bInside)
+            MoveSelectionHandle(nHandle, x, y);
+        DrawRotationCenterMark(m_pTrackDC);
+        return;
+    }
     if (m_selection.GetCount() == 1) {
         CTelvaObj* pObj = static_cast<CTelvaObj*>(m_selection.GetHead());
         if (pObj->IsLine()) {
@@ -208,8 +218,17 @@ void CTelvaView::DragHandleTo(int nHandle, int x, int y)
             return;
         }
     }
-    // Moving the handles of several objects waits for the selection's handle move.
+    // Past the pasteboard edge the selection keeps its last shape, still drawn as feedback.
+    if (bInside)
+        MoveSelectionHandle(nHandle, x, y);
     DrawHandleFeedback(FALSE);
+}
+
+BOOL CTelvaView::IsDraggingRotationCenter() const
+{
+    if (GetCurrentTool() != kRotateTool || m_nDragMode != 3)
+        return FALSE;
+    return m_nDragHandle == (m_nSelectionKind == 1 ? 9 : 5);
 }
 
 void CTelvaView::DragObjectHandleTo(int /*nHandle*/, int /*x*/, int /*y*/)

@@ -1,0 +1,51 @@
+// The select tool (id 0): selects by click and rubber band, moves the selection, drags its
+// handles and starts the editing of a double-clicked object. The drawing tools hand it their
+// moves while they size a new object (the view's m_bHandlesHidden is set while they create).
+#pragma once
+
+#include "app/ViewTool.h"
+
+class CTelvaObj;
+
+class CSelectTool : public CViewTool {
+public:
+    CSelectTool();
+
+    void OnLButtonDown(CTelvaView* pView, UINT nFlags, const CPoint& point) override;
+    void OnLButtonDblClk(CTelvaView* pView, UINT nFlags, const CPoint& point) override;
+    void OnLButtonUp(CTelvaView* pView, UINT nFlags, const CPoint& point) override;
+    void OnMouseMove(CTelvaView* pView, UINT nFlags, const CPoint& point) override;
+    void OnCancel(CTelvaView* pView) override;
+
+    // The select tool object of the tool list.
+    static CSelectTool* Get();
+
+protected:
+    // The rotate and skew mode is the same tool under its own id.
+    explicit CSelectTool(int nToolId);
+
+    BOOL IsOwnToolCurrent() const;
+
+private:
+    // Press.
+    int HitTestHandle(CTelvaView* pView, const CPoint& docPt, CPoint& handlePoint);
+    void PressObject(CTelvaView* pView, UINT nFlags, CTelvaObj* pObj);
+    void PressEmptySpace(CTelvaView* pView, UINT nFlags, const CPoint& point);
+    // Moves.
+    void MoveRubberBand(CTelvaView* pView, const CPoint& point);
+    void MoveTrackedSelection(CTelvaView* pView, UINT nFlags, const CPoint& point, const CPoint& docPt);
+    void BeginTracking(CTelvaView* pView, const CPoint& docPt);
+    BOOL ScrollIfOutside(CTelvaView* pView, const CPoint& point, const CPoint& docPt);
+    void MoveCreatedObject(CTelvaView* pView, UINT nFlags, const CPoint& point, const CPoint& docPt);
+    void SetDragCursor(CTelvaView* pView);
+    void HoverCursor(CTelvaView* pView, UINT nFlags, const CPoint& point);
+    void MoveLine(CTelvaView* pView, UINT nFlags, const CPoint& point, CTelvaObj* pLine);
+    // Releases.
+    void ReleaseRubberBand(CTelvaView* pView);
+    void ReleaseTrackedDrag(CTelvaView* pView);
+    void ReleaseOutlineDrag(CTelvaView* pView);
+    void ReleaseLiveDrag(CTelvaView* pView);
+    void ReleaseLine(CTelvaView* pView, UINT nFlags, const CPoint& point, CTelvaObj* pLine);
+    // The focus rectangle of the rubber band, from s_downPoint to the corner (XOR).
+    static void DrawBand(CTelvaView* pView, const CPoint& corner);
+};
