@@ -16,6 +16,7 @@
 #include "platform/ui/OleDataObject.h"
 #include "platform/ui/OleDataSource.h"
 #include "platform/ui/WindowApi.h"
+#include "undo/UndoDelete.h"
 #include "undo/UndoPaste.h"
 
 namespace {
@@ -240,14 +241,25 @@ void CTelvaView::HideTextFramesBar()
 void CTelvaView::DeleteSelectionWithRecord()
 {
     CTelvaDoc* pDoc = GetDocument();
+    int nPage = 0;
+    int bMaster = 0;
+    pDoc->GetCurrentPagePos(nPage, bMaster);
+    auto* pRecord = new CUndoDelete(CUndoDelete::kAction, nPage, bMaster, GetCurrentTool(), &m_selection);
+    pRecord->m_objects.RemoveAll();
     if (!m_regroupList.IsEmpty())
         for (POSITION pos = m_selection.GetHeadPosition(); pos;)
             if (POSITION found = m_regroupList.Find(m_selection.GetNext(pos)))
                 m_regroupList.RemoveAt(found);
+    // The record owns the objects from here on; nothing is destroyed.
     for (POSITION pos = m_selection.GetHeadPosition(); pos;) {
         auto* pObj = static_cast<CTelvaObj*>(m_selection.GetNext(pos));
         pDoc->Remove(pObj);
-        delete pObj;
+        if (pObj->IsStoryFrame()) {
+            pRecord->m_storyFrames.AddTail(pObj);
+            UnlinkObject(pObj, pRecord->m_storyLinks);
+        }
+        pRecord->m_objects.AddTail(pObj);
     }
+    pDoc->AddUndo(pRecord);
     pDoc->SetModifiedFlag(TRUE);
 }

@@ -411,3 +411,61 @@ TEST_F(ViewClipboard, ADamagedDropIsRefused)
     EXPECT_EQ(PageObjects().GetCount(), 3);
     EXPECT_EQ(doc->m_undoArray.GetSize(), 0);
 }
+
+namespace {
+
+// A shape that counts what its own edit commands are asked to do.
+class ClearProbe : public CDrawRectCurve {
+public:
+    explicit ClearProbe(const CRect& bounds) : CDrawRectCurve(bounds) {}
+    int cleared = 0;
+    void OnEditClear(CTelvaView*) override { ++cleared; }
+};
+
+}  // namespace
+
+TEST_F(ViewClipboard, CutRemovesTheSelectionAndOneUndoBringsTheSameObjectsBack)
+{
+    SelectInOrder({c, a});
+    const CRect boundsA = a->m_rcBounds;
+    Command(ID_EDIT_CUT);
+    EXPECT_EQ(Pointers(PageObjects()), (std::vector<CObject*>{b}));
+    EXPECT_TRUE(view->m_selection.IsEmpty());
+    ASSERT_EQ(doc->m_undoArray.GetSize(), 1);
+    EXPECT_EQ(static_cast<CUndoAction*>(doc->m_undoArray[0])->m_nAction, 14);
+
+    view->Undo();
+    ASSERT_EQ(PageObjects().GetCount(), 3);
+    EXPECT_TRUE(PageObjects().Find(a) && PageObjects().Find(c));
+    EXPECT_EQ(a->m_rcBounds, boundsA);
+    view->Redo();
+    EXPECT_EQ(Pointers(PageObjects()), (std::vector<CObject*>{b}));
+
+    // What was cut pastes as new objects in the order it was selected.
+    Command(ID_EDIT_PASTE);
+    ASSERT_EQ(PageObjects().GetCount(), 3);
+    EXPECT_EQ(BoundsOf(view->m_selection), (std::vector<CRect>{c->m_rcBounds, boundsA}));
+}
+
+TEST_F(ViewClipboard, DeleteWithTheNodeToolClearsNodesAndWithTheSelectToolDeletesTheObject)
+{
+    auto* probe = new ClearProbe(CRect(5000, 5000, 6000, 6000));
+    doc->Add(probe);
+    SelectInOrder({probe});
+    CTelvaView::SetCurrentTool(CTelvaView::kShapeTool);
+    Command(ID_EDIT_DELETE);
+    EXPECT_EQ(probe->cleared, 1);
+    EXPECT_EQ(PageObjects().GetCount(), 4);
+    EXPECT_EQ(doc->m_undoArray.GetSize(), 0);
+
+    CTelvaView::SetCurrentTool(CTelvaView::kSelectTool);
+    Command(ID_EDIT_DELETE);
+    EXPECT_EQ(probe->cleared, 1);
+    EXPECT_EQ(Pointers(PageObjects()), (std::vector<CObject*>{a, b, c}));
+    ASSERT_EQ(doc->m_undoArray.GetSize(), 1);
+    EXPECT_EQ(static_cast<CUndoAction*>(doc->m_undoArray[0])->m_nAction, 14);
+    // Nothing selected: the command is disabled and does nothing.
+    EXPECT_EQ(Update(ID_EDIT_DELETE).enabled, 0);
+    Command(ID_EDIT_DELETE);
+    EXPECT_EQ(doc->m_undoArray.GetSize(), 1);
+}
