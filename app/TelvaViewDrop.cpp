@@ -16,6 +16,7 @@
 #include "platform/ui/OleDropTarget.h"
 #include "platform/win/GlobalMemory.h"
 #include "platform/win/RegisteredIds.h"
+#include "undo/UndoMove.h"
 
 namespace {
 
@@ -237,8 +238,16 @@ void CTelvaView::MoveSelectionTo(CPoint point)
         static_cast<CTelvaObj*>(m_selection.GetNext(pos))->Offset(by.cx, by.cy);
     m_rcSelection = GetSelectionRect();
     InvalidateStoredSelection();
-    GetDocument()->UpdateAllViews(nullptr, ViewUpdateHint::kObjectList, &m_selection);
-    GetDocument()->SetModifiedFlag(TRUE);
+    CTelvaDoc* pDoc = GetDocument();
+    pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObjectList, &m_selection);
+    // The move can be undone as any drag of the selection can.
+    int nPage = 0;
+    int bMaster = 0;
+    pDoc->GetCurrentPagePos(nPage, bMaster);
+    auto* pRecord = new CUndoMove(CUndoMove::kAction, nPage, bMaster, GetCurrentTool(), &m_selection);
+    pRecord->m_offset = by;
+    pDoc->AddUndo(pRecord);
+    pDoc->SetModifiedFlag(TRUE);
 }
 
 BOOL CTelvaView::DropNativeObjects(COleDataObject* pDataObject, CPoint point)

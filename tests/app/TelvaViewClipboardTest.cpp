@@ -399,6 +399,10 @@ TEST_F(ViewClipboard, DroppingTheOwnSelectionWithMoveMovesItAndTakesNothing)
     EXPECT_NEAR(a->m_rcBounds.left, expected.x, 20);
     EXPECT_NEAR(a->m_rcBounds.top, expected.y, 20);
     EXPECT_FALSE(view->m_bOwnDrag);
+    // One Undo puts it back where it was.
+    ASSERT_EQ(doc->m_undoArray.GetSize(), 1);
+    view->Undo();
+    EXPECT_EQ(a->m_rcBounds, before);
 }
 
 TEST_F(ViewClipboard, ADamagedDropIsRefused)
