@@ -359,6 +359,10 @@ public:
     void OnUpdateItemResetSize(CCmdUI* pCmdUI);
     // Writes the selection to the clipboard in the program's format; FALSE when it cannot.
     BOOL CopySelectionToClipboard();
+    // File > Print: a facing-pages document first asks whether it prints as spreads (and in
+    // catalog order); the print job reads the two flags, cleared again when it ends.
+    void OnFilePrint();
+    void AskSpreadPrinting();
 
     // ---- Dragging and dropping objects (TelvaViewDrop.cpp) --------------------------------------
     // Reads the "Quillomark Object" data into the selection, which it replaces; FALSE (and the

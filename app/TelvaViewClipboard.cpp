@@ -4,6 +4,7 @@
 #include "app/TelvaView.h"
 
 #include "app/MainFrame.h"
+#include "app/SpreadPrintingDlg.h"
 #include "app/TelvaApp.h"
 #include "app/res/resource.h"
 #include "model/NativeObjectPayload.h"
@@ -262,4 +263,28 @@ void CTelvaView::DeleteSelectionWithRecord()
     }
     pDoc->AddUndo(pRecord);
     pDoc->SetModifiedFlag(TRUE);
+}
+
+// ---- Print -------------------------------------------------------------------------------------
+
+void CTelvaView::OnFilePrint()
+{
+    m_bPrintSpreads = FALSE;
+    m_bCatalogPrinting = FALSE;
+    if (GetDocument()->IsFacingPages())
+        AskSpreadPrinting();
+    // Cancel keeps both flags clear and still prints.
+    CScrollView::OnFilePrint();
+    m_bPrintSpreads = FALSE;
+    m_bCatalogPrinting = FALSE;
+}
+
+void CTelvaView::AskSpreadPrinting()
+{
+    CSpreadPrintingDlg dlg(this);
+    if (dlg.DoModal() != IDOK)
+        return;
+    m_bPrintSpreads = dlg.m_bPrintSpreads ? TRUE : FALSE;
+    if (m_bPrintSpreads)
+        m_bCatalogPrinting = dlg.m_bCatalogPrinting ? TRUE : FALSE;
 }

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "app/MainFrame.h"
@@ -17,9 +20,13 @@
 #include "platform/mfc/MemFile.h"
 #include "platform/res/FrameworkIds.h"
 #include "platform/ui/CmdUI.h"
+#include "platform/ui/ControlMessages.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/ModalLoop.h"
 #include "platform/ui/MultiDocTemplate.h"
 #include "platform/ui/OleDataObject.h"
 #include "platform/ui/OleDataSource.h"
+#include "platform/ui/OleDropTarget.h"
 #include "platform/ui/WinApp.h"
 #include "platform/ui/WindowApi.h"
 #include "platform/win/GlobalMemory.h"
@@ -311,6 +318,9 @@ TEST_F(ViewClipboard, GridLinesAndShowObjectsSwitchAndCheck)
 
 TEST_F(ViewClipboard, DragOverGivesTheEffectOfTheKeysInsideTheScrollAreaOnly)
 {
+    // The view takes drops from its window's creation on.
+    ASSERT_NE(view->m_pDropTarget, nullptr);
+    EXPECT_EQ(view->m_pDropTarget->GetWindow(), view);
     COleDataObject none;   // no descriptor: a one-pixel feedback rectangle
     struct Case {
         DWORD keys;
@@ -472,4 +482,47 @@ TEST_F(ViewClipboard, DeleteWithTheNodeToolClearsNodesAndWithTheSelectToolDelete
     EXPECT_EQ(Update(ID_EDIT_DELETE).enabled, 0);
     Command(ID_EDIT_DELETE);
     EXPECT_EQ(doc->m_undoArray.GetSize(), 1);
+}
+
+TEST_F(ViewClipboard, SpreadPrintingTakesCatalogOrderOnlyWithSpreadsAndNothingOnCancel)
+{
+    struct Case {
+        int spreads;
+        int catalog;
+        int button;
+        BOOL printSpreads;
+        BOOL catalogPrinting;
+    };
+    const Case cases[] = {
+        {1, 1, IDOK, TRUE, TRUE},
+        {1, 0, IDOK, TRUE, FALSE},
+        {0, 1, IDOK, FALSE, FALSE},
+        {1, 1, IDCANCEL, FALSE, FALSE},
+    };
+    for (const Case& test : cases) {
+        std::string caption;
+        ModalLoop::SetTestHook([&](CWnd* pWnd) {
+            auto* dlg = static_cast<CDialog*>(pWnd);
+            CString text;
+            dlg->GetWindowText(text);
+            caption = text.GetString();
+            // Both boxes start clear; ticking Print Spreads off again clears Catalog Printing.
+            EXPECT_EQ(dlg->IsDlgButtonChecked(IDC_PRINT_SPREADS), 0u);
+            dlg->CheckDlgButton(IDC_PRINT_SPREADS, BST_UNCHECKED);
+            dlg->CheckDlgButton(IDC_CATALOG_PRINTING, BST_CHECKED);
+            dlg->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_PRINT_SPREADS, BN_CLICKED),
+                             reinterpret_cast<LPARAM>(dlg->GetDlgItem(IDC_PRINT_SPREADS)->m_hWnd));
+            EXPECT_EQ(dlg->IsDlgButtonChecked(IDC_CATALOG_PRINTING), 0u);
+            dlg->CheckDlgButton(IDC_PRINT_SPREADS, test.spreads ? BST_CHECKED : BST_UNCHECKED);
+            dlg->CheckDlgButton(IDC_CATALOG_PRINTING, test.catalog ? BST_CHECKED : BST_UNCHECKED);
+            dlg->SendMessage(WM_COMMAND, static_cast<WPARAM>(test.button), 0);
+        });
+        view->m_bPrintSpreads = FALSE;
+        view->m_bCatalogPrinting = FALSE;
+        view->AskSpreadPrinting();
+        ModalLoop::SetTestHook(nullptr);
+        EXPECT_EQ(caption, "Spread Printing");
+        EXPECT_EQ(view->m_bPrintSpreads, test.printSpreads) << test.spreads << test.catalog << test.button;
+        EXPECT_EQ(view->m_bCatalogPrinting, test.catalogPrinting) << test.spreads << test.catalog << test.button;
+    }
 }
