@@ -19,6 +19,7 @@
 #include "platform/mfc/Archive.h"
 #include "platform/mfc/MemFile.h"
 #include "platform/res/FrameworkIds.h"
+#include "platform/ui/ClientDC.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/ControlMessages.h"
 #include "platform/ui/Dialog.h"
@@ -525,4 +526,47 @@ TEST_F(ViewClipboard, SpreadPrintingTakesCatalogOrderOnlyWithSpreadsAndNothingOn
         EXPECT_EQ(view->m_bPrintSpreads, test.printSpreads) << test.spreads << test.catalog << test.button;
         EXPECT_EQ(view->m_bCatalogPrinting, test.catalogPrinting) << test.spreads << test.catalog << test.button;
     }
+}
+
+TEST_F(ViewClipboard, DragFeedbackIsOneFocusRectangleThatLeavesNothingBehind)
+{
+    SelectInOrder({a});
+    CRect shown = a->m_rcBounds;
+    view->DocToClientRect(shown);
+    int marksAtFirst = 0;
+    SetDragDropAnswer([&](COleDataSource& data, DWORD) -> DROPEFFECT {
+        std::unique_ptr<QMimeData> mime(data.CreateMimeData());
+        COleDataObject dragged;
+        dragged.Attach(mime.get(), FALSE);
+        CClientDC dc(view);
+        CRect client;
+        view->GetClientRect(&client);
+        dc.FillSolidRect(&client, RGB(255, 255, 255));
+        // Marks of the feedback along the four sides of a rectangle.
+        auto marks = [&](const CRect& rect) {
+            int count = 0;
+            for (int x = rect.left; x < rect.right; ++x)
+                count += (dc.GetPixel(x, rect.top) != RGB(255, 255, 255)) + (dc.GetPixel(x, rect.bottom - 1) != RGB(255, 255, 255));
+            for (int y = rect.top; y < rect.bottom; ++y)
+                count += (dc.GetPixel(rect.left, y) != RGB(255, 255, 255)) + (dc.GetPixel(rect.right - 1, y) != RGB(255, 255, 255));
+            return count;
+        };
+        EXPECT_EQ(view->OnDragEnter(&dragged, 0, CPoint(60, 60)), DROPEFFECT_MOVE);
+        const CRect first(view->m_ptLastDrag, view->m_dragSize);
+        EXPECT_EQ(view->m_dragSize, shown.Size());
+        marksAtFirst = marks(first);
+        view->OnDragOver(&dragged, 0, CPoint(60, 60));   // the same point draws nothing new
+        EXPECT_EQ(marks(first), marksAtFirst);
+        view->OnDragOver(&dragged, MK_CONTROL, CPoint(90, 80));
+        const CRect second(view->m_ptLastDrag, view->m_dragSize);
+        EXPECT_NE(first, second);
+        EXPECT_GT(marks(second), 0);
+        view->OnDragLeave();
+        EXPECT_EQ(marks(first), 0);
+        EXPECT_EQ(marks(second), 0);
+        return DROPEFFECT_NONE;
+    });
+    EXPECT_EQ(view->DragSelection(shown.TopLeft() + CSize(3, 3)), DROPEFFECT_NONE);
+    EXPECT_GT(marksAtFirst, 0);
+    EXPECT_EQ(Pointers(PageObjects()), (std::vector<CObject*>{a, b, c}));
 }
