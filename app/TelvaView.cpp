@@ -106,6 +106,23 @@ BEGIN_MESSAGE_MAP(CTelvaView, CScrollView)
     // Transformation and finishing drags
 
     // Clipboard and edit commands
+    ON_COMMAND(ID_EDIT_COPY, OnEditCopy)
+    ON_COMMAND(ID_EDIT_CUT, OnEditCut)
+    ON_COMMAND(ID_EDIT_PASTE, OnEditPaste)
+    ON_COMMAND(ID_EDIT_PASTE_LINK, OnEditPasteLink)
+    ON_COMMAND(ID_EDIT_DELETE, OnEditDelete)
+    ON_COMMAND(ID_EDIT_SELECT_ALL_OBJECTS, OnEditSelectAll)
+    ON_COMMAND(ID_VIEW_GRID_LINES, OnViewGridLines)
+    ON_COMMAND(ID_VIEW_SHOW_OBJECTS, OnViewShowObjects)
+    ON_UPDATE_COMMAND_UI(ID_EDIT_COPY, OnUpdateEditCopy)
+    ON_UPDATE_COMMAND_UI(ID_EDIT_CUT, OnUpdateEditCut)
+    ON_UPDATE_COMMAND_UI(ID_EDIT_PASTE, OnUpdateEditPaste)
+    ON_UPDATE_COMMAND_UI(ID_EDIT_PASTE_LINK, OnUpdateEditPasteLink)
+    ON_UPDATE_COMMAND_UI(ID_EDIT_DELETE, OnUpdateEditDelete)
+    ON_UPDATE_COMMAND_UI(ID_EDIT_SELECT_ALL_OBJECTS, OnUpdateEditSelectAll)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_GRID_LINES, OnUpdateViewGridLines)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_SHOW_OBJECTS, OnUpdateViewShowObjects)
+    ON_UPDATE_COMMAND_UI(ID_ITEM_RESET_SIZE, OnUpdateItemResetSize)
 
     // Drag and drop
 
@@ -278,6 +295,7 @@ int CTelvaView::OnCreate(LPCREATESTRUCT lpcs)
         return -1;
     if (CTelvaApp* pApp = CTelvaApp::GetProgramApp())
         pApp->AddPrinterChangeWindow(m_hWnd);
+    RegisterDropTarget();
     return 0;
 }
 
@@ -285,6 +303,7 @@ void CTelvaView::OnDestroy()
 {
     if (CTelvaApp* pApp = CTelvaApp::GetProgramApp())
         pApp->RemovePrinterChangeWindow(m_hWnd);
+    RevokeDropTarget();
     CScrollView::OnDestroy();
 }
 

@@ -9,13 +9,17 @@
 #include <QTemporaryDir>
 
 #include "app/TelvaView.h"
+#include "app/res/resource.h"
 #include "model/Page.h"
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
 #include "platform/gdi/mfc/DC.h"
 #include "platform/res/DialogIds.h"
 #include "platform/ui/CommonDialog.h"
+#include "platform/ui/ControlMessages.h"
+#include "platform/ui/Dialog.h"
 #include "platform/ui/FilePrompt.h"
+#include "platform/ui/ModalLoop.h"
 #include "platform/ui/PrintDialog.h"
 #include "platform/ui/PrintInfo.h"
 #include "platform/ui/PrintRecords.h"
@@ -39,8 +43,24 @@ private:
 };
 
 // The framework's File > Print is protected in the view; the tests start it as the menu would.
+// File > Print; a facing-pages document's Spread Printing dialog is answered with the flags the
+// test set on the view beforehand.
 struct PrintCommand : CTelvaView {
-    static void Run(CTelvaView& view) { (view.*(&PrintCommand::OnFilePrint))(); }
+    static void Run(CTelvaView& view)
+    {
+        const BOOL spreads = view.m_bPrintSpreads;
+        const BOOL catalog = view.m_bCatalogPrinting;
+        ModalLoop::SetTestHook([=](CWnd* pWnd) {
+            if (pWnd->GetDlgItem(IDC_PRINT_SPREADS) == nullptr)
+                return;
+            auto* dlg = static_cast<CDialog*>(pWnd);
+            dlg->CheckDlgButton(IDC_PRINT_SPREADS, spreads ? BST_CHECKED : BST_UNCHECKED);
+            dlg->CheckDlgButton(IDC_CATALOG_PRINTING, catalog ? BST_CHECKED : BST_UNCHECKED);
+            dlg->SendMessage(WM_COMMAND, IDOK, 0);
+        });
+        (view.*(&PrintCommand::OnFilePrint))();
+        ModalLoop::SetTestHook(nullptr);
+    }
 };
 
 class ViewPrinting : public ::testing::Test {

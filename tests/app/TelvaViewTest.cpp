@@ -264,7 +264,7 @@ TEST(TelvaViewLife, TheDestructorDeletesWhatTheViewWasLeft)
     EXPECT_EQ(deleted, 3);
 }
 
-TEST(ViewSelection, DeletingTheDocumentsContentsEmptiesItsViewsSelections)
+TEST(DocumentContents, DeletingThemEmptiesTheViewsSelections)
 {
     ViewWindow window;
     window.Resize(400, 300);
