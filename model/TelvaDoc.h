@@ -289,6 +289,7 @@ private:
     void ReadParagraphStyles(CArchive& ar);
     void WritePageSetup(CArchive& ar);
     void ReadPageSetup(CArchive& ar);
+    BOOL IsStoredPasteboard() const;
     void WritePasteboard(CArchive& ar);
     void ReadPasteboard(CArchive& ar, WORD version);
     void WritePageNumbering(CArchive& ar);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/DrawUtils.h"
+#include "core/StoredCoordinates.h"
 #include "core/ParagraphStyle.h"
 #include "core/ParagraphStyleUnicode.h"
 #include "model/ObjectListStorage.h"
@@ -468,10 +469,19 @@ void CTelvaDoc::ReadPageSetup(CArchive& ar)
     ar >> m_rcMargins >> m_sizePage >> layout >> columns >> m_nGutter >> m_sizePasteboard >> m_ptPageOrigin >>
         m_rcPasteboard >> m_nReserved;
     if (!IsAllowedPageSize(m_sizePage.cx, m_sizePage.cy) || m_sizePasteboard.cx <= 0 ||
-        m_sizePasteboard.cy <= 0)
+        m_sizePasteboard.cy <= 0 || !IsStoredPasteboard())
         ThrowBadFile(ar);
     m_bFacingPages = layout != kSinglePages;
     m_nColumns = columns;
+}
+
+BOOL CTelvaDoc::IsStoredPasteboard() const
+{
+    // The view maps the pasteboard to the window: coordinates beyond the stored range would
+    // leave 32 bits there, and no program writes them.
+    return IsStoredCoordinate(m_sizePasteboard.cx) && IsStoredCoordinate(m_sizePasteboard.cy) &&
+           IsStoredPoint(m_ptPageOrigin) && IsStoredPoint(m_rcPasteboard.TopLeft()) &&
+           IsStoredPoint(m_rcPasteboard.BottomRight());
 }
 
 void CTelvaDoc::WritePasteboard(CArchive& ar)

@@ -170,6 +170,22 @@ inline Bytes PageSetupSize(const CSize& size)
     return bytes;
 }
 
+// A new document whose stored pasteboard size, page origin and pasteboard rectangle are these.
+inline Bytes PasteboardSetup(const CSize& size, const CPoint& origin, const CRect& rect)
+{
+    CTelvaDoc doc;
+    doc.OnNewDocument();
+    Bytes bytes = SaveContents(doc);
+    const Bytes stored = StoreBytes([&](CArchive& ar) {
+        ar << doc.m_sizePasteboard << doc.GetPageOriginMember() << doc.GetPasteboardRect();
+    });
+    const Bytes damaged = StoreBytes([&](CArchive& ar) { ar << size << origin << rect; });
+    const auto at = std::search(bytes.begin(), bytes.end(), stored.begin(), stored.end());
+    if (at != bytes.end())
+        std::copy(damaged.begin(), damaged.end(), at);
+    return bytes;
+}
+
 struct NamedContents {
     std::string name;
     Bytes bytes;

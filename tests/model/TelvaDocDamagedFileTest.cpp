@@ -2,6 +2,8 @@
 // had read, and leaves the document's settings as they were.
 #include <gtest/gtest.h>
 
+#include "core/StoredCoordinates.h"
+
 #include <climits>
 #include <memory>
 
@@ -104,6 +106,33 @@ TEST(TelvaDocDamagedFile, PageSizesOutsideTheLimitsAreRefusedInVersion200)
     CTelvaDoc doc;
     ASSERT_EQ(LoadError(doc, PageSetupSize(CSize(kMaxPageSide, kMinPageSide))), -1);
     EXPECT_EQ(doc.GetPageSize(), CSize(kMaxPageSide, kMinPageSide));
+}
+
+TEST(TelvaDocDamagedFile, PasteboardsBeyondTheStoredRangeAreRefused)
+{
+    CTelvaDoc fresh;
+    fresh.OnNewDocument();
+    const CSize size = fresh.m_sizePasteboard;
+    const CPoint origin = fresh.GetPageOriginMember();
+    const CRect rect = fresh.GetPasteboardRect();
+    const LONG far = kMaxStoredCoordinate + 1;
+    struct Case {
+        CSize size;
+        CPoint origin;
+        CRect rect;
+    } cases[] = {
+        {CSize(far, size.cy), origin, rect},
+        {size, CPoint(origin.x, -far), rect},
+        {size, origin, CRect(rect.left, rect.top, 1701607796, rect.bottom)},
+        {size, origin, CRect(-1358975376, rect.top, rect.right, rect.bottom)},
+    };
+    for (const Case& c : cases) {
+        CTelvaDoc doc;
+        EXPECT_EQ(LoadError(doc, PasteboardSetup(c.size, c.origin, c.rect)), CArchiveException::badSchema);
+    }
+    CTelvaDoc doc;
+    ASSERT_EQ(LoadError(doc, PasteboardSetup(size, origin, rect)), -1);
+    EXPECT_EQ(doc.GetPasteboardRect(), rect);
 }
 
 TEST(TelvaDocDamagedFile, TheSharedObjectsOfADamagedFileAreFreedOnce)
