@@ -138,19 +138,6 @@ void ForEachObject(const CObList& list, Action action)
         action(static_cast<CTelvaObj*>(list.GetNext(pos)));
 }
 
-CRect UnitedBounds(const CObList& list)
-{
-    if (list.GetCount() == 1)
-        return static_cast<CTelvaObj*>(list.GetHead())->m_rcBounds;
-    CRect united(0, 0, 0, 0);
-    ForEachObject(list, [&](CTelvaObj* pObj) {
-        CRect bounds = pObj->m_rcBounds;
-        bounds.NormalizeRect();
-        united.UnionRect(&united, &bounds);
-    });
-    return united;
-}
-
 }  // namespace
 
 CTelvaView::CTelvaView()
@@ -500,42 +487,6 @@ BOOL CTelvaView::IsTextEditing()
 {
     return GetCurrentTool() == kEditTextTool && m_selection.GetCount() == 1 &&
            static_cast<CTelvaObj*>(m_selection.GetHead())->IsEditingText(this);
-}
-
-CRect CTelvaView::GetSelectionRect() const
-{
-    return UnitedBounds(m_selection);
-}
-
-CRect CTelvaView::GetLockedRect() const
-{
-    return UnitedBounds(m_lockedList);
-}
-
-int CTelvaView::GetSelectionKind() const
-{
-    if (m_selection.IsEmpty())
-        return m_nSelectionKind;
-    if (m_selection.GetCount() == 1)
-        return static_cast<CTelvaObj*>(m_selection.GetHead())->GetObjectKind();
-    BOOL seen[6] = {};
-    ForEachObject(m_selection, [&](CTelvaObj* pObj) {
-        const int kind = pObj->GetObjectKind();
-        seen[kind >= 1 && kind <= 5 ? kind : 0] = TRUE;
-    });
-    const int distinct = seen[0] + seen[1] + seen[2] + seen[3] + seen[4] + seen[5];
-    if (distinct == 1 && (seen[1] || seen[2]))
-        return seen[1] ? 1 : 2;
-    if (distinct == 2 && seen[1] && seen[3])
-        return 3;
-    if ((seen[3] || seen[5]) && distinct > 1)
-        return 5;
-    return 4;
-}
-
-void CTelvaView::NotifySelectionSelected()
-{
-    // The objects' selection hook has no body in any class: nothing to call yet.
 }
 
 void CTelvaView::DuplicateSelection()

@@ -19,6 +19,7 @@ class CTelvaDoc;
 class CTelvaObj;
 class CUndoAction;
 class CViewTool;
+struct CharFormat;
 struct GuideLine;
 struct RulerInfo;
 struct HCURSOR__;
@@ -218,8 +219,70 @@ public:
     void Redo();
 
     // ---- Selection queries (TelvaViewSelection.cpp) ---------------------------------------------
+    // What the selected objects are decides the handle layout and the transforms offered.
+    static constexpr int kSelectionKindShapes = 1;       // free shapes only
+    static constexpr int kSelectionKindFramed = 2;       // objects with their own rotated frame only
+    static constexpr int kSelectionKindFixed = 3;        // free shapes with OLE objects or tables
+    static constexpr int kSelectionKindMixed = 4;        // free and framed objects
+    static constexpr int kSelectionKindMixedFixed = 5;   // anything else
+    // One object gives its stored bounds (reversed after a mirror); several the union of their
+    // normalised bounds. UnionListRect normalises a single object's bounds too.
+    CRect GetListRect(const CObList& list) const;
+    CRect UnionListRect(const CObList& list) const;
+    // Top-left, top-right, bottom-right, bottom-left of GetSelectionRect.
+    void GetSelectionCorners(CPoint corners[4]) const;
+    CSize GetSelectionSize();
+    // Both leave the selection rectangle in m_rcSelectionCopy unless one object answers itself.
+    CPoint GetSelectionCenter();
+    CPoint GetSelectionTopLeft();
+    // The rectangle widened by the rotation-centre mark and the text wrapped around the
+    // selection; the wrapped stories are recorded in the reflow list.
+    CRect GetSelectionRedrawRect();
+    CRect GetRedrawRectWithWrap(CRect rect);
+    int GetSelectionMinSize();
+    // Half a handle in twips at the output resolution, for drawing into rasters; at least 2.
+    int GetHandleSize() const;
+    BOOL HasExportableObjects();
+    // FALSE for a format whose size (when its mask has it) exceeds ten inches either way.
+    static BOOL IsCharFormatSizeValid(const CharFormat* pFormat);
+    void ExportCharOutline(CDC* pDC, UINT nChar, int x, int y, const CharFormat* pFormat, int a, int b, int c,
+                           int d);
+    // The select tools call it when a selection drag begins and ends.
+    void OnDragHook() {}
+    // The text frames shown that text flows around pObj in, with the later frames of their
+    // stories; the stories are recorded in the reflow list.
+    CRect GetWrapAffectedRect(CTelvaObj* pObj);
+    void ClearReflowList();
+    // Repaints the frames of the listed stories and empties the list.
+    void ReflowWrappedStories();
+    // Refreshes the panels of the main frame that show the selection.
+    void UpdateTransformPages();
 
     // ---- Selection handles, locked marks and invalidation (TelvaViewHandles.cpp) ----------------
+    // Handles are numbered from 1: the eight-handle layout runs clockwise from the top-left
+    // corner with the rotation centre as 9; the four-corner layout has the corners clockwise
+    // and the rotation centre as 5. How many there are depends on the tool and the kind.
+    int GetSelectionHandleCount() const;
+    CPoint GetSelectionHandle(int nHandle) const;
+    CRect GetSelectionHandleRect(int nHandle);
+    // With bHandles: the handle under (x, y), its point in *pHandlePoint; without: 1 inside the
+    // stored selection rectangle. 0 for no hit. A single straight line answers itself.
+    int HitTestSelection(int x, int y, BOOL bHandles, CPoint* pHandlePoint);
+    BOOL IsCenterHandle(int nHandle) const;
+    HCURSOR GetHandleCursor(int nHandle);
+    // The eight mark points on the locked rectangle (DrawSelectionFrame draws the marks).
+    CPoint GetLockedMarkPoint(int nMark) const;
+    // Dark grey over the pasteboard and wherever the client area reaches beyond it.
+    void DrawOutsidePasteboard(CDC* pDC);
+    // Each stops at the first selected object that answers; an empty selection answers FALSE.
+    BOOL SelectionIsComplex();
+    BOOL SelectionHasSpecialFill();
+    BOOL SelectionWrapsText();
+    BOOL SelectionHasWrappedFrame();
+    // A text frame shown in the view overlaps the object.
+    BOOL ObjectWrapsText(CTelvaObj* pObj);
+    // Every object of the list is shown in the view (TRUE for an empty list).
+    BOOL AreAllShown(const CObList& list);
 
     // ---- Interactive transformation of the selection (TelvaViewTransform.cpp) -------------------
     // A drag's first step: the stored selection rectangle follows a move, and the rotate and
@@ -300,7 +363,7 @@ public:
     void InvalidateDocRect(int l, int t, int r, int b);
     void InvalidateTrackerRect(CRect rect);
     void InvalidateSelection();
-    void InvalidateStoredSelection() { InvalidateTrackerRect(m_rcSelection); }
+    void InvalidateStoredSelection();
     // The window's own invalidation (client pixels).
     void InvalidateClientRect(const CRect& rect, BOOL bErase);
     void InvalidateAll(BOOL bErase);
@@ -528,8 +591,15 @@ private:
     void EndCurveInProgress();
     BOOL FinishToolChange(int nTo);
     // ---- Private: selection queries (helpers) ---------------------------------------------------
+    void AddStoryFramesAfter(CTelvaObj* pFrame, CRect& affected);
+    void AddToReflowList(LONG nStoryId, int nFrame);
 
     // ---- Private: handles (helpers) -------------------------------------------------------------
+    // Whether the handles of the current tool and kind sit in the eight-handle layout.
+    BOOL UsesEightHandleLayout() const;
+    // The document length of 4 client pixels: half a handle's side.
+    int GetHandleHalfSize();
+    BOOL ClientReachesBeyondPasteboard();
 
     // ---- Private: transformation (helpers) ------------------------------------------------------
     // Under the rotate and skew tool: the handle that moves the rotation centre, the handles

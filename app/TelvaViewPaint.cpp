@@ -92,7 +92,18 @@ void CTelvaView::DrawFullPaint(CDC* pDC)
     CTelvaDoc* pDoc = GetDocument();
     CRect clip;
     pDC->GetClipBox(&clip);
-    FillPaper(pDC, clip);
+    CRect board = pDoc->GetPasteboardRect();
+    CRect paper;
+    if (ClientReachesBeyondPasteboard()) {
+        // Grey where nothing can be placed; only the pasteboard gets the paper colour.
+        DrawOutsidePasteboard(pDC);
+        board.NormalizeRect();
+        paper.IntersectRect(&clip, &board);
+    } else {
+        paper = clip;
+    }
+    if (!paper.IsRectEmpty())
+        FillPaper(pDC, paper);
     DrawPageDecorations(pDC);
     CTelvaApp* pApp = CTelvaApp::GetProgramApp();
     CPalette* pPalette = pApp && pApp->m_paletteDevice ? GetMainFramePalette() : nullptr;
@@ -257,18 +268,30 @@ void CTelvaView::InvalidateDocRect(int l, int t, int r, int b)
 
 void CTelvaView::InvalidateTrackerRect(CRect rect)
 {
+    // The handles reach half a handle beyond the rectangle, and their outlines a little more;
+    // the margin is the same across and down.
     CSize pixels(4, 4);
     ClientToDocSize(pixels);
-    rect.InflateRect(2 * pixels.cx + 5, 2 * pixels.cy + 5);
+    const int margin = 2 * pixels.cx + 5;
+    rect.InflateRect(margin, margin);
     DocToClientRect(rect);
     rect.InflateRect(1, 1);
-    InvalidateClientRect(rect, TRUE);
+    InvalidateClientRect(rect, FALSE);
 }
 
 void CTelvaView::InvalidateSelection()
 {
+    if (m_selection.IsEmpty())
+        return;
+    const CRect redraw = GetSelectionRedrawRect();
+    if (!redraw.IsRectEmpty())
+        InvalidateTrackerRect(redraw);
+}
+
+void CTelvaView::InvalidateStoredSelection()
+{
     if (!m_selection.IsEmpty())
-        InvalidateTrackerRect(GetSelectionRect());
+        InvalidateTrackerRect(m_rcSelection);
 }
 
 void CTelvaView::InvalidateClientRect(const CRect& rect, BOOL bErase)
@@ -281,16 +304,6 @@ void CTelvaView::InvalidateAll(BOOL bErase)
 {
     if (m_hWnd)
         Invalidate(bErase);
-}
-
-void CTelvaView::DrawSelectionHandles(CDC* /*pDC*/, int /*nState*/)
-{
-    // The handle marks of a selection are painted by the view's selection painting.
-}
-
-void CTelvaView::DrawSelectionFrame(CDC* /*pDC*/, int /*nState*/)
-{
-    // The locked-selection tracker is painted by the view's selection painting.
 }
 
 // ---- Capture and cursors ------------------------------------------------------------------------

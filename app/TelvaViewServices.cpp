@@ -118,13 +118,7 @@ CRect& CTelvaViewServices::GetSelectionCopyRect(CTelvaView* pView) { return pVie
 int CTelvaViewServices::GetLinkMode(CTelvaView* pView) { return pView->m_nLinkState[0]; }
 BOOL CTelvaViewServices::IsRenderingExport(CTelvaView* pView) { return pView->m_bRenderExport; }
 
-int CTelvaViewServices::GetHandleSize(CTelvaView* pView)
-{
-    // Half a handle of the output resolution, in twips; never under 2.
-    const int dpi = pView->m_renderSettings.dpiX > 0 ? pView->m_renderSettings.dpiX : 96;
-    const int half = 1440 / dpi / 2;
-    return half < 2 ? 2 : half;
-}
+int CTelvaViewServices::GetHandleSize(CTelvaView* pView) { return pView->GetHandleSize(); }
 
 void CTelvaViewServices::SetRotationCentre(CTelvaView* pView, CPoint centre) { pView->m_ptRotateCenter = centre; }
 
