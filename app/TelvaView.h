@@ -346,6 +346,16 @@ public:
 
     // ---- Zoom tool and node editing support (TelvaViewZoom.cpp, TelvaViewNodes.cpp) -------------
 
+    // ---- Nudge (TelvaViewNudge.cpp) ----
+    // Moves the selection by the nudge step: direction 1 left, 2 right, 4 up, 8 down (any other
+    // value by nothing), with a "Nudge" undo record; refused when the selection would reach the
+    // pasteboard's edge.
+    void NudgeSelection(int nDirection);
+    // The nudge step: ObjectNudgeSize screen pixels in document twips at the current zoom.
+    int GetNudgeStep();
+    void OnNudge(UINT nID);
+    void OnUpdateNudge(CCmdUI* pCmdUI);
+
     // ---- Rulers (TelvaViewRuler.cpp) -----------------------------------------------------------
     // The record the rulers draw from: page, margins, page place and zoom; no text editing yet.
     void GetRulerInfo(RulerInfo& info);
@@ -478,9 +488,9 @@ public:
     // m_ptRotateCenter, m_ptFixedPoint (skew anchor), m_trackPoints (tracked corners),
     // m_ptDragAnchor (last document point of the drag), m_nTrackMode and m_pTrackDC (XOR
     // tracking), m_bRightButtonInDrag (the drop makes copies), m_bHandlesHidden (a drawing tool
-    // is creating an object) and m_rcTrack (bounds of the object being created).
-    CRect m_rcDragWork{0, 0, 0, 0};        // the selection rectangle when the tracking began
-    CRect m_rcDragStart{0, 0, 0, 0};        // the same; the finishing steps measure from it
+    // is creating an object), m_rcTrack (bounds of the object being created) and
+    // m_rcSelectionCopy (the working rectangle: the selection rectangle when the tracking began).
+    CRect m_rcDragStart{0, 0, 0, 0};   // the same at the start; the finishing steps measure from it
     CRect m_rcRedraw{0, 0, 0, 0};          // what the tool invalidates when the drag ends
     CPoint m_ptHandleStart{0, 0};    // the grabbed handle's point at the press
     CPoint m_ptCenterAtStart{0, 0};  // the rotation centre when the tracking began

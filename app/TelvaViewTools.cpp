@@ -531,9 +531,7 @@ void CTelvaView::PrepareRotateHandles()
     if (m_selection.IsEmpty())
         return;
     m_rcSelection = GetSelectionRect();
-    CRect bounds = m_rcSelection;
-    bounds.NormalizeRect();
-    m_ptRotateCenter = bounds.CenterPoint();
+    ResetRotationCenter();
     InvalidateStoredSelection();
 }
 

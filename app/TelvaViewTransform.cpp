@@ -8,6 +8,7 @@
 #include <climits>
 #include <cstdlib>
 
+#include "app/ObjectListWalk.h"
 #include "model/TelvaObj.h"
 #include "platform/ui/UiTypes.h"
 
@@ -22,13 +23,6 @@ constexpr int kHalfInch = 720;
 constexpr double kHalfPi = 1.5707963;
 constexpr double kThreeHalfPi = 4.7123889;
 constexpr double kPi = 3.1415926;
-
-template <typename F>
-void ForEachSelected(CObList& list, F f)
-{
-    for (POSITION pos = list.GetHeadPosition(); pos;)
-        f(static_cast<CTelvaObj*>(list.GetNext(pos)));
-}
 
 CRect Normalized(CRect rect)
 {
@@ -129,7 +123,7 @@ void CTelvaView::SetSkewAnchor(const CRect& rect, int nHandle)
 
 CPoint CTelvaView::GetHandleStartPoint(int nHandle)
 {
-    CRect r = m_rcDragWork;
+    CRect r = m_rcSelectionCopy;
     if (m_selection.GetCount() == 1) {
         CTelvaObj* pObj = static_cast<CTelvaObj*>(m_selection.GetHead());
         if (pObj->IsBlend())
@@ -198,7 +192,7 @@ void CTelvaView::TrackSelection(CPoint point)
             return;
         m_rcSelection.OffsetRect(dx, dy);
         m_ptRotateCenter.Offset(dx, dy);
-        ForEachSelected(m_selection, [&](CTelvaObj* pObj) { pObj->Offset(dx, dy); });
+        ObjectListWalk::ForEach(m_selection, [&](CTelvaObj* pObj) { pObj->Offset(dx, dy); });
         return;
     }
     if (m_nDragMode != 3 || GetCurrentTool() != kRotateTool)
@@ -312,7 +306,7 @@ CRect CTelvaView::ResizeStep(int nHandle, int x, int y, BOOL bApply)
 
 void CTelvaView::ScaleSelection(int ax, int ay, int dW, int dH, const CRect& from)
 {
-    ForEachSelected(m_selection, [&](CTelvaObj* pObj) {
+    ObjectListWalk::ForEach(m_selection, [&](CTelvaObj* pObj) {
         pObj->ScaleToRect(ax, ay, dW, dH, from.left, from.top, from.right, from.bottom);
     });
 }
@@ -342,7 +336,7 @@ CRect CTelvaView::TrackRotateSkew(int nHandle, int x, int y)
             for (int i = 0; i < 4; ++i)
                 m_trackPoints[i] = rotated[i];
         } else {
-            ForEachSelected(m_selection, [&](CTelvaObj* pObj) { pObj->RotateSaved(cs, sn, c.x, c.y); });
+            ObjectListWalk::ForEach(m_selection, [&](CTelvaObj* pObj) { pObj->RotateSaved(cs, sn, c.x, c.y); });
         }
         m_ptAccepted = CPoint(x, y);
         return t;
@@ -367,7 +361,7 @@ CRect CTelvaView::TrackRotateSkew(int nHandle, int x, int y)
                 m_trackPoints[i].y = f.y - static_cast<int>(oy) - static_cast<int>(factor * ox);
         }
     } else {
-        ForEachSelected(m_selection, [&](CTelvaObj* pObj) { pObj->SkewSaved(f.x, f.y, factor, bHorizontal); });
+        ObjectListWalk::ForEach(m_selection, [&](CTelvaObj* pObj) { pObj->SkewSaved(f.x, f.y, factor, bHorizontal); });
     }
     m_ptAccepted = CPoint(x, y);
     return t;
@@ -406,16 +400,16 @@ void CTelvaView::BeginTransform()
     }
     if (m_nSelectionKind == 1) {
         if (IsRotatingHandle(m_nDragHandle)) {
-            ForEachSelected(m_selection, [&](CTelvaObj* pObj) { pObj->SaveCoords(c.x, c.y); });
+            ObjectListWalk::ForEach(m_selection, [&](CTelvaObj* pObj) { pObj->SaveCoords(c.x, c.y); });
         } else if (IsSkewingHandle(m_nDragHandle)) {
             SetSkewAnchor(m_rcSelection, m_nDragHandle);
             const CPoint f = m_ptFixedPoint;
-            ForEachSelected(m_selection, [&](CTelvaObj* pObj) { pObj->SaveCoords(f.x, f.y); });
+            ObjectListWalk::ForEach(m_selection, [&](CTelvaObj* pObj) { pObj->SaveCoords(f.x, f.y); });
         }
         return;
     }
     if (m_nDragHandle >= 1 && m_nDragHandle <= 4)
-        ForEachSelected(m_selection, [&](CTelvaObj* pObj) { pObj->SaveCoords(c.x, c.y); });
+        ObjectListWalk::ForEach(m_selection, [&](CTelvaObj* pObj) { pObj->SaveCoords(c.x, c.y); });
 }
 
 void CTelvaView::BeginSingleTransform()
@@ -445,17 +439,17 @@ void CTelvaView::EndTransform()
     }
     const BOOL bSaved = m_nSelectionKind == 1 ? m_nDragHandle != 9 : m_nDragHandle < 5;
     if (bSaved)
-        ForEachSelected(m_selection, [&](CTelvaObj* pObj) { pObj->FreeSavedCoords(this); });
+        ObjectListWalk::ForEach(m_selection, [&](CTelvaObj* pObj) { pObj->FreeSavedCoords(this); });
 }
 
 void CTelvaView::UpdateSelectionDependents()
 {
-    ForEachSelected(m_selection, [&](CTelvaObj* pObj) { pObj->UpdateEffects(this); });
+    ObjectListWalk::ForEach(m_selection, [&](CTelvaObj* pObj) { pObj->UpdateEffects(this); });
 }
 
 void CTelvaView::RecalcSelectionRect()
 {
-    ForEachSelected(m_selection, [](CTelvaObj* pObj) { pObj->RecalcBounds(); });
+    ObjectListWalk::ForEach(m_selection, [](CTelvaObj* pObj) { pObj->RecalcBounds(); });
     m_rcSelection = GetSelectionRect();
 }
 

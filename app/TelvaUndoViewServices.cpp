@@ -1,0 +1,87 @@
+#include "app/TelvaUndoViewServices.h"
+
+#include "app/TelvaView.h"
+
+namespace {
+
+// Registered while static objects are made, before any document or view exists.
+CTelvaUndoViewServices s_services;
+const bool s_registered = (CUndoViewServices::Register(&s_services), true);
+
+}  // namespace
+
+void CTelvaUndoViewServices::ChangeTool(CTelvaView* pView, int nFrom, int nTo)
+{
+    if (pView)
+        pView->ChangeTool(nFrom, nTo);
+    else
+        CUndoViewServices::ChangeTool(pView, nFrom, nTo);
+}
+
+void CTelvaUndoViewServices::PrepareFirstSelected(CTelvaView* pView)
+{
+    if (pView && pView->IsTextEditing())
+        pView->PrepareFirstSelected();
+}
+
+CPoint CTelvaUndoViewServices::GetRotationCentre(CTelvaView* pView)
+{
+    return pView ? pView->m_ptRotateCenter : CPoint(0, 0);
+}
+
+void CTelvaUndoViewServices::SetRotationCentre(CTelvaView* pView, CPoint centre)
+{
+    if (pView)
+        pView->m_ptRotateCenter = centre;
+}
+
+void CTelvaUndoViewServices::GetDragState(CTelvaView* pView, int state[2])
+{
+    state[0] = pView ? pView->m_nDragState[0] : 0;
+    state[1] = pView ? pView->m_nDragState[1] : 0;
+}
+
+void CTelvaUndoViewServices::SetDragState(CTelvaView* pView, const int state[2])
+{
+    if (!pView)
+        return;
+    pView->m_nDragState[0] = state[0];
+    pView->m_nDragState[1] = state[1];
+}
+
+int CTelvaUndoViewServices::DeviceToDocLength(CTelvaView* pView, int nPixels)
+{
+    CSize size(nPixels, nPixels);
+    if (pView)
+        pView->ClientToDocSize(size);
+    return size.cx;
+}
+
+BOOL CTelvaUndoViewServices::IsRegroupListEmpty(CTelvaView* pView)
+{
+    return !pView || pView->m_regroupList.IsEmpty();
+}
+
+void CTelvaUndoViewServices::RemoveFromRegroupList(CTelvaView* pView, CObList* pObjects)
+{
+    if (!pView || !pObjects)
+        return;
+    for (POSITION pos = pObjects->GetHeadPosition(); pos;) {
+        if (POSITION found = pView->m_regroupList.Find(pObjects->GetNext(pos)))
+            pView->m_regroupList.RemoveAt(found);
+    }
+}
+
+void CTelvaUndoViewServices::UnlinkObject(CTelvaView* pView, CTelvaObj* pObj, CObList& links)
+{
+    if (pView)
+        pView->UnlinkObject(pObj, links);
+    else
+        CUndoViewServices::UnlinkObject(pView, pObj, links);
+}
+
+void CTelvaUndoViewServices::UpdateStatusPane(CTelvaView* pView, int nPane)
+{
+    if (pView)
+        pView->UpdateStatusPane(nPane);
+}

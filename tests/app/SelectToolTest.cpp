@@ -1,0 +1,476 @@
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+#include "app/TelvaView.h"
+#include "app/ViewTool.h"
+#include "app/res/resource.h"
+#include "core/FillRecord.h"
+#include "model/TelvaDoc.h"
+#include "platform/ui/ClientDC.h"
+#include "platform/ui/WindowApi.h"
+#include "platform/ui/WindowMessages.h"
+#include "shapes/DrawRectCurve.h"
+#include "tests/model/ViewTestSupport.h"
+#include "undo/UndoAction.h"
+
+namespace {
+
+// A filled rectangle that can be made slow to draw, so that it is dragged as an outline.
+class DragRect : public CDrawRectCurve {
+public:
+    explicit DragRect(const CRect& bounds) : CDrawRectCurve(bounds)
+    {
+        m_fill.kind = FillRecord::kSolid;
+        m_fill.colour = RGB(0, 128, 0);
+        SetCornersFromBounds();
+        RecalcBounds();
+    }
+    BOOL complex = FALSE;
+    int kind = 1;
+    BOOL IsComplex() override { return complex; }
+    int GetObjectKind() override { return kind; }
+};
+
+// A 600 x 400 view at 100% (15 twips a pixel) with the page's top-left corner at client (20, 20),
+// driven with the mouse messages a user's hand sends.
+class SelectToolDrag : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window.Resize(600, 400);
+        doc.OnNewDocument();
+        origin = doc.GetCurrentPageFrame().TopLeft();
+        CPoint corner = origin;
+        view.DocToClient(corner);
+        view.ScrollToDocPosition(view.GetScrollPosition() + corner - CPoint(20, 20));
+        view.m_bActive = TRUE;
+        CTelvaView::SetCurrentTool(CTelvaView::kSelectTool);
+        Repaint();
+    }
+    void TearDown() override
+    {
+        CTelvaView::SetCurrentTool(CTelvaView::kSelectTool);
+        doc.SetModifiedFlag(FALSE);
+    }
+
+    DragRect* AddRect(int l, int t, int r, int b)
+    {
+        auto* pObj = new DragRect(CRect(l, t, r, b) + origin);
+        doc.Add(pObj);
+        return pObj;
+    }
+    CRect Doc(int l, int t, int r, int b) const { return CRect(l, t, r, b) + origin; }
+    // Page twips to client pixels.
+    CPoint At(int x, int y)
+    {
+        CPoint point = origin + CPoint(x, y);
+        view.DocToClient(point);
+        return point;
+    }
+    CPoint ClientOf(CPoint docPoint)
+    {
+        view.DocToClient(docPoint);
+        return docPoint;
+    }
+    void Send(UINT message, UINT flags, CPoint client)
+    {
+        view.SendMessage(message, flags, MAKELPARAM(client.x, client.y));
+    }
+    void Press(CPoint c, UINT flags = 0) { Send(WM_LBUTTONDOWN, MK_LBUTTON | flags, c); }
+    void Move(CPoint c, UINT flags = 0) { Send(WM_MOUSEMOVE, MK_LBUTTON | flags, c); }
+    void Release(CPoint c, UINT flags = 0) { Send(WM_LBUTTONUP, flags, c); }
+    // A press, moves in steps to the target and the release there.
+    void Drag(CPoint from, CPoint to, UINT flags = 0)
+    {
+        Press(from, flags);
+        for (int i = 1; i <= 4; ++i)
+            Move(from + CPoint((to.x - from.x) * i / 4, (to.y - from.y) * i / 4), flags);
+        Release(to, flags);
+    }
+    void Click(CPoint c, UINT flags = 0)
+    {
+        Press(c, flags);
+        Release(c, flags);
+    }
+    void Esc() { view.SendMessage(WM_COMMAND, ID_CANCEL_EDIT_CNTR, 0); }
+    void Repaint()
+    {
+        view.Invalidate(FALSE);
+        view.UpdateWindow();
+    }
+    std::vector<COLORREF> Pixels()
+    {
+        CClientDC dc(&view);
+        std::vector<COLORREF> pixels;
+        for (int y = 0; y < 400; ++y)
+            for (int x = 0; x < 600; ++x)
+                pixels.push_back(dc.GetPixel(x, y));
+        return pixels;
+    }
+    // What the window shows after the pending paint equals a full repaint: no XOR image of the
+    // drag is left anywhere.
+    void ExpectNoFeedbackLeft()
+    {
+        view.UpdateWindow();
+        const std::vector<COLORREF> shown = Pixels();
+        Repaint();
+        EXPECT_TRUE(shown == Pixels()) << "drag feedback left on the window";
+    }
+    INT_PTR UndoCount() const { return doc.m_undoArray.GetSize(); }
+    WORD NewestAction() const
+    {
+        return static_cast<CUndoAction*>(doc.m_undoArray[doc.m_undoArray.GetSize() - 1])->m_nAction;
+    }
+    BOOL Selected(CTelvaObj* pObj) { return view.IsSelected(pObj); }
+
+    ViewWindow window;
+    CTelvaDoc& doc = *window.doc;
+    CTelvaView& view = *window.view;
+    CPoint origin;
+};
+
+}  // namespace
+
+TEST_F(SelectToolDrag, ClickSelectsShiftClickAddsAndAClickInEmptySpaceClears)
+{
+    DragRect* a = AddRect(1500, 1500, 3000, 3000);
+    DragRect* b = AddRect(4500, 1500, 6000, 3000);
+    Click(At(2250, 2250));
+    EXPECT_TRUE(Selected(a));
+    EXPECT_FALSE(Selected(b));
+    Click(At(5250, 2250), MK_SHIFT);
+    EXPECT_TRUE(Selected(a));
+    EXPECT_TRUE(Selected(b));
+    Click(At(5250, 2250));   // a plain click on a selected object keeps the selection
+    EXPECT_EQ(view.m_selection.GetCount(), 2);
+    Click(At(3750, 3750));
+    EXPECT_TRUE(view.m_selection.IsEmpty());
+    EXPECT_EQ(UndoCount(), 0);
+    EXPECT_FALSE(view.HasCapture());
+}
+
+TEST_F(SelectToolDrag, ARubberBandSelectsWhatLiesWhollyInsideAndShiftAdds)
+{
+    DragRect* a = AddRect(1500, 1500, 3000, 3000);
+    DragRect* b = AddRect(4500, 1500, 6000, 3000);
+    Drag(At(750, 750), At(3750, 3750));
+    EXPECT_TRUE(Selected(a));
+    EXPECT_FALSE(Selected(b));
+    EXPECT_TRUE(view.m_bBandSelected);
+    // A band only partly over b selects nothing more; one around it with Shift adds it.
+    Drag(At(5000, 750), At(6750, 3750), MK_SHIFT);
+    EXPECT_TRUE(Selected(a));
+    EXPECT_FALSE(Selected(b));
+    Drag(At(4000, 750), At(6750, 3750), MK_SHIFT);
+    EXPECT_TRUE(Selected(a));
+    EXPECT_TRUE(Selected(b));
+    ExpectNoFeedbackLeft();
+}
+
+TEST_F(SelectToolDrag, EscDuringARubberBandErasesItAndKeepsTheSelection)
+{
+    DragRect* a = AddRect(1500, 1500, 3000, 3000);
+    Click(At(2250, 2250));
+    Press(At(4500, 4500), MK_SHIFT);
+    Move(At(5000, 5000), MK_SHIFT);
+    Esc();
+    EXPECT_FALSE(view.HasCapture());
+    EXPECT_TRUE(Selected(a));
+    EXPECT_EQ(CTelvaView::GetCurrentTool(), CTelvaView::kSelectTool);
+    ExpectNoFeedbackLeft();
+}
+
+TEST_F(SelectToolDrag, ADragMovesTheSelectionAndUndoRedoReplayIt)
+{
+    DragRect* a = AddRect(1500, 1500, 3000, 3000);
+    DragRect* b = AddRect(4500, 1500, 6000, 3000);
+    Click(At(2250, 2250));
+    Click(At(5250, 2250), MK_SHIFT);
+    Drag(At(2250, 2250), At(2250 + 600, 2250 + 300));
+    EXPECT_EQ(a->m_rcBounds, Doc(2100, 1800, 3600, 3300));
+    EXPECT_EQ(b->m_rcBounds, Doc(5100, 1800, 6600, 3300));
+    EXPECT_EQ(view.m_rcSelection, Doc(2100, 1800, 6600, 3300));
+    ASSERT_EQ(UndoCount(), 1);
+    EXPECT_EQ(NewestAction(), 1);   // "Move"
+    EXPECT_TRUE(doc.IsModified());
+    ExpectNoFeedbackLeft();
+
+    view.Undo();
+    EXPECT_EQ(a->m_rcBounds, Doc(1500, 1500, 3000, 3000));
+    EXPECT_EQ(b->m_rcBounds, Doc(4500, 1500, 6000, 3000));
+    view.Redo();
+    EXPECT_EQ(a->m_rcBounds, Doc(2100, 1800, 3600, 3300));
+}
+
+TEST_F(SelectToolDrag, APressAndReleaseWithoutMovingChangesNothing)
+{
+    DragRect* a = AddRect(1500, 1500, 3000, 3000);
+    Click(At(2250, 2250));
+    Press(At(2250, 2250));
+    Move(At(2250, 2250));
+    Release(At(2250, 2250));
+    EXPECT_EQ(a->m_rcBounds, Doc(1500, 1500, 3000, 3000));
+    EXPECT_EQ(UndoCount(), 0);
+    EXPECT_EQ(view.m_nTrackMode, 0);
+}
+
+TEST_F(SelectToolDrag, ADragBackToTheStartRecordsNothing)
+{
+    DragRect* a = AddRect(1500, 1500, 3000, 3000);
+    for (BOOL bOutline : {FALSE, TRUE}) {
+        a->complex = bOutline;
+        Click(At(2250, 2250));
+        Press(At(2250, 2250));
+        Move(At(2850, 2550));
+        Move(At(2250, 2250));
+        Release(At(2250, 2250));
+        EXPECT_EQ(a->m_rcBounds, Doc(1500, 1500, 3000, 3000)) << bOutline;
+        EXPECT_EQ(UndoCount(), 0) << bOutline;
+    }
+}
+
+TEST_F(SelectToolDrag, EachHandleResizesFromTheOppositeSideAndUndoRestores)
+{
+    DragRect* a = AddRect(1500, 1500, 3000, 3000);
+    DragRect* b = AddRect(3600, 1500, 4800, 3000);
+    // Two objects: the view's eight handles around their rectangle (1500..4800, 1500..3000).
+    struct Case {
+        int handle;
+        CPoint grab;
+        CSize by;
+        CRect selection;
+    } cases[] = {
+        {1, {1500, 1500}, {-450, -300}, {1050, 1200, 4800, 3000}},
+        {2, {3150, 1500}, {0, -300}, {1500, 1200, 4800, 3000}},
+        {3, {4800, 1500}, {330, -300}, {1500, 1200, 5130, 3000}},
+        {4, {4800, 2250}, {330, 0}, {1500, 1500, 5130, 3000}},
+        {5, {4800, 3000}, {330, 300}, {1500, 1500, 5130, 3300}},
+        {6, {3150, 3000}, {0, 300}, {1500, 1500, 4800, 3300}},
+        {7, {1500, 3000}, {-450, 300}, {1050, 1500, 4800, 3300}},
+        {8, {1500, 2250}, {-450, 0}, {1050, 1500, 4800, 3000}},
+    };
+    for (const Case& c : cases) {
+        view.Select(a, FALSE);
+        view.Select(b, TRUE);
+        ASSERT_EQ(view.GetSelectionHandle(c.handle), origin + c.grab) << c.handle;
+        Drag(At(c.grab.x, c.grab.y), At(c.grab.x + c.by.cx, c.grab.y + c.by.cy));
+        const CRect got = view.GetSelectionRect() - origin;
+        EXPECT_EQ(got, c.selection) << c.handle << ": " << got.left << "," << got.top << "," << got.right << ","
+                                    << got.bottom;
+        EXPECT_EQ(NewestAction(), 2) << c.handle;   // "Move handle to"
+        ExpectNoFeedbackLeft();
+        view.Undo();
+        EXPECT_EQ(a->m_rcBounds, Doc(1500, 1500, 3000, 3000)) << c.handle;
+        EXPECT_EQ(b->m_rcBounds, Doc(3600, 1500, 4800, 3000)) << c.handle;
+    }
+}
+
+TEST_F(SelectToolDrag, AnOutlineResizeEndsAtTheLastAcceptedRectangle)
+{
+    DragRect* a = AddRect(1500, 1500, 3000, 3000);
+    DragRect* b = AddRect(4500, 1500, 6000, 3000);
+    a->complex = TRUE;
+    view.Select(a, FALSE);
+    view.Select(b, TRUE);
+    // Handle 4 dragged left to 3000, then across the left edge: that step is refused.
+    Press(At(6000, 2250));
+    Move(At(4500, 2250));
+    Move(At(3000, 2250));
+    Move(At(900, 2250));
+    Release(At(900, 2250));
+    EXPECT_EQ(view.GetSelectionRect(), Doc(1500, 1500, 3000, 3000));
+    EXPECT_EQ(a->m_rcBounds, Doc(1500, 1500, 2000, 3000));
+    EXPECT_EQ(b->m_rcBounds, Doc(2500, 1500, 3000, 3000));
+    ExpectNoFeedbackLeft();
+    view.Undo();
+    EXPECT_EQ(b->m_rcBounds, Doc(4500, 1500, 6000, 3000));
+}
+
+TEST_F(SelectToolDrag, TheRightButtonDuringAMoveDropsMovedCopies)
+{
+    for (BOOL bOutline : {FALSE, TRUE}) {
+        DragRect* a = AddRect(1500, 1500, 3000, 3000);
+        a->complex = bOutline;
+        Click(At(2250, 2250));
+        Press(At(2250, 2250));
+        Move(At(2550, 2250));
+        Move(At(3150, 2850));
+        Send(WM_RBUTTONDOWN, MK_LBUTTON | MK_RBUTTON, At(3150, 2850));
+        Release(At(3150, 2850));
+        EXPECT_EQ(a->m_rcBounds, Doc(1500, 1500, 3000, 3000)) << bOutline;
+        ASSERT_EQ(view.m_selection.GetCount(), 1);
+        CTelvaObj* pCopy = static_cast<CTelvaObj*>(view.m_selection.GetHead());
+        EXPECT_NE(pCopy, a);
+        EXPECT_EQ(pCopy->m_rcBounds, Doc(2400, 2100, 3900, 3600)) << bOutline;
+        EXPECT_EQ(NewestAction(), 100);   // "Move dup"
+        EXPECT_EQ(doc.ObjectAt(origin + CPoint(3700, 3400), &view), pCopy);
+        ExpectNoFeedbackLeft();
+        view.Undo();
+        EXPECT_EQ(doc.ObjectAt(origin + CPoint(3700, 3400), &view), nullptr) << bOutline;
+        EXPECT_EQ(a->m_rcBounds, Doc(1500, 1500, 3000, 3000));
+        doc.Remove(a);
+        view.m_selection.RemoveAll();
+        delete a;
+    }
+}
+
+TEST_F(SelectToolDrag, ACtrlPressDuplicatesAndTheDragMovesTheCopies)
+{
+    DragRect* a = AddRect(1500, 1500, 3000, 3000);
+    Click(At(2250, 2250));
+    Drag(At(2250, 2250), At(2850, 2250), MK_CONTROL);
+    EXPECT_EQ(a->m_rcBounds, Doc(1500, 1500, 3000, 3000));
+    ASSERT_EQ(view.m_selection.GetCount(), 1);
+    CTelvaObj* pCopy = static_cast<CTelvaObj*>(view.m_selection.GetHead());
+    EXPECT_NE(pCopy, a);
+    EXPECT_EQ(pCopy->m_rcBounds, Doc(2100, 1500, 3600, 3000));
+    ASSERT_EQ(UndoCount(), 2);
+    EXPECT_EQ(static_cast<CUndoAction*>(doc.m_undoArray[0])->m_nAction, 60);   // "Dup"
+    EXPECT_EQ(NewestAction(), 1);
+}
+
+TEST_F(SelectToolDrag, EscDuringADragPutsTheObjectsBack)
+{
+    DragRect* a = AddRect(1500, 1500, 3000, 3000);
+    DragRect* b = AddRect(4500, 1500, 6000, 3000);
+    for (BOOL bOutline : {FALSE, TRUE}) {
+        a->complex = bOutline;
+        view.Select(a, FALSE);
+        view.Select(b, TRUE);
+        // A move.
+        const std::vector<COLORREF> before = Pixels();
+        Press(At(2250, 2250));
+        Move(At(2550, 2550));
+        Move(At(3150, 2850));
+        EXPECT_FALSE(Pixels() == before) << "the drag shows no feedback";
+        Esc();
+        Release(At(3150, 2850));
+        EXPECT_EQ(a->m_rcBounds, Doc(1500, 1500, 3000, 3000)) << bOutline;
+        EXPECT_EQ(b->m_rcBounds, Doc(4500, 1500, 6000, 3000)) << bOutline;
+        // A resize by handle 5.
+        Press(At(6000, 3000));
+        Move(At(6300, 3300));
+        Move(At(6600, 3600));
+        Esc();
+        Release(At(6600, 3600));
+        EXPECT_EQ(a->m_rcBounds, Doc(1500, 1500, 3000, 3000)) << bOutline;
+        EXPECT_EQ(b->m_rcBounds, Doc(4500, 1500, 6000, 3000)) << bOutline;
+        EXPECT_EQ(UndoCount(), 0);
+        EXPECT_EQ(view.m_nTrackMode, 0);
+        EXPECT_FALSE(view.HasCapture());
+        EXPECT_EQ(CTelvaView::GetCurrentTool(), CTelvaView::kSelectTool);
+        ExpectNoFeedbackLeft();
+    }
+}
+
+TEST_F(SelectToolDrag, ToolsWithoutAnObjectIgnoreTheMouse)
+{
+    DragRect* a = AddRect(1500, 1500, 3000, 3000);
+    for (int nTool : {7, 30}) {
+        EXPECT_EQ(CViewTool::FindTool(nTool), nullptr);
+        CTelvaView::SetCurrentTool(nTool);
+        Drag(At(2250, 2250), At(3000, 3000));
+        Send(WM_LBUTTONDBLCLK, MK_LBUTTON, At(2250, 2250));
+        Esc();
+        EXPECT_TRUE(view.m_selection.IsEmpty());
+        EXPECT_EQ(a->m_rcBounds, Doc(1500, 1500, 3000, 3000));
+        EXPECT_EQ(CTelvaView::GetCurrentTool(), nTool);
+        EXPECT_FALSE(view.HasCapture());
+    }
+}
+
+TEST_F(SelectToolDrag, DoubleClickingTwoObjectsTogglesRotateAndSkewMode)
+{
+    DragRect* a = AddRect(1500, 1500, 3000, 3000);
+    DragRect* b = AddRect(3600, 1500, 4800, 3000);
+    view.Select(a, FALSE);
+    view.Select(b, TRUE);
+    Send(WM_LBUTTONDBLCLK, MK_LBUTTON, At(2250, 2250));
+    EXPECT_EQ(CTelvaView::GetCurrentTool(), CTelvaView::kRotateTool);
+    EXPECT_EQ(view.m_ptRotateCenter, origin + CPoint(3150, 2250));
+    EXPECT_EQ(view.GetSelectionHandleCount(), 9);
+    Send(WM_LBUTTONDBLCLK, MK_LBUTTON, At(2250, 2250));
+    EXPECT_EQ(CTelvaView::GetCurrentTool(), CTelvaView::kSelectTool);
+    // Esc in rotate and skew mode returns to the select tool.
+    Send(WM_LBUTTONDBLCLK, MK_LBUTTON, At(2250, 2250));
+    Esc();
+    EXPECT_EQ(CTelvaView::GetCurrentTool(), CTelvaView::kSelectTool);
+}
+
+TEST_F(SelectToolDrag, RotateSkewAndCentreDragsUnderTheRotateTool)
+{
+    DragRect* a = AddRect(1500, 1500, 3000, 3000);
+    DragRect* b = AddRect(3600, 1500, 4800, 3000);
+    const CRect boundsA = a->m_rcBounds;
+    const CRect boundsB = b->m_rcBounds;
+    struct Case {
+        int handle;
+        CPoint to;
+        WORD action;
+    } cases[] = {
+        {3, {3150, 600}, 3},     // the top-right corner turned to straight above the centre: "Rotate"
+        {2, {3450, 1500}, 4},    // the top edge's middle dragged right: "Shear"
+        {9, {3300, 2400}, 11},   // the centre: "Move rotate anchor"
+    };
+    for (BOOL bOutline : {FALSE, TRUE}) {
+        a->complex = bOutline;
+        for (const Case& c : cases) {
+            // Each case starts from the same rectangles (undoing a shear rounds).
+            for (auto [pObj, bounds] : {std::pair<DragRect*, CRect>{a, boundsA}, {b, boundsB}}) {
+                pObj->m_rcBounds = bounds;
+                pObj->SetCornersFromBounds();
+                pObj->RecalcBounds();
+            }
+            CTelvaView::SetCurrentTool(CTelvaView::kSelectTool);
+            view.Select(a, FALSE);
+            view.Select(b, TRUE);
+            view.ChangeTool(CTelvaView::kSelectTool, CTelvaView::kRotateTool);
+            const CPoint centre = view.m_ptRotateCenter;
+            const CPoint grab = view.GetSelectionHandle(c.handle);
+            Drag(ClientOf(grab), At(c.to.x, c.to.y));
+            ASSERT_GT(UndoCount(), 0) << c.handle;
+            EXPECT_EQ(NewestAction(), c.action) << c.handle << " outline " << bOutline;
+            if (c.handle == 9) {
+                EXPECT_EQ(view.m_ptRotateCenter, origin + c.to);
+                EXPECT_EQ(a->m_rcBounds, boundsA);
+            } else {
+                EXPECT_NE(a->m_rcBounds, boundsA) << c.handle;
+                // A live drag keeps the centre; after an outline drag it is the new middle.
+                CRect stored = view.m_rcSelection;
+                stored.NormalizeRect();
+                EXPECT_EQ(view.m_ptRotateCenter, bOutline ? stored.CenterPoint() : centre) << c.handle;
+            }
+            ExpectNoFeedbackLeft();
+            view.Undo();
+            EXPECT_NEAR(a->m_rcBounds.left, boundsA.left, 2) << c.handle;
+            EXPECT_NEAR(a->m_rcBounds.bottom, boundsA.bottom, 2) << c.handle;
+            EXPECT_NEAR(b->m_rcBounds.right, boundsB.right, 2) << c.handle;
+            EXPECT_NEAR(b->m_rcBounds.top, boundsB.top, 2) << c.handle;
+        }
+    }
+}
+
+TEST_F(SelectToolDrag, ABandOntoOneMixedObjectEntersRotateAndSkewMode)
+{
+    DragRect* group = AddRect(1500, 1500, 3000, 3000);
+    group->kind = 4;
+    Drag(At(750, 750), At(3750, 3750));
+    EXPECT_TRUE(Selected(group));
+    EXPECT_EQ(CTelvaView::GetCurrentTool(), CTelvaView::kRotateTool);
+    EXPECT_EQ(view.m_ptRotateCenter, origin + CPoint(2250, 2250));
+}
+
+TEST(ViewToolList, ToolsAreFoundByIdInTheirListOrder)
+{
+    CViewTool* pSelect = CViewTool::FindTool(0);
+    CViewTool* pRotate = CViewTool::FindTool(55);
+    ASSERT_NE(pSelect, nullptr);
+    ASSERT_NE(pRotate, nullptr);
+    EXPECT_EQ(pSelect->m_toolId, 0);
+    EXPECT_EQ(pRotate->m_toolId, 55);
+    CPtrList& list = CViewTool::GetToolList();
+    EXPECT_EQ(list.GetHead(), pSelect);
+    EXPECT_EQ(list.GetAt(list.FindIndex(1)), pRotate);
+}

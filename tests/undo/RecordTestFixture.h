@@ -1,0 +1,67 @@
+// A document shown in a real view for the undo records' tests, with objects that count how many
+// of them are alive, so that a record deleting too much or too little shows as a wrong count
+// (and a double delete as a fault under the address sanitizer).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+
+#include "app/TelvaView.h"
+#include "model/CurrentTool.h"
+#include "model/Page.h"
+#include "model/TelvaDoc.h"
+#include "model/TelvaObj.h"
+#include "tests/model/ViewTestSupport.h"
+#include "undo/UndoAction.h"
+
+class CountedObj : public CTelvaObj {
+public:
+    explicit CountedObj(const CRect& bounds) : CTelvaObj(bounds) { ++s_nAlive; }
+    ~CountedObj() override { --s_nAlive; }
+    inline static int s_nAlive = 0;
+};
+
+class RecordTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        CountedObj::s_nAlive = 0;
+        CCurrentTool::Set(CCurrentTool::kSelectTool);
+        window.Resize(400, 300);
+        doc.OnNewDocument();
+    }
+    void TearDown() override { CCurrentTool::Set(CCurrentTool::kSelectTool); }
+
+    template <class T>
+    T* AddObject(T* pObj)
+    {
+        doc.Add(pObj);
+        return pObj;
+    }
+    void SelectOnly(std::initializer_list<CTelvaObj*> objects)
+    {
+        view.m_selection.RemoveAll();
+        for (CTelvaObj* pObj : objects)
+            view.m_selection.AddTail(pObj);
+        view.m_rcSelection = view.GetSelectionRect();
+    }
+    // A record of the given class stamped as its creator would: the current page, tool and
+    // the selection.
+    template <class R>
+    R* MakeRecord(WORD nAction)
+    {
+        int nPage = 0;
+        int bMaster = 0;
+        doc.GetCurrentPagePos(nPage, bMaster);
+        return new R(nAction, nPage, bMaster, CCurrentTool::Get(), &view.m_selection);
+    }
+    BOOL OnPage(CObject* pObj) { return doc.GetCurrentPage()->m_objects.Find(pObj) != nullptr; }
+    CObList& PageObjects() { return doc.GetCurrentPage()->m_objects; }
+    // A record made after an Undo empties the redo array, deleting the records in it.
+    void RecordSomethingElse() { doc.AddUndo(new CUndoAction(7, 0, 0, 0, nullptr)); }
+
+    ViewWindow window;
+    CTelvaDoc& doc = *window.doc;
+    CTelvaView& view = *window.view;
+};

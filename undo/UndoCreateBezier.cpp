@@ -1,0 +1,58 @@
+#include "undo/UndoCreateBezier.h"
+
+#include "model/CurrentTool.h"
+#include "model/TelvaDoc.h"
+#include "model/TelvaObj.h"
+#include "model/ViewServices.h"
+#include "model/ViewUpdateHint.h"
+#include "undo/UndoLiveObjects.h"
+#include "undo/UndoViewServices.h"
+
+#include <utility>
+
+CUndoCreateBezier::CUndoCreateBezier(WORD nAction, int nPage, int bMaster, int nTool, CObList* pObjects)
+    : CUndoAction(nAction, nPage, bMaster, nTool, pObjects), m_pObject(nullptr), m_pHeld(nullptr)
+{
+}
+
+CUndoCreateBezier::~CUndoCreateBezier()
+{
+    delete m_pHeld;
+}
+
+void CUndoCreateBezier::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
+{
+    CObList live;
+    CUndoLiveObjects::Open(*this, pDoc, pView, live);
+    pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObjectList, nullptr);
+    CUndoLiveObjects::Selection(pView).RemoveAll();
+    if (CUndoLiveObjects::IsInDocument(pDoc, m_pObject)) {
+        pDoc->Remove(m_pObject);
+        if (!CUndoLiveObjects::IsInDocument(pDoc, m_pObject))
+            m_pHeld = m_pObject;
+    }
+    const int nTool = CCurrentTool::Get();
+    if (nTool == CCurrentTool::kBezierTool || nTool == CCurrentTool::kPolygonTool) {
+        CUndoViewServices::Get().ForgetCurveInProgress(pView);
+        CCurrentTool::Set(CCurrentTool::kSelectTool);
+    }
+}
+
+void CUndoCreateBezier::Redo(CTelvaDoc* pDoc, CTelvaView* pView)
+{
+    ActivatePage(pDoc, pView);
+    if (!m_pHeld)
+        return;
+    CViewServices& view = CViewServices::Get();
+    view.InvalidateTrackerRect(pView, view.GetStoredSelectionRect(pView));
+    m_pHeld->RecalcBounds();
+    view.InvalidateTrackerRect(pView, m_pHeld->m_rcBounds);
+    pDoc->Add(m_pHeld);
+    m_pHeld = nullptr;
+    // The Bezier tool stands for the polygon tool too: either picks the curve up again.
+    CCurrentTool::Set(CCurrentTool::kBezierTool);
+    CObList& selection = CUndoLiveObjects::Selection(pView);
+    selection.RemoveAll();
+    selection.AddTail(m_pObject);
+    view.GetStoredSelectionRect(pView) = view.GetSelectionRect(pView);
+}

@@ -1,0 +1,12 @@
+#include "undo/UndoDistribute.h"
+
+#include "undo/UndoObjectOffsets.h"
+
+CUndoDistribute::CUndoDistribute(WORD nAction, int nPage, int bMaster, int nTool, CObList* pObjects)
+    : CUndoAction(nAction, nPage, bMaster, nTool, pObjects)
+{
+}
+
+void CUndoDistribute::Undo(CTelvaDoc* pDoc, CTelvaView* pView) { CUndoObjectOffsets::Exchange(*this, pDoc, pView, m_offsets); }
+
+void CUndoDistribute::Redo(CTelvaDoc* pDoc, CTelvaView* pView) { Undo(pDoc, pView); }

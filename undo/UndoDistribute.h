@@ -1,0 +1,17 @@
+// The selection distributed: each object got a move of its own. The record holds the moves that
+// take the objects back; Undo applies them and negates them, so Undo and Redo go back and forth.
+#pragma once
+
+#include "undo/UndoAction.h"
+
+class CUndoDistribute : public CUndoAction {
+public:
+    static constexpr WORD kAction = 9;
+
+    CUndoDistribute(WORD nAction, int nPage, int bMaster, int nTool, CObList* pObjects);
+
+    void Undo(CTelvaDoc* pDoc, CTelvaView* pView) override;
+    void Redo(CTelvaDoc* pDoc, CTelvaView* pView) override;
+
+    CArray<CPoint, CPoint> m_offsets;   // one (dx, dy) per object, in list order
+};

@@ -1,0 +1,31 @@
+#include "undo/UndoMirror.h"
+
+#include "model/CurrentTool.h"
+#include "model/TelvaDoc.h"
+#include "model/TelvaObj.h"
+#include "model/ViewServices.h"
+#include "model/ViewUpdateHint.h"
+#include "undo/UndoLiveObjects.h"
+#include "undo/UndoViewServices.h"
+
+#include <utility>
+
+CUndoMirror::CUndoMirror(WORD nAction, int nPage, int bMaster, int nTool, CObList* pObjects)
+    : CUndoAction(nAction, nPage, bMaster, nTool, pObjects), m_nDirection(1)
+{
+}
+
+void CUndoMirror::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
+{
+    CObList live;
+    CUndoLiveObjects::Open(*this, pDoc, pView, live);
+    const CPoint centre = CViewServices::Get().GetSelectionRect(pView).CenterPoint();
+    for (POSITION pos = live.GetHeadPosition(); pos;)
+        static_cast<CTelvaObj*>(live.GetNext(pos))->Mirror(centre.x, centre.y, m_nDirection);
+    Settle(pDoc, pView);
+}
+
+void CUndoMirror::Redo(CTelvaDoc* pDoc, CTelvaView* pView)
+{
+    Undo(pDoc, pView);
+}

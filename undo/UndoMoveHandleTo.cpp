@@ -1,0 +1,41 @@
+#include "undo/UndoMoveHandleTo.h"
+
+#include "model/CurrentTool.h"
+#include "model/TelvaDoc.h"
+#include "model/TelvaObj.h"
+#include "model/ViewServices.h"
+#include "model/ViewUpdateHint.h"
+#include "undo/UndoLiveObjects.h"
+#include "undo/UndoViewServices.h"
+
+#include <utility>
+
+CUndoMoveHandleTo::CUndoMoveHandleTo(WORD nAction, int nPage, int bMaster, int nTool, CObList* pObjects)
+    : CUndoAction(nAction, nPage, bMaster, nTool, pObjects), m_nHandle(0), m_ptA(0, 0), m_ptB(0, 0)
+{
+}
+
+void CUndoMoveHandleTo::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
+{
+    ActivatePage(pDoc, pView);
+    Erase(pDoc, pView, ViewUpdateHint::kDeselectList, &CUndoLiveObjects::Selection(pView));
+    CObList live;
+    CUndoLiveObjects::Select(pDoc, pView, m_objects, live);
+    // A handle of the select tool's drag moves only under that tool; the exchange still keeps
+    // the record's two states in step with the calls.
+    if (CCurrentTool::Get() == CCurrentTool::kSelectTool && !live.IsEmpty()) {
+        CTelvaObj* pObj = static_cast<CTelvaObj*>(live.GetHead());
+        CViewServices& view = CViewServices::Get();
+        view.GetTrackRect(pView) = pObj->m_rcBounds;
+        pObj->MoveHandleTo(m_nHandle, m_ptA.x, m_ptA.y, pView);
+        view.GetStoredSelectionRect(pView) = pObj->m_rcBounds;
+        view.InvalidateTrackerRect(pView, pObj->m_rcBounds);
+    }
+    std::swap(m_ptA, m_ptB);
+    Settle(pDoc, pView);
+}
+
+void CUndoMoveHandleTo::Redo(CTelvaDoc* pDoc, CTelvaView* pView)
+{
+    Undo(pDoc, pView);
+}

@@ -1,0 +1,32 @@
+#include "undo/UndoObjectOffsets.h"
+
+#include "model/TelvaDoc.h"
+#include "model/TelvaObj.h"
+#include "model/ViewServices.h"
+#include "model/ViewUpdateHint.h"
+#include "undo/UndoAction.h"
+#include "undo/UndoLiveObjects.h"
+#include "undo/UndoViewServices.h"
+
+void CUndoObjectOffsets::Exchange(CUndoAction& record, CTelvaDoc* pDoc, CTelvaView* pView,
+                                  CArray<CPoint, CPoint>& offsets)
+{
+    CObList live;
+    CUndoLiveObjects::Open(record, pDoc, pView, live);
+    pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObjectList, nullptr);
+    INT_PTR i = 0;
+    for (POSITION pos = record.m_objects.GetHeadPosition(); pos && i < offsets.GetSize(); ++i) {
+        CObject* pObj = record.m_objects.GetNext(pos);
+        if (!live.Find(pObj))
+            continue;
+        const CPoint offset = offsets[i];
+        static_cast<CTelvaObj*>(pObj)->Offset(offset.x, offset.y);
+        offsets[i] = CPoint(-offset.x, -offset.y);
+    }
+    CViewServices& view = CViewServices::Get();
+    CRect& handles = view.GetStoredSelectionRect(pView);
+    handles = view.GetSelectionRect(pView);
+    CUndoViewServices::Get().SetRotationCentre(pView, handles.CenterPoint());
+    view.InvalidateTrackerRect(pView, handles);
+    pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObjectList, nullptr);
+}

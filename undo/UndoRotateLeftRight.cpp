@@ -1,0 +1,32 @@
+#include "undo/UndoRotateLeftRight.h"
+
+#include "model/CurrentTool.h"
+#include "model/TelvaDoc.h"
+#include "model/TelvaObj.h"
+#include "model/ViewServices.h"
+#include "model/ViewUpdateHint.h"
+#include "undo/UndoLiveObjects.h"
+#include "undo/UndoViewServices.h"
+
+#include <utility>
+
+CUndoRotateLeftRight::CUndoRotateLeftRight(WORD nAction, int nPage, int bMaster, int nTool, CObList* pObjects)
+    : CUndoAction(nAction, nPage, bMaster, nTool, pObjects), m_nDirection(1)
+{
+}
+
+void CUndoRotateLeftRight::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
+{
+    CObList live;
+    CUndoLiveObjects::Open(*this, pDoc, pView, live);
+    const CPoint centre = CViewServices::Get().GetSelectionRect(pView).CenterPoint();
+    for (POSITION pos = live.GetHeadPosition(); pos;)
+        static_cast<CTelvaObj*>(live.GetNext(pos))->Flip(centre.x, centre.y, 1 - m_nDirection);
+    m_nDirection = 1 - m_nDirection;
+    Settle(pDoc, pView);
+}
+
+void CUndoRotateLeftRight::Redo(CTelvaDoc* pDoc, CTelvaView* pView)
+{
+    Undo(pDoc, pView);
+}

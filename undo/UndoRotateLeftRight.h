@@ -1,0 +1,17 @@
+// A quarter turn of the selection about the middle of its rectangle: Undo turns the other way
+// and reverses the direction, so Undo and Redo turn back and forth.
+#pragma once
+
+#include "undo/UndoAction.h"
+
+class CUndoRotateLeftRight : public CUndoAction {
+public:
+    static constexpr WORD kAction = 6;
+
+    CUndoRotateLeftRight(WORD nAction, int nPage, int bMaster, int nTool, CObList* pObjects);
+
+    void Undo(CTelvaDoc* pDoc, CTelvaView* pView) override;
+    void Redo(CTelvaDoc* pDoc, CTelvaView* pView) override;
+
+    int m_nDirection;   // 1 left, 0 right
+};

@@ -1,0 +1,35 @@
+#include "undo/UndoShear.h"
+
+#include "model/CurrentTool.h"
+#include "model/TelvaDoc.h"
+#include "model/TelvaObj.h"
+#include "model/ViewServices.h"
+#include "model/ViewUpdateHint.h"
+#include "undo/UndoLiveObjects.h"
+#include "undo/UndoViewServices.h"
+
+#include <utility>
+
+CUndoShear::CUndoShear(WORD nAction, int nPage, int bMaster, int nTool, CObList* pObjects)
+    : CUndoAction(nAction, nPage, bMaster, nTool, pObjects), m_ptCenter(0, 0), m_dFactor(0.0), m_bHorizontal(TRUE)
+{
+}
+
+void CUndoShear::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
+{
+    CObList live;
+    CUndoLiveObjects::Open(*this, pDoc, pView, live);
+    CViewServices& view = CViewServices::Get();
+    view.GetStoredSelectionRect(pView) = view.GetSelectionRect(pView);
+    view.InvalidateTrackerRect(pView, view.GetStoredSelectionRect(pView));
+    for (POSITION pos = live.GetHeadPosition(); pos;)
+        static_cast<CTelvaObj*>(live.GetNext(pos))->Skew(m_ptCenter.x, m_ptCenter.y, m_dFactor, m_bHorizontal);
+    m_dFactor = -m_dFactor;
+    CUndoViewServices::Get().SetRotationCentre(pView, view.GetSelectionRect(pView).CenterPoint());
+    Settle(pDoc, pView);
+}
+
+void CUndoShear::Redo(CTelvaDoc* pDoc, CTelvaView* pView)
+{
+    Undo(pDoc, pView);
+}

@@ -1,0 +1,37 @@
+#include "undo/UndoSizeHandle.h"
+
+#include "model/CurrentTool.h"
+#include "model/TelvaDoc.h"
+#include "model/TelvaObj.h"
+#include "model/ViewServices.h"
+#include "model/ViewUpdateHint.h"
+#include "undo/UndoLiveObjects.h"
+#include "undo/UndoHandleReplay.h"
+#include "undo/UndoViewServices.h"
+
+#include <utility>
+
+CUndoSizeHandle::CUndoSizeHandle(WORD nAction, int nPage, int bMaster, int nTool, CObList* pObjects)
+    : CUndoAction(nAction, nPage, bMaster, nTool, pObjects), m_nHandle(0), m_ptA(0, 0), m_ptB(0, 0), m_ptCenter(0, 0), m_nActivePart(-1)
+{
+}
+
+void CUndoSizeHandle::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
+{
+    CObList live;
+    CUndoHandleReplay::Begin(*this, pDoc, pView, live);
+    if (CCurrentTool::Get() == CCurrentTool::kSelectTool) {
+        if (!live.IsEmpty())
+            static_cast<CTelvaObj*>(live.GetHead())
+                ->UndoSizeHandle(pView, m_nHandle, m_ptA.x, m_ptA.y, m_nTool, m_nActivePart, m_ptCenter.x, m_ptCenter.y);
+        std::swap(m_ptA, m_ptB);
+    } else if (CUndoHandleReplay::ResizeFrameAbout(pView, live, m_nHandle, m_ptA, m_ptCenter)) {
+        std::swap(m_ptA, m_ptB);
+    }
+    Settle(pDoc, pView);
+}
+
+void CUndoSizeHandle::Redo(CTelvaDoc* pDoc, CTelvaView* pView)
+{
+    Undo(pDoc, pView);
+}

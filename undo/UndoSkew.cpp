@@ -1,0 +1,60 @@
+#include "undo/UndoSkew.h"
+
+#include "model/CurrentTool.h"
+#include "model/TelvaDoc.h"
+#include "model/TelvaObj.h"
+#include "model/ViewServices.h"
+#include "model/ViewUpdateHint.h"
+#include "undo/UndoLiveObjects.h"
+#include "undo/UndoViewServices.h"
+
+#include <utility>
+
+CUndoSkew::CUndoSkew(WORD nAction, int nPage, int bMaster, int nTool, CObList* pObjects)
+    : CUndoAction(nAction, nPage, bMaster, nTool, pObjects), m_ptCenterH(0, 0), m_ptCenterV(0, 0), m_dFactorH(0.0), m_dFactorV(0.0)
+{
+}
+
+void CUndoSkew::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
+{
+    CObList live;
+    Begin(pDoc, pView, live);
+    SkewAll(live, pView, FALSE);
+    SkewAll(live, pView, TRUE);
+    Finish(pDoc, pView);
+}
+
+void CUndoSkew::Redo(CTelvaDoc* pDoc, CTelvaView* pView)
+{
+    CObList live;
+    Begin(pDoc, pView, live);
+    SkewAll(live, pView, TRUE);
+    SkewAll(live, pView, FALSE);
+    Finish(pDoc, pView);
+}
+void CUndoSkew::Begin(CTelvaDoc* pDoc, CTelvaView* pView, CObList& live)
+{
+    CUndoLiveObjects::Open(*this, pDoc, pView, live);
+}
+
+void CUndoSkew::SkewAll(const CObList& live, CTelvaView* pView, BOOL bHorizontal)
+{
+    const double factor = bHorizontal ? m_dFactorH : m_dFactorV;
+    if (factor == 0.0)
+        return;
+    const CPoint centre = bHorizontal ? m_ptCenterH : m_ptCenterV;
+    for (POSITION pos = live.GetHeadPosition(); pos;)
+        static_cast<CTelvaObj*>(live.GetNext(pos))->Skew(centre.x, centre.y, factor, bHorizontal);
+    CViewServices::Get().GetStoredSelectionRect(pView) = CViewServices::Get().GetSelectionRect(pView);
+}
+
+void CUndoSkew::Finish(CTelvaDoc* pDoc, CTelvaView* pView)
+{
+    m_dFactorH = -m_dFactorH;
+    m_dFactorV = -m_dFactorV;
+    CViewServices& view = CViewServices::Get();
+    view.GetStoredSelectionRect(pView) = view.GetSelectionRect(pView);
+    CUndoViewServices::Get().SetRotationCentre(pView, view.GetStoredSelectionRect(pView).CenterPoint());
+    view.InvalidateTrackerRect(pView, view.GetStoredSelectionRect(pView));
+    pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObjectList, nullptr);
+}
