@@ -1,6 +1,7 @@
 #include "app/TelvaUndoViewServices.h"
 
 #include "app/TelvaView.h"
+#include "app/ViewTool.h"
 
 namespace {
 
@@ -16,6 +17,23 @@ void CTelvaUndoViewServices::ChangeTool(CTelvaView* pView, int nFrom, int nTo)
         pView->ChangeTool(nFrom, nTo);
     else
         CUndoViewServices::ChangeTool(pView, nFrom, nTo);
+}
+
+void CTelvaUndoViewServices::EndCurrentTool(CTelvaView* pView)
+{
+    if (CViewTool* pTool = CViewTool::FindTool(CTelvaView::GetCurrentTool()); pTool && pView)
+        pTool->EndTool(pView);
+}
+
+void CTelvaUndoViewServices::MoveSelectionHandle(CTelvaView* pView, int nHandle, CPoint point)
+{
+    if (pView)
+        pView->ApplyHandleMove(nHandle, point.x, point.y);
+}
+
+CRect CTelvaUndoViewServices::GetListRect(CTelvaView* pView, const CObList& objects)
+{
+    return pView ? pView->GetListRect(objects) : CUndoViewServices::GetListRect(pView, objects);
 }
 
 void CTelvaUndoViewServices::PrepareFirstSelected(CTelvaView* pView)
@@ -70,6 +88,11 @@ void CTelvaUndoViewServices::RemoveFromRegroupList(CTelvaView* pView, CObList* p
         if (POSITION found = pView->m_regroupList.Find(pObjects->GetNext(pos)))
             pView->m_regroupList.RemoveAt(found);
     }
+}
+
+BOOL CTelvaUndoViewServices::SelectionWrapsText(CTelvaView* pView)
+{
+    return pView && pView->SelectionWrapsText();
 }
 
 void CTelvaUndoViewServices::UnlinkObject(CTelvaView* pView, CTelvaObj* pObj, CObList& links)

@@ -7,7 +7,10 @@
 class CTelvaUndoViewServices : public CUndoViewServices {
 public:
     void ChangeTool(CTelvaView* pView, int nFrom, int nTo) override;
+    void EndCurrentTool(CTelvaView* pView) override;
     void PrepareFirstSelected(CTelvaView* pView) override;
+    void MoveSelectionHandle(CTelvaView* pView, int nHandle, CPoint point) override;
+    CRect GetListRect(CTelvaView* pView, const CObList& objects) override;
     CPoint GetRotationCentre(CTelvaView* pView) override;
     void SetRotationCentre(CTelvaView* pView, CPoint centre) override;
     void GetDragState(CTelvaView* pView, int state[2]) override;
@@ -15,6 +18,7 @@ public:
     int DeviceToDocLength(CTelvaView* pView, int nPixels) override;
     BOOL IsRegroupListEmpty(CTelvaView* pView) override;
     void RemoveFromRegroupList(CTelvaView* pView, CObList* pObjects) override;
+    BOOL SelectionWrapsText(CTelvaView* pView) override;
     void UnlinkObject(CTelvaView* pView, CTelvaObj* pObj, CObList& links) override;
     void UpdateStatusPane(CTelvaView* pView, int nPane) override;
 };

@@ -1,6 +1,8 @@
 // The view's life, the framework's view overrides and the selection.
 #include "app/TelvaView.h"
 
+#include <unordered_set>
+
 #include "app/MainFrame.h"
 #include "app/TelvaApp.h"
 #include "app/res/resource.h"
@@ -106,6 +108,23 @@ BEGIN_MESSAGE_MAP(CTelvaView, CScrollView)
     // Transformation and finishing drags
 
     // Clipboard and edit commands
+    ON_COMMAND(ID_EDIT_COPY, OnEditCopy)
+    ON_COMMAND(ID_EDIT_CUT, OnEditCut)
+    ON_COMMAND(ID_EDIT_PASTE, OnEditPaste)
+    ON_COMMAND(ID_EDIT_PASTE_LINK, OnEditPasteLink)
+    ON_COMMAND(ID_EDIT_DELETE, OnEditDelete)
+    ON_COMMAND(ID_EDIT_SELECT_ALL_OBJECTS, OnEditSelectAll)
+    ON_COMMAND(ID_VIEW_GRID_LINES, OnViewGridLines)
+    ON_COMMAND(ID_VIEW_SHOW_OBJECTS, OnViewShowObjects)
+    ON_UPDATE_COMMAND_UI(ID_EDIT_COPY, OnUpdateEditCopy)
+    ON_UPDATE_COMMAND_UI(ID_EDIT_CUT, OnUpdateEditCut)
+    ON_UPDATE_COMMAND_UI(ID_EDIT_PASTE, OnUpdateEditPaste)
+    ON_UPDATE_COMMAND_UI(ID_EDIT_PASTE_LINK, OnUpdateEditPasteLink)
+    ON_UPDATE_COMMAND_UI(ID_EDIT_DELETE, OnUpdateEditDelete)
+    ON_UPDATE_COMMAND_UI(ID_EDIT_SELECT_ALL_OBJECTS, OnUpdateEditSelectAll)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_GRID_LINES, OnUpdateViewGridLines)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_SHOW_OBJECTS, OnUpdateViewShowObjects)
+    ON_UPDATE_COMMAND_UI(ID_ITEM_RESET_SIZE, OnUpdateItemResetSize)
 
     // Drag and drop
 
@@ -246,6 +265,7 @@ CTelvaView::~CTelvaView()
 {
     ReleaseTrackDC();
     SetMeasureDC(0);
+    ClearReflowList();
     delete m_pFillSheet;
     delete m_pOwnedRecord1;
     delete m_pExportContext;
@@ -277,6 +297,7 @@ int CTelvaView::OnCreate(LPCREATESTRUCT lpcs)
         return -1;
     if (CTelvaApp* pApp = CTelvaApp::GetProgramApp())
         pApp->AddPrinterChangeWindow(m_hWnd);
+    RegisterDropTarget();
     return 0;
 }
 
@@ -284,6 +305,7 @@ void CTelvaView::OnDestroy()
 {
     if (CTelvaApp* pApp = CTelvaApp::GetProgramApp())
         pApp->RemovePrinterChangeWindow(m_hWnd);
+    RevokeDropTarget();
     CScrollView::OnDestroy();
 }
 
@@ -446,8 +468,12 @@ void CTelvaView::SelectInRect(CRect rect, BOOL bAdd)
     CObList shown;
     if (CTelvaDoc* pDoc = GetDocument())
         pDoc->GetVisibleObjects(shown);
+    // What is selected already stays there once; a set keeps that test cheap for a band over
+    // thousands of objects.
+    std::unordered_set<const CObject*> selected;
+    ForEachObject(m_selection, [&](CTelvaObj* pObj) { selected.insert(pObj); });
     ForEachObject(shown, [&](CTelvaObj* pObj) {
-        if (!pObj->m_bLocked && pObj->IsInside(rect) && !IsSelected(pObj))
+        if (!pObj->m_bLocked && pObj->IsInside(rect) && selected.insert(pObj).second)
             m_selection.AddTail(pObj);
     });
     m_nSelectionKind = GetSelectionKind();

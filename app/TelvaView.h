@@ -335,8 +335,50 @@ public:
     void ResetRotationCenter();
 
     // ---- Clipboard and edit commands (TelvaViewClipboard.cpp) -----------------------------------
+    // Edit > Copy, Cut, Paste, Paste Link, Delete and Select All; while one object's text is
+    // edited they go to that object. Copy puts the selection on the clipboard as
+    // "Quillomark Object"; Paste adds what the clipboard holds of it, selected, with a "Paste"
+    // record, and leaves everything as it was when the data is missing or damaged.
+    void OnEditCopy();
+    void OnEditCut();
+    void OnEditPaste();
+    void OnEditPasteLink();
+    void OnEditDelete();
+    void OnEditSelectAll();
+    // View > Grid Lines and View > Show Objects.
+    void OnViewGridLines();
+    void OnViewShowObjects();
+    void OnUpdateEditCopy(CCmdUI* pCmdUI);
+    void OnUpdateEditCut(CCmdUI* pCmdUI);
+    void OnUpdateEditPaste(CCmdUI* pCmdUI);
+    void OnUpdateEditPasteLink(CCmdUI* pCmdUI);
+    void OnUpdateEditDelete(CCmdUI* pCmdUI);
+    void OnUpdateEditSelectAll(CCmdUI* pCmdUI);
+    void OnUpdateViewGridLines(CCmdUI* pCmdUI);
+    void OnUpdateViewShowObjects(CCmdUI* pCmdUI);
+    void OnUpdateItemResetSize(CCmdUI* pCmdUI);
+    // Writes the selection to the clipboard in the program's format; FALSE when it cannot.
+    BOOL CopySelectionToClipboard();
 
     // ---- Dragging and dropping objects (TelvaViewDrop.cpp) --------------------------------------
+    // Reads the "Quillomark Object" data into the selection, which it replaces; FALSE (and the
+    // selection untouched) when the data is missing or damaged.
+    BOOL PasteNativeObjects(COleDataObject* pDataObject);
+    // The extent and grab offset (HIMETRIC) of an object descriptor; FALSE, with zeros, when the
+    // data has none.
+    BOOL GetObjectInfo(COleDataObject* pDataObject, CSize* pSize, CSize* pOffset);
+    DROPEFFECT OnDragEnter(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point) override;
+    DROPEFFECT OnDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point) override;
+    void OnDragLeave() override;
+    BOOL OnDrop(COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint point) override;
+    // Drags the selection out as "Quillomark Object" with its descriptor, from the client point
+    // the cursor holds it at (the select tool calls it). A drop in this view with the move
+    // effect moves the selection there; a move to another window or program deletes it here.
+    // The effect the target chose.
+    DROPEFFECT DragSelection(CPoint ptGrab);
+    // The view takes drops from the time it is created until it is destroyed.
+    void RegisterDropTarget();
+    void RevokeDropTarget();
 
     // ---- Mouse tools: dispatch to the current tool (TelvaViewMouse.cpp) -------------------------
     // Esc: the current tool's cancel (no OLE item is ever in-place active to close first).
@@ -515,6 +557,12 @@ public:
     BOOL m_bHitIsBlend = FALSE;
 
     // ---- Fields: clipboard and drop (state) -----------------------------------------------------
+    BOOL m_bShowObjects = FALSE;        // OLE objects draw their border on screen
+    class COleDropTarget* m_pDropTarget = nullptr;   // owned
+    BOOL m_bOwnDrag = FALSE;            // this view's selection is being dragged out
+    CSize m_dragSize{0, 0};             // device pixels: what is dragged over the view
+    CPoint m_ptLastDrag{0, 0};          // client pixels: the feedback rectangle's corner
+    DROPEFFECT m_prevDropEffect = DROPEFFECT_NONE;   // none while no feedback is drawn
 
     // ---- Fields: mouse tools (state) ------------------------------------------------------------
     // The selection came from a rubber band.
@@ -649,8 +697,24 @@ private:
     void CopyDragHandle();
 
     // ---- Private: clipboard (helpers) -----------------------------------------------------------
+    // Takes the selected objects out of the document into a delete record and pushes it.
+    void DeleteSelectionWithRecord();
+    void HideTextFramesBar();
+    // Read objects join what the document edits and become the selection, with a "Paste" record.
+    void InsertPastedObjects(CObList& pasted);
+    // Adds read objects to what the document edits and appends them to the selection.
+    void AddPastedObjects(CObList& pasted);
+    BOOL IsSingleOleSelection();
 
     // ---- Private: drop (helpers) ----------------------------------------------------------------
+    // The "Quillomark Object" data read into new objects appended to the list; FALSE, and the
+    // list untouched, when it is missing or damaged.
+    BOOL ReadNativeObjects(COleDataObject* pDataObject, CObList& objects);
+    void ReadDragInfo(COleDataObject* pDataObject);
+    void MoveSelectionTo(CPoint point);
+    // Dropped objects placed with their top-left at the point (twips), selected, with a record.
+    BOOL DropNativeObjects(COleDataObject* pDataObject, CPoint point);
+    class COleDataSource* MakeSelectionDataSource(CPoint ptGrab);
 
     // ---- Private: mouse tools (helpers) ---------------------------------------------------------
     // The tool object of the current tool id; null for the ids without a tool (7, 30).

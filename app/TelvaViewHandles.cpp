@@ -201,12 +201,17 @@ int CTelvaView::HitTestSelection(int x, int y, BOOL bHandles, CPoint* pHandlePoi
         return x >= r.left && x < r.right && y >= r.top && y < r.bottom ? 1 : 0;
     }
     const int count = GetSelectionHandleCount();
-    // The lowest number wins where handles of a small selection overlap.
+    if (count == 0)
+        return 0;
+    // Measured once: the mapping makes a DC each time. The lowest number wins where handles of
+    // a small selection overlap.
+    const int d = GetHandleHalfSize();
     for (int n = 1; n <= count; ++n) {
-        if (!Contains(GetSelectionHandleRect(n), x, y))
+        const CPoint p = GetSelectionHandle(n);
+        if (!Contains(CRect(p.x - d, p.y - d, p.x + d, p.y + d), x, y))
             continue;
         if (pHandlePoint)
-            *pHandlePoint = GetSelectionHandle(n);
+            *pHandlePoint = p;
         return n;
     }
     return 0;

@@ -59,9 +59,9 @@ void CTelvaView::NudgeSelection(int nDirection)
     if (!IsRectInPasteboard(moved.left, moved.top, moved.right, moved.bottom))
         return;
 
-    // The old place, with the free-rotate tool's centre mark, goes first in every view.
-    InvalidateTrackerRect(m_rcSelection);
-    InvalidateTrackerRect(CRect(m_ptRotateCenter, m_ptRotateCenter));
+    // The old place, with the centre mark and the text wrapped around it, goes first.
+    ClearReflowList();
+    InvalidateTrackerRect(GetSelectionRedrawRect());
     pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObjectList, &m_selection);
     for (POSITION pos = m_selection.GetHeadPosition(); pos;)
         static_cast<CTelvaObj*>(m_selection.GetNext(pos))->Offset(offset.cx, offset.cy);
@@ -76,8 +76,9 @@ void CTelvaView::NudgeSelection(int nDirection)
     pDoc->AddUndo(pRecord);
 
     UpdateStatusPane(3);
-    InvalidateTrackerRect(m_rcSelection);
-    InvalidateTrackerRect(CRect(m_ptRotateCenter, m_ptRotateCenter));
+    InvalidateTrackerRect(GetSelectionRedrawRect());
+    ReflowWrappedStories();
+    UpdateTransformPages();
     pDoc->UpdateAllViews(this, ViewUpdateHint::kRedrawAll, nullptr);
     pDoc->SetModifiedFlag(TRUE);
 }

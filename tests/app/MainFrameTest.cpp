@@ -33,11 +33,13 @@ namespace {
 class UpdateProbe : public CCmdUI {
 public:
     BOOL enabled = TRUE;
+    BOOL textSet = FALSE;
     void Enable(BOOL bOn) override
     {
         enabled = bOn;
         m_bEnableChanged = TRUE;
     }
+    void SetText(LPCSTR) override { textSet = TRUE; }
 };
 
 // The main frame loaded from its resources, with the program's document template.
@@ -79,6 +81,8 @@ protected:
         UpdateProbe probe;
         probe.m_nID = id;
         probe.DoUpdate(main, TRUE);
+        // Undo and Redo keep their fixed menu texts: no handler names the action.
+        EXPECT_FALSE(probe.textSet) << id;
         return probe.enabled;
     }
 
@@ -294,6 +298,22 @@ TEST_F(MainFrameTest, UndoAndRedoMoveTheNewestRecordBetweenTheArrays)
     EXPECT_EQ(0, doc->m_redoArray.GetSize());
     ASSERT_EQ(1, doc->m_undoArray.GetSize());
     EXPECT_EQ(record, doc->m_undoArray[0]);
+}
+
+TEST_F(MainFrameTest, RedoStaysEnabledForWhatIsLeftUntilANewEdit)
+{
+    CTelvaDoc* doc = NewDocument();
+    doc->AddUndo(new CUndoAction(13, 0, 0, 0, nullptr));
+    doc->AddUndo(new CUndoAction(13, 0, 0, 0, nullptr));
+    Command(ID_EDIT_UNDO);
+    Command(ID_EDIT_UNDO);
+    EXPECT_FALSE(UpdateEnables(ID_EDIT_UNDO));
+    Command(ID_EDIT_REDO);
+    EXPECT_TRUE(UpdateEnables(ID_EDIT_UNDO));
+    EXPECT_TRUE(UpdateEnables(ID_EDIT_REDO));
+    doc->AddUndo(new CUndoAction(13, 0, 0, 0, nullptr));
+    EXPECT_FALSE(UpdateEnables(ID_EDIT_REDO));
+    EXPECT_EQ(2, doc->m_undoArray.GetSize());
 }
 
 TEST_F(MainFrameTest, MainWindowPicture)

@@ -83,8 +83,7 @@ TEST_F(UndoHandleRecordsTest, EachHandleOfARectangleGoesBackToItsStart)
         SCOPED_TRACE(c.handle);
         auto* rect = AddObject(new CDrawRectCurve(start));
         SelectOnly({rect});
-        view.m_rcTrack = rect->m_rcBounds;
-        rect->MoveHandleTo(c.handle, c.to.x, c.to.y, &view);
+        view.ApplyHandleMove(c.handle, c.to.x, c.to.y);   // as the end of the drag does
         ASSERT_EQ(rect->m_rcBounds, c.moved);
         auto* record = MakeRecord<CUndoMoveHandle>(2);
         record->m_nHandle = c.handle;

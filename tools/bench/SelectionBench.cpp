@@ -46,13 +46,20 @@ double ReferenceLoop(const std::vector<CRect>& bounds, const CRect& band, size_t
     return Milliseconds(start) / kRuns;
 }
 
+// Each band starts from nothing selected, as a drag on an empty spot does; dropping the last
+// run's selection (and its repaint) is not timed.
 double ViewSelection(CTelvaView& view, const CRect& clientBand, INT_PTR& hits)
 {
-    const auto start = std::chrono::steady_clock::now();
-    for (int run = 0; run < kRuns; ++run)
+    double total = 0;
+    for (int run = 0; run < kRuns; ++run) {
+        view.Select(nullptr, FALSE);
+        view.ValidateRect(nullptr);
+        const auto start = std::chrono::steady_clock::now();
         view.SelectInRect(clientBand, FALSE);
-    hits = view.m_selection.GetCount();
-    return Milliseconds(start) / kRuns;
+        total += Milliseconds(start);
+        hits = view.m_selection.GetCount();
+    }
+    return total / kRuns;
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ const FuzzTargetEntry kTargets[] = {
     {"gradient_presets", FuzzGradientPresets},
     {"word_list", FuzzWordList},
     {"tips", FuzzTips},
+    {"clipboard", FuzzClipboard},
     // the BMP, GIF and PCX codecs
     {"bmp", FuzzBmp},
     {"gif", FuzzGif},

@@ -25,6 +25,8 @@ int FuzzGradientPresets(const uint8_t* data, size_t size);
 int FuzzWordList(const uint8_t* data, size_t size);
 // The tips file.
 int FuzzTips(const uint8_t* data, size_t size);
+// The program's clipboard and drag data: read as Paste reads it, added and written again.
+int FuzzClipboard(const uint8_t* data, size_t size);
 
 // The picture codecs: a file read into a DIB, checked, and written back by the same codec.
 int FuzzBmp(const uint8_t* data, size_t size);

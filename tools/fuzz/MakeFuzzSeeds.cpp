@@ -26,6 +26,7 @@
 #include "model/GroupObj.h"
 #include "model/GuideLines.h"
 #include "model/Page.h"
+#include "model/NativeObjectPayload.h"
 #include "model/Pasteboard.h"
 #include "model/SharedDib.h"
 #include "model/TelvaDoc.h"
@@ -308,6 +309,40 @@ void Populate(CTelvaDoc& doc, BOOL bFacing)
     AddShapes(doc, o);
 }
 
+Bytes BytesOfBlock(HGLOBAL block)
+{
+    Bytes bytes;
+    if (block == nullptr)
+        return bytes;
+    const BYTE* data = static_cast<const BYTE*>(GlobalLock(block));
+    bytes.assign(data, data + GlobalSize(block));
+    GlobalUnlock(block);
+    GlobalFree(block);
+    return bytes;
+}
+
+// What Copy puts on the clipboard: each object alone, every object of the page at once, the
+// page's objects in reverse order of selection, and an empty selection.
+void WriteClipboardSeeds(CTelvaDoc& doc)
+{
+    const CPage* page = doc.GetCurrentPage();
+    CObList all;
+    CObList reversed;
+    int n = 0;
+    for (POSITION pos = page->m_objects.GetHeadPosition(); pos;) {
+        CObject* object = page->m_objects.GetNext(pos);
+        all.AddTail(object);
+        reversed.AddHead(object);
+        CObList one;
+        one.AddTail(object);
+        const std::string name = std::to_string(n++) + "-" + object->GetRuntimeClass()->m_lpszClassName;
+        WriteSeed("clipboard", name, BytesOfBlock(CNativeObjectPayload::Write(&doc, one)));
+    }
+    WriteSeed("clipboard", "page", BytesOfBlock(CNativeObjectPayload::Write(&doc, all)));
+    WriteSeed("clipboard", "page-reversed", BytesOfBlock(CNativeObjectPayload::Write(&doc, reversed)));
+    WriteSeed("clipboard", "empty", BytesOfBlock(CNativeObjectPayload::Write(&doc, CObList())));
+}
+
 void WriteDocumentSeeds()
 {
     for (BOOL facing : {FALSE, TRUE}) {
@@ -356,6 +391,7 @@ void WriteDocumentSeeds()
     CSharedDib picture;
     picture.SetPath("picture.png");
     WriteSeed("archive", "shared-picture", Store(doc, [&](CArchive& ar) { ar.WriteObject(&picture); }));
+    WriteClipboardSeeds(doc);
 }
 
 }  // namespace

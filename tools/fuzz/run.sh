@@ -8,7 +8,7 @@
 #   tools/fuzz/run.sh --build-only
 set -euo pipefail
 here="$(cd "$(dirname "$0")/../.." && pwd)"
-targets="archive document compound_file dib ole_picture startup_picture gradient_presets word_list tips"
+targets="archive document compound_file dib ole_picture startup_picture gradient_presets word_list tips clipboard"
 # The BMP, GIF and PCX codecs.
 targets="$targets bmp gif pcx"
 targets="$targets png jpeg tiff targa"

@@ -1,0 +1,67 @@
+#include "undo/UndoPenFormat.h"
+
+#include "model/DrawPenBrush.h"
+#include "model/TelvaObj.h"
+
+CUndoPenFormat::CUndoPenFormat(int nPage, int bMaster, int nTool, CObList* pObjects)
+    : CUndoPenFormat(kAction, nPage, bMaster, nTool, pObjects)
+{
+}
+
+CUndoPenFormat::CUndoPenFormat(WORD nAction, int nPage, int bMaster, int nTool, CObList* pObjects)
+    : CUndoFormatChange(nAction, nPage, bMaster, nTool, pObjects)
+{
+}
+
+CUndoPenFormat::~CUndoPenFormat()
+{
+    for (INT_PTR i = 0; i < m_outlines.GetSize(); ++i)
+        delete static_cast<Entry*>(m_outlines[i]);
+}
+
+CUndoPenFormat::Entry* CUndoPenFormat::NewEntry(CTelvaObj* pLeaf, const Entry& like)
+{
+    auto* pEntry = new Entry;
+    pEntry->changed = like.changed;
+    pEntry->owner = like.owner;
+    pLeaf->GetArrows(&pEntry->startEnd, &pEntry->endEnd);
+    pLeaf->GetPen(&pEntry->outline);
+    return pEntry;
+}
+
+void CUndoPenFormat::SaveOutlines()
+{
+    CPtrList leaves;
+    GetLeaves(leaves);
+    Entry changed;
+    changed.changed = 1;
+    for (POSITION pos = leaves.GetHeadPosition(); pos;)
+        m_outlines.Add(NewEntry(static_cast<CTelvaObj*>(leaves.GetNext(pos)), changed));
+}
+
+void CUndoPenFormat::ApplyEntry(CTelvaObj* pLeaf, const Entry& entry)
+{
+    if (entry.owner == nullptr)
+        pLeaf->SetPen(entry.outline);
+    else if (entry.owner->IsKindOf(RUNTIME_CLASS(CDrawPenBrush)))
+        static_cast<CDrawPenBrush*>(entry.owner)->m_outline = entry.outline;
+    pLeaf->SetArrows(entry.startEnd, entry.endEnd);
+}
+
+void CUndoPenFormat::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
+{
+    BeginChange(pDoc, pView);
+    CPtrList leaves;
+    GetLeaves(leaves);
+    INT_PTR i = 0;
+    for (POSITION pos = leaves.GetHeadPosition(); pos && i < m_outlines.GetSize(); ++i) {
+        auto* pLeaf = static_cast<CTelvaObj*>(leaves.GetNext(pos));
+        auto* pEntry = static_cast<Entry*>(m_outlines[i]);
+        Entry* pReplaced = NewEntry(pLeaf, *pEntry);
+        if (pEntry->changed)
+            ApplyEntry(pLeaf, *pEntry);
+        delete pEntry;
+        m_outlines[i] = pReplaced;
+    }
+    EndChange(pDoc, pView);
+}
