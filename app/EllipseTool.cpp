@@ -20,3 +20,8 @@ void CEllipseTool::OnLButtonUp(CTelvaView* pView, UINT nFlags, const CPoint& poi
 {
     CShapeCreation::EndFramedShape(this, pView, m_newObject, nFlags, point, CShapeCreation::SetFramedCorners<CDrawEllipseCurve>);
 }
+
+void CEllipseTool::OnCancel(CTelvaView* pView)
+{
+    CShapeCreation::Cancel(this, pView, m_newObject);
+}

@@ -31,7 +31,7 @@ void CLineTool::OnLButtonUp(CTelvaView* pView, UINT /*nFlags*/, const CPoint& po
     pView->ReleaseCapture();
     if (pView->m_nTrackMode != 0)
         pView->SetCreateTrackDC(0);
-    if (m_newObject) {
+    if (CShapeCreation::StillCreated(pView, m_newObject)) {
         // Back on the pixel of the press the line has no length the user could have meant.
         if (point != s_downPoint)
             KeepLine(pView);
@@ -55,4 +55,9 @@ void CLineTool::KeepLine(CTelvaView* pView)
     pView->m_rcSelection = m_newObject->m_rcBounds;
     CShapeCreation::RecordCreated(pView, m_newObject);
     ::SetCursor(pView->LoadStandardCursor(IDC_CROSS));
+}
+
+void CLineTool::OnCancel(CTelvaView* pView)
+{
+    CShapeCreation::Cancel(this, pView, m_newObject);
 }

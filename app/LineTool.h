@@ -19,6 +19,7 @@ public:
     void OnLButtonDown(CTelvaView* pView, UINT nFlags, const CPoint& point) override;
     void OnLButtonUp(CTelvaView* pView, UINT nFlags, const CPoint& point) override;
     void OnMouseMove(CTelvaView* pView, UINT nFlags, const CPoint& point) override;
+    void OnCancel(CTelvaView* pView) override;
 
     // The line being dragged out, null between drags.
     CTelvaObj* m_newObject;

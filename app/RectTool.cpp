@@ -20,3 +20,8 @@ void CRectTool::OnLButtonUp(CTelvaView* pView, UINT nFlags, const CPoint& point)
 {
     CShapeCreation::EndFramedShape(this, pView, m_newObject, nFlags, point, CShapeCreation::SetFramedCorners<CDrawRectCurve>);
 }
+
+void CRectTool::OnCancel(CTelvaView* pView)
+{
+    CShapeCreation::Cancel(this, pView, m_newObject);
+}

@@ -79,6 +79,25 @@ void CShapeCreation::Discard(CTelvaView* pView, CTelvaObj* pObj)
     delete pObj;
 }
 
+CTelvaObj* CShapeCreation::StillCreated(CTelvaView* pView, CTelvaObj* pObj)
+{
+    // Compared as a pointer only: an object taken away may be gone already.
+    return pObj && pView->m_bHandlesHidden && pView->m_selection.Find(pObj) ? pObj : nullptr;
+}
+
+void CShapeCreation::Cancel(CViewTool* pTool, CTelvaView* pView, CTelvaObj*& pNewObject)
+{
+    if (pView->HasCapture()) {
+        if (pView->m_nTrackMode != 0)
+            pView->SetCreateTrackDC(0);
+        if (CTelvaObj* pObj = StillCreated(pView, pNewObject))
+            Discard(pView, pObj);
+        pView->m_bHandlesHidden = FALSE;
+    }
+    pNewObject = nullptr;
+    pTool->CViewTool::OnCancel(pView);
+}
+
 BOOL CShapeCreation::IsLargeEnough(const CRect& bounds)
 {
     return bounds.Width() > kLargestDiscardedSide && bounds.Height() > kLargestDiscardedSide;
@@ -118,8 +137,10 @@ BOOL CShapeCreation::ReleaseFramedShape(CTelvaView* pView, CTelvaObj* pObj, SetC
 void CShapeCreation::EndFramedShape(CViewTool* pTool, CTelvaView* pView, CTelvaObj*& pNewObject, UINT nFlags,
                                     const CPoint& point, SetCorners setCorners)
 {
-    if (pNewObject)
-        ReleaseFramedShape(pView, pNewObject, setCorners);
+    if (CTelvaObj* pObj = StillCreated(pView, pNewObject))
+        ReleaseFramedShape(pView, pObj, setCorners);
+    else if (pView->m_nTrackMode != 0)
+        pView->SetSelectTrackDC(0);
     pNewObject = nullptr;
     pTool->CViewTool::OnLButtonUp(pView, nFlags, point);
     pView->m_bHandlesHidden = FALSE;

@@ -28,6 +28,12 @@ public:
     static void RecordCreated(CTelvaView* pView, CTelvaObj* pObj);
     // The new object leaves the page and is deleted; nothing is recorded.
     static void Discard(CTelvaView* pView, CTelvaObj* pObj);
+    // The object a tool is dragging out, or null when it no longer has one: a command reached
+    // during the drag (Cut, another tool) may have taken the object away from the page.
+    static CTelvaObj* StillCreated(CTelvaView* pView, CTelvaObj* pObj);
+    // Esc while dragging out: the feedback is erased and the new object discarded before the
+    // base cancel, so that neither a half-drawn object nor the creating state stays behind.
+    static void Cancel(CViewTool* pTool, CTelvaView* pView, CTelvaObj*& pNewObject);
     // The press of the rectangle and ellipse tools after the base press: the new shape of no size
     // at the press point, from make(press point, creation mode), dragged by its bottom-right
     // handle.

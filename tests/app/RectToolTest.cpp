@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/EllipseTool.h"
+#include "app/res/resource.h"
 #include "shapes/DrawEllipseCurve.h"
 #include "shapes/DrawRectCurve.h"
 #include "tests/app/DrawingView.h"
@@ -183,4 +184,51 @@ TEST_F(FramedShapeTools, TheWindowShowsTheOutlineAndNoFeedbackIsLeftBehind)
         const std::vector<COLORREF> shown = Pixels(area);
         EXPECT_TRUE(shown == Repainted(area)) << "the drag's feedback left pixels a repaint does not draw";
     }
+}
+
+TEST_F(FramedShapeTools, EscDuringTheDragDiscardsTheShapeAndEndsTheCreating)
+{
+    for (const FramedTool& framed : kFramedTools) {
+        SCOPED_TRACE(framed.name);
+        CTelvaView::SetCurrentTool(framed.tool);
+        view.UpdateWindow();
+        const CRect area(80, 80, 300, 240);
+        const std::vector<COLORREF> before = Pixels(area);
+        Press(CPoint(100, 100));
+        MoveTo(CPoint(200, 160));
+        MoveTo(CPoint(250, 200));
+        view.SendMessage(WM_COMMAND, ID_CANCEL_EDIT_CNTR, 0);
+        view.UpdateWindow();
+        EXPECT_TRUE(Objects().IsEmpty());
+        EXPECT_TRUE(view.m_selection.IsEmpty());
+        EXPECT_EQ(UndoCount(), 0);
+        EXPECT_FALSE(view.m_bHandlesHidden);
+        EXPECT_EQ(view.m_nTrackMode, 0);
+        EXPECT_FALSE(view.HasCapture());
+        EXPECT_EQ(CTelvaView::GetCurrentTool(), CTelvaView::kSelectTool);
+        EXPECT_TRUE(Pixels(area) == before) << "the cancelled drag left its feedback on the screen";
+        // The release that follows finds nothing to finish.
+        Release(CPoint(250, 200));
+        EXPECT_TRUE(Objects().IsEmpty());
+    }
+}
+
+TEST_F(FramedShapeTools, AShapeTakenAwayDuringTheDragIsLeftAloneAtTheRelease)
+{
+    CTelvaView::SetCurrentTool(CRectTool::kToolId);
+    Press(CPoint(100, 100));
+    MoveTo(CPoint(200, 160));
+    ASSERT_EQ(Objects().GetCount(), 1);
+    // As a Cut reached from the keyboard in the middle of the drag would.
+    CTelvaObj* pObj = Last();
+    view.SetSelectTrackDC(0);
+    doc.Remove(pObj);
+    delete pObj;
+    MoveTo(CPoint(220, 180));
+    Release(CPoint(220, 180));
+    EXPECT_TRUE(Objects().IsEmpty());
+    EXPECT_EQ(UndoCount(), 0);
+    EXPECT_FALSE(view.m_bHandlesHidden);
+    EXPECT_EQ(view.m_nTrackMode, 0);
+    EXPECT_FALSE(view.HasCapture());
 }
