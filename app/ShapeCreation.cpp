@@ -9,13 +9,23 @@
 #include "platform/ui/UiTypes.h"
 #include "platform/ui/WindowApi.h"
 
+namespace {
+
+// The shapes' creation modes are these two bits.
+constexpr UINT kFromCentre = 1;
+constexpr UINT kEqualSides = 2;
+// The view's drag mode of a handle drag.
+constexpr int kHandleDrag = 3;
+
+}  // namespace
+
 UINT CShapeCreation::ModeFromFlags(UINT nFlags)
 {
     UINT mode = 0;
     if (nFlags & MK_CONTROL)
-        mode |= 1;
+        mode |= kFromCentre;
     if (nFlags & MK_SHIFT)
-        mode |= 2;
+        mode |= kEqualSides;
     return mode;
 }
 
@@ -48,7 +58,7 @@ void CShapeCreation::BeginCreating(CTelvaView* pView, CTelvaObj* pObj, int nHand
     pView->GetDocument()->Add(pObj);
     pView->Select(pObj, FALSE);
     pView->m_bHandlesHidden = TRUE;
-    pView->m_nDragMode = 3;
+    pView->m_nDragMode = kHandleDrag;
     pView->m_nDragHandle = nHandle;
     pView->m_ptDragAnchor = docPt;
 }
