@@ -105,11 +105,7 @@ void CSelectTool::OnLButtonDown(CTelvaView* pView, UINT nFlags, const CPoint& po
     }
     pView->m_bWrapDirty = pView->SelectionWrapsText() || pView->SelectionHasWrappedFrame();
     pView->m_ptDragAnchor = docPt;
-    // The press captures the mouse and records the point as every tool's press does; no OLE
-    // item is ever in-place active, so the tool stays as it is.
-    pView->SetCapture();
-    s_downPoint = point;
-    s_lastPoint = point;
+    CViewTool::OnLButtonDown(pView, nFlags, point);
 }
 
 int CSelectTool::HitTestHandle(CTelvaView* pView, const CPoint& docPt, CPoint& handlePoint)
@@ -191,8 +187,11 @@ void CSelectTool::PressEmptySpace(CTelvaView* pView, UINT nFlags, const CPoint& 
 void CSelectTool::OnMouseMove(CTelvaView* pView, UINT nFlags, const CPoint& point)
 {
     if (CTelvaObj* pSingle = SingleSelected(pView)) {
-        // A blend with both ends is moved through its own variant once blends exist; a straight
-        // line tracks its own end points.
+        // A blend with both ends moves its active part; a straight line tracks its own ends.
+        if (pSingle->HasBothEnds()) {
+            MoveBlend(pView, nFlags, point, pSingle);
+            return;
+        }
         if (pSingle->IsLine()) {
             MoveLine(pView, nFlags, point, pSingle);
             return;
@@ -411,6 +410,10 @@ void CSelectTool::MoveLine(CTelvaView* pView, UINT nFlags, const CPoint& point, 
 void CSelectTool::OnLButtonUp(CTelvaView* pView, UINT nFlags, const CPoint& point)
 {
     CTelvaObj* pSingle = SingleSelected(pView);
+    if (pSingle && pSingle->HasBothEnds() && pView->m_nDragMode != 1) {
+        ReleaseBlend(pView, nFlags, point, pSingle);
+        return;
+    }
     if (pSingle && pSingle->IsLine() && !pView->m_bHandlesHidden && pView->m_nDragMode != 1) {
         ReleaseLine(pView, nFlags, point, pSingle);
         return;
@@ -425,8 +428,10 @@ void CSelectTool::OnLButtonUp(CTelvaView* pView, UINT nFlags, const CPoint& poin
             ReleaseTrackedDrag(pView);
         if (pView->m_nTrackMode != 0)
             pView->SetSelectTrackDC(0);
-        if (nMode == 2 || nMode == 3)
+        if (nMode == 2 || nMode == 3) {
+            pView->ReflowWrappedStories();
             pView->UpdateTextFramesBar();
+        }
         pView->UpdateTransformPages();
     }
     CViewTool::OnLButtonUp(pView, nFlags, point);
@@ -468,9 +473,14 @@ void CSelectTool::ReleaseRubberBand(CTelvaView* pView)
 void CSelectTool::ReleaseTrackedDrag(CTelvaView* pView)
 {
     pView->InvalidateTrackerRect(pView->m_rcRedraw);
+    // A drag on a locked object leaves nothing selected to move: the document stays as it was.
+    if (pView->m_selection.IsEmpty()) {
+        pView->SetSelectTrackDC(0);
+        return;
+    }
     if (pView->m_bDragOutline)
         ReleaseOutlineDrag(pView);
-    else if (!pView->m_selection.IsEmpty())
+    else
         ReleaseLiveDrag(pView);
     pView->GetDocument()->SetModifiedFlag(TRUE);
 }
@@ -537,6 +547,8 @@ void CSelectTool::ReleaseLine(CTelvaView* pView, UINT nFlags, const CPoint& poin
     const int nMode = pView->m_nDragMode;
     if (pView->HasCapture() && (nMode == 2 || nMode == 3) && pView->m_nTrackMode != 0) {
         pView->SetCreateTrackDC(0);
+        // The line tracked itself: the stored rectangle catches up before the record measures it.
+        pView->m_rcSelection = pView->GetSelectionRect();
         const CPoint release = pView->m_ptDragAnchor;
         if (pView->m_bRightButtonInDrag)
             pView->FinishCopyDrag(release.x, release.y);
@@ -553,6 +565,144 @@ void CSelectTool::ReleaseLine(CTelvaView* pView, UINT nFlags, const CPoint& poin
     if (m_toolId == CTelvaView::kSelectTool)
         pView->m_bBandSelected = FALSE;
     CViewTool::OnLButtonUp(pView, nFlags, point);
+}
+
+// ---- Blends ---------------------------------------------------------------------------------------
+
+void CSelectTool::MoveBlend(CTelvaView* pView, UINT nFlags, const CPoint& point, CTelvaObj* pBlend)
+{
+    if (!pView->HasCapture()) {
+        if (!IsOwnToolCurrent())
+            return;
+        const CPoint docPt = ToDoc(pView, point);
+        CPoint handlePoint(0, 0);
+        if (const int nHandle = pBlend->HitTest(docPt.x, docPt.y, pView, TRUE, &handlePoint))
+            ::SetCursor(pBlend->GetHandleCursor(nHandle, pView));
+        else
+            CViewTool::OnMouseMove(pView, nFlags, point);
+        return;
+    }
+    if (pView->m_nDragMode == 1) {
+        MoveRubberBand(pView, point);
+        return;
+    }
+    const CPoint docPt = Snapped(pView, ToDoc(pView, point));
+    const int dx = docPt.x - pView->m_ptDragAnchor.x;
+    const int dy = docPt.y - pView->m_ptDragAnchor.y;
+    if (dx == 0 && dy == 0)
+        return;
+    pView->ClearReflowList();
+    if (pView->m_nTrackMode == 0)
+        BeginBlendTracking(pView, pBlend);
+    if (pView->m_nDragMode == 2) {
+        pBlend->OnMouseMove(pView, nFlags, docPt.x, docPt.y);
+    } else if (pView->m_nDragMode == 3 && pView->m_nTrackMode != 0) {
+        pView->DragObjectBy(0, 0);
+        const BOOL bScrolled = ScrollIfOutside(pView, point, docPt);
+        if (bScrolled)
+            pView->DragObjectBy(0, 0);
+        pView->DragObjectHandleTo(pView->m_nDragHandle, docPt.x, docPt.y);
+        if (bScrolled) {
+            pView->m_rcSelection = pView->GetSelectionRect();
+            pView->m_rcRedraw = pView->GetRedrawRectWithWrap(pView->m_rcSelection);
+        }
+    }
+    pView->m_ptDragAnchor = docPt;
+    SetDragCursor(pView);
+}
+
+void CSelectTool::BeginBlendTracking(CTelvaView* pView, CTelvaObj* pBlend)
+{
+    pView->m_rcSelectionCopy = pView->GetSelectionRect();
+    CRect active;
+    pBlend->GetActiveBounds(active);
+    pView->m_rcSelection = pView->m_rcDragStart = active;
+    pView->m_rcRedraw = pView->GetRedrawRectWithWrap(pView->m_rcSelection);
+    pBlend->GetCenter(pView->m_ptRotateCenter);
+    pView->m_ptCenterAtStart = pView->m_ptRotateCenter;
+    if (pView->m_nDragMode == 3 && CTelvaView::GetCurrentTool() == CTelvaView::kRotateTool)
+        pView->BeginSingleTransform();
+    else if (pView->m_nDragMode == 2)
+        // From the press point, so that the first step is not lost: the active part stays
+        // under the pointer.
+        pBlend->UpdateSaved(pView->m_ptDragAnchor.x, pView->m_ptDragAnchor.y);
+    pView->SetSelectTrackDC(1);
+}
+
+void CSelectTool::InvalidateBlendArea(CTelvaView* pView, BOOL bErase)
+{
+    CRect area = pView->GetRedrawRectWithWrap(pView->m_rcSelection);
+    CSize four(4, 4);
+    pView->ClientToDocSize(four);
+    area.InflateRect(four.cx, four.cy);
+    pView->DocToClientRect(area);
+    area.NormalizeRect();
+    pView->InvalidateClientRect(area, bErase);
+}
+
+void CSelectTool::ReleaseBlend(CTelvaView* pView, UINT nFlags, const CPoint& point, CTelvaObj* pBlend)
+{
+    const int nMode = pView->m_nDragMode;
+    if (pView->HasCapture() && (nMode == 2 || nMode == 3)) {
+        if (pView->m_nTrackMode != 0)
+            FinishBlendDrag(pView, pBlend);
+        else {
+            // A click: the blend's bounds are tidied and it is drawn again.
+            pBlend->m_rcBounds.NormalizeRect();
+            pView->GetDocument()->UpdateAllViews(nullptr, ViewUpdateHint::kObject, pBlend);
+        }
+        if (nMode == 2)
+            pBlend->FreeBlendCache();
+        if (pView->m_nTrackMode != 0)
+            pView->SetSelectTrackDC(0);
+        pView->ReflowWrappedStories();
+        pView->UpdateTransformPages();
+        pView->GetDocument()->SetModifiedFlag(TRUE);
+    }
+    CViewTool::OnLButtonUp(pView, nFlags, point);
+}
+
+void CSelectTool::FinishBlendDrag(CTelvaView* pView, CTelvaObj* pBlend)
+{
+    const CPoint release = pView->m_ptDragAnchor;
+    const BOOL bCopy = pView->m_bRightButtonInDrag;
+    pView->SetSelectTrackDC(0);
+    if (pView->m_bDragOutline) {
+        pView->InvalidateTrackerRect(pView->m_rcSelectionCopy);
+        pView->InvalidateTrackerRect(pView->m_rcRedraw);
+        if (bCopy)
+            pView->FinishCopyDrag(release.x, release.y);
+        else
+            pView->FinishHandleDrag(release.x, release.y);
+        pView->m_rcSelection = pView->GetSelectionRect();
+        InvalidateBlendArea(pView, TRUE);
+    } else {
+        pView->InvalidateTrackerRect(pView->m_rcSelectionCopy);
+        pView->InvalidateTrackerRect(pView->m_rcRedraw);
+        pView->InvalidateTrackerRect(pView->m_rcDragStart);
+        if (pView->m_nDragMode == 3) {
+            if (CTelvaView::GetCurrentTool() == CTelvaView::kRotateTool)
+                pView->EndTransform();
+            else
+                pView->UpdateSelectionDependents();
+        }
+        if (pView->m_bHitIsBlend) {
+            pBlend->RecalcBounds();
+            pBlend->EndDrag(pView);
+            pView->InvalidateTrackerRect(pBlend->m_rcBounds);
+        } else {
+            pView->m_rcRedraw = pView->GetRedrawRectWithWrap(pView->m_rcSelection);
+            pView->InvalidateTrackerRect(pView->m_rcRedraw);
+        }
+        const CRect stored = pView->m_rcSelection;
+        if (bCopy)
+            pView->FinishCopyDrag(release.x, release.y);
+        else
+            pView->FinishSelectionDrag(release.x, release.y);
+        pView->m_rcSelection = stored;
+        InvalidateBlendArea(pView, FALSE);
+    }
+    pView->GetDocument()->UpdateAllViews(pView, ViewUpdateHint::kRedrawAll, nullptr);
 }
 
 // ---- Double-click and Esc -------------------------------------------------------------------------

@@ -40,12 +40,19 @@ private:
     void SetDragCursor(CTelvaView* pView);
     void HoverCursor(CTelvaView* pView, UINT nFlags, const CPoint& point);
     void MoveLine(CTelvaView* pView, UINT nFlags, const CPoint& point, CTelvaObj* pLine);
+    // A blend with both ends is dragged by its own active part.
+    void MoveBlend(CTelvaView* pView, UINT nFlags, const CPoint& point, CTelvaObj* pBlend);
+    void BeginBlendTracking(CTelvaView* pView, CTelvaObj* pBlend);
     // Releases.
     void ReleaseRubberBand(CTelvaView* pView);
     void ReleaseTrackedDrag(CTelvaView* pView);
     void ReleaseOutlineDrag(CTelvaView* pView);
     void ReleaseLiveDrag(CTelvaView* pView);
     void ReleaseLine(CTelvaView* pView, UINT nFlags, const CPoint& point, CTelvaObj* pLine);
+    void ReleaseBlend(CTelvaView* pView, UINT nFlags, const CPoint& point, CTelvaObj* pBlend);
+    void FinishBlendDrag(CTelvaView* pView, CTelvaObj* pBlend);
+    // The area a blend drag repaints: the rectangle with its wrapped text, four pixels wider.
+    static void InvalidateBlendArea(CTelvaView* pView, BOOL bErase);
     // The focus rectangle of the rubber band, from s_downPoint to the corner (XOR).
     static void DrawBand(CTelvaView* pView, const CPoint& corner);
 };

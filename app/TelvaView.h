@@ -719,6 +719,9 @@ private:
     // ---- Private: mouse tools (helpers) ---------------------------------------------------------
     // The tool object of the current tool id; null for the ids without a tool (7, 30).
     static CViewTool* GetCurrentToolObject();
+    // Tab and Shift+Tab: the next shown object up or down the stacking order, wrapping.
+    void SelectNextShown(BOOL bBackwards);
+    void DeleteByKey();
 
     // ---- Private: zoom and nodes (helpers) ------------------------------------------------------
     // The table index one step in or out from the current zoom; -1 when there is none.

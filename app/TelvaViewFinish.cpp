@@ -291,8 +291,13 @@ void CTelvaView::CopyDragHandle()
     sources.AddTail(&m_selection);
     CObList copies;
     ObjectListWalk::ForEach(sources, [&](CTelvaObj* pObj) { copies.AddTail(pObj->Clone()); });
-    // The sources carry the new shape: the handle goes back on them, the copies keep it.
-    ApplyHandleMove(m_nDragHandle, m_ptHandleStart.x, m_ptHandleStart.y);
+    // The sources carry the new shape: the handle goes back on them, the copies keep it. A
+    // line moves its own end back.
+    CTelvaObj* pSingle = m_selection.GetCount() == 1 ? static_cast<CTelvaObj*>(m_selection.GetHead()) : nullptr;
+    if (pSingle && pSingle->IsLine())
+        pSingle->MoveHandleTo(m_nDragHandle, m_ptHandleStart.x, m_ptHandleStart.y, this);
+    else
+        ApplyHandleMove(m_nDragHandle, m_ptHandleStart.x, m_ptHandleStart.y);
     auto* pRecord = MakeRecord<CUndoMoveHandleDup>(this, &copies);
     pRecord->m_sources.AddTail(&sources);
     pRecord->m_copies.AddTail(&copies);

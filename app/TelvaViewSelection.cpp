@@ -18,6 +18,7 @@ namespace {
 constexpr int kCentreMarkHalf = 4;
 // The largest character size a format may ask for: ten inches.
 constexpr LONG kMaxCharSize = 14400;
+constexpr LONG kMaxLeading = kMaxCharSize * 6 / 5;
 
 // A reflow record: the story whose frames first to last must be composed again.
 struct ReflowRecord {
@@ -218,11 +219,14 @@ BOOL CTelvaView::IsCharFormatSizeValid(const CharFormat* pFormat)
 {
     if (!pFormat)
         return FALSE;
-    if ((pFormat->mask & CharFormat::kMaskSize) == 0)
-        return TRUE;
-    // The magnitude is taken in 64 bits: the negation of the smallest LONG does not fit.
-    const long long size = pFormat->size;
-    return (size < 0 ? -size : size) <= kMaxCharSize;
+    // Magnitudes are taken in 64 bits: the negation of the smallest LONG does not fit.
+    const auto magnitude = [](LONG value) { return value < 0 ? -static_cast<long long>(value) : value; };
+    if (pFormat->mask & CharFormat::kMaskSize)
+        return magnitude(pFormat->size) <= kMaxCharSize;
+    // Without a size the leading is held to what the largest size may ask for.
+    if (pFormat->mask & CharFormat::kMaskLeading)
+        return magnitude(pFormat->leading) <= kMaxLeading;
+    return TRUE;
 }
 
 void CTelvaView::ExportCharOutline(CDC* /*pDC*/, UINT /*nChar*/, int /*x*/, int /*y*/,

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "platform/ui/ClientDC.h"
 #include "platform/ui/WindowApi.h"
 #include "platform/ui/WindowMessages.h"
+#include "platform/res/VirtualKeys.h"
+#include "shapes/DrawLine.h"
 #include "shapes/DrawRectCurve.h"
 #include "tests/model/ViewTestSupport.h"
 #include "undo/UndoAction.h"
@@ -460,6 +463,229 @@ TEST_F(SelectToolDrag, ABandOntoOneMixedObjectEntersRotateAndSkewMode)
     EXPECT_TRUE(Selected(group));
     EXPECT_EQ(CTelvaView::GetCurrentTool(), CTelvaView::kRotateTool);
     EXPECT_EQ(view.m_ptRotateCenter, origin + CPoint(2250, 2250));
+}
+
+TEST_F(SelectToolDrag, ASingleLineMovesAndDragsItsOwnEnds)
+{
+    auto* pLine = new CDrawLine(Doc(1500, 1500, 4500, 1500));
+    pLine->m_points[0] = origin + CPoint(1500, 1500);
+    pLine->m_points[1] = origin + CPoint(4500, 1500);
+    pLine->RecalcBounds();
+    doc.Add(pLine);
+    Click(At(3000, 1500));
+    ASSERT_TRUE(Selected(pLine));
+    // The body: a move by (300, 600).
+    Drag(At(3000, 1500), At(3300, 2100));
+    EXPECT_EQ(pLine->m_points[0], origin + CPoint(1800, 2100));
+    EXPECT_EQ(pLine->m_points[1], origin + CPoint(4800, 2100));
+    EXPECT_EQ(NewestAction(), 1);
+    ExpectNoFeedbackLeft();
+    // The end point: "Move handle to" of the line kind.
+    Drag(At(4800, 2100), At(4200, 2700));
+    EXPECT_EQ(pLine->m_points[1], origin + CPoint(4200, 2700));
+    EXPECT_EQ(pLine->m_points[0], origin + CPoint(1800, 2100));
+    EXPECT_EQ(NewestAction(), 2);
+    ExpectNoFeedbackLeft();
+    view.Undo();
+    EXPECT_EQ(pLine->m_points[1], origin + CPoint(4800, 2100));
+    view.Undo();
+    EXPECT_EQ(pLine->m_points[0], origin + CPoint(1500, 1500));
+}
+
+TEST_F(SelectToolDrag, TheSelectToolsKeysNudgeAndCycleThroughTheObjects)
+{
+    DragRect* a = AddRect(1500, 1500, 3000, 3000);
+    DragRect* b = AddRect(3600, 1500, 4800, 3000);
+    Click(At(2250, 2250));
+    view.SendMessage(WM_KEYDOWN, VK_RIGHT, 1);
+    EXPECT_EQ(a->m_rcBounds, Doc(1560, 1500, 3060, 3000));   // four pixels of 15 twips
+    EXPECT_EQ(NewestAction(), 10);   // "Nudge"
+    view.SendMessage(WM_KEYDOWN, VK_TAB, 1);
+    EXPECT_TRUE(Selected(b));
+    view.SendMessage(WM_KEYDOWN, VK_TAB, 1);   // past the topmost back to the bottom-most
+    EXPECT_TRUE(Selected(a));
+    // Other tools leave the keys to themselves.
+    CTelvaView::SetCurrentTool(8);
+    view.SendMessage(WM_KEYDOWN, VK_RIGHT, 1);
+    EXPECT_EQ(a->m_rcBounds, Doc(1560, 1500, 3060, 3000));
+}
+
+namespace {
+
+// A blend with both ends whose active part follows the moves handed to it.
+class BlendProbe : public CTelvaObj {
+public:
+    explicit BlendProbe(const CRect& bounds) : CTelvaObj(bounds), active(bounds) {}
+    CRect active;
+    CPoint saved{0, 0};
+    CPoint last{0, 0};
+    std::vector<std::string> calls;
+    BOOL HasBothEnds() override { return TRUE; }
+    BOOL IsBlend() override { return TRUE; }
+    int GetActivePart() override { return 1; }
+    void GetActiveBounds(CRect& rect) override { rect = active; }
+    void UpdateSaved(int x, int y) override
+    {
+        calls.push_back("UpdateSaved");
+        saved = last = CPoint(x, y);
+    }
+    void OnMouseMove(CTelvaView*, UINT, int x, int y) override
+    {
+        active.OffsetRect(x - last.x, y - last.y);
+        last = CPoint(x, y);
+    }
+    void EndDrag(CTelvaView*) override { calls.push_back("EndDrag"); }
+    void FreeBlendCache() override { calls.push_back("FreeBlendCache"); }
+};
+
+}  // namespace
+
+TEST_F(SelectToolDrag, ABlendMovesItsActivePartAndRecordsIt)
+{
+    auto* pBlend = new BlendProbe(Doc(1500, 1500, 3000, 3000));
+    doc.Add(pBlend);
+    Click(At(2250, 2250));
+    ASSERT_TRUE(Selected(pBlend));
+    pBlend->calls.clear();
+    Drag(At(2250, 2250), At(2850, 2550));
+    EXPECT_EQ(pBlend->calls, (std::vector<std::string>{"UpdateSaved", "EndDrag", "FreeBlendCache"}));
+    EXPECT_EQ(pBlend->active.TopLeft(), origin + CPoint(2100, 1800));
+    ASSERT_EQ(UndoCount(), 1);
+    EXPECT_EQ(NewestAction(), 1);
+    EXPECT_FALSE(view.HasCapture());
+    EXPECT_EQ(view.m_nTrackMode, 0);
+}
+
+TEST_F(SelectToolDrag, ADragPastTheWindowScrollsAndRedrawsTheWholeWindowAtTheEnd)
+{
+    DragRect* a = AddRect(1500, 1500, 3000, 3000);
+    Click(At(2250, 2250));
+    const CPoint scrolled = view.GetScrollPosition();
+    Press(At(2250, 2250));
+    Move(At(2550, 2250));
+    Move(CPoint(640, At(2250, 2250).y));   // past the right edge
+    EXPECT_GT(view.GetScrollPosition().x, scrolled.x);
+    EXPECT_TRUE(view.m_bScrolled);
+    Release(CPoint(640, At(2250, 2250).y));
+    EXPECT_FALSE(view.m_bScrolled);
+    CRect client;
+    view.GetClientRect(&client);
+    EXPECT_EQ(window.UpdateRect(), client);
+    EXPECT_GT(a->m_rcBounds.left, origin.x + 1500);
+    EXPECT_EQ(a->m_rcBounds.Width(), 1500);
+    EXPECT_EQ(NewestAction(), 1);
+    view.Undo();
+    EXPECT_EQ(a->m_rcBounds, Doc(1500, 1500, 3000, 3000));
+}
+
+namespace {
+
+class EditProbe : public CTelvaObj {
+public:
+    explicit EditProbe(const CRect& bounds) : CTelvaObj(bounds) {}
+    BOOL text = FALSE;
+    BOOL nodes = FALSE;
+    BOOL HasText() override { return text; }
+    BOOL CanEditNodes() override { return nodes; }
+};
+
+}  // namespace
+
+TEST_F(SelectToolDrag, DoubleClickingOneObjectEditsItsTextOrItsNodes)
+{
+    struct Case {
+        BOOL text;
+        BOOL nodes;
+        int tool;
+    } cases[] = {{TRUE, FALSE, CTelvaView::kEditTextTool}, {FALSE, TRUE, CTelvaView::kShapeTool},
+                 {FALSE, FALSE, CTelvaView::kSelectTool}};
+    for (const Case& c : cases) {
+        CTelvaView::SetCurrentTool(CTelvaView::kSelectTool);
+        auto* pObj = new EditProbe(Doc(1500, 1500, 3000, 3000));
+        pObj->text = c.text;
+        pObj->nodes = c.nodes;
+        doc.Add(pObj);
+        view.Select(pObj, FALSE);
+        Send(WM_LBUTTONDBLCLK, MK_LBUTTON, At(2250, 2250));
+        EXPECT_EQ(CTelvaView::GetCurrentTool(), c.tool) << c.text << c.nodes;
+        view.ChangeTool(CTelvaView::GetCurrentTool(), CTelvaView::kSelectTool);
+        view.Select(nullptr, FALSE);
+        doc.Remove(pObj);
+        delete pObj;
+    }
+    // Shift with the double-click takes the object out of the selection.
+    DragRect* a = AddRect(1500, 1500, 3000, 3000);
+    view.Select(a, FALSE);
+    Send(WM_LBUTTONDBLCLK, MK_LBUTTON | MK_SHIFT, At(2250, 2250));
+    EXPECT_FALSE(Selected(a));
+}
+
+TEST_F(SelectToolDrag, CreateIsRecordedAfterTheRedoListIsCleared)
+{
+    DragRect* a = AddRect(1500, 1500, 3000, 3000);
+    Click(At(2250, 2250));
+    Drag(At(2250, 2250), At(2550, 2250));
+    view.Undo();
+    ASSERT_EQ(doc.m_redoArray.GetSize(), 1);
+    DragRect* b = AddRect(3600, 1500, 4800, 3000);
+    view.Select(b, FALSE);
+    view.AddCreateUndo();
+    EXPECT_EQ(doc.m_redoArray.GetSize(), 0);
+    ASSERT_EQ(UndoCount(), 1);
+    EXPECT_EQ(NewestAction(), 13);   // "Create"
+    (void)a;
+}
+
+TEST_F(SelectToolDrag, ACopyDragOfAHandleLeavesTheSourcesAndSelectsResizedCopies)
+{
+    DragRect* a = AddRect(1500, 1500, 3000, 3000);
+    DragRect* b = AddRect(3600, 1500, 4800, 3000);
+    view.Select(a, FALSE);
+    view.Select(b, TRUE);
+    Press(At(4800, 3000));   // handle 5
+    Move(At(4950, 3150));
+    Move(At(5100, 3300));
+    Send(WM_RBUTTONDOWN, MK_LBUTTON | MK_RBUTTON, At(5100, 3300));
+    Release(At(5100, 3300));
+    EXPECT_EQ(a->m_rcBounds, Doc(1500, 1500, 3000, 3000));
+    EXPECT_EQ(b->m_rcBounds, Doc(3600, 1500, 4800, 3000));
+    ASSERT_EQ(view.m_selection.GetCount(), 2);
+    EXPECT_FALSE(Selected(a));
+    EXPECT_EQ(view.GetSelectionRect(), Doc(1500, 1500, 5100, 3300));
+    EXPECT_EQ(NewestAction(), 101);   // "Move handle dup"
+    ExpectNoFeedbackLeft();
+
+    auto* pLine = new CDrawLine(Doc(1500, 4500, 4500, 4500));
+    pLine->m_points[0] = origin + CPoint(1500, 4500);
+    pLine->m_points[1] = origin + CPoint(4500, 4500);
+    pLine->RecalcBounds();
+    doc.Add(pLine);
+    view.Select(pLine, FALSE);
+    Press(At(4500, 4500));
+    Move(At(4500, 4800));
+    Move(At(4500, 5100));
+    Send(WM_RBUTTONDOWN, MK_LBUTTON | MK_RBUTTON, At(4500, 5100));
+    Release(At(4500, 5100));
+    EXPECT_EQ(pLine->m_points[1], origin + CPoint(4500, 4500));
+    ASSERT_EQ(view.m_selection.GetCount(), 1);
+    auto* pCopy = static_cast<CDrawLine*>(view.m_selection.GetHead());
+    EXPECT_NE(pCopy, pLine);
+    EXPECT_EQ(pCopy->m_points[1], origin + CPoint(4500, 5100));
+    EXPECT_EQ(NewestAction(), 101);
+}
+
+TEST_F(SelectToolDrag, ALockedObjectIsMarkedButNotMoved)
+{
+    DragRect* a = AddRect(1500, 1500, 3000, 3000);
+    a->m_bLocked = TRUE;
+    doc.SetModifiedFlag(FALSE);
+    Drag(At(2250, 2250), At(2850, 2550));
+    EXPECT_EQ(a->m_rcBounds, Doc(1500, 1500, 3000, 3000));
+    EXPECT_TRUE(view.m_selection.IsEmpty());
+    EXPECT_TRUE(view.m_lockedList.Find(a) != nullptr);
+    EXPECT_EQ(UndoCount(), 0);
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(view.m_nTrackMode, 0);
 }
 
 TEST(ViewToolList, ToolsAreFoundByIdInTheirListOrder)

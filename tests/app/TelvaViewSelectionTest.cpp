@@ -178,20 +178,24 @@ TEST_F(SelectionQueries, MinimumSizeHandleSizeAndCharacterSizeLimits)
         EXPECT_EQ(view.GetHandleSize(), c[1]) << c[0];
     }
 
+    const DWORD size = CharFormat::kMaskSize, leading = CharFormat::kMaskLeading;
     const struct {
         DWORD mask;
         LONG size;
+        LONG leading;
         BOOL valid;
     } formats[] = {
-        {CharFormat::kMaskSize, 14400, TRUE},   {CharFormat::kMaskSize, -14400, TRUE},
-        {CharFormat::kMaskSize, 14401, FALSE},  {CharFormat::kMaskSize, -14401, FALSE},
-        {CharFormat::kMaskSize, INT_MIN, FALSE}, {0, 100000, TRUE},
+        {size, 14400, 0, TRUE},          {size, -14400, 0, TRUE},           {size, 14401, 0, FALSE},
+        {size, -14401, 0, FALSE},        {size, INT_MIN, 0, FALSE},         {0, 100000, 100000, TRUE},
+        {size | leading, 100, 90000, TRUE}, {leading, 0, 17280, TRUE},      {leading, 0, -17281, FALSE},
+        {leading, 0, INT_MIN, FALSE},
     };
     for (const auto& f : formats) {
         CharFormat format;
         format.mask = f.mask;
         format.size = f.size;
-        EXPECT_EQ(CTelvaView::IsCharFormatSizeValid(&format), f.valid) << f.size;
+        format.leading = f.leading;
+        EXPECT_EQ(CTelvaView::IsCharFormatSizeValid(&format), f.valid) << f.mask << " " << f.size << " " << f.leading;
     }
     EXPECT_FALSE(CTelvaView::IsCharFormatSizeValid(nullptr));
 }
