@@ -60,6 +60,8 @@ BEGIN_MESSAGE_MAP(CTelvaView, CScrollView)
     ON_UPDATE_COMMAND_UI_RANGE(ID_ZOOM_200, ID_ZOOM_WHOLE_PAGE, OnUpdateZoom)
     ON_UPDATE_COMMAND_UI(ID_ZOOM_400, OnUpdateZoom)
     ON_UPDATE_COMMAND_UI(ID_ZOOM_600, OnUpdateZoom)
+    ON_COMMAND(ID_ZOOM_INTERACTIVE, OnZoomInteractive)
+    ON_UPDATE_COMMAND_UI(ID_ZOOM_INTERACTIVE, OnUpdateZoomInteractive)
     // Tools of the Drawing toolbar, accelerators and menus.
     ON_TOOL_COMMAND(ID_TOOL_SELECT)
     ON_TOOL_COMMAND(ID_TOOL_SHAPE)

@@ -391,6 +391,20 @@ public:
     void OnSelectToolKeyDown(UINT nChar);
 
     // ---- Zoom tool and node editing support (TelvaViewZoom.cpp, TelvaViewNodes.cpp) -------------
+    // One zoom step in or out about a document point, which ends up in the middle of the window.
+    // Past 600% in or 25% out nothing happens.
+    void ZoomInAt(int x, int y);
+    void ZoomOutAt(int x, int y);
+    // View > Zoom > Interactive (F4): the zoom tool.
+    void OnZoomInteractive();
+    void OnUpdateZoomInteractive(CCmdUI* pCmdUI);
+    // Node editing shares with the shape tool, beside m_bHandleHit (the object took the press),
+    // m_nToolState (what the drag moves) and m_nDragHandle: the grabbed item is a node, not a
+    // control point.
+    BOOL m_bNodeOnPoint = FALSE;
+    // The picture or text File > Import read and left for the place tool's click; not owned once
+    // the click put it on the page.
+    CTelvaObj* m_pPendingObject = nullptr;
 
     // ---- Nudge (TelvaViewNudge.cpp) ----
     // Moves the selection by the nudge step: direction 1 left, 2 right, 4 up, 8 down (any other
@@ -721,6 +735,10 @@ private:
     void DeleteByKey();
 
     // ---- Private: zoom and nodes (helpers) ------------------------------------------------------
+    // The table index one step in or out from the current zoom; -1 when there is none.
+    int GetZoomInIndex() const;
+    int GetZoomOutIndex() const;
+    void CenterDocPoint(int x, int y);
 
     // ---- Private: rulers (helpers) --------------------------------------------------------------
 

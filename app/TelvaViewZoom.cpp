@@ -269,3 +269,94 @@ void CTelvaView::RefreshScrollBars()
         ShowScrollBar(SB_VERT, FALSE);
     UpdateWindow();
 }
+
+// ---- One step about a point (the zoom tool) ----------------------------------------------------
+
+namespace {
+
+constexpr UINT kLargestStep = 0;
+constexpr UINT kSmallestStep = kZoomStepCount - 1;
+
+// From a fit mode the step goes to the table ratio next beyond the fitted one.
+struct FitStep {
+    double bound;
+    int index;
+};
+constexpr FitStep kFitStepsIn[] = {{0.1, 7}, {0.25, 6}, {0.75, 5}, {1.0, 4}, {1.5, 3}, {2.0, 2}, {4.0, 1}, {6.0, 0}};
+constexpr FitStep kFitStepsOut[] = {{4.0, 1}, {2.0, 2}, {1.5, 3}, {1.0, 4}, {0.75, 5}, {0.5, 6}, {0.25, 7}};
+
+}  // namespace
+
+int CTelvaView::GetZoomInIndex() const
+{
+    if (m_nZoomIndex < kZoomStepCount)
+        return m_nZoomIndex == kLargestStep ? -1 : static_cast<int>(m_nZoomIndex) - 1;
+    const double g = static_cast<double>(m_nZoomNum) / m_nZoomDen;
+    for (const FitStep& step : kFitStepsIn)
+        if (g < step.bound)
+            return step.index;
+    return -1;
+}
+
+int CTelvaView::GetZoomOutIndex() const
+{
+    if (m_nZoomIndex < kZoomStepCount)
+        return m_nZoomIndex == kSmallestStep ? -1 : static_cast<int>(m_nZoomIndex) + 1;
+    const double g = static_cast<double>(m_nZoomNum) / m_nZoomDen;
+    for (const FitStep& step : kFitStepsOut)
+        if (g > step.bound)
+            return step.index;
+    return -1;
+}
+
+void CTelvaView::ZoomInAt(int x, int y)
+{
+    // At 600% nothing changes; a fit mode already past the table keeps its ratio but still
+    // brings the point to the middle.
+    if (m_nZoomIndex == kLargestStep)
+        return;
+    const int nIndex = GetZoomInIndex();
+    if (nIndex >= 0) {
+        m_nZoomIndex = static_cast<UINT>(nIndex);
+        SetZoomRatio(kZoomSteps[nIndex].num, kZoomSteps[nIndex].den);
+    }
+    Invalidate(TRUE);
+    ApplyZoom();
+    CenterDocPoint(x, y);
+}
+
+void CTelvaView::ZoomOutAt(int x, int y)
+{
+    const int nIndex = GetZoomOutIndex();
+    if (nIndex < 0)
+        return;
+    m_nZoomIndex = static_cast<UINT>(nIndex);
+    SetZoomRatio(kZoomSteps[nIndex].num, kZoomSteps[nIndex].den);
+    ApplyZoom();
+    CenterDocPoint(x, y);
+}
+
+void CTelvaView::CenterDocPoint(int x, int y)
+{
+    CRect view;
+    GetClientRect(&view);
+    ClientToDocRect(view);
+    CPoint target(x - view.Width() / 2, y - view.Height() / 2);
+    DocToClient(target);
+    target += GetScrollPosition();
+    ScrollToDevicePosition(CPoint(std::max<LONG>(target.x, 0), std::max<LONG>(target.y, 0)));
+    RefreshScrollBars();
+    UpdateRulers();
+}
+
+// ---- The interactive zoom command --------------------------------------------------------------
+
+void CTelvaView::OnZoomInteractive()
+{
+    ChangeTool(GetCurrentTool(), kZoomTool);
+}
+
+void CTelvaView::OnUpdateZoomInteractive(CCmdUI* pCmdUI)
+{
+    pCmdUI->SetCheck(GetCurrentTool() == kZoomTool);
+}

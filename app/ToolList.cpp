@@ -1,20 +1,27 @@
 // The tool objects, constructed once in the order the tool list keeps them. Each tool's
 // constructor appends itself; a tool id without an object here (7, 30) makes every mouse and
 // key event of the view do nothing while it is current.
+#include "app/AutoShapeTool.h"
+#include "app/EllipseTool.h"
 #include "app/FreeRotateTool.h"
+#include "app/LineTool.h"
+#include "app/PictureTool.h"
+#include "app/RectTool.h"
 #include "app/SelectTool.h"
+#include "app/ShapeTool.h"
 #include "app/ViewTool.h"
+#include "app/ZoomTool.h"
 
 void CViewTool::ConstructTools()
 {
     static CSelectTool selectTool;           // 0
     static CFreeRotateTool freeRotateTool;   // 55
     // 3 CEditTextTool
-    // 1 CShapeTool
-    // 2 CZoomTool
-    // 5 CLineTool
-    // 8 CRectTool
-    // 9 CEllipseTool
+    static CShapeTool shapeTool;             // 1
+    static CZoomTool zoomTool;               // 2
+    static CLineTool lineTool;               // 5
+    static CRectTool rectTool;               // 8
+    static CEllipseTool ellipseTool;         // 9
     // 16 CBezierTool
     // 17 CFreeformTool
     // 18 CPolygonTool
@@ -22,6 +29,13 @@ void CViewTool::ConstructTools()
     // 4 CTextLinkTool
     // 24 CLabelTextTool
     // 25 CArtisticTextTool
-    // 14 CPictureTool
-    // 31, 33 to 42, 32, 43 to 54 CAutoShapeTool
+    static CPictureTool pictureTool;         // 14
+    // The auto-shape tools, the ellipse (32) after the cube (42).
+    static CAutoShapeTool autoShapeTools[] = {
+        CAutoShapeTool(31), CAutoShapeTool(33), CAutoShapeTool(34), CAutoShapeTool(35), CAutoShapeTool(36),
+        CAutoShapeTool(37), CAutoShapeTool(38), CAutoShapeTool(39), CAutoShapeTool(40), CAutoShapeTool(41),
+        CAutoShapeTool(42), CAutoShapeTool(32), CAutoShapeTool(43), CAutoShapeTool(44), CAutoShapeTool(45),
+        CAutoShapeTool(46), CAutoShapeTool(47), CAutoShapeTool(48), CAutoShapeTool(49), CAutoShapeTool(50),
+        CAutoShapeTool(51), CAutoShapeTool(52), CAutoShapeTool(53), CAutoShapeTool(54)};
+    (void)autoShapeTools;
 }

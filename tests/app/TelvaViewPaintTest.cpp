@@ -207,12 +207,13 @@ TEST_F(ViewPaint, ASelectClickOnAGuideDragsItButNotWithTheRectangleTool)
         int tool;
         BOOL drags;
     };
-    for (const Case& c : {Case{0, TRUE}, Case{5, FALSE}}) {
+    for (const Case& c : {Case{0, TRUE}, Case{8, FALSE}}) {
         CTelvaView::SetCurrentTool(c.tool);
         view.m_bGuideDrag = FALSE;
         view.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(onGuide.x, onGuide.y));
         EXPECT_EQ(view.m_bGuideDrag, c.drags) << c.tool;
-        EXPECT_EQ(view.HasCapture(), c.drags) << c.tool;
+        // The rectangle tool holds the mouse for a rectangle of its own instead.
+        EXPECT_EQ(view.HasCapture(), c.drags || c.tool == 8) << c.tool;
         view.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(onGuide.x, onGuide.y));
         EXPECT_FALSE(view.m_bGuideDrag);
     }

@@ -5,14 +5,16 @@ Starts Xvfb (on a display it picks itself) with openbox, runs build/quillomark t
 platform with a private HOME and XDG_CONFIG_HOME, and goes through start-up, the menus, New,
 Save As (file dialog and Save Options), reopening, About, Tips of the Day, New From Template,
 resizing and maximising with the rulers, Cascade and closing a maximised document, Print
-Preview, Print to a PDF file and Exit. Each step checks what the screen shows or what the program
-wrote. A failing step says why and leaves a screenshot in the artifacts folder; the program is
-started afresh when a step leaves it unusable, so the other steps still run.
+Preview, Print to a PDF file, drawing a rectangle and a circle, moving, undoing and deleting, and
+Exit. Each step checks what the screen shows or what the program wrote. A failing step says why
+and leaves a screenshot in the artifacts folder; the program is started afresh when a step
+leaves it unusable, so the other steps still run.
 
 Exit status: 0 all steps passed, 1 some failed, 77 skipped (no X server can start here).
 """
 
 import argparse
+import math
 import os
 import shutil
 import signal
@@ -277,7 +279,7 @@ class Suite:
         os.makedirs(self.artifacts, exist_ok=True)
         root = tempfile.mkdtemp(prefix="quillomark-display-")
         self.root = root
-        x = XSession(root)
+        x = XSession(root, number=self.args.display)
         try:
             try:
                 x.start()
@@ -320,7 +322,9 @@ class Suite:
                 # While the documents are still maximised: the next one after all are closed
                 # opens as the last one was. Cascade then leaves them un-maximised.
                 self.step_toolbars_without_document, self.step_cascade,
-                self.step_print_preview, self.step_print_to_pdf]
+                self.step_print_preview, self.step_print_to_pdf,
+                # Last: it leaves a drawing behind, which the printing steps must not meet.
+                self.step_draw_shapes]
 
     def run_step(self, step, recover=True):
         name = step.__name__[len("step_"):]
@@ -850,6 +854,77 @@ class Suite:
             raise StepFailure(f"the printed empty page is not white: {white} of {pixels.size} pixels are 255 "
                               f"(most common value {int(np.bincount(pixels).argmax())})")
 
+    def step_draw_shapes(self):
+        """Draws as a user would: a rectangle and, with Shift, a circle; moves the rectangle with
+        the select tool; Edit > Undo puts it back; Edit > Delete takes it away."""
+        app = self.app
+        self.new_document()
+        main = app.main_window()
+        page = pictures.find_page(self.wait_page(app.wait_painted(main)))
+        if page is None:
+            raise StepFailure("the new document shows no page to draw on")
+        px, py, length = page
+        inch = length / 8.5
+
+        def at(x, y):
+            # A place on the page in inches from its top-left corner, in the main window's pixels.
+            return px + x * inch, py + y * inch
+
+        def drag(start, end, keys=()):
+            self.x.drag(main.x + start[0], main.y + start[1], main.x + end[0], main.y + end[1], keys)
+
+        self.x.activate(main)
+        self.x.key("ctrl+shift+r")
+        rect = at(1.5, 2.0) + at(3.5, 3.5)
+        drag(rect[:2], rect[2:])
+        shot = app.wait_painted(main)
+        self.expect_outline(shot, _rectangle_samples(rect), "the rectangle just dragged out", shot_name="rectangle")
+        # Shift makes the side the horizontal distance: a circle as tall as it is wide.
+        self.x.key("ctrl+shift+e")
+        left, top = at(5.0, 2.0)
+        diameter = 1.2 * inch
+        drag((left, top), (left + diameter, top + diameter / 2), keys=("shift",))
+        shot = app.wait_painted(main)
+        self.expect_outline(shot, _circle_samples(left, top, diameter), "the circle dragged out with Shift",
+                            shot_name="circle")
+        self.expect_outline(shot, _rectangle_samples(rect), "the rectangle after the circle was drawn",
+                            shot_name="circle")
+        # The select tool takes the rectangle by its left edge and moves it.
+        self.x.key("F2")
+        grab = (rect[0], rect[1] + 0.3 * (rect[3] - rect[1]))
+        dx, dy = 1.0 * inch, 2.0 * inch
+        drag(grab, (grab[0] + dx, grab[1] + dy))
+        moved = (rect[0] + dx, rect[1] + dy, rect[2] + dx, rect[3] + dy)
+        shot = app.wait_painted(main)
+        self.expect_outline(shot, _rectangle_samples(moved), "the rectangle after the move", shot_name="moved")
+        self.expect_blank(shot, _rectangle_samples(rect), "where the rectangle was before the move", "moved")
+        app.choose("e", "u")
+        shot = app.wait_painted(main)
+        self.expect_outline(shot, _rectangle_samples(rect), "the rectangle after Edit > Undo", shot_name="undone")
+        self.expect_blank(shot, _rectangle_samples(moved), "where Edit > Undo took the rectangle from", "undone")
+        app.choose("e", "d")
+        shot = app.wait_painted(main)
+        self.expect_blank(shot, _rectangle_samples(rect), "where Edit > Delete took the rectangle from", "deleted")
+        self.expect_outline(shot, _circle_samples(left, top, diameter), "the circle after the rectangle was deleted",
+                            shot_name="deleted")
+
+    def expect_outline(self, shot, samples, what, shot_name):
+        missing = [p for p in samples if not _dark_near(shot, p)]
+        if missing:
+            self.keep_shot(shot_name)
+            raise StepFailure(f"{what} is not on the screen: no outline near {len(missing)} of {len(samples)} "
+                              f"points, e.g. {tuple(round(v) for v in missing[0])} in the main window")
+
+    def expect_blank(self, shot, samples, what, shot_name):
+        left_behind = [p for p in samples if _dark_near(shot, p)]
+        if left_behind:
+            self.keep_shot(shot_name)
+            raise StepFailure(f"{what} still shows lines near {len(left_behind)} of {len(samples)} points, "
+                              f"e.g. {tuple(round(v) for v in left_behind[0])} in the main window")
+
+    def keep_shot(self, name):
+        self.x.save_screen(os.path.join(self.artifacts, f"draw-{name}.png"))
+
     def step_toolbars_without_document(self):
         app = self.app
         for _ in range(14):
@@ -916,6 +991,28 @@ class Suite:
             raise StepFailure(f"the program ended with status {app.proc.returncode} on File > Exit")
 
 
+def _rectangle_samples(rect):
+    """Points on a rectangle's sides a quarter and three quarters along, clear of the selection
+    handles at its corners and middles."""
+    x0, y0, x1, y1 = rect
+    w, h = x1 - x0, y1 - y0
+    return [(x0 + f * w, y) for f in (0.25, 0.75) for y in (y0, y1)] + \
+           [(x, y0 + f * h) for f in (0.25, 0.75) for x in (x0, x1)]
+
+
+def _circle_samples(left, top, diameter):
+    """Points of a circle between its handles, two of them lower than an ellipse drawn without
+    Shift (half as tall) would reach."""
+    r = diameter / 2
+    cx, cy = left + r, top + r
+    return [(cx + r * math.cos(math.radians(a)), cy + r * math.sin(math.radians(a))) for a in (45, 135, 225, 315, 60, 120)]
+
+
+def _dark_near(shot, point, reach=2):
+    x, y = int(round(point[0])), int(round(point[1]))
+    return shot.dark_count(x - reach, y - reach, x + reach + 1, y + reach + 1) > 0
+
+
 def _pgm_pixels(data):
     # P5 header: magic, width, height, maximum, then the bytes.
     fields, i = [], 0
@@ -952,6 +1049,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--program", required=True, help="the quillomark executable")
     parser.add_argument("--artifacts", required=True, help="folder for screenshots of failing steps")
+    parser.add_argument("--display", type=int, help="the X display number to start Xvfb on (default: a free one)")
     args = parser.parse_args()
     if shutil.which("Xvfb") is None:
         print("SKIPPED: the display suite needs an X server: Xvfb is not installed")

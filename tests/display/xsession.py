@@ -147,8 +147,10 @@ class Window:
 
 
 class XSession:
-    def __init__(self, workdir, width=1600, height=1200):
+    def __init__(self, workdir, width=1600, height=1200, number=None):
         self.workdir = workdir
+        # A fixed display number, for a machine whose displays are shared out; else Xvfb picks.
+        self.number = number
         self.width, self.height = width, height
         self.server = None
         self.wm = None
@@ -160,9 +162,10 @@ class XSession:
 
     def start(self):
         read_end, write_end = os.pipe()
+        fixed = [f":{self.number}"] if self.number is not None else []
         try:
             self.server = subprocess.Popen(
-                ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{self.width}x{self.height}x24",
+                ["Xvfb", *fixed, "-displayfd", str(write_end), "-screen", "0", f"{self.width}x{self.height}x24",
                  "-nolisten", "tcp", "-noreset"],
                 pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=open(os.path.join(self.workdir, "xvfb.log"), "w"),
                 preexec_fn=die_with_parent)
@@ -354,6 +357,21 @@ class XSession:
 
     def move_mouse(self, x, y):
         self.xdotool("mousemove", "--sync", str(int(x)), str(int(y)))
+
+    def drag(self, x0, y0, x1, y1, keys=(), steps=8):
+        """Presses the left button at one point and releases it at another, moving there in
+        steps as a hand would, with modifier keys (e.g. "shift") held from before the press to
+        after the release."""
+        self.move_mouse(x0, y0)
+        for key in keys:
+            self.xdotool("keydown", key)
+        self.xdotool("mousedown", "1")
+        for i in range(1, steps + 1):
+            self.move_mouse(x0 + (x1 - x0) * i / steps, y0 + (y1 - y0) * i / steps)
+            time.sleep(0.02)
+        self.xdotool("mouseup", "1")
+        for key in reversed(keys):
+            self.xdotool("keyup", key)
 
     def activate(self, window):
         self.xdotool("windowactivate", "--sync", str(window.id))
