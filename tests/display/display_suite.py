@@ -766,9 +766,11 @@ class Suite:
         before = app.main_title()
         app.choose("f", "c")
         app.wait_main_title(lambda t: t != before, 5, "File > Close did not close the maximised document")
-        shot = app.wait_painted(app.main_window())
-        if not self.maximised(shot):
-            raise StepFailure("after closing the maximised document the next one is not maximised")
+        # The window manager may show the next document a moment after the title changed.
+        def next_maximised():
+            shot = app.wait_painted(app.main_window())
+            return [shot] if self.maximised(shot) else None
+        shot = wait_until(next_maximised, 4, "after closing the maximised document the next one is not maximised")[0]
         if pictures.find_page(shot) is None:
             raise StepFailure("after closing the maximised document the next one shows no page")
 
