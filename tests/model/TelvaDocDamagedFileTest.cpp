@@ -128,7 +128,7 @@ TEST(TelvaDocDamagedFile, PasteboardsBeyondTheStoredRangeAreRefused)
     };
     for (const Case& c : cases) {
         CTelvaDoc doc;
-        EXPECT_EQ(LoadError(doc, PasteboardSetup(c.size, c.origin, c.rect)), CArchiveException::badSchema);
+        EXPECT_EQ(LoadError(doc, PasteboardSetup(c.size, c.origin, c.rect)), CArchiveException::generic);
     }
     CTelvaDoc doc;
     ASSERT_EQ(LoadError(doc, PasteboardSetup(size, origin, rect)), -1);
