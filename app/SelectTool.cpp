@@ -10,6 +10,7 @@
 #include "model/TelvaObj.h"
 #include "model/ViewUpdateHint.h"
 #include "platform/gdi/mfc/DC.h"
+#include "platform/ui/FrameWnd.h"
 #include "platform/ui/UiTypes.h"
 #include "platform/ui/WindowApi.h"
 #include "shapes/DrawLine.h"
@@ -228,6 +229,10 @@ void CSelectTool::MoveRubberBand(CTelvaView* pView, const CPoint& point)
 
 void CSelectTool::MoveTrackedSelection(CTelvaView* pView, UINT nFlags, const CPoint& point, const CPoint& docPt)
 {
+    if (pView->m_nDragMode == 2 && IsOutsideDocumentFrame(pView, point)) {
+        DragOutOfView(pView);
+        return;
+    }
     const int dx = docPt.x - pView->m_ptDragAnchor.x;
     const int dy = docPt.y - pView->m_ptDragAnchor.y;
     if (dx == 0 && dy == 0)
@@ -259,6 +264,35 @@ void CSelectTool::MoveTrackedSelection(CTelvaView* pView, UINT nFlags, const CPo
     if (pView->m_nDragMode == 3 && IsOwnToolCurrent())
         s_lastPoint = point;
     SetDragCursor(pView);
+}
+
+BOOL CSelectTool::IsOutsideDocumentFrame(CTelvaView* pView, const CPoint& point)
+{
+    // Between the client area and the frame's edge the view keeps scrolling; only past the
+    // edge does the user mean another window.
+    CFrameWnd* pFrame = pView->GetParentFrame();
+    if (pFrame == nullptr || pFrame->m_hWnd == nullptr)
+        return FALSE;
+    CRect frame;
+    pFrame->GetWindowRect(&frame);
+    CPoint screen = point;
+    pView->ClientToScreen(&screen);
+    return !frame.PtInRect(screen);
+}
+
+void CSelectTool::DragOutOfView(CTelvaView* pView)
+{
+    // The move ends as Esc ends it, so that the objects leave from where they were and only
+    // the drop (or a move out of this document) records anything.
+    if (pView->m_nTrackMode != 0)
+        pView->CancelSelectionDrag();
+    pView->ReleaseCapture();
+    pView->DragSelection(s_downPoint);
+    pView->m_nTrackMode = 0;
+    pView->m_nDragMode = 0;
+    pView->m_nDragHandle = 0;
+    pView->m_bScrolled = FALSE;
+    s_lastPoint = s_downPoint;
 }
 
 void CSelectTool::BeginTracking(CTelvaView* pView, const CPoint& docPt)
@@ -587,6 +621,10 @@ void CSelectTool::MoveBlend(CTelvaView* pView, UINT nFlags, const CPoint& point,
         return;
     }
     const CPoint docPt = Snapped(pView, ToDoc(pView, point));
+    if (pView->m_nDragMode == 2 && IsOutsideDocumentFrame(pView, point)) {
+        DragOutOfView(pView);
+        return;
+    }
     const int dx = docPt.x - pView->m_ptDragAnchor.x;
     const int dy = docPt.y - pView->m_ptDragAnchor.y;
     if (dx == 0 && dy == 0)

@@ -37,6 +37,9 @@ private:
     void BeginTracking(CTelvaView* pView, const CPoint& docPt);
     BOOL ScrollIfOutside(CTelvaView* pView, const CPoint& point, const CPoint& docPt);
     void MoveCreatedObject(CTelvaView* pView, UINT nFlags, const CPoint& point, const CPoint& docPt);
+    // A move that leaves the document window's frame becomes a drag and drop of the selection.
+    static BOOL IsOutsideDocumentFrame(CTelvaView* pView, const CPoint& point);
+    void DragOutOfView(CTelvaView* pView);
     void SetDragCursor(CTelvaView* pView);
     void HoverCursor(CTelvaView* pView, UINT nFlags, const CPoint& point);
     void MoveLine(CTelvaView* pView, UINT nFlags, const CPoint& point, CTelvaObj* pLine);

@@ -1,15 +1,28 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
+#include <QCoreApplication>
+#include <QMimeData>
+
+#include "app/MainFrame.h"
+#include "app/SplitFrame.h"
 #include "app/TelvaView.h"
 #include "app/ViewTool.h"
 #include "app/res/resource.h"
 #include "core/FillRecord.h"
+#include "model/Page.h"
 #include "model/TelvaDoc.h"
 #include "platform/ui/ClientDC.h"
+#include "platform/ui/FrameWnd.h"
+#include "platform/ui/MultiDocTemplate.h"
+#include "platform/ui/OleDataObject.h"
+#include "platform/ui/OleDataSource.h"
+#include "platform/ui/WinApp.h"
 #include "platform/ui/WindowApi.h"
 #include "platform/ui/WindowMessages.h"
 #include "platform/res/VirtualKeys.h"
@@ -42,6 +55,9 @@ class SelectToolDrag : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // The document window holds the whole view, as in the program: a move past the view's
+        // edge scrolls, it does not leave the window.
+        window.child->MoveWindow(0, 0, 900, 700);
         window.Resize(600, 400);
         doc.OnNewDocument();
         origin = doc.GetCurrentPageFrame().TopLeft();
@@ -699,4 +715,219 @@ TEST(ViewToolList, ToolsAreFoundByIdInTheirListOrder)
     CPtrList& list = CViewTool::GetToolList();
     EXPECT_EQ(list.GetHead(), pSelect);
     EXPECT_EQ(list.GetAt(list.FindIndex(1)), pRotate);
+}
+
+// ---- Dragging the selection out of its document window ------------------------------------------
+
+namespace {
+
+// The program's main frame with two document windows side by side; a rectangle on the first
+// document's page, pressed and moved with the mouse messages of the first view.
+class DragOutOfWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        CTelvaView::SetCurrentTool(CTelvaView::kSelectTool);
+        main = new CMainFrame;
+        ASSERT_TRUE(main->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE));
+        app.m_pMainWnd = main;
+        main->MoveWindow(0, 0, 1200, 700);
+        main->ShowWindow(SW_SHOW);
+        docTemplate = new CMultiDocTemplate(IDR_TELVATYPE, RUNTIME_CLASS(CTelvaDoc), RUNTIME_CLASS(CSplitFrame),
+                                            RUNTIME_CLASS(CTelvaView));
+        app.AddDocTemplate(docTemplate);
+        std::tie(first, from) = OpenUntitled();
+        std::tie(second, to) = OpenUntitled();
+        ASSERT_TRUE(first && second && from && to);
+        ASSERT_NE(to, from);
+        main->MDITile(MDITILE_VERTICAL);
+        // The user's press goes to the first window, which is active then.
+        main->MDIActivate(from->GetParentFrame());
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(from->m_bActive);
+        ShowPageCorner(from);
+        ShowPageCorner(to);
+        const CPoint o = first->GetCurrentPageFrame().TopLeft();
+        rect = new DragRect(CRect(o.x + 600, o.y + 600, o.x + 1800, o.y + 1400));
+        first->Add(rect);
+        first->SetModifiedFlag(FALSE);
+        before = rect->m_rcBounds;
+    }
+
+    void TearDown() override
+    {
+        SetDragDropAnswer(nullptr);
+        first->SetModifiedFlag(FALSE);
+        second->SetModifiedFlag(FALSE);
+        if (::IsWindow(main->m_hWnd))
+            main->DestroyWindow();
+        app.m_pMainWnd = nullptr;
+        QCoreApplication::processEvents();
+    }
+
+    // A new untitled document and the view of its window.
+    std::pair<CTelvaDoc*, CTelvaView*> OpenUntitled()
+    {
+        CDocument* pDoc = docTemplate->OpenDocumentFile(nullptr);
+        return {static_cast<CTelvaDoc*>(pDoc), main->GetActiveTelvaView()};
+    }
+    // Scrolls the page's top-left corner to client (20, 20).
+    static void ShowPageCorner(CTelvaView* pView)
+    {
+        CPoint corner = pView->GetDocument()->GetCurrentPageFrame().TopLeft();
+        pView->DocToClient(corner);
+        pView->ScrollToDocPosition(pView->GetScrollPosition() + corner - CPoint(20, 20));
+    }
+    void Send(UINT message, UINT flags, CPoint client)
+    {
+        from->SendMessage(message, flags, MAKELPARAM(client.x, client.y));
+    }
+    CPoint Grab()
+    {
+        CRect shown = before;
+        from->DocToClientRect(shown);
+        shown.NormalizeRect();
+        return shown.CenterPoint();
+    }
+    // A point of the second view in the first view's client pixels.
+    CPoint OverSecondView(CPoint client)
+    {
+        to->ClientToScreen(&client);
+        from->ScreenToClient(&client);
+        return client;
+    }
+    CRect FirstFrameOnScreen()
+    {
+        CRect frame;
+        from->GetParentFrame()->GetWindowRect(&frame);
+        return frame;
+    }
+    // Press on the rectangle, a move inside the view, then a move to the point.
+    void PressAndMoveTo(CPoint target)
+    {
+        const CPoint grab = Grab();
+        Send(WM_LBUTTONDOWN, MK_LBUTTON, grab);
+        Send(WM_MOUSEMOVE, MK_LBUTTON, grab + CPoint(10, 6));
+        Send(WM_MOUSEMOVE, MK_LBUTTON, grab + CPoint(20, 12));
+        Send(WM_MOUSEMOVE, MK_LBUTTON, target);
+    }
+    // Answers the drag by dropping on the second view at the point, as its window would.
+    void DropOnSecondViewAt(CPoint drop)
+    {
+        SetDragDropAnswer([this, drop](COleDataSource& data, DWORD allowed) -> DROPEFFECT {
+            ++drags;
+            EXPECT_EQ(allowed, DROPEFFECT_COPY | DROPEFFECT_MOVE);
+            // The move ended before the drag began: the rectangle is back in its place.
+            EXPECT_EQ(rect->m_rcBounds, before);
+            EXPECT_FALSE(from->HasCapture());
+            std::unique_ptr<QMimeData> mime(data.CreateMimeData());
+            COleDataObject dropped;
+            dropped.Attach(mime.get(), FALSE);
+            const DROPEFFECT over = to->OnDragEnter(&dropped, 0, drop);
+            if (over == DROPEFFECT_NONE || !to->OnDrop(&dropped, over, drop))
+                return DROPEFFECT_NONE;
+            return over;
+        });
+    }
+    void ExpectDragStateReset()
+    {
+        EXPECT_FALSE(from->HasCapture());
+        EXPECT_EQ(from->m_nDragMode, 0);
+        EXPECT_EQ(from->m_nTrackMode, 0);
+    }
+    CObList& FirstObjects() { return first->GetCurrentPage()->m_objects; }
+    CObList& SecondObjects() { return second->GetCurrentPage()->m_objects; }
+
+    CWinApp app{"QuillomarkDragOut"};
+    CMainFrame* main = nullptr;
+    CMultiDocTemplate* docTemplate = nullptr;
+    CTelvaDoc* first = nullptr;
+    CTelvaDoc* second = nullptr;
+    CTelvaView* from = nullptr;
+    CTelvaView* to = nullptr;
+    DragRect* rect = nullptr;
+    CRect before;
+    int drags = 0;
+};
+
+}  // namespace
+
+TEST_F(DragOutOfWindow, AMoveReleasedOverAnotherWindowMovesTheRectangleThereWithOneUndoBack)
+{
+    const CPoint drop(120, 90);
+    DropOnSecondViewAt(drop);
+    const CPoint target = OverSecondView(drop);
+    ASSERT_FALSE(FirstFrameOnScreen().PtInRect([&] { CPoint s = target; from->ClientToScreen(&s); return s; }()));
+    PressAndMoveTo(target);
+    EXPECT_EQ(drags, 1);
+    ExpectDragStateReset();
+    // The copy lands with the grab point under the drop point.
+    ASSERT_EQ(SecondObjects().GetCount(), 1);
+    auto* copy = static_cast<CTelvaObj*>(SecondObjects().GetHead());
+    EXPECT_EQ(copy->m_rcBounds.Size(), before.Size());
+    CRect shown = before;
+    from->DocToClientRect(shown);
+    shown.NormalizeRect();
+    CPoint corner = drop - (Grab() - shown.TopLeft());
+    to->ClientToDoc(corner);
+    EXPECT_NEAR(copy->m_rcBounds.left, corner.x, 20);
+    EXPECT_NEAR(copy->m_rcBounds.top, corner.y, 20);
+    // Moved: gone from the first document, and one Undo there brings it back where it was.
+    EXPECT_TRUE(FirstObjects().IsEmpty());
+    ASSERT_EQ(first->m_undoArray.GetSize(), 1);
+    from->Undo();
+    ASSERT_EQ(FirstObjects().GetCount(), 1);
+    EXPECT_EQ(static_cast<CTelvaObj*>(FirstObjects().GetHead())->m_rcBounds, before);
+    // The release that follows the drop belongs to nobody.
+    Send(WM_LBUTTONUP, 0, target);
+    EXPECT_EQ(first->m_undoArray.GetSize(), 0);
+}
+
+TEST_F(DragOutOfWindow, AMoveInsideTheFrameOnlyMovesTheSelection)
+{
+    DropOnSecondViewAt(CPoint(120, 90));
+    // Inside the client, and left of it between the client area and the frame's edge.
+    CRect frame = FirstFrameOnScreen();
+    CPoint viewOrigin(0, 0);
+    from->ClientToScreen(&viewOrigin);
+    std::vector<CPoint> targets{Grab() + CPoint(45, 30)};
+    if (frame.left < viewOrigin.x)
+        targets.push_back(CPoint(frame.left - viewOrigin.x, Grab().y));
+    for (const CPoint target : targets) {
+        SCOPED_TRACE(testing::Message() << target.x << "," << target.y);
+        PressAndMoveTo(target);
+        Send(WM_LBUTTONUP, 0, target);
+        EXPECT_EQ(drags, 0);
+        EXPECT_TRUE(SecondObjects().IsEmpty());
+        ASSERT_EQ(FirstObjects().GetCount(), 1);
+        EXPECT_NE(rect->m_rcBounds, before);
+        from->Undo();
+        EXPECT_EQ(rect->m_rcBounds, before);
+        ShowPageCorner(from);
+    }
+}
+
+TEST_F(DragOutOfWindow, EscOrADropOnNothingLeavesBothDocumentsAsTheyWere)
+{
+    // Esc during the drag and a release over no window both end it with no effect.
+    SetDragDropAnswer([this](COleDataSource&, DWORD) -> DROPEFFECT {
+        ++drags;
+        return DROPEFFECT_NONE;
+    });
+    const CRect frame = FirstFrameOnScreen();
+    CPoint outside(frame.right + 400, frame.top + 50);
+    from->ScreenToClient(&outside);
+    PressAndMoveTo(outside);
+    EXPECT_EQ(drags, 1);
+    ExpectDragStateReset();
+    Send(WM_MOUSEMOVE, MK_LBUTTON, outside + CPoint(5, 5));
+    Send(WM_LBUTTONUP, 0, outside + CPoint(5, 5));
+    EXPECT_EQ(drags, 1);
+    ASSERT_EQ(FirstObjects().GetCount(), 1);
+    EXPECT_EQ(rect->m_rcBounds, before);
+    EXPECT_TRUE(from->IsSelected(rect));
+    EXPECT_EQ(first->m_undoArray.GetSize(), 0);
+    EXPECT_FALSE(first->IsModified());
+    EXPECT_TRUE(SecondObjects().IsEmpty());
+    EXPECT_EQ(second->m_undoArray.GetSize(), 0);
 }
