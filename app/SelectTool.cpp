@@ -621,10 +621,6 @@ void CSelectTool::MoveBlend(CTelvaView* pView, UINT nFlags, const CPoint& point,
         return;
     }
     const CPoint docPt = Snapped(pView, ToDoc(pView, point));
-    if (pView->m_nDragMode == 2 && IsOutsideDocumentFrame(pView, point)) {
-        DragOutOfView(pView);
-        return;
-    }
     const int dx = docPt.x - pView->m_ptDragAnchor.x;
     const int dy = docPt.y - pView->m_ptDragAnchor.y;
     if (dx == 0 && dy == 0)
