@@ -22,6 +22,7 @@
 #include "platform/ui/WindowApi.h"
 #include "shapes/ExportCurve.h"
 #include "shapes/LineArrow.h"
+#include "shapes/ShapeDialogs.h"
 #include "shapes/ShapeTrackServices.h"
 
 IMPLEMENT_SERIAL(CDrawLine, CDrawPenBrush, 1)
@@ -547,9 +548,20 @@ CTelvaObj* CDrawLine::CloneInto(CTelvaDoc* pDoc)
 
 // ---- Outline, arrows and menus ----------------------------------------------------------------
 
-void CDrawLine::OnEditProperties(CTelvaView* /*pView*/)
+void CDrawLine::OnEditProperties(CTelvaView* pView)
 {
-    // The pen size dialog belongs to the program's dialogs, which are not there yet.
+    CShapeDialogs* pDialogs = CShapeDialogs::Find();
+    const BOOL bNoOutline = m_outline.GetDashKind() == OutlineRecord::kDashNone;
+    UINT nSize = bNoOutline ? 0 : static_cast<UINT>(m_outline.width);
+    if (!pDialogs || !pDialogs->AskPenSize(nSize) || bNoOutline)
+        return;
+    CViewServices* pServices = ServicesFor(pView);
+    if (pServices)
+        pServices->InvalidateObject(pView, this);
+    m_outline.width = static_cast<LONG>(nSize);
+    RecalcBounds();
+    if (pServices)
+        pServices->InvalidateObject(pView, this);
 }
 
 void CDrawLine::SetPen(OutlineRecord outline)

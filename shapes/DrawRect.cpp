@@ -5,6 +5,7 @@
 #include "platform/gdi/mfc/Brush.h"
 #include "platform/gdi/mfc/DC.h"
 #include "platform/gdi/mfc/Rgn.h"
+#include "shapes/ShapeDialogs.h"
 
 IMPLEMENT_SERIAL(CDrawRect, CDrawPenBrush, 1)
 
@@ -163,9 +164,16 @@ CTelvaObj* CDrawRect::CloneInto(CTelvaDoc* pDoc)
     return pClone;
 }
 
-void CDrawRect::OnEditProperties(CTelvaView* /*pView*/)
+void CDrawRect::OnEditProperties(CTelvaView* pView)
 {
-    // The pen size dialog belongs to the program's dialogs, which are not there yet.
+    CShapeDialogs* pDialogs = CShapeDialogs::Find();
+    UINT nSize = static_cast<UINT>(m_outline.width);
+    if (!pDialogs || !pDialogs->AskPenSize(nSize) || m_outline.GetDashKind() == OutlineRecord::kDashNone)
+        return;
+    CViewServices::Get().InvalidateObject(pView, this);
+    m_outline.width = static_cast<LONG>(nSize);
+    RecalcBounds();
+    CViewServices::Get().InvalidateObject(pView, this);
 }
 
 void CDrawRect::Mirror(int ax, int ay, BOOL bHorizontal)

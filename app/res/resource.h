@@ -444,6 +444,8 @@
 
 // Save Options dialog
 #define IDD_SAVE_OPTIONS 424
+#define IDD_PEN_SIZE 103
+#define IDC_PEN_SIZE 1000
 #define IDD_JPEG_QUALITY 358
 #define IDC_JPEG_QUALITY 1324
 #define IDC_JPEG_QUALITY_SPIN 1325

@@ -39,6 +39,7 @@ const ValidationText kTexts[] = {
     {AFX_IDP_PARSE_INT_RANGE, "Please enter an integer between %1 and %2."},
     {AFX_IDP_PARSE_REAL_RANGE, "Please enter a number between %1 and %2."},
     {AFX_IDP_PARSE_STRING_SIZE, "Please enter no more than %1 characters."},
+    {AFX_IDP_PARSE_UINT, "Please enter a positive integer."},
 };
 
 CString PromptText(UINT id)
@@ -166,7 +167,7 @@ void DDX_Text(CDataExchange* pDX, int nIDC, UINT& value)
     }
     unsigned long long parsed = 0;
     if (!ParseUnsigned(WindowText(control), parsed) || parsed > UINT_MAX)
-        FailWith(pDX, AFX_IDP_PARSE_INT);
+        FailWith(pDX, AFX_IDP_PARSE_UINT);
     value = static_cast<UINT>(parsed);
 }
 
