@@ -381,18 +381,23 @@ void CSelectTool::HoverCursor(CTelvaView* pView, UINT nFlags, const CPoint& poin
     CViewTool::OnMouseMove(pView, nFlags, point);
 }
 
+void CSelectTool::HoverSingleObject(CTelvaView* pView, UINT nFlags, const CPoint& point, CTelvaObj* pObj)
+{
+    if (!IsOwnToolCurrent())
+        return;
+    const CPoint docPt = ToDoc(pView, point);
+    CPoint handlePoint(0, 0);
+    if (const int nHandle = pObj->HitTest(docPt.x, docPt.y, pView, TRUE, &handlePoint))
+        ::SetCursor(pObj->GetHandleCursor(nHandle, pView));
+    else
+        CViewTool::OnMouseMove(pView, nFlags, point);
+}
+
 void CSelectTool::MoveLine(CTelvaView* pView, UINT nFlags, const CPoint& point, CTelvaObj* pObj)
 {
     CDrawLine* pLine = static_cast<CDrawLine*>(pObj);
     if (!pView->HasCapture()) {
-        if (!IsOwnToolCurrent())
-            return;
-        const CPoint docPt = ToDoc(pView, point);
-        CPoint handlePoint(0, 0);
-        if (const int nHandle = pLine->HitTest(docPt.x, docPt.y, pView, TRUE, &handlePoint))
-            ::SetCursor(pLine->GetHandleCursor(nHandle, pView));
-        else
-            CViewTool::OnMouseMove(pView, nFlags, point);
+        HoverSingleObject(pView, nFlags, point, pLine);
         return;
     }
     if (pView->m_nDragMode == 1) {
@@ -406,29 +411,24 @@ void CSelectTool::MoveLine(CTelvaView* pView, UINT nFlags, const CPoint& point, 
         pView->SetCreateTrackDC(1);
     }
     // The first move moves the line too, so that it stays under the pointer.
-    if (pView->m_nDragMode == 2) {
-        if (pView->IsOutsideClient(point)) {
+    // A step outside the window scrolls the view first and takes the redraw area along.
+    auto step = [&](void (CDrawLine::*track)(CTelvaView*, UINT, int, int)) {
+        const BOOL bOutside = pView->IsOutsideClient(point);
+        if (bOutside) {
             pView->m_bScrolled = TRUE;
             pView->AutoScrollToPoint(point);
             pView->UpdateWindow();
-            pLine->TrackMove(pView, nFlags, docPt.x, docPt.y);
+        }
+        (pLine->*track)(pView, nFlags, docPt.x, docPt.y);
+        if (bOutside) {
             s_lastPoint = ToClient(pView, docPt);
             pView->m_rcRedraw = pLine->m_rcBounds;
-        } else {
-            pLine->TrackMove(pView, nFlags, docPt.x, docPt.y);
         }
-    } else if (pView->m_nDragMode == 3 && pView->m_nDragHandle != 0) {
-        if (pView->IsOutsideClient(point)) {
-            pView->m_bScrolled = TRUE;
-            pView->AutoScrollToPoint(point);
-            pView->UpdateWindow();
-            pLine->TrackEndpoint(pView, nFlags, docPt.x, docPt.y);
-            s_lastPoint = ToClient(pView, docPt);
-            pView->m_rcRedraw = pLine->m_rcBounds;
-        } else {
-            pLine->TrackEndpoint(pView, nFlags, docPt.x, docPt.y);
-        }
-    }
+    };
+    if (pView->m_nDragMode == 2)
+        step(&CDrawLine::TrackMove);
+    else if (pView->m_nDragMode == 3 && pView->m_nDragHandle != 0)
+        step(&CDrawLine::TrackEndpoint);
     pView->m_ptDragAnchor = docPt;
     s_lastPoint = point;
     if (pView->m_nDragMode == 3 && IsOwnToolCurrent()) {
@@ -606,14 +606,7 @@ void CSelectTool::ReleaseLine(CTelvaView* pView, UINT nFlags, const CPoint& poin
 void CSelectTool::MoveBlend(CTelvaView* pView, UINT nFlags, const CPoint& point, CTelvaObj* pBlend)
 {
     if (!pView->HasCapture()) {
-        if (!IsOwnToolCurrent())
-            return;
-        const CPoint docPt = ToDoc(pView, point);
-        CPoint handlePoint(0, 0);
-        if (const int nHandle = pBlend->HitTest(docPt.x, docPt.y, pView, TRUE, &handlePoint))
-            ::SetCursor(pBlend->GetHandleCursor(nHandle, pView));
-        else
-            CViewTool::OnMouseMove(pView, nFlags, point);
+        HoverSingleObject(pView, nFlags, point, pBlend);
         return;
     }
     if (pView->m_nDragMode == 1) {

@@ -42,6 +42,8 @@ private:
     void DragOutOfView(CTelvaView* pView);
     void SetDragCursor(CTelvaView* pView);
     void HoverCursor(CTelvaView* pView, UINT nFlags, const CPoint& point);
+    // Without the capture: the handle cursor over a handle of the one selected line or blend.
+    void HoverSingleObject(CTelvaView* pView, UINT nFlags, const CPoint& point, CTelvaObj* pObj);
     void MoveLine(CTelvaView* pView, UINT nFlags, const CPoint& point, CTelvaObj* pLine);
     // A blend with both ends is dragged by its own active part.
     void MoveBlend(CTelvaView* pView, UINT nFlags, const CPoint& point, CTelvaObj* pBlend);

@@ -17,6 +17,7 @@ class CStatusBar;
 class CTelvaApp;
 class CTelvaDoc;
 class CTelvaObj;
+class CUndoDupTransform;
 class CUndoAction;
 class CViewTool;
 struct CharFormat;
@@ -704,6 +705,15 @@ private:
     void RecordLiveHandleDrag(const CPoint& release);
     void RecordRotateSkew(int nHandle, const CPoint& release, BOOL bApply);
     void SettleAfterOutlineDrag();
+    // The records most drags end with: a move of the selection, a handle's move from where the
+    // drag took it (with the rotation centre of the time when given), the rotation centre's move.
+    void PushMoveRecord(const CSize& d);
+    void PushHandleMoveRecord(int nHandle, const CPoint& to, const CPoint* pCenter);
+    void RecordRotateAnchorMove(const CPoint& to);
+    // A copy drag: the selection and a clone of each; then the record takes both, the clones join
+    // the document and become the selection.
+    void CloneSelection(CObList& sources, CObList& copies);
+    void AdoptDroppedCopies(CUndoDupTransform* pRecord, CObList& sources, CObList& copies);
     void CopyDragMove();
     void CopyDragHandle();
 

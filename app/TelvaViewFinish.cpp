@@ -63,6 +63,35 @@ CSize CTelvaView::GetStoredMove() const
     return CSize(m_rcSelection.left - m_rcDragStart.left, m_rcSelection.top - m_rcDragStart.top);
 }
 
+void CTelvaView::PushMoveRecord(const CSize& d)
+{
+    auto* pRecord = MakeRecord<CUndoMove>(this, &m_selection);
+    pRecord->m_nActivePart = GetSelectionActivePart();
+    pRecord->m_offset = d;
+    PushUndo(pRecord);
+}
+
+void CTelvaView::PushHandleMoveRecord(int nHandle, const CPoint& to, const CPoint* pCenter)
+{
+    auto* pRecord = MakeRecord<CUndoMoveHandle>(this, &m_selection);
+    pRecord->m_nHandle = nHandle;
+    pRecord->m_ptA = m_ptHandleStart;
+    pRecord->m_ptB = to;
+    if (pCenter)
+        pRecord->m_ptCenter = *pCenter;
+    PushUndo(pRecord);
+}
+
+void CTelvaView::RecordRotateAnchorMove(const CPoint& to)
+{
+    if (to == m_ptCenterAtStart)
+        return;
+    auto* pRecord = MakeRecord<CUndoMoveRotateAnchor>(this, &m_selection);
+    pRecord->m_ptA = m_ptCenterAtStart;
+    pRecord->m_ptB = to;
+    PushUndo(pRecord);
+}
+
 void CTelvaView::SettleAfterOutlineDrag()
 {
     m_rcSelectionCopy = GetSelectionRect();
@@ -124,25 +153,15 @@ void CTelvaView::TransformOutlineHandleDrag(const CPoint& release)
         const CRect resized = TrackResize(h, release.x, release.y);
         m_bDragOutline = bOutline;
         m_rcSelection = saved;
-        if (resized == m_rcDragStart)
-            return;
-        auto* pRecord = MakeRecord<CUndoMoveHandle>(this, &m_selection);
-        pRecord->m_nHandle = h;
-        pRecord->m_ptA = m_ptHandleStart;
-        pRecord->m_ptB = release;
-        PushUndo(pRecord);
+        if (resized != m_rcDragStart)
+            PushHandleMoveRecord(h, release, nullptr);
         return;
     }
     if (nTool != kRotateTool)
         return;
     if (IsPivotHandle(h)) {
         m_ptRotateCenter = release;
-        if (release == m_ptCenterAtStart)
-            return;
-        auto* pRecord = MakeRecord<CUndoMoveRotateAnchor>(this, &m_selection);
-        pRecord->m_ptA = m_ptCenterAtStart;
-        pRecord->m_ptB = release;
-        PushUndo(pRecord);
+        RecordRotateAnchorMove(release);
         return;
     }
     RecordRotateSkew(h, release, TRUE);
@@ -160,10 +179,7 @@ void CTelvaView::FinishHandleDrag(int x, int y)
         // list survives it.
         if (d.cx != 0 || d.cy != 0) {
             ObjectListWalk::ForEach(m_selection, [&](CTelvaObj* pObj) { pObj->Offset(d.cx, d.cy); });
-            auto* pRecord = MakeRecord<CUndoMove>(this, &m_selection);
-            pRecord->m_nActivePart = GetSelectionActivePart();
-            pRecord->m_offset = d;
-            PushUndo(pRecord);
+            PushMoveRecord(d);
         }
     } else if (m_nDragMode == 3) {
         TransformOutlineHandleDrag(GetDragReleasePoint(x, y));
@@ -201,34 +217,19 @@ void CTelvaView::RecordLiveHandleDrag(const CPoint& release)
             PushUndo(pRecord);
             return;
         }
-        auto* pRecord = MakeRecord<CUndoMoveHandle>(this, &m_selection);
-        pRecord->m_nHandle = h;
-        pRecord->m_ptA = m_ptHandleStart;
-        pRecord->m_ptB = release;
-        PushUndo(pRecord);
+        PushHandleMoveRecord(h, release, nullptr);
         return;
     }
     if (nTool != kRotateTool)
         return;
     const BOOL bFramed = pSingle && m_nSelectionKind == 2;
     if (bFramed ? h == 5 : IsPivotHandle(h)) {
-        if (release == m_ptCenterAtStart)
-            return;
-        auto* pRecord = MakeRecord<CUndoMoveRotateAnchor>(this, &m_selection);
-        pRecord->m_ptA = m_ptCenterAtStart;
-        pRecord->m_ptB = release;
-        PushUndo(pRecord);
+        RecordRotateAnchorMove(release);
         return;
     }
     if (bFramed) {
-        if (release == m_ptHandleStart)
-            return;
-        auto* pRecord = MakeRecord<CUndoMoveHandle>(this, &m_selection);
-        pRecord->m_nHandle = h;
-        pRecord->m_ptA = m_ptHandleStart;
-        pRecord->m_ptB = release;
-        pRecord->m_ptCenter = m_ptRotateCenter;
-        PushUndo(pRecord);
+        if (release != m_ptHandleStart)
+            PushHandleMoveRecord(h, release, &m_ptRotateCenter);
         return;
     }
     RecordRotateSkew(h, release, FALSE);
@@ -246,12 +247,8 @@ void CTelvaView::FinishSelectionDrag(int x, int y)
                 d = CSize(active.left - m_rcDragStart.left, active.top - m_rcDragStart.top);
             }
         }
-        if (d.cx == 0 && d.cy == 0)
-            return;
-        auto* pRecord = MakeRecord<CUndoMove>(this, &m_selection);
-        pRecord->m_nActivePart = GetSelectionActivePart();
-        pRecord->m_offset = d;
-        PushUndo(pRecord);
+        if (d.cx != 0 || d.cy != 0)
+            PushMoveRecord(d);
         return;
     }
     if (m_nDragMode == 3)
@@ -260,12 +257,28 @@ void CTelvaView::FinishSelectionDrag(int x, int y)
 
 // ---- Copy drags --------------------------------------------------------------------------------------
 
+void CTelvaView::CloneSelection(CObList& sources, CObList& copies)
+{
+    sources.AddTail(&m_selection);
+    ObjectListWalk::ForEach(sources, [&](CTelvaObj* pObj) { copies.AddTail(pObj->Clone()); });
+}
+
+void CTelvaView::AdoptDroppedCopies(CUndoDupTransform* pRecord, CObList& sources, CObList& copies)
+{
+    pRecord->m_sources.AddTail(&sources);
+    pRecord->m_copies.AddTail(&copies);
+    PushUndo(pRecord);
+    m_selection.RemoveAll();
+    m_selection.AddTail(&copies);
+    GetDocument()->AddList(&copies);
+    m_rcSelection = GetSelectionRect();
+}
+
 void CTelvaView::CopyDragMove()
 {
     CObList sources;
-    sources.AddTail(&m_selection);
     CObList copies;
-    ObjectListWalk::ForEach(sources, [&](CTelvaObj* pObj) { copies.AddTail(pObj->Clone()); });
+    CloneSelection(sources, copies);
     const CSize d = GetStoredMove();
     if (m_bDragOutline) {
         // The sources never moved: the copies go to the dropped place.
@@ -275,22 +288,14 @@ void CTelvaView::CopyDragMove()
         // The sources followed the pointer: they go back, the copies stay where they were dropped.
         ObjectListWalk::ForEach(sources, [&](CTelvaObj* pObj) { pObj->Offset(-d.cx, -d.cy); });
     }
-    auto* pRecord = MakeRecord<CUndoMoveDup>(this, &sources);
-    pRecord->m_sources.AddTail(&sources);
-    pRecord->m_copies.AddTail(&copies);
-    PushUndo(pRecord);
-    m_selection.RemoveAll();
-    m_selection.AddTail(&copies);
-    GetDocument()->AddList(&copies);
-    m_rcSelection = GetSelectionRect();
+    AdoptDroppedCopies(MakeRecord<CUndoMoveDup>(this, &sources), sources, copies);
 }
 
 void CTelvaView::CopyDragHandle()
 {
     CObList sources;
-    sources.AddTail(&m_selection);
     CObList copies;
-    ObjectListWalk::ForEach(sources, [&](CTelvaObj* pObj) { copies.AddTail(pObj->Clone()); });
+    CloneSelection(sources, copies);
     // The sources carry the new shape: the handle goes back on them, the copies keep it. A
     // line moves its own end back.
     CTelvaObj* pSingle = m_selection.GetCount() == 1 ? static_cast<CTelvaObj*>(m_selection.GetHead()) : nullptr;
@@ -298,14 +303,7 @@ void CTelvaView::CopyDragHandle()
         pSingle->MoveHandleTo(m_nDragHandle, m_ptHandleStart.x, m_ptHandleStart.y, this);
     else
         ApplyHandleMove(m_nDragHandle, m_ptHandleStart.x, m_ptHandleStart.y);
-    auto* pRecord = MakeRecord<CUndoMoveHandleDup>(this, &copies);
-    pRecord->m_sources.AddTail(&sources);
-    pRecord->m_copies.AddTail(&copies);
-    PushUndo(pRecord);
-    m_selection.RemoveAll();
-    m_selection.AddTail(&copies);
-    GetDocument()->AddList(&copies);
-    m_rcSelection = GetSelectionRect();
+    AdoptDroppedCopies(MakeRecord<CUndoMoveHandleDup>(this, &copies), sources, copies);
 }
 
 void CTelvaView::FinishCopyDrag(int x, int y)

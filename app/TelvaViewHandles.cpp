@@ -3,6 +3,7 @@
 // pasteboard, and the tests the tools ask of the selection before they drag or redraw.
 #include "app/TelvaView.h"
 
+#include "app/HandleLayout.h"
 #include "app/ObjectListWalk.h"
 #include "app/res/resource.h"
 #include "model/TelvaDoc.h"
@@ -21,31 +22,10 @@ constexpr int kLockedMarkCount = 8;
 
 enum HandleMark { kSquare, kCircle, kDiamond, kCentreMarkA, kCentreMarkB };
 
-// The eight-handle layout on a rectangle; any number outside 1 to 8 is the top-left corner.
+// The eight-handle layout on a rectangle, its middles measured from the left and top edges.
 CPoint EightHandlePoint(const CRect& r, int nHandle)
 {
-    const int mx = r.left + (r.right - r.left) / 2;
-    const int my = r.top + (r.bottom - r.top) / 2;
-    switch (nHandle) {
-    case 2: return CPoint(mx, r.top);
-    case 3: return CPoint(r.right, r.top);
-    case 4: return CPoint(r.right, my);
-    case 5: return CPoint(r.right, r.bottom);
-    case 6: return CPoint(mx, r.bottom);
-    case 7: return CPoint(r.left, r.bottom);
-    case 8: return CPoint(r.left, my);
-    default: return CPoint(r.left, r.top);
-    }
-}
-
-CPoint FourCornerPoint(const CRect& r, int nHandle)
-{
-    switch (nHandle) {
-    case 2: return CPoint(r.right, r.top);
-    case 3: return CPoint(r.right, r.bottom);
-    case 4: return CPoint(r.left, r.bottom);
-    default: return CPoint(r.left, r.top);
-    }
+    return ::EightHandlePoint(r, CPoint(r.left + (r.right - r.left) / 2, r.top + (r.bottom - r.top) / 2), nHandle);
 }
 
 BOOL IsCorner(int nHandle)

@@ -8,6 +8,7 @@
 #include <climits>
 #include <cstdlib>
 
+#include "app/HandleLayout.h"
 #include "app/ObjectListWalk.h"
 #include "model/TelvaObj.h"
 #include "platform/ui/UiTypes.h"
@@ -129,26 +130,9 @@ CPoint CTelvaView::GetHandleStartPoint(int nHandle)
         if (pObj->IsBlend())
             pObj->GetActiveBounds(r);
     }
-    const int mx = (r.left + r.right) / 2;
-    const int my = (r.top + r.bottom) / 2;
-    if (m_nSelectionKind == 1) {
-        switch (nHandle) {
-        case 2: return CPoint(mx, r.top);
-        case 3: return CPoint(r.right, r.top);
-        case 4: return CPoint(r.right, my);
-        case 5: return CPoint(r.right, r.bottom);
-        case 6: return CPoint(mx, r.bottom);
-        case 7: return CPoint(r.left, r.bottom);
-        case 8: return CPoint(r.left, my);
-        default: return r.TopLeft();
-        }
-    }
-    switch (nHandle) {
-    case 2: return CPoint(r.right, r.top);
-    case 3: return CPoint(r.right, r.bottom);
-    case 4: return CPoint(r.left, r.bottom);
-    default: return r.TopLeft();
-    }
+    if (m_nSelectionKind == 1)
+        return EightHandlePoint(r, CPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2), nHandle);
+    return FourCornerPoint(r, nHandle);
 }
 
 double CTelvaView::GetRotationAngle(int nHandle, int x, int y)

@@ -8,13 +8,10 @@
 #include <cstdio>
 #include <vector>
 
-#include "app/TelvaApp.h"
 #include "app/TelvaView.h"
 #include "model/TelvaDoc.h"
-#include "platform/ui/MDIFrameWnd.h"
-#include "platform/ui/MessageBox.h"
 #include "shapes/DrawRect.h"
-#include "tests/model/ViewTestSupport.h"
+#include "tools/bench/BenchDocumentWindow.h"
 
 namespace {
 
@@ -68,15 +65,9 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication qt(argc, argv);
-    SetMessageBoxAnswer([](LPCSTR, LPCSTR, UINT) { return IDOK; });
-    ViewWindow window;
-    CTelvaApp telva;
-    telva.m_pMainWnd = window.main;
-    window.Resize(1600, 1200);
-    CTelvaDoc& doc = *window.doc;
-    CTelvaView& view = *window.view;
-    doc.OnNewDocument();
-    view.SetZoom(CTelvaView::kZoomWholePage);
+    BenchDocumentWindow bench(CTelvaView::kZoomWholePage);
+    CTelvaDoc& doc = bench.doc;
+    CTelvaView& view = bench.view;
 
     const CSize page = doc.GetPageSize();
     std::vector<CRect> bounds;
@@ -117,6 +108,5 @@ int main(int argc, char** argv)
     }
     std::printf("target: under 20 ms for the whole page\n");
     view.m_selection.RemoveAll();
-    telva.m_pMainWnd = nullptr;
     return 0;
 }

@@ -10,13 +10,10 @@
 #include <cstdio>
 #include <vector>
 
-#include "app/TelvaApp.h"
 #include "app/TelvaView.h"
 #include "model/TelvaDoc.h"
-#include "platform/ui/MDIFrameWnd.h"
-#include "platform/ui/MessageBox.h"
 #include "shapes/DrawRectCurve.h"
-#include "tests/model/ViewTestSupport.h"
+#include "tools/bench/BenchDocumentWindow.h"
 
 namespace {
 
@@ -72,20 +69,10 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication qt(argc, argv);
-    SetMessageBoxAnswer([](LPCSTR, LPCSTR, UINT) { return IDOK; });
-    ViewWindow window;
-    CTelvaApp telva;
-    telva.m_pMainWnd = window.main;
-    window.Resize(1600, 1200);
-    CTelvaDoc& doc = *window.doc;
-    CTelvaView& view = *window.view;
-    doc.OnNewDocument();
-    view.SetZoom(CTelvaView::kZoomPageWidth);
-    const CRect frame = doc.GetCurrentPageFrame();
-    view.ScrollToDocPosition(CPoint(0, 0));
-    CPoint corner = frame.TopLeft();
-    view.DocToClient(corner);
-    view.ScrollToDocPosition(corner);
+    BenchDocumentWindow bench(CTelvaView::kZoomPageWidth);
+    CTelvaDoc& doc = bench.doc;
+    CTelvaView& view = bench.view;
+    const CRect frame = bench.ShowPageCorner();
 
     const int cellWidth = frame.Width() / kColumns;
     const int cellHeight = frame.Height() / kRows;
@@ -117,6 +104,5 @@ int main(int argc, char** argv)
     std::printf("XOR feedback per move, outline box %.3f ms\n", outline);
     std::printf("reference QPainter XOR outlines per move %.2f ms, ratio %.2f\n", reference,
                 reference > 0 ? live / reference : 0.0);
-    telva.m_pMainWnd = nullptr;
     return 0;
 }

@@ -12,18 +12,15 @@
 #include <cstdio>
 #include <vector>
 
-#include "app/TelvaApp.h"
 #include "app/TelvaView.h"
 #include "core/OutlineRecord.h"
 #include "model/TelvaDoc.h"
-#include "platform/ui/MessageBox.h"
 #include "shapes/DrawEllipseCurve.h"
 #include "shapes/DrawLine.h"
-#include "platform/ui/MDIFrameWnd.h"
 #include "shapes/DrawRect.h"
 #include "shapes/DrawRectCurve.h"
 #include "shapes/PolyPolygon.h"
-#include "tests/model/ViewTestSupport.h"
+#include "tools/bench/BenchDocumentWindow.h"
 
 namespace {
 
@@ -191,21 +188,11 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication qt(argc, argv);
-    SetMessageBoxAnswer([](LPCSTR, LPCSTR, UINT) { return IDOK; });
-    ViewWindow window;
-    CTelvaApp telva;
-    telva.m_pMainWnd = window.main;
-    window.Resize(1600, 1200);
-    CTelvaDoc& doc = *window.doc;
-    CTelvaView& view = *window.view;
-    doc.OnNewDocument();
-    view.SetZoom(CTelvaView::kZoomPageWidth);
-    const CRect frame = doc.GetCurrentPageFrame();
+    BenchDocumentWindow bench(CTelvaView::kZoomPageWidth);
+    CTelvaDoc& doc = bench.doc;
+    CTelvaView& view = bench.view;
     // The page's top-left corner at the window's.
-    view.ScrollToDocPosition(CPoint(0, 0));
-    CPoint corner = frame.TopLeft();
-    view.DocToClient(corner);
-    view.ScrollToDocPosition(corner);
+    const CRect frame = bench.ShowPageCorner();
 
     const int cellWidth = frame.Width() / kColumns;
     const int cellHeight = frame.Height() / kRows;
@@ -256,6 +243,5 @@ int main(int argc, char** argv)
     std::printf("reference QPainter repaint %.2f ms, ratio %.2f\n", referenceRepaint,
                 referenceRepaint > 0 ? repaint / referenceRepaint : 0.0);
     std::printf("hit test %.4f ms per click (target < 1 ms), %d of %d clicks hit a shape\n", click, found, kClicks);
-    telva.m_pMainWnd = nullptr;
     return 0;
 }

@@ -1,0 +1,30 @@
+#include "tools/bench/BenchDocumentWindow.h"
+
+#include "app/TelvaView.h"
+#include "model/TelvaDoc.h"
+#include "platform/ui/MDIFrameWnd.h"
+#include "platform/ui/MessageBox.h"
+
+BenchDocumentWindow::BenchDocumentWindow(UINT nZoomIndex) : doc(*window.doc), view(*window.view)
+{
+    SetMessageBoxAnswer([](LPCSTR, LPCSTR, UINT) { return IDOK; });
+    telva.m_pMainWnd = window.main;
+    window.Resize(1600, 1200);
+    doc.OnNewDocument();
+    view.SetZoom(nZoomIndex);
+}
+
+BenchDocumentWindow::~BenchDocumentWindow()
+{
+    telva.m_pMainWnd = nullptr;
+}
+
+CRect BenchDocumentWindow::ShowPageCorner()
+{
+    const CRect frame = doc.GetCurrentPageFrame();
+    view.ScrollToDocPosition(CPoint(0, 0));
+    CPoint corner = frame.TopLeft();
+    view.DocToClient(corner);
+    view.ScrollToDocPosition(corner);
+    return frame;
+}
