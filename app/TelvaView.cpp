@@ -145,6 +145,22 @@ BEGIN_MESSAGE_MAP(CTelvaView, CScrollView)
 
     // Rulers
 
+    // Arrange, align, group, lock and order commands
+
+    // Transformation panel
+
+    // Curve tools and Convert To Curve
+
+    // Node editing commands
+
+    // Auto-shapes
+
+    // Pages and masters
+
+    // Pictures, import and raster and text export
+
+    // Vector export
+
 END_MESSAGE_MAP()
 
 UINT CTelvaView::s_cfQuillomarkObject = RegisterClipboardFormat("Quillomark Object");

@@ -417,6 +417,26 @@ public:
     void OnNudge(UINT nID);
     void OnUpdateNudge(CCmdUI* pCmdUI);
 
+    // ---- Arrange, align, group, lock and order commands (TelvaViewArrange.cpp) ------------------
+
+    // ---- Transformation panel (TelvaViewTransformPanel.cpp) -------------------------------------
+
+    // ---- Curve tools and Convert To Curve (TelvaViewCurves.cpp) ---------------------------------
+
+    // ---- Node editing commands (TelvaViewNodes.cpp) ---------------------------------------------
+
+    // ---- Auto-shapes (TelvaViewAutoShapes.cpp) --------------------------------------------------
+
+    // ---- Pages and masters (TelvaViewPages.cpp) -------------------------------------------------
+
+    // ---- Pictures, import and raster and text export (TelvaViewImportExport.cpp) ----------------
+
+    // ---- Vector export (TelvaViewVectorExport.cpp) ----------------------------------------------
+    // File > Export's vector formats; the extension comes upper-cased ("AI", "PDF", "EPS").
+    // TRUE when the file was written; FALSE once the user has been told why, with nothing
+    // left at the path.
+    BOOL ExportVectorFile(const CString& path, const CString& extension);
+
     // ---- Rulers (TelvaViewRuler.cpp) -----------------------------------------------------------
     // The record the rulers draw from: page, margins, page place and zoom, and while one
     // multi-line text object is edited its text rectangle and insets.
@@ -581,6 +601,23 @@ public:
     BOOL m_bBandSelected = FALSE;
 
     // ---- Fields: rulers (state) -----------------------------------------------------------------
+
+    // ---- Fields: arrange (state) ----------------------------------------------------------------
+
+    // ---- Fields: transformation panel (state) ---------------------------------------------------
+
+    // ---- Fields: curve tools (state) ------------------------------------------------------------
+
+    // ---- Fields: node editing (state) -----------------------------------------------------------
+
+    // ---- Fields: auto-shapes (state) ------------------------------------------------------------
+
+    // ---- Fields: pages and masters (state) ------------------------------------------------------
+
+    // ---- Fields: pictures, import and export (state) --------------------------------------------
+
+    // ---- Fields: vector export (state) ----------------------------------------------------------
+
 
 
 protected:
@@ -751,6 +788,23 @@ private:
     void CenterDocPoint(int x, int y);
 
     // ---- Private: rulers (helpers) --------------------------------------------------------------
+
+    // ---- Private: arrange (helpers) -------------------------------------------------------------
+
+    // ---- Private: transformation panel (helpers) ------------------------------------------------
+
+    // ---- Private: curve tools (helpers) ---------------------------------------------------------
+
+    // ---- Private: node editing (helpers) --------------------------------------------------------
+
+    // ---- Private: auto-shapes (helpers) ---------------------------------------------------------
+
+    // ---- Private: pages and masters (helpers) ---------------------------------------------------
+
+    // ---- Private: pictures, import and export (helpers) -----------------------------------------
+
+    // ---- Private: vector export (helpers) -------------------------------------------------------
+
 
     // Zoom parts (TelvaViewZoom.cpp).
     CSize GetPagePixelsAt100();

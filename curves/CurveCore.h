@@ -227,6 +227,10 @@ public:
     virtual void DrawPaths(CDC* pDC);
     virtual BOOL IsEmpty();
 
+    // ---- Building by the curve tools and continuing open ends (CurveCoreBuild.cpp) -----------
+
+    // ---- Node selection, dragging and the node commands (CurveCoreNodeEdit.cpp) --------------
+
 protected:
     // The fields of a copy: outline, fill, arrows, subpaths, the hit and the effect containers.
     void CopyCurveInto(CCurveCore* pCopy) const;

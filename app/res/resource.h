@@ -468,3 +468,19 @@
 #define IDD_SPREAD_PRINTING 469
 #define IDC_PRINT_SPREADS 1641
 #define IDC_CATALOG_PRINTING 1648
+
+// Arrange: Align and Distribute and the other arrange dialogs
+
+// Transformation panel pages
+
+// Curve dialogs
+
+// Node editing dialogs
+
+// Auto-shape dialogs
+
+// Page and master dialogs, Document Setup and the Pages panel
+
+// Picture, import and export dialogs
+
+// Vector export dialogs
