@@ -221,6 +221,12 @@ public:
     // The folder the last Save As of any document ended in; empty until then.
     static const CString& GetSaveAsFolder();
 
+    // ---- Page and master commands and document settings (TelvaDocPageCommands.cpp) ---------
+
+    // ---- Text export and pictures for export (TelvaDocExport.cpp) ------------------------------
+
+    // ---- Groups and object order (TelvaDocArrange.cpp) -----------------------------------------
+
     // ---- The undo and redo arrays --------------------------------------------------------------
     void AddUndo(CUndoAction* pRecord);
     void AddRedo(CUndoAction* pRecord);
