@@ -306,9 +306,11 @@ BOOL DrawRun(GdiDC& dc, int x, int y, UINT options, const RECT* rect, const unsi
                     if (font.Face().Bitmap(font.Size(), glyph, rotation, 0.0, 0.0, &bitmap))
                         writer.Glyph(bitmap, int(startX) + int(std::lround(offset)), int(startY));
                 } else {
-                    const double penX = Snap(startX + offset * c), penY = Snap(startY - offset * s);
-                    const double ix = std::floor(penX), iy = std::floor(penY);
-                    if (font.Face().Bitmap(font.Size(), glyph, rotation, penX - ix, penY - iy, &bitmap))
+                    // Unsmoothed glyphs start on whole pixels, as GDI's do: cut at a fraction of a
+                    // pixel a rotated stem covers a pixel more or less than GDI's, which shows as text
+                    // too heavy or too light by up to a tenth at some angles.
+                    const long ix = std::lround(Snap(startX + offset * c)), iy = std::lround(Snap(startY - offset * s));
+                    if (font.Face().Bitmap(font.Size(), glyph, rotation, 0.0, 0.0, &bitmap))
                         writer.Glyph(bitmap, int(ix), int(iy));
                 }
             }

@@ -518,12 +518,7 @@ TEST_F(TextSurface, UnsmoothedTextCoversAsManyPixelsAsGdis)
             for (int x = 0; x < width; ++x)
                 if (Pixel(x, y) != RGB(255, 255, 255))
                     ++ink;
-        // Still apart: GDI's "Hello" at 30 degrees and 16 pixels is lighter, and its text at 45
-        // degrees and 30 pixels heavier, by 7 to 8 %.
-        const bool knownGap = (fontHeight == -16 && angle == 300 && text == "Hello") || (fontHeight == -30 && angle == 450);
-        if (!knownGap) {
-            EXPECT_NEAR(double(ink), double(expected), expected * 0.05) << text << " height " << fontHeight << " at " << angle;
-        }
+        EXPECT_NEAR(double(ink), double(expected), expected * 0.05) << text << " height " << fontHeight << " at " << angle;
         SelectObject(dc, old);
         DeleteObject(f);
         SetBkMode(dc, OPAQUE);
