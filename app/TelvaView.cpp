@@ -160,6 +160,11 @@ BEGIN_MESSAGE_MAP(CTelvaView, CScrollView)
     // Pages and masters
 
     // Pictures, import and raster and text export
+    ON_COMMAND(ID_FILE_EXPORT, OnFileExport)
+    ON_UPDATE_COMMAND_UI(ID_FILE_EXPORT, OnUpdateFileExport)
+    ON_COMMAND(ID_FILE_IMPORT, OnFileImport)
+    ON_UPDATE_COMMAND_UI(ID_FILE_IMPORT, OnUpdateFileImport)
+    ON_COMMAND(ID_TOOL_INSERT_PICTURE, OnInsertPicture)
 
     // Vector export
 
@@ -290,6 +295,8 @@ CTelvaView::~CTelvaView()
     delete m_pImportOwned1;
     delete m_pImportOwned2;
     delete m_pOwnedRecord2;
+    delete m_pPendingObject;
+    delete m_pPendingText;
 }
 
 CTelvaDoc* CTelvaView::GetDocument() const

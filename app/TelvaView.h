@@ -8,7 +8,9 @@
 #include "platform/gdi/mfc/Pen.h"
 #include "platform/mfc/RectFunctions.h"
 #include "platform/ui/ScrollView.h"
+#include "model/RasterExportParams.h"
 
+class CBitmap;
 class CCmdUI;
 class CDC;
 class CRectTracker;
@@ -440,6 +442,53 @@ public:
     // ---- Pages and masters (TelvaViewPages.cpp) -------------------------------------------------
 
     // ---- Pictures, import and raster and text export (TelvaViewImportExport.cpp) ----------------
+    // File > Export: the format follows the extension of the name chosen, never the filter entry;
+    // "TXT" is the document's text, "AI", "PDF" and "EPS" go to ExportVectorFile, the rest are
+    // pictures through the Bitmap Export dialog. Every file is written beside the target under a
+    // temporary name and renamed over it only when complete.
+    void OnFileExport();
+    // Disabled while master pages are edited.
+    void OnUpdateFileExport(CCmdUI* pCmdUI);
+    // File > Import: a picture or a text file waits for the picture tool's click.
+    void OnFileImport();
+    void OnUpdateFileImport(CCmdUI* pCmdUI);
+    // Insert Picture: the picture tool, which places what File > Import left.
+    void OnInsertPicture();
+    // The export of a chosen name, dialogs included; TRUE when a file was written.
+    BOOL ExportToFile(const CString& path);
+    // The text, after its dialog: the first selected object's story or the whole document's.
+    BOOL ExportTextFile(const CString& path);
+    BOOL WriteTextFile(const CString& path, BOOL bSelectedOnly);
+    // The picture, after the Bitmap Export dialog (and for a picked colour the transparent-colour
+    // dialog); the document stays as it was, its modified flag too.
+    BOOL ExportPictureFile(const CString& path, const CString& extension);
+    // Renders what the record says and saves it by the path's extension; FALSE, with nothing left
+    // at the path, when the picture cannot be made or written. With bPickColor the transparent
+    // colour is asked for.
+    BOOL WritePictureFile(const CString& path, CRasterExportParams& params, BOOL bPickColor);
+    // The selection (or the page with its master) drawn into a new 24-bit picture of the record's
+    // pixel size at its resolution, the export rectangle's top-left at pixel (0, 0), over the
+    // background colour. Null when the bitmap cannot be made.
+    CSharedDib* RenderExportPicture(const CRasterExportParams& params, COLORREF background);
+    // The selection rectangle, and the page's content united with its master's, each widened by
+    // the BitmapExportPad setting.
+    CRect GetExportSelectionArea();
+    CRect GetExportPageArea();
+    // The shown objects that are selected, bottom first; every object of the list, in order.
+    void DrawSelectedVisibleObjects(CDC* pDC);
+    void DrawObjectList(CDC* pDC, CObList* pList);
+    // Import by the path's extension; TRUE when an object now waits for placing. A picture that
+    // cannot be read is reported and nothing waits.
+    BOOL ImportFile(const CString& path);
+    BOOL ImportPicture(const CString& path);
+    BOOL ImportText(const CString& path);
+    // A text file's bytes as the program's paragraphs: carriage returns only, UTF-16 (either byte
+    // order) mapped unit by unit to the program's code page with '?' for what it lacks, 8-bit text
+    // ending in a carriage return; never empty.
+    static CString DecodeImportedText(const BYTE* pBytes, size_t size);
+    // The folders the last export and import ended in; settings of the run only.
+    static CString& ExportFolder();
+    static CString& ImportFolder();
 
     // ---- Vector export (TelvaViewVectorExport.cpp) ----------------------------------------------
     // File > Export's vector formats; the extension comes upper-cased ("AI", "PDF", "EPS").
@@ -625,6 +674,10 @@ public:
     // ---- Fields: pages and masters (state) ------------------------------------------------------
 
     // ---- Fields: pictures, import and export (state) --------------------------------------------
+    // The last picture export's settings; its resolutions are the export mapping's.
+    CRasterExportParams m_rasterExport;
+    // The text an imported text frame is given when it is placed; owned.
+    CString* m_pPendingText = nullptr;
 
     // ---- Fields: vector export (state) ----------------------------------------------------------
 
@@ -817,6 +870,10 @@ private:
     // ---- Private: pages and masters (helpers) ---------------------------------------------------
 
     // ---- Private: pictures, import and export (helpers) -----------------------------------------
+    // Draws the exported objects into a bitmap of the record's size; FALSE when it cannot be made.
+    BOOL DrawExportBitmap(CDC* pDC, CBitmap& bitmap, const CRasterExportParams& params, COLORREF background);
+    // Replaces the pending object (the old one is deleted).
+    void SetPendingObject(CTelvaObj* pObj, CString* pText);
 
     // ---- Private: vector export (helpers) -------------------------------------------------------
 

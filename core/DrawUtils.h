@@ -119,10 +119,14 @@ public:
         ExtrudeBlockFromUnicode(out, in);
     }
 
-    // Finds a linked file that has moved: the stored path, then its file name on the search
-    // path, then in the program folder's "\Drawing Samples\Links". resolved is left alone when
-    // nothing is found.
+    // Finds a linked file that has moved: the stored path, then its file name in the folder of
+    // the document being read (a document moved with its pictures), then in the program folder's
+    // "\Drawing Samples\Links". Nowhere else: a name from a document file is not looked up on
+    // the search path. resolved is left alone when nothing is found.
     static BOOL ResolveLinkedFile(CString storedPath, CString& resolved);
+    // The folder ResolveLinkedFile looks in first; the document sets it while it reads a file.
+    static void SetLinkedDocumentFolder(const CString& folder);
+    static CString GetLinkedDocumentFolder();
 
     // --- Text format records and their file forms -------------------------------------------
     // Each conversion fills every field of its target from the source. Forms that lack a field

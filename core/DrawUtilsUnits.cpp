@@ -120,10 +120,10 @@ void CDrawUtils::ExtrudeBlockFromUnicode(ExtrudeParameterBlock& out, const Extru
 
 namespace {
 
-// SearchPath into the path buffers' 256 characters; a path that does not fit is not found.
+// SearchPath in the given folders only; a path longer than the buffer is not found.
 BOOL SearchLinkedFile(LPCSTR folders, LPCSTR fileName, CString& resolved)
 {
-    char found[256];
+    char found[4096];
     const DWORD length = SearchPath(folders, fileName, nullptr, sizeof found, found, nullptr);
     if (length == 0 || length >= sizeof found)
         return FALSE;
@@ -132,6 +132,20 @@ BOOL SearchLinkedFile(LPCSTR folders, LPCSTR fileName, CString& resolved)
 }
 
 }  // namespace
+
+namespace {
+
+CString& LinkedDocumentFolder()
+{
+    static CString folder;
+    return folder;
+}
+
+}  // namespace
+
+void CDrawUtils::SetLinkedDocumentFolder(const CString& folder) { LinkedDocumentFolder() = folder; }
+
+CString CDrawUtils::GetLinkedDocumentFolder() { return LinkedDocumentFolder(); }
 
 BOOL CDrawUtils::ResolveLinkedFile(CString storedPath, CString& resolved)
 {
@@ -146,7 +160,8 @@ BOOL CDrawUtils::ResolveLinkedFile(CString storedPath, CString& resolved)
     const CString fileName = separator >= 0 ? storedPath.Mid(separator + 1) : storedPath;
     if (fileName.IsEmpty())
         return FALSE;
-    if (SearchLinkedFile(nullptr, fileName, resolved))
+    const CString documentFolder = GetLinkedDocumentFolder();
+    if (!documentFolder.IsEmpty() && SearchLinkedFile(documentFolder, fileName, resolved))
         return TRUE;
     const CString links = GetProgramFolder() + "\\Drawing Samples\\Links";
     return SearchLinkedFile(links, fileName, resolved);

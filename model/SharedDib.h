@@ -16,6 +16,8 @@ class CBitmap;
 class CDC;
 class CDibPixelReader;
 class CDWordArray;
+class CFile;
+struct DoublePoint;
 class CPalette;
 struct BITMAPINFO;
 struct LOGPALETTE;
@@ -226,6 +228,32 @@ public:
     // A new packed DIB of that size with the picture's depth and colour table, scaled with
     // COLORONCOLOR stretching; 0 when it cannot be made.
     HGLOBAL StretchTo(int width, int height) const;
+
+    // ---- Placed pictures ----------------------------------------------------------------------
+    // The bytes of 4-byte pixels that the placed-picture drawing may allocate for one picture.
+    static ULONGLONG GetMemoryLimit() { return 47185920ull; }
+    // Dots per inch at which an area of that many pixels fits the limit: sqrt(limit / area) x 720,
+    // cut to a multiple of 50 and to at most 300, never below 1.
+    static int GetRenderResolution(double pixelArea, ULONGLONG limit);
+    // Draws the picture into the parallelogram of the four corners (document units; the edge from
+    // corner 0 to corner 1 is the picture's top edge) on any DC: an upright picture through the
+    // DC's own mapping, a rotated or skewed one resampled in device pixels and clipped to the
+    // corners' polygon. 0 without a DIB or when nothing could be drawn.
+    int DrawPicture(CDC* pDC, const CRect& bounds, const CPoint corners[4], int nMode, CPalette* pPalette);
+    // A new 24-bit DIB of width x height holding the picture mapped into the parallelogram of the
+    // corners (pixels of the new DIB, top-down); pixels outside it stay white. 0 when it cannot be
+    // made. The caller owns it.
+    HGLOBAL RenderParallelogram(int width, int height, const DoublePoint corners[4]) const;
+
+    // ---- Pixel output for the vector writers ---------------------------------------------------
+    // Red, green, blue of every pixel, rows in memory order, as upper-case hex digits in lines of
+    // a percent sign and 60 digits; the last line ends the data even when it holds no digits.
+    void WriteHexPixels(CFile* pFile, int nComponents) const;
+    // The same bytes raw, one row after the other without padding, then one line feed.
+    void WritePixelBytes(CFile* pFile, int nComponents) const;
+    // Reverses the row order of a 24- or 32-bit picture (the fourth bytes become 0); 0 when the DIB
+    // cannot be read or the new one cannot be made.
+    BOOL FlipRows();
 
     // ---- Transforms of device bitmaps ---------------------------------------------------------
     // Each makes the destination bitmap (the source's format, filled white) and draws into it.

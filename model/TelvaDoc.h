@@ -224,6 +224,15 @@ public:
     // ---- Page and master commands and document settings (TelvaDocPageCommands.cpp) ---------
 
     // ---- Text export and pictures for export (TelvaDocExport.cpp) ------------------------------
+    // The plain text of File > Export: the story of the text frame given, or without one every
+    // story in the document's order; a line feed follows each carriage return and nothing lies
+    // between two texts. The stories without frames of their own are written too.
+    void ExportText(CArchive& ar, const CTelvaObj* pObj) const;
+    // The story whose chain shows the frame object; null when none does.
+    CStory* FindStoryOfFrame(const CTelvaObj* pFrame) const;
+    // The cached pictures of every linked picture on the page and its master, loaded when they
+    // are not cached yet, for a writer that embeds their pixels.
+    void CollectPictureFiles(int nPageIndex);
 
     // ---- Groups and object order (TelvaDocArrange.cpp) -----------------------------------------
 

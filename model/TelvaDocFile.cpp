@@ -27,6 +27,14 @@
 
 namespace {
 
+// The folder part of a path (either separator), empty without one.
+CString FolderOfPath(LPCSTR lpszPath)
+{
+    const CString path(lpszPath ? lpszPath : "");
+    const int separator = std::max(path.ReverseFind('\\'), path.ReverseFind('/'));
+    return separator > 0 ? path.Left(separator) : CString();
+}
+
 constexpr WORD kSinglePages = 1;
 constexpr WORD kFacingPages = 2;
 constexpr double kLowMemoryShare = 0.25;
@@ -173,7 +181,12 @@ BOOL CTelvaDoc::OnOpenDocument(LPCSTR lpszPathName)
 {
     if (!CheckFileType(lpszPathName))
         return FALSE;
-    if (!COleDocument::OnOpenDocument(lpszPathName))
+    // Pictures linked by the document are looked for beside it when their stored folder is gone.
+    const CString previousFolder = CDrawUtils::GetLinkedDocumentFolder();
+    CDrawUtils::SetLinkedDocumentFolder(FolderOfPath(lpszPathName));
+    const BOOL bOpened = COleDocument::OnOpenDocument(lpszPathName);
+    CDrawUtils::SetLinkedDocumentFolder(previousFolder);
+    if (!bOpened)
         return FALSE;
     // The framework reads nothing from an empty file; a document always has a page.
     if (m_pages.GetSize() == 0) {

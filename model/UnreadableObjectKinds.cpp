@@ -43,9 +43,6 @@ const ClassKind kClassKinds[] = {
     {"CPassiveEffectExtrude", "extrude effects"},
     {"CPassiveEffectShadow", "shadow effects"},
     {"CFacePolygons", "extrude effects"},
-    {"CImage", "pictures"},
-    {"CPCXImage", "pictures"},
-    {"CTGAImage", "pictures"},
 };
 
 constexpr size_t kLongestClassName = 64;

@@ -482,5 +482,20 @@
 // Page and master dialogs, Document Setup and the Pages panel
 
 // Picture, import and export dialogs
+#define IDD_BITMAP_EXPORT 354
+#define IDD_TEXT_EXPORT 402
+#define IDD_TRANSPARENT_COLOR 419
+#define IDC_EXPORT_COLOR 1315
+#define IDC_EXPORT_RESOLUTION 1317
+#define IDC_EXPORT_FILE_SIZE 1321
+#define IDC_EXPORT_WIDTH 1322
+#define IDC_EXPORT_HEIGHT 1323
+#define IDC_EXPORT_SELECTED_ONLY 1454
+#define IDC_TEXT_EXPORT_SCOPE 1455
+#define IDC_TRANSPARENT_GRID 1502
+#define IDC_TRANSPARENT_COLOR_TEXT 1503
+#define IDC_EXPORT_TRANSPARENT 1505
+#define IDC_REMOVE_TRANSPARENCY 1506
+#define IDC_EXPORT_PICK_COLOR 1512
 
 // Vector export dialogs

@@ -242,15 +242,23 @@ TEST_F(ResolveLinkedFileTest, AnExistingStoredPathIsTakenAsItIs)
     EXPECT_STREQ(resolved, file.c_str());
 }
 
-TEST_F(ResolveLinkedFileTest, AMovedFileIsFoundOnTheSearchPath)
+TEST_F(ResolveLinkedFileTest, AMovedFileIsFoundBesideTheDocumentButNeverOnTheSearchPath)
 {
     const fs::path folder = m_scratch / "onpath";
     fs::create_directories(folder);
     const std::string name = "moved-" + std::to_string(::getpid()) + ".png";
     Touch(folder / name);
     ::setenv("PATH", (folder.string() + ":" + m_savedPath).c_str(), 1);
-    CString resolved;
+    CString resolved = "unchanged";
+    // A name read from a document file is not looked up among the programs.
+    EXPECT_FALSE(CDrawUtils::ResolveLinkedFile(CString(("C:\\Old Pictures\\" + name).c_str()), resolved));
+    EXPECT_STREQ(resolved, "unchanged");
+
+    // The folder of the document being read is.
+    const CString previous = CDrawUtils::GetLinkedDocumentFolder();
+    CDrawUtils::SetLinkedDocumentFolder(CString(folder.c_str()));
     EXPECT_TRUE(CDrawUtils::ResolveLinkedFile(CString(("C:\\Old Pictures\\" + name).c_str()), resolved));
+    CDrawUtils::SetLinkedDocumentFolder(previous);
     EXPECT_EQ(fs::path(resolved.GetString()), fs::canonical(folder / name));
 }
 

@@ -22,6 +22,7 @@
 #include "curves/CurveCore.h"
 #include "effects/PassiveEffectClips.h"
 #include "effects/PassiveEffects.h"
+#include "imaging/Image.h"
 #include "model/DrawPenBrush.h"
 #include "model/GroupObj.h"
 #include "model/GuideLines.h"
@@ -369,6 +370,25 @@ void WriteDocumentSeeds()
         empty.m_nFormatVersion = 200;
         WriteSeed("document", facing ? "empty-facing.contents" : "empty.contents",
                   Store(empty, [&](CArchive& ar) { empty.Serialize(ar); }));
+    }
+
+    // Linked pictures: upright, turned and skewed, with an outline, one linking a missing file.
+    {
+        CTelvaDoc pictures;
+        pictures.OnNewDocument();
+        pictures.m_nFormatVersion = 200;
+        const CPoint o = pictures.GetCurrentPageFrame().TopLeft();
+        auto* upright = new CImage(CRect(o.x, o.y, o.x + 1440, o.y + 720), "/missing/seed-picture.png", &pictures);
+        pictures.Add(upright);
+        auto* turned = new CImage(CRect(o.x + 2000, o.y, o.x + 3440, o.y + 720), "C:\\Pictures\\seed.bmp", &pictures);
+        turned->Rotate(0.8, 0.6, o.x + 2720, o.y + 360);
+        turned->Skew(o.x + 2720, o.y + 360, 0.25, TRUE);
+        OutlineRecord outline;
+        outline.style = OutlineRecord::kGeometric;
+        outline.width = 60;
+        turned->SetPen(outline);
+        pictures.Add(turned);
+        WriteSeed("document", "pictures.contents", Store(pictures, [&](CArchive& ar) { pictures.Serialize(ar); }));
     }
 
     // Each kind of object alone, as the archive writes an object.

@@ -1,0 +1,5 @@
+#include "imaging/TGAImage.h"
+
+#include "platform/mfc/Archive.h"
+
+IMPLEMENT_SERIAL(CTGAImage, CObject, 1)

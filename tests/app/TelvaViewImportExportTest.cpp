@@ -1,0 +1,392 @@
+// File > Export to pictures and text and File > Import, through a real view: the files are read
+// back by ImageMagick and by the program's own codecs.
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/PictureTool.h"
+#include "app/TelvaView.h"
+#include "core/FillRecord.h"
+#include "imaging/Image.h"
+#include "model/Page.h"
+#include "model/SharedDib.h"
+#include "model/TelvaDoc.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/FilePrompt.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/WindowSystem.h"
+#include "platform/win/GlobalMemory.h"
+#include "shapes/DrawRectCurve.h"
+#include "tests/model/ViewTestSupport.h"
+#include "text/frame/Story.h"
+
+namespace {
+
+constexpr COLORREF kRed = RGB(255, 0, 0);
+constexpr COLORREF kBlue = RGB(0, 0, 255);
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+
+std::string Shell(const std::string& command)
+{
+    std::string output;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+        char buffer[256];
+        while (std::fgets(buffer, sizeof buffer, pipe))
+            output += buffer;
+        ::pclose(pipe);
+    }
+    return output;
+}
+
+// A picture file of two colours, left half red and right half blue, written by the program's
+// codecs, with the resolution in its header when it is given.
+void WriteTwoColourPicture(const CString& path, int width, int height, LONG pelsPerMetre)
+{
+    HGLOBAL hDib = CSharedDib::CreateDIBWithResolution(width, height, nullptr, 24, pelsPerMetre, pelsPerMetre);
+    BYTE* pDib = static_cast<BYTE*>(GlobalLock(hDib));
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            BYTE* p = CSharedDib::GetPixelAddress(pDib, x, y);
+            const COLORREF c = x < width / 2 ? kRed : kBlue;
+            p[0] = GetBValue(c);
+            p[1] = GetGValue(c);
+            p[2] = GetRValue(c);
+        }
+    GlobalUnlock(hDib);
+    ASSERT_EQ(CSharedDib::SaveFile(path, hDib, FALSE, 0), CSharedDib::kSaved);
+    GlobalFree(hDib);
+}
+
+// The colour of a pixel of a picture, counted from the top row.
+COLORREF PixelAt(const CSharedDib& picture, int x, int yFromTop)
+{
+    HGLOBAL hDib = picture.GetDIBHandle();
+    BYTE* pDib = static_cast<BYTE*>(GlobalLock(hDib));
+    const int height = CSharedDib::DIBHeight(pDib);
+    const WORD bits = CSharedDib::DIBBitCount(pDib);
+    const BYTE* p = CSharedDib::GetPixelAddress(pDib, x, height - 1 - yFromTop);
+    COLORREF colour;
+    if (bits == 8) {
+        const auto* table = reinterpret_cast<const RGBQUAD*>(pDib + sizeof(BITMAPINFOHEADER));
+        colour = RGB(table[*p].rgbRed, table[*p].rgbGreen, table[*p].rgbBlue);
+    } else {
+        colour = RGB(p[2], p[1], p[0]);
+    }
+    GlobalUnlock(hDib);
+    return colour;
+}
+
+class ImportExport : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetMessageBoxAnswer([this](LPCSTR text, LPCSTR, UINT) {
+            messages.push_back(text);
+            return IDOK;
+        });
+        window.Resize(600, 400);
+        view = window.view;
+        doc = window.doc;
+        origin = doc->GetCurrentPageFrame().TopLeft();
+    }
+    // A rectangle measured from the page's top-left corner.
+    CRect OnPage(int l, int t, int r, int b) const { return CRect(l, t, r, b) + origin; }
+    void TearDown() override
+    {
+        ModalLoop::SetTestHook({});
+        SetMessageBoxAnswer({});
+        SetFilePromptAnswer({});
+    }
+    CString PathOf(const char* name) const { return CString(dir.filePath(name).toUtf8().constData()); }
+    // The files of the folder, temporary ones included.
+    QStringList Files() const { return QDir(dir.path()).entryList(QDir::Files); }
+
+    // A red rectangle of 1280 x 560 twips, so that with the 80-twip pad the page area is 1440 x 720.
+    CDrawRectCurve* AddRectangle(const CRect& bounds, COLORREF colour)
+    {
+        auto* rect = new CDrawRectCurve(bounds);
+        rect->SetCornersFromBounds();
+        rect->m_fill.kind = FillRecord::kSolid;
+        rect->m_fill.colour = colour;
+        rect->m_outline.style = OutlineRecord::kDashNone;
+        rect->RecalcBounds();
+        doc->Add(rect);
+        return rect;
+    }
+
+    CRasterExportParams PageParams(int dpi, int colourMode)
+    {
+        CRasterExportParams params;
+        const CRect area = view->GetExportPageArea();
+        params.rcExport = area;
+        params.nResolutionX = params.nResolutionY = dpi;
+        params.nPixelWidth = area.Width() * dpi / 1440;
+        params.nPixelHeight = area.Height() * dpi / 1440;
+        params.nColorMode = colourMode;
+        params.nBitCount = colourMode == CRasterExportParams::kRgbColor ? 24 : 8;
+        return params;
+    }
+
+    ViewWindow window;
+    CTelvaView* view = nullptr;
+    CTelvaDoc* doc = nullptr;
+    CPoint origin;
+    QTemporaryDir dir;
+    std::vector<std::string> messages;
+};
+
+}  // namespace
+
+TEST_F(ImportExport, EveryPictureFormatAtEveryResolutionHasTheComputedSizeAndThePagePixels)
+{
+    // The rectangle fills the exported area but for the pad: the pad stays paper white.
+    AddRectangle(OnPage(2000, 2000, 3280, 2560), kRed);
+    doc->SetModifiedFlag(FALSE);
+    const size_t undoCount = doc->m_undoArray.GetSize();
+    ASSERT_EQ(view->GetExportPageArea(), OnPage(1920, 1920, 3360, 2640));
+
+    struct Resolution {
+        int dpi;
+        int width, height;
+        long pelsPerMetre;
+    };
+    const Resolution resolutions[] = {{96, 96, 48, 3779}, {300, 300, 150, 11811}, {600, 600, 300, 23622}};
+    const char* const formats[] = {"bmp", "png", "jpg", "tif", "tga", "pcx", "gif"};
+    for (const Resolution& r : resolutions) {
+        for (const char* format : formats) {
+            const BOOL gif = std::string(format) == "gif";
+            CRasterExportParams params =
+                PageParams(r.dpi, gif ? CRasterExportParams::kPaletted : CRasterExportParams::kRgbColor);
+            ASSERT_EQ(params.nPixelWidth, r.width);
+            const CString path = PathOf((std::to_string(r.dpi) + "." + format).c_str());
+            ASSERT_TRUE(view->WritePictureFile(path, params, FALSE)) << format << " " << r.dpi;
+            const std::string size = Shell("identify -format '%w %h' '" + std::string(path) + "' 2>/dev/null");
+            EXPECT_EQ(size, std::to_string(r.width) + " " + std::to_string(r.height)) << format << " " << r.dpi;
+            if (std::string(format) == "png" || std::string(format) == "bmp") {
+                // Pixels per centimetre, as ImageMagick reports them.
+                const std::string density =
+                    Shell("identify -units PixelsPerCentimeter -format '%x' '" + std::string(path) + "'");
+                EXPECT_NEAR(std::stod(density), r.pelsPerMetre / 100.0, 0.01) << format << " " << r.dpi;
+            }
+            // Read back by the program: paper in the pad, the rectangle's colour inside.
+            CSharedDib picture(path);
+            ASSERT_NE(picture.GetDIBHandle(), nullptr) << format;
+            const int pad = r.dpi * 80 / 1440;
+            const COLORREF corner = PixelAt(picture, 0, 0);
+            const COLORREF inside = PixelAt(picture, pad + 2, pad + 2);
+            const COLORREF middle = PixelAt(picture, r.width / 2, r.height / 2);
+            const COLORREF last = PixelAt(picture, r.width - 1, r.height - 1);
+            if (std::string(format) == "jpg") {
+                EXPECT_GT(GetRValue(middle), 200) << r.dpi;
+                EXPECT_LT(GetGValue(middle), 60) << r.dpi;
+                EXPECT_GT(GetGValue(corner), 200) << r.dpi;
+            } else {
+                EXPECT_EQ(corner, kWhite) << format << " " << r.dpi;
+                EXPECT_EQ(inside, kRed) << format << " " << r.dpi;
+                EXPECT_EQ(middle, kRed) << format << " " << r.dpi;
+                EXPECT_EQ(last, kWhite) << format << " " << r.dpi;
+            }
+        }
+    }
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(static_cast<size_t>(doc->m_undoArray.GetSize()), undoCount);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(Files().size(), 21);
+}
+
+TEST_F(ImportExport, ExportedPixelsMatchTheViewsOwnRenderingOfAPictureAndShapes)
+{
+    const CString picturePath = PathOf("two.bmp");
+    WriteTwoColourPicture(picturePath, 40, 20, 0);
+    AddRectangle(OnPage(1000, 1000, 2440, 1720), RGB(0, 128, 0));
+    auto* image = new CImage(OnPage(1200, 1100, 2160, 1580), picturePath, doc);
+    doc->Add(image);
+    // The view's rendering of the page at 96 dpi: every object drawn into a bitmap of the area.
+    const CRect area = view->GetExportPageArea();
+    CRasterExportParams params = PageParams(96, CRasterExportParams::kRgbColor);
+    std::unique_ptr<CSharedDib> rendered(view->RenderExportPicture(params, kWhite));
+    ASSERT_TRUE(rendered);
+    const CString path = PathOf("page.png");
+    ASSERT_TRUE(view->WritePictureFile(path, params, FALSE));
+    CSharedDib written(path);
+    ASSERT_NE(written.GetDIBHandle(), nullptr);
+    ASSERT_EQ(written.GetDIBSize(), rendered->GetDIBSize());
+    int differing = 0;
+    for (int y = 0; y < params.nPixelHeight; ++y)
+        for (int x = 0; x < params.nPixelWidth; ++x)
+            differing += PixelAt(written, x, y) != PixelAt(*rendered, x, y);
+    EXPECT_EQ(differing, 0);
+    // The picture lands where its corners say: red on its left, blue on its right, the green
+    // rectangle around it.
+    auto pixelOf = [&](int twipsX, int twipsY) {
+        return PixelAt(written, (twipsX + origin.x - area.left) * 96 / 1440, (twipsY + origin.y - area.top) * 96 / 1440);
+    };
+    EXPECT_EQ(pixelOf(1300, 1340), kRed);
+    EXPECT_EQ(pixelOf(2060, 1340), kBlue);
+    EXPECT_EQ(pixelOf(1100, 1340), RGB(0, 128, 0));
+
+    // Turned a quarter anticlockwise about its centre, its left half lies at the bottom.
+    image->Rotate(0.0, 1.0, 1680 + origin.x, 1340 + origin.y);
+    ASSERT_TRUE(view->WritePictureFile(path, params, FALSE));
+    CSharedDib turned(path);
+    auto turnedAt = [&](int twipsX, int twipsY) {
+        return PixelAt(turned, (twipsX + origin.x - area.left) * 96 / 1440, (twipsY + origin.y - area.top) * 96 / 1440);
+    };
+    EXPECT_EQ(turnedAt(1680, 1340 + 300), kRed);
+    EXPECT_EQ(turnedAt(1680, 1340 - 300), kBlue);
+    // Outside the turned picture the rectangle shows again.
+    EXPECT_EQ(turnedAt(1300, 1340), RGB(0, 128, 0));
+}
+
+TEST_F(ImportExport, AGifWithATransparentBackgroundIsTransparentOnlyOutsideTheShapes)
+{
+    AddRectangle(OnPage(2000, 2000, 3280, 2560), kRed);
+    CRasterExportParams params = PageParams(96, CRasterExportParams::kPaletted);
+    params.bTransparentBackground = TRUE;
+    const CString path = PathOf("clear.gif");
+    ASSERT_TRUE(view->WritePictureFile(path, params, FALSE));
+    const std::string file = "'" + std::string(path) + "'";
+    EXPECT_EQ(Shell("convert " + file + " -format '%[fx:p{0,0}.a]' info:"), "0");
+    EXPECT_EQ(Shell("convert " + file + " -format '%[fx:p{48,24}.a]' info:"), "1");
+    EXPECT_EQ(Shell("convert " + file + " -format '%[fx:p{48,24}.r] %[fx:p{48,24}.g]' info:"), "1 0");
+}
+
+TEST_F(ImportExport, AFailedOrCancelledExportLeavesNothingAndTheOldFileAsItWas)
+{
+    AddRectangle(OnPage(2000, 2000, 3280, 2560), kRed);
+    doc->SetModifiedFlag(FALSE);
+    // An extension no codec writes: reported, nothing left, not even the temporary file.
+    CRasterExportParams params = PageParams(96, CRasterExportParams::kRgbColor);
+    EXPECT_FALSE(view->WritePictureFile(PathOf("page.xyz"), params, FALSE));
+    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(Files().isEmpty());
+    // A folder that does not exist.
+    EXPECT_FALSE(view->WritePictureFile(PathOf("gone/page.png"), params, FALSE));
+    EXPECT_FALSE(view->WriteTextFile(PathOf("gone/text.txt"), FALSE));
+    EXPECT_EQ(messages.size(), 3u);
+
+    // Cancelling the Bitmap Export or the Text Export dialog keeps the file that was there.
+    const CString existing = PathOf("keep.png");
+    std::ofstream(static_cast<LPCSTR>(existing)) << "old";
+    const CString existingText = PathOf("keep.txt");
+    std::ofstream(static_cast<LPCSTR>(existingText)) << "old text";
+    ModalLoop::SetTestHook([](CWnd* wnd) { wnd->SendMessage(WM_COMMAND, IDCANCEL, 0); });
+    const size_t undoCount = doc->m_undoArray.GetSize();
+    EXPECT_FALSE(view->ExportToFile(existing));
+    EXPECT_FALSE(view->ExportToFile(existingText));
+    EXPECT_EQ(Shell("cat '" + std::string(existing) + "'"), "old");
+    EXPECT_EQ(Shell("cat '" + std::string(existingText) + "'"), "old text");
+    EXPECT_EQ(Files().size(), 2);
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(static_cast<size_t>(doc->m_undoArray.GetSize()), undoCount);
+
+    // OK through the Bitmap Export dialog replaces it with the picture.
+    ModalLoop::SetTestHook([](CWnd* wnd) { wnd->SendMessage(WM_COMMAND, IDOK, 0); });
+    EXPECT_TRUE(view->ExportToFile(existing));
+    EXPECT_EQ(Shell("identify -format '%m' '" + std::string(existing) + "'"), "PNG");
+    EXPECT_EQ(Files().size(), 2);
+    EXPECT_FALSE(doc->IsModified());
+}
+
+TEST_F(ImportExport, TextExportWritesTheStoriesWithLineFeedsAfterTheirCarriageReturns)
+{
+    auto* first = new CStory(1);
+    first->text = "One\rTwo\r";
+    doc->AddStory(first);
+    auto* second = new CStory(2);
+    second->text = "Three\r";
+    doc->AddStory(second);
+    const CString path = PathOf("story.txt");
+    ModalLoop::SetTestHook([](CWnd* wnd) { wnd->SendMessage(WM_COMMAND, IDOK, 0); });
+    ASSERT_TRUE(view->ExportToFile(path));
+    EXPECT_EQ(Shell("cat '" + std::string(path) + "'"), "One\r\nTwo\r\nThree\r\n");
+    EXPECT_EQ(Files().size(), 1);
+}
+
+TEST_F(ImportExport, ImportedTextBecomesCarriageReturnParagraphs)
+{
+    struct Case {
+        std::vector<BYTE> bytes;
+        std::string text;
+    };
+    const Case cases[] = {
+        {{'a', '\r', '\n', 'b', '\r', '\n'}, "a\rb\r"},
+        {{'a', '\n', 'b'}, "ab\r"},
+        {{}, "\r"},
+        // UTF-16 little-endian and its big-endian twin; no final carriage return is added.
+        {{0xFF, 0xFE, 'H', 0, 0xE9, 0, '\r', 0, '\n', 0, 'x', 0}, "H\xE9\rx"},
+        {{0xFE, 0xFF, 0, 'H', 0, 0xE9, 0, '\r', 0, '\n', 0, 'x'}, "H\xE9\rx"},
+        // The euro sign has a byte of its own; a Greek letter and a character beyond the
+        // Basic Multilingual Plane (a surrogate pair) have none.
+        {{0xFF, 0xFE, 0xAC, 0x20, 0xB1, 0x03, 0x3D, 0xD8, 0x00, 0xDE, '!', 0}, "\x80?" "?!"},
+        {{0xFF, 0xFE}, "\r"},
+    };
+    for (const Case& c : cases) {
+        const CString text = CTelvaView::DecodeImportedText(c.bytes.data(), c.bytes.size());
+        EXPECT_EQ(std::string(text.GetString(), text.GetLength()), c.text);
+    }
+}
+
+TEST_F(ImportExport, AnImportedPictureWaitsAtItsNaturalSizeAndTheClickPlacesIt)
+{
+    const CString path = PathOf("dpi300.png");
+    WriteTwoColourPicture(path, 300, 150, 11811);
+    SetFilePromptAnswer([&](CString& name, BOOL bOpen) {
+        EXPECT_TRUE(bOpen);
+        name = path;
+        return TRUE;
+    });
+    view->OnFileImport();
+    ASSERT_NE(view->m_pPendingObject, nullptr);
+    EXPECT_TRUE(view->m_pPendingObject->IsImage());
+    EXPECT_EQ(view->m_pPendingObject->m_rcBounds.Size(), CSize(1440, 720));
+    EXPECT_EQ(CTelvaView::GetCurrentTool(), CTelvaView::kPictureTool);
+    EXPECT_EQ(CTelvaView::ImportFolder(), CString(dir.path().toUtf8().constData()));
+    EXPECT_TRUE(doc->IsModified());
+
+    // A second import replaces the waiting picture.
+    view->ImportFile(path);
+    auto* image = static_cast<CImage*>(view->m_pPendingObject);
+    const size_t before = doc->GetCurrentPage()->m_objects.GetCount();
+    CPictureTool tool;
+    CPoint client(100, 80);
+    tool.OnLButtonDown(view, 0, client);
+    EXPECT_EQ(view->m_pPendingObject, nullptr);
+    EXPECT_EQ(static_cast<size_t>(doc->GetCurrentPage()->m_objects.GetCount()), before + 1);
+    EXPECT_EQ(image->m_rcBounds.Size(), CSize(1440, 720));
+    // Upright: corner 0 top-left, corner 1 top-right, so the angle is 0.
+    EXPECT_EQ(image->m_ptCorners[0], image->m_rcBounds.TopLeft());
+    EXPECT_EQ(image->m_ptCorners[1], CPoint(image->m_rcBounds.right, image->m_rcBounds.top));
+    EXPECT_DOUBLE_EQ(image->GetAngle(), 0.0);
+    EXPECT_EQ(CTelvaView::GetCurrentTool(), CTelvaView::kSelectTool);
+}
+
+TEST_F(ImportExport, UnreadableAndUnsupportedFilesPlaceNothing)
+{
+    const CString broken = PathOf("broken.png");
+    std::ofstream(static_cast<LPCSTR>(broken)) << "not a picture";
+    EXPECT_FALSE(view->ImportFile(broken));
+    EXPECT_EQ(view->m_pPendingObject, nullptr);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("broken.png"), std::string::npos);
+
+    // TIFF is not an extension of the list, TIF is.
+    const CString good = PathOf("good.tif");
+    WriteTwoColourPicture(good, 8, 8, 0);
+    const CString renamed = PathOf("good.tiff");
+    std::rename(good, renamed);
+    EXPECT_FALSE(view->ImportFile(renamed));
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[1], "File type is not supported");
+    EXPECT_EQ(view->m_pPendingObject, nullptr);
+    std::rename(renamed, good);
+    EXPECT_TRUE(view->ImportFile(good));
+    EXPECT_NE(view->m_pPendingObject, nullptr);
+}
