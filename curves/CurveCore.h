@@ -213,6 +213,8 @@ public:
     void CollectPDFResources(CTelvaView* pView) override;
     void WritePdfClosedPaths(CExportContext& context) const;
     void WritePdfFill(CTelvaView* pView, CExportContext& context);
+    void BeginPdfClippedFill(CExportContext& context) const;
+    void EndPdfClippedFill(CExportContext& context) const;
     void WritePdfImageFill(CExportContext& context);
     void WritePdfHatch(CExportContext& context);
     static void WriteHatchLines(CExportContext& context, LONG style, double x0, double y0, double x1,

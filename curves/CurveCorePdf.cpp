@@ -155,14 +155,29 @@ void CCurveCore::WritePdfFill(CTelvaView* pView, CExportContext& context)
     }
 }
 
-void CCurveCore::WritePdfImageFill(CExportContext& context)
+// The image and hatch forms paint inside a clip of the closed subpaths, then stroke them.
+void CCurveCore::BeginPdfClippedFill(CExportContext& context) const
 {
-    const bool outline = IsOutlineVisible(m_outline);
     context.Printf("q\n");
     StrokeSetup(context, m_outline);
     context.Printf("q\n");
     WritePdfClosedPaths(context);
     context.Printf("W* n\n");
+}
+
+void CCurveCore::EndPdfClippedFill(CExportContext& context) const
+{
+    context.Printf("Q\n");
+    if (IsOutlineVisible(m_outline)) {
+        WritePdfClosedPaths(context);
+        context.Printf("s\n");
+    }
+    context.Printf("Q\n");
+}
+
+void CCurveCore::WritePdfImageFill(CExportContext& context)
+{
+    BeginPdfClippedFill(context);
     ExportImageRecord wanted;
     wanted.kind = 1;
     wanted.fill = CExportFill(m_fill);
@@ -178,22 +193,12 @@ void CCurveCore::WritePdfImageFill(CExportContext& context)
         context.Printf("%s Do\n", image->name.c_str());
         context.Printf("Q\n");
     }
-    context.Printf("Q\n");
-    if (outline) {
-        WritePdfClosedPaths(context);
-        context.Printf("s\n");
-    }
-    context.Printf("Q\n");
+    EndPdfClippedFill(context);
 }
 
 void CCurveCore::WritePdfHatch(CExportContext& context)
 {
-    const bool outline = IsOutlineVisible(m_outline);
-    context.Printf("q\n");
-    StrokeSetup(context, m_outline);
-    context.Printf("q\n");
-    WritePdfClosedPaths(context);
-    context.Printf("W* n\n");
+    BeginPdfClippedFill(context);
     CExportWriter::WriteColorLine(context, m_fill.colour, false);
     CExportWriter::WriteLineStyle(context, m_outline);
     const DoublePoint lb = context.ToPage(m_rcBounds.left, m_rcBounds.bottom);
@@ -207,12 +212,7 @@ void CCurveCore::WritePdfHatch(CExportContext& context)
     context.Printf("f*\n");
     CExportWriter::WriteColorLine(context, m_fill.secondColour, true);
     WriteHatchLines(context, m_fill.subKind, x0, y0, x1, y1);
-    context.Printf("Q\n");
-    if (outline) {
-        WritePdfClosedPaths(context);
-        context.Printf("s\n");
-    }
-    context.Printf("Q\n");
+    EndPdfClippedFill(context);
 }
 
 void CCurveCore::WriteHatchLines(CExportContext& context, LONG style, double x0, double y0, double x1, double y1)

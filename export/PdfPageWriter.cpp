@@ -29,15 +29,6 @@ ExportFontRecord DefaultFont()
 
 int ToPoints(LONG twips) { return static_cast<int>(twips * 72 / 1440); }
 
-template <class Entry, class Match>
-const Entry* FindIn(const std::vector<Entry>& entries, Match match)
-{
-    for (const Entry& e : entries)
-        if (match(e))
-            return &e;
-    return nullptr;
-}
-
 void ForEachObject(CPage* page, const std::function<void(CTelvaObj*)>& visit)
 {
     if (page == nullptr)
@@ -45,6 +36,12 @@ void ForEachObject(CPage* page, const std::function<void(CTelvaObj*)>& visit)
     for (POSITION pos = page->m_objects.GetHeadPosition(); pos != nullptr;)
         visit(static_cast<CTelvaObj*>(page->m_objects.GetNext(pos)));
 }
+
+void SetRecord(PdfFontEntry& e, const ExportFontRecord& r) { e.font = r; }
+void SetRecord(PdfImageEntry& e, const ExportImageRecord& r) { e.image = r; }
+void SetRecord(PdfPatternEntry& e, const ExportPatternRecord& r) { e.pattern = r; }
+void SetRecord(PdfColorSpaceEntry& e, const ExportColorSpaceRecord& r) { e.space = r; }
+void SetRecord(PdfGStateEntry& e, const ExportGStateRecord& r) { e.state = r; }
 
 }  // namespace
 
@@ -86,54 +83,53 @@ int CPdfPageWriter::CountObjects(CPage& page, int first)
 {
     ExportResourceTable table;
     Collect(page, table);
-    CPdfWrittenResources& written = m_context.m_written;
     int total = first;
-    for (const ExportFontRecord& font : table.fonts)
-        if (!written.FindFont(font)) {
-            PdfFontEntry entry;
-            entry.name = kPrefixes[kFontKind];
-            entry.font = font;
-            entry.objectCount = m_fonts.GetFontEmbedMode(font);
-            written.fonts.push_back(entry);
-            total += entry.objectCount;
-        }
-    for (const ExportImageRecord& image : table.images)
-        if (!written.FindImage(image)) {
-            PdfImageEntry entry;
-            entry.name = kPrefixes[kImageKind];
-            entry.image = image;
-            entry.objectCount = 2;
-            written.images.push_back(entry);
-            total += 2;
-        }
-    for (const ExportPatternRecord& pattern : table.patterns)
-        if (!written.FindPattern(pattern.fill.Get(), pattern.axisStart, pattern.axisEnd)) {
-            PdfPatternEntry entry;
-            entry.name = kPrefixes[kPatternKind];
-            entry.pattern = pattern;
-            entry.objectCount = 6 + CPdfPatternWriter::GetGradientStepCount(pattern.fill.Get());
-            written.patterns.push_back(entry);
-            total += entry.objectCount;
-        }
-    for (const ExportColorSpaceRecord& space : table.colorSpaces)
-        if (!written.FindColorSpace(space)) {
-            PdfColorSpaceEntry entry;
-            entry.name = kPrefixes[kColorSpaceKind];
-            entry.space = space;
-            entry.objectCount = 1;
-            written.colorSpaces.push_back(entry);
-            total += 1;
-        }
-    for (const ExportGStateRecord& state : table.gstates)
-        if (!written.FindGState(state)) {
-            PdfGStateEntry entry;
-            entry.name = kPrefixes[kGStateKind];
-            entry.state = state;
-            entry.objectCount = 1;
-            written.gstates.push_back(entry);
-            total += 1;
-        }
+    ForEachResource(table, false, [&](int, int count) {
+        total += count;
+        return 0;
+    });
     return total + 2;
+}
+
+void CPdfPageWriter::ForEachResource(const ExportResourceTable& table, bool named,
+                                     const std::function<int(int kind, int count)>& number,
+                                     const std::function<void(int kind, const PdfResourceEntry*)>& visit)
+{
+    CExportContext& c = m_context;
+    CPdfWrittenResources& written = c.m_written;
+    // Each record without an entry gets one at once, so a later record of the page finds it.
+    auto walk = [&](int kind, const auto& records, auto& entries, auto find, auto countOf) {
+        if (visit)
+            visit(kind, nullptr);
+        for (const auto& record : records) {
+            const PdfResourceEntry* entry = find(record);
+            if (entry == nullptr) {
+                typename std::decay_t<decltype(entries)>::value_type fresh;
+                SetRecord(fresh, record);
+                fresh.name = kPrefixes[kind];
+                if (named)
+                    fresh.name += std::to_string(c.m_resourceCounters[kind]++);
+                fresh.objectCount = countOf(record);
+                fresh.objectNumber = number(kind, fresh.objectCount);
+                entries.push_back(fresh);
+                entry = &entries.back();
+            }
+            if (visit)
+                visit(kind, entry);
+        }
+    };
+    walk(kFontKind, table.fonts, written.fonts, [&](const ExportFontRecord& r) { return written.FindFont(r); },
+         [&](const ExportFontRecord& r) { return m_fonts.GetFontEmbedMode(r); });
+    walk(kImageKind, table.images, written.images, [&](const ExportImageRecord& r) { return written.FindImage(r); },
+         [](const ExportImageRecord&) { return 2; });
+    walk(kPatternKind, table.patterns, written.patterns,
+         [&](const ExportPatternRecord& r) { return written.FindPattern(r.fill.Get(), r.axisStart, r.axisEnd); },
+         [](const ExportPatternRecord& r) { return 6 + CPdfPatternWriter::GetGradientStepCount(r.fill.Get()); });
+    walk(kColorSpaceKind, table.colorSpaces, written.colorSpaces,
+         [&](const ExportColorSpaceRecord& r) { return written.FindColorSpace(r); },
+         [](const ExportColorSpaceRecord&) { return 1; });
+    walk(kGStateKind, table.gstates, written.gstates,
+         [&](const ExportGStateRecord& r) { return written.FindGState(r); }, [](const ExportGStateRecord&) { return 1; });
 }
 
 void CPdfPageWriter::WriteBoxes(CPage& page)
@@ -167,108 +163,43 @@ void CPdfPageWriter::WriteBoxes(CPage& page)
     box("/ArtBox", trim.left, trim.top, trim.right, trim.bottom);
 }
 
-void CPdfPageWriter::WriteResourceDictionary(ExportResourceTable& table, ExportResourceTable& fresh)
+void CPdfPageWriter::WriteResourceDictionary(const ExportResourceTable& table)
 {
-    (void)fresh;
     CExportContext& c = m_context;
-    CPdfWrittenResources& written = c.m_written;
-    const int g = c.m_nGeneration;
+    static const char* const kOpenings[5] = {"/Font << \n", "/XObject << \n", "/Pattern << \n",
+                                             "/ColorSpace << \n", "/ExtGState << \n"};
+    const size_t sizes[5] = {table.fonts.size(), table.images.size(), table.patterns.size(),
+                             table.colorSpaces.size(), table.gstates.size()};
     // Two objects sharing one resource name it once: a key may appear only once in a dictionary.
     std::set<std::string> listed;
-    auto reference = [&](const PdfResourceEntry& e) {
-        if (listed.insert(e.name).second)
-            c.Printf("%s %d %d R\n", e.name.c_str(), e.objectNumber, g);
-    };
-    auto newName = [&](int kind) { return std::string(kPrefixes[kind]) + std::to_string(c.m_resourceCounters[kind]++); };
+    int open = -1;
     c.Printf("/Resources << \n");
-    if (!table.fonts.empty()) {
-        c.Printf("/Font << \n");
-        for (const ExportFontRecord& font : table.fonts) {
-            if (const PdfFontEntry* e = written.FindFont(font)) {
-                reference(*e);
-                continue;
+    ForEachResource(
+        table, true,
+        [&](int kind, int count) {
+            // An image's length object comes first; the others start right after the last.
+            if (kind == kImageKind) {
+                c.m_nObjectNumber += 2;
+                return c.m_nObjectNumber;
             }
-            PdfFontEntry entry;
-            entry.name = newName(kFontKind);
-            entry.font = font;
-            entry.objectCount = m_fonts.GetFontEmbedMode(font);
-            entry.objectNumber = c.m_nObjectNumber + 1;
-            c.m_nObjectNumber += entry.objectCount < 3 ? 2 : 4;
-            written.fonts.push_back(entry);
-            reference(entry);
-        }
-        c.Printf(">>\n");
-    }
-    if (!table.images.empty()) {
-        c.Printf("/XObject << \n");
-        for (const ExportImageRecord& image : table.images) {
-            if (const PdfImageEntry* e = written.FindImage(image)) {
-                reference(*e);
-                continue;
+            const int number = c.m_nObjectNumber + 1;
+            c.m_nObjectNumber += count;
+            return number;
+        },
+        [&](int kind, const PdfResourceEntry* entry) {
+            if (entry == nullptr) {
+                if (open >= 0)
+                    c.Printf(">>\n");
+                open = sizes[kind] > 0 ? kind : -1;
+                if (open >= 0)
+                    c.Printf("%s", kOpenings[kind]);
+                return;
             }
-            PdfImageEntry entry;
-            entry.name = newName(kImageKind);
-            entry.image = image;
-            entry.objectCount = 2;
-            c.m_nObjectNumber += 2;
-            entry.objectNumber = c.m_nObjectNumber;
-            written.images.push_back(entry);
-            reference(entry);
-        }
+            if (listed.insert(entry->name).second)
+                c.Printf("%s %d %d R\n", entry->name.c_str(), entry->objectNumber, c.m_nGeneration);
+        });
+    if (open >= 0)
         c.Printf(">>\n");
-    }
-    if (!table.patterns.empty()) {
-        c.Printf("/Pattern << \n");
-        for (const ExportPatternRecord& pattern : table.patterns) {
-            if (const PdfPatternEntry* e = written.FindPattern(pattern.fill.Get(), pattern.axisStart, pattern.axisEnd)) {
-                reference(*e);
-                continue;
-            }
-            PdfPatternEntry entry;
-            entry.name = newName(kPatternKind);
-            entry.pattern = pattern;
-            entry.objectCount = 6 + CPdfPatternWriter::GetGradientStepCount(pattern.fill.Get());
-            entry.objectNumber = c.m_nObjectNumber + 1;
-            c.m_nObjectNumber += entry.objectCount;
-            written.patterns.push_back(entry);
-            reference(entry);
-        }
-        c.Printf(">>\n");
-    }
-    if (!table.colorSpaces.empty()) {
-        c.Printf("/ColorSpace << \n");
-        for (const ExportColorSpaceRecord& space : table.colorSpaces) {
-            if (const PdfColorSpaceEntry* e = written.FindColorSpace(space)) {
-                reference(*e);
-                continue;
-            }
-            PdfColorSpaceEntry entry;
-            entry.name = newName(kColorSpaceKind);
-            entry.space = space;
-            entry.objectCount = 1;
-            entry.objectNumber = ++c.m_nObjectNumber;
-            written.colorSpaces.push_back(entry);
-            reference(entry);
-        }
-        c.Printf(">>\n");
-    }
-    if (!table.gstates.empty()) {
-        c.Printf("/ExtGState << \n");
-        for (const ExportGStateRecord& state : table.gstates) {
-            if (const PdfGStateEntry* e = written.FindGState(state)) {
-                reference(*e);
-                continue;
-            }
-            PdfGStateEntry entry;
-            entry.name = newName(kGStateKind);
-            entry.state = state;
-            entry.objectCount = 1;
-            entry.objectNumber = ++c.m_nObjectNumber;
-            written.gstates.push_back(entry);
-            reference(entry);
-        }
-        c.Printf(">>\n");
-    }
 }
 
 void CPdfPageWriter::Write(CPage& page, int pageIndex)
@@ -290,8 +221,7 @@ void CPdfPageWriter::Write(CPage& page, int pageIndex)
     c.Printf("<<\n");
     c.Printf("/Type\t/Page\n");
     WriteBoxes(page);
-    ExportResourceTable unused;
-    WriteResourceDictionary(table, unused);
+    WriteResourceDictionary(table);
     c.Printf("/ProcSet [ /PDF /Text /ImageC ] >>\n");
     const int contents = ++c.m_nObjectNumber;
     c.Printf("/Contents %d %d R\n", contents, g);

@@ -3,6 +3,7 @@
 // wrote, and its content stream with the stream's length.
 #pragma once
 
+#include <functional>
 #include <string>
 
 class CDC;
@@ -12,6 +13,7 @@ class CPdfFontWriter;
 class CTelvaDoc;
 class CTelvaView;
 struct ExportResourceTable;
+struct PdfResourceEntry;
 
 class CPdfPageWriter {
 public:
@@ -31,8 +33,13 @@ private:
     void Collect(CPage& page, ExportResourceTable& table);
     CPage* FindMasterOf(CPage& page) const;
     void WriteBoxes(CPage& page);
-    void WriteResourceDictionary(ExportResourceTable& table, ExportResourceTable& fresh);
-    void WriteNewResources(ExportResourceTable& fresh);
+    // Every resource record of the page in file order, with its entry among the written ones;
+    // visit sees each category first with no entry. `number` numbers a new entry of `count`
+    // objects; `named` gives new entries their names.
+    void ForEachResource(const ExportResourceTable& table, bool named,
+                         const std::function<int(int kind, int count)>& number,
+                         const std::function<void(int kind, const PdfResourceEntry*)>& visit = {});
+    void WriteResourceDictionary(const ExportResourceTable& table);
     void WriteContents(CPage& page, int pageIndex);
 
     CTelvaDoc& m_doc;
