@@ -8,6 +8,7 @@
 #include "model/DrawPenBrush.h"
 
 class CCurveSubpath;
+class CExportContext;
 class CEffects;
 class CPassiveEffects;
 class CPen;
@@ -207,6 +208,19 @@ public:
     BOOL CanContour() override;
     BOOL HasNoEffects() override;
     BOOL CanExportSelected() override { return TRUE; }
+    // PDF page content and the resources its fill needs (CurveCorePdf.cpp).
+    void WritePDF(CTelvaView* pView, CDC* pDC) override;
+    void CollectPDFResources(CTelvaView* pView) override;
+    void WritePdfClosedPaths(CExportContext& context) const;
+    void WritePdfFill(CTelvaView* pView, CExportContext& context);
+    void BeginPdfClippedFill(CExportContext& context) const;
+    void EndPdfClippedFill(CExportContext& context) const;
+    void WritePdfImageFill(CExportContext& context);
+    void WritePdfHatch(CExportContext& context);
+    static void WriteHatchLines(CExportContext& context, LONG style, double x0, double y0, double x1,
+                                double y1);
+    void WritePdfOpenSubpaths(CExportContext& context);
+    void WritePdfArrowheads(CExportContext& context, int nSubpath);
     // Accepted while the link tool waits for a path to fit text to.
     BOOL IsLinkTarget(CTelvaView* pView, UINT nFlags, int x, int y) override;
     BOOL IsLastEffect(int nKind) override;

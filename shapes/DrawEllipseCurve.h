@@ -164,6 +164,7 @@ public:
     void WriteAI(CTelvaView* pView, CDC* pDC) override;
     void WritePDF(CTelvaView* pView, CDC* pDC) override;
     void WriteEPS(CTelvaView* pView, CDC* pDC) override;
+    void CollectPDFResources(CTelvaView* pView) override;
 
     // ---- Fields -----------------------------------------------------------------------------
     UINT m_dragMode;

@@ -90,6 +90,13 @@ void CDrawEllipseCurve::WritePDF(CTelvaView* pView, CDC* pDC)
     pCurve->WritePDF(pView, pDC);
 }
 
+// Through the same export curve as WritePDF, so the gradient's axis is the one written.
+void CDrawEllipseCurve::CollectPDFResources(CTelvaView* pView)
+{
+    std::unique_ptr<CCurveCore> pCurve(MakeExportCurve(this));
+    pCurve->CollectPDFResources(pView);
+}
+
 void CDrawEllipseCurve::WriteEPS(CTelvaView* pView, CDC* pDC)
 {
     WriteAI(pView, pDC);

@@ -7,6 +7,7 @@
 #include "core/DrawUtils.h"
 #include "core/GradientStopBlock.h"
 #include "core/SegmentGeometry.h"
+#include "curves/CurveCore.h"
 #include "effects/PassiveEffects.h"
 #include "model/BezierPathRecord.h"
 #include "model/PolyPolygonRecord.h"
@@ -16,6 +17,7 @@
 #include "platform/gdi/mfc/DC.h"
 #include "platform/gdi/mfc/Pen.h"
 #include "shapes/DrawRectCurve.h"
+#include "shapes/ExportCurve.h"
 #include "shapes/FillBrushScope.h"
 #include "shapes/SelectionScope.h"
 #include "shapes/ShapeEffects.h"
@@ -200,8 +202,9 @@ void CDrawRectCurve::ApplyEffectPath(CPtrArray& polygons, BOOL /*bSplit*/)
 
 void CDrawRectCurve::CollectPDFResources(CTelvaView* pView)
 {
-    // The PDF resource lists come with the PDF writer; until then the pen-and-brush answer.
-    CDrawPenBrush::CollectPDFResources(pView);
+    // Through the same export curve as WritePDF, so the gradient's axis is the one written.
+    std::unique_ptr<CCurveCore> pCurve(MakeExportCurve(this));
+    pCurve->CollectPDFResources(pView);
 }
 
 void CDrawRectCurve::GetGradientExtent(CTelvaView* pView, LONG extent[4], const FillRecord& fill)

@@ -43,6 +43,7 @@ public:
     void WriteAI(CTelvaView* pView, CDC* pDC) override;
     void WritePDF(CTelvaView* pView, CDC* pDC) override;
     void WriteEPS(CTelvaView* pView, CDC* pDC) override;
+    void CollectPDFResources(CTelvaView* pView) override;
 
     // The slot after NeedsSpecialFill: fills and outlines the polygons.
     virtual void DrawPathFilled(CDC* pDC, CTelvaView* pView);

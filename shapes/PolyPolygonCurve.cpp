@@ -45,6 +45,12 @@ void CPolyPolygon::WritePDF(CTelvaView* pView, CDC* pDC)
     pCurve->WritePDF(pView, pDC);
 }
 
+void CPolyPolygon::CollectPDFResources(CTelvaView* pView)
+{
+    std::unique_ptr<CCurveCore> pCurve(MakeExportCurve(this));
+    pCurve->CollectPDFResources(pView);
+}
+
 void CPolyPolygon::WriteEPS(CTelvaView* pView, CDC* pDC)
 {
     WriteAI(pView, pDC);

@@ -1,0 +1,46 @@
+// The TrueType fonts of a PDF export: each font dictionary with WinAnsi encoding and its glyph
+// widths, its descriptor and, when fonts are embedded, the deflated font program. A font is
+// measured and its program read once per export, so both passes of the writer agree on how
+// many objects it takes.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "model/ExportResourceTable.h"
+
+class CDC;
+class CExportContext;
+struct PdfFontEntry;
+
+class CPdfFontWriter {
+public:
+    struct MeasuredFont {
+        int firstChar = 32;
+        int lastChar = 255;
+        std::vector<int> widths;        // thousandths of an em
+        int ascent = 891, descent = -216, capHeight = 662, xHeight = 450;
+        int bbox[4] = {-568, -307, 2000, 1007};
+        int italicAngle = 0;
+        std::string program;            // the whole TrueType file; empty when not embeddable
+    };
+
+    // The DC selects the fonts to measure; embedAll says whether programs are embedded.
+    CPdfFontWriter(CDC* pDC, bool embedAll);
+
+    // 4 objects for an embedded font, 2 without its program.
+    int GetFontEmbedMode(const ExportFontRecord& font);
+    // The PDF name of the face in its style: blanks removed, then ",Bold", ",Italic" or
+    // ",BoldItalic".
+    static std::string GetPSFontName(const std::string& face, LONG bold, LONG italic);
+    static int GetFontFlags(const ExportFontRecord& font);
+
+    void Write(CExportContext& context, const PdfFontEntry& entry);
+    const MeasuredFont& Measure(const ExportFontRecord& font);
+
+private:
+    CDC* m_pDC;
+    bool m_bEmbedAll;
+    std::map<std::string, MeasuredFont> m_measured;
+};

@@ -1,0 +1,92 @@
+#include "model/ExportContext.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <map>
+
+#include "core/DrawUtils.h"
+#include "platform/mfc/File.h"
+
+namespace {
+
+std::map<const CTelvaView*, CExportContext*>& AttachedContexts()
+{
+    static std::map<const CTelvaView*, CExportContext*> contexts;
+    return contexts;
+}
+
+}  // namespace
+
+CExportContext* CExportContext::Find(const CTelvaView* pView)
+{
+    auto& contexts = AttachedContexts();
+    auto it = contexts.find(pView);
+    return it == contexts.end() ? nullptr : it->second;
+}
+
+void CExportContext::Attach(const CTelvaView* pView)
+{
+    Detach();
+    m_pAttachedView = pView;
+    AttachedContexts()[pView] = this;
+}
+
+void CExportContext::Detach()
+{
+    if (m_pAttachedView == nullptr)
+        return;
+    auto& contexts = AttachedContexts();
+    auto it = contexts.find(m_pAttachedView);
+    if (it != contexts.end() && it->second == this)
+        contexts.erase(it);
+    m_pAttachedView = nullptr;
+}
+
+void CExportContext::Printf(const char* format, ...)
+{
+    char line[512];
+    va_list args;
+    va_start(args, format);
+    const int n = std::vsnprintf(line, sizeof line, format, args);
+    va_end(args);
+    if (n < 0)
+        return;
+    if (static_cast<size_t>(n) < sizeof line) {
+        WriteBytes(line, static_cast<size_t>(n));
+        return;
+    }
+    std::string longer(static_cast<size_t>(n) + 1, '\0');
+    va_start(args, format);
+    std::vsnprintf(&longer[0], longer.size(), format, args);
+    va_end(args);
+    WriteBytes(longer.data(), static_cast<size_t>(n));
+}
+
+void CExportContext::WriteBytes(const void* data, size_t count)
+{
+    if (count > 0)
+        m_pFile->Write(data, static_cast<UINT>(count));
+}
+
+DoublePoint CExportContext::ToPage(int x, int y) const
+{
+    DoublePoint out;
+    CDrawUtils::TwipsToPagePoint(out, x, y, m_nPageHeight, m_ptOrigin.x, m_nPageOffsetX, m_ptOrigin.y);
+    return out;
+}
+
+int CExportContext::BeginObject(const char* label)
+{
+    BeginNumberedObject(++m_nObjectNumber, label);
+    return m_nObjectNumber;
+}
+
+void CExportContext::BeginNumberedObject(int objectNumber, const char* label)
+{
+    PdfXrefEntry entry;
+    entry.offset = m_pFile->SeekToEnd();
+    entry.objectNumber = objectNumber;
+    entry.generation = m_nGeneration;
+    entry.label = label;
+    m_xrefEntries.push_back(entry);
+}

@@ -1,0 +1,78 @@
+// What a running vector export tells the objects that write themselves into it: the output,
+// the page transform, and for PDF the object numbering and the page's resources. The document
+// writer makes one for its run and attaches it to the view that exports; objects find it
+// through that view.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/DoublePoint.h"
+#include "model/ExportResourceTable.h"
+#include "model/PdfExportSettings.h"
+#include "model/PdfWrittenResources.h"
+#include "platform/mfc/Afx.h"
+
+class CFile;
+class CTelvaView;
+
+
+struct PdfXrefEntry {
+    ULONGLONG offset = 0;
+    int objectNumber = 0;
+    int generation = 0;
+    char type = 'n';
+    std::string label;
+};
+
+class CExportContext : public CObject {
+public:
+    enum OutputKind { kIllustrator = 0, kEps = 1, kPdf = 2 };
+
+    CExportContext() = default;
+    ~CExportContext() override = default;
+    CExportContext(const CExportContext&) = delete;
+    CExportContext& operator=(const CExportContext&) = delete;
+
+    // The context of the export the view runs, or null.
+    static CExportContext* Find(const CTelvaView* pView);
+    // While attached, Find answers this context for the view.
+    void Attach(const CTelvaView* pView);
+    void Detach();
+
+    // Appends formatted text to the output.
+    void Printf(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    void WriteBytes(const void* data, size_t count);
+    // A document point in page points.
+    DoublePoint ToPage(int x, int y) const;
+    DoublePoint ToPage(const POINT& point) const { return ToPage(point.x, point.y); }
+
+    // Records the next object at the output's end and returns its number (one more than the
+    // last); the caller writes the object right after.
+    int BeginObject(const char* label);
+    // Records an object whose number was reserved earlier.
+    void BeginNumberedObject(int objectNumber, const char* label);
+
+    CFile* m_pFile = nullptr;
+    int m_nOutputKind = kPdf;
+    int m_nPageHeight = 0;
+    int m_nPageOffsetX = 0;
+    CPoint m_ptOrigin;
+    int m_nExportPageNumber = 1;
+    CString m_strTitle;             // the document's title, for the printer's marks
+
+    // PDF numbering.
+    PdfExportSettings m_pdfSettings;
+    int m_nObjectNumber = 0;
+    int m_nGeneration = 0;
+    int m_nPagesObject = 2;
+    std::vector<PdfXrefEntry> m_xrefEntries;
+    int m_resourceCounters[5] = {0, 0, 0, 0, 0};   // /TT, /Im, /P, /CS, /GS
+
+    // The page being collected or written, and the resources written so far.
+    ExportResourceTable* m_pPageResources = nullptr;
+    CPdfWrittenResources m_written;
+
+private:
+    const CTelvaView* m_pAttachedView = nullptr;
+};

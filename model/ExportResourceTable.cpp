@@ -1,0 +1,27 @@
+#include "model/ExportResourceTable.h"
+
+#include <algorithm>
+
+#include "core/DrawUtils.h"
+
+CExportFill::CExportFill(const FillRecord& fill) { CDrawUtils::CopyFill(m_fill, fill); }
+
+CExportFill::CExportFill(const CExportFill& other) { CDrawUtils::CopyFill(m_fill, other.m_fill); }
+
+CExportFill& CExportFill::operator=(const CExportFill& other)
+{
+    if (this != &other)
+        CDrawUtils::CopyFill(m_fill, other.m_fill);
+    return *this;
+}
+
+CExportFill::~CExportFill() { m_fill.FreeStopBlock(); }
+
+void ExportResourceTable::RemoveDuplicateFonts()
+{
+    std::vector<ExportFontRecord> kept;
+    for (const ExportFontRecord& font : fonts)
+        if (std::find(kept.begin(), kept.end(), font) == kept.end())
+            kept.push_back(font);
+    fonts.swap(kept);
+}

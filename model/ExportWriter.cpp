@@ -1,0 +1,213 @@
+#include "model/ExportWriter.h"
+
+#include <cmath>
+
+#include "core/DoublePoint.h"
+#include "core/DrawUtils.h"
+#include "model/ExportContext.h"
+
+namespace {
+
+struct DashRow {
+    int count;
+    int values[6];
+};
+
+const DashRow kDashTable[CExportWriter::kDashPatternCount] = {
+    {1, {10}},          {2, {1, 2}},          {2, {1, 3}},          {2, {3, 2}},
+    {2, {3, 2}},        {4, {4, 2, 2, 2}},    {4, {8, 2, 2, 2}},    {6, {8, 2, 2, 2, 2, 2}},
+};
+
+int CapOf(DWORD style)
+{
+    switch (style & OutlineRecord::kCapMask) {
+    case 0x000: return 1;
+    case 0x100: return 2;
+    default: return 0;
+    }
+}
+
+int JoinOf(DWORD style)
+{
+    switch (style & OutlineRecord::kJoinMask) {
+    case 0x0000: return 1;
+    case 0x1000: return 2;
+    default: return 0;
+    }
+}
+
+int MiterLimitOf(LONG limit)
+{
+    const DWORD m = static_cast<DWORD>(limit);
+    if (m > 50)
+        return 10;
+    if (m < 2)
+        return 4;
+    return static_cast<int>(m);
+}
+
+void WriteDashedStyle(CExportContext& context, const DashRow& row, double w)
+{
+    if (row.count == 1) {
+        context.Printf("%d J %d j %-.4f w %d M []0 d\n", 0, 0, w, 10);
+        return;
+    }
+    if (row.count < 2 || row.count > 6)
+        return;
+    std::string dash = "[";
+    char number[32];
+    for (int i = 0; i < row.count; ++i) {
+        std::snprintf(number, sizeof number, "%-.2f", row.values[i] * w);
+        if (i > 0)
+            dash += (row.count == 6 && i == 4) ? "  " : " ";
+        dash += number;
+    }
+    std::snprintf(number, sizeof number, "]%d", row.count);
+    dash += number;
+    context.Printf("%d J %d j %-.4f w %d M %s d\n", 0, 0, w, 10, dash.c_str());
+}
+
+void WriteColorCMYK(CExportContext& context, COLORREF colour, const char* op)
+{
+    const DWORD cmyk = CDrawUtils::RGBToCMYK(colour);
+    context.Printf("%-.4f %-.4f %-.4f %-.4f %s\n", (cmyk & 0xFF) / 100.0, ((cmyk >> 8) & 0xFF) / 100.0,
+                   ((cmyk >> 16) & 0xFF) / 100.0, ((cmyk >> 24) & 0xFF) / 100.0, op);
+}
+
+void WriteTextColorLine(CExportContext& context, COLORREF colour)
+{
+    if (colour == 0)
+        context.Printf("%d %d %d %d k\n", 0, 0, 0, 1);
+    else
+        WriteColorCMYK(context, colour, "k");
+}
+
+}  // namespace
+
+void CExportWriter::WriteLineStyle(CExportContext& context, const OutlineRecord& outline)
+{
+    const double w = outline.width * 72.0 / 1440.0;
+    if (outline.GetDashKind() == OutlineRecord::kDashUser) {
+        // A pattern outside the table has no row to write.
+        if (outline.dashPattern >= 0 && outline.dashPattern < kDashPatternCount)
+            WriteDashedStyle(context, kDashTable[outline.dashPattern], w);
+        return;
+    }
+    context.Printf("%d J %d j %-.4f w %d M []0 d\n", CapOf(outline.style), JoinOf(outline.style), w,
+                   MiterLimitOf(outline.miterLimit));
+}
+
+void CExportWriter::WriteColorLine(CExportContext& context, COLORREF colour, bool stroke)
+{
+    WriteColorCMYK(context, colour & 0xFFFFFF, stroke ? "K" : "k");
+}
+
+void CExportWriter::WriteCellPath(CExportContext& context, int left, int top, int right, int bottom)
+{
+    const POINT corners[5] = {{right, bottom}, {right, top}, {left, top}, {left, bottom}, {right, bottom}};
+    const char* lineTo = context.m_nOutputKind == CExportContext::kPdf ? "%-.4f %-.4f l\n" : "%-.4f %-.4f L\n";
+    for (int i = 0; i < 5; ++i) {
+        const DoublePoint p = context.ToPage(corners[i]);
+        if (i == 0)
+            context.Printf("%-.4f %-.4f m\n", p.x, p.y);
+        else
+            context.Printf(lineTo, p.x, p.y);
+    }
+}
+
+std::string CExportWriter::EscapeString(const std::string& text)
+{
+    std::string out;
+    out.reserve(text.size() + 2);
+    for (char c : text) {
+        if (c == '\\' || c == '(' || c == ')')
+            out += '\\';
+        out += c;
+    }
+    return out;
+}
+
+void CExportWriter::WritePSString(CExportContext& context, const std::string& text, const char* suffix)
+{
+    const std::string whole = "(" + EscapeString(text) + ")" + suffix;
+    context.WriteBytes(whole.data(), whole.size());
+}
+
+void CExportWriter::WritePSChar(CExportContext& context, char character, const char* suffix)
+{
+    WritePSString(context, std::string(1, character), suffix);
+}
+
+void CExportWriter::WriteTextLinesPDF(CExportContext& context, const std::vector<DecorationLine>& lines,
+                                      double angle, POINT centre)
+{
+    COLORREF lastColour = 0;
+    LONG lastWidth = -1;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const DecorationLine& line = lines[i];
+        if (i == 0 || line.colour != lastColour) {
+            WriteColorLine(context, line.colour, true);
+            lastColour = line.colour;
+        }
+        if (i == 0 || line.penWidth != lastWidth) {
+            context.Printf("%d J %d j %-.4f w %d M []0 d\n", 0, 0, line.penWidth * 72.0 / 1440.0, 4);
+            lastWidth = line.penWidth;
+        }
+        const CPoint a = RotatePoint(line.start.x, line.start.y, centre.x, centre.y, angle);
+        const CPoint b = RotatePoint(line.end.x, line.end.y, centre.x, centre.y, angle);
+        const DoublePoint pa = context.ToPage(a);
+        const DoublePoint pb = context.ToPage(b);
+        context.Printf("%-.4f %-.4f m\n", pa.x, pa.y);
+        context.Printf("%-.4f %-.4f l\n", pb.x, pb.y);
+        context.Printf("S\n");
+    }
+}
+
+void CExportWriter::WritePointTextPDF(CExportContext& context, const std::vector<ExportTextRun>& runs,
+                                      double angle, POINT centre)
+{
+    const double c = std::cos(angle);
+    const double s = std::sin(angle);
+    COLORREF lastColour = 0;
+    for (size_t i = 0; i < runs.size(); ++i) {
+        const ExportTextRun& run = runs[i];
+        const CPoint rotated = RotatePoint(run.origin.x, run.origin.y, centre.x, centre.y, angle);
+        const DoublePoint p = context.ToPage(rotated);
+        const double z = -run.height / 20.0;
+        if (angle != 0.0)
+            context.Printf("/PointText << /Matrix [%-.4f %-.4f %-.4f %-.4f %-.4f %-.4f] /Vertical false >> BDC\n",
+                           c, s, -s, c, p.x, p.y);
+        else
+            context.Printf("/PointText << /Matrix [1 0 0 1 %-.4f %-.4f] /Vertical false >> BDC\n", p.x, p.y);
+        context.Printf("/Pgf BMC\n");
+        if (i == 0) {
+            context.Printf("/PgfFormat << /Alignment %d >> DP\n", 1);
+            context.Printf("/TabFormat << /AutoDistance %d /Count %d /Stops [] >> DP\n", 36, 0);
+        }
+        if (i == 0 || run.colour != lastColour) {
+            WriteTextColorLine(context, run.colour);
+            lastColour = run.colour;
+        }
+        if (i == 0)
+            context.Printf("%d i\n", 0);
+        // Every text object opens its own BT, however short its text.
+        context.Printf("BT\n");
+        const std::string font = context.m_written.GetFontResourceName(run.face.c_str(), run.bold, run.italic);
+        context.Printf("%s %d Tf\n", font.empty() ? "/TT0" : font.c_str(), 1);
+        context.Printf("%-.4f %-.4f %-.4f %-.4f %-.4f %-.4f Tm\n", z * c, z * s, -z * s, z * c, p.x, p.y);
+        WritePSString(context, run.text, " Tj\n");
+        context.Printf("ET\n");
+        context.Printf("EMC\n");
+        context.Printf("EMC\n");
+    }
+}
+
+CPoint CExportWriter::RotatePoint(int x, int y, int centreX, int centreY, double angle)
+{
+    const double c = std::cos(angle);
+    const double s = std::sin(angle);
+    const double dx = x - centreX;
+    const double dy = y - centreY;
+    return CPoint(centreX + static_cast<int>(std::trunc(dx * c + dy * s)),
+                  centreY - static_cast<int>(std::trunc(dx * s - dy * c)));
+}

@@ -1,0 +1,57 @@
+// The shared pieces of vector export text: line styles, colours, rectangle paths, escaped
+// string literals, the stroked underline and strike-out lines of text, and PDF point text.
+// Every piece appends to the export context's output.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/OutlineRecord.h"
+#include "platform/mfc/Afx.h"
+
+class CExportContext;
+
+// One underline or strike-out line of exported text.
+struct DecorationLine {
+    POINT start;
+    POINT end;
+    LONG penWidth = 0;        // twips
+    COLORREF colour = 0;
+    POINT centre;             // of the text object's rotation
+    double angle = 0.0;       // radians
+};
+
+// One collected text item written as point text.
+struct ExportTextRun {
+    POINT origin;             // start of the baseline, twips
+    std::string text;
+    std::string face;
+    LONG height = 0;          // negative character height, twips
+    LONG bold = 0;
+    LONG italic = 0;
+    COLORREF colour = 0;
+};
+
+class CExportWriter {
+public:
+    // The dash pattern table: counts and values in units of the line width.
+    static constexpr int kDashPatternCount = 8;
+
+    static void WriteLineStyle(CExportContext& context, const OutlineRecord& outline);
+    // "K" (stroke) or "k" (fill) with the colour in CMYK, converted from its RGB value.
+    static void WriteColorLine(CExportContext& context, COLORREF colour, bool stroke);
+    // A closed rectangle path without a painting operator.
+    static void WriteCellPath(CExportContext& context, int left, int top, int right, int bottom);
+    // A string literal: "(", the text with "\", "(" and ")" escaped, ")" and the suffix, so no
+    // text of a document can end the literal early and inject operators.
+    static std::string EscapeString(const std::string& text);
+    static void WritePSString(CExportContext& context, const std::string& text, const char* suffix);
+    static void WritePSChar(CExportContext& context, char character, const char* suffix);
+    static void WriteTextLinesPDF(CExportContext& context, const std::vector<DecorationLine>& lines,
+                                  double angle, POINT centre);
+    // Point text, each item inside its own BT and ET; angle and centre rotate every item.
+    static void WritePointTextPDF(CExportContext& context, const std::vector<ExportTextRun>& runs,
+                                  double angle, POINT centre);
+
+    static CPoint RotatePoint(int x, int y, int centreX, int centreY, double angle);
+};

@@ -1,0 +1,507 @@
+// The PDF document writer: the fixed parts of the file byte for byte, and whole documents
+// checked by qpdf, rendered by poppler and compared with the view's own rendering.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "app/TelvaView.h"
+#include "core/DrawUtils.h"
+#include "core/GradientStopBlock.h"
+#include "curves/CurveCore.h"
+#include "curves/CurveSubpath.h"
+#include "core/BezierSegment.h"
+#include "export/PdfDocumentWriter.h"
+#include "model/GroupObj.h"
+#include "model/Page.h"
+#include "model/SharedDib.h"
+#include "model/DibPixelReader.h"
+#include "model/TelvaDoc.h"
+#include "platform/gdi/mfc/DC.h"
+#include "platform/win/GlobalMemory.h"
+#include "shapes/DrawEllipseCurve.h"
+#include "shapes/DrawLine.h"
+#include "shapes/DrawRectCurve.h"
+#include "tests/export/PdfTestSupport.h"
+#include "tests/model/ViewTestSupport.h"
+
+namespace {
+
+const char kLayerLines[] =
+    "/Layer << /Title (Layer 1) /Visible true /Preview true\n"
+    "/Editable true /Printed true /Dimmed false /Color [20224 32768 65535 ] /flatLayer false "
+    "/Transparency false >> BDC\n";
+
+class PdfDocumentWriterTest : public ::testing::Test {
+protected:
+    void SetUp() override { window.doc->OnNewDocument(); }
+    CTelvaDoc& Doc() { return *window.doc; }
+    std::string Export(const PdfExportSettings& settings = PdfTest::PlainSettings())
+    {
+        return PdfTest::Export(Doc(), window.view, settings);
+    }
+    CPage* AddPage()
+    {
+        const CRect r = static_cast<CPage*>(Doc().m_pages[0])->GetRect();
+        auto* page = new CPage(r.left, r.top, r.right, r.bottom);
+        page->m_strMasterName = CTelvaDoc::kFirstMasterName;
+        Doc().m_pages.Add(page);
+        return page;
+    }
+    ViewWindow window;
+};
+
+// qpdf's verdict: clean means exit 0 and no warning.
+void ExpectQpdfClean(const std::string& pdf, const std::string& name)
+{
+    const std::string path = PdfTest::WriteTemp(name + ".pdf", pdf);
+    std::string out;
+    EXPECT_EQ(PdfTest::Run("qpdf --check '" + path + "'", out), 0) << name << "\n" << out;
+    EXPECT_EQ(out.find("WARNING"), std::string::npos) << name << "\n" << out;
+}
+
+int CountOf(const std::string& text, const std::string& what)
+{
+    int n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size()))
+        ++n;
+    return n;
+}
+
+// The object's text from "N 0 obj" to its "endobj".
+std::string ObjectText(const std::string& pdf, int number)
+{
+    const std::string head = "\n" + std::to_string(number) + " 0 obj\n";
+    const size_t at = pdf.find(head);
+    if (at == std::string::npos)
+        return std::string();
+    return pdf.substr(at + 1, pdf.find("endobj\n", at) + 7 - at - 1);
+}
+
+struct Rgb {
+    int r, g, b;
+};
+
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<unsigned char> rgb;   // top row first
+    Rgb At(int x, int y) const
+    {
+        const size_t i = (static_cast<size_t>(y) * width + x) * 3;
+        return {rgb[i], rgb[i + 1], rgb[i + 2]};
+    }
+};
+
+Picture ReadPpm(const std::string& path)
+{
+    Picture p;
+    std::ifstream in(path, std::ios::binary);
+    std::string magic;
+    int maxValue = 0;
+    in >> magic >> p.width >> p.height >> maxValue;
+    in.get();
+    p.rgb.resize(static_cast<size_t>(p.width) * p.height * 3);
+    in.read(reinterpret_cast<char*>(p.rgb.data()), static_cast<std::streamsize>(p.rgb.size()));
+    return p;
+}
+
+// The page as the view draws the one object on white, at the view's resolution.
+Picture RenderWithView(CTelvaView* view, CTelvaDoc& doc, CTelvaObj* obj)
+{
+    CDrawRectCurve page(doc.GetLeftFrame());
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    Picture p;
+    CSharedDib* dib = view->RenderObjectToDib(&page, obj, &dc);
+    if (dib == nullptr)
+        return p;
+    const void* bits = GlobalLock(dib->GetDIBHandle());
+    CDibPixelReader reader(bits);
+    p.width = reader.Width();
+    p.height = reader.Height();
+    p.rgb.resize(static_cast<size_t>(p.width) * p.height * 3);
+    std::vector<BYTE> row(static_cast<size_t>(p.width) * 3);
+    for (int y = 0; y < p.height; ++y) {
+        reader.ReadRow(p.height - 1 - y, row.data());
+        for (int x = 0; x < p.width; ++x) {
+            unsigned char* out = &p.rgb[(static_cast<size_t>(y) * p.width + x) * 3];
+            out[0] = row[x * 3 + 2];
+            out[1] = row[x * 3 + 1];
+            out[2] = row[x * 3];
+        }
+    }
+    GlobalUnlock(dib->GetDIBHandle());
+    delete dib;
+    return p;
+}
+
+Picture RenderWithPoppler(const std::string& pdf, const std::string& name, int width, int height)
+{
+    const std::string path = PdfTest::WriteTemp(name + ".pdf", pdf);
+    const std::string base = ::testing::TempDir() + name;
+    std::string out;
+    const std::string command = "pdftoppm -singlefile -scale-to-x " + std::to_string(width) + " -scale-to-y " +
+                                std::to_string(height) + " '" + path + "' '" + base + "'";
+    if (PdfTest::Run(command, out) != 0)
+        return Picture();
+    return ReadPpm(base + ".ppm");
+}
+
+// Poppler turns DeviceCMYK into RGB its own way, so colours are compared loosely: the pages
+// must agree on which pixels carry ink (a channel more than 24 below white), and the ink's mean
+// colour must have the same strongest channel.
+bool IsInked(const Rgb& p) { return p.r < 231 || p.g < 231 || p.b < 231; }
+
+double CoverageDifference(const Picture& a, const Picture& b)
+{
+    if (a.width != b.width || a.height != b.height || a.width == 0)
+        return 1.0;
+    size_t different = 0;
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x)
+            if (IsInked(a.At(x, y)) != IsInked(b.At(x, y)))
+                ++different;
+    return static_cast<double>(different) / (static_cast<double>(a.width) * a.height);
+}
+
+std::string ChannelOrder(const Picture& p)
+{
+    double sum[3] = {0, 0, 0};
+    for (int y = 0; y < p.height; ++y)
+        for (int x = 0; x < p.width; ++x) {
+            const Rgb c = p.At(x, y);
+            if (!IsInked(c))
+                continue;
+            sum[0] += c.r;
+            sum[1] += c.g;
+            sum[2] += c.b;
+        }
+    const int most = sum[0] >= sum[1] && sum[0] >= sum[2] ? 0 : (sum[1] >= sum[2] ? 1 : 2);
+    return std::string(1, "rgb"[most]);
+}
+
+CDrawRectCurve* SolidRect(const CRect& r, COLORREF colour)
+{
+    auto* rect = new CDrawRectCurve(r);
+    rect->m_fill.kind = FillRecord::kSolid;
+    rect->m_fill.colour = colour;
+    return rect;
+}
+
+FillRecord Gradient(LONG kind, COLORREF to, COLORREF from)
+{
+    FillRecord fill;
+    fill.kind = FillRecord::kGradient;
+    fill.subKind = kind;
+    fill.colour = to;
+    fill.secondColour = from;
+    fill.gradientSteps = 64;
+    return fill;
+}
+
+// A red, green and blue gradient with stops at the positions given.
+FillRecord MultiColourFill(const double positions[3])
+{
+    FillRecord fill = Gradient(FillRecord::kMultiColor, 0, 0);
+    fill.stopBlock = new GradientStopBlock();
+    fill.stopBlock->stopCount = 3;
+    const BYTE colours[3][3] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}};
+    for (int i = 0; i < 3; ++i) {
+        fill.stopBlock->stops[i].position = positions[i];
+        fill.stopBlock->stops[i].midpoint = 50;
+        for (int c = 0; c < 3; ++c)
+            fill.stopBlock->stops[i].colour[c] = colours[i][c];
+    }
+    return fill;
+}
+
+}  // namespace
+
+TEST_F(PdfDocumentWriterTest, AnEmptyPageWritesTheFixedObjectsByteForByte)
+{
+    const std::string pdf = Export();
+    const std::string head = std::string("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n") +
+                             "1 0 obj\n<<\n/Type\t/Catalog\n/Pages 2 0 R\n>>\nendobj\n" +
+                             "2 0 obj\n<<\n/Type\t/Pages\n/Kids [ 3 0 R ]\n/Count 1\n>>\nendobj\n" +
+                             "3 0 obj\n<<\n/Type\t/Page\n/MediaBox [ 0 0 612 792 ]\n/Parent 2 0 R \n" +
+                             "/BleedBox [ 0 0 612 792 ]\n/TrimBox [ 0 0 612 792 ]\n/CropBox [ 0 0 612 792 ]\n" +
+                             "/ArtBox [ 0 0 612 792 ]\n/Resources << \n/Font << \n/TT0 4 0 R\n>>\n" +
+                             "/ProcSet [ /PDF /Text /ImageC ] >>\n/Contents 6 0 R\n>>\nendobj\n4 0 obj\n";
+    ASSERT_EQ(pdf.substr(0, head.size()), head);
+    // Page, font, descriptor, content and its length: five objects after the catalog and tree.
+    const std::string contents = std::string(kLayerLines) + "EMC\n";
+    EXPECT_EQ(ObjectText(pdf, 6), "6 0 obj\n<< /Length 7 0 R >>\nstream\n" + contents + "\nendstream\nendobj\n");
+    EXPECT_EQ(ObjectText(pdf, 7), "7 0 obj\n" + std::to_string(contents.size()) + " \nendobj\n");
+    const std::string descriptor = ObjectText(pdf, 5);
+    EXPECT_NE(descriptor.find("/Type /FontDescriptor\n/FontName /TimesNewRoman\n"), std::string::npos);
+    EXPECT_EQ(descriptor.find("/FontFile2"), std::string::npos);
+    EXPECT_NE(descriptor.find("/Flags 34\n"), std::string::npos);
+
+    // The table: the free head entry, then one 20-byte line per object, each at its object.
+    const size_t xref = pdf.find("\nxref\n") + 1;
+    ASSERT_NE(xref, std::string::npos);
+    std::string table = pdf.substr(xref);
+    ASSERT_EQ(table.substr(0, 29), "xref\n0 8\n0000000000 65535 f\r\n");
+    for (int n = 1; n < 8; ++n) {
+        const std::string line = table.substr(29 + 20 * (n - 1), 20);
+        ASSERT_EQ(line.substr(10), " 00000 n\r\n") << n;
+        const size_t offset = std::stoul(line.substr(0, 10));
+        EXPECT_EQ(pdf.compare(offset, std::to_string(n).size() + 6, std::to_string(n) + " 0 obj"), 0) << n;
+    }
+    EXPECT_NE(pdf.find("trailer\n<<\n/Size 8\n/Root 1 0 R\n>>\nstartxref\n" + std::to_string(xref) + "\n%%EOF\n"),
+              std::string::npos);
+    ExpectQpdfClean(pdf, "empty");
+}
+
+TEST_F(PdfDocumentWriterTest, LaterPagesShareTheFontOfTheFirstAndTheTreeListsEveryPage)
+{
+    AddPage()->Add(SolidRect(CRect(1440, 1440, 2880, 2880), RGB(0, 0, 255)));
+    AddPage();
+    const std::string pdf = Export();
+    // Page 3 has five objects (3 to 7); the later pages take two each for their contents.
+    EXPECT_NE(pdf.find("/Kids [\n3 0 R\n8 0 R\n11 0 R\n]\n/Count 3\n"), std::string::npos);
+    EXPECT_EQ(CountOf(pdf, "/Type /Font\n"), 1);
+    EXPECT_EQ(CountOf(pdf, "/TT0 4 0 R\n"), 3);
+    EXPECT_NE(pdf.find("/Size 14\n"), std::string::npos);
+    ExpectQpdfClean(pdf, "three-pages");
+}
+
+TEST_F(PdfDocumentWriterTest, CompressedContentIsExactZlibDataWithItsTrueLength)
+{
+    Doc().Add(SolidRect(CRect(1440, 1440, 4320, 2880), RGB(255, 0, 0)));
+    PdfExportSettings settings = PdfTest::PlainSettings();
+    settings.compressTextAndLineArt = 1;
+    const std::string pdf = Export(settings);
+    const std::string contents = ObjectText(pdf, 6);
+    ASSERT_EQ(contents.rfind("6 0 obj\n<< /Filter /FlateDecode /Length 7 0 R >>\nstream\n", 0), 0u);
+    const size_t start = contents.find("stream\n") + 7;
+    const size_t end = contents.rfind("\nendstream\n");
+    const std::string length = ObjectText(pdf, 7);
+    EXPECT_EQ(length, "7 0 obj\n" + std::to_string(end - start) + " \nendobj\n");
+    const std::string plain = PdfTest::StreamData(pdf, 0);
+    EXPECT_EQ(plain.rfind(kLayerLines, 0), 0u);
+    EXPECT_NE(plain.find("0.0000 1.0000 1.0000 0.0000 k\n"), std::string::npos);
+    EXPECT_EQ(plain.substr(plain.size() - 4), "EMC\n");
+    ExpectQpdfClean(pdf, "compressed");
+}
+
+TEST_F(PdfDocumentWriterTest, EmbeddedFontsAreListedByPoppler)
+{
+    PdfExportSettings settings = PdfTest::PlainSettings();
+    settings.embedAllFonts = 1;
+    const std::string pdf = Export(settings);
+    ExpectQpdfClean(pdf, "embedded");
+    const std::string descriptor = ObjectText(pdf, 5);
+    ASSERT_NE(descriptor.find("/FontFile2 6 0 R\n"), std::string::npos) << descriptor;
+    const std::string program = ObjectText(pdf, 6);
+    EXPECT_NE(program.find("<< /Filter /FlateDecode /Length 7 0 R /Length1 "), std::string::npos);
+    std::string out;
+    ASSERT_EQ(PdfTest::Run("pdffonts '" + PdfTest::WriteTemp("embedded.pdf", pdf) + "'", out), 0) << out;
+    EXPECT_NE(out.find("TrueType"), std::string::npos) << out;
+    EXPECT_NE(out.find(" yes "), std::string::npos) << out;
+}
+
+TEST_F(PdfDocumentWriterTest, EachShapeAndFillMatchesTheViewsRendering)
+{
+    struct Case {
+        const char* name;
+        std::function<CTelvaObj*()> make;
+    };
+    const Case cases[] = {
+        {"solid-rect", [] { return SolidRect(CRect(1440, 1440, 7200, 5760), RGB(200, 30, 40)); }},
+        {"no-fill-thick-outline",
+         [] {
+             auto* r = new CDrawRectCurve(CRect(2880, 2880, 8640, 8640));
+             r->m_fill.kind = FillRecord::kNone;
+             r->m_outline.width = 200;
+             r->m_outline.colour = RGB(0, 0, 255);
+             return r;
+         }},
+        {"solid-ellipse",
+         [] {
+             auto* e = new CDrawEllipseCurve(CRect(1440, 2880, 10080, 8640));
+             e->m_fill.kind = FillRecord::kSolid;
+             e->m_fill.colour = RGB(0, 160, 0);
+             return e;
+         }},
+        {"rounded-dashed",
+         [] {
+             auto* r = SolidRect(CRect(1440, 1440, 8640, 7200), RGB(250, 200, 0));
+             r->m_roundness = 0.3;
+             r->m_outline.width = 60;
+             r->m_outline.style = OutlineRecord::kGeometric | OutlineRecord::kDashUser;
+             r->m_outline.dashPattern = 3;
+             return r;
+         }},
+        {"group",
+         [] {
+             CObList members;
+             members.AddTail(SolidRect(CRect(1440, 1440, 4320, 4320), RGB(255, 0, 0)));
+             members.AddTail(SolidRect(CRect(5760, 5760, 8640, 8640), RGB(0, 0, 255)));
+             return new CGroupObj(CRect(1440, 1440, 8640, 8640), &members);
+         }},
+    };
+    for (const Case& c : cases) {
+        CTelvaObj* obj = c.make();
+        Doc().Add(obj);
+        const std::string pdf = Export();
+        ExpectQpdfClean(pdf, c.name);
+        const Picture view = RenderWithView(window.view, Doc(), obj);
+        ASSERT_GT(view.width, 0) << c.name;
+        const Picture poppler = RenderWithPoppler(pdf, c.name, view.width, view.height);
+        ASSERT_EQ(poppler.width, view.width) << c.name;
+        // Edges differ by a pixel or so of antialiasing: at most 1% of the page.
+        EXPECT_LT(CoverageDifference(view, poppler), 0.01) << c.name;
+        EXPECT_EQ(ChannelOrder(view), ChannelOrder(poppler)) << c.name;
+        if (std::getenv("PDF_TEST_DUMP")) {
+            std::ofstream dump(::testing::TempDir() + c.name + "-view.ppm", std::ios::binary);
+            dump << "P6\n" << view.width << " " << view.height << "\n255\n";
+            dump.write(reinterpret_cast<const char*>(view.rgb.data()), static_cast<std::streamsize>(view.rgb.size()));
+        }
+        Doc().Remove(obj);
+        delete obj;
+    }
+}
+
+TEST_F(PdfDocumentWriterTest, MarksAndBleedsBoxesFollowTheSettings)
+{
+    struct Case {
+        LONG offset;
+        RECT bleed;
+        RECT media, trim;   // twips
+    };
+    // A Letter page; the mark length is 360.
+    const Case cases[] = {
+        {540, {180, 180, 180, 180}, {0, 0, 12240 + 1800, 15840 + 1800}, {900, 900, 900 + 12240, 900 + 15840}},
+        {180, {180, 90, 360, 0}, {0, 0, 12240 + 540 + 720, 15840 + 90 + 720}, {540, 450, 540 + 12240, 450 + 15840}},
+    };
+    for (const Case& c : cases) {
+        PdfExportSettings s;
+        s.markMeasurements[1] = c.offset;
+        s.bleed = c.bleed;
+        CPoint origin;
+        CPdfDocumentWriter::ComputeMarksBoxes(s, CSize(12240, 15840), origin);
+        EXPECT_EQ(CRect(s.mediaBox), CRect(c.media)) << c.offset;
+        EXPECT_EQ(CRect(s.trimBox), CRect(c.trim)) << c.offset;
+        EXPECT_EQ(origin, CPoint(-c.trim.left, -c.trim.top)) << c.offset;
+    }
+
+    Doc().Add(SolidRect(CRect(0, 0, 1440, 1440), RGB(0, 0, 0)));
+    Doc().SetTitle("Bad (title) \\ here");
+    PdfExportSettings settings = PdfTest::PlainSettings();
+    settings.includeMarksAndBleeds = 1;
+    settings.markMeasurements[1] = 180;
+    settings.bleed = {180, 180, 180, 180};
+    const std::string pdf = Export(settings);
+    ExpectQpdfClean(pdf, "marks");
+    // Media 12240 + 1080 wide; trim from 540; bleed 180 beyond it.
+    EXPECT_NE(pdf.find("/MediaBox [ 0 0 666 846 ]\n"), std::string::npos);
+    EXPECT_NE(pdf.find("/BleedBox [ 18 18 648 828 ]\n"), std::string::npos);
+    EXPECT_NE(pdf.find("/TrimBox [ 27 27 639 819 ]\n"), std::string::npos);
+    EXPECT_NE(pdf.find("/ColorSpace << \n/CS0 "), std::string::npos);
+    EXPECT_NE(pdf.find("/GS2 "), std::string::npos);
+    const std::string content = PdfTest::StreamData(pdf, 0);
+    EXPECT_NE(content.find("(Bad \\(title\\) \\\\ here.qmk) Tj\n"), std::string::npos);
+    EXPECT_NE(content.find("(1) Tj\n"), std::string::npos);
+    EXPECT_NE(content.find("(12/17/2026, 9:5) Tj\n"), std::string::npos);
+    // The page's corner lands on the trim box: the black square starts 27 points in.
+    EXPECT_NE(content.find("27.0000 819.0000 m\n"), std::string::npos);
+    EXPECT_EQ(CountOf(content, "q\n") - CountOf(content, "Q\n"), 0);
+    EXPECT_EQ(CountOf(content, "BDC\n"), CountOf(content, "EMC\n"));
+    EXPECT_EQ(CountOf(content, "BT\n"), CountOf(content, "ET\n"));
+}
+
+TEST_F(PdfDocumentWriterTest, ExportLeavesAnOpenFilledCurveAsItWas)
+{
+    auto* curve = new CCurveCore(CRect(1440, 1440, 4320, 4320));
+    CCurveSubpath* path = curve->AddSubpath(FALSE);
+    CBezierSegment segment{};
+    segment.kind = 1;
+    segment.start = {1440, 1440};
+    segment.end = {4320, 4320};
+    path->AddSegmentCopy(segment);
+    curve->m_fill.kind = FillRecord::kSolid;
+    curve->endArrow = 1;
+    Doc().Add(curve);
+    const std::string pdf = Export();
+    EXPECT_EQ(curve->m_fill.kind, FillRecord::kSolid);
+    const std::string content = PdfTest::StreamData(pdf, 0);
+    EXPECT_EQ(content.find(" k\n"), content.rfind(" k\n")) << "only the arrowhead is filled";
+    EXPECT_NE(content.find("S\n"), std::string::npos);
+    ExpectQpdfClean(pdf, "open-curve");
+}
+
+TEST_F(PdfDocumentWriterTest, WriteFileReplacesThePathOnlyWhenTheWholeFileIsWritten)
+{
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    CPdfDocumentWriter writer(Doc(), window.view, &dc, PdfTest::PlainSettings());
+    CString error;
+    const std::string missing = ::testing::TempDir() + "no-such-folder/out.pdf";
+    EXPECT_FALSE(writer.WriteFile(missing.c_str(), error));
+    EXPECT_FALSE(error.IsEmpty());
+    EXPECT_FALSE(std::ifstream(missing).good());
+
+    const std::string folder = ::testing::TempDir() + "pdf-out";
+    std::string out;
+    PdfTest::Run("rm -rf '" + folder + "' && mkdir -p '" + folder + "'", out);
+    const std::string path = folder + "/x.pdf";
+    ASSERT_TRUE(writer.WriteFile(path.c_str(), error)) << error.GetString();
+    PdfTest::Run("ls '" + folder + "'", out);
+    EXPECT_EQ(out, "x.pdf\n");
+    PdfTest::Run("head -c 8 '" + path + "'", out);
+    EXPECT_EQ(out, "%PDF-1.4");
+}
+
+TEST_F(PdfDocumentWriterTest, SmoothGradientsBecomeShadingPatternsWithTheirFunctions)
+{
+    struct Case {
+        const char* name;
+        FillRecord fill;
+        int objects;             // pattern objects: 6 and one per colour interval
+        const char* shading;     // the shading type line
+        const char* bounds;      // the Bounds array's body
+    };
+    const double inside[3] = {10, 40, 90};
+    const double ends[3] = {0, 40, 100};
+    FillRecord centred = Gradient(FillRecord::kCenterLinear, RGB(255, 255, 0), RGB(0, 0, 255));
+    centred.centerOffsetX = 40;
+    Case cases[] = {
+        {"linear", Gradient(FillRecord::kLinear, RGB(255, 255, 0), RGB(0, 0, 255)), 7, "/ShadingType 2\n", "\n"},
+        {"centre-linear", centred, 8, "/ShadingType 2\n", "0.3000 \n"},
+        {"radial", Gradient(FillRecord::kRadial, RGB(255, 255, 255), RGB(255, 0, 0)), 7, "/ShadingType 3\n", "\n"},
+        {"stops-inside", MultiColourFill(inside), 10, "/ShadingType 2\n", "0.1000 0.4000 0.9000 \n"},
+        {"stops-at-ends", MultiColourFill(ends), 8, "/ShadingType 2\n", "0.4000 \n"},
+    };
+    for (Case& c : cases) {
+        auto* rect = new CDrawRectCurve(CRect(1440, 1440, 10080, 7200));
+        CDrawUtils::CopyFill(rect->m_fill, c.fill);
+        c.fill.FreeStopBlock();
+        Doc().Add(rect);
+        // A second object with the same gradient over the same axis shares the pattern.
+        auto* twin = new CDrawRectCurve(CRect(1440, 1440, 10080, 7200));
+        CDrawUtils::CopyFill(twin->m_fill, rect->m_fill);
+        Doc().Add(twin);
+        const std::string pdf = Export();
+        ExpectQpdfClean(pdf, c.name);
+        EXPECT_EQ(CountOf(pdf, "/Type /Pattern\n"), 1) << c.name;
+        EXPECT_EQ(CountOf(pdf, "/P0 6 0 R\n"), 1) << c.name;
+        // Font and descriptor are 4 and 5; the pattern starts at 6, the contents follow it.
+        EXPECT_NE(pdf.find("/Contents " + std::to_string(6 + c.objects) + " 0 R\n"), std::string::npos) << c.name;
+        EXPECT_NE(ObjectText(pdf, 7).find(c.shading), std::string::npos) << c.name;
+        EXPECT_EQ(ObjectText(pdf, 11), "11 0 obj\n[\n" + std::string(c.bounds) + "]\nendobj\n") << c.name;
+        EXPECT_EQ(CountOf(PdfTest::StreamData(pdf, 0), "/Pattern cs\n/P0 scn\n"), 2) << c.name;
+        const Picture page = RenderWithPoppler(pdf, c.name, 306, 396);
+        ASSERT_GT(page.width, 0) << c.name;
+        EXPECT_TRUE(IsInked(page.At(150, 100))) << c.name;
+        Doc().Remove(rect);
+        Doc().Remove(twin);
+        delete rect;
+        delete twin;
+    }
+}
