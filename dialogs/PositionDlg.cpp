@@ -123,13 +123,10 @@ void CPositionDlg::OnVScroll(UINT nSBCode, UINT /*nPos*/, CScrollBar* pScrollBar
     if (nSBCode == SB_ENDSCROLL || !pScrollBar)
         return;
     const int nSpin = pScrollBar->GetDlgCtrlID();
-    if (nSpin == kHorizontalSpin) {
-        m_dHorizontal = SpinToOffset(GetSpinPos(kHorizontalSpin), m_dMinimum, m_dSteps);
-        WriteEdit(kHorizontalEdit, kValueFormat, m_dHorizontal);
-    } else if (nSpin == kVerticalSpin) {
-        m_dVertical = SpinToOffset(GetSpinPos(kVerticalSpin), m_dMinimum, m_dSteps);
-        WriteEdit(kVerticalEdit, kValueFormat, m_dVertical);
-    }
+    if (nSpin == kHorizontalSpin)
+        TakeSpinValue(nSpin, kHorizontalEdit, m_dHorizontal, LimitsInForce(), kValueFormat);
+    else if (nSpin == kVerticalSpin)
+        TakeSpinValue(nSpin, kVerticalEdit, m_dVertical, LimitsInForce(), kValueFormat);
 }
 
 void CPositionDlg::OnChangeHorizontal()

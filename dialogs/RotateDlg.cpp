@@ -138,18 +138,15 @@ void CRotateDlg::OnVScroll(UINT nSBCode, UINT /*nPos*/, CScrollBar* pScrollBar)
         return;
     switch (pScrollBar->GetDlgCtrlID()) {
     case kHorizontalSpin:
-        m_dHorizontal = SpinToOffset(GetSpinPos(kHorizontalSpin), m_dAnchorMinimum, m_dAnchorSteps);
-        WriteEdit(kHorizontalEdit, "%3.3f", m_dHorizontal);
+        TakeSpinValue(kHorizontalSpin, kHorizontalEdit, m_dHorizontal, AnchorLimits(), "%3.3f");
         SendAnchor();
         break;
     case kVerticalSpin:
-        m_dVertical = SpinToOffset(GetSpinPos(kVerticalSpin), m_dAnchorMinimum, m_dAnchorSteps);
-        WriteEdit(kVerticalEdit, "%3.3f", m_dVertical);
+        TakeSpinValue(kVerticalSpin, kVerticalEdit, m_dVertical, AnchorLimits(), "%3.3f");
         SendAnchor();
         break;
     case kAngleSpin:
-        m_dAngle = SpinToOffset(GetSpinPos(kAngleSpin), m_dAngleMinimum, m_dAngleSteps);
-        WriteEdit(kAngleEdit, "%3.1f", m_dAngle);
+        TakeSpinValue(kAngleSpin, kAngleEdit, m_dAngle, AngleLimits(), "%3.1f");
         break;
     default:
         break;

@@ -71,13 +71,10 @@ void CSkewDlg::OnVScroll(UINT nSBCode, UINT /*nPos*/, CScrollBar* pScrollBar)
     if (nSBCode == SB_ENDSCROLL || !pScrollBar)
         return;
     const int nSpin = pScrollBar->GetDlgCtrlID();
-    if (nSpin == kHorizontalSpin) {
-        m_dHorizontal = SpinToOffset(GetSpinPos(kHorizontalSpin), m_dMinimum, m_dSteps);
-        WriteEdit(kHorizontalEdit, "%3.1f", m_dHorizontal);
-    } else if (nSpin == kVerticalSpin) {
-        m_dVertical = SpinToOffset(GetSpinPos(kVerticalSpin), m_dMinimum, m_dSteps);
-        WriteEdit(kVerticalEdit, "%3.1f", m_dVertical);
-    }
+    if (nSpin == kHorizontalSpin)
+        TakeSpinValue(nSpin, kHorizontalEdit, m_dHorizontal, AngleLimits(), "%3.1f");
+    else if (nSpin == kVerticalSpin)
+        TakeSpinValue(nSpin, kVerticalEdit, m_dVertical, AngleLimits(), "%3.1f");
 }
 
 void CSkewDlg::OnChangeHorizontal()

@@ -244,3 +244,9 @@ void CTransformPage::EnableApplyButtons(BOOL bEnable, int nApplyToDuplicate)
     if (CWnd* pDuplicate = GetDlgItem(nApplyToDuplicate))
         pDuplicate->EnableWindow(bEnable);
 }
+
+void CTransformPage::TakeSpinValue(int nSpin, int nEdit, double& value, const Limits& limits, const char* format)
+{
+    value = SpinToOffset(GetSpinPos(nSpin), limits.minimum, limits.steps);
+    WriteEdit(nEdit, format, value);
+}

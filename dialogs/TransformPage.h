@@ -86,6 +86,8 @@ protected:
     static double SpinToOffset(int nPos, double minimum, double steps);
     // An up-down and its edit show the value; the range runs from the minimum to the maximum.
     void ShowValue(int nEdit, int nSpin, double value, const Limits& limits, const char* format);
+    // An up-down step: the value at the new position, written into the buddy edit.
+    void TakeSpinValue(int nSpin, int nEdit, double& value, const Limits& limits, const char* format);
     // EN_CHANGE: a typed number within the limits becomes the value and moves the up-down.
     void TakeTypedValue(int nEdit, int nSpin, double& value, const Limits& limits);
     enum class Reading { kValid, kOutOfRange, kLetter };
