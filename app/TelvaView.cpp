@@ -6,6 +6,7 @@
 #include "app/MainFrame.h"
 #include "app/TelvaApp.h"
 #include "app/res/resource.h"
+#include "dialogs/TransformMessages.h"
 #include "model/TelvaDoc.h"
 #include "model/TelvaItem.h"
 #include "model/TelvaOleObj.h"
@@ -148,6 +149,11 @@ BEGIN_MESSAGE_MAP(CTelvaView, CScrollView)
     // Arrange, align, group, lock and order commands
 
     // Transformation panel
+    ON_COMMAND(ID_ARRANGE_TRANSFORMATION, OnArrangeTransformation)
+    ON_UPDATE_COMMAND_UI(ID_ARRANGE_TRANSFORMATION, OnUpdateArrangeTransformation)
+    ON_MESSAGE(WM_TRANSFORM_APPLY, OnTransformApply)
+    ON_MESSAGE(WM_TRANSFORM_APPLY_DUPLICATE, OnTransformApplyDuplicate)
+    ON_MESSAGE(WM_TRANSFORM_PANEL, OnTransformPanelNotify)
 
     // Curve tools and Convert To Curve
     ON_COMMAND(ID_ARRANGE_CONVERT_TO_CURVE, OnConvertToCurve)

@@ -422,6 +422,28 @@ public:
     // ---- Arrange, align, group, lock and order commands (TelvaViewArrange.cpp) ------------------
 
     // ---- Transformation panel (TelvaViewTransformPanel.cpp) -------------------------------------
+    // Arrange > Transformation...: shows the page used last (the Size page at the first use in a
+    // run), made on first use and kept by the main frame; the item is always enabled.
+    void OnArrangeTransformation();
+    void OnUpdateArrangeTransformation(CCmdUI* pCmdUI);
+    // A page's Apply and Apply To Duplicate: wParam the page index, lParam its record. The view
+    // moves, rotates, sizes, mirrors or skews the selection, or copies of it, with one undo record,
+    // as long as the result stays on the pasteboard.
+    LRESULT OnTransformApply(WPARAM wParam, LPARAM lParam);
+    LRESULT OnTransformApplyDuplicate(WPARAM wParam, LPARAM lParam);
+    // 1: the Rotate page moved the rotation anchor; 10: a page asked for another page.
+    LRESULT OnTransformPanelNotify(WPARAM wParam, LPARAM lParam);
+    // Shows the remembered page at a screen point, made or refreshed from the selection.
+    void ShowTransformPage(int x, int y);
+    // The measurement unit changed: the pages convert what they show.
+    void OnUnitsChanged(int nOldUnit, int nNewUnit);
+    // The pages that exist follow the selection; UpdateTransformPages starts with it.
+    void RefreshTransformPanel();
+    // FALSE for an empty selection; else every selected object takes mirror and skew transforms.
+    BOOL CanSkewSelection() const;
+    // FALSE for an empty selection; one object that is not a curve and can become one, or
+    // several of which any can.
+    BOOL CanConvertSelectionToCurve() const;
 
     // ---- Curve tools and Convert To Curve (TelvaViewCurves.cpp) ---------------------------------
     // Arrange > Convert To Curve (F7): every selected object that can be converted becomes a
@@ -857,6 +879,35 @@ private:
     // ---- Private: arrange (helpers) -------------------------------------------------------------
 
     // ---- Private: transformation panel (helpers) ------------------------------------------------
+    class CTransformPage* GetTransformPage(int nPage) const;
+    class CTransformPage* MakeTransformPage(int nPage);
+    void FillNewTransformPage(class CTransformPage* pPage);
+    void PrepareTransformPage(class CTransformPage* pPage, BOOL bNew);
+    void ChangeToolForPage(int nPage);
+    // The steps before and after every page's transform.
+    BOOL BeginPanelTransform(WPARAM wParam, LPARAM lParam);
+    void RunPanelTransform(WPARAM wParam, LPARAM lParam, BOOL bDuplicate);
+    void EndPanelTransform();
+    // Each returns FALSE when the selection's kind refuses the size, without the closing steps.
+    BOOL PanelMove(const struct TransformMoveRecord& record, BOOL bDuplicate);
+    void PanelRotate(const struct TransformRotateRecord& record, BOOL bDuplicate);
+    BOOL PanelSize(const struct TransformSizeRecord& record, BOOL bDuplicate);
+    void PanelMirror(const struct TransformMirrorRecord& record, BOOL bDuplicate);
+    void PanelSkew(const struct TransformSkewRecord& record, BOOL bDuplicate);
+    CSize GetPanelMoveOffset(const struct TransformMoveRecord& record) const;
+    BOOL PanelMoveFits(const CSize& d) const;
+    void MoveSelectionByPanel(const CSize& d);
+    BOOL PanelRotationFits(double c, double s) const;
+    BOOL SizeFramedByPanel(const struct TransformSizeRecord& record, BOOL bDuplicate);
+    BOOL SizeSelectionByPanel(const struct TransformSizeRecord& record, BOOL bDuplicate);
+    // One direction of a skew about the middle of the stored rectangle's bottom (horizontal) or
+    // left (vertical) edge; the factor applied, 0 when the skew was dropped.
+    double SkewByPanel(double angle, BOOL bHorizontal, CPoint& anchor);
+    BOOL CheckPanelSkew();
+    // Apply To Duplicate: the selection's copies join the document and become the selection;
+    // the sources are left in the list given.
+    void SelectPanelDuplicates(CObList& sources);
+    void PushPanelDuplicates(class CUndoDupTransform* pRecord, CObList& sources);
 
     // ---- Private: curve tools (helpers) ---------------------------------------------------------
     // The pages Convert To Curve works on: the master spread's, the facing spread's or the

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "app/ObjectListWalk.h"
+#include "app/ViewUndoRecord.h"
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
 #include "shapes/DrawLine.h"
@@ -26,10 +27,7 @@ namespace {
 template <typename Record>
 Record* MakeRecord(CTelvaView* pView, CObList* pObjects)
 {
-    int nPage = 0;
-    int bMaster = 0;
-    pView->GetDocument()->GetCurrentPagePos(nPage, bMaster);
-    return new Record(Record::kAction, nPage, bMaster, CTelvaView::GetCurrentTool(), pObjects);
+    return NewViewUndoRecord<Record>(pView, pObjects);
 }
 
 }  // namespace

@@ -325,6 +325,7 @@ void CTelvaView::ReflowWrappedStories()
 
 void CTelvaView::UpdateTransformPages()
 {
+    RefreshTransformPanel();
     // The position the Transformation panel shows for several objects is kept with the view.
     if (m_selection.GetCount() > 1)
         m_rcSelectionCopy = GetSelectionRect();

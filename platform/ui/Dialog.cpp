@@ -15,6 +15,7 @@
 #include "platform/ui/DialogBar.h"
 #include "platform/ui/DialogControls.h"
 #include "platform/ui/WinApp.h"
+#include "platform/ui/WinHelp.h"
 #include "platform/ui/WindowApi.h"
 #include "platform/ui/WindowSystem.h"
 #include "platform/win/Arithmetic.h"
@@ -521,6 +522,17 @@ BOOL CDialog::IsDialogMessage(LPMSG lpMsg)
         return TRUE;
     case VK_RETURN:
         return PressDefaultButton(from);
+    case VK_F1: {
+        // F1 asks for help on the control that has the focus, as the dialog manager does.
+        HELPINFO info = {};
+        info.cbSize = sizeof info;
+        info.iContextType = HELPINFO_WINDOW;
+        info.iCtrlId = from != nullptr ? ::GetDlgCtrlID(from) : 0;
+        info.hItemHandle = from != nullptr ? from : m_hWnd;
+        ::GetCursorPos(&info.MousePos);
+        SendMessage(WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
+        return TRUE;
+    }
     case VK_ESCAPE: {
         HWND cancel = ::GetDlgItem(m_hWnd, IDCANCEL);
         SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), reinterpret_cast<LPARAM>(cancel));
