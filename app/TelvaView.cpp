@@ -152,6 +152,8 @@ BEGIN_MESSAGE_MAP(CTelvaView, CScrollView)
     // Curve tools and Convert To Curve
 
     // Node editing commands
+    ON_COMMAND_RANGE(ID_NODE_CONNECT_TWO_NODES, ID_NODE_BREAK_CURVE, OnNodeCommand)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_NODE_CONNECT_TWO_NODES, ID_NODE_BREAK_CURVE, OnUpdateNodeCommand)
 
     // Auto-shapes
 

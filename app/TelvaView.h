@@ -424,6 +424,10 @@ public:
     // ---- Curve tools and Convert To Curve (TelvaViewCurves.cpp) ---------------------------------
 
     // ---- Node editing commands (TelvaViewNodes.cpp) ---------------------------------------------
+    // The node operation code of an Edit Node command id (0 for another id).
+    static WORD GetNodeOperation(UINT nID);
+    void OnNodeCommand(UINT nID);
+    void OnUpdateNodeCommand(CCmdUI* pCmdUI);
 
     // ---- Auto-shapes (TelvaViewAutoShapes.cpp) --------------------------------------------------
 
