@@ -1,6 +1,14 @@
 #include "app/ProgramCurveViewState.h"
 
 #include "app/TelvaView.h"
+#include "curves/DrawBezier.h"
+
+namespace {
+
+CProgramCurveViewState s_state;
+const bool s_registered = (CCurveViewState::Register(&s_state), true);
+
+}  // namespace
 
 // Without a view (a curve edited on its own) the base class keeps the state.
 int CProgramCurveViewState::GetNodeEditMode(CTelvaView* pView)
@@ -18,7 +26,10 @@ void CProgramCurveViewState::SetNodeEditMode(CTelvaView* pView, int nMode)
 
 BOOL CProgramCurveViewState::IsBuildingCurve(CTelvaView* pView)
 {
-    return CCurveViewState::IsBuildingCurve(pView);
+    const int nTool = CTelvaView::GetCurrentTool();
+    const BOOL bCurveTool = nTool == CDrawBezier::kBezierTool || nTool == CDrawBezier::kFreeformTool ||
+                            nTool == CDrawBezier::kPolygonTool;
+    return pView && bCurveTool && pView->m_bHandlesHidden;
 }
 
 int CProgramCurveViewState::GetHitCode(CTelvaView* pView)

@@ -1,4 +1,5 @@
-// The view's answers to the curves: the node-edit mode is the shape tool's drag kind, the hit
+// The view's answers to the curves: a curve is being built while one of the curve tools is
+// current and creating in that view; the node-edit mode is the shape tool's drag kind, the hit
 // code its grabbed handle, and the rest the view's own drag fields and nudge step.
 #pragma once
 

@@ -150,6 +150,8 @@ BEGIN_MESSAGE_MAP(CTelvaView, CScrollView)
     // Transformation panel
 
     // Curve tools and Convert To Curve
+    ON_COMMAND(ID_ARRANGE_CONVERT_TO_CURVE, OnConvertToCurve)
+    ON_UPDATE_COMMAND_UI(ID_ARRANGE_CONVERT_TO_CURVE, OnUpdateConvertToCurve)
 
     // Node editing commands
     ON_COMMAND_RANGE(ID_NODE_CONNECT_TWO_NODES, ID_NODE_BREAK_CURVE, OnNodeCommand)

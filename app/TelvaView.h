@@ -422,6 +422,16 @@ public:
     // ---- Transformation panel (TelvaViewTransformPanel.cpp) -------------------------------------
 
     // ---- Curve tools and Convert To Curve (TelvaViewCurves.cpp) ---------------------------------
+    // Arrange > Convert To Curve (F7): every selected object that can be converted becomes a
+    // curve in its place, in one undo step.
+    void OnConvertToCurve();
+    void OnUpdateConvertToCurve(CCmdUI* pCmdUI);
+    // TRUE when every selected object is a curve (so also for an empty selection).
+    BOOL AllSelectedAreCurves() const;
+    BOOL CanConvertSelectionToCurve() const;
+    // A new curve of the object, not in the document; null for a curve or an object that
+    // cannot be converted. The caller owns it.
+    class CDrawBezier* MakeCurveFromObject(CTelvaObj* pObj);
 
     // ---- Node editing commands (TelvaViewNodes.cpp) ---------------------------------------------
     // The node operation code of an Edit Node command id (0 for another id).
@@ -798,6 +808,11 @@ private:
     // ---- Private: transformation panel (helpers) ------------------------------------------------
 
     // ---- Private: curve tools (helpers) ---------------------------------------------------------
+    // The pages Convert To Curve works on: the master spread's, the facing spread's or the
+    // current page, as (index, master flag) pairs.
+    void GetPagesShown(CArray<CPoint, CPoint>& pages) const;
+    // The converted curve of a selected object, with its outline, fill, lock and wrap mode.
+    class CDrawBezier* ConvertForCommand(CTelvaObj* pObj);
 
     // ---- Private: node editing (helpers) --------------------------------------------------------
 

@@ -1,19 +1,10 @@
 // Arrange > Edit Node and the Node Edit toolbar: each command goes to the one selected object,
 // which edits its nodes with undo; the commands are offered only in the shape tool.
-#include "app/ProgramCurveViewState.h"
 #include "app/TelvaView.h"
 #include "app/res/resource.h"
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
 #include "platform/ui/CmdUI.h"
-
-namespace {
-
-// The view's answers to the curves, registered while static objects are made.
-CProgramCurveViewState s_curveViewState;
-const bool s_registered = (CCurveViewState::Register(&s_curveViewState), true);
-
-}  // namespace
 
 WORD CTelvaView::GetNodeOperation(UINT nID)
 {

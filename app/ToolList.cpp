@@ -2,10 +2,13 @@
 // constructor appends itself; a tool id without an object here (7, 30) makes every mouse and
 // key event of the view do nothing while it is current.
 #include "app/AutoShapeTool.h"
+#include "app/BezierTool.h"
 #include "app/EllipseTool.h"
 #include "app/FreeRotateTool.h"
+#include "app/FreeformTool.h"
 #include "app/LineTool.h"
 #include "app/PictureTool.h"
+#include "app/PolygonTool.h"
 #include "app/RectTool.h"
 #include "app/SelectTool.h"
 #include "app/ShapeTool.h"
@@ -22,9 +25,9 @@ void CViewTool::ConstructTools()
     static CLineTool lineTool;               // 5
     static CRectTool rectTool;               // 8
     static CEllipseTool ellipseTool;         // 9
-    // 16 CBezierTool
-    // 17 CFreeformTool
-    // 18 CPolygonTool
+    static CBezierTool bezierTool;           // 16
+    static CFreeformTool freeformTool;       // 17
+    static CPolygonTool polygonTool;         // 18
     // 22, 20, 21, 26, 23 CFrameTool
     // 4 CTextLinkTool
     // 24 CLabelTextTool

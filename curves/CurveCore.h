@@ -229,6 +229,27 @@ public:
     virtual BOOL IsEmpty();
 
     // ---- Building by the curve tools and continuing open ends (CurveCoreBuild.cpp) -----------
+    // Closes an open subpath: a straight closing segment when the gap is wide (or the polygon
+    // tool is current), else the last node moves onto the first. Selects node 1.
+    void CloseSubpath(CTelvaView* pView, int nSubpath);
+    // The undo and redo step of a curve tool's finishing record: its subpath and the curve's
+    // subpath at its index change places.
+    void SwapSubpath(CTelvaView* pView, CUndoAction* pRecord) override;
+    // The end node of an open subpath under the point (1 or its last node), which becomes the
+    // current subpath; 0 when no end is hit.
+    int HitTestOpenEnd(int x, int y, CTelvaView* pView);
+    // Kind 32 becomes 4 where the second control point lies on the end.
+    void NormalizeToolSegments();
+    // Deletes the current subpath's segments that are all at their start point.
+    void RemoveDegenerateSegments();
+    // The point moved so that the segment from the current subpath's last node to it runs at a
+    // multiple of 45 degrees.
+    CPoint ConstrainPoint(int x, int y) const;
+    // Moves the last node of the current subpath to the point (Shift constrains it), redrawn.
+    void DragLastNode(CTelvaView* pView, UINT nFlags, int x, int y);
+    // The straight gap under which closing moves the last node instead of adding a segment.
+    static constexpr int kCloseJoinGap = 360;
+
 
     // ---- Node selection, dragging and the node commands (CurveCoreNodeEdit.cpp) --------------
     // The view's node-edit modes and the node operation codes the view passes.

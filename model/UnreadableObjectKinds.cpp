@@ -21,7 +21,6 @@ const ClassKind kClassKinds[] = {
     {"CDrawAutoShape", "shapes"},
     {"CShapeCurve", "curves"},
     {"CCurveCore", "curves"},
-    {"CDrawBezier", "curves"},
     {"CCurveUE", "blends"},
     {"CBlendTwoObjects", "blends"},
     {"CTextFrame", "text frames"},

@@ -49,8 +49,8 @@ void CUndoCreateBezier::Redo(CTelvaDoc* pDoc, CTelvaView* pView)
     view.InvalidateTrackerRect(pView, m_pHeld->m_rcBounds);
     pDoc->Add(m_pHeld);
     m_pHeld = nullptr;
-    // The Bezier tool stands for the polygon tool too: either picks the curve up again.
-    CCurrentTool::Set(CCurrentTool::kBezierTool);
+    // The tool that drew the curve comes back: a polygon is not taken on by the Bezier tool.
+    CCurrentTool::Set(m_nTool == CCurrentTool::kPolygonTool ? CCurrentTool::kPolygonTool : CCurrentTool::kBezierTool);
     CObList& selection = CUndoLiveObjects::Selection(pView);
     selection.RemoveAll();
     selection.AddTail(m_pObject);

@@ -12,6 +12,7 @@
 #include "core/BezierSegment.h"
 #include "curves/CurveCore.h"
 #include "curves/CurveSubpath.h"
+#include "curves/DrawBezier.h"
 #include "platform/res/VirtualKeys.h"
 #include "platform/ui/CmdUI.h"
 #include "tests/app/DrawingView.h"
@@ -37,11 +38,11 @@ protected:
         view.m_nToolState = CShapeTool::kObjectPicked;
     }
 
-    // A curve on the page through client points (one pixel is one twip), selected for node
-    // editing.
+    // A curve as the curve tools leave it, on the page through client points (one pixel is one
+    // twip), selected for node editing.
     CCurveCore* AddCurve(BOOL bClosed, std::initializer_list<std::initializer_list<CPoint>> segments)
     {
-        auto* pCurve = new CCurveCore;
+        auto* pCurve = new CDrawBezier;
         CCurveSubpath* pSubpath = pCurve->AddSubpath(bClosed);
         for (const auto& points : segments) {
             const CPoint* p = points.begin();

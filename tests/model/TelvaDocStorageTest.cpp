@@ -235,7 +235,7 @@ TEST_F(DocumentFiles, ObjectsOfClassesThisVersionLacksAreNamed)
     const Case cases[] = {
         {"CTextFrame", "This version of Quillomark cannot open documents that hold text frames (CTextFrame objects) yet."},
         {"CTable", "This version of Quillomark cannot open documents that hold tables (CTable objects) yet."},
-        {"CDrawBezier", "This version of Quillomark cannot open documents that hold curves (CDrawBezier objects) yet."},
+        {"CCurveUE", "This version of Quillomark cannot open documents that hold blends (CCurveUE objects) yet."},
         {"CWidget2", "This version of Quillomark cannot open documents that hold CWidget2 objects."},
         {"no class", "Unexpected file format."},
         {"C", "Unexpected file format."},

@@ -1,5 +1,5 @@
 // A finished Bezier or polygon curve: Undo takes it out and leaves the curve tool, Redo puts the
-// same curve back under the Bezier tool.
+// same curve back under the tool that drew it.
 #include "tests/undo/RecordTestFixture.h"
 #include "undo/UndoCreateBezier.h"
 
@@ -25,7 +25,8 @@ TEST_F(UndoCreateBezierTest, TheSameCurveGoesOutAndComesBack)
     view.Redo();
     EXPECT_TRUE(OnPage(curve));
     EXPECT_EQ(record->m_pHeld, nullptr);
-    EXPECT_EQ(CCurrentTool::Get(), CCurrentTool::kBezierTool);
+    // A polygon comes back under the polygon tool, not the Bezier tool.
+    EXPECT_EQ(CCurrentTool::Get(), CCurrentTool::kPolygonTool);
     ASSERT_EQ(view.m_selection.GetCount(), 1);
     EXPECT_EQ(view.m_selection.GetHead(), curve);
 
@@ -33,4 +34,21 @@ TEST_F(UndoCreateBezierTest, TheSameCurveGoesOutAndComesBack)
     view.Undo();
     RecordSomethingElse();
     EXPECT_EQ(CountedObj::s_nAlive, 0);
+}
+
+TEST_F(UndoCreateBezierTest, RedoChoosesTheToolTheRecordWasMadeWith)
+{
+    for (int tool : {CCurrentTool::kBezierTool, CCurrentTool::kPolygonTool}) {
+        auto* curve = AddObject(new CountedObj(CRect(0, 0, 800, 600)));
+        SelectOnly({curve});
+        CCurrentTool::Set(tool);
+        auto* record = MakeRecord<CUndoCreateBezier>(CUndoCreateBezier::kAction);
+        record->m_pObject = curve;
+        doc.AddUndo(record);
+        view.Undo();
+        CCurrentTool::Set(CCurrentTool::kSelectTool);
+        view.Redo();
+        EXPECT_EQ(CCurrentTool::Get(), tool);
+        CCurrentTool::Set(CCurrentTool::kSelectTool);
+    }
 }

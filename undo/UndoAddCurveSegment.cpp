@@ -1,0 +1,49 @@
+#include "undo/UndoAddCurveSegment.h"
+
+#include "undo/CurveBuildSteps.h"
+#include "model/CurrentTool.h"
+#include "model/TelvaDoc.h"
+#include "model/TelvaObj.h"
+#include "model/ViewServices.h"
+#include "undo/UndoLiveObjects.h"
+#include "undo/UndoViewServices.h"
+
+namespace {
+
+CCurveBuildSteps* LiveBezier(const CObList& live)
+{
+    return live.IsEmpty() ? nullptr : dynamic_cast<CCurveBuildSteps*>(live.GetHead());
+}
+
+}  // namespace
+
+CUndoAddCurveSegment::CUndoAddCurveSegment(WORD nAction, int nPage, int bMaster, int nTool, CObList* pObjects)
+    : CUndoAction(nAction, nPage, bMaster, nTool, pObjects)
+{
+}
+
+void CUndoAddCurveSegment::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
+{
+    CObList live;
+    CUndoLiveObjects::Open(*this, pDoc, pView, live);
+    CCurveBuildSteps* pCurve = LiveBezier(live);
+    if (!pCurve)
+        return;
+    CViewServices::Get().InvalidateTrackerRect(pView, pCurve->GetBuildBounds());
+    pCurve->UndoAddCurveSegment(pView, this);
+    Settle(pDoc, pView);
+}
+
+void CUndoAddCurveSegment::Redo(CTelvaDoc* pDoc, CTelvaView* pView)
+{
+    CObList live;
+    CUndoLiveObjects::Open(*this, pDoc, pView, live);
+    CCurveBuildSteps* pCurve = LiveBezier(live);
+    if (!pCurve)
+        return;
+    const int nTool = CCurrentTool::Get();
+    if (nTool != CCurrentTool::kBezierTool)
+        CUndoViewServices::Get().ChangeTool(pView, nTool, CCurrentTool::kBezierTool);
+    pCurve->RedoAddCurveSegment(pView, this);
+    Settle(pDoc, pView);
+}

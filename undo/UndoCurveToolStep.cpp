@@ -1,0 +1,40 @@
+#include "undo/UndoCurveToolStep.h"
+
+#include "model/TelvaDoc.h"
+#include "model/TelvaObj.h"
+#include "model/ViewServices.h"
+#include "model/ViewUpdateHint.h"
+#include "undo/UndoLiveObjects.h"
+
+CUndoCurveToolStep::CUndoCurveToolStep(WORD nAction, int nPage, int bMaster, int nTool, CObList* pObjects)
+    : CUndoAction(nAction, nPage, bMaster, nTool, pObjects), m_nSubpath(0), m_pSubpath(nullptr)
+{
+}
+
+CUndoCurveToolStep::~CUndoCurveToolStep()
+{
+    // The subpath is a CObject: its own destructor frees its segments and saved coordinates.
+    delete m_pSubpath;
+    m_pSubpath = nullptr;
+}
+
+void CUndoCurveToolStep::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
+{
+    CObList live;
+    CUndoLiveObjects::Open(*this, pDoc, pView, live);
+    if (live.IsEmpty())
+        return;
+    CTelvaObj* pObj = static_cast<CTelvaObj*>(live.GetHead());
+    pObj->SwapSubpath(pView, this);
+    if (pObj->IsCurve()) {
+        CRect bounds;
+        pObj->GetPathBounds(bounds);
+        CViewServices::Get().InvalidateTrackerRect(pView, bounds);
+    }
+    Settle(pDoc, pView);
+}
+
+void CUndoCurveToolStep::Redo(CTelvaDoc* pDoc, CTelvaView* pView)
+{
+    Undo(pDoc, pView);
+}
