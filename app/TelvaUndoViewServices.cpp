@@ -55,16 +55,18 @@ void CTelvaUndoViewServices::SetRotationCentre(CTelvaView* pView, CPoint centre)
 
 void CTelvaUndoViewServices::GetDragState(CTelvaView* pView, int state[2])
 {
-    state[0] = pView ? pView->m_nDragState[0] : 0;
-    state[1] = pView ? pView->m_nDragState[1] : 0;
+    // The shape tool's node-edit mode and node-hit flag: what a replayed node drag or nudge
+    // needs back.
+    state[0] = pView ? pView->m_nToolState : 0;
+    state[1] = pView ? pView->m_bNodeOnPoint : 0;
 }
 
 void CTelvaUndoViewServices::SetDragState(CTelvaView* pView, const int state[2])
 {
     if (!pView)
         return;
-    pView->m_nDragState[0] = state[0];
-    pView->m_nDragState[1] = state[1];
+    pView->m_nToolState = state[0];
+    pView->m_bNodeOnPoint = state[1];
 }
 
 int CTelvaUndoViewServices::DeviceToDocLength(CTelvaView* pView, int nPixels)

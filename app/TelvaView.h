@@ -458,6 +458,10 @@ public:
     class CDrawBezier* MakeCurveFromObject(CTelvaObj* pObj);
 
     // ---- Node editing commands (TelvaViewNodes.cpp) ---------------------------------------------
+    // The node operation code of an Edit Node command id (0 for another id).
+    static WORD GetNodeOperation(UINT nID);
+    void OnNodeCommand(UINT nID);
+    void OnUpdateNodeCommand(CCmdUI* pCmdUI);
 
     // ---- Auto-shapes (TelvaViewAutoShapes.cpp) --------------------------------------------------
 

@@ -12,6 +12,7 @@ class CExportContext;
 class CEffects;
 class CPassiveEffects;
 class CPen;
+class CUndoEditNodes;
 struct CBezierSegment;
 
 class CCurveCore : public CDrawPenBrush {
@@ -267,6 +268,117 @@ public:
 
 
     // ---- Node selection, dragging and the node commands (CurveCoreNodeEdit.cpp) --------------
+    // The view's node-edit modes and the node operation codes the view passes.
+    static constexpr int kNodeModeOff = 0;
+    static constexpr int kNodeModeObject = 1;
+    static constexpr int kNodeModeRubberBand = 2;
+    static constexpr int kNodeModeOneNode = 3;
+    static constexpr int kNodeModeManyNodes = 4;
+    static constexpr int kNodeModeSegmentPoint = 6;
+    static constexpr WORD kOpInsert = 1;
+    static constexpr WORD kOpDelete = 2;
+    static constexpr WORD kOpInsertAtPoint = 6;
+    static constexpr WORD kOpCurveToLine = 4;
+    static constexpr WORD kOpLineToCurve = 16;
+    static constexpr WORD kOpToCusp = 32;
+    static constexpr WORD kOpToSmooth = 64;
+    static constexpr WORD kOpToSymmetrical = 256;
+    static constexpr WORD kOpConnect = 512;
+    static constexpr WORD kOpBreak = 1024;
+    // Ends of one subpath closer than a quarter inch, or of two closer than an eighth, are
+    // joined by moving the end node rather than by a line.
+    static constexpr int kCloseGap = 360;
+    static constexpr int kJoinGap = 180;
+    static constexpr int kControlHandlePixels = 4;
+
+    // Geometry shared by the drags and the commands (integer twips; a zero length as divisor
+    // leaves the computed point where it was).
+    static CPoint ProjectOnExtension(CPoint p, CPoint a, CPoint b);
+    static CPoint AlignOpposite(CPoint p, CPoint a, CPoint b);
+    static CPoint PlaceOppositeHandle(CPoint p, CPoint a, CPoint b);
+    static void MakeThirdsControls(CBezierSegment& segment);
+    static void SmoothJoin(CBezierSegment& s, CBezierSegment& t);
+    static void SymmetricJoinFromCusp(CBezierSegment& s, CBezierSegment& t);
+    static void SymmetricJoinFromSmooth(CBezierSegment& s, CBezierSegment& t);
+    static CPoint MultiplyPoint(CPoint point, int k) { return CPoint(point.x * k, point.y * k); }
+    static CPoint DividePoint(CPoint point, int k) { return k ? CPoint(point.x / k, point.y / k) : point; }
+
+    // The control points of the selected node of the current subpath.
+    int ShowsControlHandles(CTelvaView* pView, int nIncoming);
+    CPoint GetControlHandlePoint(int nCode, CTelvaView* pView);
+    CRect GetControlHandleRect(int nCode, CTelvaView* pView);
+    BOOL IsNextNodeSelected(int nSubpath, int nNode) const;
+    BOOL IsPrevNodeSelected(int nSubpath, int nNode) const;
+    void RemoveSegment(int nSubpath, int nSegment);
+
+    // Node commands on one subpath or segment.
+    void InsertNode(int nSubpath, int nSegment, BOOL bAtMiddle);
+    void DeleteNode(int nSubpath, int nNode);
+    void MergeSegments(CBezierSegment* pFirst, CBezierSegment* pSecond, int nSubpath, int nFirst);
+    void ClampToPasteboard(CBezierSegment& segment);
+    void CurveToLine(int nSubpath, int nSegment);
+    static void LineToCurve(CBezierSegment& segment);
+    static void ToCusp(CBezierSegment& segment);
+    void ToSmooth(int nSubpath, CBezierSegment& segment, int nSegment);
+    void ToSymmetrical(int nSubpath, CBezierSegment& segment, int nSegment);
+    void ToSmoothSelected();
+    void ToSymmetricalSelected();
+    void ConnectNodes();
+    void BreakAtNode();
+    void NormalizeNodeKinds();
+    // Whether the command is allowed with the present selection and mode.
+    BOOL IsNodeCommandEnabled(WORD nOperation, CTelvaView* pView);
+
+    // Node selection and the hit tests of the shape tool.
+    int HitTestNode(int& nSubpath, int x, int y, CTelvaView* pView, int nFlag);
+    int HitTestHandle(int x, int y, CTelvaView* pView);
+    BOOL IsNodeSelected(int nSubpath, int nNode) const;
+    void ClearNodeSelection();
+    BOOL IsPickFarFromNodes(CTelvaView* pView);
+    void NudgeNodes(int nDirection, CTelvaView* pView);
+    static BOOL IsNodeKey(UINT nChar);
+
+    void DragHandle(int nHandle, int x, int y, CTelvaView* pView) override;
+    void OnLButtonDown(CTelvaView* pView, UINT nFlags, int x, int y) override;
+    void OnLButtonDblClk(CTelvaView* pView, UINT nFlags, int x, int y) override;
+    void OnMouseMove(CTelvaView* pView, UINT nFlags, int x, int y) override;
+    void EndDrag(CTelvaView* pView) override;
+    void SelectNodesInRect(int left, int top, int right, int bottom, CTelvaView* pView) override;
+    void OnKeyDown(CTelvaView* pView, UINT nChar, UINT nRepCnt, UINT nFlags) override;
+    void OnEditClear(CTelvaView* pView) override;
+    void DoNodeOperation(int nOperation, CTelvaView* pView) override;
+    void RestoreNodes(CUndoAction* pRecord, CTelvaView* pView) override;
+    void UndoNodeOperation(CTelvaView* pView, CUndoAction* pRecord) override;
+    void OnUpdateNodeCommand(UINT nID, CCmdUI* pCmdUI, CTelvaView* pView) override;
+    void UndoNodeMove(CTelvaView* pView, CUndoAction* pRecord) override;
+    // Copies every subpath with a selection into the record, with its index; answers the
+    // subpath count.
+    int SaveSelectedSubpaths(CUndoEditNodes* pRecord);
+
+private:
+    void DragDistortionHandle(int nHandle, int x, int y, CTelvaView* pView);
+    void DragOneNode(int nNode, CPoint target);
+    void DragManyNodes(int nHitNode, CPoint target);
+    void DragControlPoint(int nNode, int nCode, CPoint m);
+    // The record of a node command, made before the command edits copies of the subpaths.
+    void BeginNodeEdit(WORD nOperation, CTelvaView* pView);
+    void FinishNodeEdit(CTelvaView* pView);
+    void InvalidatePathBounds(CTelvaView* pView);
+    void DoOneNodeOperation(WORD nOperation);
+    void DeleteSelectedNode(int nNode);
+    void DoDistortionNodeOperation(WORD nOperation, CTelvaView* pView);
+    void PressWithoutNodes(CTelvaView* pView, int x, int y);
+    // The node becomes the one selected and the press drags it.
+    void PressOnOneNode(CTelvaView* pView, int nSubpath, int nNode);
+    void PressWithOneNode(CTelvaView* pView, UINT nFlags, int x, int y);
+    void PressOnControlHandle(CTelvaView* pView, int nHandle);
+    void PressWithManyNodes(CTelvaView* pView, UINT nFlags, int x, int y);
+    void PressWithSegmentPoint(CTelvaView* pView, int x, int y);
+    void PressBesideNodes(CTelvaView* pView, int x, int y);
+    void PickSegmentPoint(int nSubpath, int nSegment, int x, int y);
+    BOOL FindNudgeTarget(int nDirection, int nStep, CTelvaView* pView, CPoint& target, int& nNode);
+    void MoveNudgedNodes(int nNode, CPoint target, CTelvaView* pView);
+public:
 
 protected:
     // The fields of a copy: outline, fill, arrows, subpaths, the hit and the effect containers.

@@ -21,7 +21,69 @@ CCurveViewState& CCurveViewState::Get()
 
 int CCurveViewState::GetNodeEditMode(CTelvaView* /*pView*/)
 {
-    return 0;
+    return m_nMode;
+}
+
+void CCurveViewState::SetNodeEditMode(CTelvaView* /*pView*/, int nMode)
+{
+    m_nMode = nMode;
+}
+
+int CCurveViewState::GetHitCode(CTelvaView* /*pView*/)
+{
+    return m_nHitCode;
+}
+
+void CCurveViewState::SetHitCode(CTelvaView* /*pView*/, int nCode)
+{
+    m_nHitCode = nCode;
+}
+
+BOOL CCurveViewState::GetPressed(CTelvaView* /*pView*/)
+{
+    return m_bPressed;
+}
+
+void CCurveViewState::SetPressed(CTelvaView* /*pView*/, BOOL bPressed)
+{
+    m_bPressed = bPressed;
+}
+
+BOOL CCurveViewState::GetNodeHit(CTelvaView* /*pView*/)
+{
+    return m_bNodeHit;
+}
+
+void CCurveViewState::SetNodeHit(CTelvaView* /*pView*/, BOOL bNodeHit)
+{
+    m_bNodeHit = bNodeHit;
+}
+
+CPoint CCurveViewState::GetLastMousePoint(CTelvaView* /*pView*/)
+{
+    return m_lastPoint;
+}
+
+void CCurveViewState::SetLastMousePoint(CTelvaView* /*pView*/, CPoint point)
+{
+    m_lastPoint = point;
+}
+
+void CCurveViewState::SetTrackerRect(CTelvaView* pView, const CRect& rect)
+{
+    if (CViewServices* pServices = CViewServices::Find(); pServices && pView)
+        pServices->GetStoredSelectionRect(pView) = rect;
+}
+
+int CCurveViewState::GetNudgeStep(CTelvaView* pView)
+{
+    constexpr int kDefaultNudgePixels = 4;
+    return PixelsToDoc(pView, kDefaultNudgePixels);
+}
+
+BOOL CCurveViewState::IsInPasteboard(CTelvaView* /*pView*/, int /*x*/, int /*y*/)
+{
+    return TRUE;
 }
 
 BOOL CCurveViewState::IsBuildingCurve(CTelvaView* /*pView*/)

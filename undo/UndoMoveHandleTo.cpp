@@ -21,8 +21,9 @@ void CUndoMoveHandleTo::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
     Erase(pDoc, pView, ViewUpdateHint::kDeselectList, &CUndoLiveObjects::Selection(pView));
     CObList live;
     CUndoLiveObjects::Select(pDoc, pView, m_objects, live);
-    // A handle of the select tool's drag moves only under that tool; the exchange still keeps
-    // the record's two states in step with the calls.
+    // A handle of the select tool's drag moves only under that tool. The two points change
+    // places only when the handle moved, so that they keep naming where it is and where the
+    // next call takes it.
     if (CCurrentTool::Get() == CCurrentTool::kSelectTool && !live.IsEmpty()) {
         CTelvaObj* pObj = static_cast<CTelvaObj*>(live.GetHead());
         CViewServices& view = CViewServices::Get();
@@ -30,8 +31,8 @@ void CUndoMoveHandleTo::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
         pObj->MoveHandleTo(m_nHandle, m_ptA.x, m_ptA.y, pView);
         view.GetStoredSelectionRect(pView) = pObj->m_rcBounds;
         view.InvalidateTrackerRect(pView, pObj->m_rcBounds);
+        std::swap(m_ptA, m_ptB);
     }
-    std::swap(m_ptA, m_ptB);
     Settle(pDoc, pView);
 }
 

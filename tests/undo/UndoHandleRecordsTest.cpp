@@ -58,7 +58,13 @@ TEST_F(UndoHandleRecordsTest, AHandleMovedWithTheSelectToolStaysWhileTheShapeToo
     CCurrentTool::Set(CCurrentTool::kShapeTool);
     view.Undo();
     EXPECT_EQ(line->m_points[1], CPoint(1400, 900));
-    EXPECT_EQ(record->m_ptA, CPoint(1400, 900));
+    // Nothing moved, so the record still takes the handle back to its start when the select
+    // tool returns.
+    EXPECT_EQ(record->m_ptA, CPoint(1000, 500));
+    EXPECT_EQ(record->m_ptB, CPoint(1400, 900));
+    CCurrentTool::Set(CCurrentTool::kSelectTool);
+    view.Redo();
+    EXPECT_EQ(line->m_points[1], CPoint(1000, 500));
 }
 
 TEST_F(UndoHandleRecordsTest, EachHandleOfARectangleGoesBackToItsStart)

@@ -1,0 +1,56 @@
+#include "undo/UndoEditNodes.h"
+
+#include "model/CurrentTool.h"
+#include "model/TelvaDoc.h"
+#include "model/TelvaObj.h"
+#include "model/ViewServices.h"
+#include "model/ViewUpdateHint.h"
+#include "undo/UndoLiveObjects.h"
+#include "undo/UndoViewServices.h"
+
+CUndoEditNodes::CUndoEditNodes(WORD nAction, int nPage, int bMaster, int nTool, CObList* pObjects)
+    : CUndoAction(nAction, nPage, bMaster, nTool, pObjects)
+{
+}
+
+CUndoEditNodes::~CUndoEditNodes()
+{
+    // The subpaths are the curves' records, deleted (with their segments) through their
+    // virtual destructor.
+    for (INT_PTR i = 0; i < m_savedSubpaths.GetSize(); ++i)
+        delete static_cast<CObject*>(m_savedSubpaths[i]);
+    m_savedSubpaths.RemoveAll();
+}
+
+void CUndoEditNodes::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
+{
+    ActivatePage(pDoc, pView);
+    CViewServices& view = CViewServices::Get();
+    if (pView)
+        view.InvalidateTrackerRect(pView, view.GetStoredSelectionRect(pView));
+    CObList live;
+    CUndoLiveObjects::Select(pDoc, pView, m_objects, live);
+    if (live.IsEmpty()) {
+        Settle(pDoc, pView);
+        return;
+    }
+    CTelvaObj* pObj = static_cast<CTelvaObj*>(live.GetHead());
+    CRect path;
+    pObj->GetPathBounds(path);
+    if (pView)
+        view.InvalidateTrackerRect(pView, path);
+    pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kDeselectList, &CUndoLiveObjects::Selection(pView));
+    if (CCurrentTool::Get() != CCurrentTool::kShapeTool)
+        CUndoViewServices::Get().ChangeTool(pView, CCurrentTool::Get(), CCurrentTool::kShapeTool);
+    pObj->UndoNodeOperation(pView, this);
+    if (pObj->IsCurve() && pView) {
+        pObj->GetPathBounds(path);
+        view.InvalidateTrackerRect(pView, path);
+    }
+    Settle(pDoc, pView);
+}
+
+void CUndoEditNodes::Redo(CTelvaDoc* pDoc, CTelvaView* pView)
+{
+    Undo(pDoc, pView);
+}
