@@ -217,8 +217,10 @@ public:
     DoublePoint* m_pSavedCorners;    // owned: four offsets while a transform runs
     DoublePoint* m_pSavedAdjust;     // owned: two offsets while a transform runs
     CPassiveEffects* m_pEffects;     // owned
-    // The centre the saved offsets are about, while they exist.
+    // The centre the saved offsets are about, while they exist, and the frame angle they were
+    // saved in (0 for offsets in the document's axes).
     CPoint m_savedCentre;
+    double m_savedAngle = 0.0;
 
 private:
     void DeleteSaved();

@@ -169,6 +169,13 @@ void CDrawAutoShape::RotateSaved(double c, double s, int cx, int cy)
 {
     if (!m_pSavedCorners)
         return;
+    // Offsets saved in the frame's own axes turn by the frame angle first.
+    if (m_savedAngle != 0.0) {
+        const double c0 = std::cos(m_savedAngle), s0 = std::sin(m_savedAngle);
+        const double turnedC = c * c0 - s * s0;
+        s = s * c0 + c * s0;
+        c = turnedC;
+    }
     RotatePoints(m_corners, m_pSavedCorners, 4, c, s, cx, cy);
     if (m_pSavedAdjust)
         RotatePoints(m_adjust, m_pSavedAdjust, GetAdjustCount(), c, s, cx, cy);
@@ -184,6 +191,7 @@ void CDrawAutoShape::SaveCoords(int cx, int cy)
     SaveOffsets(m_pSavedCorners, m_corners, 4, cx, cy);
     SaveOffsets(m_pSavedAdjust, m_adjust, GetAdjustCount(), cx, cy);
     m_savedCentre = CPoint(cx, cy);
+    m_savedAngle = 0.0;
 }
 
 void CDrawAutoShape::SaveFrameCoords(int cx, int cy)
@@ -198,6 +206,7 @@ void CDrawAutoShape::SaveFrameCoords(int cx, int cy)
     for (int i = 0; i < GetAdjustCount(); ++i)
         m_pSavedAdjust[i] = frame.ToFrame(m_adjust[i]);
     m_savedCentre = CPoint(cx, cy);
+    m_savedAngle = frame.angle;
 }
 
 void CDrawAutoShape::FreeSavedCoords(CTelvaView* pView)

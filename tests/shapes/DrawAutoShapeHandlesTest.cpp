@@ -180,3 +180,30 @@ TEST_F(AutoShapeHandles, AnUnfilledShapeIsHitOnItsOutlineAndTheCubeOnItsInnerEdg
     EXPECT_TRUE(cube->Intersects(CRect(mid, mid + CSize(1, 1)), nullptr, 0));
     EXPECT_FALSE(cube->Intersects(CRect(800, 600, 801, 601), nullptr, 0));
 }
+
+TEST_F(AutoShapeHandles, RotateDragsTurnFromTheOffsetsSavedInTheFramesAxes)
+{
+    auto shape = MakeAutoShape(33, CRect(1000, 1000, 3000, 2000));
+    const CPoint c = shape->GetFrameCentre();
+    shape->Rotate(0.8660254, 0.5, c.x, c.y);   // 30 degrees
+    const CPoint start[4] = {shape->m_corners[0], shape->m_corners[1], shape->m_corners[2], shape->m_corners[3]};
+    shape->SaveFrameCoords(c.x, c.y);
+    shape->RotateSaved(std::cos(0.2), std::sin(0.2), c.x, c.y);
+    EXPECT_NEAR(shape->GetFrameAngle(), 0.5235988 + 0.2, 1e-3);
+    // Turning by nothing from the saved offsets gives the shape back.
+    shape->RotateSaved(1.0, 0.0, c.x, c.y);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(shape->m_corners[i].x, start[i].x, 1);
+        EXPECT_NEAR(shape->m_corners[i].y, start[i].y, 1);
+    }
+    // A corner handle of the rotate tool puts the dragged corner on the ray to the pointer at
+    // its old distance: corner 1 (handle 2) dragged straight above the centre ends there.
+    CCurrentTool::Set(CCurrentTool::kRotateTool);
+    shape->RotateHandleTo(2, c.x, c.y - 3000, nullptr);
+    const double distance = std::hypot(double(shape->m_corners[1].x - c.x), double(shape->m_corners[1].y - c.y));
+    EXPECT_NEAR(shape->m_corners[1].x, c.x, 1);
+    EXPECT_NEAR(distance, std::hypot(1000.0, 500.0), 2);
+    shape->FreeFrameCoords(nullptr);
+    EXPECT_EQ(shape->m_pSavedCorners, nullptr);
+    EXPECT_EQ(shape->m_pSavedAdjust, nullptr);
+}

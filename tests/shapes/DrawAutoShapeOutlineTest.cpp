@@ -10,6 +10,7 @@
 #include "core/GradientStopBlock.h"
 #include "curves/CurveCore.h"
 #include "curves/CurveSubpath.h"
+#include "effects/PassiveEffects.h"
 #include "shapes/AutoShapeFrame.h"
 #include "shapes/DrawAutoShape.h"
 #include "tests/shapes/AutoShapeTestSupport.h"
@@ -255,4 +256,31 @@ TEST(DrawAutoShapeOutline, RadialGradientCentreFollowsItsOffsets)
     EXPECT_EQ(extent[1], 25);
     EXPECT_EQ(extent[2], 111);
     EXPECT_EQ(extent[3], 111);
+}
+
+TEST(DrawAutoShapeOutline, StrokedOutlinesStartInTheMiddleOfTheirLongestSide)
+{
+    // A closed outline whose longest side runs from point 2 to point 3.
+    const std::vector<CPoint> points = {{0, 0}, {100, 0}, {100, 50}, {-300, 50}, {0, 0}};
+    const std::vector<int> types = {0, 1, 1, 1, 0};
+    std::vector<CPoint> out;
+    std::vector<int> outTypes;
+    CDrawAutoShape::StartAtLongestSegment(out, outTypes, points, types);
+    const std::vector<CPoint> expected = {{-100, 50}, {-300, 50}, {0, 0}, {100, 0}, {100, 50}, {-100, 50}};
+    EXPECT_EQ(out, expected);
+    // The old start and end point becomes a corner; the new ends are plain points.
+    EXPECT_EQ(outTypes, (std::vector<int>{0, 1, 1, 1, 1, 0}));
+}
+
+TEST(DrawAutoShapeOutline, ConvertToCurveHandsTheEffectsToTheCurve)
+{
+    auto shape = MakeAutoShape(44);
+    auto* effects = new CPassiveEffects;
+    shape->m_pEffects = effects;
+    CCurveCore curve(shape->m_rcBounds);
+    shape->ConvertToCurve(&curve);
+    EXPECT_EQ(shape->m_pEffects, nullptr);
+    EXPECT_EQ(curve.passiveEffects, effects);
+    EXPECT_EQ(curve.currentSubpath, 0);
+    EXPECT_EQ(curve.currentNode, 0);
 }

@@ -8,6 +8,8 @@
 #include "model/TelvaDoc.h"
 #include "shapes/DrawAutoShape.h"
 #include "tests/shapes/AutoShapeTestSupport.h"
+#include "model/Page.h"
+#include "tests/model/DamagedDocuments.h"
 #include "tests/model/ModelTestSupport.h"
 
 namespace {
@@ -186,4 +188,28 @@ TEST(DrawAutoShape, CloneKeepsLockWrapGeometryAndOwnsItsEffects)
     ASSERT_NE(copy->m_pEffects, nullptr);
     EXPECT_NE(copy->m_pEffects, shape->m_pEffects);
     EXPECT_EQ(copy->m_pSavedCorners, nullptr);
+}
+
+TEST(DrawAutoShape, ADocumentOfEveryKindReopensByteIdentically)
+{
+    for (WORD version : {CTelvaDoc::kVersion150, CTelvaDoc::kVersion200}) {
+        CTelvaDoc doc;
+        doc.OnNewDocument();
+        for (int kind = CDrawAutoShape::kFirstKind; kind <= CDrawAutoShape::kLastKind; ++kind) {
+            auto shape = MakeAutoShape(kind, CRect(kind * 100, 500, kind * 100 + 1500, 1400));
+            // Turned a little, so that the frame and the adjustment are not axis-aligned.
+            const CPoint c = shape->GetFrameCentre();
+            shape->Rotate(0.8660254, 0.5, c.x, c.y);
+            doc.Add(shape.release());
+        }
+        const Bytes saved = DamagedDocuments::SaveContents(doc, version);
+        CTelvaDoc reopened;
+        LoadForDocument(reopened, saved, [&](CArchive& ar) { reopened.Serialize(ar); });
+        CObList& objects = DamagedDocuments::PageOf(reopened)->m_objects;
+        ASSERT_EQ(objects.GetCount(), 24) << version;
+        auto* last = dynamic_cast<CDrawAutoShape*>(objects.GetTail());
+        ASSERT_NE(last, nullptr);
+        EXPECT_EQ(last->m_kind, CDrawAutoShape::kDownArrow);
+        EXPECT_EQ(DamagedDocuments::SaveContents(reopened, version), saved) << version;
+    }
 }
