@@ -1,7 +1,6 @@
-// One tool per auto-shape kind (ids 31 to 54, the kind of shape each draws). The parametric
-// auto-shape object they create does not exist in the program yet: until it does, a press
-// creates nothing, leaves the selection alone and starts no drag, and the tool only shows its
-// cross cursor.
+// One tool per auto-shape kind (ids 31 to 54, the kind of shape each draws). A press puts a new
+// auto-shape of no size on the page and drags its bottom-right handle; the release keeps it with
+// its default adjustment and no fill, or takes it away when it is too small.
 #pragma once
 
 #include "app/ViewTool.h"

@@ -17,6 +17,7 @@
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/UiTypes.h"
 #include "shapes/PointTransforms.h"
+#include "shapes/RectTestPoint.h"
 
 namespace {
 
@@ -298,15 +299,7 @@ BOOL CDrawEllipseCurve::HitTestArcOutline(int x, int y, CTelvaView* pView)
 
 BOOL CDrawEllipseCurve::GetTestPoint(const CRect& rect, CPoint& point) const
 {
-    CRect area = rect;
-    area.NormalizeRect();
-    CRect bounds = m_rcBounds;
-    bounds.NormalizeRect();
-    CRect common;
-    if (!common.IntersectRect(&area, &bounds))
-        return FALSE;
-    point = area.TopLeft();
-    return TRUE;
+    return RectTestPoint(rect, m_rcBounds, point);
 }
 
 BOOL CDrawEllipseCurve::Intersects(const CRect& rect, CTelvaView* pView, int nFlag)

@@ -1,7 +1,6 @@
-// The place tool and the auto-shape tools on a real view.
+// The place tool on a real view.
 #include "app/PictureTool.h"
 
-#include "app/AutoShapeTool.h"
 #include "shapes/DrawRectCurve.h"
 #include "tests/app/DrawingView.h"
 
@@ -44,22 +43,4 @@ TEST_F(PlaceTools, WithNothingImportedAClickPlacesNothing)
     EXPECT_TRUE(Objects().IsEmpty());
     EXPECT_EQ(UndoCount(), 0);
     EXPECT_EQ(CTelvaView::GetCurrentTool(), CPictureTool::kToolId);
-}
-
-TEST_F(PlaceTools, AnAutoShapeToolDragCreatesNothingAndLeavesTheSelectionAlone)
-{
-    auto* pOld = new CTelvaObj(CRect(Doc(CPoint(250, 50)), Doc(CPoint(280, 80))));
-    doc.Add(pOld);
-    view.Select(pOld, FALSE);
-    for (int tool : {CAutoShapeTool::kFirstToolId, 32, CAutoShapeTool::kLastToolId}) {
-        SCOPED_TRACE(tool);
-        ASSERT_NE(CViewTool::FindTool(tool), nullptr);
-        CTelvaView::SetCurrentTool(tool);
-        Drag(CPoint(100, 100), CPoint(200, 180));
-        EXPECT_EQ(Objects().GetCount(), 1);
-        EXPECT_EQ(UndoCount(), 0);
-        EXPECT_EQ(view.m_selection.GetHead(), pOld);
-        EXPECT_FALSE(view.HasCapture());
-        EXPECT_EQ(CTelvaView::GetCurrentTool(), tool);
-    }
 }

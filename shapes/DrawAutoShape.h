@@ -1,0 +1,237 @@
+// The parametric auto-shape of the Autoshape toolbar: one of 24 ready-made figures (kinds 31 to
+// 54, the ids of the tools that draw them) laid out in a four-corner frame that moves, resizes
+// and rotates, with at most one adjustment point that a yellow diamond handle drags. The outline
+// is never stored: every use builds it again from the corners, the kind and the adjustment.
+#pragma once
+
+#include <vector>
+
+#include "core/DoublePoint.h"
+#include "model/DrawPenBrush.h"
+
+class AutoShapeFrame;
+class CCurveCore;
+class CPassiveEffects;
+
+class CDrawAutoShape : public CDrawPenBrush {
+    DECLARE_SERIAL(CDrawAutoShape)
+public:
+    enum Kind : int {
+        kRectangle = 31,
+        kEllipse = 32,
+        kParallelogram = 33,
+        kTrapezoid = 34,
+        kDiamond = 35,
+        kRoundedRectangle = 36,
+        kOctagon = 37,
+        kCross = 38,
+        kPlaque = 39,
+        kCard = 40,
+        kInput = 41,
+        kCube = 42,
+        kBalloon = 43,
+        kPentagon = 44,
+        kHexagon = 45,
+        kIsoscelesTriangle = 46,
+        kRightTriangle = 47,
+        kStar = 48,
+        kStar16 = 49,
+        kStar32 = 50,
+        kRightArrow = 51,
+        kLeftArrow = 52,
+        kUpArrow = 53,
+        kDownArrow = 54,
+    };
+    static constexpr int kFirstKind = 31;
+    static constexpr int kLastKind = 54;
+    // The stored record has room for this many adjustment points.
+    static constexpr int kMaxAdjust = 2;
+    // Neither side of a frame may become shorter than this while it is stretched.
+    static constexpr int kMinStretchSide = 20;
+    // Outlines this wide or wider are filled bands of the outline renderer.
+    static constexpr int kThickOutline = 40;
+    static constexpr UINT kContextMenu = 112;
+    static constexpr UINT kCursorAdjust = 170;
+    static constexpr int kAdjustHandle = 9;
+
+    CDrawAutoShape();
+    explicit CDrawAutoShape(const CRect& bounds);
+    ~CDrawAutoShape() override;
+
+    // ---- The object (DrawAutoShape.cpp) ---------------------------------------------------
+    static BOOL IsValidKind(int nKind) { return nKind >= kFirstKind && nKind <= kLastKind; }
+    static int AdjustCountOf(int nKind);
+    static int OutlinePointCountOf(int nKind);
+    static int TypedPointCountOf(int nKind);
+    int GetAdjustCount() const { return AdjustCountOf(m_kind); }
+    int GetOutlinePointCount() const { return OutlinePointCountOf(m_kind); }
+    int GetTypedPointCount() const { return TypedPointCountOf(m_kind); }
+    // The curved kinds are drawn through a flattened temporary curve, the others as polygons.
+    BOOL IsPolygonKind() const;
+    void Serialize(CArchive& ar) override;
+    CTelvaObj* Clone() override;
+    CTelvaObj* CloneInto(CTelvaDoc* pDoc) override;
+
+    // ---- Frame, default adjustment and text area (DrawAutoShapeFrame.cpp) ------------------
+    // Corners from the normalised bounds, then the kind's default adjustment.
+    void ResetCorners();
+    void SetDefaultAdjust();
+    // The default adjustment of the bounds as they are, without rotation (the creation drag).
+    CPoint GetDefaultAdjustUnrotated() const;
+    // The kind's default adjustment (u, v) for half sides w2 and h2.
+    static DoublePoint DefaultAdjustOf(int nKind, int w2, int h2);
+    double GetFrameAngle() const;
+    CPoint GetFrameCentre() const;      // (corner 0 + corner 2) / 2
+    CPoint GetDrawingCentre() const;    // (corner 1 + corner 3) / 2
+    // Corners c0..c3 and the adjustment point in frame coordinates about the frame centre.
+    void ToFrameOffsets(DoublePoint corners[4], DoublePoint* pAdjust) const;
+    void CalcTextArea(CPoint area[4], double sinA, double cosA) const;
+
+    // ---- Outline points (DrawAutoShapeOutline.cpp) ------------------------------------------
+    // n local points (frame coordinates about the centre) of the kind's generator; types, when
+    // given, must be zeroed by the caller.
+    void BuildOutlinePoints(DoublePoint* points, int n) const;
+    void BuildTypedOutlinePoints(DoublePoint* points, int* types, int n) const;
+    void GenerateOutline(DoublePoint* points, int* types, int n) const;
+    static void CloseTypedOutline(DoublePoint* points, int* types, int n);
+    static void ReversePoints(DoublePoint* points, int m);
+    void FrameToDocPoints(const CPoint& centre, const DoublePoint* local, POINT* out, int n) const;
+    // The plain or typed outline in document points about the drawing centre.
+    std::vector<CPoint> GetDocOutline(std::vector<int>* pTypes) const;
+    static BOOL AppendDistinctPoints(std::vector<DoublePoint>& out, const DoublePoint* points, int n);
+
+    // ---- Curves and export (DrawAutoShapeCurves.cpp) ----------------------------------------
+    void BuildCurve(CCurveCore* pCurve) const;
+    void ConvertToCurve(CTelvaObj* pCurve) override;
+    void GetPaths(CObArray& paths) override;
+    void GetBooleanPaths(CObArray& paths) override;
+    int GetPathCount() override { return m_kind == kCube ? 3 : 1; }
+    int Flatten(std::vector<CPoint>& points, int precision) const;
+    int FlattenTyped(std::vector<CPoint>& points, std::vector<int>& types, int precision) const;
+    static void StartAtLongestSegment(std::vector<CPoint>& outPoints, std::vector<int>& outTypes,
+                                      const std::vector<CPoint>& points, const std::vector<int>& types);
+    BOOL GetOutlinePolygon(PolygonRecord* pPolygon, int nTag, int a, int b, int c, int d) override;
+    BOOL GetBezierPath(BezierPathRecord* pPath, int nTag, int a, int b, int c, int d) override;
+    void WriteAI(CTelvaView* pView, CDC* pDC) override;
+    void WritePDF(CTelvaView* pView, CDC* pDC) override;
+    void WriteEPS(CTelvaView* pView, CDC* pDC) override;
+    void CollectPDFResources(CTelvaView* pView) override;
+    void GetGradientExtent(CTelvaView* pView, LONG extent[4], const FillRecord& fill) const;
+
+    // ---- Drawing (DrawAutoShapeDraw.cpp) ------------------------------------------------------
+    void Draw(CDC* pDC, CTelvaView* pView) override;
+    void DrawShape(CDC* pDC, CTelvaView* pView) override;
+    void DrawWireframe(CDC* pDC, CTelvaView* pView) override;
+    void DrawTracker(CDC* pDC, int nState, CTelvaView* pView) override;
+    BOOL NeedsSpecialFill(CDC* pDC, CTelvaView* pView) override;
+    void DrawFilledShape(CDC* pDC, CTelvaView* pView);
+    void DrawWireframeOutline(CDC* pDC, CTelvaView* pView);
+    void DrawCreationOutline(CDC* pDC, CTelvaView* pView);
+    void StrokeOutline(CDC* pDC, const POINT* points, const int* types, int n) const;
+    void DrawCubeEdges(CDC* pDC, const POINT* points, int n) const;
+    // The flattening precision of the curved kinds on this DC.
+    static int GetPrecision(CDC* pDC, CTelvaView* pView);
+    CRect GetOutlineStrokeBounds(CTelvaView* pView) const;
+
+    // ---- Handles and drags (DrawAutoShapeHandles.cpp) ---------------------------------------
+    int GetShapeHandleCount(CTelvaView* pView) const;
+    CPoint GetShapeHandle(int nHandle, CTelvaView* pView) const;
+    CPoint GetAdjustHandle(int nHandle, CTelvaView* pView) const;
+    CRect GetShapeHandleRect(int nHandle, CTelvaView* pView) const;
+    HCURSOR GetHandleCursor(int nHandle, CTelvaView* pView) override;
+    int HitTest(int x, int y, CTelvaView* pView, BOOL bSelected, CPoint* pHandlePoint) override;
+    void MoveHandleTo(int nHandle, int x, int y, CTelvaView* pView) override;
+    CRect ResizeBoundsByHandle(int nHandle, int x, int y, CTelvaView* pView) override;
+    void ResizeFromAnchor(int ax, int ay, int x, int y, CTelvaView* pView) override;
+    CRect RotateHandleTo(int nHandle, int x, int y, CTelvaView* pView);
+    CRect MoveHandleInFrame(int nHandle, int x, int y, CTelvaView* pView);
+    CRect MoveAdjustHandle(int nHandle, int x, int y, CTelvaView* pView);
+    void StretchFrame(int x0, int y0, int x1, int y1, CTelvaView* pView);
+    int GetAdjustMode(int nHandle) const;
+    BOOL IsAdjustMinSideLimited() const;
+    static int ProjectLength(const CPoint& a, const CPoint& b);
+
+    // ---- Hit tests and transformations (DrawAutoShapeGeometry.cpp) --------------------------
+    BOOL Intersects(const CRect& rect, CTelvaView* pView, int nFlag) override;
+    BOOL HitTestShape(const CRect& rect, CTelvaView* pView, int nFlag) override;
+    BOOL HitOutlineRegion(int x, int y, CTelvaView* pView) const;
+    BOOL HitOutlineStroke(int x, int y, CTelvaView* pView) const;
+    void RecalcBounds() override;
+    void Offset(int dx, int dy) override;
+    void Flip(int cx, int cy, int nDirection) override;
+    void Mirror(int ax, int ay, BOOL bHorizontal) override;
+    void ScaleToRect(int ax, int ay, int dx, int dy, int left, int top, int right, int bottom) override;
+    void Rotate(double c, double s, int cx, int cy) override;
+    void RotateAbout(double c, double s, int cx, int cy) override;
+    void RotateSaved(double c, double s, int cx, int cy) override;
+    void SaveCoords(int cx, int cy) override;
+    void SaveFrameCoords(int cx, int cy) override;
+    void FreeSavedCoords(CTelvaView* pView) override;
+    void FreeFrameCoords(CTelvaView* pView) override;
+    void RemoveRotation(CTelvaView* pView) override;
+    void RotateInDocument(double angle, int cx, int cy);
+    void GetCenter(CPoint& center) override;
+    void GetCorners(CPoint corners[4]) override;
+    void GetSize(CSize& size) override;
+    void OnContextMenu(CTelvaView* pView, CPoint point) override;
+    void SetPen(OutlineRecord outline) override;
+    void SetFill(FillRecord* pFill) override;
+    void ModifyPen(int nWhat, DWORD style, int width, COLORREF colour, int dashPattern, int extra) override;
+    void UpdateEffects(CTelvaView* pView) override;
+    BOOL HasPassiveEffects(int /*x*/) override { return m_pEffects != nullptr; }
+    void ApplyPassiveEffects(CTelvaView* pView) override;
+    void GetEffectFlags(LONG flags[7]) override;
+    void RemoveEffects(CTelvaView* pView, LONG flags[7]) override;
+    void RestoreEffects(CTelvaView* pView, int nExtra, CTelvaObj* pObj, CUndoAction* pRecord) override;
+    BOOL CanApplyEffect(int nKind, int nExtra) override;
+    void OnUpdateEffects(int nKind, CCmdUI* pCmdUI, int nIgnored) override;
+    void BuildEffectPath(CPtrArray& polygons) override;
+    void ApplyEffectPath(CPtrArray& polygons, BOOL bSplit) override;
+
+    // ---- One-line answers ------------------------------------------------------------------
+    int GetObjectKind() override { return 2; }
+    BOOL IsLinkTarget(CTelvaView* pView, UINT nFlags, int x, int y) override;
+    BOOL IsTextObject() override { return m_pTextBlock != nullptr; }
+    BOOL IsTextBlock() override { return m_pTextBlock != nullptr; }
+    BOOL HasText() override { return m_pTextBlock != nullptr; }
+    BOOL CanAddText() override { return m_pTextBlock == nullptr; }
+    BOOL CanConvertToCurve() override { return m_pTextBlock == nullptr; }
+    BOOL CanBeFrameShape() override { return m_pTextBlock == nullptr; }
+    BOOL CanFitText() override { return TRUE; }
+    BOOL CanFill() override { return TRUE; }
+    BOOL CanOutline() override { return TRUE; }
+    BOOL CanContour() override { return TRUE; }
+    BOOL CanBlend() override { return TRUE; }
+    BOOL CanExportSelected() override { return TRUE; }
+    BOOL CanWrapText() override { return TRUE; }
+    BOOL CanMirror() override { return FALSE; }
+    BOOL CanCombine() override { return m_pEffects == nullptr && m_pTextBlock == nullptr; }
+    BOOL HasNoEffects() override { return m_pEffects == nullptr; }
+
+    // ---- Fields -----------------------------------------------------------------------------
+    CPoint m_corners[4];
+    CPoint m_adjust[kMaxAdjust];
+    int m_kind;
+    // The embedded text; it is kept in the file as it was read and comes with the text work.
+    CObject* m_pTextBlock;           // owned
+    DoublePoint* m_pSavedCorners;    // owned: four offsets while a transform runs
+    DoublePoint* m_pSavedAdjust;     // owned: two offsets while a transform runs
+    CPassiveEffects* m_pEffects;     // owned
+    // The centre the saved offsets are about, while they exist, and the frame angle they were
+    // saved in (0 for offsets in the document's axes).
+    CPoint m_savedCentre;
+    double m_savedAngle = 0.0;
+
+private:
+    void DeleteSaved();
+    void NotifyEffectsOfPen();
+    // The adjustment after a frame change: a in frame coordinates about the anchor, the old
+    // and the new corners, the old and new sides.
+    void FollowAdjust(DoublePoint& a, const DoublePoint old[4], const DoublePoint now[4], double w0, double h0,
+                      double w1, double h1, int nHandle, BOOL bInFrame) const;
+    void RefitText(double sinA, double cosA);
+    void DrawBody(CDC* pDC, CTelvaView* pView);
+    void DrawFrontFace(CDC* pDC, CTelvaView* pView);
+    void DrawWireframeView(CDC* pDC, CTelvaView* pView);
+    BOOL GetTestPoint(const CRect& rect, CPoint& point) const;
+};
