@@ -156,6 +156,33 @@ BEGIN_MESSAGE_MAP(CTelvaView, CScrollView)
     // Auto-shapes
 
     // Pages and masters
+    ON_COMMAND(ID_VIEW_PAPER_COLOR, OnViewPaperColor)
+    ON_COMMAND(ID_EDIT_DELETE_ALL, OnEditDeleteAll)
+    ON_UPDATE_COMMAND_UI(ID_EDIT_DELETE_ALL, OnUpdateEditDeleteAll)
+    ON_COMMAND(ID_PAGE_ADD, OnPageAdd)
+    ON_UPDATE_COMMAND_UI(ID_PAGE_ADD, OnUpdatePageAdd)
+    ON_COMMAND(ID_PAGE_DELETE, OnPageDelete)
+    ON_UPDATE_COMMAND_UI(ID_PAGE_DELETE, OnUpdatePageDelete)
+    ON_COMMAND(ID_PAGE_INSERT, OnPageInsert)
+    ON_UPDATE_COMMAND_UI(ID_PAGE_INSERT, OnUpdatePageInsert)
+    ON_COMMAND(ID_PAGE_FIRST, OnPageFirst)
+    ON_UPDATE_COMMAND_UI(ID_PAGE_FIRST, OnUpdatePageFirst)
+    ON_COMMAND(ID_PAGE_LAST, OnPageLast)
+    ON_UPDATE_COMMAND_UI(ID_PAGE_LAST, OnUpdatePageLast)
+    ON_COMMAND(ID_PAGE_NEXT, OnPageNext)
+    ON_UPDATE_COMMAND_UI(ID_PAGE_NEXT, OnUpdatePageNext)
+    ON_COMMAND(ID_PAGE_PREVIOUS, OnPagePrevious)
+    ON_UPDATE_COMMAND_UI(ID_PAGE_PREVIOUS, OnUpdatePagePrevious)
+    ON_COMMAND(ID_PAGE_GOTO, OnPageGoto)
+    ON_UPDATE_COMMAND_UI(ID_PAGE_GOTO, OnUpdatePageGoto)
+    ON_COMMAND(ID_PAGES_INSERT_PAGES, OnPagesInsertPages)
+    ON_COMMAND(ID_PAGES_DELETE_PAGE, OnPagesDeletePage)
+    ON_UPDATE_COMMAND_UI(ID_PAGES_DELETE_PAGE, OnUpdatePagesDeletePage)
+    ON_COMMAND(ID_PAGE_NEW_MASTER, OnPageNewMaster)
+    ON_COMMAND(ID_PAGE_APPLY_MASTER, OnPageApplyMaster)
+    ON_COMMAND(ID_PAGE_NUMBER_SECTION_OPTIONS, OnPageNumberSectionOptions)
+    ON_COMMAND(ID_FILE_DOCUMENT_SETUP, OnFileDocumentSetup)
+    ON_COMMAND(ID_TOOLS_PAGE_NUMBERS, OnToolsPageNumbers)
 
     // Pictures, import and raster and text export
 
