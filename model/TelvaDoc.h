@@ -292,6 +292,9 @@ public:
     BOOL RemoveNewMaster(const CString& name, int nKind);
     // Undo of Insert Page: the block of pages goes, later pages of a facing document change side.
     void RemoveInsertedPages(int nInsertAt, int nCount, int nKind);
+    // The pages from the index on take the rectangle of their place: the single page, or the
+    // left or right page of their spread.
+    void PlacePagesFrom(int nIndex);
 
     // ---- Text export and pictures for export (TelvaDocExport.cpp) ------------------------------
 

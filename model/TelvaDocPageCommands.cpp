@@ -84,6 +84,41 @@ int ToTwips(double inches)
     return static_cast<int>(inches * kTwipsPerInch);
 }
 
+// The end of a command that changed the pages: modified, redrawn, the current page centred and
+// the Pages panel refreshed.
+void EndPageChange(CTelvaDoc& doc, CTelvaView* pView)
+{
+    doc.SetModifiedFlag(TRUE);
+    doc.UpdateAllViews(nullptr, ViewUpdateHint::kRedrawAll, nullptr);
+    Services().UpdateStatusPane(pView, 1);
+    if (pView)
+        Services().CenterPage(pView, doc.m_nCurrentPage, doc.m_bMasterMode ? 1 : 0);
+    Services().RefreshPagesPanel(&doc);
+}
+
+// Gives the flagged pages the master (and the kind, unless nKind is -1), keeping what each page
+// had in the record.
+void ApplyMasterToPages(CTelvaDoc& doc, CUndoApplyMaster* pRecord, const CDWordArray& flags, const CString& name,
+                        int nKind)
+{
+    pRecord->m_nPageIndex = doc.m_nCurrentPage;
+    pRecord->m_strNewMaster = name;
+    pRecord->m_nNewKind = nKind;
+    for (int i = 0; i < CountOf(doc.m_pages); ++i) {
+        CPage* pPage = PageIn(doc.m_pages, i);
+        const BOOL set = i < flags.GetSize() && flags[i] != 0;
+        pRecord->m_applied.Add(set ? 1 : 0);
+        pRecord->m_oldMasters.Add(pPage->m_strMasterName);
+        pRecord->m_oldKinds.Add(static_cast<UINT>(pPage->m_nKind));
+        if (!set)
+            continue;
+        pPage->m_strMasterName = name;
+        if (nKind > 0)
+            pPage->m_nKind = nKind;
+    }
+    Services().RefreshPagesPanel(&doc);
+}
+
 }  // namespace
 
 // ---- Common steps ---------------------------------------------------------------------------------
@@ -196,12 +231,7 @@ void CTelvaDoc::RedoAddPage(CUndoAddPage* pRecord)
     }
     m_pages.Add(pPage);
     m_nCurrentPage = n;
-    SetModifiedFlag(TRUE);
-    UpdateAllViews(nullptr, ViewUpdateHint::kRedrawAll, nullptr);
-    Services().UpdateStatusPane(pView, 1);
-    if (pView)
-        Services().CenterPage(pView, m_nCurrentPage, 0);
-    Services().RefreshPagesPanel(this);
+    EndPageChange(*this, pView);
 }
 
 void CTelvaDoc::OnUpdatePageAdd(CCmdUI* pCmdUI)
@@ -296,12 +326,7 @@ void CTelvaDoc::RedoInsertPage(CUndoInsertPage* pRecord)
         }
     }
     EmptySelection(pView);
-    SetModifiedFlag(TRUE);
-    UpdateAllViews(nullptr, ViewUpdateHint::kRedrawAll, nullptr);
-    Services().UpdateStatusPane(pView, 1);
-    if (pView)
-        Services().CenterPage(pView, m_nCurrentPage, m_bMasterMode ? 1 : 0);
-    Services().RefreshPagesPanel(this);
+    EndPageChange(*this, pView);
 }
 
 void CTelvaDoc::RemoveInsertedPages(int nInsertAt, int nCount, int nKind)
@@ -320,15 +345,22 @@ void CTelvaDoc::RemoveInsertedPages(int nInsertAt, int nCount, int nKind)
         m_pages.RemoveAt(nInsertAt);
     }
     if (nKind == 2) {
-        const CPoint origin = GetPageOrigin(m_sizePage.cx, m_sizePage.cy, TRUE);
-        BOOL left = IsLeftPage(nInsertAt);
-        for (int i = nInsertAt; i < CountOf(m_pages); ++i, left = !left) {
-            CPage* pPage = static_cast<CPage*>(m_pages[i]);
-            if (!left)
-                pPage->OffsetObjects(width, 0);
-            const CRect rect = IsLeftPage(i) ? MakePageRect(origin, m_sizePage) : MakeRightPageRect(origin, m_sizePage);
-            pPage->SetRect(rect.left, rect.top, rect.right, rect.bottom);
-        }
+        for (int i = nInsertAt; i < CountOf(m_pages); ++i)
+            if (!IsLeftPage(i))
+                static_cast<CPage*>(m_pages[i])->OffsetObjects(width, 0);
+        PlacePagesFrom(nInsertAt);
+    }
+}
+
+void CTelvaDoc::PlacePagesFrom(int nIndex)
+{
+    const CPoint single = GetPageOrigin(m_sizePage.cx, m_sizePage.cy, FALSE);
+    const CPoint spread = GetPageOrigin(m_sizePage.cx, m_sizePage.cy, TRUE);
+    for (int i = std::max(0, nIndex); i < CountOf(m_pages); ++i) {
+        const CRect rect = !m_bFacingPages ? MakePageRect(single, m_sizePage)
+                           : IsLeftPage(i) ? MakePageRect(spread, m_sizePage)
+                                           : MakeRightPageRect(spread, m_sizePage);
+        PageIn(m_pages, i)->SetRect(rect.left, rect.top, rect.right, rect.bottom);
     }
 }
 
@@ -405,21 +437,11 @@ void CTelvaDoc::RedoDeletePage(CUndoDeletePage* pRecord)
     }
     m_pages.RemoveAt(index);
     delete pPage;
-    if (m_bFacingPages) {
-        const CPoint origin = GetPageOrigin(m_sizePage.cx, m_sizePage.cy, TRUE);
-        for (int i = index; i < CountOf(m_pages); ++i) {
-            const CRect rect = IsLeftPage(i) ? MakePageRect(origin, m_sizePage) : MakeRightPageRect(origin, m_sizePage);
-            static_cast<CPage*>(m_pages[i])->SetRect(rect.left, rect.top, rect.right, rect.bottom);
-        }
-    }
+    if (m_bFacingPages)
+        PlacePagesFrom(index);
     m_bMasterMode = FALSE;
     SetCurrentPage(newCurrent);
-    SetModifiedFlag(TRUE);
-    UpdateAllViews(nullptr, ViewUpdateHint::kRedrawAll, nullptr);
-    Services().UpdateStatusPane(pView, 1);
-    if (pView)
-        Services().CenterPage(pView, m_nCurrentPage, 0);
-    Services().RefreshPagesPanel(this);
+    EndPageChange(*this, pView);
 }
 
 void CTelvaDoc::OnUpdatePageDelete(CCmdUI* pCmdUI)
@@ -745,21 +767,7 @@ void CTelvaDoc::OnPageApplyMaster()
     ValidateCurrentPage();
     CUndoApplyMaster* pRecord = MakeUndoRecord<CUndoApplyMaster>(*this, pView, CCurrentTool::Get());
     AddUndo(pRecord);
-    pRecord->m_nPageIndex = m_nCurrentPage;
-    pRecord->m_strNewMaster = chosen.name;
-    pRecord->m_nNewKind = chosen.kind;
-    for (int i = 0; i < CountOf(m_pages); ++i) {
-        CPage* pPage = PageIn(m_pages, i);
-        const BOOL set = i < flags.GetSize() && flags[i] != 0;
-        pRecord->m_applied.Add(set ? 1 : 0);
-        pRecord->m_oldMasters.Add(pPage->m_strMasterName);
-        pRecord->m_oldKinds.Add(static_cast<UINT>(pPage->m_nKind));
-        if (set) {
-            pPage->m_strMasterName = chosen.name;
-            pPage->m_nKind = chosen.kind;
-        }
-    }
-    Services().RefreshPagesPanel(this);
+    ApplyMasterToPages(*this, pRecord, flags, chosen.name, chosen.kind);
     SetModifiedFlag(TRUE);
     UpdateAllViews(nullptr, ViewUpdateHint::kRedrawAll, nullptr);
     Services().UpdateStatusPane(pView, 1);
@@ -781,18 +789,7 @@ void CTelvaDoc::ApplyMasterToSelectedPages(int nMaster, const CDWordArray& flags
     ValidateCurrentPage();
     CUndoApplyMaster* pRecord = MakeUndoRecord<CUndoApplyMaster>(*this, pView, CCurrentTool::Get());
     AddUndo(pRecord);
-    pRecord->m_nPageIndex = m_nCurrentPage;
-    pRecord->m_strNewMaster = name;
-    for (int i = 0; i < CountOf(m_pages); ++i) {
-        CPage* pPage = PageIn(m_pages, i);
-        const BOOL set = i < flags.GetSize() && flags[i] != 0;
-        pRecord->m_applied.Add(set ? 1 : 0);
-        pRecord->m_oldMasters.Add(pPage->m_strMasterName);
-        pRecord->m_oldKinds.Add(static_cast<UINT>(pPage->m_nKind));
-        if (set)
-            pPage->m_strMasterName = name;
-    }
-    Services().RefreshPagesPanel(this);
+    ApplyMasterToPages(*this, pRecord, flags, name, -1);
     SetModifiedFlag(TRUE);
     UpdateAllViews(nullptr, ViewUpdateHint::kRedrawAll, nullptr);
     Services().UpdateStatusPane(pView, 1);
@@ -926,14 +923,7 @@ void CTelvaDoc::ApplyDocumentSetup(const DocumentSetupRecord& setup)
         m_rcPasteboard.OffsetRect(-m_ptPageOrigin.x, -m_ptPageOrigin.y);
     }
     // The pages' own rectangles follow the page size and the choice of facing pages.
-    const CPoint single = GetPageOrigin(m_sizePage.cx, m_sizePage.cy, FALSE);
-    const CPoint spread = GetPageOrigin(m_sizePage.cx, m_sizePage.cy, TRUE);
-    for (int i = 0; i < CountOf(m_pages); ++i) {
-        const CRect rect = !m_bFacingPages ? MakePageRect(single, m_sizePage)
-                           : IsLeftPage(i) ? MakePageRect(spread, m_sizePage)
-                                           : MakeRightPageRect(spread, m_sizePage);
-        PageIn(m_pages, i)->SetRect(rect.left, rect.top, rect.right, rect.bottom);
-    }
+    PlacePagesFrom(0);
     m_masterSpread = MasterSpread();
     Services().RefreshPagesPanel(this);
     SetModifiedFlag(TRUE);

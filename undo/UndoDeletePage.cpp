@@ -22,14 +22,9 @@ void CUndoDeletePage::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
     if (m_nKind == 2 && !m_bMaster) {
         const int width = pDoc->GetPageSize().cx;
         const int index = pDoc->GetPageIndex(pPage);
-        const CPoint origin = pDoc->GetPageOrigin(pDoc->GetPageSize().cx, pDoc->GetPageSize().cy, TRUE);
-        for (int i = index + 1; i < pDoc->m_pages.GetSize(); ++i) {
-            CPage* pLater = static_cast<CPage*>(pDoc->m_pages[i]);
-            pLater->OffsetObjects(CTelvaDoc::IsLeftPage(i) ? -width : width, 0);
-            const CRect rect = CTelvaDoc::IsLeftPage(i) ? CTelvaDoc::MakePageRect(origin, pDoc->GetPageSize())
-                                                        : CTelvaDoc::MakeRightPageRect(origin, pDoc->GetPageSize());
-            pLater->SetRect(rect.left, rect.top, rect.right, rect.bottom);
-        }
+        for (int i = index + 1; i < pDoc->m_pages.GetSize(); ++i)
+            static_cast<CPage*>(pDoc->m_pages[i])->OffsetObjects(CTelvaDoc::IsLeftPage(i) ? -width : width, 0);
+        pDoc->PlacePagesFrom(index + 1);
     }
     pDoc->ShowAfterPageUndo(pView, m_nPage, m_bMaster, FALSE);
 }
