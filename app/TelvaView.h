@@ -466,6 +466,38 @@ public:
     // ---- Auto-shapes (TelvaViewAutoShapes.cpp) --------------------------------------------------
 
     // ---- Pages and masters (TelvaViewPages.cpp) -------------------------------------------------
+    // The document's page, master and set-up commands, routed from the view to the document.
+    void OnViewPaperColor();
+    void OnEditDeleteAll();
+    void OnUpdateEditDeleteAll(CCmdUI* pCmdUI);
+    void OnPageAdd();
+    void OnUpdatePageAdd(CCmdUI* pCmdUI);
+    void OnPageDelete();
+    void OnUpdatePageDelete(CCmdUI* pCmdUI);
+    void OnPageInsert();
+    void OnUpdatePageInsert(CCmdUI* pCmdUI);
+    void OnPageFirst();
+    void OnUpdatePageFirst(CCmdUI* pCmdUI);
+    void OnPageLast();
+    void OnUpdatePageLast(CCmdUI* pCmdUI);
+    void OnPageNext();
+    void OnUpdatePageNext(CCmdUI* pCmdUI);
+    void OnPagePrevious();
+    void OnUpdatePagePrevious(CCmdUI* pCmdUI);
+    void OnPageGoto();
+    void OnUpdatePageGoto(CCmdUI* pCmdUI);
+    void OnPagesInsertPages();
+    void OnPagesDeletePage();
+    void OnUpdatePagesDeletePage(CCmdUI* pCmdUI);
+    void OnPageNewMaster();
+    void OnPageApplyMaster();
+    void OnPageNumberSectionOptions();
+    void OnFileDocumentSetup();
+    // Tools > Page Numbers...: the numbering style, first number and first-page choice, recorded
+    // for undo only when the dialog ends with OK.
+    void OnToolsPageNumbers();
+    // Scrolls the page or master into the middle of the window.
+    void CenterPage(int nIndex, int bMaster);
 
     // ---- Pictures, import and raster and text export (TelvaViewImportExport.cpp) ----------------
     // File > Export: the format follows the extension of the name chosen, never the filter entry;

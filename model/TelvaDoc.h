@@ -9,6 +9,10 @@
 #include "platform/ui/OleDocument.h"
 #include "model/MasterSpread.h"
 #include "model/PageNumbering.h"
+#include "model/DocumentSetupRecord.h"
+#include "model/PageThumbnail.h"
+
+#include <vector>
 
 class CDC;
 class CGuideLines;
@@ -20,6 +24,11 @@ class CTelvaObj;
 class CTelvaView;
 class CCmdUI;
 class CUndoAction;
+class CUndoAddPage;
+class CUndoInsertPage;
+class CUndoDeletePage;
+class CUndoDeletePageRecord;
+class CUndoNewMaster;
 class CView;
 struct ParagraphStyle;
 
@@ -222,6 +231,70 @@ public:
     static const CString& GetSaveAsFolder();
 
     // ---- Page and master commands and document settings (TelvaDocPageCommands.cpp) ---------
+    // The commands reach the document through the view's message map.
+    void OnViewPaperColor();
+    void OnEditDeleteAll();
+    void OnUpdateEditDeleteAll(CCmdUI* pCmdUI);
+    void OnPageAdd();
+    void OnUpdatePageAdd(CCmdUI* pCmdUI);
+    void OnPageDelete();
+    void OnUpdatePageDelete(CCmdUI* pCmdUI);
+    void OnPageInsert();
+    void OnUpdatePageInsert(CCmdUI* pCmdUI);
+    void OnPageFirst();
+    void OnUpdatePageFirst(CCmdUI* pCmdUI);
+    void OnPageLast();
+    void OnUpdatePageLast(CCmdUI* pCmdUI);
+    void OnPageNext();
+    void OnUpdatePageNext(CCmdUI* pCmdUI);
+    void OnPagePrevious();
+    void OnUpdatePagePrevious(CCmdUI* pCmdUI);
+    void OnPageGoto();
+    void OnUpdatePageGoto(CCmdUI* pCmdUI);
+    void OnPagesInsertPages() { OnPageInsert(); }
+    void OnPagesDeletePage() { OnPageDelete(); }
+    void OnUpdatePagesDeletePage(CCmdUI* pCmdUI);
+    void OnPageNewMaster();
+    void OnPageApplyMaster();
+    void OnPageNumberSectionOptions() {}
+    void OnFileDocumentSetup();
+    // Shows another page or master of the current mode, without centring it.
+    void GoToPage(int nIndex);
+    // The page or master of a Pages panel entry that was double-clicked.
+    void ShowThumbnailEntry(int bMaster, int nIndex, const PageThumbnail& entry, CTelvaView* pView);
+    // Appends the page entries (bMaster 0) or the master entries, "[None]" first (bMaster 1).
+    void GetPageThumbnails(std::vector<PageThumbnail>& list, int bMaster) const;
+    BOOL IsMasterNameFree(const CString& name) const;
+    // The Pages panel's apply request: the flagged pages get the master at that index of the
+    // masters array, or "[None]" with bNone.
+    void ApplyMasterToSelectedPages(int nMaster, const CDWordArray& flags, BOOL bNone);
+    // Puts a page back into the pages (or masters) array at the index, clamped to the array.
+    void InsertPageAt(int nIndex, int bMaster, CPage* pPage);
+    // The page set-up now, as Document Setup starts from it.
+    DocumentSetupRecord GetDocumentSetup() const;
+    void ApplyDocumentSetup(const DocumentSetupRecord& setup);
+    void ConvertToFacingPages(const DocumentSetupRecord& setup);
+    void ConvertToSinglePages(const DocumentSetupRecord& setup);
+    void ResizePages(const DocumentSetupRecord& setup);
+    // The commands again from their undo records, without a dialog and without a new record.
+    void RedoAddPage(CUndoAddPage* pRecord);
+    void RedoInsertPage(CUndoInsertPage* pRecord);
+    void RedoDeletePage(CUndoDeletePage* pRecord);
+    void RedoDeleteMaster(CUndoDeletePageRecord* pRecord);
+    void AddMasterPage(CUndoNewMaster* pRecord);
+    // The end of a page record's Undo: modified, redrawn, the page shown and centred and the
+    // Pages panel refreshed. bGoTo shows the index in the current mode.
+    void ShowAfterPageUndo(CTelvaView* pView, int nIndex, int bMaster, BOOL bGoTo);
+    // The paper colour a Paper Color record gives back.
+    void SetPaperColor(COLORREF colour);
+    // Removes the master or pair carrying the name (the last kind masters that carry it) and
+    // deletes them with their objects; TRUE when one was found.
+    BOOL RemoveNewMaster(const CString& name, int nKind);
+    // Undo of Insert Page: the block of pages goes, later pages of a facing document change side.
+    void RemoveInsertedPages(int nInsertAt, int nCount, int nKind);
+    // The pages from the index on take the rectangle of their place: the single page, or the
+    // left or right page of their spread.
+    void PlacePagesFrom(int nIndex);
 
     // ---- Text export and pictures for export (TelvaDocExport.cpp) ------------------------------
     // The plain text of File > Export: the story of the text frame given, or without one every

@@ -1,0 +1,146 @@
+// The view's page commands through the real page dialogs: Tools > Page Numbers..., Insert Page and
+// Go To Page.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/TelvaView.h"
+#include "dialogs/GoToPageDlg.h"
+#include "dialogs/InsertPageDlg.h"
+#include "dialogs/PageNumbersDlg.h"
+#include "model/Page.h"
+#include "model/TelvaDoc.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/WindowSystem.h"
+#include "tests/model/ViewTestSupport.h"
+#include "undo/UndoAction.h"
+
+namespace {
+
+class ViewPageDialogs : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window.Resize(600, 400);
+        doc.OnNewDocument();
+        doc.OnPageAdd();
+        doc.OnPageAdd();
+        SetMessageBoxAnswer([this](LPCSTR text, LPCSTR, UINT) {
+            messages.push_back(text);
+            return IDOK;
+        });
+    }
+    void TearDown() override
+    {
+        ModalLoop::SetTestHook({});
+        SetMessageBoxAnswer({});
+    }
+    // Each dialog that opens gets the step, then the button; a dialog still open after OK is
+    // cancelled.
+    void Answer(std::function<void(CDialog&)> step, int button)
+    {
+        ModalLoop::SetTestHook([this, step, button](CWnd* wnd) {
+            auto* shown = static_cast<CDialog*>(wnd);
+            step(*shown);
+            const size_t before = messages.size();
+            shown->SendMessage(WM_COMMAND, button, 0);
+            // A refused entry shows its message and keeps the dialog open.
+            stayedOpen = messages.size() > before && shown->IsWindow() != FALSE;
+            if (stayedOpen)
+                shown->SendMessage(WM_COMMAND, IDCANCEL, 0);
+        });
+    }
+
+    ViewWindow window;
+    CTelvaDoc& doc = *window.doc;
+    CTelvaView* view = window.view;
+    std::vector<std::string> messages;
+    bool stayedOpen = false;
+};
+
+TEST_F(ViewPageDialogs, CancelledPageNumbersKeepsTheRedoArrayAndOkIsUndone)
+{
+    // Something to redo, which a record of a cancelled dialog would have thrown away.
+    auto* pending = new CUndoAction(1, 0, 0, 0, nullptr);
+    doc.AddRedo(pending);
+    const INT_PTR undoBefore = doc.m_undoArray.GetSize();
+    Answer([](CDialog&) {}, IDCANCEL);
+    view->OnToolsPageNumbers();
+    EXPECT_EQ(doc.m_undoArray.GetSize(), undoBefore);
+    ASSERT_EQ(doc.m_redoArray.GetSize(), 1);
+
+    Answer(
+        [](CDialog& shown) {
+            shown.SendDlgItemMessage(CPageNumbersDlg::kStyleList, CB_SETCURSEL, 3);
+            shown.SendMessage(WM_COMMAND, MAKEWPARAM(CPageNumbersDlg::kStyleList, CBN_SELCHANGE),
+                              reinterpret_cast<LPARAM>(shown.GetDlgItem(CPageNumbersDlg::kStyleList)->m_hWnd));
+            shown.SetDlgItemText(CPageNumbersDlg::kStartEdit, "iv");
+            shown.CheckDlgButton(CPageNumbersDlg::kFirstPageCheck, 1);
+        },
+        IDOK);
+    view->OnToolsPageNumbers();
+    EXPECT_EQ(doc.m_pageNumbering.style, 3);
+    EXPECT_EQ(doc.m_pageNumbering.start, 3);
+    EXPECT_EQ(doc.m_pageNumbering.firstPage, 1);
+    EXPECT_TRUE(doc.m_bPageNumbering);
+    ASSERT_EQ(doc.m_undoArray.GetSize(), undoBefore + 1);
+    auto* record = static_cast<CUndoAction*>(doc.m_undoArray[doc.m_undoArray.GetSize() - 1]);
+    record->Undo(&doc, view);
+    EXPECT_EQ(doc.m_pageNumbering.style, 0);
+    EXPECT_FALSE(doc.m_bPageNumbering);
+}
+
+TEST_F(ViewPageDialogs, InsertPageRefusesAPageNumberBelowOneAndAcceptsUpToAThousandPages)
+{
+    struct Case {
+        const char* number;
+        const char* count;
+        int pagesAfter;
+        const char* message;   // nullptr: accepted
+    };
+    const Case cases[] = {
+        {"0", "1", 3, "Page number is limited from 1 to 3"},
+        {"-2", "1", 3, "Page number is limited from 1 to 3"},
+        {"1", "0", 3, "Please enter an integer between 1 and 1000."},
+        {"1", "1001", 3, "Please enter an integer between 1 and 1000."},
+        {"2", "2", 5, nullptr},
+    };
+    for (const Case& c : cases) {
+        messages.clear();
+        const int before = static_cast<int>(doc.m_pages.GetSize());
+        Answer(
+            [&](CDialog& shown) {
+                shown.SetDlgItemText(CInsertPageDlg::kPageNumberEdit, c.number);
+                shown.SetDlgItemText(CInsertPageDlg::kCountEdit, c.count);
+            },
+            IDOK);
+        doc.OnPageInsert();
+        EXPECT_EQ(doc.m_pages.GetSize(), c.message ? before : c.pagesAfter) << c.number << " " << c.count;
+        if (c.message) {
+            EXPECT_TRUE(stayedOpen) << c.number;
+            ASSERT_FALSE(messages.empty()) << c.number;
+            EXPECT_EQ(messages.back(), c.message);
+        } else {
+            EXPECT_TRUE(messages.empty());
+        }
+    }
+}
+
+TEST_F(ViewPageDialogs, GoToPageRefusesNumbersOutsideTheDocument)
+{
+    for (const char* text : {"0", "4", ""}) {
+        messages.clear();
+        Answer([&](CDialog& shown) { shown.SetDlgItemText(CGoToPageDlg::kPageEdit, text); }, IDOK);
+        doc.OnPageGoto();
+        EXPECT_TRUE(stayedOpen) << text;
+        ASSERT_EQ(messages.size(), 1u) << text;
+        EXPECT_EQ(messages[0], "Page number is limited from 1 to 3");
+    }
+    Answer([](CDialog& shown) { shown.SetDlgItemText(CGoToPageDlg::kPageEdit, "1"); }, IDOK);
+    doc.OnPageGoto();
+    EXPECT_EQ(doc.m_nCurrentPage, 0);
+}
+
+}  // namespace
