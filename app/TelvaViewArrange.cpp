@@ -508,10 +508,10 @@ void CTelvaView::OnRotateRemoveRotation()
         pRecord->m_dCos = std::cos(angle);
         pRecord->m_dSin = std::sin(angle);
         pDoc->AddUndo(pRecord);
+        pDoc->SetModifiedFlag(TRUE);
     }
     InvalidateObject(pObj);
     pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObject, pObj);
-    pDoc->SetModifiedFlag(TRUE);
 }
 
 void CTelvaView::OnUpdateRotateRemoveRotation(CCmdUI* pCmdUI)
