@@ -92,6 +92,23 @@ void CTelvaUndoViewServices::RemoveFromRegroupList(CTelvaView* pView, CObList* p
     }
 }
 
+void CTelvaUndoViewServices::SetRegroupList(CTelvaView* pView, const CObList* pObjects)
+{
+    if (!pView)
+        return;
+    pView->m_regroupList.RemoveAll();
+    if (pObjects)
+        pView->m_regroupList.AddTail(const_cast<CObList*>(pObjects));
+}
+
+void CTelvaUndoViewServices::RefreshLockedRect(CTelvaView* pView)
+{
+    if (!pView)
+        return;
+    pView->m_rcLocked = pView->GetLockedRect();
+    pView->InvalidateTrackerRect(pView->m_rcLocked);
+}
+
 BOOL CTelvaUndoViewServices::SelectionWrapsText(CTelvaView* pView)
 {
     return pView && pView->SelectionWrapsText();

@@ -18,6 +18,8 @@ public:
     int DeviceToDocLength(CTelvaView* pView, int nPixels) override;
     BOOL IsRegroupListEmpty(CTelvaView* pView) override;
     void RemoveFromRegroupList(CTelvaView* pView, CObList* pObjects) override;
+    void SetRegroupList(CTelvaView* pView, const CObList* pObjects) override;
+    void RefreshLockedRect(CTelvaView* pView) override;
     BOOL SelectionWrapsText(CTelvaView* pView) override;
     void UnlinkObject(CTelvaView* pView, CTelvaObj* pObj, CObList& links) override;
     void UpdateStatusPane(CTelvaView* pView, int nPane) override;

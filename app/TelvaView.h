@@ -420,6 +420,71 @@ public:
     void OnUpdateNudge(CCmdUI* pCmdUI);
 
     // ---- Arrange, align, group, lock and order commands (TelvaViewArrange.cpp) ------------------
+    // Order Objects: 0 forward one, 1 backward one, 2 to front, 3 to back. Only the first selected
+    // object moves, among the objects of its own page; a move that changes nothing records
+    // nothing.
+    void OrderSelection(int nCode);
+    void OnOrder(UINT nID);
+    void OnUpdateOrder(CCmdUI* pCmdUI);
+    // Quarter turns and mirrors about the integer centre of the selection rectangle.
+    void OnRotateLeft();
+    void OnRotateRight();
+    void OnUpdateRotate(CCmdUI* pCmdUI);
+    void OnMirrorHorizontal();
+    void OnMirrorVertical();
+    void OnUpdateMirror(CCmdUI* pCmdUI);
+    // Align codes 1 to 6 (left, centre, right, top, middle, bottom) line the selected objects up
+    // with the selection rectangle; distribute codes 7 to 14 space three or more evenly.
+    void AlignObjects(int nCode);
+    void OnAlign(UINT nID);
+    void OnUpdateAlign(CCmdUI* pCmdUI);
+    void DistributeObjects(int nCode);
+    void OnDistribute(UINT nID);
+    void OnUpdateDistribute(CCmdUI* pCmdUI);
+    // Lock Object moves the selection into the locked list; Unlock Object moves the locked list
+    // back into the selection; Unlock All clears every shown object's lock, without undo.
+    void OnArrangeLockObject();
+    void OnUpdateArrangeLockObject(CCmdUI* pCmdUI);
+    void OnArrangeUnlockObject();
+    void OnUpdateArrangeUnlockObject(CCmdUI* pCmdUI);
+    void OnArrangeUnlockAllObjects();
+    void OnUpdateArrangeUnlockAllObjects(CCmdUI* pCmdUI);
+    // View > Normal, Wireframe and Draft (display modes 0, 1, 2), Page Margin, Refresh Screen.
+    void OnViewMode(UINT nID);
+    void OnUpdateViewMode(CCmdUI* pCmdUI);
+    void OnViewPageMargin();
+    void OnUpdateViewPageMargin(CCmdUI* pCmdUI);
+    void OnViewRefreshScreen();
+    // Remove Rotation: one framed object turns back by its own angle about its centre.
+    void OnRotateRemoveRotation();
+    void OnUpdateRotateRemoveRotation(CCmdUI* pCmdUI);
+    // Group, Ungroup, Ungroup All, Regroup, Combine, Break Apart and the boolean commands
+    // (TelvaViewArrangeGroups.cpp). Each keeps the objects it replaces, untouched, in its undo
+    // record and puts new objects on top of the page.
+    void OnArrangeGroup();
+    void OnUpdateArrangeGroup(CCmdUI* pCmdUI);
+    void OnArrangeUngroup();
+    void OnUpdateArrangeUngroup(CCmdUI* pCmdUI);
+    void OnArrangeUngroupAll();
+    void OnUpdateArrangeUngroupAll(CCmdUI* pCmdUI);
+    void OnArrangeRegroup();
+    void OnUpdateArrangeRegroup(CCmdUI* pCmdUI);
+    void OnArrangeCombine();
+    void OnUpdateArrangeCombine(CCmdUI* pCmdUI);
+    void CombineSelection();
+    void OnArrangeBreakApart();
+    void OnUpdateArrangeBreakApart(CCmdUI* pCmdUI);
+    void BreakApartSelection();
+    // Intersect (1), Weld (2), Trim (4), Crop (8). Until the boolean geometry exists the user is
+    // told the command is not available and nothing changes; FALSE then.
+    void OnArrangeIntersect();
+    void OnArrangeWeld();
+    void OnArrangeTrim();
+    void OnArrangeCrop();
+    void OnUpdateBooleanOperation(CCmdUI* pCmdUI);
+    BOOL DoBooleanOperation(int nMode);
+    // A selected object is a text frame of a story: such frames cannot be grouped.
+    BOOL SelectionHasStoryFrame();
 
     // ---- Transformation panel (TelvaViewTransformPanel.cpp) -------------------------------------
     // Arrange > Transformation...: shows the page used last (the Size page at the first use in a
@@ -913,6 +978,19 @@ private:
     // ---- Private: rulers (helpers) --------------------------------------------------------------
 
     // ---- Private: arrange (helpers) -------------------------------------------------------------
+    // The selected objects in the stacking order of what is shown, bottom first.
+    void GetSelectionInStackingOrder(CObList& list);
+    // A new undo record's page position and tool are the current ones.
+    void GetRecordPlace(int& nPage, int& bMaster) const;
+    void FillOrderRecord(class CUndoOrder* pRecord);
+    void RotateSelection(int nLeft);
+    void MirrorSelection(int bHorizontal);
+    BOOL CanMirrorSelection();
+    // The members, in stacking order, leave the page for the record; a group of their copies
+    // goes on top and is selected. Group and Regroup share it.
+    void GroupObjects(const CObList& members, CObList* pRecordObjects);
+    // Copies of the group's members (nested groups dissolved when bFlatten) replace it.
+    void UngroupSelection(BOOL bFlatten);
 
     // ---- Private: transformation panel (helpers) ------------------------------------------------
     class CTransformPage* GetTransformPage(int nPage) const;

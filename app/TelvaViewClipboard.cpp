@@ -251,6 +251,7 @@ void CTelvaView::DeleteSelectionWithRecord()
         for (POSITION pos = m_selection.GetHeadPosition(); pos;)
             if (POSITION found = m_regroupList.Find(m_selection.GetNext(pos)))
                 m_regroupList.RemoveAt(found);
+    pDoc->GetObjectPlaces(m_selection, pRecord->m_places);
     // The record owns the objects from here on; nothing is destroyed.
     for (POSITION pos = m_selection.GetHeadPosition(); pos;) {
         auto* pObj = static_cast<CTelvaObj*>(m_selection.GetNext(pos));

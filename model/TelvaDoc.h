@@ -308,6 +308,15 @@ public:
     void CollectPictureFiles(int nPageIndex);
 
     // ---- Groups and object order (TelvaDocArrange.cpp) -----------------------------------------
+    // Where each listed object lies now, one place per object in list order.
+    void GetObjectPlaces(const CObList& objects, struct ObjectPlaces& places) const;
+    // Puts the listed objects back at their places, the lower indexes first so that each lands
+    // at its old depth; an object without a place, or whose page is gone, goes on top of the
+    // current page as Add puts it.
+    void InsertAtPlaces(const CObList& objects, const struct ObjectPlaces& places);
+    // Order Objects (kForwardOne .. kToBack): the first selected object moves within the list of
+    // the page that holds it, so no object changes page. FALSE when nothing moved.
+    BOOL OrderObject(int nOperation, CTelvaView* pView);
 
     // ---- The undo and redo arrays --------------------------------------------------------------
     void AddUndo(CUndoAction* pRecord);

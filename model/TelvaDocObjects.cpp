@@ -393,48 +393,9 @@ void CTelvaDoc::ReorderInList(int nOperation, CObList& list, CTelvaObj* pObj, CT
 
 void CTelvaDoc::ReorderSelection(int nOperation, CTelvaView* pView)
 {
-    if (!pView || CViewServices::Get().GetSelection(pView).IsEmpty())
-        return;
-    CTelvaObj* pObj = static_cast<CTelvaObj*>(CViewServices::Get().GetSelection(pView).GetHead());
-    CPage* pLeft = nullptr;
-    CPage* pRight = nullptr;
-    if (m_bMasterMode) {
-        pLeft = m_masterSpread.left;
-        pRight = m_masterSpread.right;
-        if (!pLeft && !pRight)
-            pRight = GetCurrentPage();
-    } else if (m_bFacingPages) {
-        pLeft = GetSpreadPage(GetLeftPageIndex(m_nCurrentPage));
-        pRight = GetSpreadPage(GetRightPageIndex(m_nCurrentPage));
-    } else {
-        pLeft = GetCurrentPage();
-    }
-    if (!pLeft || !pRight) {
-        CPage* pPage = (pLeft && (pLeft->m_objects.Find(pObj) || !pRight)) ? pLeft : pRight;
-        if (pPage)
-            ReorderInList(nOperation, pPage->m_objects, pObj, pView);
-        return;
-    }
-    CObList joined;
-    pLeft->AppendObjectsTo(&joined);
-    pRight->AppendObjectsTo(&joined);
-    CObject* pCut = nullptr;
-    if (!pRight->m_objects.IsEmpty()) {
-        POSITION first = pRight->m_objects.GetHeadPosition();
-        pCut = pRight->m_objects.GetNext(first);
-        if (pCut == pObj)
-            pCut = first ? pRight->m_objects.GetAt(first) : nullptr;
-    }
-    ReorderInList(nOperation, joined, pObj, pView);
-    pLeft->m_objects.RemoveAll();
-    pRight->m_objects.RemoveAll();
-    CPage* pTarget = pLeft;
-    for (POSITION pos = joined.GetHeadPosition(); pos;) {
-        CObject* pItem = joined.GetNext(pos);
-        if (pItem == pCut)
-            pTarget = pRight;
-        pTarget->m_objects.AddTail(pItem);
-    }
+    // Joining a spread's two lists for the move would carry the object into the other page's
+    // list; it moves among the objects of its own page.
+    OrderObject(nOperation, pView);
 }
 
 // ---- Spreads -------------------------------------------------------------------------------------------

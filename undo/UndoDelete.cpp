@@ -30,8 +30,8 @@ void CUndoDelete::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
     view.InvalidateTrackerRect(pView, view.GetStoredSelectionRect(pView));
     CObList& selection = CUndoLiveObjects::Selection(pView);
     pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kDeselectList, &selection);
+    pDoc->InsertAtPlaces(m_objects, m_places);
     SelectList(pView, m_objects);
-    pDoc->AddList(&m_objects);
     m_bInDocument = TRUE;
     pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObjectList, nullptr);
     for (POSITION pos = m_objects.GetHeadPosition(); pos;) {
@@ -77,16 +77,21 @@ void CUndoDelete::TakeOutOfDocument(CTelvaDoc* pDoc, CTelvaView* pView)
 {
     for (POSITION pos = m_objects.GetHeadPosition(); pos;) {
         const POSITION at = pos;
-        CTelvaObj* pObj = static_cast<CTelvaObj*>(m_objects.GetNext(pos));
-        if (!CUndoLiveObjects::IsInDocument(pDoc, pObj)) {
+        if (!CUndoLiveObjects::IsInDocument(pDoc, m_objects.GetNext(pos)))
             m_objects.RemoveAt(at);
-            continue;
-        }
+    }
+    pDoc->GetObjectPlaces(m_objects, m_places);
+    size_t index = 0;
+    for (POSITION pos = m_objects.GetHeadPosition(); pos;) {
+        const POSITION at = pos;
+        CTelvaObj* pObj = static_cast<CTelvaObj*>(m_objects.GetNext(pos));
         pDoc->Remove(pObj);
         if (CUndoLiveObjects::IsInDocument(pDoc, pObj)) {
             m_objects.RemoveAt(at);
+            m_places.places.erase(m_places.places.begin() + static_cast<std::ptrdiff_t>(index));
             continue;
         }
+        ++index;
         CUndoViewServices::Get().UnlinkObject(pView, pObj, m_storyLinks);
     }
 }

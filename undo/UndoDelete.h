@@ -2,6 +2,7 @@
 // (the record owns them then) and back in it while the record is in the redo array.
 #pragma once
 
+#include "model/ObjectPlaces.h"
 #include "undo/UndoAction.h"
 
 class CUndoDelete : public CUndoAction {
@@ -17,6 +18,9 @@ public:
     CObList m_storyLinks;    // the links the deleted story frames left, in deletion order
     CObList m_storyFrames;   // the deleted text frames that belonged to a story
     BOOL m_bInDocument;      // 0: the record owns m_objects; 1: the document does
+    // Where the deleted objects lay, one per object of m_objects: Undo puts each back at its
+    // old depth instead of on top. The deleting command fills it before it takes them out.
+    ObjectPlaces m_places;
 
 private:
     // Each object leaves the document and gives up its links; an object the document no

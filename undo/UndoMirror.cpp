@@ -19,7 +19,7 @@ void CUndoMirror::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
 {
     CObList live;
     CUndoLiveObjects::Open(*this, pDoc, pView, live);
-    const CPoint centre = CViewServices::Get().GetSelectionRect(pView).CenterPoint();
+    const CPoint centre = m_bCenterKept ? m_ptCenter : CViewServices::Get().GetSelectionRect(pView).CenterPoint();
     for (POSITION pos = live.GetHeadPosition(); pos;)
         static_cast<CTelvaObj*>(live.GetNext(pos))->Mirror(centre.x, centre.y, m_nDirection);
     Settle(pDoc, pView);

@@ -13,4 +13,9 @@ public:
     void Redo(CTelvaDoc* pDoc, CTelvaView* pView) override;
 
     int m_nDirection;   // 1 horizontal, 0 vertical
+    // The centre the command turned about. The centre of the changed selection differs from it
+    // by the rounding of an odd extent, so turning back about that one would shift the objects;
+    // records made without it fall back to the selection's centre.
+    CPoint m_ptCenter{0, 0};
+    BOOL m_bCenterKept = FALSE;
 };

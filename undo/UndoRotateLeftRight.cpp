@@ -19,7 +19,7 @@ void CUndoRotateLeftRight::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
 {
     CObList live;
     CUndoLiveObjects::Open(*this, pDoc, pView, live);
-    const CPoint centre = CViewServices::Get().GetSelectionRect(pView).CenterPoint();
+    const CPoint centre = m_bCenterKept ? m_ptCenter : CViewServices::Get().GetSelectionRect(pView).CenterPoint();
     for (POSITION pos = live.GetHeadPosition(); pos;)
         static_cast<CTelvaObj*>(live.GetNext(pos))->Flip(centre.x, centre.y, 1 - m_nDirection);
     m_nDirection = 1 - m_nDirection;

@@ -127,6 +127,10 @@ BOOL CUndoViewServices::IsRegroupListEmpty(CTelvaView* /*pView*/) { return TRUE;
 
 void CUndoViewServices::RemoveFromRegroupList(CTelvaView* /*pView*/, CObList* /*pObjects*/) {}
 
+void CUndoViewServices::SetRegroupList(CTelvaView* /*pView*/, const CObList* /*pObjects*/) {}
+
+void CUndoViewServices::RefreshLockedRect(CTelvaView* /*pView*/) {}
+
 BOOL CUndoViewServices::SelectionWrapsText(CTelvaView* /*pView*/) { return FALSE; }
 
 void CUndoViewServices::UnlinkObject(CTelvaView* /*pView*/, CTelvaObj* pObj, CObList& /*links*/)

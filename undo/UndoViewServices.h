@@ -54,6 +54,11 @@ public:
     // ---- Objects leaving and coming back ----------------------------------------------------
     virtual BOOL IsRegroupListEmpty(CTelvaView* pView);
     virtual void RemoveFromRegroupList(CTelvaView* pView, CObList* pObjects);
+    // The regroup list (what Arrange > Regroup groups again) becomes the listed objects; null
+    // empties it.
+    virtual void SetRegroupList(CTelvaView* pView, const CObList* pObjects);
+    // The locked rectangle follows the locked list and its marks are redrawn.
+    virtual void RefreshLockedRect(CTelvaView* pView);
     // TRUE when a selected object that text wraps around overlaps a text frame shown.
     virtual BOOL SelectionWrapsText(CTelvaView* pView);
     // An object about to leave the document gives its picture back (and a story frame its link).

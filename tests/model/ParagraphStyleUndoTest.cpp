@@ -151,7 +151,7 @@ TEST(StyleRecordsWithoutView, NothingIsRecordedOrDeleted)
     EXPECT_EQ(doc.m_undoArray.GetSize(), 0);
 }
 
-TEST(FacingReorder, MovingToFrontCanCrossToTheRightPage)
+TEST(FacingReorder, MovingToFrontStaysOnTheObjectsOwnPage)
 {
     ViewWindow window;
     CTelvaDoc& doc = *window.doc;
@@ -169,8 +169,9 @@ TEST(FacingReorder, MovingToFrontCanCrossToTheRightPage)
     doc.m_nCurrentPage = 1;
     window.view->m_selection.AddTail(a);
     doc.ReorderSelection(CTelvaDoc::kToFront, window.view);
-    EXPECT_EQ(left->m_objects.GetCount(), 1);
+    ASSERT_EQ(left->m_objects.GetCount(), 2);
     EXPECT_EQ(left->m_objects.GetHead(), b);
-    ASSERT_EQ(right->m_objects.GetCount(), 2);
-    EXPECT_EQ(right->m_objects.GetTail(), a);
+    EXPECT_EQ(left->m_objects.GetTail(), a);
+    ASSERT_EQ(right->m_objects.GetCount(), 1);
+    EXPECT_EQ(right->m_objects.GetHead(), c);
 }

@@ -1,0 +1,18 @@
+// Arrange > Unlock Object: the locked list was unlocked and joined the selection. Undo locks
+// those objects again as the locked list; Redo unlocks and selects them.
+#pragma once
+
+#include "undo/UndoAction.h"
+
+class CUndoUnlock : public CUndoAction {
+public:
+    static constexpr WORD kAction = 70;
+
+    CUndoUnlock(WORD nAction, int nPage, int bMaster, int nTool, CObList* pObjects);
+    ~CUndoUnlock() override;
+
+    void Undo(CTelvaDoc* pDoc, CTelvaView* pView) override;
+    void Redo(CTelvaDoc* pDoc, CTelvaView* pView) override;
+
+    CObList m_unlocked;   // the objects the command unlocked
+};
