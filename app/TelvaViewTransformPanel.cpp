@@ -162,6 +162,11 @@ CTransformPage* CTelvaView::MakeTransformPage(int nPage)
             pFrame->m_pTransformPanels[nPage] = nullptr;
             return nullptr;
         }
+        // A pop-up's template place counts from its parent's client corner: the page first
+        // stands at the view's top-left, clear of the menus.
+        CPoint corner(0, 0);
+        ClientToScreen(&corner);
+        pPage->SetWindowPos(nullptr, corner.x, corner.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
     pFrame->m_pTransformPanels[nPage] = pPage;
     pPage->SetDefID(pPage->GetApplyButtonId());
