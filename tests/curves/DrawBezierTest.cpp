@@ -6,6 +6,7 @@
 
 #include "curves/DrawBezier.h"
 #include "curves/FreehandBuffer.h"
+#include "model/CurrentTool.h"
 #include "model/Page.h"
 #include "model/TelvaDoc.h"
 #include "platform/storage/CompoundFile.h"
@@ -135,4 +136,60 @@ TEST(FreehandBuffer, StartsAtFiftyAndGrowsByAHundredKeepingThePoints)
     EXPECT_EQ(buffer.capacity, 250);
     for (int i = 0; i < 151; ++i)
         ASSERT_EQ(buffer[i].x, i);
+}
+
+TEST(DrawBezier, ContinuingAtTheFirstNodeReversesAndABezierEndOnACuspBecomesSymmetrical)
+{
+    const int tool = CCurrentTool::Get();
+    CDrawBezier curve(CRect(0, 0, 0, 0));
+    AddPath(curve, FALSE, {Curve({0, 0}, {0, 100}, {200, 100}, {300, 0}, SEG_CURVE_CUSP), Line({300, 0}, {600, 0})});
+
+    // From the first node: the subpath turns round, so the new piece follows the old start.
+    CCurrentTool::Set(CDrawBezier::kBezierTool);
+    curve.currentSubpath = 0;
+    curve.BeginToolStroke(nullptr, 1);
+    const CCurveSubpath* p = curve.GetSubpath(0);
+    ASSERT_EQ(p->GetSegmentCount(), 3);
+    EXPECT_EQ(CPoint(p->GetSegment(0)->start), CPoint(600, 0));
+    EXPECT_EQ(CPoint(p->GetSegment(1)->end), CPoint(0, 0));
+    // The segment that now ends at the old start curves into it as a cusp; continuing there
+    // makes that node symmetrical and the new segment leaves with the mirrored handle.
+    EXPECT_EQ(p->GetSegment(1)->kind, SEG_CURVE_SYMMETRICAL);
+    const CBezierSegment& next = *p->GetSegment(2);
+    EXPECT_EQ(next.kind, SEG_CURVE_SYMMETRICAL);
+    EXPECT_EQ(CPoint(next.start), CPoint(0, 0));
+    EXPECT_EQ(CPoint(next.control1), CPoint(0, -100));
+    EXPECT_EQ(curve.currentNode, 2);
+
+    // The polygon tool continues from the last node without a new segment of its own.
+    CDrawBezier polygon(CRect(0, 0, 0, 0));
+    AddPath(polygon, FALSE, {Line({0, 0}, {100, 0})});
+    CCurrentTool::Set(CDrawBezier::kPolygonTool);
+    polygon.BeginToolStroke(nullptr, 2);
+    EXPECT_EQ(polygon.GetSegmentCount(0), 1);
+    CCurrentTool::Set(tool);
+}
+
+TEST(DrawBezier, CloseIfNearStartTestsSizeAndGapUnlessToldToClose)
+{
+    struct Case {
+        int side;
+        POINT back;
+        BOOL test;
+        bool closes;
+    };
+    const Case cases[] = {
+        {400, {3, 0}, TRUE, true},   {400, {6, 0}, TRUE, false}, {300, {0, 0}, TRUE, false},
+        {300, {0, 0}, FALSE, true},
+    };
+    for (const Case& c : cases) {
+        CDrawBezier curve(CRect(0, 0, 0, 0));
+        const POINT a{0, 0};
+        const POINT b{c.side, 0};
+        const POINT d{c.side, c.side};
+        AddPath(curve, FALSE, {Line(a, b), Line(b, d), Line(d, c.back)});
+        curve.RecalcBounds();
+        EXPECT_EQ(curve.CloseIfNearStart(nullptr, c.test) != 0, c.closes) << c.side << "," << c.back.x;
+        EXPECT_EQ(curve.GetSubpath(0)->closed != 0, c.closes);
+    }
 }
