@@ -189,10 +189,11 @@ void CBezierTool::DeleteUnfinished(CTelvaView* pView)
     int bMaster = 0;
     pDoc->GetCurrentPagePos(nPage, bMaster);
     auto* pRecord = new CUndoDelete(CUndoDelete::kAction, nPage, bMaster, CTelvaView::GetCurrentTool(), nullptr);
-    while (!pView->m_selection.IsEmpty()) {
-        CTelvaObj* pObj = static_cast<CTelvaObj*>(pView->m_selection.GetHead());
+    CObList selected;
+    selected.AddTail(&pView->m_selection);
+    for (POSITION pos = selected.GetHeadPosition(); pos;) {
+        CTelvaObj* pObj = static_cast<CTelvaObj*>(selected.GetNext(pos));
         pDoc->Remove(pObj);
-        pView->m_selection.RemoveHead();
         pRecord->m_objects.AddTail(pObj);
     }
     pDoc->AddUndo(pRecord);

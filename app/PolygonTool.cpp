@@ -206,7 +206,16 @@ void CPolygonTool::EndTool(CTelvaView* pView)
         pView->SetCreateTrackDC(0);
     pView->m_bHandlesHidden = FALSE;
     m_inProgress = FALSE;
+    // Taking out the segments of no length changes the subpath the click records count on:
+    // the finishing step is recorded, so that undoing the clicks finds their segments again.
+    CCurveSubpath* pBefore = new CCurveSubpath;
+    CCurveCore::CopySubpath(pBefore, m_curve->GetSubpath(m_curve->currentSubpath));
     m_curve->RemoveDegenerateSegments();
+    const CCurveSubpath* pAfter = m_curve->GetSubpath(m_curve->currentSubpath);
+    if (pAfter && pAfter->GetSegmentCount() > 0 && pAfter->GetSegmentCount() != pBefore->GetSegmentCount())
+        CCurveToolSteps::RecordHeldSubpath(pView, m_curve, pBefore);
+    else
+        delete pBefore;
     CTelvaDoc* pDoc = pView->GetDocument();
     pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObject, m_curve);
     const CCurveSubpath* pSubpath = m_curve->GetSubpath(0);

@@ -242,9 +242,11 @@ public:
     void NormalizeToolSegments();
     // Deletes the current subpath's segments that are all at their start point.
     void RemoveDegenerateSegments();
-    // The point moved so that the segment from the current subpath's last node to it runs at a
-    // multiple of 45 degrees.
+    // The point moved so that a new segment from the current subpath's last node to it runs at
+    // a multiple of 45 degrees.
     CPoint ConstrainPoint(int x, int y) const;
+    // The same from any point.
+    static CPoint ConstrainFrom(POINT from, int x, int y);
     // Moves the last node of the current subpath to the point (Shift constrains it), redrawn.
     void DragLastNode(CTelvaView* pView, UINT nFlags, int x, int y);
     // The straight gap under which closing moves the last node instead of adding a segment.

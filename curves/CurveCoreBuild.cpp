@@ -121,8 +121,11 @@ CPoint CCurveCore::ConstrainPoint(int x, int y) const
     const CCurveSubpath* pSubpath = GetSubpath(currentSubpath);
     if (!pSubpath || pSubpath->GetSegmentCount() == 0)
         return CPoint(x, y);
-    // The last node before the segment being dragged: the start of the last segment.
-    const POINT from = pSubpath->GetLastSegment()->start;
+    return ConstrainFrom(pSubpath->GetLastSegment()->end, x, y);
+}
+
+CPoint CCurveCore::ConstrainFrom(POINT from, int x, int y)
+{
     const double dx = static_cast<double>(x) - from.x;
     const double dy = static_cast<double>(y) - from.y;
     const double length = std::hypot(dx, dy);
@@ -143,8 +146,9 @@ void CCurveCore::DragLastNode(CTelvaView* pView, UINT nFlags, int x, int y)
     CCurveSubpath* pSubpath = GetSubpath(currentSubpath);
     if (!pSubpath || pSubpath->GetSegmentCount() == 0)
         return;
-    const CPoint target = (nFlags & kShift) ? ConstrainPoint(x, y) : CPoint(x, y);
     CBezierSegment& last = *pSubpath->GetLastSegment();
+    // The segment being dragged leaves the node before it.
+    const CPoint target = (nFlags & kShift) ? ConstrainFrom(last.start, x, y) : CPoint(x, y);
     if (SamePoint(last.end, target))
         return;
     CViewServices* pServices = pView ? CViewServices::Find() : nullptr;

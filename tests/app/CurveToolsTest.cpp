@@ -11,6 +11,7 @@
 #include "core/BezierSegment.h"
 #include "curves/CurveSubpath.h"
 #include "curves/DrawBezier.h"
+#include "app/res/resource.h"
 #include "tests/app/DrawingView.h"
 
 namespace {
@@ -88,26 +89,33 @@ TEST_F(CurveTools, BezierClicksPlaceStraightSegmentsAndEscFinishesTheCurve)
     EXPECT_FALSE(view.m_bHandlesHidden);
 }
 
-TEST_F(CurveTools, BezierDragsPullOutSymmetricalHandles)
+TEST_F(CurveTools, BezierDragsPullOutSymmetricalHandlesAndClicksMakeLines)
 {
     CTelvaView::SetCurrentTool(CBezierTool::kToolId);
-    const CPoint a(60, 60), b(200, 60), c(200, 200);
+    const CPoint a(60, 60), b(200, 60), c(200, 200), d(60, 200);
     // The first press is dragged: the first segment leaves its start with that handle.
     Press(a);
     MoveTo(a + CPoint(0, 40));
     Release(a + CPoint(0, 40));
-    // The second is dragged too: the segment ending there becomes a curve to a symmetrical node.
+    // A drag after placing a node pulls out its two handles: the segment ending there becomes
+    // a curve to a symmetrical node.
     Press(b);
     MoveTo(b + CPoint(30, 0));
     MoveTo(b + CPoint(50, 0));
     Release(b + CPoint(50, 0));
-    Click(c);
+    Press(c);
+    MoveTo(c + CPoint(0, 30));
+    Release(c + CPoint(0, 30));
+    // A click without a drag makes the segment to it straight: the handle leaving c goes and c
+    // becomes a cusp.
+    Click(d);
     CDrawBezier* pCurve = LastCurve();
     ASSERT_NE(pCurve, nullptr);
-    view.SendMessage(WM_KEYDOWN, VK_SPACE, 1);
+    view.SendMessage(WM_KEYDOWN, 0x20, 1);
     const CPoint o = Doc(a);
     ExpectSegments(Segments(*pCurve, 0, o), {{SEG_CURVE_SYMMETRICAL, {0, 0}, {0, 40}, {90, 0}, {140, 0}},
-                                             {SEG_LINE_CUSP, {140, 0}, {190, 0}, {140, 140}, {140, 140}}});
+                                             {SEG_CURVE_CUSP, {140, 0}, {190, 0}, {140, 110}, {140, 140}},
+                                             {SEG_LINE_CUSP, {140, 140}, {140, 140}, {0, 140}, {0, 140}}});
 }
 
 TEST_F(CurveTools, BezierClickOnTheLastNodeBendsThePreviousSegmentIntoASmoothCurve)
@@ -244,14 +252,21 @@ TEST_F(CurveTools, PolygonReleasedNearItsStartClosesOnlyWhenLargeEnough)
     };
     for (const Case& c : {Case{380, {3, 2}, true}, Case{380, {6, 0}, false}, Case{300, {1, 1}, false}}) {
         CTelvaView::SetCurrentTool(CPolygonTool::kToolId);
+        // Nothing selected: a press on the last case's open end would continue that polygon.
+        view.m_selection.RemoveAll();
         const CPoint a(10, 10);
         Click(a);
         Click(a + CPoint(c.side, 0));
         Click(a + CPoint(c.side, c.side));
-        Click(a + c.back);
+        // The last segment is dragged back towards the start, away from the first node's mark.
+        Press(a + CPoint(40, 60));
+        MoveTo(a + CPoint(20, 20));
+        MoveTo(a + c.back);
+        Release(a + c.back);
         CDrawBezier* pCurve = LastCurve();
         ASSERT_NE(pCurve, nullptr);
         EXPECT_EQ(pCurve->GetSubpath(0)->closed != 0, c.closed) << c.side << "," << c.back.x;
+        EXPECT_EQ(CPoint(pCurve->GetSubpath(0)->GetLastSegment()->end), Doc(a) + (c.closed ? CPoint(0, 0) : c.back));
         if (CTelvaView::GetCurrentTool() == CPolygonTool::kToolId)
             Esc();
         EXPECT_EQ(CTelvaView::GetCurrentTool(), CTelvaView::kSelectTool);
@@ -281,6 +296,10 @@ TEST_F(CurveTools, PolygonStepsUndoAndRedoUnderThePolygonTool)
     ASSERT_NE(pCurve, nullptr);
     Esc();
     const std::vector<Seg> drawn = Segments(*pCurve, 0, Doc(a));
+    ASSERT_EQ(drawn.size(), 2u);
+    // Finishing took out the first press's segment of no length: that comes back first.
+    view.Undo();
+    EXPECT_EQ(pCurve->GetSegmentCount(0), 3);
     view.Undo();
     EXPECT_EQ(CTelvaView::GetCurrentTool(), CPolygonTool::kToolId);
     EXPECT_EQ(pCurve->GetSegmentCount(0), 2);
@@ -290,6 +309,7 @@ TEST_F(CurveTools, PolygonStepsUndoAndRedoUnderThePolygonTool)
     CTelvaView::SetCurrentTool(CTelvaView::kSelectTool);
     view.Redo();
     EXPECT_EQ(CTelvaView::GetCurrentTool(), CPolygonTool::kToolId);
+    view.Redo();
     view.Redo();
     EXPECT_EQ(CTelvaView::GetCurrentTool(), CPolygonTool::kToolId);
     EXPECT_TRUE(SameSegments(Segments(*pCurve, 0, Doc(a)), drawn));
