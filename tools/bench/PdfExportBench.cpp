@@ -52,6 +52,7 @@ int ExportDocument(const char* path, const char* pdf)
     CTelvaDoc doc;
     if (!doc.OnOpenDocument(path))
         return 1;
+    const double openSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     CDC dc;
     dc.CreateCompatibleDC(nullptr);
     PdfExportSettings settings;
@@ -62,7 +63,7 @@ int ExportDocument(const char* path, const char* pdf)
         return 1;
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("open and export %.3f s\n", seconds);
+    std::printf("open %.3f s, open and export %.3f s\n", openSeconds, seconds);
     return 0;
 }
 
