@@ -618,8 +618,6 @@ public:
     // TRUE when the file was written; FALSE once the user has been told why, with nothing
     // left at the path.
     BOOL ExportVectorFile(const CString& path, const CString& extension);
-    // Writes every page as PDF with these settings, without asking; reports a failure itself.
-    BOOL ExportPdfFile(const CString& path, const struct PdfExportSettings& settings);
 
     // ---- Rulers (TelvaViewRuler.cpp) -----------------------------------------------------------
     // The record the rulers draw from: page, margins, page place and zoom, and while one

@@ -19,6 +19,20 @@ PdfExportSettings& RunPdfSettings()
     return settings;
 }
 
+// Writes every page as PDF with these settings; a failure is reported here.
+BOOL ExportPdfFile(CTelvaView& view, const CString& path, const PdfExportSettings& settings)
+{
+    CDC measure;
+    measure.CreateCompatibleDC(nullptr);
+    CPdfDocumentWriter writer(*view.GetDocument(), &view, &measure, settings);
+    CString error;
+    if (!writer.WriteFile(path, error)) {
+        AfxMessageBox(error, MB_OK | MB_ICONEXCLAMATION);
+        return FALSE;
+    }
+    return TRUE;
+}
+
 }  // namespace
 
 BOOL CTelvaView::ExportVectorFile(const CString& path, const CString& extension)
@@ -39,18 +53,5 @@ BOOL CTelvaView::ExportVectorFile(const CString& path, const CString& extension)
     if (options.DoModal() != IDOK)
         return FALSE;
     settings = options.GetSettings();
-    return ExportPdfFile(path, settings);
-}
-
-BOOL CTelvaView::ExportPdfFile(const CString& path, const PdfExportSettings& settings)
-{
-    CDC measure;
-    measure.CreateCompatibleDC(nullptr);
-    CPdfDocumentWriter writer(*GetDocument(), this, &measure, settings);
-    CString error;
-    if (!writer.WriteFile(path, error)) {
-        AfxMessageBox(error, MB_OK | MB_ICONEXCLAMATION);
-        return FALSE;
-    }
-    return TRUE;
+    return ExportPdfFile(*this, path, settings);
 }

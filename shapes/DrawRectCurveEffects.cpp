@@ -202,7 +202,10 @@ void CDrawRectCurve::ApplyEffectPath(CPtrArray& polygons, BOOL /*bSplit*/)
 
 void CDrawRectCurve::CollectPDFResources(CTelvaView* pView)
 {
-    // Through the same export curve as WritePDF, so the gradient's axis is the one written.
+    // Only gradients and effects register anything; they go through the same export curve as
+    // WritePDF, so a gradient's axis is the one written.
+    if (m_fill.kind != FillRecord::kGradient && m_pEffects == nullptr)
+        return;
     std::unique_ptr<CCurveCore> pCurve(MakeExportCurve(this));
     pCurve->CollectPDFResources(pView);
 }

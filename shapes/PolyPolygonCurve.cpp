@@ -47,6 +47,8 @@ void CPolyPolygon::WritePDF(CTelvaView* pView, CDC* pDC)
 
 void CPolyPolygon::CollectPDFResources(CTelvaView* pView)
 {
+    if (m_fill.kind != FillRecord::kGradient)
+        return;
     std::unique_ptr<CCurveCore> pCurve(MakeExportCurve(this));
     pCurve->CollectPDFResources(pView);
 }

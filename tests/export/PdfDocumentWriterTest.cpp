@@ -338,6 +338,15 @@ TEST_F(PdfDocumentWriterTest, EachShapeAndFillMatchesTheViewsRendering)
              r->m_outline.dashPattern = 3;
              return r;
          }},
+        {"line-with-arrowheads",
+         [] {
+             auto* line = new CDrawLine(CRect(1440, 1440, 10080, 7200));
+             line->m_outline.width = 60;
+             line->m_outline.colour = RGB(200, 0, 0);
+             line->m_beginArrow = 1;
+             line->m_endArrow = 1;
+             return line;
+         }},
         {"group",
          [] {
              CObList members;
@@ -503,5 +512,41 @@ TEST_F(PdfDocumentWriterTest, SmoothGradientsBecomeShadingPatternsWithTheirFunct
         Doc().Remove(twin);
         delete rect;
         delete twin;
+    }
+}
+
+TEST_F(PdfDocumentWriterTest, HatchAndPictureFillsPaintInsideAClipAndStayBalanced)
+{
+    struct Case {
+        LONG kind;
+        LONG style;
+        int lines;   // hatch strokes in the 6 x 4 inch bounds, 8 points apart
+    };
+    // 432 x 288 points: 36 horizontal and 54 vertical lines; the diagonals cross both.
+    const Case cases[] = {
+        {FillRecord::kHatch, 0, 36}, {FillRecord::kHatch, 1, 54},  {FillRecord::kHatch, 2, 90},
+        {FillRecord::kHatch, 3, 90}, {FillRecord::kHatch, 4, 90},  {FillRecord::kHatch, 5, 180},
+        {FillRecord::kPattern, 0, 0}, {FillRecord::kTexture, 0, 0},
+    };
+    for (const Case& c : cases) {
+        auto* rect = new CDrawRectCurve(CRect(1440, 1440, 10080, 7200));
+        rect->m_fill.kind = c.kind;
+        rect->m_fill.subKind = c.style;
+        rect->m_fill.colour = RGB(255, 255, 255);
+        rect->m_fill.secondColour = RGB(0, 0, 255);
+        Doc().Add(rect);
+        const std::string pdf = Export();
+        const std::string name = "fill-" + std::to_string(c.kind) + "-" + std::to_string(c.style);
+        ExpectQpdfClean(pdf, name);
+        const std::string content = PdfTest::StreamData(pdf, 0);
+        EXPECT_EQ(CountOf(content, "q\n"), CountOf(content, "Q\n")) << name;
+        EXPECT_EQ(CountOf(content, "W* n\n"), 1) << name;
+        EXPECT_EQ(CountOf(content, "\nS\n"), c.lines) << name;
+        // The outline is stroked after the clip is left.
+        const size_t clipEnd = content.rfind("Q\n", content.rfind("s\nQ\nEMC\n"));
+        ASSERT_NE(clipEnd, std::string::npos) << name;
+        EXPECT_GT(clipEnd, content.find("W* n\n")) << name;
+        Doc().Remove(rect);
+        delete rect;
     }
 }
