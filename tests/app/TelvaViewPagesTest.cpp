@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/TelvaView.h"
+#include "app/res/resource.h"
 #include "dialogs/GoToPageDlg.h"
 #include "dialogs/InsertPageDlg.h"
 #include "dialogs/PageNumbersDlg.h"
@@ -144,3 +145,21 @@ TEST_F(ViewPageDialogs, GoToPageRefusesNumbersOutsideTheDocument)
 }
 
 }  // namespace
+
+TEST_F(ViewPageDialogs, FileDocumentSetupOpensTheDialogOnTheDocumentsPage)
+{
+    std::string caption;
+    std::string width;
+    Answer(
+        [&](CDialog& shown) {
+            CString text;
+            shown.GetWindowText(text);
+            caption = text.GetString();
+            shown.GetDlgItemText(1399, text);
+            width = text.GetString();
+        },
+        IDCANCEL);
+    view->SendMessage(WM_COMMAND, ID_FILE_DOCUMENT_SETUP, 0);
+    EXPECT_EQ(caption, "Document Setup");
+    EXPECT_EQ(width, "8.5000");
+}
