@@ -2,7 +2,11 @@
 #include "app/TelvaView.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+
+#include <fcntl.h>
+#include <unistd.h>
 #include <vector>
 
 #include "app/TelvaApp.h"
@@ -38,6 +42,7 @@ constexpr int kTwipsPerInch = 1440;
 constexpr int kPlacementPixels = 200;
 constexpr int kArchiveBuffer = 4096;
 constexpr int kDefaultExportPad = 80;
+constexpr int kTemporaryAttempts = 100;
 
 const char kGraphicFilter[] =
     "JPEG (*.jpg)|*.jpg|AI(*.ai)|*.ai|EPS(*.eps)|*.eps|PDF(*.PDF)|*.PDF|GIF (*.gif)|*.gif|BMP (*.bmp)|*.bmp|"
@@ -71,12 +76,22 @@ class TemporaryTarget {
 public:
     explicit TemporaryTarget(const CString& target) : m_target(target)
     {
-        CString folder = FolderOf(target);
-        if (folder.IsEmpty())
-            folder = ".";
-        char name[MAX_PATH] = {};
-        if (GetTempFileName(folder, "qmx", 0, name) != 0)
-            m_temporary = name;
+        // Beside the target and ending in its name, so that the codec the extension names writes it.
+        const int separator = std::max(target.ReverseFind('/'), target.ReverseFind('\\'));
+        const CString folder = separator >= 0 ? target.Left(separator + 1) : CString();
+        const CString name = separator >= 0 ? target.Mid(separator + 1) : target;
+        for (int attempt = 0; attempt < kTemporaryAttempts && m_temporary.IsEmpty(); ++attempt) {
+            CString candidate;
+            candidate.Format("%s~qm%d-%d-%s", static_cast<LPCSTR>(folder), static_cast<int>(::getpid()), attempt,
+                             static_cast<LPCSTR>(name));
+            const int fd = ::open(NativePath(candidate).c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+            if (fd >= 0) {
+                ::close(fd);
+                m_temporary = candidate;
+            } else if (errno != EEXIST) {
+                break;
+            }
+        }
     }
     ~TemporaryTarget()
     {

@@ -144,6 +144,15 @@ bool ReadInto(ReadState& s)
     s.block = static_cast<BYTE*>(GlobalLock(s.hDIB));
     if (!s.block)
         return false;
+    // The file's resolution, when it gives one per metre, is the picture's natural size.
+    png_uint_32 xPels = 0, yPels = 0;
+    int unit = 0;
+    if (png_get_pHYs(s.png, s.info, &xPels, &yPels, &unit) && unit == PNG_RESOLUTION_METER &&
+        xPels <= 0x7FFFFFFF && yPels <= 0x7FFFFFFF) {
+        auto* header = reinterpret_cast<BITMAPINFOHEADER*>(s.block);
+        header->biXPelsPerMeter = static_cast<LONG>(xPels);
+        header->biYPelsPerMeter = static_cast<LONG>(yPels);
+    }
     BYTE* pixels = s.block + sizeof(BITMAPINFOHEADER) + sizeof(RGBQUAD) * nColors;
     s.rows = static_cast<png_bytep*>(std::malloc(sizeof(png_bytep) * height));
     if (!s.rows)
@@ -165,7 +174,7 @@ struct WriteState {
     png_infop info = nullptr;
 };
 
-bool WriteFrom(WriteState& s, const CPackedDib& dib, BYTE* rowBuffer)
+bool WriteFrom(WriteState& s, const CPackedDib& dib, BYTE* rowBuffer, LONG xPelsPerMeter, LONG yPelsPerMeter)
 {
     if (setjmp(png_jmpbuf(s.png)))
         return false;
@@ -188,6 +197,9 @@ bool WriteFrom(WriteState& s, const CPackedDib& dib, BYTE* rowBuffer)
         png_set_IHDR(s.png, s.info, width, height, 8, alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB,
                      PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     }
+    if (xPelsPerMeter > 0 && yPelsPerMeter > 0)
+        png_set_pHYs(s.png, s.info, static_cast<png_uint_32>(xPelsPerMeter), static_cast<png_uint_32>(yPelsPerMeter),
+                     PNG_RESOLUTION_METER);
     png_write_info(s.png, s.info);
     if (bits > 8)
         png_set_bgr(s.png);
@@ -254,7 +266,15 @@ WORD CPngFile::WriteGraphicFile(LPCSTR path, HGLOBAL hDIB)
     s.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &s, QuietError, QuietWarning);
     if (s.png)
         s.info = png_create_info_struct(s.png);
-    bool written = s.info && WriteFrom(s, dib, rowBuffer.data());
+    LONG xPels = 0, yPels = 0;
+    if (const auto* header = static_cast<const BITMAPINFOHEADER*>(GlobalLock(hDIB))) {
+        if (header->biSize >= sizeof(BITMAPINFOHEADER)) {
+            xPels = header->biXPelsPerMeter;
+            yPels = header->biYPelsPerMeter;
+        }
+        GlobalUnlock(hDIB);
+    }
+    bool written = s.info && WriteFrom(s, dib, rowBuffer.data(), xPels, yPels);
     if (s.png)
         png_destroy_write_struct(&s.png, s.info ? &s.info : nullptr);
     if (std::fclose(s.file) != 0)

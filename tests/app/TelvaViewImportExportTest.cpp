@@ -94,6 +94,7 @@ protected:
         window.Resize(600, 400);
         view = window.view;
         doc = window.doc;
+        doc->OnNewDocument();
         origin = doc->GetCurrentPageFrame().TopLeft();
     }
     // A rectangle measured from the page's top-left corner.
@@ -150,7 +151,10 @@ TEST_F(ImportExport, EveryPictureFormatAtEveryResolutionHasTheComputedSizeAndThe
     AddRectangle(OnPage(2000, 2000, 3280, 2560), kRed);
     doc->SetModifiedFlag(FALSE);
     const size_t undoCount = doc->m_undoArray.GetSize();
-    ASSERT_EQ(view->GetExportPageArea(), OnPage(1920, 1920, 3360, 2640));
+    const CRect pageArea = view->GetExportPageArea();
+    ASSERT_EQ(pageArea, OnPage(1920, 1920, 3360, 2640))
+        << pageArea.left << " " << pageArea.top << " " << pageArea.right << " " << pageArea.bottom << " origin "
+        << origin.x << " " << origin.y;
 
     struct Resolution {
         int dpi;
@@ -159,6 +163,8 @@ TEST_F(ImportExport, EveryPictureFormatAtEveryResolutionHasTheComputedSizeAndThe
     };
     const Resolution resolutions[] = {{96, 96, 48, 3779}, {300, 300, 150, 11811}, {600, 600, 300, 23622}};
     const char* const formats[] = {"bmp", "png", "jpg", "tif", "tga", "pcx", "gif"};
+    // The JPEG writer asks for its quality: the default.
+    ModalLoop::SetTestHook([](CWnd* wnd) { wnd->SendMessage(WM_COMMAND, IDOK, 0); });
     for (const Resolution& r : resolutions) {
         for (const char* format : formats) {
             const BOOL gif = std::string(format) == "gif";
@@ -251,7 +257,7 @@ TEST_F(ImportExport, AGifWithATransparentBackgroundIsTransparentOnlyOutsideTheSh
     CRasterExportParams params = PageParams(96, CRasterExportParams::kPaletted);
     params.bTransparentBackground = TRUE;
     const CString path = PathOf("clear.gif");
-    ASSERT_TRUE(view->WritePictureFile(path, params, FALSE));
+    ASSERT_TRUE(view->WritePictureFile(path, params, FALSE)) << (messages.empty() ? "" : messages[0]);
     const std::string file = "'" + std::string(path) + "'";
     EXPECT_EQ(Shell("convert " + file + " -format '%[fx:p{0,0}.a]' info:"), "0");
     EXPECT_EQ(Shell("convert " + file + " -format '%[fx:p{48,24}.a]' info:"), "1");
