@@ -506,9 +506,6 @@ public:
     void RefreshTransformPanel();
     // FALSE for an empty selection; else every selected object takes mirror and skew transforms.
     BOOL CanSkewSelection() const;
-    // FALSE for an empty selection; one object that is not a curve and can become one, or
-    // several of which any can.
-    BOOL CanConvertSelectionToCurve() const;
 
     // ---- Curve tools and Convert To Curve (TelvaViewCurves.cpp) ---------------------------------
     // Arrange > Convert To Curve (F7): every selected object that can be converted becomes a

@@ -90,17 +90,6 @@ BOOL CTelvaView::CanSkewSelection() const
     return bAll;
 }
 
-BOOL CTelvaView::CanConvertSelectionToCurve() const
-{
-    if (m_selection.IsEmpty())
-        return FALSE;
-    if (CTelvaObj* pOnly = OnlyObject(m_selection))
-        return !pOnly->IsCurve() && pOnly->CanConvertToCurve();
-    BOOL bAny = FALSE;
-    ForEach(m_selection, [&](CTelvaObj* pObj) { bAny = bAny || pObj->CanConvertToCurve(); });
-    return bAny;
-}
-
 // ---- The command and the pages -------------------------------------------------------------------
 
 CTransformPage* CTelvaView::GetTransformPage(int nPage) const

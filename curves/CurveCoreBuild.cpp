@@ -60,7 +60,7 @@ void CCurveCore::SwapSubpath(CTelvaView* pView, CUndoAction* pRecord)
     if (!pStep || pStep->m_nSubpath < 0 || pStep->m_nSubpath >= GetSubpathCount() || !pStep->m_pSubpath)
         return;
     CCurveSubpath* pMine = GetSubpath(pStep->m_nSubpath);
-    subpaths[pStep->m_nSubpath] = pStep->m_pSubpath;
+    subpaths[pStep->m_nSubpath] = static_cast<CCurveSubpath*>(pStep->m_pSubpath);
     pStep->m_pSubpath = pMine;
     currentSubpath = pStep->m_nSubpath;
     RecalcBounds();

@@ -6,7 +6,6 @@
 
 #include "undo/UndoAction.h"
 
-class CCurveSubpath;
 
 class CUndoCurveToolStep : public CUndoAction {
 public:
@@ -19,5 +18,7 @@ public:
     void Redo(CTelvaDoc* pDoc, CTelvaView* pView) override;
 
     LONG m_nSubpath;
-    CCurveSubpath* m_pSubpath;  // owned, or null
+    // The curve's subpath kept by the step (a CCurveSubpath, owned, or null). Held as its
+    // CObject base: the curves lie above the undo records, and the virtual destructor frees it.
+    CObject* m_pSubpath;
 };
