@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "curves/CurveCore.h"
+#include "curves/DrawBezier.h"
 #include "effects/PassiveEffectClips.h"
 #include "effects/PassiveEffects.h"
 #include "imaging/Image.h"
@@ -39,6 +40,7 @@
 #include "platform/mfc/MemFile.h"
 #include "platform/storage/Storage.h"
 #include "platform/win/GlobalMemory.h"
+#include "shapes/DrawAutoShape.h"
 #include "shapes/DrawEllipseCurve.h"
 #include "shapes/DrawLine.h"
 #include "shapes/DrawRect.h"
@@ -257,6 +259,24 @@ void AddShapes(CTelvaDoc& doc, const CPoint& o)
     curve->RecalcBounds();
     delete source;
     doc.Add(curve);
+    auto* bezierSource = new CDrawEllipseCurve(cell + CPoint(1400, 600));
+    bezierSource->SetCornersFromBounds();
+    auto* bezier = new CDrawBezier(bezierSource->m_rcBounds);
+    bezierSource->ConvertToCurve(bezier);
+    bezier->RecalcBounds();
+    delete bezierSource;
+    doc.Add(bezier);
+    // Auto-shapes with no adjustment, one adjustment and two, rotated and not.
+    const int autoKinds[] = {31, 33, 42, 48, 50, 54};
+    int column = 0;
+    for (int kind : autoKinds) {
+        auto* shape = new CDrawAutoShape(cell + CPoint(700 * column++, 1200));
+        shape->m_kind = kind;
+        shape->ResetCorners();
+        if (kind == 42)
+            shape->RotateInDocument(0.5, shape->m_rcBounds.CenterPoint().x, shape->m_rcBounds.CenterPoint().y);
+        doc.Add(shape);
+    }
     auto* clipped = new CDrawRectCurve(cell + CPoint(700, 600));
     clipped->m_pEffects = new CPassiveEffects;
     clipped->m_pEffects->AddEffect(new CPassiveEffectClips(
