@@ -166,7 +166,7 @@ private:
             }
         } else {
             const double length = std::hypot(double(dx), double(dy));
-            const double widthX = w * std::abs(dy) / length, widthY = w * std::abs(dx) / length;
+            const double widthX = double(w) * std::abs(dy) / length, widthY = double(w) * std::abs(dx) / length;
             QPoint narrow(RoundAway(widthX / 2), RoundAway(widthY / 2));
             QPoint wide(RoundAway((widthX + 1) / 2), RoundAway((widthY + 1) / 2));
             if (dx < 0) {
