@@ -1,8 +1,10 @@
 // The page, master and set-up commands of the view: the document does the work.
 #include "app/TelvaView.h"
 
+#include "app/MainFrame.h"
 #include "app/res/resource.h"
 #include "dialogs/PageNumbersDlg.h"
+#include "dialogs/PagesDlg.h"
 #include "model/CurrentTool.h"
 #include "model/MakeUndoRecord.h"
 #include "model/TelvaDoc.h"
@@ -173,4 +175,28 @@ void CTelvaView::OnToolsPageNumbers()
     pDoc->m_bPageNumbering = TRUE;
     pDoc->SetModifiedFlag(TRUE);
     pDoc->UpdateAllViews(nullptr, 0, nullptr);
+}
+
+void CTelvaView::OnWindowPages()
+{
+    CMainFrame* pFrame = CMainFrame::GetProgramFrame();
+    if (pFrame == nullptr)
+        return;
+    if (pFrame->m_pPagesPanel == nullptr) {
+        auto* pPanel = new CPagesDlg(pFrame);
+        pFrame->m_pPagesPanel = pPanel;
+        pPanel->m_pDoc = GetDocument();
+        pPanel->m_activeView = [] {
+            CMainFrame* pMain = CMainFrame::GetProgramFrame();
+            return pMain != nullptr ? pMain->GetActiveTelvaView() : nullptr;
+        };
+        pPanel->m_focusView = [](CTelvaView* pView) { pView->SetFocus(); };
+        if (!pPanel->Create()) {
+            delete pPanel;
+            pFrame->m_pPagesPanel = nullptr;
+            return;
+        }
+    }
+    pFrame->m_pPagesPanel->SetActiveWindow();
+    pFrame->m_pPagesPanel->ShowWindow(SW_SHOW);
 }
