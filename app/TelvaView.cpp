@@ -448,6 +448,7 @@ void CTelvaView::OnDestroy()
     if (CTelvaApp* pApp = CTelvaApp::GetProgramApp())
         pApp->RemovePrinterChangeWindow(m_hWnd);
     RevokeDropTarget();
+    ReleasePagesPanel();
     CScrollView::OnDestroy();
 }
 

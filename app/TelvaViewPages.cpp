@@ -200,3 +200,24 @@ void CTelvaView::OnWindowPages()
     pFrame->m_pPagesPanel->SetActiveWindow();
     pFrame->m_pPagesPanel->ShowWindow(SW_SHOW);
 }
+
+void CTelvaView::ReleasePagesPanel()
+{
+    CMainFrame* pFrame = CMainFrame::GetProgramFrame();
+    CTelvaDoc* pDoc = GetDocument();
+    if (pFrame == nullptr || pFrame->m_pPagesPanel == nullptr || pDoc == nullptr)
+        return;
+    auto* pPanel = static_cast<CPagesDlg*>(pFrame->m_pPagesPanel);
+    if (pPanel->m_pDoc != pDoc)
+        return;
+    POSITION pos = pDoc->GetFirstViewPosition();
+    while (pos != nullptr)
+        if (pDoc->GetNextView(pos) != this)
+            return;
+    if (pPanel->IsWindow()) {
+        pPanel->ShowWindow(SW_HIDE);
+        pPanel->DestroyWindow();
+    }
+    delete pPanel;
+    pFrame->m_pPagesPanel = nullptr;
+}

@@ -43,6 +43,12 @@ BOOL IsRealMasterName(const CString& name) { return !name.IsEmpty() && name != k
 
 }  // namespace
 
+struct CPageListWnd::EntryTools {
+    CPen pen{PS_SOLID, 1, RGB(0, 0, 0)};
+    CBrush white{RGB(255, 255, 255)};
+    CBrush selection{::GetSysColor(COLOR_ACTIVECAPTION)};
+};
+
 BEGIN_MESSAGE_MAP(CPageListWnd, CWnd)
     ON_WM_PAINT()
     ON_WM_LBUTTONDOWN()
@@ -237,10 +243,15 @@ void CPageListWnd::DrawEntry(CDC& dc, const CRect& item, int nEntry)
     CFont* pOldFont = dc.SelectObject(&font);
     const int oldMode = dc.SetBkMode(TRANSPARENT);
     const COLORREF oldText = dc.SetTextColor(RGB(0, 0, 0));
+    EntryTools tools;
+    CPen* pOldPen = dc.SelectObject(&tools.pen);
+    CBrush* pOldBrush = dc.SelectObject(&tools.white);
     if (m_bMaster)
-        DrawMasterEntry(dc, item, nEntry);
+        DrawMasterEntry(dc, item, nEntry, tools);
     else
-        DrawPageEntry(dc, item, nEntry);
+        DrawPageEntry(dc, item, nEntry, tools);
+    dc.SelectObject(pOldPen);
+    dc.SelectObject(pOldBrush);
     dc.SetTextColor(oldText);
     dc.SetBkMode(oldMode);
     dc.SelectObject(pOldFont);
@@ -256,16 +267,14 @@ void CPageListWnd::DrawInitial(CDC& dc, const CString& name, const CRect& place,
     dc.SetTextColor(RGB(0, 0, 0));
 }
 
-void CPageListWnd::DrawMasterEntry(CDC& dc, const CRect& item, int nEntry)
+void CPageListWnd::DrawMasterEntry(CDC& dc, const CRect& item, int nEntry, EntryTools& tools)
 {
     const PageThumbnail& entry = m_entries[nEntry];
     const EntryGeometry g = GeometryOf(item, m_nScrollBarWidth);
     const Thumbs thumbs = ThumbnailsOf(nEntry, item);
-    CPen pen(PS_SOLID, 1, RGB(0, 0, 0));
-    CBrush white(RGB(255, 255, 255));
-    CBrush selection(::GetSysColor(COLOR_ACTIVECAPTION));
-    CPen* pOldPen = dc.SelectObject(&pen);
-    CBrush* pOldBrush = dc.SelectObject(&white);
+    CPen& pen = tools.pen;
+    CBrush& white = tools.white;
+    CBrush& selection = tools.selection;
     CRect label;
     if (entry.kind == 2) {
         const BOOL bLeft = IsPageSelected(entry.leftIndex);
@@ -302,20 +311,16 @@ void CPageListWnd::DrawMasterEntry(CDC& dc, const CRect& item, int nEntry)
     if (dc.GetTextExtent(text).cx >= label.Width())
         text = entry.name.Left(2) + "...";
     dc.DrawText(text, label, DT_VCENTER | DT_SINGLELINE);
-    dc.SelectObject(pOldPen);
-    dc.SelectObject(pOldBrush);
 }
 
-void CPageListWnd::DrawPageEntry(CDC& dc, const CRect& item, int nEntry)
+void CPageListWnd::DrawPageEntry(CDC& dc, const CRect& item, int nEntry, EntryTools& tools)
 {
     const PageThumbnail& entry = m_entries[nEntry];
     const EntryGeometry g = GeometryOf(item, m_nScrollBarWidth);
     const Thumbs thumbs = ThumbnailsOf(nEntry, item);
-    CPen pen(PS_SOLID, 1, RGB(0, 0, 0));
-    CBrush white(RGB(255, 255, 255));
-    CBrush selection(::GetSysColor(COLOR_ACTIVECAPTION));
-    CPen* pOldPen = dc.SelectObject(&pen);
-    CBrush* pOldBrush = dc.SelectObject(&white);
+    CPen& pen = tools.pen;
+    CBrush& white = tools.white;
+    CBrush& selection = tools.selection;
     CString number;
     if (entry.kind == 2) {
         const CRect spread(thumbs.left.left, thumbs.left.top, thumbs.right.right, thumbs.left.bottom);
@@ -354,8 +359,6 @@ void CPageListWnd::DrawPageEntry(CDC& dc, const CRect& item, int nEntry)
         CRect place(thumb.left, thumb.bottom, thumb.right, item.bottom);
         dc.DrawText(number, place, DT_SINGLELINE | DT_VCENTER | align);
     }
-    dc.SelectObject(pOldPen);
-    dc.SelectObject(pOldBrush);
 }
 
 void CPageListWnd::DrawPageShape(CDC& dc, const CRect& rect, int nShape)

@@ -67,10 +67,12 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The pen and brushes every entry is drawn with.
+    struct EntryTools;
     int ScrollPosition();
     void DrawEntry(CDC& dc, const CRect& item, int nEntry);
-    void DrawMasterEntry(CDC& dc, const CRect& item, int nEntry);
-    void DrawPageEntry(CDC& dc, const CRect& item, int nEntry);
+    void DrawMasterEntry(CDC& dc, const CRect& item, int nEntry, EntryTools& tools);
+    void DrawPageEntry(CDC& dc, const CRect& item, int nEntry, EntryTools& tools);
     void DrawInitial(CDC& dc, const CString& name, const CRect& place, BOOL bSelected);
     void DrawPageShape(CDC& dc, const CRect& rect, int nShape);
     void RedrawCurrent(CDC& dc);
