@@ -230,4 +230,44 @@ TEST_F(PagesPanel, RefreshingForNewPagesReloadsAndGoToSelectsThePage)
     EXPECT_EQ(info.nMax, 3);
 }
 
+TEST_F(PagesPanel, ScrollingMovesByEntriesWithinTheRangeAndSelectingScrollsThePageIntoView)
+{
+    Open(FALSE, 7);
+    CPageListWnd& pages = panel->m_pageList;
+    auto position = [&pages] {
+        SCROLLINFO info{};
+        info.cbSize = sizeof info;
+        pages.GetScrollInfo(SB_VERT, &info, SIF_POS);
+        return info.nPos;
+    };
+    pages.SendMessage(WM_VSCROLL, SB_LINEDOWN, 0);
+    EXPECT_EQ(position(), 1);
+    EXPECT_EQ(pages.ItemRect(1).top, 0);
+    pages.SendMessage(WM_VSCROLL, SB_TOP, 0);
+    EXPECT_EQ(position(), 0);
+    // A click below the last row in view takes the entry of that row from the scroll position.
+    pages.SendMessage(WM_VSCROLL, SB_LINEDOWN, 0);
+    Click(pages, Inside(ThumbsOf(pages, 4).right));
+    EXPECT_EQ(pages.m_nCurrent, 4);
+    EXPECT_EQ(Selected(pages), std::vector<int>{4});
+
+    panel->SelectPage(0);
+    EXPECT_EQ(position(), 0);
+    panel->SelectPage(6);
+    // Scrolled so that entry 6 is in view.
+    EXPECT_GE(6, position());
+    EXPECT_LT(6, position() + pages.m_nRows);
+}
+
+TEST_F(PagesPanel, EscapeOnlyHidesThePanelAndAnUnknownNotificationChangesNothing)
+{
+    Open(FALSE, 2);
+    EXPECT_EQ(panel->SendMessage(CPageListWnd::kNotifyMessage, 9, 0), 1);
+    EXPECT_EQ(Selected(panel->m_pageList), std::vector<int>{0});
+    panel->SendMessage(WM_COMMAND, IDCANCEL, 0);
+    EXPECT_TRUE(panel->IsWindow());
+    EXPECT_FALSE(panel->IsWindowVisible());
+    EXPECT_EQ(panel->m_pageList.m_nEntries, 2);
+}
+
 }  // namespace
