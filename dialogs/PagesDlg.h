@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "dialogs/PageListWnd.h"
-#include "platform/ui/Button.h"
+#include "dialogs/PagesMenuButton.h"
 #include "platform/ui/Dialog.h"
 
 class CTelvaDoc;
@@ -36,7 +36,7 @@ public:
     CPageListWnd m_masterList;
     CPageListWnd m_pageList;
     CTelvaDoc* m_pDoc = nullptr;
-    CButton m_menuButton;
+    CPagesMenuButton m_menuButton;
 
 protected:
     BOOL OnInitDialog() override;
