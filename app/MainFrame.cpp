@@ -7,6 +7,7 @@
 #include "app/TelvaApp.h"
 #include "app/TelvaView.h"
 #include "app/res/resource.h"
+#include "dialogs/PagesDlg.h"
 #include "model/TelvaDoc.h"
 #include "platform/gdi/GdiTypes.h"
 #include "platform/gdi/mfc/Palette.h"
@@ -320,9 +321,11 @@ int CMainFrame::GetEnvelopeMode(CTelvaView*, int nMode)
     return LOWORD(nMode);
 }
 
-void CMainFrame::UpdateDocumentPanels(CTelvaDoc*)
+void CMainFrame::UpdateDocumentPanels(CTelvaDoc* pDoc)
 {
-    // The User Colors, Pages and Paragraph Styles panels refresh here once they exist.
+    // The User Colors and Paragraph Styles panels refresh here once they exist.
+    if (m_pPagesPanel != nullptr)
+        static_cast<CPagesDlg*>(m_pPagesPanel)->SetDocument(pDoc);
     UpdateStatusPanes(1);
 }
 

@@ -1,11 +1,13 @@
 #include "app/ProgramPageCommandServices.h"
 
+#include "app/MainFrame.h"
 #include "app/TelvaView.h"
 #include "dialogs/ApplyMasterDlg.h"
 #include "dialogs/DocumentSetupDlg.h"
 #include "dialogs/GoToPageDlg.h"
 #include "dialogs/InsertPageDlg.h"
 #include "dialogs/NewMasterDlg.h"
+#include "dialogs/PagesDlg.h"
 #include "model/DocumentSetupValues.h"
 #include "model/InsertPageChoice.h"
 #include "model/TelvaDoc.h"
@@ -15,6 +17,12 @@ namespace {
 
 CProgramPageCommandServices s_services;
 const bool s_registered = (CPageCommandServices::Register(&s_services), true);
+
+CPagesDlg* PagesPanel()
+{
+    CMainFrame* pFrame = CMainFrame::GetProgramFrame();
+    return pFrame != nullptr ? static_cast<CPagesDlg*>(pFrame->m_pPagesPanel) : nullptr;
+}
 
 }  // namespace
 
@@ -40,6 +48,27 @@ void CProgramPageCommandServices::UnlinkObject(CTelvaView* pView, CTelvaObj* pOb
 {
     if (pView)
         pView->UnlinkObject(pObj, links);
+}
+
+BOOL CProgramPageCommandServices::HasPagesPanel() { return PagesPanel() != nullptr; }
+
+void CProgramPageCommandServices::RefreshPagesPanel(CTelvaDoc* pDoc)
+{
+    if (CPagesDlg* pPanel = PagesPanel())
+        pPanel->SetDocument(pDoc);
+}
+
+void CProgramPageCommandServices::SelectPanelPage(int nIndex)
+{
+    CPagesDlg* pPanel = PagesPanel();
+    if (pPanel != nullptr && pPanel->IsWindow() && pPanel->IsWindowVisible())
+        pPanel->SelectPage(nIndex);
+}
+
+CString CProgramPageCommandServices::GetPanelPageSelection()
+{
+    CPagesDlg* pPanel = PagesPanel();
+    return pPanel != nullptr ? pPanel->GetSelectedPagesText() : CString();
 }
 
 BOOL CProgramPageCommandServices::RunInsertPageDialog(CTelvaDoc* pDoc, InsertPageChoice& choice)

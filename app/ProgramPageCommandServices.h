@@ -10,6 +10,10 @@ public:
     void CenterPage(CTelvaView* pView, int nIndex, int bMaster) override;
     void UpdateStatusPane(CTelvaView* pView, int nPane) override;
     void UnlinkObject(CTelvaView* pView, CTelvaObj* pObj, CObList& links) override;
+    BOOL HasPagesPanel() override;
+    void RefreshPagesPanel(CTelvaDoc* pDoc) override;
+    void SelectPanelPage(int nIndex) override;
+    CString GetPanelPageSelection() override;
     BOOL RunInsertPageDialog(CTelvaDoc* pDoc, InsertPageChoice& choice) override;
     BOOL RunGoToPageDialog(int& nPageNumber, int nPageCount) override;
     BOOL RunNewMasterDialog(CString& prefix, CString& name, int& nPages) override;

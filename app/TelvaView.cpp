@@ -274,6 +274,7 @@ BEGIN_MESSAGE_MAP(CTelvaView, CScrollView)
     ON_COMMAND(ID_PAGE_NUMBER_SECTION_OPTIONS, OnPageNumberSectionOptions)
     ON_COMMAND(ID_FILE_DOCUMENT_SETUP, OnFileDocumentSetup)
     ON_COMMAND(ID_TOOLS_PAGE_NUMBERS, OnToolsPageNumbers)
+    ON_COMMAND(ID_WINDOW_PAGES, OnWindowPages)
 
     // Pictures, import and raster and text export
     ON_COMMAND(ID_FILE_EXPORT, OnFileExport)
@@ -447,6 +448,7 @@ void CTelvaView::OnDestroy()
     if (CTelvaApp* pApp = CTelvaApp::GetProgramApp())
         pApp->RemovePrinterChangeWindow(m_hWnd);
     RevokeDropTarget();
+    ReleasePagesPanel();
     CScrollView::OnDestroy();
 }
 

@@ -560,6 +560,11 @@ public:
     void OnToolsPageNumbers();
     // Scrolls the page or master into the middle of the window.
     void CenterPage(int nIndex, int bMaster);
+    // Window > Pages...: shows the Pages panel, made for this view's document the first time.
+    void OnWindowPages();
+    // When this view is the last of the document the Pages panel shows, the panel goes, so that
+    // it never points at a closed document; the next Window > Pages... makes a new one.
+    void ReleasePagesPanel();
 
     // ---- Pictures, import and raster and text export (TelvaViewImportExport.cpp) ----------------
     // File > Export: the format follows the extension of the name chosen, never the filter entry;

@@ -1,8 +1,10 @@
 // The page, master and set-up commands of the view: the document does the work.
 #include "app/TelvaView.h"
 
+#include "app/MainFrame.h"
 #include "app/res/resource.h"
 #include "dialogs/PageNumbersDlg.h"
+#include "dialogs/PagesDlg.h"
 #include "model/CurrentTool.h"
 #include "model/MakeUndoRecord.h"
 #include "model/TelvaDoc.h"
@@ -173,4 +175,49 @@ void CTelvaView::OnToolsPageNumbers()
     pDoc->m_bPageNumbering = TRUE;
     pDoc->SetModifiedFlag(TRUE);
     pDoc->UpdateAllViews(nullptr, 0, nullptr);
+}
+
+void CTelvaView::OnWindowPages()
+{
+    CMainFrame* pFrame = CMainFrame::GetProgramFrame();
+    if (pFrame == nullptr)
+        return;
+    if (pFrame->m_pPagesPanel == nullptr) {
+        auto* pPanel = new CPagesDlg(pFrame);
+        pFrame->m_pPagesPanel = pPanel;
+        pPanel->m_pDoc = GetDocument();
+        pPanel->m_activeView = [] {
+            CMainFrame* pMain = CMainFrame::GetProgramFrame();
+            return pMain != nullptr ? pMain->GetActiveTelvaView() : nullptr;
+        };
+        pPanel->m_focusView = [](CTelvaView* pView) { pView->SetFocus(); };
+        if (!pPanel->Create()) {
+            delete pPanel;
+            pFrame->m_pPagesPanel = nullptr;
+            return;
+        }
+    }
+    pFrame->m_pPagesPanel->SetActiveWindow();
+    pFrame->m_pPagesPanel->ShowWindow(SW_SHOW);
+}
+
+void CTelvaView::ReleasePagesPanel()
+{
+    CMainFrame* pFrame = CMainFrame::GetProgramFrame();
+    CTelvaDoc* pDoc = GetDocument();
+    if (pFrame == nullptr || pFrame->m_pPagesPanel == nullptr || pDoc == nullptr)
+        return;
+    auto* pPanel = static_cast<CPagesDlg*>(pFrame->m_pPagesPanel);
+    if (pPanel->m_pDoc != pDoc)
+        return;
+    POSITION pos = pDoc->GetFirstViewPosition();
+    while (pos != nullptr)
+        if (pDoc->GetNextView(pos) != this)
+            return;
+    if (pPanel->IsWindow()) {
+        pPanel->ShowWindow(SW_HIDE);
+        pPanel->DestroyWindow();
+    }
+    delete pPanel;
+    pFrame->m_pPagesPanel = nullptr;
 }

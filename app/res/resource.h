@@ -526,6 +526,10 @@
 // Auto-shape dialogs
 
 // Page and master dialogs, Document Setup and the Pages panel
+#define IDD_PAGES_PANEL 442
+#define IDC_PAGES_MASTER_LIST 1565
+#define IDC_PAGES_PAGE_LIST 1566
+#define IDC_PAGES_MENU_BUTTON 1567
 #define IDD_INSERT_PAGE 352
 #define IDC_INSERT_PAGE_NUMBER 1310
 #define IDC_INSERT_PAGE_SPIN 1312
