@@ -2,6 +2,7 @@
 #include "curves/ShapeCurve.h"
 
 #include "curves/EnvelopeRecord.h"
+#include "model/TelvaObj.h"
 
 IMPLEMENT_SERIAL(CShapeCurve, CObject, 1)
 
@@ -100,16 +101,7 @@ BOOL CShapeCurve::IsLineSegment(const CBezierSegment& segment)
 
 int CShapeCurve::GetNodeType(const CBezierSegment& segment)
 {
-    switch (segment.kind) {
-    case SEG_LINE_CUSP:
-    case SEG_CURVE_CUSP:
-        return 2;
-    case SEG_LINE_SMOOTH:
-    case SEG_CURVE_SMOOTH:
-        return 4;
-    default:
-        return 16;
-    }
+    return CTelvaObj::GetNodeType(segment);
 }
 
 CPoint CShapeCurve::GetNodePoint(int node) const

@@ -1,6 +1,6 @@
 // The segment-list outline's record in the document file: a segment count and the segments.
-#include "core/StoredCoordinates.h"
 #include "curves/ShapeCurve.h"
+#include "curves/StoredSegment.h"
 
 namespace {
 
@@ -9,18 +9,6 @@ constexpr INT_PTR kMaxStoredCount = 0xFFFF;
 [[noreturn]] void ThrowDamaged(CArchive& ar)
 {
     AfxThrowArchiveException(CArchiveException::generic, ar.m_strFileName);
-}
-
-bool IsStoredKind(WORD kind)
-{
-    return kind == SEG_LINE_CUSP || kind == SEG_LINE_SMOOTH || kind == SEG_CURVE_CUSP || kind == SEG_CURVE_SMOOTH ||
-           kind == SEG_CURVE_SYMMETRICAL;
-}
-
-bool IsStoredSegment(const CBezierSegment& segment)
-{
-    return IsStoredKind(segment.kind) && IsStoredPoint(segment.start) && IsStoredPoint(segment.control1) &&
-           IsStoredPoint(segment.control2) && IsStoredPoint(segment.end);
 }
 
 }  // namespace
