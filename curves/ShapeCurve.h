@@ -8,9 +8,14 @@
 #include "platform/mfc/ByteArray.h"
 #include "platform/mfc/UIntArray.h"
 
+class CCmdUI;
+class CCurveSubpath;
 class CDC;
 class CTelvaView;
+class CUndoEditNodes;
+struct BezierPathRecord;
 struct CEnvelopeRecord;
+struct PolygonRecord;
 
 class CShapeCurve : public CObject {
     DECLARE_SERIAL(CShapeCurve)
@@ -94,6 +99,20 @@ public:
     // The Edit Node commands in the view's node-edit mode.
     BOOL IsNodeCommandEnabled(WORD operation, CTelvaView* pView);
     void ApplyNodeCommand(WORD operation, CTelvaView* pView);
+
+    // The Edit Node commands with their undo record, and the record played back.
+    void DoNodeCommand(WORD operation, CTelvaView* pView);
+    void UpdateNodeCommand(WORD operation, CCmdUI* pCmdUI, CTelvaView* pView);
+    void DeleteCurrentNode(CTelvaView* pView);
+    void SwapSegments(CTelvaView* pView, CUndoEditNodes* pRecord);
+    // A copy of the outline as the node records keep it; the caller owns it.
+    CCurveSubpath* MakeSavedSubpath() const;
+    // Rubber band and button-down picking.
+    void SelectNodeAt(const CRect& band, CTelvaView* pView);
+    void PickAt(int x, int y, CTelvaView* pView);
+    // The outline as a closed path of copies, and as a coarse polygon.
+    void BuildBezierPath(BezierPathRecord* pPath, LONG value) const;
+    void BuildOutlinePolygon(PolygonRecord* pPolygon, LONG value) const;
 
     // Transforms of every point; kinds and order stay.
     void MoveBy(int dx, int dy);

@@ -6,6 +6,9 @@
 #include "curves/CurveCore.h"
 #include "curves/CurveViewState.h"
 #include "curves/EnvelopeRecord.h"
+#include "model/BezierPathRecord.h"
+#include "model/PolygonRecord.h"
+#include "undo/UndoEditNodes.h"
 #include "curves/ShapeCurve.h"
 #include "tests/curves/CurveTestSupport.h"
 #include "tests/model/ModelTestSupport.h"
@@ -555,4 +558,106 @@ TEST(ShapeCurveHitTest, OutlineHitsNearSegmentsOnly)
     EXPECT_FALSE(flat->HitTestOutline(50, 0, index, nullptr) && index == 0);
     EXPECT_TRUE(flat->HitTestOutline(50, 2, index, nullptr));
     EXPECT_EQ(index, 1);  // only the straight side answers
+}
+
+TEST(ShapeCurveNodeEdit, RecordsPlayBackToTheSameSegments)
+{
+    const struct {
+        const char* what;
+        WORD operation;
+        int node;
+    } cases[] = {
+        {"insert", CCurveCore::kOpInsert, 2},      {"delete", CCurveCore::kOpDelete, 3},
+        {"to line", CCurveCore::kOpCurveToLine, 2}, {"to symmetrical", CCurveCore::kOpToSymmetrical, 2},
+        {"to smooth", CCurveCore::kOpToSmooth, 2},
+    };
+    for (const auto& c : cases) {
+        auto shape = MakeShape({Curve({0, 0}, {10, 10}, {90, 10}, {100, 0}), Curve({100, 0}, {110, -30}, {50, -60}, {50, -50}),
+                                Line({50, -50}, {0, 0})});
+        CShapeCurve original(*shape->segments);
+        shape->currentNode = c.node;
+        EditIn(CCurveViewState::kNodeModeOneNode, TRUE);
+
+        // The record is made as the command makes it, before the change.
+        CUndoEditNodes record(CUndoEditNodes::kAction, 0, 0, 0, nullptr);
+        record.m_savedSubpaths.Add(shape->MakeSavedSubpath());
+        shape->ApplyNodeCommand(c.operation, nullptr);
+        CShapeCurve changed(*shape->segments);
+        const int changedNode = shape->currentNode;
+
+        shape->SwapSegments(nullptr, &record);  // undo
+        ExpectSameSegments(*shape, original);
+        EXPECT_EQ(shape->currentNode, c.node) << c.what;
+        shape->SwapSegments(nullptr, &record);  // redo
+        ExpectSameSegments(*shape, changed);
+        EXPECT_EQ(shape->currentNode, changedNode) << c.what;
+    }
+}
+
+TEST(ShapeCurveNodeEdit, CommandWithoutADocumentStillEdits)
+{
+    auto shape = Triangle();
+    shape->currentNode = 2;
+    EditIn(CCurveViewState::kNodeModeOneNode, TRUE);
+    shape->DoNodeCommand(CCurveCore::kOpInsert, nullptr);
+    EXPECT_EQ(shape->GetSegmentCount(), 4);
+    EXPECT_EQ(shape->GetNodePoint(2), CPoint(50, 0));
+}
+
+TEST(ShapeCurveNodeEdit, PickingNodesAndHandles)
+{
+    CCurveViewState& state = CCurveViewState::Get();
+    auto shape = MakeShape({Curve({0, 0}, {10, 30}, {90, 30}, {100, 0}), Curve({100, 0}, {130, -30}, {30, -60}, {0, 0})});
+    EditIn(CCurveCore::kNodeModeObject, FALSE);
+    shape->PickAt(101, 1, nullptr);
+    EXPECT_EQ(shape->currentNode, 2);
+    EXPECT_EQ(state.GetNodeEditMode(nullptr), CCurveViewState::kNodeModeOneNode);
+    EXPECT_TRUE(state.GetNodeHit(nullptr));
+    EXPECT_TRUE(state.GetPressed(nullptr));
+
+    // Handle 1 of node 2 is the outgoing handle of node 1; handle 4 the incoming one of node 1.
+    shape->PickAt(10, 30, nullptr);
+    EXPECT_EQ(shape->currentNode, 1);
+    EXPECT_EQ(state.GetHitCode(nullptr), 3);
+    EXPECT_FALSE(state.GetNodeHit(nullptr));
+    shape->currentNode = 2;
+    shape->PickAt(30, -60, nullptr);
+    EXPECT_EQ(shape->currentNode, 1);
+    EXPECT_EQ(state.GetHitCode(nullptr), 2);
+
+    // A point on the outline away from the nodes is picked for an insert; nothing is then missed.
+    shape->PickAt(50, 22, nullptr);
+    EXPECT_EQ(state.GetNodeEditMode(nullptr), CCurveViewState::kNodeModeSegmentPoint);
+    EXPECT_EQ(shape->segmentHit.segment, 0);
+    shape->PickAt(50, 5, nullptr);
+    EXPECT_EQ(state.GetNodeEditMode(nullptr), CCurveCore::kNodeModeObject);
+    EXPECT_FALSE(state.GetPressed(nullptr));
+
+    shape->SelectNodeAt(CRect(90, -10, 110, 10), nullptr);
+    EXPECT_EQ(shape->currentNode, 2);
+    EXPECT_EQ(state.GetNodeEditMode(nullptr), CCurveViewState::kNodeModeOneNode);
+    shape->SelectNodeAt(CRect(100, 0, 110, 10), nullptr);  // node 2 at (100, 0): left and top included
+    EXPECT_EQ(shape->currentNode, 2);
+    shape->SelectNodeAt(CRect(90, -10, 100, 0), nullptr);  // right and bottom excluded
+    EXPECT_EQ(shape->currentNode, 0);
+    EXPECT_EQ(state.GetNodeEditMode(nullptr), CCurveCore::kNodeModeObject);
+}
+
+TEST(ShapeCurveGeometry, PathAndPolygonForTheOwner)
+{
+    auto lens = Lens();
+    BezierPathRecord path;
+    lens->BuildBezierPath(&path, 7);
+    ASSERT_EQ(path.segments.GetSize(), 2);
+    EXPECT_NE(path.GetSegment(0), lens->GetSegment(0));
+    EXPECT_EQ(path.closed, 1);
+    EXPECT_EQ(path.tag, 7);
+
+    PolygonRecord polygon;
+    lens->BuildOutlinePolygon(&polygon, 9);
+    EXPECT_EQ(polygon.pointCount, 41);
+    EXPECT_EQ(CPoint(polygon.points[20]), CPoint(200, 0));
+    EXPECT_EQ(CRect(polygon.bounds), CRect(0, -75, 200, 75));
+    EXPECT_EQ(polygon.tag, 9);
+    delete[] polygon.points;
 }
