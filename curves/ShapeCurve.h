@@ -13,6 +13,7 @@ class CCurveSubpath;
 class CDC;
 class CTelvaView;
 class CUndoEditNodes;
+class CUndoNudgeNodes;
 struct BezierPathRecord;
 struct CEnvelopeRecord;
 struct PolygonRecord;
@@ -114,6 +115,18 @@ public:
     void BuildBezierPath(BezierPathRecord* pPath, LONG value) const;
     void BuildOutlinePolygon(PolygonRecord* pPolygon, LONG value) const;
 
+    // The shape tool's events, forwarded by the owner.
+    void OnMouseMove(CTelvaView* pView, UINT flags, int x, int y);
+    void OnMouseDrag(CTelvaView* pView, UINT flags, int x, int y);
+    void OnLButtonUp(CTelvaView* pView, UINT flags, int x, int y);
+    void DrawEditMarks(CTelvaView* pView);
+    void OnKeyDown(CTelvaView* pView, UINT key, UINT repeatCount, UINT flags);
+    void NudgeCurrentNode(int direction, CTelvaView* pView);
+    void NudgeNode(CTelvaView* pView, CUndoNudgeNodes* pRecord);
+    // Pen outline in outlineColor, or the XOR tracker while the view tracks.
+    void DrawOutline(CDC* pDC, CTelvaView* pView);
+    void DrawNodes(CDC* pDC) const;
+
     // Transforms of every point; kinds and order stay.
     void MoveBy(int dx, int dy);
     void Mirror(int cx, int cy, BOOL horizontal);
@@ -146,6 +159,10 @@ private:
     Around AroundCurrentNode() const;
     int CurveCount() const;
     void MoveControlHandle(int handle, const POINT& p);
+    void MoveWithTracker(int handle, const POINT& target, CTelvaView* pView);
+    void Nudge(int direction, int step, CTelvaView* pView, BOOL record);
+    // Hands the document a node record holding the outline as it is now.
+    void AddEditRecord(WORD operation, CTelvaView* pView) const;
     template <class Change>
     void ForEachPoint(Change change);
     int FlattenInto(POINT* points, int count, int curveSteps) const;

@@ -36,23 +36,28 @@ CCurveSubpath* CShapeCurve::MakeSavedSubpath() const
     return pSaved;
 }
 
+void CShapeCurve::AddEditRecord(WORD operation, CTelvaView* pView) const
+{
+    CViewServices* pServices = CViewServices::Find();
+    CTelvaDoc* pDoc = pView && pServices ? pServices->GetDocument(pView) : nullptr;
+    if (!pDoc)
+        return;
+    int nPage = 0;
+    int bMaster = 0;
+    pDoc->GetCurrentPagePos(nPage, bMaster);
+    auto* pRecord = new CUndoEditNodes(CUndoEditNodes::kAction, nPage, bMaster, CCurrentTool::Get(),
+                                       &pServices->GetSelection(pView));
+    pRecord->m_nOperation = operation;
+    pRecord->m_nWord = 0;
+    pRecord->m_nNodeMode = CCurveViewState::Get().GetNodeEditMode(pView);
+    pRecord->m_savedSubpaths.Add(MakeSavedSubpath());
+    pDoc->AddUndo(pRecord);
+}
+
 void CShapeCurve::DoNodeCommand(WORD operation, CTelvaView* pView)
 {
     InvalidateAround(pView, GetBounds());
-    CViewServices* pServices = CViewServices::Find();
-    CTelvaDoc* pDoc = pView && pServices ? pServices->GetDocument(pView) : nullptr;
-    if (pDoc) {
-        int nPage = 0;
-        int bMaster = 0;
-        pDoc->GetCurrentPagePos(nPage, bMaster);
-        auto* pRecord = new CUndoEditNodes(CUndoEditNodes::kAction, nPage, bMaster, CCurrentTool::Get(),
-                                           &pServices->GetSelection(pView));
-        pRecord->m_nOperation = operation;
-        pRecord->m_nWord = 0;
-        pRecord->m_nNodeMode = CCurveViewState::Get().GetNodeEditMode(pView);
-        pDoc->AddUndo(pRecord);
-        pRecord->m_savedSubpaths.Add(MakeSavedSubpath());
-    }
+    AddEditRecord(operation, pView);
     ApplyNodeCommand(operation, pView);
     InvalidateAround(pView, GetBounds());
 }

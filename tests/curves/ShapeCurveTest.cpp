@@ -8,6 +8,8 @@
 #include "curves/EnvelopeRecord.h"
 #include "model/BezierPathRecord.h"
 #include "model/PolygonRecord.h"
+#include "model/CurrentTool.h"
+#include "platform/res/VirtualKeys.h"
 #include "undo/UndoEditNodes.h"
 #include "curves/ShapeCurve.h"
 #include "tests/curves/CurveTestSupport.h"
@@ -660,4 +662,55 @@ TEST(ShapeCurveGeometry, PathAndPolygonForTheOwner)
     EXPECT_EQ(CRect(polygon.bounds), CRect(0, -75, 200, 75));
     EXPECT_EQ(polygon.tag, 9);
     delete[] polygon.points;
+}
+
+TEST(ShapeCurveNodeEdit, KeysNudgeAndDeleteWithTheShapeTool)
+{
+    const int tool = CCurrentTool::Get();
+    CCurrentTool::Set(CCurrentTool::kShapeTool);
+    auto shape = MakeShape({Line({0, 0}, {100, 0}), Line({100, 0}, {100, 100}), Line({100, 100}, {0, 100}),
+                            Line({0, 100}, {0, 0})});
+    shape->currentNode = 2;
+    EditIn(CCurveViewState::kNodeModeOneNode, TRUE);
+    const struct {
+        UINT key;
+        CPoint node;
+    } moves[] = {{VK_LEFT, {96, 0}}, {VK_DOWN, {96, 4}}, {VK_RIGHT, {100, 4}}, {VK_UP, {100, 0}}};
+    for (const auto& m : moves) {
+        shape->OnKeyDown(nullptr, m.key, 1, 0);
+        EXPECT_EQ(shape->keyHandled, 1);
+        EXPECT_EQ(shape->GetNodePoint(2), m.node) << m.key;
+        // The neighbouring line follows the node.
+        EXPECT_EQ(CPoint(shape->GetSegment(1)->start), m.node);
+    }
+    shape->OnKeyDown(nullptr, 'A', 1, 0);
+    EXPECT_EQ(shape->keyHandled, 0);
+    shape->OnKeyDown(nullptr, VK_DELETE, 1, 0);
+    EXPECT_EQ(shape->GetSegmentCount(), 3);
+    shape->OnKeyDown(nullptr, VK_DELETE, 1, 0);  // three lines: not offered
+    EXPECT_EQ(shape->GetSegmentCount(), 3);
+
+    CCurrentTool::Set(CCurrentTool::kSelectTool);
+    shape->OnKeyDown(nullptr, VK_LEFT, 1, 0);
+    EXPECT_EQ(shape->GetNodePoint(2), CPoint(100, 100));
+    CCurrentTool::Set(tool);
+}
+
+TEST(ShapeCurveNodeEdit, DoubleClickInsertsAndDragMovesTheNode)
+{
+    auto shape = Triangle();
+    EditIn(CCurveCore::kNodeModeObject, FALSE);
+    shape->OnLButtonUp(nullptr, 0, 30, 1);
+    ASSERT_EQ(shape->GetSegmentCount(), 4);
+    EXPECT_EQ(shape->currentNode, 2);
+    EXPECT_EQ(shape->GetNodePoint(2), CPoint(30, 0));
+    shape->OnLButtonUp(nullptr, 0, 50, 40);  // off the outline: nothing
+    EXPECT_EQ(shape->GetSegmentCount(), 4);
+
+    shape->OnMouseMove(nullptr, 0, 31, 1);
+    EXPECT_EQ(CCurveViewState::Get().GetHitCode(nullptr), 2);
+    shape->OnMouseDrag(nullptr, 0, 40, -20);
+    EXPECT_EQ(shape->GetNodePoint(2), CPoint(40, -20));
+    EXPECT_EQ(CPoint(shape->GetSegment(1)->start), CPoint(40, -20));
+    shape->DrawEditMarks(nullptr);
 }
