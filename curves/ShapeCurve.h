@@ -126,6 +126,14 @@ public:
     // Pen outline in outlineColor, or the XOR tracker while the view tracks.
     void DrawOutline(CDC* pDC, CTelvaView* pView);
     void DrawNodes(CDC* pDC) const;
+    // Marks drawn in XOR, so that drawing them twice removes them.
+    void DrawTracker(CDC* pDC, CTelvaView* pView);
+    void DrawHandles(CDC* pDC, CTelvaView* pView);
+    void DrawNodeHandles(CDC* pDC, CTelvaView* pView) const;
+    void DrawCurrentNode(CDC* pDC, CTelvaView* pView) const;
+    void DrawNodeMarks(CDC* pDC, CTelvaView* pView);
+    void RedrawNodeMarks(CTelvaView* pView);
+    CPoint GetCurrentNodePos(CTelvaView*) const { return GetNodePoint(GetCurrentNode()); }
 
     // Transforms of every point; kinds and order stay.
     void MoveBy(int dx, int dy);

@@ -41,8 +41,9 @@ void CShapeCurve::DrawOutline(CDC* pDC, CTelvaView* pView)
 {
     if (!pDC || GetSegmentCount() == 0)
         return;
-    if (TrackDC(pView) == pDC) {
-        DrawNodes(pDC);
+    CViewServices* pServices = CViewServices::Find();
+    if (pServices && pView && pServices->GetTrackMode(pView) != 0) {
+        DrawTracker(pDC, pView);
         return;
     }
     CPen pen;

@@ -13,6 +13,7 @@
 #include "undo/UndoEditNodes.h"
 #include "curves/ShapeCurve.h"
 #include "tests/curves/CurveTestSupport.h"
+#include "tests/fills/FillTestSupport.h"
 #include "tests/model/ModelTestSupport.h"
 
 using namespace curve_test;
@@ -713,4 +714,38 @@ TEST(ShapeCurveNodeEdit, DoubleClickInsertsAndDragMovesTheNode)
     EXPECT_EQ(shape->GetNodePoint(2), CPoint(40, -20));
     EXPECT_EQ(CPoint(shape->GetSegment(1)->start), CPoint(40, -20));
     shape->DrawEditMarks(nullptr);
+}
+
+TEST(ShapeCurvePaint, OutlineAndMarksDrawnTwiceLeaveNothing)
+{
+    using fill_test::kBackground;
+    fill_test::Surface surface(120, 120);
+    auto shape = MakeShape({Line({10, 10}, {100, 10}), Curve({100, 10}, {110, 60}, {60, 110}, {10, 100}),
+                            Line({10, 100}, {10, 10})});
+    shape->DrawOutline(surface.dc(), nullptr);
+    EXPECT_EQ(surface.Pixel(50, 10), RGB(0, 0, 255));  // the outline colour of a copied outline
+    EXPECT_EQ(surface.Pixel(10, 50), RGB(0, 0, 255));
+    EXPECT_EQ(surface.Pixel(50, 50), kBackground);
+
+    surface.Fill(kBackground);
+    shape->currentNode = 2;
+    EditIn(CCurveViewState::kNodeModeOneNode, TRUE);
+    shape->DrawNodeMarks(surface.dc(), nullptr);
+    // The node's own mark covers 7 x 7 pixels around (100, 10); each control mark 9 x 9.
+    EXPECT_NE(surface.Pixel(97, 7), kBackground);
+    EXPECT_NE(surface.Pixel(103, 13), kBackground);
+    EXPECT_EQ(surface.Pixel(96, 6), kBackground);
+    EXPECT_NE(surface.Pixel(106, 56), kBackground);  // around the outgoing control (110, 60)
+    EXPECT_EQ(surface.Pixel(105, 55), kBackground);
+    shape->DrawNodeMarks(surface.dc(), nullptr);
+    EXPECT_TRUE(surface.Differing(CRect(0, 0, 120, 120), kBackground).empty());
+
+    shape->DrawHandles(surface.dc(), nullptr);
+    shape->DrawHandles(surface.dc(), nullptr);
+    EXPECT_TRUE(surface.Differing(CRect(0, 0, 120, 120), kBackground).empty());
+
+    CShapeCurve empty;
+    empty.DrawOutline(surface.dc(), nullptr);
+    empty.DrawHandles(surface.dc(), nullptr);
+    empty.DrawNodeMarks(surface.dc(), nullptr);
 }
