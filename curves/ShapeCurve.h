@@ -7,6 +7,7 @@
 #include "platform/mfc/Afx.h"
 #include "platform/mfc/ByteArray.h"
 #include "platform/mfc/UIntArray.h"
+#include "platform/ui/UiTypes.h"
 
 class CCmdUI;
 class CCurveSubpath;
@@ -133,6 +134,8 @@ public:
     void DrawCurrentNode(CDC* pDC, CTelvaView* pView) const;
     void DrawNodeMarks(CDC* pDC, CTelvaView* pView);
     void RedrawNodeMarks(CTelvaView* pView);
+    // The cross the owner shows over the handles while the shape tool is current.
+    static HCURSOR GetHandleCursor(CTelvaView* pView);
     CPoint GetCurrentNodePos(CTelvaView*) const { return GetNodePoint(GetCurrentNode()); }
 
     // Transforms of every point; kinds and order stay.

@@ -161,3 +161,9 @@ void CShapeCurve::DrawTracker(CDC* pDC, CTelvaView* pView)
     if (n >= 3 && a.next->kind == SEG_LINE_SMOOTH)
         DrawSegment(pDC, NextNodeIndex(NextNodeIndex(a.index)));
 }
+
+HCURSOR CShapeCurve::GetHandleCursor(CTelvaView* pView)
+{
+    CViewServices* pServices = CViewServices::Find();
+    return pServices && pView ? pServices->LoadStandardCursor(pView, IDC_CROSS) : nullptr;
+}
