@@ -11,6 +11,9 @@
 #include "model/CurrentTool.h"
 #include "platform/res/VirtualKeys.h"
 #include "undo/UndoEditNodes.h"
+#include "undo/UndoNudgeNodes.h"
+#include "tests/model/ViewTestSupport.h"
+#include "app/TelvaView.h"
 #include "curves/ShapeCurve.h"
 #include "tests/curves/CurveTestSupport.h"
 #include "tests/fills/FillTestSupport.h"
@@ -748,4 +751,45 @@ TEST(ShapeCurvePaint, OutlineAndMarksDrawnTwiceLeaveNothing)
     empty.DrawOutline(surface.dc(), nullptr);
     empty.DrawHandles(surface.dc(), nullptr);
     empty.DrawNodeMarks(surface.dc(), nullptr);
+}
+
+TEST(ShapeCurveInView, EachEditLeavesOneRecordThatPlaysBack)
+{
+    ViewWindow window;
+    window.Resize(400, 300);
+    CTelvaView* pView = window.view;
+    CCurveViewState& state = CCurveViewState::Get();
+    auto shape = MakeShape({Line({1000, 1000}, {2000, 1000}), Line({2000, 1000}, {2000, 2000}),
+                            Line({2000, 2000}, {1000, 2000}), Line({1000, 2000}, {1000, 1000})});
+    CShapeCurve original(*shape->segments);
+    shape->currentNode = 2;
+    state.SetNodeEditMode(pView, CCurveViewState::kNodeModeOneNode);
+    state.SetNodeHit(pView, TRUE);
+
+    const INT_PTR before = window.doc->m_undoArray.GetSize();
+    shape->DoNodeCommand(CCurveCore::kOpDelete, pView);
+    ASSERT_EQ(window.doc->m_undoArray.GetSize(), before + 1);
+    auto* pRecord = dynamic_cast<CUndoEditNodes*>(window.doc->m_undoArray[before]);
+    ASSERT_NE(pRecord, nullptr);
+    EXPECT_EQ(pRecord->m_nOperation, CCurveCore::kOpDelete);
+    EXPECT_EQ(pRecord->m_nNodeMode, CCurveViewState::kNodeModeOneNode);
+    EXPECT_EQ(shape->GetSegmentCount(), 3);
+    shape->SwapSegments(pView, pRecord);
+    ExpectSameSegments(*shape, original);
+    EXPECT_EQ(shape->currentNode, 2);
+
+    // An arrow key leaves a nudge record; replaying it in the opposite direction puts the node back.
+    const int tool = CCurrentTool::Get();
+    CCurrentTool::Set(CCurrentTool::kShapeTool);
+    shape->OnKeyDown(pView, VK_RIGHT, 1, 0);
+    CCurrentTool::Set(tool);
+    ASSERT_EQ(window.doc->m_undoArray.GetSize(), before + 2);
+    auto* pNudge = dynamic_cast<CUndoNudgeNodes*>(window.doc->m_undoArray[before + 1]);
+    ASSERT_NE(pNudge, nullptr);
+    EXPECT_EQ(pNudge->m_nDirection, 2);
+    ASSERT_GT(pNudge->m_nStep, 0);
+    EXPECT_EQ(shape->GetNodePoint(2), CPoint(2000 + pNudge->m_nStep, 1000));
+    pNudge->m_nDirection = 1;
+    shape->NudgeNode(pView, pNudge);
+    ExpectSameSegments(*shape, original);
 }
