@@ -4,6 +4,7 @@
 #include "core/StoredCoordinates.h"
 #include "curves/CurveCore.h"
 #include "curves/CurveSubpath.h"
+#include "curves/StoredSegment.h"
 
 namespace {
 
@@ -14,18 +15,6 @@ constexpr DWORD kMaxStoredCount = 0xFFFF;
 [[noreturn]] void ThrowDamaged(CArchive& ar)
 {
     AfxThrowArchiveException(CArchiveException::generic, ar.m_strFileName);
-}
-
-bool IsStoredKind(WORD kind)
-{
-    return kind == SEG_LINE_CUSP || kind == SEG_LINE_SMOOTH || kind == SEG_CURVE_CUSP || kind == SEG_CURVE_SMOOTH ||
-           kind == SEG_CURVE_SYMMETRICAL;
-}
-
-bool IsStoredSegment(const CBezierSegment& segment)
-{
-    return IsStoredKind(segment.kind) && IsStoredPoint(segment.start) && IsStoredPoint(segment.control1) &&
-           IsStoredPoint(segment.control2) && IsStoredPoint(segment.end);
 }
 
 // The paths behind distortion effects hold the same points as the current subpaths, moved:

@@ -18,7 +18,6 @@ const ClassKind kClassKinds[] = {
     {"CDrawRectCurve", "rectangles"},
     {"CDrawEllipseCurve", "ellipses"},
     {"CPolyPolygon", "polygons"},
-    {"CShapeCurve", "curves"},
     {"CCurveCore", "curves"},
     {"CCurveUE", "blends"},
     {"CBlendTwoObjects", "blends"},

@@ -12,23 +12,9 @@ namespace {
 
 Bytes Word(WORD v)
 {
-    return Bytes{static_cast<BYTE>(v & 0xFF), static_cast<BYTE>(v >> 8)};
+    return WordBytes(v);
 }
 
-Bytes Long(LONG v)
-{
-    const DWORD d = static_cast<DWORD>(v);
-    return Bytes{static_cast<BYTE>(d), static_cast<BYTE>(d >> 8), static_cast<BYTE>(d >> 16),
-                 static_cast<BYTE>(d >> 24)};
-}
-
-Bytes SegmentBytes(WORD kind, std::initializer_list<LONG> coordinates)
-{
-    Bytes out = Word(kind);
-    for (LONG c : coordinates)
-        out = Concat({out, Long(c)});
-    return out;
-}
 
 // The outline-and-fill part every pen-brush object stores first, for a version.
 Bytes PenBrushHead(const CDrawPenBrush& like, WORD version)

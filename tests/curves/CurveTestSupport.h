@@ -2,12 +2,36 @@
 #pragma once
 
 #include <initializer_list>
+#include <vector>
 
 #include "core/BezierSegment.h"
 #include "curves/CurveCore.h"
 #include "curves/CurveSubpath.h"
 
 namespace curve_test {
+
+// Little-endian images of stored values, for records built by hand.
+inline std::vector<BYTE> WordBytes(WORD v)
+{
+    return {static_cast<BYTE>(v & 0xFF), static_cast<BYTE>(v >> 8)};
+}
+
+inline std::vector<BYTE> LongBytes(LONG v)
+{
+    const DWORD d = static_cast<DWORD>(v);
+    return {static_cast<BYTE>(d), static_cast<BYTE>(d >> 8), static_cast<BYTE>(d >> 16), static_cast<BYTE>(d >> 24)};
+}
+
+// A stored segment: its kind and the eight coordinates of its four points.
+inline std::vector<BYTE> SegmentBytes(WORD kind, std::initializer_list<LONG> coordinates)
+{
+    std::vector<BYTE> out = WordBytes(kind);
+    for (LONG c : coordinates) {
+        const std::vector<BYTE> bytes = LongBytes(c);
+        out.insert(out.end(), bytes.begin(), bytes.end());
+    }
+    return out;
+}
 
 inline CBezierSegment Line(POINT a, POINT b, WORD kind = SEG_LINE_CUSP)
 {

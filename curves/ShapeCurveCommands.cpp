@@ -1,0 +1,219 @@
+// The Edit Node commands on the segment-list outline with their undo records, the records
+// played back, picking with the button and the rubber band, and the outline handed to others.
+#include <algorithm>
+
+#include "curves/CurveCore.h"
+#include "curves/CurveSubpath.h"
+#include "curves/CurveViewState.h"
+#include "curves/ShapeCurve.h"
+#include "model/BezierPathRecord.h"
+#include "model/CurrentTool.h"
+#include "model/PolygonRecord.h"
+#include "model/TelvaDoc.h"
+#include "model/ViewServices.h"
+#include "platform/ui/CmdUI.h"
+#include "undo/UndoEditNodes.h"
+
+namespace {
+
+void InvalidateAround(CTelvaView* pView, const CRect& rect)
+{
+    CViewServices* pServices = CViewServices::Find();
+    if (pView && pServices)
+        pServices->InvalidateTrackerRect(pView, rect);
+}
+
+}  // namespace
+
+CCurveSubpath* CShapeCurve::MakeSavedSubpath() const
+{
+    auto* pSaved = new CCurveSubpath;
+    pSaved->closed = 1;
+    for (int i = 0; i < GetSegmentCount(); ++i)
+        pSaved->AddSegmentCopy(*GetSegment(i));
+    if (currentNode > 0)
+        pSaved->selectedNodes.Add(static_cast<UINT>(currentNode));
+    return pSaved;
+}
+
+void CShapeCurve::AddEditRecord(WORD operation, CTelvaView* pView) const
+{
+    CViewServices* pServices = CViewServices::Find();
+    CTelvaDoc* pDoc = pView && pServices ? pServices->GetDocument(pView) : nullptr;
+    if (!pDoc)
+        return;
+    int nPage = 0;
+    int bMaster = 0;
+    pDoc->GetCurrentPagePos(nPage, bMaster);
+    auto* pRecord = new CUndoEditNodes(CUndoEditNodes::kAction, nPage, bMaster, CCurrentTool::Get(),
+                                       &pServices->GetSelection(pView));
+    pRecord->m_nOperation = operation;
+    pRecord->m_nWord = 0;
+    pRecord->m_nNodeMode = CCurveViewState::Get().GetNodeEditMode(pView);
+    pRecord->m_savedSubpaths.Add(MakeSavedSubpath());
+    pDoc->AddUndo(pRecord);
+}
+
+void CShapeCurve::DoNodeCommand(WORD operation, CTelvaView* pView)
+{
+    InvalidateAround(pView, GetBounds());
+    AddEditRecord(operation, pView);
+    ApplyNodeCommand(operation, pView);
+    InvalidateAround(pView, GetBounds());
+}
+
+void CShapeCurve::UpdateNodeCommand(WORD operation, CCmdUI* pCmdUI, CTelvaView* pView)
+{
+    pCmdUI->Enable(IsNodeCommandEnabled(operation, pView));
+}
+
+void CShapeCurve::DeleteCurrentNode(CTelvaView* pView)
+{
+    if (CCurveViewState::Get().GetNodeEditMode(pView) != CCurveViewState::kNodeModeOneNode)
+        return;
+    if (IsNodeCommandEnabled(CCurveCore::kOpDelete, pView))
+        DoNodeCommand(CCurveCore::kOpDelete, pView);
+}
+
+void CShapeCurve::SwapSegments(CTelvaView*, CUndoEditNodes* pRecord)
+{
+    if (!pRecord || pRecord->m_savedSubpaths.IsEmpty())
+        return;
+    auto* pSaved = static_cast<CCurveSubpath*>(pRecord->m_savedSubpaths[0]);
+    if (!pSaved)
+        return;
+    if (!pSaved->selectedNodes.IsEmpty()) {
+        const int previous = currentNode;
+        currentNode = static_cast<int>(pSaved->selectedNodes[0]);
+        if (previous != 0)
+            pSaved->selectedNodes[0] = static_cast<UINT>(previous);
+    }
+    pSaved->FreeSavedCoords();
+    if (!segments)
+        segments = new CPtrArray;
+    // Only the pointers change hands, so a second call puts everything back.
+    CPtrArray mine;
+    mine.Append(*segments);
+    segments->RemoveAll();
+    segments->Append(pSaved->segments);
+    pSaved->segments.RemoveAll();
+    pSaved->segments.Append(mine);
+    if (currentNode > GetSegmentCount())
+        currentNode = 1;
+}
+
+void CShapeCurve::SelectNodeAt(const CRect& band, CTelvaView* pView)
+{
+    CCurveViewState& state = CCurveViewState::Get();
+    currentNode = 0;
+    for (int i = 0; i < GetSegmentCount(); ++i) {
+        const POINT p = GetSegment(i)->start;
+        if (p.x >= band.left && p.x < band.right && p.y >= band.top && p.y < band.bottom) {
+            currentNode = i + 1;
+            state.SetHitCode(pView, currentNode);
+            state.SetNodeEditMode(pView, CCurveViewState::kNodeModeOneNode);
+            state.SetNodeHit(pView, TRUE);
+            return;
+        }
+    }
+    state.SetNodeEditMode(pView, CCurveCore::kNodeModeObject);
+}
+
+void CShapeCurve::PickAt(int x, int y, CTelvaView* pView)
+{
+    CCurveViewState& state = CCurveViewState::Get();
+    const int mode = state.GetNodeEditMode(pView);
+    state.SetPressed(pView, FALSE);
+    if (mode == CCurveCore::kNodeModeObject || mode == CCurveViewState::kNodeModeSegmentPoint) {
+        const int node = HitTest(x, y, pView, TRUE);
+        state.SetHitCode(pView, node);
+        if (node != 0) {
+            currentNode = node;
+            state.SetNodeEditMode(pView, CCurveViewState::kNodeModeOneNode);
+            state.SetPressed(pView, TRUE);
+            state.SetNodeHit(pView, TRUE);
+            return;
+        }
+    } else if (mode == CCurveViewState::kNodeModeOneNode && GetSegmentCount() > 0) {
+        const int handle = HitTestControlHandles(x, y, pView);
+        if (handle != 0) {
+            // The drag always works on the incoming control of the segment ending at the current
+            // node (2) or the outgoing control of the one starting there (3).
+            const int n = GetSegmentCount();
+            const WORD kindS = GetSegment(NodeToSegment(GetCurrentNode()))->kind;
+            const WORD kindNext = GetSegment(NextNodeIndex(NodeToSegment(GetCurrentNode())))->kind;
+            int code = handle;
+            if (handle == 1) {
+                currentNode = PrevNodeNumber(GetCurrentNode());
+                if (kindS == SEG_LINE_SMOOTH)
+                    currentNode = PrevNodeNumber(currentNode);
+                code = 3;
+            } else if (handle == 2 && kindS == SEG_LINE_SMOOTH) {
+                currentNode = PrevNodeNumber(GetCurrentNode());
+                code = 2;
+            } else if (handle == 3 && kindNext == SEG_LINE_SMOOTH) {
+                currentNode = NextNodeNumber(GetCurrentNode());
+                code = 3;
+            } else if (handle == 4) {
+                currentNode = NextNodeNumber(GetCurrentNode());
+                if (kindNext == SEG_LINE_SMOOTH && n >= 3)
+                    currentNode = NextNodeNumber(currentNode);
+                code = 2;
+            }
+            state.SetHitCode(pView, code);
+            state.SetNodeHit(pView, FALSE);
+            state.SetPressed(pView, TRUE);
+            return;
+        }
+        const int node = HitTest(x, y, pView, TRUE);
+        state.SetHitCode(pView, node);
+        if (node != 0) {
+            currentNode = node;
+            state.SetPressed(pView, TRUE);
+            state.SetNodeHit(pView, TRUE);
+            return;
+        }
+    }
+    int index = 0;
+    if (HitTestOutline(x, y, index, pView)) {
+        FindNearestPoint(x, y, index);
+        state.SetNodeEditMode(pView, CCurveViewState::kNodeModeSegmentPoint);
+        state.SetPressed(pView, TRUE);
+    } else {
+        state.SetNodeEditMode(pView, CCurveCore::kNodeModeObject);
+    }
+}
+
+void CShapeCurve::BuildBezierPath(BezierPathRecord* pPath, LONG value) const
+{
+    pPath->DeleteSegments();
+    for (int i = 0; i < GetSegmentCount(); ++i)
+        pPath->segments.Add(new CBezierSegment(*GetSegment(i)));
+    pPath->closed = 1;
+    pPath->extra = nullptr;
+    pPath->nodeFlags.RemoveAll();
+    pPath->tag = value;
+}
+
+void CShapeCurve::BuildOutlinePolygon(PolygonRecord* pPolygon, LONG value) const
+{
+    const int count = GetCoarsePointCount();
+    pPolygon->pointCount = count;
+    pPolygon->points = new POINT[count > 0 ? count : 1];
+    FlattenCoarse(pPolygon->points, count);
+    CRect bounds(0, 0, 0, 0);
+    if (count > 0) {
+        bounds = CRect(pPolygon->points[0].x, pPolygon->points[0].y, pPolygon->points[0].x, pPolygon->points[0].y);
+        for (int i = 1; i < count; ++i) {
+            const POINT& p = pPolygon->points[i];
+            bounds.left = std::min(bounds.left, p.x);
+            bounds.top = std::min(bounds.top, p.y);
+            bounds.right = std::max(bounds.right, p.x);
+            bounds.bottom = std::max(bounds.bottom, p.y);
+        }
+    }
+    pPolygon->bounds = bounds;
+    pPolygon->firstBuffer = nullptr;
+    pPolygon->secondBuffer = nullptr;
+    pPolygon->tag = value;
+}
