@@ -21,6 +21,7 @@
 
 #include "curves/CurveCore.h"
 #include "curves/DrawBezier.h"
+#include "curves/ShapeCurve.h"
 #include "effects/PassiveEffectClips.h"
 #include "effects/PassiveEffects.h"
 #include "imaging/Image.h"
@@ -430,6 +431,23 @@ void WriteDocumentSeeds()
               Store(doc, [&](CArchive& ar) { ar.WriteObject(&doc.GetCurrentPage()->m_guideLines); }));
     CSharedDib picture;
     picture.SetPath("picture.png");
+    {
+        // A segment-list outline: a straight segment, a smooth curve and a closing line.
+        CBezierSegment segments[3];
+        const POINT pts[3][4] = {{{0, 0}, {0, 0}, {400, 0}, {400, 0}},
+                                 {{400, 0}, {500, 200}, {300, 400}, {200, 400}},
+                                 {{200, 400}, {200, 400}, {0, 0}, {0, 0}}};
+        const WORD kinds[3] = {SEG_LINE_CUSP, SEG_CURVE_SMOOTH, SEG_LINE_CUSP};
+        for (int k = 0; k < 3; ++k) {
+            segments[k].kind = kinds[k];
+            segments[k].start = pts[k][0];
+            segments[k].control1 = pts[k][1];
+            segments[k].control2 = pts[k][2];
+            segments[k].end = pts[k][3];
+        }
+        CShapeCurve outline(segments, 3);
+        WriteSeed("archive", "shape-curve", Store(doc, [&](CArchive& ar) { ar.WriteObject(&outline); }));
+    }
     WriteSeed("archive", "shared-picture", Store(doc, [&](CArchive& ar) { ar.WriteObject(&picture); }));
     WriteClipboardSeeds(doc);
 }
