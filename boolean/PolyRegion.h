@@ -1,0 +1,16 @@
+// One outline prepared for intersection: its segments, its flattened region and its bounds.
+#pragma once
+
+#include "platform/gdi/mfc/Rgn.h"
+#include "platform/mfc/Afx.h"
+
+struct CPolyRegion {
+    // The owner deletes the segments as the kind it stored them, then the record.
+    CPolyRegion() = default;
+    CPolyRegion(const CPolyRegion&) = delete;
+    CPolyRegion& operator=(const CPolyRegion&) = delete;
+
+    CPtrArray segments;  // owned; CBezierSegment* (sources) or CTaggedBezier* (targets)
+    CRgn region;         // ALTERNATE polygon region of the flattened outline, once made
+    CRect bounds;
+};
