@@ -137,9 +137,10 @@ void CDrawAutoShape::Serialize(CArchive& ar)
         WORD hasText = 0;
         ar >> hasText;
         if (hasText) {
-            pText = ar.ReadObject(nullptr);
-            // The flag promised a text block: nothing, or another object, is a damaged record.
-            if (!pText || std::strcmp(pText->GetRuntimeClass()->m_lpszClassName, "CRoTextBlock") != 0)
+            // The flag promised a text block: another object is refused before it is made,
+            // and nothing is a damaged record.
+            pText = ar.ReadObjectNamed("CRoTextBlock");
+            if (!pText)
                 ThrowBadRecord(ar, CArchiveException::badClass);
         }
     } catch (...) {

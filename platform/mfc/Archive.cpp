@@ -1,6 +1,7 @@
 #include "platform/mfc/Archive.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 #include "platform/mfc/ArchiveException.h"
@@ -427,19 +428,46 @@ const CRuntimeClass* CArchive::ReadClass(const CRuntimeClass* requested, UINT* s
     return cls;
 }
 
+bool CArchive::ObjectRequest::Accepts(const CRuntimeClass* candidate) const
+{
+    if (cls != nullptr)
+        return candidate->IsDerivedFrom(cls);
+    if (className == nullptr)
+        return true;
+    for (const CRuntimeClass* base = candidate; base != nullptr; base = base->m_pBaseClass) {
+        if (std::strcmp(base->m_lpszClassName, className) == 0)
+            return true;
+    }
+    return false;
+}
+
 CObject* CArchive::ReadObject(const CRuntimeClass* requested)
+{
+    return ReadRequestedObject(ObjectRequest{requested, nullptr});
+}
+
+CObject* CArchive::ReadObjectNamed(LPCSTR className)
+{
+    return ReadRequestedObject(ObjectRequest{nullptr, className});
+}
+
+CObject* CArchive::ReadRequestedObject(const ObjectRequest& request)
 {
     UINT schema = 0;
     DWORD tag = 0;
-    const CRuntimeClass* cls = ReadClass(requested, &schema, &tag);
+    const CRuntimeClass* cls = ReadClass(request.cls, &schema, &tag);
     if (cls == nullptr) {
         if (tag >= m_loadArray.size() || m_loadArray[tag].isClass)
             Throw(CArchiveException::badIndex);
+        // A reference to an object read earlier: it belongs to whoever read it, so a refusal
+        // leaves it alone.
         CObject* object = static_cast<CObject*>(const_cast<void*>(m_loadArray[tag].pointer));
-        if (object != nullptr && requested != nullptr && !object->IsKindOf(requested))
+        if (object != nullptr && !request.Accepts(object->GetRuntimeClass()))
             Throw(CArchiveException::badClass);
         return object;
     }
+    if (!request.Accepts(cls))
+        Throw(CArchiveException::badClass);
 
     CObject* object = cls->CreateObject();
     if (object == nullptr)

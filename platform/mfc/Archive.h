@@ -67,6 +67,10 @@ public:
     // Objects and classes.
     void WriteObject(const CObject* object);
     CObject* ReadObject(const CRuntimeClass* requested);
+    // Reads an object of the named class or of a class derived from it, for a caller that
+    // knows the class only by the name a file stores. Another class is refused with badClass
+    // before its object is made, so nothing is left for the caller to free.
+    CObject* ReadObjectNamed(LPCSTR className);
     void WriteClass(const CRuntimeClass* cls);
     const CRuntimeClass* ReadClass(const CRuntimeClass* requested = nullptr, UINT* schema = nullptr,
                                    DWORD* objectTag = nullptr);
@@ -125,6 +129,14 @@ public:
     CString m_strFileName;              // named in the exceptions the archive raises
 
 private:
+    // The accepted classes of one object read: derived from the class, or from the named one.
+    struct ObjectRequest {
+        const CRuntimeClass* cls;
+        LPCSTR className;
+        bool Accepts(const CRuntimeClass* candidate) const;
+    };
+    CObject* ReadRequestedObject(const ObjectRequest& request);
+
     template <typename T>
     CArchive& PutScalar(T v)
     {

@@ -536,3 +536,41 @@ TEST(ArchiveObjects, AFailedRecordIsDeletedWithWhatItHadRead)
     delete whole;
     EXPECT_EQ(CTestOwner::s_live, 0);
 }
+
+TEST(ArchiveObjects, ANamedReadTakesTheClassOrItsDerivedClassesAndRefusesOthersBeforeMakingThem)
+{
+    CTestItem item(3);
+    CTestDerived derived;
+    CTestOwner owner;
+    const Bytes bytes = StoreBytes([&](CArchive& ar) {
+        ar << static_cast<const CObject*>(&item) << static_cast<const CObject*>(&derived)
+           << static_cast<const CObject*>(&owner) << static_cast<const CObject*>(&owner);
+    });
+    const int liveBefore = CTestOwner::s_live;
+    Owned owned;
+    // The owner is refused by name before it is made; its later back reference finds nothing
+    // made, and the refusal of a reference never frees what another read owns.
+    EXPECT_EQ(LoadError(bytes,
+                        [&](CArchive& ar) {
+                            EXPECT_EQ(owned.Keep(ar.ReadObjectNamed("CTestItem"))->GetRuntimeClass(),
+                                      RUNTIME_CLASS(CTestItem));
+                            EXPECT_EQ(owned.Keep(ar.ReadObjectNamed("CTestItem"))->GetRuntimeClass(),
+                                      RUNTIME_CLASS(CTestDerived));
+                            ar.ReadObjectNamed("CTestItem");
+                        }),
+              CArchiveException::badClass);
+    EXPECT_EQ(CTestOwner::s_live, liveBefore);
+    EXPECT_EQ(owned.objects.size(), 2u);
+
+    CObject* first = nullptr;
+    EXPECT_EQ(LoadError(bytes,
+                        [&](CArchive& ar) {
+                            owned.Keep(ar.ReadObject(nullptr));
+                            owned.Keep(ar.ReadObject(nullptr));
+                            first = owned.Keep(ar.ReadObjectNamed("CTestOwner"));
+                            ar.ReadObjectNamed("CTestItem");
+                        }),
+              CArchiveException::badClass);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(CTestOwner::s_live, liveBefore + 1);
+}
