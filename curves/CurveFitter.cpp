@@ -1,11 +1,13 @@
 #include "curves/CurveFitter.h"
 
 #include <cmath>
+#include <optional>
 
 #include "core/BezierSegment.h"
 #include "core/DrawUtils.h"
 #include "curves/CurveSubpath.h"
 #include "model/ViewServices.h"
+#include "platform/ui/WaitCursor.h"
 
 namespace {
 
@@ -84,6 +86,10 @@ CCurveFitter::CCurveFitter(double tolerance) : m_tolerance(tolerance) {}
 
 void CCurveFitter::Fit(const double* points, int count, CCurveSubpath* pTarget)
 {
+    // A long stroke takes a noticeable moment to fit.
+    std::optional<CWaitCursor> wait;
+    if (count > kWaitCursorPoints)
+        wait.emplace();
     m_points = points;
     m_count = count;
     m_pTarget = pTarget;
