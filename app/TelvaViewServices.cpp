@@ -2,6 +2,7 @@
 
 #include "app/TelvaApp.h"
 #include "app/TelvaView.h"
+#include "model/CurrentTool.h"
 
 namespace {
 
@@ -121,6 +122,10 @@ BOOL CTelvaViewServices::IsRenderingExport(CTelvaView* pView) { return pView->m_
 int CTelvaViewServices::GetHandleSize(CTelvaView* pView) { return pView->GetHandleSize(); }
 
 void CTelvaViewServices::SetRotationCentre(CTelvaView* pView, CPoint centre) { pView->m_ptRotateCenter = centre; }
+
+CPoint CTelvaViewServices::GetRotationCentre(CTelvaView* pView) { return pView->m_ptRotateCenter; }
+
+void CTelvaViewServices::ChangeTool(CTelvaView* pView, int nTool) { pView->ChangeTool(CCurrentTool::Get(), nTool); }
 
 BOOL CTelvaViewServices::HasFillEntries()
 {

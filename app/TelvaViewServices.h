@@ -75,6 +75,8 @@ public:
     BOOL IsRenderingExport(CTelvaView* pView) override;
     int GetHandleSize(CTelvaView* pView) override;
     void SetRotationCentre(CTelvaView* pView, CPoint centre) override;
+    CPoint GetRotationCentre(CTelvaView* pView) override;
+    void ChangeTool(CTelvaView* pView, int nTool) override;
 
     BOOL HasFillEntries() override;
     int DrawFillPolyPolygon(CTelvaView* pView, CDC* pDC, const FillPointList* pPoints, const INT* pCounts,

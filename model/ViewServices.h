@@ -118,6 +118,9 @@ public:
     virtual int GetHandleSize(CTelvaView* pView) = 0;
     // The centre the rotate mode of the selection turns about, which its centre handle drags.
     virtual void SetRotationCentre(CTelvaView* pView, CPoint centre) = 0;
+    virtual CPoint GetRotationCentre(CTelvaView* pView) = 0;
+    // Switches the view's current tool, as its tool bar does (an object asks for the rotate mode).
+    virtual void ChangeTool(CTelvaView* pView, int nTool) = 0;
 
     // ---- The application's fill entries -----------------------------------------------------
     // FALSE without the program's application object: special fills then paint nothing.

@@ -169,6 +169,9 @@ public:
     void FreeSavedCoords(CTelvaView* pView) override;
     void FreeFrameCoords(CTelvaView* pView) override;
     void RemoveRotation(CTelvaView* pView) override;
+    // Toggles the view between the select tool and the rotate tool, whose handles turn the shape.
+    void OnEditProperties(CTelvaView* pView) override;
+    virtual void EnterRotateMode(CTelvaView* pView);
     void RotateInDocument(double angle, int cx, int cy);
     void GetCenter(CPoint& center) override;
     void GetCorners(CPoint corners[4]) override;

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "effects/PassiveEffects.h"
+#include "model/CurrentTool.h"
 #include "model/ViewServices.h"
 #include "platform/gdi/Gdi.h"
 #include "shapes/AutoShapeFrame.h"
@@ -226,6 +227,28 @@ void CDrawAutoShape::RemoveRotation(CTelvaView* /*pView*/)
     const double angle = GetFrameAngle();
     const CPoint c = GetFrameCentre();
     Rotate(std::cos(-angle), std::sin(-angle), c.x, c.y);
+}
+
+void CDrawAutoShape::OnEditProperties(CTelvaView* pView)
+{
+    CViewServices* services = pView ? CViewServices::Find() : nullptr;
+    if (!services)
+        return;
+    const int tool = CCurrentTool::Get();
+    if (tool == CCurrentTool::kSelectTool)
+        services->ChangeTool(pView, CCurrentTool::kRotateTool);
+    else if (tool == CCurrentTool::kRotateTool)
+        services->ChangeTool(pView, CCurrentTool::kSelectTool);
+    services->InvalidateObject(pView, this);
+}
+
+void CDrawAutoShape::EnterRotateMode(CTelvaView* pView)
+{
+    CViewServices* services = pView ? CViewServices::Find() : nullptr;
+    if (!services || CCurrentTool::Get() == CCurrentTool::kRotateTool)
+        return;
+    services->ChangeTool(pView, CCurrentTool::kRotateTool);
+    services->InvalidateObject(pView, this);
 }
 
 void CDrawAutoShape::RotateInDocument(double angle, int cx, int cy)

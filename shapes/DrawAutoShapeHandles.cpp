@@ -84,6 +84,9 @@ CPoint CDrawAutoShape::GetShapeHandle(int nHandle, CTelvaView* pView) const
     if (CCurrentTool::Get() == CCurrentTool::kRotateTool) {
         if (nHandle >= 1 && nHandle <= 4)
             return m_corners[nHandle - 1];
+        // The centre handle is the view's rotation centre, which may lie off the shape.
+        if (pView && CViewServices::Find())
+            return CViewServices::Get().GetRotationCentre(pView);
         return GetFrameCentre();
     }
     switch (nHandle) {
