@@ -177,22 +177,43 @@ TEST_F(ViewPrinting, SpreadsAskForLandscapePaperTwiceAsWide)
     EXPECT_TRUE(NearColour(sheets[0].pixel(20, 20), qRgb(255, 255, 255)));
 }
 
-TEST_F(ViewPrinting, CatalogPrintingOfAnOddBookletKeepsTheMiddlePage)
+TEST_F(ViewPrinting, CatalogPrintingOfOddBookletsKeepsTheMiddlePage)
 {
-    doc.m_bFacingPages = TRUE;
-    // Right, left, right pages: each square sits in its page's own frame.
-    AddPage(CRect(kLetterW + 1440, 1440, kLetterW + 4320, 4320), RGB(255, 0, 0));
-    AddPage(CRect(1440, 1440, 4320, 4320), RGB(0, 160, 0));
-    AddPage(CRect(kLetterW + 1440, 1440, kLetterW + 4320, 4320), RGB(0, 0, 255));
-    view.m_bPrintSpreads = TRUE;
-    view.m_bCatalogPrinting = TRUE;
-    PrintCommand::Run(view);
-    std::vector<QImage> sheets = RenderedPages();
-    ASSERT_EQ(2u, sheets.size());
-    // Sheet 1: the last page on the left, the first on the right.
-    EXPECT_TRUE(NearColour(sheets[0].pixel(20, 20), qRgb(0, 0, 255)));
-    EXPECT_TRUE(NearColour(sheets[0].pixel(85 + 20, 20), qRgb(255, 0, 0)));
-    // Sheet 2: the middle page on the left beside a blank partner.
-    EXPECT_TRUE(NearColour(sheets[1].pixel(20, 20), qRgb(0, 160, 0)));
-    EXPECT_TRUE(NearColour(sheets[1].pixel(85 + 20, 20), qRgb(255, 255, 255)));
+    const COLORREF colours[] = {RGB(255, 0, 0), RGB(0, 160, 0), RGB(0, 0, 255), RGB(255, 160, 0),
+                                RGB(160, 0, 160)};
+    const QRgb white = qRgb(255, 255, 255);
+    auto ink = [&](int page) {
+        return page < 0 ? white : qRgb(GetRValue(colours[page]), GetGValue(colours[page]), GetBValue(colours[page]));
+    };
+    struct Booklet {
+        int pages;
+        // Each sheet's left and right page; -1 a blank side.
+        std::vector<std::pair<int, int>> sheets;
+    };
+    const Booklet booklets[] = {
+        {3, {{2, 0}, {1, -1}}},
+        {5, {{4, 0}, {1, 3}, {2, -1}}},
+    };
+    for (const Booklet& booklet : booklets) {
+        SCOPED_TRACE(booklet.pages);
+        for (INT_PTR i = 0; i < doc.m_pages.GetSize(); ++i)
+            delete static_cast<CPage*>(doc.m_pages[i]);
+        doc.m_pages.RemoveAll();
+        doc.m_bFacingPages = TRUE;
+        // Pages alternate right, left, right ...: each square sits in its page's own frame.
+        for (int i = 0; i < booklet.pages; ++i) {
+            const int x = i % 2 == 0 ? kLetterW + 1440 : 1440;
+            AddPage(CRect(x, 1440, x + 2880, 4320), colours[i]);
+        }
+        view.m_bPrintSpreads = TRUE;
+        view.m_bCatalogPrinting = TRUE;
+        PrintCommand::Run(view);
+        std::vector<QImage> sheets = RenderPdfPages(pdf, folder.filePath(QString("sheet%1").arg(booklet.pages)));
+        ASSERT_EQ(booklet.sheets.size(), sheets.size());
+        for (size_t n = 0; n < sheets.size(); ++n) {
+            SCOPED_TRACE(n);
+            EXPECT_TRUE(NearColour(sheets[n].pixel(20, 20), ink(booklet.sheets[n].first)));
+            EXPECT_TRUE(NearColour(sheets[n].pixel(85 + 20, 20), ink(booklet.sheets[n].second)));
+        }
+    }
 }
