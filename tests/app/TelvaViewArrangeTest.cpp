@@ -3,9 +3,10 @@
 // and Edit > Redo do it, and groups saved and opened again with their structure.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
+
+#include <QTemporaryDir>
 
 #include "app/TelvaView.h"
 #include "app/res/resource.h"
@@ -590,11 +591,12 @@ TEST_F(Arrange, GroupedObjectsSaveAndOpenWithTheirStructure)
     SelectOnly({r1, r2});
     Command(ID_ARRANGE_GROUP);
 
-    const std::string path = ::testing::TempDir() + "arrange-group.qmk";
+    // A folder of its own: other runs of the suite may save at the same time.
+    QTemporaryDir folder;
+    const std::string path = folder.filePath("arrange-group.qmk").toStdString();
     ASSERT_TRUE(doc.OnSaveDocument(path.c_str()));
     ViewWindow reopened;
     ASSERT_TRUE(reopened.doc->OnOpenDocument(path.c_str()));
-    std::remove(path.c_str());
     const CObList& objects = reopened.doc->GetCurrentPage()->m_objects;
     ASSERT_EQ(objects.GetCount(), 2);
     EXPECT_TRUE(objects.GetHead()->IsKindOf(RUNTIME_CLASS(CDrawRectCurve)));
