@@ -562,6 +562,9 @@ public:
     void CenterPage(int nIndex, int bMaster);
     // Window > Pages...: shows the Pages panel, made for this view's document the first time.
     void OnWindowPages();
+    // Tools > Options... and the program's modeless tool windows (TelvaViewToolWindows.cpp).
+    void OnToolsOptions();
+    void OnWindowColorMixer();
     // When this view is the last of the document the Pages panel shows, the panel goes, so that
     // it never points at a closed document; the next Window > Pages... makes a new one.
     void ReleasePagesPanel();
