@@ -15,7 +15,8 @@ CGridPopupDlg::CGridPopupDlg(UINT nTemplateId, UINT nPlaceholderId, UINT nNotify
       m_nSelection(nSelection),
       m_nPlaceholderId(nPlaceholderId),
       m_nNotifyMessage(nNotifyMessage),
-      m_nNotifyCode(nNotifyCode)
+      m_nNotifyCode(nNotifyCode),
+      m_bFramed(nTemplateId != kFramelessTemplateId)
 {
 }
 
@@ -60,12 +61,11 @@ void CGridPopupDlg::CreateGrid()
         return;
     CRect place;
     pPlaceholder->GetWindowRect(&place);
-    CRect window;
-    GetWindowRect(&window);
-    // The placeholder's offset from the window's corner, less the 4 pixels of a dialog frame.
-    const int left = place.left - window.left - 4;
-    const int top = place.top - window.top - 4;
-    const CRect rect(left, top, left + place.Width(), top + place.Height());
+    ScreenToClient(&place);
+    // The grid is placed as if a 4-pixel dialog frame lay around every popup: over the
+    // placeholder in the framed templates, 4 pixels left of and above it in the frameless one.
+    const int shift = m_bFramed ? 0 : 4;
+    const CRect rect(place.left - shift, place.top - shift, place.right - shift, place.bottom - shift);
     CGridPickerWnd& grid = Grid();
     grid.SetupGrid(rect, m_nSelection, m_nNotifyMessage, m_nNotifyCode, FALSE);
     grid.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, rect, this, m_nPlaceholderId);

@@ -32,7 +32,11 @@ private:
     void PlaceUnderButton();
     void CreateGrid();
 
+    // The begin arrow popup's template alone has no frame.
+    static constexpr UINT kFramelessTemplateId = 323;
+
     UINT m_nPlaceholderId;
     UINT m_nNotifyMessage;
     WORD m_nNotifyCode;
+    bool m_bFramed;
 };

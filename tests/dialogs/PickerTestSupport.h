@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include "platform/gdi/Gdi.h"
+#include "platform/ui/ControlMessages.h"
 #include "platform/ui/Wnd.h"
 #include "platform/ui/WindowMapEntries.h"
 
@@ -31,6 +32,13 @@ protected:
         lastCode = wParam;
         lastValue = lParam;
         return 0;
+    }
+    // As a dialog does: owner-drawn controls draw themselves.
+    LRESULT OnDrawItem(WPARAM wParam, LPARAM lParam)
+    {
+        CWnd* control = GetDlgItem(static_cast<int>(wParam));
+        LRESULT result = 0;
+        return control != nullptr && control->OnChildNotify(WM_DRAWITEM, wParam, lParam, &result) ? TRUE : FALSE;
     }
     DECLARE_MESSAGE_MAP()
 };
