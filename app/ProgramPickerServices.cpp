@@ -45,7 +45,12 @@ int CProgramPickerServices::GetCurrentUnitTwips()
     return pApp != nullptr ? pApp->GetCurrentUnitTwips() : CPickerServices::GetCurrentUnitTwips();
 }
 
-CString CProgramPickerServices::GetUnitName(int nUnit) { return CTelvaApp::GetUnitName(nUnit); }
+CString CProgramPickerServices::GetUnitName(int nUnit)
+{
+    // The unit table's names are loaded at start-up; before that the built-in names answer.
+    const CString name = CTelvaApp::GetUnitName(nUnit);
+    return name.IsEmpty() ? CPickerServices::GetUnitName(nUnit) : name;
+}
 
 LOGFONT CProgramPickerServices::GetDefaultLogFont()
 {
