@@ -276,6 +276,10 @@ BEGIN_MESSAGE_MAP(CTelvaView, CScrollView)
     ON_COMMAND(ID_TOOLS_PAGE_NUMBERS, OnToolsPageNumbers)
     ON_COMMAND(ID_WINDOW_PAGES, OnWindowPages)
 
+    // Options and tool windows
+    ON_COMMAND(ID_TOOLS_OPTIONS, OnToolsOptions)
+    ON_COMMAND(ID_WINDOW_COLOR_MIXER, OnWindowColorMixer)
+
     // Pictures, import and raster and text export
     ON_COMMAND(ID_FILE_EXPORT, OnFileExport)
     ON_UPDATE_COMMAND_UI(ID_FILE_EXPORT, OnUpdateFileExport)

@@ -18,6 +18,7 @@ class CSharedDib;
 class CStatusBar;
 class CTelvaApp;
 class CTelvaDoc;
+struct FillPointList;
 class CTelvaObj;
 class CUndoDupTransform;
 class CUndoAction;
@@ -156,6 +157,11 @@ public:
     void DocToDevicePoints(CDC* pDC, POINT* points, int count);
     void DocToDeviceRect(CDC* pDC, CRect& rect);
     void DocToDeviceSize(CDC* pDC, CSize& size);
+    // Paints the fill source so that it shows only inside the polygon (device pixels of the
+    // target, zero origin), the shape's bounds giving the painted area (TelvaViewMaskedFill.cpp).
+    BOOL RenderObjectBrush(CDC* pTarget, const FillPointList& polygon, CTelvaObj* pShape, CTelvaObj* pFillSource);
+    BOOL RenderObjectBrushAt(CDC* pTarget, const FillPointList& polygon, const INT* counts, int nPolygons,
+                             CTelvaObj* pShape, CTelvaObj* pFillSource);
     int DeviceToDocLength(int n, CDC* pDC);
     BOOL IsInPasteboard(int x, int y) const;
     BOOL ArePointsInPasteboard(const POINT* points, int count) const;
@@ -562,6 +568,9 @@ public:
     void CenterPage(int nIndex, int bMaster);
     // Window > Pages...: shows the Pages panel, made for this view's document the first time.
     void OnWindowPages();
+    // Tools > Options... and the program's modeless tool windows (TelvaViewToolWindows.cpp).
+    void OnToolsOptions();
+    void OnWindowColorMixer();
     // When this view is the last of the document the Pages panel shows, the panel goes, so that
     // it never points at a closed document; the next Window > Pages... makes a new one.
     void ReleasePagesPanel();

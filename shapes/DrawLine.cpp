@@ -24,6 +24,7 @@
 #include "shapes/LineArrow.h"
 #include "shapes/ShapeDialogs.h"
 #include "shapes/ShapeTrackServices.h"
+#include "undo/UndoPenFormat.h"
 
 IMPLEMENT_SERIAL(CDrawLine, CDrawPenBrush, 1)
 
@@ -555,6 +556,9 @@ void CDrawLine::OnEditProperties(CTelvaView* pView)
     UINT nSize = bNoOutline ? 0 : static_cast<UINT>(m_outline.width);
     if (!pDialogs || !pDialogs->AskPenSize(nSize) || bNoOutline)
         return;
+    if (static_cast<LONG>(nSize) == m_outline.width)
+        return;
+    CUndoPenFormat::RecordObjectChange(this);
     CViewServices* pServices = ServicesFor(pView);
     if (pServices)
         pServices->InvalidateObject(pView, this);

@@ -6,6 +6,7 @@
 #include "platform/gdi/mfc/DC.h"
 #include "platform/gdi/mfc/Rgn.h"
 #include "shapes/ShapeDialogs.h"
+#include "undo/UndoPenFormat.h"
 
 IMPLEMENT_SERIAL(CDrawRect, CDrawPenBrush, 1)
 
@@ -170,6 +171,9 @@ void CDrawRect::OnEditProperties(CTelvaView* pView)
     UINT nSize = static_cast<UINT>(m_outline.width);
     if (!pDialogs || !pDialogs->AskPenSize(nSize) || m_outline.GetDashKind() == OutlineRecord::kDashNone)
         return;
+    if (static_cast<LONG>(nSize) == m_outline.width)
+        return;
+    CUndoPenFormat::RecordObjectChange(this);
     CViewServices::Get().InvalidateObject(pView, this);
     m_outline.width = static_cast<LONG>(nSize);
     RecalcBounds();

@@ -1,7 +1,10 @@
 #include "undo/UndoPenFormat.h"
 
+#include "model/CurrentTool.h"
 #include "model/DrawPenBrush.h"
+#include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
+#include "platform/mfc/ObList.h"
 
 CUndoPenFormat::CUndoPenFormat(int nPage, int bMaster, int nTool, CObList* pObjects)
     : CUndoPenFormat(kAction, nPage, bMaster, nTool, pObjects)
@@ -37,6 +40,22 @@ void CUndoPenFormat::SaveOutlines()
     changed.changed = 1;
     for (POSITION pos = leaves.GetHeadPosition(); pos;)
         m_outlines.Add(NewEntry(static_cast<CTelvaObj*>(leaves.GetNext(pos)), changed));
+}
+
+void CUndoPenFormat::RecordObjectChange(CTelvaObj* pObject)
+{
+    CTelvaDoc* pDoc = pObject != nullptr ? pObject->m_pDocument : nullptr;
+    if (pDoc == nullptr)
+        return;
+    int nPage = 0;
+    int bMaster = 0;
+    pDoc->GetCurrentPagePos(nPage, bMaster);
+    CObList objects;
+    objects.AddTail(pObject);
+    auto* pRecord = new CUndoPenFormat(nPage, bMaster, CCurrentTool::Get(), &objects);
+    pRecord->SaveOutlines();
+    pDoc->AddUndo(pRecord);
+    pDoc->SetModifiedFlag();
 }
 
 void CUndoPenFormat::ApplyEntry(CTelvaObj* pLeaf, const Entry& entry)

@@ -25,6 +25,9 @@ public:
 
     // Keeps the current outline and line ends of every leaf, each marked changed.
     void SaveOutlines();
+    // Records, before it changes, the outline of one object of a document (its Properties
+    // command), and marks the document modified; nothing for an object outside a document.
+    static void RecordObjectChange(CTelvaObj* pObject);
     void Undo(CTelvaDoc* pDoc, CTelvaView* pView) override;
 
     CPtrArray m_outlines;   // Entry*, owned, in leaf order

@@ -91,24 +91,6 @@ CWnd* NewControl(LPCSTR className)
     return new OwnedControl<RegisteredClassWnd>(registered->lpfnWndProc);
 }
 
-// The standard controls are window classes of their own name; they exist for every program.
-void RegisterStandardClasses()
-{
-    static bool registered = false;
-    if (registered)
-        return;
-    registered = true;
-    static const char* const kNames[] = {"Button", "Edit", "Static", "ListBox", "ComboBox", "ScrollBar",
-                                         UPDOWN_CLASS, TRACKBAR_CLASS, PROGRESS_CLASS, WC_TABCONTROL};
-    for (const char* name : kNames) {
-        WNDCLASS cls = {};
-        cls.style = CS_DBLCLKS;
-        cls.hCursor = ::LoadCursor(nullptr, IDC_ARROW);
-        cls.lpszClassName = name;
-        ::RegisterClass(&cls);
-    }
-}
-
 // Icons and pictures named by a template's text are loaded for the static that shows them.
 void ShowTemplatePicture(CWnd* control, const DLGITEMRESOURCE& item)
 {
@@ -161,6 +143,24 @@ BOOL CreateOne(CWnd* pParent, const DLGITEMRESOURCE& item, CSize baseUnits, HFON
 }
 
 }  // namespace
+
+// The standard controls are window classes of their own name; they exist for every program.
+void RegisterStandardClasses()
+{
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+    static const char* const kNames[] = {"Button", "Edit", "Static", "ListBox", "ComboBox", "ScrollBar",
+                                         UPDOWN_CLASS, TRACKBAR_CLASS, PROGRESS_CLASS, WC_TABCONTROL};
+    for (const char* name : kNames) {
+        WNDCLASS cls = {};
+        cls.style = CS_DBLCLKS;
+        cls.hCursor = ::LoadCursor(nullptr, IDC_ARROW);
+        cls.lpszClassName = name;
+        ::RegisterClass(&cls);
+    }
+}
 
 CRect DialogUnitsToPixels(const RECT& units, CSize baseUnits)
 {

@@ -10,6 +10,9 @@
 
 class CWnd;
 
+// The standard control classes ("Button", "Edit" ...), registered once, on first need.
+void RegisterStandardClasses();
+
 // A rectangle in dialog units as pixels of the font whose base units are given.
 CRect DialogUnitsToPixels(const RECT& units, CSize baseUnits);
 

@@ -9,10 +9,13 @@
 #include <algorithm>
 #include <set>
 
+#include "platform/ui/DialogControls.h"
+
 #include "platform/gdi/DeviceContext.h"
 #include "platform/mfc/Exception.h"
 #include "platform/res/WindowStyles.h"
 #include "platform/ui/Caret.h"
+#include "platform/ui/DialogControls.h"
 #include "platform/ui/MessagePump.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/WindowApi.h"
@@ -211,7 +214,13 @@ HWND CWindowSystem::FromWidget(const QWidget* widget)
 
 HWND CWindowSystem::CreateHandle(CWnd* wnd, const CREATESTRUCT& cs)
 {
-    const WNDCLASS* cls = FindWindowClass(cs.lpszClass != nullptr ? cs.lpszClass : "AfxWnd");
+    const char* className = cs.lpszClass != nullptr ? cs.lpszClass : "AfxWnd";
+    const WNDCLASS* cls = FindWindowClass(className);
+    // A control made in code before any dialog: its standard class is not registered yet.
+    if (cls == nullptr) {
+        RegisterStandardClasses();
+        cls = FindWindowClass(className);
+    }
     if (cls == nullptr)
         return nullptr;
     HWND parent = static_cast<HWND>(cs.hwndParent);

@@ -142,3 +142,48 @@ TEST_F(PenSizeDialog, PropertiesOfALineAndARectangleSetTheOutlineWidthAndTheBoun
     EXPECT_EQ(shown, "20");
     EXPECT_EQ(rect->m_outline.width, 0);
 }
+
+namespace {
+
+TEST_F(PenSizeDialog, ANewPenSizeIsOneUndoStepAndMarksTheDocumentModified)
+{
+    ViewWindow window;
+    window.Resize(400, 300);
+    CTelvaView& view = *window.view;
+    CTelvaDoc& doc = *window.doc;
+    auto* rect = new CDrawRect(CRect(500, 500, 2500, 1500));
+    rect->m_outline = Outline(0, 20);
+    doc.Add(rect);
+    auto* line = new CDrawLine(CRect(1000, 1000, 1000, 1000));
+    line->m_points[0] = CPoint(1000, 1000);
+    line->m_points[1] = CPoint(3000, 1000);
+    line->SetPen(Outline(0, 20));
+    doc.Add(line);
+    doc.SetModifiedFlag(FALSE);
+    const INT_PTR before = doc.m_undoArray.GetSize();
+
+    // The same size again changes nothing and records nothing.
+    TypeAndPressOK("20");
+    rect->OnEditProperties(&view);
+    EXPECT_EQ(doc.m_undoArray.GetSize(), before);
+    EXPECT_FALSE(doc.IsModified());
+
+    TypeAndPressOK("90");
+    rect->OnEditProperties(&view);
+    TypeAndPressOK("300");
+    line->OnEditProperties(&view);
+    EXPECT_EQ(doc.m_undoArray.GetSize(), before + 2);
+    EXPECT_TRUE(doc.IsModified());
+    const CRect thick = line->m_rcBounds;
+
+    view.Undo();
+    EXPECT_EQ(line->m_outline.width, 20);
+    EXPECT_LT(line->m_rcBounds.Height(), thick.Height());
+    EXPECT_EQ(rect->m_outline.width, 90);
+    view.Undo();
+    EXPECT_EQ(rect->m_outline.width, 20);
+    view.Redo();
+    EXPECT_EQ(rect->m_outline.width, 90);
+}
+
+}  // namespace

@@ -1,0 +1,41 @@
+#include "dialogs/GradientSampleWnd.h"
+
+#include "core/DrawUtils.h"
+#include "dialogs/PickerServices.h"
+#include "fills/FillPointList.h"
+#include "platform/gdi/Gdi.h"
+#include "platform/gdi/mfc/DC.h"
+#include "platform/ui/PaintDC.h"
+#include "platform/ui/WindowMapEntries.h"
+
+BEGIN_MESSAGE_MAP(CGradientSampleWnd, CWnd)
+    ON_WM_PAINT()
+END_MESSAGE_MAP()
+
+CGradientSampleWnd::~CGradientSampleWnd()
+{
+    if (m_fill.IsMultiColorGradient() && m_fill.stopBlock != nullptr)
+        m_fill.FreeStopBlock();
+}
+
+void CGradientSampleWnd::SetFill(FillRecord fill) { CDrawUtils::CopyFill(m_fill, fill); }
+
+void CGradientSampleWnd::OnPaint()
+{
+    CPaintDC dc(this);
+    CRect client;
+    GetClientRect(&client);
+    POINT corners[5] = {{client.left, client.top},
+                        {client.right, client.top},
+                        {client.right, client.bottom},
+                        {client.left, client.bottom},
+                        {client.left, client.top}};
+    FillPointList polygon;
+    polygon.count = 5;
+    polygon.points = corners;
+    CPickerServices::Get().DrawFillPolygon(&dc, &polygon, &m_fill, client);
+    CGdiObject* pOldPen = dc.SelectStockObject(BLACK_PEN);
+    dc.Polyline(corners, 5);
+    dc.LineTo(corners[0]);
+    dc.SelectObject(pOldPen);
+}

@@ -1,0 +1,24 @@
+// A child window showing any fill record through the fill renderer, framed in black: the
+// preview of the Gradient page and of the Multicolor Gradient dialog. It owns its copy of the
+// fill, and of a multicolour gradient's stop block.
+#pragma once
+
+#include "core/FillRecord.h"
+#include "platform/ui/Wnd.h"
+
+class CGradientSampleWnd : public CWnd {
+public:
+    CGradientSampleWnd() = default;
+    ~CGradientSampleWnd() override;
+    CGradientSampleWnd(const CGradientSampleWnd&) = delete;
+    CGradientSampleWnd& operator=(const CGradientSampleWnd&) = delete;
+
+    // Copies the fill with a stop block of its own; the one held before is freed.
+    void SetFill(FillRecord fill);
+
+    FillRecord m_fill;
+
+protected:
+    void OnPaint();
+    DECLARE_MESSAGE_MAP()
+};
