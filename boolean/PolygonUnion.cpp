@@ -1,6 +1,7 @@
 #include "boolean/PolygonUnion.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "boolean/IntersectionCandidate.h"
@@ -13,6 +14,8 @@
 namespace {
 
 constexpr double kProbeDistance = 8.0;
+// How far the rounded cut point of an intersection may lie from where the segments cross.
+constexpr double kRecutDistance = 2.0;
 
 BOOL IsDegenerate(const CRect& box)
 {
@@ -137,13 +140,15 @@ CPoint CPolygonUnion::PointAt(const CLineSegment& segment, double t)
 
 void CPolygonUnion::FindIntersections()
 {
+    m_edgePieces.assign(static_cast<size_t>(m_nSegmentsB), {});
     for (int i = 0; i < m_nSegmentsB; ++i) {
         CTaggedSegment* piece = new CTaggedSegment;
         piece->segment = m_pSegmentsB[i];
         piece->bounds = SegmentBounds(piece->segment);
         piece->edge = i;
-        m_piecesB.Add(piece);
+        m_edgePieces[static_cast<size_t>(i)].push_back(piece);
     }
+    BuildEdgeGrid();
     int j = 0;
     for (int k = 0; k < m_nSegmentsA; ++k) {
         CLineSegment rest = m_pSegmentsA[k];
@@ -156,14 +161,14 @@ void CPolygonUnion::FindIntersections()
             if (!FindNextIntersection(rest, later, candidate))
                 break;
             const CLineSegment& edgeA = m_pSegmentsA[k];
-            const CLineSegment& edgeB = m_pSegmentsB[PieceB(candidate.targetPiece)->edge];
+            const CLineSegment& edgeB = m_pSegmentsB[candidate.targetPath];
             m_crossings.push_back({static_cast<double>(edgeA.end.x) - edgeA.start.x,
                                    static_cast<double>(edgeA.end.y) - edgeA.start.y,
                                    static_cast<double>(edgeB.end.x) - edgeB.start.x,
                                    static_cast<double>(edgeB.end.y) - edgeB.start.y,
                                    candidate.t > 0.0 && candidate.t < 1.0 && candidate.u > 0.0 && candidate.u < 1.0});
             SplitSegmentA(j, rest, candidate.t);
-            SplitEdgeB(candidate.targetPiece, candidate.u, j);
+            SplitEdgeB(candidate.targetPath, candidate.targetPiece, candidate.u, j);
             CIntersectionRecord* record = new CIntersectionRecord;
             record->sourcePiece = j;
             m_intersectionsA.Add(record);
@@ -173,6 +178,11 @@ void CPolygonUnion::FindIntersections()
         m_piecesA.SetAtGrow(j, new CLineSegment(rest));
         ++j;
     }
+    for (const std::vector<CTaggedSegment*>& pieces : m_edgePieces)
+        for (CTaggedSegment* piece : pieces)
+            m_piecesB.Add(piece);
+    m_edgePieces.clear();
+    m_grid = EdgeGrid();
     LinkIntersectionToB();
     m_intersectionsB.Copy(m_intersectionsA);
     SortByB();
@@ -180,32 +190,108 @@ void CPolygonUnion::FindIntersections()
         FreeWorkingData();
 }
 
+// A hit needs a point common to both segments, which lies in the bounds of both; pieces stay
+// within their edge's bounds widened by the rounding of the cut points. So looking only at the
+// edges whose widened bounds share a grid cell with the searched segment finds every hit that a
+// look at all pieces would. Edges that would fill too many cells leave the grid empty, and then
+// every edge is looked at.
+void CPolygonUnion::BuildEdgeGrid()
+{
+    m_grid = EdgeGrid();
+    if (m_nSegmentsB == 0)
+        return;
+    CRect all = SegmentBounds(m_pSegmentsB[0]);
+    for (int i = 1; i < m_nSegmentsB; ++i) {
+        const CRect box = SegmentBounds(m_pSegmentsB[i]);
+        all.SetRect(std::min(all.left, box.left), std::min(all.top, box.top), std::max(all.right, box.right),
+                    std::max(all.bottom, box.bottom));
+    }
+    all.InflateRect(2, 2);
+    const int perSide = std::max(1, std::min(1024, static_cast<int>(std::sqrt(static_cast<double>(m_nSegmentsB)))));
+    const long long width = static_cast<long long>(all.right) - all.left;
+    const long long height = static_cast<long long>(all.bottom) - all.top;
+    const long long span = std::max(width, height) + 1;
+    m_grid.cellSize = static_cast<long long>(std::max<long long>(1, (span + perSide - 1) / perSide));
+    m_grid.left = all.left;
+    m_grid.top = all.top;
+    m_grid.columns = static_cast<int>(width / m_grid.cellSize + 1);
+    m_grid.rows = static_cast<int>(height / m_grid.cellSize + 1);
+    m_grid.cells.assign(static_cast<size_t>(m_grid.columns) * m_grid.rows, {});
+    const long long budget = 16LL * m_nSegmentsB + 4096;
+    long long entries = 0;
+    for (int i = 0; i < m_nSegmentsB && entries <= budget; ++i) {
+        CRect box = SegmentBounds(m_pSegmentsB[i]);
+        box.InflateRect(2, 2);
+        const int c0 = m_grid.Column(box.left), c1 = m_grid.Column(box.right);
+        const int r0 = m_grid.Row(box.top), r1 = m_grid.Row(box.bottom);
+        for (int r = r0; r <= r1; ++r)
+            for (int c = c0; c <= c1; ++c) {
+                m_grid.cells[static_cast<size_t>(r) * m_grid.columns + c].push_back(i);
+                ++entries;
+            }
+    }
+    if (entries > budget) {
+        m_grid = EdgeGrid();
+        return;
+    }
+    m_grid.seen.assign(static_cast<size_t>(m_nSegmentsB), -1);
+}
+
 BOOL CPolygonUnion::FindNextIntersection(const CLineSegment& rest, BOOL later, CIntersectionCandidate& candidate)
 {
-    const CRect box = SegmentBounds(rest);
-    const BOOL restDegenerate = IsDegenerate(box);
     BOOL found = FALSE;
     CIntersectionCandidate best;
-    for (INT_PTR i = 0; i < m_piecesB.GetSize(); ++i) {
-        const CTaggedSegment* piece = PieceB(i);
-        if (!restDegenerate && !IsDegenerate(piece->bounds) && !BoxesOverlap(box, piece->bounds))
-            continue;
-        CIntersectionCandidate hit = candidate;
-        if (IntersectWithEdge(rest, static_cast<int>(i), later, hit) && (!found || hit.t < best.t)) {
-            best = hit;
-            found = TRUE;
-        }
+    if (m_grid.cells.empty()) {
+        for (int edge = 0; edge < m_nSegmentsB; ++edge)
+            TestEdgePieces(rest, edge, later, candidate, found, best);
+    } else {
+        const CRect box = SegmentBounds(rest);
+        const int search = ++m_grid.search;
+        // Outside the grid there is no edge, and a cell number clamped to the grid only adds
+        // edges to look at.
+        if (box.right < m_grid.left || box.bottom < m_grid.top)
+            return FALSE;
+        const int c0 = m_grid.Column(box.left), c1 = m_grid.Column(box.right);
+        const int r0 = m_grid.Row(box.top), r1 = m_grid.Row(box.bottom);
+        for (int r = r0; r <= r1; ++r)
+            for (int c = c0; c <= c1; ++c)
+                for (int edge : m_grid.cells[static_cast<size_t>(r) * m_grid.columns + c]) {
+                    if (m_grid.seen[static_cast<size_t>(edge)] == search)
+                        continue;
+                    m_grid.seen[static_cast<size_t>(edge)] = search;
+                    TestEdgePieces(rest, edge, later, candidate, found, best);
+                }
     }
     if (found)
         candidate = best;
     return found;
 }
 
-BOOL CPolygonUnion::IntersectWithEdge(const CLineSegment& rest, int pieceIndex, BOOL later,
-                                      CIntersectionCandidate& hit)
+// Tests the pieces of one B edge; the best hit is the one with the smallest t, and of equal ones
+// the one whose piece comes first in B's order (by edge, then along the edge). The hit names
+// the edge as its target path and the piece's place on the edge as its target piece.
+void CPolygonUnion::TestEdgePieces(const CLineSegment& rest, int edge, BOOL later, CIntersectionCandidate& candidate,
+                                   BOOL& found, CIntersectionCandidate& best)
 {
-    hit.targetPiece = pieceIndex;
-    return IntersectSegments(rest, PieceB(pieceIndex)->segment, later, hit);
+    const CRect box = SegmentBounds(rest);
+    const BOOL restDegenerate = IsDegenerate(box);
+    const std::vector<CTaggedSegment*>& pieces = m_edgePieces[static_cast<size_t>(edge)];
+    for (size_t p = 0; p < pieces.size(); ++p) {
+        const CTaggedSegment* piece = pieces[p];
+        if (!restDegenerate && !IsDegenerate(piece->bounds) && !BoxesOverlap(box, piece->bounds))
+            continue;
+        CIntersectionCandidate hit = candidate;
+        if (!IntersectSegments(rest, piece->segment, later, hit))
+            continue;
+        hit.targetPath = edge;
+        hit.targetPiece = static_cast<int>(p);
+        const BOOL earlier = found && hit.t == best.t &&
+                             (edge < best.targetPath || (edge == best.targetPath && hit.targetPiece < best.targetPiece));
+        if (!found || hit.t < best.t || earlier) {
+            best = hit;
+            found = TRUE;
+        }
+    }
 }
 
 BOOL CPolygonUnion::IntersectSegments(const CLineSegment& w, const CLineSegment& e, BOOL later,
@@ -214,7 +300,10 @@ BOOL CPolygonUnion::IntersectSegments(const CLineSegment& w, const CLineSegment&
     double t = 0.0, u = 0.0;
     if (!SolveCrossing(w.start, w.end, e.start, e.end, t, u))
         return FALSE;
-    const BOOL inRange = later ? (t > 0.01 && t <= 1.0 && u > 0.0001 && u <= 0.99)
+    // On the rest of a segment already cut, a hit within rounding of the cut is that same
+    // intersection again; beyond it every crossing counts, also one close to the end of a B
+    // piece or to the previous crossing, which fixed fractions of the lengths would miss.
+    const BOOL inRange = later ? (t * Distance(w) > kRecutDistance && t <= 1.0 && u >= 0.0 && u <= 1.0)
                                : (t >= 0.0 && t <= 1.0 && u >= 0.0 && u <= 1.0);
     if (!inRange)
         return FALSE;
@@ -230,9 +319,10 @@ void CPolygonUnion::SplitSegmentA(int pieceNumber, CLineSegment& rest, double t)
     rest.start = cut;
 }
 
-void CPolygonUnion::SplitEdgeB(int pieceIndex, double u, int tag)
+void CPolygonUnion::SplitEdgeB(int edge, int position, double u, int tag)
 {
-    CTaggedSegment* old = PieceB(pieceIndex);
+    std::vector<CTaggedSegment*>& pieces = m_edgePieces[static_cast<size_t>(edge)];
+    CTaggedSegment* old = pieces[static_cast<size_t>(position)];
     const CPoint cut = PointAt(old->segment, u);
     CTaggedSegment* front = new CTaggedSegment;
     front->segment = CLineSegment{old->segment.start, cut};
@@ -241,7 +331,7 @@ void CPolygonUnion::SplitEdgeB(int pieceIndex, double u, int tag)
     front->edge = old->edge;
     old->segment.start = cut;
     old->bounds = SegmentBounds(old->segment);
-    m_piecesB.InsertAt(pieceIndex, front);
+    pieces.insert(pieces.begin() + position, front);
 }
 
 void CPolygonUnion::LinkIntersectionToB()
@@ -451,4 +541,8 @@ void CPolygonUnion::FreeWorkingData()
     m_intersectionsB.RemoveAll();
     m_contours.RemoveAll();
     m_crossings.clear();
+    for (const std::vector<CTaggedSegment*>& pieces : m_edgePieces)
+        for (CTaggedSegment* piece : pieces)
+            delete piece;
+    m_edgePieces.clear();
 }

@@ -4,6 +4,7 @@
 
 #include "boolean/LineSegment.h"
 #include "model/PolygonRecord.h"
+#include <algorithm>
 #include <vector>
 
 #include "platform/mfc/Afx.h"
@@ -65,11 +66,13 @@ private:
     void BuildSegments();
     void FindIntersections();
     BOOL FindNextIntersection(const CLineSegment& rest, BOOL later, CIntersectionCandidate& candidate);
-    BOOL IntersectWithEdge(const CLineSegment& rest, int pieceIndex, BOOL later, CIntersectionCandidate& hit);
+    void TestEdgePieces(const CLineSegment& rest, int edge, BOOL later, CIntersectionCandidate& candidate,
+                        BOOL& found, CIntersectionCandidate& best);
+    void BuildEdgeGrid();
     static BOOL IntersectSegments(const CLineSegment& w, const CLineSegment& e, BOOL later,
                                   CIntersectionCandidate& hit);
     void SplitSegmentA(int pieceNumber, CLineSegment& rest, double t);
-    void SplitEdgeB(int pieceIndex, double u, int tag);
+    void SplitEdgeB(int edge, int position, double u, int tag);
     void LinkIntersectionToB();
     void SortByB();
     int FirstUnvisited() const;
@@ -101,6 +104,19 @@ private:
     CPtrArray m_intersectionsB;  // the same records, by B piece
     CPtrArray m_contours;        // owned CPtrArray* of owned CLineSegment*
     CPtrArray m_piecesB;         // owned CTaggedSegment*
+    // While the intersections are searched: the pieces of each B edge in order (which is their
+    // order in m_piecesB), and a grid of cells naming the B edges whose bounds reach into them.
+    std::vector<std::vector<CTaggedSegment*>> m_edgePieces;
+    struct EdgeGrid {
+        long long left = 0, top = 0, cellSize = 1;
+        int columns = 0, rows = 0;
+        int Column(long long x) const { return Clamp((x - left) / cellSize, columns); }
+        int Row(long long y) const { return Clamp((y - top) / cellSize, rows); }
+        static int Clamp(long long cell, int count) { return static_cast<int>(std::max(0LL, std::min<long long>(cell, count - 1))); }
+        std::vector<std::vector<int>> cells;
+        std::vector<int> seen;  // the last search that looked at each edge
+        int search = 0;
+    } m_grid;
     CPtrArray m_piecesA;         // owned CLineSegment*
     // How each intersection (by number in A order) crossed: the directions of the two edges and
     // whether it lies inside both, away from their ends.

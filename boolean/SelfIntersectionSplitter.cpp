@@ -37,12 +37,20 @@ CSelfIntersectionSplitter::~CSelfIntersectionSplitter()
     delete m_pWork;
 }
 
+void CSelfIntersectionSplitter::EnsureWork(int mode, int orientation)
+{
+    if (m_pWork) {
+        ReleaseWork();
+        return;
+    }
+    m_pWork = new CSplitterWork;
+    m_pWork->mode = mode;
+    m_pWork->orientation = orientation;
+}
+
 void CSelfIntersectionSplitter::Split(CPtrArray& polygons)
 {
-    if (m_pWork)
-        ReleaseWork();
-    else
-        m_pWork = new CSplitterWork;
+    EnsureWork(0, 0);
     for (INT_PTR i = 0; i < polygons.GetSize(); ++i) {
         PolygonRecord* polygon = static_cast<PolygonRecord*>(polygons[i]);
         m_pWork->polygon = polygon;
@@ -59,6 +67,33 @@ void CSelfIntersectionSplitter::Split(CPtrArray& polygons)
     polygons.Append(m_pWork->results);
     m_pWork->results.RemoveAll();
     ResetWork();
+}
+
+void CSelfIntersectionSplitter::SplitInto(CPtrArray& out, const CPtrArray& polygons, int orientation)
+{
+    EnsureWork(1, orientation);
+    for (INT_PTR i = 0; i < polygons.GetSize(); ++i) {
+        PolygonRecord* polygon = static_cast<PolygonRecord*>(polygons[i]);
+        if (!polygon)
+            continue;
+        m_pWork->polygon = polygon;
+        if (SplitPolygon())
+            out.Append(m_pWork->results);
+        else
+            out.Add(CPolygonUnion::CopyPolygon(*polygon));
+        m_pWork->results.RemoveAll();
+        m_pWork->polygon = nullptr;
+    }
+    ResetWork();
+}
+
+int CSelfIntersectionSplitter::CountMarkedPoints(const PolygonRecord& polygon)
+{
+    const int* flags = reinterpret_cast<const int*>(polygon.secondBuffer);
+    int marked = 0;
+    for (LONG i = 0; flags && i < polygon.pointCount; ++i)
+        marked += flags[i] != 0;
+    return marked;
 }
 
 // ---- One point list --------------------------------------------------------------------------
@@ -250,6 +285,11 @@ BOOL CSelfIntersectionSplitter::TracePiece(const CCrossingWalk& walk)
 {
     CSelfCrossing& from = *Crossing(walk.current);
     CSelfCrossing& to = *Crossing(walk.next);
+    if (walk.skip) {
+        from.used[walk.leavingSlot] = 1;
+        to.used[walk.arrivingSlot] = 1;
+        return TRUE;
+    }
     const POINT* points = m_pWork->polygon->points;
     CArray<CPoint, CPoint>& collector = m_pWork->collector;
     collector.Add(from.point);
@@ -261,7 +301,9 @@ BOOL CSelfIntersectionSplitter::TracePiece(const CCrossingWalk& walk)
     collector.Add(to.point);
     from.used[walk.leavingSlot] = 1;
     to.used[walk.arrivingSlot] = 1;
-    if (UsedSlots(to) < 4)
+    // Loops close where they began; re-traced outlines once every way out of a crossing is taken.
+    const BOOL closed = m_pWork->mode == 1 ? collector[collector.GetSize() - 1] == collector[0] : UsedSlots(to) == 4;
+    if (!closed)
         return FALSE;
     EmitOutline();
     return TRUE;
@@ -331,6 +373,7 @@ BOOL CSelfIntersectionSplitter::NextStart(CCrossingWalk& walk)
         else
             walk.leavingSlot = ProbeSlot(crossing);
         StepToNextCrossing(walk);
+        walk.skip = m_pWork->mode == 1 && PassesUnmovedPoint(walk);
         return TRUE;
     }
     return FALSE;
@@ -359,6 +402,35 @@ int CSelfIntersectionSplitter::ProbeSlot(const CSelfCrossing& crossing)
     // The one pixel of the list's alternate-fill region, without making the whole region.
     const PolygonRecord& polygon = *m_pWork->polygon;
     return PolygonRgnContains(polygon.points, static_cast<int>(polygon.pointCount), ALTERNATE, x, y) ? 1 : 3;
+}
+
+// In loop mode, a point whose offset vector (first buffer, two doubles a point) is zero.
+BOOL CSelfIntersectionSplitter::PassesUnmovedPoint(const CCrossingWalk& walk) const
+{
+    const double* vectors = reinterpret_cast<const double*>(m_pWork->polygon->firstBuffer);
+    if (!vectors)
+        return FALSE;
+    int v = walk.firstVertex;
+    for (int k = 0; k < walk.vertexCount; ++k) {
+        if (vectors[2 * v] == 0.0 && vectors[2 * v + 1] == 0.0)
+            return TRUE;
+        v = walk.forward ? NextIndex(v) : PreviousIndex(v);
+    }
+    return FALSE;
+}
+
+int CSelfIntersectionSplitter::ShorterLobeSlot() const
+{
+    const CSelfCrossing& crossing = *Crossing(0);
+    auto forwardSteps = [&](int from, int to) {
+        int steps = 0;
+        for (int v = from; v != to && steps <= m_pWork->polygon->pointCount; v = NextIndex(v))
+            ++steps;
+        return steps;
+    };
+    return forwardSteps(crossing.vertices[1], crossing.vertices[2]) > forwardSteps(crossing.vertices[3], crossing.vertices[0])
+               ? 1
+               : 3;
 }
 
 // ---- The work record ---------------------------------------------------------------------------

@@ -20,6 +20,13 @@ public:
     // outlines traced from it (deleting it); the others stay as they are. A list whose walk cannot
     // be completed stays as it was.
     void Split(CPtrArray& polygons);
+    // Appends to `out`, in order, a copy of every record of `polygons` that does not cross itself
+    // and the loops traced from every one that does; `polygons` is not changed. A non-zero
+    // orientation turns the other way at crossings.
+    void SplitInto(CPtrArray& out, const CPtrArray& polygons, int orientation);
+
+    // The number of points marked in the record's per-point flag buffer (its second buffer).
+    static int CountMarkedPoints(const PolygonRecord& polygon);
 
 private:
     BOOL SplitPolygon();
@@ -33,6 +40,9 @@ private:
     void TurnAtCrossing(CCrossingWalk& walk);
     BOOL NextStart(CCrossingWalk& walk);
     int ProbeSlot(const CSelfCrossing& crossing);
+    // The slot of crossing 0 that leads into its shorter lobe.
+    int ShorterLobeSlot() const;
+    BOOL PassesUnmovedPoint(const CCrossingWalk& walk) const;
     // Leaves the walk's current crossing by the walk's leaving slot and finds the crossing it
     // reaches, its arriving slot and the point indices passed on the way.
     void StepToNextCrossing(CCrossingWalk& walk);
@@ -41,6 +51,7 @@ private:
     int PreviousIndex(int v) const;
     void ResetWork();
     void ReleaseWork();
+    void EnsureWork(int mode, int orientation);
 
     CSplitterWork* m_pWork = nullptr;
 };

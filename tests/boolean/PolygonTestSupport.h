@@ -130,6 +130,36 @@ inline Points RandomConvex(std::mt19937& random, int cx, int cy, int rx, int ry,
     return ring;
 }
 
+// A ring around a centre at random radii, one point in each of its equal angular sectors (so
+// that no two neighbours are half a turn apart): simple, but not convex.
+inline Points RandomStar(std::mt19937& random, int cx, int cy, int radius, bool reversed)
+{
+    std::uniform_real_distribution<double> jitter(0, 1), scale(0.3, 1.0);
+    const int count = 5 + random() % 40;
+    Points ring;
+    for (int k = 0; k < count; ++k) {
+        const double a = 2 * M_PI * (k + jitter(random)) / count;
+        const double r = radius * scale(random);
+        ring.push_back({cx + static_cast<LONG>(r * std::cos(a)), cy + static_cast<LONG>(r * std::sin(a))});
+    }
+    if (reversed)
+        std::reverse(ring.begin(), ring.end());
+    ring.push_back(ring.front());
+    return ring;
+}
+
+// Whether (x, y) lies inside the closed list by the alternate (even-odd) rule.
+inline bool Inside(const Points& ring, double x, double y)
+{
+    bool inside = false;
+    for (size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
+        const double xi = ring[i].x, yi = ring[i].y, xj = ring[j].x, yj = ring[j].y;
+        if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi)
+            inside = !inside;
+    }
+    return inside;
+}
+
 // A closed ring of random points in a square: it crosses itself many times.
 inline Points RandomTangle(std::mt19937& random, int count, int size)
 {

@@ -62,6 +62,23 @@ TEST(PolygonUnionCombine, TwoCrossingSquaresGiveTheWalkedOutlineOfEachMode)
     }
 }
 
+// A thin spike crosses the top edge of a large square twice, 13 units apart: the second crossing
+// lies within 1 % of what is left of the edge after the first.
+TEST(PolygonUnionCombine, TwoCrossingsCloseTogetherOnOneEdgeAreBothFound)
+{
+    const Points square = Square(0, 0, 10000);
+    const Points spike = {{5000, 5000}, {5040, -1000}, {5080, 5000}, {5000, 5000}};
+    const double outside = 0.5 * (5046.67 - 5033.33) * 1000;
+    Combined either, both;
+    Combine(either, square, spike, CPolygonUnion::kUnion);
+    Combine(both, square, spike, CPolygonUnion::kIntersection);
+    ASSERT_EQ(either.out.Size(), 1);
+    ASSERT_EQ(both.out.Size(), 1);
+    // Each cut point is rounded by up to a unit, which turns the spike's 6,000-unit edges.
+    EXPECT_NEAR(TotalArea(either.out), Area(square) + outside, 1500);
+    EXPECT_NEAR(TotalArea(both.out), Area(spike) - outside, 1500);
+}
+
 TEST(PolygonUnionCombine, OutlinesThatDoNotCrossGiveNothing)
 {
     const struct {
@@ -137,6 +154,46 @@ TEST(PolygonUnionCombine, AreasOfTheModesAgreeOnRandomConvexPolygons)
                 EXPECT_FALSE(CrossesItself(PointsOf((*records)[i]))) << round;
     }
     EXPECT_GT(crossedPairs, 100);
+}
+
+// Random star-shaped polygons: unions may hold holes and intersections fall apart into pieces.
+// Sampled on a grid, the result rings (taken together by the alternate rule) hold the same points
+// as the set of the mode, but for samples within rounding of an edge (at most 0.5 %).
+TEST(PolygonUnionCombine, ResultsHoldThePointsOfTheModeOnRandomStars)
+{
+    std::mt19937 random(1110);
+    constexpr int kGrid = 120;
+    int crossedPairs = 0;
+    for (int round = 0; round < 60; ++round) {
+        const Points a = RandomStar(random, 20000, 20000, 10000, random() % 2);
+        const Points b = RandomStar(random, 20000 + random() % 8000 - 4000, 20000 + random() % 8000 - 4000, 10000,
+                                    random() % 2);
+        for (int mode : {CPolygonUnion::kIntersection, CPolygonUnion::kUnion, CPolygonUnion::kDifference}) {
+            Combined result;
+            Combine(result, a, b, mode);
+            if (!result.crossed)
+                continue;
+            ++crossedPairs;
+            int mismatches = 0;
+            for (int gy = 0; gy < kGrid; ++gy) {
+                for (int gx = 0; gx < kGrid; ++gx) {
+                    const double x = 6000 + gx * 28000.0 / kGrid + 0.5, y = 6000 + gy * 28000.0 / kGrid + 0.5;
+                    const bool inA = Inside(a, x, y), inB = Inside(b, x, y);
+                    const bool wanted = mode == CPolygonUnion::kIntersection ? inA && inB
+                                        : mode == CPolygonUnion::kUnion      ? inA || inB
+                                                                             : inB && !inA;
+                    bool got = false;
+                    for (INT_PTR i = 0; i < result.out.Size(); ++i)
+                        got ^= Inside(PointsOf(result.out[i]), x, y);
+                    mismatches += wanted != got;
+                }
+            }
+            EXPECT_LE(mismatches, kGrid * kGrid / 200) << "round " << round << " mode " << mode;
+            for (INT_PTR i = 0; i < result.out.Size(); ++i)
+                EXPECT_FALSE(CrossesItself(PointsOf(result.out[i]))) << round;
+        }
+    }
+    EXPECT_GT(crossedPairs, 90);
 }
 
 // ---- Spans and bounds --------------------------------------------------------------------------

@@ -188,3 +188,24 @@ TEST(SelfIntersectionSplitter, DegenerateTanglesEnd)
 }
 
 }  // namespace
+
+namespace {
+
+// The second entry leaves its input alone: copies of lists without crossings, and the first loop
+// of a crossing list, closed where it began.
+TEST(SelfIntersectionSplitter, LoopModeCopiesOrTracesIntoASeparateArray)
+{
+    OwnedRecords input, out;
+    AddPlain(input.array, Square(0, 0, 10));
+    AddPlain(input.array, kBowTie);
+    const std::vector<Ring> before = RingsOf(input.array);
+    CSelfIntersectionSplitter splitter;
+    splitter.SplitInto(out.array, input.array, 0);
+    EXPECT_EQ(RingsOf(input.array), before);
+    ASSERT_EQ(out.Size(), 2);
+    EXPECT_NE(out.array[0], input.array[0]);
+    EXPECT_EQ(RingsOf(out.array)[0], before[0]);
+    EXPECT_EQ(RingsOf(out.array)[1], (Ring{{100, 100}, {0, 200}, {0, 0}, {100, 100}}));
+}
+
+}  // namespace
