@@ -3,6 +3,7 @@
 // clips). Storage, copies, transforms and drawing are handed to the containers.
 #include <vector>
 
+#include "boolean/SelfIntersectionSplitter.h"
 #include "curves/CurveCore.h"
 #include "curves/CurveSubpath.h"
 #include "effects/EffectBase.h"
@@ -255,10 +256,10 @@ void CCurveCore::UpdatePassiveAttributes()
         passiveEffects->UpdateAttributes(this);
 }
 
-void CCurveCore::SplitSelfIntersections(CPtrArray& /*polygons*/)
+void CCurveCore::SplitSelfIntersections(CPtrArray& polygons)
 {
-    // The boolean operations' splitter re-traces crossing rings; until it exists the rings
-    // are handed on as they are, which the effects draw with alternate fill.
+    CSelfIntersectionSplitter splitter;
+    splitter.Split(polygons);
 }
 
 BOOL CCurveCore::HasEnvelopeOrPerspective(CTelvaView* /*pView*/)
