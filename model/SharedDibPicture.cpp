@@ -77,6 +77,40 @@ CRect DeviceBounds(const POINT points[4])
     return box;
 }
 
+// The device pixels of dest that the opaque pixels of a width x height image stretched over it
+// cover, as one region of row runs.
+HRGN OpaqueRegion(const std::vector<BYTE>& opaque, int width, int height, const CRect& dest)
+{
+    std::vector<RECT> runs;
+    auto deviceX = [&](int x) { return dest.left + static_cast<LONG>(static_cast<LONGLONG>(x) * dest.Width() / width); };
+    auto deviceY = [&](int y) { return dest.top + static_cast<LONG>(static_cast<LONGLONG>(y) * dest.Height() / height); };
+    for (int y = 0; y < height; ++y) {
+        const LONG top = deviceY(y), bottom = deviceY(y + 1);
+        if (top == bottom)
+            continue;
+        const BYTE* row = &opaque[static_cast<size_t>(y) * width];
+        for (int x = 0; x < width;) {
+            if (!row[x]) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x < width && row[x])
+                ++x;
+            runs.push_back({deviceX(start), top, deviceX(x), bottom});
+        }
+    }
+    std::vector<char> block(sizeof(RGNDATAHEADER) + runs.size() * sizeof(RECT));
+    auto* data = reinterpret_cast<RGNDATA*>(block.data());
+    data->rdh = {sizeof(RGNDATAHEADER), RDH_RECTANGLES, static_cast<DWORD>(runs.size()),
+                 static_cast<DWORD>(runs.size() * sizeof(RECT)), {dest.left, dest.top, dest.right, dest.bottom}};
+    if (!runs.empty())
+        std::memcpy(block.data() + sizeof(RGNDATAHEADER), runs.data(), runs.size() * sizeof(RECT));
+    // No opaque pixel: an empty region, so nothing is drawn.
+    HRGN region = ExtCreateRegion(nullptr, static_cast<DWORD>(block.size()), data);
+    return region ? region : CreateRectRgn(0, 0, 0, 0);
+}
+
 void AppendHex(char* pLine, int& position, BYTE value)
 {
     static const char kDigits[] = "0123456789ABCDEF";
@@ -104,7 +138,8 @@ int CSharedDib::DrawPicture(CDC* pDC, const CRect& bounds, const CPoint corners[
         return 0;
     for (int i = 0; i < 4; ++i)
         m_corners[i] = corners[i];
-    if (IsUpright(corners)) {
+    // A transparent picture goes through device pixels, where its clear pixels are cut away.
+    if (!m_bTransparent && IsUpright(corners)) {
         CRect dest(corners[0], corners[2]);
         if (dest.IsRectEmpty())
             dest = bounds;
@@ -128,7 +163,8 @@ int CSharedDib::DrawPicture(CDC* pDC, const CRect& bounds, const CPoint corners[
     for (int i = 0; i < 4; ++i)
         local[i] = {(device[i].x - dest.left + 0.5) * width / dest.Width(),
                     (device[i].y - dest.top + 0.5) * height / dest.Height()};
-    HGLOBAL hImage = RenderParallelogram(width, height, local);
+    std::vector<BYTE> opaque;
+    HGLOBAL hImage = RenderParallelogram(width, height, local, m_bTransparent ? &opaque : nullptr);
     if (!hImage)
         return 0;
     int result = 0;
@@ -140,6 +176,11 @@ int CSharedDib::DrawPicture(CDC* pDC, const CRect& bounds, const CPoint corners[
         CRgn polygon;
         if (polygon.CreatePolygonRgn(device, 4, ALTERNATE))
             pDC->SelectClipRgn(&polygon, RGN_AND);
+        if (m_bTransparent) {
+            CRgn shown;
+            shown.Attach(OpaqueRegion(opaque, width, height, dest));
+            pDC->SelectClipRgn(&shown, RGN_AND);
+        }
         CPalette* pOldPalette = nullptr;
         if (pPalette) {
             pOldPalette = pDC->SelectPalette(pPalette, FALSE);
@@ -159,7 +200,8 @@ int CSharedDib::DrawPicture(CDC* pDC, const CRect& bounds, const CPoint corners[
     return result;
 }
 
-HGLOBAL CSharedDib::RenderParallelogram(int width, int height, const DoublePoint corners[4]) const
+HGLOBAL CSharedDib::RenderParallelogram(int width, int height, const DoublePoint corners[4],
+                                        std::vector<BYTE>* pOpaque) const
 {
     ReadableDib source(m_hDib);
     if (!source.Get() || width <= 0 || height <= 0)
@@ -186,6 +228,9 @@ HGLOBAL CSharedDib::RenderParallelogram(int width, int height, const DoublePoint
     BYTE* pBits = FindDIBBits(pResult);
     const size_t rowBytes = static_cast<size_t>(DIBRowSize(width, 24));
     std::memset(pBits, 0xFF, rowBytes * height);
+    if (pOpaque)
+        pOpaque->assign(static_cast<size_t>(width) * height, 0);
+    const BYTE clear[3] = {GetBValue(m_crTransparent), GetGValue(m_crTransparent), GetRValue(m_crTransparent)};
     for (int y = 0; y < height; ++y) {
         BYTE* pRow = pBits + rowBytes * (height - 1 - y);
         const double py = y + 0.5 - corners[0].y;
@@ -198,7 +243,10 @@ HGLOBAL CSharedDib::RenderParallelogram(int width, int height, const DoublePoint
             const int sx = std::min(sourceWidth - 1, static_cast<int>(a * sourceWidth));
             // Source rows are bottom-up; b runs down from the top edge.
             const int sy = sourceHeight - 1 - std::min(sourceHeight - 1, static_cast<int>(b * sourceHeight));
-            std::memcpy(pRow + x * 3, &sourceRows[(static_cast<size_t>(sy) * sourceWidth + sx) * 3], 3);
+            const BYTE* pSource = &sourceRows[(static_cast<size_t>(sy) * sourceWidth + sx) * 3];
+            std::memcpy(pRow + x * 3, pSource, 3);
+            if (pOpaque && std::memcmp(pSource, clear, 3) != 0)
+                (*pOpaque)[static_cast<size_t>(y) * width + x] = 1;
         }
     }
     GlobalUnlock(hResult);
