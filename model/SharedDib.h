@@ -242,10 +242,8 @@ public:
     int DrawPicture(CDC* pDC, const CRect& bounds, const CPoint corners[4], int nMode, CPalette* pPalette);
     // A new 24-bit DIB of width x height holding the picture mapped into the parallelogram of the
     // corners (pixels of the new DIB, top-down); pixels outside it stay white. 0 when it cannot be
-    // made. The caller owns it. With pOpaque, it receives one byte per pixel (rows top-down), 1
-    // where the pixel shows the picture in a colour other than its transparent one.
-    HGLOBAL RenderParallelogram(int width, int height, const DoublePoint corners[4],
-                                std::vector<BYTE>* pOpaque = nullptr) const;
+    // made. The caller owns it.
+    HGLOBAL RenderParallelogram(int width, int height, const DoublePoint corners[4]) const;
 
     // ---- Pixel output for the vector writers ---------------------------------------------------
     // Red, green, blue of every pixel, rows in memory order, as upper-case hex digits in lines of

@@ -77,38 +77,55 @@ CRect DeviceBounds(const POINT points[4])
     return box;
 }
 
-// The device pixels of dest that the opaque pixels of a width x height image stretched over it
-// cover, as one region of row runs.
-HRGN OpaqueRegion(const std::vector<BYTE>& opaque, int width, int height, const CRect& dest)
+// Unites the regions pairwise, so that many row runs cost n log n rather than n squared.
+HRGN UniteAll(std::vector<HRGN>& parts)
 {
-    std::vector<RECT> runs;
+    if (parts.empty())
+        return CreateRectRgn(0, 0, 0, 0);
+    while (parts.size() > 1) {
+        std::vector<HRGN> next;
+        for (size_t i = 0; i + 1 < parts.size(); i += 2) {
+            CombineRgn(parts[i], parts[i], parts[i + 1], RGN_OR);
+            DeleteObject(parts[i + 1]);
+            next.push_back(parts[i]);
+        }
+        if (parts.size() % 2)
+            next.push_back(parts.back());
+        parts.swap(next);
+    }
+    return parts.front();
+}
+
+// The device pixels of dest covered by the pixels of the image (a 24-bit DIB stretched over
+// dest) whose colour is not the transparent one, as row runs; empty when there are none.
+HRGN OpaqueRegion(const BYTE* pImage, COLORREF clear, const CRect& dest)
+{
+    const CDibPixelReader reader(pImage);
+    const int width = reader.Width(), height = reader.Height();
+    const BYTE key[3] = {GetBValue(clear), GetGValue(clear), GetRValue(clear)};
     auto deviceX = [&](int x) { return dest.left + static_cast<LONG>(static_cast<LONGLONG>(x) * dest.Width() / width); };
     auto deviceY = [&](int y) { return dest.top + static_cast<LONG>(static_cast<LONGLONG>(y) * dest.Height() / height); };
+    std::vector<BYTE> row(static_cast<size_t>(width) * 3);
+    std::vector<HRGN> runs;
     for (int y = 0; y < height; ++y) {
         const LONG top = deviceY(y), bottom = deviceY(y + 1);
         if (top == bottom)
             continue;
-        const BYTE* row = &opaque[static_cast<size_t>(y) * width];
+        // Memory rows run bottom-up.
+        reader.ReadRow(height - 1 - y, row.data());
+        auto opaque = [&](int x) { return std::memcmp(&row[static_cast<size_t>(x) * 3], key, 3) != 0; };
         for (int x = 0; x < width;) {
-            if (!row[x]) {
+            if (!opaque(x)) {
                 ++x;
                 continue;
             }
             const int start = x;
-            while (x < width && row[x])
+            while (x < width && opaque(x))
                 ++x;
-            runs.push_back({deviceX(start), top, deviceX(x), bottom});
+            runs.push_back(CreateRectRgn(deviceX(start), top, deviceX(x), bottom));
         }
     }
-    std::vector<char> block(sizeof(RGNDATAHEADER) + runs.size() * sizeof(RECT));
-    auto* data = reinterpret_cast<RGNDATA*>(block.data());
-    data->rdh = {sizeof(RGNDATAHEADER), RDH_RECTANGLES, static_cast<DWORD>(runs.size()),
-                 static_cast<DWORD>(runs.size() * sizeof(RECT)), {dest.left, dest.top, dest.right, dest.bottom}};
-    if (!runs.empty())
-        std::memcpy(block.data() + sizeof(RGNDATAHEADER), runs.data(), runs.size() * sizeof(RECT));
-    // No opaque pixel: an empty region, so nothing is drawn.
-    HRGN region = ExtCreateRegion(nullptr, static_cast<DWORD>(block.size()), data);
-    return region ? region : CreateRectRgn(0, 0, 0, 0);
+    return UniteAll(runs);
 }
 
 void AppendHex(char* pLine, int& position, BYTE value)
@@ -163,8 +180,7 @@ int CSharedDib::DrawPicture(CDC* pDC, const CRect& bounds, const CPoint corners[
     for (int i = 0; i < 4; ++i)
         local[i] = {(device[i].x - dest.left + 0.5) * width / dest.Width(),
                     (device[i].y - dest.top + 0.5) * height / dest.Height()};
-    std::vector<BYTE> opaque;
-    HGLOBAL hImage = RenderParallelogram(width, height, local, m_bTransparent ? &opaque : nullptr);
+    HGLOBAL hImage = RenderParallelogram(width, height, local);
     if (!hImage)
         return 0;
     int result = 0;
@@ -177,8 +193,9 @@ int CSharedDib::DrawPicture(CDC* pDC, const CRect& bounds, const CPoint corners[
         if (polygon.CreatePolygonRgn(device, 4, ALTERNATE))
             pDC->SelectClipRgn(&polygon, RGN_AND);
         if (m_bTransparent) {
+            // Outside the corners the image is white, which the polygon clip cuts away already.
             CRgn shown;
-            shown.Attach(OpaqueRegion(opaque, width, height, dest));
+            shown.Attach(OpaqueRegion(pImage, m_crTransparent, dest));
             pDC->SelectClipRgn(&shown, RGN_AND);
         }
         CPalette* pOldPalette = nullptr;
@@ -200,8 +217,7 @@ int CSharedDib::DrawPicture(CDC* pDC, const CRect& bounds, const CPoint corners[
     return result;
 }
 
-HGLOBAL CSharedDib::RenderParallelogram(int width, int height, const DoublePoint corners[4],
-                                        std::vector<BYTE>* pOpaque) const
+HGLOBAL CSharedDib::RenderParallelogram(int width, int height, const DoublePoint corners[4]) const
 {
     ReadableDib source(m_hDib);
     if (!source.Get() || width <= 0 || height <= 0)
@@ -228,9 +244,6 @@ HGLOBAL CSharedDib::RenderParallelogram(int width, int height, const DoublePoint
     BYTE* pBits = FindDIBBits(pResult);
     const size_t rowBytes = static_cast<size_t>(DIBRowSize(width, 24));
     std::memset(pBits, 0xFF, rowBytes * height);
-    if (pOpaque)
-        pOpaque->assign(static_cast<size_t>(width) * height, 0);
-    const BYTE clear[3] = {GetBValue(m_crTransparent), GetGValue(m_crTransparent), GetRValue(m_crTransparent)};
     for (int y = 0; y < height; ++y) {
         BYTE* pRow = pBits + rowBytes * (height - 1 - y);
         const double py = y + 0.5 - corners[0].y;
@@ -243,10 +256,7 @@ HGLOBAL CSharedDib::RenderParallelogram(int width, int height, const DoublePoint
             const int sx = std::min(sourceWidth - 1, static_cast<int>(a * sourceWidth));
             // Source rows are bottom-up; b runs down from the top edge.
             const int sy = sourceHeight - 1 - std::min(sourceHeight - 1, static_cast<int>(b * sourceHeight));
-            const BYTE* pSource = &sourceRows[(static_cast<size_t>(sy) * sourceWidth + sx) * 3];
-            std::memcpy(pRow + x * 3, pSource, 3);
-            if (pOpaque && std::memcmp(pSource, clear, 3) != 0)
-                (*pOpaque)[static_cast<size_t>(y) * width + x] = 1;
+            std::memcpy(pRow + x * 3, &sourceRows[(static_cast<size_t>(sy) * sourceWidth + sx) * 3], 3);
         }
     }
     GlobalUnlock(hResult);

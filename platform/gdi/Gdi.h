@@ -151,9 +151,6 @@ HRGN CreateEllipticRgn(int left, int top, int right, int bottom);
 HRGN CreateEllipticRgnIndirect(const RECT* rect);
 HRGN CreatePolygonRgn(const POINT* points, int count, int fillMode);
 HRGN CreatePolyPolygonRgn(const POINT* points, const INT* counts, int polygons, int fillMode);
-// The region of the data's rectangles (right and bottom outside), as GetRegionData gives them;
-// only the identity transform (null) is taken. Null for bad data.
-HRGN ExtCreateRegion(const XFORM* xform, DWORD size, const RGNDATA* data);
 int CombineRgn(HRGN dest, HRGN source1, HRGN source2, int mode);
 int OffsetRgn(HRGN region, int dx, int dy);
 BOOL PtInRegion(HRGN region, int x, int y);

@@ -637,8 +637,3 @@ struct RGNDATA {
     char Buffer[1];
 };
 typedef RGNDATA* LPRGNDATA;
-
-// A world transform (ExtCreateRegion).
-struct XFORM {
-    FLOAT eM11, eM12, eM21, eM22, eDx, eDy;
-};

@@ -533,48 +533,6 @@ BOOL SetRectRgn(HRGN handle, int left, int top, int right, int bottom)
     return TRUE;
 }
 
-HRGN ExtCreateRegion(const XFORM* xform, DWORD size, const RGNDATA* data)
-{
-    if (xform || !data || size < sizeof(RGNDATAHEADER) || data->rdh.dwSize < sizeof(RGNDATAHEADER) ||
-        data->rdh.iType != RDH_RECTANGLES)
-        return nullptr;
-    const DWORD count = data->rdh.nCount;
-    if (count > (size - data->rdh.dwSize) / sizeof(RECT))
-        return nullptr;
-    const char* in = reinterpret_cast<const char*>(data) + data->rdh.dwSize;
-    std::vector<QRect> rects;
-    rects.reserve(count);
-    for (DWORD i = 0; i < count; ++i) {
-        RECT r;
-        std::memcpy(&r, in + i * sizeof(RECT), sizeof r);
-        const QRect pixels = RectFromCorners(r.left, r.top, r.right, r.bottom);
-        if (!pixels.isEmpty())
-            rects.push_back(pixels);
-    }
-    // Rectangles in bands (rows of equal top and bottom, bands going down without overlap) are
-    // handed over whole; any other order is united one by one.
-    bool banded = true;
-    for (size_t i = 1; i < rects.size() && banded; ++i) {
-        const QRect& a = rects[i - 1];
-        const QRect& b = rects[i];
-        banded = (a.top() == b.top() && a.bottom() == b.bottom() && a.right() < b.left()) || b.top() > a.bottom();
-    }
-    BandBuilder bands;
-    QRegion pixels;
-    for (size_t i = 0; i < rects.size();) {
-        if (!banded) {
-            pixels += rects[i++];
-            continue;
-        }
-        std::vector<Span> spans;
-        const QRect& first = rects[i];
-        for (; i < rects.size() && rects[i].top() == first.top(); ++i)
-            spans.push_back({rects[i].left(), rects[i].right() + 1});
-        bands.AddRows(first.top(), first.bottom() + 1, std::move(spans));
-    }
-    return NewRegion(banded ? bands.Finish() : pixels);
-}
-
 DWORD GetRegionData(HRGN handle, DWORD size, LPRGNDATA data)
 {
     GdiRegion* region = Region(handle);
