@@ -212,6 +212,9 @@ public:
     // PDF page content and the resources its fill needs (CurveCorePdf.cpp).
     void WritePDF(CTelvaView* pView, CDC* pDC) override;
     void CollectPDFResources(CTelvaView* pView) override;
+    // Whether a PDF export registers a shared resource for the fill: a shading for the smooth
+    // gradients, a picture for patterns, textures, picture fills and the other gradients.
+    static BOOL HasPdfFillResource(const FillRecord& fill);
     void WritePdfClosedPaths(CExportContext& context) const;
     void WritePdfFill(CTelvaView* pView, CExportContext& context);
     void BeginPdfClippedFill(CExportContext& context) const;

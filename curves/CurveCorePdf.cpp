@@ -81,6 +81,11 @@ void WritePdfFrontFace(CCurveCore& curve, CTelvaView* pView, CDC* pDC)
 
 }  // namespace
 
+BOOL CCurveCore::HasPdfFillResource(const FillRecord& fill)
+{
+    return fill.kind == FillRecord::kGradient || IsImageFill(fill);
+}
+
 void CCurveCore::CollectPDFResources(CTelvaView* pView)
 {
     CExportContext* context = CExportContext::Find(pView);
@@ -92,6 +97,13 @@ void CCurveCore::CollectPDFResources(CTelvaView* pView)
             pattern.bounds = m_rcBounds;
             AxisOf(*this, pView, m_fill, pattern.axisStart, pattern.axisEnd);
             table.patterns.push_back(pattern);
+        } else if (IsImageFill(m_fill)) {
+            // Drawn into a picture over the bounds, as the image form places it.
+            ExportImageRecord image;
+            image.kind = 1;
+            image.fill = CExportFill(m_fill);
+            image.area = m_rcBounds;
+            table.images.push_back(image);
         }
     }
     if (passiveEffects)

@@ -5,6 +5,7 @@
 
 #include "core/DrawUtils.h"
 #include "export/PdfFontWriter.h"
+#include "export/PdfImageWriter.h"
 #include "export/PdfMarksWriter.h"
 #include "export/PdfPatternWriter.h"
 #include "export/ZlibStream.h"
@@ -70,6 +71,7 @@ void CPdfPageWriter::Collect(CPage& page, ExportResourceTable& table)
     ForEachObject(&page, [&](CTelvaObj* obj) { obj->CollectPDFResources(m_pView); });
     m_context.m_pPageResources = nullptr;
     table.RemoveDuplicateFonts();
+    table.RemoveDuplicateImages();
     table.fonts.push_back(DefaultFont());
     if (m_context.m_pdfSettings.includeMarksAndBleeds) {
         table.colorSpaces.push_back({"/Separation", "/All"});
@@ -230,9 +232,10 @@ void CPdfPageWriter::Write(CPage& page, int pageIndex)
 
     for (size_t i = fontsBefore; i < c.m_written.fonts.size(); ++i)
         m_fonts.Write(c, c.m_written.fonts[i]);
+    for (size_t i = imagesBefore; i < c.m_written.images.size(); ++i)
+        CPdfImageWriter::Write(c, m_doc, c.m_written.images[i]);
     for (size_t i = patternsBefore; i < c.m_written.patterns.size(); ++i)
         CPdfPatternWriter::Write(c, c.m_written.patterns[i]);
-    (void)imagesBefore;
     for (size_t i = spacesBefore; i < c.m_written.colorSpaces.size(); ++i) {
         const PdfColorSpaceEntry& e = c.m_written.colorSpaces[i];
         c.BeginNumberedObject(e.objectNumber, e.name.c_str());

@@ -268,11 +268,20 @@ void CImage::DrawWireframe(CDC* pDC, CTelvaView* /*pView*/)
 
 // ---- Hit tests --------------------------------------------------------------------------------
 
-int CImage::HitTest(int x, int y, CTelvaView* /*pView*/, BOOL bSelected, CPoint* /*pHandlePoint*/)
+int CImage::HitTest(int x, int y, CTelvaView* pView, BOOL bSelected, CPoint* pHandlePoint)
 {
-    // The view's own handles size and turn the picture; the object adds none.
-    if (bSelected)
+    if (bSelected) {
+        const int e = GetPixelTolerance(pView).cx;
+        for (int n = 1; n <= GetPictureHandleCount(); ++n) {
+            const CPoint h = GetPictureHandle(n);
+            if (CRect(h.x - e, h.y - e, h.x + e, h.y + e).PtInRect(CPoint(x, y))) {
+                if (pHandlePoint)
+                    *pHandlePoint = h;
+                return n;
+            }
+        }
         return 0;
+    }
     POINT corners[4] = {m_ptCorners[0], m_ptCorners[1], m_ptCorners[2], m_ptCorners[3]};
     return PolygonRgnContains(corners, 4, ALTERNATE, x, y) ? 1 : 0;
 }

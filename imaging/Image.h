@@ -73,11 +73,33 @@ public:
     void LoadFillPictures(CTelvaDoc* pDoc) override;
     BOOL IsImage() override { return TRUE; }
     BOOL GetFillFileName(CString& name) override;
+    // PDF export (ImagePdf.cpp): the picture as a shared image resource, placed into the
+    // corners, and its outline.
+    void CollectPDFResources(CTelvaView* pView) override;
+    void WritePDF(CTelvaView* pView, CDC* pDC) override;
+
+    // The picture's own handles (ImageHandles.cpp): eight on its corners and edges that size it
+    // in its own axes, or with the rotate tool four corners that turn it about the centre, the
+    // fifth; their cursors turn with the picture.
+    int GetObjectKind() override { return 2; }
+    int GetPictureHandleCount() const;
+    CPoint GetPictureHandle(int nHandle) const;
+    HCURSOR GetHandleCursor(int nHandle, CTelvaView* pView) override;
+    void DrawTracker(CDC* pDC, int nState, CTelvaView* pView) override;
+    void MoveHandleTo(int nHandle, int x, int y, CTelvaView* pView) override;
+    CRect ResizeBoundsByHandle(int nHandle, int x, int y, CTelvaView* pView) override;
+    void SaveFrameCoords(int cx, int cy) override;
+    void FreeFrameCoords(CTelvaView* pView) override;
+    // The corners after dragging handle 1 to 8 to (x, y) in the picture's own axes, the opposite
+    // handle fixed and a corner keeping the proportions; FALSE when the drag turns the picture
+    // inside out or leaves it below the smallest size (minDevice: 4 device pixels in twips).
+    BOOL ResizeCornersInFrame(int nHandle, int x, int y, int minDevice, CPoint corners[4]) const;
 
     CString m_strPath;
     CPoint m_ptCorners[4];
     LONG m_bReleased;
     DoublePoint* m_pSavedCorners;   // owned; null when none is saved
+    CPoint m_ptSavedCentre = CPoint(0, 0);   // what frame-saved corners are offsets from
 
 private:
     // Takes a reference to the cached picture of the path, loading and caching it when needed;

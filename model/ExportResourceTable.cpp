@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/DrawUtils.h"
+#include "model/PdfWrittenResources.h"
 
 CExportFill::CExportFill(const FillRecord& fill) { CDrawUtils::CopyFill(m_fill, fill); }
 
@@ -24,4 +25,19 @@ void ExportResourceTable::RemoveDuplicateFonts()
         if (std::find(kept.begin(), kept.end(), font) == kept.end())
             kept.push_back(font);
     fonts.swap(kept);
+}
+
+void ExportResourceTable::RemoveDuplicateImages()
+{
+    std::vector<ExportImageRecord> kept;
+    for (const ExportImageRecord& image : images) {
+        auto same = std::find_if(kept.begin(), kept.end(), [&](const ExportImageRecord& k) {
+            return CPdfWrittenResources::IsSameImage(k, image);
+        });
+        if (same == kept.end())
+            kept.push_back(image);
+        else if (image.area.Width() > same->area.Width() && image.area.Height() > same->area.Height())
+            same->area = image.area;
+    }
+    images.swap(kept);
 }

@@ -79,4 +79,8 @@ struct ExportResourceTable {
 
     // Drops later copies of a font, keeping first-seen order.
     void RemoveDuplicateFonts();
+    // Drops later copies of a picture, keeping first-seen order; the kept record takes a later
+    // copy's area when that is both wider and taller, so the picture is drawn once at the
+    // largest size it is shown.
+    void RemoveDuplicateImages();
 };

@@ -77,6 +77,57 @@ CRect DeviceBounds(const POINT points[4])
     return box;
 }
 
+// Unites the regions pairwise, so that many row runs cost n log n rather than n squared.
+HRGN UniteAll(std::vector<HRGN>& parts)
+{
+    if (parts.empty())
+        return CreateRectRgn(0, 0, 0, 0);
+    while (parts.size() > 1) {
+        std::vector<HRGN> next;
+        for (size_t i = 0; i + 1 < parts.size(); i += 2) {
+            CombineRgn(parts[i], parts[i], parts[i + 1], RGN_OR);
+            DeleteObject(parts[i + 1]);
+            next.push_back(parts[i]);
+        }
+        if (parts.size() % 2)
+            next.push_back(parts.back());
+        parts.swap(next);
+    }
+    return parts.front();
+}
+
+// The device pixels of dest covered by the pixels of the image (a 24-bit DIB stretched over
+// dest) whose colour is not the transparent one, as row runs; empty when there are none.
+HRGN OpaqueRegion(const BYTE* pImage, COLORREF clear, const CRect& dest)
+{
+    const CDibPixelReader reader(pImage);
+    const int width = reader.Width(), height = reader.Height();
+    const BYTE key[3] = {GetBValue(clear), GetGValue(clear), GetRValue(clear)};
+    auto deviceX = [&](int x) { return dest.left + static_cast<LONG>(static_cast<LONGLONG>(x) * dest.Width() / width); };
+    auto deviceY = [&](int y) { return dest.top + static_cast<LONG>(static_cast<LONGLONG>(y) * dest.Height() / height); };
+    std::vector<BYTE> row(static_cast<size_t>(width) * 3);
+    std::vector<HRGN> runs;
+    for (int y = 0; y < height; ++y) {
+        const LONG top = deviceY(y), bottom = deviceY(y + 1);
+        if (top == bottom)
+            continue;
+        // Memory rows run bottom-up.
+        reader.ReadRow(height - 1 - y, row.data());
+        auto opaque = [&](int x) { return std::memcmp(&row[static_cast<size_t>(x) * 3], key, 3) != 0; };
+        for (int x = 0; x < width;) {
+            if (!opaque(x)) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x < width && opaque(x))
+                ++x;
+            runs.push_back(CreateRectRgn(deviceX(start), top, deviceX(x), bottom));
+        }
+    }
+    return UniteAll(runs);
+}
+
 void AppendHex(char* pLine, int& position, BYTE value)
 {
     static const char kDigits[] = "0123456789ABCDEF";
@@ -104,7 +155,8 @@ int CSharedDib::DrawPicture(CDC* pDC, const CRect& bounds, const CPoint corners[
         return 0;
     for (int i = 0; i < 4; ++i)
         m_corners[i] = corners[i];
-    if (IsUpright(corners)) {
+    // A transparent picture goes through device pixels, where its clear pixels are cut away.
+    if (!m_bTransparent && IsUpright(corners)) {
         CRect dest(corners[0], corners[2]);
         if (dest.IsRectEmpty())
             dest = bounds;
@@ -140,6 +192,12 @@ int CSharedDib::DrawPicture(CDC* pDC, const CRect& bounds, const CPoint corners[
         CRgn polygon;
         if (polygon.CreatePolygonRgn(device, 4, ALTERNATE))
             pDC->SelectClipRgn(&polygon, RGN_AND);
+        if (m_bTransparent) {
+            // Outside the corners the image is white, which the polygon clip cuts away already.
+            CRgn shown;
+            shown.Attach(OpaqueRegion(pImage, m_crTransparent, dest));
+            pDC->SelectClipRgn(&shown, RGN_AND);
+        }
         CPalette* pOldPalette = nullptr;
         if (pPalette) {
             pOldPalette = pDC->SelectPalette(pPalette, FALSE);

@@ -366,8 +366,9 @@ void CDrawAutoShape::WriteEPS(CTelvaView* pView, CDC* pDC)
 
 void CDrawAutoShape::CollectPDFResources(CTelvaView* pView)
 {
-    // The PDF resource lists come with the PDF writer; until then the pen-and-brush answer.
-    CDrawPenBrush::CollectPDFResources(pView);
+    // Through the same export curve as WritePDF, so the names the curve looks up are the ones
+    // registered here.
+    MakeAutoShapeExportCurve(this)->CollectPDFResources(pView);
 }
 
 void CDrawAutoShape::GetGradientExtent(CTelvaView* pView, LONG extent[4], const FillRecord& fill) const

@@ -2,6 +2,7 @@
 // wireframe view, normal drawing), its fill and outline, the cube's inner edges, and the
 // handles with the yellow adjustment diamond.
 #include "shapes/DrawAutoShape.h"
+#include "shapes/FrameHandles.h"
 
 #include <vector>
 
@@ -371,40 +372,22 @@ void CDrawAutoShape::DrawTracker(CDC* pDC, int /*nState*/, CTelvaView* pView)
     for (int i = 0; i < n; ++i)
         handles[i] = GetShapeHandle(i + 1, pView);
     services->DocToClientPoints(pView, handles, n);
-    pDC->SaveDC();
-    pDC->SetViewportOrg(0, 0);
-    pDC->SetWindowOrg(0, 0);
-    pDC->SetMapMode(MM_TEXT);
-    CBrush cyan;
-    cyan.CreateSolidBrush(RGB(0, 255, 255));
-    CPen pen(PS_SOLID, 0, RGB(0, 0, 0));
-    CBrush* pOldBrush = pDC->SelectObject(&cyan);
-    CPen* pOldPen = pDC->SelectObject(&pen);
     if (tool == CCurrentTool::kRotateTool) {
-        for (int i = 0; i < n - 1; ++i)
-            pDC->Ellipse(handles[i].x - 4, handles[i].y - 4, handles[i].x + 4, handles[i].y + 4);
-        const CPoint& c = handles[n - 1];
-        pDC->Ellipse(c.x - 4, c.y - 4, c.x + 5, c.y + 5);
-        pDC->MoveTo(c.x - 4, c.y);
-        pDC->LineTo(c.x + 5, c.y);
-        pDC->MoveTo(c.x, c.y - 4);
-        pDC->LineTo(c.x, c.y + 5);
-    } else {
-        for (int i = 0; i < n && i < kHandleCount; ++i)
-            pDC->Rectangle(handles[i].x - 4, handles[i].y - 4, handles[i].x + 4, handles[i].y + 4);
-        if (n > kHandleCount) {
-            CBrush yellow;
-            yellow.CreateSolidBrush(RGB(255, 255, 0));
-            pDC->SelectObject(&yellow);
-            for (int i = kHandleCount; i < n; ++i) {
-                const CPoint& h = handles[i];
-                const POINT diamond[4] = {{h.x, h.y - 4}, {h.x + 4, h.y}, {h.x, h.y + 4}, {h.x - 4, h.y}};
-                pDC->Polygon(diamond, 4);
-            }
-            pDC->SelectObject(&cyan);
-        }
+        CFrameHandles::Draw(pDC, handles, n, TRUE);
+        return;
     }
-    pDC->SelectObject(pOldBrush);
-    pDC->SelectObject(pOldPen);
-    pDC->RestoreDC(-1);
+    CFrameHandles::Draw(pDC, handles, n < kHandleCount ? n : kHandleCount, FALSE, [&](CDC* pHandleDC) {
+        if (n <= kHandleCount)
+            return;
+        // The adjustment diamonds, yellow.
+        CBrush yellow;
+        yellow.CreateSolidBrush(RGB(255, 255, 0));
+        CBrush* pOld = pHandleDC->SelectObject(&yellow);
+        for (int i = kHandleCount; i < n; ++i) {
+            const CPoint& h = handles[i];
+            const POINT diamond[4] = {{h.x, h.y - 4}, {h.x + 4, h.y}, {h.x, h.y + 4}, {h.x - 4, h.y}};
+            pHandleDC->Polygon(diamond, 4);
+        }
+        pHandleDC->SelectObject(pOld);
+    });
 }

@@ -11,6 +11,7 @@
 #include "model/ViewServices.h"
 #include "platform/ui/UiTypes.h"
 #include "shapes/AutoShapeFrame.h"
+#include "shapes/FrameHandles.h"
 #include "shapes/ShapeTrackServices.h"
 #include "shapes/Truncation.h"
 
@@ -40,10 +41,7 @@ T Clamp(T v, T low, T high)
     return v < low ? low : (v > high ? high : v);
 }
 
-BOOL HandlesHidden(CTelvaView* pView)
-{
-    return pView && CViewServices::Find() && CViewServices::Get().AreHandlesHidden(pView);
-}
+BOOL HandlesHidden(CTelvaView* pView) { return CFrameHandles::AreHidden(pView); }
 
 int ShiftSize(CTelvaView* pView)
 {
@@ -52,13 +50,7 @@ int ShiftSize(CTelvaView* pView)
 
 BOOL CornersInPasteboard(CTelvaView* pView, const CPoint corners[4])
 {
-    CShapeTrackServices* track = pView ? CShapeTrackServices::Find() : nullptr;
-    if (!track)
-        return TRUE;
-    for (int i = 0; i < 4; ++i)
-        if (!track->IsInPasteboard(pView, corners[i].x, corners[i].y))
-            return FALSE;
-    return TRUE;
+    return CFrameHandles::AreCornersInPasteboard(pView, corners);
 }
 
 }  // namespace
@@ -150,23 +142,7 @@ HCURSOR CDrawAutoShape::GetHandleCursor(int nHandle, CTelvaView* pView)
                             : services.LoadProgramCursor(pView, kCursorRotateCorner);
     if (nHandle == 9 || nHandle == 10)
         return services.LoadProgramCursor(pView, kCursorAdjust);
-    // The four size cursors turn with the frame in eighths of a half turn.
-    const double s8 = 0.392699075;
-    const double t = GetFrameAngle();
-    static const LPCSTR kSets[4][4] = {{IDC_SIZENWSE, IDC_SIZENS, IDC_SIZENESW, IDC_SIZEWE},
-                                       {IDC_SIZEWE, IDC_SIZENWSE, IDC_SIZENS, IDC_SIZENESW},
-                                       {IDC_SIZENESW, IDC_SIZEWE, IDC_SIZENWSE, IDC_SIZENS},
-                                       {IDC_SIZENS, IDC_SIZENESW, IDC_SIZEWE, IDC_SIZENWSE}};
-    auto in = [&](double from, double to) { return t >= from * s8 && t < to * s8; };
-    int set = 3;
-    if (in(0, 1) || in(7, 9) || in(15, 16))
-        set = 0;
-    else if (in(1, 3) || in(9, 11))
-        set = 1;
-    else if (in(3, 5) || in(11, 13))
-        set = 2;
-    const int pair = nHandle >= 1 && nHandle <= 8 ? (nHandle - 1) % 4 : 0;
-    return services.LoadStandardCursor(pView, kSets[set][pair]);
+    return services.LoadStandardCursor(pView, CFrameHandles::GetSizingCursor(GetFrameAngle(), nHandle));
 }
 
 // ---- Dispatch of the drags ------------------------------------------------------------------------------

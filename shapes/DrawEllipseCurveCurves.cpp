@@ -93,7 +93,7 @@ void CDrawEllipseCurve::WritePDF(CTelvaView* pView, CDC* pDC)
 // Through the same export curve as WritePDF, so the gradient's axis is the one written.
 void CDrawEllipseCurve::CollectPDFResources(CTelvaView* pView)
 {
-    if (m_fill.kind != FillRecord::kGradient && m_pEffects == nullptr)
+    if (!CCurveCore::HasPdfFillResource(m_fill) && m_pEffects == nullptr)
         return;
     std::unique_ptr<CCurveCore> pCurve(MakeExportCurve(this));
     pCurve->CollectPDFResources(pView);

@@ -202,9 +202,9 @@ void CDrawRectCurve::ApplyEffectPath(CPtrArray& polygons, BOOL /*bSplit*/)
 
 void CDrawRectCurve::CollectPDFResources(CTelvaView* pView)
 {
-    // Only gradients and effects register anything; they go through the same export curve as
+    // Only gradients, picture-like fills and effects register anything; they go through the same export curve as
     // WritePDF, so a gradient's axis is the one written.
-    if (m_fill.kind != FillRecord::kGradient && m_pEffects == nullptr)
+    if (!CCurveCore::HasPdfFillResource(m_fill) && m_pEffects == nullptr)
         return;
     std::unique_ptr<CCurveCore> pCurve(MakeExportCurve(this));
     pCurve->CollectPDFResources(pView);

@@ -47,7 +47,7 @@ void CPolyPolygon::WritePDF(CTelvaView* pView, CDC* pDC)
 
 void CPolyPolygon::CollectPDFResources(CTelvaView* pView)
 {
-    if (m_fill.kind != FillRecord::kGradient)
+    if (!CCurveCore::HasPdfFillResource(m_fill))
         return;
     std::unique_ptr<CCurveCore> pCurve(MakeExportCurve(this));
     pCurve->CollectPDFResources(pView);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include <jpeglib.h>
@@ -70,7 +71,57 @@ bool Compress(Encoder& e, FILE* file, const CPackedDib& dib, int quality, BYTE* 
     return true;
 }
 
+// The memory destination's buffer is the library's own until the encoder is destroyed.
+bool CompressRgb(Encoder& e, unsigned char** ppBuffer, unsigned long* pSize, const BYTE* pRgb, int width,
+                 int height, int quality)
+{
+    if (setjmp(e.jump))
+        return false;
+    jpeg_create_compress(&e.cinfo);
+    jpeg_mem_dest(&e.cinfo, ppBuffer, pSize);
+    e.cinfo.image_width = static_cast<JDIMENSION>(width);
+    e.cinfo.image_height = static_cast<JDIMENSION>(height);
+    e.cinfo.input_components = 3;
+    e.cinfo.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&e.cinfo);
+    jpeg_set_quality(&e.cinfo, quality, TRUE);
+    jpeg_start_compress(&e.cinfo, TRUE);
+    const size_t rowBytes = static_cast<size_t>(width) * 3;
+    while (e.cinfo.next_scanline < e.cinfo.image_height) {
+        JSAMPROW row = const_cast<BYTE*>(pRgb + rowBytes * e.cinfo.next_scanline);
+        jpeg_write_scanlines(&e.cinfo, &row, 1);
+    }
+    jpeg_finish_compress(&e.cinfo);
+    return true;
+}
+
+void SetUpEncoder(Encoder& e)
+{
+    e.cinfo.err = jpeg_std_error(&e.errors);
+    e.errors.error_exit = ErrorExit;
+    e.errors.output_message = OutputMessage;
+    e.cinfo.client_data = &e;
+    e.cinfo.mem = nullptr;
+}
+
 }  // namespace
+
+bool CJpegFile::EncodeRgb(const BYTE* pRgb, int width, int height, int nQuality, std::vector<BYTE>& out)
+{
+    out.clear();
+    if (!pRgb || width <= 0 || height <= 0 || width > JPEG_MAX_DIMENSION || height > JPEG_MAX_DIMENSION)
+        return false;
+    Encoder e;
+    SetUpEncoder(e);
+    unsigned char* pBuffer = nullptr;
+    unsigned long size = 0;
+    const bool written = CompressRgb(e, &pBuffer, &size, pRgb, width, height, std::clamp(nQuality, 1, 100));
+    if (written && pBuffer)
+        out.assign(pBuffer, pBuffer + size);
+    jpeg_destroy_compress(&e.cinfo);
+    std::free(pBuffer);
+    return written && !out.empty();
+}
 
 WORD CJpegFile::WriteGraphicFile(LPCSTR path, HGLOBAL hDIB, int nQuality)
 {
@@ -82,11 +133,7 @@ WORD CJpegFile::WriteGraphicFile(LPCSTR path, HGLOBAL hDIB, int nQuality)
     if (!file)
         return 0;
     Encoder e;
-    e.cinfo.err = jpeg_std_error(&e.errors);
-    e.errors.error_exit = ErrorExit;
-    e.errors.output_message = OutputMessage;
-    e.cinfo.client_data = &e;
-    e.cinfo.mem = nullptr;
+    SetUpEncoder(e);
     bool written = Compress(e, file, dib, std::clamp(nQuality, 1, 100), rowBuffer.data());
     // Safe also when the library could not even be set up: it then holds no memory.
     jpeg_destroy_compress(&e.cinfo);

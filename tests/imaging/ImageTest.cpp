@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "imaging/Image.h"
+#include "model/CurrentTool.h"
 #include "model/Page.h"
 #include "model/SharedDib.h"
 #include "model/TelvaDoc.h"
@@ -158,4 +159,63 @@ TEST_F(LinkedPicture, ANewPictureIsUprightAndItsTransformsMoveTheCorners)
     turned.Rotate(std::cos(0.785398), std::sin(0.785398), 500, 500);
     EXPECT_TRUE(turned.HitTest(500, 500, nullptr, FALSE, nullptr));
     EXPECT_FALSE(turned.HitTest(turned.m_rcBounds.left + 5, turned.m_rcBounds.top + 5, nullptr, FALSE, nullptr));
+}
+
+TEST_F(LinkedPicture, ItsOwnHandlesSitOnItsCornersAndSizeItInItsOwnAxes)
+{
+    CCurrentTool::Set(CCurrentTool::kSelectTool);
+    CImage image(CRect(0, 0, 2000, 1000), "", &doc);
+    image.Rotate(0.0, 1.0, 1000, 500);   // a quarter turn anticlockwise: the top edge points up
+    const CPoint c0 = image.m_ptCorners[0], c1 = image.m_ptCorners[1], c2 = image.m_ptCorners[2];
+    EXPECT_EQ(image.GetPictureHandleCount(), 8);
+    EXPECT_EQ(image.GetPictureHandle(1), c0);
+    EXPECT_EQ(image.GetPictureHandle(3), c1);
+    EXPECT_EQ(image.GetPictureHandle(4), CPoint((c1.x + c2.x) / 2, (c1.y + c2.y) / 2));
+    EXPECT_EQ(image.HitTest(c1.x + 2, c1.y - 2, nullptr, TRUE, nullptr), 3);
+    EXPECT_EQ(image.HitTest(1000, 500, nullptr, TRUE, nullptr), 0) << "the middle is no handle";
+
+    struct Case {
+        int handle;
+        CPoint to;
+        bool accepted;
+        double width, height;   // along the top edge and across it, twips
+    };
+    // After the turn the top edge runs up the line x = 500 (corner 0 at y 1500, corner 1 at
+    // -500) and the bottom edge up x = 1500; handle 4, the middle of the right edge, is at
+    // (1000, -500).
+    const Case cases[] = {
+        {4, CPoint(1000, -1500), true, 3000, 1000},   // the right edge alone, further up
+        {4, CPoint(1000, 1500), false, 0, 0},         // onto the fixed left edge: inside out
+        {2, CPoint(-500, 500), true, 2000, 2000},     // the top edge alone, further left
+        {3, CPoint(-500, -2500), true, 4000, 2000},   // a corner keeps the proportions
+        {3, CPoint(1496, 1496), false, 0, 0},         // next to the fixed corner: too small
+    };
+    for (const Case& c : cases) {
+        CPoint corners[4];
+        const BOOL ok = image.ResizeCornersInFrame(c.handle, c.to.x, c.to.y, 4, corners);
+        EXPECT_EQ(ok != FALSE, c.accepted) << c.handle << " to " << c.to.x << "," << c.to.y;
+        if (!ok || !c.accepted)
+            continue;
+        const double w = std::hypot(corners[1].x - corners[0].x, corners[1].y - corners[0].y);
+        const double h = std::hypot(corners[2].x - corners[1].x, corners[2].y - corners[1].y);
+        EXPECT_NEAR(w, c.width, 2) << c.handle;
+        EXPECT_NEAR(h, c.height, 2) << c.handle;
+    }
+
+    // Resizing moves the corners; the rotate tool's fourth handle turns them about the centre.
+    image.ResizeBoundsByHandle(4, 1000, -1500, nullptr);
+    EXPECT_NEAR(std::hypot(image.m_ptCorners[1].x - image.m_ptCorners[0].x,
+                           image.m_ptCorners[1].y - image.m_ptCorners[0].y), 3000, 2);
+    CCurrentTool::Set(CCurrentTool::kRotateTool);
+    EXPECT_EQ(image.GetPictureHandleCount(), 5);
+    const CPoint centre = image.GetPictureHandle(5);
+    const double before = image.GetAngle();
+    image.SaveFrameCoords(centre.x, centre.y);
+    // Corner 1 dragged to straight right of the centre: the top edge turns by the angle between.
+    const CPoint from = image.m_ptCorners[1];
+    const double a0 = std::atan2(double(centre.y) - from.y, double(from.x) - centre.x);
+    image.ResizeBoundsByHandle(2, centre.x + 3000, centre.y, nullptr);
+    image.FreeFrameCoords(nullptr);
+    EXPECT_NEAR(image.GetAngle(), before - a0, 1e-3);
+    CCurrentTool::Set(CCurrentTool::kSelectTool);
 }

@@ -1,6 +1,7 @@
 // PDF export of a Letter page of 10,000 filled and outlined rectangles and ellipses, the whole
 // process from the saved document: a child process opens the ".qmk" file and writes the PDF
 // file; the time and the child's peak memory are printed (targets: under 0.3 s, under 60 MB).
+// "make FILE" only saves the document, and "export FILE PDF" is the child's part alone.
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -73,6 +74,9 @@ int main(int argc, char** argv)
 {
     if (argc == 4 && std::strcmp(argv[1], "export") == 0)
         return ExportDocument(argv[2], argv[3]);
+    // The saved document alone, for timing the export child from outside.
+    if (argc == 3 && std::strcmp(argv[1], "make") == 0)
+        return MakeDocument(argv[2]);
     const std::string folder = "/tmp/bench_pdf_export." + std::to_string(getpid());
     const std::string qmk = folder + ".qmk", pdf = folder + ".pdf";
     if (MakeDocument(qmk.c_str()) != 0) {

@@ -1,0 +1,80 @@
+#include "shapes/FrameHandles.h"
+
+#include <cmath>
+
+#include "model/ViewServices.h"
+#include "platform/gdi/mfc/Brush.h"
+#include "platform/gdi/mfc/DC.h"
+#include "platform/gdi/mfc/Pen.h"
+#include "platform/ui/UiTypes.h"
+#include "shapes/ShapeTrackServices.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+}  // namespace
+
+BOOL CFrameHandles::AreHidden(CTelvaView* pView)
+{
+    return pView && CViewServices::Find() && CViewServices::Get().AreHandlesHidden(pView);
+}
+
+BOOL CFrameHandles::AreCornersInPasteboard(CTelvaView* pView, const CPoint corners[4])
+{
+    CShapeTrackServices* track = pView ? CShapeTrackServices::Find() : nullptr;
+    if (!track)
+        return TRUE;
+    for (int i = 0; i < 4; ++i)
+        if (!track->IsInPasteboard(pView, corners[i].x, corners[i].y))
+            return FALSE;
+    return TRUE;
+}
+
+LPCSTR CFrameHandles::GetSizingCursor(double angle, int nHandle)
+{
+    static const LPCSTR kSets[4][4] = {{IDC_SIZENWSE, IDC_SIZENS, IDC_SIZENESW, IDC_SIZEWE},
+                                       {IDC_SIZEWE, IDC_SIZENWSE, IDC_SIZENS, IDC_SIZENESW},
+                                       {IDC_SIZENESW, IDC_SIZEWE, IDC_SIZENWSE, IDC_SIZENS},
+                                       {IDC_SIZENS, IDC_SIZENESW, IDC_SIZEWE, IDC_SIZENWSE}};
+    double t = std::fmod(angle, 2 * kPi);
+    if (t < 0)
+        t += 2 * kPi;
+    const int set = static_cast<int>(std::floor((t + kPi / 8) / (kPi / 4))) % 4;
+    const int pair = nHandle >= 1 && nHandle <= 8 ? (nHandle - 1) % 4 : 0;
+    return kSets[set][pair];
+}
+
+void CFrameHandles::Draw(CDC* pDC, const CPoint* pHandles, int count, BOOL bRotate,
+                         const std::function<void(CDC*)>& more)
+{
+    if (count <= 0)
+        return;
+    pDC->SaveDC();
+    pDC->SetViewportOrg(0, 0);
+    pDC->SetWindowOrg(0, 0);
+    pDC->SetMapMode(MM_TEXT);
+    CBrush cyan;
+    cyan.CreateSolidBrush(RGB(0, 255, 255));
+    CPen pen(PS_SOLID, 0, RGB(0, 0, 0));
+    CBrush* pOldBrush = pDC->SelectObject(&cyan);
+    CPen* pOldPen = pDC->SelectObject(&pen);
+    if (bRotate) {
+        for (int i = 0; i < count - 1; ++i)
+            pDC->Ellipse(pHandles[i].x - 4, pHandles[i].y - 4, pHandles[i].x + 4, pHandles[i].y + 4);
+        const CPoint& c = pHandles[count - 1];
+        pDC->Ellipse(c.x - 4, c.y - 4, c.x + 5, c.y + 5);
+        pDC->MoveTo(c.x - 4, c.y);
+        pDC->LineTo(c.x + 5, c.y);
+        pDC->MoveTo(c.x, c.y - 4);
+        pDC->LineTo(c.x, c.y + 5);
+    } else {
+        for (int i = 0; i < count; ++i)
+            pDC->Rectangle(pHandles[i].x - 4, pHandles[i].y - 4, pHandles[i].x + 4, pHandles[i].y + 4);
+    }
+    if (more)
+        more(pDC);
+    pDC->SelectObject(pOldBrush);
+    pDC->SelectObject(pOldPen);
+    pDC->RestoreDC(-1);
+}

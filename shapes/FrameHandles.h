@@ -1,0 +1,27 @@
+// What the objects placed in a four-corner frame (auto-shapes, pictures) share about their own
+// handles: whether the view hides them, the pasteboard test of new corners, the sizing cursors
+// that turn with the frame, and the drawing of the cyan squares or, for the rotate tool, the
+// corner circles and the centre mark.
+#pragma once
+
+#include <functional>
+
+#include "platform/mfc/Afx.h"
+
+class CDC;
+class CTelvaView;
+
+class CFrameHandles {
+public:
+    static BOOL AreHidden(CTelvaView* pView);
+    // TRUE without a view to ask.
+    static BOOL AreCornersInPasteboard(CTelvaView* pView, const CPoint corners[4]);
+    // The standard sizing cursor of frame handle 1 to 8 when the frame's top edge has that angle
+    // (radians, y up): the set steps every eighth of a half turn.
+    static LPCSTR GetSizingCursor(double angle, int nHandle);
+    // The handles, in client pixels: squares, or with bRotate circles with the last one the
+    // centre mark; `more` draws further marks in the same client pixels and pen. The DC is put
+    // back as it was.
+    static void Draw(CDC* pDC, const CPoint* pHandles, int count, BOOL bRotate,
+                     const std::function<void(CDC*)>& more = {});
+};
