@@ -273,7 +273,7 @@ int CImage::HitTest(int x, int y, CTelvaView* pView, BOOL bSelected, CPoint* pHa
     if (bSelected) {
         const int e = GetPixelTolerance(pView).cx;
         for (int n = 1; n <= GetPictureHandleCount(); ++n) {
-            const CPoint h = GetPictureHandle(n);
+            const CPoint h = GetPictureHandle(n, pView);
             if (CRect(h.x - e, h.y - e, h.x + e, h.y + e).PtInRect(CPoint(x, y))) {
                 if (pHandlePoint)
                     *pHandlePoint = h;

@@ -83,7 +83,7 @@ public:
     // fifth; their cursors turn with the picture.
     int GetObjectKind() override { return 2; }
     int GetPictureHandleCount() const;
-    CPoint GetPictureHandle(int nHandle) const;
+    CPoint GetPictureHandle(int nHandle, CTelvaView* pView) const;
     HCURSOR GetHandleCursor(int nHandle, CTelvaView* pView) override;
     void DrawTracker(CDC* pDC, int nState, CTelvaView* pView) override;
     void MoveHandleTo(int nHandle, int x, int y, CTelvaView* pView) override;

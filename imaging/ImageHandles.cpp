@@ -29,13 +29,15 @@ int CImage::GetPictureHandleCount() const
     return CCurrentTool::Get() == CCurrentTool::kRotateTool ? kRotateHandles : kFrameHandles;
 }
 
-CPoint CImage::GetPictureHandle(int nHandle) const
+CPoint CImage::GetPictureHandle(int nHandle, CTelvaView* pView) const
 {
     const CPoint* c = m_ptCorners;
     if (CCurrentTool::Get() == CCurrentTool::kRotateTool) {
         if (nHandle >= 1 && nHandle <= 4)
             return c[nHandle - 1];
-        // The centre the corners turn about.
+        // The centre the corners turn about: the view's, which may lie off the picture.
+        if (pView && CViewServices::Find())
+            return CViewServices::Get().GetRotationCentre(pView);
         return Midpoint(Midpoint(c[0], c[2]), Midpoint(c[1], c[3]));
     }
     switch (nHandle) {
@@ -70,7 +72,7 @@ void CImage::DrawTracker(CDC* pDC, int /*nState*/, CTelvaView* pView)
     const int count = GetPictureHandleCount();
     CPoint handles[kFrameHandles];
     for (int i = 0; i < count; ++i)
-        handles[i] = GetPictureHandle(i + 1);
+        handles[i] = GetPictureHandle(i + 1, pView);
     services->DocToClientPoints(pView, handles, count);
     CFrameHandles::Draw(pDC, handles, count, tool == CCurrentTool::kRotateTool);
 }

@@ -168,9 +168,9 @@ TEST_F(LinkedPicture, ItsOwnHandlesSitOnItsCornersAndSizeItInItsOwnAxes)
     image.Rotate(0.0, 1.0, 1000, 500);   // a quarter turn anticlockwise: the top edge points up
     const CPoint c0 = image.m_ptCorners[0], c1 = image.m_ptCorners[1], c2 = image.m_ptCorners[2];
     EXPECT_EQ(image.GetPictureHandleCount(), 8);
-    EXPECT_EQ(image.GetPictureHandle(1), c0);
-    EXPECT_EQ(image.GetPictureHandle(3), c1);
-    EXPECT_EQ(image.GetPictureHandle(4), CPoint((c1.x + c2.x) / 2, (c1.y + c2.y) / 2));
+    EXPECT_EQ(image.GetPictureHandle(1, nullptr), c0);
+    EXPECT_EQ(image.GetPictureHandle(3, nullptr), c1);
+    EXPECT_EQ(image.GetPictureHandle(4, nullptr), CPoint((c1.x + c2.x) / 2, (c1.y + c2.y) / 2));
     EXPECT_EQ(image.HitTest(c1.x + 2, c1.y - 2, nullptr, TRUE, nullptr), 3);
     EXPECT_EQ(image.HitTest(1000, 500, nullptr, TRUE, nullptr), 0) << "the middle is no handle";
 
@@ -208,7 +208,7 @@ TEST_F(LinkedPicture, ItsOwnHandlesSitOnItsCornersAndSizeItInItsOwnAxes)
                            image.m_ptCorners[1].y - image.m_ptCorners[0].y), 3000, 2);
     CCurrentTool::Set(CCurrentTool::kRotateTool);
     EXPECT_EQ(image.GetPictureHandleCount(), 5);
-    const CPoint centre = image.GetPictureHandle(5);
+    const CPoint centre = image.GetPictureHandle(5, nullptr);
     const double before = image.GetAngle();
     image.SaveFrameCoords(centre.x, centre.y);
     // Corner 1 dragged to straight right of the centre: the top edge turns by the angle between.
