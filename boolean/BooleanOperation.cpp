@@ -239,11 +239,8 @@ int CBooleanOperation::ChooseNextRun(int& side, int current, int& from, int& to,
     ProbeBlock block;
     const int separated = ProbeHalfEdges(block, si, so, ti, to_, side);
     DoublePoint v[4];
-    CPoint rounded[4];
-    for (int k = 0; k < 4; ++k) {
+    for (int k = 0; k < 4; ++k)
         v[k] = {block.probes[k].x - block.point.x, block.probes[k].y - block.point.y};
-        rounded[k] = RoundPoint(block.probes[k]);
-    }
     // Side 1 chooses a run along the target, side 0 along the source.
     const BOOL bChooseTarget = side == 1;
     const int pIn = bChooseTarget ? kTI : kSI, pOut = bChooseTarget ? kTO : kSO;
@@ -276,7 +273,11 @@ int CBooleanOperation::ChooseNextRun(int& side, int current, int& from, int& to,
         else
             h = bChooseTarget ? pIn : pOut;
     }
-    const BOOL bInside = testRegion.PtInRegion(rounded[h]);
+    const CBezierSegment* edges[4] = {&si, &so, &ti, &to_};
+    auto regionPoint = [&](int e, int other1, int other2) {
+        return RoundPoint(RegionProbe(*edges[e], e == kSI || e == kTI, block.point, v[other1], v[other2]));
+    };
+    const BOOL bInside = testRegion.PtInRegion(regionPoint(h, qIn, qOut));
     const int k = (bInside ? 1 : 0) == (WantsInside(!bChooseTarget) ? 1 : 0) ? h : (h == pIn ? pOut : pIn);
 
     if (side == 0 || started) {
@@ -303,7 +304,7 @@ int CBooleanOperation::ChooseNextRun(int& side, int current, int& from, int& to,
     }
     // The kept target half-edge runs along one source half-edge: judge the other one instead.
     const int sourceEdge = angle(kSI, k) >= kAngleEpsilon ? kSI : kSO;
-    const BOOL bSourceInside = target.region.PtInRegion(rounded[sourceEdge]);
+    const BOOL bSourceInside = target.region.PtInRegion(regionPoint(sourceEdge, kTI, kTO));
     if ((bSourceInside ? 1 : 0) == (WantsInside(TRUE) ? 1 : 0)) {
         side = 1 - side;
         const int newDirection = sourceEdge == kSI ? 0 : 1;
@@ -478,15 +479,18 @@ void CBooleanOperation::ExecuteTrim(CObArray& sources, CObArray& targets)
             ClearIntersections();
         }
         targets.RemoveAll();
-        if (!bFound && IsInsideAny(pSource, kept)) {
-            sources.RemoveAt(s);
-            kept.Add(pSource);
-        } else if (!bFound) {
+        if (!bFound) {
+            // What lies inside the source is cut away whole, also when the source itself
+            // becomes a hole: a hole left inside it would fill again.
             for (INT_PTR k = kept.GetSize() - 1; k >= 0; --k) {
                 if (IsInside(PathAt(kept, k), pSource)) {
                     DeletePath(PathAt(kept, k));
                     kept.RemoveAt(k);
                 }
+            }
+            if (IsInsideAny(pSource, kept)) {
+                sources.RemoveAt(s);
+                kept.Add(pSource);
             }
         }
         targets.Append(kept);

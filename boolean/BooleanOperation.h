@@ -99,6 +99,11 @@ public:
                               const CBezierSegment& ti, const CBezierSegment& to, int side);
     static int ProbeHalfEdgeArray(ProbeBlock& block, const CBezierSegment halfEdges[4]);
     static BOOL SameSideOfRegion(const CRgn& region, CPoint a, CPoint b);
+    // The point of one half-edge that a region test judges: the first probe that stands clear
+    // of the other outline's two half-edges, so that it neither hugs them nor runs on past a
+    // further crossing; a half-edge too short to step along gives its far end.
+    static DoublePoint RegionProbe(const CBezierSegment& edge, BOOL bIncoming, DoublePoint point, DoublePoint other1,
+                                   DoublePoint other2);
 
     // ---- Geometry of single segments and outlines (BooleanOperationGeometry.cpp) ------------
     static double Distance(CPoint a, CPoint b);

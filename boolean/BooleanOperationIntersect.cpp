@@ -301,14 +301,31 @@ BOOL CBooleanOperation::IsCrossingAt(const CBezierSegment& si, const CBezierSegm
     const double inIn = AngleBetween(v[0], v[2]), inOut = AngleBetween(v[0], v[3]);
     const double outIn = AngleBetween(v[1], v[2]), outOut = AngleBetween(v[1], v[3]);
     if (inIn > kAngleEpsilon && inOut > kAngleEpsilon && outIn > kAngleEpsilon && outOut > kAngleEpsilon) {
-        const CPoint probeIn(static_cast<int>(block.probes[2].x), static_cast<int>(block.probes[2].y));
-        const CPoint probeOut(static_cast<int>(block.probes[3].x), static_cast<int>(block.probes[3].y));
+        const DoublePoint in = RegionProbe(ti, TRUE, block.point, v[0], v[1]);
+        const DoublePoint out = RegionProbe(to, FALSE, block.point, v[0], v[1]);
+        const CPoint probeIn(static_cast<int>(in.x), static_cast<int>(in.y));
+        const CPoint probeOut(static_cast<int>(out.x), static_cast<int>(out.y));
         if (SameSideOfRegion(sourceRegion.region, probeIn, probeOut))
             return FALSE;
     }
     if ((inIn < kAngleEpsilon && outOut < kAngleEpsilon) || (inOut < kAngleEpsilon && outIn < kAngleEpsilon))
         return FALSE;
     return TRUE;
+}
+
+DoublePoint CBooleanOperation::RegionProbe(const CBezierSegment& edge, BOOL bIncoming, DoublePoint point,
+                                           DoublePoint other1, DoublePoint other2)
+{
+    const int n = std::max(2, SampleCount(edge, kProbeStep));
+    DoublePoint probe = GetShapeSegmentPoint(edge, bIncoming ? 0.0 : 1.0);
+    for (int pos = 1; pos < n / 2; ++pos) {
+        const double offset = static_cast<double>(pos) / n;
+        probe = GetShapeSegmentPoint(edge, bIncoming ? 1.0 - offset : offset);
+        const DoublePoint v{probe.x - point.x, probe.y - point.y};
+        if (LineDistance(v, other1) > kSeparation && LineDistance(v, other2) > kSeparation)
+            break;
+    }
+    return probe;
 }
 
 BOOL CBooleanOperation::SameSideOfRegion(const CRgn& region, CPoint a, CPoint b)
@@ -328,8 +345,9 @@ int CBooleanOperation::ProbeHalfEdges(ProbeBlock& block, const CBezierSegment& s
         n[k] = std::max(2, SampleCount(*edges[k], kProbeStep));
         h[k] = n[k] / 2;
         steps = std::max(steps, h[k]);
-        // A half-edge too short to step along is probed at its middle.
-        block.probes[k] = GetShapeSegmentPoint(*edges[k], 0.5);
+        // A half-edge too short to step along is probed at its far end, as far from the
+        // crossing as it reaches: its middle can lie within a unit of the other outline.
+        block.probes[k] = GetShapeSegmentPoint(*edges[k], k == 0 || k == 2 ? 0.0 : 1.0);
     }
     block.point = GetShapeSegmentPoint(si, 1.0);
     DoublePoint v[4];
