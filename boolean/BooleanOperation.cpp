@@ -275,9 +275,18 @@ int CBooleanOperation::ChooseNextRun(int& side, int current, int& from, int& to,
     }
     const CBezierSegment* edges[4] = {&si, &so, &ti, &to_};
     auto regionPoint = [&](int e, int other1, int other2) {
-        return RoundPoint(RegionProbe(*edges[e], e == kSI || e == kTI, block.point, v[other1], v[other2]));
+        return RoundPoint(RegionProbe(*edges[e], e == kSI || e == kTI, *edges[other1], *edges[other2]));
     };
-    const BOOL bInside = testRegion.PtInRegion(regionPoint(h, qIn, qOut));
+    const BOOL bIncoming[4] = {TRUE, FALSE, TRUE, FALSE};
+    auto leaving = [&](int e) { return LeavingDirection(*edges[e], bIncoming[e]); };
+    // Inside the other outline, by the tangents where they tell, else by a probe in its region.
+    auto isInside = [&](int e, int other1, int other2, double orientation, const CRgn& region) {
+        const int local = LocalSide(leaving(e), leaving(other1), leaving(other2), orientation);
+        if (local != 0)
+            return local > 0 ? TRUE : FALSE;
+        return region.PtInRegion(regionPoint(e, other1, other2));
+    };
+    const BOOL bInside = isInside(h, qIn, qOut, bChooseTarget ? m_sourceOrientation : m_targetOrientation, testRegion);
     const int k = (bInside ? 1 : 0) == (WantsInside(!bChooseTarget) ? 1 : 0) ? h : (h == pIn ? pOut : pIn);
 
     if (side == 0 || started) {
@@ -304,7 +313,7 @@ int CBooleanOperation::ChooseNextRun(int& side, int current, int& from, int& to,
     }
     // The kept target half-edge runs along one source half-edge: judge the other one instead.
     const int sourceEdge = angle(kSI, k) >= kAngleEpsilon ? kSI : kSO;
-    const BOOL bSourceInside = target.region.PtInRegion(regionPoint(sourceEdge, kTI, kTO));
+    const BOOL bSourceInside = isInside(sourceEdge, kTI, kTO, m_targetOrientation, target.region);
     if ((bSourceInside ? 1 : 0) == (WantsInside(TRUE) ? 1 : 0)) {
         side = 1 - side;
         const int newDirection = sourceEdge == kSI ? 0 : 1;

@@ -102,6 +102,22 @@ public:
     // The point of one half-edge that a region test judges: the first probe that stands clear
     // of the other outline's two half-edges, so that it neither hugs them nor runs on past a
     // further crossing; a half-edge too short to step along gives its far end.
+    static DoublePoint RegionProbe(const CBezierSegment& edge, BOOL bIncoming, const CBezierSegment& other1,
+                                   const CBezierSegment& other2);
+    static double DistanceToHalfEdge(DoublePoint point, const CBezierSegment& edge);
+    // The direction in which a half-edge leaves the crossing: back along an incoming piece,
+    // forward along an outgoing one.
+    static DoublePoint LeavingDirection(const CBezierSegment& edge, BOOL bIncoming);
+    // Whether a direction leaving the crossing runs into the outline whose half-edges leave it
+    // along `in` and `out`, judged from the tangents alone: 1 inside, -1 outside, 0 when it runs
+    // along one of them and only probes can tell. `orientation` is the outline's signed area.
+    static int LocalSide(DoublePoint direction, DoublePoint in, DoublePoint out, double orientation);
+    static double SignedArea(const CCurveSubpath& path);
+    double GetSourceOrientation() const { return m_sourceOrientation; }
+    double GetTargetOrientation() const { return m_targetOrientation; }
+    // The point of one half-edge that a region test judges: the first probe that stands clear
+    // of the other outline's two half-edges, so that it neither hugs them nor runs on past a
+    // further crossing; a half-edge too short to step along gives its far end.
     static DoublePoint RegionProbe(const CBezierSegment& edge, BOOL bIncoming, DoublePoint point, DoublePoint other1,
                                    DoublePoint other2);
 
@@ -164,4 +180,6 @@ private:
     CPtrArray m_targetRegions;        // CPolyRegion*, owned, its segments CTaggedBezier*
     CPtrArray m_sourceRegions;        // CPolyRegion*, owned, its segments CBezierSegment*
     CPieceGrid m_targetGrid;          // where the target pieces lie, for the search
+    double m_sourceOrientation = 0.0; // signed areas of the pair's outlines
+    double m_targetOrientation = 0.0;
 };

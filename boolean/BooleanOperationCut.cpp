@@ -86,6 +86,8 @@ void CBooleanOperation::ComputeIntersections(const CCurveSubpath& source, const 
     for (int i = 0; i < source.GetSegmentCount(); ++i)
         copy.AddSegmentCopy(*source.GetSegment(i));
 
+    m_sourceOrientation = SignedArea(source);
+    m_targetOrientation = SignedArea(target);
     auto* pSource = new CPolyRegion;
     pSource->bounds = PathBoundsWidened(source);
     BuildRegion(pSource->region, source);

@@ -2,6 +2,7 @@
 // curve samples; and whether two outlines really cross where they meet, judged by probe points
 // on the four half-edges at the crossing.
 #include <algorithm>
+#include <cmath>
 
 #include "boolean/BooleanOperation.h"
 #include "boolean/PolyRegion.h"
@@ -286,6 +287,14 @@ BOOL CBooleanOperation::IsCrossing(const CIntersectionCandidate& candidate, int 
     } else {
         ti = static_cast<const CTaggedBezier*>(targetRegion.segments[(k + n - 1) % n])->segment;
     }
+    // Where the tangents tell, the target crosses when its two half-edges leave on opposite
+    // sides of the source; probes judge only where they run together.
+    const int sideIn = LocalSide(LeavingDirection(ti, TRUE), LeavingDirection(si, TRUE), LeavingDirection(so, FALSE),
+                                 m_sourceOrientation);
+    const int sideOut = LocalSide(LeavingDirection(to, FALSE), LeavingDirection(si, TRUE),
+                                  LeavingDirection(so, FALSE), m_sourceOrientation);
+    if (sideIn != 0 && sideOut != 0)
+        return sideIn != sideOut;
     return IsCrossingAt(si, so, ti, to, sourceRegion);
 }
 
@@ -301,8 +310,8 @@ BOOL CBooleanOperation::IsCrossingAt(const CBezierSegment& si, const CBezierSegm
     const double inIn = AngleBetween(v[0], v[2]), inOut = AngleBetween(v[0], v[3]);
     const double outIn = AngleBetween(v[1], v[2]), outOut = AngleBetween(v[1], v[3]);
     if (inIn > kAngleEpsilon && inOut > kAngleEpsilon && outIn > kAngleEpsilon && outOut > kAngleEpsilon) {
-        const DoublePoint in = RegionProbe(ti, TRUE, block.point, v[0], v[1]);
-        const DoublePoint out = RegionProbe(to, FALSE, block.point, v[0], v[1]);
+        const DoublePoint in = RegionProbe(ti, TRUE, si, so);
+        const DoublePoint out = RegionProbe(to, FALSE, si, so);
         const CPoint probeIn(static_cast<int>(in.x), static_cast<int>(in.y));
         const CPoint probeOut(static_cast<int>(out.x), static_cast<int>(out.y));
         if (SameSideOfRegion(sourceRegion.region, probeIn, probeOut))
@@ -313,19 +322,82 @@ BOOL CBooleanOperation::IsCrossingAt(const CBezierSegment& si, const CBezierSegm
     return TRUE;
 }
 
-DoublePoint CBooleanOperation::RegionProbe(const CBezierSegment& edge, BOOL bIncoming, DoublePoint point,
-                                           DoublePoint other1, DoublePoint other2)
+double CBooleanOperation::DistanceToHalfEdge(DoublePoint point, const CBezierSegment& edge)
+{
+    const int samples = IsCurveKind(edge) ? 64 : 1;
+    DoublePoint a = GetShapeSegmentPoint(edge, 0.0);
+    double best = VectorLength({point.x - a.x, point.y - a.y});
+    for (int k = 1; k <= samples; ++k) {
+        const DoublePoint b = GetShapeSegmentPoint(edge, static_cast<double>(k) / samples);
+        const DoublePoint ab{b.x - a.x, b.y - a.y}, ap{point.x - a.x, point.y - a.y};
+        const double length2 = ab.x * ab.x + ab.y * ab.y;
+        const double f = length2 > 0.0 ? std::clamp((ap.x * ab.x + ap.y * ab.y) / length2, 0.0, 1.0) : 0.0;
+        best = std::min(best, VectorLength({ap.x - f * ab.x, ap.y - f * ab.y}));
+        a = b;
+    }
+    return best;
+}
+
+DoublePoint CBooleanOperation::RegionProbe(const CBezierSegment& edge, BOOL bIncoming, const CBezierSegment& other1,
+                                           const CBezierSegment& other2)
 {
     const int n = std::max(2, SampleCount(edge, kProbeStep));
     DoublePoint probe = GetShapeSegmentPoint(edge, bIncoming ? 0.0 : 1.0);
     for (int pos = 1; pos < n / 2; ++pos) {
         const double offset = static_cast<double>(pos) / n;
         probe = GetShapeSegmentPoint(edge, bIncoming ? 1.0 - offset : offset);
-        const DoublePoint v{probe.x - point.x, probe.y - point.y};
-        if (LineDistance(v, other1) > kSeparation && LineDistance(v, other2) > kSeparation)
+        if (DistanceToHalfEdge(probe, other1) > kSeparation && DistanceToHalfEdge(probe, other2) > kSeparation)
             break;
     }
     return probe;
+}
+
+DoublePoint CBooleanOperation::LeavingDirection(const CBezierSegment& edge, BOOL bIncoming)
+{
+    const POINT from = bIncoming ? edge.end : edge.start;
+    const POINT candidates[3] = {bIncoming ? edge.control2 : edge.control1, bIncoming ? edge.control1 : edge.control2,
+                                 bIncoming ? edge.start : edge.end};
+    for (int k = IsCurveKind(edge) ? 0 : 2; k < 3; ++k) {
+        const DoublePoint d{static_cast<double>(candidates[k].x) - from.x, static_cast<double>(candidates[k].y) - from.y};
+        if (d.x != 0.0 || d.y != 0.0)
+            return d;
+    }
+    return {0.0, 0.0};
+}
+
+int CBooleanOperation::LocalSide(DoublePoint direction, DoublePoint in, DoublePoint out, double orientation)
+{
+    if (orientation == 0.0 || VectorLength(direction) == 0.0 || VectorLength(in) == 0.0 || VectorLength(out) == 0.0)
+        return 0;
+    if (AngleBetween(direction, in) < kAngleEpsilon || AngleBetween(direction, out) < kAngleEpsilon ||
+        AngleBetween(in, out) < kAngleEpsilon)
+        return 0;
+    constexpr double kTurn = 2 * 3.14159265358979;
+    auto turn = [&](DoublePoint from, DoublePoint to) {
+        double a = std::atan2(to.y, to.x) - std::atan2(from.y, from.x);
+        while (a < 0.0)
+            a += kTurn;
+        while (a >= kTurn)
+            a -= kTurn;
+        return a;
+    };
+    // The interior lies on the side of positive turn from the outgoing edge to the incoming one
+    // for a positive signed area, on the other side for a negative one.
+    const BOOL bBetween = orientation > 0.0 ? turn(out, direction) < turn(out, in) : turn(in, direction) < turn(in, out);
+    return bBetween ? 1 : -1;
+}
+
+double CBooleanOperation::SignedArea(const CCurveSubpath& path)
+{
+    CArray<CPoint, CPoint> points;
+    FlattenPath(path, points, 5);
+    double sum = 0.0;
+    for (INT_PTR i = 0; i < points.GetSize(); ++i) {
+        const CPoint& a = points[i];
+        const CPoint& b = points[(i + 1) % points.GetSize()];
+        sum += static_cast<double>(a.x) * b.y - static_cast<double>(b.x) * a.y;
+    }
+    return sum / 2.0;
 }
 
 BOOL CBooleanOperation::SameSideOfRegion(const CRgn& region, CPoint a, CPoint b)

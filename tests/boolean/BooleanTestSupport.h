@@ -13,30 +13,12 @@
 #include "curves/CurveCore.h"
 #include "curves/CurveSubpath.h"
 #include "curves/DrawBezier.h"
+#include "tests/curves/CurveTestSupport.h"
 
 namespace boolean_test {
 
-inline CBezierSegment Line(POINT a, POINT b)
-{
-    CBezierSegment s{};
-    s.kind = SEG_LINE_CUSP;
-    s.start = a;
-    s.control1 = a;
-    s.control2 = b;
-    s.end = b;
-    return s;
-}
-
-inline CBezierSegment Curve(POINT a, POINT c1, POINT c2, POINT b)
-{
-    CBezierSegment s{};
-    s.kind = SEG_CURVE_CUSP;
-    s.start = a;
-    s.control1 = c1;
-    s.control2 = c2;
-    s.end = b;
-    return s;
-}
+using curve_test::Curve;
+using curve_test::Line;
 
 inline CCurveSubpath* Polygon(const std::vector<POINT>& points)
 {
