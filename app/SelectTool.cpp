@@ -155,6 +155,7 @@ void CSelectTool::PressObject(CTelvaView* pView, UINT nFlags, CTelvaObj* pObj)
                 pView->UpdateWindow();
             }
             pView->Select(pObj, bShift);
+            pView->m_bMarqueeSelection = FALSE;
             if (CTelvaView::GetCurrentTool() == CTelvaView::kRotateTool) {
                 CRect r = pView->m_selection.GetCount() == 1 ? pObj->m_rcBounds : pView->m_rcSelection;
                 r.NormalizeRect();
@@ -478,6 +479,7 @@ void CSelectTool::ReleaseRubberBand(CTelvaView* pView)
     DrawBand(pView, s_lastPoint);
     CRect band(s_downPoint, s_lastPoint);
     pView->SelectInRect(band, TRUE);
+    pView->m_bMarqueeSelection = TRUE;
     CTelvaObj* pSingle = SingleSelected(pView);
     if (pSingle) {
         CRect docBand = band;

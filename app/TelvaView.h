@@ -411,6 +411,9 @@ public:
     // m_nToolState (what the drag moves) and m_nDragHandle: the grabbed item is a node, not a
     // control point.
     BOOL m_bNodeOnPoint = FALSE;
+    // The select tool made the selection with a rubber band, not by clicks: Trim and Crop take
+    // their target from the other end of the selection then.
+    BOOL m_bMarqueeSelection = FALSE;
     // The picture or text File > Import read and left for the place tool's click; not owned once
     // the click put it on the page.
     CTelvaObj* m_pPendingObject = nullptr;
@@ -481,8 +484,8 @@ public:
     void OnArrangeBreakApart();
     void OnUpdateArrangeBreakApart(CCmdUI* pCmdUI);
     void BreakApartSelection();
-    // Intersect (1), Weld (2), Trim (4), Crop (8). Until the boolean geometry exists the user is
-    // told the command is not available and nothing changes; FALSE then.
+    // Intersect (1), Weld (2), Trim (4), Crop (8) (TelvaViewBoolean.cpp): the selected objects
+    // give way to one curve; FALSE when the result is empty, and then nothing changes.
     void OnArrangeIntersect();
     void OnArrangeWeld();
     void OnArrangeTrim();
@@ -991,6 +994,8 @@ private:
     void GetSelectionInStackingOrder(CObList& list);
     // A new undo record's page position and tool are the current ones.
     void GetRecordPlace(int& nPage, int& bMaster) const;
+    // The curve takes the object's outline and its own copy of the object's fill.
+    static void TakeOutlineAndFill(CTelvaObj* pCurve, CTelvaObj* pFrom);
     void FillOrderRecord(class CUndoOrder* pRecord);
     void RotateSelection(int nLeft);
     void MirrorSelection(int bHorizontal);

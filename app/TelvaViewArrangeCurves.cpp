@@ -14,10 +14,7 @@
 #include "undo/UndoBreakApart.h"
 #include "undo/UndoCombine.h"
 
-namespace {
-
-// The curve takes the object's outline and its own copy of the object's fill.
-void TakeOutlineAndFill(CTelvaObj* pCurve, CTelvaObj* pFrom)
+void CTelvaView::TakeOutlineAndFill(CTelvaObj* pCurve, CTelvaObj* pFrom)
 {
     OutlineRecord outline;
     pFrom->GetPen(&outline);
@@ -28,6 +25,8 @@ void TakeOutlineAndFill(CTelvaObj* pCurve, CTelvaObj* pFrom)
     if (fill.stopBlock)
         fill.FreeStopBlock();
 }
+
+namespace {
 
 void ResetNodeIndices(CDrawBezier* pCurve)
 {

@@ -1,6 +1,6 @@
 // The Arrange commands that turn several selected objects into one or one into several: Group,
-// Ungroup, Ungroup All and Regroup, and the boolean commands' entries. Each keeps the objects it
-// replaces, untouched, in its undo record and puts new objects (copies) on top of the page.
+// Ungroup, Ungroup All and Regroup. Each keeps the objects it replaces, untouched, in its undo
+// record and puts new objects (copies) on top of the page.
 #include "app/TelvaView.h"
 
 #include "app/ObjectListWalk.h"
@@ -9,25 +9,9 @@
 #include "model/TelvaObj.h"
 #include "model/ViewUpdateHint.h"
 #include "platform/ui/CmdUI.h"
-#include "platform/ui/MessageBox.h"
 #include "undo/UndoGroup.h"
 #include "undo/UndoUngroup.h"
 #include "undo/UndoUngroupAll.h"
-
-namespace {
-
-LPCSTR GetBooleanName(int nMode)
-{
-    switch (nMode) {
-    case 1: return "Intersect";
-    case 2: return "Weld";
-    case 4: return "Trim";
-    case 8: return "Crop";
-    default: return "This command";
-    }
-}
-
-}  // namespace
 
 BOOL CTelvaView::SelectionHasStoryFrame()
 {
@@ -180,32 +164,4 @@ void CTelvaView::OnUpdateArrangeUngroupAll(CCmdUI* pCmdUI)
         bEnable = ObjectListWalk::Any(pGroup->m_members, [](CTelvaObj* pMember) { return pMember->IsGroup(); });
     }
     pCmdUI->Enable(bEnable);
-}
-
-// ---- Boolean operations -------------------------------------------------------------------------
-
-BOOL CTelvaView::DoBooleanOperation(int nMode)
-{
-    // The geometry that cuts the outlines is not part of this version: the user is told so and
-    // the selection and the page stay exactly as they were.
-    CString message;
-    message.Format("%s is not available in this version of Quillomark; nothing was changed.", GetBooleanName(nMode));
-    AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
-    return FALSE;
-}
-
-void CTelvaView::OnArrangeIntersect() { DoBooleanOperation(1); }
-
-void CTelvaView::OnArrangeWeld() { DoBooleanOperation(2); }
-
-void CTelvaView::OnArrangeTrim() { DoBooleanOperation(4); }
-
-void CTelvaView::OnArrangeCrop() { DoBooleanOperation(8); }
-
-void CTelvaView::OnUpdateBooleanOperation(CCmdUI* pCmdUI)
-{
-    const BOOL bUnfit = ObjectListWalk::Any(m_selection, [](CTelvaObj* pObj) {
-        return (!pObj->IsCurve() && !pObj->CanConvertToCurve()) || !pObj->CanContour();
-    });
-    pCmdUI->Enable(m_selection.GetCount() >= 2 && !bUnfit);
 }

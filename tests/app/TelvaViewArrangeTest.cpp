@@ -10,6 +10,8 @@
 
 #include "app/TelvaView.h"
 #include "app/res/resource.h"
+#include "boolean/BooleanOperation.h"
+#include "core/FillRecord.h"
 #include "curves/CurveSubpath.h"
 #include "curves/DrawBezier.h"
 #include "model/GroupObj.h"
@@ -719,28 +721,96 @@ TEST_F(Arrange, UndoOfDeleteReinsertsEachObjectAtItsOldDepth)
 
 // ---- Boolean commands ---------------------------------------------------------------------------
 
-TEST_F(Arrange, BooleanCommandsSayTheyAreNotAvailableAndChangeNothing)
+TEST_F(Arrange, IntersectReplacesTheOperandsByOneCurveAndUndoRedoSwapThem)
 {
     auto* r1 = new CDrawRectCurve(CRect(25000, 22000, 26000, 23000));
     auto* r2 = new CDrawRectCurve(CRect(25500, 22500, 27000, 24000));
+    r2->m_fill.kind = FillRecord::kSolid;
+    r2->m_fill.colour = RGB(0, 128, 0);
+    r2->m_outline.width = 40;
+    CTelvaObj* below = Add(CRect(0, 0, 10, 10));
+    doc.Add(r1);
+    CTelvaObj* between = Add(CRect(20, 0, 30, 10));
+    doc.Add(r2);
+    SelectOnly({r1});
+    EXPECT_FALSE(Enabled(ID_ARRANGE_INTERSECT));
+    SelectOnly({r1, below});
+    EXPECT_FALSE(Enabled(ID_ARRANGE_INTERSECT));   // a plain object cannot become a curve
+    SelectOnly({r1, r2});
+    ASSERT_TRUE(Enabled(ID_ARRANGE_INTERSECT));
+
+    Command(ID_ARRANGE_INTERSECT);
+    ASSERT_EQ(view.m_selection.GetCount(), 1);
+    auto* curve = dynamic_cast<CDrawBezier*>(view.m_selection.GetHead());
+    ASSERT_NE(curve, nullptr);
+    EXPECT_EQ(PageOrder(), (std::vector<CObject*>{below, between, curve}));
+    ASSERT_EQ(curve->GetSubpathCount(), 1);
+    EXPECT_EQ(CBooleanOperation::PathBounds(*curve->GetSubpath(0)), CRect(25500, 22500, 26000, 23000));
+    EXPECT_EQ(curve->m_fill.colour, RGB(0, 128, 0));   // the last selected is the target
+    EXPECT_EQ(curve->m_outline.width, 40);
+    EXPECT_EQ(curve->creatingTool, 16);
+    ASSERT_EQ(UndoCount(), 1);
+    EXPECT_EQ(LastRecord()->m_nAction, 21);
+
+    view.Undo();
+    EXPECT_EQ(PageOrder(), (std::vector<CObject*>{below, r1, between, r2}));
+    EXPECT_EQ(Order(view.m_selection), (std::vector<CObject*>{r1, r2}));
+    view.Redo();
+    EXPECT_EQ(PageOrder(), (std::vector<CObject*>{below, between, curve}));
+    EXPECT_EQ(Order(view.m_selection), (std::vector<CObject*>{curve}));
+}
+
+TEST_F(Arrange, TrimAndCropTakeTheirTargetFromHowTheSelectionWasMade)
+{
+    const CRect first(25000, 22000, 26000, 23000), last(25500, 22500, 27000, 24000);
+    const struct {
+        UINT id;
+        BOOL marquee;
+        CRect bounds;   // of the result, which takes the target's fill
+        COLORREF colour;
+    } cases[] = {
+        {ID_ARRANGE_TRIM, TRUE, first, RGB(255, 0, 0)},
+        {ID_ARRANGE_TRIM, FALSE, last, RGB(0, 0, 255)},
+        {ID_ARRANGE_CROP, TRUE, CRect(25500, 22500, 26000, 23000), RGB(0, 0, 255)},
+        {ID_ARRANGE_CROP, FALSE, CRect(25500, 22500, 26000, 23000), RGB(255, 0, 0)},
+        {ID_ARRANGE_WELD, TRUE, CRect(25000, 22000, 27000, 24000), RGB(0, 0, 255)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << (c.marquee ? " marquee" : " clicks"));
+        doc.GetCurrentPage()->m_objects.RemoveAll();
+        auto* r1 = new CDrawRectCurve(first);
+        r1->m_fill.kind = FillRecord::kSolid;
+        r1->m_fill.colour = RGB(255, 0, 0);
+        auto* r2 = new CDrawRectCurve(last);
+        r2->m_fill.kind = FillRecord::kSolid;
+        r2->m_fill.colour = RGB(0, 0, 255);
+        doc.Add(r1);
+        doc.Add(r2);
+        SelectOnly({r1, r2});
+        view.m_bMarqueeSelection = c.marquee;
+        Command(c.id);
+        ASSERT_EQ(view.m_selection.GetCount(), 1);
+        auto* curve = dynamic_cast<CDrawBezier*>(static_cast<CTelvaObj*>(view.m_selection.GetHead()));
+        ASSERT_NE(curve, nullptr);
+        CRect bounds;
+        for (int i = 0; i < curve->GetSubpathCount(); ++i)
+            bounds.UnionRect(&bounds, CBooleanOperation::PathBounds(*curve->GetSubpath(i)));
+        EXPECT_EQ(bounds, c.bounds);
+        EXPECT_EQ(curve->m_fill.colour, c.colour);
+        EXPECT_EQ(PageOrder(), (std::vector<CObject*>{curve}));
+    }
+}
+
+TEST_F(Arrange, ABooleanCommandWithAnEmptyResultChangesNothing)
+{
+    auto* r1 = new CDrawRectCurve(CRect(25000, 22000, 26000, 23000));
+    auto* r2 = new CDrawRectCurve(CRect(27000, 22000, 28000, 23000));
     doc.Add(r1);
     doc.Add(r2);
-    int boxes = 0;
-    std::string text;
-    SetMessageBoxAnswer([&](LPCSTR message, LPCSTR, UINT) {
-        ++boxes;
-        text = message;
-        return IDOK;
-    });
-    for (UINT id : {ID_ARRANGE_INTERSECT, ID_ARRANGE_WELD, ID_ARRANGE_TRIM, ID_ARRANGE_CROP}) {
+    for (UINT id : {ID_ARRANGE_INTERSECT, ID_ARRANGE_CROP}) {
         SCOPED_TRACE(id);
-        SelectOnly({r1});
-        EXPECT_FALSE(Enabled(id));
         SelectOnly({r1, r2});
-        const int before = boxes;
         Command(id);
-        EXPECT_EQ(boxes, before + 1);
-        EXPECT_NE(text.find("not available"), std::string::npos);
         EXPECT_EQ(PageOrder(), (std::vector<CObject*>{r1, r2}));
         EXPECT_EQ(Order(view.m_selection), (std::vector<CObject*>{r1, r2}));
         EXPECT_EQ(UndoCount(), 0);

@@ -1,0 +1,431 @@
+// Cutting one source and one target outline at every point where they cross, so that each
+// crossing is a node of both, and recording each crossing once with the pieces that end there.
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "boolean/BooleanOperation.h"
+#include "boolean/IntersectionRecord.h"
+#include "boolean/PolyRegion.h"
+#include "boolean/TaggedBezier.h"
+#include "core/SegmentGeometry.h"
+#include "curves/CurveSubpath.h"
+#include "platform/gdi/mfc/Rgn.h"
+
+namespace {
+
+// A crossing this near (arc length) to a segment's end is taken to be at that end.
+constexpr int kEndDistance = 2;
+constexpr int kArcCap = 3;
+// How far beyond a segment's own bounds a piece may lie and still meet it: the curve samples are
+// truncated to integers.
+constexpr int kSearchMargin = 4;
+
+CBezierSegment* NewSegmentCopy(const CBezierSegment& segment)
+{
+    auto* pCopy = new CBezierSegment;
+    *pCopy = segment;
+    return pCopy;
+}
+
+CRect SegmentSearchBox(const CBezierSegment& s)
+{
+    CRect r(s.start.x, s.start.y, s.start.x, s.start.y);
+    for (const POINT& p : {s.control1, s.control2, s.end}) {
+        r.left = std::min(r.left, p.x);
+        r.top = std::min(r.top, p.y);
+        r.right = std::max(r.right, p.x);
+        r.bottom = std::max(r.bottom, p.y);
+    }
+    r.InflateRect(kSearchMargin, kSearchMargin);
+    return r;
+}
+
+CIntersectionRecord* RecordAt(const CPtrArray& list, INT_PTR i)
+{
+    return static_cast<CIntersectionRecord*>(list[i]);
+}
+
+CTaggedBezier* PieceAt(const CPolyRegion& region, INT_PTR i)
+{
+    return static_cast<CTaggedBezier*>(region.segments[i]);
+}
+
+}  // namespace
+
+const CPolyRegion& CBooleanOperation::SourceRegion(int path) const
+{
+    return *static_cast<const CPolyRegion*>(m_sourceRegions[path]);
+}
+
+const CPolyRegion& CBooleanOperation::TargetRegion(int path) const
+{
+    return *static_cast<const CPolyRegion*>(m_targetRegions[path]);
+}
+
+CPolyRegion& CBooleanOperation::MutableTargetRegion(int path)
+{
+    return *static_cast<CPolyRegion*>(m_targetRegions[path]);
+}
+
+void CBooleanOperation::ComputeIntersections(const CCurveSubpath& source, const CCurveSubpath& target)
+{
+    auto* pTarget = new CPolyRegion;
+    for (int i = 0; i < target.GetSegmentCount(); ++i) {
+        auto* pPiece = new CTaggedBezier(*target.GetSegment(i));
+        UpdatePieceBounds(*pPiece);
+        pTarget->segments.Add(pPiece);
+    }
+    pTarget->bounds = PathBoundsWidened(target);
+    BuildRegion(pTarget->region, target);
+    m_targetRegions.Add(pTarget);
+    m_targetGrid.Invalidate();
+
+    CCurveSubpath copy;
+    copy.closed = 1;
+    for (int i = 0; i < source.GetSegmentCount(); ++i)
+        copy.AddSegmentCopy(*source.GetSegment(i));
+
+    m_sourceOrientation = SignedArea(source);
+    m_targetOrientation = SignedArea(target);
+    auto* pSource = new CPolyRegion;
+    pSource->bounds = PathBoundsWidened(source);
+    BuildRegion(pSource->region, source);
+    m_sourceRegions.Add(pSource);
+
+    CRect common;
+    if (source.GetSegmentCount() == 0 || target.GetSegmentCount() == 0 ||
+        !common.IntersectRect(&pSource->bounds, &pTarget->bounds))
+        return;
+
+    CIntersectionCandidate work;
+    int j = 0;
+    int firstSearch = 0;
+    BOOL bStartFixUp = FALSE;
+    for (int i = 0; i < copy.GetSegmentCount(); ++i) {
+        CBezierSegment& segment = *copy.GetSegment(i);
+        work.targetPiece = 0;
+        CIntersectionCandidate last = work;
+        // A crossing met again at the segment's start must not stop the search from moving on:
+        // past it, only crossings farther along count, and the searches are bounded.
+        double floorT = -1.0;
+        int searches = 4 * static_cast<int>(pTarget->segments.GetSize()) + 8;
+        BOOL bEndReached = FALSE;
+        while (searches-- > 0) {
+            work.sourcePiece = j;
+            if (!FindNextIntersection(segment, firstSearch, work, j, i, copy, last))
+                break;
+            if (work.t <= floorT)
+                break;
+            last = work;
+            int d[4];
+            EndDistances(segment, work, d);
+            if (d[0] > kEndDistance && d[1] > kEndDistance) {
+                CBezierSegment first;
+                SplitSourceSegment(segment, work, first);
+                pSource->segments.SetAtGrow(j, NewSegmentCopy(first));
+                TagTarget(work, d);
+                m_sourceOrder.Add(new CIntersectionRecord{work.sourcePath, j, work.targetPath, -1, 0, CPoint()});
+                ++j;
+                firstSearch = 1;
+                floorT = -1.0;
+                continue;
+            }
+            if (d[1] <= kEndDistance && d[0] > kEndDistance) {
+                work.t = 1.0;
+                TagTarget(work, d);
+                m_sourceOrder.Add(new CIntersectionRecord{work.sourcePath, j, work.targetPath, -1, 0, CPoint()});
+                pSource->segments.SetAtGrow(j, NewSegmentCopy(segment));
+                ++j;
+                firstSearch = 1;
+                bEndReached = TRUE;
+                break;
+            }
+            floorT = work.t;
+            work.t = 0.0;
+            int piece = j - 1;
+            if (j == 0) {
+                piece = CIntersectionRecord::kLastPieceUnknown;
+                bStartFixUp = TRUE;
+            }
+            work.sourcePiece = piece;
+            TagTarget(work, d);
+            m_sourceOrder.Add(new CIntersectionRecord{work.sourcePath, piece, work.targetPath, -1, 0, CPoint()});
+            firstSearch = 1;
+        }
+        if (!bEndReached) {
+            pSource->segments.SetAtGrow(j, NewSegmentCopy(segment));
+            ++j;
+            firstSearch = 1;
+        }
+    }
+
+    if (bStartFixUp) {
+        const int lastPiece = static_cast<int>(pSource->segments.GetSize()) - 1;
+        for (INT_PTR r = 0; r < m_sourceOrder.GetSize(); ++r) {
+            if (RecordAt(m_sourceOrder, r)->sourcePiece == CIntersectionRecord::kLastPieceUnknown)
+                RecordAt(m_sourceOrder, r)->sourcePiece = lastPiece;
+        }
+        for (INT_PTR k = 0; k < pTarget->segments.GetSize(); ++k) {
+            if (PieceAt(*pTarget, k)->intersectionTag == CIntersectionRecord::kLastPieceUnknown)
+                PieceAt(*pTarget, k)->intersectionTag = lastPiece;
+        }
+    }
+
+    if (m_sourceOrder.GetSize() >= 2) {
+        for (INT_PTR r = 0; r < m_sourceOrder.GetSize(); ++r)
+            LinkIntersectionToTarget(*RecordAt(m_sourceOrder, r));
+        RemoveDuplicateIntersections();
+        RemoveUnmatchedIntersections();
+        m_targetOrder.Copy(m_sourceOrder);
+        SortTargetOrder();
+    }
+}
+
+void CBooleanOperation::TagTarget(CIntersectionCandidate& work, const int d[4])
+{
+    CPolyRegion& target = MutableTargetRegion(work.targetPath);
+    const INT_PTR n = target.segments.GetSize();
+    const int k = work.targetPiece;
+    CTaggedBezier* pTagged = nullptr;
+    if (d[2] <= kEndDistance) {
+        work.u = 0.0;
+        pTagged = PieceAt(target, (k + n - 1) % n);
+    } else if (d[3] <= kEndDistance) {
+        work.u = 1.0;
+        pTagged = PieceAt(target, k);
+    } else {
+        SplitTargetSegment(work);
+        return;
+    }
+    pTagged->pathTag = work.sourcePath;
+    pTagged->intersectionTag = work.sourcePiece;
+}
+
+void CBooleanOperation::RebuildTargetGrid()
+{
+    std::vector<CRect> bounds;
+    if (!m_targetRegions.IsEmpty()) {
+        const CPolyRegion& target = TargetRegion(0);
+        bounds.reserve(static_cast<size_t>(target.segments.GetSize()));
+        for (INT_PTR k = 0; k < target.segments.GetSize(); ++k)
+            bounds.push_back(PieceAt(target, k)->bounds);
+    }
+    m_targetGrid.Build(bounds);
+}
+
+BOOL CBooleanOperation::FindNextIntersection(const CBezierSegment& segment, int firstSearch,
+                                             CIntersectionCandidate& work, int j, int i, const CCurveSubpath& copy,
+                                             const CIntersectionCandidate& previous)
+{
+    const CPolyRegion& target = TargetRegion(work.targetPath);
+    const CPolyRegion& source = SourceRegion(work.sourcePath);
+    FreeCandidates();
+    // The grid knows the pieces of the one target outline the engine compares at a time.
+    if (!m_targetGrid.IsValid())
+        RebuildTargetGrid();
+    std::vector<int> near;
+    m_targetGrid.Query(SegmentSearchBox(segment), near);
+    CIntersectionCandidate tmpl = work;
+    for (int k : near) {
+        const CTaggedBezier& piece = *PieceAt(target, k);
+        CRect common;
+        if (!common.IntersectRect(&piece.bounds, &source.bounds))
+            continue;
+        tmpl.targetPiece = k;
+        IntersectSegments(segment, firstSearch, piece.segment, tmpl);
+    }
+    SortCandidates();
+    BOOL bFound = FALSE;
+    for (INT_PTR c = 0; c < m_candidates.GetSize() && !bFound; ++c) {
+        const auto& candidate = *static_cast<const CIntersectionCandidate*>(m_candidates[c]);
+        if (firstSearch && IsSameCandidate(candidate, previous))
+            continue;
+        if (IsCrossing(candidate, j, segment, source, target, i, copy)) {
+            work = candidate;
+            bFound = TRUE;
+        }
+    }
+    FreeCandidates();
+    return bFound;
+}
+
+void CBooleanOperation::EndDistances(const CBezierSegment& segment, const CIntersectionCandidate& work,
+                                     int distances[4]) const
+{
+    const CBezierSegment& piece = PieceAt(TargetRegion(work.targetPath), work.targetPiece)->segment;
+    distances[0] = ArcLength(segment, 0.0, work.t, kArcCap);
+    distances[1] = ArcLength(segment, work.t, 1.0, kArcCap);
+    distances[2] = ArcLength(piece, 0.0, work.u, kArcCap);
+    distances[3] = ArcLength(piece, work.u, 1.0, kArcCap);
+}
+
+int CBooleanOperation::ArcLength(const CBezierSegment& segment, double t0, double t1, int cap)
+{
+    double sum = 0.0;
+    if (t0 == 0.0) {
+        CPoint previous = GetSegmentPoint(segment, 0.0);
+        const CPoint last = GetSegmentPoint(segment, t1);
+        for (int k = 1; k <= 40 && sum <= cap; ++k) {
+            const CPoint point = k * 0.025 >= t1 ? last : GetSegmentPoint(segment, k * 0.025);
+            sum += Distance(previous, point);
+            previous = point;
+        }
+    } else {
+        CPoint previous = GetSegmentPoint(segment, 1.0);
+        const CPoint first = GetSegmentPoint(segment, t0);
+        for (int k = 39; k >= 1 && sum <= cap; --k) {
+            const CPoint point = k * 0.025 <= t0 ? first : GetSegmentPoint(segment, k * 0.025);
+            sum += Distance(previous, point);
+            previous = point;
+        }
+    }
+    return static_cast<int>(sum);
+}
+
+void CBooleanOperation::SplitSourceSegment(CBezierSegment& segment, const CIntersectionCandidate& work,
+                                           CBezierSegment& first)
+{
+    CBezierSegment parts[2];
+    SplitSegmentCopy(segment, work.t, parts);
+    first = parts[0];
+    segment = parts[1];
+}
+
+void CBooleanOperation::SplitTargetSegment(const CIntersectionCandidate& work)
+{
+    CPolyRegion& target = MutableTargetRegion(work.targetPath);
+    CTaggedBezier& piece = *PieceAt(target, work.targetPiece);
+    CBezierSegment parts[2];
+    SplitSegmentCopy(piece.segment, work.u, parts);
+    auto* pFirst = new CTaggedBezier(parts[0]);
+    pFirst->pathTag = work.sourcePath;
+    pFirst->intersectionTag = work.sourcePiece;
+    UpdatePieceBounds(*pFirst);
+    piece.segment = parts[1];
+    UpdatePieceBounds(piece);
+    target.segments.InsertAt(work.targetPiece, pFirst);
+    m_targetGrid.Invalidate();
+}
+
+void CBooleanOperation::LinkIntersectionToTarget(CIntersectionRecord& record) const
+{
+    const CPolyRegion& target = TargetRegion(record.targetPath);
+    for (INT_PTR k = 0; k < target.segments.GetSize(); ++k) {
+        const CTaggedBezier& piece = *PieceAt(target, k);
+        if (piece.pathTag == record.sourcePath && piece.intersectionTag == record.sourcePiece) {
+            record.targetPiece = static_cast<int>(k);
+            return;
+        }
+    }
+}
+
+void CBooleanOperation::RemoveDuplicateIntersections()
+{
+    for (INT_PTR a = 0; a < m_sourceOrder.GetSize(); ++a) {
+        const CIntersectionRecord& kept = *RecordAt(m_sourceOrder, a);
+        for (INT_PTR b = m_sourceOrder.GetSize() - 1; b > a; --b) {
+            CIntersectionRecord* pOther = RecordAt(m_sourceOrder, b);
+            if (pOther->sourcePath == kept.sourcePath && pOther->sourcePiece == kept.sourcePiece &&
+                pOther->targetPath == kept.targetPath && pOther->targetPiece == kept.targetPiece) {
+                m_sourceOrder.RemoveAt(b);
+                delete pOther;
+            }
+        }
+    }
+}
+
+void CBooleanOperation::RemoveUnmatchedIntersections()
+{
+    for (INT_PTR r = m_sourceOrder.GetSize() - 1; r >= 0; --r) {
+        CIntersectionRecord* pRecord = RecordAt(m_sourceOrder, r);
+        if (pRecord->targetPiece < 0) {
+            m_sourceOrder.RemoveAt(r);
+            delete pRecord;
+        }
+    }
+}
+
+void CBooleanOperation::SortTargetOrder()
+{
+    const INT_PTR n = m_targetOrder.GetSize();
+    for (INT_PTR a = 0; a < n; ++a) {
+        INT_PTR best = a;
+        for (INT_PTR b = a + 1; b < n; ++b) {
+            if (RecordAt(m_targetOrder, b)->targetPiece < RecordAt(m_targetOrder, best)->targetPiece)
+                best = b;
+        }
+        std::swap(m_targetOrder[a], m_targetOrder[best]);
+    }
+}
+
+void CBooleanOperation::SortCandidates()
+{
+    const INT_PTR n = m_candidates.GetSize();
+    auto t = [this](INT_PTR i) { return static_cast<const CIntersectionCandidate*>(m_candidates[i])->t; };
+    for (INT_PTR a = 0; a < n; ++a) {
+        INT_PTR best = a;
+        for (INT_PTR b = a + 1; b < n; ++b) {
+            if (t(b) < t(best))
+                best = b;
+        }
+        std::swap(m_candidates[a], m_candidates[best]);
+    }
+}
+
+BOOL CBooleanOperation::IsSameCandidate(const CIntersectionCandidate& a, const CIntersectionCandidate& b)
+{
+    return a.sourcePiece == b.sourcePiece && a.t == b.t;
+}
+
+// ---- Lifecycle of the lists --------------------------------------------------------------------
+
+void CBooleanOperation::DeleteRegions(CPtrArray& regions, BOOL bTargets)
+{
+    for (INT_PTR r = 0; r < regions.GetSize(); ++r) {
+        auto* pRegion = static_cast<CPolyRegion*>(regions[r]);
+        for (INT_PTR k = 0; k < pRegion->segments.GetSize(); ++k) {
+            if (bTargets)
+                delete static_cast<CTaggedBezier*>(pRegion->segments[k]);
+            else
+                delete static_cast<CBezierSegment*>(pRegion->segments[k]);
+        }
+        pRegion->segments.RemoveAll();
+        pRegion->region.DeleteObject();
+        delete pRegion;
+    }
+    regions.RemoveAll();
+}
+
+void CBooleanOperation::ClearIntersections()
+{
+    // A holds every live record; B, once built, the same ones.
+    for (INT_PTR r = 0; r < m_sourceOrder.GetSize(); ++r)
+        delete RecordAt(m_sourceOrder, r);
+    m_sourceOrder.RemoveAll();
+    m_targetOrder.RemoveAll();
+    DeleteRegions(m_targetRegions, TRUE);
+    DeleteRegions(m_sourceRegions, FALSE);
+    m_targetGrid.Invalidate();
+}
+
+void CBooleanOperation::FreeCandidates()
+{
+    for (INT_PTR c = 0; c < m_candidates.GetSize(); ++c)
+        delete static_cast<CIntersectionCandidate*>(m_candidates[c]);
+    m_candidates.RemoveAll();
+}
+
+void CBooleanOperation::FreeLoops()
+{
+    for (INT_PTR l = 0; l < m_loops.GetSize(); ++l)
+        DeletePath(static_cast<CCurveSubpath*>(m_loops[l]));
+    m_loops.RemoveAll();
+}
+
+void CBooleanOperation::FreeAll()
+{
+    ClearIntersections();
+    FreeLoops();
+    FreeCandidates();
+}

@@ -1,0 +1,291 @@
+// The four operations on outlines with known answers: overlapping squares, nested outlines,
+// rings, touching and coincident edges, self-crossing outlines and curves.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "tests/boolean/BooleanTestSupport.h"
+
+using namespace boolean_test;
+
+namespace {
+
+constexpr int kIntersect = CBooleanOperation::kIntersect;
+constexpr int kWeld = CBooleanOperation::kWeld;
+constexpr int kTrim = CBooleanOperation::kTrim;
+constexpr int kCrop = CBooleanOperation::kCrop;
+
+std::vector<std::pair<int, int>> SortedNodes(const CCurveSubpath& path)
+{
+    std::vector<std::pair<int, int>> nodes;
+    for (POINT p : Nodes(path))
+        nodes.push_back({p.x, p.y});
+    std::sort(nodes.begin(), nodes.end());
+    return nodes;
+}
+
+// Every segment starts where the one before it ends, the last ending at the first's start.
+bool IsJoined(const CCurveSubpath& path)
+{
+    const int n = path.GetSegmentCount();
+    for (int i = 0; i < n; ++i) {
+        const POINT end = path.GetSegment(i)->end;
+        const POINT next = path.GetSegment((i + 1) % n)->start;
+        if (end.x != next.x || end.y != next.y)
+            return false;
+    }
+    return true;
+}
+
+double LensArea(double r, double d)
+{
+    return 2 * r * r * std::acos(d / (2 * r)) - d / 2 * std::sqrt(4 * r * r - d * d);
+}
+
+}  // namespace
+
+TEST(BooleanOperation, OverlappingSquaresGiveTheExpectedOutlineForEachOperation)
+{
+    // The source (0,0)-(100,100) and the target (50,50)-(150,150).
+    const struct {
+        int mode;
+        double area;
+        std::vector<std::pair<int, int>> nodes;
+    } cases[] = {
+        {kIntersect, 2500, {{50, 50}, {50, 100}, {100, 50}, {100, 100}}},
+        {kWeld, 17500, {{0, 0}, {0, 100}, {50, 100}, {50, 150}, {100, 0}, {100, 50}, {150, 50}, {150, 150}}},
+        {kTrim, 7500, {{50, 100}, {50, 150}, {100, 50}, {100, 100}, {150, 50}, {150, 150}}},
+        {kCrop, 2500, {{50, 50}, {50, 100}, {100, 50}, {100, 100}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        PathList sources{Square(0, 0, 100)};
+        PathList targets{Square(50, 50, 100)};
+        auto result = RunEngine(c.mode, sources, targets);
+        ASSERT_EQ(result->GetSubpathCount(), 1);
+        const CCurveSubpath& outline = *result->GetSubpath(0);
+        EXPECT_EQ(outline.closed, 1);
+        EXPECT_EQ(SortedNodes(outline), c.nodes);
+        EXPECT_DOUBLE_EQ(std::fabs(SignedArea(outline)), c.area);
+        EXPECT_TRUE(IsJoined(outline));
+        EXPECT_FALSE(SelfCrosses(outline));
+        EXPECT_EQ(result->m_rcBounds.IsRectEmpty(), FALSE);
+    }
+}
+
+TEST(BooleanOperation, CropLeavesTheTargetsAndTheUncutSourcesToTheCaller)
+{
+    PathList sources{Square(0, 0, 100), Square(500, 500, 50)};
+    PathList targets{Square(50, 50, 100)};
+    auto result = RunEngine(kCrop, sources, targets);
+    ASSERT_EQ(result->GetSubpathCount(), 1);
+    EXPECT_DOUBLE_EQ(FilledArea(*result), 2500);
+    EXPECT_EQ(sources.list.GetSize(), 2);
+    EXPECT_EQ(targets.list.GetSize(), 1);
+}
+
+TEST(BooleanOperation, NestedAndSeparateOutlinesFollowTheContainmentRules)
+{
+    const struct {
+        const char* name;
+        int mode;
+        std::vector<CCurveSubpath*> sources;
+        std::vector<CCurveSubpath*> targets;
+        int subpaths;
+        double area;
+    } cases[] = {
+        {"intersect apart", kIntersect, {Square(0, 0, 100)}, {Square(200, 0, 100)}, 0, 0},
+        {"intersect source inside", kIntersect, {Square(20, 20, 50)}, {Square(0, 0, 100)}, 1, 2500},
+        {"intersect target inside", kIntersect, {Square(0, 0, 100)}, {Square(20, 20, 50)}, 1, 2500},
+        {"intersect inside two overlapping targets", kIntersect, {Square(40, 40, 20)},
+         {Square(0, 0, 100), Square(10, 10, 100)}, 1, 400},
+        {"weld inside", kWeld, {Square(20, 20, 50)}, {Square(0, 0, 100)}, 1, 10000},
+        {"weld apart", kWeld, {Square(0, 0, 100)}, {Square(200, 0, 100)}, 2, 20000},
+        {"weld of one outline", kWeld, {}, {Square(0, 0, 100)}, 1, 10000},
+        {"weld of three", kWeld, {Square(0, 0, 100), Square(80, 0, 100)}, {Square(160, 0, 100)}, 1, 26000},
+        {"trim hole", kTrim, {Square(20, 20, 50)}, {Square(0, 0, 100)}, 2, 7500},
+        {"trim covering", kTrim, {Square(0, 0, 100)}, {Square(20, 20, 50)}, 0, 0},
+        {"trim apart", kTrim, {Square(0, 0, 100)}, {Square(200, 0, 100)}, 1, 10000},
+        {"crop inside and outside", kCrop, {Square(20, 20, 50), Square(300, 0, 50)}, {Square(0, 0, 100)}, 1, 2500},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PathList sources, targets;
+        for (CCurveSubpath* p : c.sources)
+            sources.list.Add(p);
+        for (CCurveSubpath* p : c.targets)
+            targets.list.Add(p);
+        auto result = RunEngine(c.mode, sources, targets);
+        EXPECT_EQ(result->GetSubpathCount(), c.subpaths);
+        EXPECT_NEAR(FilledArea(*result), c.area, 1.0);
+    }
+}
+
+TEST(BooleanOperation, TwoCShapesWeldIntoARingWithItsHole)
+{
+    // Two C shapes, each open towards the other, whose arms overlap: their union is an O.
+    PathList sources{Polygon({{0, 0}, {200, 0}, {200, 50}, {50, 50}, {50, 250}, {200, 250}, {200, 300}, {0, 300}})};
+    PathList targets{
+        Polygon({{150, 0}, {350, 0}, {350, 300}, {150, 300}, {150, 250}, {300, 250}, {300, 50}, {150, 50}})};
+    auto result = RunEngine(kWeld, sources, targets);
+    ASSERT_EQ(result->GetSubpathCount(), 2);
+    EXPECT_NEAR(FilledArea(*result), 350 * 300 - 250 * 200, 1.0);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_FALSE(SelfCrosses(*result->GetSubpath(i)));
+}
+
+TEST(BooleanOperation, AShapeWithAHoleIsCutAsAFilledShapeWouldBe)
+{
+    // The target object is a frame: an outer square and its hole, two outlines of one object.
+    auto frameTargets = [] {
+        auto* p = new PathList{Square(0, 0, 300), Square(100, 100, 100)};
+        return p;
+    };
+    const struct {
+        int mode;
+        double area;
+    } cases[] = {
+        {kIntersect, 200 * 200 - 100 * 100},   // a square over the frame and its hole
+        {kTrim, 300 * 300 - 100 * 100 - (200 * 200 - 100 * 100)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        PathList sources{Square(50, 50, 200)};
+        std::unique_ptr<PathList> targets(frameTargets());
+        auto result = RunEngine(c.mode, sources, *targets);
+        EXPECT_NEAR(FilledArea(*result), c.area, 1.0);
+    }
+}
+
+TEST(BooleanOperation, OutlinesThatOnlyTouchAtAPointDoNotCombine)
+{
+    // Corner to corner, and a diamond's tip on a square's edge.
+    const std::pair<CCurveSubpath*, CCurveSubpath*> pairs[] = {
+        {Square(0, 0, 100), Square(100, 100, 100)},
+        {Square(0, 0, 100), Polygon({{150, 100}, {200, 150}, {150, 200}, {100, 150}})},
+    };
+    for (const auto& pair : pairs) {
+        PathList sources{pair.first};
+        PathList targets{pair.second};
+        const double apart = std::fabs(SignedArea(*pair.first)) + std::fabs(SignedArea(*pair.second));
+        auto result = RunEngine(kWeld, sources, targets);
+        EXPECT_EQ(result->GetSubpathCount(), 2);
+        EXPECT_NEAR(FilledArea(*result), apart, 1.0);
+    }
+}
+
+TEST(BooleanOperation, SquaresSharingPartOfAnEdgeWeldSideBySide)
+{
+    // Coincident edges do not cross: the two outlines stay, and together fill the union.
+    PathList sources{Square(0, 0, 100)};
+    PathList targets{Polygon({{100, 50}, {200, 50}, {200, 150}, {100, 150}})};
+    auto result = RunEngine(kWeld, sources, targets);
+    ASSERT_GE(result->GetSubpathCount(), 1);
+    EXPECT_NEAR(FilledArea(*result), 20000, 1.0);
+    for (int i = 0; i < result->GetSubpathCount(); ++i)
+        EXPECT_FALSE(SelfCrosses(*result->GetSubpath(i)));
+}
+
+TEST(BooleanOperation, ACrossingAFewUnitsFromANodeAtAShallowAngleIsStillACrossing)
+{
+    // The target's node (287,1250) lies 2.7 units outside the source's edge from (867,402) to
+    // (131,1472), and its next edge crosses that edge 8 units on.
+    auto source = [] { return Polygon({{867, 402}, {131, 1472}, {-518, 364}, {-839, -389}, {-88, -984}, {912, -641}}); };
+    auto target = [] {
+        return Polygon({{810, 936}, {287, 1250}, {-471, 1787}, {-898, 997}, {-969, 306}, {-915, -610}, {-3, -671},
+                        {636, -289}, {1165, 264}});
+    };
+    std::unique_ptr<CCurveSubpath> a(source()), b(target());
+    const double areaA = std::fabs(SignedArea(*a)), areaB = std::fabs(SignedArea(*b));
+    PathList s1{source()}, t1{target()}, s2{source()}, t2{target()};
+    const double both = FilledArea(*RunEngine(kIntersect, s1, t1));
+    auto welded = RunEngine(kWeld, s2, t2);
+    ASSERT_EQ(welded->GetSubpathCount(), 1);
+    EXPECT_NEAR(FilledArea(*welded), areaA + areaB - both, 0.002 * (areaA + areaB));
+    const std::vector<POINT> nodes = Nodes(*welded->GetSubpath(0));
+    // The source's tip outside the target belongs to the union.
+    EXPECT_TRUE(std::any_of(nodes.begin(), nodes.end(), [](POINT p) { return p.x == 131 && p.y == 1472; }));
+}
+
+TEST(BooleanOperation, CurvesStayCurvesAndTheLensOfTwoCirclesHasItsArea)
+{
+    const double r = 1000, d = 1000;
+    const double lens = LensArea(r, d);
+    const double circle = 3.14159265358979 * r * r;
+    const struct {
+        int mode;
+        double area;
+    } cases[] = {
+        {kIntersect, lens},
+        {kWeld, 2 * circle - lens},
+        {kTrim, circle - lens},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        PathList sources{Circle(0, 0, 1000)};
+        PathList targets{Circle(1000, 0, 1000)};
+        auto result = RunEngine(c.mode, sources, targets);
+        ASSERT_EQ(result->GetSubpathCount(), 1);
+        const CCurveSubpath& outline = *result->GetSubpath(0);
+        EXPECT_NEAR(std::fabs(SignedArea(outline)), c.area, c.area * 0.005);
+        int curves = 0;
+        for (int i = 0; i < outline.GetSegmentCount(); ++i)
+            curves += outline.GetSegment(i)->IsCurve() ? 1 : 0;
+        EXPECT_EQ(curves, outline.GetSegmentCount());
+        EXPECT_TRUE(IsJoined(outline));
+        EXPECT_FALSE(SelfCrosses(outline));
+    }
+}
+
+TEST(BooleanOperation, ASquareCutByACircleKeepsItsStraightEdgesAndGainsAnArc)
+{
+    PathList sources{Circle(100, 100, 60)};
+    PathList targets{Square(0, 0, 100)};
+    auto result = RunEngine(kTrim, sources, targets);
+    ASSERT_EQ(result->GetSubpathCount(), 1);
+    const CCurveSubpath& outline = *result->GetSubpath(0);
+    const double quarter = 3.14159265358979 * 60 * 60 / 4;
+    EXPECT_NEAR(std::fabs(SignedArea(outline)), 10000 - quarter, 40);
+    int lines = 0, curves = 0;
+    for (int i = 0; i < outline.GetSegmentCount(); ++i)
+        (outline.GetSegment(i)->IsCurve() ? curves : lines) += 1;
+    EXPECT_EQ(lines, 4);
+    EXPECT_GE(curves, 1);
+}
+
+TEST(BooleanOperation, AFigureEightKeepsBothLobesWhereNothingCutsThem)
+{
+    // A bow tie whose two lobes meet at (100,100), with a square around it or beside it.
+    auto bowTie = [] { return Polygon({{0, 0}, {200, 200}, {200, 0}, {0, 200}}); };
+    {
+        PathList sources{bowTie()};
+        PathList targets{Square(-50, -50, 300)};
+        auto result = RunEngine(kIntersect, sources, targets);
+        ASSERT_EQ(result->GetSubpathCount(), 1);
+        EXPECT_EQ(SortedNodes(*result->GetSubpath(0)), SortedNodes(*std::unique_ptr<CCurveSubpath>(bowTie())));
+    }
+    {
+        PathList sources{Square(500, 0, 100)};
+        PathList targets{bowTie()};
+        auto result = RunEngine(kTrim, sources, targets);
+        ASSERT_EQ(result->GetSubpathCount(), 1);
+        EXPECT_EQ(result->GetSubpath(0)->GetSegmentCount(), 4);
+    }
+}
+
+TEST(BooleanOperation, TheEngineRunsAgainAfterAnExecute)
+{
+    CBooleanOperation engine;
+    engine.SetMode(kIntersect);
+    for (int round = 0; round < 2; ++round) {
+        PathList sources{Square(0, 0, 100)};
+        PathList targets{Square(50, 50, 100)};
+        CDrawBezier result(CRect(0, 0, 0, 0));
+        EXPECT_EQ(engine.Execute(sources.list, targets.list, &result), 1);
+        EXPECT_EQ(result.GetSubpathCount(), 1);
+        EXPECT_EQ(engine.GetSourceOrder().GetSize(), 0);
+        EXPECT_EQ(engine.GetSourceRegions().GetSize(), 0);
+    }
+    EXPECT_EQ(engine.GetMode(), kIntersect);
+}
