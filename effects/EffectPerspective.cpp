@@ -6,9 +6,9 @@
 
 #include "core/DrawUtils.h"
 #include "curves/CurveViewState.h"
-#include "effects/EffectClientDC.h"
 #include "effects/EffectKindStorage.h"
 #include "effects/EffectPathPoints.h"
+#include "model/ViewClientDC.h"
 #include "model/ViewServices.h"
 #include "platform/gdi/mfc/DC.h"
 #include "platform/gdi/mfc/Pen.h"

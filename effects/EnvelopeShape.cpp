@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "core/DrawUtils.h"
-#include "curves/CurveViewState.h"
 #include "core/EnvelopeRecord.h"
-#include "effects/EffectClientDC.h"
+#include "curves/CurveViewState.h"
 #include "effects/EffectPathPoints.h"
 #include "effects/EnvelopeDlg.h"
+#include "model/ViewClientDC.h"
 #include "model/ViewServices.h"
 #include "platform/gdi/mfc/DC.h"
 #include "platform/ui/CmdUI.h"

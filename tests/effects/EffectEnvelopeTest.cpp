@@ -18,13 +18,26 @@ namespace {
 
 const CRect kBox(0, 0, 1200, 600);
 
-std::unique_ptr<CEffectEnvelope> EnvelopeOf(const CRect& box, WORD edit, WORD mapping, WORD keepLines)
+std::unique_ptr<CEffectEnvelope> EnvelopeOf(const CEnvelopeShape& shape)
 {
-    const WORD settings[3] = {edit, mapping, keepLines};
-    CEnvelopeShape shape(box.left, box.top, box.right, box.bottom, settings);
     auto envelope = std::make_unique<CEffectEnvelope>();
     envelope->SetFromShape(shape);
     return envelope;
+}
+
+std::unique_ptr<CEffectEnvelope> EnvelopeOf(const CRect& box, WORD edit, WORD mapping, WORD keepLines)
+{
+    const WORD settings[3] = {edit, mapping, keepLines};
+    return EnvelopeOf(CEnvelopeShape(box.left, box.top, box.right, box.bottom, settings));
+}
+
+// The Single Arc envelope of kBox, Putty, Keep Line, with the top side lifted to 300 twips above it.
+std::unique_ptr<CEffectEnvelope> ArchedEnvelope()
+{
+    const WORD arc[3] = {CEnvelopeShape::kSingleArc, CEffectEnvelope::kPutty, 1};
+    CEnvelopeShape shape(kBox.left, kBox.top, kBox.right, kBox.bottom, arc);
+    shape.ConstrainedMove(2, 600, -300);
+    return EnvelopeOf(shape);
 }
 
 struct Path {
@@ -118,11 +131,8 @@ TEST(EffectEnvelope, KeepLineDecidesWhetherStraightSegmentsBend)
 {
     Path kept;
     kept.Add(FALSE, {Line({0, 300}, {1200, 300})});
-    const WORD arc[3] = {CEnvelopeShape::kSingleArc, CEffectEnvelope::kPutty, 1};
-    CEnvelopeShape shape(0, 0, 1200, 600, arc);
-    shape.ConstrainedMove(2, 600, -300);
-    CEffectEnvelope envelope;
-    envelope.SetFromShape(shape);
+    auto arched = ArchedEnvelope();
+    CEffectEnvelope& envelope = *arched;
     envelope.ApplyToPath(&kept.paths, CEffectBase::kCurvePath);
     EXPECT_EQ(kept.Segment(0, 0).kind, SEG_LINE_CUSP);
 
@@ -140,11 +150,8 @@ TEST(EffectEnvelope, ArcOnTheTopLiftsTheMiddleOfTheObject)
 {
     Path path;
     path.Add(FALSE, {Line({600, 0}, {600, 600}), Line({0, 0}, {0, 600})});
-    const WORD arc[3] = {CEnvelopeShape::kSingleArc, CEffectEnvelope::kPutty, 1};
-    CEnvelopeShape shape(0, 0, 1200, 600, arc);
-    shape.ConstrainedMove(2, 600, -300);
-    CEffectEnvelope envelope;
-    envelope.SetFromShape(shape);
+    auto arched = ArchedEnvelope();
+    CEffectEnvelope& envelope = *arched;
     envelope.ApplyToPath(&path.paths, CEffectBase::kCurvePath);
     EXPECT_EQ(CPoint(path.Segment(0, 0).start), CPoint(600, -300));   // the arc's top
     EXPECT_EQ(CPoint(path.Segment(0, 0).end), CPoint(600, 600));

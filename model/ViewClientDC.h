@@ -1,4 +1,4 @@
-// Draws on a client DC of the view, prepared by the view, for the XOR feedback of an effect being
+// Draws on a client DC of the view, prepared by the view, for the XOR feedback of something being
 // edited; nothing without a view.
 #pragma once
 
