@@ -8,6 +8,7 @@
 #include "app/TelvaView.h"
 #include "app/res/resource.h"
 #include "dialogs/PagesDlg.h"
+#include "effects/EnvelopeDlg.h"
 #include "model/TelvaDoc.h"
 #include "platform/gdi/GdiTypes.h"
 #include "platform/gdi/mfc/Palette.h"
@@ -317,7 +318,10 @@ CTelvaView* CMainFrame::GetActiveTelvaView()
 
 int CMainFrame::GetEnvelopeMode(CTelvaView*, int nMode)
 {
-    // The Envelope roll-up decides the mode once it exists; until then the mode stands.
+    // The Envelope roll-up decides the mode once it exists: it sends its settings to the view
+    // again. Until then the mode stands.
+    if (m_pEnvelopeRollUp != nullptr)
+        static_cast<CEnvelopeDlg*>(m_pEnvelopeRollUp)->Apply();
     return LOWORD(nMode);
 }
 

@@ -236,6 +236,13 @@ BEGIN_MESSAGE_MAP(CTelvaView, CScrollView)
     ON_MESSAGE(WM_TRANSFORM_APPLY_DUPLICATE, OnTransformApplyDuplicate)
     ON_MESSAGE(WM_TRANSFORM_PANEL, OnTransformPanelNotify)
 
+    // Perspective, Envelope and the Envelope roll-up
+    ON_COMMAND(ID_EFFECTS_PERSPECTIVE, OnEffectsPerspective)
+    ON_UPDATE_COMMAND_UI(ID_EFFECTS_PERSPECTIVE, OnUpdateEffectsPerspective)
+    ON_COMMAND(ID_EFFECTS_ENVELOPE, OnEffectsEnvelope)
+    ON_UPDATE_COMMAND_UI(ID_EFFECTS_ENVELOPE, OnUpdateEffectsEnvelope)
+    ON_MESSAGE(WM_USER + 51, OnEnvelopeMessage)
+
     // Curve tools and Convert To Curve
     ON_COMMAND(ID_ARRANGE_CONVERT_TO_CURVE, OnConvertToCurve)
     ON_UPDATE_COMMAND_UI(ID_ARRANGE_CONVERT_TO_CURVE, OnUpdateConvertToCurve)

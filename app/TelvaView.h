@@ -516,6 +516,17 @@ public:
     // FALSE for an empty selection; else every selected object takes mirror and skew transforms.
     BOOL CanSkewSelection() const;
 
+    // ---- Perspective, Envelope and the Envelope roll-up (TelvaViewEnvelope.cpp) ---------------
+    void OnEffectsPerspective();
+    void OnUpdateEffectsPerspective(CCmdUI* pCmdUI);
+    // Opens (or brings forward) the Envelope roll-up beside the selected object.
+    void OnEffectsEnvelope();
+    void OnUpdateEffectsEnvelope(CCmdUI* pCmdUI);
+    // The roll-up's codes: 1 Add New, 2 apply the settings, 16 enable the roll-up.
+    LRESULT OnEnvelopeMessage(WPARAM wParam, LPARAM lParam);
+    // With one object selected that object decides; otherwise disabled.
+    void UpdateSingleObjectEffect(CCmdUI* pCmdUI, int nKind);
+
     // ---- Curve tools and Convert To Curve (TelvaViewCurves.cpp) ---------------------------------
     // Arrange > Convert To Curve (F7): every selected object that can be converted becomes a
     // curve in its place, in one undo step.

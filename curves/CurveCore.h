@@ -9,6 +9,7 @@
 
 class CCurveSubpath;
 class CExportContext;
+class CEffectBase;
 class CEffects;
 class CPassiveEffects;
 class CPen;
@@ -238,6 +239,28 @@ public:
     int GetShapeCode() override { return kShapeCode; }
     BOOL NeedsSpecialFill(CDC* pDC, CTelvaView* pView) override;
 
+    // ---- Distortion effects (CurveCoreDistortion.cpp) ------------------------------------------
+    BOOL CanApplyEffect(int nKind, int nExtra) override;
+    void OnUpdateEffects(int nKind, CCmdUI* pCmdUI, int nIgnored) override;
+    // Refills the Envelope roll-up from the last envelope.
+    void UpdateEffectPanels(CTelvaView* pView) override;
+    void AddPerspective(CObject* pEffect, CTelvaView* pView) override;
+    void RemovePerspective(CTelvaView* pView, int nFlag, int nExtra) override;
+    void ReAddPerspective(CTelvaView* pView, CObject* pEffect) override;
+    // Code 1 adds an envelope made with the settings (edit mode, mapping mode, Keep Line), code 2
+    // re-applies the settings to the last envelope, code 16 enables the Envelope roll-up.
+    void ApplyEnvelope(CTelvaView* pView, int nCode, LPARAM lParams) override;
+    void UndoEnvelope(CTelvaView* pView, CUndoAction* pRecord) override;
+    void RedoEnvelope(CTelvaView* pView, CUndoAction* pRecord) override;
+    // The shown path re-made from the source path through the effects.
+    void ReapplyDistortion();
+    // After a node key in the shape tool: the edited effect is applied again.
+    void RefreshAfterKey(CTelvaView* pView);
+    // Attaches an effect (the curve owns it) and maps the shown path through it; detaching gives
+    // the last one back with the path as it was before it.
+    void AttachDistortion(CEffectBase* pEffect);
+    CEffectBase* DetachLastDistortion();
+
     // ---- Added virtual operations ---------------------------------------------------------------
     virtual void DrawNodes(CDC* pDC, CTelvaView* pView);
     virtual void DrawSpecial(CDC* pDC, CTelvaView* pView);
@@ -360,6 +383,14 @@ public:
 
 private:
     void DragDistortionHandle(int nHandle, int x, int y, CTelvaView* pView);
+    void MapThroughLastEffect();
+    CRect GetDistortionBox();
+    void AddEnvelope(CTelvaView* pView, const WORD settings[3]);
+    void CommitEnvelopeEdit(CTelvaView* pView, const WORD settings[3]);
+    void FinishEnvelopeChange(CTelvaView* pView);
+    void ExchangeEnvelopeState(CUndoAction* pRecord);
+    void ReplayEnvelope(CTelvaView* pView, CUndoAction* pRecord, BOOL bRedo);
+    void FinishDistortionDrag(CTelvaView* pView);
     void DragOneNode(int nNode, CPoint target);
     void DragManyNodes(int nHitNode, CPoint target);
     void DragControlPoint(int nNode, int nCode, CPoint m);

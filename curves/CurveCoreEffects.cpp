@@ -13,6 +13,8 @@
 #include "model/CurrentTool.h"
 #include "shapes/FillBrushScope.h"
 #include "shapes/ShapeEffects.h"
+#include "model/TelvaDoc.h"
+#include "undo/UndoRemoveEffects.h"
 #include "model/GroupObj.h"
 #include "model/PolyPolygonRecord.h"
 #include "platform/gdi/mfc/Brush.h"
@@ -309,6 +311,9 @@ BOOL CCurveCore::NeedsSpecialFill(CDC* pDC, CTelvaView* pView)
 
 void CCurveCore::UpdateEffects(CTelvaView* pView)
 {
+    // A replayed handle drag moved the edited effect; the shown path follows it.
+    if (effects && InShapeTool())
+        MapThroughLastEffect();
     if (passiveEffects)
         passiveEffects->UpdateEffects(pView, this);
     RecalcBounds();
@@ -351,13 +356,35 @@ void CCurveCore::GetEffectFlags(LONG flags[7])
 
 void CCurveCore::RemoveEffects(CTelvaView* pView, LONG flags[7])
 {
-    // The passive kinds go into the "Remove effects" record shared with the basic shapes. The
-    // distortion kinds cannot be read or applied yet, so a curve never holds one to remove.
+    // The passive kinds go into the "Remove effects" record shared with the basic shapes; the
+    // last distortion effect, when its kind is asked for, joins them there.
     CShapeEffects::RemoveEffects(this, passiveEffects, pView, flags);
+    const WORD kind = effects && effects->GetCount() > 0 ? effects->GetLastEffectKind() : 0;
+    if (!flags || kind == 0 || !flags[kind - 1])
+        return;
+    CUndoRemoveEffects* pRecord = CUndoRemoveEffects::GetRedoTarget();
+    if (!pRecord && m_pDocument && m_pDocument->m_undoArray.GetSize() > 0)
+        pRecord = dynamic_cast<CUndoRemoveEffects*>(m_pDocument->m_undoArray[m_pDocument->m_undoArray.GetSize() - 1]);
+    if (!pRecord)
+        return;
+    Invalidate();
+    pRecord->m_effects.Add(DetachLastDistortion());
+    ApplyPassiveEffects(pView);
+    Invalidate();
 }
 
 void CCurveCore::RestoreEffects(CTelvaView* pView, int /*nExtra*/, CTelvaObj* /*pObj*/, CUndoAction* pRecord)
 {
+    // A removed distortion effect goes back first, so that the passive ones are rebuilt from the
+    // outline it gives.
+    if (auto* pRemoval = dynamic_cast<CUndoRemoveEffects*>(pRecord))
+        for (INT_PTR i = pRemoval->m_effects.GetSize() - 1; i >= 0; --i)
+            if (auto* pEffect = dynamic_cast<CEffectBase*>(pRemoval->m_effects[i])) {
+                pRemoval->m_effects.RemoveAt(i);
+                Invalidate();
+                AttachDistortion(pEffect);
+                RecalcBounds();
+            }
     CShapeEffects::RestoreEffects(this, passiveEffects, pView, pRecord);
 }
 

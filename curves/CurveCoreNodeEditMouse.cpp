@@ -376,6 +376,7 @@ void CCurveCore::EndDrag(CTelvaView* pView)
         pServices->SetObjectTrackDC(pView, 0);
     if (!InShapeTool())
         return;
+    FinishDistortionDrag(pView);
     RecalcBounds();
     if (passiveEffects) {
         passiveEffects->UpdateEffects(pView, this);
@@ -464,7 +465,7 @@ void CCurveCore::OnKeyDown(CTelvaView* pView, UINT nChar, UINT nRepCnt, UINT nFl
     if (effects) {
         effects->OnKeyDown(pView, nChar, nRepCnt, nFlags);
         if (IsNodeKey(nChar))
-            RecalcBounds();
+            RefreshAfterKey(pView);
         return;
     }
     switch (nChar) {

@@ -1,7 +1,7 @@
 // The segment-list outline: construction, the segment list and the node numbering.
 #include "curves/ShapeCurve.h"
 
-#include "curves/EnvelopeRecord.h"
+#include "core/EnvelopeRecord.h"
 #include "model/TelvaObj.h"
 
 IMPLEMENT_SERIAL(CShapeCurve, CObject, 1)

@@ -5,6 +5,7 @@
 #include "curves/CurveViewState.h"
 #include "curves/ShapeCurve.h"
 #include "model/CurrentTool.h"
+#include "model/ViewClientDC.h"
 #include "model/ViewServices.h"
 #include "platform/gdi/mfc/DC.h"
 #include "platform/gdi/mfc/Pen.h"
@@ -129,15 +130,7 @@ void CShapeCurve::DrawNodeMarks(CDC* pDC, CTelvaView* pView)
 
 void CShapeCurve::RedrawNodeMarks(CTelvaView* pView)
 {
-    CViewServices* pServices = CViewServices::Find();
-    if (!pServices || !pView)
-        return;
-    CDC* pDC = pServices->CreateClientDC(pView);
-    if (!pDC)
-        return;
-    pServices->OnPrepareDC(pView, pDC);
-    DrawNodeMarks(pDC, pView);
-    delete pDC;
+    DrawOnClientDC(pView, [&](CDC* pDC) { DrawNodeMarks(pDC, pView); });
 }
 
 void CShapeCurve::DrawTracker(CDC* pDC, CTelvaView* pView)

@@ -400,9 +400,9 @@ public:
     virtual void SwapSubpath(CTelvaView* pView, CUndoAction* pRecord);
     virtual void OnUpdateNodeCommand(UINT nID, CCmdUI* pCmdUI, CTelvaView* pView);
     virtual void UndoNodeMove(CTelvaView* pView, CUndoAction* pRecord);
-    virtual void AddPerspective(CUndoAction* pRecord, CTelvaView* pView);               // 282
+    virtual void AddPerspective(CObject* pEffect, CTelvaView* pView);               // 282
     virtual void RemovePerspective(CTelvaView* pView, int nFlag, int nExtra);
-    virtual void ReAddPerspective(CTelvaView* pView, CUndoAction* pRecord);
+    virtual void ReAddPerspective(CTelvaView* pView, CObject* pEffect);
     virtual void OnUpdateEffects(int nKind, CCmdUI* pCmdUI, int nIgnored);
     virtual BOOL CanApplyEffect(int nKind, int nExtra);
     virtual void ApplyEnvelope(CTelvaView* pView, int nCode, LPARAM lParams);           // 287

@@ -876,11 +876,15 @@ void CTelvaObj::OnUpdateNodeCommand(UINT /*nID*/, CCmdUI* pCmdUI, CTelvaView* /*
 
 void CTelvaObj::UndoNodeMove(CTelvaView* /*pView*/, CUndoAction* /*pRecord*/) {}
 
-void CTelvaObj::AddPerspective(CUndoAction* /*pRecord*/, CTelvaView* /*pView*/) {}
+void CTelvaObj::AddPerspective(CObject* pEffect, CTelvaView* /*pView*/)
+{
+    // An object that takes no perspective does not keep the one it is handed.
+    delete pEffect;
+}
 
 void CTelvaObj::RemovePerspective(CTelvaView* /*pView*/, int /*nFlag*/, int /*nExtra*/) {}
 
-void CTelvaObj::ReAddPerspective(CTelvaView* /*pView*/, CUndoAction* /*pRecord*/) {}
+void CTelvaObj::ReAddPerspective(CTelvaView* /*pView*/, CObject* /*pEffect*/) {}
 
 void CTelvaObj::OnUpdateEffects(int /*nKind*/, CCmdUI* pCmdUI, int /*nIgnored*/)
 {

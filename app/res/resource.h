@@ -526,6 +526,12 @@
 // Auto-shape dialogs
 
 // Page and master dialogs, Document Setup and the Pages panel
+// The Envelope roll-up
+#define IDD_ENVELOPE 251
+#define IDC_ENVELOPE_EDIT_MODE 1147
+#define IDC_ENVELOPE_MAPPING 1148
+#define IDC_ENVELOPE_ADD_NEW 1150
+#define IDC_ENVELOPE_KEEP_LINE 1304
 #define IDD_PAGES_PANEL 442
 #define IDC_PAGES_MASTER_LIST 1565
 #define IDC_PAGES_PAGE_LIST 1566

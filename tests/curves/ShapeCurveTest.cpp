@@ -5,7 +5,7 @@
 
 #include "curves/CurveCore.h"
 #include "curves/CurveViewState.h"
-#include "curves/EnvelopeRecord.h"
+#include "core/EnvelopeRecord.h"
 #include "model/BezierPathRecord.h"
 #include "model/PolygonRecord.h"
 #include "model/CurrentTool.h"

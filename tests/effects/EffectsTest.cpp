@@ -52,10 +52,13 @@ TEST(Effects, DamagedOrUnreadableListsRaiseTheArchiveError)
         int cause;
         const char* className;
     } cases[] = {
-        {"an envelope", Concat({NewClassTag("CEffects"), MakeBytes("01 00"), NewClassTag("CEffectEnvelope"), MakeBytes("02 00")}),
-         CArchiveException::badClass, "CEffectEnvelope"},
-        {"a perspective", Concat({NewClassTag("CEffects"), MakeBytes("01 00"), NewClassTag("CEffectPerspective"), MakeBytes("01 00")}),
-         CArchiveException::badClass, "CEffectPerspective"},
+        {"an envelope cut short", Concat({NewClassTag("CEffects"), MakeBytes("01 00"), NewClassTag("CEffectEnvelope"), MakeBytes("02 00")}),
+         CArchiveException::endOfFile, ""},
+        {"a perspective cut short", Concat({NewClassTag("CEffects"), MakeBytes("01 00"), NewClassTag("CEffectPerspective"), MakeBytes("01 00")}),
+         CArchiveException::endOfFile, ""},
+        {"an envelope of the perspective's kind",
+         Concat({NewClassTag("CEffects"), MakeBytes("01 00"), NewClassTag("CEffectEnvelope"), MakeBytes("01 00 00 00")}),
+         CArchiveException::generic, ""},
         {"a kind its class does not stand for",
          Concat({NewClassTag("CEffects"), MakeBytes("01 00"), NewClassTag("LoggingEnvelope"), MakeBytes("01 00 00 00 00 00")}),
          CArchiveException::generic, ""},

@@ -22,6 +22,9 @@
 #include "curves/CurveCore.h"
 #include "curves/DrawBezier.h"
 #include "curves/ShapeCurve.h"
+#include "effects/EffectEnvelope.h"
+#include "effects/EffectPerspective.h"
+#include "effects/EnvelopeShape.h"
 #include "effects/PassiveEffectClips.h"
 #include "effects/PassiveEffects.h"
 #include "imaging/Image.h"
@@ -285,6 +288,41 @@ void AddShapes(CTelvaDoc& doc, const CPoint& o)
     doc.Add(clipped);
 }
 
+// Curves with distortion effects, as the archive writes an object: a bent envelope, a dragged
+// perspective, and an envelope over a perspective.
+void WriteDistortedCurveSeeds(CTelvaDoc& doc)
+{
+    const CRect box(1000, 1000, 2200, 1600);
+    auto bentEnvelope = [&]() {
+        const WORD settings[3] = {CEnvelopeShape::kSingleArc, CEffectEnvelope::kPutty, 0};
+        CEnvelopeShape shape(box.left, box.top, box.right, box.bottom, settings);
+        shape.ConstrainedMove(2, box.CenterPoint().x, box.top - 300);
+        auto* pEnvelope = new CEffectEnvelope;
+        pEnvelope->SetFromShape(shape);
+        return pEnvelope;
+    };
+    auto raisedPerspective = [&]() {
+        auto* pPerspective = new CEffectPerspective(box.left, box.top, box.right, box.bottom);
+        std::copy(pPerspective->m_current, pPerspective->m_current + 4, pPerspective->m_saved);
+        pPerspective->MoveHandleTo(2, box.right, box.top - 300, nullptr);
+        return pPerspective;
+    };
+    const char* names[3] = {"curve-envelope", "curve-perspective", "curve-perspective-envelope"};
+    for (int k = 0; k < 3; ++k) {
+        auto* pSource = new CDrawEllipseCurve(box);
+        pSource->SetCornersFromBounds();
+        CDrawBezier curve(box);
+        pSource->ConvertToCurve(&curve);
+        delete pSource;
+        if (k != 0)
+            curve.AttachDistortion(raisedPerspective());
+        if (k != 1)
+            curve.AttachDistortion(bentEnvelope());
+        curve.RecalcBounds();
+        WriteSeed("archive", names[k], Store(doc, [&](CArchive& ar) { ar.WriteObject(&curve); }));
+    }
+}
+
 // A document with every kind of object there is: plain objects, each kind of fill, groups
 // within groups, an OLE object with its picture, stories, guides, a master's objects and the
 // pasteboard's.
@@ -449,6 +487,7 @@ void WriteDocumentSeeds()
         WriteSeed("archive", "shape-curve", Store(doc, [&](CArchive& ar) { ar.WriteObject(&outline); }));
     }
     WriteSeed("archive", "shared-picture", Store(doc, [&](CArchive& ar) { ar.WriteObject(&picture); }));
+    WriteDistortedCurveSeeds(doc);
     WriteClipboardSeeds(doc);
 }
 
