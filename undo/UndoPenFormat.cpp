@@ -39,6 +39,14 @@ void CUndoPenFormat::SaveOutlines()
         m_outlines.Add(NewEntry(static_cast<CTelvaObj*>(leaves.GetNext(pos)), changed));
 }
 
+void CUndoPenFormat::AddEntry(CTelvaObj* pLeaf, DWORD changed, CTelvaObj* owner)
+{
+    Entry like;
+    like.changed = changed;
+    like.owner = owner;
+    m_outlines.Add(NewEntry(pLeaf, like));
+}
+
 void CUndoPenFormat::ApplyEntry(CTelvaObj* pLeaf, const Entry& entry)
 {
     if (entry.owner == nullptr)

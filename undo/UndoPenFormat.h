@@ -25,6 +25,8 @@ public:
 
     // Keeps the current outline and line ends of every leaf, each marked changed.
     void SaveOutlines();
+    // Keeps one leaf's current outline and line ends; changed 0 for a leaf left alone.
+    void AddEntry(CTelvaObj* pLeaf, DWORD changed, CTelvaObj* owner);
     void Undo(CTelvaDoc* pDoc, CTelvaView* pView) override;
 
     CPtrArray m_outlines;   // Entry*, owned, in leaf order
