@@ -1,5 +1,5 @@
 // A change of the document's user colours (a colour added or removed): the list as it was;
-// Undo and Redo exchange it with the present one.
+// Undo and Redo exchange it with the present one. The action has no name of its own.
 #pragma once
 
 #include "platform/mfc/DWordArray.h"
@@ -7,7 +7,7 @@
 
 class CUndoUserColors : public CUndoAction {
 public:
-    static constexpr WORD kAction = 14;
+    static constexpr WORD kAction = 150;
 
     CUndoUserColors(int nPage, int bMaster, int nTool, const CDWordArray& colours);
 

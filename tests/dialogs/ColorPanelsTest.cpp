@@ -18,6 +18,7 @@
 #include "tests/dialogs/ColorTestSupport.h"
 #include "tests/model/ViewTestSupport.h"
 #include "undo/UndoAction.h"
+#include "undo/UndoUserColors.h"
 
 namespace {
 
@@ -179,9 +180,7 @@ TEST_F(ColourPanels, UserColoursAreAddedOnceAndRemovedWithUndoRecordsAndTheModif
     EXPECT_EQ(Listed(panel.m_list), three);
     ASSERT_EQ(Records(), 1);
     EXPECT_TRUE(window.doc->IsModified());
-    CString name;
-    name.LoadString(LastRecord()->GetNameId());
-    EXPECT_EQ(name, "User colors");
+    EXPECT_EQ(LastRecord()->m_nAction, CUndoUserColors::kAction);
     SavePicture(Grab(panel), "user-colors");
 
     // Removing the last entry selects the new last one.
