@@ -109,7 +109,6 @@
 #define IDS_UNDO_MOVE_ROTATE_ANCHOR              204
 #define IDS_UNDO_PEN_FORMAT                      205
 #define IDS_UNDO_CREATE                          206
-#define IDS_UNDO_USER_COLORS                     207
 #define IDS_UNDO_FILL                            208
 #define IDS_UNDO_PEN_FORMAT_2                    209
 #define IDS_UNDO_GROUP                           210
