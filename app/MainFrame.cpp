@@ -7,8 +7,10 @@
 #include "app/TelvaApp.h"
 #include "app/TelvaView.h"
 #include "app/res/resource.h"
+#include "dialogs/FullPaletteBox.h"
 #include "dialogs/PagesDlg.h"
 #include "effects/EnvelopeDlg.h"
+#include "dialogs/UserColorsDlg.h"
 #include "model/TelvaDoc.h"
 #include "platform/gdi/GdiTypes.h"
 #include "platform/gdi/mfc/Palette.h"
@@ -327,7 +329,9 @@ int CMainFrame::GetEnvelopeMode(CTelvaView*, int nMode)
 
 void CMainFrame::UpdateDocumentPanels(CTelvaDoc* pDoc)
 {
-    // The User Colors and Paragraph Styles panels refresh here once they exist.
+    // The Paragraph Styles panel refreshes here once it exists.
+    if (m_pUserColorsPanel != nullptr && pDoc != nullptr)
+        static_cast<CUserColorsDlg*>(m_pUserColorsPanel)->ReloadList();
     if (m_pPagesPanel != nullptr)
         static_cast<CPagesDlg*>(m_pPagesPanel)->SetDocument(pDoc);
     UpdateStatusPanes(1);
@@ -349,7 +353,10 @@ void CMainFrame::UpdateTextPanels()
 
 void CMainFrame::UpdateColorPanels()
 {
-    // The User Colors panel and the Full Palette box refresh here once they exist.
+    if (m_pUserColorsPanel != nullptr)
+        static_cast<CUserColorsDlg*>(m_pUserColorsPanel)->UpdateReadout();
+    if (m_pFullPaletteBox != nullptr)
+        static_cast<CFullPaletteBox*>(m_pFullPaletteBox)->UpdateReadout();
 }
 
 // ---- Messages --------------------------------------------------------------------------------
@@ -462,6 +469,9 @@ void CMainFrame::OnEditUndo()
 {
     if (CTelvaView* pView = GetActiveTelvaView())
         pView->Undo();
+    // The record may have given the document its user colours back.
+    if (m_pUserColorsPanel != nullptr)
+        static_cast<CUserColorsDlg*>(m_pUserColorsPanel)->ReloadList();
 }
 
 void CMainFrame::OnUpdateEditUndo(CCmdUI* pCmdUI)
@@ -475,6 +485,8 @@ void CMainFrame::OnEditRedo()
 {
     if (CTelvaView* pView = GetActiveTelvaView())
         pView->Redo();
+    if (m_pUserColorsPanel != nullptr)
+        static_cast<CUserColorsDlg*>(m_pUserColorsPanel)->ReloadList();
 }
 
 void CMainFrame::OnUpdateEditRedo(CCmdUI* pCmdUI)

@@ -137,6 +137,10 @@ public:
     static BOOL IsPaletteDevice();
     // The program's 256 logical palette entries (all black without the application object).
     static const PALETTEENTRY* GetAppLogicalPalette();
+    // The entries of the 42 palette colours and the 252 swatch colours as start-up makes them;
+    // black outside the tables.
+    static COLORREF GetStandardPaletteColor(int index);
+    static COLORREF GetStandardSwatchColor(int index);
     int FindPaletteIndex(COLORREF c) const;
     int FindPaletteIndexRgb(BYTE r, BYTE g, BYTE b) const;
     BYTE* CopyDefaultPalette(BYTE* buffer) const;

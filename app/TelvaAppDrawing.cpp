@@ -3,6 +3,7 @@
 #include "app/TelvaApp.h"
 
 #include <cstring>
+#include <vector>
 
 #include "core/DrawUtils.h"
 #include "model/DrawingDefaults.h"
@@ -167,6 +168,25 @@ void CTelvaApp::InitColorTables()
     ForEachExtraColour([this, &next](BYTE r, BYTE g, BYTE b) {
         m_paletteColors[next++] = {RGB(r, g, b), FindPaletteIndexRgb(r, g, b)};
     });
+}
+
+COLORREF CTelvaApp::GetStandardPaletteColor(int index)
+{
+    return index >= 0 && index < kNamedColorCount ? kNamedColors[index] : 0;
+}
+
+COLORREF CTelvaApp::GetStandardSwatchColor(int index)
+{
+    static const std::vector<COLORREF> table = [] {
+        std::vector<COLORREF> colours;
+        for (int r = 5; r >= 0; --r)
+            for (int g = 5; g >= 0; --g)
+                for (int b = 5; b >= 0; --b)
+                    colours.push_back(RGB(51 * r, 51 * g, 51 * b));
+        ForEachExtraColour([&colours](BYTE r, BYTE g, BYTE b) { colours.push_back(RGB(r, g, b)); });
+        return colours;
+    }();
+    return index >= 0 && index < static_cast<int>(table.size()) ? table[static_cast<size_t>(index)] : 0;
 }
 
 void CTelvaApp::InitRgbPalette()

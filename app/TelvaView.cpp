@@ -294,6 +294,16 @@ BEGIN_MESSAGE_MAP(CTelvaView, CScrollView)
     ON_UPDATE_COMMAND_UI(ID_FILE_IMPORT, OnUpdateFileImport)
     ON_COMMAND(ID_TOOL_INSERT_PICTURE, OnInsertPicture)
 
+    // Colouring the selection
+    ON_MESSAGE(WM_USER + 35, OnPaletteColor)
+    ON_MESSAGE(WM_USER + 38, OnFillMessage)
+    ON_MESSAGE(WM_USER + 39, OnOutlineMessage)
+    ON_COMMAND(ID_FORMAT_FILL, OnFormatFill)
+    ON_COMMAND(ID_FORMAT_OUTLINE, OnFormatOutline)
+    ON_COMMAND(ID_TOOLS_USER_COLORS, OnToolsUserColors)
+    ON_COMMAND(ID_TOOLS_FULL_PALETTE, OnToolsFullPalette)
+    ON_COMMAND(ID_TOOLS_ADD_OBJECT_COLOR, OnToolsAddObjectColor)
+
     // Vector export
 
 END_MESSAGE_MAP()

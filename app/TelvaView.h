@@ -24,6 +24,8 @@ class CUndoDupTransform;
 class CUndoAction;
 class CViewTool;
 struct CharFormat;
+struct FillRecord;
+struct OutlineRecord;
 struct GuideLine;
 struct RulerInfo;
 struct HCURSOR__;
@@ -526,6 +528,35 @@ public:
     LRESULT OnEnvelopeMessage(WPARAM wParam, LPARAM lParam);
     // With one object selected that object decides; otherwise disabled.
     void UpdateSingleObjectEffect(CCmdUI* pCmdUI, int nKind);
+    // ---- Colouring the selection (TelvaViewColor.cpp, TelvaViewColorPanels.cpp) -----------------
+    // WM_USER+35 from the colour grids, pickers and panels: 1 fill colour, 2 no fill, 4 outline
+    // colour, 8 no outline; lParam points to the colour, or holds it when wParam has the by-value
+    // bit. The current fill or outline changes, then the selection, with one undo record.
+    LRESULT OnPaletteColor(WPARAM wParam, LPARAM lParam);
+    // WM_USER+38: 8 applies the fill record at lParam, 16 opens Fill Effects.
+    LRESULT OnFillMessage(WPARAM wParam, LPARAM lParam);
+    // WM_USER+39: 258 opens Change Outline; the view is redrawn whole.
+    LRESULT OnOutlineMessage(WPARAM wParam, LPARAM lParam);
+    // The fill becomes the current fill and every object of the selection (group members in
+    // place of their groups) that takes a fill gets it; one "FIll" record.
+    void ApplyFillToSelection(const FillRecord& fill);
+    // Every object that takes a fill gets the outline and the current line ends; "Pen format".
+    void ApplyPenToSelection(const OutlineRecord& outline);
+    // One attribute of the outline (1 colour, 3 style) changes on every object; "Pen format".
+    void ModifyPenOfSelection(int nAttribute, const OutlineRecord& outline);
+    // The colour every selected object shares as its solid fill or its outline; FALSE when
+    // nothing is selected or the colours differ.
+    BOOL GetSelectionFillColor(COLORREF* pColour);
+    BOOL GetSelectionLineColor(COLORREF* pColour);
+    // The Drawing toolbar's fill and outline buttons: their colour drop-downs below the button.
+    void OnFormatFill();
+    void OnFormatOutline();
+    // Tools > User Colors, Full Palette and Add Object Color to User Colors.
+    void OnToolsUserColors();
+    void OnToolsFullPalette();
+    void OnToolsAddObjectColor();
+    // The User Colors panel and the Full Palette box follow the selection.
+    void UpdateColorPanelsFromSelection();
 
     // ---- Curve tools and Convert To Curve (TelvaViewCurves.cpp) ---------------------------------
     // Arrange > Convert To Curve (F7): every selected object that can be converted becomes a

@@ -332,6 +332,7 @@ void CTelvaView::UpdateTransformPages()
     CMainFrame* pFrame = CMainFrame::GetProgramFrame();
     if (pFrame)
         pFrame->UpdateColorPanels();
+    UpdateColorPanelsFromSelection();
     CTelvaObj* pOnly = GetSingleSelected();
     if (!pOnly)
         return;

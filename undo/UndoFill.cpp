@@ -56,6 +56,11 @@ void CUndoFill::SaveFills()
         m_fills.Add(NewEntry(static_cast<CTelvaObj*>(leaves.GetNext(pos)), 1, nullptr));
 }
 
+void CUndoFill::AddEntry(CTelvaObj* pLeaf, DWORD changed, CTelvaObj* owner)
+{
+    m_fills.Add(NewEntry(pLeaf, changed, owner));
+}
+
 void CUndoFill::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
 {
     BeginChange(pDoc, pView);

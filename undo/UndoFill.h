@@ -23,6 +23,8 @@ public:
 
     // Keeps the current fill of every leaf, each marked changed; the command then changes them.
     void SaveFills();
+    // Keeps one leaf's current fill; changed 0 for a leaf the command leaves alone.
+    void AddEntry(CTelvaObj* pLeaf, DWORD changed, CTelvaObj* owner);
     void Undo(CTelvaDoc* pDoc, CTelvaView* pView) override;
 
     CPtrArray m_fills;   // Entry*, owned, in leaf order

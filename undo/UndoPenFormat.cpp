@@ -58,6 +58,14 @@ void CUndoPenFormat::RecordObjectChange(CTelvaObj* pObject)
     pDoc->SetModifiedFlag();
 }
 
+void CUndoPenFormat::AddEntry(CTelvaObj* pLeaf, DWORD changed, CTelvaObj* owner)
+{
+    Entry like;
+    like.changed = changed;
+    like.owner = owner;
+    m_outlines.Add(NewEntry(pLeaf, like));
+}
+
 void CUndoPenFormat::ApplyEntry(CTelvaObj* pLeaf, const Entry& entry)
 {
     if (entry.owner == nullptr)

@@ -28,6 +28,8 @@ public:
     // Records, before it changes, the outline of one object of a document (its Properties
     // command), and marks the document modified; nothing for an object outside a document.
     static void RecordObjectChange(CTelvaObj* pObject);
+    // Keeps one leaf's current outline and line ends; changed 0 for a leaf left alone.
+    void AddEntry(CTelvaObj* pLeaf, DWORD changed, CTelvaObj* owner);
     void Undo(CTelvaDoc* pDoc, CTelvaView* pView) override;
 
     CPtrArray m_outlines;   // Entry*, owned, in leaf order

@@ -610,6 +610,16 @@ int GetSystemMetrics(int index)
     }
 }
 
+BOOL SystemParametersInfo(UINT uiAction, UINT /*uiParam*/, void* pvParam, UINT /*fWinIni*/)
+{
+    if (uiAction != SPI_GETWORKAREA || pvParam == nullptr)
+        return FALSE;
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect area = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    *static_cast<RECT*>(pvParam) = {area.left(), area.top(), area.left() + area.width(), area.top() + area.height()};
+    return TRUE;
+}
+
 SHORT GetKeyState(int virtKey) { return KeyboardState::State(virtKey); }
 
 SHORT GetAsyncKeyState(int virtKey) { return static_cast<SHORT>(KeyboardState::State(virtKey) & 0x8000); }

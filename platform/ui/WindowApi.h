@@ -74,6 +74,10 @@ BOOL SetCursorPos(int x, int y);
 // Double-click interval in ms; GetSystemMetrics answers SM_CXDOUBLECLK and the like.
 UINT GetDoubleClickTime();
 int GetSystemMetrics(int index);
+// SPI_GETWORKAREA: the primary screen's area outside the desktop's panels, into the RECT that
+// pvParam points to; every other action answers FALSE.
+#define SPI_GETWORKAREA 0x0030
+BOOL SystemParametersInfo(UINT uiAction, UINT uiParam, void* pvParam, UINT fWinIni);
 
 // Keys: the state the last input message left (high bit down, low bit toggled), as GetKeyState.
 SHORT GetKeyState(int virtKey);
