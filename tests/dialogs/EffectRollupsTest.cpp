@@ -167,11 +167,13 @@ TEST_F(EffectRollups, AColourChosenWithALetterInTheOffsetStillSendsTheNewColourA
 {
     CContourDlg dlg;
     ASSERT_TRUE(dlg.Create(CContourDlg::kTemplateId, &view));
+    const LONG offset = dlg.m_block.offset;
     dlg.SetDlgItemText(CContourDlg::kOffsetEdit, "x1");
     dlg.SetDlgItemText(CContourDlg::kStepsEdit, "9");
     dlg.TakeFillColour(RGB(0, 200, 0));
     ASSERT_EQ(view.sent.size(), 1u);
-    EXPECT_EQ(view.sent[0].contour.offset, 28);   // kept
+    EXPECT_EQ(view.sent[0].contour.offset, offset);   // kept
+    EXPECT_EQ(messages, std::vector<std::string>{"This is not a valid measurement."});
     EXPECT_EQ(view.sent[0].contour.steps, 9);
     EXPECT_EQ(view.sent[0].contour.fillColour, RGB(0, 200, 0));
     dlg.DestroyWindow();
