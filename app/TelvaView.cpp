@@ -6,6 +6,7 @@
 #include "app/MainFrame.h"
 #include "app/TelvaApp.h"
 #include "app/res/resource.h"
+#include "dialogs/EffectMessages.h"
 #include "dialogs/TransformMessages.h"
 #include "model/TelvaDoc.h"
 #include "model/TelvaItem.h"
@@ -250,6 +251,16 @@ BEGIN_MESSAGE_MAP(CTelvaView, CScrollView)
     // Node editing commands
     ON_COMMAND_RANGE(ID_NODE_CONNECT_TWO_NODES, ID_NODE_BREAK_CURVE, OnNodeCommand)
     ON_UPDATE_COMMAND_UI_RANGE(ID_NODE_CONNECT_TWO_NODES, ID_NODE_BREAK_CURVE, OnUpdateNodeCommand)
+
+    // Contour, shadow and Remove Effects
+    ON_COMMAND(ID_EFFECTS_CONTOUR, OnEffectsContour)
+    ON_UPDATE_COMMAND_UI(ID_EFFECTS_CONTOUR, OnUpdateEffectsContour)
+    ON_COMMAND(ID_EFFECTS_SHADOW, OnEffectsShadow)
+    ON_UPDATE_COMMAND_UI(ID_EFFECTS_SHADOW, OnUpdateEffectsShadow)
+    ON_COMMAND(ID_EFFECTS_REMOVE, OnEffectsRemove)
+    ON_UPDATE_COMMAND_UI(ID_EFFECTS_REMOVE, OnUpdateEffectsRemove)
+    ON_MESSAGE(WM_CONTOUR_EFFECT, OnContourMessage)
+    ON_MESSAGE(WM_SHADOW_EFFECT, OnShadowMessage)
 
     // Auto-shapes
 

@@ -576,6 +576,21 @@ public:
     void OnNodeCommand(UINT nID);
     void OnUpdateNodeCommand(CCmdUI* pCmdUI);
 
+    // ---- Contour, shadow and Remove Effects (TelvaViewContour.cpp) -------------------------------
+    // Arrange > Effects > Contour... and Shadow... open their roll-up beside the selected object.
+    void OnEffectsContour();
+    void OnUpdateEffectsContour(CCmdUI* pCmdUI);
+    void OnEffectsShadow();
+    void OnUpdateEffectsShadow(CCmdUI* pCmdUI);
+    // Arrange > Effects > Remove Effects...: the chosen kinds come off the selected object.
+    void OnEffectsRemove();
+    void OnUpdateEffectsRemove(CCmdUI* pCmdUI);
+    // What the Remove Effects dialog's OK does with its flags (in the effect-flags order).
+    void RemoveEffectsFromSelection(const LONG flags[7]);
+    // The roll-ups' messages: a code and the address of their parameter block.
+    LRESULT OnContourMessage(WPARAM wParam, LPARAM lParam);
+    LRESULT OnShadowMessage(WPARAM wParam, LPARAM lParam);
+
     // ---- Auto-shapes (TelvaViewAutoShapes.cpp) --------------------------------------------------
 
     // ---- Pages and masters (TelvaViewPages.cpp) -------------------------------------------------

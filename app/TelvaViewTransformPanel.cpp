@@ -289,6 +289,9 @@ BOOL CTelvaView::BeginPanelTransform(WPARAM wParam, LPARAM lParam)
 
 void CTelvaView::EndPanelTransform()
 {
+    // Shadows and contours are rebuilt from the new outlines, as at the end of a drag: turned or
+    // stretched copies of the old ones would no longer lie at their distances.
+    ObjectListWalk::ForEach(m_selection, [&](CTelvaObj* pObj) { pObj->UpdateEffects(this); });
     InvalidateTrackerRect(GetSelectionRedrawRect());
     CTelvaDoc* pDoc = GetDocument();
     pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObjectList, &m_selection);

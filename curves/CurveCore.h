@@ -238,6 +238,16 @@ public:
     void GetPathBounds(CRect& rect) override;
     int GetShapeCode() override { return kShapeCode; }
     BOOL NeedsSpecialFill(CDC* pDC, CTelvaView* pView) override;
+    // Contour and shadow through their roll-ups, with undo (CurveCoreContourShadow.cpp).
+    void ApplyContour(CTelvaView* pView, int nCode, LPARAM lParams) override;
+    void UndoContour(CTelvaView* pView, CUndoAction* pRecord) override;
+    void RedoContour(CTelvaView* pView, CUndoAction* pRecord) override;
+    void ApplyShadow(CTelvaView* pView, int nCode, LPARAM lParams) override;
+    void UndoShadow(CTelvaView* pView, CUndoAction* pRecord) override;
+    void RedoShadow(CTelvaView* pView, CUndoAction* pRecord) override;
+    void UpdateEffectPanels(CTelvaView* pView) override;
+    void OnUpdateEffects(int nKind, CCmdUI* pCmdUI, int nIgnored) override;
+    BOOL CanApplyEffect(int nKind, int nExtra) override;
 
     // ---- Distortion effects (CurveCoreDistortion.cpp) ------------------------------------------
     BOOL CanApplyEffect(int nKind, int nExtra) override;

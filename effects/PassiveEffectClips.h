@@ -2,18 +2,17 @@
 // nothing; the owner draws the group inside its own outline (DrawClipped).
 #pragma once
 
-#include "effects/PassiveEffectBase.h"
+#include "effects/PassiveEffectResult.h"
 
 class CObList;
 
-class CPassiveEffectClips : public CPassiveEffectBase {
+class CPassiveEffectClips : public CPassiveEffectResult {
     DECLARE_SERIAL(CPassiveEffectClips)
 public:
     // For loading: kind 7, no group yet.
     CPassiveEffectClips();
     // Takes ownership of the group and brings its bounds up to date.
     CPassiveEffectClips(WORD wKind, CGroupObj* pGroup);
-    ~CPassiveEffectClips() override;
 
     // Kind 7, then the group as an object of class CGroupObj; no base record before it.
     void Serialize(CArchive& ar) override;
@@ -23,26 +22,21 @@ public:
     void AddObjects(const CObList& objects);
 
     CPassiveEffectBase* Clone() override;
-    CGroupObj* GetClipGroup() override { return m_pGroup; }
+    CGroupObj* GetClipGroup() override { return m_pResult; }
     BOOL IsClip() override { return TRUE; }
 
-    void SaveCoords(int cx, int cy) override;
-    void FreeSavedCoords(CTelvaView* pView) override;
-    void Mirror(int ax, int ay, BOOL bHorizontal) override;
-    void Offset(int dx, int dy) override;
-    void Flip(int cx, int cy, int nDirection) override;
-    void ScaleToRect(int ax, int ay, int dx, int dy, int left, int top, int right, int bottom) override;
-    void RotateSaved(double c, double s, int cx, int cy) override;
-    void Rotate(double c, double s, int cx, int cy) override;
-    void RotateAbout(double c, double s, int cx, int cy) override;
-    void SkewSaved(int cx, int cy, double factor, BOOL bHorizontal) override;
-    void Skew(int cx, int cy, double factor, BOOL bHorizontal) override;
+    // The group's transformations follow the owner's, but it draws, hits and bounds nothing of
+    // its own: the owner draws it inside its outline.
+    void DrawWireframe(CDC* /*pDC*/, CTelvaView* /*pView*/) override {}
+    void Draw(CDC* /*pDC*/, CTelvaView* /*pView*/) override {}
+    BOOL Intersects(const CRect& /*rect*/, CTelvaView* /*pView*/, int /*nFlag*/) override { return FALSE; }
+    BOOL PtInEffect(int /*x*/, int /*y*/, int /*nFlag*/) override { return FALSE; }
+    CRect GetBoundingRect() override { return CRect(0, 0, 0, 0); }
+    void WriteAI(CTelvaView* /*pView*/, CDC* /*pDC*/) override {}
+    void WritePDF(CTelvaView* /*pView*/, CDC* /*pDC*/) override {}
     void CollectExportResources(CTelvaView* pView) override;
 
     // Draws the group's members clipped to the closed rings (PolygonRecord*, the DC's logical
     // units) with the DC's fill mode; nothing when there is no group or no ring.
     void DrawClipped(CDC* pDC, CTelvaView* pView, const CPtrArray& outline);
-
-private:
-    CGroupObj* m_pGroup = nullptr;   // owned
 };

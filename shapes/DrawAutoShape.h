@@ -186,6 +186,14 @@ public:
     void GetEffectFlags(LONG flags[7]) override;
     void RemoveEffects(CTelvaView* pView, LONG flags[7]) override;
     void RestoreEffects(CTelvaView* pView, int nExtra, CTelvaObj* pObj, CUndoAction* pRecord) override;
+    // Shadow through the Shadow page, with undo; the open roll-up follows the newest effect.
+    void ApplyShadow(CTelvaView* pView, int nCode, LPARAM lParams) override;
+    void UndoShadow(CTelvaView* pView, CUndoAction* pRecord) override;
+    void RedoShadow(CTelvaView* pView, CUndoAction* pRecord) override;
+    void UpdateEffectPanels(CTelvaView* pView) override;
+    void ApplyContour(CTelvaView* pView, int nCode, LPARAM lParams) override;
+    void UndoContour(CTelvaView* pView, CUndoAction* pRecord) override;
+    void RedoContour(CTelvaView* pView, CUndoAction* pRecord) override;
     BOOL CanApplyEffect(int nKind, int nExtra) override;
     void OnUpdateEffects(int nKind, CCmdUI* pCmdUI, int nIgnored) override;
     void BuildEffectPath(CPtrArray& polygons) override;

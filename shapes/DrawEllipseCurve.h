@@ -155,6 +155,11 @@ public:
     void GetEffectFlags(LONG flags[7]) override;
     void RemoveEffects(CTelvaView* pView, LONG flags[7]) override;
     void RestoreEffects(CTelvaView* pView, int nExtra, CTelvaObj* pObj, CUndoAction* pRecord) override;
+    // Shadow through the Shadow page, with undo; the open roll-up follows the newest effect.
+    void ApplyShadow(CTelvaView* pView, int nCode, LPARAM lParams) override;
+    void UndoShadow(CTelvaView* pView, CUndoAction* pRecord) override;
+    void RedoShadow(CTelvaView* pView, CUndoAction* pRecord) override;
+    void UpdateEffectPanels(CTelvaView* pView) override;
     BOOL GetOutlinePolygon(PolygonRecord* pPolygon, int nTag, int a, int b, int c, int d) override;
     BOOL GetBezierPath(BezierPathRecord* pPath, int nTag, int a, int b, int c, int d) override;
     void BuildEffectPath(CPtrArray& polygons) override;

@@ -98,6 +98,10 @@ public:
     void OnUpdateEffects(int nKind, CCmdUI* pCmdUI, int nIgnored) override;
     BOOL CanApplyEffect(int nKind, int nExtra) override;
     void RestoreEffects(CTelvaView* pView, int nExtra, CTelvaObj* pObj, CUndoAction* pRecord) override;
+    // Shadow through the Shadow page, with undo; the open roll-up follows the newest effect.
+    void ApplyShadow(CTelvaView* pView, int nCode, LPARAM lParams) override;
+    void UndoShadow(CTelvaView* pView, CUndoAction* pRecord) override;
+    void RedoShadow(CTelvaView* pView, CUndoAction* pRecord) override;
     void WriteAI(CTelvaView* pView, CDC* pDC) override;
     void WritePDF(CTelvaView* pView, CDC* pDC) override;
     void WriteEPS(CTelvaView* pView, CDC* pDC) override;

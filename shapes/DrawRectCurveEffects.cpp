@@ -137,12 +137,6 @@ void CDrawRectCurve::UpdateEffects(CTelvaView* pView)
         m_pEffects->UpdateEffects(pView, this);
 }
 
-void CDrawRectCurve::UpdateEffectPanels(CTelvaView* /*pView*/)
-{
-    // The contour, shadow and extrude dialogs come with the effects themselves; until then
-    // there is no open effect dialog to refresh.
-}
-
 void CDrawRectCurve::GetEffectFlags(LONG flags[7])
 {
     CShapeEffects::GetEffectFlags(m_pEffects, flags);

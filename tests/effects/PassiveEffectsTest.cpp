@@ -137,8 +137,6 @@ TEST(PassiveEffects, EffectKindsNotReadYetAreNamedInTheError)
         const char* className;
         const char* kind;
     } cases[] = {
-        {"CPassiveEffectContour", "contour effects"},
-        {"CPassiveEffectShadow", "shadow effects"},
         {"CPassiveEffectExtrude", "extrude effects"},
     };
     for (const auto& c : cases) {

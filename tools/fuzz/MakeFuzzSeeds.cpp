@@ -16,9 +16,12 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "core/ContourParams.h"
+#include "core/ShadowParams.h"
 #include "curves/CurveCore.h"
 #include "curves/DrawBezier.h"
 #include "curves/ShapeCurve.h"
@@ -26,6 +29,8 @@
 #include "effects/EffectPerspective.h"
 #include "effects/EnvelopeShape.h"
 #include "effects/PassiveEffectClips.h"
+#include "effects/PassiveEffectContour.h"
+#include "effects/PassiveEffectShadow.h"
 #include "effects/PassiveEffects.h"
 #include "imaging/Image.h"
 #include "model/DrawPenBrush.h"
@@ -227,6 +232,32 @@ CGroupObj* Group(std::initializer_list<CTelvaObj*> members)
     return new CGroupObj(CRect(), &list);
 }
 
+// A curve from an ellipse with a contour of three rings inside it, or with a soft shadow, both
+// built from its outline.
+CDrawBezier* EffectCurve(const CRect& cell, BOOL bShadow)
+{
+    auto* source = new CDrawEllipseCurve(cell);
+    source->SetCornersFromBounds();
+    auto* curve = new CDrawBezier(source->m_rcBounds);
+    source->ConvertToCurve(curve);
+    delete source;
+    curve->passiveEffects = new CPassiveEffects;
+    if (bShadow) {
+        ShadowParams params;
+        params.type = 1;
+        curve->passiveEffects->AddEffect(new CPassiveEffectShadow(CPassiveEffectBase::kShadow, params));
+    } else {
+        ContourParams params;
+        params.offset = 40;
+        params.steps = 3;
+        params.direction = ContourParams::kInside;
+        curve->passiveEffects->AddEffect(new CPassiveEffectContour(CPassiveEffectBase::kContour, params));
+    }
+    curve->passiveEffects->UpdateEffects(nullptr, curve);
+    curve->RecalcBounds();
+    return curve;
+}
+
 // One of each basic shape, a curve converted from a rounded rectangle, and a shape whose clip
 // effect holds a group.
 void AddShapes(CTelvaDoc& doc, const CPoint& o)
@@ -286,6 +317,8 @@ void AddShapes(CTelvaDoc& doc, const CPoint& o)
     clipped->m_pEffects->AddEffect(new CPassiveEffectClips(
         CPassiveEffectBase::kClips, Group({FilledObject(cell + CPoint(750, 650), 1)})));
     doc.Add(clipped);
+    doc.Add(EffectCurve(cell + CPoint(2100, 600), FALSE));
+    doc.Add(EffectCurve(cell + CPoint(2800, 600), TRUE));
 }
 
 // Curves with distortion effects, as the archive writes an object: a bent envelope, a dragged
@@ -485,6 +518,11 @@ void WriteDocumentSeeds()
         }
         CShapeCurve outline(segments, 3);
         WriteSeed("archive", "shape-curve", Store(doc, [&](CArchive& ar) { ar.WriteObject(&outline); }));
+    }
+    for (BOOL bShadow : {FALSE, TRUE}) {
+        std::unique_ptr<CDrawBezier> curve(EffectCurve(CRect(0, 0, 800, 600), bShadow));
+        WriteSeed("archive", bShadow ? "shape-shadow" : "shape-contour",
+                  Store(doc, [&](CArchive& ar) { ar.WriteObject(curve.get()); }));
     }
     WriteSeed("archive", "shared-picture", Store(doc, [&](CArchive& ar) { ar.WriteObject(&picture); }));
     WriteDistortedCurveSeeds(doc);

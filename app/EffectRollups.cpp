@@ -1,0 +1,79 @@
+#include "app/EffectRollups.h"
+
+#include "app/TelvaView.h"
+#include "dialogs/ContourDlg.h"
+#include "dialogs/ShadowDlg.h"
+
+CEffectRollups& CEffectRollups::Get()
+{
+    static CEffectRollups* s_pRollups = [] {
+        auto* pRollups = new CEffectRollups;
+        CEffectPanels::Register(pRollups);
+        return pRollups;
+    }();
+    return *s_pRollups;
+}
+
+CContourDlg* CEffectRollups::OpenContourDlg(CWnd* pOwner, const ContourParams& defaults)
+{
+    if (m_pContour)
+        return m_pContour;
+    auto* pDlg = new CContourDlg(defaults);
+    if (!pDlg->Create(CContourDlg::kTemplateId, pOwner)) {
+        delete pDlg;
+        return nullptr;
+    }
+    m_pContour = pDlg;
+    return m_pContour;
+}
+
+CShadowDlg* CEffectRollups::OpenShadowDlg(CWnd* pOwner, int nShadowOffset)
+{
+    if (m_pShadow)
+        return m_pShadow;
+    auto* pDlg = new CShadowDlg(nShadowOffset);
+    if (!pDlg->Create(CShadowDlg::kTemplateId, pOwner)) {
+        delete pDlg;
+        return nullptr;
+    }
+    m_pShadow = pDlg;
+    return m_pShadow;
+}
+
+namespace {
+
+template <class Dialog>
+void DestroyDialog(Dialog*& pDlg)
+{
+    if (pDlg == nullptr)
+        return;
+    pDlg->DestroyWindow();
+    delete pDlg;
+    pDlg = nullptr;
+}
+
+}  // namespace
+
+void CEffectRollups::DestroyAll()
+{
+    DestroyDialog(m_pContour);
+    DestroyDialog(m_pShadow);
+}
+
+void CEffectRollups::ShowContourParameters(const ContourParams& params)
+{
+    if (m_pContour)
+        m_pContour->SetParameters(params);
+}
+
+void CEffectRollups::ShowShadowParameters(const ShadowParams& params)
+{
+    if (m_pShadow)
+        m_pShadow->SetParameters(params);
+}
+
+void CEffectRollups::UpdateTransformPages(CTelvaView* pView)
+{
+    if (pView)
+        pView->UpdateTransformPages();
+}

@@ -1,0 +1,36 @@
+// The program's one Contour roll-up and one Shadow page, made on first use and kept for the rest
+// of the run, and the answers the effects get when they ask to show their parameters.
+#pragma once
+
+#include "model/EffectPanels.h"
+
+class CContourDlg;
+class CShadowDlg;
+class CTelvaView;
+class CWnd;
+struct ContourParams;
+
+class CEffectRollups : public CEffectPanels {
+public:
+    // The instance, registered with the effects the first time it is asked for.
+    static CEffectRollups& Get();
+
+    CContourDlg* GetContourDlg() const { return m_pContour; }
+    CShadowDlg* GetShadowDlg() const { return m_pShadow; }
+    // Made from its template when there is none yet, owned by the main window; null when the
+    // window cannot be made.
+    CContourDlg* OpenContourDlg(CWnd* pOwner, const ContourParams& defaults);
+    CShadowDlg* OpenShadowDlg(CWnd* pOwner, int nShadowOffset);
+    // Destroys both windows (at exit, and between tests).
+    void DestroyAll();
+
+    void ShowContourParameters(const ContourParams& params) override;
+    void ShowShadowParameters(const ShadowParams& params) override;
+    void UpdateTransformPages(CTelvaView* pView) override;
+
+private:
+    CEffectRollups() = default;
+
+    CContourDlg* m_pContour = nullptr;
+    CShadowDlg* m_pShadow = nullptr;
+};

@@ -1,0 +1,14 @@
+// The private messages the effect roll-ups send to the active view, each with a code in wParam
+// and the address of the roll-up's parameter block in lParam.
+#pragma once
+
+#include "platform/win/WinTypes.h"
+#include "platform/ui/WindowMessages.h"
+
+constexpr UINT WM_CONTOUR_EFFECT = WM_USER + 52;
+constexpr UINT WM_SHADOW_EFFECT = WM_USER + 53;
+// Codes of the Shadow page's message.
+constexpr WPARAM kShadowTypeChanged = 1;
+constexpr WPARAM kShadowPositionChosen = 2;
+constexpr WPARAM kShadowNudged = 4;
+constexpr WPARAM kShadowColourChosen = 8;

@@ -1,0 +1,162 @@
+#include "effects/PassiveEffectResult.h"
+
+#include "model/GroupObj.h"
+#include "model/ObjectListStorage.h"
+#include "platform/mfc/Archive.h"
+#include "shapes/PolyPolygon.h"
+
+IMPLEMENT_DYNAMIC(CPassiveEffectResult, CPassiveEffectBase)
+
+CPassiveEffectResult::~CPassiveEffectResult()
+{
+    DeleteResult();
+}
+
+void CPassiveEffectResult::DeleteResult()
+{
+    delete m_pResult;
+    m_pResult = nullptr;
+}
+
+void CPassiveEffectResult::StoreResult(CArchive& ar) const
+{
+    ar << static_cast<const CObject*>(m_pResult);
+}
+
+void CPassiveEffectResult::LoadResult(CArchive& ar)
+{
+    DeleteResult();
+    m_pResult = static_cast<CGroupObj*>(ReadOwnedObject(ar, RUNTIME_CLASS(CGroupObj)));
+}
+
+CGroupObj* CPassiveEffectResult::CloneResult() const
+{
+    return m_pResult ? static_cast<CGroupObj*>(m_pResult->Clone()) : nullptr;
+}
+
+CTelvaObj* CPassiveEffectResult::GetFirstMember() const
+{
+    if (m_pResult == nullptr || m_pResult->m_members.IsEmpty())
+        return nullptr;
+    return static_cast<CTelvaObj*>(m_pResult->m_members.GetHead());
+}
+
+CPolyPolygon* CPassiveEffectResult::MakePolyPolygon(const RingPoints& rings)
+{
+    auto* pPolygon = new CPolyPolygon(CRect(0, 0, 0, 0));
+    if (!rings.counts.empty())
+        pPolygon->SetPolygons(rings.points.data(), static_cast<int>(rings.points.size()), rings.counts.data(),
+                              static_cast<int>(rings.counts.size()));
+    pPolygon->RecalcBounds();
+    return pPolygon;
+}
+
+void CPassiveEffectResult::DrawWireframe(CDC* pDC, CTelvaView* pView)
+{
+    if (m_pResult)
+        m_pResult->DrawWireframe(pDC, pView);
+}
+
+BOOL CPassiveEffectResult::Intersects(const CRect& rect, CTelvaView* pView, int nFlag)
+{
+    CTelvaObj* pFirst = GetFirstMember();
+    return pFirst ? pFirst->Intersects(rect, pView, nFlag) : FALSE;
+}
+
+BOOL CPassiveEffectResult::PtInEffect(int x, int y, int nFlag)
+{
+    CTelvaObj* pFirst = GetFirstMember();
+    // A stored group may hold other objects than the polygons a build makes.
+    if (pFirst == nullptr || !pFirst->IsKindOf(RUNTIME_CLASS(CPolyPolygon)))
+        return FALSE;
+    return static_cast<CPolyPolygon*>(pFirst)->PtInPolygon(x, y, nFlag);
+}
+
+void CPassiveEffectResult::Draw(CDC* pDC, CTelvaView* pView)
+{
+    if (m_pResult)
+        m_pResult->Draw(pDC, pView);
+}
+
+void CPassiveEffectResult::SaveCoords(int cx, int cy)
+{
+    if (m_pResult)
+        m_pResult->SaveCoords(cx, cy);
+}
+
+void CPassiveEffectResult::FreeSavedCoords(CTelvaView* pView)
+{
+    if (m_pResult)
+        m_pResult->FreeSavedCoords(pView);
+}
+
+void CPassiveEffectResult::Mirror(int ax, int ay, BOOL bHorizontal)
+{
+    if (m_pResult)
+        m_pResult->Mirror(ax, ay, bHorizontal);
+}
+
+void CPassiveEffectResult::Offset(int dx, int dy)
+{
+    if (m_pResult)
+        m_pResult->Offset(dx, dy);
+}
+
+void CPassiveEffectResult::Flip(int cx, int cy, int nDirection)
+{
+    if (m_pResult)
+        m_pResult->Flip(cx, cy, nDirection);
+}
+
+void CPassiveEffectResult::ScaleToRect(int ax, int ay, int dx, int dy, int left, int top, int right, int bottom)
+{
+    if (m_pResult)
+        m_pResult->ScaleToRect(ax, ay, dx, dy, left, top, right, bottom);
+}
+
+void CPassiveEffectResult::RotateSaved(double c, double s, int cx, int cy)
+{
+    if (m_pResult)
+        m_pResult->RotateSaved(c, s, cx, cy);
+}
+
+void CPassiveEffectResult::Rotate(double c, double s, int cx, int cy)
+{
+    if (m_pResult)
+        m_pResult->Rotate(c, s, cx, cy);
+}
+
+void CPassiveEffectResult::RotateAbout(double c, double s, int cx, int cy)
+{
+    if (m_pResult)
+        m_pResult->RotateAbout(c, s, cx, cy);
+}
+
+void CPassiveEffectResult::SkewSaved(int cx, int cy, double factor, BOOL bHorizontal)
+{
+    if (m_pResult)
+        m_pResult->SkewSaved(cx, cy, factor, bHorizontal);
+}
+
+void CPassiveEffectResult::Skew(int cx, int cy, double factor, BOOL bHorizontal)
+{
+    if (m_pResult)
+        m_pResult->Skew(cx, cy, factor, bHorizontal);
+}
+
+CRect CPassiveEffectResult::GetBoundingRect()
+{
+    return m_pResult ? m_pResult->m_rcBounds : CRect(0, 0, 0, 0);
+}
+
+void CPassiveEffectResult::WriteAI(CTelvaView* pView, CDC* pDC)
+{
+    if (m_pResult)
+        m_pResult->WriteAI(pView, pDC);
+}
+
+void CPassiveEffectResult::WritePDF(CTelvaView* pView, CDC* pDC)
+{
+    if (m_pResult)
+        m_pResult->WritePDF(pView, pDC);
+}
