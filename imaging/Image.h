@@ -73,6 +73,9 @@ public:
     void LoadFillPictures(CTelvaDoc* pDoc) override;
     BOOL IsImage() override { return TRUE; }
     BOOL GetFillFileName(CString& name) override;
+    // The picture's Illustrator and EPS output (ImageIllustrator.cpp).
+    void WriteAI(CTelvaView* pView, CDC* pDC) override;
+    void WriteEPS(CTelvaView* pView, CDC* pDC) override;
 
     CString m_strPath;
     CPoint m_ptCorners[4];

@@ -97,6 +97,15 @@ void CExportWriter::WriteLineStyle(CExportContext& context, const OutlineRecord&
                    MiterLimitOf(outline.miterLimit));
 }
 
+void CExportWriter::WriteStrokeSetup(CExportContext& context, const OutlineRecord& outline)
+{
+    if (!IsOutlineVisible(outline))
+        return;
+    // The RGB value itself: a palette index on the way would shift the colour.
+    WriteColorLine(context, outline.colour, true);
+    WriteLineStyle(context, outline);
+}
+
 void CExportWriter::WriteColorLine(CExportContext& context, COLORREF colour, bool stroke)
 {
     WriteColorCMYK(context, colour & 0xFFFFFF, stroke ? "K" : "k");

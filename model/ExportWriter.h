@@ -38,6 +38,9 @@ public:
     static constexpr int kDashPatternCount = 8;
 
     static void WriteLineStyle(CExportContext& context, const OutlineRecord& outline);
+    static bool IsOutlineVisible(const OutlineRecord& outline) { return outline.GetDashKind() != OutlineRecord::kDashNone; }
+    // The stroke colour from the pen's RGB value and the line style; nothing without an outline.
+    static void WriteStrokeSetup(CExportContext& context, const OutlineRecord& outline);
     // "K" (stroke) or "k" (fill) with the colour in CMYK, converted from its RGB value.
     static void WriteColorLine(CExportContext& context, COLORREF colour, bool stroke);
     // A closed rectangle path without a painting operator.

@@ -366,8 +366,8 @@ void CDrawAutoShape::WriteEPS(CTelvaView* pView, CDC* pDC)
 
 void CDrawAutoShape::CollectPDFResources(CTelvaView* pView)
 {
-    // The PDF resource lists come with the PDF writer; until then the pen-and-brush answer.
-    CDrawPenBrush::CollectPDFResources(pView);
+    // Through the curve that is written, so a gradient is found by the axis it registered.
+    MakeAutoShapeExportCurve(this)->CollectPDFResources(pView);
 }
 
 void CDrawAutoShape::GetGradientExtent(CTelvaView* pView, LONG extent[4], const FillRecord& fill) const

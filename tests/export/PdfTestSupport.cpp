@@ -54,6 +54,25 @@ std::string WriteTemp(const std::string& name, const std::string& bytes)
     return path;
 }
 
+int CountOf(const std::string& text, const std::string& what)
+{
+    int n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size()))
+        ++n;
+    return n;
+}
+
+FillRecord Gradient(LONG kind, COLORREF to, COLORREF from)
+{
+    FillRecord fill;
+    fill.kind = FillRecord::kGradient;
+    fill.subKind = kind;
+    fill.colour = to;
+    fill.secondColour = from;
+    fill.gradientSteps = 64;
+    return fill;
+}
+
 std::string StreamData(const std::string& pdf, size_t index)
 {
     size_t at = 0;

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "core/FillRecord.h"
 #include "model/PdfExportSettings.h"
 
 class CTelvaDoc;
@@ -17,6 +18,10 @@ std::string Export(CTelvaDoc& doc, CTelvaView* pView, const PdfExportSettings& s
 // Runs a shell command; the exit status, with its standard output and error in `output`.
 int Run(const std::string& command, std::string& output);
 std::string WriteTemp(const std::string& name, const std::string& bytes);
+// How often the text holds the piece, counted without overlaps.
+int CountOf(const std::string& text, const std::string& what);
+// A two-colour gradient fill of the kind, from one colour to the other, in 64 steps.
+FillRecord Gradient(LONG kind, COLORREF to, COLORREF from);
 // The inflated or plain data of every stream of the file, in file order.
 std::string StreamData(const std::string& pdf, size_t index);
 
