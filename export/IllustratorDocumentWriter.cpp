@@ -9,7 +9,7 @@
 #include "core/DrawUtils.h"
 #include "core/ProgramFolder.h"
 #include "export/ExportFileTarget.h"
-#include "export/ExportFontNames.h"
+#include "model/ExportFontNames.h"
 #include "export/IllustratorGradientWriter.h"
 #include "export/IllustratorPageWriter.h"
 #include "model/ExportContext.h"

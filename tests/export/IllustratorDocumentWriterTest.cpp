@@ -14,6 +14,8 @@
 #include "core/GradientStopBlock.h"
 #include "curves/CurveCore.h"
 #include "curves/CurveSubpath.h"
+#include "effects/PassiveEffectClips.h"
+#include "effects/PassiveEffects.h"
 #include "export/IllustratorDocumentWriter.h"
 #include "export/IllustratorGradientWriter.h"
 #include "imaging/Image.h"
@@ -827,4 +829,32 @@ TEST_F(IllustratorWriterTest, APictureFillIsARasterInsideItsOutline)
     EXPECT_EQ(Strongest(gs.At(144, 30)), 'g');
     EXPECT_FALSE(IsInked(gs.At(3, 3)));
     delete picture;
+}
+
+TEST_F(IllustratorWriterTest, AClipGroupIsPaintedOnlyInsideItsOwnersOutline)
+{
+    auto* curve = new CCurveCore(CRect(1440, 1440, 7200, 7200));
+    AddSquare(*curve, 1440, 1440, 5760);
+    curve->m_fill.kind = FillRecord::kNone;
+    curve->m_outline = Pen(40, RGB(0, 0, 0));
+    CObList members;
+    CDrawRectCurve* red = SolidRect(CRect(0, 0, 12240, 12240), RGB(255, 0, 0));
+    red->m_outline = NoPen();
+    members.AddTail(red);
+    curve->passiveEffects = new CPassiveEffects();
+    curve->passiveEffects->AddEffect(new CPassiveEffectClips(7, new CGroupObj(CRect(0, 0, 12240, 12240), &members)));
+    Doc().Add(curve);
+    const std::string file = Export(CIllustratorDocumentWriter::kEps);
+    const std::string body = Body(file);
+    EXPECT_EQ(body.substr(0, 9), "u\n0 A\nq\n0");
+    EXPECT_NE(body.find("L\nh\nW\ns\n"), std::string::npos);
+    EXPECT_EQ(body.substr(body.size() - 6), "U\nQ\nU\n") << "the clipped group, then the clip and the curve end";
+    const Picture gs = RenderWithGhostscript(Export(CIllustratorDocumentWriter::kIllustrator), "clip-group.ai", 72, false);
+    ASSERT_EQ(lastLog, "");
+    ASSERT_GE(gs.width, 612);
+    EXPECT_EQ(Strongest(gs.At(216, 216)), 'r');
+    EXPECT_FALSE(IsInked(gs.At(36, 36))) << "the red rectangle is cut to the curve";
+    EXPECT_FALSE(IsInked(gs.At(400, 216)));
+    const Rgb edge = gs.At(72, 216);
+    EXPECT_LT(edge.r + edge.g + edge.b, 200) << "the outline is stroked over the clipped group";
 }

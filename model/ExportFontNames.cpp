@@ -1,4 +1,4 @@
-#include "export/ExportFontNames.h"
+#include "model/ExportFontNames.h"
 
 #include <fontconfig/fontconfig.h>
 
