@@ -10,6 +10,7 @@
 class CCurveSubpath;
 class CExportContext;
 class CEffectBase;
+class CGroupObj;
 class CEffects;
 class CPassiveEffects;
 class CPen;
@@ -226,6 +227,24 @@ public:
                                 double y1);
     void WritePdfOpenSubpaths(CExportContext& context);
     void WritePdfArrowheads(CExportContext& context, int nSubpath);
+    // Illustrator and EPS page content and the fills they collect (CurveCoreIllustrator.cpp).
+    void WriteAI(CTelvaView* pView, CDC* pDC) override;
+    void WriteEPS(CTelvaView* pView, CDC* pDC) override;
+    // During an Illustrator or EPS export: collects the fills drawn as pictures or defined as
+    // gradients, and TRUE; FALSE for any other export.
+    BOOL CollectIllustratorResources(CTelvaView* pView);
+    void WriteAIClipForm(CExportContext& context, CGroupObj* pClipGroup, CTelvaView* pView, CDC* pDC);
+    void WriteAIPreamble(CExportContext& context, bool styleAlways) const;
+    void WriteAIClip(CExportContext& context, bool closedOnly, bool hatchDirection) const;
+    void WriteAIClosingCompound(CExportContext& context) const;
+    void WriteAIFill(CExportContext& context, CTelvaView* pView, CDC* pDC);
+    void WriteAIRasterFill(CExportContext& context, CTelvaView* pView, CDC* pDC);
+    void WriteAIGradient(CExportContext& context, const char* name);
+    void WriteAIHatch(CExportContext& context);
+    void WriteAIFrontFace(CTelvaView* pView, CDC* pDC);
+    void WriteAIOpenSubpaths(CExportContext& context);
+    // The arrowheads of one open subpath, filled in the pen colour.
+    void WriteArrowheads(CExportContext& context, int nSubpath);
     // Accepted while the link tool waits for a path to fit text to.
     BOOL IsLinkTarget(CTelvaView* pView, UINT nFlags, int x, int y) override;
     BOOL IsLastEffect(int nKind) override;

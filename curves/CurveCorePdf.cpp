@@ -17,18 +17,11 @@
 
 namespace {
 
-bool IsOutlineVisible(const OutlineRecord& outline)
-{
-    return outline.GetDashKind() != OutlineRecord::kDashNone;
-}
+bool IsOutlineVisible(const OutlineRecord& outline) { return CExportWriter::IsOutlineVisible(outline); }
 
 void StrokeSetup(CExportContext& context, const OutlineRecord& outline)
 {
-    if (!IsOutlineVisible(outline))
-        return;
-    // The RGB value itself: a palette index on the way would shift the colour.
-    CExportWriter::WriteColorLine(context, outline.colour, true);
-    CExportWriter::WriteLineStyle(context, outline);
+    CExportWriter::WriteStrokeSetup(context, outline);
 }
 
 void WriteSubpathPath(CExportContext& context, const CCurveSubpath& subpath)
@@ -88,6 +81,8 @@ BOOL CCurveCore::HasPdfFillResource(const FillRecord& fill)
 
 void CCurveCore::CollectPDFResources(CTelvaView* pView)
 {
+    if (CollectIllustratorResources(pView))
+        return;
     CExportContext* context = CExportContext::Find(pView);
     if (context && context->m_pPageResources && CountClosedSubpaths() > 0) {
         ExportResourceTable& table = *context->m_pPageResources;
@@ -261,18 +256,29 @@ void CCurveCore::WriteHatchLines(CExportContext& context, LONG style, double x0,
     const int ix0 = static_cast<int>(x0), ix1 = static_cast<int>(x1);
     const int iy0 = static_cast<int>(y0), iy1 = static_cast<int>(y1);
     const double w = x1 - x0;
+    // Illustrator writes the upright lines in whole points and its own line operator.
+    const bool illustrator = context.IsIllustrator();
     auto line = [&](double ax, double ay, double bx, double by) {
         context.Printf("%-.4f %-.4f m\n", ax, ay);
-        context.Printf("%-.4f %-.4f l\n", bx, by);
+        context.Printf(illustrator ? "%-.4f %-.4f L\n" : "%-.4f %-.4f l\n", bx, by);
+        context.Printf("S\n");
+    };
+    auto upright = [&](int ax, int ay, int bx, int by) {
+        if (!illustrator) {
+            line(ax, ay, bx, by);
+            return;
+        }
+        context.Printf("%d %d m\n", ax, ay);
+        context.Printf("%d %d L\n", bx, by);
         context.Printf("S\n");
     };
     auto horizontal = [&] {
         for (int y = iy0 + 4; y < iy1 - 2; y += 8)
-            line(ix0, y, ix1, y);
+            upright(ix0, y, ix1, y);
     };
     auto vertical = [&] {
         for (int x = ix0 + 4; x < ix1 - 2; x += 8)
-            line(x, iy1, x, iy0);
+            upright(x, iy1, x, iy0);
     };
     // Falling: from (x0, v) down to (x1, v - w), clipped to the bounds along the line.
     auto falling = [&] {
@@ -341,18 +347,5 @@ void CCurveCore::WritePdfOpenSubpaths(CExportContext& context)
 
 void CCurveCore::WritePdfArrowheads(CExportContext& context, int nSubpath)
 {
-    CExportWriter::WriteColorLine(context, m_outline.colour, false);
-    context.Printf("%d J %d j %d w %d M []0 d\n", 0, 0, 1, 4);
-    for (int which = 0; which < 2; ++which) {
-        if ((which == 0 ? beginArrow : endArrow) <= 0)
-            continue;
-        POINT head[4];
-        if (!CalcSubpathArrowHead(head, nSubpath, which == 1))
-            continue;
-        for (int k = 0; k <= 4; ++k) {
-            const DoublePoint p = context.ToPage(head[k % 4]);
-            context.Printf(k == 0 ? "%-.4f %-.4f m\n" : "%-.4f %-.4f l\n", p.x, p.y);
-        }
-        context.Printf("f\n");
-    }
+    WriteArrowheads(context, nSubpath);
 }

@@ -1,38 +1,19 @@
 #include "export/PdfDocumentWriter.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <vector>
 
 #include "core/DrawUtils.h"
+#include "export/ExportFileTarget.h"
 #include "export/PdfFontWriter.h"
 #include "export/PdfPageWriter.h"
 #include "model/ExportContext.h"
 #include "model/Page.h"
 #include "model/TelvaDoc.h"
-#include "platform/mfc/MemFile.h"
 
 namespace {
 
 CPage* PageAt(CTelvaDoc& doc, int k) { return static_cast<CPage*>(doc.m_pages[k]); }
-
-// Detaches the context from the view however the export ends.
-class AttachScope {
-public:
-    AttachScope(CExportContext& context, CTelvaView* pView) : m_context(context) { context.Attach(pView); }
-    ~AttachScope() { m_context.Detach(); }
-    AttachScope(const AttachScope&) = delete;
-    AttachScope& operator=(const AttachScope&) = delete;
-
-private:
-    CExportContext& m_context;
-};
 
 void WriteXref(CExportContext& c)
 {
@@ -112,7 +93,7 @@ void CPdfDocumentWriter::Write(CFile& output)
     c.m_nPageHeight = m_settings.includeMarksAndBleeds ? m_settings.mediaBox.bottom - m_settings.mediaBox.top
                                                         : page.cy;
     c.m_ptOrigin = origin;
-    AttachScope attached(c, m_pView);
+    CExportContext::AttachScope attached(c, m_pView);
     m_doc.AssignSpreadObjectsForExport();
 
     CPdfFontWriter fonts(m_pDC, m_settings.embedAllFonts != 0);
@@ -167,44 +148,6 @@ void CPdfDocumentWriter::Write(CFile& output)
 
 BOOL CPdfDocumentWriter::WriteFile(const CString& path, CString& error)
 {
-    CMemFile memory(1 << 20);
-    try {
-        Write(memory);
-    } catch (CException* e) {
-        e->Delete();
-        error = "The PDF file could not be made.";
-        return FALSE;
-    }
-    const std::string target = path.GetString();
-    std::string temp = target + ".XXXXXX";
-    const int fd = mkstemp(&temp[0]);
-    if (fd < 0) {
-        error.Format("Cannot create a file in the folder of %s: %s", path.GetString(), std::strerror(errno));
-        return FALSE;
-    }
-    const BYTE* data = memory.GetData();
-    size_t left = static_cast<size_t>(memory.GetLength());
-    bool ok = true;
-    while (left > 0) {
-        const ssize_t n = ::write(fd, data, left);
-        if (n <= 0) {
-            if (n < 0 && errno == EINTR)
-                continue;
-            ok = false;
-            break;
-        }
-        data += n;
-        left -= static_cast<size_t>(n);
-    }
-    const int savedErrno = ok ? 0 : errno;
-    if (::close(fd) != 0 && ok)
-        ok = false;
-    fchmodat(AT_FDCWD, temp.c_str(), 0644, 0);
-    if (!ok || std::rename(temp.c_str(), target.c_str()) != 0) {
-        const int cause = savedErrno ? savedErrno : errno;
-        std::remove(temp.c_str());
-        error.Format("Cannot write %s: %s", path.GetString(), std::strerror(cause ? cause : EIO));
-        return FALSE;
-    }
-    return TRUE;
+    return CExportFileTarget::WriteThroughMemory(
+        path, [this](CFile& output) { Write(output); }, "The PDF file could not be made.", error);
 }

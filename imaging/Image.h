@@ -95,6 +95,10 @@ public:
     // inside out or leaves it below the smallest size (minDevice: 4 device pixels in twips).
     BOOL ResizeCornersInFrame(int nHandle, int x, int y, int minDevice, CPoint corners[4]) const;
 
+    // The picture's Illustrator and EPS output (ImageIllustrator.cpp).
+    void WriteAI(CTelvaView* pView, CDC* pDC) override;
+    void WriteEPS(CTelvaView* pView, CDC* pDC) override;
+
     CString m_strPath;
     CPoint m_ptCorners[4];
     LONG m_bReleased;

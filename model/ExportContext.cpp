@@ -81,6 +81,20 @@ int CExportContext::BeginObject(const char* label)
     return m_nObjectNumber;
 }
 
+const char* CExportContext::FindAIGradient(const FillRecord& fill) const
+{
+    for (const AIGradientRecord& record : m_aiGradients) {
+        const FillRecord& f = record.fill.Get();
+        if (f.kind != fill.kind || f.subKind != fill.subKind)
+            continue;
+        if (fill.IsMultiColorGradient() ? CDrawUtils::IsSameGradient(f, fill)
+                                        : (f.colour == fill.colour && f.secondColour == fill.secondColour &&
+                                           f.centerOffsetY == fill.centerOffsetY))
+            return record.name.c_str();
+    }
+    return nullptr;
+}
+
 void CExportContext::BeginNumberedObject(int objectNumber, const char* label)
 {
     PdfXrefEntry entry;

@@ -25,6 +25,12 @@ struct PdfXrefEntry {
     std::string label;
 };
 
+// A gradient fill defined in an Illustrator file's setup, and the name objects refer to it by.
+struct AIGradientRecord {
+    CExportFill fill;
+    std::string name;
+};
+
 class CExportContext : public CObject {
 public:
     enum OutputKind { kIllustrator = 0, kEps = 1, kPdf = 2 };
@@ -39,6 +45,17 @@ public:
     // While attached, Find answers this context for the view.
     void Attach(const CTelvaView* pView);
     void Detach();
+    // Attaches the context for the scope's life, however the export ends.
+    class AttachScope {
+    public:
+        AttachScope(CExportContext& context, const CTelvaView* pView) : m_context(context) { context.Attach(pView); }
+        ~AttachScope() { m_context.Detach(); }
+        AttachScope(const AttachScope&) = delete;
+        AttachScope& operator=(const AttachScope&) = delete;
+
+    private:
+        CExportContext& m_context;
+    };
 
     // Appends formatted text to the output.
     void Printf(const char* format, ...) __attribute__((format(printf, 2, 3)));
@@ -72,6 +89,14 @@ public:
     // The page being collected or written, and the resources written so far.
     ExportResourceTable* m_pPageResources = nullptr;
     CPdfWrittenResources m_written;
+
+    // Illustrator and EPS: the two export options, and the named gradients of the setup.
+    BOOL m_bTextAsCurves = FALSE;
+    BOOL m_bGradientAsBitmap = FALSE;
+    std::vector<AIGradientRecord> m_aiGradients;
+    // The name of the first gradient defined with this fill's colours, or null.
+    const char* FindAIGradient(const FillRecord& fill) const;
+    BOOL IsIllustrator() const { return m_nOutputKind == kIllustrator || m_nOutputKind == kEps; }
 
 private:
     const CTelvaView* m_pAttachedView = nullptr;

@@ -1,10 +1,12 @@
 #include "model/ExportWriter.h"
 
 #include <cmath>
+#include <functional>
 
 #include "core/DoublePoint.h"
 #include "core/DrawUtils.h"
 #include "model/ExportContext.h"
+#include "model/ExportFontNames.h"
 
 namespace {
 
@@ -97,6 +99,15 @@ void CExportWriter::WriteLineStyle(CExportContext& context, const OutlineRecord&
                    MiterLimitOf(outline.miterLimit));
 }
 
+void CExportWriter::WriteStrokeSetup(CExportContext& context, const OutlineRecord& outline)
+{
+    if (!IsOutlineVisible(outline))
+        return;
+    // The RGB value itself: a palette index on the way would shift the colour.
+    WriteColorLine(context, outline.colour, true);
+    WriteLineStyle(context, outline);
+}
+
 void CExportWriter::WriteColorLine(CExportContext& context, COLORREF colour, bool stroke)
 {
     WriteColorCMYK(context, colour & 0xFFFFFF, stroke ? "K" : "k");
@@ -141,6 +152,36 @@ void CExportWriter::WritePSChar(CExportContext& context, char character, const c
 void CExportWriter::WriteTextLinesPDF(CExportContext& context, const std::vector<DecorationLine>& lines,
                                       double angle, POINT centre)
 {
+    WriteDecorationLines(context, lines, false, [&](const DecorationLine&, POINT p) {
+        return RotatePoint(p.x, p.y, centre.x, centre.y, angle);
+    });
+}
+
+void CExportWriter::WriteTextLinesAI(CExportContext& context, const std::vector<DecorationLine>& lines, double angle,
+                                     POINT centre)
+{
+    WriteDecorationLines(context, lines, true, [&](const DecorationLine&, POINT p) {
+        return RotatePoint(p.x, p.y, centre.x, centre.y, angle);
+    });
+}
+
+void CExportWriter::WriteTextLinesAIPage(CExportContext& context, const std::vector<DecorationLine>& lines)
+{
+    WriteDecorationLines(context, lines, true, [](const DecorationLine& line, POINT p) {
+        return RotatePoint(p.x, p.y, line.centre.x, line.centre.y, line.angle);
+    });
+}
+
+// The strokes of the lines; the colour and the width are written again only when they change.
+void CExportWriter::WriteDecorationLines(CExportContext& context, const std::vector<DecorationLine>& lines,
+                                         bool illustrator, const std::function<CPoint(const DecorationLine&, POINT)>& turn)
+{
+    if (lines.empty())
+        return;
+    if (illustrator) {
+        context.Printf("%d A\n", 0);
+        context.Printf("%d R\n", 0);
+    }
     COLORREF lastColour = 0;
     LONG lastWidth = -1;
     for (size_t i = 0; i < lines.size(); ++i) {
@@ -153,14 +194,80 @@ void CExportWriter::WriteTextLinesPDF(CExportContext& context, const std::vector
             context.Printf("%d J %d j %-.4f w %d M []0 d\n", 0, 0, line.penWidth * 72.0 / 1440.0, 4);
             lastWidth = line.penWidth;
         }
-        const CPoint a = RotatePoint(line.start.x, line.start.y, centre.x, centre.y, angle);
-        const CPoint b = RotatePoint(line.end.x, line.end.y, centre.x, centre.y, angle);
-        const DoublePoint pa = context.ToPage(a);
-        const DoublePoint pb = context.ToPage(b);
+        if (illustrator && i == 0)
+            context.Printf("1 XR\n");
+        const DoublePoint pa = context.ToPage(turn(line, line.start));
+        const DoublePoint pb = context.ToPage(turn(line, line.end));
         context.Printf("%-.4f %-.4f m\n", pa.x, pa.y);
-        context.Printf("%-.4f %-.4f l\n", pb.x, pb.y);
+        context.Printf(illustrator ? "%-.4f %-.4f L\n" : "%-.4f %-.4f l\n", pb.x, pb.y);
         context.Printf("S\n");
     }
+}
+
+void CExportWriter::WriteTextRunsAI(CExportContext& context, const std::vector<ExportTextRun>& runs)
+{
+    COLORREF lastColour = 0;
+    std::string lastFace;
+    LONG lastHeight = 0;
+    for (size_t i = 0; i < runs.size(); ++i) {
+        const ExportTextRun& run = runs[i];
+        const double c = std::cos(run.angle);
+        const double s = std::sin(run.angle);
+        const DoublePoint p =
+            context.ToPage(RotatePoint(run.origin.x, run.origin.y, run.centre.x, run.centre.y, run.angle));
+        const bool first = i == 0;
+        if (first)
+            context.Printf("%d %s\n", 0, "A");
+        context.Printf("%d %s\n", 0, "To");
+        context.Printf("%-.4f %-.4f %-.4f %-.4f %-.4f %-.4f %d %s\n", c, s, -s, c, p.x, p.y, 0, "Tp");
+        context.Printf("%d %s\n", 0, "Tv");
+        context.Printf("TP\n");
+        context.Printf("%d Tr\n", 0);
+        if (first)
+            context.Printf("%d O\n", 0);
+        if (first || run.colour != lastColour) {
+            WriteTextColorLine(context, run.colour);
+            lastColour = run.colour;
+        }
+        if (first)
+            context.Printf("%d J %d j %d w %d M []0 d\n0 XR\n", 0, 0, 1, 4);
+        if (first || run.face != lastFace || run.height != lastHeight) {
+            const std::string name = "/_" + CExportFontNames::GetPSFontName(run.face, run.bold, run.italic);
+            const double z = -run.height / 20.0;
+            context.Printf("%s %-.4f %-.4f %-.4f Tf\n", name.c_str(), z, z, -run.verticalValue / 20.0);
+            lastFace = run.face;
+            lastHeight = run.height;
+        }
+        if (first)
+            WriteFixedTextState(context);
+        WritePSString(context, run.text, " Tx\n");
+        context.Printf("TO\n");
+    }
+}
+
+// The text state Illustrator's point text starts from.
+void CExportWriter::WriteFixedTextState(CExportContext& context)
+{
+    context.Printf("%-.4f Ts\n", 0.0);
+    context.Printf("%d %d Tz\n", 100, 100);
+    context.Printf("%-.4f Tt\n", 0.0);
+    context.Printf("%s%d %d %d %d Xu\n", "%_", 0, 0, 100, 100);
+    context.Printf("%d TA\n", 1);
+    context.Printf("%s %d XL\n", "%_", 0);
+    context.Printf("%d TY\n", 0);
+    context.Printf("%d TV\n", 0);
+    context.Printf("%d %d Xb\n", 36, 0);
+    context.Printf("%s\n", "XB");
+    context.Printf("%d %d %d TC\n", 0, 0, 5);
+    context.Printf("%d %d %d TW\n", 100, 100, 200);
+    context.Printf("%d TG\n", 25);
+    context.Printf("%d %d %d Ti\n", 0, 0, 0);
+    context.Printf("%d Ta\n", 0);
+    context.Printf("%d %d %d %d %d Th\n", 0, 0, 2, 2, 3);
+    context.Printf("%d Tg\n", 0);
+    context.Printf("%-.4f %-.4f Tl\n", 0.0, 0.0);
+    context.Printf("%-.4f Tc\n", 0.0);
+    context.Printf("%d Tw\n", 0);
 }
 
 void CExportWriter::WritePointTextPDF(CExportContext& context, const std::vector<ExportTextRun>& runs,

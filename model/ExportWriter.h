@@ -3,6 +3,7 @@
 // Every piece appends to the export context's output.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,9 @@ struct ExportTextRun {
     LONG bold = 0;
     LONG italic = 0;
     COLORREF colour = 0;
+    LONG verticalValue = 0;   // twips of the line metrics, the third value of Illustrator's Tf
+    POINT centre{0, 0};       // of the text object's rotation
+    double angle = 0.0;       // radians
 };
 
 class CExportWriter {
@@ -38,6 +42,9 @@ public:
     static constexpr int kDashPatternCount = 8;
 
     static void WriteLineStyle(CExportContext& context, const OutlineRecord& outline);
+    static bool IsOutlineVisible(const OutlineRecord& outline) { return outline.GetDashKind() != OutlineRecord::kDashNone; }
+    // The stroke colour from the pen's RGB value and the line style; nothing without an outline.
+    static void WriteStrokeSetup(CExportContext& context, const OutlineRecord& outline);
     // "K" (stroke) or "k" (fill) with the colour in CMYK, converted from its RGB value.
     static void WriteColorLine(CExportContext& context, COLORREF colour, bool stroke);
     // A closed rectangle path without a painting operator.
@@ -49,9 +56,22 @@ public:
     static void WritePSChar(CExportContext& context, char character, const char* suffix);
     static void WriteTextLinesPDF(CExportContext& context, const std::vector<DecorationLine>& lines,
                                   double angle, POINT centre);
+    // Illustrator strokes of the lines, all turned by the one angle about the one centre.
+    static void WriteTextLinesAI(CExportContext& context, const std::vector<DecorationLine>& lines, double angle,
+                                 POINT centre);
+    // The same, each line turned by its own angle about its own centre.
+    static void WriteTextLinesAIPage(CExportContext& context, const std::vector<DecorationLine>& lines);
+    // Illustrator point text, each item turned by its own angle about its own centre; the colour
+    // and the font are written again only when they change.
+    static void WriteTextRunsAI(CExportContext& context, const std::vector<ExportTextRun>& runs);
     // Point text, each item inside its own BT and ET; angle and centre rotate every item.
     static void WritePointTextPDF(CExportContext& context, const std::vector<ExportTextRun>& runs,
                                   double angle, POINT centre);
 
     static CPoint RotatePoint(int x, int y, int centreX, int centreY, double angle);
+
+private:
+    static void WriteDecorationLines(CExportContext& context, const std::vector<DecorationLine>& lines,
+                                     bool illustrator, const std::function<CPoint(const DecorationLine&, POINT)>& turn);
+    static void WriteFixedTextState(CExportContext& context);
 };

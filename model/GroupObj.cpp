@@ -1,5 +1,7 @@
 #include "model/GroupObj.h"
 
+#include "model/ExportContext.h"
+
 #include <algorithm>
 
 #include "model/ViewServices.h"
@@ -467,9 +469,15 @@ void CGroupObj::CollectExportFonts(CTelvaView* pView)
     ForEachMember([=](CTelvaObj* pObj) { pObj->CollectExportFonts(pView); });
 }
 
+// An Illustrator group around the members.
 void CGroupObj::WriteAI(CTelvaView* pView, CDC* pDC)
 {
+    CExportContext* context = CExportContext::Find(pView);
+    if (context)
+        context->Printf("u\n");
     ForEachMember([=](CTelvaObj* pObj) { pObj->WriteAI(pView, pDC); });
+    if (context)
+        context->Printf("U\n");
 }
 
 void CGroupObj::WritePDF(CTelvaView* pView, CDC* pDC)
@@ -479,7 +487,12 @@ void CGroupObj::WritePDF(CTelvaView* pView, CDC* pDC)
 
 void CGroupObj::WriteEPS(CTelvaView* pView, CDC* pDC)
 {
+    CExportContext* context = CExportContext::Find(pView);
+    if (context)
+        context->Printf("u\n");
     ForEachMember([=](CTelvaObj* pObj) { pObj->WriteEPS(pView, pDC); });
+    if (context)
+        context->Printf("U\n");
 }
 
 void CGroupObj::CollectPDFResources(CTelvaView* pView)

@@ -28,9 +28,11 @@
 #include "shapes/DrawLine.h"
 #include "shapes/DrawRectCurve.h"
 #include "tests/export/PdfTestSupport.h"
+#include "tests/export/RenderCompare.h"
 #include "tests/model/ViewTestSupport.h"
 
 using namespace PdfTest;
+using RenderTest::DumpIfAsked;
 
 namespace {
 
@@ -64,17 +66,6 @@ CDrawRectCurve* SolidRect(const CRect& r, COLORREF colour)
     rect->m_fill.kind = FillRecord::kSolid;
     rect->m_fill.colour = colour;
     return rect;
-}
-
-FillRecord Gradient(LONG kind, COLORREF to, COLORREF from)
-{
-    FillRecord fill;
-    fill.kind = FillRecord::kGradient;
-    fill.subKind = kind;
-    fill.colour = to;
-    fill.secondColour = from;
-    fill.gradientSteps = 64;
-    return fill;
 }
 
 // A red, green and blue gradient with stops at the positions given.
@@ -240,11 +231,7 @@ TEST_F(PdfDocumentWriterTest, EachShapeAndFillMatchesTheViewsRendering)
         // Edges differ by a pixel or so of antialiasing: at most 1% of the page.
         EXPECT_LT(CoverageDifference(view, poppler), 0.01) << c.name;
         EXPECT_EQ(ChannelOrder(view), ChannelOrder(poppler)) << c.name;
-        if (std::getenv("PDF_TEST_DUMP")) {
-            std::ofstream dump(::testing::TempDir() + c.name + "-view.ppm", std::ios::binary);
-            dump << "P6\n" << view.width << " " << view.height << "\n255\n";
-            dump.write(reinterpret_cast<const char*>(view.rgb.data()), static_cast<std::streamsize>(view.rgb.size()));
-        }
+        DumpIfAsked(view, std::string(c.name) + "-view");
         Doc().Remove(obj);
         delete obj;
     }

@@ -60,6 +60,25 @@ std::string WriteTemp(const std::string& name, const std::string& bytes)
     return path;
 }
 
+int CountOf(const std::string& text, const std::string& what)
+{
+    int n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size()))
+        ++n;
+    return n;
+}
+
+FillRecord Gradient(LONG kind, COLORREF to, COLORREF from)
+{
+    FillRecord fill;
+    fill.kind = FillRecord::kGradient;
+    fill.subKind = kind;
+    fill.colour = to;
+    fill.secondColour = from;
+    fill.gradientSteps = 64;
+    return fill;
+}
+
 std::string StreamData(const std::string& pdf, size_t index)
 {
     size_t at = 0;
@@ -102,13 +121,6 @@ void ExpectQpdfClean(const std::string& pdf, const std::string& name)
     EXPECT_EQ(out.find("WARNING"), std::string::npos) << name << "\n" << out;
 }
 
-int CountOf(const std::string& text, const std::string& what)
-{
-    int n = 0;
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size()))
-        ++n;
-    return n;
-}
 
 // The object's text from "N 0 obj" to its "endobj".
 std::string ObjectText(const std::string& pdf, int number)
@@ -120,48 +132,7 @@ std::string ObjectText(const std::string& pdf, int number)
     return pdf.substr(at + 1, pdf.find("endobj\n", at) + 7 - at - 1);
 }
 
-Picture ReadPpm(const std::string& path)
-{
-    Picture p;
-    std::ifstream in(path, std::ios::binary);
-    std::string magic;
-    int maxValue = 0;
-    in >> magic >> p.width >> p.height >> maxValue;
-    in.get();
-    p.rgb.resize(static_cast<size_t>(p.width) * p.height * 3);
-    in.read(reinterpret_cast<char*>(p.rgb.data()), static_cast<std::streamsize>(p.rgb.size()));
-    return p;
-}
 
-// The page as the view draws the one object on white, at the view's resolution.
-Picture RenderWithView(CTelvaView* view, CTelvaDoc& doc, CTelvaObj* obj)
-{
-    CDrawRectCurve page(doc.GetLeftFrame());
-    CDC dc;
-    dc.CreateCompatibleDC(nullptr);
-    Picture p;
-    CSharedDib* dib = view->RenderObjectToDib(&page, obj, &dc);
-    if (dib == nullptr)
-        return p;
-    const void* bits = GlobalLock(dib->GetDIBHandle());
-    CDibPixelReader reader(bits);
-    p.width = reader.Width();
-    p.height = reader.Height();
-    p.rgb.resize(static_cast<size_t>(p.width) * p.height * 3);
-    std::vector<BYTE> row(static_cast<size_t>(p.width) * 3);
-    for (int y = 0; y < p.height; ++y) {
-        reader.ReadRow(p.height - 1 - y, row.data());
-        for (int x = 0; x < p.width; ++x) {
-            unsigned char* out = &p.rgb[(static_cast<size_t>(y) * p.width + x) * 3];
-            out[0] = row[x * 3 + 2];
-            out[1] = row[x * 3 + 1];
-            out[2] = row[x * 3];
-        }
-    }
-    GlobalUnlock(dib->GetDIBHandle());
-    delete dib;
-    return p;
-}
 
 Picture RenderWithPoppler(const std::string& pdf, const std::string& name, int width, int height)
 {
@@ -178,34 +149,7 @@ Picture RenderWithPoppler(const std::string& pdf, const std::string& name, int w
 // Poppler turns DeviceCMYK into RGB its own way, so colours are compared loosely: the pages
 // must agree on which pixels carry ink (a channel more than 24 below white), and the ink's mean
 // colour must have the same strongest channel.
-bool IsInked(const Rgb& p) { return p.r < 231 || p.g < 231 || p.b < 231; }
 
-double CoverageDifference(const Picture& a, const Picture& b)
-{
-    if (a.width != b.width || a.height != b.height || a.width == 0)
-        return 1.0;
-    size_t different = 0;
-    for (int y = 0; y < a.height; ++y)
-        for (int x = 0; x < a.width; ++x)
-            if (IsInked(a.At(x, y)) != IsInked(b.At(x, y)))
-                ++different;
-    return static_cast<double>(different) / (static_cast<double>(a.width) * a.height);
-}
 
-std::string ChannelOrder(const Picture& p)
-{
-    double sum[3] = {0, 0, 0};
-    for (int y = 0; y < p.height; ++y)
-        for (int x = 0; x < p.width; ++x) {
-            const Rgb c = p.At(x, y);
-            if (!IsInked(c))
-                continue;
-            sum[0] += c.r;
-            sum[1] += c.g;
-            sum[2] += c.b;
-        }
-    const int most = sum[0] >= sum[1] && sum[0] >= sum[2] ? 0 : (sum[1] >= sum[2] ? 1 : 2);
-    return std::string(1, "rgb"[most]);
-}
 
 }  // namespace PdfTest

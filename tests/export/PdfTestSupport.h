@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "core/FillRecord.h"
 #include "model/PdfExportSettings.h"
+#include "tests/export/RenderCompare.h"
 
 class CTelvaDoc;
 class CTelvaObj;
@@ -19,39 +21,27 @@ std::string Export(CTelvaDoc& doc, CTelvaView* pView, const PdfExportSettings& s
 // Runs a shell command; the exit status, with its standard output and error in `output`.
 int Run(const std::string& command, std::string& output);
 std::string WriteTemp(const std::string& name, const std::string& bytes);
+// How often the text holds the piece, counted without overlaps.
+int CountOf(const std::string& text, const std::string& what);
+// A two-colour gradient fill of the kind, from one colour to the other, in 64 steps.
+FillRecord Gradient(LONG kind, COLORREF to, COLORREF from);
 // The inflated or plain data of the file's streams other than images, in file order.
 std::string StreamData(const std::string& pdf, size_t index);
 
 // qpdf's verdict: clean means exit 0 and no warning.
 void ExpectQpdfClean(const std::string& pdf, const std::string& name);
-int CountOf(const std::string& text, const std::string& what);
 // The object's text from "N 0 obj" to its "endobj".
 std::string ObjectText(const std::string& pdf, int number);
 
-struct Rgb {
-    int r, g, b;
-};
+// The picture helpers, under the names the PDF tests use.
+using RenderTest::ChannelOrder;
+using RenderTest::CoverageDifference;
+using RenderTest::IsInked;
+using RenderTest::Picture;
+using RenderTest::ReadPpm;
+using RenderTest::RenderWithView;
+using RenderTest::Rgb;
 
-struct Picture {
-    int width = 0, height = 0;
-    std::vector<unsigned char> rgb;   // top row first
-    Rgb At(int x, int y) const
-    {
-        const size_t i = (static_cast<size_t>(y) * width + x) * 3;
-        return {rgb[i], rgb[i + 1], rgb[i + 2]};
-    }
-};
-
-Picture ReadPpm(const std::string& path);
-// The page as the view draws the one object on white, at the view's resolution.
-Picture RenderWithView(CTelvaView* view, CTelvaDoc& doc, CTelvaObj* obj);
 Picture RenderWithPoppler(const std::string& pdf, const std::string& name, int width, int height);
-
-// Poppler turns DeviceCMYK into RGB its own way, so colours are compared loosely: the pages
-// must agree on which pixels carry ink (a channel more than 24 below white), and the ink's mean
-// colour must have the same strongest channel.
-bool IsInked(const Rgb& p);
-double CoverageDifference(const Picture& a, const Picture& b);
-std::string ChannelOrder(const Picture& p);
 
 }  // namespace PdfTest

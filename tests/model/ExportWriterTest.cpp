@@ -124,3 +124,42 @@ TEST(ExportWriter, RotatePointTurnsAboutTheCentreAndTruncates)
     EXPECT_EQ(CExportWriter::RotatePoint(100, 0, 0, 0, M_PI / 2), CPoint(0, -100));
     EXPECT_EQ(CExportWriter::RotatePoint(110, 10, 10, 10, M_PI), CPoint(-90, 10));
 }
+
+TEST_F(ExportWriterTest, IllustratorDecorationLinesOpenWithTheirAttributesAndTurnEachByItsOwnAngle)
+{
+    context.m_nOutputKind = CExportContext::kIllustrator;
+    DecorationLine a{{0, 0}, {1440, 0}, 20, RGB(255, 0, 0), {0, 0}, 0.0};
+    DecorationLine b = a;
+    b.start = {0, 1440};
+    b.end = {1440, 1440};
+    CExportWriter::WriteTextLinesAI(context, {a, b}, 0.0, POINT{0, 0});
+    EXPECT_EQ(Text(), "0 A\n0 R\n0.0000 1.0000 1.0000 0.0000 K\n0 J 0 j 1.0000 w 4 M []0 d\n1 XR\n"
+                      "0.0000 792.0000 m\n72.0000 792.0000 L\nS\n0.0000 720.0000 m\n72.0000 720.0000 L\nS\n");
+    // A quarter turn of the page form moves the line's end from (1440, 0) to (0, -1440).
+    b = a;
+    b.angle = std::acos(0.0);
+    CExportWriter::WriteTextLinesAIPage(context, {b});
+    EXPECT_NE(Text().find("0.0000 792.0000 m\n0.0000 864.0000 L\nS\n"), std::string::npos);
+}
+
+TEST_F(ExportWriterTest, IllustratorPointTextWritesTheStateOnceAndTheFontWhenItChanges)
+{
+    context.m_nOutputKind = CExportContext::kIllustrator;
+    ExportTextRun one{{1440, 1440}, "a(b)", "No Such Face", -240, 0, 0, 0};
+    ExportTextRun two = one;
+    two.text = "c\\";
+    ExportTextRun three = two;
+    three.height = -480;
+    three.colour = RGB(255, 0, 0);
+    CExportWriter::WriteTextRunsAI(context, {one, two, three});
+    const std::string text = Text();
+    const std::string head = "0 A\n0 To\n1.0000 0.0000 -0.0000 1.0000 72.0000 720.0000 0 Tp\n0 Tv\nTP\n0 Tr\n0 O\n"
+                             "0 0 0 1 k\n0 J 0 j 1 w 4 M []0 d\n0 XR\n/_ArialMT 12.0000 12.0000 0.0000 Tf\n"
+                             "0.0000 Ts\n100 100 Tz\n";
+    ASSERT_EQ(text.substr(0, head.size()), head);
+    EXPECT_NE(text.find("(a\\(b\\)) Tx\nTO\n0 To\n"), std::string::npos) << "text cannot end its literal early";
+    EXPECT_NE(text.find("0 Tr\n(c\\\\) Tx\nTO\n"), std::string::npos) << "same colour and font: neither again";
+    EXPECT_NE(text.find("0 Tr\n0.0000 1.0000 1.0000 0.0000 k\n/_ArialMT 24.0000 24.0000 0.0000 Tf\n(c\\\\) Tx\n"),
+              std::string::npos);
+    EXPECT_EQ(text.find(" Ts\n"), text.rfind(" Ts\n")) << "the fixed state comes once";
+}

@@ -1,0 +1,407 @@
+// The curve as Illustrator 7 (and EPS) page content: the closed subpaths painted by the fill
+// kind (solid, named gradients, raster blocks inside a clip, hatches), the open subpaths stroked
+// with their arrowheads, clip groups and extrusion faces. Export never changes the curve: an
+// open curve is written without its fill, and colours come from their RGB values.
+#include "curves/CurveCore.h"
+
+#include <cmath>
+#include <memory>
+
+#include "core/BezierSegment.h"
+#include "core/DoublePoint.h"
+#include "core/DrawUtils.h"
+#include "core/GradientStopBlock.h"
+#include "curves/CurveSubpath.h"
+#include "effects/PassiveEffects.h"
+#include "model/ExportContext.h"
+#include "model/ExportWriter.h"
+#include "model/GroupObj.h"
+#include "model/PolyPolygonRecord.h"
+#include "model/SharedDib.h"
+#include "model/TelvaDoc.h"
+#include "model/TelvaObj.h"
+#include "model/ViewServices.h"
+#include "platform/win/GlobalMemory.h"
+#include "shapes/DrawRectCurve.h"
+#include "shapes/PolyPolygon.h"
+
+namespace {
+
+bool IsOutlineVisible(const OutlineRecord& outline) { return CExportWriter::IsOutlineVisible(outline); }
+
+void StrokeSetup(CExportContext& context, const OutlineRecord& outline)
+{
+    CExportWriter::WriteStrokeSetup(context, outline);
+}
+
+void WritePath(CExportContext& context, const CCurveSubpath& subpath)
+{
+    CDrawUtils utils;
+    CTelvaObj::WriteAIPath(context.m_pFile, context.m_nPageHeight, context.m_ptOrigin.x, context.m_nPageOffsetX,
+                           context.m_ptOrigin.y, subpath.segments, utils);
+}
+
+bool HasPoints(const CCurveSubpath* subpath) { return subpath && subpath->GetSegmentCount() > 0; }
+
+// A fill painted as a picture of its own: the fill drawn by the view over the bounds alone.
+CSharedDib* RenderFillPicture(CTelvaView* pView, CDC* pDC, const CRect& bounds, const FillRecord& fill)
+{
+    CViewServices* services = CViewServices::Find();
+    if (services == nullptr || pView == nullptr || pDC == nullptr || bounds.IsRectEmpty())
+        return nullptr;
+    CDrawRectCurve area(bounds);
+    CDrawUtils::CopyFill(area.m_fill, fill);
+    area.m_outline.style = (area.m_outline.style & ~0xFu) | OutlineRecord::kDashNone;
+    return services->RenderObjectToDib(pView, &area, &area, pDC);
+}
+
+void PictureSize(const CSharedDib& picture, int& width, int& height)
+{
+    width = height = 0;
+    const void* bits = GlobalLock(picture.GetDIBHandle());
+    if (bits == nullptr)
+        return;
+    width = static_cast<int>(CSharedDib::DIBWidth(bits));
+    height = static_cast<int>(std::labs(CSharedDib::DIBHeight(bits)));
+    GlobalUnlock(picture.GetDIBHandle());
+}
+
+// The raster block of a picture stretched over the bounds; an empty block without pixels.
+void WriteRasterBlock(CExportContext& context, const CSharedDib* picture, const CRect& bounds)
+{
+    context.Printf("%%AI5_File\n");
+    context.Printf("%%AI5_BeginRaster\n");
+    int w = 0, h = 0;
+    if (picture)
+        PictureSize(*picture, w, h);
+    if (w > 0 && h > 0) {
+        const DoublePoint lb = context.ToPage(bounds.left, bounds.bottom);
+        const double sx = bounds.Width() * 72.0 / 1440.0 / w;
+        const double sy = -(bounds.Height() * 72.0 / 1440.0) / h;
+        context.Printf("[%-.4f %d %d %-.4f %-.4f %-.4f] %d %d %d %d %d %d %d %d %d %d %d %d XI\n", sx, 0, 0, sy,
+                       lb.x, lb.y, 0, 0, w, h, w, h, 8, 3, 0, 0, 0, 0);
+        picture->WriteHexPixels(context.m_pFile, 3);
+    }
+    context.Printf("%%AI5_EndRaster\n");
+}
+
+}  // namespace
+
+// ---- Resources ----------------------------------------------------------------------------------
+
+BOOL CCurveCore::CollectIllustratorResources(CTelvaView* pView)
+{
+    CExportContext* context = CExportContext::Find(pView);
+    if (context == nullptr || !context->IsIllustrator())
+        return FALSE;
+    const LONG kind = m_fill.kind;
+    if (context->m_pPageResources &&
+        (kind == FillRecord::kPattern || kind == FillRecord::kTexture || kind == FillRecord::kPicture ||
+         kind == FillRecord::kGradient)) {
+        ExportImageRecord image;
+        image.kind = 1;
+        image.fill = CExportFill(m_fill);
+        image.area = m_rcBounds;
+        context->m_pPageResources->images.push_back(image);
+    }
+    if (passiveEffects)
+        passiveEffects->CollectExportResources(pView);
+    return TRUE;
+}
+
+// ---- Writing ------------------------------------------------------------------------------------
+
+void CCurveCore::WriteEPS(CTelvaView* pView, CDC* pDC) { WriteAI(pView, pDC); }
+
+void CCurveCore::WriteAI(CTelvaView* pView, CDC* pDC)
+{
+    CExportContext* found = CExportContext::Find(pView);
+    if (found == nullptr || found->m_pFile == nullptr)
+        return;
+    CExportContext& context = *found;
+    const bool grouped = passiveEffects != nullptr || beginArrow > 0 || endArrow > 0;
+    if (grouped)
+        context.Printf("u\n");
+    const bool effectsFirst = passiveEffects && !passiveEffects->AreAllDrawnOnTop();
+    if (effectsFirst)
+        passiveEffects->WriteAI(pView, pDC);
+
+    if (CGroupObj* clipGroup = passiveEffects ? passiveEffects->GetClipGroup() : nullptr) {
+        WriteAIClipForm(context, clipGroup, pView, pDC);
+        if (!effectsFirst)
+            passiveEffects->WriteAI(pView, pDC);
+        if (grouped)
+            context.Printf("U\n");
+        return;
+    }
+
+    if (passiveEffects && passiveEffects->HasFrontFace())
+        WriteAIFrontFace(pView, pDC);
+    else if (CountClosedSubpaths() > 0)
+        WriteAIFill(context, pView, pDC);
+    if (passiveEffects && !effectsFirst)
+        passiveEffects->WriteAI(pView, pDC);
+    if (grouped)
+        context.Printf("U\n");
+    WriteAIOpenSubpaths(context);
+}
+
+void CCurveCore::WriteAIClipForm(CExportContext& context, CGroupObj* pClipGroup, CTelvaView* pView, CDC* pDC)
+{
+    WriteAIClip(context, false, false);
+    pClipGroup->WriteAI(pView, pDC);
+    context.Printf("Q\n");
+}
+
+// The preamble of a painted closed outline; a compound path opens when it has several parts.
+void CCurveCore::WriteAIPreamble(CExportContext& context, bool styleAlways) const
+{
+    context.Printf("%d A\n", 0);
+    if (CountClosedSubpaths() > 1)
+        context.Printf("*u\n");
+    context.Printf("%d Ap\n", 0);
+    context.Printf("%d O\n", 0);
+    context.Printf("%d R\n", 0);
+    if (styleAlways && !IsOutlineVisible(m_outline))
+        CExportWriter::WriteLineStyle(context, m_outline);
+    else
+        StrokeSetup(context, m_outline);
+    context.Printf("1 XR\n");
+}
+
+// A clip group's opening: the clip of the subpaths with points, of the closed ones only for the
+// fills that paint inside them; a hatch marks the direction of the second subpath.
+void CCurveCore::WriteAIClip(CExportContext& context, bool closedOnly, bool hatchDirection) const
+{
+    const bool compound = (closedOnly ? CountClosedSubpaths() : GetSubpathCount()) > 1;
+    const bool outline = IsOutlineVisible(m_outline);
+    context.Printf("%d A\n", 0);
+    context.Printf("q\n");
+    if (compound)
+        context.Printf("*u\n");
+    context.Printf("%d Ap\n", 0);
+    StrokeSetup(context, m_outline);
+    context.Printf("1 XR\n");
+    for (int i = 0; i < GetSubpathCount(); ++i) {
+        const CCurveSubpath* subpath = GetSubpath(i);
+        if (!HasPoints(subpath) || (closedOnly && !subpath->closed))
+            continue;
+        if (hatchDirection && i == 1)
+            context.Printf("%d D\n", 1);
+        WritePath(context, *subpath);
+        context.Printf("h\n");
+        context.Printf("W\n");
+        context.Printf(outline ? "s\n" : "n\n");
+    }
+    if (compound)
+        context.Printf("*U\n");
+}
+
+void CCurveCore::WriteAIClosingCompound(CExportContext& context) const
+{
+    if (CountClosedSubpaths() > 1)
+        context.Printf("%s\n", "*U");
+}
+
+void CCurveCore::WriteAIFill(CExportContext& context, CTelvaView* pView, CDC* pDC)
+{
+    const bool outline = IsOutlineVisible(m_outline);
+    const LONG kind = m_fill.kind;
+    if (kind == FillRecord::kNone || kind == FillRecord::kSolid) {
+        WriteAIPreamble(context, false);
+        if (kind == FillRecord::kSolid)
+            CExportWriter::WriteColorLine(context, m_fill.colour, false);
+        for (int i = 0; i < GetSubpathCount(); ++i) {
+            const CCurveSubpath* subpath = GetSubpath(i);
+            if (!subpath || !subpath->closed || !HasPoints(subpath))
+                continue;
+            WritePath(context, *subpath);
+            if (kind == FillRecord::kSolid)
+                context.Printf(outline ? "b\n" : "f\n");
+            else
+                context.Printf(outline ? "s\n" : "N\n");
+        }
+        WriteAIClosingCompound(context);
+        return;
+    }
+    if (kind == FillRecord::kGradient && !context.m_bGradientAsBitmap && CDrawUtils::IsSmoothGradient(m_fill)) {
+        if (const char* name = context.FindAIGradient(m_fill)) {
+            WriteAIGradient(context, name);
+            return;
+        }
+    }
+    if (kind == FillRecord::kGradient || kind == FillRecord::kPattern || kind == FillRecord::kTexture ||
+        kind == FillRecord::kPicture) {
+        WriteAIRasterFill(context, pView, pDC);
+        return;
+    }
+    if (kind == FillRecord::kHatch)
+        WriteAIHatch(context);
+}
+
+void CCurveCore::WriteAIRasterFill(CExportContext& context, CTelvaView* pView, CDC* pDC)
+{
+    WriteAIClip(context, true, false);
+    context.Printf("%d Ap\n", 0);
+    context.Printf("%d O\n", 0);
+    context.Printf("%d g\n", 0);
+    if (m_fill.kind == FillRecord::kPicture) {
+        // The document's cached picture, which the raster block only reads.
+        CTelvaDoc* doc = CViewServices::Find() && pView ? CViewServices::Get().GetDocument(pView) : nullptr;
+        CSharedDib* picture = doc ? doc->FindPicture(m_fill.picturePath) : nullptr;
+        int w = 0, h = 0;
+        if (picture)
+            PictureSize(*picture, w, h);
+        if (w <= 0 || h <= 0) {
+            CExportWriter::WriteColorLine(context, RGB(255, 255, 255), false);
+            picture = nullptr;
+        }
+        WriteRasterBlock(context, picture, m_rcBounds);
+    } else {
+        std::unique_ptr<CSharedDib> rendered(RenderFillPicture(pView, pDC, m_rcBounds, m_fill));
+        WriteRasterBlock(context, rendered.get(), m_rcBounds);
+    }
+    context.Printf("F\n");
+    context.Printf("Q\n");
+}
+
+void CCurveCore::WriteAIGradient(CExportContext& context, const char* name)
+{
+    const bool outline = IsOutlineVisible(m_outline);
+    WriteAIPreamble(context, true);
+    const int count = GetSubpathCount();
+    for (int i = 0; i < count; ++i) {
+        const CCurveSubpath* subpath = GetSubpath(i);
+        if (!subpath || !subpath->closed)
+            continue;
+        if (HasPoints(subpath)) {
+            WritePath(context, *subpath);
+            context.Printf("%d g\n", 0);
+        }
+        if (i != count - 1)
+            context.Printf(outline ? "b\n" : "f\n");
+    }
+    context.Printf("Bb\n");
+
+    CRect r = m_rcBounds;
+    r.NormalizeRect();
+    const bool radial = m_fill.subKind == FillRecord::kRadial ||
+                        (m_fill.IsMultiColorGradient() && m_fill.stopBlock && m_fill.stopBlock->shape == 1);
+    POINT origin;
+    int length = 0;
+    int angle = 0;
+    if (radial) {
+        origin = r.CenterPoint();
+        length = std::max(r.Width() / 2, r.Height() / 2);
+    } else {
+        CDrawUtils::CalcGradientVector(r.left, r.top, r.right, r.bottom, m_fill.gradientAngle, m_fill, origin, length,
+                                       angle);
+    }
+    const DoublePoint o = context.ToPage(origin);
+    const int points = static_cast<int>(length * 72 / 1440);
+    if (m_fill.subKind == FillRecord::kRadial)
+        context.Printf("%d %d %d %d Bh\n", 0, 0, 0, 0);
+    context.Printf("%d %s %-.4f %-.4f %d %-.4f %d %d %d %d %d %d Bg\n", 1, name, o.x, o.y, angle,
+                   static_cast<double>(points), 1, 0, 0, 1, 0, 0);
+    if (outline) {
+        context.Printf("b\n");
+        context.Printf("%d BB\n", 2);
+    } else {
+        context.Printf("f\n");
+        context.Printf("%d BB\n", 0);
+    }
+    WriteAIClosingCompound(context);
+}
+
+void CCurveCore::WriteAIHatch(CExportContext& context)
+{
+    WriteAIClip(context, true, true);
+    context.Printf("%d Ap\n", 0);
+    context.Printf("%d O\n", 0);
+    context.Printf("1 XR\n");
+    context.Printf("%d J %d j %d w %d M []0 d\n", 0, 0, 1, 4);
+    CExportWriter::WriteColorLine(context, m_fill.colour, false);
+    CExportWriter::WriteCellPath(context, m_rcBounds.left, m_rcBounds.top, m_rcBounds.right, m_rcBounds.bottom);
+    context.Printf("f\n");
+    context.Printf("%d Ap\n", 0);
+    context.Printf("%d O\n", 0);
+    context.Printf("%d J %d j %d w %d M []0 d\n", 0, 0, 1, 4);
+    CExportWriter::WriteColorLine(context, m_fill.secondColour, true);
+    const DoublePoint lb = context.ToPage(m_rcBounds.left, m_rcBounds.bottom);
+    const DoublePoint rt = context.ToPage(m_rcBounds.right, m_rcBounds.top);
+    WriteHatchLines(context, m_fill.subKind, lb.x, lb.y, rt.x, rt.y);
+    context.Printf("Q\n");
+}
+
+// An extrusion's front face stands in for the fill, in the curve's colour shaded by the light.
+void CCurveCore::WriteAIFrontFace(CTelvaView* pView, CDC* pDC)
+{
+    PolyPolygonRecord record;
+    double shade = 1.0;
+    const BOOL made = passiveEffects->GetFrontFace(&record, &shade);
+    std::unique_ptr<POINT[]> points(record.points);
+    std::unique_ptr<INT[]> counts(record.polyCounts);
+    if (!made || !points || !counts)
+        return;
+    CPolyPolygon face(m_rcBounds);
+    face.SetPolygons(points.get(), static_cast<int>(record.pointCount), counts.get(),
+                     static_cast<int>(record.polygonCount));
+    face.m_outline = m_outline;
+    CDrawUtils::CopyFill(face.m_fill, m_fill);
+    auto shaded = [shade](BYTE channel) { return static_cast<BYTE>(channel * shade); };
+    face.m_fill.colour =
+        RGB(shaded(GetRValue(m_fill.colour)), shaded(GetGValue(m_fill.colour)), shaded(GetBValue(m_fill.colour)));
+    face.WriteAI(pView, pDC);
+}
+
+void CCurveCore::WriteAIOpenSubpaths(CExportContext& context)
+{
+    int open = 0;
+    for (int i = 0; i < GetSubpathCount(); ++i)
+        if (GetSubpath(i) && !GetSubpath(i)->closed)
+            ++open;
+    if (open == 0)
+        return;
+    const bool outline = IsOutlineVisible(m_outline);
+    context.Printf("%d A\n", 0);
+    if (open > 1)
+        context.Printf("*u\n");
+    context.Printf("%d Ap\n", 0);
+    context.Printf("%d O\n", 0);
+    context.Printf("%d R\n", 0);
+    StrokeSetup(context, m_outline);
+    context.Printf("1 XR\n");
+    for (int i = 0; i < GetSubpathCount(); ++i) {
+        const CCurveSubpath* subpath = GetSubpath(i);
+        if (subpath == nullptr || subpath->closed)
+            continue;
+        if (HasPoints(subpath)) {
+            WritePath(context, *subpath);
+            context.Printf(outline ? "S\n" : "n\n");
+        }
+        if (beginArrow > 0 || endArrow > 0)
+            WriteArrowheads(context, i);
+    }
+    if (open > 1)
+        context.Printf("%s\n", "*U");
+}
+
+// Arrowheads filled in the pen colour, with the line operator of the output kind.
+void CCurveCore::WriteArrowheads(CExportContext& context, int nSubpath)
+{
+    CExportWriter::WriteColorLine(context, m_outline.colour, false);
+    context.Printf("%d J %d j %d w %d M []0 d\n", 0, 0, 1, 4);
+    const char* lineTo = context.m_nOutputKind == CExportContext::kPdf ? "%-.4f %-.4f l\n" : "%-.4f %-.4f L\n";
+    for (int which = 0; which < 2; ++which) {
+        if ((which == 0 ? beginArrow : endArrow) <= 0)
+            continue;
+        POINT head[4];
+        if (!CalcSubpathArrowHead(head, nSubpath, which == 1))
+            continue;
+        for (int k = 0; k <= 4; ++k) {
+            const DoublePoint p = context.ToPage(head[k % 4]);
+            context.Printf(k == 0 ? "%-.4f %-.4f m\n" : lineTo, p.x, p.y);
+        }
+        context.Printf("f\n");
+    }
+}

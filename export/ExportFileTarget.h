@@ -1,0 +1,21 @@
+// Puts the bytes of a finished export at its path: written to a private temporary file in the
+// target's folder and renamed over the target only when all of them are on disk, so a failed
+// export leaves neither a truncated file nor a stray temporary one.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+
+#include "platform/mfc/Afx.h"
+
+class CFile;
+
+class CExportFileTarget {
+public:
+    // FALSE with the reason in `error` when the bytes could not be stored at the path.
+    static BOOL Store(const CString& path, const BYTE* data, size_t size, CString& error);
+    // Runs the writer on a file in memory and stores what it wrote; a file or archive exception
+    // the writer raises fails with `failure` as the reason and stores nothing.
+    static BOOL WriteThroughMemory(const CString& path, const std::function<void(CFile&)>& write,
+                                   const char* failure, CString& error);
+};

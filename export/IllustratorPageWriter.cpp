@@ -1,0 +1,32 @@
+#include "export/IllustratorPageWriter.h"
+
+#include <algorithm>
+
+#include "model/ExportContext.h"
+#include "model/Page.h"
+#include "model/TelvaObj.h"
+
+BOOL CIllustratorPageWriter::Meets(const CRect& bounds, const CRect& rect)
+{
+    CRect b = bounds;
+    b.NormalizeRect();
+    return std::max(b.left, rect.left) <= std::min(b.right, rect.right) &&
+           std::max(b.top, rect.top) <= std::min(b.bottom, rect.bottom);
+}
+
+void CIllustratorPageWriter::WriteBody(CExportContext& context, CPage& page, CTelvaView* pView, CDC* pDC,
+                                       const CRect& pageRect)
+{
+    const bool eps = context.m_nOutputKind == CExportContext::kEps;
+    for (POSITION pos = page.m_objects.GetHeadPosition(); pos != nullptr;) {
+        CTelvaObj* obj = static_cast<CTelvaObj*>(page.m_objects.GetNext(pos));
+        CRect bounds = obj->m_rcBounds;
+        bounds.OffsetRect(-context.m_nPageOffsetX, 0);
+        if (!context.m_bTextAsCurves && !Meets(bounds, pageRect))
+            continue;
+        if (eps)
+            obj->WriteEPS(pView, pDC);
+        else
+            obj->WriteAI(pView, pDC);
+    }
+}

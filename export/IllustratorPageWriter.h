@@ -1,0 +1,19 @@
+// The body of one page in an Illustrator or EPS file: every object that meets the page, bottom
+// first, through its own Illustrator or EPS writer; with text as curves every object.
+#pragma once
+
+#include "platform/mfc/Afx.h"
+
+class CDC;
+class CExportContext;
+class CPage;
+class CTelvaView;
+
+class CIllustratorPageWriter {
+public:
+    // The page rectangle is in twips with the page at the origin; objects are measured with the
+    // context's page offset taken off.
+    static void WriteBody(CExportContext& context, CPage& page, CTelvaView* pView, CDC* pDC, const CRect& pageRect);
+    // Whether the bounds touch or overlap the rectangle; a line's flat bounds meet it too.
+    static BOOL Meets(const CRect& bounds, const CRect& rect);
+};
