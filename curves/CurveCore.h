@@ -264,14 +264,12 @@ public:
     void ApplyShadow(CTelvaView* pView, int nCode, LPARAM lParams) override;
     void UndoShadow(CTelvaView* pView, CUndoAction* pRecord) override;
     void RedoShadow(CTelvaView* pView, CUndoAction* pRecord) override;
-    void UpdateEffectPanels(CTelvaView* pView) override;
-    void OnUpdateEffects(int nKind, CCmdUI* pCmdUI, int nIgnored) override;
-    BOOL CanApplyEffect(int nKind, int nExtra) override;
 
     // ---- Distortion effects (CurveCoreDistortion.cpp) ------------------------------------------
     BOOL CanApplyEffect(int nKind, int nExtra) override;
     void OnUpdateEffects(int nKind, CCmdUI* pCmdUI, int nIgnored) override;
-    // Refills the Envelope roll-up from the last envelope.
+    // Refills the open roll-ups: the Envelope roll-up from the last envelope, the Contour
+    // roll-up and Shadow page from the passive effects.
     void UpdateEffectPanels(CTelvaView* pView) override;
     void AddPerspective(CObject* pEffect, CTelvaView* pView) override;
     void RemovePerspective(CTelvaView* pView, int nFlag, int nExtra) override;

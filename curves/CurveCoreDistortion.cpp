@@ -9,6 +9,7 @@
 #include "effects/Effects.h"
 #include "effects/EnvelopeDlg.h"
 #include "effects/EnvelopeShape.h"
+#include "effects/PassiveEffectCommands.h"
 #include "effects/PassiveEffects.h"
 #include "model/CurrentTool.h"
 #include "model/MakeUndoRecord.h"
@@ -189,6 +190,7 @@ void CCurveCore::OnUpdateEffects(int nKind, CCmdUI* pCmdUI, int /*nIgnored*/)
 
 void CCurveCore::UpdateEffectPanels(CTelvaView* /*pView*/)
 {
+    CPassiveEffectCommands::UpdateEffectPanels(passiveEffects);
     if (!effects || effects->GetCount() == 0 || effects->GetLastEffectKind() != kEnvelopeKind)
         return;
     const auto* pEnvelope = static_cast<const CEffectEnvelope*>(effects->GetLastEffect());
