@@ -1,7 +1,6 @@
 #include "dialogs/GridPopupDlg.h"
 
 #include "dialogs/GridPickerWnd.h"
-#include "platform/ui/SystemParameters.h"
 #include "platform/ui/WindowApi.h"
 
 BEGIN_MESSAGE_MAP(CGridPopupDlg, CDialog)

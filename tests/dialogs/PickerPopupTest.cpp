@@ -10,7 +10,7 @@
 #include "dialogs/HatchPopupDlg.h"
 #include "dialogs/LineStylePopupDlg.h"
 #include "platform/ui/ModalLoop.h"
-#include "platform/ui/SystemParameters.h"
+#include "platform/ui/WindowApi.h"
 #include "platform/ui/WindowMessages.h"
 
 namespace {
