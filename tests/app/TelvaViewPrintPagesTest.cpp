@@ -187,12 +187,12 @@ TEST_F(ViewPrinting, CatalogPrintingOfOddBookletsKeepsTheMiddlePage)
     };
     struct Booklet {
         int pages;
-        // Each sheet's left and right page; -1 a blank side.
+        // Each sheet's left and right page; -1 a blank side. The middle page keeps its own side.
         std::vector<std::pair<int, int>> sheets;
     };
     const Booklet booklets[] = {
         {3, {{2, 0}, {1, -1}}},
-        {5, {{4, 0}, {1, 3}, {2, -1}}},
+        {5, {{4, 0}, {1, 3}, {-1, 2}}},
     };
     for (const Booklet& booklet : booklets) {
         SCOPED_TRACE(booklet.pages);
