@@ -151,17 +151,7 @@ BOOL CImage::ResizeCornersInFrame(int nHandle, int x, int y, int minDevice, CPoi
         // Still on the dragged corner's side of the fixed one in both axes.
         if (!(p.x * D.x > 0 && p.y * D.y > 0))
             return FALSE;
-        // The side the pointer lies on of the diagonal picks the axis that sets the size.
-        double cross = p.x * D.y - D.x * p.y;
-        if (nHandle == 3 || nHandle == 7)
-            cross = -cross;
-        double l = Length(p);
-        if (cross > 0)
-            l = Length({p.x, h0 * p.x / w0});
-        else if (cross < 0)
-            l = Length({w0 * p.y / h0, p.y});
-        const double k = l / Length(D);
-        const DoublePoint dragged{D.x * k, D.y * k};
+        const DoublePoint dragged = CFrameHandles::ProportionalCorner(nHandle, p, D, w0, h0);
         n[d] = dragged;
         n[(d + 2) % 4] = DoublePoint{0, 0};
         n[d ^ 1] = DoublePoint{0, dragged.y};

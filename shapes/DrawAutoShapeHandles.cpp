@@ -324,16 +324,7 @@ CRect CDrawAutoShape::MoveHandleInFrame(int nHandle, int x, int y, CTelvaView* p
         if (!beyond || TruncToLong(Length(p)) <= kCornerMinimum || w0 == 0 || h0 == 0)
             return m_rcBounds;
         const DoublePoint D = old[d];
-        double cross = p.x * D.y - D.x * p.y;
-        if (nHandle == 3 || nHandle == 7)
-            cross = -cross;
-        double l = Length(p);
-        if (cross > 0)
-            l = Length(DoublePoint{p.x, h0 * p.x / w0});
-        else if (cross < 0)
-            l = Length(DoublePoint{w0 * p.y / h0, p.y});
-        const double k = l / Length(D);
-        const DoublePoint dragged{D.x * k, D.y * k};
+        const DoublePoint dragged = CFrameHandles::ProportionalCorner(nHandle, p, D, w0, h0);
         n[d] = dragged;
         n[(d + 2) % 4] = DoublePoint{0, 0};
         n[d ^ 1] = DoublePoint{0, dragged.y};

@@ -9,6 +9,20 @@
 #include "platform/ui/UiTypes.h"
 #include "shapes/ShapeTrackServices.h"
 
+DoublePoint CFrameHandles::ProportionalCorner(int nHandle, DoublePoint p, DoublePoint D, double w0, double h0)
+{
+    double cross = p.x * D.y - D.x * p.y;
+    if (nHandle == 3 || nHandle == 7)
+        cross = -cross;
+    double l = std::hypot(p.x, p.y);
+    if (cross > 0)
+        l = std::hypot(p.x, h0 * p.x / w0);
+    else if (cross < 0)
+        l = std::hypot(w0 * p.y / h0, p.y);
+    const double k = l / std::hypot(D.x, D.y);
+    return DoublePoint{D.x * k, D.y * k};
+}
+
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "core/DoublePoint.h"
 #include "platform/mfc/Afx.h"
 
 class CDC;
@@ -19,6 +20,10 @@ public:
     // The standard sizing cursor of frame handle 1 to 8 when the frame's top edge has that angle
     // (radians, y up): the set steps every eighth of a half turn.
     static LPCSTR GetSizingCursor(double angle, int nHandle);
+    // A corner drag that keeps the frame's proportions, in frame axes about the fixed corner:
+    // the dragged corner D (of a w0 x h0 frame) scaled so that the pointer p sets the size along
+    // the axis on whose side of the diagonal it lies.
+    static DoublePoint ProportionalCorner(int nHandle, DoublePoint p, DoublePoint D, double w0, double h0);
     // The handles, in client pixels: squares, or with bRotate circles with the last one the
     // centre mark; `more` draws further marks in the same client pixels and pen. The DC is put
     // back as it was.
