@@ -2,6 +2,7 @@
 
 #include "app/TelvaView.h"
 #include "dialogs/ContourDlg.h"
+#include "dialogs/ExtrudeDlg.h"
 #include "dialogs/ShadowDlg.h"
 
 CEffectRollups& CEffectRollups::Get()
@@ -40,6 +41,31 @@ CShadowDlg* CEffectRollups::OpenShadowDlg(CWnd* pOwner, int nShadowOffset)
     return m_pShadow;
 }
 
+CExtrudeDlg* CEffectRollups::OpenExtrudeDlg(CWnd* pOwner)
+{
+    if (m_pExtrude)
+        return m_pExtrude;
+    auto* pDlg = new CExtrudeDlg;
+    if (!pDlg->Create(CExtrudeDlg::kTemplateId, pOwner)) {
+        delete pDlg;
+        return nullptr;
+    }
+    m_pExtrude = pDlg;
+    return m_pExtrude;
+}
+
+void CEffectRollups::OnUnitsChanged(int nOldUnit, int nNewUnit)
+{
+    if (m_pExtrude)
+        m_pExtrude->OnUnitChange(nOldUnit, nNewUnit);
+}
+
+void CEffectRollups::ShowExtrudeParameters(const ExtrudeParameterBlock& params)
+{
+    if (m_pExtrude)
+        m_pExtrude->SetParameters(params);
+}
+
 namespace {
 
 template <class Dialog>
@@ -58,6 +84,7 @@ void CEffectRollups::DestroyAll()
 {
     DestroyDialog(m_pContour);
     DestroyDialog(m_pShadow);
+    DestroyDialog(m_pExtrude);
 }
 
 void CEffectRollups::ShowContourParameters(const ContourParams& params)

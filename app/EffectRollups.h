@@ -1,10 +1,11 @@
-// The program's one Contour roll-up and one Shadow page, made on first use and kept for the rest
+// The program's one Contour roll-up, Shadow page and Extrude roll-up, made on first use and kept for the rest
 // of the run, and the answers the effects get when they ask to show their parameters.
 #pragma once
 
 #include "model/EffectPanels.h"
 
 class CContourDlg;
+class CExtrudeDlg;
 class CShadowDlg;
 class CTelvaView;
 class CWnd;
@@ -21,11 +22,16 @@ public:
     // window cannot be made.
     CContourDlg* OpenContourDlg(CWnd* pOwner, const ContourParams& defaults);
     CShadowDlg* OpenShadowDlg(CWnd* pOwner, int nShadowOffset);
-    // Destroys both windows (at exit, and between tests).
+    CExtrudeDlg* GetExtrudeDlg() const { return m_pExtrude; }
+    CExtrudeDlg* OpenExtrudeDlg(CWnd* pOwner);
+    // The roll-ups that show measurements keep their values in twips.
+    void OnUnitsChanged(int nOldUnit, int nNewUnit);
+    // Destroys every roll-up (at exit, and between tests).
     void DestroyAll();
 
     void ShowContourParameters(const ContourParams& params) override;
     void ShowShadowParameters(const ShadowParams& params) override;
+    void ShowExtrudeParameters(const ExtrudeParameterBlock& params) override;
     void UpdateTransformPages(CTelvaView* pView) override;
 
 private:
@@ -33,4 +39,5 @@ private:
 
     CContourDlg* m_pContour = nullptr;
     CShadowDlg* m_pShadow = nullptr;
+    CExtrudeDlg* m_pExtrude = nullptr;
 };

@@ -262,6 +262,11 @@ BEGIN_MESSAGE_MAP(CTelvaView, CScrollView)
     ON_MESSAGE(WM_CONTOUR_EFFECT, OnContourMessage)
     ON_MESSAGE(WM_SHADOW_EFFECT, OnShadowMessage)
 
+    // Extrude
+    ON_COMMAND(ID_EFFECTS_EXTRUDE, OnEffectsExtrude)
+    ON_UPDATE_COMMAND_UI(ID_EFFECTS_EXTRUDE, OnUpdateEffectsExtrude)
+    ON_MESSAGE(WM_EXTRUDE_EFFECT, OnExtrudeMessage)
+
     // Auto-shapes
 
     // Pages and masters

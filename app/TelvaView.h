@@ -590,6 +590,18 @@ public:
     // The roll-ups' messages: a code and the address of their parameter block.
     LRESULT OnContourMessage(WPARAM wParam, LPARAM lParam);
     LRESULT OnShadowMessage(WPARAM wParam, LPARAM lParam);
+    // The one selected object for a roll-up's effect, with the select tool, made a curve when it
+    // can be one; null unless exactly one object stays selected.
+    CTelvaObj* PrepareForEffect();
+    // Shows a roll-up beside the selected object and fills it from the object's newest effect.
+    void ShowRollupBeside(CWnd* pRollup);
+
+    // ---- Extrude (TelvaViewExtrude.cpp) ---------------------------------------------------------
+    // Arrange > Effects > Extrude... opens the Extrude roll-up beside the selected object.
+    void OnEffectsExtrude();
+    void OnUpdateEffectsExtrude(CCmdUI* pCmdUI);
+    // The roll-up's message: a code and the address of its parameter block.
+    LRESULT OnExtrudeMessage(WPARAM wParam, LPARAM lParam);
 
     // ---- Auto-shapes (TelvaViewAutoShapes.cpp) --------------------------------------------------
 

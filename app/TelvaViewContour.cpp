@@ -52,21 +52,21 @@ BOOL AnyFlag(const LONG flags[7])
 
 // The roll-ups act on the one selected object, with the select tool, as a curve when it can be
 // one; the object answers whether it takes the effect.
-static CTelvaObj* PrepareForEffect(CTelvaView* pView)
+CTelvaObj* CTelvaView::PrepareForEffect()
 {
-    if (pView->m_selection.GetCount() != 1)
+    if (m_selection.GetCount() != 1)
         return nullptr;
-    if (CTelvaView::GetCurrentTool() != CTelvaView::kSelectTool)
-        pView->ChangeTool(CTelvaView::GetCurrentTool(), CTelvaView::kSelectTool);
-    auto* pObj = static_cast<CTelvaObj*>(pView->m_selection.GetHead());
+    if (GetCurrentTool() != kSelectTool)
+        ChangeTool(GetCurrentTool(), kSelectTool);
+    auto* pObj = static_cast<CTelvaObj*>(m_selection.GetHead());
     if (!pObj->IsCurve() && pObj->CanConvertToCurve())
-        pView->OnConvertToCurve();
-    return pView->m_selection.GetCount() == 1 ? static_cast<CTelvaObj*>(pView->m_selection.GetHead()) : nullptr;
+        OnConvertToCurve();
+    return m_selection.GetCount() == 1 ? static_cast<CTelvaObj*>(m_selection.GetHead()) : nullptr;
 }
 
 LRESULT CTelvaView::OnContourMessage(WPARAM wParam, LPARAM lParam)
 {
-    CTelvaObj* pObj = PrepareForEffect(this);
+    CTelvaObj* pObj = PrepareForEffect();
     if (pObj == nullptr || lParam == 0 || !pObj->CanContour())
         return 0;
     pObj->ApplyContour(this, static_cast<int>(wParam), lParam);
@@ -78,7 +78,7 @@ LRESULT CTelvaView::OnContourMessage(WPARAM wParam, LPARAM lParam)
 
 LRESULT CTelvaView::OnShadowMessage(WPARAM wParam, LPARAM lParam)
 {
-    CTelvaObj* pObj = PrepareForEffect(this);
+    CTelvaObj* pObj = PrepareForEffect();
     if (pObj == nullptr || lParam == 0)
         return 0;
     pObj->ApplyShadow(this, static_cast<int>(wParam), lParam);
@@ -89,15 +89,14 @@ LRESULT CTelvaView::OnShadowMessage(WPARAM wParam, LPARAM lParam)
     return 0;
 }
 
-// Shows a roll-up beside the selected object and fills it from the object's newest effect.
-static void ShowRollupBeside(CTelvaView* pView, CWnd* pRollup)
+void CTelvaView::ShowRollupBeside(CWnd* pRollup)
 {
-    auto* pObj = static_cast<CTelvaObj*>(pView->m_selection.GetHead());
+    auto* pObj = static_cast<CTelvaObj*>(m_selection.GetHead());
     const CRect& r = pObj->m_rcBounds;
-    pView->ShowPopupNearRect(pRollup, r.left, r.top, r.right, r.bottom, TRUE, kRollupGap);
+    ShowPopupNearRect(pRollup, r.left, r.top, r.right, r.bottom, TRUE, kRollupGap);
     pRollup->ShowWindow(SW_SHOW);
     pRollup->SetActiveWindow();
-    pObj->UpdateEffectPanels(pView);
+    pObj->UpdateEffectPanels(this);
 }
 
 void CTelvaView::OnEffectsContour()
@@ -115,7 +114,7 @@ void CTelvaView::OnEffectsContour()
     if (bNew)
         pDlg->SetValues(defaults.offset, defaults.steps, defaults.lineColour, defaults.fillColour,
                         MAKELONG(defaults.direction, defaults.method));
-    ShowRollupBeside(this, pDlg);
+    ShowRollupBeside(pDlg);
 }
 
 void CTelvaView::OnUpdateEffectsContour(CCmdUI* pCmdUI)
@@ -135,7 +134,7 @@ void CTelvaView::OnEffectsShadow()
     CShadowDlg* pDlg = CEffectRollups::Get().OpenShadowDlg(AfxGetMainWnd(), ApplicationShadowOffset());
     if (pDlg == nullptr)
         return;
-    ShowRollupBeside(this, pDlg);
+    ShowRollupBeside(pDlg);
 }
 
 void CTelvaView::OnUpdateEffectsShadow(CCmdUI* pCmdUI)

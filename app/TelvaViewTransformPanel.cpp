@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "app/EffectRollups.h"
 #include "app/MainFrame.h"
 #include "app/ObjectListWalk.h"
 #include "app/TelvaApp.h"
@@ -240,6 +241,7 @@ void CTelvaView::OnUnitsChanged(int nOldUnit, int nNewUnit)
         pRotate->ConvertUnits(nOldUnit, nNewUnit);
     if (auto* pSize = dynamic_cast<CSizeDlg*>(GetTransformPage(kTransformSize)))
         pSize->ConvertUnits(nOldUnit, nNewUnit);
+    CEffectRollups::Get().OnUnitsChanged(nOldUnit, nNewUnit);
     UpdateStatusPane(3);
 }
 

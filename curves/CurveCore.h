@@ -264,6 +264,10 @@ public:
     void ApplyShadow(CTelvaView* pView, int nCode, LPARAM lParams) override;
     void UndoShadow(CTelvaView* pView, CUndoAction* pRecord) override;
     void RedoShadow(CTelvaView* pView, CUndoAction* pRecord) override;
+    // Extrude through its roll-up, with undo (CurveCoreExtrude.cpp).
+    void ApplyExtrude(CTelvaView* pView, int nCode, LPARAM lParams) override;
+    void UndoExtrude(CTelvaView* pView, CUndoAction* pRecord) override;
+    void RedoExtrude(CTelvaView* pView, CUndoAction* pRecord) override;
 
     // ---- Distortion effects (CurveCoreDistortion.cpp) ------------------------------------------
     BOOL CanApplyEffect(int nKind, int nExtra) override;

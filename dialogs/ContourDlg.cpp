@@ -5,6 +5,7 @@
 
 #include "core/DrawUtils.h"
 #include "dialogs/EffectMessages.h"
+#include "dialogs/RollupUnits.h"
 #include "dialogs/TransformPageHost.h"
 #include "platform/ui/ColorDialog.h"
 #include "platform/ui/ComboBox.h"
@@ -17,20 +18,7 @@
 
 namespace {
 
-constexpr int kInchTwips = 1440;
 constexpr UINT kDirectionsString = 1;
-
-BOOL HasNoLetter(const CString& text)
-{
-    if (CTransformPageHost* pHost = CTransformPageHost::Find())
-        return pHost->IsNumericText(text);
-    for (int i = 0; i < text.GetLength(); ++i) {
-        const char c = text.GetAt(i);
-        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))
-            return FALSE;
-    }
-    return TRUE;
-}
 
 }  // namespace
 
@@ -52,15 +40,12 @@ CContourDlg::CContourDlg(const ContourParams& defaults) : CDialog(kTemplateId), 
 
 int CContourDlg::UnitTwips(int nUnit) const
 {
-    CTransformPageHost* pHost = CTransformPageHost::Find();
-    const int twips = pHost ? pHost->GetUnitTwips(nUnit) : kInchTwips;
-    return twips > 0 ? twips : kInchTwips;
+    return CRollupUnits::UnitTwips(nUnit);
 }
 
 int CContourDlg::UnitTwips() const
 {
-    CTransformPageHost* pHost = CTransformPageHost::Find();
-    return UnitTwips(pHost ? pHost->GetCurrentUnit() : 0);
+    return CRollupUnits::CurrentUnitTwips();
 }
 
 void CContourDlg::SetValues(LONG nOffset, LONG nSteps, COLORREF line, COLORREF fill, DWORD dwDirection)
@@ -145,7 +130,7 @@ int CContourDlg::Validate()
     int result = 0;
     CString text;
     GetDlgItemText(kOffsetEdit, text);
-    if (!HasNoLetter(text)) {
+    if (!CRollupUnits::HasNoLetter(text)) {
         AfxMessageBox("This is not a valid measurement.", MB_OK);
         // The offset stays as it was; the other fields still take what the roll-up shows, so a
         // direction or colour change sends what the user sees.

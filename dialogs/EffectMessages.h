@@ -12,3 +12,10 @@ constexpr WPARAM kShadowTypeChanged = 1;
 constexpr WPARAM kShadowPositionChosen = 2;
 constexpr WPARAM kShadowNudged = 4;
 constexpr WPARAM kShadowColourChosen = 8;
+
+// The Extrude roll-up's message and its codes.
+constexpr UINT WM_EXTRUDE_EFFECT = WM_USER + 54;
+constexpr WPARAM kExtrudeTypeChanged = 1;
+constexpr WPARAM kExtrudeDirectionChanged = 2;
+constexpr WPARAM kExtrudeColourChanged = 4;
+constexpr WPARAM kExtrudeApplied = 16;

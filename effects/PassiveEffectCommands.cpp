@@ -1,6 +1,7 @@
 #include "effects/PassiveEffectCommands.h"
 
 #include "effects/PassiveEffectContour.h"
+#include "effects/PassiveEffectExtrude.h"
 #include "effects/PassiveEffectShadow.h"
 #include "effects/PassiveEffects.h"
 #include "model/CurrentTool.h"
@@ -9,6 +10,7 @@
 #include "model/TelvaDoc.h"
 #include "model/ViewServices.h"
 #include "undo/UndoContourEffect.h"
+#include "undo/UndoExtrudeEffect.h"
 #include "undo/UndoShadowEffect.h"
 
 namespace {
@@ -172,6 +174,26 @@ void CPassiveEffectCommands::RedoShadow(CTelvaObj* pOwner, CPassiveEffects*& pEf
     ShowShadowOf(pEffects);
 }
 
+void CPassiveEffectCommands::ApplyExtrude(CTelvaObj* pOwner, CPassiveEffects*& pEffects, CTelvaView* pView,
+                                          const ExtrudeParameterBlock* pParams)
+{
+    if (pOwner == nullptr || pParams == nullptr || !CPassiveEffectExtrude::IsValidBlock(*pParams))
+        return;
+    Apply<CUndoExtrudeEffect, CPassiveEffectExtrude>(pOwner, pEffects, pView, CPassiveEffectBase::kExtrude, *pParams);
+}
+
+void CPassiveEffectCommands::UndoExtrude(CTelvaObj* pOwner, CPassiveEffects*& pEffects, CTelvaView* pView,
+                                         CUndoAction* pRecord)
+{
+    Undo<CUndoExtrudeEffect, CPassiveEffectExtrude>(pOwner, pEffects, pView, CPassiveEffectBase::kExtrude, pRecord);
+}
+
+void CPassiveEffectCommands::RedoExtrude(CTelvaObj* pOwner, CPassiveEffects*& pEffects, CTelvaView* pView,
+                                         CUndoAction* pRecord)
+{
+    Redo<CUndoExtrudeEffect, CPassiveEffectExtrude>(pOwner, pEffects, pView, CPassiveEffectBase::kExtrude, pRecord);
+}
+
 void CPassiveEffectCommands::UpdateEffectPanels(const CPassiveEffects* pEffects)
 {
     if (pEffects == nullptr || pEffects->GetCount() == 0)
@@ -181,4 +203,6 @@ void CPassiveEffectCommands::UpdateEffectPanels(const CPassiveEffects* pEffects)
         CEffectPanels::Get().ShowContourParameters(static_cast<CPassiveEffectContour*>(pLast)->GetParameters());
     else if (pLast->IsKindOf(RUNTIME_CLASS(CPassiveEffectShadow)))
         CEffectPanels::Get().ShowShadowParameters(static_cast<CPassiveEffectShadow*>(pLast)->GetParameters());
+    else if (pLast->IsKindOf(RUNTIME_CLASS(CPassiveEffectExtrude)))
+        CEffectPanels::Get().ShowExtrudeParameters(static_cast<CPassiveEffectExtrude*>(pLast)->GetParameters());
 }

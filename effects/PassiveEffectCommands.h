@@ -1,4 +1,4 @@
-// The owners' side of the contour and shadow commands, shared by curves and the basic shapes:
+// The owners' side of the contour, shadow and extrude commands, shared by curves and the basic shapes:
 // apply a parameter block with its undo record, undo and redo it, and show the newest effect in
 // its roll-up. Each works on the owner and its container pointer, made with the first effect and
 // deleted as soon as it becomes empty.
@@ -11,6 +11,7 @@ class CTelvaObj;
 class CTelvaView;
 class CUndoAction;
 struct ContourParams;
+struct ExtrudeParameterBlock;
 struct ShadowParams;
 
 class CPassiveEffectCommands {
@@ -26,6 +27,12 @@ public:
                             const ShadowParams* pParams);
     static void UndoShadow(CTelvaObj* pOwner, CPassiveEffects*& pEffects, CTelvaView* pView, CUndoAction* pRecord);
     static void RedoShadow(CTelvaObj* pOwner, CPassiveEffects*& pEffects, CTelvaView* pView, CUndoAction* pRecord);
+
+    // Every code of the Extrude roll-up applies the whole block.
+    static void ApplyExtrude(CTelvaObj* pOwner, CPassiveEffects*& pEffects, CTelvaView* pView,
+                             const ExtrudeParameterBlock* pParams);
+    static void UndoExtrude(CTelvaObj* pOwner, CPassiveEffects*& pEffects, CTelvaView* pView, CUndoAction* pRecord);
+    static void RedoExtrude(CTelvaObj* pOwner, CPassiveEffects*& pEffects, CTelvaView* pView, CUndoAction* pRecord);
 
     // The open roll-up of the newest effect shows its parameters.
     static void UpdateEffectPanels(const CPassiveEffects* pEffects);

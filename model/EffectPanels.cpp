@@ -15,4 +15,6 @@ void CEffectPanels::ShowContourParameters(const ContourParams& /*params*/) {}
 
 void CEffectPanels::ShowShadowParameters(const ShadowParams& /*params*/) {}
 
+void CEffectPanels::ShowExtrudeParameters(const ExtrudeParameterBlock& /*params*/) {}
+
 void CEffectPanels::UpdateTransformPages(CTelvaView* /*pView*/) {}

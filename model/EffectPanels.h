@@ -7,6 +7,7 @@
 
 class CTelvaView;
 struct ContourParams;
+struct ExtrudeParameterBlock;
 struct ShadowParams;
 
 class CEffectPanels {
@@ -19,6 +20,7 @@ public:
     // Only while that roll-up exists; nothing is sent back to the view.
     virtual void ShowContourParameters(const ContourParams& params);
     virtual void ShowShadowParameters(const ShadowParams& params);
+    virtual void ShowExtrudeParameters(const ExtrudeParameterBlock& params);
     // The Transformation panel and the roll-ups follow the view's selection.
     virtual void UpdateTransformPages(CTelvaView* pView);
 };

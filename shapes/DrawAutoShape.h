@@ -190,6 +190,10 @@ public:
     void ApplyShadow(CTelvaView* pView, int nCode, LPARAM lParams) override;
     void UndoShadow(CTelvaView* pView, CUndoAction* pRecord) override;
     void RedoShadow(CTelvaView* pView, CUndoAction* pRecord) override;
+    // Extrude through its roll-up, with undo (DrawAutoShapeExtrude.cpp).
+    void ApplyExtrude(CTelvaView* pView, int nCode, LPARAM lParams) override;
+    void UndoExtrude(CTelvaView* pView, CUndoAction* pRecord) override;
+    void RedoExtrude(CTelvaView* pView, CUndoAction* pRecord) override;
     void UpdateEffectPanels(CTelvaView* pView) override;
     void ApplyContour(CTelvaView* pView, int nCode, LPARAM lParams) override;
     void UndoContour(CTelvaView* pView, CUndoAction* pRecord) override;

@@ -31,6 +31,7 @@
 #include "effects/PassiveEffectClips.h"
 #include "effects/PassiveEffectContour.h"
 #include "effects/PassiveEffectShadow.h"
+#include "effects/PassiveEffectExtrude.h"
 #include "effects/PassiveEffects.h"
 #include "imaging/Image.h"
 #include "model/DrawPenBrush.h"
@@ -258,6 +259,29 @@ CDrawBezier* EffectCurve(const CRect& cell, BOOL bShadow)
     return curve;
 }
 
+// A curve from a rectangle extruded with a small back, turned and tilted, its solid built from
+// its outline.
+CDrawBezier* ExtrudedCurve(const CRect& cell)
+{
+    auto* source = new CDrawRectCurve(cell);
+    source->SetCornersFromBounds();
+    auto* curve = new CDrawBezier(source->m_rcBounds);
+    source->ConvertToCurve(curve);
+    delete source;
+    ExtrudeParameterBlock params;
+    params.extrusionType = 1;
+    params.depth = 360;
+    params.lightDirection = CVector3D(0, -0.5, -0.5);
+    params.turn = 20;
+    params.tilt = 60;
+    params.sideColour = RGB(0, 90, 160);
+    curve->passiveEffects = new CPassiveEffects;
+    curve->passiveEffects->AddEffect(new CPassiveEffectExtrude(CPassiveEffectBase::kExtrude, params));
+    curve->passiveEffects->UpdateEffects(nullptr, curve);
+    curve->RecalcBounds();
+    return curve;
+}
+
 // One of each basic shape, a curve converted from a rounded rectangle, and a shape whose clip
 // effect holds a group.
 void AddShapes(CTelvaDoc& doc, const CPoint& o)
@@ -319,6 +343,7 @@ void AddShapes(CTelvaDoc& doc, const CPoint& o)
     doc.Add(clipped);
     doc.Add(EffectCurve(cell + CPoint(2100, 600), FALSE));
     doc.Add(EffectCurve(cell + CPoint(2800, 600), TRUE));
+    doc.Add(ExtrudedCurve(cell + CPoint(3500, 600)));
 }
 
 // Curves with distortion effects, as the archive writes an object: a bent envelope, a dragged
@@ -523,6 +548,10 @@ void WriteDocumentSeeds()
         std::unique_ptr<CDrawBezier> curve(EffectCurve(CRect(0, 0, 800, 600), bShadow));
         WriteSeed("archive", bShadow ? "shape-shadow" : "shape-contour",
                   Store(doc, [&](CArchive& ar) { ar.WriteObject(curve.get()); }));
+    }
+    {
+        std::unique_ptr<CDrawBezier> extruded(ExtrudedCurve(CRect(0, 0, 800, 600)));
+        WriteSeed("archive", "shape-extrude", Store(doc, [&](CArchive& ar) { ar.WriteObject(extruded.get()); }));
     }
     WriteSeed("archive", "shared-picture", Store(doc, [&](CArchive& ar) { ar.WriteObject(&picture); }));
     WriteDistortedCurveSeeds(doc);

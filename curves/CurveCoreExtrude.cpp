@@ -1,0 +1,20 @@
+// The curve's extrude commands.
+#include "core/ExtrudeParameterBlock.h"
+#include "curves/CurveCore.h"
+#include "effects/PassiveEffectCommands.h"
+
+void CCurveCore::ApplyExtrude(CTelvaView* pView, int /*nCode*/, LPARAM lParams)
+{
+    CPassiveEffectCommands::ApplyExtrude(this, passiveEffects, pView,
+                                         reinterpret_cast<const ExtrudeParameterBlock*>(lParams));
+}
+
+void CCurveCore::UndoExtrude(CTelvaView* pView, CUndoAction* pRecord)
+{
+    CPassiveEffectCommands::UndoExtrude(this, passiveEffects, pView, pRecord);
+}
+
+void CCurveCore::RedoExtrude(CTelvaView* pView, CUndoAction* pRecord)
+{
+    CPassiveEffectCommands::RedoExtrude(this, passiveEffects, pView, pRecord);
+}
