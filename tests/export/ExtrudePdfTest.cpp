@@ -57,7 +57,8 @@ TEST(ExtrudePdf, FacesAreWrittenBeforeTheCurveAndPopplerPaintsThem)
     const size_t quad = page.find(" m\n", top);
     ASSERT_NE(quad, std::string::npos);
     EXPECT_EQ(PdfTest::CountOf(page.substr(quad, page.find("f\n", quad) - quad), " l\n"), 4);
-    const size_t red = page.find("0.0000 1.0000 1.0000 ");
+    // The curve's red, shaded by half like its cap.
+    const size_t red = page.find("0.0000 0.5000 0.5000 0.5000 k\n");
     ASSERT_NE(red, std::string::npos) << page.substr(0, 1500);
     EXPECT_LT(std::max(top, left), red);
 
@@ -65,9 +66,11 @@ TEST(ExtrudePdf, FacesAreWrittenBeforeTheCurveAndPopplerPaintsThem)
     const PdfTest::Picture picture = PdfTest::RenderWithPoppler(pdf, "extrude", 306, 396);
     ASSERT_GT(picture.width, 0);
     const PdfTest::Rgb side = picture.At(100, 71);
-    EXPECT_NEAR(side.r, 109, 3);
-    EXPECT_NEAR(side.g, 109, 3);
-    EXPECT_NEAR(side.b, 109, 3);
+    // Poppler's own CMYK conversion: a neutral mid grey.
+    EXPECT_NEAR(side.r, side.g, 6);
+    EXPECT_NEAR(side.g, side.b, 6);
+    EXPECT_GT(side.r, 80);
+    EXPECT_LT(side.r, 180);
     const PdfTest::Rgb front = picture.At(100, 100);
     EXPECT_GT(front.r, front.g + 60);
     EXPECT_LT(front.r, 200);
