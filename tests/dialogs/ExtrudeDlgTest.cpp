@@ -1,0 +1,189 @@
+// The Extrude roll-up on its own: what it sends for what the user does, the depth's range in the
+// current unit, and the messages that refuse bad depths. A recording window stands in for the view.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "app/TelvaApp.h"
+#include "dialogs/EffectMessages.h"
+#include "dialogs/ExtrudeDlg.h"
+#include "dialogs/TransformPageHost.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/ControlMessages.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/SpinButtonCtrl.h"
+#include "platform/ui/UiTypes.h"
+#include "platform/ui/WindowMessages.h"
+
+namespace {
+
+struct Sent {
+    WPARAM code;
+    ExtrudeParameterBlock block;
+};
+
+class RecordingView : public CWnd {
+public:
+    RecordingView() { CreateEx(0, nullptr, "view", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr, nullptr); }
+    ~RecordingView() override
+    {
+        if (IsWindow())
+            DestroyWindow();
+    }
+    std::vector<Sent> sent;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_EXTRUDE_EFFECT) {
+            sent.push_back(Sent{wParam, *reinterpret_cast<const ExtrudeParameterBlock*>(lParam)});
+            return 0;
+        }
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+};
+
+class TestHost : public CTransformPageHost {
+public:
+    int unit = 0;
+    CWnd* view = nullptr;
+    int GetCurrentUnit() override { return unit; }
+    int GetUnitTwips(int nUnit) override { return CTelvaApp::GetUnitTwips(nUnit); }
+    CString GetCurrentUnitName() override { return CString(CTelvaApp::GetUnitName(unit)); }
+    BOOL IsNumericText(const CString& text) override { return CTelvaApp::IsNumericText(text); }
+    BOOL FillComboFromString(CComboBox* pBox, UINT id) override { return CTelvaApp::FillComboFromString(pBox, id); }
+    CWnd* GetTargetView() override { return view; }
+    CPoint GetRotationAnchor(CWnd*) override { return CPoint(0, 0); }
+    CPoint GetSelectionRectCenter(CWnd*) override { return CPoint(0, 0); }
+    int GetMinObjectSize(CWnd*) override { return 20; }
+    int GetSelectionKind(CWnd*) override { return 1; }
+    BOOL CanSkewSelection(CWnd*) override { return TRUE; }
+};
+
+class ExtrudeRollup : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_previous = CTransformPageHost::Find();
+        host.view = &view;
+        CTransformPageHost::Register(&host);
+        SetMessageBoxAnswer([this](LPCSTR text, LPCSTR, UINT) {
+            messages.emplace_back(text);
+            return IDOK;
+        });
+        ASSERT_TRUE(dlg.Create(CExtrudeDlg::kTemplateId, &view));
+    }
+    void TearDown() override
+    {
+        dlg.DestroyWindow();
+        SetMessageBoxAnswer({});
+        CTransformPageHost::Register(m_previous);
+    }
+    std::string Text(int id)
+    {
+        CString text;
+        dlg.GetDlgItemText(id, text);
+        return text.GetString();
+    }
+    void Click(int id)
+    {
+        dlg.SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(dlg.GetDlgItem(id)->m_hWnd));
+    }
+    CSpinButtonCtrl* Spin() { return static_cast<CSpinButtonCtrl*>(dlg.GetDlgItem(CExtrudeDlg::kDepthSpin)); }
+
+    RecordingView view;
+    TestHost host;
+    CExtrudeDlg dlg;
+    std::vector<std::string> messages;
+
+private:
+    CTransformPageHost* m_previous = nullptr;
+};
+
+}  // namespace
+
+TEST_F(ExtrudeRollup, OpensInInchesWithItsDefaultsAndTypingWaitsForApply)
+{
+    EXPECT_EQ(Text(CExtrudeDlg::kDepthEdit), "1.00");
+    EXPECT_EQ(dlg.m_grid.m_nSelection, 2);
+    auto* pTypes = static_cast<CComboBox*>(dlg.GetDlgItem(CExtrudeDlg::kTypeList));
+    EXPECT_EQ(pTypes->GetCount(), 3);
+    int lower = -1, upper = -1;
+    Spin()->GetRange32(lower, upper);
+    EXPECT_EQ(lower, 0);
+    EXPECT_EQ(upper, 100);
+
+    // 2.5 inches: 3600 twips and the up-down at 25, sent only by Apply.
+    dlg.SetDlgItemText(CExtrudeDlg::kDepthEdit, "2.5");
+    EXPECT_EQ(dlg.m_block.depth, 3600);
+    EXPECT_EQ(Spin()->GetPos32(), 25);
+    EXPECT_TRUE(view.sent.empty());
+    Click(CExtrudeDlg::kApply);
+    ASSERT_EQ(view.sent.size(), 1u);
+    EXPECT_EQ(view.sent[0].code, kExtrudeApplied);
+    EXPECT_EQ(view.sent[0].block.depth, 3600);
+    EXPECT_EQ(view.sent[0].block.tilt, 75);
+    EXPECT_EQ(view.sent[0].block.sideColour, RGB(128, 128, 128));
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(ExtrudeRollup, BadDepthsShowTheirMessagesAndSendNothing)
+{
+    struct Case {
+        const char* text;
+        std::vector<std::string> shown;
+    };
+    const std::string range = "Depth is limited from 0.00 to 10.00";
+    const Case cases[] = {
+        {"abc", {"This is not a valid measurement.", range}},
+        {"", {"This is not a valid measurement.", range}},
+        {"12", {range}},
+        {"-1", {range}},
+    };
+    for (const Case& c : cases) {
+        messages.clear();
+        dlg.SetDlgItemText(CExtrudeDlg::kDepthEdit, c.text);
+        Click(CExtrudeDlg::kApply);
+        EXPECT_EQ(messages, c.shown) << c.text;
+        // The block keeps the depth it had.
+        EXPECT_EQ(dlg.m_block.depth, 1440) << c.text;
+    }
+    EXPECT_TRUE(view.sent.empty());
+}
+
+TEST_F(ExtrudeRollup, TurnsStopAtTheirLimitsAndTheGridSendsNewDirectionsOnly)
+{
+    dlg.SetRotationStep(10);
+    dlg.m_block.tilt = 175;
+    Click(CExtrudeDlg::kUp);
+    EXPECT_EQ(dlg.m_block.tilt, 180);
+    dlg.m_block.turn = -175;
+    Click(CExtrudeDlg::kRight);
+    EXPECT_EQ(dlg.m_block.turn, -180);
+    Click(CExtrudeDlg::kLeft);
+    EXPECT_EQ(dlg.m_block.turn, -170);
+    Click(CExtrudeDlg::kDown);
+    EXPECT_EQ(dlg.m_block.tilt, 170);
+    ASSERT_EQ(view.sent.size(), 4u);
+    for (const Sent& s : view.sent)
+        EXPECT_EQ(s.code, kExtrudeDirectionChanged);
+
+    view.sent.clear();
+    dlg.ChooseCell(2);
+    EXPECT_TRUE(view.sent.empty());
+    dlg.ChooseCell(4);
+    ASSERT_EQ(view.sent.size(), 1u);
+    EXPECT_DOUBLE_EQ(view.sent[0].block.lightDirection.x, -1 / std::sqrt(3.0));
+
+    // A direction none of the nine stands for shows cell 2 and stays in the block.
+    ExtrudeParameterBlock odd = dlg.m_block;
+    odd.lightDirection = CVector3D(0.1, 0.2, 0.3);
+    odd.depth = 720;
+    dlg.SetParameters(odd);
+    EXPECT_EQ(dlg.m_grid.m_nSelection, 2);
+    EXPECT_DOUBLE_EQ(dlg.m_block.lightDirection.x, 0.1);
+    EXPECT_EQ(Text(CExtrudeDlg::kDepthEdit), "0.50");
+    EXPECT_EQ(Spin()->GetPos32(), 5);
+}
