@@ -131,13 +131,15 @@ TEST(PassiveEffects, AContainerReferencedASecondTimeIsRefused)
     EXPECT_EQ(failure.cause, CArchiveException::badIndex);
 }
 
+// Every passive effect kind the program writes is read now; a class it does not have still
+// fails with its name, and the message names it.
 TEST(PassiveEffects, EffectKindsNotReadYetAreNamedInTheError)
 {
     const struct {
         const char* className;
         const char* kind;
     } cases[] = {
-        {"CPassiveEffectExtrude", "extrude effects"},
+        {"CPassiveEffectBevel", "CPassiveEffectBevel objects"},
     };
     for (const auto& c : cases) {
         const LoadFailure failure =
