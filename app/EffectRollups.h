@@ -4,6 +4,7 @@
 
 #include "model/EffectPanels.h"
 
+class CBlendDlg;
 class CContourDlg;
 class CShadowDlg;
 class CTelvaView;
@@ -21,11 +22,14 @@ public:
     // window cannot be made.
     CContourDlg* OpenContourDlg(CWnd* pOwner, const ContourParams& defaults);
     CShadowDlg* OpenShadowDlg(CWnd* pOwner, int nShadowOffset);
-    // Destroys both windows (at exit, and between tests).
+    CBlendDlg* GetBlendDlg() const { return m_pBlend; }
+    CBlendDlg* OpenBlendDlg(CWnd* pOwner);
+    // Destroys the windows (at exit, and between tests).
     void DestroyAll();
 
     void ShowContourParameters(const ContourParams& params) override;
     void ShowShadowParameters(const ShadowParams& params) override;
+    void ShowBlendParameters(const BlendParams& params) override;
     void UpdateTransformPages(CTelvaView* pView) override;
 
 private:
@@ -33,4 +37,5 @@ private:
 
     CContourDlg* m_pContour = nullptr;
     CShadowDlg* m_pShadow = nullptr;
+    CBlendDlg* m_pBlend = nullptr;
 };

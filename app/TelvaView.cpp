@@ -262,6 +262,11 @@ BEGIN_MESSAGE_MAP(CTelvaView, CScrollView)
     ON_MESSAGE(WM_CONTOUR_EFFECT, OnContourMessage)
     ON_MESSAGE(WM_SHADOW_EFFECT, OnShadowMessage)
 
+    // Blend
+    ON_COMMAND(ID_EFFECTS_BLEND, OnEffectsBlend)
+    ON_UPDATE_COMMAND_UI(ID_EFFECTS_BLEND, OnUpdateEffectsBlend)
+    ON_MESSAGE(WM_BLEND_EFFECT, OnBlendMessage)
+
     // Auto-shapes
 
     // Pages and masters

@@ -591,6 +591,15 @@ public:
     LRESULT OnContourMessage(WPARAM wParam, LPARAM lParam);
     LRESULT OnShadowMessage(WPARAM wParam, LPARAM lParam);
 
+    // ---- Blend (TelvaViewBlend.cpp) ---------------------------------------------------------------
+    // Arrange > Effects > Blend... opens the Blend roll-up beside the selection.
+    void OnEffectsBlend();
+    void OnUpdateEffectsBlend(CCmdUI* pCmdUI);
+    // The roll-up's request: a new blend of two selected objects, or the one selected blend's.
+    LRESULT OnBlendMessage(WPARAM wParam, LPARAM lParam);
+    static BOOL CanBlendPair(CTelvaObj* pFirst, CTelvaObj* pSecond);
+    void MakeBlendFromSelection(const struct BlendParams& params);
+
     // ---- Auto-shapes (TelvaViewAutoShapes.cpp) --------------------------------------------------
 
     // ---- Pages and masters (TelvaViewPages.cpp) -------------------------------------------------

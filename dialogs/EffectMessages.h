@@ -12,3 +12,10 @@ constexpr WPARAM kShadowTypeChanged = 1;
 constexpr WPARAM kShadowPositionChosen = 2;
 constexpr WPARAM kShadowNudged = 4;
 constexpr WPARAM kShadowColourChosen = 8;
+
+constexpr UINT WM_BLEND_EFFECT = WM_USER + 55;
+// Codes of the Blend roll-up's message.
+constexpr WPARAM kBlendNewPath = 1;
+constexpr WPARAM kBlendApply = 2;
+constexpr WPARAM kBlendReverse = 4;
+constexpr WPARAM kBlendDetach = 8;

@@ -6,6 +6,7 @@
 #include "platform/mfc/Afx.h"
 
 class CTelvaView;
+struct BlendParams;
 struct ContourParams;
 struct ShadowParams;
 
@@ -19,6 +20,7 @@ public:
     // Only while that roll-up exists; nothing is sent back to the view.
     virtual void ShowContourParameters(const ContourParams& params);
     virtual void ShowShadowParameters(const ShadowParams& params);
+    virtual void ShowBlendParameters(const BlendParams& params);
     // The Transformation panel and the roll-ups follow the view's selection.
     virtual void UpdateTransformPages(CTelvaView* pView);
 };
