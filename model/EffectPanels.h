@@ -20,7 +20,8 @@ public:
     // Only while that roll-up exists; nothing is sent back to the view.
     virtual void ShowContourParameters(const ContourParams& params);
     virtual void ShowShadowParameters(const ShadowParams& params);
-    virtual void ShowBlendParameters(const BlendParams& params);
     // The Transformation panel and the roll-ups follow the view's selection.
     virtual void UpdateTransformPages(CTelvaView* pView);
+    // Only while the Blend roll-up exists.
+    virtual void ShowBlendParameters(const BlendParams& params);
 };
