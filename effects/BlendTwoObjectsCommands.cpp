@@ -66,20 +66,21 @@ void CBlendTwoObjects::ApplyBlend(CTelvaView* pView, int nCode, LPARAM lParams)
     }
     if ((nCode != kCodeApply && nCode != kCodeReverse) || (nCode == kCodeApply && lParams == 0))
         return;
-    Invalidate();
-    RecordParams(pView, nCode);
+    BlendParams params = m_params;
     if (nCode == kCodeApply) {
-        BlendParams params;
         std::memcpy(&params, reinterpret_cast<const void*>(lParams), sizeof(params));
         // A block outside what the roll-up sends is refused rather than built.
-        if (params.IsValid()) {
-            params.stacking = m_params.stacking;
-            m_params = params;
-        }
-        RecalcBlend();
+        if (!params.IsValid())
+            return;
+        params.stacking = m_params.stacking;
     } else {
-        m_params.stacking = m_params.stacking ? 0 : 1;
+        params.stacking = m_params.stacking ? 0 : 1;
     }
+    Invalidate();
+    RecordParams(pView, nCode);
+    m_params = params;
+    if (nCode == kCodeApply)
+        RecalcBlend();
     SetTracker(pView, m_rcBounds);
     Invalidate();
 }

@@ -4,6 +4,7 @@
 #include "model/ExportContext.h"
 #include "model/GroupObj.h"
 #include "model/ViewServices.h"
+#include "platform/gdi/mfc/DC.h"
 
 namespace {
 
@@ -38,7 +39,13 @@ void CBlendTwoObjects::Draw(CDC* pDC, CTelvaView* pView)
 {
     CViewServices* pServices = CViewServices::Find();
     if (pView && pServices && pServices->GetViewMode(pView) == kWireframeMode) {
+        // The parts' wireframes take the caller's pen: the view's is black and hollow, as curves
+        // draw themselves in this mode.
+        const int nSaved = pDC->SaveDC();
+        pDC->SelectStockObject(BLACK_PEN);
+        pDC->SelectStockObject(HOLLOW_BRUSH);
         DrawWireframe(pDC, pView);
+        pDC->RestoreDC(nSaved);
         return;
     }
     InStackingOrder(*this, [&](CTelvaObj* pObj) {

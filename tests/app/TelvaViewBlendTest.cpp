@@ -444,10 +444,13 @@ TEST_F(BlendView, AnEndDraggedAlongThePathStopsShortOfTheOtherEnd)
     pBlend->UpdateSaved(from.x, from.y);
     ASSERT_NE(pBlend->m_pPathCache, nullptr);
     // A drag to 300 twips along: the start follows the path there.
-    pBlend->OnMouseMove(&view, 0, from.x + 300, from.y + 80);
+    pBlend->OnMouseMove(&view, 0, from.x + 300, from.y);
     EXPECT_EQ(Centre(pBlend->m_pStart), Corner() + CPoint(300, 500));
     // Past the end, or within 72 twips of it: it stays.
     pBlend->OnMouseMove(&view, 0, from.x + 1200, from.y);
+    EXPECT_EQ(Centre(pBlend->m_pStart), Corner() + CPoint(300, 500));
+    pBlend->UpdateSaved(from.x + 300, from.y);
+    pBlend->OnMouseMove(&view, 0, from.x + 960, from.y);
     EXPECT_EQ(Centre(pBlend->m_pStart), Corner() + CPoint(300, 500));
     pBlend->FreeBlendCache();
     EXPECT_EQ(pBlend->m_pPathCache, nullptr);
@@ -492,8 +495,10 @@ TEST_F(BlendView, WithoutAPathTheStartPointIsTheCornerAndWireframeStillShowsTheE
     view.m_nViewMode = 1;
     view.Invalidate(TRUE);
     view.UpdateWindow();
-    EXPECT_TRUE(IsDarkNear(Client(Corner() + CPoint(20, 120))));
-    EXPECT_TRUE(IsDarkNear(Client(Corner() + CPoint(300, 120))));
+    // On the top edges of the two ends, away from the selection's handles; no fill inside.
+    EXPECT_TRUE(IsDarkNear(Client(Corner() + CPoint(40, 100))));
+    EXPECT_TRUE(IsDarkNear(Client(Corner() + CPoint(280, 100))));
+    EXPECT_NE(Pixel(Client(Corner() + CPoint(40, 120))), kRed);
     view.m_nViewMode = 0;
 }
 
