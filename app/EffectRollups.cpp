@@ -1,6 +1,7 @@
 #include "app/EffectRollups.h"
 
 #include "app/TelvaView.h"
+#include "dialogs/BlendDlg.h"
 #include "dialogs/ContourDlg.h"
 #include "dialogs/ExtrudeDlg.h"
 #include "dialogs/ShadowDlg.h"
@@ -66,6 +67,19 @@ void CEffectRollups::ShowExtrudeParameters(const ExtrudeParameterBlock& params)
         m_pExtrude->SetParameters(params);
 }
 
+CBlendDlg* CEffectRollups::OpenBlendDlg(CWnd* pOwner)
+{
+    if (m_pBlend)
+        return m_pBlend;
+    auto* pDlg = new CBlendDlg(pOwner);
+    if (!pDlg->Create(CBlendDlg::kTemplateId, pOwner)) {
+        delete pDlg;
+        return nullptr;
+    }
+    m_pBlend = pDlg;
+    return m_pBlend;
+}
+
 namespace {
 
 template <class Dialog>
@@ -85,6 +99,7 @@ void CEffectRollups::DestroyAll()
     DestroyDialog(m_pContour);
     DestroyDialog(m_pShadow);
     DestroyDialog(m_pExtrude);
+    DestroyDialog(m_pBlend);
 }
 
 void CEffectRollups::ShowContourParameters(const ContourParams& params)
@@ -103,4 +118,10 @@ void CEffectRollups::UpdateTransformPages(CTelvaView* pView)
 {
     if (pView)
         pView->UpdateTransformPages();
+}
+
+void CEffectRollups::ShowBlendParameters(const BlendParams& params)
+{
+    if (m_pBlend)
+        m_pBlend->SetParams(params);
 }

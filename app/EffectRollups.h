@@ -4,6 +4,7 @@
 
 #include "model/EffectPanels.h"
 
+class CBlendDlg;
 class CContourDlg;
 class CExtrudeDlg;
 class CShadowDlg;
@@ -26,12 +27,15 @@ public:
     CExtrudeDlg* OpenExtrudeDlg(CWnd* pOwner);
     // The roll-ups that show measurements keep their values in twips.
     void OnUnitsChanged(int nOldUnit, int nNewUnit);
+    CBlendDlg* GetBlendDlg() const { return m_pBlend; }
+    CBlendDlg* OpenBlendDlg(CWnd* pOwner);
     // Destroys every roll-up (at exit, and between tests).
     void DestroyAll();
 
     void ShowContourParameters(const ContourParams& params) override;
     void ShowShadowParameters(const ShadowParams& params) override;
     void ShowExtrudeParameters(const ExtrudeParameterBlock& params) override;
+    void ShowBlendParameters(const BlendParams& params) override;
     void UpdateTransformPages(CTelvaView* pView) override;
 
 private:
@@ -40,4 +44,5 @@ private:
     CContourDlg* m_pContour = nullptr;
     CShadowDlg* m_pShadow = nullptr;
     CExtrudeDlg* m_pExtrude = nullptr;
+    CBlendDlg* m_pBlend = nullptr;
 };

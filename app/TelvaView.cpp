@@ -266,6 +266,10 @@ BEGIN_MESSAGE_MAP(CTelvaView, CScrollView)
     ON_COMMAND(ID_EFFECTS_EXTRUDE, OnEffectsExtrude)
     ON_UPDATE_COMMAND_UI(ID_EFFECTS_EXTRUDE, OnUpdateEffectsExtrude)
     ON_MESSAGE(WM_EXTRUDE_EFFECT, OnExtrudeMessage)
+    // Blend
+    ON_COMMAND(ID_EFFECTS_BLEND, OnEffectsBlend)
+    ON_UPDATE_COMMAND_UI(ID_EFFECTS_BLEND, OnUpdateEffectsBlend)
+    ON_MESSAGE(WM_BLEND_EFFECT, OnBlendMessage)
 
     // Auto-shapes
 

@@ -603,6 +603,15 @@ public:
     // The roll-up's message: a code and the address of its parameter block.
     LRESULT OnExtrudeMessage(WPARAM wParam, LPARAM lParam);
 
+    // ---- Blend (TelvaViewBlend.cpp) ---------------------------------------------------------------
+    // Arrange > Effects > Blend... opens the Blend roll-up beside the selection.
+    void OnEffectsBlend();
+    void OnUpdateEffectsBlend(CCmdUI* pCmdUI);
+    // The roll-up's request: a new blend of two selected objects, or the one selected blend's.
+    LRESULT OnBlendMessage(WPARAM wParam, LPARAM lParam);
+    static BOOL CanBlendPair(CTelvaObj* pFirst, CTelvaObj* pSecond);
+    void MakeBlendFromSelection(const struct BlendParams& params);
+
     // ---- Auto-shapes (TelvaViewAutoShapes.cpp) --------------------------------------------------
 
     // ---- Pages and masters (TelvaViewPages.cpp) -------------------------------------------------

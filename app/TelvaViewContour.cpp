@@ -165,7 +165,8 @@ void CTelvaView::OnEffectsRemove()
     CTelvaObj* pObj = GetSingleSelected();
     if (pObj == nullptr)
         return;
-    LONG flags[7];
+    // An object may leave the record as it is (a blend with no part active).
+    LONG flags[7] = {};
     pObj->GetEffectFlags(flags);
     if (!AnyFlag(flags))
         return;

@@ -7,6 +7,7 @@
 #include "app/FreeRotateTool.h"
 #include "app/FreeformTool.h"
 #include "app/LineTool.h"
+#include "app/LinkTool.h"
 #include "app/PictureTool.h"
 #include "app/PolygonTool.h"
 #include "app/RectTool.h"
@@ -29,7 +30,7 @@ void CViewTool::ConstructTools()
     static CFreeformTool freeformTool;       // 17
     static CPolygonTool polygonTool;         // 18
     // 22, 20, 21, 26, 23 CFrameTool
-    // 4 CTextLinkTool
+    static CLinkTool linkTool;               // 4, picking a blend's path
     // 24 CLabelTextTool
     // 25 CArtisticTextTool
     static CPictureTool pictureTool;         // 14

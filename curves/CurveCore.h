@@ -446,6 +446,9 @@ private:
 public:
 
 protected:
+    // The stored subpath array (closed word, segment count, segments), read and written.
+    void ReadSubpaths(CArchive& ar, CObArray& array, DWORD count);
+    static void WriteSubpaths(CArchive& ar, const CObArray& array);
     // The fields of a copy: outline, fill, arrows, subpaths, the hit and the effect containers.
     void CopyCurveInto(CCurveCore* pCopy) const;
     // Applies a point map to every point of every segment of an array.
@@ -504,8 +507,6 @@ private:
 
     // The zero-size rectangle at the first point; FALSE (and empty) when there is none.
     BOOL StartAtFirstPoint(CRect& rect) const;
-    void ReadSubpaths(CArchive& ar, CObArray& array, DWORD count);
-    static void WriteSubpaths(CArchive& ar, const CObArray& array);
     void DrawSpecialOn(CDC* pDC, CTelvaView* pView, CDC* pTargetDC);
     void DrawOutlinesOnly(CDC* pDC, CTelvaView* pView);
     void DrawClosedOutlines(CDC* pDC, const CArray<CPoint, CPoint>& points, const CUIntArray& flags,

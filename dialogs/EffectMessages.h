@@ -19,3 +19,9 @@ constexpr WPARAM kExtrudeTypeChanged = 1;
 constexpr WPARAM kExtrudeDirectionChanged = 2;
 constexpr WPARAM kExtrudeColourChanged = 4;
 constexpr WPARAM kExtrudeApplied = 16;
+constexpr UINT WM_BLEND_EFFECT = WM_USER + 55;
+// Codes of the Blend roll-up's message.
+constexpr WPARAM kBlendNewPath = 1;
+constexpr WPARAM kBlendApply = 2;
+constexpr WPARAM kBlendReverse = 4;
+constexpr WPARAM kBlendDetach = 8;

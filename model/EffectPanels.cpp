@@ -16,5 +16,6 @@ void CEffectPanels::ShowContourParameters(const ContourParams& /*params*/) {}
 void CEffectPanels::ShowShadowParameters(const ShadowParams& /*params*/) {}
 
 void CEffectPanels::ShowExtrudeParameters(const ExtrudeParameterBlock& /*params*/) {}
+void CEffectPanels::ShowBlendParameters(const BlendParams& /*params*/) {}
 
 void CEffectPanels::UpdateTransformPages(CTelvaView* /*pView*/) {}

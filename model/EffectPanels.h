@@ -6,6 +6,7 @@
 #include "platform/mfc/Afx.h"
 
 class CTelvaView;
+struct BlendParams;
 struct ContourParams;
 struct ExtrudeParameterBlock;
 struct ShadowParams;
@@ -23,4 +24,6 @@ public:
     virtual void ShowExtrudeParameters(const ExtrudeParameterBlock& params);
     // The Transformation panel and the roll-ups follow the view's selection.
     virtual void UpdateTransformPages(CTelvaView* pView);
+    // Only while the Blend roll-up exists.
+    virtual void ShowBlendParameters(const BlendParams& params);
 };

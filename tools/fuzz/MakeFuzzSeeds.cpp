@@ -23,8 +23,10 @@
 #include "core/ContourParams.h"
 #include "core/ShadowParams.h"
 #include "curves/CurveCore.h"
+#include "curves/CurveSubpath.h"
 #include "curves/DrawBezier.h"
 #include "curves/ShapeCurve.h"
+#include "effects/BlendTwoObjects.h"
 #include "effects/EffectEnvelope.h"
 #include "effects/EffectPerspective.h"
 #include "effects/EnvelopeShape.h"
@@ -461,6 +463,55 @@ void WriteClipboardSeeds(CTelvaDoc& doc)
     WriteSeed("clipboard", "empty", BytesOfBlock(CNativeObjectPayload::Write(&doc, CObList())));
 }
 
+// A blend of a red and a blue ellipse, with three turned steps, alone and along an open curve.
+CBlendTwoObjects* SeedBlend(const CPoint& o, BOOL bPath)
+{
+    auto end = [&](int dx, COLORREF colour) {
+        auto* pSource = new CDrawEllipseCurve(CRect(o.x + dx, o.y, o.x + dx + 600, o.y + 400));
+        pSource->SetCornersFromBounds();
+        auto* pCurve = new CDrawBezier(pSource->m_rcBounds);
+        pSource->ConvertToCurve(pCurve);
+        delete pSource;
+        pCurve->m_fill.kind = FillRecord::kSolid;
+        pCurve->m_fill.colour = colour;
+        pCurve->RecalcBounds();
+        return pCurve;
+    };
+    CDrawBezier* pPath = nullptr;
+    if (bPath) {
+        pPath = new CDrawBezier(CRect(o.x, o.y + 1000, o.x + 3000, o.y + 1600));
+        CCurveSubpath* pSubpath = pPath->AddSubpath(FALSE);
+        CBezierSegment segment;
+        segment.kind = SEG_CURVE_SMOOTH;
+        segment.start = CPoint(o.x, o.y + 1600);
+        segment.control1 = CPoint(o.x + 800, o.y + 600);
+        segment.control2 = CPoint(o.x + 2200, o.y + 2400);
+        segment.end = CPoint(o.x + 3000, o.y + 1000);
+        pSubpath->AddSegmentCopy(segment);
+        pPath->RecalcBounds();
+    }
+    auto* pBlend = new CBlendTwoObjects(CRect(o.x, o.y, o.x + 3600, o.y + 400), 3, 90, 0, 1, bPath, end(0, RGB(255, 0, 0)),
+                                        end(3000, RGB(0, 0, 255)), pPath);
+    pBlend->InitPathPositions();
+    pBlend->RecalcBlend();
+    return pBlend;
+}
+
+void WriteBlendSeeds(CTelvaDoc& doc)
+{
+    for (BOOL bPath : {FALSE, TRUE}) {
+        std::unique_ptr<CBlendTwoObjects> pBlend(SeedBlend(CPoint(0, 0), bPath));
+        WriteSeed("archive", bPath ? "blend-path" : "blend", Store(doc, [&](CArchive& ar) { ar.WriteObject(pBlend.get()); }));
+    }
+    CTelvaDoc blends;
+    blends.OnNewDocument();
+    blends.m_nFormatVersion = 200;
+    const CPoint o = blends.GetCurrentPageFrame().TopLeft();
+    blends.Add(SeedBlend(o + CPoint(500, 500), FALSE));
+    blends.Add(SeedBlend(o + CPoint(500, 3000), TRUE));
+    WriteSeed("document", "blends.contents", Store(blends, [&](CArchive& ar) { blends.Serialize(ar); }));
+}
+
 void WriteDocumentSeeds()
 {
     for (BOOL facing : {FALSE, TRUE}) {
@@ -556,6 +607,7 @@ void WriteDocumentSeeds()
     WriteSeed("archive", "shared-picture", Store(doc, [&](CArchive& ar) { ar.WriteObject(&picture); }));
     WriteDistortedCurveSeeds(doc);
     WriteClipboardSeeds(doc);
+    WriteBlendSeeds(doc);
 }
 
 }  // namespace

@@ -1,0 +1,137 @@
+// Arrange > Effects > Blend... and the requests of the Blend roll-up: a blend made from two
+// selected objects, or the request passed to the one selected blend.
+#include "app/EffectRollups.h"
+#include "app/TelvaView.h"
+#include "app/res/resource.h"
+#include "curves/DrawBezier.h"
+#include "dialogs/BlendDlg.h"
+#include "dialogs/EffectMessages.h"
+#include "effects/BlendTwoObjects.h"
+#include "model/MakeUndoRecord.h"
+#include "model/TelvaDoc.h"
+#include "model/TelvaObj.h"
+#include "model/ViewUpdateHint.h"
+#include "platform/ui/CmdUI.h"
+#include "platform/ui/UiTypes.h"
+#include "platform/ui/WinApp.h"
+#include "platform/ui/WindowApi.h"
+#include "undo/UndoBlendEffect.h"
+
+namespace {
+
+constexpr int kRollupGap = 100;
+
+CTelvaObj* First(const CObList& list) { return static_cast<CTelvaObj*>(list.GetHead()); }
+CTelvaObj* Last(const CObList& list) { return static_cast<CTelvaObj*>(list.GetTail()); }
+
+}  // namespace
+
+BOOL CTelvaView::CanBlendPair(CTelvaObj* pFirst, CTelvaObj* pSecond)
+{
+    return CBlendTwoObjects::CanBlendPair(pFirst, pSecond);
+}
+
+void CTelvaView::OnEffectsBlend()
+{
+    CEffectRollups& rollups = CEffectRollups::Get();
+    CBlendDlg* pDlg = rollups.OpenBlendDlg(AfxGetMainWnd());
+    if (pDlg == nullptr)
+        return;
+    CRect near = m_rcSelection;
+    if (CTelvaObj* pObj = GetSingleSelected())
+        near = pObj->m_rcBounds;
+    near.NormalizeRect();
+    ShowPopupNearRect(pDlg, near.left, near.top, near.right, near.bottom, TRUE, kRollupGap);
+    pDlg->ShowWindow(SW_SHOW);
+    if (CTelvaObj* pObj = GetSingleSelected())
+        pObj->UpdateEffectPanels(this);
+}
+
+void CTelvaView::OnUpdateEffectsBlend(CCmdUI* pCmdUI)
+{
+    if (m_selection.GetCount() == 2)
+        pCmdUI->Enable(CanBlendPair(First(m_selection), Last(m_selection)));
+    else if (CTelvaObj* pObj = GetSingleSelected())
+        pObj->OnUpdateEffects(CBlendTwoObjects::kBlendKind, pCmdUI, 0);
+    else
+        pCmdUI->Enable(FALSE);
+}
+
+LRESULT CTelvaView::OnBlendMessage(WPARAM wParam, LPARAM lParam)
+{
+    const int nCode = static_cast<int>(wParam);
+    if (m_selection.GetCount() == 1) {
+        if (GetCurrentTool() != kSelectTool)
+            ChangeTool(GetCurrentTool(), kSelectTool);
+        CTelvaObj* pObj = First(m_selection);
+        if (nCode == CBlendTwoObjects::kCodeNewPath) {
+            // Only a blend takes a path: the pick would otherwise wait for nothing.
+            if (lParam == 0 || !pObj->IsBlendObject())
+                return 0;
+            const LONG* pRequest = reinterpret_cast<const LONG*>(lParam);
+            for (int i = 0; i < 3; ++i)
+                m_nLinkState[i] = pRequest[i];
+            ChangeTool(GetCurrentTool(), kLinkTool);
+            ::SetCursor(LoadProgramCursor(IDC_PICK));
+            return 0;
+        }
+        if (nCode != CBlendTwoObjects::kCodeApply && nCode != CBlendTwoObjects::kCodeReverse &&
+            nCode != CBlendTwoObjects::kCodeDetach)
+            return 0;
+        pObj->ApplyBlend(this, nCode, lParam);
+        CTelvaDoc* pDoc = GetDocument();
+        pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObject, pObj);
+        pDoc->SetModifiedFlag();
+        return 0;
+    }
+    // A new blend takes its parameters from a whole block: New Path sends only a pick request.
+    if (m_selection.GetCount() == 2 && lParam != 0 && nCode != CBlendTwoObjects::kCodeNewPath &&
+        CanBlendPair(First(m_selection), Last(m_selection)))
+        MakeBlendFromSelection(*reinterpret_cast<const BlendParams*>(lParam));
+    return 0;
+}
+
+void CTelvaView::MakeBlendFromSelection(const BlendParams& params)
+{
+    if (!First(m_selection)->IsCurve() || !Last(m_selection)->IsCurve())
+        OnConvertToCurve();
+    if (m_selection.GetCount() != 2)
+        return;
+    CTelvaDoc* pDoc = GetDocument();
+    auto* pRecord = MakeUndoRecord<CUndoBlendEffect>(*pDoc, this, GetCurrentTool());
+    pDoc->GetInDrawingOrder(pRecord->m_ends, m_selection);
+    pRecord->m_held.AddTail(&pRecord->m_ends);
+    // The ends are clones of the document's curve class, so that the blend's record reads back.
+    CObList clones;
+    for (POSITION pos = m_selection.GetHeadPosition(); pos;) {
+        CTelvaObj* pClone = static_cast<CTelvaObj*>(m_selection.GetNext(pos))->Clone();
+        CDrawBezier* pCurve = CBlendTwoObjects::MakeBezierFrom(pClone);
+        if (pCurve != pClone)
+            delete pClone;
+        if (pCurve)
+            clones.AddTail(pCurve);
+    }
+    if (clones.GetCount() != 2) {
+        for (POSITION pos = clones.GetHeadPosition(); pos;)
+            delete clones.GetNext(pos);
+        pRecord->m_held.RemoveAll();
+        delete pRecord;
+        return;
+    }
+    for (POSITION pos = m_selection.GetHeadPosition(); pos;)
+        pDoc->Remove(static_cast<CTelvaObj*>(m_selection.GetNext(pos)));
+    const CRect united = UnionListRect(clones);
+    InvalidateDocRect(united.left, united.top, united.right, united.bottom);
+    auto* pBlend = new CBlendTwoObjects(united, params.steps, params.rotation, params.fullTurn, params.stacking,
+                                        params.showPath, First(clones), Last(clones), nullptr);
+    pDoc->Add(pBlend);
+    m_selection.RemoveAll();
+    m_selection.AddTail(pBlend);
+    pBlend->RecalcBlend();
+    m_rcSelection = pBlend->m_rcBounds;
+    InvalidateObject(pBlend);
+    pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObject, pBlend);
+    pDoc->SetModifiedFlag();
+    pRecord->m_pBlend = pBlend;
+    pDoc->AddUndo(pRecord);
+}

@@ -1,0 +1,5 @@
+#include "core/BlendParams.h"
+
+#include "core/FixedRecordImage.h"
+
+template struct FixedRecord<BlendParams>;

@@ -1,0 +1,37 @@
+// One intermediate step of a blend: a light curve whose subpaths, fill and outline the blend
+// interpolates between its two ends. It draws, hit-tests, transforms, stores and exports like a
+// curve, but carries no effects and is never edited node by node.
+#pragma once
+
+#include "curves/CurveCore.h"
+
+class CCurveUE : public CCurveCore {
+    DECLARE_SERIAL(CCurveUE)
+public:
+    CCurveUE();
+    explicit CCurveUE(const CRect& bounds);
+    // Takes over the subpath records of the array, which the caller then empties without
+    // freeing them.
+    CCurveUE(const CRect& bounds, CObArray& newSubpaths);
+
+    void Serialize(CArchive& ar) override;
+    void DrawTracker(CDC* pDC, int nState, CTelvaView* pView) override;
+    // The box of every point of every segment (control points count, the outline does not).
+    void RecalcBounds() override;
+    CTelvaObj* Clone() override;
+    BOOL Intersects(const CRect& rect, CTelvaView* pView, int nFlag) override;
+    BOOL HitTestShape(const CRect& rect, CTelvaView* pView, int nFlag) override;
+    BOOL CanFill() override { return FALSE; }
+    BOOL CanOutline() override { return FALSE; }
+    BOOL CanEditNodes() override { return FALSE; }
+    BOOL CanContour() override { return FALSE; }
+    BOOL CanFitText() override { return FALSE; }
+    BOOL IsLinkTarget(CTelvaView* /*pView*/, UINT /*nFlags*/, int /*x*/, int /*y*/) override { return FALSE; }
+    void DoNodeOperation(int /*nOperation*/, CTelvaView* /*pView*/) override {}
+    void OnLButtonDown(CTelvaView* /*pView*/, UINT /*nFlags*/, int /*x*/, int /*y*/) override {}
+    void OnMouseMove(CTelvaView* /*pView*/, UINT /*nFlags*/, int /*x*/, int /*y*/) override {}
+    void OnKeyDown(CTelvaView* /*pView*/, UINT /*nChar*/, UINT /*nRepCnt*/, UINT /*nFlags*/) override {}
+
+    // Drops subpaths without segments: nothing could draw or measure them.
+    void DropEmptySubpaths();
+};

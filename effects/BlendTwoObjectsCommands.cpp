@@ -1,0 +1,308 @@
+// The Blend roll-up's requests on a blend (Apply, Reverse, Detach), attaching a path, Remove
+// Effects and the Transformation panel on the active part, each with its undo record.
+#include <climits>
+#include <cmath>
+#include <cstring>
+
+#include "curves/DrawBezier.h"
+#include "effects/BlendTwoObjects.h"
+#include "model/CurrentTool.h"
+#include "model/GroupObj.h"
+#include "model/MakeUndoRecord.h"
+#include "model/TelvaDoc.h"
+#include "model/ViewServices.h"
+#include "model/ViewUpdateHint.h"
+#include "platform/ui/CmdUI.h"
+#include "undo/UndoBlend.h"
+#include "undo/UndoBlendAlongPath.h"
+#include "undo/UndoMove.h"
+#include "undo/UndoRemoveBlendEffect.h"
+
+namespace {
+
+// Index of the blend in the effect-flags record of Remove Effects.
+constexpr int kBlendFlag = 6;
+
+// The records the Transformation panel's pages pass, in their memory layout.
+struct MoveRequest {
+    int x;
+    int y;
+    int relative;
+};
+struct RotateRequest {
+    double angle;
+    int x;
+    int y;
+};
+struct SizeRequest {
+    int width;
+    int height;
+};
+struct MirrorRequest {
+    int horizontal;
+    int vertical;
+};
+struct SkewRequest {
+    double horizontal;
+    double vertical;
+};
+constexpr int kLargestSize = 28800;
+
+void SetTracker(CTelvaView* pView, const CRect& rect)
+{
+    if (CViewServices* pServices = CViewServices::Find(); pServices && pView) {
+        pServices->GetStoredSelectionRect(pView) = rect;
+        pServices->InvalidateTrackerRect(pView, rect);
+    }
+}
+
+}  // namespace
+
+void CBlendTwoObjects::ApplyBlend(CTelvaView* pView, int nCode, LPARAM lParams)
+{
+    if (nCode == kCodeDetach) {
+        DetachPath(pView);
+        return;
+    }
+    if ((nCode != kCodeApply && nCode != kCodeReverse) || (nCode == kCodeApply && lParams == 0))
+        return;
+    BlendParams params = m_params;
+    if (nCode == kCodeApply) {
+        std::memcpy(&params, reinterpret_cast<const void*>(lParams), sizeof(params));
+        // A block outside what the roll-up sends is refused rather than built.
+        if (!params.IsValid())
+            return;
+        params.stacking = m_params.stacking;
+    } else {
+        params.stacking = m_params.stacking ? 0 : 1;
+    }
+    Invalidate();
+    RecordParams(pView, nCode);
+    m_params = params;
+    if (nCode == kCodeApply)
+        RecalcBlend();
+    SetTracker(pView, m_rcBounds);
+    Invalidate();
+}
+
+void CBlendTwoObjects::RecordParams(CTelvaView* pView, int nCode)
+{
+    if (m_pDocument == nullptr)
+        return;
+    auto* pRecord = MakeUndoRecord<CUndoBlend>(*m_pDocument, pView, CCurrentTool::Get());
+    pRecord->m_nKind = static_cast<WORD>(nCode);
+    pRecord->m_params = m_params;
+    if (pRecord->m_objects.IsEmpty())
+        pRecord->m_objects.AddTail(this);
+    m_pDocument->AddUndo(pRecord);
+}
+
+void CBlendTwoObjects::DetachPath(CTelvaView* pView)
+{
+    if (m_pPath == nullptr)
+        return;
+    Invalidate();
+    if (m_pDocument) {
+        auto* pRecord = MakeUndoRecord<CUndoBlendAlongPath>(*m_pDocument, pView, CCurrentTool::Get());
+        pRecord->m_pPreviousPath = m_pPath;
+        pRecord->m_pBlend = this;
+        pRecord->m_startCentre = pRecord->m_startCentreAfter = m_pStart->m_rcBounds.CenterPoint();
+        pRecord->m_endCentre = pRecord->m_endCentreAfter = m_pEnd->m_rcBounds.CenterPoint();
+        m_pDocument->AddUndo(pRecord);
+    }
+    CTelvaObj* pPath = m_pPath;
+    m_pPath = nullptr;
+    if (m_pDocument)
+        m_pDocument->Add(pPath);
+    m_nActivePart = kPartWhole;
+    RecalcBlend();
+    SetTracker(pView, m_rcBounds);
+    Invalidate();
+}
+
+void CBlendTwoObjects::AttachObject(CTelvaObj* pObj, CTelvaView* pView, int /*x*/, int /*y*/)
+{
+    CViewServices* pServices = CViewServices::Find();
+    if (pObj == nullptr || pObj == this || !pServices || !pView || pServices->GetLinkMode(pView) != kPathLinkMode ||
+        m_pStart == nullptr || m_pEnd == nullptr)
+        return;
+    // The path is a curve of the document's curve class, so that the blend's record reads back.
+    CDrawBezier* pCurve = MakeBezierFrom(pObj);
+    if (pCurve == nullptr)
+        return;
+    Invalidate();
+    pObj->Invalidate();
+    CUndoBlendAlongPath* pRecord =
+        m_pDocument ? MakeUndoRecord<CUndoBlendAlongPath>(*m_pDocument, pView, CCurrentTool::Get()) : nullptr;
+    if (pRecord) {
+        pRecord->m_pPreviousPath = m_pPath;
+        pRecord->m_pBlend = this;
+        pRecord->m_startCentre = m_pStart->m_rcBounds.CenterPoint();
+        pRecord->m_endCentre = m_pEnd->m_rcBounds.CenterPoint();
+    }
+    if (m_pPath && m_pDocument)
+        m_pDocument->Add(m_pPath);
+    if (m_pDocument)
+        m_pDocument->Remove(pObj);
+    m_pPath = pCurve;
+    if (pCurve != pObj) {
+        pCurve->m_pDocument = m_pDocument;
+        if (pRecord) {
+            pRecord->m_pSource = pObj;
+            pRecord->m_pHeld = pObj;
+        } else {
+            delete pObj;
+        }
+    }
+    InitPathPositions();
+    RecalcBlend();
+    if (pRecord) {
+        pRecord->m_pNewPath = m_pPath;
+        pRecord->m_startCentreAfter = m_pStart->m_rcBounds.CenterPoint();
+        pRecord->m_endCentreAfter = m_pEnd->m_rcBounds.CenterPoint();
+        m_pDocument->AddUndo(pRecord);
+    }
+    SetTracker(pView, m_rcBounds);
+    Invalidate();
+}
+
+void CBlendTwoObjects::GetEffectFlags(LONG flags[7])
+{
+    if (m_nActivePart == kPartNone)
+        return;
+    if (CTelvaObj* pPart = GetActiveObject()) {
+        pPart->GetEffectFlags(flags);
+        return;
+    }
+    for (int i = 0; i < 7; ++i)
+        flags[i] = 0;
+    flags[kBlendFlag] = 1;
+}
+
+void CBlendTwoObjects::RemoveEffects(CTelvaView* pView, LONG flags[7])
+{
+    if (CTelvaObj* pPart = GetActiveObject()) {
+        pPart->RemoveEffects(pView, flags);
+        return;
+    }
+    if (!flags[kBlendFlag] || m_pStart == nullptr || m_pEnd == nullptr || m_pDocument == nullptr)
+        return;
+    CTelvaDoc* pDoc = m_pDocument;
+    auto* pRecord = MakeUndoRecord<CUndoRemoveBlendEffect>(*pDoc, pView, CCurrentTool::Get());
+    pRecord->m_pStart = m_pStart;
+    pRecord->m_pEnd = m_pEnd;
+    pRecord->m_pPath = m_pPath;
+    pRecord->m_params = m_params;
+    pRecord->m_startPos = m_startPos;
+    pRecord->m_endPos = m_endPos;
+    pRecord->m_pBlend = this;
+    pRecord->m_bHoldsBlend = TRUE;
+    pDoc->AddUndo(pRecord);
+    Invalidate();
+    CViewServices* pServices = CViewServices::Find();
+    CObList* pSelection = pServices && pView ? &pServices->GetSelection(pView) : nullptr;
+    if (pSelection)
+        pSelection->RemoveAll();
+    CRect united(0, 0, 0, 0);
+    for (CTelvaObj* pPart : {m_pStart, m_pEnd, m_pPath}) {
+        if (pPart == nullptr)
+            continue;
+        pDoc->Add(pPart);
+        if (pSelection)
+            pSelection->AddTail(pPart);
+        united.UnionRect(united.IsRectEmpty() ? pPart->m_rcBounds : united, pPart->m_rcBounds);
+    }
+    pDoc->Remove(this);
+    m_pStart = m_pEnd = m_pPath = nullptr;
+    delete m_pSteps;
+    m_pSteps = nullptr;
+    SetTracker(pView, united);
+}
+
+void CBlendTwoObjects::OnUpdateEffects(int nKind, CCmdUI* pCmdUI, int /*nIgnored*/)
+{
+    pCmdUI->Enable(nKind == kBlendKind);
+}
+
+void CBlendTwoObjects::TransformBlend(CTelvaView* pView, int nCode, LPARAM lParams)
+{
+    CTelvaObj* pPart = GetActiveObject();
+    CViewServices* pServices = CViewServices::Find();
+    if (pPart == nullptr || lParams == 0 || pServices == nullptr || pView == nullptr)
+        return;
+    if (CCurrentTool::Get() != CCurrentTool::kSelectTool)
+        pServices->ChangeTool(pView, CCurrentTool::kSelectTool);
+    const CRect pasteboard = m_pDocument ? m_pDocument->GetPasteboardRect() : CRect(INT_MIN / 2, INT_MIN / 2, INT_MAX / 2, INT_MAX / 2);
+    CRect bounds = pPart->m_rcBounds;
+    bounds.NormalizeRect();
+    auto inside = [&](const CRect& r) {
+        return r.left >= pasteboard.left && r.top >= pasteboard.top && r.right <= pasteboard.right &&
+               r.bottom <= pasteboard.bottom;
+    };
+    switch (nCode) {
+    case 0: {
+        MoveRequest move;
+        std::memcpy(&move, reinterpret_cast<const void*>(lParams), sizeof(move));
+        const CSize offset = move.relative ? CSize(move.x, move.y) : CSize(move.x - bounds.left, move.y - bounds.top);
+        CRect moved = bounds;
+        moved.OffsetRect(offset.cx, offset.cy);
+        if (!inside(moved) || (offset.cx == 0 && offset.cy == 0))
+            break;
+        pPart->Offset(offset.cx, offset.cy);
+        if (m_pDocument) {
+            auto* pRecord = MakeUndoRecord<CUndoMove>(*m_pDocument, pView, CCurrentTool::Get());
+            pRecord->m_offset = offset;
+            pRecord->m_nActivePart = m_nActivePart;
+            m_pDocument->AddUndo(pRecord);
+        }
+        break;
+    }
+    case 1: {
+        RotateRequest rotate;
+        std::memcpy(&rotate, reinterpret_cast<const void*>(lParams), sizeof(rotate));
+        pPart->Rotate(std::cos(rotate.angle), std::sin(rotate.angle), rotate.x, rotate.y);
+        pPart->RecalcBounds();
+        if (!inside(pPart->m_rcBounds))
+            pPart->Rotate(std::cos(-rotate.angle), std::sin(-rotate.angle), rotate.x, rotate.y);
+        break;
+    }
+    case 2: {
+        SizeRequest size;
+        std::memcpy(&size, reinterpret_cast<const void*>(lParams), sizeof(size));
+        if (size.width >= kLargestSize || size.height >= kLargestSize || bounds.Width() == 0 || bounds.Height() == 0)
+            break;
+        const CRect target(bounds.left, bounds.top, bounds.left + size.width, bounds.top + size.height);
+        if (!inside(target))
+            break;
+        pPart->ScaleToRect(bounds.left, bounds.top, size.width - bounds.Width(), size.height - bounds.Height(),
+                           bounds.left, bounds.top, bounds.right, bounds.bottom);
+        break;
+    }
+    case 3: {
+        MirrorRequest mirror;
+        std::memcpy(&mirror, reinterpret_cast<const void*>(lParams), sizeof(mirror));
+        const CPoint centre = bounds.CenterPoint();
+        if (mirror.horizontal)
+            pPart->Mirror(centre.x, centre.y, TRUE);
+        if (mirror.vertical)
+            pPart->Mirror(centre.x, centre.y, FALSE);
+        break;
+    }
+    case 4: {
+        SkewRequest skew;
+        std::memcpy(&skew, reinterpret_cast<const void*>(lParams), sizeof(skew));
+        if (skew.horizontal != 0.0)
+            pPart->Skew(bounds.CenterPoint().x, bounds.bottom, std::tan(skew.horizontal), TRUE);
+        if (skew.vertical != 0.0)
+            pPart->Skew(bounds.left, bounds.CenterPoint().y, std::tan(skew.vertical), FALSE);
+        break;
+    }
+    default:
+        break;
+    }
+    pPart->RecalcBounds();
+    RecalcBlend();
+    SetTracker(pView, m_rcBounds);
+    if (m_pDocument)
+        m_pDocument->UpdateAllViews(nullptr, ViewUpdateHint::kObjectList, nullptr);
+}

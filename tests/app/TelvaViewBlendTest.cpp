@@ -1,0 +1,538 @@
+// The blend on a real view, made and edited through the Blend roll-up's messages: the steps'
+// places, turns and colours the blend computes, along an open and a closed path, what it draws,
+// moves, sizes, the document file, Remove Effects, and undo and redo back to the same objects.
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/BezierSegment.h"
+#include "curves/CurveSubpath.h"
+#include "curves/CurveUE.h"
+#include "curves/DrawBezier.h"
+#include "dialogs/EffectMessages.h"
+#include "effects/BlendTwoObjects.h"
+#include "model/GroupObj.h"
+#include "platform/storage/CompoundFile.h"
+#include "platform/storage/Storage.h"
+#include "shapes/DrawRectCurve.h"
+#include "tests/app/DrawingView.h"
+#include "tests/platform/mfc/ArchiveTestSupport.h"
+
+namespace {
+
+constexpr COLORREF kRed = RGB(255, 0, 0);
+constexpr COLORREF kBlue = RGB(0, 0, 255);
+
+CBezierSegment Line(CPoint a, CPoint b)
+{
+    CBezierSegment s;
+    s.kind = SEG_LINE_CUSP;
+    s.start = a;
+    s.control1 = a;
+    s.control2 = b;
+    s.end = b;
+    return s;
+}
+
+// A curve of straight segments through the points, closed or open, filled or not.
+CDrawBezier* MakePolyline(const std::vector<CPoint>& points, BOOL bClosed, COLORREF fill, LONG fillKind = FillRecord::kSolid)
+{
+    auto* pCurve = new CDrawBezier(CRect(points[0], points[0]));
+    CCurveSubpath* pSubpath = pCurve->AddSubpath(bClosed);
+    for (size_t i = 1; i < points.size(); ++i)
+        pSubpath->AddSegmentCopy(Line(points[i - 1], points[i]));
+    if (bClosed)
+        pSubpath->AddSegmentCopy(Line(points.back(), points[0]));
+    pCurve->m_fill.kind = fillKind;
+    pCurve->m_fill.colour = fill;
+    pCurve->m_outline.style = OutlineRecord::kDashNone;
+    pCurve->RecalcBounds();
+    return pCurve;
+}
+
+CDrawBezier* MakeRect(const CRect& r, COLORREF fill)
+{
+    return MakePolyline({r.TopLeft(), CPoint(r.right, r.top), r.BottomRight(), CPoint(r.left, r.bottom)}, TRUE, fill);
+}
+
+// The box of a curve's segment end points.
+CRect PointBox(CTelvaObj* pObj)
+{
+    CRect box(INT_MAX, INT_MAX, INT_MIN, INT_MIN);
+    auto* pCurve = dynamic_cast<CCurveCore*>(pObj);
+    if (pCurve == nullptr)
+        return box;
+    for (int i = 0; i < pCurve->GetSubpathCount(); ++i)
+        for (int s = 0; s < pCurve->GetSegmentCount(i); ++s) {
+            const POINT p = pCurve->GetSubpath(i)->GetSegment(s)->end;
+            box.left = std::min(box.left, p.x);
+            box.top = std::min(box.top, p.y);
+            box.right = std::max(box.right, p.x);
+            box.bottom = std::max(box.bottom, p.y);
+        }
+    return box;
+}
+
+std::string Str(const CRect& r)
+{
+    return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
+           std::to_string(r.bottom);
+}
+
+class BlendView : public DrawingView {
+protected:
+    CPoint Corner() { return doc.GetCurrentPageRect().TopLeft(); }
+    // A red 40-twip square and a blue one 240 twips to its right, both selected.
+    void AddTwoSquares()
+    {
+        m_pFirst = MakeRect(CRect(Corner() + CPoint(20, 100), CSize(40, 40)), kRed);
+        m_pSecond = MakeRect(CRect(Corner() + CPoint(260, 100), CSize(40, 40)), kBlue);
+        doc.Add(m_pFirst);
+        doc.Add(m_pSecond);
+        view.Select(nullptr, FALSE);
+        view.Select(m_pFirst, TRUE);
+        view.Select(m_pSecond, TRUE);
+    }
+    static BlendParams Params(LONG steps, LONG rotation = 0)
+    {
+        BlendParams p;
+        p.steps = steps;
+        p.rotation = rotation;
+        p.stacking = 1;
+        return p;
+    }
+    void Send(WPARAM code, const void* block)
+    {
+        view.SendMessage(WM_BLEND_EFFECT, code, reinterpret_cast<LPARAM>(block));
+        view.UpdateWindow();
+    }
+    CBlendTwoObjects* Blend()
+    {
+        if (view.m_selection.GetCount() != 1)
+            return nullptr;
+        return dynamic_cast<CBlendTwoObjects*>(static_cast<CObject*>(view.m_selection.GetHead()));
+    }
+    static std::vector<CCurveUE*> Steps(CBlendTwoObjects* pBlend)
+    {
+        std::vector<CCurveUE*> steps;
+        if (pBlend && pBlend->m_pSteps)
+            for (POSITION pos = pBlend->m_pSteps->m_members.GetHeadPosition(); pos;)
+                steps.push_back(dynamic_cast<CCurveUE*>(static_cast<CObject*>(pBlend->m_pSteps->m_members.GetNext(pos))));
+        return steps;
+    }
+    CBlendTwoObjects* MakeBlend(LONG steps, LONG rotation = 0)
+    {
+        AddTwoSquares();
+        const BlendParams params = Params(steps, rotation);
+        Send(kBlendApply, &params);
+        return Blend();
+    }
+    static CPoint Centre(CTelvaObj* pObj) { return pObj->m_rcBounds.CenterPoint(); }
+    static Bytes ContentsOf(const std::string& path)
+    {
+        CStorage root;
+        CCompoundFile::Load(path.c_str(), root);
+        const CStorageStream* contents = root.FindStream("Contents");
+        return contents != nullptr ? contents->GetData() : Bytes();
+    }
+
+    CDrawBezier* m_pFirst = nullptr;
+    CDrawBezier* m_pSecond = nullptr;
+};
+
+}  // namespace
+
+TEST_F(BlendView, ApplyWithTwoSquaresMakesStepsAtTheInterpolatedPlacesAndColours)
+{
+    CBlendTwoObjects* pBlend = MakeBlend(3);
+    ASSERT_NE(pBlend, nullptr);
+    EXPECT_EQ(LastUndoCode(), 32);
+    EXPECT_EQ(Objects().GetCount(), 1);
+    const std::vector<CCurveUE*> steps = Steps(pBlend);
+    ASSERT_EQ(steps.size(), 3u);
+    // t = 1/4, 1/2, 3/4 between the squares; each channel steps by truncate(s * 255 / 4).
+    const LONG lefts[3] = {80, 140, 200};
+    const COLORREF colours[3] = {RGB(192, 0, 63), RGB(128, 0, 127), RGB(64, 0, 191)};
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_NE(steps[i], nullptr);
+        EXPECT_EQ(Str(PointBox(steps[i])), Str(CRect(Corner() + CPoint(lefts[i], 100), CSize(40, 40)))) << i;
+        EXPECT_EQ(steps[i]->m_fill.kind, FillRecord::kSolid);
+        EXPECT_EQ(steps[i]->m_fill.colour, colours[i]) << i;
+        EXPECT_FALSE(steps[i]->CanFill());
+    }
+    // The ends are clones: the blended squares live on in the undo record.
+    EXPECT_NE(pBlend->m_pStart, m_pFirst);
+    EXPECT_EQ(pBlend->m_pStart->m_rcBounds, m_pFirst->m_rcBounds);
+
+    // What the window shows: each step's colour at its centre, the ends' at theirs.
+    view.Invalidate(TRUE);
+    view.UpdateWindow();
+    EXPECT_EQ(Pixel(Client(Corner() + CPoint(40, 120))), kRed);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(Pixel(Client(Corner() + CPoint(lefts[i] + 20, 120))), colours[i]) << i;
+    EXPECT_EQ(Pixel(Client(Corner() + CPoint(280, 120))), kBlue);
+}
+
+TEST_F(BlendView, RotationTurnsEachStepAboutItsCentreByItsShareOfTheTotal)
+{
+    // A 200 x 40 bar: turned by 72, 144 and 216 degrees (360 / (3 + 2) each).
+    m_pFirst = MakeRect(CRect(Corner() + CPoint(0, 100), CSize(200, 40)), kRed);
+    m_pSecond = MakeRect(CRect(Corner() + CPoint(1000, 100), CSize(200, 40)), kBlue);
+    doc.Add(m_pFirst);
+    doc.Add(m_pSecond);
+    view.Select(nullptr, FALSE);
+    view.Select(m_pFirst, TRUE);
+    view.Select(m_pSecond, TRUE);
+    const BlendParams params = Params(3, 360);
+    Send(kBlendApply, &params);
+    const std::vector<CCurveUE*> steps = Steps(Blend());
+    ASSERT_EQ(steps.size(), 3u);
+    const double pi = 3.14159265358979;
+    for (int k = 1; k <= 3; ++k) {
+        const double a = k * 72.0 * pi / 180.0;
+        const CRect box = PointBox(steps[k - 1]);
+        EXPECT_NEAR(box.Width(), 200 * std::fabs(std::cos(a)) + 40 * std::fabs(std::sin(a)), 3) << k;
+        EXPECT_NEAR(box.Height(), 200 * std::fabs(std::sin(a)) + 40 * std::fabs(std::cos(a)), 3) << k;
+        // Turned about its own centre, which stays where the interpolation put it.
+        EXPECT_NEAR(box.CenterPoint().x, Corner().x + 100 + 250 * k, 2) << k;
+    }
+    // Without rotation nothing turns.
+    BlendParams flat = Params(3, 0);
+    Send(kBlendApply, &flat);
+    EXPECT_EQ(PointBox(Steps(Blend())[0]).Width(), 200);
+}
+
+TEST_F(BlendView, FillAndOutlineRunsFollowTheKindsOfTheTwoEnds)
+{
+    struct Case {
+        LONG firstKind;
+        LONG secondKind;
+        LONG stepKind;
+    };
+    const Case cases[] = {
+        {FillRecord::kSolid, FillRecord::kSolid, FillRecord::kSolid},
+        {FillRecord::kPicture, FillRecord::kSolid, FillRecord::kNone},
+        {FillRecord::kSolid, FillRecord::kTexture, FillRecord::kTexture},
+        {FillRecord::kNone, FillRecord::kNone, FillRecord::kNone},
+    };
+    for (const Case& c : cases) {
+        CDrawBezier* a = MakeRect(CRect(0, 0, 100, 100), kRed);
+        CDrawBezier* b = MakeRect(CRect(400, 0, 500, 100), kBlue);
+        a->m_fill.kind = c.firstKind;
+        b->m_fill.kind = c.secondKind;
+        a->m_outline.style = 0;
+        a->m_outline.width = 10;
+        b->m_outline.style = 0;
+        b->m_outline.width = 50;
+        CBlendTwoObjects blend(CRect(0, 0, 500, 100), 1, 0, 0, 1, 0, a, b, nullptr);
+        blend.RecalcBlend();
+        const std::vector<CCurveUE*> steps = Steps(&blend);
+        ASSERT_EQ(steps.size(), 1u);
+        EXPECT_EQ(steps[0]->m_fill.kind, c.stepKind) << c.firstKind << " " << c.secondKind;
+        EXPECT_EQ(steps[0]->m_outline.width, 30);
+    }
+    // A second end without an outline gives every step its outline record unchanged.
+    CDrawBezier* a = MakeRect(CRect(0, 0, 100, 100), kRed);
+    CDrawBezier* b = MakeRect(CRect(400, 0, 500, 100), kBlue);
+    a->m_outline.style = 0;
+    a->m_outline.width = 10;
+    b->m_outline.width = 50;
+    b->m_outline.colour = RGB(1, 2, 3);
+    CBlendTwoObjects blend(CRect(0, 0, 500, 100), 2, 0, 0, 1, 0, a, b, nullptr);
+    blend.RecalcBlend();
+    for (CCurveUE* pStep : Steps(&blend)) {
+        EXPECT_EQ(pStep->m_outline.width, 50);
+        EXPECT_EQ(pStep->m_outline.colour, RGB(1, 2, 3));
+    }
+    // One gradient step takes the second end's angle (the angle run divides by the step count).
+    CDrawBezier* g1 = MakeRect(CRect(0, 0, 100, 100), kRed);
+    CDrawBezier* g2 = MakeRect(CRect(400, 0, 500, 100), kBlue);
+    g1->m_fill.kind = g2->m_fill.kind = FillRecord::kGradient;
+    g1->m_fill.gradientAngle = 0;
+    g2->m_fill.gradientAngle = 90;
+    CBlendTwoObjects gradient(CRect(0, 0, 500, 100), 1, 0, 0, 1, 0, g1, g2, nullptr);
+    gradient.RecalcBlend();
+    EXPECT_EQ(Steps(&gradient)[0]->m_fill.gradientAngle, 90);
+}
+
+TEST_F(BlendView, BlendMessagesMakeBlendsOnlyOfMatchingPairsAndWholeBlocks)
+{
+    AddTwoSquares();
+    // New Path sends three values, not a block: two selected objects make no blend of it.
+    const LONG pick[3] = {3, 1, 1};
+    Send(kBlendNewPath, pick);
+    EXPECT_EQ(Objects().GetCount(), 2);
+    EXPECT_EQ(Blend(), nullptr);
+    // A triangle does not pair with a square.
+    CDrawBezier* pTriangle = MakePolyline({Corner(), Corner() + CPoint(50, 0), Corner() + CPoint(0, 50)}, TRUE, kRed);
+    doc.Add(pTriangle);
+    EXPECT_FALSE(CTelvaView::CanBlendPair(m_pFirst, pTriangle));
+    EXPECT_TRUE(CTelvaView::CanBlendPair(m_pFirst, m_pSecond));
+    view.Select(nullptr, FALSE);
+    view.Select(m_pFirst, TRUE);
+    view.Select(pTriangle, TRUE);
+    const BlendParams params = Params(3);
+    Send(kBlendApply, &params);
+    EXPECT_EQ(Objects().GetCount(), 3);
+    // Reverse with two blendable objects makes a blend too.
+    view.Select(nullptr, FALSE);
+    view.Select(m_pFirst, TRUE);
+    view.Select(m_pSecond, TRUE);
+    Send(kBlendReverse, &params);
+    ASSERT_NE(Blend(), nullptr);
+}
+
+TEST_F(BlendView, RectanglesAreConvertedToCurvesAndUndoBringsThemBack)
+{
+    auto* pA = new CDrawRectCurve(CRect(Corner() + CPoint(20, 100), CSize(60, 60)));
+    auto* pB = new CDrawRectCurve(CRect(Corner() + CPoint(220, 100), CSize(60, 60)));
+    for (CDrawRectCurve* p : {pA, pB}) {
+        p->SetCornersFromBounds();
+        p->RecalcBounds();
+        doc.Add(p);
+    }
+    view.Select(nullptr, FALSE);
+    view.Select(pA, TRUE);
+    view.Select(pB, TRUE);
+    const BlendParams params = Params(2);
+    Send(kBlendApply, &params);
+    CBlendTwoObjects* pBlend = Blend();
+    ASSERT_NE(pBlend, nullptr);
+    EXPECT_NE(dynamic_cast<CDrawBezier*>(pBlend->m_pStart), nullptr);
+    EXPECT_EQ(Steps(pBlend).size(), 2u);
+    view.Undo();
+    view.Undo();
+    ASSERT_EQ(Objects().GetCount(), 2);
+    EXPECT_EQ(Objects().GetHead(), pA);
+    EXPECT_EQ(Objects().GetTail(), pB);
+}
+
+TEST_F(BlendView, ApplyReverseAndTheBlendItselfUndoAndRedoToTheSameObjects)
+{
+    CBlendTwoObjects* pBlend = MakeBlend(3);
+    ASSERT_NE(pBlend, nullptr);
+    BlendParams more = Params(5);
+    more.stacking = 0;   // Apply keeps the blend's own stacking
+    Send(kBlendApply, &more);
+    EXPECT_EQ(LastUndoCode(), 61);
+    EXPECT_EQ(Steps(pBlend).size(), 5u);
+    EXPECT_EQ(pBlend->m_params.stacking, 1);
+    Send(kBlendReverse, &more);
+    EXPECT_EQ(pBlend->m_params.stacking, 0);
+    EXPECT_EQ(Steps(pBlend).size(), 5u);
+
+    view.Undo();
+    EXPECT_EQ(pBlend->m_params.stacking, 1);
+    view.Undo();
+    EXPECT_EQ(Steps(pBlend).size(), 3u);
+    view.Redo();
+    EXPECT_EQ(Steps(pBlend).size(), 5u);
+    view.Redo();
+    EXPECT_EQ(pBlend->m_params.stacking, 0);
+
+    // The blend itself: Undo gives back the two squares, Redo the same blend.
+    view.Undo();
+    view.Undo();
+    view.Undo();
+    ASSERT_EQ(Objects().GetCount(), 2);
+    EXPECT_EQ(Objects().GetHead(), m_pFirst);
+    EXPECT_EQ(Objects().GetTail(), m_pSecond);
+    view.Redo();
+    ASSERT_EQ(Objects().GetCount(), 1);
+    EXPECT_EQ(Objects().GetHead(), pBlend);
+    EXPECT_EQ(Blend(), pBlend);
+}
+
+TEST_F(BlendView, StepsFollowMovesAndSizesOfTheWholeBlendAndOfAnEnd)
+{
+    CBlendTwoObjects* pBlend = MakeBlend(3);
+    ASSERT_NE(pBlend, nullptr);
+    pBlend->Offset(10, 20);
+    EXPECT_EQ(Str(PointBox(Steps(pBlend)[0])), Str(CRect(Corner() + CPoint(90, 120), CSize(40, 40))));
+    EXPECT_EQ(Str(PointBox(pBlend->m_pEnd)), Str(CRect(Corner() + CPoint(270, 120), CSize(40, 40))));
+    // The end made active and moved: the steps are built anew between the ends.
+    pBlend->SetActivePart(CBlendTwoObjects::kPartEnd);
+    pBlend->Offset(240, 0);
+    EXPECT_EQ(Str(PointBox(Steps(pBlend)[1])), Str(CRect(Corner() + CPoint(270, 120), CSize(40, 40))));
+    // Sized as a whole, then rebuilt: the ends and the steps shrink together.
+    pBlend->SetActivePart(CBlendTwoObjects::kPartWhole);
+    const CRect before = pBlend->m_rcBounds;
+    pBlend->ScaleToRect(before.left, before.top, -before.Width() / 2, 0, before.left, before.top, before.right,
+                        before.bottom);
+    pBlend->RecalcBlend();
+    EXPECT_NEAR(PointBox(pBlend->m_pStart).Width(), 20, 1);
+    EXPECT_NEAR(PointBox(Steps(pBlend)[0]).Width(), 20, 1);
+}
+
+TEST_F(BlendView, AnOpenPathCarriesTheEndsToItsEndsAndSpacesTheStepsEvenly)
+{
+    CBlendTwoObjects* pBlend = MakeBlend(3);
+    ASSERT_NE(pBlend, nullptr);
+    CDrawBezier* pPath = MakePolyline({Corner() + CPoint(40, 250), Corner() + CPoint(2040, 250)}, FALSE, 0, FillRecord::kNone);
+    doc.Add(pPath);
+    view.m_nLinkState[0] = 3;
+    pBlend->AttachObject(pPath, &view, 0, 0);
+    EXPECT_EQ(LastUndoCode(), 62);
+    EXPECT_EQ(pBlend->m_pPath, pPath);
+    EXPECT_EQ(Objects().GetCount(), 1);
+    EXPECT_EQ(Centre(pBlend->m_pStart), Corner() + CPoint(40, 250));
+    EXPECT_EQ(Centre(pBlend->m_pEnd), Corner() + CPoint(2040, 250));
+    const std::vector<CCurveUE*> steps = Steps(pBlend);
+    ASSERT_EQ(steps.size(), 3u);
+    for (int k = 1; k <= 3; ++k) {
+        EXPECT_NEAR(Centre(steps[k - 1]).x, Corner().x + 40 + 500 * k, 2) << k;
+        EXPECT_EQ(Centre(steps[k - 1]).y, Corner().y + 250) << k;
+    }
+    // Undo puts the path back on the page and the ends where they were; Redo carries them again.
+    view.Undo();
+    EXPECT_EQ(pBlend->m_pPath, nullptr);
+    EXPECT_EQ(Objects().GetCount(), 2);
+    EXPECT_EQ(Centre(pBlend->m_pStart), Corner() + CPoint(40, 120));
+    view.Redo();
+    EXPECT_EQ(pBlend->m_pPath, pPath);
+    EXPECT_EQ(Objects().GetCount(), 1);
+    EXPECT_EQ(Centre(pBlend->m_pEnd), Corner() + CPoint(2040, 250));
+    // Detach leaves the ends where the path had them; its Undo attaches the path again.
+    Send(kBlendDetach, &pBlend->m_params);
+    EXPECT_EQ(pBlend->m_pPath, nullptr);
+    EXPECT_EQ(Objects().GetCount(), 2);
+    EXPECT_EQ(Centre(pBlend->m_pEnd), Corner() + CPoint(2040, 250));
+    view.Undo();
+    EXPECT_EQ(pBlend->m_pPath, pPath);
+}
+
+TEST_F(BlendView, AClosedPathSpacesStartStepsAndEndAllRoundIt)
+{
+    CBlendTwoObjects* pBlend = MakeBlend(2);
+    ASSERT_NE(pBlend, nullptr);
+    // A square path of side 4000: start, two steps and end fall on its four corners.
+    const CPoint c = Corner() + CPoint(500, 500);
+    CDrawBezier* pPath = MakeRect(CRect(c, CSize(4000, 4000)), 0);
+    doc.Add(pPath);
+    view.m_nLinkState[0] = 3;
+    pBlend->AttachObject(pPath, &view, 0, 0);
+    ASSERT_EQ(pBlend->m_pPath, pPath);
+    EXPECT_EQ(pBlend->m_startPos.segment, 0);
+    EXPECT_EQ(pBlend->m_endPos.segment, 3);
+    EXPECT_LE(pBlend->m_endPos.t, 1.0);
+    const std::vector<CCurveUE*> steps = Steps(pBlend);
+    ASSERT_EQ(steps.size(), 2u);
+    auto near = [](CPoint got, CPoint want) {
+        return std::abs(got.x - want.x) <= 3 && std::abs(got.y - want.y) <= 3;
+    };
+    EXPECT_TRUE(near(Centre(pBlend->m_pStart), c));
+    EXPECT_TRUE(near(Centre(steps[0]), c + CPoint(4000, 0)));
+    EXPECT_TRUE(near(Centre(steps[1]), c + CPoint(4000, 4000)));
+    EXPECT_TRUE(near(Centre(pBlend->m_pEnd), c + CPoint(0, 4000)))
+        << Centre(pBlend->m_pEnd).x - c.x << "," << Centre(pBlend->m_pEnd).y - c.y;
+}
+
+TEST_F(BlendView, AnEndDraggedAlongThePathStopsShortOfTheOtherEnd)
+{
+    CBlendTwoObjects* pBlend = MakeBlend(1);
+    ASSERT_NE(pBlend, nullptr);
+    CDrawBezier* pPath = MakePolyline({Corner() + CPoint(0, 500), Corner() + CPoint(1000, 500)}, FALSE, 0, FillRecord::kNone);
+    doc.Add(pPath);
+    view.m_nLinkState[0] = 3;
+    pBlend->AttachObject(pPath, &view, 0, 0);
+    pBlend->SetActivePart(CBlendTwoObjects::kPartStart);
+    const CPoint from = Centre(pBlend->m_pStart);
+    pBlend->UpdateSaved(from.x, from.y);
+    ASSERT_NE(pBlend->m_pPathCache, nullptr);
+    // A drag to 300 twips along: the start follows the path there.
+    pBlend->OnMouseMove(&view, 0, from.x + 300, from.y);
+    EXPECT_EQ(Centre(pBlend->m_pStart), Corner() + CPoint(300, 500));
+    // Past the end, or within 72 twips of it: it stays.
+    pBlend->OnMouseMove(&view, 0, from.x + 1200, from.y);
+    EXPECT_EQ(Centre(pBlend->m_pStart), Corner() + CPoint(300, 500));
+    pBlend->UpdateSaved(from.x + 300, from.y);
+    pBlend->OnMouseMove(&view, 0, from.x + 960, from.y);
+    EXPECT_EQ(Centre(pBlend->m_pStart), Corner() + CPoint(300, 500));
+    pBlend->FreeBlendCache();
+    EXPECT_EQ(pBlend->m_pPathCache, nullptr);
+}
+
+TEST_F(BlendView, RemoveEffectsPutsThePartsBackAndUndoRedoRepeatIt)
+{
+    CBlendTwoObjects* pBlend = MakeBlend(3);
+    ASSERT_NE(pBlend, nullptr);
+    CTelvaObj* pStart = pBlend->m_pStart;
+    CTelvaObj* pEnd = pBlend->m_pEnd;
+    LONG flags[7] = {};
+    pBlend->GetEffectFlags(flags);
+    EXPECT_EQ(flags[6], 1);
+    view.RemoveEffectsFromSelection(flags);
+    EXPECT_EQ(LastUndoCode(), 88);
+    ASSERT_EQ(Objects().GetCount(), 2);
+    EXPECT_EQ(Objects().GetHead(), pStart);
+    EXPECT_EQ(Objects().GetTail(), pEnd);
+    EXPECT_EQ(view.m_selection.GetCount(), 2);
+    for (int round = 0; round < 2; ++round) {
+        view.Undo();
+        ASSERT_EQ(Objects().GetCount(), 1) << round;
+        EXPECT_EQ(Objects().GetHead(), pBlend) << round;
+        EXPECT_EQ(pBlend->m_pStart, pStart);
+        EXPECT_EQ(Steps(pBlend).size(), 3u);
+        view.Redo();
+        ASSERT_EQ(Objects().GetCount(), 2) << round;
+        EXPECT_EQ(Objects().GetHead(), pStart) << round;
+    }
+}
+
+TEST_F(BlendView, WithoutAPathTheStartPointIsTheCornerAndWireframeStillShowsTheEnds)
+{
+    CBlendTwoObjects* pBlend = MakeBlend(3);
+    ASSERT_NE(pBlend, nullptr);
+    CPoint start(-1, -1);
+    pBlend->GetStartPoint(start, 0);
+    EXPECT_EQ(start, pBlend->m_rcBounds.TopLeft());
+    // After a tool change no part is active; the wireframe view still draws the ends.
+    pBlend->SetActivePart(CBlendTwoObjects::kPartNone);
+    view.m_nViewMode = 1;
+    view.Invalidate(TRUE);
+    view.UpdateWindow();
+    // On the top edges of the two ends, away from the selection's handles; no fill inside.
+    EXPECT_TRUE(IsDarkNear(Client(Corner() + CPoint(40, 100))));
+    EXPECT_TRUE(IsDarkNear(Client(Corner() + CPoint(280, 100))));
+    EXPECT_NE(Pixel(Client(Corner() + CPoint(40, 120))), kRed);
+    view.m_nViewMode = 0;
+}
+
+TEST_F(BlendView, SavedBlendsReopenWithTheSameStepsAndSaveAgainByteForByte)
+{
+    CBlendTwoObjects* pBlend = MakeBlend(3, 90);
+    ASSERT_NE(pBlend, nullptr);
+    CDrawBezier* pPath = MakePolyline({Corner() + CPoint(0, 500), Corner() + CPoint(300, 900)}, FALSE, 0, FillRecord::kNone);
+    doc.Add(pPath);
+    view.m_nLinkState[0] = 3;
+    pBlend->AttachObject(pPath, &view, 0, 0);
+    const std::string folder = ::testing::TempDir();
+    const std::string first = folder + "/blend-first.qmk";
+    const std::string second = folder + "/blend-second.qmk";
+    ASSERT_TRUE(doc.OnSaveDocument(first.c_str()));
+
+    ViewWindow other;
+    ASSERT_TRUE(other.doc->OnOpenDocument(first.c_str()));
+    CObList& objects = other.doc->GetCurrentPage()->m_objects;
+    ASSERT_EQ(objects.GetCount(), 1);
+    auto* pRead = dynamic_cast<CBlendTwoObjects*>(static_cast<CObject*>(objects.GetHead()));
+    ASSERT_NE(pRead, nullptr);
+    ASSERT_NE(pRead->m_pPath, nullptr);
+    const std::vector<CCurveUE*> a = Steps(pBlend);
+    const std::vector<CCurveUE*> b = Steps(pRead);
+    ASSERT_EQ(a.size(), b.size());
+    for (size_t i = 0; i < a.size(); ++i) {
+        EXPECT_EQ(Str(PointBox(a[i])), Str(PointBox(b[i]))) << i;
+        EXPECT_EQ(a[i]->m_fill.colour, b[i]->m_fill.colour) << i;
+    }
+    ASSERT_TRUE(other.doc->OnSaveDocument(second.c_str()));
+    const Bytes bytes = ContentsOf(first);
+    ASSERT_FALSE(bytes.empty());
+    EXPECT_EQ(bytes, ContentsOf(second));
+    std::remove(first.c_str());
+    std::remove(second.c_str());
+}

@@ -1,0 +1,49 @@
+#include "undo/UndoBlendEffect.h"
+
+#include "model/TelvaDoc.h"
+#include "model/TelvaObj.h"
+#include "model/ViewUpdateHint.h"
+#include "undo/UndoHeldObjects.h"
+#include "undo/UndoLiveObjects.h"
+
+CUndoBlendEffect::CUndoBlendEffect(WORD nAction, int nPage, int bMaster, int nTool, CObList* pObjects)
+    : CUndoAction(nAction, nPage, bMaster, nTool, pObjects)
+{
+}
+
+CUndoBlendEffect::~CUndoBlendEffect()
+{
+    CUndoHeldObjects::DeleteHeld(m_held);
+    m_ends.RemoveAll();
+}
+
+void CUndoBlendEffect::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
+{
+    // The ends are the record's to give back only while the blend is in the document.
+    if (m_pBlend == nullptr || !CUndoLiveObjects::IsInDocument(pDoc, m_pBlend))
+        return;
+    ActivatePage(pDoc, pView);
+    Erase(pDoc, pView, ViewUpdateHint::kObjectList, nullptr);
+    CUndoLiveObjects::Selection(pView).RemoveAll();
+    pDoc->AddList(&m_ends);
+    pDoc->Remove(m_pBlend);
+    CUndoHeldObjects::Hold(m_held, m_pBlend);
+    SelectList(pView, m_ends);
+    Settle(pDoc, pView);
+    pDoc->SetModifiedFlag(TRUE);
+}
+
+void CUndoBlendEffect::Redo(CTelvaDoc* pDoc, CTelvaView* pView)
+{
+    if (m_pBlend == nullptr || CUndoLiveObjects::IsInDocument(pDoc, m_pBlend))
+        return;
+    ActivatePage(pDoc, pView);
+    Erase(pDoc, pView, ViewUpdateHint::kObjectList, nullptr);
+    CUndoLiveObjects::Selection(pView).RemoveAll();
+    pDoc->RemoveList(&m_ends);
+    pDoc->Add(m_pBlend);
+    CUndoHeldObjects::Hold(m_held, m_ends);
+    CUndoLiveObjects::Selection(pView).AddTail(m_pBlend);
+    Settle(pDoc, pView);
+    pDoc->SetModifiedFlag(TRUE);
+}
