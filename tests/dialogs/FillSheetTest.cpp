@@ -19,6 +19,7 @@
 #include "dialogs/HatchBrushDlg.h"
 #include "dialogs/HatchPopupDlg.h"
 #include "model/DrawingDefaults.h"
+#include "model/SharedDib.h"
 #include "model/TelvaDoc.h"
 #include "platform/ui/ColorDialog.h"
 #include "platform/ui/ComboBox.h"
