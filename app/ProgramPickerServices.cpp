@@ -2,6 +2,7 @@
 
 #include "app/MainFrame.h"
 #include "app/TelvaApp.h"
+#include "app/TelvaView.h"
 #include "dialogs/TransformPageHost.h"
 
 namespace {
@@ -15,6 +16,12 @@ CWnd* CProgramPickerServices::GetActiveView()
 {
     CTransformPageHost* pHost = CTransformPageHost::Find();
     return pHost != nullptr ? pHost->GetTargetView() : nullptr;
+}
+
+BOOL CProgramPickerServices::GetSelectionFill(FillRecord* pFill)
+{
+    auto* pView = dynamic_cast<CTelvaView*>(GetActiveView());
+    return pView != nullptr && pFill != nullptr ? pView->GetSelectionFill(pFill) : FALSE;
 }
 
 int CProgramPickerServices::GetColorModel()

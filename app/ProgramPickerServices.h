@@ -7,6 +7,7 @@
 class CProgramPickerServices : public CPickerServices {
 public:
     CWnd* GetActiveView() override;
+    BOOL GetSelectionFill(FillRecord* pFill) override;
     int GetColorModel() override;
     void SetColorModel(int nModel) override;
     void UpdateColorPanels() override;

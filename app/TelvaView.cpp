@@ -324,6 +324,13 @@ BEGIN_MESSAGE_MAP(CTelvaView, CScrollView)
     ON_COMMAND(ID_TOOLS_FULL_PALETTE, OnToolsFullPalette)
     ON_COMMAND(ID_TOOLS_ADD_OBJECT_COLOR, OnToolsAddObjectColor)
 
+    // Fill Effects and the quick fill commands
+    ON_COMMAND(ID_FILL_EFFECTS, OnFillEffects)
+    ON_UPDATE_COMMAND_UI(ID_FILL_EFFECTS, OnUpdateFillEffects)
+    ON_COMMAND(ID_FILL_HOLLOW_BRUSH, OnFillHollowBrush)
+    ON_COMMAND(ID_FILL_SOLID_BRUSH, OnFillSolidBrush)
+    ON_COMMAND(ID_FILL_HATCHED_BRUSH, OnFillHatchedBrush)
+
     // Vector export
 
 END_MESSAGE_MAP()

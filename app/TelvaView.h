@@ -557,6 +557,19 @@ public:
     void OnToolsAddObjectColor();
     // The User Colors panel and the Full Palette box follow the selection.
     void UpdateColorPanelsFromSelection();
+    // ---- Fill Effects and the quick fill commands (TelvaViewFillEffects.cpp) ----------------
+    // The Fill Effects sheet, seeded with the first selected object's fill; after OK (unless
+    // Apply Now already applied) the fill of the page last shown goes to the selection.
+    void OnFillEffects();
+    void OnUpdateFillEffects(CCmdUI* pCmdUI);
+    // The current fill becomes no fill, a solid colour from the colour dialog, or a hatch from
+    // the hatched-brush dialog, and goes to the selection; Cancel changes nothing.
+    void OnFillHollowBrush();
+    void OnFillSolidBrush();
+    void OnFillHatchedBrush();
+    // The fill of the single selected object, or of the first selected object that takes a
+    // fill, into the record the caller filled with the default fill; always TRUE.
+    BOOL GetSelectionFill(FillRecord* pFill);
 
     // ---- Curve tools and Convert To Curve (TelvaViewCurves.cpp) ---------------------------------
     // Arrange > Convert To Curve (F7): every selected object that can be converted becomes a

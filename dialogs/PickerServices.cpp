@@ -43,6 +43,8 @@ CPickerServices& CPickerServices::Get()
 
 CWnd* CPickerServices::GetActiveView() { return nullptr; }
 
+BOOL CPickerServices::GetSelectionFill(FillRecord* /*pFill*/) { return FALSE; }
+
 int CPickerServices::GetColorModel() { return m_nColorModel; }
 
 void CPickerServices::SetColorModel(int nModel) { m_nColorModel = nModel; }

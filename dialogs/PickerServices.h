@@ -27,6 +27,9 @@ public:
 
     // The view of the active document window, where colour messages go; null without one.
     virtual CWnd* GetActiveView();
+    // The active view's selection fill (the single object's, or the first that takes a fill)
+    // into the record the caller filled with the default fill; FALSE, untouched, without a view.
+    virtual BOOL GetSelectionFill(FillRecord* pFill);
     // 0 RGB, 1 CMYK: the setting every colour readout follows.
     virtual int GetColorModel();
     virtual void SetColorModel(int nModel);

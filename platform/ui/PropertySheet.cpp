@@ -446,7 +446,8 @@ LRESULT CPropertySheet::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam
 {
     switch (message) {
     case WM_COMMAND:
-        if (LOWORD(wParam) == ID_APPLY_NOW) {
+        // Only a click applies: the button's focus notifications carry its id too.
+        if (LOWORD(wParam) == ID_APPLY_NOW && HIWORD(wParam) == BN_CLICKED) {
             Apply(false);
             return 0;
         }

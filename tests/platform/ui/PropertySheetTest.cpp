@@ -101,6 +101,12 @@ TEST_F(PropertySheetTest, ApplyWaitsForAModifiedPageAndAppliesEveryPageMade)
         EXPECT_FALSE(m_general.IsWindowVisible());
         m_details.SetModified(TRUE);
         EXPECT_TRUE(ApplyEnabled(sheet));
+        // The button taking or losing the focus is no press.
+        HWND apply = sheet->GetDlgItem(ID_APPLY_NOW)->m_hWnd;
+        for (WORD code : {BN_SETFOCUS, BN_KILLFOCUS})
+            sheet->SendMessage(WM_COMMAND, MAKEWPARAM(ID_APPLY_NOW, code), reinterpret_cast<LPARAM>(apply));
+        EXPECT_EQ(0, m_details.m_nApplies);
+        EXPECT_TRUE(ApplyEnabled(sheet));
         sheet->SendMessage(WM_COMMAND, MAKEWPARAM(ID_APPLY_NOW, BN_CLICKED));
         EXPECT_EQ(1, m_details.m_nApplies);
         EXPECT_EQ(1, m_general.m_nApplies) << "every page made so far applies";
