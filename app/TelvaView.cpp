@@ -315,6 +315,9 @@ BEGIN_MESSAGE_MAP(CTelvaView, CScrollView)
     ON_COMMAND(ID_TOOLS_FULL_PALETTE, OnToolsFullPalette)
     ON_COMMAND(ID_TOOLS_ADD_OBJECT_COLOR, OnToolsAddObjectColor)
 
+    // Change Outline
+    ON_COMMAND(ID_OBJECT_CHANGE_OUTLINE, OnObjectChangeOutline)
+
     // Vector export
 
 END_MESSAGE_MAP()

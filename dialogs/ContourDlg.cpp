@@ -4,9 +4,10 @@
 #include <cstdlib>
 
 #include "core/DrawUtils.h"
+#include "dialogs/ColorDropDlg.h"
 #include "dialogs/EffectMessages.h"
+#include "dialogs/MeasurementText.h"
 #include "dialogs/TransformPageHost.h"
-#include "platform/ui/ColorDialog.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/ControlMapEntries.h"
 #include "platform/ui/MessageBox.h"
@@ -19,18 +20,6 @@ namespace {
 
 constexpr int kInchTwips = 1440;
 constexpr UINT kDirectionsString = 1;
-
-BOOL HasNoLetter(const CString& text)
-{
-    if (CTransformPageHost* pHost = CTransformPageHost::Find())
-        return pHost->IsNumericText(text);
-    for (int i = 0; i < text.GetLength(); ++i) {
-        const char c = text.GetAt(i);
-        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))
-            return FALSE;
-    }
-    return TRUE;
-}
 
 }  // namespace
 
@@ -145,7 +134,7 @@ int CContourDlg::Validate()
     int result = 0;
     CString text;
     GetDlgItemText(kOffsetEdit, text);
-    if (!HasNoLetter(text)) {
+    if (!MeasurementText::HasNoLetter(text)) {
         AfxMessageBox("This is not a valid measurement.", MB_OK);
         // The offset stays as it was; the other fields still take what the roll-up shows, so a
         // direction or colour change sends what the user sees.
@@ -229,13 +218,10 @@ void CContourDlg::OnSelchangeDirection()
     SendToView(1);
 }
 
-BOOL CContourDlg::PickColour(int /*nArrow*/, COLORREF current, COLORREF& chosen)
+BOOL CContourDlg::PickColour(int nArrow, COLORREF current, COLORREF& chosen)
 {
-    CColorDialog dialog(current, 0, this);
-    if (dialog.DoModal() != IDOK)
-        return FALSE;
-    chosen = dialog.GetColor();
-    return TRUE;
+    chosen = current;
+    return CColorDropDlg::ChooseAt(GetDlgItem(nArrow), chosen, this);
 }
 
 void CContourDlg::TakeLineColour(COLORREF colour)
