@@ -3,9 +3,9 @@
 #include "app/MainFrame.h"
 #include "app/TelvaApp.h"
 #include "app/TelvaView.h"
+#include "dialogs/ColorMixerDlg.h"
 #include "model/TelvaDoc.h"
 #include "platform/res/DialogIds.h"
-#include "platform/ui/ColorDialog.h"
 #include "platform/ui/MDIChildWnd.h"
 #include "platform/ui/MDIFrameWnd.h"
 #include "undo/UndoUserColors.h"
@@ -40,13 +40,32 @@ COLORREF CProgramColorPanelHost::GetSwatchColor(int nIndex)
     return CTelvaApp::GetStandardSwatchColor(nIndex);
 }
 
-// The raster export rewrites the program's table before it asks for a transparent colour.
+// The program's table, or without the program's application object (a bare window) one of
+// this host's, a grey ramp until the raster export rewrites it.
+COLORREF* CProgramColorPanelHost::PictureTable()
+{
+    static COLORREF s_table[kPictureColorCount];
+    static const bool s_filled = [] {
+        for (int i = 0; i < kPictureColorCount; ++i)
+            s_table[i] = RGB(i, i, i);
+        return true;
+    }();
+    (void)s_filled;
+    CTelvaApp* pApp = CTelvaApp::GetProgramApp();
+    return pApp ? pApp->m_greyRamp : s_table;
+}
+
 COLORREF CProgramColorPanelHost::GetPictureColor(int nIndex)
 {
     if (nIndex < 0 || nIndex >= kPictureColorCount)
         return 0;
-    CTelvaApp* pApp = CTelvaApp::GetProgramApp();
-    return pApp ? pApp->m_greyRamp[nIndex] : RGB(nIndex, nIndex, nIndex);
+    return PictureTable()[nIndex];
+}
+
+void CProgramColorPanelHost::SetPictureColor(int nIndex, COLORREF colour)
+{
+    if (nIndex >= 0 && nIndex < kPictureColorCount)
+        PictureTable()[nIndex] = colour;
 }
 
 BOOL CProgramColorPanelHost::IsPaletteDevice()
@@ -157,12 +176,14 @@ BOOL CProgramColorPanelHost::RemoveUserColor(CWnd* pView, int nIndex)
     return TRUE;
 }
 
-// The Color Mixer hooks in here; until it does, the system colour dialog mixes the colour.
+// The Color Mixer, modal over the User Colors dialog: its Add To User Colors adds to the
+// dialog's list while it runs, and OK hands back the colour mixed last.
 BOOL CProgramColorPanelHost::RunColorMixer(CWnd* pParent, COLORREF* pColour)
 {
-    CColorDialog dialog(*pColour, CC_FULLOPEN, pParent);
-    if (dialog.DoModal() != IDOK)
+    CColorMixerDlg mixer(pParent);
+    mixer.m_color = *pColour;
+    if (mixer.DoModal() != IDOK)
         return FALSE;
-    *pColour = dialog.GetColor();
+    *pColour = mixer.m_color;
     return TRUE;
 }

@@ -13,6 +13,7 @@ public:
     COLORREF GetPaletteColor(int nIndex) override;
     COLORREF GetSwatchColor(int nIndex) override;
     COLORREF GetPictureColor(int nIndex) override;
+    void SetPictureColor(int nIndex, COLORREF colour) override;
     BOOL IsPaletteDevice() override;
     CPalette* GetFramePalette() override;
     int GetColorModel() override;
@@ -28,6 +29,7 @@ public:
     BOOL RunColorMixer(CWnd* pParent, COLORREF* pColour) override;
 
 private:
+    static COLORREF* PictureTable();
     static CTelvaView* AsView(CWnd* pView);
     // A record of the list as it is now; pushed once the list has changed.
     static CUndoUserColors* RecordUserColors(CTelvaView* pView);

@@ -330,6 +330,8 @@ BEGIN_MESSAGE_MAP(CTelvaView, CScrollView)
     ON_COMMAND(ID_FILL_HOLLOW_BRUSH, OnFillHollowBrush)
     ON_COMMAND(ID_FILL_SOLID_BRUSH, OnFillSolidBrush)
     ON_COMMAND(ID_FILL_HATCHED_BRUSH, OnFillHatchedBrush)
+    // Change Outline
+    ON_COMMAND(ID_OBJECT_CHANGE_OUTLINE, OnObjectChangeOutline)
 
     // Vector export
 

@@ -11,6 +11,7 @@
 #include "model/RasterExportParams.h"
 
 class CBitmap;
+class COutlineDlg;
 class CCmdUI;
 class CDC;
 class CRectTracker;
@@ -570,6 +571,16 @@ public:
     // The fill of the single selected object, or of the first selected object that takes a
     // fill, into the record the caller filled with the default fill; always TRUE.
     BOOL GetSelectionFill(FillRecord* pFill);
+
+    // ---- Change Outline (TelvaViewOutline.cpp) --------------------------------------------------
+    // The Outline dialog, filled from the selection or the current outline; OK makes its result
+    // the current outline and arrowheads and applies them to the selection ("Pen format").
+    void OnObjectChangeOutline();
+    // What the dialog opens with: the one selected object's outline, a group's shared values, or
+    // the current outline and arrowheads.
+    void PrepareOutlineDialog(COutlineDlg& dialog);
+    // The dialog's result as the current outline and arrowheads.
+    static void TakeOutlineDialog(const COutlineDlg& dialog);
 
     // ---- Curve tools and Convert To Curve (TelvaViewCurves.cpp) ---------------------------------
     // Arrange > Convert To Curve (F7): every selected object that can be converted becomes a

@@ -23,6 +23,18 @@ CColorDropDlg::CColorDropDlg(int left, int top, int right, int bottom, COLORREF 
 
 CColorDropDlg::CColorDropDlg(CWnd* pParent) : CColorDropDlg(0, 0, 0, 0, 0, FALSE, pParent) {}
 
+BOOL CColorDropDlg::ChooseAt(CWnd* pControl, COLORREF& colour, CWnd* pParent)
+{
+    CRect r(0, 0, 0, 0);
+    if (pControl != nullptr)
+        pControl->GetWindowRect(&r);
+    CColorDropDlg drop(r.left, r.top, r.right, r.bottom, colour, TRUE, pParent);
+    if (drop.DoModal() != IDOK)
+        return FALSE;
+    colour = drop.m_crColor;
+    return TRUE;
+}
+
 BOOL CColorDropDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();

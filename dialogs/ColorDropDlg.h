@@ -16,6 +16,10 @@ public:
     CColorDropDlg(int left, int top, int right, int bottom, COLORREF colour, BOOL bColourIsSet, CWnd* pParent);
     explicit CColorDropDlg(CWnd* pParent);
 
+    // Drops the chooser from the control's screen rectangle with the colour as the one set;
+    // TRUE, with the colour replaced, when it ends with OK.
+    static BOOL ChooseAt(CWnd* pControl, COLORREF& colour, CWnd* pParent);
+
     CPaletteGridWnd m_grid;
     CRect m_rcButton;
     COLORREF m_crColor;

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/DrawUtils.h"
+#include "dialogs/ColorMessages.h"
 #include "dialogs/PickerServices.h"
 #include "platform/ui/ColorDialog.h"
 #include "platform/ui/ComboBox.h"
@@ -15,10 +16,6 @@ namespace {
 
 constexpr UINT kRgbLabels = 29;
 constexpr UINT kCmykLabels = 30;
-
-// What the view reads when a posted colour message arrives: it outlives every mixer, modal ones
-// included, and holds the latest colour of a burst.
-COLORREF s_postedColor = RGB(255, 255, 255);
 
 }  // namespace
 
@@ -140,10 +137,11 @@ void CColorMixerDlg::Apply()
     if (m_bFilling)
         return;
     m_color = ComposeColor();
-    s_postedColor = m_color;
     CWnd* pView = CPickerServices::Get().GetActiveView();
     if (pView != nullptr)
-        pView->PostMessage(kApplyColorMessage, 1, reinterpret_cast<LPARAM>(&s_postedColor));
+        // Posted, so the colour travels in the message: the mixer may be gone when it arrives.
+        pView->PostMessage(kApplyColorMessage, ColorMessages::kFillColor | ColorMessages::kByValue,
+                           static_cast<LPARAM>(m_color));
     if (m_preview.GetSafeHwnd() != nullptr) {
         m_preview.m_color = m_color;
         m_preview.Invalidate(TRUE);

@@ -35,6 +35,8 @@ public:
     virtual COLORREF GetPaletteColor(int nIndex) = 0;
     virtual COLORREF GetSwatchColor(int nIndex) = 0;
     virtual COLORREF GetPictureColor(int nIndex) = 0;
+    // The raster export rewrites the picture colour table from the exported picture.
+    virtual void SetPictureColor(int nIndex, COLORREF colour) = 0;
 
     // The screen shows 8 bits per pixel or fewer: colours are drawn as entries of the frame's palette.
     virtual BOOL IsPaletteDevice() = 0;

@@ -4,10 +4,11 @@
 #include <cstdlib>
 
 #include "core/DrawUtils.h"
+#include "dialogs/ColorDropDlg.h"
 #include "dialogs/EffectMessages.h"
+#include "dialogs/MeasurementText.h"
 #include "dialogs/RollupUnits.h"
 #include "dialogs/TransformPageHost.h"
-#include "platform/ui/ColorDialog.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/ControlMapEntries.h"
 #include "platform/ui/MessageBox.h"
@@ -130,7 +131,7 @@ int CContourDlg::Validate()
     int result = 0;
     CString text;
     GetDlgItemText(kOffsetEdit, text);
-    if (!CRollupUnits::HasNoLetter(text)) {
+    if (!MeasurementText::HasNoLetter(text)) {
         AfxMessageBox("This is not a valid measurement.", MB_OK);
         // The offset stays as it was; the other fields still take what the roll-up shows, so a
         // direction or colour change sends what the user sees.
@@ -214,13 +215,10 @@ void CContourDlg::OnSelchangeDirection()
     SendToView(1);
 }
 
-BOOL CContourDlg::PickColour(int /*nArrow*/, COLORREF current, COLORREF& chosen)
+BOOL CContourDlg::PickColour(int nArrow, COLORREF current, COLORREF& chosen)
 {
-    CColorDialog dialog(current, 0, this);
-    if (dialog.DoModal() != IDOK)
-        return FALSE;
-    chosen = dialog.GetColor();
-    return TRUE;
+    chosen = current;
+    return CColorDropDlg::ChooseAt(GetDlgItem(nArrow), chosen, this);
 }
 
 void CContourDlg::TakeLineColour(COLORREF colour)

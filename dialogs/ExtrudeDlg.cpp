@@ -9,6 +9,7 @@
 #include "core/OutlineRecord.h"
 #include "dialogs/ColorDropDlg.h"
 #include "dialogs/EffectMessages.h"
+#include "dialogs/MeasurementText.h"
 #include "dialogs/RollupUnits.h"
 #include "dialogs/TransformPageHost.h"
 #include "model/DrawingDefaults.h"
@@ -36,7 +37,7 @@ constexpr size_t kFillTailOffset = 272;
 // The number the text starts with; FALSE when it holds a letter or no number at all.
 BOOL ReadMeasurement(const CString& text, double& value)
 {
-    if (!CRollupUnits::HasNoLetter(text))
+    if (!MeasurementText::HasNoLetter(text))
         return FALSE;
     const char* start = text;
     char* end = nullptr;

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "dialogs/ColorDropDlg.h"
 #include "dialogs/EffectMessages.h"
 #include "dialogs/TransformPageHost.h"
-#include "platform/ui/ColorDialog.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/ControlMapEntries.h"
 #include "platform/ui/UiTypes.h"
@@ -151,9 +151,9 @@ void CShadowDlg::TakeColour(COLORREF colour)
 
 void CShadowDlg::OnColourArrow()
 {
-    CColorDialog dialog(m_block.colour, 0, this);
-    if (dialog.DoModal() == IDOK)
-        TakeColour(dialog.GetColor());
+    COLORREF colour = m_block.colour;
+    if (CColorDropDlg::ChooseAt(GetDlgItem(kColourArrow), colour, this))
+        TakeColour(colour);
 }
 
 void CShadowDlg::OnOK()

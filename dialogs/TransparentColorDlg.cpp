@@ -1,13 +1,15 @@
 #include "dialogs/TransparentColorDlg.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
-#include "platform/gdi/mfc/Brush.h"
-#include "platform/gdi/mfc/DC.h"
+#include "dialogs/ColorMessages.h"
+#include "dialogs/ColorPanelHost.h"
 #include "platform/ui/CmdTarget.h"
 #include "platform/ui/ControlMapEntries.h"
-#include "platform/ui/PaintDC.h"
+#include "platform/ui/WindowMapEntries.h"
 #include "platform/win/GlobalMemory.h"
 
 namespace {
@@ -73,8 +75,7 @@ int PixelIndex(const PaletteView& view, const BYTE* row, int x)
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CTransparentColorDlg, CDialog)
-    ON_WM_PAINT()
-    ON_WM_LBUTTONDOWN()
+    ON_MESSAGE(ColorMessages::kChosen, OnColorPicked)
     ON_BN_CLICKED(CTransparentColorDlg::kRemoveTransparency, OnRemoveTransparency)
 END_MESSAGE_MAP()
 
@@ -96,8 +97,10 @@ void CTransparentColorDlg::BuildColorList(const void* pDib, size_t size)
 {
     std::fill(std::begin(m_colors), std::end(m_colors), RGB(0, 0, 0));
     const PaletteView view = ReadPalette(pDib, size);
-    if (!view.table)
+    if (!view.table) {
+        WritePictureTable();
         return;
+    }
     std::vector<long long> counts(static_cast<size_t>(view.entries), 0);
     if (view.bits) {
         for (int y = 0; y < view.height; ++y) {
@@ -118,6 +121,14 @@ void CTransparentColorDlg::BuildColorList(const void* pDib, size_t size)
                 m_colors[next++] = EntryColor(view.table[i]);
         }
     }
+    WritePictureTable();
+}
+
+void CTransparentColorDlg::WritePictureTable() const
+{
+    if (CColorPanelHost* pHost = CColorPanelHost::Find())
+        for (int i = 0; i < kCells; ++i)
+            pHost->SetPictureColor(i, m_colors[i]);
 }
 
 int CTransparentColorDlg::FindPaletteIndex(const void* pDib, COLORREF colour)
@@ -152,29 +163,31 @@ int CTransparentColorDlg::GetPaletteIndex() const
 BOOL CTransparentColorDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    // The grid is painted where the placeholder lies; the placeholder would hide it.
-    if (CWnd* pPlaceholder = GetDlgItem(kGrid))
-        pPlaceholder->ShowWindow(SW_HIDE);
+    CreateGrid();
     SelectCell(0);
     return TRUE;
 }
 
-CRect CTransparentColorDlg::GetGridRect() const
+void CTransparentColorDlg::CreateGrid()
 {
-    CRect rect(0, 0, 0, 0);
-    if (CWnd* pPlaceholder = GetDlgItem(kGrid)) {
-        pPlaceholder->GetWindowRect(&rect);
-        ScreenToClient(&rect);
-    }
-    return rect;
+    CWnd* pPlaceholder = GetDlgItem(kGrid);
+    if (pPlaceholder == nullptr)
+        return;
+    CRect rect;
+    pPlaceholder->GetWindowRect(&rect);
+    ScreenToClient(&rect);
+    // The grid takes the placeholder's id; the placeholder would only hide it.
+    pPlaceholder->ShowWindow(SW_HIDE);
+    pPlaceholder->SetDlgCtrlID(0);
+    m_grid.SetupGrid(rect, 0, FALSE, 0, FALSE);
+    m_grid.CreateGrid(this, kGrid);
 }
 
-CRect CTransparentColorDlg::GetCellRect(int nCell) const
+void CTransparentColorDlg::ShowColorText()
 {
-    const CRect grid = GetGridRect();
-    const int row = nCell / kColumns, column = nCell % kColumns;
-    return CRect(grid.left + grid.Width() * column / kColumns, grid.top + grid.Height() * row / kColumns,
-                 grid.left + grid.Width() * (column + 1) / kColumns, grid.top + grid.Height() * (row + 1) / kColumns);
+    m_strColorText.Format("RGB (%d, %d, %d)", GetRValue(m_crChosen), GetGValue(m_crChosen), GetBValue(m_crChosen));
+    if (GetSafeHwnd())
+        SetDlgItemText(kColorText, m_strColorText);
 }
 
 void CTransparentColorDlg::SelectCell(int nCell)
@@ -183,38 +196,20 @@ void CTransparentColorDlg::SelectCell(int nCell)
         return;
     m_nCell = nCell;
     m_crChosen = m_colors[nCell];
-    m_strColorText.Format("RGB (%d, %d, %d)", GetRValue(m_crChosen), GetGValue(m_crChosen), GetBValue(m_crChosen));
-    if (GetSafeHwnd()) {
-        SetDlgItemText(kColorText, m_strColorText);
-        Invalidate(FALSE);
+    ShowColorText();
+    if (m_grid.GetSafeHwnd()) {
+        m_grid.m_nSelected = nCell;
+        m_grid.Invalidate(FALSE);
     }
 }
 
-void CTransparentColorDlg::DrawGrid(CDC* pDC)
+LRESULT CTransparentColorDlg::OnColorPicked(WPARAM, LPARAM)
 {
-    for (int i = 0; i < kCells; ++i) {
-        CRect cell = GetCellRect(i);
-        CBrush brush(m_colors[i]);
-        pDC->FillRect(&cell, &brush);
-        if (i == m_nCell)
-            pDC->DrawFocusRect(&cell);
-    }
-}
-
-void CTransparentColorDlg::OnPaint()
-{
-    CPaintDC dc(this);
-    DrawGrid(&dc);
-}
-
-void CTransparentColorDlg::OnLButtonDown(UINT /*nFlags*/, CPoint point)
-{
-    const CRect grid = GetGridRect();
-    if (!grid.PtInRect(point) || grid.Width() <= 0 || grid.Height() <= 0)
-        return;
-    const int column = (point.x - grid.left) * kColumns / grid.Width();
-    const int row = (point.y - grid.top) * kColumns / grid.Height();
-    SelectCell(row * kColumns + column);
+    if (m_grid.m_nSelected >= 0 && m_grid.m_nSelected < kCells)
+        m_nCell = m_grid.m_nSelected;
+    m_crChosen = m_grid.m_crChosen;
+    ShowColorText();
+    return 1;
 }
 
 void CTransparentColorDlg::OnRemoveTransparency()

@@ -3,9 +3,8 @@
 // exports without one; Cancel abandons the export.
 #pragma once
 
+#include "dialogs/PictureColorGridWnd.h"
 #include "platform/ui/Dialog.h"
-
-class CDC;
 
 class CTransparentColorDlg : public CDialog {
 public:
@@ -24,13 +23,14 @@ public:
     void SetPicture(HGLOBAL hDib);
     // The colour table from a packed DIB: the colours of the frequent palette indexes in index
     // order, then all the others in index order, as COLORREFs; 256 entries, black past the end of
-    // a shorter palette. A picture without a palette gives black entries.
+    // a shorter palette. A picture without a palette gives black entries. The application's
+    // picture colour table, which the grid shows, becomes the same.
     void BuildColorList(const void* pDib, size_t size);
     // The first palette index whose colour is the given one; 0 when none is.
     static int FindPaletteIndex(const void* pDib, COLORREF colour);
     // The palette index of the current cell's colour in the picture.
     int GetPaletteIndex() const;
-    // The current cell and a click on the grid at a client point.
+    // The grid's current cell.
     void SelectCell(int nCell);
     int GetCurrentCell() const { return m_nCell; }
     COLORREF GetColor(int nCell) const { return m_colors[nCell]; }
@@ -38,18 +38,19 @@ public:
     BOOL m_bRemove;
     CString m_strColorText;
     COLORREF m_crChosen;
+    CPictureColorGridWnd m_grid;
 
 protected:
     BOOL OnInitDialog() override;
-    void OnPaint();
-    void OnLButtonDown(UINT nFlags, CPoint point);
+    // WM_USER+36 from the grid: its cell becomes the current one.
+    LRESULT OnColorPicked(WPARAM wParam, LPARAM lParam);
     void OnRemoveTransparency();
     DECLARE_MESSAGE_MAP()
 
 private:
-    CRect GetGridRect() const;
-    CRect GetCellRect(int nCell) const;
-    void DrawGrid(CDC* pDC);
+    void CreateGrid();
+    void ShowColorText();
+    void WritePictureTable() const;
 
     HGLOBAL m_hPicture;
     COLORREF m_colors[kCells];

@@ -332,7 +332,7 @@ BOOL CGroupObj::GetOutlineColor(COLORREF* pColour)
 
 BOOL CGroupObj::GetCommonOutline(OutlineRecord& outline, int& nBeginArrow, int& nEndArrow, int same[7])
 {
-    std::fill(same, same + 7, 1);
+    std::fill(same, same + 7, 0);
     BOOL outlined = FALSE;
     BOOL arrowed = FALSE;
     OutlineRecord reference;
@@ -345,10 +345,11 @@ BOOL CGroupObj::GetCommonOutline(OutlineRecord& outline, int& nBeginArrow, int& 
             if (!outlined) {
                 reference = own;
                 outlined = TRUE;
+                std::fill(same, same + 5, 1);
             } else {
                 same[0] &= own.style == reference.style;
-                same[1] &= own.colour == reference.colour;
-                same[2] &= own.width == reference.width;
+                same[1] &= own.width == reference.width;
+                same[2] &= own.colour == reference.colour;
                 same[3] &= own.dashPattern == reference.dashPattern;
                 same[4] &= own.miterLimit == reference.miterLimit;
             }
@@ -360,6 +361,7 @@ BOOL CGroupObj::GetCommonOutline(OutlineRecord& outline, int& nBeginArrow, int& 
                 begin = b;
                 end = e;
                 arrowed = TRUE;
+                same[5] = same[6] = 1;
             } else {
                 same[5] &= b == begin;
                 same[6] &= e == end;

@@ -17,8 +17,10 @@ public:
     void ReverseMembers();
     // Moves the members, nested groups dissolved, to the list; the group ends empty.
     void DetachMembers(CObList& list);
-    // The outline and arrows the members share; same[0..4] style, colour, width, dash pattern,
-    // miter limit, same[5..6] begin and end arrow. FALSE when no member has an outline or arrows.
+    // The outline and arrows the members share; same[0..4] style, width, colour, dash pattern,
+    // miter limit, same[5..6] begin and end arrow: 1 when some member gives the value and all
+    // that give it agree. The outputs hold the first giver's values; FALSE when no member has an
+    // outline or arrows.
     BOOL GetCommonOutline(OutlineRecord& outline, int& nBeginArrow, int& nEndArrow, int same[7]);
     // Slot 314: every member's Draw, without clipping.
     virtual void DrawMembers(CDC* pDC, CTelvaView* pView);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "dialogs/BitmapExportDlg.h"
+#include "dialogs/ColorPanelHost.h"
 #include "dialogs/TransparentColorDlg.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/WindowSystem.h"
@@ -125,8 +126,34 @@ TEST(BitmapExportDialog, AGifOffersTwoColourModesAndExclusiveTransparency)
     EXPECT_EQ(areas.m_rcExport, CRect(0, 0, 1440, 720));
 }
 
+namespace {
+
+// The transparent-colour dialog rewrites the application's picture colour table, as the export
+// does; the table goes back as it was for the tests that follow.
+class KeptPictureTable {
+public:
+    KeptPictureTable()
+    {
+        if (CColorPanelHost* host = CColorPanelHost::Find())
+            for (int i = 0; i < CColorPanelHost::kPictureColorCount; ++i)
+                m_colours[i] = host->GetPictureColor(i);
+    }
+    ~KeptPictureTable()
+    {
+        if (CColorPanelHost* host = CColorPanelHost::Find())
+            for (int i = 0; i < CColorPanelHost::kPictureColorCount; ++i)
+                host->SetPictureColor(i, m_colours[i]);
+    }
+
+private:
+    COLORREF m_colours[CColorPanelHost::kPictureColorCount] = {};
+};
+
+}  // namespace
+
 TEST(TransparentColorDialog, ListsFrequentColoursFirstAndReadsOnlyThePalette)
 {
+    KeptPictureTable kept;
     // 100 pixels: index 5 in 50, index 2 in 3, the rest 0; index 9 holds index 5's colour too.
     std::vector<COLORREF> table(256);
     for (int i = 0; i < 256; ++i)
@@ -166,6 +193,7 @@ TEST(TransparentColorDialog, ListsFrequentColoursFirstAndReadsOnlyThePalette)
 
 TEST(TransparentColorDialog, RemoveEndsWithOkAndCancelIsOffered)
 {
+    KeptPictureTable kept;
     HGLOBAL hDib = MakeDib(1, 1, 8, {RGB(10, 20, 30)}, {0}, 0);
     CTransparentColorDlg remove;
     remove.SetPicture(hDib);
@@ -189,5 +217,36 @@ TEST(TransparentColorDialog, RemoveEndsWithOkAndCancelIsOffered)
     EXPECT_EQ(cancel.DoModal(), IDCANCEL);
     EXPECT_FALSE(cancel.m_bRemove);
     ModalLoop::SetTestHook({});
+    GlobalFree(hDib);
+}
+
+TEST(TransparentColorDialog, TheGridShowsThePictureColoursAndAClickChoosesOne)
+{
+    KeptPictureTable kept;
+    std::vector<COLORREF> table(256);
+    for (int i = 0; i < 256; ++i)
+        table[i] = RGB(0, i, 255 - i);
+    std::vector<DWORD> pixels(100, 7);
+    HGLOBAL hDib = MakeDib(10, 10, 8, table, pixels, 0);
+    CTransparentColorDlg dialog;
+    dialog.SetPicture(hDib);
+    ModalLoop::SetTestHook([&](CWnd*) {
+        ASSERT_NE(dialog.m_grid.GetSafeHwnd(), nullptr);
+        EXPECT_EQ(dialog.GetDlgItem(CTransparentColorDlg::kGrid), &dialog.m_grid);
+        // The most used colour first, then the palette in order, as the grid paints them.
+        EXPECT_EQ(dialog.m_grid.GetCellColor(0), table[7]);
+        EXPECT_EQ(dialog.m_grid.GetCellColor(1), table[0]);
+        EXPECT_EQ(dialog.m_grid.GetCellColor(255), table[255]);
+        const CPoint at = dialog.m_grid.GetCellRect(18).CenterPoint();
+        dialog.m_grid.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+        CString text;
+        dialog.GetDlgItemText(CTransparentColorDlg::kColorText, text);
+        EXPECT_STREQ(text, "RGB (0, 18, 237)");
+        dialog.SendMessage(WM_COMMAND, IDOK, 0);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    ModalLoop::SetTestHook({});
+    EXPECT_EQ(dialog.GetCurrentCell(), 18);
+    EXPECT_EQ(dialog.GetPaletteIndex(), 18);
     GlobalFree(hDib);
 }

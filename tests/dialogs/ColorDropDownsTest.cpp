@@ -20,6 +20,7 @@
 #include "platform/ui/ModalLoop.h"
 #include "shapes/DrawRectCurve.h"
 #include "tests/dialogs/ColorTestSupport.h"
+#include "tests/dialogs/ModalAnswers.h"
 #include "tests/model/ViewTestSupport.h"
 #include "undo/UndoAction.h"
 
@@ -28,7 +29,7 @@ namespace {
 using namespace ColorMessages;
 
 // Answers each modal window the test opens by its kind, outermost first.
-class DropDowns : public ::testing::Test {
+class DropDowns : public ::testing::Test, public ModalAnswers {
 protected:
     void SetUp() override
     {
@@ -39,23 +40,11 @@ protected:
         window.view->Select(rect, TRUE);
         ModalLoop::SetTestHook([this](CWnd* wnd) {
             ++opened;
-            for (auto& answer : answers)
-                if (answer(wnd))
-                    return;
+            Give(wnd);
         });
     }
     void TearDown() override { ModalLoop::SetTestHook({}); }
 
-    template <class Dialog>
-    void Answer(std::function<void(Dialog&)> act)
-    {
-        answers.push_back([act](CWnd* wnd) {
-            auto* dialog = dynamic_cast<Dialog*>(wnd);
-            if (dialog)
-                act(*dialog);
-            return dialog != nullptr;
-        });
-    }
     static void ClickCell(CPaletteGridWnd& grid, int cell)
     {
         const CRect r = grid.GetCellRect(cell);
@@ -69,7 +58,6 @@ protected:
 
     ViewWindow window;
     CDrawRectCurve* rect = nullptr;
-    std::vector<std::function<bool(CWnd*)>> answers;
     int opened = 0;
 };
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/DrawUtils.h"
+#include "dialogs/ColorMessages.h"
 #include "dialogs/ColorMixerDlg.h"
 #include "dialogs/PickerServices.h"
 #include "platform/ui/ComboBox.h"
@@ -37,8 +38,10 @@ public:
 protected:
     LRESULT OnApplyColor(WPARAM wParam, LPARAM lParam)
     {
-        codes.push_back(wParam);
-        colours.push_back(*reinterpret_cast<const COLORREF*>(lParam));
+        // The mixer posts, so its colour comes by value: nothing of the mixer need outlive it.
+        EXPECT_TRUE(wParam & ColorMessages::kByValue);
+        codes.push_back(wParam & ~ColorMessages::kByValue);
+        colours.push_back(static_cast<COLORREF>(lParam));
         return 0;
     }
     DECLARE_MESSAGE_MAP()

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/TelvaApp.h"
+#include "dialogs/ColorDropDlg.h"
 #include "dialogs/ContourDlg.h"
 #include "dialogs/EffectMessages.h"
 #include "dialogs/RemoveEffectsDlg.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/ControlMessages.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/ModalLoop.h"
 #include "platform/ui/SpinButtonCtrl.h"
 #include "platform/ui/UiTypes.h"
 #include "platform/ui/WindowMessages.h"
@@ -219,4 +221,55 @@ TEST_F(EffectRollups, RemoveEffectsOffersOnlyTheKindsAttached)
     const LONG expected[7] = {0, 0, 0, 0, 0, 1, 0};
     for (int i = 0; i < 7; ++i)
         EXPECT_EQ(chosen[i], expected[i]) << i;
+}
+
+TEST_F(EffectRollups, TheColourArrowsDropTheProgramsColourChooserUnderTheArrow)
+{
+    CContourDlg contour;
+    ASSERT_TRUE(contour.Create(CContourDlg::kTemplateId, &view));
+    CShadowDlg shadow(72);
+    ASSERT_TRUE(shadow.Create(CShadowDlg::kTemplateId, &view));
+    struct Case {
+        CDialog* dialog;
+        int arrow;
+        bool pick;   // a cell clicked, else Escape
+    };
+    const Case cases[] = {
+        {&contour, CContourDlg::kLineArrow, true},
+        {&contour, CContourDlg::kFillArrow, false},
+        {&shadow, CShadowDlg::kColourArrow, true},
+    };
+    for (const Case& c : cases) {
+        view.sent.clear();
+        CRect arrow;
+        c.dialog->GetDlgItem(c.arrow)->GetWindowRect(&arrow);
+        CRect dropped;
+        COLORREF cellColour = 0;
+        ModalLoop::SetTestHook([&](CWnd* wnd) {
+            auto* drop = dynamic_cast<CColorDropDlg*>(wnd);
+            ASSERT_NE(drop, nullptr);
+            dropped = drop->m_rcButton;
+            if (!c.pick) {
+                drop->SendMessage(WM_COMMAND, IDCANCEL, 0);
+                return;
+            }
+            cellColour = drop->m_grid.GetCellColor(3);
+            const CPoint at = drop->m_grid.GetCellRect(3).CenterPoint();
+            drop->m_grid.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+            drop->m_grid.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+        });
+        c.dialog->SendMessage(WM_COMMAND, MAKEWPARAM(c.arrow, BN_CLICKED), 0);
+        ModalLoop::SetTestHook({});
+        EXPECT_EQ(dropped, arrow) << c.arrow;
+        if (!c.pick) {
+            EXPECT_TRUE(view.sent.empty()) << c.arrow;
+            continue;
+        }
+        ASSERT_EQ(view.sent.size(), 1u) << c.arrow;
+        const COLORREF sent = c.arrow == CContourDlg::kLineArrow ? view.sent[0].contour.lineColour
+                                                                  : view.sent[0].shadow.colour;
+        EXPECT_EQ(sent, cellColour) << c.arrow;
+    }
+    contour.DestroyWindow();
+    shadow.DestroyWindow();
 }
