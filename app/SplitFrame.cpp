@@ -1,5 +1,6 @@
 #include "app/SplitFrame.h"
 
+#include "app/res/resource.h"
 #include "platform/ui/ControlBarStyles.h"
 
 IMPLEMENT_DYNCREATE(CSplitFrame, CMDIChildWnd)
@@ -7,6 +8,7 @@ IMPLEMENT_DYNCREATE(CSplitFrame, CMDIChildWnd)
 BEGIN_MESSAGE_MAP(CSplitFrame, CMDIChildWnd)
     ON_WM_CREATE()
     ON_MESSAGE(WM_RULER_CURSOR_POS, OnCursorPos)
+    ON_COMMAND(ID_WINDOW_MULTI_COLOR_GRADIENT, OnWindowMultiColorGradient)
 END_MESSAGE_MAP()
 
 CSplitFrame::CSplitFrame() = default;

@@ -30,6 +30,9 @@ protected:
     BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override;
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     LRESULT OnCursorPos(WPARAM wParam, LPARAM lParam);
+    // Window > Multi Color Gradient for this window's view (SplitFrameGradientPanel.cpp): the
+    // main frame's one window, made with the application's presets, then shown.
+    void OnWindowMultiColorGradient();
 
     DECLARE_MESSAGE_MAP()
 };

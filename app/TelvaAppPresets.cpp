@@ -11,6 +11,8 @@
 #include "platform/mfc/ArchiveException.h"
 #include "platform/mfc/File.h"
 #include "platform/mfc/FileException.h"
+#include "platform/mfc/PtrArray.h"
+#include "platform/ui/MessageBox.h"
 
 namespace {
 
@@ -31,23 +33,22 @@ SHORT ReadShort(CArchive& ar)
     return value;
 }
 
-// n bytes of name into the block's field, cut to what it holds; the rest is passed over.
-void ReadName(CArchive& ar, UINT length, char* name)
+void Refuse()
 {
-    const UINT kept = length < GradientStopBlock::kNameSize ? length : GradientStopBlock::kNameSize - 1;
-    if (ar.Read(name, kept) != kept)
-        throw new CArchiveException(CArchiveException::endOfFile);
-    name[kept] = '\0';
-    char skipped[64];
-    for (UINT left = length - kept; left > 0;) {
-        const UINT part = left < sizeof(skipped) ? left : static_cast<UINT>(sizeof(skipped));
-        if (ar.Read(skipped, part) != part)
-            throw new CArchiveException(CArchiveException::endOfFile);
-        left -= part;
-    }
+    throw new CArchiveException(CArchiveException::badIndex);
 }
 
-// One preset; names and stop lists too long for the block are cut to what it holds.
+// n bytes of name into the block's field; a name the field cannot hold with its zero is refused.
+void ReadName(CArchive& ar, UINT length, char* name)
+{
+    if (length > GradientStopBlock::kNameSize - 1)
+        Refuse();
+    if (ar.Read(name, length) != length)
+        throw new CArchiveException(CArchiveException::endOfFile);
+    name[length] = '\0';
+}
+
+// One preset; a name or a list of stops too long for the block is refused.
 FillRecord* ReadPreset(CArchive& ar)
 {
     std::unique_ptr<FillRecord> fill(new FillRecord);
@@ -62,13 +63,27 @@ FillRecord* ReadPreset(CArchive& ar)
     block->shape = ReadWideWord(ar);
     ReadName(ar, static_cast<UINT>(ReadWideWord(ar)), block->presetName);
     const int stopCount = static_cast<int>(ReadWideWord(ar));
-    GradientStop spare;
+    if (stopCount > GradientStopBlock::kMaxStops)
+        Refuse();
     for (int i = 0; i < stopCount; ++i)
-        (i < GradientStopBlock::kMaxStops ? block->stops[i] : spare).Read(ar);
-    block->stopCount = stopCount < GradientStopBlock::kMaxStops ? stopCount : GradientStopBlock::kMaxStops;
+        block->stops[i].Read(ar);
+    block->stopCount = stopCount;
     fill->stopBlock = block.release();
     return fill.release();
 }
+
+// The records read so far, freed unless they are handed over.
+struct ReadPresets {
+    CPtrArray records;
+    ~ReadPresets()
+    {
+        for (INT_PTR i = 0; i < records.GetSize(); ++i) {
+            FillRecord* fill = static_cast<FillRecord*>(records[i]);
+            fill->FreeStopBlock();
+            delete fill;
+        }
+    }
+};
 
 void WritePreset(CArchive& ar, const FillRecord& fill)
 {
@@ -77,7 +92,8 @@ void WritePreset(CArchive& ar, const FillRecord& fill)
     ar << static_cast<WORD>(fill.kind) << fill.colour << fill.secondColour << static_cast<WORD>(fill.subKind);
     ar << fill.gradientSteps << fill.gradientAngle << fill.centerOffsetX << fill.centerOffsetY;
     ar << static_cast<WORD>(block.shape);
-    const WORD nameLength = static_cast<WORD>(strnlen(block.presetName, GradientStopBlock::kNameSize));
+    // At most what the reader takes back: the field less its zero.
+    const WORD nameLength = static_cast<WORD>(strnlen(block.presetName, GradientStopBlock::kNameSize - 1));
     ar << nameLength;
     ar.Write(block.presetName, nameLength);
     const int stopCount = block.GetValidStopCount();
@@ -86,11 +102,39 @@ void WritePreset(CArchive& ar, const FillRecord& fill)
         block.stops[i].Write(ar);
 }
 
+// Appends the file's presets; FALSE, with nothing added, when the file is damaged (a record cut
+// short, a name over 99 bytes, more than 32 stops). No file or an empty one gives none.
+BOOL ReadPresetsFile(LPCSTR path, CPtrArray& presets)
+{
+    CFile file;
+    if (!file.Open(path, CFile::modeRead | CFile::typeBinary) || file.GetLength() == 0)
+        return TRUE;
+    CArchive ar(&file, CArchive::load);
+    ReadPresets read;
+    try {
+        WORD format = 0;
+        WORD reserved = 0;
+        DWORD count = 0;
+        ar >> format >> reserved >> count;
+        for (DWORD i = 0; i < count; ++i)
+            read.records.Add(ReadPreset(ar));
+    } catch (CException* error) {
+        // A damaged file gives no presets at all: a half list saved at exit would lose the rest.
+        error->Delete();
+        return FALSE;
+    }
+    presets.Append(read.records);
+    read.records.RemoveAll();
+    return TRUE;
+}
+
 }  // namespace
 
 void CTelvaApp::LoadGradientPresets()
 {
-    LoadGradientPresetsFrom(GetProgramFilePath(kPresetsFile));
+    const CString path = GetProgramFilePath(kPresetsFile);
+    if (!ReadPresetsFile(path.GetString(), m_gradientPresets))
+        AfxMessageBox(CString("The gradient presets file is damaged and was not read:\n") + path);
 }
 
 void CTelvaApp::SaveGradientPresets()
@@ -105,21 +149,7 @@ void CTelvaApp::LoadWordList()
 
 void CTelvaApp::LoadGradientPresetsFrom(LPCSTR path)
 {
-    CFile file;
-    if (!file.Open(path, CFile::modeRead | CFile::typeBinary) || file.GetLength() == 0)
-        return;
-    CArchive ar(&file, CArchive::load);
-    try {
-        WORD format = 0;
-        WORD reserved = 0;
-        DWORD count = 0;
-        ar >> format >> reserved >> count;
-        // A file that ends early keeps the presets read before the break.
-        for (DWORD i = 0; i < count; ++i)
-            m_gradientPresets.Add(ReadPreset(ar));
-    } catch (CException* error) {
-        error->Delete();
-    }
+    ReadPresetsFile(path, m_gradientPresets);
 }
 
 void CTelvaApp::SaveGradientPresetsTo(LPCSTR path)

@@ -2,6 +2,7 @@
 // selection with them, one undo record per change.
 #include "app/TelvaView.h"
 
+#include "app/GradientPanelUpdates.h"
 #include "app/TelvaApp.h"
 #include "app/res/resource.h"
 #include "core/DrawUtils.h"
@@ -94,6 +95,9 @@ LRESULT CTelvaView::OnPaletteColor(WPARAM wParam, LPARAM lParam)
     COLORREF colour = 0;
     if ((kind == ColorMessages::kFillColor || kind == ColorMessages::kOutlineColor) &&
         !ReadMessageColour(wParam, lParam, &colour))
+        return 1;
+    // A stop selected in the Multicolor Gradient window takes the colour instead of the selection.
+    if (GradientPanelUpdates::OfferPickedColor(kind, colour))
         return 1;
     FillRecord& fill = DrawingDefaults::CurrentFill();
     OutlineRecord& outline = DrawingDefaults::CurrentOutline();

@@ -2,6 +2,7 @@
 // Colors and Full Palette panels, which the main frame keeps.
 #include "app/TelvaView.h"
 
+#include "app/GradientPanelUpdates.h"
 #include "app/MainFrame.h"
 #include "dialogs/FillColorPopup.h"
 #include "dialogs/FullPaletteBox.h"
@@ -152,4 +153,5 @@ void CTelvaView::UpdateColorPanelsFromSelection()
         static_cast<CFullPaletteBox*>(pFrame->m_pFullPaletteBox)->UpdateFromSelection(this);
     if (pFrame->m_pUserColorsPanel)
         static_cast<CUserColorsDlg*>(pFrame->m_pUserColorsPanel)->UpdateFromSelection(this);
+    GradientPanelUpdates::FollowSelection(*this);
 }

@@ -20,20 +20,30 @@ CGradientSampleWnd::~CGradientSampleWnd()
 
 void CGradientSampleWnd::SetFill(FillRecord fill) { CDrawUtils::CopyFill(m_fill, fill); }
 
+void CGradientSampleWnd::PaintFill(CDC* pDC, const CRect& rect, const FillRecord* pFill)
+{
+    POINT corners[5] = {{rect.left, rect.top},
+                        {rect.right, rect.top},
+                        {rect.right, rect.bottom},
+                        {rect.left, rect.bottom},
+                        {rect.left, rect.top}};
+    FillPointList polygon;
+    polygon.count = 5;
+    polygon.points = corners;
+    CPickerServices::Get().DrawFillPolygon(pDC, &polygon, pFill, rect);
+}
+
 void CGradientSampleWnd::OnPaint()
 {
     CPaintDC dc(this);
     CRect client;
     GetClientRect(&client);
+    PaintFill(&dc, client, &m_fill);
     POINT corners[5] = {{client.left, client.top},
                         {client.right, client.top},
                         {client.right, client.bottom},
                         {client.left, client.bottom},
                         {client.left, client.top}};
-    FillPointList polygon;
-    polygon.count = 5;
-    polygon.points = corners;
-    CPickerServices::Get().DrawFillPolygon(&dc, &polygon, &m_fill, client);
     CGdiObject* pOldPen = dc.SelectStockObject(BLACK_PEN);
     dc.Polyline(corners, 5);
     dc.LineTo(corners[0]);

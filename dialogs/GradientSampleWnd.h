@@ -6,6 +6,8 @@
 #include "core/FillRecord.h"
 #include "platform/ui/Wnd.h"
 
+class CDC;
+
 class CGradientSampleWnd : public CWnd {
 public:
     CGradientSampleWnd() = default;
@@ -15,6 +17,8 @@ public:
 
     // Copies the fill with a stop block of its own; the one held before is freed.
     void SetFill(FillRecord fill);
+    // Any fill painted into the rectangle through the program's fill renderer.
+    static void PaintFill(CDC* pDC, const CRect& rect, const FillRecord* pFill);
 
     FillRecord m_fill;
 

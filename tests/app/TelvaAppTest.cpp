@@ -582,7 +582,7 @@ TEST_F(TelvaAppTest, EmptyMissingAndShortPresetFiles)
     m_app->LoadGradientPresetsFrom(Path("missing.dat").c_str());
     EXPECT_EQ(m_app->m_gradientPresets.GetSize(), 0);
 
-    // A count of two with only one whole record keeps that one.
+    // A count of two with only one whole record is a damaged file: nothing of it is taken.
     m_app->m_gradientPresets.Add(MakePreset("One", 2));
     const std::string path = Path("short.dat");
     m_app->SaveGradientPresetsTo(path.c_str());
@@ -592,36 +592,48 @@ TEST_F(TelvaAppTest, EmptyMissingAndShortPresetFiles)
     bytes.insert(bytes.end(), {20, 0, 1, 2});
     WriteBytes(path, std::vector<unsigned char>(bytes.begin(), bytes.end()));
     m_app->LoadGradientPresetsFrom(path.c_str());
-    ASSERT_EQ(m_app->m_gradientPresets.GetSize(), 1);
-    EXPECT_STREQ(PresetAt(*m_app, 0).stopBlock->presetName, "One");
+    EXPECT_EQ(m_app->m_gradientPresets.GetSize(), 0);
 }
 
-TEST_F(TelvaAppTest, OversizedPresetRecordsAreCutToTheBlock)
+// One record with a name of the given length and the given number of stops.
+std::vector<unsigned char> PresetFileOf(int nameLength, int stopCount)
 {
-    // One record: a 120-byte name and 34 stops.
-    std::vector<unsigned char> bytes = {1, 0, 0, 0, 1, 0, 0, 0};
-    const unsigned char fields[] = {20, 0, 1, 0, 0, 0, 2, 0, 0, 0, 5, 0, 100, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-    bytes.insert(bytes.end(), fields, fields + sizeof(fields));
-    bytes.push_back(120);
-    bytes.push_back(0);
-    bytes.insert(bytes.end(), 120, 'x');
-    bytes.push_back(34);
-    bytes.push_back(0);
-    for (int i = 0; i < 34; ++i) {
+    // The header, then the record's fields up to the name.
+    std::vector<unsigned char> bytes = {1, 0, 0, 0, 1, 0, 0, 0, 20, 0, 1, 0, 0, 0, 2, 0, 0, 0, 5, 0, 100, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    bytes.push_back(static_cast<unsigned char>(nameLength & 0xFF));
+    bytes.push_back(static_cast<unsigned char>(nameLength >> 8));
+    bytes.insert(bytes.end(), nameLength, 'x');
+    bytes.push_back(static_cast<unsigned char>(stopCount & 0xFF));
+    bytes.push_back(static_cast<unsigned char>(stopCount >> 8));
+    for (int i = 0; i < stopCount; ++i) {
         GradientStop stop;
         stop.position = i;
         BYTE image[GradientStop::kByteSize];
         stop.ToBytes(image);
         bytes.insert(bytes.end(), image, image + sizeof(image));
     }
-    const std::string path = Path("big.dat");
-    WriteBytes(path, bytes);
-    m_app->LoadGradientPresetsFrom(path.c_str());
+    return bytes;
+}
+
+TEST_F(TelvaAppTest, PresetRecordsTooBigForTheBlockAreRefused)
+{
+    // The largest record the block holds is taken whole.
+    const std::string fits = Path("fits.dat");
+    WriteBytes(fits, PresetFileOf(99, 32));
+    m_app->LoadGradientPresetsFrom(fits.c_str());
     ASSERT_EQ(m_app->m_gradientPresets.GetSize(), 1);
     const GradientStopBlock& block = *PresetAt(*m_app, 0).stopBlock;
     EXPECT_EQ(std::strlen(block.presetName), 99u);
     EXPECT_EQ(block.stopCount, 32);
     EXPECT_DOUBLE_EQ(block.stops[31].position, 31.0);
+    // A 100-byte name or 33 stops would not fit: the file is refused and the list kept as it was.
+    for (const auto& record : {PresetFileOf(100, 2), PresetFileOf(120, 34), PresetFileOf(3, 33)}) {
+        const std::string big = Path("big.dat");
+        WriteBytes(big, record);
+        m_app->LoadGradientPresetsFrom(big.c_str());
+        ASSERT_EQ(m_app->m_gradientPresets.GetSize(), 1);
+        EXPECT_EQ(std::strlen(PresetAt(*m_app, 0).stopBlock->presetName), 99u);
+    }
 }
 
 TEST_F(TelvaAppTest, ExitWithoutPresetsLeavesThePresetsFileAlone)

@@ -1,0 +1,61 @@
+#include "app/GradientPanelUpdates.h"
+
+#include "app/MainFrame.h"
+#include "app/TelvaView.h"
+#include "core/DrawUtils.h"
+#include "core/FillRecord.h"
+#include "dialogs/ColorMessages.h"
+#include "dialogs/MultiGradientDlg.h"
+#include "model/DrawingDefaults.h"
+#include "model/TelvaObj.h"
+
+namespace {
+
+CMultiGradientDlg* GradientPanel()
+{
+    CMainFrame* pFrame = CMainFrame::GetProgramFrame();
+    return pFrame != nullptr ? static_cast<CMultiGradientDlg*>(pFrame->m_pGradientPanel) : nullptr;
+}
+
+}  // namespace
+
+namespace GradientPanelUpdates {
+
+BOOL GetSelectionFill(CTelvaView& view, FillRecord& fill)
+{
+    CTelvaObj* pObject =
+        view.m_selection.GetCount() == 1 ? static_cast<CTelvaObj*>(view.m_selection.GetHead()) : nullptr;
+    for (POSITION pos = view.m_selection.GetHeadPosition(); pObject == nullptr && pos;) {
+        auto* pCandidate = static_cast<CTelvaObj*>(view.m_selection.GetNext(pos));
+        if (pCandidate->CanFill())
+            pObject = pCandidate;
+    }
+    if (pObject == nullptr)
+        return FALSE;
+    pObject->GetFill(&fill);
+    return TRUE;
+}
+
+BOOL OfferPickedColor(WPARAM kind, COLORREF colour)
+{
+    CMultiGradientDlg* pPanel = GradientPanel();
+    if (pPanel == nullptr || pPanel->GetSafeHwnd() == nullptr || !pPanel->IsWindowVisible())
+        return FALSE;
+    if (kind != ColorMessages::kFillColor && kind != ColorMessages::kOutlineColor)
+        return FALSE;
+    return pPanel->SetStopColor(colour);
+}
+
+void FollowSelection(CTelvaView& view)
+{
+    CMultiGradientDlg* pPanel = GradientPanel();
+    if (pPanel == nullptr)
+        return;
+    FillRecord fill;
+    CDrawUtils::CopyFill(fill, DrawingDefaults::DefaultFill());
+    GetSelectionFill(view, fill);
+    pPanel->OnSelectionChanged(fill);
+    fill.FreeStopBlock();
+}
+
+}  // namespace GradientPanelUpdates
