@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "boolean/IntersectionLists.h"
 #include "boolean/IntersectionRecord.h"
 #include "boolean/PolyRegion.h"
 #include "boolean/TaggedBezier.h"
@@ -21,30 +22,9 @@ constexpr double kRightAngle = 1.5707963;
 // Half-edges in the probe block's order.
 enum : int { kSI = 0, kSO = 1, kTI = 2, kTO = 3 };
 
-CIntersectionRecord* RecordAt(const CPtrArray& list, INT_PTR i)
-{
-    return static_cast<CIntersectionRecord*>(list[i]);
-}
-
 CCurveSubpath* PathAt(const CObArray& list, INT_PTR i)
 {
     return static_cast<CCurveSubpath*>(list[i]);
-}
-
-BOOL SameFields(const CIntersectionRecord& a, const CIntersectionRecord& b)
-{
-    return a.sourcePath == b.sourcePath && a.sourcePiece == b.sourcePiece && a.targetPath == b.targetPath &&
-           a.targetPiece == b.targetPiece && a.visited == b.visited;
-}
-
-int Wrap(int index, int count)
-{
-    return ((index % count) + count) % count;
-}
-
-void MarkCusp(CBezierSegment& segment)
-{
-    segment.kind = segment.IsCurve() ? SEG_CURVE_CUSP : SEG_LINE_CUSP;
 }
 
 CPoint RoundPoint(DoublePoint p)
@@ -53,6 +33,8 @@ CPoint RoundPoint(DoublePoint p)
 }
 
 }  // namespace
+
+using namespace intersection_lists;
 
 CBooleanOperation::CBooleanOperation() = default;
 
@@ -278,7 +260,11 @@ int CBooleanOperation::ChooseNextRun(int& side, int current, int& from, int& to,
         return RoundPoint(RegionProbe(*edges[e], e == kSI || e == kTI, *edges[other1], *edges[other2]));
     };
     const BOOL bIncoming[4] = {TRUE, FALSE, TRUE, FALSE};
-    auto leaving = [&](int e) { return LeavingDirection(*edges[e], bIncoming[e]); };
+    // The directions measured before the cut where the record has them: the cut pieces' control
+    // points are whole units and too coarse where two outlines meet at a shallow angle.
+    auto leaving = [&](int e) {
+        return record.hasDirections ? record.directions[e] : LeavingDirection(*edges[e], bIncoming[e]);
+    };
     // Inside the other outline, by the tangents where they tell, else by a probe in its region.
     auto isInside = [&](int e, int other1, int other2, double orientation, const CRgn& region) {
         const int local = LocalSide(leaving(e), leaving(other1), leaving(other2), orientation);

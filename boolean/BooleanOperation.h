@@ -19,6 +19,10 @@ struct CIntersectionRecord;
 class CBooleanOperation {
 public:
     enum : int { kIntersect = 1, kWeld = 2, kTrim = 4, kCrop = 8 };
+    // A crossing this near (arc length, measured up to kArcCap) to a segment's end is taken to
+    // be at that end, by the cut and by the crossing test alike.
+    static constexpr int kEndDistance = 2;
+    static constexpr int kArcCap = 3;
 
     // The probe points of the four half-edges at a crossing (SI, SO, TI, TO) and the crossing.
     struct ProbeBlock {
@@ -47,6 +51,8 @@ public:
     int PositionInB(const CIntersectionRecord& record) const;
     void AppendRun(CCurveSubpath* pLoop, int from, int to, int side, int direction);
     static void DeletePath(CCurveSubpath* pPath);
+    // Deletes each region record with its pieces (CTaggedBezier* for targets) and empties the list.
+    static void DeleteRegions(CPtrArray& regions, BOOL bTargets);
 
     // The loops of the last pair operation (CCurveSubpath*, owned).
     const CObArray& GetLoops() const { return m_loops; }
@@ -93,6 +99,13 @@ public:
     BOOL IsCrossing(const CIntersectionCandidate& candidate, int j, const CBezierSegment& segment,
                     const CPolyRegion& sourceRegion, const CPolyRegion& targetRegion, int i,
                     const CCurveSubpath& copy) const;
+    // The leaving directions of the four half-edges at the candidate, from the segment and the
+    // piece as they are before the cut, in the order of the probe block.
+    void CrossingDirections(const CIntersectionCandidate& candidate, int j, const CBezierSegment& segment,
+                            const CPolyRegion& sourceRegion, const CPolyRegion& targetRegion, int i,
+                            const CCurveSubpath& copy, DoublePoint directions[4]) const;
+    // The tangent at t, forward; the cut half's control points where it has none.
+    static DoublePoint TangentAt(const CBezierSegment& segment, double t);
     static BOOL IsCrossingAt(const CBezierSegment& si, const CBezierSegment& so, const CBezierSegment& ti,
                              const CBezierSegment& to, const CPolyRegion& sourceRegion);
     static int ProbeHalfEdges(ProbeBlock& block, const CBezierSegment& si, const CBezierSegment& so,
@@ -120,6 +133,11 @@ public:
     // further crossing; a half-edge too short to step along gives its far end.
     static DoublePoint RegionProbe(const CBezierSegment& edge, BOOL bIncoming, DoublePoint point, DoublePoint other1,
                                    DoublePoint other2);
+
+    // ---- Snapping before the cut (BooleanOperationSnap.cpp) ---------------------------------
+    // Puts onto's nodes that lie within 2 units of a node of `from` on that node, and makes the
+    // nodes of `from` that lie within 2 units of a straight edge of onto nodes of that edge.
+    static void SnapNodesOnto(const CCurveSubpath& from, CCurveSubpath& onto);
 
     // ---- Geometry of single segments and outlines (BooleanOperationGeometry.cpp) ------------
     static double Distance(CPoint a, CPoint b);
@@ -157,10 +175,10 @@ private:
     const CPolyRegion& TargetRegion(int path) const;
     CPolyRegion& MutableTargetRegion(int path);
     void AddCandidate(const CIntersectionCandidate& tmpl, double t, double u);
-    static void RefineCurveCurve(const CBezierSegment& source, int steps1, int factor1, int b,
-                                 const CBezierSegment& target, int steps2, int factor2, int e, double& t, double& u);
     void RebuildTargetGrid();
     void TagTarget(CIntersectionCandidate& work, const int distances[4]);
+    // Appends the crossing the last search found to the source order.
+    void AddRecord(int sourcePath, int sourcePiece, int targetPath);
     BOOL WantsInside(BOOL bSourceHalfEdge) const;
     void RunAlong(BOOL bTarget, const CIntersectionRecord& record, int direction, int& from, int& to) const;
     void MoveLoops(CObArray& destination);
@@ -168,7 +186,6 @@ private:
     void ExecuteWeld(CObArray& sources, CObArray& targets);
     void ExecuteTrim(CObArray& sources, CObArray& targets);
     void ExecuteCrop(CObArray& sources, CObArray& targets);
-    static void DeleteRegions(CPtrArray& regions, BOOL bTargets);
 
     int m_mode = 0;                   // set by every user before the first operation
     CDrawBezier* m_pResult = nullptr;
@@ -180,6 +197,7 @@ private:
     CPtrArray m_targetRegions;        // CPolyRegion*, owned, its segments CTaggedBezier*
     CPtrArray m_sourceRegions;        // CPolyRegion*, owned, its segments CBezierSegment*
     CPieceGrid m_targetGrid;          // where the target pieces lie, for the search
+    DoublePoint m_foundDirections[4]; // of the crossing the last search found
     double m_sourceOrientation = 0.0; // signed areas of the pair's outlines
     double m_targetOrientation = 0.0;
 };

@@ -14,9 +14,6 @@
 
 namespace {
 
-// A crossing this near (arc length) to a segment's end is taken to be at that end.
-constexpr int kEndDistance = 2;
-constexpr int kArcCap = 3;
 // How far beyond a segment's own bounds a piece may lie and still meet it: the curve samples are
 // truncated to integers.
 constexpr int kSearchMargin = 4;
@@ -68,8 +65,18 @@ CPolyRegion& CBooleanOperation::MutableTargetRegion(int path)
     return *static_cast<CPolyRegion*>(m_targetRegions[path]);
 }
 
-void CBooleanOperation::ComputeIntersections(const CCurveSubpath& source, const CCurveSubpath& target)
+void CBooleanOperation::ComputeIntersections(const CCurveSubpath& originalSource, const CCurveSubpath& originalTarget)
 {
+    // Both are cut as copies whose nearly meeting nodes were made to meet.
+    CCurveSubpath source, target;
+    source.closed = target.closed = 1;
+    for (int i = 0; i < originalSource.GetSegmentCount(); ++i)
+        source.AddSegmentCopy(*originalSource.GetSegment(i));
+    for (int i = 0; i < originalTarget.GetSegmentCount(); ++i)
+        target.AddSegmentCopy(*originalTarget.GetSegment(i));
+    SnapNodesOnto(source, target);
+    SnapNodesOnto(target, source);
+
     auto* pTarget = new CPolyRegion;
     for (int i = 0; i < target.GetSegmentCount(); ++i) {
         auto* pPiece = new CTaggedBezier(*target.GetSegment(i));
@@ -81,10 +88,7 @@ void CBooleanOperation::ComputeIntersections(const CCurveSubpath& source, const 
     m_targetRegions.Add(pTarget);
     m_targetGrid.Invalidate();
 
-    CCurveSubpath copy;
-    copy.closed = 1;
-    for (int i = 0; i < source.GetSegmentCount(); ++i)
-        copy.AddSegmentCopy(*source.GetSegment(i));
+    CCurveSubpath& copy = source;
 
     m_sourceOrientation = SignedArea(source);
     m_targetOrientation = SignedArea(target);
@@ -125,7 +129,7 @@ void CBooleanOperation::ComputeIntersections(const CCurveSubpath& source, const 
                 SplitSourceSegment(segment, work, first);
                 pSource->segments.SetAtGrow(j, NewSegmentCopy(first));
                 TagTarget(work, d);
-                m_sourceOrder.Add(new CIntersectionRecord{work.sourcePath, j, work.targetPath, -1, 0, CPoint()});
+                AddRecord(work.sourcePath, j, work.targetPath);
                 ++j;
                 firstSearch = 1;
                 floorT = -1.0;
@@ -134,7 +138,7 @@ void CBooleanOperation::ComputeIntersections(const CCurveSubpath& source, const 
             if (d[1] <= kEndDistance && d[0] > kEndDistance) {
                 work.t = 1.0;
                 TagTarget(work, d);
-                m_sourceOrder.Add(new CIntersectionRecord{work.sourcePath, j, work.targetPath, -1, 0, CPoint()});
+                AddRecord(work.sourcePath, j, work.targetPath);
                 pSource->segments.SetAtGrow(j, NewSegmentCopy(segment));
                 ++j;
                 firstSearch = 1;
@@ -150,7 +154,7 @@ void CBooleanOperation::ComputeIntersections(const CCurveSubpath& source, const 
             }
             work.sourcePiece = piece;
             TagTarget(work, d);
-            m_sourceOrder.Add(new CIntersectionRecord{work.sourcePath, piece, work.targetPath, -1, 0, CPoint()});
+            AddRecord(work.sourcePath, piece, work.targetPath);
             firstSearch = 1;
         }
         if (!bEndReached) {
@@ -180,6 +184,14 @@ void CBooleanOperation::ComputeIntersections(const CCurveSubpath& source, const 
         m_targetOrder.Copy(m_sourceOrder);
         SortTargetOrder();
     }
+}
+
+void CBooleanOperation::AddRecord(int sourcePath, int sourcePiece, int targetPath)
+{
+    auto* pRecord = new CIntersectionRecord{sourcePath, sourcePiece, targetPath, -1, 0, CPoint()};
+    std::copy(m_foundDirections, m_foundDirections + 4, pRecord->directions);
+    pRecord->hasDirections = 1;
+    m_sourceOrder.Add(pRecord);
 }
 
 void CBooleanOperation::TagTarget(CIntersectionCandidate& work, const int d[4])
@@ -243,6 +255,7 @@ BOOL CBooleanOperation::FindNextIntersection(const CBezierSegment& segment, int 
             continue;
         if (IsCrossing(candidate, j, segment, source, target, i, copy)) {
             work = candidate;
+            CrossingDirections(candidate, j, segment, source, target, i, copy, m_foundDirections);
             bFound = TRUE;
         }
     }

@@ -17,9 +17,11 @@ constexpr int kRegionStep = 5;
 constexpr int kOverlapStep = 10;
 constexpr int kLineSegmentStep = 40;
 
+// Toward zero, but a value a rounding error short of a whole unit is that unit: a cut at a
+// tenth of an edge from 0 to 100 lies at 10, not at 9.
 int Truncate(double value)
 {
-    return static_cast<int>(value);
+    return static_cast<int>(value + std::copysign(1e-7, value));
 }
 
 POINT Lerp(POINT a, POINT b, double t)

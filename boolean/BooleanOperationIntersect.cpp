@@ -1,10 +1,10 @@
-// Where a source segment meets a target piece, straight or curved, with the refinement of the
-// curve samples; and whether two outlines really cross where they meet, judged by probe points
+// Where a source segment meets a target piece, straight or curved; and whether two outlines really cross where they meet, judged by probe points
 // on the four half-edges at the crossing.
 #include <algorithm>
 #include <cmath>
 
 #include "boolean/BooleanOperation.h"
+#include "boolean/CubicCrossings.h"
 #include "boolean/PolyRegion.h"
 #include "boolean/TaggedBezier.h"
 #include "core/SegmentGeometry.h"
@@ -14,76 +14,9 @@
 namespace {
 
 constexpr double kAngleEpsilon = 0.0005;
-constexpr int kCurveSampleStep = 30;
-constexpr int kMaxCoarseSteps = 16;
 constexpr double kNearStart = 5.0;
 constexpr int kProbeStep = 5;
 constexpr double kSeparation = 5.0;
-
-// The coarse samples of a curve: m steps, and how many sub-steps refine one of them.
-struct CurveSamples {
-    int steps = 1;
-    int factor = 1;
-    std::vector<CPoint> points;
-};
-
-CurveSamples SampleCurve(const CBezierSegment& curve)
-{
-    CurveSamples samples;
-    const int n = GetSegmentStepCount(curve, kCurveSampleStep);
-    if (n > kMaxCoarseSteps) {
-        samples.steps = kMaxCoarseSteps;
-        samples.factor = n / kMaxCoarseSteps + 1;
-    } else {
-        samples.steps = n;
-    }
-    samples.points.reserve(samples.steps + 1);
-    for (int k = 0; k <= samples.steps; ++k)
-        samples.points.push_back(GetSegmentPoint(curve, static_cast<double>(k) / samples.steps));
-    return samples;
-}
-
-CPoint Minus(CPoint a, CPoint b)
-{
-    return CPoint(a.x - b.x, a.y - b.y);
-}
-
-// The side of the point relative to the vector from the origin, and whether it lies on it.
-BOOL SideOf(CPoint vector, CPoint origin, CPoint point, BOOL& onLine)
-{
-    const CPoint v = Minus(point, origin);
-    onLine = CBooleanOperation::IsCrossZero(vector.x, vector.y, v.x, v.y);
-    return IsCrossPositive(vector.x, vector.y, v.x, v.y);
-}
-
-// A hit between coarse samples k - 1 and k of the curve, looked at again on finer sub-chords
-// against the line; replaces the curve parameter (and the line's) on the first sub-hit.
-void RefineAgainstLine(const CBezierSegment& curve, int steps, int factor, int k, CPoint p, CPoint q,
-                       BOOL bCurveIsSource, double& curveParam, double& lineParam)
-{
-    const double h = 1.0 / (static_cast<double>(steps) * factor);
-    const double start = static_cast<double>(k - 1) / steps;
-    const CPoint line = Minus(q, p);
-    CPoint previous = GetSegmentPoint(curve, start);
-    BOOL onLine = FALSE;
-    BOOL side0 = SideOf(line, p, previous, onLine);
-    for (int s = 1; s <= factor; ++s) {
-        const CPoint sample = GetSegmentPoint(curve, start + s * h);
-        const BOOL side = SideOf(line, p, sample, onLine);
-        double a = 0.0, b = 0.0;
-        if (side != side0 || onLine) {
-            const BOOL bHit = bCurveIsSource ? CBooleanOperation::ChordParameters(previous, sample, p, q, a, b)
-                                             : CBooleanOperation::ChordParameters(p, q, previous, sample, b, a);
-            if (bHit) {
-                curveParam = start + (s - 1) * h + a * h;
-                lineParam = b;
-                return;
-            }
-        }
-        side0 = side;
-        previous = sample;
-    }
-}
 
 }  // namespace
 
@@ -119,127 +52,27 @@ BOOL CBooleanOperation::IntersectLineLine(const CBezierSegment& source, int firs
 BOOL CBooleanOperation::IntersectLineCurve(const CBezierSegment& source, int firstSearch,
                                            const CBezierSegment& target, const CIntersectionCandidate& tmpl)
 {
-    const INT_PTR before = m_candidates.GetSize();
-    const CPoint p(source.start), q(source.end);
-    const CPoint curveStart(target.start), curveEnd(target.end), middle = GetSegmentPoint(target, 0.5);
-    auto accept = [&](double t) { return !firstSearch || Distance(p, GetSegmentPoint(source, t)) > kNearStart; };
-    double t = 0.0, u = 0.0;
-    if (IsCollinear(p, q, curveStart) && ChordParameters(p, q, curveStart, middle, t, u) && accept(t))
-        AddCandidate(tmpl, t, 0.0);
-
-    const CurveSamples samples = SampleCurve(target);
-    const CPoint line = Minus(q, p);
-    BOOL onLine = FALSE;
-    BOOL side0 = SideOf(line, p, samples.points[0], onLine);
-    for (int k = 1; k <= samples.steps; ++k) {
-        const CPoint previous = samples.points[k - 1], sample = samples.points[k];
-        const BOOL side = SideOf(line, p, sample, onLine);
-        double chordT = 0.0, q0 = 0.0;
-        if ((side != side0 || onLine) && ChordParameters(p, q, previous, sample, chordT, q0)) {
-            double curveU = static_cast<double>(k - 1) / samples.steps + q0 / samples.steps;
-            if (samples.factor > 1)
-                RefineAgainstLine(target, samples.steps, samples.factor, k, p, q, FALSE, curveU, chordT);
-            if (accept(chordT))
-                AddCandidate(tmpl, chordT, curveU);
-        }
-        side0 = side;
-    }
-
-    if (IsCollinear(p, q, curveEnd) && ChordParameters(p, q, middle, curveEnd, t, u) && accept(t))
-        AddCandidate(tmpl, t, 1.0);
-    return m_candidates.GetSize() > before;
+    return IntersectCurveCurve(source, firstSearch, target, tmpl);
 }
 
 BOOL CBooleanOperation::IntersectCurveLine(const CBezierSegment& source, int firstSearch,
                                            const CBezierSegment& target, const CIntersectionCandidate& tmpl)
 {
-    const INT_PTR before = m_candidates.GetSize();
-    const CPoint r(target.start), endPoint(target.end);
-    const CPoint curveStart(source.start), curveEnd(source.end), middle = GetSegmentPoint(source, 0.5);
-    double t = 0.0, u = 0.0;
-    if (!firstSearch && IsCollinear(r, endPoint, curveStart) && ChordParameters(curveStart, middle, r, endPoint, t, u))
-        AddCandidate(tmpl, 0.0, u);
-
-    const CurveSamples samples = SampleCurve(source);
-    const CPoint line = Minus(endPoint, r);
-    BOOL onLine = FALSE;
-    BOOL side0 = SideOf(line, r, samples.points[0], onLine);
-    for (int k = 1; k <= samples.steps; ++k) {
-        const CPoint previous = samples.points[k - 1], sample = samples.points[k];
-        const BOOL side = SideOf(line, r, sample, onLine);
-        double p0 = 0.0, lineU = 0.0;
-        if ((side != side0 || onLine) && ChordParameters(previous, sample, r, endPoint, p0, lineU)) {
-            double curveT = static_cast<double>(k - 1) / samples.steps + p0 / samples.steps;
-            if (samples.factor > 1)
-                RefineAgainstLine(source, samples.steps, samples.factor, k, r, endPoint, TRUE, curveT, lineU);
-            if (!firstSearch || Distance(curveStart, GetSegmentPoint(source, curveT)) > kNearStart)
-                AddCandidate(tmpl, curveT, lineU);
-        }
-        side0 = side;
-    }
-
-    if (IsCollinear(r, endPoint, curveEnd) && ChordParameters(middle, curveEnd, r, endPoint, t, u))
-        AddCandidate(tmpl, 1.0, u);
-    return m_candidates.GetSize() > before;
+    return IntersectCurveCurve(source, firstSearch, target, tmpl);
 }
 
 BOOL CBooleanOperation::IntersectCurveCurve(const CBezierSegment& source, int firstSearch,
                                             const CBezierSegment& target, const CIntersectionCandidate& tmpl)
 {
+    // Crossings found by halving both down to flat pieces: shallow ones, where two outlines
+    // run a long way side by side, are found where they are and only once.
     const INT_PTR before = m_candidates.GetSize();
-    const CurveSamples s = SampleCurve(source);
-    const CurveSamples c = SampleCurve(target);
     const CPoint sourceStart(source.start);
-    for (int b = 1; b <= s.steps; ++b) {
-        const CPoint chord = Minus(s.points[b], s.points[b - 1]);
-        BOOL onLine = FALSE;
-        BOOL side0 = SideOf(chord, s.points[b - 1], c.points[0], onLine);
-        for (int e = 1; e <= c.steps; ++e) {
-            const BOOL side = SideOf(chord, s.points[b - 1], c.points[e], onLine);
-            double p0 = 0.0, q0 = 0.0;
-            if ((side != side0 || onLine) &&
-                ChordParameters(s.points[b - 1], s.points[b], c.points[e - 1], c.points[e], p0, q0)) {
-                double t = static_cast<double>(b - 1) / s.steps + p0 / s.steps;
-                double u = static_cast<double>(e - 1) / c.steps + q0 / c.steps;
-                if (s.factor > 1 || c.factor > 1)
-                    RefineCurveCurve(source, s.steps, s.factor, b, target, c.steps, c.factor, e, t, u);
-                if (!firstSearch || Distance(sourceStart, GetSegmentPoint(source, t)) > kNearStart)
-                    AddCandidate(tmpl, t, u);
-            }
-            side0 = side;
-        }
+    for (const auto& [t, u] : CCubicCrossings::Find(source, target)) {
+        if (!firstSearch || Distance(sourceStart, GetSegmentPoint(source, t)) > kNearStart)
+            AddCandidate(tmpl, t, u);
     }
     return m_candidates.GetSize() > before;
-}
-
-void CBooleanOperation::RefineCurveCurve(const CBezierSegment& source, int steps1, int factor1, int b,
-                                         const CBezierSegment& target, int steps2, int factor2, int e, double& t,
-                                         double& u)
-{
-    const double h1 = 1.0 / (static_cast<double>(steps1) * factor1);
-    const double h2 = 1.0 / (static_cast<double>(steps2) * factor2);
-    const double t0 = static_cast<double>(b - 1) / steps1;
-    const double u0 = static_cast<double>(e - 1) / steps2;
-    std::vector<CPoint> a, c;
-    for (int k = 0; k <= factor1; ++k)
-        a.push_back(GetSegmentPoint(source, t0 + k * h1));
-    for (int k = 0; k <= factor2; ++k)
-        c.push_back(GetSegmentPoint(target, u0 + k * h2));
-    for (int s = 1; s <= factor1; ++s) {
-        const CPoint chord = Minus(a[s], a[s - 1]);
-        BOOL onLine = FALSE;
-        BOOL side0 = SideOf(chord, a[s - 1], c[0], onLine);
-        for (int r = 1; r <= factor2; ++r) {
-            const BOOL side = SideOf(chord, a[s - 1], c[r], onLine);
-            double p0 = 0.0, q0 = 0.0;
-            if ((side != side0 || onLine) && ChordParameters(a[s - 1], a[s], c[r - 1], c[r], p0, q0)) {
-                t = t0 + (s - 1) * h1 + p0 * h1;
-                u = u0 + (r - 1) * h2 + q0 * h2;
-                return;
-            }
-            side0 = side;
-        }
-    }
 }
 
 BOOL CBooleanOperation::IntersectSegments(const CBezierSegment& source, int firstSearch,
@@ -256,46 +89,116 @@ BOOL CBooleanOperation::IntersectSegments(const CBezierSegment& source, int firs
 
 // ---- Crossing test ------------------------------------------------------------------------------
 
+namespace {
+
+// Where a candidate lies on its segment and its piece once a crossing within a unit or two of
+// a node is put at the node, as the cut puts it: the sliver beyond is too short to judge.
+struct HalfEdges {
+    double t;
+    double u;
+    CBezierSegment si, so, ti, to;
+};
+
+HalfEdges SplitAtCandidate(const CIntersectionCandidate& candidate, int j, const CBezierSegment& segment,
+                           const CPolyRegion& sourceRegion, const CPolyRegion& targetRegion, int i,
+                           const CCurveSubpath& copy)
+{
+    using Engine = CBooleanOperation;
+    const CBezierSegment& piece =
+        static_cast<const CTaggedBezier*>(targetRegion.segments[candidate.targetPiece])->segment;
+    HalfEdges h{candidate.t, candidate.u, segment, segment, piece, piece};
+    if (h.t > 0.0 && h.t < 1.0) {
+        if (Engine::ArcLength(segment, 0.0, h.t, Engine::kArcCap) <= Engine::kEndDistance)
+            h.t = 0.0;
+        else if (Engine::ArcLength(segment, h.t, 1.0, Engine::kArcCap) <= Engine::kEndDistance)
+            h.t = 1.0;
+    }
+    if (h.u > 0.0 && h.u < 1.0) {
+        if (Engine::ArcLength(piece, 0.0, h.u, Engine::kArcCap) <= Engine::kEndDistance)
+            h.u = 0.0;
+        else if (Engine::ArcLength(piece, h.u, 1.0, Engine::kArcCap) <= Engine::kEndDistance)
+            h.u = 1.0;
+    }
+    CBezierSegment halves[2];
+    if (h.t > 0.0 && h.t < 1.0) {
+        Engine::SplitSegmentCopy(segment, h.t, halves);
+        h.si = halves[0];
+        h.so = halves[1];
+    } else if (h.t >= 1.0) {
+        h.so = *copy.GetSegment((i + 1) % copy.GetSegmentCount());
+    } else if (j > 0 && j - 1 < sourceRegion.segments.GetSize()) {
+        h.si = *static_cast<const CBezierSegment*>(sourceRegion.segments[j - 1]);
+    } else {
+        h.si = *copy.GetLastSegment();
+    }
+    const INT_PTR n = targetRegion.segments.GetSize();
+    const int k = candidate.targetPiece;
+    if (h.u > 0.0 && h.u < 1.0) {
+        Engine::SplitSegmentCopy(piece, h.u, halves);
+        h.ti = halves[0];
+        h.to = halves[1];
+    } else if (h.u >= 1.0) {
+        h.to = static_cast<const CTaggedBezier*>(targetRegion.segments[(k + 1) % n])->segment;
+    } else {
+        h.ti = static_cast<const CTaggedBezier*>(targetRegion.segments[(k + n - 1) % n])->segment;
+    }
+    return h;
+}
+
+DoublePoint Reversed(DoublePoint v)
+{
+    return {-v.x, -v.y};
+}
+
+}  // namespace
+
+DoublePoint CBooleanOperation::TangentAt(const CBezierSegment& s, double t)
+{
+    if (!IsCurveKind(s))
+        return {static_cast<double>(s.end.x) - s.start.x, static_cast<double>(s.end.y) - s.start.y};
+    const double b = 1.0 - t;
+    auto axis = [&](double p0, double p1, double p2, double p3) {
+        return 3.0 * ((p1 - p0) * b * b + 2.0 * (p2 - p1) * t * b + (p3 - p2) * t * t);
+    };
+    const DoublePoint d{axis(s.start.x, s.control1.x, s.control2.x, s.end.x),
+                        axis(s.start.y, s.control1.y, s.control2.y, s.end.y)};
+    if (d.x != 0.0 || d.y != 0.0)
+        return d;
+    CBezierSegment halves[2];
+    SplitSegmentCopy(s, t, halves);
+    return LeavingDirection(halves[1], FALSE);
+}
+
+void CBooleanOperation::CrossingDirections(const CIntersectionCandidate& candidate, int j,
+                                           const CBezierSegment& segment, const CPolyRegion& sourceRegion,
+                                           const CPolyRegion& targetRegion, int i, const CCurveSubpath& copy,
+                                           DoublePoint directions[4]) const
+{
+    const HalfEdges h = SplitAtCandidate(candidate, j, segment, sourceRegion, targetRegion, i, copy);
+    const CBezierSegment& piece =
+        static_cast<const CTaggedBezier*>(targetRegion.segments[candidate.targetPiece])->segment;
+    // Inside a segment the tangent of the uncut segment; at a node the neighbour's own.
+    const BOOL bSourceInside = h.t > 0.0 && h.t < 1.0, bTargetInside = h.u > 0.0 && h.u < 1.0;
+    directions[0] = bSourceInside ? Reversed(TangentAt(segment, h.t)) : LeavingDirection(h.si, TRUE);
+    directions[1] = bSourceInside ? TangentAt(segment, h.t) : LeavingDirection(h.so, FALSE);
+    directions[2] = bTargetInside ? Reversed(TangentAt(piece, h.u)) : LeavingDirection(h.ti, TRUE);
+    directions[3] = bTargetInside ? TangentAt(piece, h.u) : LeavingDirection(h.to, FALSE);
+}
+
 BOOL CBooleanOperation::IsCrossing(const CIntersectionCandidate& candidate, int j, const CBezierSegment& segment,
                                    const CPolyRegion& sourceRegion, const CPolyRegion& targetRegion, int i,
                                    const CCurveSubpath& copy) const
 {
-    CBezierSegment halves[2];
-    CBezierSegment si = segment, so = segment;
-    if (candidate.t > 0.0 && candidate.t < 1.0) {
-        SplitSegmentCopy(segment, candidate.t, halves);
-        si = halves[0];
-        so = halves[1];
-    } else if (candidate.t >= 1.0) {
-        so = *copy.GetSegment((i + 1) % copy.GetSegmentCount());
-    } else if (j > 0 && j - 1 < sourceRegion.segments.GetSize()) {
-        si = *static_cast<const CBezierSegment*>(sourceRegion.segments[j - 1]);
-    } else {
-        si = *copy.GetLastSegment();
-    }
-
-    const INT_PTR n = targetRegion.segments.GetSize();
-    const int k = candidate.targetPiece;
-    const CBezierSegment& piece = static_cast<const CTaggedBezier*>(targetRegion.segments[k])->segment;
-    CBezierSegment ti = piece, to = piece;
-    if (candidate.u > 0.0 && candidate.u < 1.0) {
-        SplitSegmentCopy(piece, candidate.u, halves);
-        ti = halves[0];
-        to = halves[1];
-    } else if (candidate.u >= 1.0) {
-        to = static_cast<const CTaggedBezier*>(targetRegion.segments[(k + 1) % n])->segment;
-    } else {
-        ti = static_cast<const CTaggedBezier*>(targetRegion.segments[(k + n - 1) % n])->segment;
-    }
+    const HalfEdges h = SplitAtCandidate(candidate, j, segment, sourceRegion, targetRegion, i, copy);
+    DoublePoint d[4];
+    CrossingDirections(candidate, j, segment, sourceRegion, targetRegion, i, copy, d);
     // Where the tangents tell, the target crosses when its two half-edges leave on opposite
     // sides of the source; probes judge only where they run together.
-    const int sideIn = LocalSide(LeavingDirection(ti, TRUE), LeavingDirection(si, TRUE), LeavingDirection(so, FALSE),
-                                 m_sourceOrientation);
-    const int sideOut = LocalSide(LeavingDirection(to, FALSE), LeavingDirection(si, TRUE),
-                                  LeavingDirection(so, FALSE), m_sourceOrientation);
+    const int sideIn = LocalSide(d[2], d[0], d[1], m_sourceOrientation);
+    const int sideOut = LocalSide(d[3], d[0], d[1], m_sourceOrientation);
     if (sideIn != 0 && sideOut != 0)
         return sideIn != sideOut;
-    return IsCrossingAt(si, so, ti, to, sourceRegion);
+    return IsCrossingAt(h.si, h.so, h.ti, h.to, sourceRegion);
 }
 
 BOOL CBooleanOperation::IsCrossingAt(const CBezierSegment& si, const CBezierSegment& so, const CBezierSegment& ti,

@@ -1,6 +1,7 @@
 // One intersection between a source and a target outline after both were cut there.
 #pragma once
 
+#include "core/DoublePoint.h"
 #include "platform/mfc/Afx.h"
 
 struct CIntersectionRecord {
@@ -13,4 +14,9 @@ struct CIntersectionRecord {
     int targetPiece = -1;
     int visited = 0;
     CPoint point;
+    // The directions in which the four half-edges leave the crossing (source in, source out,
+    // target in, target out), taken from the uncut segments where the cut ones would be too
+    // coarse to tell them apart; unused while hasDirections is 0.
+    DoublePoint directions[4] = {};
+    int hasDirections = 0;
 };

@@ -1,6 +1,7 @@
 // The engine's single-segment geometry and the cutting of an outline pair at its crossings.
 #include <gtest/gtest.h>
 
+#include "boolean/CubicCrossings.h"
 #include "boolean/IntersectionRecord.h"
 #include "boolean/LineSegment.h"
 #include "boolean/PolyRegion.h"
@@ -201,4 +202,49 @@ TEST(BooleanGeometry, ATargetThroughASourceNodeCutsTheTargetOnly)
     EXPECT_EQ(pSource->segments.GetSize(), 5);
     const auto* pTarget = static_cast<const CPolyRegion*>(engine.GetTargetRegions()[0]);
     EXPECT_EQ(pTarget->segments.GetSize(), 6);
+}
+
+TEST(BooleanGeometry, SnappingMakesNearlyMeetingNodesMeet)
+{
+    // A node 1 unit off an edge becomes a node of it; a node 1 unit from a node moves onto it.
+    std::unique_ptr<CCurveSubpath> from(Polygon({{50, 1}, {60, 60}, {101, 101}, {-10, 60}}));
+    std::unique_ptr<CCurveSubpath> onto(Square(0, 0, 100));
+    CBooleanOperation::SnapNodesOnto(*from, *onto);
+    const std::vector<POINT> nodes = Nodes(*onto);
+    ASSERT_EQ(nodes.size(), 5u);
+    const POINT expected[] = {{0, 0}, {50, 1}, {100, 0}, {101, 101}, {0, 100}};
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        EXPECT_EQ(nodes[i].x, expected[i].x) << i;
+        EXPECT_EQ(nodes[i].y, expected[i].y) << i;
+    }
+    for (int i = 0; i < onto->GetSegmentCount(); ++i) {
+        const CBezierSegment& s = *onto->GetSegment(i);
+        const CBezierSegment& next = *onto->GetSegment((i + 1) % onto->GetSegmentCount());
+        EXPECT_TRUE(s.end.x == next.start.x && s.end.y == next.start.y) << i;
+        EXPECT_TRUE(s.control2.x == s.end.x && s.control2.y == s.end.y) << i;
+    }
+    // Far from every edge and node, nothing moves.
+    std::unique_ptr<CCurveSubpath> apart(Square(500, 500, 10));
+    std::unique_ptr<CCurveSubpath> square(Square(0, 0, 100));
+    CBooleanOperation::SnapNodesOnto(*apart, *square);
+    EXPECT_EQ(Nodes(*square).size(), 4u);
+}
+
+TEST(BooleanGeometry, CubicCrossingsFindShallowCrossingsOnceAndExactly)
+{
+    // Two arcs of radius 3000 whose centres lie 25 apart cross at under half a degree.
+    std::unique_ptr<CCurveSubpath> a(Circle(0, 0, 3000)), b(Circle(25, 0, 3000));
+    const CBezierSegment& top = *a->GetSegment(0);
+    const CBezierSegment& other = *b->GetSegment(1);
+    const auto crossings = CCubicCrossings::Find(top, other);
+    ASSERT_EQ(crossings.size(), 1u);
+    const DoublePoint p = GetShapeSegmentPoint(top, crossings[0].first);
+    const DoublePoint q = GetShapeSegmentPoint(other, crossings[0].second);
+    EXPECT_LT(std::hypot(p.x - q.x, p.y - q.y), 0.5);
+    EXPECT_NEAR(p.x, 12.5, 2.0);
+    // A line through a curve, and a curve that stays clear of it.
+    const auto line = CCubicCrossings::Find(Line({0, 1000}, {3000, 1000}), top);
+    ASSERT_EQ(line.size(), 1u);
+    EXPECT_NEAR(line[0].first * 3000, std::sqrt(3000.0 * 3000 - 1000.0 * 1000), 15.0);
+    EXPECT_TRUE(CCubicCrossings::Find(Line({0, 4000}, {3000, 4000}), top).empty());
 }

@@ -16,33 +16,6 @@ constexpr int kWeld = CBooleanOperation::kWeld;
 constexpr int kTrim = CBooleanOperation::kTrim;
 constexpr int kCrop = CBooleanOperation::kCrop;
 
-std::vector<std::pair<int, int>> SortedNodes(const CCurveSubpath& path)
-{
-    std::vector<std::pair<int, int>> nodes;
-    for (POINT p : Nodes(path))
-        nodes.push_back({p.x, p.y});
-    std::sort(nodes.begin(), nodes.end());
-    return nodes;
-}
-
-// Every segment starts where the one before it ends, the last ending at the first's start.
-bool IsJoined(const CCurveSubpath& path)
-{
-    const int n = path.GetSegmentCount();
-    for (int i = 0; i < n; ++i) {
-        const POINT end = path.GetSegment(i)->end;
-        const POINT next = path.GetSegment((i + 1) % n)->start;
-        if (end.x != next.x || end.y != next.y)
-            return false;
-    }
-    return true;
-}
-
-double LensArea(double r, double d)
-{
-    return 2 * r * r * std::acos(d / (2 * r)) - d / 2 * std::sqrt(4 * r * r - d * d);
-}
-
 }  // namespace
 
 TEST(BooleanOperation, OverlappingSquaresGiveTheExpectedOutlineForEachOperation)
@@ -288,4 +261,26 @@ TEST(BooleanOperation, TheEngineRunsAgainAfterAnExecute)
         EXPECT_EQ(engine.GetSourceRegions().GetSize(), 0);
     }
     EXPECT_EQ(engine.GetMode(), kIntersect);
+}
+
+// Circles of one radius around a small ring meet at shallow angles (two neighbours' centres lie
+// 25 units apart for 100 of them): every one of them still bounds the intersection.
+TEST(BooleanOperation, ManyCirclesAtShallowAnglesIntersectToTheCommonDisc)
+{
+    for (int count : {10, 100}) {
+        SCOPED_TRACE(count);
+        PathList sources, targets;
+        for (int i = 0; i < count; ++i) {
+            const double a = 2 * 3.14159265358979 * i / count;
+            CCurveSubpath* pCircle = Circle(static_cast<int>(400 * std::cos(a)), static_cast<int>(400 * std::sin(a)), 3000);
+            (i + 1 < count ? sources.list : targets.list).Add(pCircle);
+        }
+        auto pResult = RunEngine(kIntersect, sources, targets);
+        ASSERT_EQ(pResult->GetSubpathCount(), 1);
+        const CCurveSubpath& outline = *pResult->GetSubpath(0);
+        // Close to the disc of radius 3000 - 400 that every circle holds.
+        EXPECT_NEAR(FilledArea(*pResult), 3.14159265358979 * 2600 * 2600, 0.005 * 3.14159265358979 * 2600 * 2600);
+        EXPECT_GE(outline.GetSegmentCount(), count - 2);
+        EXPECT_FALSE(SelfCrosses(outline));
+    }
 }

@@ -1,5 +1,5 @@
 // Properties of the operations on random overlapping polygons: the areas add up as sets do, and
-// no result outline crosses itself.
+// no result outline crosses itself; with the pairs that once broke them kept as cases.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -55,7 +55,7 @@ TEST(BooleanProperty, UnionIsBothLessTheirIntersectionAndTrimIsTheRest)
 {
     std::mt19937 random(27);
     std::uniform_int_distribution<int> offset(-1500, 1500);
-    for (int round = 0; round < 60; ++round) {
+    for (int round = 0; round < 400; ++round) {
         SCOPED_TRACE(round);
         std::unique_ptr<CCurveSubpath> a(RandomPolygon(random, 0, 0));
         std::unique_ptr<CCurveSubpath> b(RandomPolygon(random, offset(random), offset(random)));
@@ -68,6 +68,42 @@ TEST(BooleanProperty, UnionIsBothLessTheirIntersectionAndTrimIsTheRest)
         EXPECT_NEAR(either, areaA + areaB - both, tolerance);
         EXPECT_NEAR(rest, areaB - both, tolerance);
         EXPECT_LE(both, std::min(areaA, areaB) + tolerance);
+        EXPECT_FALSE(selfCrossing);
+    }
+}
+
+// Pairs where a node of one polygon lies within a unit of the other's edge: the two crossings
+// there are too close to tell apart unless the node is made a node of both.
+TEST(BooleanProperty, NodesNearlyOnTheOtherEdgeStillAddUp)
+{
+    const struct {
+        const char* name;
+        std::vector<POINT> a, b;
+    } cases[] = {
+        {"node of B 0.1 inside an edge of A",
+         {{784, 231}, {687, 894}, {36, 1358}, {-508, 740}, {-583, 207}, {-1336, -394}, {-767, -997}, {-31, -1146}, {574, -837}, {729, -259}},
+         {{-1001, 1321}, {-1609, 1335}, {-2259, 1128}, {-2428, 305}, {-1826, -636}, {-846, -97}, {-510, 719}}},
+        {"node of A on an edge of B",
+         {{1126, 344}, {722, 853}, {118, 899}, {-596, 1268}, {-1075, 673}, {-1085, -12}, {-1221, -805}, {-261, -590}, {100, -643}, {718, -810}, {916, -257}},
+         {{271, 1367}, {578, 1894}, {-10, 1911}, {-293, 2161}, {-669, 2114}, {-1006, 1934}, {-1459, 1705}, {-1551, 1209}, {-1063, 921}, {-1094, 278}, {-592, -12}, {-125, 422}, {617, 228}, {391, 1005}}},
+        {"two B pieces left",
+         {{1291, 439}, {459, 1278}, {-400, 649}, {-818, 99}, {-1011, -994}, {72, -695}, {742, -475}},
+         {{934, 657}, {764, 1042}, {400, 1604}, {-329, 1643}, {-788, 1066}, {-354, 413}, {-542, -136}, {33, -162}, {513, -841}, {898, -223}, {1426, 148}}},
+        {"shallow crossings",
+         {{767, 117}, {235, 605}, {-408, 509}, {-1457, -223}, {-270, -694}, {913, -1139}},
+         {{835, 768}, {17, 902}, {-424, 1362}, {-1001, 1113}, {-1412, 674}, {-1878, 31}, {-1169, -395}, {-739, -732}, {-231, -567}, {17, -203}, {733, 21}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<CCurveSubpath> a(Polygon(c.a)), b(Polygon(c.b));
+        const double areaA = std::fabs(SignedArea(*a)), areaB = std::fabs(SignedArea(*b));
+        bool selfCrossing = false;
+        const double both = Operate(CBooleanOperation::kIntersect, *a, *b, selfCrossing);
+        const double either = Operate(CBooleanOperation::kWeld, *a, *b, selfCrossing);
+        const double rest = Operate(CBooleanOperation::kTrim, *a, *b, selfCrossing);
+        EXPECT_GT(both, 0.0);
+        EXPECT_NEAR(either, areaA + areaB - both, 0.001 * (areaA + areaB));
+        EXPECT_NEAR(rest, areaB - both, 0.001 * (areaA + areaB));
         EXPECT_FALSE(selfCrossing);
     }
 }

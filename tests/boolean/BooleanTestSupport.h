@@ -2,9 +2,11 @@
 // and the measures the tests judge results by (area, vertices, self-crossings).
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "boolean/BooleanOperation.h"
@@ -155,6 +157,33 @@ inline bool SelfCrosses(const CCurveSubpath& path)
         }
     }
     return false;
+}
+
+inline std::vector<std::pair<int, int>> SortedNodes(const CCurveSubpath& path)
+{
+    std::vector<std::pair<int, int>> nodes;
+    for (POINT p : Nodes(path))
+        nodes.push_back({p.x, p.y});
+    std::sort(nodes.begin(), nodes.end());
+    return nodes;
+}
+
+// Every segment starts where the one before it ends, the last ending at the first's start.
+inline bool IsJoined(const CCurveSubpath& path)
+{
+    const int n = path.GetSegmentCount();
+    for (int i = 0; i < n; ++i) {
+        const POINT end = path.GetSegment(i)->end;
+        const POINT next = path.GetSegment((i + 1) % n)->start;
+        if (end.x != next.x || end.y != next.y)
+            return false;
+    }
+    return true;
+}
+
+inline double LensArea(double r, double d)
+{
+    return 2 * r * r * std::acos(d / (2 * r)) - d / 2 * std::sqrt(4 * r * r - d * d);
 }
 
 // Runs the engine on the lists into a fresh curve.

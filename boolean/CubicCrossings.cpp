@@ -1,0 +1,137 @@
+// The halving search for the crossings of two cubics.
+#include "boolean/CubicCrossings.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// A piece whose controls lie this close to its chord is taken as the chord.
+constexpr double kFlatness = 0.05;
+// Boxes this close still meet: the flat chords stand in for the curve to within the flatness.
+constexpr double kBoxMargin = 0.1;
+constexpr int kMaxDepth = 40;
+// Pairs of pieces searched at most: coincident runs of two outlines halve without end.
+constexpr int kBudget = 20000;
+// Crossings nearer than this (in twips) are one.
+constexpr double kSameCrossing = 0.5;
+constexpr double kSlack = 1e-9;
+
+DoublePoint Mid(DoublePoint a, DoublePoint b)
+{
+    return {(a.x + b.x) / 2, (a.y + b.y) / 2};
+}
+
+double LineDistance(DoublePoint p, DoublePoint a, DoublePoint b)
+{
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double length = std::hypot(dx, dy);
+    if (length == 0.0)
+        return std::hypot(p.x - a.x, p.y - a.y);
+    return std::fabs((p.x - a.x) * dy - (p.y - a.y) * dx) / length;
+}
+
+DoublePoint PointAt(const CBezierSegment& s, double t)
+{
+    const double b = 1.0 - t;
+    if (!s.IsCurve())
+        return {b * s.start.x + t * s.end.x, b * s.start.y + t * s.end.y};
+    const double w0 = b * b * b, w1 = 3 * t * b * b, w2 = 3 * t * t * b, w3 = t * t * t;
+    return {w0 * s.start.x + w1 * s.control1.x + w2 * s.control2.x + w3 * s.end.x,
+            w0 * s.start.y + w1 * s.control1.y + w2 * s.control2.y + w3 * s.end.y};
+}
+
+}  // namespace
+
+CCubicCrossings::Cubic CCubicCrossings::ToCubic(const CBezierSegment& s)
+{
+    Cubic c;
+    const DoublePoint start{static_cast<double>(s.start.x), static_cast<double>(s.start.y)};
+    const DoublePoint end{static_cast<double>(s.end.x), static_cast<double>(s.end.y)};
+    c.p[0] = start;
+    c.p[3] = end;
+    if (s.IsCurve()) {
+        c.p[1] = {static_cast<double>(s.control1.x), static_cast<double>(s.control1.y)};
+        c.p[2] = {static_cast<double>(s.control2.x), static_cast<double>(s.control2.y)};
+    } else {
+        c.p[1] = {start.x + (end.x - start.x) / 3, start.y + (end.y - start.y) / 3};
+        c.p[2] = {start.x + 2 * (end.x - start.x) / 3, start.y + 2 * (end.y - start.y) / 3};
+    }
+    return c;
+}
+
+void CCubicCrossings::Halve(const Piece& piece, Piece& first, Piece& second)
+{
+    const DoublePoint* p = piece.cubic.p;
+    const DoublePoint a = Mid(p[0], p[1]), b = Mid(p[1], p[2]), c = Mid(p[2], p[3]);
+    const DoublePoint d = Mid(a, b), e = Mid(b, c), m = Mid(d, e);
+    const double middle = (piece.from + piece.to) / 2;
+    first = Piece{{{p[0], a, d, m}}, piece.from, middle};
+    second = Piece{{{m, e, c, p[3]}}, middle, piece.to};
+}
+
+bool CCubicCrossings::IsFlat(const Cubic& c)
+{
+    return LineDistance(c.p[1], c.p[0], c.p[3]) <= kFlatness && LineDistance(c.p[2], c.p[0], c.p[3]) <= kFlatness;
+}
+
+bool CCubicCrossings::BoxesMeet(const Cubic& a, const Cubic& b)
+{
+    auto low = [](const Cubic& c, double DoublePoint::*axis) {
+        return std::min({c.p[0].*axis, c.p[1].*axis, c.p[2].*axis, c.p[3].*axis});
+    };
+    auto high = [](const Cubic& c, double DoublePoint::*axis) {
+        return std::max({c.p[0].*axis, c.p[1].*axis, c.p[2].*axis, c.p[3].*axis});
+    };
+    for (double DoublePoint::*axis : {&DoublePoint::x, &DoublePoint::y}) {
+        if (low(a, axis) > high(b, axis) + kBoxMargin || low(b, axis) > high(a, axis) + kBoxMargin)
+            return false;
+    }
+    return true;
+}
+
+void CCubicCrossings::Search(const Piece& a, const Piece& b, int depth, int& budget,
+                             std::vector<std::pair<double, double>>& hits)
+{
+    if (budget <= 0 || !BoxesMeet(a.cubic, b.cubic))
+        return;
+    --budget;
+    if ((IsFlat(a.cubic) && IsFlat(b.cubic)) || depth >= kMaxDepth) {
+        const DoublePoint p = a.cubic.p[0], q = a.cubic.p[3], r = b.cubic.p[0], s = b.cubic.p[3];
+        const double den = (q.x - p.x) * (s.y - r.y) - (q.y - p.y) * (s.x - r.x);
+        if (den == 0.0)
+            return;
+        const double t = ((r.x - p.x) * (s.y - r.y) - (r.y - p.y) * (s.x - r.x)) / den;
+        const double u = ((r.x - p.x) * (q.y - p.y) - (r.y - p.y) * (q.x - p.x)) / den;
+        if (t < -kSlack || t > 1 + kSlack || u < -kSlack || u > 1 + kSlack)
+            return;
+        hits.push_back({a.from + std::clamp(t, 0.0, 1.0) * (a.to - a.from),
+                        b.from + std::clamp(u, 0.0, 1.0) * (b.to - b.from)});
+        return;
+    }
+    Piece a1, a2, b1, b2;
+    Halve(a, a1, a2);
+    Halve(b, b1, b2);
+    Search(a1, b1, depth + 1, budget, hits);
+    Search(a1, b2, depth + 1, budget, hits);
+    Search(a2, b1, depth + 1, budget, hits);
+    Search(a2, b2, depth + 1, budget, hits);
+}
+
+std::vector<std::pair<double, double>> CCubicCrossings::Find(const CBezierSegment& a, const CBezierSegment& b)
+{
+    std::vector<std::pair<double, double>> hits;
+    int budget = kBudget;
+    Search(Piece{ToCubic(a), 0.0, 1.0}, Piece{ToCubic(b), 0.0, 1.0}, 0, budget, hits);
+    std::sort(hits.begin(), hits.end());
+    std::vector<std::pair<double, double>> crossings;
+    for (const auto& hit : hits) {
+        if (!crossings.empty()) {
+            const DoublePoint last = PointAt(a, crossings.back().first), here = PointAt(a, hit.first);
+            if (std::hypot(here.x - last.x, here.y - last.y) < kSameCrossing)
+                continue;
+        }
+        crossings.push_back(hit);
+    }
+    return crossings;
+}
