@@ -12,7 +12,10 @@
 #include "model/ExportFontNames.h"
 #include "export/IllustratorGradientWriter.h"
 #include "export/IllustratorPageWriter.h"
+#include "model/DrawPenBrush.h"
 #include "model/ExportContext.h"
+#include "model/ExportWriter.h"
+#include "model/GroupObj.h"
 #include "model/Page.h"
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
@@ -60,6 +63,51 @@ CRect Shifted(CRect r, int dx)
     return r;
 }
 
+// How far an object's paint reaches beyond its bounds: half the width of a stroked outline.
+int StrokeReach(const CTelvaObj* obj)
+{
+    if (const auto* group = dynamic_cast<const CGroupObj*>(obj)) {
+        int reach = 0;
+        for (POSITION pos = group->m_members.GetHeadPosition(); pos != nullptr;)
+            reach = std::max(reach, StrokeReach(static_cast<const CTelvaObj*>(group->m_members.GetNext(pos))));
+        return reach;
+    }
+    if (const auto* shape = dynamic_cast<const CDrawPenBrush*>(obj))
+        if (CExportWriter::IsOutlineVisible(shape->m_outline))
+            return (std::max<LONG>(shape->m_outline.width, 0) + 1) / 2;
+    return 0;
+}
+
+CRect PaintedBounds(const CTelvaObj* obj)
+{
+    CRect r = obj->m_rcBounds;
+    r.NormalizeRect();
+    const int reach = StrokeReach(obj);
+    r.InflateRect(reach, reach);
+    return r;
+}
+
+// The area a page's objects paint, outlines included: the objects that lie on the current page,
+// or for a master those that meet its side's frame; the bottom object always counts.
+CRect PaintedContent(const CTelvaDoc& doc, const CPage* page, bool master)
+{
+    if (page == nullptr || page->m_objects.IsEmpty())
+        return CRect(0, 0, 0, 0);
+    CRect result = PaintedBounds(static_cast<const CTelvaObj*>(page->m_objects.GetHead()));
+    const CRect frame = master ? doc.GetMasterSideFrame(page) : CRect();
+    for (POSITION pos = page->m_objects.GetHeadPosition(); pos != nullptr;) {
+        const CTelvaObj* obj = static_cast<const CTelvaObj*>(page->m_objects.GetNext(pos));
+        CRect common;
+        const bool counts = master ? common.IntersectRect(&obj->m_rcBounds, &frame) != FALSE
+                                   : doc.IsOnPage(obj, doc.m_nCurrentPage) != FALSE;
+        if (counts) {
+            const CRect painted = PaintedBounds(obj);
+            result.UnionRect(&result, &painted);
+        }
+    }
+    return result;
+}
+
 // The page's visible objects, master first, collect what they need.
 void Collect(CExportContext& context, CTelvaView* pView, CPage* master, CPage& page, ExportResourceTable& table)
 {
@@ -85,10 +133,10 @@ CRect CIllustratorDocumentWriter::GetExportBounds(const CTelvaDoc& doc)
     if (page == nullptr)
         return CRect(0, 0, 0, 0);
     CPage* master = MasterOf(doc, page);
-    const CRect masterRect = master ? Shifted(doc.GetPageContentRect(master), MasterShift(doc, master)) : CRect();
+    const CRect masterRect = master ? Shifted(PaintedContent(doc, master, true), MasterShift(doc, master)) : CRect();
     if (page->m_objects.IsEmpty())
         return master ? masterRect : CRect(0, 0, 0, 0);
-    CRect bounds = Shifted(doc.GetCurrentPageContentRect(), PageShift(doc));
+    CRect bounds = Shifted(PaintedContent(doc, page, false), PageShift(doc));
     if (master && !masterRect.IsRectEmpty()) {
         if (bounds.IsRectEmpty())
             bounds = masterRect;
@@ -182,8 +230,10 @@ void CIllustratorDocumentWriter::WriteHeader(const CRect& bounds, const std::vec
 
     const DoublePoint a = c.ToPage(bounds.left, bounds.top);
     const DoublePoint b = c.ToPage(bounds.right, bounds.bottom);
-    CRect box(static_cast<int>(a.x), static_cast<int>(a.y), static_cast<int>(b.x), static_cast<int>(b.y));
-    box.NormalizeRect();
+    // Whole points that enclose the drawing: an outline half a point past the edge stays in.
+    const CRect box(static_cast<int>(std::floor(std::min(a.x, b.x))),
+                    static_cast<int>(std::floor(std::min(a.y, b.y))), static_cast<int>(std::ceil(std::max(a.x, b.x))),
+                    static_cast<int>(std::ceil(std::max(a.y, b.y))));
     c.Printf("%%%%BoundingBox: %d %d %d %d\n", box.left, box.top, box.right, box.bottom);
     c.Printf("%%%%HiResBoundingBox:%-.4f %-.4f %-.4f %-.4f\n", std::min(a.x, b.x), std::min(a.y, b.y),
              std::max(a.x, b.x), std::max(a.y, b.y));

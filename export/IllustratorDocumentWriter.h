@@ -38,7 +38,8 @@ public:
     // over the path only when everything was written; FALSE with the reason otherwise.
     BOOL WriteFile(const CString& path, CString& error);
 
-    // The area the current page's drawing covers, its master's included (twips, page at x = 0).
+    // The area the current page's drawing paints, outlines and its master's objects included
+    // (twips, page at x = 0).
     static CRect GetExportBounds(const CTelvaDoc& doc);
     // Whether the master (first) or the page holds an object with paragraphs at its top level.
     static BOOL PageHasText(CPage* pPage, CPage* pMaster);

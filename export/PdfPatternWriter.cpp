@@ -152,7 +152,8 @@ void CPdfPatternWriter::Write(CExportContext& context, const PdfPatternEntry& en
         else
             context.Printf("\n");
     } else if (fill.subKind == FillRecord::kCenterLinear) {
-        context.Printf("%-.4f \n", 0.5 - fill.centerOffsetX / 200.0);
+        // The peak sits where the screen puts it: the centre parameter is the vertical offset.
+        context.Printf("%-.4f \n", 0.5 - fill.centerOffsetY / 200.0);
     } else {
         context.Printf("\n");
     }

@@ -1,10 +1,10 @@
 #include "model/ExportContext.h"
 
 #include <cstdarg>
-#include <cstdio>
 #include <map>
 
 #include "core/DrawUtils.h"
+#include "core/PrintfFormatter.h"
 #include "platform/mfc/File.h"
 
 namespace {
@@ -44,22 +44,14 @@ void CExportContext::Detach()
 
 void CExportContext::Printf(const char* format, ...)
 {
-    char line[512];
+    // One line's storage for the whole run: the writers print hundreds of thousands of lines.
+    thread_local std::string line;
+    line.clear();
     va_list args;
     va_start(args, format);
-    const int n = std::vsnprintf(line, sizeof line, format, args);
+    CPrintfFormatter::AppendV(line, format, args);
     va_end(args);
-    if (n < 0)
-        return;
-    if (static_cast<size_t>(n) < sizeof line) {
-        WriteBytes(line, static_cast<size_t>(n));
-        return;
-    }
-    std::string longer(static_cast<size_t>(n) + 1, '\0');
-    va_start(args, format);
-    std::vsnprintf(&longer[0], longer.size(), format, args);
-    va_end(args);
-    WriteBytes(longer.data(), static_cast<size_t>(n));
+    WriteBytes(line.data(), line.size());
 }
 
 void CExportContext::WriteBytes(const void* data, size_t count)

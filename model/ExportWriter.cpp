@@ -5,6 +5,7 @@
 
 #include "core/DoublePoint.h"
 #include "core/DrawUtils.h"
+#include "core/PrintfFormatter.h"
 #include "model/ExportContext.h"
 #include "model/ExportFontNames.h"
 
@@ -57,15 +58,12 @@ void WriteDashedStyle(CExportContext& context, const DashRow& row, double w)
     if (row.count < 2 || row.count > 6)
         return;
     std::string dash = "[";
-    char number[32];
     for (int i = 0; i < row.count; ++i) {
-        std::snprintf(number, sizeof number, "%-.2f", row.values[i] * w);
         if (i > 0)
             dash += (row.count == 6 && i == 4) ? "  " : " ";
-        dash += number;
+        CPrintfFormatter::Append(dash, "%-.2f", row.values[i] * w);
     }
-    std::snprintf(number, sizeof number, "]%d", row.count);
-    dash += number;
+    CPrintfFormatter::Append(dash, "]%d", row.count);
     context.Printf("%d J %d j %-.4f w %d M %s d\n", 0, 0, w, 10, dash.c_str());
 }
 

@@ -1,10 +1,11 @@
 #include <cctype>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "core/BezierSegment.h"
 #include "core/DrawUtils.h"
+#include "core/PrintfFormatter.h"
 #include "model/BezierPathRecord.h"
 #include "model/PolygonRecord.h"
 #include "model/TelvaObj.h"
@@ -321,9 +322,9 @@ int CTelvaObj::GatherPathPoints(const CObArray& paths)
 
 namespace {
 
-void WriteLine(CFile* pFile, const char* text)
+void WriteLine(CFile* pFile, const std::string& text)
 {
-    pFile->Write(text, static_cast<UINT>(std::strlen(text)));
+    pFile->Write(text.data(), static_cast<UINT>(text.size()));
 }
 
 // Writes one segment's operator line; upper-case operators for corner nodes, when asked.
@@ -333,21 +334,21 @@ void WriteSegmentAI(CFile* pFile, const CBezierSegment& seg, int pageHeight, int
     const POINT points[3] = {seg.control1, seg.control2, seg.end};
     DoublePoint p[3];
     CDrawUtils::TwipsToPointsArray(p, points, 3, pageHeight, left, shift, top);
-    char line[256];
+    std::string line;
     if (seg.kind == SEG_LINE_CUSP || seg.kind == SEG_LINE_SMOOTH) {
         const char* op = (cornerOperators && seg.kind == SEG_LINE_CUSP) ? "L" : "l";
-        std::snprintf(line, sizeof line, "%-.4f %-.4f %s\n", p[2].x, p[2].y, op);
+        CPrintfFormatter::Append(line, "%-.4f %-.4f %s\n", p[2].x, p[2].y, op);
     } else if (seg.IsCurve()) {
         const bool upper = cornerOperators && seg.kind == SEG_CURVE_CUSP;
         if (seg.control1.x == seg.start.x && seg.control1.y == seg.start.y)
-            std::snprintf(line, sizeof line, "%-.4f %-.4f %-.4f %-.4f %s\n", p[1].x, p[1].y, p[2].x, p[2].y,
-                          upper ? "V" : "v");
+            CPrintfFormatter::Append(line, "%-.4f %-.4f %-.4f %-.4f %s\n", p[1].x, p[1].y, p[2].x, p[2].y,
+                                     upper ? "V" : "v");
         else if (seg.control2.x == seg.end.x && seg.control2.y == seg.end.y)
-            std::snprintf(line, sizeof line, "%-.4f %-.4f %-.4f %-.4f %s\n", p[0].x, p[0].y, p[1].x, p[1].y,
-                          upper ? "Y" : "y");
+            CPrintfFormatter::Append(line, "%-.4f %-.4f %-.4f %-.4f %s\n", p[0].x, p[0].y, p[1].x, p[1].y,
+                                     upper ? "Y" : "y");
         else
-            std::snprintf(line, sizeof line, "%-.4f %-.4f %-.4f %-.4f %-.4f %-.4f %s\n", p[0].x, p[0].y, p[1].x,
-                          p[1].y, p[2].x, p[2].y, upper ? "C" : "c");
+            CPrintfFormatter::Append(line, "%-.4f %-.4f %-.4f %-.4f %-.4f %-.4f %s\n", p[0].x, p[0].y,
+                                     p[1].x, p[1].y, p[2].x, p[2].y, upper ? "C" : "c");
     } else {
         return;
     }
@@ -362,8 +363,8 @@ void WritePathAI(CFile* pFile, int pageHeight, int left, int shift, int top, con
     const CBezierSegment& first = *static_cast<const CBezierSegment*>(segments[0]);
     DoublePoint start;
     CDrawUtils::TwipsToPagePoint(start, first.start.x, first.start.y, pageHeight, left, shift, top);
-    char line[96];
-    std::snprintf(line, sizeof line, "%-.4f %-.4f m\n", start.x, start.y);
+    std::string line;
+    CPrintfFormatter::Append(line, "%-.4f %-.4f m\n", start.x, start.y);
     WriteLine(pFile, line);
     for (INT_PTR i = 0; i < segments.GetSize(); ++i)
         WriteSegmentAI(pFile, *static_cast<const CBezierSegment*>(segments[i]), pageHeight, left, shift, top,

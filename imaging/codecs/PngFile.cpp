@@ -197,6 +197,7 @@ bool WriteFrom(WriteState& s, const CPackedDib& dib, BYTE* rowBuffer, LONG xPels
         png_set_IHDR(s.png, s.info, width, height, 8, alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB,
                      PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     }
+    CPngFile::SetWriteCompression(s.png, bits <= 8);
     if (xPelsPerMeter > 0 && yPelsPerMeter > 0)
         png_set_pHYs(s.png, s.info, static_cast<png_uint_32>(xPelsPerMeter), static_cast<png_uint_32>(yPelsPerMeter),
                      PNG_RESOLUTION_METER);
@@ -251,6 +252,12 @@ HGLOBAL CPngFile::ReadGraphicFile(LPCSTR path)
         s.hDIB = nullptr;
     }
     return read ? s.hDIB : nullptr;
+}
+
+void CPngFile::SetWriteCompression(png_structp png, bool palette)
+{
+    png_set_compression_level(png, 1);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, palette ? PNG_FILTER_NONE : PNG_FILTER_UP);
 }
 
 WORD CPngFile::WriteGraphicFile(LPCSTR path, HGLOBAL hDIB)

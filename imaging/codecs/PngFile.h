@@ -9,6 +9,8 @@
 
 #include "platform/win/WinTypes.h"
 
+struct png_struct_def;
+
 class CPngFile {
 public:
     // A new packed DIB, or null when the file cannot be opened or is not a sound PNG.
@@ -16,4 +18,8 @@ public:
     // 1 when written, 0 when the DIB is unusable or the file cannot be written (a partial
     // file is removed). The DIB stays the caller's.
     static WORD WriteGraphicFile(LPCSTR path, HGLOBAL hDIB);
+    // The deflate level and row filter of every PNG written: deflate's fastest level over the
+    // "up" filter for RGB rows (flat drawings shrink to almost nothing), no filter for palette
+    // rows. A page at 300 dpi is written about four times as fast as with libpng's defaults.
+    static void SetWriteCompression(png_struct_def* png, bool palette);
 };

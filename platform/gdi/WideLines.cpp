@@ -1,7 +1,9 @@
 #include "platform/gdi/WideLines.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <tuple>
 
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/GdiObject.h"
@@ -14,6 +16,66 @@ int RoundAway(double v)
 {
     return int(v > 0 ? v + 0.5 : v - 0.5);
 }
+
+// The pixels of many overlapping pieces, gathered as row runs and joined once at the end: far
+// cheaper than uniting a region piece by piece, and the same pixels.
+class RowRuns {
+public:
+    void Add(const QRect& r)
+    {
+        if (r.isEmpty())
+            return;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            m_runs.push_back({y, r.left(), r.right() + 1});
+    }
+
+    // The runs as a region: each row's runs joined, and rows with the same runs one band.
+    QRegion ToRegion()
+    {
+        std::sort(m_runs.begin(), m_runs.end(),
+                  [](const Run& a, const Run& b) { return std::tie(a.y, a.left) < std::tie(b.y, b.left); });
+        std::vector<Run> joined;
+        for (const Run& r : m_runs) {
+            if (!joined.empty() && joined.back().y == r.y && r.left <= joined.back().right)
+                joined.back().right = std::max(joined.back().right, r.right);
+            else
+                joined.push_back(r);
+        }
+        std::vector<QRect> bands;
+        size_t bandStart = 0, previousRow = 0, previousCount = 0;
+        for (size_t i = 0; i < joined.size();) {
+            size_t end = i;
+            while (end < joined.size() && joined[end].y == joined[i].y)
+                ++end;
+            const size_t count = end - i;
+            bool same = i > 0 && joined[i].y == joined[previousRow].y + 1 && count == previousCount;
+            for (size_t k = 0; same && k < count; ++k)
+                same = joined[i + k].left == joined[previousRow + k].left &&
+                       joined[i + k].right == joined[previousRow + k].right;
+            if (same) {
+                for (size_t k = 0; k < count; ++k)
+                    bands[bandStart + k].setBottom(joined[i].y);
+            } else {
+                bandStart = bands.size();
+                for (size_t k = i; k < end; ++k)
+                    bands.emplace_back(QPoint(joined[k].left, joined[k].y), QPoint(joined[k].right - 1, joined[k].y));
+            }
+            previousRow = i;
+            previousCount = count;
+            i = end;
+        }
+        QRegion region;
+        if (!bands.empty())
+            region.setRects(bands.data(), int(bands.size()));
+        return region;
+    }
+
+private:
+    struct Run {
+        int y, left, right;   // right is past the last pixel
+    };
+    std::vector<Run> m_runs;
+};
 
 // The edge a segment shows at one of its ends, from one side of the pen to the other.
 struct Face {
@@ -29,7 +91,7 @@ public:
             const int w = pen.width;
             HRGN round = CreateEllipticRgn(-(w / 2), -(w / 2), (w + 1) / 2 + 1, (w + 1) / 2 + 1);
             if (GdiRegion* r = GdiCast<GdiRegion>(round, OBJ_REGION))
-                m_round = r->region;
+                m_round.assign(r->region.begin(), r->region.end());
             DeleteObject(round);
         }
     }
@@ -47,7 +109,7 @@ public:
         Face face1, face2, previous, firstFace;
         if (count == 1) {
             Segment(first, last, at(1) - at(0), true, true, &face1, &face2);
-            return m_total;
+            return m_total.ToRegion();
         }
         Segment(first, at(1), at(1) - at(0), !closed, false, &firstFace, &previous);
         for (int i = 1; i < count - 1; ++i) {
@@ -60,7 +122,7 @@ public:
         AddJoin(at(count - 1), previous, face1);
         if (closed)
             AddJoin(last, face2, firstFace);
-        return m_total;
+        return m_total.ToRegion();
     }
 
 private:
@@ -68,15 +130,14 @@ private:
     {
         std::vector<QRect> spans;
         GdiScanPolygons({std::vector<QPointF>(polygon.begin(), polygon.end())}, false, m_visible, &spans);
-        QRegion piece;
         for (const QRect& r : spans)
-            piece += r;
-        m_total += piece;
+            m_total.Add(r);
     }
 
     void AddRound(const QPoint& at)
     {
-        m_total += m_round.translated(at) & m_visible;
+        for (const QRect& r : m_round)
+            m_total.Add(r.translated(at) & m_visible);
     }
 
     void AddCap(const QPoint& at)
@@ -133,7 +194,7 @@ private:
                 left -= w / 2;
             if ((square2 && dx > 0) || (square1 && dx < 0))
                 right += w / 2;
-            m_total += QRect(left, top, right - left, bottom - top) & m_visible;
+            m_total.Add(QRect(left, top, right - left, bottom - top) & m_visible);
             if (dx > 0) {
                 face1->start = QPoint(left, bottom);
                 face1->end = QPoint(left, top);
@@ -152,7 +213,7 @@ private:
                 top -= w / 2;
             if ((square2 && dy > 0) || (square1 && dy < 0))
                 bottom += w / 2;
-            m_total += QRect(left, top, right - left, bottom - top) & m_visible;
+            m_total.Add(QRect(left, top, right - left, bottom - top) & m_visible);
             if (dy > 0) {
                 face1->start = QPoint(left, top);
                 face1->end = QPoint(right, top);
@@ -203,8 +264,8 @@ private:
 
     GdiWideLinePen m_pen;
     QRect m_visible;
-    QRegion m_round;
-    QRegion m_total;
+    std::vector<QRect> m_round;
+    RowRuns m_total;
 };
 
 }  // namespace

@@ -50,6 +50,27 @@ QStringList QtFilters(LPCSTR filter)
     return filters;
 }
 
+// The extension of the filter chosen (from 1) when its first pattern names one, "*.eps" giving
+// "eps"; empty for "*.*", for patterns with wildcards in the extension and past the list's end.
+QString FilterExtension(LPCSTR filter, DWORD index)
+{
+    DWORD at = 1;
+    for (const char* name = filter; name != nullptr && *name != '\0'; ++at) {
+        const char* patterns = name + std::strlen(name) + 1;
+        if (*patterns == '\0')
+            break;
+        if (at == index) {
+            const QString first = AnsiToQString(patterns).section(';', 0, 0).trimmed();
+            if (!first.startsWith("*."))
+                return QString();
+            const QString extension = first.mid(2);
+            return extension.isEmpty() || extension.contains('*') || extension.contains('?') ? QString() : extension;
+        }
+        name = patterns + std::strlen(patterns) + 1;
+    }
+    return QString();
+}
+
 bool FileExists(const CString& path) { return QFileInfo(AnsiToQString(path)).isFile(); }
 
 BOOL PromptFailure(UINT nIDPrompt, const CString& name, UINT type)
@@ -153,11 +174,14 @@ BOOL CFileDialog::AcceptName(CString& name)
     QString path = AnsiToQString(name);
     if (m_ofn.lpstrInitialDir != nullptr && *m_ofn.lpstrInitialDir != '\0' && QFileInfo(path).isRelative())
         path = QDir(AnsiToQString(m_ofn.lpstrInitialDir)).filePath(path);
-    // A name without an extension gets the default one, unless an open finds the name as typed.
+    // A name without an extension gets the chosen filter's, or else the default one, unless an
+    // open finds the name as typed.
     bool addExtension = m_ofn.lpstrDefExt != nullptr && *m_ofn.lpstrDefExt != '\0' &&
                         QFileInfo(path).suffix().isEmpty() && !(m_bOpenFileDialog && QFileInfo(path).isFile());
-    if (addExtension)
-        path += "." + AnsiToQString(m_ofn.lpstrDefExt);
+    if (addExtension) {
+        const QString chosen = FilterExtension(m_ofn.lpstrFilter, m_ofn.nFilterIndex);
+        path += "." + (chosen.isEmpty() ? AnsiToQString(m_ofn.lpstrDefExt) : chosen);
+    }
     name = QStringToAnsi(QDir::cleanPath(path));
     if ((m_ofn.Flags & OFN_NOVALIDATE) != 0)
         return TRUE;

@@ -504,7 +504,58 @@ TEST_F(IllustratorWriterTest, APageWithoutGradientsOrTextAsksNothing)
     EXPECT_EQ(ai.find(" Bn\n"), std::string::npos);
     EXPECT_EQ(ai.find("%%DocumentFonts"), std::string::npos);
     EXPECT_EQ(ai.find("%%IncludeFont"), std::string::npos);
-    EXPECT_NE(ai.find("%%BoundingBox: 72 648 144 720\n"), std::string::npos);
+    // The default outline's 2 twips reach a twentieth of a point past the square on every side.
+    EXPECT_NE(ai.find("%%BoundingBox: 71 647 145 721\n"), std::string::npos);
+}
+
+TEST_F(IllustratorWriterTest, TheBoundingBoxHoldsEveryOutlineWhole)
+{
+    struct Case {
+        CRect rect;
+        LONG penWidth;
+        bool grouped;
+        const char* box;
+        const char* hiRes;
+    };
+    // Half of each outline lies outside the shape's bounds; the box takes whole points around it.
+    const Case cases[] = {
+        {CRect(0, 0, 1440, 1440), 200, false, "-5 715 77 797", "-5.0000 715.0000 77.0000 797.0000"},
+        {CRect(1440, 1440, 2880, 2880), 20, false, "71 647 145 721", "71.5000 647.5000 144.5000 720.5000"},
+        {CRect(0, 0, 1440, 1440), 200, true, "-5 715 77 797", "-5.0000 715.0000 77.0000 797.0000"},
+        {CRect(1440, 1440, 2880, 2880), 0, false, "72 648 144 720", "72.0000 648.0000 144.0000 720.0000"},
+    };
+    for (const Case& c : cases) {
+        CDrawRectCurve* rect = SolidRect(c.rect, RGB(0, 0, 255));
+        rect->m_outline = Pen(c.penWidth, RGB(0, 0, 0));
+        CTelvaObj* obj = rect;
+        if (c.grouped) {
+            CObList members;
+            members.AddTail(rect);
+            obj = new CGroupObj(c.rect, &members);
+        }
+        Doc().Add(obj);
+        const std::string eps = Export(CIllustratorDocumentWriter::kEps);
+        EXPECT_NE(eps.find(std::string("%%BoundingBox: ") + c.box + "\n"), std::string::npos) << c.box;
+        EXPECT_NE(eps.find(std::string("%%HiResBoundingBox:") + c.hiRes + "\n"), std::string::npos) << c.hiRes;
+        Doc().Remove(obj);
+        delete obj;
+    }
+
+    // Ghostscript crops to the box: the outline past the page's top-left corner is all there.
+    CDrawRectCurve* corner = SolidRect(CRect(0, 0, 1440, 1440), RGB(255, 255, 255));
+    corner->m_outline = Pen(200, RGB(0, 0, 0));
+    Doc().Add(corner);
+    const Picture picture = RenderWithGhostscript(Export(CIllustratorDocumentWriter::kEps), "corner.eps", 72, true);
+    ASSERT_EQ(picture.width, 82) << lastLog;
+    ASSERT_EQ(picture.height, 82);
+    // The round joins leave the very corners out.
+    for (int k : {5, 41, 76}) {
+        EXPECT_TRUE(IsInked(picture.At(0, k))) << k;
+        EXPECT_TRUE(IsInked(picture.At(k, 0))) << k;
+        EXPECT_TRUE(IsInked(picture.At(81, k))) << k;
+        EXPECT_TRUE(IsInked(picture.At(k, 81))) << k;
+    }
+    EXPECT_FALSE(IsInked(picture.At(41, 41)));
 }
 
 namespace {
@@ -648,9 +699,12 @@ TEST_F(IllustratorWriterTest, EachShapeRendersByGhostscriptAsTheViewDrawsIt)
         {"line-with-arrowheads",
          [](CTelvaDoc&) {
              auto* line = new CDrawLine(CRect(1440, 1440, 10080, 7200));
+             line->m_points[0] = CPoint(1440, 1440);
+             line->m_points[1] = CPoint(10080, 7200);
              line->m_outline = Pen(60, RGB(200, 0, 0));
              line->m_beginArrow = 1;
              line->m_endArrow = 1;
+             line->RecalcBounds();
              return line;
          }},
         {"group",
@@ -677,6 +731,10 @@ TEST_F(IllustratorWriterTest, EachShapeRendersByGhostscriptAsTheViewDrawsIt)
         Doc().Add(obj);
         const Picture page = RenderWithView(window.view, Doc(), obj);
         ASSERT_GT(page.width, 0) << c.name;
+        // Two empty pictures would agree on everything (the auto-shape of no kind draws nothing).
+        if (std::string(c.name) != "auto-shape") {
+            EXPECT_GT(InkedShare(page), 0.001) << c.name;
+        }
         const int dpi = page.width * 72 / (Doc().GetPageSize().cx / 20);
         for (int kind : {CIllustratorDocumentWriter::kIllustrator, CIllustratorDocumentWriter::kEps}) {
             const std::string name = std::string(c.name) + (kind == CIllustratorDocumentWriter::kEps ? ".eps" : ".ai");

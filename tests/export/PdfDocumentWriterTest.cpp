@@ -2,6 +2,7 @@
 // checked by qpdf, rendered by poppler and compared with the view's own rendering.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -191,6 +192,7 @@ TEST_F(PdfDocumentWriterTest, EachShapeAndFillMatchesTheViewsRendering)
              auto* e = new CDrawEllipseCurve(CRect(1440, 2880, 10080, 8640));
              e->m_fill.kind = FillRecord::kSolid;
              e->m_fill.colour = RGB(0, 160, 0);
+             e->SetCornersFromBounds();
              return e;
          }},
         {"rounded-dashed",
@@ -200,15 +202,19 @@ TEST_F(PdfDocumentWriterTest, EachShapeAndFillMatchesTheViewsRendering)
              r->m_outline.width = 60;
              r->m_outline.style = OutlineRecord::kGeometric | OutlineRecord::kDashUser;
              r->m_outline.dashPattern = 3;
+             r->SetCornersFromBounds();
              return r;
          }},
         {"line-with-arrowheads",
          [] {
              auto* line = new CDrawLine(CRect(1440, 1440, 10080, 7200));
+             line->m_points[0] = CPoint(1440, 1440);
+             line->m_points[1] = CPoint(10080, 7200);
              line->m_outline.width = 60;
              line->m_outline.colour = RGB(200, 0, 0);
              line->m_beginArrow = 1;
              line->m_endArrow = 1;
+             line->RecalcBounds();
              return line;
          }},
         {"group",
@@ -226,6 +232,8 @@ TEST_F(PdfDocumentWriterTest, EachShapeAndFillMatchesTheViewsRendering)
         ExpectQpdfClean(pdf, c.name);
         const Picture view = RenderWithView(window.view, Doc(), obj);
         ASSERT_GT(view.width, 0) << c.name;
+        // Two empty pages would agree on everything: the shape must be there to compare.
+        EXPECT_GT(InkedShare(view), 0.001) << c.name;
         const Picture poppler = RenderWithPoppler(pdf, c.name, view.width, view.height);
         ASSERT_EQ(poppler.width, view.width) << c.name;
         // Edges differ by a pixel or so of antialiasing: at most 1% of the page.
@@ -339,10 +347,14 @@ TEST_F(PdfDocumentWriterTest, SmoothGradientsBecomeShadingPatternsWithTheirFunct
     const double inside[3] = {10, 40, 90};
     const double ends[3] = {0, 40, 100};
     FillRecord centred = Gradient(FillRecord::kCenterLinear, RGB(255, 255, 0), RGB(0, 0, 255));
-    centred.centerOffsetX = 40;
+    centred.centerOffsetY = 40;
+    // The horizontal offset does not move a centre linear gradient's peak.
+    FillRecord across = Gradient(FillRecord::kCenterLinear, RGB(255, 255, 0), RGB(0, 0, 255));
+    across.centerOffsetX = 40;
     Case cases[] = {
         {"linear", Gradient(FillRecord::kLinear, RGB(255, 255, 0), RGB(0, 0, 255)), 7, "/ShadingType 2\n", "\n"},
         {"centre-linear", centred, 8, "/ShadingType 2\n", "0.3000 \n"},
+        {"centre-linear-across", across, 8, "/ShadingType 2\n", "0.5000 \n"},
         {"radial", Gradient(FillRecord::kRadial, RGB(255, 255, 255), RGB(255, 0, 0)), 7, "/ShadingType 3\n", "\n"},
         {"stops-inside", MultiColourFill(inside), 10, "/ShadingType 2\n", "0.1000 0.4000 0.9000 \n"},
         {"stops-at-ends", MultiColourFill(ends), 8, "/ShadingType 2\n", "0.4000 \n"},
@@ -372,6 +384,64 @@ TEST_F(PdfDocumentWriterTest, SmoothGradientsBecomeShadingPatternsWithTheirFunct
         Doc().Remove(twin);
         delete rect;
         delete twin;
+    }
+}
+
+namespace {
+
+// Where along the gradient's run the darkest band lies, as a share of the rectangle: the run is
+// the direction in which the darkness of the rectangle's rows or columns varies most.
+double DarkestShare(const Picture& p, const CRect& box)
+{
+    std::vector<double> columns(static_cast<size_t>(box.Width()), 0.0), rows(static_cast<size_t>(box.Height()), 0.0);
+    for (int y = box.top; y < box.bottom; ++y)
+        for (int x = box.left; x < box.right; ++x) {
+            const Rgb c = p.At(x, y);
+            const double dark = 765 - c.r - c.g - c.b;
+            columns[static_cast<size_t>(x - box.left)] += dark;
+            rows[static_cast<size_t>(y - box.top)] += dark;
+        }
+    auto spread = [](const std::vector<double>& v) {
+        return *std::max_element(v.begin(), v.end()) - *std::min_element(v.begin(), v.end());
+    };
+    const std::vector<double>& run = spread(columns) / box.Height() >= spread(rows) / box.Width() ? columns : rows;
+    return static_cast<double>(std::max_element(run.begin(), run.end()) - run.begin()) / run.size();
+}
+
+}  // namespace
+
+TEST_F(PdfDocumentWriterTest, ACentreLinearPeakSitsWhereTheViewPutsIt)
+{
+    struct Case {
+        double angle;
+        short offsetX, offsetY;
+        double peak;   // share of the run before the peak, by the screen painter's rule
+    };
+    // The screen puts the peak (1 - vertical offset / 100) / 2 along the run; the horizontal
+    // offset does not move it.
+    const Case cases[] = {{0, 0, 40, 0.30}, {0, 40, 0, 0.50}, {90, 0, -50, 0.75}, {90, 30, 30, 0.35}};
+    const CRect rect(1440, 1440, 10080, 7200);
+    for (const Case& c : cases) {
+        auto* shape = new CDrawRectCurve(rect);
+        shape->m_fill = Gradient(FillRecord::kCenterLinear, RGB(0, 0, 0), RGB(255, 255, 255));
+        shape->m_fill.gradientAngle = c.angle;
+        shape->m_fill.centerOffsetX = c.offsetX;
+        shape->m_fill.centerOffsetY = c.offsetY;
+        shape->m_outline.width = 0;
+        shape->m_outline.style = OutlineRecord::kDashNone;
+        shape->SetCornersFromBounds();
+        Doc().Add(shape);
+        const std::string name = "centre-linear-" + std::to_string(static_cast<int>(c.angle)) + "-" +
+                                 std::to_string(c.offsetX) + "-" + std::to_string(c.offsetY);
+        const Picture poppler = RenderWithPoppler(Export(), name, 612, 792);
+        ASSERT_EQ(poppler.width, 612) << name;
+        // The rectangle in pixels of a point, a little inside its edges.
+        CRect box(rect.left / 20, rect.top / 20, rect.right / 20, rect.bottom / 20);
+        box.DeflateRect(3, 3);
+        EXPECT_NEAR(DarkestShare(poppler, box), c.peak, 0.03) << name;
+        DumpIfAsked(poppler, name + "-pdf");
+        Doc().Remove(shape);
+        delete shape;
     }
 }
 

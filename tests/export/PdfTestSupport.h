@@ -36,6 +36,7 @@ std::string ObjectText(const std::string& pdf, int number);
 // The picture helpers, under the names the PDF tests use.
 using RenderTest::ChannelOrder;
 using RenderTest::CoverageDifference;
+using RenderTest::InkedShare;
 using RenderTest::IsInked;
 using RenderTest::Picture;
 using RenderTest::ReadPpm;

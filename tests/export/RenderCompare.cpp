@@ -69,6 +69,18 @@ Picture RenderWithView(CTelvaView* view, CTelvaDoc& doc, CTelvaObj* obj)
 
 bool IsInked(const Rgb& p) { return p.r < 231 || p.g < 231 || p.b < 231; }
 
+double InkedShare(const Picture& p)
+{
+    if (p.width == 0 || p.height == 0)
+        return 0.0;
+    size_t inked = 0;
+    for (int y = 0; y < p.height; ++y)
+        for (int x = 0; x < p.width; ++x)
+            if (IsInked(p.At(x, y)))
+                ++inked;
+    return static_cast<double>(inked) / (static_cast<double>(p.width) * p.height);
+}
+
 double CoverageDifference(const Picture& a, const Picture& b)
 {
     if (a.width != b.width || a.height != b.height || a.width == 0)

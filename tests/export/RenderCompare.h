@@ -32,6 +32,8 @@ Picture RenderWithView(CTelvaView* view, CTelvaDoc& doc, CTelvaObj* obj);
 // must agree on which pixels carry ink (a channel more than 24 below white), and the ink's mean
 // colour must have the same strongest channel.
 bool IsInked(const Rgb& p);
+// The share of the picture's pixels that carry ink.
+double InkedShare(const Picture& p);
 double CoverageDifference(const Picture& a, const Picture& b);
 std::string ChannelOrder(const Picture& p);
 // Writes the picture as a PPM beside the test's other files when PDF_TEST_DUMP is set.

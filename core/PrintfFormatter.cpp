@@ -1,0 +1,265 @@
+#include "core/PrintfFormatter.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+#include "core/FixedDecimal.h"
+
+namespace {
+
+enum class Length { kNone, kChar, kShort, kLong, kLongLong, kSize };
+
+struct Conversion {
+    bool left = false;
+    bool zero = false;
+    int width = 0;
+    int precision = -1;
+    Length length = Length::kNone;
+    char kind = 0;
+};
+
+int ReadNumber(const char*& at)
+{
+    int n = 0;
+    while (*at >= '0' && *at <= '9' && n < 100000)
+        n = n * 10 + (*at++ - '0');
+    return n;
+}
+
+Length ReadLength(const char*& at)
+{
+    if (at[0] == 'h')
+        return at[1] == 'h' ? (at += 2, Length::kChar) : (at += 1, Length::kShort);
+    if (at[0] == 'l')
+        return at[1] == 'l' ? (at += 2, Length::kLongLong) : (at += 1, Length::kLong);
+    if (at[0] == 'z')
+        return ++at, Length::kSize;
+    return Length::kNone;
+}
+
+// Reads the conversion after a '%'; false for any printf offers that is not done here.
+bool ReadConversion(const char*& at, Conversion& c)
+{
+    for (;; ++at) {
+        if (*at == '-')
+            c.left = true;
+        else if (*at == '0')
+            c.zero = true;
+        else
+            break;
+    }
+    c.width = ReadNumber(at);
+    if (*at == '.') {
+        ++at;
+        if (*at == '*')
+            return false;
+        c.precision = ReadNumber(at);
+    }
+    c.length = ReadLength(at);
+    c.kind = *at;
+    if (c.kind != '\0')
+        ++at;
+    switch (c.kind) {
+    case 'd': case 'i': case 'u': case 'x': case 'X':
+        return c.precision < 0;
+    case 'f': case 'F':
+        return c.length == Length::kNone || c.length == Length::kLong;
+    case 'c': case 's':
+        return c.precision < 0 && !c.zero && c.length == Length::kNone;
+    case '%':
+        return c.width == 0 && c.precision < 0 && !c.left && !c.zero && c.length == Length::kNone;
+    default:
+        return false;
+    }
+}
+
+// The body padded to the width: spaces before it, zeros after its sign, or spaces after it.
+void AppendPadded(std::string& out, const Conversion& c, const char* body, size_t count, bool numeric)
+{
+    const size_t width = static_cast<size_t>(c.width);
+    if (count >= width) {
+        out.append(body, count);
+        return;
+    }
+    const size_t pad = width - count;
+    if (c.left) {
+        out.append(body, count);
+        out.append(pad, ' ');
+    } else if (c.zero && numeric) {
+        const size_t sign = count > 0 && body[0] == '-' ? 1 : 0;
+        out.append(body, sign);
+        out.append(pad, '0');
+        out.append(body + sign, count - sign);
+    } else {
+        out.append(pad, ' ');
+        out.append(body, count);
+    }
+}
+
+int64_t SignedArgument(Length length, va_list& args)
+{
+    switch (length) {
+    case Length::kChar: return static_cast<signed char>(va_arg(args, int));
+    case Length::kShort: return static_cast<short>(va_arg(args, int));
+    case Length::kLong: return va_arg(args, long);
+    case Length::kLongLong: return va_arg(args, long long);
+    case Length::kSize: return static_cast<int64_t>(va_arg(args, size_t));
+    default: return va_arg(args, int);
+    }
+}
+
+uint64_t UnsignedArgument(Length length, va_list& args)
+{
+    switch (length) {
+    case Length::kChar: return static_cast<unsigned char>(va_arg(args, unsigned));
+    case Length::kShort: return static_cast<unsigned short>(va_arg(args, unsigned));
+    case Length::kLong: return va_arg(args, unsigned long);
+    case Length::kLongLong: return va_arg(args, unsigned long long);
+    case Length::kSize: return va_arg(args, size_t);
+    default: return va_arg(args, unsigned);
+    }
+}
+
+// The digits of value in the base, written backwards from end; returns where they begin.
+char* DigitsBefore(char* end, uint64_t value, unsigned base, const char* digits)
+{
+    do {
+        *--end = digits[value % base];
+        value /= base;
+    } while (value != 0);
+    return end;
+}
+
+void AppendInteger(std::string& out, const Conversion& c, va_list& args)
+{
+    char buffer[32];
+    char* end = buffer + sizeof buffer;
+    char* begin;
+    if (c.kind == 'd' || c.kind == 'i') {
+        const int64_t value = SignedArgument(c.length, args);
+        const uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+        begin = DigitsBefore(end, magnitude, 10, "0123456789");
+        if (value < 0)
+            *--begin = '-';
+    } else {
+        const uint64_t value = UnsignedArgument(c.length, args);
+        if (c.kind == 'u')
+            begin = DigitsBefore(end, value, 10, "0123456789");
+        else
+            begin = DigitsBefore(end, value, 16, c.kind == 'x' ? "0123456789abcdef" : "0123456789ABCDEF");
+    }
+    AppendPadded(out, c, begin, static_cast<size_t>(end - begin), true);
+}
+
+void AppendFixed(std::string& out, const Conversion& c, double value)
+{
+    char digits[CFixedDecimal::kMaxLength];
+    const int precision = c.precision < 0 ? 6 : c.precision;
+    const int n = CFixedDecimal::Format(value, precision, digits);
+    if (n >= 0) {
+        AppendPadded(out, c, digits, static_cast<size_t>(n), true);
+        return;
+    }
+    // Infinity, NaN, huge values and long precisions: printf's own digits, padded as printf pads.
+    char format[32];
+    std::snprintf(format, sizeof format, "%%%s%s%d.%d%c", c.left ? "-" : "", c.zero ? "0" : "", c.width, precision,
+                  c.kind);
+    const int needed = std::snprintf(nullptr, 0, format, value);
+    if (needed <= 0)
+        return;
+    std::string text(static_cast<size_t>(needed) + 1, '\0');
+    std::snprintf(&text[0], text.size(), format, value);
+    out.append(text.data(), static_cast<size_t>(needed));
+}
+
+void AppendConversion(std::string& out, const Conversion& c, va_list& args)
+{
+    switch (c.kind) {
+    case 'd': case 'i': case 'u': case 'x': case 'X':
+        AppendInteger(out, c, args);
+        break;
+    case 'f': case 'F':
+        AppendFixed(out, c, va_arg(args, double));
+        break;
+    case 'c': {
+        const char ch = static_cast<char>(va_arg(args, int));
+        AppendPadded(out, c, &ch, 1, false);
+        break;
+    }
+    case 's': {
+        const char* text = va_arg(args, const char*);
+        if (text == nullptr)
+            text = "(null)";
+        AppendPadded(out, c, text, std::strlen(text), false);
+        break;
+    }
+    default:
+        out += '%';
+        break;
+    }
+}
+
+void AppendThroughVsnprintf(std::string& out, const char* format, va_list args)
+{
+    char line[512];
+    va_list copy;
+    va_copy(copy, args);
+    const int n = std::vsnprintf(line, sizeof line, format, copy);
+    va_end(copy);
+    if (n < 0)
+        return;
+    if (static_cast<size_t>(n) < sizeof line) {
+        out.append(line, static_cast<size_t>(n));
+        return;
+    }
+    const size_t start = out.size();
+    out.resize(start + static_cast<size_t>(n) + 1);
+    std::vsnprintf(&out[start], static_cast<size_t>(n) + 1, format, args);
+    out.resize(start + static_cast<size_t>(n));
+}
+
+}  // namespace
+
+bool CPrintfFormatter::IsHandled(const char* format)
+{
+    for (const char* at = format; *at != '\0';) {
+        if (*at++ != '%')
+            continue;
+        Conversion c;
+        if (!ReadConversion(at, c))
+            return false;
+    }
+    return true;
+}
+
+void CPrintfFormatter::AppendV(std::string& out, const char* format, va_list args)
+{
+    if (!IsHandled(format)) {
+        AppendThroughVsnprintf(out, format, args);
+        return;
+    }
+    va_list walk;
+    va_copy(walk, args);
+    for (const char* at = format; *at != '\0';) {
+        const char* text = at;
+        while (*at != '\0' && *at != '%')
+            ++at;
+        out.append(text, static_cast<size_t>(at - text));
+        if (*at == '\0')
+            break;
+        ++at;
+        Conversion c;
+        ReadConversion(at, c);
+        AppendConversion(out, c, walk);
+    }
+    va_end(walk);
+}
+
+void CPrintfFormatter::Append(std::string& out, const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    AppendV(out, format, args);
+    va_end(args);
+}

@@ -1,0 +1,66 @@
+#include "platform/ui/FileDialog.h"
+
+#include <cstring>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/res/DialogIds.h"
+#include "platform/ui/CommonDialog.h"
+
+namespace {
+
+const char kExportFilter[] =
+    "JPEG (*.jpg)|*.jpg|AI(*.ai)|*.ai|EPS(*.eps)|*.eps|PDF(*.PDF)|*.PDF|Pictures (*.png;*.gif)|*.png;*.gif|"
+    "Any (*.*)|*.*|Backups (*.b?k)|*.b?k||";
+
+class FileDialogTest : public ::testing::Test {
+protected:
+    void TearDown() override { SetCommonDialogAnswer(nullptr); }
+    // The path the save dialog returns when the user picks the filter and types the name.
+    CString Save(DWORD filterIndex, const char* typed, LPCSTR defaultExtension = "jpg")
+    {
+        CFileDialog dialog(FALSE, defaultExtension, "UNTITLED_1", OFN_HIDEREADONLY, kExportFilter);
+        dialog.m_ofn.lpstrInitialDir = "/tmp";
+        SetCommonDialogAnswer([&](CCommonDialog& common) {
+            auto& file = static_cast<CFileDialog&>(common);
+            file.m_ofn.nFilterIndex = filterIndex;
+            std::strncpy(file.m_ofn.lpstrFile, typed, file.m_ofn.nMaxFile - 1);
+            return INT_PTR(IDOK);
+        });
+        if (dialog.DoModal() != IDOK)
+            return "(cancelled)";
+        return dialog.GetPathName();
+    }
+};
+
+TEST_F(FileDialogTest, ANameWithoutExtensionTakesTheChosenFiltersOne)
+{
+    struct Case {
+        DWORD filter;
+        const char* typed;
+        const char* path;
+    };
+    const Case cases[] = {
+        {1, "page", "/tmp/page.jpg"},
+        {2, "page", "/tmp/page.ai"},
+        {3, "page", "/tmp/page.eps"},
+        {4, "page", "/tmp/page.PDF"},
+        {5, "page", "/tmp/page.png"},      // the first of the filter's patterns
+        {3, "page.ai", "/tmp/page.ai"},    // a typed extension stays
+        {6, "page", "/tmp/page.jpg"},      // "*.*" names no extension: the default one
+        {7, "page", "/tmp/page.jpg"},      // nor does a wildcard in the extension
+        {9, "page", "/tmp/page.jpg"},      // past the list's end
+        {0, "page", "/tmp/page.jpg"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(std::string(Save(c.filter, c.typed).GetString()), c.path) << c.filter << " " << c.typed;
+}
+
+TEST_F(FileDialogTest, WithoutADefaultExtensionNothingIsAdded)
+{
+    // As on Windows, the filter's extension is added only where a default one is asked for.
+    EXPECT_EQ(std::string(Save(3, "page", nullptr).GetString()), "/tmp/page");
+}
+
+}  // namespace
