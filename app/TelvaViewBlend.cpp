@@ -126,7 +126,7 @@ void CTelvaView::MakeBlendFromSelection(const BlendParams& params)
                                         params.showPath, First(clones), Last(clones), nullptr);
     pDoc->Add(pBlend);
     pBlend->RecalcBlend();
-    // Select draws the new selection's handles, as the other commands that replace their selection do.
+    // Through Select, as the other commands that replace their selection do, so the selection kind and rectangle follow.
     Select(pBlend, FALSE);
     InvalidateObject(pBlend);
     pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObject, pBlend);
