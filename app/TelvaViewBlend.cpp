@@ -125,10 +125,9 @@ void CTelvaView::MakeBlendFromSelection(const BlendParams& params)
     auto* pBlend = new CBlendTwoObjects(united, params.steps, params.rotation, params.fullTurn, params.stacking,
                                         params.showPath, First(clones), Last(clones), nullptr);
     pDoc->Add(pBlend);
-    m_selection.RemoveAll();
-    m_selection.AddTail(pBlend);
     pBlend->RecalcBlend();
-    m_rcSelection = pBlend->m_rcBounds;
+    // Through Select, as the other commands that replace their selection do, so the selection kind and rectangle follow.
+    Select(pBlend, FALSE);
     InvalidateObject(pBlend);
     pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObject, pBlend);
     pDoc->SetModifiedFlag();

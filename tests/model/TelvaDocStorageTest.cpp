@@ -235,7 +235,9 @@ TEST_F(DocumentFiles, ObjectsOfClassesThisVersionLacksAreNamed)
     const Case cases[] = {
         {"CTextFrame", "This version of Quillomark cannot open documents that hold text frames (CTextFrame objects) yet."},
         {"CTable", "This version of Quillomark cannot open documents that hold tables (CTable objects) yet."},
-        {"CCurveUE", "This version of Quillomark cannot open documents that hold blends (CCurveUE objects) yet."},
+        {"CTextOnCurve", "This version of Quillomark cannot open documents that hold text on a path (CTextOnCurve objects) yet."},
+        // Blends are read now: a broken blend record is a damaged file, not a missing class.
+        {"CCurveUE", "Unexpected file format."},
         {"CWidget2", "This version of Quillomark cannot open documents that hold CWidget2 objects."},
         {"no class", "Unexpected file format."},
         {"C", "Unexpected file format."},
