@@ -2,8 +2,10 @@
 // each taking the colour of the entry the user chooses.
 #include <gtest/gtest.h>
 
+#include "dialogs/ColorMixerDlg.h"
 #include "dialogs/MoreColorsDlg.h"
 #include "dialogs/UserColorListDlg.h"
+#include "dialogs/UserColorSelectDlg.h"
 #include "model/TelvaDoc.h"
 #include "platform/ui/MDIFrameWnd.h"
 #include "platform/ui/ModalLoop.h"
@@ -61,6 +63,42 @@ TEST_F(ColourLists, TheUserColourListClosesWithTheClickedColour)
     EXPECT_EQ(dialog.DoModal(), IDOK);
     EXPECT_EQ(count, 3);
     EXPECT_EQ(dialog.m_crColor, RGB(10, 20, 30));
+}
+
+TEST_F(ColourLists, AddMixesTheNewUserColourInTheColorMixer)
+{
+    const INT_PTR before = window.doc->m_userColors.GetSize();
+    bool mixed = false;
+    ModalLoop::SetTestHook([&](CWnd* wnd) {
+        if (auto* mixer = dynamic_cast<CColorMixerDlg*>(wnd)) {
+            mixed = true;
+            mixer->SetDlgItemText(CColorMixerDlg::kEdits[0], "1");
+            mixer->SetDlgItemText(CColorMixerDlg::kEdits[1], "2");
+            mixer->SetDlgItemText(CColorMixerDlg::kEdits[2], "3");
+            mixer->SendMessage(WM_COMMAND, IDOK, 0);
+        } else if (auto* select = dynamic_cast<CUserColorSelectDlg*>(wnd)) {
+            select->SendMessage(WM_COMMAND, MAKEWPARAM(CUserColorSelectDlg::kAdd, BN_CLICKED), 0);
+            select->SendMessage(WM_COMMAND, IDCANCEL, 0);
+        }
+    });
+    CUserColorSelectDlg dialog(window.main);
+    dialog.DoModal();
+    EXPECT_TRUE(mixed);
+    ASSERT_EQ(window.doc->m_userColors.GetSize(), before + 1);
+    EXPECT_EQ(window.doc->m_userColors[before], RGB(1, 2, 3));
+
+    // A mixer cancelled adds nothing.
+    ModalLoop::SetTestHook([&](CWnd* wnd) {
+        if (auto* mixer = dynamic_cast<CColorMixerDlg*>(wnd))
+            mixer->SendMessage(WM_COMMAND, IDCANCEL, 0);
+        else if (auto* select = dynamic_cast<CUserColorSelectDlg*>(wnd)) {
+            select->SendMessage(WM_COMMAND, MAKEWPARAM(CUserColorSelectDlg::kAdd, BN_CLICKED), 0);
+            select->SendMessage(WM_COMMAND, IDCANCEL, 0);
+        }
+    });
+    CUserColorSelectDlg again(window.main);
+    again.DoModal();
+    EXPECT_EQ(window.doc->m_userColors.GetSize(), before + 1);
 }
 
 }  // namespace
