@@ -141,6 +141,8 @@ LRESULT CTelvaView::OnOutlineMessage(WPARAM wParam, LPARAM /*lParam*/)
 {
     if (wParam == ColorMessages::kOpenOutline)
         SendMessage(WM_COMMAND, ID_OBJECT_CHANGE_OUTLINE, 0);
+    // The outline popup's grids change the selection themselves before they tell the view.
+    GetDocument()->SetModifiedFlag();
     GetDocument()->UpdateAllViews(nullptr, ViewUpdateHint::kRedrawAll, nullptr);
     return 0;
 }
