@@ -11,6 +11,7 @@
 #include "curves/DrawBezier.h"
 #include "model/EffectPanels.h"
 #include "model/GroupObj.h"
+#include "model/ObjectListStorage.h"
 #include "model/TelvaDoc.h"
 #include "undo/BlendEditing.h"
 
@@ -261,15 +262,17 @@ void CBlendTwoObjects::Serialize(CArchive& ar)
     m_params.Read(ar);
     if (!m_params.IsValid())
         ThrowDamaged(ar);
-    m_pStart = static_cast<CTelvaObj*>(ar.ReadObject(RUNTIME_CLASS(CDrawBezier)));
-    m_pEnd = static_cast<CTelvaObj*>(ar.ReadObject(RUNTIME_CLASS(CDrawBezier)));
+    // The ends and the path belong to the blend alone: a reference to an object read before
+    // would be deleted twice.
+    m_pStart = static_cast<CTelvaObj*>(ReadOwnedObject(ar, RUNTIME_CLASS(CDrawBezier)));
+    m_pEnd = static_cast<CTelvaObj*>(ReadOwnedObject(ar, RUNTIME_CLASS(CDrawBezier)));
     // Both ends must pair subpath by subpath, or the steps would read past the shorter one.
     if (m_pStart == nullptr || m_pEnd == nullptr || !OutlinesMatch(m_pStart, m_pEnd))
         ThrowDamaged(ar);
     WORD pathFlag = 0;
     ar >> pathFlag;
     if (pathFlag != 0) {
-        m_pPath = static_cast<CTelvaObj*>(ar.ReadObject(RUNTIME_CLASS(CDrawBezier)));
+        m_pPath = static_cast<CTelvaObj*>(ReadOwnedObject(ar, RUNTIME_CLASS(CDrawBezier)));
         DWORD segment = 0;
         ar >> segment >> m_startPos.t;
         m_startPos.segment = static_cast<LONG>(segment);

@@ -511,10 +511,12 @@ void CFrameWnd::OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized)
     CView* view = frame != nullptr ? frame->GetActiveView() : nullptr;
     if (view == nullptr)
         return;
+    // A view stays the active view while its top-level window is inactive (a modeless tool
+    // window has the focus, say): it only hears of the frame's activation. It loses its active
+    // state only when another view takes it.
     if (nState != WA_INACTIVE && !bMinimized)
         view->OnActivateView(TRUE, view, view);
-    else if (nState == WA_INACTIVE)
-        view->OnActivateView(FALSE, view, view);
+    view->OnActivateFrame(nState, this);
 }
 
 void CFrameWnd::OnDropFiles(HDROP hDropInfo)

@@ -204,6 +204,20 @@ TEST(ViewTest, AClickMakesTheViewItsFramesActiveView)
     EXPECT_EQ(f.second, CWnd::GetFocus());
 }
 
+// A modeless tool window taking the focus deactivates the frame, not its view: the view keeps
+// drawing itself as the active one (its selection handles, say).
+TEST(ViewTest, AnInactiveFrameKeepsItsViewActive)
+{
+    TwoViewFrame f;
+    ASSERT_TRUE(f.first);
+    f.first->activations.clear();
+    f.frame->SendMessage(WM_ACTIVATE, WA_INACTIVE, 0);
+    EXPECT_TRUE(f.first->activations.empty());
+    EXPECT_EQ(f.first, f.frame->GetActiveView());
+    f.frame->SendMessage(WM_ACTIVATE, WA_ACTIVE, 0);
+    EXPECT_EQ(std::vector<BOOL>{TRUE}, f.first->activations);
+}
+
 TEST(ViewTest, ADestroyedActiveViewIsNoLongerItsFramesActiveView)
 {
     TwoViewFrame f;
