@@ -672,7 +672,9 @@ void CBlendTwoObjects::InterpolateOutlines(CObList& steps, const CDrawPenBrush* 
         if (bHidden)
             continue;
         pStep->m_outline.colour = ColourRun(a.colour, b.colour, s, n);
-        pStep->m_outline.width = a.width + static_cast<LONG>(s * static_cast<double>(b.width - a.width) / (n + 1));
+        // In doubles: the widths of a damaged file can be far enough apart to overflow a LONG.
+        pStep->m_outline.width =
+            a.width + static_cast<LONG>(s * (static_cast<double>(b.width) - a.width) / (n + 1));
     }
 }
 
