@@ -673,8 +673,8 @@ void CBlendTwoObjects::InterpolateOutlines(CObList& steps, const CDrawPenBrush* 
             continue;
         pStep->m_outline.colour = ColourRun(a.colour, b.colour, s, n);
         // In doubles: the widths of a damaged file can be far enough apart to overflow a LONG.
-        pStep->m_outline.width =
-            a.width + static_cast<LONG>(s * (static_cast<double>(b.width) - a.width) / (n + 1));
+        pStep->m_outline.width = static_cast<LONG>(
+            a.width + std::trunc(s * (static_cast<double>(b.width) - a.width) / (n + 1)));
     }
 }
 
