@@ -319,10 +319,10 @@ CFacePolygons* ExtrusionSolid::MakeResult(const OutlineRecord& outline, const Fi
 
 }  // namespace
 
-CPassiveEffectExtrude::CPassiveEffectExtrude() : CPassiveEffectBase(kExtrude) {}
+CPassiveEffectExtrude::CPassiveEffectExtrude() : CPassiveEffectOnObject(kExtrude) {}
 
 CPassiveEffectExtrude::CPassiveEffectExtrude(WORD wKind, const ExtrudeParameterBlock& params)
-    : CPassiveEffectBase(wKind), m_params(params)
+    : CPassiveEffectOnObject(wKind), m_params(params)
 {
 }
 
@@ -459,96 +459,10 @@ BOOL CPassiveEffectExtrude::PtInEffect(int x, int y, int /*nFlag*/)
     return m_pResult ? m_pResult->PtInFaces(x, y) : FALSE;
 }
 
-void CPassiveEffectExtrude::Draw(CDC* pDC, CTelvaView* pView)
-{
-    if (m_pResult)
-        m_pResult->Draw(pDC, pView);
-}
-
-void CPassiveEffectExtrude::SaveCoords(int cx, int cy)
-{
-    if (m_pResult)
-        m_pResult->SaveCoords(cx, cy);
-}
-
-void CPassiveEffectExtrude::FreeSavedCoords(CTelvaView* pView)
-{
-    if (m_pResult)
-        m_pResult->FreeSavedCoords(pView);
-}
-
-void CPassiveEffectExtrude::Mirror(int ax, int ay, BOOL bHorizontal)
-{
-    if (m_pResult)
-        m_pResult->Mirror(ax, ay, bHorizontal);
-}
-
-void CPassiveEffectExtrude::Offset(int dx, int dy)
-{
-    if (m_pResult)
-        m_pResult->Offset(dx, dy);
-}
-
-void CPassiveEffectExtrude::Flip(int cx, int cy, int nDirection)
-{
-    if (m_pResult)
-        m_pResult->Flip(cx, cy, nDirection);
-}
-
-void CPassiveEffectExtrude::ScaleToRect(int ax, int ay, int dx, int dy, int left, int top, int right, int bottom)
-{
-    if (m_pResult)
-        m_pResult->ScaleToRect(ax, ay, dx, dy, left, top, right, bottom);
-}
-
-void CPassiveEffectExtrude::RotateSaved(double c, double s, int cx, int cy)
-{
-    if (m_pResult)
-        m_pResult->RotateSaved(c, s, cx, cy);
-}
-
-void CPassiveEffectExtrude::Rotate(double c, double s, int cx, int cy)
-{
-    if (m_pResult)
-        m_pResult->Rotate(c, s, cx, cy);
-}
-
-void CPassiveEffectExtrude::RotateAbout(double c, double s, int cx, int cy)
-{
-    if (m_pResult)
-        m_pResult->RotateAbout(c, s, cx, cy);
-}
-
-void CPassiveEffectExtrude::SkewSaved(int cx, int cy, double factor, BOOL bHorizontal)
-{
-    if (m_pResult)
-        m_pResult->SkewSaved(cx, cy, factor, bHorizontal);
-}
-
-void CPassiveEffectExtrude::Skew(int cx, int cy, double factor, BOOL bHorizontal)
-{
-    if (m_pResult)
-        m_pResult->Skew(cx, cy, factor, bHorizontal);
-}
-
-CRect CPassiveEffectExtrude::GetBoundingRect()
-{
-    return m_pResult ? m_pResult->m_rcBounds : CRect(0, 0, 0, 0);
-}
+CTelvaObj* CPassiveEffectExtrude::GetResultObject() const { return m_pResult; }
 
 int CPassiveEffectExtrude::GetFrontFace(PolyPolygonRecord* pFace, double* pShade)
 {
     return m_pResult ? m_pResult->GetFrontFace(pFace, pShade) : 0;
 }
 
-void CPassiveEffectExtrude::WriteAI(CTelvaView* pView, CDC* pDC)
-{
-    if (m_pResult)
-        m_pResult->WriteAI(pView, pDC);
-}
-
-void CPassiveEffectExtrude::WritePDF(CTelvaView* pView, CDC* pDC)
-{
-    if (m_pResult)
-        m_pResult->WritePDF(pView, pDC);
-}

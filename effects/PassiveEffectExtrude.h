@@ -4,13 +4,13 @@
 #pragma once
 
 #include "core/ExtrudeParameterBlock.h"
-#include "effects/PassiveEffectBase.h"
+#include "effects/PassiveEffectOnObject.h"
 
 class CFacePolygons;
 struct FillRecord;
 struct OutlineRecord;
 
-class CPassiveEffectExtrude : public CPassiveEffectBase {
+class CPassiveEffectExtrude : public CPassiveEffectOnObject {
     DECLARE_SERIAL(CPassiveEffectExtrude)
 public:
     // The limits the Extrude roll-up keeps to, and so what a stored block may hold.
@@ -45,26 +45,14 @@ public:
     BOOL Intersects(const CRect& rect, CTelvaView* pView, int nFlag) override;
     BOOL HitTestShape(const CRect& rect, CTelvaView* pView, int nFlag) override;
     BOOL PtInEffect(int x, int y, int nFlag) override;
-    void Draw(CDC* pDC, CTelvaView* pView) override;
-    void SaveCoords(int cx, int cy) override;
-    void FreeSavedCoords(CTelvaView* pView) override;
-    void Mirror(int ax, int ay, BOOL bHorizontal) override;
-    void Offset(int dx, int dy) override;
-    void Flip(int cx, int cy, int nDirection) override;
-    void ScaleToRect(int ax, int ay, int dx, int dy, int left, int top, int right, int bottom) override;
-    void RotateSaved(double c, double s, int cx, int cy) override;
-    void Rotate(double c, double s, int cx, int cy) override;
-    void RotateAbout(double c, double s, int cx, int cy) override;
-    void SkewSaved(int cx, int cy, double factor, BOOL bHorizontal) override;
-    void Skew(int cx, int cy, double factor, BOOL bHorizontal) override;
-    CRect GetBoundingRect() override;
     void Rebuild(CTelvaObj* pOwner, CPtrArray& polygons) override;
     void UpdateAttributes(CTelvaObj* pOwner) override;
     BOOL IsDrawnOnTop() override { return FALSE; }
     BOOL HasFrontFace() override { return TRUE; }
     int GetFrontFace(PolyPolygonRecord* pFace, double* pShade) override;
-    void WriteAI(CTelvaView* pView, CDC* pDC) override;
-    void WritePDF(CTelvaView* pView, CDC* pDC) override;
+
+protected:
+    CTelvaObj* GetResultObject() const override;
 
 private:
     void DeleteResult();

@@ -6,12 +6,12 @@
 
 #include <vector>
 
-#include "effects/PassiveEffectBase.h"
+#include "effects/PassiveEffectOnObject.h"
 #include "platform/win/WinTypes.h"
 
 class CPolyPolygon;
 
-class CPassiveEffectResult : public CPassiveEffectBase {
+class CPassiveEffectResult : public CPassiveEffectOnObject {
     DECLARE_DYNAMIC(CPassiveEffectResult)
 public:
     ~CPassiveEffectResult() override;
@@ -23,21 +23,6 @@ public:
     void DrawWireframe(CDC* pDC, CTelvaView* pView) override;
     BOOL Intersects(const CRect& rect, CTelvaView* pView, int nFlag) override;
     BOOL PtInEffect(int x, int y, int nFlag) override;
-    void Draw(CDC* pDC, CTelvaView* pView) override;
-    void SaveCoords(int cx, int cy) override;
-    void FreeSavedCoords(CTelvaView* pView) override;
-    void Mirror(int ax, int ay, BOOL bHorizontal) override;
-    void Offset(int dx, int dy) override;
-    void Flip(int cx, int cy, int nDirection) override;
-    void ScaleToRect(int ax, int ay, int dx, int dy, int left, int top, int right, int bottom) override;
-    void RotateSaved(double c, double s, int cx, int cy) override;
-    void Rotate(double c, double s, int cx, int cy) override;
-    void RotateAbout(double c, double s, int cx, int cy) override;
-    void SkewSaved(int cx, int cy, double factor, BOOL bHorizontal) override;
-    void Skew(int cx, int cy, double factor, BOOL bHorizontal) override;
-    CRect GetBoundingRect() override;
-    void WriteAI(CTelvaView* pView, CDC* pDC) override;
-    void WritePDF(CTelvaView* pView, CDC* pDC) override;
 
     // The points of closed rings joined into one array with one count per ring, as a
     // poly-polygon takes them.
@@ -49,7 +34,8 @@ public:
     static CPolyPolygon* MakePolyPolygon(const RingPoints& rings);
 
 protected:
-    explicit CPassiveEffectResult(WORD wKind) : CPassiveEffectBase(wKind) {}
+    explicit CPassiveEffectResult(WORD wKind) : CPassiveEffectOnObject(wKind) {}
+    CTelvaObj* GetResultObject() const override;
 
     void DeleteResult();
     // The group as the effect's record stores it: an object of class CGroupObj, or the null object.
