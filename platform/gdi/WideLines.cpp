@@ -89,6 +89,9 @@ public:
     {
         if (pen.cap == GdiWideLinePen::round || pen.join == GdiWideLinePen::roundJoin) {
             const int w = pen.width;
+            m_sliceDisc = w > kWholeDiscRows && w <= kDiscRowLimit;
+            if (m_sliceDisc)
+                return;
             HRGN round = CreateEllipticRgn(-(w / 2), -(w / 2), (w + 1) / 2 + 1, (w + 1) / 2 + 1);
             if (GdiRegion* r = GdiCast<GdiRegion>(round, OBJ_REGION))
                 m_round.assign(r->region.begin(), r->region.end());
@@ -134,10 +137,39 @@ private:
             m_total.Add(r);
     }
 
+    // Only the disc's rows that reach the visible rows are visited: a pen millions of pixels
+    // wide has millions of rows, and every cap and join would walk them all.
     void AddRound(const QPoint& at)
     {
-        for (const QRect& r : m_round)
-            m_total.Add(r.translated(at) & m_visible);
+        if (m_sliceDisc) {
+            AddRoundSlice(at);
+            return;
+        }
+        const int firstRow = m_visible.top() - at.y(), lastRow = m_visible.bottom() - at.y();
+        auto r = std::lower_bound(m_round.begin(), m_round.end(), firstRow,
+                                  [](const QRect& rect, int row) { return rect.bottom() < row; });
+        for (; r != m_round.end() && r->top() <= lastRow; ++r)
+            m_total.Add(r->translated(at) & m_visible);
+    }
+
+    // The disc's rows inside the visible rows, made for this one position: the disc of GDI's
+    // ellipse in a w x w box whose top-left corner is w / 2 up and left of the point.
+    void AddRoundSlice(const QPoint& at)
+    {
+        const int w = m_pen.width;
+        const long long origin = -(w / 2);
+        const long long first = std::max<long long>(0, (long long)m_visible.top() - at.y() - origin);
+        const long long last = std::min<long long>(w - 1, (long long)m_visible.bottom() - at.y() - origin);
+        if (first > last)
+            return;
+        const std::vector<GdiRowSpan> rows = GdiEllipseRows(w, w, int(first), int(last - first + 1));
+        const int left = at.x() + int(origin), top = at.y() + int(origin);
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const GdiRowSpan& span = rows[i];
+            if (!span.Empty())
+                m_total.Add(QRect(QPoint(left + span.left, top + int(first) + int(i)),
+                                  QPoint(left + w - span.left - 1, top + int(first) + int(i))) & m_visible);
+        }
     }
 
     void AddCap(const QPoint& at)
@@ -264,6 +296,11 @@ private:
 
     GdiWideLinePen m_pen;
     QRect m_visible;
+    // Discs taller than this are made per position, for the visible rows only; the limit is the
+    // tallest ellipse a region can hold, above which round parts are left out.
+    static constexpr int kWholeDiscRows = 4096;
+    static constexpr int kDiscRowLimit = 1 << 21;
+    bool m_sliceDisc = false;
     std::vector<QRect> m_round;
     RowRuns m_total;
 };
