@@ -58,9 +58,12 @@ int GetSegmentStepCount(const CBezierSegment& segment, int stepLength)
     if (stepLength <= 0)
         return 1;
     const double steps = std::trunc(length / stepLength);
-    // Far beyond any real curve; keeps the conversion defined.
-    if (!(steps < 2147483647.0))
-        return 2147483647;
+    // Control points millions of twips away, as a damaged file can hold, would give millions of
+    // points every time the curve is drawn. The chords' distance from the curve falls with the
+    // square of their count: 4,096 of them keep a half turn over 100,000 twips within a hundredth
+    // of a twip, so no finer step could be seen.
+    if (!(steps < kMostSegmentSteps))
+        return kMostSegmentSteps;
     const int n = static_cast<int>(steps);
     return n >= 1 ? n : 1;
 }

@@ -16,7 +16,8 @@ CPoint GetSegmentPoint(const CBezierSegment& segment, double t);
 DoublePoint GetShapeSegmentPoint(const CBezierSegment& segment, double t);
 
 // Evaluation steps for flattening: 1 for straight kinds, else the control-polygon length
-// divided by the step length, at least 1.
+// divided by the step length, at least 1 and at most kMostSegmentSteps.
+constexpr int kMostSegmentSteps = 4096;
 int GetSegmentStepCount(const CBezierSegment& segment, int stepLength);
 
 // Signs of a*d - b*c, evaluated in double precision so that the integer forms cannot overflow.

@@ -217,6 +217,11 @@ TEST(SegmentGeometry, StepCount)
     EXPECT_EQ(GetSegmentStepCount(curve, 500), 2);
     // A step length of 0 gives one step rather than a division by zero.
     EXPECT_EQ(GetSegmentStepCount(curve, 0), 1);
+    // Control points 80 million twips away, as a damaged file holds them, are not cut into
+    // millions of steps.
+    const CBezierSegment farAway = Segment(SEG_CURVE_SMOOTH, {0, 0}, {-83885212, 4600}, {-83885512, 4799}, {0, 400});
+    EXPECT_EQ(GetSegmentStepCount(farAway, 1), kMostSegmentSteps);
+    EXPECT_EQ(GetSegmentStepCount(farAway, 60), kMostSegmentSteps);
 }
 
 TEST(SegmentGeometry, CrossProductSigns)
