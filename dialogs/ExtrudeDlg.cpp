@@ -78,6 +78,7 @@ END_MESSAGE_MAP()
 
 CExtrudeDlg::CExtrudeDlg() : CDialog(kTemplateId)
 {
+    m_preview.SetBlock(&m_block);
     const double s2 = 1.0 / std::sqrt(2.0);
     const double s3 = 1.0 / std::sqrt(3.0);
     const CVector3D directions[kDirectionCount] = {
@@ -150,6 +151,7 @@ void CExtrudeDlg::SetParameters(const ExtrudeParameterBlock& params)
     else
         m_grid.m_nSelection = CellOfDirection(m_block.lightDirection);
     RefreshDepthControls();
+    m_preview.Refresh();
 }
 
 void CExtrudeDlg::OnUnitChange(int nOldUnit, int nNewUnit)
@@ -189,10 +191,23 @@ BOOL CExtrudeDlg::OnInitDialog()
     }
     m_grid.SetupGrid(place, CellOfDirection(m_block.lightDirection), WM_EXTRUDE_EFFECT, 2, FALSE);
     m_grid.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, place, this, kGridFrame);
+    CreatePreview();
     if (CTransformPageHost* pHost = CTransformPageHost::Find())
         SetDlgItemText(kUnitName, pHost->GetCurrentUnitName());
     RefreshDepthControls();
     return TRUE;
+}
+
+void CExtrudeDlg::CreatePreview()
+{
+    CWnd* pFrame = GetDlgItem(kPreviewFrame);
+    if (pFrame == nullptr)
+        return;
+    CRect place;
+    pFrame->GetWindowRect(place);
+    ScreenToClient(place);
+    pFrame->ShowWindow(SW_HIDE);
+    m_preview.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, place, this, kPreviewFrame);
 }
 
 // ---- Changes ----------------------------------------------------------------------------------------
@@ -221,6 +236,7 @@ void CExtrudeDlg::ChooseCell(int nCell)
     if (nCell < 0 || nCell >= kDirectionCount || nCell == CellOfDirection(m_block.lightDirection))
         return;
     m_block.lightDirection = m_directions[nCell];
+    m_preview.Refresh();
     Send(kExtrudeDirectionChanged);
 }
 
@@ -249,6 +265,7 @@ void CExtrudeDlg::Turn(int nButton)
     default:
         return;
     }
+    m_preview.Refresh();
     Send(kExtrudeDirectionChanged);
 }
 
@@ -288,6 +305,8 @@ void CExtrudeDlg::OnChangeDepth()
     m_block.depth = static_cast<LONG>(UnitTwips() * value);
     if (auto* pSpin = static_cast<CSpinButtonCtrl*>(GetDlgItem(kDepthSpin)))
         pSpin->SetPos32(static_cast<int>(value * kSpinScale));
+    // The preview shows the typed depth before Apply sends it.
+    m_preview.Refresh();
     EnableApply();
 }
 
@@ -329,6 +348,7 @@ void CExtrudeDlg::OnApply()
     }
     m_dDepth = value;
     m_block.depth = static_cast<LONG>(UnitTwips() * value);
+    m_preview.Refresh();
     Send(kExtrudeApplied);
 }
 

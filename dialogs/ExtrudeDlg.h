@@ -1,10 +1,12 @@
 // The Extrude roll-up: type, light direction, turn and tilt, side colour and depth of an
-// extrusion, sent to the active view's selected object with every change (the depth on Apply).
+// extrusion, sent to the active view's selected object with every change (the depth on Apply),
+// with a wireframe preview of the working block.
 #pragma once
 
 #include "core/ExtrudeParameterBlock.h"
 #include "dialogs/ColorButton.h"
 #include "dialogs/ExtrudeGridWnd.h"
+#include "dialogs/ExtrudePreviewWnd.h"
 #include "dialogs/SampleButton.h"
 #include "platform/ui/Dialog.h"
 
@@ -22,6 +24,7 @@ public:
     static constexpr int kDepthEdit = 1221;
     static constexpr int kApply = 1222;
     static constexpr int kDepthSpin = 1224;
+    static constexpr int kPreviewFrame = 1223;
     static constexpr int kUnitName = 1477;
     static constexpr int kDirectionCount = 9;
     static constexpr int kDefaultCell = 2;
@@ -58,6 +61,7 @@ public:
     double m_dLargestDepth = 10.0;    // 14400 twips in the current unit
     int m_nRotationStep = 5;
     CExtrudeGridWnd m_grid;
+    CExtrudePreviewWnd m_preview;
 
 protected:
     BOOL OnInitDialog() override;
@@ -83,6 +87,7 @@ private:
     void RefreshDepthControls();
     void EnableApply();
     void ShowRangeBox();
+    void CreatePreview();
 
     CVector3D m_directions[kDirectionCount];
     CColorButton m_colourArrow;

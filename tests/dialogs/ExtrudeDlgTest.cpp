@@ -1,14 +1,19 @@
 // The Extrude roll-up on its own: what it sends for what the user does, the depth's range in the
-// current unit, and the messages that refuse bad depths. A recording window stands in for the view.
+// current unit, the messages that refuse bad depths, and the preview that follows the block. A
+// recording window stands in for the view.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include <QImage>
+#include <QWidget>
+
 #include "app/TelvaApp.h"
 #include "dialogs/EffectMessages.h"
 #include "dialogs/ExtrudeDlg.h"
+#include "effects/ExtrudePreview.h"
 #include "dialogs/TransformPageHost.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/ControlMessages.h"
@@ -186,4 +191,68 @@ TEST_F(ExtrudeRollup, TurnsStopAtTheirLimitsAndTheGridSendsNewDirectionsOnly)
     EXPECT_DOUBLE_EQ(dlg.m_block.lightDirection.x, 0.1);
     EXPECT_EQ(Text(CExtrudeDlg::kDepthEdit), "0.50");
     EXPECT_EQ(Spin()->GetPos32(), 5);
+}
+
+namespace {
+
+// The preview as the screen shows it.
+QImage PreviewPicture(CExtrudeDlg& dlg)
+{
+    dlg.m_preview.UpdateWindow();
+    return dlg.m_preview.GetWidget()->grab().toImage();
+}
+
+}  // namespace
+
+TEST_F(ExtrudeRollup, ThePreviewFollowsTypedDepthsTurnsAndNewBlocks)
+{
+    // The preview stands where its frame was, which it hides.
+    ASSERT_NE(dlg.m_preview.GetSafeHwnd(), nullptr);
+    CRect frame, preview;
+    dlg.GetDlgItem(CExtrudeDlg::kPreviewFrame)->GetWindowRect(frame);
+    dlg.m_preview.GetWindowRect(preview);
+    EXPECT_EQ(frame, preview);
+    EXPECT_FALSE(dlg.GetDlgItem(CExtrudeDlg::kPreviewFrame)->IsWindowVisible());
+    EXPECT_NE(dlg.m_preview.GetStyle() & WS_VISIBLE, 0u);
+
+    CRect client;
+    dlg.m_preview.GetClientRect(&client);
+    POINT square[4];
+    CExtrudePreviewWnd::SquareIn(client, square);
+    auto backOf = [&](LONG depth, int turn, int tilt) {
+        std::vector<POINT> front, back;
+        CExtrudePreview(client).Project(square, 4, turn, tilt, CExtrudePreviewWnd::PixelDepth(client, depth), FALSE,
+                                        front, back);
+        return back;
+    };
+    // Unturned, the back's top edge is level: its middle lies on no other line.
+    auto backTop = [&](LONG depth, int turn, int tilt) {
+        const std::vector<POINT> back = backOf(depth, turn, tilt);
+        return CPoint((back[0].x + back[1].x) / 2, back[0].y);
+    };
+    auto inked = [](const QImage& image, CPoint at) { return image.pixel(at.x, at.y) != qRgb(255, 255, 255); };
+
+    const QImage inch = PreviewPicture(dlg);
+    ASSERT_TRUE(inked(inch, backTop(1440, 0, 75)));
+    // Typed depth shows at once, before Apply sends it; a bad text leaves the preview alone.
+    dlg.SetDlgItemText(CExtrudeDlg::kDepthEdit, "3");
+    const QImage deeper = PreviewPicture(dlg);
+    EXPECT_TRUE(view.sent.empty());
+    EXPECT_NE(backTop(4320, 0, 75), backTop(1440, 0, 75));
+    EXPECT_TRUE(inked(deeper, backTop(4320, 0, 75)));
+    EXPECT_FALSE(inked(deeper, backTop(1440, 0, 75)));
+    dlg.SetDlgItemText(CExtrudeDlg::kDepthEdit, "abc");
+    EXPECT_EQ(PreviewPicture(dlg), deeper);
+
+    // A turn redraws it from the new angle.
+    dlg.SetRotationStep(30);
+    Click(CExtrudeDlg::kLeft);
+    EXPECT_TRUE(inked(PreviewPicture(dlg), CPoint(backOf(4320, 30, 75)[0])));
+
+    // A selected object's block replaces what it shows.
+    ExtrudeParameterBlock shallow = dlg.m_block;
+    shallow.depth = 720;
+    shallow.turn = 0;
+    dlg.SetParameters(shallow);
+    EXPECT_TRUE(inked(PreviewPicture(dlg), backTop(720, 0, 75)));
 }
