@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "boolean/CurveSelfCrossingSplitter.h"
 #include "boolean/IntersectionLists.h"
 #include "boolean/IntersectionRecord.h"
 #include "boolean/PolyRegion.h"
@@ -317,6 +318,9 @@ int CBooleanOperation::ChooseNextRun(int& side, int current, int& from, int& to,
 int CBooleanOperation::Execute(CObArray& sources, CObArray& targets, CDrawBezier* pResult)
 {
     m_pResult = pResult;
+    // An outline that crosses itself has no inside the walk could follow: its loops go instead.
+    CCurveSelfCrossingSplitter::Split(sources);
+    CCurveSelfCrossingSplitter::Split(targets);
     switch (m_mode) {
     case kIntersect: ExecuteIntersect(sources, targets); break;
     case kWeld: ExecuteWeld(sources, targets); break;

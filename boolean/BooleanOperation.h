@@ -136,7 +136,8 @@ public:
 
     // ---- Snapping before the cut (BooleanOperationSnap.cpp) ---------------------------------
     // Puts onto's nodes that lie within 2 units of a node of `from` on that node, and makes the
-    // nodes of `from` that lie within 2 units of a straight edge of onto nodes of that edge.
+    // nodes of `from` that lie within 2 units of an edge of onto (straight, or a curve that is
+    // cut there unless the node's outline runs nearly along it) nodes of that edge.
     static void SnapNodesOnto(const CCurveSubpath& from, CCurveSubpath& onto);
 
     // ---- Geometry of single segments and outlines (BooleanOperationGeometry.cpp) ------------
@@ -167,6 +168,10 @@ public:
                              const CRect& boundsB);
     static BOOL SegmentsCross(CPoint p, CPoint q, CPoint r, CPoint s);
     static BOOL ChordParameters(CPoint p, CPoint q, CPoint r, CPoint s, double& t, double& u);
+    // Moves the segment's end (start) onto the point; a curve's control point there moves with
+    // it, keeping the tangent, a straight segment's stays on the end.
+    static void MoveSegmentEnd(CBezierSegment& segment, CPoint point);
+    static void MoveSegmentStart(CBezierSegment& segment, CPoint point);
     // Cuts a copy of the segment at t into parts[0] (up to t) and parts[1] (from t).
     static void SplitSegmentCopy(const CBezierSegment& segment, double t, CBezierSegment parts[2]);
 

@@ -349,3 +349,25 @@ void CBooleanOperation::SplitSegmentCopy(const CBezierSegment& segment, double t
     second.control2 = Lerp(p2, p3, t);
     second.end = p3;
 }
+
+void CBooleanOperation::MoveSegmentEnd(CBezierSegment& segment, CPoint point)
+{
+    if (IsCurveKind(segment)) {
+        segment.control2.x += point.x - segment.end.x;
+        segment.control2.y += point.y - segment.end.y;
+    } else {
+        segment.control2 = point;
+    }
+    segment.end = point;
+}
+
+void CBooleanOperation::MoveSegmentStart(CBezierSegment& segment, CPoint point)
+{
+    if (IsCurveKind(segment)) {
+        segment.control1.x += point.x - segment.start.x;
+        segment.control1.y += point.y - segment.start.y;
+    } else {
+        segment.control1 = point;
+    }
+    segment.start = point;
+}

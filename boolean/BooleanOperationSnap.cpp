@@ -1,5 +1,5 @@
 // Snapping one outline's nodes onto the other before the two are cut: a node that lies within a
-// unit or two of the other outline's node or straight edge is put exactly there, so that the
+// unit or two of the other outline's node or edge is put exactly there, so that the
 // two meet at a shared node instead of at a pair of crossings too close to tell apart.
 #include <algorithm>
 #include <cmath>
@@ -8,6 +8,8 @@
 
 #include "boolean/BooleanOperation.h"
 #include "boolean/PieceGrid.h"
+#include "core/DoublePoint.h"
+#include "core/SegmentGeometry.h"
 #include "curves/CurveSubpath.h"
 
 namespace {
@@ -69,6 +71,95 @@ double Project(CPoint p, const CBezierSegment& edge, double& offset)
     return (px * dx + py * dy) / length2;
 }
 
+constexpr int kCurveSamples = 32;
+constexpr double kShallow = 0.2;   // radians
+constexpr int kRefineSteps = 24;
+
+double CurveDistance(const CBezierSegment& s, double t, CPoint p)
+{
+    const DoublePoint q = GetShapeSegmentPoint(s, t);
+    return std::hypot(q.x - p.x, q.y - p.y);
+}
+
+// The parameter of the curve's point nearest to p, and how far p lies from it.
+double NearestOnCurve(CPoint p, const CBezierSegment& s, double& offset)
+{
+    double best = 0.0;
+    offset = CurveDistance(s, 0.0, p);
+    for (int k = 1; k <= kCurveSamples; ++k) {
+        const double t = static_cast<double>(k) / kCurveSamples;
+        const double d = CurveDistance(s, t, p);
+        if (d < offset) {
+            offset = d;
+            best = t;
+        }
+    }
+    // Narrow the sample's bracket by thirds; the distance has one minimum that close.
+    double low = std::max(0.0, best - 1.0 / kCurveSamples), high = std::min(1.0, best + 1.0 / kCurveSamples);
+    for (int step = 0; step < kRefineSteps; ++step) {
+        const double a = low + (high - low) / 3.0, b = high - (high - low) / 3.0;
+        if (CurveDistance(s, a, p) < CurveDistance(s, b, p))
+            high = b;
+        else
+            low = a;
+    }
+    const double t = (low + high) / 2.0;
+    const double d = CurveDistance(s, t, p);
+    if (d < offset) {
+        offset = d;
+        best = t;
+    }
+    return best;
+}
+
+// Whether a direction runs within kShallow of the line of the tangent, either way.
+bool RunsAlong(DoublePoint direction, DoublePoint tangent)
+{
+    const double angle = CBooleanOperation::AngleBetween(direction, tangent);
+    return angle < kShallow || 3.14159265358979 - angle < kShallow;
+}
+
+// Where the node lies along the edge, when it lies within the snapping distance of it and
+// away from its ends. A curve is not cut where the node's own outline runs nearly along it:
+// there the two cross some way off, and a node moved onto the curve would meet it in the wrong
+// place.
+bool NearEdge(CPoint node, const DoublePoint nodeDirections[2], const CBezierSegment& s, double& along)
+{
+    if (CBooleanOperation::Distance(CPoint(s.start), node) < kSnap ||
+        CBooleanOperation::Distance(CPoint(s.end), node) < kSnap)
+        return false;
+    double offset = 0.0;
+    along = s.IsCurve() ? NearestOnCurve(node, s, offset) : Project(node, s, offset);
+    if (!(along > 0.0 && along < 1.0 && offset < kSnap))
+        return false;
+    if (!s.IsCurve())
+        return true;
+    const DoublePoint tangent = CBooleanOperation::TangentAt(s, along);
+    return !RunsAlong(nodeDirections[0], tangent) && !RunsAlong(nodeDirections[1], tangent);
+}
+
+// The curve cut at each node (ascending along it), every cut meeting its node exactly and
+// keeping the curve's tangent there.
+void CutCurveAtNodes(const CBezierSegment& curve, const std::vector<std::pair<double, CPoint>>& nodes,
+                     CPtrArray& pieces)
+{
+    CBezierSegment rest = curve;
+    double done = 0.0;
+    for (const auto& [along, point] : nodes) {
+        const double local = (along - done) / (1.0 - done);
+        if (!(local > 0.0 && local < 1.0) || point == CPoint(rest.start))
+            continue;
+        CBezierSegment parts[2];
+        CBooleanOperation::SplitSegmentCopy(rest, local, parts);
+        CBooleanOperation::MoveSegmentEnd(parts[0], point);
+        CBooleanOperation::MoveSegmentStart(parts[1], point);
+        pieces.Add(new CBezierSegment(parts[0]));
+        rest = parts[1];
+        done = along;
+    }
+    pieces.Add(new CBezierSegment(rest));
+}
+
 }  // namespace
 
 void CBooleanOperation::SnapNodesOnto(const CCurveSubpath& from, CCurveSubpath& onto)
@@ -98,19 +189,18 @@ void CBooleanOperation::SnapNodesOnto(const CCurveSubpath& from, CCurveSubpath& 
         }
     }
 
-    // Nodes that nearly lie on a straight edge become nodes of it.
+    // Nodes that nearly lie on an edge, straight or curved, become nodes of it.
     std::vector<std::vector<std::pair<double, CPoint>>> inserts(static_cast<size_t>(n));
     bool bAny = false;
-    for (int i = 0; i < from.GetSegmentCount(); ++i) {
+    const int m = from.GetSegmentCount();
+    for (int i = 0; i < m; ++i) {
         const CPoint node(from.GetSegment(i)->start);
+        const DoublePoint directions[2] = {LeavingDirection(*from.GetSegment((i + m - 1) % m), TRUE),
+                                           LeavingDirection(*from.GetSegment(i), FALSE)};
         grid.Query(NodeBox(node), near);
         for (int k : near) {
-            const CBezierSegment& s = *onto.GetSegment(k);
-            if (s.IsCurve() || Distance(CPoint(s.start), node) < kSnap || Distance(CPoint(s.end), node) < kSnap)
-                continue;
-            double offset = 0.0;
-            const double along = Project(node, s, offset);
-            if (along > 0.0 && along < 1.0 && offset < kSnap) {
+            double along = 0.0;
+            if (NearEdge(node, directions, *onto.GetSegment(k), along)) {
                 inserts[static_cast<size_t>(k)].push_back({along, node});
                 bAny = true;
             }
@@ -127,6 +217,11 @@ void CBooleanOperation::SnapNodesOnto(const CCurveSubpath& from, CCurveSubpath& 
             continue;
         }
         std::sort(points.begin(), points.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        if (pSegment->IsCurve()) {
+            CutCurveAtNodes(*pSegment, points, rebuilt);
+            delete pSegment;
+            continue;
+        }
         CPoint from_(pSegment->start);
         for (const auto& [along, point] : points) {
             if (point == from_)

@@ -115,6 +115,8 @@ int CPolygonClipper::Clip(const CPtrArray& a, const CPtrArray& b, int nMode, CPt
         if (visited == before)
             break;
     }
+    AddUncrossedOutlines(a, kSideA);
+    AddUncrossedOutlines(b, kSideB);
     contours.Append(m_contours);
     m_contours.RemoveAll();
     FreeAll();
@@ -418,6 +420,50 @@ BOOL CPolygonClipper::WantsForward(int side, BOOL bInside) const
     }
 }
 
+BOOL CPolygonClipper::InsideSide(int side, CPoint point) const
+{
+    // The alternate rule over all outlines of the side, so that an outline inside another is
+    // a hole.
+    const CPtrArray& regions = side == kSideA ? m_aRegions : m_bRegions;
+    BOOL bInside = FALSE;
+    for (INT_PTR o = 0; o < regions.GetSize(); ++o) {
+        const CRgn& region = static_cast<const CPolyRegion*>(regions[o])->region;
+        if (region.GetSafeHandle() && region.PtInRegion(point))
+            bInside = !bInside;
+    }
+    return bInside;
+}
+
+void CPolygonClipper::AddUncrossedOutlines(const CPtrArray& paths, int side)
+{
+    for (INT_PTR o = 0; o < paths.GetSize(); ++o) {
+        const CCurveSubpath& path = *PathAt(paths, o);
+        if (path.GetSegmentCount() == 0)
+            continue;
+        BOOL bCrossed = FALSE;
+        for (INT_PTR r = 0; r < m_aOrder.GetSize() && !bCrossed; ++r)
+            bCrossed = OutlineOf(side, *RecordAt(m_aOrder, r)) == o;
+        if (bCrossed)
+            continue;
+        // An outline no crossing touched lies wholly on one side of the other list.
+        const BOOL bInside = InsideSide(1 - side, GetSegmentPoint(*path.GetSegment(0), 0.5));
+        BOOL bKept = FALSE;
+        switch (m_mode) {
+        case kIntersect: bKept = bInside; break;
+        case kUnion: bKept = !bInside; break;
+        case kOutside: bKept = side == kSideA ? bInside : !bInside; break;
+        default: break;
+        }
+        if (!bKept)
+            continue;
+        auto* pCopy = new CCurveSubpath;
+        pCopy->closed = 1;
+        for (int k = 0; k < path.GetSegmentCount(); ++k)
+            pCopy->AddSegmentCopy(*path.GetSegment(k));
+        m_contours.Add(pCopy);
+    }
+}
+
 BOOL CPolygonClipper::ChooseDirection(int side, int current, int& start, int& end, BOOL& bForward) const
 {
     if (m_mode != kIntersect && m_mode != kUnion && m_mode != kOutside)
@@ -428,9 +474,7 @@ BOOL CPolygonClipper::ChooseDirection(int side, int current, int& start, int& en
     const int next = Wrap(PieceIndexOf(other, record) + 1, PieceCount(other, outline));
     const CBezierSegment& probed = PieceOf(other, outline, next);
     const CPoint probe = m_variant.bCubicProbe ? CubicProbePoint(probed, 0.05) : ProbePoint(probed, 0.05);
-    const CPolyRegion& own = side == kSideA ? RegionA(record.sourcePath) : RegionB(record.targetPath);
-    const BOOL bInside = own.region.GetSafeHandle() && own.region.PtInRegion(probe);
-    bForward = WantsForward(side, bInside);
+    bForward = WantsForward(side, InsideSide(side, probe));
     start = other == kSideB ? PositionInB(record) : PositionInA(record);
     end = NeighbourPosition(other, start, bForward);
     return TRUE;

@@ -122,6 +122,11 @@ private:
     // its first) was made at.
     BOOL IsKnownCrossing(INT_PTR firstRecord, CPoint point, BOOL bLastSegment) const;
     BOOL WantsForward(int side, BOOL bInside) const;
+    // Whether the point lies inside the side's outlines taken together by the alternate rule.
+    BOOL InsideSide(int side, CPoint point) const;
+    // Copies to the contours the outlines of the list that no crossing met and that belong to
+    // the result whole, such as a hole lying inside the other side.
+    void AddUncrossedOutlines(const CPtrArray& paths, int side);
 
     Variant m_variant;
     CCurveCore* m_pResult = nullptr;

@@ -208,7 +208,7 @@ TEST(ResourceScriptTest, DocumentMenuReachesCommandsByTheirPaths)
         {{"&View", "Paper &Color..."}, 32771},
         {{"&Arrange", "&Edit Node", "&Break Curve"}, 33159},
         {{"&Arrange", "Rotate/&Mirror", "Free Rotate && Skew\tF3"}, ID_ROTATE_FREE_ROTATE_SKEW},
-        {{"&Arrange", "&Nudge", "Nudge &Bottom"}, 33210},
+        {{"&Arrange", "Nu&dge", "Nudge &Bottom"}, 33210},
         {{"&Arrange", "E&ffects", "C&ontour... "}, 33260},
         {{"&Text", "&Attribute", "&Vertical Alignment", "&Center Vertical"}, 33275},
         {{"T&able", "&Insert", "Columns to the &Right"}, 33327},

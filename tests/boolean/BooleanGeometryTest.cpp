@@ -1,6 +1,8 @@
 // The engine's single-segment geometry and the cutting of an outline pair at its crossings.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "boolean/CubicCrossings.h"
 #include "boolean/IntersectionRecord.h"
 #include "boolean/LineSegment.h"
@@ -228,6 +230,43 @@ TEST(BooleanGeometry, SnappingMakesNearlyMeetingNodesMeet)
     std::unique_ptr<CCurveSubpath> square(Square(0, 0, 100));
     CBooleanOperation::SnapNodesOnto(*apart, *square);
     EXPECT_EQ(Nodes(*square).size(), 4u);
+}
+
+TEST(BooleanGeometry, SnappingPutsANodeNearACurveOnTheCurve)
+{
+    // Nodes beside the first quarter of a circle, at its middle, moved along the normal.
+    const struct {
+        double offset;
+        bool snapped;
+    } cases[] = {{1.0, true}, {-1.5, true}, {0.4, true}, {3.0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.offset);
+        std::unique_ptr<CCurveSubpath> circle(Circle(0, 0, 1000));
+        const CBezierSegment quarter = *circle->GetSegment(0);
+        const DoublePoint mid = GetShapeSegmentPoint(quarter, 0.5);
+        const double length = std::hypot(mid.x, mid.y);
+        const POINT node{static_cast<int>(std::lround(mid.x + c.offset * mid.x / length)),
+                         static_cast<int>(std::lround(mid.y + c.offset * mid.y / length))};
+        std::unique_ptr<CCurveSubpath> from(Polygon({node, {node.x + 500, node.y}, {node.x + 500, node.y + 500}}));
+        CBooleanOperation::SnapNodesOnto(*from, *circle);
+        const std::vector<POINT> nodes = Nodes(*circle);
+        const bool bFound = std::any_of(nodes.begin(), nodes.end(), [&](POINT p) { return p.x == node.x && p.y == node.y; });
+        EXPECT_EQ(bFound, c.snapped);
+        ASSERT_EQ(circle->GetSegmentCount(), c.snapped ? 5 : 4);
+        EXPECT_TRUE(IsJoined(*circle));
+        if (!c.snapped)
+            continue;
+        // Both halves stay curves and keep to the quarter within the snapping distance.
+        for (int i = 0; i < 2; ++i) {
+            const CBezierSegment& half = *circle->GetSegment(i);
+            EXPECT_TRUE(half.IsCurve());
+            for (int k = 0; k <= 8; ++k) {
+                const DoublePoint p = GetShapeSegmentPoint(half, k / 8.0);
+                const DoublePoint q = GetShapeSegmentPoint(quarter, (i + k / 8.0) / 2.0);
+                EXPECT_LT(std::hypot(p.x - q.x, p.y - q.y), 2.5) << i << " " << k;
+            }
+        }
+    }
 }
 
 TEST(BooleanGeometry, CubicCrossingsFindShallowCrossingsOnceAndExactly)

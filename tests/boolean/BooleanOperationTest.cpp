@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "boolean/CurveSelfCrossingSplitter.h"
 #include "tests/boolean/BooleanTestSupport.h"
 
 using namespace boolean_test;
@@ -229,21 +230,24 @@ TEST(BooleanOperation, ASquareCutByACircleKeepsItsStraightEdgesAndGainsAnArc)
 
 TEST(BooleanOperation, AFigureEightKeepsBothLobesWhereNothingCutsThem)
 {
-    // A bow tie whose two lobes meet at (100,100), with a square around it or beside it.
+    // A bow tie whose two lobes meet at (100,100), with a square around it or beside it: the
+    // lobes come back whole, joined at the crossing.
+    const std::vector<std::pair<int, int>> lobes = {{0, 0}, {0, 200}, {100, 100}, {100, 100}, {200, 0}, {200, 200}};
     auto bowTie = [] { return Polygon({{0, 0}, {200, 200}, {200, 0}, {0, 200}}); };
     {
         PathList sources{bowTie()};
         PathList targets{Square(-50, -50, 300)};
         auto result = RunEngine(kIntersect, sources, targets);
         ASSERT_EQ(result->GetSubpathCount(), 1);
-        EXPECT_EQ(SortedNodes(*result->GetSubpath(0)), SortedNodes(*std::unique_ptr<CCurveSubpath>(bowTie())));
+        EXPECT_EQ(SortedNodes(*result->GetSubpath(0)), lobes);
+        EXPECT_NEAR(FilledArea(*result), 20000, 1.0);
     }
     {
         PathList sources{Square(500, 0, 100)};
         PathList targets{bowTie()};
         auto result = RunEngine(kTrim, sources, targets);
         ASSERT_EQ(result->GetSubpathCount(), 1);
-        EXPECT_EQ(result->GetSubpath(0)->GetSegmentCount(), 4);
+        EXPECT_EQ(SortedNodes(*result->GetSubpath(0)), lobes);
     }
 }
 
@@ -282,5 +286,117 @@ TEST(BooleanOperation, ManyCirclesAtShallowAnglesIntersectToTheCommonDisc)
         EXPECT_NEAR(FilledArea(*pResult), 3.14159265358979 * 2600 * 2600, 0.005 * 3.14159265358979 * 2600 * 2600);
         EXPECT_GE(outline.GetSegmentCount(), count - 2);
         EXPECT_FALSE(SelfCrosses(outline));
+    }
+}
+
+// The bow tie's lobes, triangles on (0,0)-(0,200) and (200,0)-(200,200) meeting at (100,100),
+// against the square (50,50)-(150,150) around the crossing; the bow tie is the first operand.
+TEST(BooleanOperation, AFigureEightIsCutAsItsTwoLobesWouldBe)
+{
+    using Nodes = std::vector<std::vector<std::pair<int, int>>>;
+    const struct {
+        const char* name;
+        int mode;
+        bool bowTieIsTarget;
+        double area;
+        Nodes outlines;
+    } cases[] = {
+        {"intersect", kIntersect, false, 5000, {{{50, 50}, {50, 150}, {100, 100}, {100, 100}, {150, 50}, {150, 150}}}},
+        {"crop", kCrop, false, 5000, {{{50, 50}, {50, 150}, {100, 100}, {100, 100}, {150, 50}, {150, 150}}}},
+        {"weld", kWeld, false, 25000,
+         {{{0, 0}, {0, 200}, {50, 50}, {50, 150}, {150, 50}, {150, 150}, {200, 0}, {200, 200}}}},
+        // The square cuts the crossing out of the bow tie: two lobes apart.
+        {"trim the bow tie", kTrim, true, 15000,
+         {{{0, 0}, {0, 200}, {50, 50}, {50, 150}}, {{150, 50}, {150, 150}, {200, 0}, {200, 200}}}},
+        // The lobes cut the square's sides away: two triangles meeting at the crossing are left.
+        {"trim the square", kTrim, false, 5000, {{{50, 50}, {100, 100}, {150, 50}}, {{50, 150}, {100, 100}, {150, 150}}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CCurveSubpath* pBowTie = Polygon({{0, 0}, {200, 200}, {200, 0}, {0, 200}});
+        CCurveSubpath* pSquare = Square(50, 50, 100);
+        const bool bowTieSource = !c.bowTieIsTarget;
+        PathList sources{bowTieSource ? pBowTie : pSquare};
+        PathList targets{bowTieSource ? pSquare : pBowTie};
+        auto result = RunEngine(c.mode, sources, targets);
+        ASSERT_EQ(result->GetSubpathCount(), static_cast<int>(c.outlines.size()));
+        Nodes outlines;
+        for (int i = 0; i < result->GetSubpathCount(); ++i) {
+            const CCurveSubpath& outline = *result->GetSubpath(i);
+            EXPECT_TRUE(IsJoined(outline));
+            EXPECT_FALSE(SelfCrosses(outline));
+            outlines.push_back(SortedNodes(outline));
+        }
+        std::sort(outlines.begin(), outlines.end());
+        EXPECT_EQ(outlines, c.outlines);
+        EXPECT_NEAR(FilledArea(*result), c.area, 1.0);
+    }
+}
+
+// A curved figure-eight drawn across a rectangle: both lobes take part, and their curves stay.
+TEST(BooleanOperation, ACurvedFigureEightWeldsWithARectangleOverItsCrossing)
+{
+    auto rectangle = [] { return Polygon({{-300, -1000}, {300, -1000}, {300, 1000}, {-300, 1000}}); };
+    PathList s1{CurvedFigureEight()}, t1{rectangle()}, s2{CurvedFigureEight()}, t2{rectangle()};
+    const double both = FilledArea(*RunEngine(kIntersect, s1, t1));
+    auto welded = RunEngine(kWeld, s2, t2);
+    ASSERT_EQ(welded->GetSubpathCount(), 1);
+    const CCurveSubpath& outline = *welded->GetSubpath(0);
+    EXPECT_FALSE(SelfCrosses(outline));
+    int curves = 0;
+    for (int i = 0; i < outline.GetSegmentCount(); ++i)
+        curves += outline.GetSegment(i)->IsCurve() ? 1 : 0;
+    // The lobes beyond the rectangle: three curves on each side.
+    EXPECT_GE(curves, 6);
+    // Inside the rectangle the lobes are the two wedges of the crossing diagonals, |y| <= x / 2.
+    EXPECT_NEAR(both, 2 * 300 * 150, 300);
+    std::unique_ptr<CCurveSubpath> lobes(CurvedFigureEight());
+    CObArray split;
+    CCurveSelfCrossingSplitter::SplitPath(*lobes, split);
+    const double eightArea = FilledArea(split);
+    CCurveCore::FreeSubpaths(&split);
+    EXPECT_NEAR(FilledArea(*welded), eightArea + 600 * 2000 - both, 0.002 * eightArea);
+}
+
+// A triangle whose tip lies a unit or two off a circle's arc, reaching away from the circle or
+// into it: the tip meets the arc, and the operations agree with each other.
+TEST(BooleanOperation, ANodeJustOffACurveMeetsTheCurve)
+{
+    const struct {
+        const char* name;
+        double offset;
+        int reach;       // +1 away from the circle, -1 into it
+        int weldOutlines;
+    } cases[] = {
+        {"outside, reaching away", 1.0, 1, 2},
+        {"inside, reaching away", -1.0, 1, 2},
+        {"inside, reaching away, farther", -1.8, 1, 2},
+        {"outside, reaching in", 1.0, -1, 1},
+        {"inside, reaching in", -1.5, -1, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<CCurveSubpath> probe(Circle(0, 0, 1000));
+        const DoublePoint mid = GetShapeSegmentPoint(*probe->GetSegment(0), 0.5);
+        const double length = std::hypot(mid.x, mid.y);
+        const double nx = mid.x / length, ny = mid.y / length;
+        const POINT tip{static_cast<int>(std::lround(mid.x + c.offset * nx)), static_cast<int>(std::lround(mid.y + c.offset * ny))};
+        // The triangle's base lies 400 units along the normal, 300 wide.
+        auto triangle = [&] {
+            const double bx = tip.x + c.reach * 400 * nx, by = tip.y + c.reach * 400 * ny;
+            return Polygon({tip,
+                            {static_cast<int>(bx - 150 * ny), static_cast<int>(by + 150 * nx)},
+                            {static_cast<int>(bx + 150 * ny), static_cast<int>(by - 150 * nx)}});
+        };
+        std::unique_ptr<CCurveSubpath> a(triangle()), b(Circle(0, 0, 1000));
+        const double areaA = std::fabs(SignedArea(*a)), areaB = std::fabs(SignedArea(*b));
+        PathList s1{triangle()}, t1{Circle(0, 0, 1000)}, s2{triangle()}, t2{Circle(0, 0, 1000)};
+        const double both = FilledArea(*RunEngine(kIntersect, s1, t1));
+        auto welded = RunEngine(kWeld, s2, t2);
+        EXPECT_EQ(welded->GetSubpathCount(), c.weldOutlines);
+        EXPECT_NEAR(FilledArea(*welded), areaA + areaB - both, 0.001 * areaB);
+        EXPECT_NEAR(both, c.reach > 0 ? 0.0 : areaA, 0.001 * areaB);
+        for (int i = 0; i < welded->GetSubpathCount(); ++i)
+            EXPECT_FALSE(SelfCrosses(*welded->GetSubpath(i)));
     }
 }

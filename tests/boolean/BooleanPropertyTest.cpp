@@ -2,6 +2,7 @@
 // no result outline crosses itself; with the pairs that once broke them kept as cases.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -37,17 +38,129 @@ CCurveSubpath* Copy(const CCurveSubpath& path)
     return pCopy;
 }
 
-double Operate(int mode, const CCurveSubpath& a, const CCurveSubpath& b, bool& selfCrossing)
+double ScannedArea(const CDrawBezier& curve);
+
+// The area of the result, by the engine's own nesting test or by scan lines.
+double Operate(int mode, const CCurveSubpath& a, const CCurveSubpath& b, bool& selfCrossing, bool bScanned = false)
 {
     PathList sources{Copy(a)};
     PathList targets{Copy(b)};
     auto result = RunEngine(mode, sources, targets);
     for (int i = 0; i < result->GetSubpathCount(); ++i)
         selfCrossing = selfCrossing || SelfCrosses(*result->GetSubpath(i));
-    return FilledArea(*result);
+    return bScanned ? ScannedArea(*result) : FilledArea(*result);
+}
+
+// The vertices joined in order by straight edges, or by edges bowed into cubics (control
+// points a third of the way along, pushed sideways by up to `bow` of the edge's length).
+CCurveSubpath* Outline(std::mt19937& random, const std::vector<POINT>& points, bool bCurved, double bow)
+{
+    std::uniform_real_distribution<double> push(-bow, bow);
+    auto* pPath = new CCurveSubpath;
+    pPath->closed = 1;
+    const size_t n = points.size();
+    for (size_t i = 0; i < n; ++i) {
+        const POINT p = points[i], q = points[(i + 1) % n];
+        if (!bCurved) {
+            pPath->AddSegmentCopy(Line(p, q));
+            continue;
+        }
+        const double dx = q.x - p.x, dy = q.y - p.y, b1 = push(random), b2 = push(random);
+        pPath->AddSegmentCopy(Curve(p, {static_cast<int>(p.x + dx / 3 - b1 * dy), static_cast<int>(p.y + dy / 3 + b1 * dx)},
+                                    {static_cast<int>(p.x + 2 * dx / 3 - b2 * dy), static_cast<int>(p.y + 2 * dy / 3 + b2 * dx)},
+                                    q));
+    }
+    return pPath;
+}
+
+// A random star-shaped outline around the centre with bowed edges.
+CCurveSubpath* RandomCurvedPolygon(std::mt19937& random, int cx, int cy)
+{
+    std::unique_ptr<CCurveSubpath> polygon(RandomPolygon(random, cx, cy));
+    return Outline(random, Nodes(*polygon), true, 0.15);
+}
+
+// A random figure-eight: a bow tie whose corners wander, its edges straight or bowed.
+CCurveSubpath* RandomFigureEight(std::mt19937& random, int cx, int cy, bool bCurved)
+{
+    std::uniform_int_distribution<int> jitter(-400, 400);
+    std::uniform_int_distribution<int> size(800, 1500);
+    const int w = size(random), h = size(random);
+    const std::vector<POINT> corners = {{cx - w + jitter(random), cy - h + jitter(random)},
+                                        {cx + w + jitter(random), cy + h + jitter(random)},
+                                        {cx + w + jitter(random), cy - h + jitter(random)},
+                                        {cx - w + jitter(random), cy + h + jitter(random)}};
+    return Outline(random, corners, bCurved, 0.2);
+}
+
+// The area the outlines fill together by the alternate rule, measured apart from the engine:
+// scan lines 2 units apart, each crossing every edge of the finely flattened outlines.
+double ScannedArea(const std::vector<const CCurveSubpath*>& paths)
+{
+    std::vector<std::pair<DoublePoint, DoublePoint>> edges;
+    double top = 1e300, bottom = -1e300;
+    for (const CCurveSubpath* pPath : paths) {
+        const std::vector<DoublePoint> points = OutlinePoints(*pPath, 48);
+        for (size_t i = 0; i < points.size(); ++i) {
+            edges.push_back({points[i], points[(i + 1) % points.size()]});
+            top = std::min(top, points[i].y);
+            bottom = std::max(bottom, points[i].y);
+        }
+    }
+    constexpr double kStep = 2.0;
+    double area = 0.0;
+    std::vector<double> xs;
+    for (double y = std::floor(top) + kStep / 2; y < bottom; y += kStep) {
+        xs.clear();
+        for (const auto& [a, b] : edges) {
+            if ((a.y > y) != (b.y > y))
+                xs.push_back(a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y));
+        }
+        std::sort(xs.begin(), xs.end());
+        for (size_t i = 0; i + 1 < xs.size(); i += 2)
+            area += (xs[i + 1] - xs[i]) * kStep;
+    }
+    return area;
+}
+
+double ScannedArea(const CDrawBezier& curve)
+{
+    std::vector<const CCurveSubpath*> paths;
+    for (int i = 0; i < curve.GetSubpathCount(); ++i)
+        paths.push_back(curve.GetSubpath(i));
+    return ScannedArea(paths);
 }
 
 }  // namespace
+
+// Operands that cross themselves, straight or curved, fill what the alternate rule fills; their
+// results are measured by scan lines. Cut ends are truncated to whole units and cut curves keep
+// control points within a unit of the curve, so the sums may drift by some 0.3% of the operands'
+// areas; a wrong trace misses by whole lobes instead.
+TEST(BooleanProperty, SelfCrossingAndCurvedOperandsAddUpAsTheirFilledAreas)
+{
+    std::mt19937 random(2027);
+    std::uniform_int_distribution<int> offset(-1200, 1200);
+    for (int round = 0; round < 150; ++round) {
+        SCOPED_TRACE(round);
+        const bool bCurved = round % 2 == 1;
+        std::unique_ptr<CCurveSubpath> a(RandomFigureEight(random, 0, 0, bCurved));
+        const int bx = offset(random), by = offset(random);
+        std::unique_ptr<CCurveSubpath> b(round % 3 == 0   ? RandomFigureEight(random, bx, by, bCurved)
+                                         : round % 3 == 1 ? RandomCurvedPolygon(random, bx, by)
+                                                          : RandomPolygon(random, bx, by));
+        const double areaA = ScannedArea({a.get()}), areaB = ScannedArea({b.get()});
+        bool selfCrossing = false;
+        const double both = Operate(CBooleanOperation::kIntersect, *a, *b, selfCrossing, true);
+        const double either = Operate(CBooleanOperation::kWeld, *a, *b, selfCrossing, true);
+        const double rest = Operate(CBooleanOperation::kTrim, *a, *b, selfCrossing, true);
+        const double tolerance = 0.003 * (areaA + areaB) + 200.0;
+        EXPECT_NEAR(either, areaA + areaB - both, tolerance);
+        EXPECT_NEAR(rest, areaB - both, tolerance);
+        EXPECT_LE(both, std::min(areaA, areaB) + tolerance);
+        EXPECT_FALSE(selfCrossing);
+    }
+}
 
 // Cut ends are truncated to whole units: the areas may drift by about a unit along the outlines
 // (some 30 square units a crossing here); a wrong trace misses by whole pieces instead.

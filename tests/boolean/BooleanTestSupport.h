@@ -49,6 +49,19 @@ inline CCurveSubpath* Circle(int cx, int cy, int r)
     return pPath;
 }
 
+// A figure-eight of two cubic lobes: its middle segments cross at (0, 0) along y = x / 2 and
+// y = -x / 2, and its end loops bulge out beyond x = +-1000.
+inline CCurveSubpath* CurvedFigureEight()
+{
+    auto* pPath = new CCurveSubpath;
+    pPath->closed = 1;
+    pPath->AddSegmentCopy(Curve({-1000, -500}, {-200, -100}, {200, 100}, {1000, 500}));
+    pPath->AddSegmentCopy(Curve({1000, 500}, {1600, 800}, {1600, -800}, {1000, -500}));
+    pPath->AddSegmentCopy(Curve({1000, -500}, {200, -100}, {-200, 100}, {-1000, 500}));
+    pPath->AddSegmentCopy(Curve({-1000, 500}, {-1600, 800}, {-1600, -800}, {-1000, -500}));
+    return pPath;
+}
+
 // A regular polygon of n vertices, starting at the given angle.
 inline CCurveSubpath* RegularPolygon(int cx, int cy, int r, int n, double phase = 0.0)
 {

@@ -129,6 +129,48 @@ TEST(PolygonClipper, CrossingsAtNodesAndSeveralOutlines)
     }
 }
 
+// B is one frame, a square of 300 with a hole of 100 in its middle, or two of them side by side.
+TEST(PolygonClipper, HolesInTheBListAreCutAwayInEveryMode)
+{
+    auto frames = [](std::initializer_list<int> lefts) {
+        auto* pList = new PtrPathList{};
+        for (int left : lefts) {
+            pList->list.Add(Square(left, 0, 300));
+            pList->list.Add(Square(left + 100, 100, 100));
+        }
+        return std::unique_ptr<PtrPathList>(pList);
+    };
+    const struct {
+        const char* name;
+        std::vector<POINT> a;
+        std::initializer_list<int> frames;
+        double intersect, unite, outside;
+    } cases[] = {
+        {"over the hole's edge", {{150, 150}, {250, 150}, {250, 250}, {150, 250}}, {0}, 7500, 82500, 72500},
+        // The hole lies inside A and crosses nothing: it still belongs to the intersection.
+        {"over the frame's edge, around the hole", {{-50, -50}, {250, -50}, {250, 250}, {-50, 250}}, {0}, 52500,
+         117500, 27500},
+        {"across two frames and their holes", {{150, 150}, {650, 150}, {650, 250}, {150, 250}}, {0, 400}, 32500,
+         177500, 127500},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::pair<int, double> modes[] = {
+            {CPolygonClipper::kIntersect, c.intersect}, {CPolygonClipper::kUnion, c.unite}, {CPolygonClipper::kOutside, c.outside}};
+        for (const auto& [mode, area] : modes) {
+            SCOPED_TRACE(mode);
+            PtrPathList a{Polygon(c.a)};
+            auto b = frames(c.frames);
+            int result = 0;
+            auto pCurve = Clip(mode, a, *b, &result);
+            EXPECT_EQ(result, 1);
+            EXPECT_NEAR(FilledArea(*pCurve), area, 2.0);
+            for (int i = 0; i < pCurve->GetSubpathCount(); ++i)
+                EXPECT_FALSE(SelfCrosses(*pCurve->GetSubpath(i)));
+        }
+    }
+}
+
 TEST(PolygonClipper, OverlappingCirclesGiveTheLensUnionAndCrescentAsCurves)
 {
     const double lens = LensArea(1000, 1000);

@@ -1,0 +1,350 @@
+// The outline is flattened into chords only to find where it crosses itself; the segments are
+// then cut there exactly, and the pieces re-linked so that every crossing is passed by turning
+// onto the other branch in the direction of travel. The loops this gives never cross, and
+// together they fill what the outline filled with the alternate rule.
+#include "boolean/CurveSelfCrossingSplitter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <vector>
+
+#include "boolean/BooleanOperation.h"
+#include "boolean/PieceGrid.h"
+#include "core/BezierSegment.h"
+#include "core/DoublePoint.h"
+#include "core/SegmentGeometry.h"
+#include "curves/CurveCore.h"
+#include "curves/CurveSubpath.h"
+
+namespace {
+
+// Crossings nearer than this to each other or to a node are left alone: the cut there would
+// leave pieces too short to tell apart.
+constexpr double kMinSeparation = 2.0;
+constexpr int kChordLength = 20;
+constexpr int kMinCurveChords = 8;
+constexpr int kMaxCurveChords = 64;
+constexpr int kAreaChords = 16;
+// Loops smaller than this (square units) are slivers of rounding, not outlines.
+constexpr double kMinLoopArea = 1.0;
+
+struct Chord {
+    DoublePoint a, b;
+    int segment;
+    double t0, t1;
+};
+
+struct Crossing {
+    CPoint point;
+    int ends[2] = {-1, -1};   // the pieces that end at it
+    int endCount = 0;
+};
+
+struct Cut {
+    double t;
+    int crossing;
+};
+
+int ChordCount(const CBezierSegment& s)
+{
+    if (!CBooleanOperation::IsCurveKind(s))
+        return 1;
+    return std::clamp(GetSegmentStepCount(s, kChordLength), kMinCurveChords, kMaxCurveChords);
+}
+
+std::vector<Chord> Flatten(const CCurveSubpath& path)
+{
+    std::vector<Chord> chords;
+    for (int i = 0; i < path.GetSegmentCount(); ++i) {
+        const CBezierSegment& s = *path.GetSegment(i);
+        const int m = ChordCount(s);
+        DoublePoint previous = GetShapeSegmentPoint(s, 0.0);
+        for (int k = 1; k <= m; ++k) {
+            const double t = static_cast<double>(k) / m;
+            const DoublePoint point = GetShapeSegmentPoint(s, t);
+            chords.push_back({previous, point, i, static_cast<double>(k - 1) / m, t});
+            previous = point;
+        }
+    }
+    return chords;
+}
+
+CRect ChordBox(const Chord& c)
+{
+    return CRect(static_cast<int>(std::floor(std::min(c.a.x, c.b.x))) - 1,
+                 static_cast<int>(std::floor(std::min(c.a.y, c.b.y))) - 1,
+                 static_cast<int>(std::ceil(std::max(c.a.x, c.b.x))) + 1,
+                 static_cast<int>(std::ceil(std::max(c.a.y, c.b.y))) + 1);
+}
+
+// A crossing of the two chords: s along c, r along d, past the start of both and up to their
+// ends, so that a crossing at a shared sample point is met by the one pair of chords ending there.
+bool ChordsCross(const Chord& c, const Chord& d, double& s, double& r)
+{
+    const double ex = c.b.x - c.a.x, ey = c.b.y - c.a.y;
+    const double fx = d.b.x - d.a.x, fy = d.b.y - d.a.y;
+    const double den = ex * fy - ey * fx;
+    if (den == 0.0)
+        return false;
+    const double gx = d.a.x - c.a.x, gy = d.a.y - c.a.y;
+    s = (gx * fy - gy * fx) / den;
+    r = (gx * ey - gy * ex) / den;
+    return s > 0.0 && s <= 1.0 && r > 0.0 && r <= 1.0;
+}
+
+double Distance(DoublePoint a, CPoint b)
+{
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+bool NearSegmentEnds(const CBezierSegment& s, CPoint point)
+{
+    return Distance(GetShapeSegmentPoint(s, 0.0), point) < kMinSeparation ||
+           Distance(GetShapeSegmentPoint(s, 1.0), point) < kMinSeparation;
+}
+
+// Every crossing of the outline with itself, each a point and a cut on both segments; FALSE
+// when two of them, or one and a node, lie too close together.
+bool FindCrossings(const CCurveSubpath& path, std::vector<Crossing>& crossings, std::vector<std::vector<Cut>>& cuts)
+{
+    const std::vector<Chord> chords = Flatten(path);
+    const int n = static_cast<int>(chords.size());
+    std::vector<CRect> boxes;
+    boxes.reserve(chords.size());
+    for (const Chord& c : chords)
+        boxes.push_back(ChordBox(c));
+    CPieceGrid grid;
+    grid.Build(boxes);
+    std::vector<int> near;
+    cuts.assign(static_cast<size_t>(path.GetSegmentCount()), {});
+    for (int c = 0; c < n; ++c) {
+        grid.Query(boxes[static_cast<size_t>(c)], near);
+        for (int d : near) {
+            if (d <= c + 1 || (c == 0 && d == n - 1))
+                continue;
+            double s = 0.0, r = 0.0;
+            const Chord& first = chords[static_cast<size_t>(c)];
+            const Chord& second = chords[static_cast<size_t>(d)];
+            if (!ChordsCross(first, second, s, r))
+                continue;
+            const CPoint point(static_cast<int>(std::lround(first.a.x + s * (first.b.x - first.a.x))),
+                               static_cast<int>(std::lround(first.a.y + s * (first.b.y - first.a.y))));
+            for (const Crossing& other : crossings) {
+                if (CBooleanOperation::Distance(other.point, point) < kMinSeparation)
+                    return false;
+            }
+            if (NearSegmentEnds(*path.GetSegment(first.segment), point) ||
+                NearSegmentEnds(*path.GetSegment(second.segment), point))
+                return false;
+            const int id = static_cast<int>(crossings.size());
+            crossings.push_back({point});
+            cuts[static_cast<size_t>(first.segment)].push_back({first.t0 + s * (first.t1 - first.t0), id});
+            cuts[static_cast<size_t>(second.segment)].push_back({second.t0 + r * (second.t1 - second.t0), id});
+        }
+    }
+    return true;
+}
+
+// The outline's segments cut at every crossing, in path order; each crossing learns the two
+// pieces that end at it.
+bool CutAtCrossings(const CCurveSubpath& path, std::vector<Crossing>& crossings,
+                    std::vector<std::vector<Cut>>& cuts, std::vector<CBezierSegment>& pieces)
+{
+    for (int i = 0; i < path.GetSegmentCount(); ++i) {
+        auto& segmentCuts = cuts[static_cast<size_t>(i)];
+        std::sort(segmentCuts.begin(), segmentCuts.end(), [](const Cut& a, const Cut& b) { return a.t < b.t; });
+        CBezierSegment rest = *path.GetSegment(i);
+        double done = 0.0;
+        for (const Cut& cut : segmentCuts) {
+            const double local = (cut.t - done) / (1.0 - done);
+            if (!(local > 0.0 && local < 1.0))
+                return false;
+            Crossing& crossing = crossings[static_cast<size_t>(cut.crossing)];
+            CBezierSegment parts[2];
+            CBooleanOperation::SplitSegmentCopy(rest, local, parts);
+            CBooleanOperation::MoveSegmentEnd(parts[0], crossing.point);
+            CBooleanOperation::MoveSegmentStart(parts[1], crossing.point);
+            if (crossing.endCount == 2)
+                return false;
+            crossing.ends[crossing.endCount++] = static_cast<int>(pieces.size());
+            pieces.push_back(parts[0]);
+            rest = parts[1];
+            done = cut.t;
+        }
+        pieces.push_back(rest);
+    }
+    return std::all_of(crossings.begin(), crossings.end(), [](const Crossing& c) { return c.endCount == 2; });
+}
+
+std::vector<DoublePoint> LoopPolygon(const std::vector<CBezierSegment>& loop)
+{
+    std::vector<DoublePoint> points;
+    for (const CBezierSegment& s : loop) {
+        const int m = CBooleanOperation::IsCurveKind(s) ? kAreaChords : 1;
+        for (int k = 0; k < m; ++k)
+            points.push_back(GetShapeSegmentPoint(s, static_cast<double>(k) / m));
+    }
+    return points;
+}
+
+double PolygonArea(const std::vector<DoublePoint>& p)
+{
+    double sum = 0.0;
+    for (size_t i = 0; i < p.size(); ++i) {
+        const DoublePoint& a = p[i];
+        const DoublePoint& b = p[(i + 1) % p.size()];
+        sum += a.x * b.y - b.x * a.y;
+    }
+    return sum / 2.0;
+}
+
+bool InsidePolygon(DoublePoint q, const std::vector<DoublePoint>& p)
+{
+    bool inside = false;
+    for (size_t i = 0, j = p.size() - 1; i < p.size(); j = i++) {
+        if ((p[i].y > q.y) != (p[j].y > q.y) &&
+            q.x < (p[j].x - p[i].x) * (q.y - p[i].y) / (p[j].y - p[i].y) + p[i].x)
+            inside = !inside;
+    }
+    return inside;
+}
+
+void Reverse(std::vector<CBezierSegment>& loop)
+{
+    std::reverse(loop.begin(), loop.end());
+    CPtrArray segments;
+    for (CBezierSegment& s : loop)
+        segments.Add(&s);
+    CCurveCore::ReverseSegments(segments);
+}
+
+// Turns the loop so that it starts at the point; FALSE when no piece starts there.
+bool StartAt(std::vector<CBezierSegment>& loop, CPoint point)
+{
+    const auto found = std::find_if(loop.begin(), loop.end(), [&](const CBezierSegment& s) {
+        return s.start.x == point.x && s.start.y == point.y;
+    });
+    if (found == loop.end())
+        return false;
+    std::rotate(loop.begin(), found, loop.end());
+    return true;
+}
+
+int Root(std::vector<int>& parent, int i)
+{
+    while (parent[static_cast<size_t>(i)] != i)
+        i = parent[static_cast<size_t>(i)] = parent[static_cast<size_t>(parent[static_cast<size_t>(i)])];
+    return i;
+}
+
+}  // namespace
+
+BOOL CCurveSelfCrossingSplitter::SplitPath(const CCurveSubpath& path, CObArray& out)
+{
+    if (path.GetSegmentCount() < 2)
+        return FALSE;
+    std::vector<Crossing> crossings;
+    std::vector<std::vector<Cut>> cuts;
+    if (!FindCrossings(path, crossings, cuts) || crossings.empty())
+        return FALSE;
+    std::vector<CBezierSegment> pieces;
+    if (!CutAtCrossings(path, crossings, cuts, pieces))
+        return FALSE;
+
+    // Arriving at a crossing, go on along the other branch.
+    const int n = static_cast<int>(pieces.size());
+    std::vector<int> next(static_cast<size_t>(n));
+    for (int p = 0; p < n; ++p)
+        next[static_cast<size_t>(p)] = (p + 1) % n;
+    for (const Crossing& c : crossings) {
+        next[static_cast<size_t>(c.ends[0])] = (c.ends[1] + 1) % n;
+        next[static_cast<size_t>(c.ends[1])] = (c.ends[0] + 1) % n;
+    }
+    // `next` is a permutation: its cycles are the loops.
+    std::vector<int> loopOf(static_cast<size_t>(n), -1);
+    std::vector<std::vector<CBezierSegment>> loops;
+    for (int p = 0; p < n; ++p) {
+        if (loopOf[static_cast<size_t>(p)] >= 0)
+            continue;
+        const int id = static_cast<int>(loops.size());
+        loops.emplace_back();
+        for (int q = p; loopOf[static_cast<size_t>(q)] < 0; q = next[static_cast<size_t>(q)]) {
+            loopOf[static_cast<size_t>(q)] = id;
+            loops.back().push_back(pieces[static_cast<size_t>(q)]);
+        }
+    }
+
+    // Depth of nesting decides which loops fill and which are holes; filled loops turn one way
+    // and holes the other, so that the filled side lies on the same hand all along.
+    const size_t count = loops.size();
+    std::vector<std::vector<DoublePoint>> polygons(count);
+    std::vector<double> areas(count);
+    for (size_t l = 0; l < count; ++l) {
+        polygons[l] = LoopPolygon(loops[l]);
+        areas[l] = PolygonArea(polygons[l]);
+    }
+    std::vector<int> depth(count, 0);
+    std::vector<bool> reversed(count, false);
+    for (size_t l = 0; l < count; ++l) {
+        const DoublePoint probe = GetShapeSegmentPoint(loops[l][0], 0.5);
+        for (size_t m = 0; m < count; ++m) {
+            if (m != l && std::fabs(areas[m]) >= kMinLoopArea && InsidePolygon(probe, polygons[m]))
+                ++depth[l];
+        }
+        reversed[l] = (areas[l] < 0.0) == (depth[l] % 2 == 0);
+        if (reversed[l])
+            Reverse(loops[l]);
+    }
+
+    // The loops become one outline touching itself where they meet. Two loops meeting at a
+    // crossing lie side by side turning opposite ways, or one within the other turning alike,
+    // so one of them was turned round; joined otherwise they would cross there again.
+    std::vector<int> parent(count);
+    std::iota(parent.begin(), parent.end(), 0);
+    for (const Crossing& c : crossings) {
+        const size_t a = static_cast<size_t>(loopOf[static_cast<size_t>(c.ends[0])]);
+        const size_t b = static_cast<size_t>(loopOf[static_cast<size_t>(c.ends[1])]);
+        if (std::fabs(areas[a]) < kMinLoopArea || std::fabs(areas[b]) < kMinLoopArea || reversed[a] == reversed[b])
+            continue;
+        const int ra = Root(parent, static_cast<int>(a)), rb = Root(parent, static_cast<int>(b));
+        if (ra == rb)
+            continue;
+        const int keep = std::min(ra, rb), gone = std::max(ra, rb);
+        auto& kept = loops[static_cast<size_t>(keep)];
+        auto& joined = loops[static_cast<size_t>(gone)];
+        if (!StartAt(kept, c.point) || !StartAt(joined, c.point))
+            return FALSE;
+        kept.insert(kept.end(), joined.begin(), joined.end());
+        joined.clear();
+        parent[static_cast<size_t>(gone)] = keep;
+    }
+
+    for (size_t l = 0; l < count; ++l) {
+        if (loops[l].empty() || std::fabs(PolygonArea(LoopPolygon(loops[l]))) < kMinLoopArea)
+            continue;
+        auto* pLoop = new CCurveSubpath;
+        pLoop->closed = 1;
+        for (const CBezierSegment& s : loops[l])
+            pLoop->AddSegmentCopy(s);
+        out.Add(pLoop);
+    }
+    return TRUE;
+}
+
+void CCurveSelfCrossingSplitter::Split(CObArray& paths)
+{
+    CObArray result;
+    for (INT_PTR i = 0; i < paths.GetSize(); ++i) {
+        auto* pPath = static_cast<CCurveSubpath*>(paths[i]);
+        CObArray loops;
+        if (pPath && SplitPath(*pPath, loops)) {
+            result.Append(loops);
+            delete pPath;
+        } else {
+            result.Add(pPath);
+        }
+    }
+    paths.RemoveAll();
+    paths.Append(result);
+}
