@@ -167,6 +167,42 @@ int FindTableIndex(HGLOBAL hDib, COLORREF colour)
     return found;
 }
 
+// The objects that lie on the current page, in the order the view draws them. On a facing
+// spread they are taken from both pages' lists, since an object drawn across the fold stays in
+// the list of the page it was drawn on; the document is not reassigned for an export.
+void CollectPageObjects(CTelvaDoc* pDoc, CObList& list)
+{
+    CObList shown;
+    pDoc->GetVisibleObjects(shown);
+    const CRect frame = pDoc->GetCurrentPageFrame();
+    for (POSITION pos = shown.GetHeadPosition(); pos;) {
+        CTelvaObj* pObj = static_cast<CTelvaObj*>(shown.GetNext(pos));
+        if (CTelvaDoc::LiesOn(pObj, frame))
+            list.AddTail(pObj);
+    }
+}
+
+// The box of the objects' bounds; a line's bounds of no height count as well.
+CRect BoundsOf(const CObList& list)
+{
+    CRect area(0, 0, 0, 0);
+    BOOL bFirst = TRUE;
+    for (POSITION pos = list.GetHeadPosition(); pos;) {
+        CRect bounds = static_cast<const CTelvaObj*>(list.GetNext(pos))->m_rcBounds;
+        bounds.NormalizeRect();
+        if (bFirst) {
+            area = bounds;
+            bFirst = FALSE;
+            continue;
+        }
+        area.left = std::min(area.left, bounds.left);
+        area.top = std::min(area.top, bounds.top);
+        area.right = std::max(area.right, bounds.right);
+        area.bottom = std::max(area.bottom, bounds.bottom);
+    }
+    return area;
+}
+
 }  // namespace
 
 // ---- Commands -------------------------------------------------------------------------------------
@@ -279,8 +315,9 @@ CRect CTelvaView::GetExportPageArea()
     CTelvaDoc* pDoc = GetDocument();
     if (!pDoc)
         return CRect();
-    CRect area = pDoc->GetCurrentPageContentRect();
-    area.NormalizeRect();
+    CObList objects;
+    CollectPageObjects(pDoc, objects);
+    CRect area = BoundsOf(objects);
     const CPage* pPage = pDoc->GetCurrentPage();
     if (pPage && !pPage->m_strMasterName.IsEmpty() && pPage->m_strMasterName != "[None]") {
         if (const CPage* pMaster = pDoc->FindMaster(pPage->m_strMasterName, pDoc->ValidateCurrentPage())) {
@@ -377,7 +414,7 @@ BOOL CTelvaView::DrawExportBitmap(CDC* pDC, CBitmap& bitmap, const CRasterExport
         if (pPage && !pPage->m_strMasterName.IsEmpty() && pPage->m_strMasterName != "[None]")
             if (const CPage* pMaster = pDoc->FindMaster(pPage->m_strMasterName, pDoc->ValidateCurrentPage()))
                 pMaster->AppendObjectsTo(&master);
-        pDoc->GetOnPageObjects(page);
+        CollectPageObjects(pDoc, page);
         DrawObjectList(&memDC, &master);
         DrawObjectList(&memDC, &page);
     }

@@ -1,6 +1,7 @@
 #include "imaging/codecs/JpegFile.h"
 
 #include <algorithm>
+#include <cmath>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
@@ -26,6 +27,11 @@ void ErrorExit(j_common_ptr cinfo)
 
 void OutputMessage(j_common_ptr) {}
 
+UINT16 DotsPerInch(LONG pelsPerMetre)
+{
+    return static_cast<UINT16>(std::clamp<long>(std::lround(pelsPerMetre * 0.0254), 1, 65535));
+}
+
 // Only plain data between setjmp and the library calls; the row buffer is the caller's.
 bool Compress(Encoder& e, FILE* file, const CPackedDib& dib, int quality, BYTE* rowBuffer)
 {
@@ -41,6 +47,12 @@ bool Compress(Encoder& e, FILE* file, const CPackedDib& dib, int quality, BYTE* 
     e.cinfo.in_color_space = grey ? JCS_GRAYSCALE : JCS_EXT_BGR;
     jpeg_set_defaults(&e.cinfo);
     jpeg_set_quality(&e.cinfo, quality, TRUE);
+    // The JFIF header states the resolution in whole dots per inch.
+    if (dib.XPelsPerMeter() > 0 && dib.YPelsPerMeter() > 0) {
+        e.cinfo.density_unit = 1;
+        e.cinfo.X_density = DotsPerInch(dib.XPelsPerMeter());
+        e.cinfo.Y_density = DotsPerInch(dib.YPelsPerMeter());
+    }
     jpeg_start_compress(&e.cinfo, TRUE);
     const LONG width = dib.Width();
     while (e.cinfo.next_scanline < e.cinfo.image_height) {

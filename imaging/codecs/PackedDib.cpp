@@ -1,5 +1,6 @@
 #include "imaging/codecs/PackedDib.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/win/GlobalMemory.h"
@@ -96,6 +97,23 @@ CPackedDib::~CPackedDib()
         GlobalUnlock(m_hDIB);
 }
 
+void CPackedDib::SetResolution(HGLOBAL hDIB, LONG xPelsPerMeter, LONG yPelsPerMeter)
+{
+    if (!hDIB || GlobalSize(hDIB) < kInfoHeaderSize)
+        return;
+    BYTE* pBlock = static_cast<BYTE*>(GlobalLock(hDIB));
+    if (!pBlock)
+        return;
+    BITMAPINFOHEADER info;
+    std::memcpy(&info, pBlock, sizeof info);
+    if (info.biSize >= kInfoHeaderSize) {
+        info.biXPelsPerMeter = xPelsPerMeter;
+        info.biYPelsPerMeter = yPelsPerMeter;
+        std::memcpy(pBlock, &info, sizeof info);
+    }
+    GlobalUnlock(hDIB);
+}
+
 void CPackedDib::Check(size_t blockSize)
 {
     if (blockSize < sizeof(DWORD))
@@ -122,6 +140,8 @@ void CPackedDib::Check(size_t blockSize)
         BITMAPINFOHEADER info;
         std::memcpy(&info, m_pBlock, sizeof info);
         width = info.biWidth;
+        m_nXPels = std::max<LONG>(info.biXPelsPerMeter, 0);
+        m_nYPels = std::max<LONG>(info.biYPelsPerMeter, 0);
         height = info.biHeight;
         m_nBitCount = info.biBitCount;
         compression = info.biCompression;

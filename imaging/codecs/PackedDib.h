@@ -38,6 +38,11 @@ public:
     LONG Height() const { return m_nHeight; }
     int BitCount() const { return m_nBitCount; }
     int64_t RowBytes() const { return m_nRowSize; }
+    // The resolution the header states, pixels per metre; 0 when it states none.
+    LONG XPelsPerMeter() const { return m_nXPels; }
+    LONG YPelsPerMeter() const { return m_nYPels; }
+    // Writes a resolution into a block's 40-byte header; a core header has no room for one.
+    static void SetResolution(HGLOBAL hDIB, LONG xPelsPerMeter, LONG yPelsPerMeter);
     // The colour table (for 8 bits or fewer; 2^bits entries at most).
     const std::vector<RGBQUAD>& Colors() const { return m_colors; }
     // Row y counted from the top of the picture.
@@ -65,6 +70,8 @@ private:
     bool m_bTopDown = false;
     int m_nBitCount = 0;
     int64_t m_nRowSize = 0;
+    LONG m_nXPels = 0;
+    LONG m_nYPels = 0;
     BYTE* m_pBits = nullptr;
     std::vector<RGBQUAD> m_colors;
     DWORD m_masks[3] = {0, 0, 0};

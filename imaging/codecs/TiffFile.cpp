@@ -3,6 +3,7 @@
 #include <tiffio.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -287,6 +288,36 @@ bool IsBlackAndWhite(const CPackedDib& dib, bool& whiteIsZero)
     return false;
 }
 
+// Pixels per centimetre, so that the header's pixels per metre come back unchanged.
+void WriteResolution(TIFF* tif, const CPackedDib& dib)
+{
+    if (dib.XPelsPerMeter() <= 0 || dib.YPelsPerMeter() <= 0)
+        return;
+    TIFFSetField(tif, TIFFTAG_RESOLUTIONUNIT, static_cast<uint16_t>(RESUNIT_CENTIMETER));
+    TIFFSetField(tif, TIFFTAG_XRESOLUTION, static_cast<float>(dib.XPelsPerMeter() / 100.0));
+    TIFFSetField(tif, TIFFTAG_YRESOLUTION, static_cast<float>(dib.YPelsPerMeter() / 100.0));
+}
+
+// The file's resolution as pixels per metre; 0 when it gives none or one out of range.
+LONG ReadPelsPerMetre(TIFF* tif, ttag_t tag, uint16_t unit)
+{
+    float value = 0;
+    if (!TIFFGetField(tif, tag, &value) || !(value > 0))
+        return 0;
+    const double perMetre = unit == RESUNIT_CENTIMETER ? value * 100.0 : unit == RESUNIT_INCH ? value / 0.0254 : 0.0;
+    return perMetre >= 1 && perMetre < 1e9 ? static_cast<LONG>(std::lround(perMetre)) : 0;
+}
+
+void ReadResolution(TIFF* tif, HGLOBAL hDIB)
+{
+    uint16_t unit = RESUNIT_INCH;
+    TIFFGetFieldDefaulted(tif, TIFFTAG_RESOLUTIONUNIT, &unit);
+    const LONG x = ReadPelsPerMetre(tif, TIFFTAG_XRESOLUTION, unit);
+    const LONG y = ReadPelsPerMetre(tif, TIFFTAG_YRESOLUTION, unit);
+    if (x > 0 && y > 0)
+        CPackedDib::SetResolution(hDIB, x, y);
+}
+
 bool WriteDirectory(TIFF* tif, const CPackedDib& dib)
 {
     const int bits = dib.BitCount();
@@ -298,6 +329,7 @@ bool WriteDirectory(TIFF* tif, const CPackedDib& dib)
     TIFFSetField(tif, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
     TIFFSetField(tif, TIFFTAG_ORIENTATION, ORIENTATION_TOPLEFT);
     TIFFSetField(tif, TIFFTAG_COMPRESSION, COMPRESSION_LZW);
+    WriteResolution(tif, dib);
     bool whiteIsZero = false;
     if (bits <= 8) {
         TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, static_cast<uint16_t>(bits));
@@ -367,6 +399,8 @@ HGLOBAL CTiffFile::ReadGraphicFile(LPCSTR path)
     const Layout layout = ReadLayout(tif);
     if (CPackedDib::SizeIsAllowed(layout.width, layout.height))
         hDIB = ReadsByScanline(layout) ? ReadIndexedOrRgb(tif, layout) : ReadThroughRgba(tif, layout);
+    if (hDIB)
+        ReadResolution(tif, hDIB);
     TIFFClose(tif);
     return hDIB;
 }

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -14,10 +17,12 @@
 #include "app/PictureTool.h"
 #include "app/TelvaView.h"
 #include "core/FillRecord.h"
+#include "dialogs/TransparentColorDlg.h"
 #include "imaging/Image.h"
 #include "model/Page.h"
 #include "model/SharedDib.h"
 #include "model/TelvaDoc.h"
+#include "platform/ui/ClientDC.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/FilePrompt.h"
 #include "platform/ui/MessageBox.h"
@@ -147,8 +152,12 @@ protected:
 
 TEST_F(ImportExport, EveryPictureFormatAtEveryResolutionHasTheComputedSizeAndThePagePixels)
 {
-    // The rectangle fills the exported area but for the pad: the pad stays paper white.
+    // The rectangle fills the exported area but for the pad, which stays paper white; a picture
+    // of two colours lies on it.
     AddRectangle(OnPage(2000, 2000, 3280, 2560), kRed);
+    const CString picturePath = PathOf("two.bmp");
+    WriteTwoColourPicture(picturePath, 40, 20, 0);
+    doc->Add(new CImage(OnPage(2240, 2100, 3040, 2460), picturePath, doc));
     doc->SetModifiedFlag(FALSE);
     const size_t undoCount = doc->m_undoArray.GetSize();
     const CRect pageArea = view->GetExportPageArea();
@@ -166,45 +175,124 @@ TEST_F(ImportExport, EveryPictureFormatAtEveryResolutionHasTheComputedSizeAndThe
     // The JPEG writer asks for its quality: the default.
     ModalLoop::SetTestHook([](CWnd* wnd) { wnd->SendMessage(WM_COMMAND, IDOK, 0); });
     for (const Resolution& r : resolutions) {
+        // The view's own rendering of the area at this resolution, which every file must hold.
+        CRasterExportParams reference = PageParams(r.dpi, CRasterExportParams::kRgbColor);
+        std::unique_ptr<CSharedDib> rendered(view->RenderExportPicture(reference, kWhite));
+        ASSERT_TRUE(rendered);
         for (const char* format : formats) {
-            const BOOL gif = std::string(format) == "gif";
+            const std::string name = format;
+            const BOOL gif = name == "gif";
             CRasterExportParams params =
                 PageParams(r.dpi, gif ? CRasterExportParams::kPaletted : CRasterExportParams::kRgbColor);
             ASSERT_EQ(params.nPixelWidth, r.width);
-            const CString path = PathOf((std::to_string(r.dpi) + "." + format).c_str());
+            const CString path = PathOf((std::to_string(r.dpi) + "." + name).c_str());
             ASSERT_TRUE(view->WritePictureFile(path, params, FALSE)) << format << " " << r.dpi;
-            const std::string size = Shell("identify -format '%w %h' '" + std::string(path) + "' 2>/dev/null");
+            const std::string file = "'" + std::string(path) + "'";
+            const std::string size = Shell("identify -format '%w %h' " + file + " 2>/dev/null");
             EXPECT_EQ(size, std::to_string(r.width) + " " + std::to_string(r.height)) << format << " " << r.dpi;
-            if (std::string(format) == "png" || std::string(format) == "bmp") {
+            if (name == "png" || name == "bmp" || name == "tif" || name == "jpg") {
                 // Pixels per centimetre, as ImageMagick reports them.
-                const std::string density =
-                    Shell("identify -units PixelsPerCentimeter -format '%x' '" + std::string(path) + "'");
+                const std::string density = Shell("identify -units PixelsPerCentimeter -format '%x' " + file);
                 EXPECT_NEAR(std::stod(density), r.pelsPerMetre / 100.0, 0.01) << format << " " << r.dpi;
             }
-            // Read back by the program: paper in the pad, the rectangle's colour inside.
+            // Read back by the program and compared with the rendering: every pixel the same in
+            // the lossless formats (GIF too, the page has fewer than 256 colours); JPEG within 25
+            // levels on average (the largest channel difference of each pixel) and within 40 in
+            // the middle of the paper, the rectangle and each half of the picture.
             CSharedDib picture(path);
             ASSERT_NE(picture.GetDIBHandle(), nullptr) << format;
-            const int pad = r.dpi * 80 / 1440;
-            const COLORREF corner = PixelAt(picture, 0, 0);
-            const COLORREF inside = PixelAt(picture, pad + 2, pad + 2);
-            const COLORREF middle = PixelAt(picture, r.width / 2, r.height / 2);
-            const COLORREF last = PixelAt(picture, r.width - 1, r.height - 1);
-            if (std::string(format) == "jpg") {
-                EXPECT_GT(GetRValue(middle), 200) << r.dpi;
-                EXPECT_LT(GetGValue(middle), 60) << r.dpi;
-                EXPECT_GT(GetGValue(corner), 200) << r.dpi;
+            ASSERT_EQ(picture.GetDIBSize(), CSize(r.width, r.height)) << format;
+            auto difference = [&](int x, int y) {
+                const COLORREF a = PixelAt(picture, x, y), b = PixelAt(*rendered, x, y);
+                return std::max({std::abs(GetRValue(a) - GetRValue(b)), std::abs(GetGValue(a) - GetGValue(b)),
+                                 std::abs(GetBValue(a) - GetBValue(b))});
+            };
+            long total = 0;
+            int differing = 0;
+            for (int y = 0; y < r.height; ++y)
+                for (int x = 0; x < r.width; ++x) {
+                    const int d = difference(x, y);
+                    total += d;
+                    differing += d != 0;
+                }
+            if (name == "jpg") {
+                EXPECT_LE(total / (r.width * r.height), 25) << r.dpi;
+                const CPoint probes[] = {{r.width / 2, 1},
+                                         {r.width * 180 / 1440, r.height / 2},
+                                         {r.width * 520 / 1440, r.height / 2},
+                                         {r.width * 920 / 1440, r.height / 2}};
+                for (const CPoint& p : probes)
+                    EXPECT_LE(difference(p.x, p.y), 40) << r.dpi << " at " << p.x << "," << p.y;
             } else {
-                EXPECT_EQ(corner, kWhite) << format << " " << r.dpi;
-                EXPECT_EQ(inside, kRed) << format << " " << r.dpi;
-                EXPECT_EQ(middle, kRed) << format << " " << r.dpi;
-                EXPECT_EQ(last, kWhite) << format << " " << r.dpi;
+                EXPECT_EQ(differing, 0) << format << " " << r.dpi;
             }
+            // The rendering itself: paper in the pad, the rectangle and both halves of the picture.
+            const int pad = r.dpi * 80 / 1440;
+            EXPECT_EQ(PixelAt(*rendered, 0, 0), kWhite);
+            EXPECT_EQ(PixelAt(*rendered, pad + 2, pad + 2), kRed);
+            EXPECT_EQ(PixelAt(*rendered, r.width * 600 / 1440, r.height / 2), kRed);
+            EXPECT_EQ(PixelAt(*rendered, r.width * 1000 / 1440, r.height / 2), kBlue);
+            EXPECT_EQ(PixelAt(*rendered, r.width - 1, r.height - 1), kWhite);
         }
     }
     EXPECT_FALSE(doc->IsModified());
     EXPECT_EQ(static_cast<size_t>(doc->m_undoArray.GetSize()), undoCount);
     EXPECT_TRUE(messages.empty());
-    EXPECT_EQ(Files().size(), 21);
+    EXPECT_EQ(Files().size(), 22);
+}
+
+TEST_F(ImportExport, TheExportAt96DpiIsWhatTheViewPaintsAt100Percent)
+{
+    const CString picturePath = PathOf("two.bmp");
+    WriteTwoColourPicture(picturePath, 40, 20, 0);
+    AddRectangle(OnPage(1000, 1000, 4000, 3000), RGB(0, 128, 0));
+    doc->Add(new CImage(OnPage(1200, 1100, 2160, 1580), picturePath, doc));
+    auto* turned = new CImage(OnPage(2400, 1800, 3600, 2400), picturePath, doc);
+    turned->Rotate(std::cos(0.5), std::sin(0.5), 3000 + origin.x, 2100 + origin.y);
+    doc->Add(turned);
+    CRasterExportParams params = PageParams(96, CRasterExportParams::kRgbColor);
+    const CString path = PathOf("page.png");
+    ASSERT_TRUE(view->WritePictureFile(path, params, FALSE));
+    CSharedDib written(path);
+    ASSERT_EQ(written.GetDIBSize(), CSize(params.nPixelWidth, params.nPixelHeight));
+
+    // The view at 100% on this 96 dpi screen, scrolled so that the whole area shows.
+    window.Resize(800, 600);
+    CPoint scroll = CRect(params.rcExport).TopLeft() - CSize(300, 300);
+    view->DocToClient(scroll);
+    view->ScrollToDocPosition(scroll);
+    view->Invalidate(FALSE);
+    view->UpdateWindow();
+    CPoint at = CRect(params.rcExport).TopLeft();
+    view->DocToClient(at);
+    ASSERT_GE(at.x, 0);
+    ASSERT_LE(at.x + params.nPixelWidth, 800);
+    ASSERT_LE(at.y + params.nPixelHeight, 600);
+    CClientDC screen(view);
+    // Tolerance: every exported pixel has its colour on the screen at the same place or one
+    // pixel beside it (the two mappings may round an edge differently), and no more than 4% of
+    // them differ from the screen's pixel at the very same place.
+    int moved = 0, lost = 0;
+    for (int y = 0; y < params.nPixelHeight; ++y)
+        for (int x = 0; x < params.nPixelWidth; ++x) {
+            const COLORREF exported = PixelAt(written, x, y);
+            if (screen.GetPixel(at.x + x, at.y + y) == exported)
+                continue;
+            ++moved;
+            BOOL found = FALSE;
+            for (int dy = -1; dy <= 1 && !found; ++dy)
+                for (int dx = -1; dx <= 1 && !found; ++dx)
+                    found = screen.GetPixel(at.x + x + dx, at.y + y + dy) == exported;
+            lost += !found;
+        }
+    EXPECT_EQ(lost, 0);
+    EXPECT_LE(moved, params.nPixelWidth * params.nPixelHeight / 25);
+    // Both pictures show: red and blue are on the page.
+    EXPECT_EQ(PixelAt(written, (1300 + origin.x - params.rcExport.left) / 15, (1340 + origin.y - params.rcExport.top) / 15),
+              kRed);
+    EXPECT_EQ(PixelAt(written, (3000 + origin.x - params.rcExport.left) / 15 + 10,
+                      (2100 + origin.y - params.rcExport.top) / 15 - 5),
+              kBlue);
 }
 
 TEST_F(ImportExport, ExportedPixelsMatchTheViewsOwnRenderingOfAPictureAndShapes)
@@ -395,4 +483,135 @@ TEST_F(ImportExport, UnreadableAndUnsupportedFilesPlaceNothing)
     std::rename(renamed, good);
     EXPECT_TRUE(view->ImportFile(good));
     EXPECT_NE(view->m_pPendingObject, nullptr);
+}
+
+TEST_F(ImportExport, OnAFacingSpreadThePageShowsWhatLiesOnItWhicheverListHoldsItAndNothingIsReassigned)
+{
+    doc->m_bFacingPages = TRUE;
+    doc->m_pages.Add(new CPage);
+    doc->m_pages.Add(new CPage);
+    doc->m_nCurrentPage = 2;   // the right page of the spread of pages 1 and 2
+    const CRect right = doc->GetCurrentPageFrame();
+    ASSERT_EQ(right.left, doc->GetPageSize().cx);
+    CPage* leftPage = doc->GetPage(1);
+    CPage* rightPage = doc->GetPage(2);
+    // Drawn while the left page was current, then moved onto the right page: still in the left
+    // page's list. Another one in the right page's list lies on the left page.
+    auto* moved = AddRectangle(CRect(0, 0, 1280, 560), kBlue);
+    doc->Remove(moved);
+    moved->Offset(right.left + 2000, 2000);
+    leftPage->Add(moved);
+    auto* across = AddRectangle(CRect(0, 0, 1280, 560), kRed);
+    doc->Remove(across);
+    across->Offset(1000, 1000);
+    rightPage->Add(across);
+    doc->SetModifiedFlag(FALSE);
+    const size_t undoCount = doc->m_undoArray.GetSize();
+
+    const CRect area = view->GetExportPageArea();
+    EXPECT_EQ(area, CRect(right.left + 1920, 1920, right.left + 3360, 2640));
+    CRasterExportParams params = PageParams(96, CRasterExportParams::kRgbColor);
+    const CString path = PathOf("right.png");
+    ASSERT_TRUE(view->WritePictureFile(path, params, FALSE));
+    CSharedDib written(path);
+    EXPECT_EQ(written.GetDIBSize(), CSize(96, 48));
+    EXPECT_EQ(PixelAt(written, 48, 24), kBlue);
+    EXPECT_EQ(leftPage->m_objects.GetCount(), 1);
+    EXPECT_EQ(rightPage->m_objects.GetCount(), 1);
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(static_cast<size_t>(doc->m_undoArray.GetSize()), undoCount);
+}
+
+TEST_F(ImportExport, AnImportedPictureTakesItsNaturalSizeAtAnyZoomWithinThePage)
+{
+    struct Case {
+        const char* extension;
+        int width, height;
+        LONG pelsPerMetre;
+        int zoom;
+        CSize twips;
+    };
+    // Without a resolution a pixel is a screen pixel at 100% (15 twips at 96 dpi) whatever the
+    // zoom; a picture larger than the page's longer side (15840 twips) is scaled down to it.
+    const Case cases[] = {
+        {"png", 300, 150, 11811, 1, CSize(1440, 720)},
+        {"tif", 300, 150, 11811, 4, CSize(1440, 720)},
+        {"bmp", 40, 20, 0, 2, CSize(600, 300)},
+        {"png", 2000, 1000, 0, 1, CSize(15840, 7920)},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const CString path = PathOf(("natural" + std::to_string(n++) + "." + c.extension).c_str());
+        WriteTwoColourPicture(path, c.width, c.height, c.pelsPerMetre);
+        view->m_nZoomNum = c.zoom;
+        ASSERT_TRUE(view->ImportFile(path));
+        ASSERT_NE(view->m_pPendingObject, nullptr);
+        EXPECT_EQ(view->m_pPendingObject->m_rcBounds.Size(), c.twips) << c.extension << " zoom " << c.zoom;
+    }
+    view->m_nZoomNum = 1;
+}
+
+TEST_F(ImportExport, TheRememberedFoldersAreWholeAndTheCurrentFolderStays)
+{
+    AddRectangle(OnPage(2000, 2000, 3280, 2560), kRed);
+    // A folder whose path is longer than 256 characters.
+    QString deep = dir.path();
+    while (deep.size() <= 300)
+        deep += "/a-rather-long-folder-name";
+    ASSERT_TRUE(QDir().mkpath(deep));
+    const CString folder(deep.toUtf8().constData());
+    const QString before = QDir::currentPath();
+    CString asked;
+    SetFilePromptAnswer([&](CString& name, BOOL) {
+        name = asked;
+        return TRUE;
+    });
+    ModalLoop::SetTestHook([](CWnd* wnd) { wnd->SendMessage(WM_COMMAND, IDCANCEL, 0); });
+    asked = folder + "/page.png";
+    view->OnFileExport();
+    EXPECT_EQ(CTelvaView::ExportFolder(), folder);
+    const CString picture = folder + "/dot.bmp";
+    WriteTwoColourPicture(picture, 4, 4, 0);
+    asked = picture;
+    view->OnFileImport();
+    EXPECT_EQ(CTelvaView::ImportFolder(), folder);
+    EXPECT_EQ(QDir::currentPath(), before);
+    // The two are kept apart.
+    asked = PathOf("other.png");
+    view->OnFileExport();
+    EXPECT_EQ(CTelvaView::ExportFolder(), CString(dir.path().toUtf8().constData()));
+    EXPECT_EQ(CTelvaView::ImportFolder(), folder);
+}
+
+TEST_F(ImportExport, AGifWithAPickedColourMakesThatColourTransparentAndCancelWritesNothing)
+{
+    AddRectangle(OnPage(2000, 2000, 3280, 2560), kRed);
+    CRasterExportParams params = PageParams(96, CRasterExportParams::kPaletted);
+    params.bPickTransparentColor = TRUE;
+    const CString path = PathOf("picked.gif");
+    ModalLoop::SetTestHook([](CWnd* wnd) { wnd->SendMessage(WM_COMMAND, IDCANCEL, 0); });
+    EXPECT_FALSE(view->WritePictureFile(path, params, TRUE));
+    EXPECT_TRUE(Files().isEmpty());
+    EXPECT_TRUE(messages.empty());
+
+    ModalLoop::SetTestHook([](CWnd* wnd) {
+        auto* dialog = static_cast<CTransparentColorDlg*>(wnd);
+        for (int cell = 0; cell < 256; ++cell)
+            if (dialog->GetColor(cell) == kRed) {
+                dialog->SelectCell(cell);
+                break;
+            }
+        dialog->SendMessage(WM_COMMAND, IDOK, 0);
+    });
+    ASSERT_TRUE(view->WritePictureFile(path, params, TRUE));
+    const std::string file = "'" + std::string(path) + "'";
+    EXPECT_EQ(Shell("convert " + file + " -format '%[fx:p{48,24}.a]' info:"), "0");
+    EXPECT_EQ(Shell("convert " + file + " -format '%[fx:p{0,0}.a]' info:"), "1");
+
+    // Remove Transparency writes the picture opaque.
+    ModalLoop::SetTestHook([](CWnd* wnd) {
+        static_cast<CDialog*>(wnd)->SendMessage(WM_COMMAND, CTransparentColorDlg::kRemoveTransparency, 0);
+    });
+    ASSERT_TRUE(view->WritePictureFile(path, params, TRUE));
+    EXPECT_EQ(Shell("convert " + file + " -format '%[fx:p{48,24}.a] %[fx:p{0,0}.a]' info:"), "1 1");
 }

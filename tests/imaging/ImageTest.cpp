@@ -16,6 +16,7 @@
 #include "platform/gdi/mfc/Bitmap.h"
 #include "platform/gdi/mfc/DC.h"
 #include "platform/win/GlobalMemory.h"
+#include "tests/fills/FillTestSupport.h"
 
 namespace {
 
@@ -218,4 +219,25 @@ TEST_F(LinkedPicture, ItsOwnHandlesSitOnItsCornersAndSizeItInItsOwnAxes)
     image.FreeFrameCoords(nullptr);
     EXPECT_NEAR(image.GetAngle(), before - a0, 1e-3);
     CCurrentTool::Set(CCurrentTool::kSelectTool);
+}
+
+TEST_F(LinkedPicture, AMissingPictureShowsItsNameOnTheScreenAndNothingOnPaper)
+{
+    const CString missing = PathIn(dir.path(), "gone.png");
+    CImage lost(CRect(0, 0, 400, 60), missing, &doc);
+    ASSERT_FALSE(lost.IsPictureLoaded());
+    fill_test::Surface screen(400, 60, RGB(255, 255, 255));
+    lost.Draw(screen.dc(), nullptr);
+    EXPECT_FALSE(screen.Differing(CRect(0, 0, 400, 60), RGB(255, 255, 255)).empty());
+    fill_test::PrinterPage paper(400, 60, 300, RGB(255, 255, 255));
+    lost.Draw(paper.dc(), nullptr);
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 400; ++x)
+            ASSERT_EQ(paper.Pixel(x, y), RGB(255, 255, 255)) << x << "," << y;
+    // Once the file is there, the picture draws in place of the text.
+    WritePicture(missing, 4, 2);
+    fill_test::Surface found(400, 60, RGB(255, 255, 255));
+    lost.Draw(found.dc(), nullptr);
+    EXPECT_TRUE(lost.IsPictureLoaded());
+    EXPECT_EQ(found.Pixel(200, 30), RGB(0, 0, 0));
 }
