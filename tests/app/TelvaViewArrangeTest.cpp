@@ -758,6 +758,15 @@ TEST_F(Arrange, IntersectReplacesTheOperandsByOneCurveAndUndoRedoSwapThem)
     view.Redo();
     EXPECT_EQ(PageOrder(), (std::vector<CObject*>{below, between, curve}));
     EXPECT_EQ(Order(view.m_selection), (std::vector<CObject*>{curve}));
+
+    // The operands given back by Undo take part in the next command.
+    view.Undo();
+    ASSERT_TRUE(Enabled(ID_ARRANGE_WELD));
+    Command(ID_ARRANGE_WELD);
+    ASSERT_EQ(view.m_selection.GetCount(), 1);
+    auto* welded = dynamic_cast<CDrawBezier*>(static_cast<CTelvaObj*>(view.m_selection.GetHead()));
+    ASSERT_NE(welded, nullptr);
+    EXPECT_EQ(PageOrder(), (std::vector<CObject*>{below, between, welded}));
 }
 
 TEST_F(Arrange, TrimAndCropTakeTheirTargetFromHowTheSelectionWasMade)

@@ -400,3 +400,30 @@ TEST(BooleanOperation, ANodeJustOffACurveMeetsTheCurve)
             EXPECT_FALSE(SelfCrosses(*welded->GetSubpath(i)));
     }
 }
+
+// A figure-eight as the Bezier tool drew it, nodes with symmetrical handles, and a rectangle
+// over its crossing as the other operand.
+TEST(BooleanOperation, ADrawnFigureEightAndARectangleOverItsCrossingCombineEitherWayRound)
+{
+    auto eight = [] {
+        auto* pPath = new CCurveSubpath;
+        pPath->closed = 1;
+        pPath->AddSegmentCopy(Curve({2620, 2050}, {2420, 1550}, {6120, 4150}, {6620, 4550}, SEG_CURVE_SYMMETRICAL));
+        pPath->AddSegmentCopy(Curve({6620, 4550}, {7120, 4950}, {7120, 2450}, {6620, 2050}, SEG_CURVE_SYMMETRICAL));
+        pPath->AddSegmentCopy(Curve({6620, 2050}, {6120, 1650}, {3120, 4150}, {2620, 4550}, SEG_CURVE_SYMMETRICAL));
+        pPath->AddSegmentCopy(Curve({2620, 4550}, {2120, 4950}, {2820, 2550}, {2620, 2050}));
+        return pPath;
+    };
+    auto rectangle = [] { return Polygon({{3820, 2450}, {5420, 2450}, {5420, 3750}, {3820, 3750}}); };
+    for (int mode : {kIntersect, kWeld, kTrim, kCrop}) {
+        for (bool eightIsTarget : {false, true}) {
+            SCOPED_TRACE(testing::Message() << mode << (eightIsTarget ? " eight as target" : " eight as source"));
+            PathList sources{eightIsTarget ? rectangle() : eight()};
+            PathList targets{eightIsTarget ? eight() : rectangle()};
+            auto result = RunEngine(mode, sources, targets);
+            EXPECT_GE(result->GetSubpathCount(), 1);
+            for (int i = 0; i < result->GetSubpathCount(); ++i)
+                EXPECT_FALSE(SelfCrosses(*result->GetSubpath(i)));
+        }
+    }
+}
