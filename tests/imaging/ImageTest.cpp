@@ -241,3 +241,21 @@ TEST_F(LinkedPicture, AMissingPictureShowsItsNameOnTheScreenAndNothingOnPaper)
     EXPECT_TRUE(lost.IsPictureLoaded());
     EXPECT_EQ(found.Pixel(200, 30), RGB(0, 0, 0));
 }
+
+TEST_F(LinkedPicture, ADocumentMovedWithAFolderOfItsPicturesFindsThemThere)
+{
+    const QString oldFolder = dir.filePath("job");
+    const CString picture = PathIn(oldFolder + "/pics", "photo.bmp");
+    WritePicture(picture, 6, 4);
+    doc.Add(new CImage(CRect(1000, 2000, 4000, 4000), picture, &doc));
+    ASSERT_TRUE(doc.OnSaveDocument(PathIn(oldFolder, "drawing.qmk")));
+    const QString newFolder = dir.filePath("archive/job");
+    QDir().mkpath(dir.filePath("archive"));
+    ASSERT_TRUE(QDir().rename(oldFolder, newFolder));
+    CTelvaDoc moved;
+    ASSERT_TRUE(moved.OnOpenDocument(PathIn(newFolder, "drawing.qmk")));
+    CImage* read = FirstImage(moved);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->m_strPath, PathIn(newFolder + "/pics", "photo.bmp"));
+    EXPECT_TRUE(read->IsPictureLoaded());
+}
