@@ -127,8 +127,46 @@ BOOL SearchLinkedFile(LPCSTR folders, LPCSTR fileName, CString& resolved)
     const DWORD length = SearchPath(folders, fileName, nullptr, sizeof found, found, nullptr);
     if (length == 0 || length >= sizeof found)
         return FALSE;
-    resolved = CString(found, static_cast<int>(length));
+    // A folder of the picture's name is no picture.
+    const CString path(found, static_cast<int>(length));
+    const DWORD attributes = GetFileAttributes(path);
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY))
+        return FALSE;
+    resolved = path;
     return TRUE;
+}
+
+// The stored path's trailing folders re-rooted in the document's folder, nearest first: a
+// document moved with a folder of its pictures finds them again under its new place. Parts
+// that climb out of a folder are not followed.
+BOOL SearchBelowFolder(const CString& folder, CString storedPath, CString& resolved)
+{
+    storedPath.Replace('\\', '/');
+    std::vector<CString> parts;
+    for (int start = 0; start <= storedPath.GetLength();) {
+        int end = storedPath.Find('/', start);
+        if (end < 0)
+            end = storedPath.GetLength();
+        const CString part = storedPath.Mid(start, end - start);
+        if (!part.IsEmpty() && part != ".")
+            parts.push_back(part);
+        start = end + 1;
+    }
+    if (parts.size() < 2 || parts.back() == "..")
+        return FALSE;
+    CString suffix = parts.back();
+    for (size_t i = parts.size() - 1; i-- > 0;) {
+        if (parts[i] == ".." || parts[i].Find(':') >= 0)
+            break;
+        suffix = parts[i] + "/" + suffix;
+        const CString candidate = folder + "/" + suffix;
+        const DWORD attributes = GetFileAttributes(candidate);
+        if (attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+            resolved = candidate;
+            return TRUE;
+        }
+    }
+    return FALSE;
 }
 
 }  // namespace
@@ -161,7 +199,8 @@ BOOL CDrawUtils::ResolveLinkedFile(CString storedPath, CString& resolved)
     if (fileName.IsEmpty())
         return FALSE;
     const CString documentFolder = GetLinkedDocumentFolder();
-    if (!documentFolder.IsEmpty() && SearchLinkedFile(documentFolder, fileName, resolved))
+    if (!documentFolder.IsEmpty() && (SearchLinkedFile(documentFolder, fileName, resolved) ||
+                                      SearchBelowFolder(documentFolder, storedPath, resolved)))
         return TRUE;
     const CString links = GetProgramFolder() + "\\Drawing Samples\\Links";
     return SearchLinkedFile(links, fileName, resolved);

@@ -289,3 +289,41 @@ TEST_F(ResolveLinkedFileTest, AMissingFileLeavesTheResultAlone)
     EXPECT_FALSE(CDrawUtils::ResolveLinkedFile("C:\\folder\\", resolved));
     EXPECT_STREQ(resolved, "unchanged");
 }
+
+TEST_F(ResolveLinkedFileTest, AFolderMovedWithItsPicturesFolderFindsThemBelowTheDocument)
+{
+    // The document and its "pics" folder moved from C:\Work\Job to another place.
+    const fs::path moved = m_scratch / "moved";
+    fs::create_directories(moved / "pics" / "old");
+    const std::string name = "sub-" + std::to_string(::getpid()) + ".png";
+    Touch(moved / "pics" / name);
+    Touch(moved / "pics" / "old" / name);
+    fs::create_directories(m_scratch / "outside");
+    Touch(m_scratch / "outside" / name);
+    const CString previous = CDrawUtils::GetLinkedDocumentFolder();
+    CDrawUtils::SetLinkedDocumentFolder(CString(moved.c_str()));
+    struct Case {
+        std::string stored;
+        bool found;
+        fs::path at;
+    };
+    const Case cases[] = {
+        {"C:\\Work\\Job\\pics\\" + name, true, moved / "pics" / name},
+        {"/home/me/job/pics/old/" + name, true, moved / "pics" / "old" / name},
+        // The nearest folder wins.
+        {"/home/me/job/pics/" + name, true, moved / "pics" / name},
+        // Nothing climbs out of the document's folder.
+        {"/x/../outside/" + name, false, {}},
+        {"../outside/" + name, false, {}},
+        {"/home/me/job/pics", false, {}},
+    };
+    for (const Case& c : cases) {
+        CString resolved = "unchanged";
+        EXPECT_EQ(CDrawUtils::ResolveLinkedFile(CString(c.stored.c_str()), resolved) != FALSE, c.found) << c.stored;
+        if (c.found)
+            EXPECT_EQ(fs::canonical(fs::path(resolved.GetString())), fs::canonical(c.at)) << c.stored;
+        else
+            EXPECT_STREQ(resolved, "unchanged") << c.stored;
+    }
+    CDrawUtils::SetLinkedDocumentFolder(previous);
+}

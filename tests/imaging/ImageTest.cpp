@@ -7,14 +7,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 #include "imaging/Image.h"
 #include "model/CurrentTool.h"
+#include "model/ExportContext.h"
 #include "model/Page.h"
 #include "model/SharedDib.h"
 #include "model/TelvaDoc.h"
 #include "platform/gdi/mfc/Bitmap.h"
 #include "platform/gdi/mfc/DC.h"
+#include "platform/mfc/File.h"
 #include "platform/win/GlobalMemory.h"
 #include "tests/fills/FillTestSupport.h"
 
@@ -240,4 +244,54 @@ TEST_F(LinkedPicture, AMissingPictureShowsItsNameOnTheScreenAndNothingOnPaper)
     lost.Draw(found.dc(), nullptr);
     EXPECT_TRUE(lost.IsPictureLoaded());
     EXPECT_EQ(found.Pixel(200, 30), RGB(0, 0, 0));
+}
+
+TEST_F(LinkedPicture, ADocumentMovedWithAFolderOfItsPicturesFindsThemThere)
+{
+    const QString oldFolder = dir.filePath("job");
+    const CString picture = PathIn(oldFolder + "/pics", "photo.bmp");
+    WritePicture(picture, 6, 4);
+    doc.Add(new CImage(CRect(1000, 2000, 4000, 4000), picture, &doc));
+    ASSERT_TRUE(doc.OnSaveDocument(PathIn(oldFolder, "drawing.qmk")));
+    const QString newFolder = dir.filePath("archive/job");
+    QDir().mkpath(dir.filePath("archive"));
+    ASSERT_TRUE(QDir().rename(oldFolder, newFolder));
+    CTelvaDoc moved;
+    ASSERT_TRUE(moved.OnOpenDocument(PathIn(newFolder, "drawing.qmk")));
+    CImage* read = FirstImage(moved);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->m_strPath, PathIn(newFolder + "/pics", "photo.bmp"));
+    EXPECT_TRUE(read->IsPictureLoaded());
+}
+
+TEST_F(LinkedPicture, ATurnedPicturesIllustratorOutlineFollowsItsCornersNotItsBounds)
+{
+    CImage image(CRect(1440, 1440, 4320, 2880), "", &doc);
+    image.m_outline.style = 0;   // a solid pen
+    image.m_outline.width = 20;
+    image.Rotate(std::cos(0.5), std::sin(0.5), 2880, 2160);
+    const CString path = PathIn(dir.path(), "outline.ai");
+    CFile file;
+    ASSERT_TRUE(file.Open(path, CFile::modeCreate | CFile::modeReadWrite));
+    CExportContext context;
+    context.m_pFile = &file;
+    context.m_nOutputKind = CExportContext::kIllustrator;
+    context.m_nPageHeight = 15840;
+    {
+        CExportContext::AttachScope attached(context, nullptr);
+        image.WriteAI(nullptr, nullptr);
+    }
+    file.Close();
+    QFile written(QString::fromUtf8(path.GetString()));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const std::string text = written.readAll().toStdString();
+    std::string expected;
+    char line[64];
+    for (int i = 0; i <= 4; ++i) {
+        const DoublePoint p = context.ToPage(image.m_ptCorners[i % 4]);
+        std::snprintf(line, sizeof line, "%-.4f %-.4f %s\n", p.x, p.y, i == 0 ? "m" : "L");
+        expected += line;
+    }
+    expected += "s\n";
+    EXPECT_NE(text.find(expected), std::string::npos) << text;
 }

@@ -231,11 +231,16 @@ TEST_F(SharedDibTest, PackedDibsThatPromiseMoreThanTheyHoldAreNoPicture)
         {"four billion colours", make(4, 2, 8, 0xFFFFFFFF, whole), true},   // at most 256 are read
         {"height INT_MIN", make(4, INT_MIN, 8, 0, whole), false},
         {"depth 7", make(4, 2, 7, 0, whole), false},
+        // An empty picture is refused: tiling it would never advance.
+        {"no width", make(0, 2, 8, 0, whole), false},
+        {"no height", make(4, 0, 8, 0, whole), false},
     };
+    Surface surface(8, 8);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const CSharedDib picture(c.dib);
         EXPECT_EQ(picture.GetDIBHandle() != nullptr, c.valid);
+        EXPECT_EQ(picture.PaintToDC(surface.dc(), CRect(0, 0, 8, 8), CRect(0, 0, 8, 8), nullptr), c.valid ? 1 : 0);
         if (c.valid) {
             EXPECT_EQ(CSharedDib::GetColorCount(GlobalLock(picture.GetDIBHandle())), 256u);
             GlobalUnlock(picture.GetDIBHandle());
