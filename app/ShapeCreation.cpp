@@ -31,6 +31,8 @@ UINT CShapeCreation::ModeFromFlags(UINT nFlags)
 
 void CShapeCreation::ClearSelections(CTelvaView* pView)
 {
+    // One selected object first hears that a drawing tool takes over.
+    pView->NotifyToolChanged();
     if (!pView->m_selection.IsEmpty()) {
         pView->GetDocument()->UpdateAllViews(nullptr, ViewUpdateHint::kObjectList, &pView->m_selection);
         pView->InvalidateTrackerRect(pView->m_rcSelection);

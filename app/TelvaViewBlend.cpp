@@ -1,5 +1,6 @@
 // Arrange > Effects > Blend... and the requests of the Blend roll-up: a blend made from two
 // selected objects, or the request passed to the one selected blend.
+#include "app/BlendTransformRecord.h"
 #include "app/EffectRollups.h"
 #include "app/TelvaView.h"
 #include "app/res/resource.h"
@@ -16,10 +17,32 @@
 #include "platform/ui/WinApp.h"
 #include "platform/ui/WindowApi.h"
 #include "undo/UndoBlendEffect.h"
+#include "undo/UndoBlendTransform.h"
 
 namespace {
 
 constexpr int kRollupGap = 100;
+
+// The actions of the view's transforms that turn back by an inverse: handle drags (2), rotate
+// (3), shear (4), mirror (5), rotate left or right (6), size (57), size to a rectangle (58),
+// skew (59) and the size handles (127).
+BOOL IsInverseTransform(WORD nAction)
+{
+    switch (nAction) {
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 57:
+    case 58:
+    case 59:
+    case 127:
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
 
 CTelvaObj* First(const CObList& list) { return static_cast<CTelvaObj*>(list.GetHead()); }
 CTelvaObj* Last(const CObList& list) { return static_cast<CTelvaObj*>(list.GetTail()); }
@@ -133,4 +156,24 @@ void CTelvaView::MakeBlendFromSelection(const BlendParams& params)
     pDoc->SetModifiedFlag();
     pRecord->m_pBlend = pBlend;
     pDoc->AddUndo(pRecord);
+}
+
+// A turn, size, skew or mirror of a blend by the view's own tools and pages is recorded as the
+// blend's states before and after, its steps rebuilt.
+CUndoAction* RecordAsBlendTransform(CTelvaView* pView, CUndoAction* pRecord)
+{
+    CObList& selection = pView->m_selection;
+    auto* pBlend = selection.GetCount() == 1 ? dynamic_cast<CBlendTwoObjects*>(static_cast<CObject*>(selection.GetHead())) : nullptr;
+    std::vector<BYTE> before;
+    if (pRecord == nullptr || pBlend == nullptr || !IsInverseTransform(pRecord->m_nAction) ||
+        !pBlend->TakeTransformRun(before))
+        return pRecord;
+    auto* pState = new CUndoBlendTransform(pRecord->m_nAction, pRecord->m_nPage, pRecord->m_bMaster,
+                                           pRecord->m_nTool, &selection);
+    pState->m_nActivePart = pBlend->GetActivePart();
+    pState->m_before = std::move(before);
+    pBlend->RecalcBlend();
+    pBlend->SaveState(pState->m_after);
+    delete pRecord;
+    return pState;
 }

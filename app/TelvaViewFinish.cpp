@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "app/BlendTransformRecord.h"
 #include "app/ObjectListWalk.h"
 #include "app/ViewUndoRecord.h"
 #include "model/TelvaDoc.h"
@@ -36,7 +37,7 @@ Record* MakeRecord(CTelvaView* pView, CObList* pObjects)
 
 void CTelvaView::PushUndo(CUndoAction* pRecord)
 {
-    GetDocument()->AddUndo(pRecord);
+    GetDocument()->AddUndo(RecordAsBlendTransform(this, pRecord));
 }
 
 int CTelvaView::GetSelectionActivePart()

@@ -512,12 +512,16 @@ BOOL CTelvaView::IsCrosshairTool(int nTool)
 
 void CTelvaView::NotifyToolChanged()
 {
-    if (CTelvaObj* pObj = GetSingleSelected())
+    if (CTelvaObj* pObj = GetSingleSelected()) {
         pObj->OnToolChanged(this);
+        UpdateWindow();
+    }
 }
 
 void CTelvaView::SelectAutoShapeTool(int nTool)
 {
+    if (nTool != GetCurrentTool())
+        NotifyToolChanged();
     ChangeTool(GetCurrentTool(), nTool);
 }
 
@@ -540,8 +544,12 @@ void CTelvaView::PrepareRotateHandles()
 void CTelvaView::OnToolCommand(UINT nID)
 {
     const int nTool = ToolOfCommand(nID);
-    if (nTool >= 0)
-        ChangeTool(GetCurrentTool(), nTool);
+    if (nTool < 0)
+        return;
+    // The user's choice of another tool is told to the selected object before the change.
+    if (nTool != GetCurrentTool())
+        NotifyToolChanged();
+    ChangeTool(GetCurrentTool(), nTool);
 }
 
 void CTelvaView::OnUpdateToolCommand(CCmdUI* pCmdUI)

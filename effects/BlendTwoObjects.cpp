@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "core/BezierSegment.h"
 #include "core/DrawUtils.h"
@@ -104,6 +105,17 @@ public:
     {
         if (CBlendTwoObjects* p = As(pBlend))
             p->m_pStart = p->m_pEnd = p->m_pPath = nullptr;
+    }
+    void SaveState(CTelvaObj* pBlend, std::vector<BYTE>& state) override
+    {
+        state.clear();
+        if (CBlendTwoObjects* p = As(pBlend))
+            p->SaveState(state);
+    }
+    void RestoreState(CTelvaObj* pBlend, const std::vector<BYTE>& state) override
+    {
+        if (CBlendTwoObjects* p = As(pBlend))
+            p->RestoreState(state);
     }
     void GetParts(CTelvaObj* pBlend, CTelvaObj*& pStart, CTelvaObj*& pEnd, CTelvaObj*& pPath) override
     {
@@ -239,6 +251,18 @@ BOOL CBlendTwoObjects::CanBlendPair(CTelvaObj* pFirst, CTelvaObj* pSecond)
 
 // ---- The record ---------------------------------------------------------------------------------
 
+// An end is a curve of the document's curve class or a group (whose members pair with the other
+// end's); anything else is the archive's bad-class error.
+CTelvaObj* CBlendTwoObjects::ReadEnd(CArchive& ar)
+{
+    CObject* pObj = ReadOwnedObject(ar, RUNTIME_CLASS(CTelvaObj));
+    if (pObj && !pObj->IsKindOf(RUNTIME_CLASS(CDrawBezier)) && !pObj->IsKindOf(RUNTIME_CLASS(CGroupObj))) {
+        delete pObj;
+        AfxThrowArchiveException(CArchiveException::badClass, ar.m_strFileName);
+    }
+    return static_cast<CTelvaObj*>(pObj);
+}
+
 void CBlendTwoObjects::Serialize(CArchive& ar)
 {
     CTelvaObj::Serialize(ar);
@@ -264,10 +288,12 @@ void CBlendTwoObjects::Serialize(CArchive& ar)
         ThrowDamaged(ar);
     // The ends and the path belong to the blend alone: a reference to an object read before
     // would be deleted twice.
-    m_pStart = static_cast<CTelvaObj*>(ReadOwnedObject(ar, RUNTIME_CLASS(CDrawBezier)));
-    m_pEnd = static_cast<CTelvaObj*>(ReadOwnedObject(ar, RUNTIME_CLASS(CDrawBezier)));
-    // Both ends must pair subpath by subpath, or the steps would read past the shorter one.
-    if (m_pStart == nullptr || m_pEnd == nullptr || !OutlinesMatch(m_pStart, m_pEnd))
+    m_pStart = ReadEnd(ar);
+    m_pEnd = ReadEnd(ar);
+    // Both ends must pair subpath by subpath, or the steps would read past the shorter one;
+    // groups pair their members one by one as the steps are built.
+    if (m_pStart == nullptr || m_pEnd == nullptr ||
+        (!m_pStart->IsGroup() && !m_pEnd->IsGroup() && !OutlinesMatch(m_pStart, m_pEnd)))
         ThrowDamaged(ar);
     WORD pathFlag = 0;
     ar >> pathFlag;
@@ -493,11 +519,18 @@ void CBlendTwoObjects::RecalcBlend()
     if (m_pStart == nullptr || m_pEnd == nullptr)
         return;
     CObList steps;
-    BuildSteps(steps);
-    if (m_pPath)
-        PlaceAlongPath(steps);
-    else
-        RotateSteps(steps);
+    if (m_pStart->IsGroup() || m_pEnd->IsGroup()) {
+        // Steps of groups are placed along a path but never turned.
+        BuildMemberSteps(steps);
+        if (m_pPath)
+            PlaceAlongPath(steps);
+    } else {
+        BuildSteps(steps);
+        if (m_pPath)
+            PlaceAlongPath(steps);
+        else
+            RotateSteps(steps);
+    }
     m_pSteps = new CGroupObj(CRect(0, 0, 0, 0), &steps);
     m_pSteps->m_pDocument = m_pDocument;
     m_pSteps->RecalcBounds();
@@ -506,9 +539,48 @@ void CBlendTwoObjects::RecalcBlend()
 
 void CBlendTwoObjects::BuildSteps(CObList& steps)
 {
-    const int n = m_params.IsValid() ? m_params.steps : 0;
-    CTelvaObj* pFirst = StartComesFirst() ? m_pStart : m_pEnd;
-    CTelvaObj* pSecond = pFirst == m_pStart ? m_pEnd : m_pStart;
+    const BOOL bStartFirst = StartComesFirst();
+    BuildPairSteps(bStartFirst ? m_pStart : m_pEnd, bStartFirst ? m_pEnd : m_pStart, StepCount(), steps);
+}
+
+int CBlendTwoObjects::StepCount() const { return m_params.IsValid() ? m_params.steps : 0; }
+
+// Ends that are groups: member i of the start pairs with member i of the end (an end that is no
+// group is its own one member), and step k of every pair goes into the k-th step group. Members
+// beyond the shorter end, and pairs whose outlines do not match, make no steps.
+void CBlendTwoObjects::BuildMemberSteps(CObList& steps)
+{
+    const int n = StepCount();
+    if (n <= 0)
+        return;
+    CObArray starts;
+    CObArray ends;
+    m_pStart->AddToArray(starts);
+    m_pEnd->AddToArray(ends);
+    const BOOL bStartFirst = StartComesFirst();
+    std::vector<CObList> lists(static_cast<size_t>(n));
+    const INT_PTR nPairs = std::min(starts.GetSize(), ends.GetSize());
+    for (INT_PTR i = 0; i < nPairs; ++i) {
+        auto* pStart = static_cast<CTelvaObj*>(starts[i]);
+        auto* pEnd = static_cast<CTelvaObj*>(ends[i]);
+        CObList pairSteps;
+        BuildPairSteps(bStartFirst ? pStart : pEnd, bStartFirst ? pEnd : pStart, n, pairSteps);
+        size_t k = 0;
+        for (POSITION pos = pairSteps.GetHeadPosition(); pos && k < lists.size(); ++k)
+            lists[k].AddTail(pairSteps.GetNext(pos));
+    }
+    for (CObList& list : lists) {
+        if (list.IsEmpty())
+            continue;
+        auto* pGroup = new CGroupObj(CRect(0, 0, 0, 0), &list);
+        pGroup->m_pDocument = m_pDocument;
+        pGroup->RecalcBounds();
+        steps.AddTail(pGroup);
+    }
+}
+
+void CBlendTwoObjects::BuildPairSteps(CTelvaObj* pFirst, CTelvaObj* pSecond, int n, CObList& steps) const
+{
     CObArray a;
     CObArray b;
     pFirst->GetPaths(a);

@@ -4,6 +4,9 @@
 // loading and after every change; the user edits one part at a time (the active part).
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "core/BlendParams.h"
 #include "model/TelvaObj.h"
 
@@ -72,6 +75,16 @@ public:
                                    CArray<CPoint, CPoint>& points);
     // The n + 2 places of start, steps and end along the polyline.
     static void SpacePoints(const CArray<CPoint, CPoint>& polyline, int n, CArray<CPoint, CPoint>& places);
+
+    // ---- State for the undo records (BlendTwoObjectsState.cpp) --------------------------------
+    // The path positions and the parts as bytes; put back into the same part objects, the steps
+    // rebuilt. FALSE, with nothing of the parts changed, when the state does not fit.
+    void SaveState(std::vector<BYTE>& state);
+    BOOL RestoreState(const std::vector<BYTE>& state);
+    // Whole-blend transforms (and those of the active part through the blend) form a run that
+    // the view records as one change: the state before the run, when nothing else changed the
+    // blend or the undo list since it began, and the run changed something.
+    BOOL TakeTransformRun(std::vector<BYTE>& before);
 
     // ---- The drawing-object interface ---------------------------------------------------------
     void Serialize(CArchive& ar) override;
@@ -162,7 +175,31 @@ public:
     CPoint m_ptDrag;                        // the drag's last point
 
 private:
+    static CTelvaObj* ReadEnd(CArchive& ar);
+    void BeginTransformRun();
+    void EndTransformRun();
+    BOOL IsTransformRunUnbroken(const std::vector<BYTE>& current) const;
+    CSize UndoMark() const;
+    CObject* UndoTop() const;
+    // The transform inside a run.
+    template <typename Transform>
+    void InRun(Transform transform)
+    {
+        BeginTransformRun();
+        transform();
+        EndTransformRun();
+    }
+    std::vector<BYTE> m_runStart;
+    std::vector<BYTE> m_runLast;
+    CSize m_runUndoMark;
+    CObject* m_pRunUndoTop = nullptr;
+
     void BuildSteps(CObList& steps);
+    void BuildMemberSteps(CObList& steps);
+    // The n steps between two single objects, the first object's end first; none when their
+    // outlines do not pair.
+    void BuildPairSteps(CTelvaObj* pFirst, CTelvaObj* pSecond, int n, CObList& steps) const;
+    int StepCount() const;
     void RotateSteps(CObList& steps) const;
     void PlaceAlongPath(CObList& steps);
     double GetStepIncrement() const;
@@ -182,10 +219,12 @@ private:
     }
     CTelvaObj* PartSteps() const;
     void DetachPath(CTelvaView* pView);
-    void RecordParams(CTelvaView* pView, int nCode);
+    void RecordParams(CTelvaView* pView, int nCode, const BlendParams& after);
     // The end dragged along the path cache to the point, when the place is allowed.
     void MoveEndAlongPath(CTelvaObj* pEnd, CPoint point);
     void MoveActivePart(CTelvaView* pView, int dx, int dy);
+    void ChangeActivePart(CTelvaView* pView, WORD nAction, const CRect& pasteboard,
+                          const std::function<void(CTelvaObj*)>& change);
     void FinishPartChange(CTelvaView* pView);
     BOOL IsEndTestedFirst(BOOL bOrForm) const;
     int HitParts(int x, int y, CTelvaView* pView, BOOL bPathShownOnly, BOOL bOrForm, BOOL bWholeOnly);

@@ -3,6 +3,8 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <functional>
+#include <vector>
 
 #include "curves/DrawBezier.h"
 #include "effects/BlendTwoObjects.h"
@@ -15,8 +17,13 @@
 #include "platform/ui/CmdUI.h"
 #include "undo/UndoBlend.h"
 #include "undo/UndoBlendAlongPath.h"
+#include "undo/UndoBlendTransform.h"
+#include "undo/UndoMirror.h"
 #include "undo/UndoMove.h"
 #include "undo/UndoRemoveBlendEffect.h"
+#include "undo/UndoRotate.h"
+#include "undo/UndoSize.h"
+#include "undo/UndoSkew.h"
 
 namespace {
 
@@ -77,7 +84,7 @@ void CBlendTwoObjects::ApplyBlend(CTelvaView* pView, int nCode, LPARAM lParams)
         params.stacking = m_params.stacking ? 0 : 1;
     }
     Invalidate();
-    RecordParams(pView, nCode);
+    RecordParams(pView, nCode, params);
     m_params = params;
     if (nCode == kCodeApply)
         RecalcBlend();
@@ -85,13 +92,14 @@ void CBlendTwoObjects::ApplyBlend(CTelvaView* pView, int nCode, LPARAM lParams)
     Invalidate();
 }
 
-void CBlendTwoObjects::RecordParams(CTelvaView* pView, int nCode)
+void CBlendTwoObjects::RecordParams(CTelvaView* pView, int nCode, const BlendParams& after)
 {
     if (m_pDocument == nullptr)
         return;
     auto* pRecord = MakeUndoRecord<CUndoBlend>(*m_pDocument, pView, CCurrentTool::Get());
     pRecord->m_nKind = static_cast<WORD>(nCode);
     pRecord->m_params = m_params;
+    pRecord->m_paramsAfter = after;
     if (pRecord->m_objects.IsEmpty())
         pRecord->m_objects.AddTail(this);
     m_pDocument->AddUndo(pRecord);
@@ -224,6 +232,45 @@ void CBlendTwoObjects::OnUpdateEffects(int nKind, CCmdUI* pCmdUI, int /*nIgnored
     pCmdUI->Enable(nKind == kBlendKind);
 }
 
+// A change of the active part from the Transformation panel: kept only when the part stays on the
+// pasteboard, the steps rebuilt, and recorded as the blend's states before and after under the
+// action of the view's own transform.
+void CBlendTwoObjects::ChangeActivePart(CTelvaView* pView, WORD nAction, const CRect& pasteboard,
+                                        const std::function<void(CTelvaObj*)>& change)
+{
+    CTelvaObj* pPart = GetActiveObject();
+    if (pPart == nullptr)
+        return;
+    std::vector<BYTE> before;
+    SaveState(before);
+    change(pPart);
+    pPart->RecalcBounds();
+    CRect bounds = pPart->m_rcBounds;
+    bounds.NormalizeRect();
+    if (bounds.left < pasteboard.left || bounds.top < pasteboard.top || bounds.right > pasteboard.right ||
+        bounds.bottom > pasteboard.bottom) {
+        RestoreState(before);
+        return;
+    }
+    RecalcBlend();
+    std::vector<BYTE> after;
+    SaveState(after);
+    if (after == before || m_pDocument == nullptr)
+        return;
+    int nPage = 0;
+    int bMaster = 0;
+    m_pDocument->GetCurrentPagePos(nPage, bMaster);
+    CViewServices* pServices = CViewServices::Find();
+    auto* pRecord = new CUndoBlendTransform(nAction, nPage, bMaster, CCurrentTool::Get(),
+                                            pServices ? &pServices->GetSelection(pView) : nullptr);
+    if (pRecord->m_objects.IsEmpty())
+        pRecord->m_objects.AddTail(this);
+    pRecord->m_nActivePart = m_nActivePart;
+    pRecord->m_before = std::move(before);
+    pRecord->m_after = std::move(after);
+    m_pDocument->AddUndo(pRecord);
+}
+
 void CBlendTwoObjects::TransformBlend(CTelvaView* pView, int nCode, LPARAM lParams)
 {
     CTelvaObj* pPart = GetActiveObject();
@@ -249,6 +296,7 @@ void CBlendTwoObjects::TransformBlend(CTelvaView* pView, int nCode, LPARAM lPara
         if (!inside(moved) || (offset.cx == 0 && offset.cy == 0))
             break;
         pPart->Offset(offset.cx, offset.cy);
+        RecalcBlend();
         if (m_pDocument) {
             auto* pRecord = MakeUndoRecord<CUndoMove>(*m_pDocument, pView, CCurrentTool::Get());
             pRecord->m_offset = offset;
@@ -260,48 +308,69 @@ void CBlendTwoObjects::TransformBlend(CTelvaView* pView, int nCode, LPARAM lPara
     case 1: {
         RotateRequest rotate;
         std::memcpy(&rotate, reinterpret_cast<const void*>(lParams), sizeof(rotate));
-        pPart->Rotate(std::cos(rotate.angle), std::sin(rotate.angle), rotate.x, rotate.y);
-        pPart->RecalcBounds();
-        if (!inside(pPart->m_rcBounds))
-            pPart->Rotate(std::cos(-rotate.angle), std::sin(-rotate.angle), rotate.x, rotate.y);
+        pServices->SetRotationCentre(pView, CPoint(rotate.x, rotate.y));
+        pServices->ChangeTool(pView, CCurrentTool::kRotateTool);
+        const double c = std::cos(rotate.angle);
+        const double s = std::sin(rotate.angle);
+        // The corners of the part turned about the centre must stay on the pasteboard.
+        const CPoint corners[4] = {bounds.TopLeft(), CPoint(bounds.right, bounds.top), bounds.BottomRight(),
+                                   CPoint(bounds.left, bounds.bottom)};
+        BOOL bFits = TRUE;
+        for (const CPoint& corner : corners) {
+            const double sx = corner.x - rotate.x;
+            const double sy = rotate.y - corner.y;
+            const CPoint turned(rotate.x + static_cast<LONG>(c * sx - s * sy), rotate.y - static_cast<LONG>(s * sx + c * sy));
+            bFits = bFits && inside(CRect(turned, turned));
+        }
+        if (!bFits)
+            break;
+        ChangeActivePart(pView, CUndoRotate::kAction, pasteboard,
+                         [&](CTelvaObj* p) { p->Rotate(c, s, rotate.x, rotate.y); });
         break;
     }
     case 2: {
         SizeRequest size;
         std::memcpy(&size, reinterpret_cast<const void*>(lParams), sizeof(size));
-        if (size.width >= kLargestSize || size.height >= kLargestSize || bounds.Width() == 0 || bounds.Height() == 0)
+        if (size.width >= kLargestSize || size.height >= kLargestSize || size.width <= 0 || size.height <= 0 ||
+            bounds.Width() == 0 || bounds.Height() == 0)
             break;
         const CRect target(bounds.left, bounds.top, bounds.left + size.width, bounds.top + size.height);
         if (!inside(target))
             break;
-        pPart->ScaleToRect(bounds.left, bounds.top, size.width - bounds.Width(), size.height - bounds.Height(),
+        ChangeActivePart(pView, CUndoSize::kAction, pasteboard, [&](CTelvaObj* p) {
+            p->ScaleToRect(bounds.left, bounds.top, size.width - bounds.Width(), size.height - bounds.Height(),
                            bounds.left, bounds.top, bounds.right, bounds.bottom);
+        });
         break;
     }
     case 3: {
         MirrorRequest mirror;
         std::memcpy(&mirror, reinterpret_cast<const void*>(lParams), sizeof(mirror));
+        // Each direction is a change of its own, undone on its own.
         const CPoint centre = bounds.CenterPoint();
         if (mirror.horizontal)
-            pPart->Mirror(centre.x, centre.y, TRUE);
+            ChangeActivePart(pView, CUndoMirror::kAction, pasteboard,
+                             [&](CTelvaObj* p) { p->Mirror(centre.x, centre.y, TRUE); });
         if (mirror.vertical)
-            pPart->Mirror(centre.x, centre.y, FALSE);
+            ChangeActivePart(pView, CUndoMirror::kAction, pasteboard,
+                             [&](CTelvaObj* p) { p->Mirror(centre.x, centre.y, FALSE); });
         break;
     }
     case 4: {
         SkewRequest skew;
         std::memcpy(&skew, reinterpret_cast<const void*>(lParams), sizeof(skew));
-        if (skew.horizontal != 0.0)
-            pPart->Skew(bounds.CenterPoint().x, bounds.bottom, std::tan(skew.horizontal), TRUE);
-        if (skew.vertical != 0.0)
-            pPart->Skew(bounds.left, bounds.CenterPoint().y, std::tan(skew.vertical), FALSE);
+        // Both directions make one change; nothing is recorded when neither applies.
+        ChangeActivePart(pView, CUndoSkew::kAction, pasteboard, [&](CTelvaObj* p) {
+            if (skew.horizontal != 0.0)
+                p->Skew(bounds.CenterPoint().x, bounds.bottom, std::tan(skew.horizontal), TRUE);
+            if (skew.vertical != 0.0)
+                p->Skew(bounds.left, bounds.CenterPoint().y, std::tan(skew.vertical), FALSE);
+        });
         break;
     }
     default:
         break;
     }
-    pPart->RecalcBounds();
-    RecalcBlend();
     SetTracker(pView, m_rcBounds);
     if (m_pDocument)
         m_pDocument->UpdateAllViews(nullptr, ViewUpdateHint::kObjectList, nullptr);

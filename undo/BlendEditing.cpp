@@ -1,5 +1,9 @@
 #include "undo/BlendEditing.h"
 
+#include "model/ViewUpdateHint.h"
+#include "undo/UndoAction.h"
+#include "undo/UndoLiveObjects.h"
+
 namespace {
 
 CBlendEditing* g_pEditing = nullptr;
@@ -9,3 +13,14 @@ CBlendEditing* g_pEditing = nullptr;
 void CBlendEditing::Register(CBlendEditing* pEditing) { g_pEditing = pEditing; }
 
 CBlendEditing* CBlendEditing::Find() { return g_pEditing; }
+
+CTelvaObj* CBlendEditing::OpenOnBlend(CUndoAction& record, CTelvaDoc* pDoc, CTelvaView* pView)
+{
+    CTelvaObj* pBlend = CUndoLiveObjects::FindFirst(pDoc, record.m_objects);
+    if (g_pEditing == nullptr || pBlend == nullptr || !g_pEditing->IsBlendObject(pBlend))
+        return nullptr;
+    record.ActivatePage(pDoc, pView);
+    CUndoAction::Erase(pDoc, pView, ViewUpdateHint::kObjectList, nullptr);
+    CUndoAction::SelectList(pView, record.m_objects);
+    return pBlend;
+}

@@ -2,11 +2,15 @@
 // register the answers when the program starts; until then the records change nothing.
 #pragma once
 
+#include <vector>
+
 #include "core/BlendParams.h"
 #include "platform/mfc/Afx.h"
 
 class CTelvaDoc;
 class CTelvaObj;
+class CTelvaView;
+class CUndoAction;
 
 class CBlendEditing {
 public:
@@ -15,6 +19,10 @@ public:
     static void Register(CBlendEditing* pEditing);
     // Null until registered.
     static CBlendEditing* Find();
+    // The opening of a record on one blend: the blend, when it is still in the document, with its
+    // page shown, the handles erased and the record's objects selected; else null, and nothing
+    // done.
+    static CTelvaObj* OpenOnBlend(CUndoAction& record, CTelvaDoc* pDoc, CTelvaView* pView);
 
     // Null for an object that is no blend.
     virtual BOOL IsBlendObject(CTelvaObj* pObj) = 0;
@@ -35,6 +43,10 @@ public:
                                  CTelvaObj* pPath) = 0;
     // The blend lets go of its start, end and path objects without deleting them.
     virtual void ReleaseParts(CTelvaObj* pBlend) = 0;
+    // The blend's bounds, path positions and parts as bytes; put back into the same objects, the
+    // steps rebuilt. A state that does not fit the blend's parts changes nothing.
+    virtual void SaveState(CTelvaObj* pBlend, std::vector<BYTE>& state) = 0;
+    virtual void RestoreState(CTelvaObj* pBlend, const std::vector<BYTE>& state) = 0;
     // The start, end and path objects, or null.
     virtual void GetParts(CTelvaObj* pBlend, CTelvaObj*& pStart, CTelvaObj*& pEnd, CTelvaObj*& pPath) = 0;
 };

@@ -8,20 +8,17 @@
 #include "undo/BlendEditing.h"
 #include "undo/UndoLiveObjects.h"
 
-// The exchange gives the blend the block it had before the change and keeps the block it had
-// after; a second exchange (Redo after Undo) makes the change again, Reverse included.
-void CUndoBlend::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoBlend::Undo(CTelvaDoc* pDoc, CTelvaView* pView) { Restore(pDoc, pView, m_params); }
+
+void CUndoBlend::Redo(CTelvaDoc* pDoc, CTelvaView* pView) { Restore(pDoc, pView, m_paramsAfter); }
+
+void CUndoBlend::Restore(CTelvaDoc* pDoc, CTelvaView* pView, const BlendParams& params)
 {
-    CBlendEditing* pEditing = CBlendEditing::Find();
-    CTelvaObj* pBlend = CUndoLiveObjects::FindFirst(pDoc, m_objects);
-    if (pEditing == nullptr || pBlend == nullptr || !pEditing->IsBlendObject(pBlend))
+    CTelvaObj* pBlend = CBlendEditing::OpenOnBlend(*this, pDoc, pView);
+    if (pBlend == nullptr)
         return;
-    ActivatePage(pDoc, pView);
-    Erase(pDoc, pView, ViewUpdateHint::kObjectList, nullptr);
-    SelectList(pView, m_objects);
-    const BlendParams current = pEditing->GetParams(pBlend);
-    pEditing->SetParams(pBlend, m_params);
-    m_params = current;
+    CBlendEditing* pEditing = CBlendEditing::Find();
+    pEditing->SetParams(pBlend, params);
     pBlend->RecalcBlend(0);
     CViewServices& services = CViewServices::Get();
     CRect& handles = services.GetStoredSelectionRect(pView);
@@ -32,5 +29,3 @@ void CUndoBlend::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
     CEffectPanels::Get().UpdateTransformPages(pView);
     pDoc->SetModifiedFlag(TRUE);
 }
-
-void CUndoBlend::Redo(CTelvaDoc* pDoc, CTelvaView* pView) { Undo(pDoc, pView); }

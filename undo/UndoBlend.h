@@ -1,5 +1,5 @@
-// The Blend roll-up's Apply or Reverse on a blend: the block before the change. Undo and Redo
-// both exchange it with the blend's.
+// The Blend roll-up's Apply or Reverse on a blend: the blocks before and after the change. Undo
+// gives the blend the one, Redo the other, so that Redo makes the same blend the change made.
 #pragma once
 
 #include "core/BlendParams.h"
@@ -17,5 +17,9 @@ public:
     void Redo(CTelvaDoc* pDoc, CTelvaView* pView) override;
 
     WORD m_nKind = kApply;
-    BlendParams m_params;
+    BlendParams m_params;        // before the change
+    BlendParams m_paramsAfter;   // after it
+
+private:
+    void Restore(CTelvaDoc* pDoc, CTelvaView* pView, const BlendParams& params);
 };

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,9 @@
 #include "curves/CurveSubpath.h"
 #include "curves/CurveUE.h"
 #include "curves/DrawBezier.h"
+#include "app/res/resource.h"
 #include "dialogs/EffectMessages.h"
+#include "dialogs/TransformMessages.h"
 #include "effects/BlendTwoObjects.h"
 #include "model/GroupObj.h"
 #include "platform/storage/CompoundFile.h"
@@ -138,6 +141,46 @@ protected:
         CCompoundFile::Load(path.c_str(), root);
         const CStorageStream* contents = root.FindStream("Contents");
         return contents != nullptr ? contents->GetData() : Bytes();
+    }
+
+    // The blend's record as the document file stores it.
+    static Bytes Saved(CBlendTwoObjects* pBlend)
+    {
+        return StoreBytes([&](CArchive& ar) { ar << static_cast<CObject*>(pBlend); });
+    }
+    // The step outlines, for comparing the steps two states show.
+    static std::vector<std::string> StepBoxes(CBlendTwoObjects* pBlend)
+    {
+        std::vector<std::string> boxes;
+        for (CCurveUE* pStep : Steps(pBlend))
+            boxes.push_back(Str(PointBox(pStep)));
+        return boxes;
+    }
+    // Undo gives back the bytes and steps from before, Redo those the change left, twice over.
+    void ExpectUndoRedoExact(CBlendTwoObjects* pBlend, const Bytes& before, const std::vector<std::string>& stepsBefore,
+                             const char* what)
+    {
+        const Bytes after = Saved(pBlend);
+        const std::vector<std::string> stepsAfter = StepBoxes(pBlend);
+        EXPECT_NE(after, before) << what;
+        for (int round = 0; round < 2; ++round) {
+            view.Undo();
+            EXPECT_EQ(Saved(pBlend), before) << what << " undo " << round;
+            EXPECT_EQ(StepBoxes(pBlend), stepsBefore) << what << " undo " << round;
+            view.Redo();
+            EXPECT_EQ(Saved(pBlend), after) << what << " redo " << round;
+            EXPECT_EQ(StepBoxes(pBlend), stepsAfter) << what << " redo " << round;
+        }
+    }
+    static TransformRotateRecord Turn(double angle, CPoint centre)
+    {
+        return TransformRotateRecord{angle, static_cast<int>(centre.x), static_cast<int>(centre.y)};
+    }
+    template <typename Record>
+    void Panel(int page, Record record)
+    {
+        view.SendMessage(WM_TRANSFORM_APPLY, static_cast<WPARAM>(page), reinterpret_cast<LPARAM>(&record));
+        view.UpdateWindow();
     }
 
     CDrawBezier* m_pFirst = nullptr;
@@ -535,4 +578,189 @@ TEST_F(BlendView, SavedBlendsReopenWithTheSameStepsAndSaveAgainByteForByte)
     EXPECT_EQ(bytes, ContentsOf(second));
     std::remove(first.c_str());
     std::remove(second.c_str());
+}
+
+TEST_F(BlendView, TurningSizingAndSkewingTheWholeBlendUndoAndRedoToTheSameBytes)
+{
+    CBlendTwoObjects* pBlend = MakeBlend(3, 90);
+    ASSERT_NE(pBlend, nullptr);
+    const CPoint centre = pBlend->m_rcBounds.CenterPoint();
+    struct Case {
+        const char* what;
+        WORD code;
+        std::function<void()> apply;
+    };
+    const std::vector<Case> cases = {
+        {"rotate", 3, [&] { Panel(kTransformRotate, Turn(0.5, centre)); }},
+        {"size", 57, [&] { Panel(kTransformSize, TransformSizeRecord{333, 177}); }},
+        {"skew", 59, [&] { Panel(kTransformSkew, TransformSkewRecord{0.3, 0.0}); }},
+    };
+    for (const Case& c : cases) {
+        pBlend->SetActivePart(CBlendTwoObjects::kPartWhole);
+        const Bytes before = Saved(pBlend);
+        const std::vector<std::string> steps = StepBoxes(pBlend);
+        const INT_PTR records = UndoCount();
+        c.apply();
+        ASSERT_EQ(UndoCount(), records + 1) << c.what;
+        EXPECT_EQ(LastUndoCode(), c.code) << c.what;
+        ExpectUndoRedoExact(pBlend, before, steps, c.what);
+        // The steps are those the ends give, as when the document is opened again.
+        const std::vector<std::string> shown = StepBoxes(pBlend);
+        pBlend->RecalcBlend();
+        EXPECT_EQ(StepBoxes(pBlend), shown) << c.what;
+    }
+}
+
+TEST_F(BlendView, TheActiveEndTurnedSizedMirroredOrSkewedUndoesAndRedoesToTheSameBytes)
+{
+    CBlendTwoObjects* pBlend = MakeBlend(3);
+    ASSERT_NE(pBlend, nullptr);
+    struct Case {
+        const char* what;
+        WORD code;
+        int records;
+        std::function<void()> apply;
+    };
+    const std::vector<Case> cases = {
+        {"rotate", 3, 1, [&] {
+             const CPoint c = Centre(pBlend->m_pEnd);
+             Panel(kTransformRotate, Turn(0.7, c));
+         }},
+        {"size", 57, 1, [&] { Panel(kTransformSize, TransformSizeRecord{91, 57}); }},
+        {"skew", 59, 1, [&] { Panel(kTransformSkew, TransformSkewRecord{0.25, 0.1}); }},
+        // Both directions: two records, each undone on its own.
+        {"mirror", 5, 2, [&] { Panel(kTransformMirror, TransformMirrorRecord{1, 1}); }},
+    };
+    for (const Case& c : cases) {
+        pBlend->SetActivePart(CBlendTwoObjects::kPartEnd);
+        const Bytes before = Saved(pBlend);
+        const std::vector<std::string> steps = StepBoxes(pBlend);
+        const INT_PTR records = UndoCount();
+        c.apply();
+        ASSERT_EQ(UndoCount(), records + c.records) << c.what;
+        EXPECT_EQ(LastUndoCode(), c.code) << c.what;
+        // The steps were rebuilt towards the changed end.
+        EXPECT_NE(StepBoxes(pBlend), steps) << c.what;
+        if (c.records == 1) {
+            ExpectUndoRedoExact(pBlend, before, steps, c.what);
+        } else {
+            view.Undo();
+            view.Undo();
+            EXPECT_EQ(Saved(pBlend), before) << c.what;
+            view.Redo();
+            view.Redo();
+        }
+    }
+    // A skew of nought in both directions changes nothing and records nothing.
+    pBlend->SetActivePart(CBlendTwoObjects::kPartEnd);
+    const INT_PTR records = UndoCount();
+    Panel(kTransformSkew, TransformSkewRecord{0.0, 0.0});
+    EXPECT_EQ(UndoCount(), records);
+    // A turn that would leave the pasteboard is refused and leaves the end as it was.
+    const Bytes kept = Saved(pBlend);
+    const CRect board = doc.GetPasteboardRect();
+    Panel(kTransformRotate, Turn(3.0, CPoint(board.right - 10, board.bottom - 10)));
+    EXPECT_EQ(UndoCount(), records);
+    EXPECT_EQ(Saved(pBlend), kept);
+}
+
+TEST_F(BlendView, RedoOfReverseGivesTheBlendTheFirstReverseMade)
+{
+    CBlendTwoObjects* pBlend = MakeBlend(4, 45);
+    ASSERT_NE(pBlend, nullptr);
+    const Bytes before = Saved(pBlend);
+    const std::vector<std::string> steps = StepBoxes(pBlend);
+    Send(kBlendReverse, &pBlend->m_params);
+    EXPECT_EQ(LastUndoCode(), 61);
+    EXPECT_EQ(pBlend->m_params.stacking, 0);
+    EXPECT_EQ(StepBoxes(pBlend), steps);
+    ExpectUndoRedoExact(pBlend, before, steps, "reverse");
+    EXPECT_EQ(pBlend->m_params.stacking, 0);
+}
+
+TEST_F(BlendView, ChoosingAnotherToolLeavesNoPartActiveAndTheSelectionEmpty)
+{
+    struct Case {
+        const char* what;
+        UINT command;
+        int part;
+    };
+    const Case cases[] = {
+        {"rectangle tool", ID_TOOL_RECTANGLE, CBlendTwoObjects::kPartEnd},
+        {"shape tool", ID_TOOL_SHAPE, CBlendTwoObjects::kPartWhole},
+    };
+    CBlendTwoObjects* pBlend = MakeBlend(3);
+    ASSERT_NE(pBlend, nullptr);
+    for (const Case& c : cases) {
+        view.SendMessage(WM_COMMAND, ID_TOOL_SELECT, 0);
+        view.Select(pBlend, FALSE);
+        pBlend->SetActivePart(c.part);
+        view.SendMessage(WM_COMMAND, c.command, 0);
+        EXPECT_EQ(pBlend->GetActivePart(), CBlendTwoObjects::kPartNone) << c.what;
+        EXPECT_TRUE(view.m_selection.IsEmpty()) << c.what;
+    }
+    // Choosing the tool that is current already is no change.
+    view.Select(pBlend, FALSE);
+    pBlend->SetActivePart(CBlendTwoObjects::kPartStart);
+    view.SendMessage(WM_COMMAND, ID_TOOL_SHAPE, 0);
+    EXPECT_EQ(pBlend->GetActivePart(), CBlendTwoObjects::kPartStart);
+    // With no part active the wireframe still shows both ends.
+    view.SendMessage(WM_COMMAND, ID_TOOL_RECTANGLE, 0);
+    ASSERT_EQ(pBlend->GetActivePart(), CBlendTwoObjects::kPartNone);
+    view.m_nViewMode = 1;
+    view.Invalidate(TRUE);
+    view.UpdateWindow();
+    EXPECT_TRUE(IsDarkNear(Client(Corner() + CPoint(40, 100))));
+    EXPECT_TRUE(IsDarkNear(Client(Corner() + CPoint(280, 100))));
+    view.m_nViewMode = 0;
+}
+
+TEST_F(BlendView, GroupEndsPairTheirMembersIntoGroupsOfStepsAndReopen)
+{
+    auto group = [&](CPoint at, int members) {
+        CObList list;
+        for (int i = 0; i < members; ++i)
+            list.AddTail(MakeRect(CRect(at + CPoint(0, 100 * i), CSize(40, 40)), kRed));
+        auto* pGroup = new CGroupObj(CRect(0, 0, 0, 0), &list);
+        pGroup->RecalcBounds();
+        return pGroup;
+    };
+    // Two members at the start, three at the end: the third has nothing to pair with.
+    CGroupObj* pStart = group(Corner() + CPoint(20, 100), 2);
+    CGroupObj* pEnd = group(Corner() + CPoint(420, 100), 3);
+    auto* pBlend = new CBlendTwoObjects(pStart->m_rcBounds, 3, 90, 0, 1, 0, pStart, pEnd, nullptr);
+    doc.Add(pBlend);
+    pBlend->RecalcBlend();
+    ASSERT_NE(pBlend->m_pSteps, nullptr);
+    ASSERT_EQ(pBlend->m_pSteps->m_members.GetCount(), 3);
+    int k = 1;
+    for (POSITION pos = pBlend->m_pSteps->m_members.GetHeadPosition(); pos; ++k) {
+        auto* pStep = dynamic_cast<CGroupObj*>(static_cast<CObject*>(pBlend->m_pSteps->m_members.GetNext(pos)));
+        ASSERT_NE(pStep, nullptr);
+        ASSERT_EQ(pStep->m_members.GetCount(), 2) << k;
+        // Not turned, whatever the rotation: member i lies a quarter further along per step.
+        auto* pMember = static_cast<CTelvaObj*>(pStep->m_members.GetTail());
+        EXPECT_EQ(Str(PointBox(pMember)), Str(CRect(Corner() + CPoint(20 + 100 * k, 200), CSize(40, 40)))) << k;
+    }
+    // Turned as a whole, the groups come back exactly.
+    const Bytes before = Saved(pBlend);
+    view.Select(pBlend, FALSE);
+    const CPoint centre = pBlend->m_rcBounds.CenterPoint();
+    Panel(kTransformRotate, Turn(0.4, centre));
+    view.Undo();
+    EXPECT_EQ(Saved(pBlend), before);
+    // Saved and opened again, the blend has its group ends and the same steps.
+    const std::string path = ::testing::TempDir() + "/blend-groups.qmk";
+    ASSERT_TRUE(doc.OnSaveDocument(path.c_str()));
+    ViewWindow other;
+    ASSERT_TRUE(other.doc->OnOpenDocument(path.c_str()));
+    CObList& objects = other.doc->GetCurrentPage()->m_objects;
+    ASSERT_EQ(objects.GetCount(), 1);
+    auto* pRead = dynamic_cast<CBlendTwoObjects*>(static_cast<CObject*>(objects.GetHead()));
+    ASSERT_NE(pRead, nullptr);
+    EXPECT_TRUE(pRead->m_pStart->IsGroup());
+    ASSERT_NE(pRead->m_pSteps, nullptr);
+    EXPECT_EQ(pRead->m_pSteps->m_members.GetCount(), 3);
+    EXPECT_EQ(Saved(pRead), before);
+    std::remove(path.c_str());
 }
