@@ -228,6 +228,7 @@ void CExtrudeDlg::OnSelchangeType()
     if (pList == nullptr || pList->GetCurSel() < 0)
         return;
     m_block.extrusionType = pList->GetCurSel();
+    m_preview.Refresh();
     Send(kExtrudeTypeChanged);
 }
 

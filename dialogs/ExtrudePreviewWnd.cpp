@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "effects/ExtrudePreview.h"
+#include "effects/PassiveEffectExtrude.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/mfc/DC.h"
 #include "platform/gdi/mfc/Pen.h"
@@ -64,7 +65,8 @@ void CExtrudePreviewWnd::DrawPreview(CDC* pDC, const CRect& client) const
     POINT corners[4];
     SquareIn(client, corners);
     const CExtrudePreview preview(client);
-    preview.Draw(pDC, corners, 4, m_pBlock->turn, m_pBlock->tilt, PixelDepth(client, m_pBlock->depth), FALSE);
+    preview.Draw(pDC, corners, 4, m_pBlock->turn, m_pBlock->tilt, PixelDepth(client, m_pBlock->depth), FALSE,
+                 CPassiveEffectExtrude::BackScale(*m_pBlock));
     pDC->RestoreDC(saved);
 }
 

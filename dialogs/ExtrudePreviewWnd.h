@@ -1,5 +1,5 @@
-// The Extrude roll-up's preview: a square extruded as the roll-up's working block says (depth,
-// turn and tilt), drawn as a wireframe so the solid shows before the depth is applied.
+// The Extrude roll-up's preview: a square extruded as the roll-up's working block says (type,
+// depth, turn and tilt), drawn as a wireframe so the solid shows before the depth is applied.
 #pragma once
 
 #include "core/ExtrudeParameterBlock.h"

@@ -33,11 +33,11 @@ double CExtrudePreview::FitScale(BOOL bPerspective) const
     return span != 0.0 ? std::fabs(Width() / span) : 1.0;
 }
 
-POINT CExtrudePreview::ProjectPoint(double d, const POINT& point, double scale, BOOL bPerspective) const
+POINT CExtrudePreview::ProjectPoint(double d, double k, const POINT& point, double scale, BOOL bPerspective) const
 {
     const CPoint centre = CenterPoint();
     CVector3D eye;
-    ViewTransform3D(CVector3D(d, point.x - centre.x, -(point.y - centre.y)), eye);
+    ViewTransform3D(CVector3D(d, k * (point.x - centre.x), -k * (point.y - centre.y)), eye);
     if (bPerspective && eye.z != 0.0) {
         eye.x /= eye.z;
         eye.y /= eye.z;
@@ -46,7 +46,7 @@ POINT CExtrudePreview::ProjectPoint(double d, const POINT& point, double scale, 
 }
 
 void CExtrudePreview::Project(const POINT* points, int n, int nTurn, int nTilt, int nDepth, BOOL bPerspective,
-                              std::vector<POINT>& front, std::vector<POINT>& back) const
+                              std::vector<POINT>& front, std::vector<POINT>& back, double backScale) const
 {
     front.clear();
     back.clear();
@@ -55,17 +55,18 @@ void CExtrudePreview::Project(const POINT* points, int n, int nTurn, int nTilt, 
     const double scale = FitScale(bPerspective);
     SetViewTransform3D(3.0 * std::max(Width(), Height()), nTurn * kDegree, nTilt * kDegree);
     for (int i = 0; i < n; ++i) {
-        front.push_back(ProjectPoint(0.0, points[i], scale, bPerspective));
-        back.push_back(ProjectPoint(-static_cast<double>(nDepth), points[i], scale, bPerspective));
+        front.push_back(ProjectPoint(0.0, 1.0, points[i], scale, bPerspective));
+        back.push_back(ProjectPoint(-static_cast<double>(nDepth), backScale, points[i], scale, bPerspective));
     }
     front.push_back(front.front());
     back.push_back(back.front());
 }
 
-void CExtrudePreview::Draw(CDC* pDC, const POINT* points, int n, int nTurn, int nTilt, int nDepth, BOOL bPerspective) const
+void CExtrudePreview::Draw(CDC* pDC, const POINT* points, int n, int nTurn, int nTilt, int nDepth, BOOL bPerspective,
+                           double backScale) const
 {
     std::vector<POINT> front, back;
-    Project(points, n, nTurn, nTilt, nDepth, bPerspective, front, back);
+    Project(points, n, nTurn, nTilt, nDepth, bPerspective, front, back, backScale);
     if (pDC == nullptr || front.empty())
         return;
     pDC->Polyline(front.data(), static_cast<int>(front.size()));

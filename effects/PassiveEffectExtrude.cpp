@@ -189,15 +189,24 @@ void ExtrusionSolid::CentreOutlines()
 
 double ExtrusionSolid::BackScale() const
 {
-    const double depth = m_params.depth;
-    if (m_params.extrusionType == 1) {
+    return CPassiveEffectExtrude::BackScale(m_params);
+}
+
+}  // namespace
+
+double CPassiveEffectExtrude::BackScale(const ExtrudeParameterBlock& params)
+{
+    const double depth = params.depth;
+    if (params.extrusionType == 1) {
         const double e = std::max(kSmallBackRatio * depth, CPassiveEffectExtrude::kScaleDepth);
         return (e - depth) / e;
     }
-    if (m_params.extrusionType == 2)
-        return (depth + CPassiveEffectExtrude::kScaleDepth) / CPassiveEffectExtrude::kScaleDepth;
+    if (params.extrusionType == 2)
+        return (depth + kScaleDepth) / kScaleDepth;
     return 1.0;
 }
+
+namespace {
 
 void ExtrusionSolid::MakePoints()
 {

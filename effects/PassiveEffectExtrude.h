@@ -32,6 +32,8 @@ public:
     void SetParameters(const ExtrudeParameterBlock& params) { m_params = params; }
     // Within the roll-up's ranges, with a finite light direction.
     static BOOL IsValidBlock(const ExtrudeParameterBlock& params);
+    // How much the back is of the front for the block's type and depth: 1 for parallel sides.
+    static double BackScale(const ExtrudeParameterBlock& params);
 
     // Replaces the result with one built from the owner's outline (PolygonRecord* rings, each
     // closed by its first point again) and its outline and fill records.

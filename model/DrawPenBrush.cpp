@@ -665,7 +665,10 @@ void CDrawPenBrush::FillSpecial(CDC* pDC, CDC* pRefDC, CTelvaView* pView, PolyPo
         const int saved = pDC->SaveDC();
         FlagScope offscreen(services.GetRenderingOffscreen(pView), TRUE);
         FlagScope toPicture(services.GetExportingPicture(pView), TRUE);
-        picture.reset(services.RenderObjectToDib(pView, pRenderObj, pRenderObj, pRefDC ? pRefDC : pDC));
+        // The picture covers the area it is painted into, so what it shows keeps its place and
+        // size instead of being stretched from its own bounds over the fill's.
+        CTelvaObj area(bounds);
+        picture.reset(services.RenderObjectToDib(pView, &area, pRenderObj, pRefDC ? pRefDC : pDC));
         pDC->RestoreDC(saved);
     }
     // The DC's own mapping: client pixels on the screen, device pixels on paper and pictures.

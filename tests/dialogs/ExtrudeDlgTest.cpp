@@ -255,4 +255,19 @@ TEST_F(ExtrudeRollup, ThePreviewFollowsTypedDepthsTurnsAndNewBlocks)
     shallow.turn = 0;
     dlg.SetParameters(shallow);
     EXPECT_TRUE(inked(PreviewPicture(dlg), backTop(720, 0, 75)));
+
+    // Small back, five inches deep: the back shrinks to a sixth of the front about its centre.
+    ExtrudeParameterBlock deep = shallow;
+    deep.depth = 7200;
+    dlg.SetParameters(deep);
+    const QImage parallel = PreviewPicture(dlg);
+    auto* pTypes = static_cast<CComboBox*>(dlg.GetDlgItem(CExtrudeDlg::kTypeList));
+    pTypes->SetCurSel(1);
+    dlg.SendMessage(WM_COMMAND, MAKEWPARAM(CExtrudeDlg::kTypeList, CBN_SELCHANGE), reinterpret_cast<LPARAM>(pTypes->m_hWnd));
+    const QImage smallBack = PreviewPicture(dlg);
+    EXPECT_NE(smallBack, parallel);
+    std::vector<POINT> front, back;
+    CExtrudePreview(client).Project(square, 4, 0, 75, CExtrudePreviewWnd::PixelDepth(client, 7200), FALSE, front, back,
+                                    1.0 / 6);
+    EXPECT_TRUE(inked(smallBack, CPoint(back[0])));
 }

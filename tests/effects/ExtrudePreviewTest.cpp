@@ -49,23 +49,26 @@ TEST(ExtrudePreview, PointsLandWhereTheTurnTiltAndDepthPutThem)
         int turn, tilt, depth;
         BOOL perspective;
         POINT front, back;
+        double backScale;
     };
     // The point (80, 20) lies 30 right of and 30 above the box's centre (50, 50).
     const Case cases[] = {
         // Tilt 75: the front squeezed by sin 75 (30 x 0.9659 = 28.98), the back 20 x cos 75 =
         // 5.18 higher still.
-        {"tilt 75", 0, 75, 20, FALSE, {80, 21}, {80, 16}},
+        {"tilt 75", 0, 75, 20, FALSE, {80, 21}, {80, 16}, 1.0},
         // Straight on: the back hides behind the front.
-        {"straight on", 0, 90, 20, FALSE, {80, 20}, {80, 20}},
+        {"straight on", 0, 90, 20, FALSE, {80, 20}, {80, 20}, 1.0},
         // Turned a quarter: the face is seen edge on, the depth runs to the right.
-        {"turned 90", 90, 90, 20, FALSE, {50, 20}, {70, 20}},
+        {"turned 90", 90, 90, 20, FALSE, {50, 20}, {70, 20}, 1.0},
         // In perspective the eye is 300 away: the back, 320 away, shrinks to 30 x 300 / 320.
-        {"perspective", 0, 90, 20, TRUE, {80, 20}, {78, 22}},
+        {"perspective", 0, 90, 20, TRUE, {80, 20}, {78, 22}, 1.0},
+        // A back half the front's size: 15 right of and 15 above the centre, seen straight on.
+        {"small back", 0, 90, 20, FALSE, {80, 20}, {65, 35}, 0.5},
     };
     const POINT point{80, 20};
     for (const Case& c : cases) {
         std::vector<POINT> front, back;
-        kBox.Project(&point, 1, c.turn, c.tilt, c.depth, c.perspective, front, back);
+        kBox.Project(&point, 1, c.turn, c.tilt, c.depth, c.perspective, front, back, c.backScale);
         ASSERT_EQ(front.size(), 2u) << c.name;
         EXPECT_EQ(front[0].x, c.front.x) << c.name;
         EXPECT_EQ(front[0].y, c.front.y) << c.name;
