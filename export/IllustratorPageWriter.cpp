@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/ExportContext.h"
+#include "model/ExportWriter.h"
 #include "model/Page.h"
 #include "model/TelvaObj.h"
 
@@ -28,5 +29,7 @@ void CIllustratorPageWriter::WriteBody(CExportContext& context, CPage& page, CTe
             obj->WriteEPS(pView, pDC);
         else
             obj->WriteAI(pView, pDC);
+        // The underlines and bullets a text object collected follow its text.
+        CExportWriter::WriteCollectedTextAI(context);
     }
 }

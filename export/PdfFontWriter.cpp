@@ -5,6 +5,8 @@
 #include "export/ZlibStream.h"
 #include "platform/win/Arithmetic.h"
 #include "model/ExportContext.h"
+#include "model/ExportFontMetrics.h"
+#include "model/ExportFontNames.h"
 #include "platform/gdi/mfc/DC.h"
 #include "platform/gdi/mfc/Font.h"
 
@@ -41,17 +43,7 @@ CPdfFontWriter::CPdfFontWriter(CDC* pDC, bool embedAll) : m_pDC(pDC), m_bEmbedAl
 
 std::string CPdfFontWriter::GetPSFontName(const std::string& face, LONG bold, LONG italic)
 {
-    std::string name;
-    for (char c : face)
-        if (c != ' ')
-            name += c;
-    if (bold && italic)
-        name += ",BoldItalic";
-    else if (bold)
-        name += ",Bold";
-    else if (italic)
-        name += ",Italic";
-    return name;
+    return CExportFontNames::GetPdfBaseFontName(CExportFontNames::InstalledCatalogue(), face, bold, italic);
 }
 
 int CPdfFontWriter::GetFontFlags(const ExportFontRecord& font)
@@ -103,15 +95,16 @@ const CPdfFontWriter::MeasuredFont& CPdfFontWriter::Measure(const ExportFontReco
     OUTLINETEXTMETRIC otm{};
     otm.otmSize = sizeof otm;
     if (m_pDC->GetOutlineTextMetrics(sizeof otm, &otm)) {
-        measured.ascent = ToThousandths(otm.otmAscent);
-        measured.descent = ToThousandths(otm.otmDescent);
-        measured.capHeight = ToThousandths(static_cast<int>(otm.otmsCapEmHeight));
-        measured.xHeight = ToThousandths(static_cast<int>(otm.otmsXHeight));
-        measured.bbox[0] = ToThousandths(otm.otmrcFontBox.left);
-        measured.bbox[1] = ToThousandths(otm.otmrcFontBox.bottom);
-        measured.bbox[2] = ToThousandths(otm.otmrcFontBox.right);
-        measured.bbox[3] = ToThousandths(otm.otmrcFontBox.top);
-        measured.italicAngle = otm.otmItalicAngle;
+        measured.ascent = ToThousandths(CExportFontMetrics::GetOtmAscent(otm));
+        measured.descent = ToThousandths(CExportFontMetrics::GetOtmDescent(otm));
+        measured.capHeight = ToThousandths(static_cast<int>(CExportFontMetrics::GetOtmCapHeight(otm)));
+        measured.xHeight = ToThousandths(static_cast<int>(CExportFontMetrics::GetOtmXHeight(otm)));
+        const RECT box = CExportFontMetrics::GetOtmFontBox(otm);
+        measured.bbox[0] = ToThousandths(box.left);
+        measured.bbox[1] = ToThousandths(box.bottom);
+        measured.bbox[2] = ToThousandths(box.right);
+        measured.bbox[3] = ToThousandths(box.top);
+        measured.italicAngle = CExportFontMetrics::GetOtmItalicAngle(otm);
     }
     if (m_bEmbedAll) {
         const DWORD size = m_pDC->GetFontData(0, 0, nullptr, 0);

@@ -9,6 +9,7 @@
 
 #include "core/DoublePoint.h"
 #include "model/ExportResourceTable.h"
+#include "model/ExportWriter.h"
 #include "model/PdfExportSettings.h"
 #include "model/PdfWrittenResources.h"
 #include "platform/mfc/Afx.h"
@@ -77,6 +78,11 @@ public:
     CPoint m_ptOrigin;
     int m_nExportPageNumber = 1;
     CString m_strTitle;             // the document's title, for the printer's marks
+
+    // Underline and strike-out lines, and the bullets and list numbers, that text objects
+    // collect while they write; written after the text that collected them, then emptied.
+    std::vector<DecorationLine> m_decorationLines;
+    std::vector<ExportTextRun> m_bulletItems;
 
     // PDF numbering.
     PdfExportSettings m_pdfSettings;

@@ -2,37 +2,33 @@
 
 #include <fontconfig/fontconfig.h>
 
-#include <memory>
-#include <vector>
+#include <cstring>
+
+#include "core/CharFormat.h"
+#include "core/ParaFormat.h"
+#include "model/PdfWrittenResources.h"
 
 namespace {
 
-struct CatalogueEntry {
-    std::string style;
-    std::string psName;
-};
-
-// The installed faces of the family, in the catalogue's order.
-std::vector<CatalogueEntry> FacesOf(const std::string& family)
+FontCatalogue ReadInstalledFonts()
 {
-    std::vector<CatalogueEntry> faces;
+    FontCatalogue catalogue;
     FcPattern* pattern = FcPatternCreate();
     FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, FC_STYLE, FC_POSTSCRIPT_NAME, nullptr);
     FcFontSet* set = pattern && objects ? FcFontList(nullptr, pattern, objects) : nullptr;
     for (int i = 0; set && i < set->nfont; ++i) {
-        FcChar8* name = nullptr;
+        FcChar8* family = nullptr;
         FcChar8* style = nullptr;
         FcChar8* ps = nullptr;
-        if (FcPatternGetString(set->fonts[i], FC_FAMILY, 0, &name) != FcResultMatch ||
-            family != reinterpret_cast<const char*>(name))
+        if (FcPatternGetString(set->fonts[i], FC_FAMILY, 0, &family) != FcResultMatch ||
+            FcPatternGetString(set->fonts[i], FC_POSTSCRIPT_NAME, 0, &ps) != FcResultMatch)
             continue;
-        if (FcPatternGetString(set->fonts[i], FC_POSTSCRIPT_NAME, 0, &ps) != FcResultMatch)
-            continue;
-        CatalogueEntry entry;
+        FontCatalogueEntry entry;
+        entry.family = reinterpret_cast<const char*>(family);
         if (FcPatternGetString(set->fonts[i], FC_STYLE, 0, &style) == FcResultMatch)
             entry.style = reinterpret_cast<const char*>(style);
         entry.psName = reinterpret_cast<const char*>(ps);
-        faces.push_back(entry);
+        catalogue.push_back(entry);
     }
     if (set)
         FcFontSetDestroy(set);
@@ -40,28 +36,175 @@ std::vector<CatalogueEntry> FacesOf(const std::string& family)
         FcObjectSetDestroy(objects);
     if (pattern)
         FcPatternDestroy(pattern);
-    return faces;
+    return catalogue;
 }
 
-const CatalogueEntry* FindStyle(const std::vector<CatalogueEntry>& faces, const std::string& style, bool book)
+const FontCatalogueEntry* FindFace(const FontCatalogue& catalogue, const std::string& family,
+                                   const std::string& style, bool book)
 {
-    for (const CatalogueEntry& entry : faces)
-        if (entry.style == style || (book && entry.style == "Book"))
+    for (const FontCatalogueEntry& entry : catalogue)
+        if (entry.family == family && (entry.style == style || (book && entry.style == "Book")))
             return &entry;
     return nullptr;
 }
 
+const FontCatalogueEntry* FindFamily(const FontCatalogue& catalogue, const std::string& family)
+{
+    for (const FontCatalogueEntry& entry : catalogue)
+        if (entry.family == family)
+            return &entry;
+    return nullptr;
+}
+
+std::string FaceOf(const char* name, size_t size) { return std::string(name, strnlen(name, size)); }
+
+std::string WithoutBlanks(const std::string& text)
+{
+    std::string out;
+    for (char c : text)
+        if (c != ' ')
+            out += c;
+    return out;
+}
+
+const PdfFontEntry* FindEntry(const std::vector<PdfFontEntry>& fonts, const std::string& face, bool bold, bool italic)
+{
+    for (const PdfFontEntry& e : fonts)
+        if (e.font.face == face && (e.font.italic != 0) == italic && (e.font.bold != 0) == bold)
+            return &e;
+    return nullptr;
+}
+
+std::string FindResource(const std::vector<PdfFontEntry>& fonts, const std::string& face, bool bold, bool italic)
+{
+    if (const PdfFontEntry* e = FindEntry(fonts, face, bold, italic))
+        return e->name;
+    return fonts.empty() ? std::string() : fonts.front().name;
+}
+
+void AddFont(std::vector<ExportFontRecord>& fonts, const ExportFontRecord& font)
+{
+    for (const ExportFontRecord& known : fonts)
+        if (known == font)
+            return;
+    fonts.push_back(font);
+}
+
 }  // namespace
+
+const FontCatalogue& CExportFontNames::InstalledCatalogue()
+{
+    static const FontCatalogue catalogue = ReadInstalledFonts();
+    return catalogue;
+}
 
 std::string CExportFontNames::GetPSFontName(const std::string& face, LONG bold, LONG italic)
 {
-    const std::vector<CatalogueEntry> faces = FacesOf(face);
-    if (faces.size() == 1)
-        return faces[0].psName;
+    return GetPSFontName(InstalledCatalogue(), face, bold, italic);
+}
+
+std::string CExportFontNames::GetPSFontName(const FontCatalogue& catalogue, const std::string& face, LONG bold,
+                                            LONG italic)
+{
+    if (CountFamilyFaces(catalogue, face) == 1)
+        return FindFamily(catalogue, face)->psName;
     const std::string wanted = bold && italic ? "Bold Italic" : bold ? "Bold" : italic ? "Italic" : "Regular";
-    const CatalogueEntry* found = FindStyle(faces, wanted, wanted == "Regular");
+    // A plain face never stands in for a bold or italic one.
+    const FontCatalogueEntry* found = FindFace(catalogue, face, wanted, wanted == "Regular");
     for (const char* fallback : {"Bold", "Bold Italic", "Italic"})
         if (found == nullptr)
-            found = FindStyle(faces, fallback, false);
+            found = FindFace(catalogue, face, fallback, false);
     return found ? found->psName : "ArialMT";
+}
+
+std::string CExportFontNames::GetPSFontNameOfFormat(const CharFormat& format)
+{
+    return GetPSFontName(FaceOf(format.faceName, sizeof format.faceName), format.effects & CharFormat::kBold,
+                         format.effects & CharFormat::kItalic);
+}
+
+std::string CExportFontNames::GetPSFontNameOfLogFont(const LOGFONT& font)
+{
+    return GetPSFontName(FaceOf(font.lfFaceName, sizeof font.lfFaceName), font.lfWeight == 700, font.lfItalic);
+}
+
+std::string CExportFontNames::GetPSFontNameOfFont(const ExportFontRecord& font)
+{
+    return GetPSFontName(font.face, font.bold, font.italic);
+}
+
+int CExportFontNames::CountFamilyFaces(const FontCatalogue& catalogue, const std::string& face)
+{
+    int count = 0;
+    for (const FontCatalogueEntry& entry : catalogue)
+        count += entry.family == face ? 1 : 0;
+    return count;
+}
+
+std::string CExportFontNames::GetPdfBaseFontName(const FontCatalogue& catalogue, const std::string& face, LONG bold,
+                                                 LONG italic)
+{
+    std::string name = WithoutBlanks(face);
+    if (CountFamilyFaces(catalogue, face) == 1) {
+        const std::string& style = FindFamily(catalogue, face)->style;
+        if (style != "Regular" && style != "Normal")
+            return name + "," + WithoutBlanks(style);
+    }
+    if (bold && italic)
+        name += ",BoldItalic";
+    else if (bold)
+        name += ",Bold";
+    else if (italic)
+        name += ",Italic";
+    return name;
+}
+
+std::string CExportFontNames::GetFontResourceName(const CharFormat& format, const std::vector<PdfFontEntry>& fonts)
+{
+    return FindResource(fonts, FaceOf(format.faceName, sizeof format.faceName),
+                        (format.effects & CharFormat::kBold) != 0, (format.effects & CharFormat::kItalic) != 0);
+}
+
+std::string CExportFontNames::GetFontResourceNameOfLogFont(const LOGFONT& font, const std::vector<PdfFontEntry>& fonts)
+{
+    return FindResource(fonts, FaceOf(font.lfFaceName, sizeof font.lfFaceName), font.lfWeight > 400,
+                        font.lfItalic != 0);
+}
+
+const PdfFontEntry* CExportFontNames::FindFontResourceOfFormat(const CharFormat& format,
+                                                              const std::vector<PdfFontEntry>& fonts)
+{
+    return FindEntry(fonts, FaceOf(format.faceName, sizeof format.faceName), (format.effects & CharFormat::kBold) != 0,
+                     (format.effects & CharFormat::kItalic) != 0);
+}
+
+void CExportFontNames::CollectFonts(std::vector<ExportFontRecord>& fonts, const CPtrArray& runs)
+{
+    for (INT_PTR i = 0; i < runs.GetSize(); ++i) {
+        const CharFormat& run = *static_cast<const CharFormat*>(runs.GetAt(i));
+        ExportFontRecord font;
+        font.face = FaceOf(run.faceName, sizeof run.faceName);
+        font.italic = (run.effects & CharFormat::kItalic) ? 1 : 0;
+        font.bold = (run.effects & CharFormat::kBold) ? 1 : 0;
+        font.charSet = run.charSet;
+        font.pitchAndFamily = run.pitchAndFamily;
+        AddFont(fonts, font);
+    }
+}
+
+void CExportFontNames::CollectBulletFonts(std::vector<ExportFontRecord>& fonts, const CPtrArray& paragraphs)
+{
+    for (INT_PTR i = 0; i < paragraphs.GetSize(); ++i) {
+        const ParaFormat& para = *static_cast<const ParaFormat*>(paragraphs.GetAt(i));
+        if (para.listKind == 0)
+            continue;
+        const BulletFormat& bullet = para.bullet;
+        ExportFontRecord font;
+        font.face = FaceOf(bullet.faceName, sizeof bullet.faceName);
+        font.bold = (bullet.fontStyle & 0x1) ? 1 : 0;
+        font.italic = (bullet.fontStyle & 0x2) ? 1 : 0;
+        font.charSet = bullet.charSet;
+        font.pitchAndFamily = bullet.pitchAndFamily;
+        AddFont(fonts, font);
+    }
 }

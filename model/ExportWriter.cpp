@@ -1,6 +1,7 @@
 #include "model/ExportWriter.h"
 
 #include <cmath>
+#include <cstring>
 #include <functional>
 
 #include "core/DoublePoint.h"
@@ -80,6 +81,12 @@ void WriteTextColorLine(CExportContext& context, COLORREF colour)
         context.Printf("%d %d %d %d k\n", 0, 0, 0, 1);
     else
         WriteColorCMYK(context, colour, "k");
+}
+
+bool IsSameRunFont(const LOGFONT& a, const LOGFONT& b)
+{
+    return std::strncmp(a.lfFaceName, b.lfFaceName, LF_FACESIZE) == 0 && a.lfHeight == b.lfHeight &&
+           (a.lfWeight == 700) == (b.lfWeight == 700) && (a.lfItalic != 0) == (b.lfItalic != 0);
 }
 
 }  // namespace
@@ -204,15 +211,36 @@ void CExportWriter::WriteDecorationLines(CExportContext& context, const std::vec
 
 void CExportWriter::WriteTextRunsAI(CExportContext& context, const std::vector<ExportTextRun>& runs)
 {
+    WriteRunsAI(
+        context, runs,
+        [](const ExportTextRun& run) {
+            return RotatePoint(run.origin.x, run.origin.y, run.centre.x, run.centre.y, run.angle);
+        },
+        [](const ExportTextRun& run) { return run.angle; });
+}
+
+void CExportWriter::WriteTextRunsAIRotated(CExportContext& context, const std::vector<ExportTextRun>& runs,
+                                           double angle, POINT centre)
+{
+    WriteRunsAI(
+        context, runs,
+        [&](const ExportTextRun& run) { return RotatePoint(run.origin.x, run.origin.y, centre.x, centre.y, angle); },
+        [&](const ExportTextRun&) { return angle; });
+}
+
+// The colour is written again only when it changes, the font when its face, size or style does.
+void CExportWriter::WriteRunsAI(CExportContext& context, const std::vector<ExportTextRun>& runs,
+                                const std::function<CPoint(const ExportTextRun&)>& turn,
+                                const std::function<double(const ExportTextRun&)>& angleOf)
+{
     COLORREF lastColour = 0;
-    std::string lastFace;
-    LONG lastHeight = 0;
+    const LOGFONT* current = nullptr;
     for (size_t i = 0; i < runs.size(); ++i) {
         const ExportTextRun& run = runs[i];
-        const double c = std::cos(run.angle);
-        const double s = std::sin(run.angle);
-        const DoublePoint p =
-            context.ToPage(RotatePoint(run.origin.x, run.origin.y, run.centre.x, run.centre.y, run.angle));
+        const double angle = angleOf(run);
+        const double c = std::cos(angle);
+        const double s = std::sin(angle);
+        const DoublePoint p = context.ToPage(turn(run));
         const bool first = i == 0;
         if (first)
             context.Printf("%d %s\n", 0, "A");
@@ -229,12 +257,11 @@ void CExportWriter::WriteTextRunsAI(CExportContext& context, const std::vector<E
         }
         if (first)
             context.Printf("%d J %d j %d w %d M []0 d\n0 XR\n", 0, 0, 1, 4);
-        if (first || run.face != lastFace || run.height != lastHeight) {
-            const std::string name = "/_" + CExportFontNames::GetPSFontName(run.face, run.bold, run.italic);
-            const double z = -run.height / 20.0;
+        if (first || !IsSameRunFont(*current, run.font)) {
+            const std::string name = "/_" + CExportFontNames::GetPSFontNameOfLogFont(run.font);
+            const double z = -run.font.lfHeight / 20.0;
             context.Printf("%s %-.4f %-.4f %-.4f Tf\n", name.c_str(), z, z, -run.verticalValue / 20.0);
-            lastFace = run.face;
-            lastHeight = run.height;
+            current = &run.font;
         }
         if (first)
             WriteFixedTextState(context);
@@ -274,11 +301,14 @@ void CExportWriter::WritePointTextPDF(CExportContext& context, const std::vector
     const double c = std::cos(angle);
     const double s = std::sin(angle);
     COLORREF lastColour = 0;
+    // An item can only be shown in a font the page names; without any there is nothing to name.
+    if (context.m_written.fonts.empty())
+        return;
     for (size_t i = 0; i < runs.size(); ++i) {
         const ExportTextRun& run = runs[i];
         const CPoint rotated = RotatePoint(run.origin.x, run.origin.y, centre.x, centre.y, angle);
         const DoublePoint p = context.ToPage(rotated);
-        const double z = -run.height / 20.0;
+        const double z = -run.font.lfHeight / 20.0;
         if (angle != 0.0)
             context.Printf("/PointText << /Matrix [%-.4f %-.4f %-.4f %-.4f %-.4f %-.4f] /Vertical false >> BDC\n",
                            c, s, -s, c, p.x, p.y);
@@ -297,14 +327,34 @@ void CExportWriter::WritePointTextPDF(CExportContext& context, const std::vector
             context.Printf("%d i\n", 0);
         // Every text object opens its own BT, however short its text.
         context.Printf("BT\n");
-        const std::string font = context.m_written.GetFontResourceName(run.face.c_str(), run.bold, run.italic);
-        context.Printf("%s %d Tf\n", font.empty() ? "/TT0" : font.c_str(), 1);
+        const std::string font = CExportFontNames::GetFontResourceNameOfLogFont(run.font, context.m_written.fonts);
+        context.Printf("%s %d Tf\n", font.c_str(), 1);
         context.Printf("%-.4f %-.4f %-.4f %-.4f %-.4f %-.4f Tm\n", z * c, z * s, -z * s, z * c, p.x, p.y);
         WritePSString(context, run.text, " Tj\n");
         context.Printf("ET\n");
         context.Printf("EMC\n");
         context.Printf("EMC\n");
     }
+}
+
+void CExportWriter::WriteCollectedTextAI(CExportContext& context)
+{
+    if (!context.m_decorationLines.empty())
+        WriteTextLinesAIPage(context, context.m_decorationLines);
+    if (!context.m_bulletItems.empty())
+        WriteTextRunsAI(context, context.m_bulletItems);
+    FreeLineArray(context.m_decorationLines);
+    FreeRunArray(context.m_bulletItems);
+}
+
+void CExportWriter::FreeLineArray(std::vector<DecorationLine>& lines)
+{
+    std::vector<DecorationLine>().swap(lines);
+}
+
+void CExportWriter::FreeRunArray(std::vector<ExportTextRun>& runs)
+{
+    std::vector<ExportTextRun>().swap(runs);
 }
 
 CPoint CExportWriter::RotatePoint(int x, int y, int centreX, int centreY, double angle)

@@ -8,9 +8,13 @@
 #include <vector>
 
 #include "core/OutlineRecord.h"
+#include "model/ExportTextStyle.h"
+#include "platform/gdi/GdiTypes.h"
 #include "platform/mfc/Afx.h"
 
 class CExportContext;
+class CTextLayoutContext;
+struct CharFormat;
 
 // One underline or strike-out line of exported text.
 struct DecorationLine {
@@ -22,16 +26,13 @@ struct DecorationLine {
     double angle = 0.0;       // radians
 };
 
-// One collected text item written as point text.
+// One collected text item (a paragraph's bullet or list number) written as point text.
 struct ExportTextRun {
     POINT origin;             // start of the baseline, twips
     std::string text;
-    std::string face;
-    LONG height = 0;          // negative character height, twips
-    LONG bold = 0;
-    LONG italic = 0;
-    COLORREF colour = 0;
+    LOGFONT font{};           // its height is a negative character height in twips
     LONG verticalValue = 0;   // twips of the line metrics, the third value of Illustrator's Tf
+    COLORREF colour = 0;
     POINT centre{0, 0};       // of the text object's rotation
     double angle = 0.0;       // radians
 };
@@ -64,9 +65,28 @@ public:
     // Illustrator point text, each item turned by its own angle about its own centre; the colour
     // and the font are written again only when they change.
     static void WriteTextRunsAI(CExportContext& context, const std::vector<ExportTextRun>& runs);
-    // Point text, each item inside its own BT and ET; angle and centre rotate every item.
+    // The same, every item turned by the one angle about the one centre.
+    static void WriteTextRunsAIRotated(CExportContext& context, const std::vector<ExportTextRun>& runs,
+                                       double angle, POINT centre);
+    // Point text in marked content, each item inside its own BT and ET; angle and centre rotate
+    // every item; fonts are named by the export's PDF font resources.
     static void WritePointTextPDF(CExportContext& context, const std::vector<ExportTextRun>& runs,
                                   double angle, POINT centre);
+    // Writes and empties the lines and items a text object left in the context, in Illustrator
+    // form, each turned by its own angle about its own centre.
+    static void WriteCollectedTextAI(CExportContext& context);
+    static void FreeLineArray(std::vector<DecorationLine>& lines);
+    static void FreeRunArray(std::vector<ExportTextRun>& runs);
+
+    // The text state of a line's first run and paragraph.
+    static void MakeExportTextStyle(ExportTextStyle& style, const CTextLayoutContext& layout);
+    // Whether the context's run has to be written again: a change of script, or any difference
+    // from the state.
+    static BOOL IsTextStyleChanged(const CTextLayoutContext& layout, const ExportTextStyle& style);
+    static BOOL IsSameTextStyle(const CharFormat& format, const ExportTextStyle& style);
+    // The first-line, left and right indents of the context's paragraph in points, in the order
+    // Illustrator's "Ti" takes them.
+    static void GetParaIndentsPt(double& first, double& left, double& right, const CTextLayoutContext& layout);
 
     static CPoint RotatePoint(int x, int y, int centreX, int centreY, double angle);
 
@@ -74,4 +94,7 @@ private:
     static void WriteDecorationLines(CExportContext& context, const std::vector<DecorationLine>& lines,
                                      bool illustrator, const std::function<CPoint(const DecorationLine&, POINT)>& turn);
     static void WriteFixedTextState(CExportContext& context);
+    static void WriteRunsAI(CExportContext& context, const std::vector<ExportTextRun>& runs,
+                            const std::function<CPoint(const ExportTextRun&)>& turn,
+                            const std::function<double(const ExportTextRun&)>& angleOf);
 };

@@ -2,6 +2,7 @@
 // object writes, and whole pages rendered by Ghostscript beside the view's own rendering.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -31,6 +32,7 @@
 #include "shapes/DrawLine.h"
 #include "shapes/DrawRectCurve.h"
 #include "tests/export/PdfTestSupport.h"
+#include "tests/export/BulletTextObject.h"
 #include "tests/export/RenderCompare.h"
 #include "tests/model/ViewTestSupport.h"
 
@@ -127,19 +129,27 @@ protected:
     std::string lastLog;   // what Ghostscript said last
 };
 
-// The part of the page picture under the file's bounding box (points, y up).
+// The part of the page picture under the file's bounding box (points, y up). Ghostscript crops
+// to the fine box where the file gives one, so the view's picture is cut there too: the whole
+// box lies up to a point outside it.
 Picture CropToBox(const Picture& page, const std::string& file, int dpi, int pageHeightPoints)
 {
-    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    const size_t at = file.find("%%BoundingBox: ");
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    const size_t fine = file.find("%%HiResBoundingBox:");
+    const size_t whole = file.find("%%BoundingBox: ");
     Picture out;
-    if (at == std::string::npos ||
-        std::sscanf(file.c_str() + at, "%%%%BoundingBox: %d %d %d %d", &x0, &y0, &x1, &y1) != 4)
+    const bool found =
+        fine != std::string::npos
+            ? std::sscanf(file.c_str() + fine, "%%%%HiResBoundingBox:%lf %lf %lf %lf", &x0, &y0, &x1, &y1) == 4
+            : whole != std::string::npos &&
+                  std::sscanf(file.c_str() + whole, "%%%%BoundingBox: %lf %lf %lf %lf", &x0, &y0, &x1, &y1) == 4;
+    if (!found)
         return out;
-    const int left = x0 * dpi / 72, top = (pageHeightPoints - y1) * dpi / 72;
-    out.width = std::min((x1 - x0) * dpi / 72, page.width - left);
-    out.height = std::min((y1 - y0) * dpi / 72, page.height - top);
-    if (out.width <= 0 || out.height <= 0)
+    const auto pixels = [dpi](double points) { return static_cast<int>(std::lround(points * dpi / 72.0)); };
+    const int left = pixels(x0), top = pixels(pageHeightPoints - y1);
+    out.width = std::min(pixels(x1 - x0), page.width - left);
+    out.height = std::min(pixels(y1 - y0), page.height - top);
+    if (left < 0 || top < 0 || out.width <= 0 || out.height <= 0)
         return Picture();
     out.rgb.resize(static_cast<size_t>(out.width) * out.height * 3);
     for (int y = 0; y < out.height; ++y)
@@ -663,6 +673,22 @@ TEST_F(IllustratorWriterTest, WriteFileStoresTheFileOnlyWhenItIsComplete)
     EXPECT_EQ(ReadWhole(folder + "/x.eps").substr(0, 24), "%!PS-Adobe-3.0 EPSF-3.0\n");
 }
 
+namespace {
+
+// A blue auto-shape of the kind in a 4 by 3 inch frame.
+CDrawAutoShape* AutoShape(int kind, const OutlineRecord& outline)
+{
+    auto* shape = new CDrawAutoShape(CRect(1440, 1440, 7200, 5760));
+    shape->m_kind = kind;
+    shape->m_fill.kind = FillRecord::kSolid;
+    shape->m_fill.colour = RGB(0, 0, 200);
+    shape->m_outline = outline;
+    shape->ResetCorners();
+    return shape;
+}
+
+}  // namespace
+
 TEST_F(IllustratorWriterTest, EachShapeRendersByGhostscriptAsTheViewDrawsIt)
 {
     struct Case {
@@ -714,14 +740,13 @@ TEST_F(IllustratorWriterTest, EachShapeRendersByGhostscriptAsTheViewDrawsIt)
              members.AddTail(SolidRect(CRect(5760, 5760, 8640, 8640), RGB(0, 0, 255)));
              return new CGroupObj(CRect(1440, 1440, 8640, 8640), &members);
          }},
-        {"auto-shape",
-         [](CTelvaDoc&) {
-             auto* shape = new CDrawAutoShape(CRect(1440, 1440, 7200, 5760));
-             shape->m_fill.kind = FillRecord::kSolid;
-             shape->m_fill.colour = RGB(0, 0, 200);
-             shape->ResetCorners();
-             return shape;
-         }},
+        {"auto-shape-star", [](CTelvaDoc&) { return AutoShape(CDrawAutoShape::kStar, Pen(2, RGB(0, 0, 0))); }},
+        {"auto-shape-arrow", [](CTelvaDoc&) { return AutoShape(CDrawAutoShape::kRightArrow, Pen(2, RGB(0, 0, 0))); }},
+        {"auto-shape-ellipse",
+         [](CTelvaDoc&) { return AutoShape(CDrawAutoShape::kEllipse, Pen(2, RGB(0, 0, 0))); }},
+        {"auto-shape-rounded-thick",
+         [](CTelvaDoc&) { return AutoShape(CDrawAutoShape::kRoundedRectangle, Pen(120, RGB(200, 0, 0))); }},
+        {"auto-shape-cube", [](CTelvaDoc&) { return AutoShape(CDrawAutoShape::kCube, Pen(2, RGB(0, 0, 0))); }},
         {"picture",
          [&](CTelvaDoc& doc) { return new CImage(CRect(1440, 1440, 7200, 5760), picturePath.c_str(), &doc); }},
     };
@@ -731,10 +756,8 @@ TEST_F(IllustratorWriterTest, EachShapeRendersByGhostscriptAsTheViewDrawsIt)
         Doc().Add(obj);
         const Picture page = RenderWithView(window.view, Doc(), obj);
         ASSERT_GT(page.width, 0) << c.name;
-        // Two empty pictures would agree on everything (the auto-shape of no kind draws nothing).
-        if (std::string(c.name) != "auto-shape") {
-            EXPECT_GT(InkedShare(page), 0.001) << c.name;
-        }
+        // Two empty pictures would agree on everything.
+        EXPECT_GT(InkedShare(page), 0.001) << c.name;
         const int dpi = page.width * 72 / (Doc().GetPageSize().cx / 20);
         for (int kind : {CIllustratorDocumentWriter::kIllustrator, CIllustratorDocumentWriter::kEps}) {
             const std::string name = std::string(c.name) + (kind == CIllustratorDocumentWriter::kEps ? ".eps" : ".ai");
@@ -915,4 +938,30 @@ TEST_F(IllustratorWriterTest, AClipGroupIsPaintedOnlyInsideItsOwnersOutline)
     EXPECT_FALSE(IsInked(gs.At(400, 216)));
     const Rgb edge = gs.At(72, 216);
     EXPECT_LT(edge.r + edge.g + edge.b, 200) << "the outline is stroked over the clipped group";
+}
+
+TEST_F(IllustratorWriterTest, ABulletItemFollowsItsObjectAsPointTextThatGhostscriptShows)
+{
+    Doc().Add(new CBulletTextObject(CRect(1440, 1440, 7200, 4320), "(8)", "Nimbus Sans", -720, RGB(255, 0, 0)));
+    const std::string file = Export(CIllustratorDocumentWriter::kEps, [](IllustratorExportOptions& options) {
+        options.textAsCurves = FALSE;
+        return TRUE;
+    });
+    const std::string text = "0 A\n0 To\n1.0000 0.0000 -0.0000 1.0000 72.0000 684.0000 0 Tp\n0 Tv\nTP\n0 Tr\n0 O\n"
+                             "0.0000 1.0000 1.0000 0.0000 k\n0 J 0 j 1 w 4 M []0 d\n0 XR\n"
+                             "/_NimbusSans-Regular 36.0000 36.0000 0.0000 Tf\n";
+    EXPECT_NE(file.find(text), std::string::npos) << file;
+    EXPECT_NE(file.find("0 Tw\n(\\(8\\)) Tx\nTO\n"), std::string::npos);
+    EXPECT_NE(file.find("%%DocumentFonts: NimbusSans-Regular\n"), std::string::npos);
+
+    const Picture gs = RenderWithGhostscript(file, "bullet.eps", 72, true);
+    ASSERT_GT(gs.width, 0) << lastLog;
+    EXPECT_EQ(lastLog, "");
+    int red = 0;
+    for (int y = 0; y < gs.height; ++y)
+        for (int x = 0; x < gs.width; ++x) {
+            const Rgb c = gs.At(x, y);
+            red += c.r > 180 && c.g < 110 && c.b < 110 ? 1 : 0;
+        }
+    EXPECT_GT(red, 150);
 }

@@ -28,6 +28,7 @@
 #include "shapes/DrawEllipseCurve.h"
 #include "shapes/DrawLine.h"
 #include "shapes/DrawRectCurve.h"
+#include "tests/export/BulletTextObject.h"
 #include "tests/export/PdfTestSupport.h"
 #include "tests/export/RenderCompare.h"
 #include "tests/model/ViewTestSupport.h"
@@ -479,4 +480,39 @@ TEST_F(PdfDocumentWriterTest, HatchAndPictureFillsPaintInsideAClipAndStayBalance
         Doc().Remove(rect);
         delete rect;
     }
+}
+
+TEST_F(PdfDocumentWriterTest, ABulletItemIsPointTextInMarkedContentThatQpdfAndPopplerRead)
+{
+    Doc().Add(new CBulletTextObject(CRect(1440, 1440, 7200, 4320), "(8)", "Nimbus Sans", -720, RGB(255, 0, 0)));
+    PdfExportSettings settings = PdfTest::PlainSettings();
+    settings.embedAllFonts = 1;
+    const std::string pdf = Export(settings);
+    ExpectQpdfClean(pdf, "bullet");
+    // The content stream is plain text here.
+    EXPECT_NE(pdf.find("/PointText << /Matrix [1 0 0 1 72.0000 684.0000] /Vertical false >> BDC\n/Pgf BMC\n"
+                           "/PgfFormat << /Alignment 1 >> DP\n/TabFormat << /AutoDistance 36 /Count 0 /Stops [] >> DP\n"
+                           "0.0000 1.0000 1.0000 0.0000 k\n0 i\nBT\n/TT0 1 Tf\n"
+                           "36.0000 0.0000 -0.0000 36.0000 72.0000 684.0000 Tm\n(\\(8\\)) Tj\nET\nEMC\nEMC\n"),
+              std::string::npos);
+
+    std::string out;
+    const std::string path = PdfTest::WriteTemp("bullet.pdf", pdf);
+    ASSERT_EQ(PdfTest::Run("pdftotext '" + path + "' -", out), 0) << out;
+    EXPECT_NE(out.find("(8)"), std::string::npos) << "the parentheses are text, not syntax: " << out;
+    ASSERT_EQ(PdfTest::Run("pdffonts '" + path + "'", out), 0) << out;
+    EXPECT_NE(out.find("NimbusSans"), std::string::npos) << out;
+
+    // The text is red ink at the top left of the page, a little below one inch down.
+    const Picture page = RenderWithPoppler(pdf, "bullet", 612, 792);
+    ASSERT_EQ(page.width, 612);
+    int red = 0, elsewhere = 0;
+    for (int y = 0; y < page.height; ++y)
+        for (int x = 0; x < page.width; ++x) {
+            const Rgb c = page.At(x, y);
+            if (c.r > 180 && c.g < 110 && c.b < 110)
+                (x >= 70 && x < 140 && y >= 75 && y < 118 ? red : elsewhere) += 1;
+        }
+    EXPECT_GT(red, 150);
+    EXPECT_EQ(elsewhere, 0);
 }
