@@ -270,6 +270,9 @@ BEGIN_MESSAGE_MAP(CTelvaView, CScrollView)
     ON_COMMAND(ID_EFFECTS_BLEND, OnEffectsBlend)
     ON_UPDATE_COMMAND_UI(ID_EFFECTS_BLEND, OnUpdateEffectsBlend)
     ON_MESSAGE(WM_BLEND_EFFECT, OnBlendMessage)
+    // Clips
+    ON_COMMAND(ID_EFFECTS_CLIPS, OnEffectsClips)
+    ON_UPDATE_COMMAND_UI(ID_EFFECTS_CLIPS, OnUpdateEffectsClips)
 
     // Auto-shapes
 

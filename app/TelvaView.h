@@ -636,6 +636,13 @@ public:
     static BOOL CanBlendPair(CTelvaObj* pFirst, CTelvaObj* pSecond);
     void MakeBlendFromSelection(const struct BlendParams& params);
 
+    // ---- Clips (TelvaViewClips.cpp) ---------------------------------------------------------------
+    // Arrange > Effects > Clips: the other selected objects go inside the container's outline.
+    void OnEffectsClips();
+    void OnUpdateEffectsClips(CCmdUI* pCmdUI);
+    // The container of a clip: the last selected after a selection rectangle, else the first.
+    CTelvaObj* GetClipContainer() const;
+
     // ---- Auto-shapes (TelvaViewAutoShapes.cpp) --------------------------------------------------
 
     // ---- Pages and masters (TelvaViewPages.cpp) -------------------------------------------------

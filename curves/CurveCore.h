@@ -268,6 +268,8 @@ public:
     void ApplyExtrude(CTelvaView* pView, int nCode, LPARAM lParams) override;
     void UndoExtrude(CTelvaView* pView, CUndoAction* pRecord) override;
     void RedoExtrude(CTelvaView* pView, CUndoAction* pRecord) override;
+    // Clips: the listed objects join the curve's clip group, made when there is none (CurveCoreClips.cpp).
+    void ApplyClips(CTelvaView* pView, CObList* pObjects) override;
 
     // ---- Distortion effects (CurveCoreDistortion.cpp) ------------------------------------------
     BOOL CanApplyEffect(int nKind, int nExtra) override;

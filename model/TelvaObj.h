@@ -415,7 +415,8 @@ public:
     virtual void ApplyExtrude(CTelvaView* pView, int nCode, LPARAM lParams);
     virtual void UndoExtrude(CTelvaView* pView, CUndoAction* pRecord);
     virtual void RedoExtrude(CTelvaView* pView, CUndoAction* pRecord);
-    virtual void ApplyClips(CTelvaView* pView, int nExtra);                             // 297
+    // The listed objects become the clipped content of this object, which owns them from then on.
+    virtual void ApplyClips(CTelvaView* pView, CObList* pObjects);                      // 297
     virtual void ApplyShadow(CTelvaView* pView, int nCode, LPARAM lParams);
     virtual void UndoShadow(CTelvaView* pView, CUndoAction* pRecord);
     virtual void RedoShadow(CTelvaView* pView, CUndoAction* pRecord);

@@ -916,7 +916,7 @@ void CTelvaObj::UndoExtrude(CTelvaView* /*pView*/, CUndoAction* /*pRecord*/) {}
 
 void CTelvaObj::RedoExtrude(CTelvaView* /*pView*/, CUndoAction* /*pRecord*/) {}
 
-void CTelvaObj::ApplyClips(CTelvaView* /*pView*/, int /*nExtra*/) {}
+void CTelvaObj::ApplyClips(CTelvaView* /*pView*/, CObList* /*pObjects*/) {}
 
 void CTelvaObj::ApplyShadow(CTelvaView* /*pView*/, int /*nCode*/, LPARAM /*lParams*/) {}
 

@@ -46,11 +46,14 @@ struct EffectCase {
     // perspective keeps the last place of a vanishing point that is gone, and its mapping may
     // exchange the two records while neither exists.
     bool sameBytesAfterRedo;
+    // What the page holds besides the selected curve before the effect is put on.
+    std::function<void(EffectRoundTrip&)> prepare = nullptr;
 };
 
 class EffectRoundTrip : public DrawingView, public ::testing::WithParamInterface<EffectCase> {
 public:
     using DrawingView::view;
+    using DrawingView::doc;
 
     void SetUp() override
     {
@@ -81,6 +84,11 @@ public:
         return pCurve;
     }
     int Middle() const { return (left + right) / 2; }
+    void Prepare()
+    {
+        if (GetParam().prepare)
+            GetParam().prepare(*this);
+    }
     CDrawBezier* Selected()
     {
         return view.m_selection.GetCount() == 1 ? dynamic_cast<CDrawBezier*>(view.m_selection.GetHead()) : nullptr;
@@ -203,16 +211,24 @@ void ApplyExtrude(EffectRoundTrip& t)
     t.Send(WM_EXTRUDE_EFFECT, kExtrudeApplied, block);
 }
 
+// A red square across the box's right edge, above it, the box still selected.
+void AddRedSquare(EffectRoundTrip& t)
+{
+    t.doc.Add(effect_test::MakeRedSquare(CRect(t.right - 60, t.top + 20, t.right + 60, t.top + 100)));
+}
+
 void ApplyClips(EffectRoundTrip& t)
 {
-    // A red square across the box's right edge, clipped by the box.
-    effect_test::AttachRedClip(*t.Selected(), CRect(t.right - 60, t.top + 20, t.right + 60, t.top + 100));
+    // The box picked first, then the square: the box clips the square.
+    t.view.Select(static_cast<CTelvaObj*>(t.doc.GetCurrentPage()->m_objects.GetTail()), TRUE);
+    t.view.m_bMarqueeSelection = FALSE;
+    t.view.SendMessage(WM_COMMAND, ID_EFFECTS_CLIPS, 0);
 }
 
 const EffectCase kCases[] = {
     {"envelope", ApplyEnvelope, true, true}, {"perspective", ApplyPerspective, true, false},
     {"contour", ApplyContour, true, true},   {"shadow", ApplyShadow, true, true},
-    {"extrude", ApplyExtrude, true, true},   {"clips", ApplyClips, false, true},
+    {"extrude", ApplyExtrude, true, true},   {"clips", ApplyClips, true, true, AddRedSquare},
 };
 
 }  // namespace
@@ -223,6 +239,7 @@ TEST_P(EffectRoundTrip, UndoAndRedoGiveBackTheSameObjects)
         GTEST_SKIP() << "made without a command of its own";
     QTemporaryDir dir;
     AddBoxCurve();
+    Prepare();
     const Bytes before = Saved(doc, dir, "before.qmk");
     const INT_PTR first = UndoCount();
     GetParam().apply(*this);
@@ -250,6 +267,7 @@ TEST_P(EffectRoundTrip, TransformedEffectReopensAndTransformsAsBeforeSaving)
 {
     QTemporaryDir dir;
     AddBoxCurve();
+    Prepare();
     GetParam().apply(*this);
     BackToSelection();
     CDrawBezier* pCurve = Selected();

@@ -134,3 +134,30 @@ TEST(CurveCoreEffects, RemovingTheOnlyClipLeavesNoContainer)
     EXPECT_EQ(curve.passiveEffects, nullptr);
     EXPECT_TRUE(curve.CanCombine());
 }
+
+TEST(CurveCoreEffects, ClipsStartOneClipGroupAndASecondRequestJoinsIt)
+{
+    CCurveCore curve;
+    MakeSquare(curve);
+    curve.ApplyClips(nullptr, nullptr);
+    EXPECT_EQ(curve.passiveEffects, nullptr) << "nothing to clip";
+
+    auto* pFirst = new CTelvaObj(CRect(10, 10, 60, 60));
+    auto* pSecond = new CTelvaObj(CRect(50, 50, 150, 150));
+    CObList first;
+    first.AddTail(pFirst);
+    curve.ApplyClips(nullptr, &first);
+    ASSERT_NE(curve.passiveEffects, nullptr);
+    CGroupObj* pGroup = curve.passiveEffects->GetClipGroup();
+    ASSERT_NE(pGroup, nullptr);
+    EXPECT_EQ(pGroup->m_rcBounds, CRect(10, 10, 60, 60));
+
+    CObList second;
+    second.AddTail(pSecond);
+    curve.ApplyClips(nullptr, &second);
+    EXPECT_EQ(curve.passiveEffects->GetCount(), 1);
+    ASSERT_EQ(curve.passiveEffects->GetClipGroup(), pGroup);
+    ASSERT_EQ(pGroup->m_members.GetCount(), 2);
+    EXPECT_EQ(pGroup->m_members.GetHead(), pFirst);
+    EXPECT_EQ(pGroup->m_members.GetTail(), pSecond);
+}

@@ -10,14 +10,21 @@
 
 namespace effect_test {
 
-// The curve, which holds no passive effect yet, clips a solid red square over the rectangle.
-inline void AttachRedClip(CCurveCore& curve, const CRect& square)
+// A solid red rectangle.
+inline CDrawRectCurve* MakeRedSquare(const CRect& square)
 {
     auto* pSquare = new CDrawRectCurve(square);
     pSquare->SetCornersFromBounds();
     pSquare->m_fill.kind = FillRecord::kSolid;
     pSquare->m_fill.colour = RGB(255, 0, 0);
     pSquare->RecalcBounds();
+    return pSquare;
+}
+
+// The curve, which holds no passive effect yet, clips a solid red square over the rectangle.
+inline void AttachRedClip(CCurveCore& curve, const CRect& square)
+{
+    CDrawRectCurve* pSquare = MakeRedSquare(square);
     CObList members;
     members.AddTail(pSquare);
     curve.passiveEffects = new CPassiveEffects;

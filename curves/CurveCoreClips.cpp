@@ -1,0 +1,30 @@
+// Clips on a curve: the objects handed over go into the curve's one clip group, drawn inside its
+// outline. The command records the undo step; nothing is recorded here.
+#include "curves/CurveCore.h"
+#include "effects/PassiveEffectBase.h"
+#include "effects/PassiveEffectClips.h"
+#include "effects/PassiveEffects.h"
+#include "model/GroupObj.h"
+#include "model/ViewServices.h"
+
+namespace {
+
+constexpr WORD kClips = 7;
+
+}  // namespace
+
+void CCurveCore::ApplyClips(CTelvaView* pView, CObList* pObjects)
+{
+    if (pObjects == nullptr || pObjects->IsEmpty())
+        return;
+    CPassiveEffectBase* pExisting = passiveEffects ? passiveEffects->FindEffect(kClips) : nullptr;
+    if (auto* pClip = dynamic_cast<CPassiveEffectClips*>(pExisting)) {
+        pClip->AddObjects(*pObjects);
+        return;
+    }
+    const CRect tracker = pView ? CViewServices::Get().GetSelectionCopyRect(pView) : m_rcBounds;
+    auto* pGroup = new CGroupObj(tracker, pObjects);
+    if (passiveEffects == nullptr)
+        passiveEffects = new CPassiveEffects;
+    passiveEffects->AddEffect(new CPassiveEffectClips(kClips, pGroup));
+}
