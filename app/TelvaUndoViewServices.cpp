@@ -84,12 +84,8 @@ BOOL CTelvaUndoViewServices::IsRegroupListEmpty(CTelvaView* pView)
 
 void CTelvaUndoViewServices::RemoveFromRegroupList(CTelvaView* pView, CObList* pObjects)
 {
-    if (!pView || !pObjects)
-        return;
-    for (POSITION pos = pObjects->GetHeadPosition(); pos;) {
-        if (POSITION found = pView->m_regroupList.Find(pObjects->GetNext(pos)))
-            pView->m_regroupList.RemoveAt(found);
-    }
+    if (pView && pObjects)
+        pView->ForgetRegroupMembers(*pObjects);
 }
 
 void CTelvaUndoViewServices::SetRegroupList(CTelvaView* pView, const CObList* pObjects)

@@ -802,6 +802,8 @@ public:
     CObList m_selection;
     CObList m_lockedList;
     CObList m_regroupList;
+    // The objects leave the regroup list: they are no longer the members a Regroup would gather.
+    void ForgetRegroupMembers(const CObList& objects);
     COLORREF m_crGrid;
     BOOL m_bActive;
     int m_nDragMode;

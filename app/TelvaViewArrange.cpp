@@ -123,6 +123,14 @@ void CTelvaView::GetSelectionInStackingOrder(CObList& list)
     });
 }
 
+void CTelvaView::ForgetRegroupMembers(const CObList& objects)
+{
+    for (POSITION pos = objects.GetHeadPosition(); pos;) {
+        if (POSITION found = m_regroupList.Find(objects.GetNext(pos)))
+            m_regroupList.RemoveAt(found);
+    }
+}
+
 void CTelvaView::GetRecordPlace(int& nPage, int& bMaster) const
 {
     nPage = 0;

@@ -47,10 +47,7 @@ void CTelvaView::CombineSelection()
     GetSelectionInStackingOrder(sources);
     if (sources.GetCount() < 2)
         return;
-    for (POSITION pos = sources.GetHeadPosition(); pos;) {
-        if (POSITION found = m_regroupList.Find(sources.GetNext(pos)))
-            m_regroupList.RemoveAt(found);
-    }
+    ForgetRegroupMembers(sources);
     InvalidateSelection();
 
     int nPage = 0;

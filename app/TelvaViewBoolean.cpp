@@ -70,10 +70,7 @@ BOOL CTelvaView::DoBooleanOperation(int nMode)
 
     if (GetCurrentTool() != kSelectTool)
         ChangeTool(GetCurrentTool(), kSelectTool);
-    for (POSITION pos = operands.GetHeadPosition(); pos;) {
-        if (POSITION found = m_regroupList.Find(operands.GetNext(pos)))
-            m_regroupList.RemoveAt(found);
-    }
+    ForgetRegroupMembers(operands);
     InvalidateSelection();
 
     int nPage = 0;

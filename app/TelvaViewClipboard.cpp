@@ -247,10 +247,7 @@ void CTelvaView::DeleteSelectionWithRecord()
     pDoc->GetCurrentPagePos(nPage, bMaster);
     auto* pRecord = new CUndoDelete(CUndoDelete::kAction, nPage, bMaster, GetCurrentTool(), &m_selection);
     pRecord->m_objects.RemoveAll();
-    if (!m_regroupList.IsEmpty())
-        for (POSITION pos = m_selection.GetHeadPosition(); pos;)
-            if (POSITION found = m_regroupList.Find(m_selection.GetNext(pos)))
-                m_regroupList.RemoveAt(found);
+    ForgetRegroupMembers(m_selection);
     pDoc->GetObjectPlaces(m_selection, pRecord->m_places);
     // The record owns the objects from here on; nothing is destroyed.
     for (POSITION pos = m_selection.GetHeadPosition(); pos;) {

@@ -73,13 +73,13 @@ void CTelvaView::OnEffectsClips()
     pClip->m_pDocument = pDoc;
 
     InvalidateSelection();
-    CObList visible;
-    pDoc->GetVisibleObjects(visible);
+    CObList stacked;
+    GetSelectionInStackingOrder(stacked);
     CObList sources;
     CObList clones;
-    for (POSITION pos = visible.GetHeadPosition(); pos;) {
-        CTelvaObj* pObj = static_cast<CTelvaObj*>(visible.GetNext(pos));
-        if (pObj == pContainer || !m_selection.Find(pObj))
+    for (POSITION pos = stacked.GetHeadPosition(); pos;) {
+        CTelvaObj* pObj = static_cast<CTelvaObj*>(stacked.GetNext(pos));
+        if (pObj == pContainer)
             continue;
         CTelvaObj* pClone = pObj->Clone();
         if (pClone == nullptr)
@@ -89,9 +89,7 @@ void CTelvaView::OnEffectsClips()
         clones.AddTail(pClone);
     }
     sources.AddTail(pContainer);
-    for (POSITION pos = sources.GetHeadPosition(); pos;)
-        if (POSITION found = m_regroupList.Find(sources.GetNext(pos)))
-            m_regroupList.RemoveAt(found);
+    ForgetRegroupMembers(sources);
 
     int nPage = 0;
     int bMaster = 0;

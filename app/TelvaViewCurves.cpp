@@ -122,10 +122,7 @@ void CTelvaView::OnConvertToCurve()
     if (!CanConvertSelectionToCurve())
         return;
     pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObjectList, &m_selection);
-    if (!m_regroupList.IsEmpty())
-        for (POSITION pos = m_selection.GetHeadPosition(); pos;)
-            if (POSITION found = m_regroupList.Find(m_selection.GetNext(pos)))
-                m_regroupList.RemoveAt(found);
+    ForgetRegroupMembers(m_selection);
     if (GetCurrentTool() != kSelectTool)
         ChangeTool(GetCurrentTool(), kSelectTool);
     InvalidateSelection();
