@@ -5,6 +5,7 @@
 
 #include "app/ObjectListWalk.h"
 #include "boolean/BooleanOperation.h"
+#include "boolean/ObjectBooleanOperation.h"
 #include "curves/CurveCore.h"
 #include "curves/DrawBezier.h"
 #include "model/TelvaDoc.h"
@@ -44,17 +45,21 @@ BOOL CTelvaView::DoBooleanOperation(int nMode)
     CTelvaObj* pTarget = static_cast<CTelvaObj*>(TargetIsFirstSelected(nMode, m_bMarqueeSelection)
                                                      ? m_selection.GetHead()
                                                      : m_selection.GetTail());
-    CObArray targets, sources;
+    // Each object's outlines stay together, so that its holes stay holes.
+    CObArray targets;
+    CPtrArray sourceObjects;
     pTarget->GetBooleanPaths(targets);
     ObjectListWalk::ForEach(m_selection, [&](CTelvaObj* pObj) {
-        if (pObj != pTarget)
-            pObj->GetBooleanPaths(sources);
+        if (pObj == pTarget)
+            return;
+        auto* pPaths = new CObArray;
+        pObj->GetBooleanPaths(*pPaths);
+        sourceObjects.Add(pPaths);
     });
     auto* pResult = new CDrawBezier(CRect(0, 0, 0, 0));
-    CBooleanOperation engine;
-    engine.SetMode(nMode);
-    engine.Execute(sources, targets, pResult);
-    CCurveCore::FreeSubpaths(&sources);
+    CObjectBooleanOperation::Execute(nMode, sourceObjects, targets, pResult);
+    for (INT_PTR i = 0; i < sourceObjects.GetSize(); ++i)
+        CCurveCore::FreeSubpathArray(static_cast<CObArray*>(sourceObjects[i]));
     CCurveCore::FreeSubpaths(&targets);
     // Nothing came of it: the objects stay on the page, selected, and nothing is recorded.
     if (pResult->GetSubpathCount() == 0) {

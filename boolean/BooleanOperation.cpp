@@ -353,7 +353,9 @@ void CBooleanOperation::ExecuteIntersect(CObArray& sources, CObArray& targets)
         FreeLoops();
         CObArray kept, aside;
         BOOL bFound = FALSE;
-        BOOL bSourceKept = FALSE;
+        // The targets fill by the alternate rule: a source inside two of them (a target and its
+        // hole) lies in no filled part, so it is kept only when an odd number hold it.
+        int holders = 0;
         for (INT_PTR t = targets.GetSize() - 1; t >= 0; --t) {
             CCurveSubpath* pTarget = PathAt(targets, t);
             targets.RemoveAt(t);
@@ -362,10 +364,7 @@ void CBooleanOperation::ExecuteIntersect(CObArray& sources, CObArray& targets)
                 DeletePath(pTarget);
                 bFound = TRUE;
             } else if (IsInside(pSource, pTarget)) {
-                // Inside two overlapping targets the source is still kept once.
-                if (!bSourceKept)
-                    kept.Add(pSource);
-                bSourceKept = TRUE;
+                ++holders;
                 DeletePath(pTarget);
                 bFound = TRUE;
             } else if (IsInside(pTarget, pSource)) {
@@ -376,6 +375,9 @@ void CBooleanOperation::ExecuteIntersect(CObArray& sources, CObArray& targets)
             }
             ClearIntersections();
         }
+        BOOL bSourceKept = holders % 2 == 1;
+        if (bSourceKept)
+            kept.Add(pSource);
         if (!bFound && IsInsideAny(pSource, aside)) {
             kept.Add(pSource);
             bSourceKept = TRUE;
@@ -472,25 +474,20 @@ void CBooleanOperation::ExecuteTrim(CObArray& sources, CObArray& targets)
                     bFound = TRUE;
                 }
                 DeletePath(pTarget);
+            } else if (IsInside(pTarget, pSource)) {
+                // Covered whole, it is cut away whole, also when the source cut another outline
+                // of the target: a hole of a cut frame, or a second part, would fill again.
+                DeletePath(pTarget);
             } else {
                 kept.Add(pTarget);
             }
             ClearIntersections();
         }
         targets.RemoveAll();
-        if (!bFound) {
-            // What lies inside the source is cut away whole, also when the source itself
-            // becomes a hole: a hole left inside it would fill again.
-            for (INT_PTR k = kept.GetSize() - 1; k >= 0; --k) {
-                if (IsInside(PathAt(kept, k), pSource)) {
-                    DeletePath(PathAt(kept, k));
-                    kept.RemoveAt(k);
-                }
-            }
-            if (IsInsideAny(pSource, kept)) {
-                sources.RemoveAt(s);
-                kept.Add(pSource);
-            }
+        // A source inside the filled part becomes a hole there; one inside a hole cuts nothing.
+        if (!bFound && HolderCount(pSource, kept) % 2 == 1) {
+            sources.RemoveAt(s);
+            kept.Add(pSource);
         }
         targets.Append(kept);
     }
@@ -501,8 +498,9 @@ void CBooleanOperation::ExecuteTrim(CObArray& sources, CObArray& targets)
 void CBooleanOperation::ExecuteCrop(CObArray& sources, CObArray& targets)
 {
     CObArray kept;
+    // Inside a target's hole a source lies in no filled part: it goes with the uncut sources.
     for (INT_PTR s = sources.GetSize() - 1; s >= 0; --s) {
-        if (IsInsideAny(PathAt(sources, s), targets)) {
+        if (HolderCount(PathAt(sources, s), targets) % 2 == 1) {
             kept.Add(PathAt(sources, s));
             sources.RemoveAt(s);
         }

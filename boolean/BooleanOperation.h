@@ -162,6 +162,8 @@ public:
     static void FlattenToLineSegments(CPtrArray& segments, const CObArray& paths);
     static BOOL IsInside(const CCurveSubpath* a, const CCurveSubpath* b);
     static BOOL IsInsideAny(const CCurveSubpath* a, const CObArray& paths);
+    // How many of the outlines hold a: an odd count puts it in the part they fill.
+    static int HolderCount(const CCurveSubpath* a, const CObArray& paths);
     static int FindInnerPath(const CCurveSubpath* a, const CObArray& paths);
     // Two wrap outlines, each with the bounding rectangle stored beside it.
     static BOOL PathsOverlap(const CCurveSubpath& a, const CRect& boundsA, const CCurveSubpath& b,

@@ -261,6 +261,16 @@ BOOL CBooleanOperation::IsInsideAny(const CCurveSubpath* a, const CObArray& path
     return FALSE;
 }
 
+int CBooleanOperation::HolderCount(const CCurveSubpath* a, const CObArray& paths)
+{
+    int count = 0;
+    for (INT_PTR i = 0; i < paths.GetSize(); ++i) {
+        if (IsInside(a, static_cast<const CCurveSubpath*>(paths[i])))
+            ++count;
+    }
+    return count;
+}
+
 int CBooleanOperation::FindInnerPath(const CCurveSubpath* a, const CObArray& paths)
 {
     for (INT_PTR i = 0; i < paths.GetSize(); ++i) {

@@ -23,6 +23,7 @@
 #include "shapes/DrawEllipseCurve.h"
 #include "shapes/DrawRectCurve.h"
 #include "tests/app/SelectionProbe.h"
+#include "tests/boolean/BooleanTestSupport.h"
 #include "tests/model/ViewTestSupport.h"
 #include "undo/UndoAction.h"
 #include "undo/UndoDistribute.h"
@@ -824,4 +825,32 @@ TEST_F(Arrange, ABooleanCommandWithAnEmptyResultChangesNothing)
         EXPECT_EQ(Order(view.m_selection), (std::vector<CObject*>{r1, r2}));
         EXPECT_EQ(UndoCount(), 0);
     }
+}
+
+TEST_F(Arrange, AWeldKeepsTheHoleOfACurveThatHasOne)
+{
+    // A square frame drawn as one curve of two subpaths, and a rectangle over its right edge.
+    auto* frame = new CDrawBezier(CRect(0, 0, 0, 0));
+    frame->subpaths.Add(boolean_test::Square(25000, 22000, 3000));
+    frame->subpaths.Add(boolean_test::Square(26000, 23000, 1000));
+    frame->RecalcBounds();
+    auto* rect = new CDrawRectCurve(CRect(27500, 22000, 29500, 24000));
+    doc.Add(frame);
+    doc.Add(rect);
+    SelectOnly({frame, rect});
+    ASSERT_TRUE(Enabled(ID_ARRANGE_WELD));
+    Command(ID_ARRANGE_WELD);
+    ASSERT_EQ(view.m_selection.GetCount(), 1);
+    auto* welded = dynamic_cast<CDrawBezier*>(static_cast<CTelvaObj*>(view.m_selection.GetHead()));
+    ASSERT_NE(welded, nullptr);
+    ASSERT_EQ(welded->GetSubpathCount(), 2);
+    std::vector<CRect> bounds;
+    for (int i = 0; i < 2; ++i)
+        bounds.push_back(CBooleanOperation::PathBounds(*welded->GetSubpath(i)));
+    EXPECT_NE(std::find(bounds.begin(), bounds.end(), CRect(26000, 23000, 27000, 24000)), bounds.end());
+    EXPECT_NEAR(boolean_test::FilledArea(*welded), 9e6 - 1e6 + 4e6 - 1e6, 10.0);
+
+    view.Undo();
+    EXPECT_EQ(PageOrder(), (std::vector<CObject*>{frame, rect}));
+    EXPECT_EQ(frame->GetSubpathCount(), 2);
 }

@@ -10,15 +10,6 @@
 
 using namespace boolean_test;
 
-namespace {
-
-constexpr int kIntersect = CBooleanOperation::kIntersect;
-constexpr int kWeld = CBooleanOperation::kWeld;
-constexpr int kTrim = CBooleanOperation::kTrim;
-constexpr int kCrop = CBooleanOperation::kCrop;
-
-}  // namespace
-
 TEST(BooleanOperation, OverlappingSquaresGiveTheExpectedOutlineForEachOperation)
 {
     // The source (0,0)-(100,100) and the target (50,50)-(150,150).
@@ -72,8 +63,18 @@ TEST(BooleanOperation, NestedAndSeparateOutlinesFollowTheContainmentRules)
         {"intersect apart", kIntersect, {Square(0, 0, 100)}, {Square(200, 0, 100)}, 0, 0},
         {"intersect source inside", kIntersect, {Square(20, 20, 50)}, {Square(0, 0, 100)}, 1, 2500},
         {"intersect target inside", kIntersect, {Square(0, 0, 100)}, {Square(20, 20, 50)}, 1, 2500},
+        // Where two outlines of the target overlap, the alternate rule leaves a hole.
         {"intersect inside two overlapping targets", kIntersect, {Square(40, 40, 20)},
-         {Square(0, 0, 100), Square(10, 10, 100)}, 1, 400},
+         {Square(0, 0, 100), Square(10, 10, 100)}, 0, 0},
+        {"intersect inside a target's hole", kIntersect, {Square(120, 120, 50)},
+         {Square(0, 0, 300), Square(100, 100, 100)}, 0, 0},
+        {"trim inside a target's hole", kTrim, {Square(120, 120, 50)}, {Square(0, 0, 300), Square(100, 100, 100)}, 2,
+         80000},
+        {"trim over a target's hole and across its edge", kTrim, {Square(50, 50, 300)},
+         {Square(0, 0, 300), Square(100, 100, 100)}, 1, 90000 - 250 * 250},
+        {"trim covering one part of the target and crossing another", kTrim, {Square(0, 0, 100)},
+         {Square(20, 20, 50), Square(80, 0, 100)}, 1, 8000},
+        {"crop inside a target's hole", kCrop, {Square(120, 120, 50)}, {Square(0, 0, 300), Square(100, 100, 100)}, 0, 0},
         {"weld inside", kWeld, {Square(20, 20, 50)}, {Square(0, 0, 100)}, 1, 10000},
         {"weld apart", kWeld, {Square(0, 0, 100)}, {Square(200, 0, 100)}, 2, 20000},
         {"weld of one outline", kWeld, {}, {Square(0, 0, 100)}, 1, 10000},

@@ -22,6 +22,11 @@ namespace boolean_test {
 using curve_test::Curve;
 using curve_test::Line;
 
+constexpr int kIntersect = CBooleanOperation::kIntersect;
+constexpr int kWeld = CBooleanOperation::kWeld;
+constexpr int kTrim = CBooleanOperation::kTrim;
+constexpr int kCrop = CBooleanOperation::kCrop;
+
 inline CCurveSubpath* Polygon(const std::vector<POINT>& points)
 {
     auto* pPath = new CCurveSubpath;
