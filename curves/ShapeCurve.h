@@ -15,7 +15,7 @@ class CDC;
 class CTelvaView;
 class CUndoEditNodes;
 class CUndoNudgeNodes;
-struct BezierPathRecord;
+class BezierPathRecord;
 struct CEnvelopeRecord;
 struct PolygonRecord;
 

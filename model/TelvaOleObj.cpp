@@ -59,12 +59,12 @@ void CTelvaOleObj::Draw(CDC* pDC, CTelvaView* pView)
         return;
     m_pItem->Draw(pDC, &m_rcBounds, m_pItem->GetDrawAspect());
     if (!pDC->IsPrinting() && pView)
-        DrawTracker(pDC, pView);
+        DrawItemTracker(pDC, pView);
 }
 
 // The border round the object, in device pixels: dotted for a link, solid for the rest. No item
 // is ever open or active here, so the hatched inside never shows.
-void CTelvaOleObj::DrawTracker(CDC* pDC, CTelvaView* pView)
+void CTelvaOleObj::DrawItemTracker(CDC* pDC, CTelvaView* pView)
 {
     CRect rect = m_rcBounds;
     CViewServices::Get().DocToDeviceRect(pView, pDC, rect);

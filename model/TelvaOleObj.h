@@ -34,5 +34,5 @@ public:
 private:
     // A copy of the object with a copy of its item; the copy is not placed anywhere.
     CTelvaOleObj* MakeCopy();
-    void DrawTracker(CDC* pDC, CTelvaView* pView);
+    void DrawItemTracker(CDC* pDC, CTelvaView* pView);
 };

@@ -17,6 +17,7 @@ public:
     // dwStyle: the window style and the side (CBRS_ALIGN_*, border bits), nID one of the
     // AFX_IDW_DOCKBAR_* ids.
     BOOL Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID);
+    using CWnd::Create;
 
     BOOL m_bFloating;
     // The docked bars in order; a NULL ends each row, and one leads the first.
