@@ -80,6 +80,7 @@ void CTelvaView::CombineSelection()
     pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObject, pCurve);
     pDoc->SetModifiedFlag(TRUE);
     pDoc->AddUndo(pRecord);
+    UpdateStatusPane(3);
 }
 
 void CTelvaView::OnArrangeCombine() { CombineSelection(); }
@@ -139,6 +140,7 @@ void CTelvaView::BreakApartSelection()
     InvalidateTrackerRect(m_rcSelection);
     pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObjectList, &m_selection);
     pDoc->SetModifiedFlag(TRUE);
+    UpdateStatusPane(3);
 }
 
 void CTelvaView::OnArrangeBreakApart() { BreakApartSelection(); }

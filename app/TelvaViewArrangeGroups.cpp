@@ -52,6 +52,7 @@ void CTelvaView::GroupObjects(const CObList& members, CObList* pRecordObjects)
     InvalidateObject(pGroup);
     pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObject, pGroup);
     pDoc->SetModifiedFlag(TRUE);
+    UpdateStatusPane(3);
 }
 
 void CTelvaView::OnArrangeGroup()
@@ -145,6 +146,7 @@ void CTelvaView::UngroupSelection(BOOL bFlatten)
     InvalidateTrackerRect(m_rcSelection);
     pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObjectList, &m_selection);
     pDoc->SetModifiedFlag(TRUE);
+    UpdateStatusPane(3);
 }
 
 void CTelvaView::OnArrangeUngroup() { UngroupSelection(FALSE); }

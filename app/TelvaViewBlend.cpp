@@ -105,6 +105,7 @@ LRESULT CTelvaView::OnBlendMessage(WPARAM wParam, LPARAM lParam)
         CTelvaDoc* pDoc = GetDocument();
         pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObject, pObj);
         pDoc->SetModifiedFlag();
+        UpdateStatusPane(3);
         return 0;
     }
     // A new blend takes its parameters from a whole block: New Path sends only a pick request.
@@ -156,6 +157,7 @@ void CTelvaView::MakeBlendFromSelection(const BlendParams& params)
     pDoc->SetModifiedFlag();
     pRecord->m_pBlend = pBlend;
     pDoc->AddUndo(pRecord);
+    UpdateStatusPane(3);
 }
 
 // A turn, size, skew or mirror of a blend by the view's own tools and pages is recorded as the

@@ -103,6 +103,7 @@ BOOL CTelvaView::DoBooleanOperation(int nMode)
     pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObject, pResult);
     pDoc->SetModifiedFlag(TRUE);
     pDoc->AddUndo(pRecord);
+    UpdateStatusPane(3);
     return TRUE;
 }
 

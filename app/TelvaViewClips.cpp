@@ -115,4 +115,5 @@ void CTelvaView::OnEffectsClips()
     InvalidateDocRect(m_rcSelection.left, m_rcSelection.top, m_rcSelection.right, m_rcSelection.bottom);
     pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObject, nullptr);
     pDoc->SetModifiedFlag(TRUE);
+    UpdateStatusPane(3);
 }

@@ -73,6 +73,7 @@ LRESULT CTelvaView::OnContourMessage(WPARAM wParam, LPARAM lParam)
     CTelvaDoc* pDoc = GetDocument();
     pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObject, pObj);
     pDoc->SetModifiedFlag();
+    UpdateStatusPane(3);
     return 0;
 }
 
@@ -86,6 +87,7 @@ LRESULT CTelvaView::OnShadowMessage(WPARAM wParam, LPARAM lParam)
     CTelvaDoc* pDoc = GetDocument();
     pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObject, pObj);
     pDoc->SetModifiedFlag();
+    UpdateStatusPane(3);
     return 0;
 }
 
@@ -158,6 +160,7 @@ void CTelvaView::RemoveEffectsFromSelection(const LONG flags[7])
     pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObjectList, &m_selection);
     pDoc->SetModifiedFlag();
     UpdateTransformPages();
+    UpdateStatusPane(3);
 }
 
 void CTelvaView::OnEffectsRemove()

@@ -27,6 +27,7 @@ void CTelvaView::Undo()
     if (CUndoAction* pRecord = TakeNewest(pDoc->m_undoArray)) {
         pRecord->Undo(pDoc, this);
         pDoc->AddRedo(pRecord);
+        UpdateStatusPane(3);
     }
 }
 
@@ -38,5 +39,6 @@ void CTelvaView::Redo()
     if (CUndoAction* pRecord = TakeNewest(pDoc->m_redoArray)) {
         pRecord->Redo(pDoc, this);
         CTelvaDoc::AppendBounded(pDoc->m_undoArray, pRecord);
+        UpdateStatusPane(3);
     }
 }

@@ -90,6 +90,8 @@ QWidget* CComboBox::CreateWidget(HWND hWnd, const CREATESTRUCT& cs, QWidget* par
         WatchControlWidget(edit, hWnd, -1);
     }
     WatchControlWidget(combo, hWnd, CTLCOLOR_EDIT);
+    // WS_VSCROLL is the dropped list's, which scrolls by itself.
+    hWnd->scrollsItself = true;
     // A drop-down box is only as tall as its field: the height it is placed with is its list's.
     if (HasDroppedList(style))
         hWnd->fieldHeight = combo->sizeHint().height();

@@ -61,6 +61,8 @@ QWidget* CListBox::CreateWidget(HWND hWnd, const CREATESTRUCT& cs, QWidget* pare
             NotifyParent(hWnd, LBN_DBLCLK);
     });
     WatchControlWidget(list, hWnd, CTLCOLOR_LISTBOX);
+    // WS_VSCROLL asks for the list's own bar, shown when the items overflow.
+    hWnd->scrollsItself = true;
     return list;
 }
 

@@ -109,12 +109,15 @@ WindowScrollBar& EnsureBar(HWND hWnd, int which)
 
 void SetVisible(HWND hWnd, int which, bool visible)
 {
-    WindowScrollBar& state = EnsureBar(hWnd, which);
     DWORD styleBit = which == SB_VERT ? WS_VSCROLL : WS_HSCROLL;
     if (visible)
         hWnd->style |= styleBit;
     else
         hWnd->style &= ~styleBit;
+    // A bar of the window's own would lie over the control's, or over a combo box's arrow.
+    if (hWnd->scrollsItself)
+        return;
+    WindowScrollBar& state = EnsureBar(hWnd, which);
     if (state.visible == visible)
         return;
     state.visible = visible;
@@ -127,6 +130,8 @@ void SetVisible(HWND hWnd, int which, bool visible)
 // Windows made with WS_HSCROLL or WS_VSCROLL show their bars from the start, range 0 to 100.
 void InitWindowScrollBars(HWND hWnd)
 {
+    if (hWnd->scrollsItself)
+        return;
     if ((hWnd->style & WS_HSCROLL) != 0)
         EnsureBar(hWnd, SB_HORZ).visible = true;
     if ((hWnd->style & WS_VSCROLL) != 0)

@@ -59,6 +59,7 @@ struct HWND__ {
     QRect placement;                // child windows: the window rectangle in parent client coordinates
     int fieldHeight = 0;            // a drop-down combo box: its own height; what it is placed with is its list's
     int droppedHeight = 0;          // ... that placed height, the box and its dropped list together
+    bool scrollsItself = false;     // a control whose widget scrolls its own content: WS_HSCROLL and WS_VSCROLL are its list's
     HFONT font = nullptr;
     HWND focusWhenDisabled = nullptr;   // top-level windows: where the focus was inside when disabled
     bool destroying = false;

@@ -1,5 +1,6 @@
 // The Arrange menu of the document window: the boolean commands each have a mnemonic of their
-// own, so that a key picks one command and not the next item sharing it.
+// own, so that a key picks one command and not the next item sharing it; and the menu bars' own
+// titles, so that Alt with a letter opens the same menu every time and not the next one sharing it.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -53,5 +54,23 @@ TEST(ArrangeMenu, BooleanCommandsHaveMnemonicsNoOtherItemUses)
         const char key = Mnemonic(arrange->items[i].text);
         EXPECT_EQ(key, found->second) << arrange->items[i].text;
         EXPECT_EQ(users.count(key), 1u) << arrange->items[i].text;
+    }
+}
+
+TEST(ArrangeMenu, MenuBarTitlesEachHaveAMnemonicNoOtherTitleUses)
+{
+    for (UINT id : {IDR_MAINFRAME, IDR_TELVATYPE, IDR_TELVATYPE_CNTR_IP}) {
+        SCOPED_TRACE(id);
+        const MENURESOURCE* menu = CResourceTable::FindMenu(id);
+        ASSERT_NE(menu, nullptr);
+        std::map<char, std::string> owners;
+        for (int i = 0; i < menu->count; ++i) {
+            if ((menu->items[i].flags & MF_POPUP) == 0)
+                continue;   // the in-place menu's gaps for the server's groups
+            const char key = Mnemonic(menu->items[i].text);
+            EXPECT_NE(key, 0) << menu->items[i].text;
+            const auto placed = owners.insert({key, menu->items[i].text});
+            EXPECT_TRUE(placed.second) << menu->items[i].text << " and " << placed.first->second;
+        }
     }
 }

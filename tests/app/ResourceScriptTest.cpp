@@ -190,7 +190,7 @@ TEST(ResourceScriptTest, DocumentMenuReachesCommandsByTheirPaths)
     std::vector<std::string> bar;
     for (int i = 0; i < menu->count; ++i)
         bar.push_back(menu->items[i].text);
-    EXPECT_EQ(bar, (std::vector<std::string>{"&File", "&Edit", "&View", "&Arrange", "&Text", "T&able", "T&ools",
+    EXPECT_EQ(bar, (std::vector<std::string>{"&File", "&Edit", "&View", "&Arrange", "&Text", "Ta&ble", "T&ools",
                                               "&Window", "&Help"}));
 
     struct Case {
@@ -211,7 +211,7 @@ TEST(ResourceScriptTest, DocumentMenuReachesCommandsByTheirPaths)
         {{"&Arrange", "Nu&dge", "Nudge &Bottom"}, 33210},
         {{"&Arrange", "E&ffects", "C&ontour... "}, 33260},
         {{"&Text", "&Attribute", "&Vertical Alignment", "&Center Vertical"}, 33275},
-        {{"T&able", "&Insert", "Columns to the &Right"}, 33327},
+        {{"Ta&ble", "&Insert", "Columns to the &Right"}, 33327},
         {{"&Window", "&Pages..."}, 33378},
         {{"&Window", "&Tile"}, ID_WINDOW_TILE_HORZ},
     };

@@ -697,8 +697,10 @@ class Suite:
         app.choose("f", "t")
         chooser = app.wait_window("Template", 6, (484, 362))
         shot = app.wait_painted(chooser.window)
-        x0, y0, x1, y1 = chooser.local(7, 18, 100, 316)
-        if shot.dark_count(x0, y0, x1, y1) < 20:
+        # Inside the list's frame: an entry shows as text or as the highlight of the selected one.
+        x0, y0, x1, y1 = chooser.local(9, 20, 96, 312)
+        rows, columns = shot.region(x0, y0, x1, y1).shape[:2]
+        if rows * columns - shot.white_count(x0, y0, x1, y1) < 20:
             raise StepFailure("the Template dialog lists no category")
         x0, y0, x1, y1 = chooser.local(114, 7, 363, 327)
         if shot.distinct_colours(x0, y0, x1, y1) < 4:

@@ -1,7 +1,9 @@
 // The common controls and owner drawing, in dialogs made from templates.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QImage>
+#include <QScrollBar>
 #include <QListWidget>
 #include <QSlider>
 #include <QTabBar>
@@ -111,6 +113,60 @@ TEST_F(ControlsTest, OwnerDrawnListAndComboAskTheParentToMeasureAndPaintTheirIte
     for (int x = 0; x < comboPixels.width() && !greenShown; ++x)
         greenShown = comboPixels.pixel(x, comboPixels.height() / 2) == qRgb(0, 255, 0);
     EXPECT_TRUE(greenShown);
+}
+
+// Dialog templates give their drop-down boxes and lists WS_VSCROLL: the bar is the list's own,
+// and nothing of the window's may lie over the box's arrow or the list's bar.
+TEST_F(ControlsTest, ScrollStyledBoxesOpenFromTheirArrowAndListsKeepTheirOwnBar)
+{
+    COwnerDrawDialog dialog;
+    struct Case {
+        DWORD style;
+        const char* name;
+    };
+    const Case cases[] = {{CBS_DROPDOWNLIST, "drop-down list"}, {CBS_DROPDOWN, "drop-down"}};
+    std::vector<std::string> closed;
+    QWidget* overList = nullptr;
+    QWidget* listBar = nullptr;
+    QScrollBar* overShortList = nullptr;
+    ModalLoop::SetTestHook([&](CWnd* wnd) {
+        UINT id = 900;
+        for (const Case& c : cases) {
+            CComboBox box;
+            ASSERT_TRUE(box.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | c.style, CRect(4, 80, 124, 200), wnd,
+                                   id++));
+            box.AddString("One");
+            box.AddString("Two");
+            QWidget* field = box.GetWidget();
+            QPoint arrow(field->width() - 5, field->height() / 2);
+            QWidget* hit = field->childAt(arrow);
+            QTest::mousePress(hit != nullptr ? hit : field, Qt::LeftButton, {},
+                              hit != nullptr ? hit->mapFrom(field, arrow) : arrow);
+            if (!box.GetDroppedState())
+                closed.push_back(c.name);
+            box.ShowDropDown(FALSE);
+            box.DestroyWindow();
+        }
+        // A short list shows no bar at all; a long one its own.
+        CListBox list;
+        ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | LBS_NOTIFY, CRect(130, 80, 230, 140), wnd, id));
+        auto* items = static_cast<QListWidget*>(list.GetWidget());
+        QPoint rightEdge(items->width() - 4, items->height() / 2);
+        list.AddString("Item");
+        QCoreApplication::processEvents();
+        overShortList = qobject_cast<QScrollBar*>(items->childAt(rightEdge));
+        for (int i = 0; i < 40; ++i)
+            list.AddString("Item");
+        QCoreApplication::processEvents();
+        listBar = items->verticalScrollBar();
+        overList = items->childAt(rightEdge);
+        list.DestroyWindow();
+        wnd->SendMessage(WM_COMMAND, IDCANCEL);
+    });
+    EXPECT_EQ(IDCANCEL, dialog.DoModal());
+    EXPECT_TRUE(closed.empty()) << closed.front();
+    EXPECT_EQ(overShortList, nullptr);
+    EXPECT_EQ(listBar, overList);
 }
 
 // Records what the common controls tell their parent.
