@@ -622,6 +622,20 @@ TEST_F(BlendView, FreeRotateAndSkewGivesALoneBlendRotateHandlesThatTurnAndSkewIt
         view.Invalidate(TRUE);
         view.UpdateWindow();
     };
+    // Under the select tool a corner handle sizes the whole blend as it is dragged; Undo gives
+    // back the same bytes.
+    {
+        const CRect from = pBlend->m_rcBounds;
+        const Bytes before = Saved(pBlend);
+        const INT_PTR records = UndoCount();
+        Drag(Client(from.BottomRight()), Client(from.BottomRight() + CPoint(60, 40)));
+        ASSERT_EQ(UndoCount(), records + 1);
+        EXPECT_EQ(LastUndoCode(), 2);
+        EXPECT_NEAR(pBlend->m_rcBounds.Width(), from.Width() + 60, 2);
+        EXPECT_EQ(view.m_rcSelection, view.GetSelectionRect());
+        view.Undo();
+        EXPECT_EQ(Saved(pBlend), before);
+    }
     // The whole blend: the blend stays selected and shows the view's rotate and skew handles.
     rotateMode();
     ASSERT_EQ(CTelvaView::GetCurrentTool(), CTelvaView::kRotateTool);
