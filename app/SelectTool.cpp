@@ -160,6 +160,9 @@ void CSelectTool::PressObject(CTelvaView* pView, UINT nFlags, CTelvaObj* pObj)
                 CRect r = pView->m_selection.GetCount() == 1 ? pObj->m_rcBounds : pView->m_rcSelection;
                 r.NormalizeRect();
                 pView->m_ptRotateCenter = r.CenterPoint();
+                // A blend alone turns the part just made active about that part's centre.
+                if (pView->m_selection.GetCount() == 1 && pObj->HasBothEnds())
+                    pObj->GetCenter(pView->m_ptRotateCenter);
             }
         }
     }
@@ -728,7 +731,11 @@ void CSelectTool::FinishBlendDrag(CTelvaView* pView, CTelvaObj* pBlend)
             pView->FinishCopyDrag(release.x, release.y);
         else
             pView->FinishSelectionDrag(release.x, release.y);
-        pView->m_rcSelection = stored;
+        // A turn, skew or size of the whole blend leaves its handles on its new bounds.
+        pView->m_rcSelection = pView->m_nDragMode == 3 ? pView->GetSelectionRect() : stored;
+        // A moved part takes its rotation centre along.
+        if (pView->m_nDragMode == 2 && CTelvaView::GetCurrentTool() == CTelvaView::kRotateTool)
+            pBlend->GetCenter(pView->m_ptRotateCenter);
         InvalidateBlendArea(pView, FALSE);
     }
     pView->GetDocument()->UpdateAllViews(pView, ViewUpdateHint::kRedrawAll, nullptr);

@@ -1,5 +1,8 @@
 // Arrange > Effects > Blend... and the requests of the Blend roll-up: a blend made from two
 // selected objects, or the request passed to the one selected blend.
+#include <utility>
+#include <vector>
+
 #include "app/BlendTransformRecord.h"
 #include "app/EffectRollups.h"
 #include "app/TelvaView.h"
@@ -8,6 +11,7 @@
 #include "dialogs/BlendDlg.h"
 #include "dialogs/EffectMessages.h"
 #include "effects/BlendTwoObjects.h"
+#include "model/GroupObj.h"
 #include "model/MakeUndoRecord.h"
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
@@ -18,6 +22,7 @@
 #include "platform/ui/WindowApi.h"
 #include "undo/UndoBlendEffect.h"
 #include "undo/UndoBlendTransform.h"
+#include "undo/UndoTransformWithBlends.h"
 
 namespace {
 
@@ -160,22 +165,72 @@ void CTelvaView::MakeBlendFromSelection(const BlendParams& params)
     UpdateStatusPane(3);
 }
 
-// A turn, size, skew or mirror of a blend by the view's own tools and pages is recorded as the
-// blend's states before and after, its steps rebuilt.
-CUndoAction* RecordAsBlendTransform(CTelvaView* pView, CUndoAction* pRecord)
+namespace {
+
+// The blends of a selected object: itself, or those a group holds at any depth.
+void CollectBlends(CTelvaObj* pObj, std::vector<CBlendTwoObjects*>& blends)
 {
-    CObList& selection = pView->m_selection;
-    auto* pBlend = selection.GetCount() == 1 ? dynamic_cast<CBlendTwoObjects*>(static_cast<CObject*>(selection.GetHead())) : nullptr;
+    if (auto* pBlend = dynamic_cast<CBlendTwoObjects*>(pObj)) {
+        blends.push_back(pBlend);
+        return;
+    }
+    if (auto* pGroup = pObj->IsGroup() ? dynamic_cast<CGroupObj*>(pObj) : nullptr)
+        for (POSITION pos = pGroup->m_members.GetHeadPosition(); pos;)
+            CollectBlends(static_cast<CTelvaObj*>(pGroup->m_members.GetNext(pos)), blends);
+}
+
+// The one selected blend's states before and after stand for the whole record.
+CUndoAction* RecordOneBlend(CTelvaView* pView, CBlendTwoObjects* pBlend, CUndoAction* pRecord)
+{
     std::vector<BYTE> before;
-    if (pRecord == nullptr || pBlend == nullptr || !IsInverseTransform(pRecord->m_nAction) ||
-        !pBlend->TakeTransformRun(before))
+    if (!pBlend->TakeTransformRun(before))
         return pRecord;
     auto* pState = new CUndoBlendTransform(pRecord->m_nAction, pRecord->m_nPage, pRecord->m_bMaster,
-                                           pRecord->m_nTool, &selection);
+                                           pRecord->m_nTool, &pView->m_selection);
     pState->m_nActivePart = pBlend->GetActivePart();
     pState->m_before = std::move(before);
     pBlend->RecalcBlend();
     pBlend->SaveState(pState->m_after);
     delete pRecord;
     return pState;
+}
+
+// The view's record turns the other objects back; the blends the change turned get their states.
+CUndoAction* RecordWithBlends(CTelvaView* pView, CUndoAction* pRecord)
+{
+    CUndoTransformWithBlends* pWrapper = nullptr;
+    for (POSITION pos = pView->m_selection.GetHeadPosition(); pos;) {
+        auto* pSelected = static_cast<CTelvaObj*>(pView->m_selection.GetNext(pos));
+        std::vector<CBlendTwoObjects*> blends;
+        CollectBlends(pSelected, blends);
+        for (CBlendTwoObjects* pBlend : blends) {
+            CUndoTransformWithBlends::BlendStates states;
+            if (!pBlend->TakeTransformRun(states.before))
+                continue;
+            states.pBlend = pBlend;
+            states.pHolder = pSelected;
+            states.nActivePart = pBlend->GetActivePart();
+            pBlend->RecalcBlend();
+            pBlend->SaveState(states.after);
+            if (pWrapper == nullptr)
+                pWrapper = new CUndoTransformWithBlends(pRecord);
+            pWrapper->AddBlend(std::move(states));
+        }
+    }
+    return pWrapper ? pWrapper : pRecord;
+}
+
+}  // namespace
+
+// A turn, size, skew or mirror by the view's own tools and pages of a selection with blends is
+// recorded with the blends' states before and after, their steps rebuilt.
+CUndoAction* RecordAsBlendTransform(CTelvaView* pView, CUndoAction* pRecord)
+{
+    if (pRecord == nullptr || !IsInverseTransform(pRecord->m_nAction))
+        return pRecord;
+    CObList& selection = pView->m_selection;
+    if (selection.GetCount() == 1)
+        if (auto* pBlend = dynamic_cast<CBlendTwoObjects*>(static_cast<CObject*>(selection.GetHead())))
+            return RecordOneBlend(pView, pBlend, pRecord);
+    return RecordWithBlends(pView, pRecord);
 }

@@ -44,6 +44,8 @@ const ToolCommand kToolCommands[] = {
     {ID_TOOL_FREEFORM, 17},
     {ID_TOOL_POLYGON, CTelvaView::kPolygonTool},
     {ID_TOOL_TABLE, 26},
+    // Free Rotate & Skew: the select tool's rotate and skew mode.
+    {ID_ROTATE_FREE_ROTATE_SKEW, CTelvaView::kRotateTool},
 };
 
 // In kind order: the command at index i draws auto-shape kind 31 + i.
@@ -79,6 +81,8 @@ int AutoShapeToolOfCommand(UINT nID)
     }
     return -1;
 }
+
+BOOL IsSelectMode(int nTool) { return nTool == CTelvaView::kSelectTool || nTool == CTelvaView::kRotateTool; }
 
 // Shows or hides a toolbar of the main frame when it is not already so.
 void ShowFrameBar(CToolBar CMainFrame::*bar, BOOL bShow)
@@ -546,8 +550,9 @@ void CTelvaView::OnToolCommand(UINT nID)
     const int nTool = ToolOfCommand(nID);
     if (nTool < 0)
         return;
-    // The user's choice of another tool is told to the selected object before the change.
-    if (nTool != GetCurrentTool())
+    // The user's choice of another tool is told to the selected object before the change; the
+    // select tool's two modes are one tool to it, so that it stays selected as it is.
+    if (nTool != GetCurrentTool() && !(IsSelectMode(nTool) && IsSelectMode(GetCurrentTool())))
         NotifyToolChanged();
     ChangeTool(GetCurrentTool(), nTool);
 }

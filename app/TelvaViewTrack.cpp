@@ -231,10 +231,20 @@ BOOL CTelvaView::IsDraggingRotationCenter() const
     return m_nDragHandle == (m_nSelectionKind == 1 ? 9 : 5);
 }
 
-void CTelvaView::DragObjectHandleTo(int /*nHandle*/, int /*x*/, int /*y*/)
+// A handle step of one object in its own frame (a blend's active part): the handle moves while
+// the point lies in the pasteboard, then the object is drawn as feedback.
+void CTelvaView::DragObjectHandleTo(int nHandle, int x, int y)
 {
-    if (m_pTrackDC && !m_selection.IsEmpty())
-        DrawHandleFeedback(TRUE);
+    if (nHandle <= 0 || !m_pTrackDC || m_selection.IsEmpty())
+        return;
+    // The rotation centre moves as the selection's does.
+    if (IsDraggingRotationCenter()) {
+        DragHandleTo(nHandle, x, y);
+        return;
+    }
+    if (IsInPasteboard(x, y))
+        MoveSelectionHandle(nHandle, x, y);
+    DrawHandleFeedback(TRUE);
 }
 
 void CTelvaView::DrawHandleFeedback(BOOL bHeadOnly)

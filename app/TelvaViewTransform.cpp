@@ -404,13 +404,16 @@ void CTelvaView::BeginSingleTransform()
     const int h = m_nDragHandle;
     if (h == 9)
         return;
+    // The corners of the object's own frame are tracked against the pasteboard as it turns.
     if (h == 1 || h == 3 || h == 5 || h == 7) {
+        InitTrackCorners(m_ptRotateCenter.x, m_ptRotateCenter.y);
         pObj->SaveCoords(m_ptRotateCenter.x, m_ptRotateCenter.y);
         return;
     }
     CRect active;
     pObj->GetActiveBounds(active);
     SetSkewAnchor(active, h);
+    InitTrackCorners(m_ptFixedPoint.x, m_ptFixedPoint.y);
     pObj->SaveCoords(m_ptFixedPoint.x, m_ptFixedPoint.y);
 }
 

@@ -135,6 +135,13 @@ public:
     void CollectPDFResources(CTelvaView* pView) override;
     void LoadFillPictures(CTelvaDoc* pDoc) override;
 
+    // Handles under the select tool (8) and in rotate and skew mode (9, the rotation centre
+    // last), on the active part's bounds (BlendTwoObjectsHandles.cpp).
+    int GetHandleCount() const;
+    CPoint GetHandlePoint(int nHandle, CTelvaView* pView);
+    CRect GetHandleRect(int nHandle, CTelvaView* pView);
+    void DrawTracker(CDC* pDC, int nState, CTelvaView* pView) override;
+
     // Hit tests and the mouse (BlendTwoObjectsHit.cpp).
     int HitTest(int x, int y, CTelvaView* pView, BOOL bSelected, CPoint* pHandlePoint) override;
     BOOL Intersects(const CRect& rect, CTelvaView* pView, int nFlag) override;
@@ -229,4 +236,5 @@ private:
     BOOL IsEndTestedFirst(BOOL bOrForm) const;
     int HitParts(int x, int y, CTelvaView* pView, BOOL bPathShownOnly, BOOL bOrForm, BOOL bWholeOnly);
     BOOL HitRect(const CRect& rect, CTelvaView* pView, int nFlag, BOOL bShape);
+    int HitHandle(int x, int y, CTelvaView* pView, CPoint* pHandlePoint);
 };

@@ -90,17 +90,8 @@ int CBlendTwoObjects::HitTest(int x, int y, CTelvaView* pView, BOOL bSelected, C
     }
     if (!IsSelectOrRotate(nTool))
         return 0;
-    if (bSelected) {
-        // The handles lie on the active part's bounds.
-        if (CTelvaObj* pPart = GetActiveObject()) {
-            const CRect saved = m_rcBounds;
-            m_rcBounds = pPart->m_rcBounds;
-            const int nHandle = CTelvaObj::HitTest(x, y, pView, TRUE, pHandlePoint);
-            m_rcBounds = saved;
-            return nHandle;
-        }
-        return CTelvaObj::HitTest(x, y, pView, TRUE, pHandlePoint);
-    }
+    if (bSelected)
+        return HitHandle(x, y, pView, pHandlePoint);
     if (!bInBounds)
         return 0;
     return HitParts(x, y, pView, FALSE, FALSE, SelectionCount(pView) >= 2);

@@ -594,6 +594,7 @@ TEST_F(BlendView, TurningSizingAndSkewingTheWholeBlendUndoAndRedoToTheSameBytes)
         {"rotate", 3, [&] { Panel(kTransformRotate, Turn(0.5, centre)); }},
         {"size", 57, [&] { Panel(kTransformSize, TransformSizeRecord{333, 177}); }},
         {"skew", 59, [&] { Panel(kTransformSkew, TransformSkewRecord{0.3, 0.0}); }},
+        {"mirror", 5, [&] { Panel(kTransformMirror, TransformMirrorRecord{0, 1}); }},
     };
     for (const Case& c : cases) {
         pBlend->SetActivePart(CBlendTwoObjects::kPartWhole);
@@ -609,6 +610,159 @@ TEST_F(BlendView, TurningSizingAndSkewingTheWholeBlendUndoAndRedoToTheSameBytes)
         pBlend->RecalcBlend();
         EXPECT_EQ(StepBoxes(pBlend), shown) << c.what;
     }
+}
+
+TEST_F(BlendView, FreeRotateAndSkewGivesALoneBlendRotateHandlesThatTurnAndSkewIt)
+{
+    constexpr COLORREF kCyan = RGB(0, 255, 255);
+    CBlendTwoObjects* pBlend = MakeBlend(3);
+    ASSERT_NE(pBlend, nullptr);
+    auto rotateMode = [&] {
+        view.SendMessage(WM_COMMAND, ID_ROTATE_FREE_ROTATE_SKEW, 0);
+        view.Invalidate(TRUE);
+        view.UpdateWindow();
+    };
+    // Under the select tool a corner handle sizes the whole blend as it is dragged; Undo gives
+    // back the same bytes.
+    {
+        const CRect from = pBlend->m_rcBounds;
+        const Bytes before = Saved(pBlend);
+        const INT_PTR records = UndoCount();
+        Drag(Client(from.BottomRight()), Client(from.BottomRight() + CPoint(60, 40)));
+        ASSERT_EQ(UndoCount(), records + 1);
+        EXPECT_EQ(LastUndoCode(), 2);
+        EXPECT_NEAR(pBlend->m_rcBounds.Width(), from.Width() + 60, 2);
+        EXPECT_EQ(view.m_rcSelection, view.GetSelectionRect());
+        view.Undo();
+        EXPECT_EQ(Saved(pBlend), before);
+    }
+    // The whole blend: the blend stays selected and shows the view's rotate and skew handles.
+    rotateMode();
+    ASSERT_EQ(CTelvaView::GetCurrentTool(), CTelvaView::kRotateTool);
+    ASSERT_EQ(Blend(), pBlend);
+    EXPECT_EQ(pBlend->GetActivePart(), CBlendTwoObjects::kPartWhole);
+    const CRect whole = pBlend->m_rcBounds;
+    EXPECT_EQ(Pixel(Client(whole.TopLeft())), kCyan);
+    EXPECT_EQ(Pixel(Client(CPoint(whole.CenterPoint().x, whole.top))), kCyan);
+    EXPECT_EQ(Pixel(Client(view.m_ptRotateCenter + CPoint(2, 2))), kCyan);
+    // A corner handle turns it about the centre; Undo gives back the same bytes.
+    Bytes before = Saved(pBlend);
+    INT_PTR records = UndoCount();
+    Drag(Client(CPoint(whole.right, whole.top)), Client(CPoint(whole.right, whole.top - 120)));
+    ASSERT_EQ(UndoCount(), records + 1);
+    EXPECT_EQ(LastUndoCode(), 3);
+    EXPECT_GT(pBlend->m_rcBounds.Height(), whole.Height() + 60);
+    // The handles follow it to its new bounds.
+    EXPECT_EQ(view.m_rcSelection, view.GetSelectionRect());
+    view.Undo();
+    EXPECT_EQ(Saved(pBlend), before);
+
+    // A click on the end selects the blend with the end active: the handles lie on the end's
+    // bounds, the ninth on the end's centre, and the start's corner shows none.
+    view.Select(nullptr, FALSE);
+    ASSERT_EQ(CTelvaView::GetCurrentTool(), CTelvaView::kRotateTool);
+    const CPoint endCentre = Centre(pBlend->m_pEnd);
+    Press(Client(endCentre));
+    Release(Client(endCentre));
+    ASSERT_EQ(Blend(), pBlend);
+    ASSERT_EQ(pBlend->GetActivePart(), CBlendTwoObjects::kPartEnd);
+    ASSERT_EQ(CTelvaView::GetCurrentTool(), CTelvaView::kRotateTool);
+    CPoint pivot;
+    pBlend->m_pEnd->GetCenter(pivot);
+    EXPECT_EQ(view.m_ptRotateCenter, pivot);
+    view.Invalidate(TRUE);
+    view.UpdateWindow();
+    const CRect end = pBlend->m_pEnd->m_rcBounds;
+    EXPECT_EQ(Pixel(Client(end.TopLeft())), kCyan);
+    EXPECT_EQ(Pixel(Client(CPoint(end.right, end.top + end.Height() / 2))), kCyan);
+    EXPECT_NE(Pixel(Client(pBlend->m_pStart->m_rcBounds.TopLeft())), kCyan);
+    CPoint handle;
+    EXPECT_EQ(pBlend->HitTest(view.m_ptRotateCenter.x, view.m_ptRotateCenter.y, &view, TRUE, &handle), 9);
+    // The top handle skews the end alone; the steps follow and Undo gives back the same bytes.
+    before = Saved(pBlend);
+    const std::vector<std::string> steps = StepBoxes(pBlend);
+    records = UndoCount();
+    const CPoint top(end.left + end.Width() / 2, end.top);
+    Drag(Client(top), Client(top + CPoint(30, 0)));
+    ASSERT_EQ(UndoCount(), records + 1);
+    EXPECT_EQ(LastUndoCode(), 4);
+    EXPECT_NE(StepBoxes(pBlend), steps);
+    EXPECT_EQ(pBlend->m_pStart->m_rcBounds, CRect(Corner() + CPoint(20, 100), CSize(40, 40)));
+    view.Undo();
+    EXPECT_EQ(Saved(pBlend), before);
+    EXPECT_EQ(StepBoxes(pBlend), steps);
+}
+
+TEST_F(BlendView, ABlendTransformedWithOtherObjectsUndoesAndRedoesToTheSameBytes)
+{
+    CBlendTwoObjects* pBlend = MakeBlend(3, 90);
+    ASSERT_NE(pBlend, nullptr);
+    CDrawBezier* pOther = MakeRect(CRect(Corner() + CPoint(40, 400), CSize(130, 70)), kRed);
+    doc.Add(pOther);
+    CGroupObj* pGroup = nullptr;
+    struct Case {
+        const char* what;
+        WORD code;
+        std::function<void()> apply;
+    };
+    const std::vector<Case> cases = {
+        {"rotate", 3, [&] { Panel(kTransformRotate, Turn(0.5, view.GetSelectionRect().CenterPoint())); }},
+        {"size", 57, [&] { Panel(kTransformSize, TransformSizeRecord{533, 377}); }},
+        {"skew", 59, [&] { Panel(kTransformSkew, TransformSkewRecord{0.3, 0.2}); }},
+        {"mirror", 5, [&] { Panel(kTransformMirror, TransformMirrorRecord{1, 0}); }},
+    };
+    // Beside another object, and inside a group with it.
+    for (int grouped = 0; grouped < 2; ++grouped) {
+        view.SendMessage(WM_COMMAND, ID_TOOL_SELECT, 0);
+        view.Select(nullptr, FALSE);
+        if (grouped) {
+            CObList members;
+            members.AddTail(pBlend);
+            members.AddTail(pOther);
+            doc.Remove(pBlend);
+            doc.Remove(pOther);
+            pGroup = new CGroupObj(CRect(0, 0, 0, 0), &members);
+            pGroup->RecalcBounds();
+            doc.Add(pGroup);
+            view.Select(pGroup, FALSE);
+        } else {
+            view.Select(pBlend, TRUE);
+            view.Select(pOther, TRUE);
+        }
+        pBlend->SetActivePart(CBlendTwoObjects::kPartWhole);
+        for (const Case& c : cases) {
+            const Bytes before = Saved(pBlend);
+            const std::vector<std::string> steps = StepBoxes(pBlend);
+            const std::string otherBefore = Str(PointBox(pOther));
+            const INT_PTR records = UndoCount();
+            c.apply();
+            ASSERT_EQ(UndoCount(), records + 1) << c.what << " grouped " << grouped;
+            EXPECT_EQ(LastUndoCode(), c.code) << c.what;
+            EXPECT_NE(Str(PointBox(pOther)), otherBefore) << c.what;
+            ExpectUndoRedoExact(pBlend, before, steps, c.what);
+            view.Undo();
+            EXPECT_EQ(Saved(pBlend), before) << c.what << " grouped " << grouped;
+            // The group holding the blend is as large as its members again.
+            if (grouped) {
+                const CRect kept = pGroup->m_rcBounds;
+                pGroup->RecalcBounds();
+                EXPECT_EQ(pGroup->m_rcBounds, kept) << c.what;
+            }
+        }
+    }
+    // Turned with the mouse by a corner handle of the selection in rotate and skew mode.
+    view.SendMessage(WM_COMMAND, ID_TOOL_SELECT, 0);
+    view.Select(pGroup, FALSE);
+    view.SendMessage(WM_COMMAND, ID_ROTATE_FREE_ROTATE_SKEW, 0);
+    ASSERT_EQ(CTelvaView::GetCurrentTool(), CTelvaView::kRotateTool);
+    const Bytes before = Saved(pBlend);
+    const std::vector<std::string> steps = StepBoxes(pBlend);
+    const CRect box = view.GetSelectionRect();
+    const INT_PTR records = UndoCount();
+    Drag(Client(CPoint(box.right, box.top)), Client(CPoint(box.right - 100, box.top - 30)));
+    ASSERT_EQ(UndoCount(), records + 1);
+    EXPECT_EQ(LastUndoCode(), 3);
+    ExpectUndoRedoExact(pBlend, before, steps, "mouse turn");
 }
 
 TEST_F(BlendView, TheActiveEndTurnedSizedMirroredOrSkewedUndoesAndRedoesToTheSameBytes)
