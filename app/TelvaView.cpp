@@ -64,6 +64,8 @@ BEGIN_MESSAGE_MAP(CTelvaView, CScrollView)
     ON_UPDATE_COMMAND_UI(ID_ZOOM_600, OnUpdateZoom)
     ON_COMMAND(ID_ZOOM_INTERACTIVE, OnZoomInteractive)
     ON_UPDATE_COMMAND_UI(ID_ZOOM_INTERACTIVE, OnUpdateZoomInteractive)
+    ON_COMMAND(ID_TOOL_ZOOM, OnToolZoom)
+    ON_UPDATE_COMMAND_UI(ID_TOOL_ZOOM, OnUpdateToolZoom)
     // Tools of the Drawing toolbar, accelerators and menus.
     ON_TOOL_COMMAND(ID_TOOL_SELECT)
     ON_TOOL_COMMAND(ID_TOOL_SHAPE)

@@ -410,6 +410,8 @@ public:
     // View > Zoom > Interactive (F4): the zoom tool.
     void OnZoomInteractive();
     void OnUpdateZoomInteractive(CCmdUI* pCmdUI);
+    void OnToolZoom();
+    void OnUpdateToolZoom(CCmdUI* pCmdUI);
     // Node editing shares with the shape tool, beside m_bHandleHit (the object took the press),
     // m_nToolState (what the drag moves) and m_nDragHandle: the grabbed item is a node, not a
     // control point.

@@ -2,6 +2,7 @@
 // Colors and Full Palette panels, which the main frame keeps.
 #include "app/TelvaView.h"
 
+#include "app/DrawingBarButton.h"
 #include "app/GradientPanelUpdates.h"
 #include "app/MainFrame.h"
 #include "dialogs/FillColorPopup.h"
@@ -14,32 +15,14 @@
 
 namespace {
 
-constexpr int kFillButton = 5;
-constexpr int kOutlineButton = 6;
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kBlack = RGB(0, 0, 0);
-
-// The screen rectangle of a Drawing toolbar button; the view's top-left corner without the bar.
-CRect DrawingButtonRect(CWnd* pView, int nButton, CToolBar** ppBar)
-{
-    CMainFrame* pFrame = CMainFrame::GetProgramFrame();
-    CRect rect(0, 0, 0, 0);
-    *ppBar = nullptr;
-    if (pFrame && pFrame->m_drawingBar.GetSafeHwnd()) {
-        *ppBar = &pFrame->m_drawingBar;
-        pFrame->m_drawingBar.GetItemRect(nButton, rect);
-        pFrame->m_drawingBar.ClientToScreen(rect);
-    } else {
-        pView->ClientToScreen(rect);
-    }
-    return rect;
-}
 
 template <class Popup>
 void RunToolbarPopup(CTelvaView* pView, int nButton, BOOL bFound, COLORREF colour)
 {
     CToolBar* pBar = nullptr;
-    const CRect button = DrawingButtonRect(pView, nButton, &pBar);
+    const CRect button = DrawingBarButton::ScreenRect(pView, nButton, &pBar);
     Popup popup(button.left, button.top, button.right, button.bottom, bFound, pBar);
     popup.m_crColor = colour;
     popup.DoModal();
@@ -53,7 +36,7 @@ void CTelvaView::OnFormatFill()
         ChangeTool(GetCurrentTool(), 0);
     COLORREF colour = kWhite;
     const BOOL bFound = GetSelectionFillColor(&colour);
-    RunToolbarPopup<CFillColorPopup>(this, kFillButton, bFound, bFound ? colour : kWhite);
+    RunToolbarPopup<CFillColorPopup>(this, DrawingBarButton::kFillButton, bFound, bFound ? colour : kWhite);
 }
 
 void CTelvaView::OnFormatOutline()
@@ -62,7 +45,7 @@ void CTelvaView::OnFormatOutline()
         ChangeTool(GetCurrentTool(), 0);
     COLORREF colour = kBlack;
     const BOOL bFound = GetSelectionLineColor(&colour);
-    RunToolbarPopup<COutlineColorPopup>(this, kOutlineButton, bFound, bFound ? colour : kBlack);
+    RunToolbarPopup<COutlineColorPopup>(this, DrawingBarButton::kOutlineButton, bFound, bFound ? colour : kBlack);
 }
 
 void CTelvaView::OnToolsFullPalette()

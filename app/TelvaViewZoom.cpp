@@ -4,12 +4,15 @@
 
 #include <algorithm>
 
+#include "app/DrawingBarButton.h"
+#include "app/MainFrame.h"
 #include "app/res/resource.h"
 #include "model/TelvaDoc.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/mfc/DC.h"
 #include "platform/ui/ClientDC.h"
 #include "platform/ui/CmdUI.h"
+#include "platform/ui/Menu.h"
 #include "platform/win/Arithmetic.h"
 
 int CTelvaView::s_nZoomedFourPixels = 4;
@@ -357,6 +360,27 @@ void CTelvaView::OnZoomInteractive()
 }
 
 void CTelvaView::OnUpdateZoomInteractive(CCmdUI* pCmdUI)
+{
+    pCmdUI->SetCheck(GetCurrentTool() == kZoomTool);
+}
+
+// ---- The Drawing toolbar's Zoom button ---------------------------------------------------------
+
+void CTelvaView::OnToolZoom()
+{
+    CToolBar* pBar = nullptr;
+    const CRect button = DrawingBarButton::ScreenRect(this, DrawingBarButton::kZoomButton, &pBar);
+    CMenu menu;
+    if (!menu.LoadMenu(IDR_ZOOM_MENU))
+        return;
+    CWnd* pOwner = CMainFrame::GetProgramFrame();
+    if (!pOwner)
+        pOwner = this;
+    if (CMenu* pPopup = menu.GetSubMenu(0))
+        pPopup->TrackPopupMenu(TPM_RIGHTBUTTON, button.right, button.top, pOwner);
+}
+
+void CTelvaView::OnUpdateToolZoom(CCmdUI* pCmdUI)
 {
     pCmdUI->SetCheck(GetCurrentTool() == kZoomTool);
 }

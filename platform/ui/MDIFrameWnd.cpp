@@ -283,7 +283,12 @@ void CMDIFrameWnd::OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu
 {
     if (!bSysMenu && pPopupMenu != nullptr && pPopupMenu->m_hMenu == m_hMenuWindow)
         AddWindowList(pPopupMenu);
+    // A popup a command handler shows (a toolbar button's drop-down) is updated while that
+    // command is still on its way through the child: its items start a routing of their own.
+    const BOOL bRoutingChild = m_bRoutingChild;
+    m_bRoutingChild = FALSE;
     CFrameWnd::OnInitMenuPopup(pPopupMenu, nIndex, bSysMenu);
+    m_bRoutingChild = bRoutingChild;
 }
 
 void CMDIFrameWnd::OnSize(UINT nType, int cx, int cy)

@@ -21,6 +21,7 @@
 #include "platform/ui/KeyboardState.h"
 #include "platform/ui/MDIChildWnd.h"
 #include "platform/ui/MenuApi.h"
+#include "platform/ui/MessagePump.h"
 #include "platform/ui/ModalLoop.h"
 #include "platform/ui/MultiDocTemplate.h"
 #include "platform/ui/WinApp.h"
@@ -328,3 +329,33 @@ TEST_F(MainFrameTest, MainWindowPicture)
 }
 
 }  // namespace
+
+TEST_F(MainFrameTest, TheZoomButtonDropsTheZoomMenuBesideItselfAndItsChoiceZooms)
+{
+    NewDocument();
+    CTelvaView* view = main->GetActiveTelvaView();
+    ASSERT_NE(nullptr, view);
+    ASSERT_TRUE(UpdateEnables(ID_TOOL_ZOOM));
+    std::vector<std::string> items;
+    CPoint shownAt;
+    SetPopupMenuAnswer([&](HMENU menu, int x, int y) -> UINT {
+        for (int i = 0; i < ::GetMenuItemCount(menu); ++i) {
+            char text[64] = {};
+            ::GetMenuString(menu, static_cast<UINT>(i), text, sizeof text, MF_BYPOSITION);
+            items.push_back(text);
+        }
+        shownAt = CPoint(x, y);
+        return ID_ZOOM_200;
+    });
+    Command(ID_TOOL_ZOOM);
+    MessagePump::DeliverPosted();
+    QCoreApplication::processEvents();
+    const std::vector<std::string> expected = {"600%", "400%", "200%",       "150%",        "100%",        "75%",
+                                               "50%",  "25%",  "Page &Width", "&Whole Page", "&Interactive"};
+    EXPECT_EQ(expected, items);
+    CRect button;
+    main->m_drawingBar.GetItemRect(2, button);
+    main->m_drawingBar.ClientToScreen(button);
+    EXPECT_EQ(shownAt, CPoint(button.right, button.top));
+    EXPECT_EQ(view->m_nZoomIndex, 2u);
+}
