@@ -1,6 +1,7 @@
-// The boolean engine: a weld of two outlines of 10,000 vertices each (target: under 50 ms) and
-// the intersection of 100 overlapping circles as curves, each beside a plain pass that copies the
-// same outlines and sums their areas; the ratios are printed at the end.
+// The boolean engine: a weld of two outlines of 10,000 vertices each (target: under 50 ms), the
+// intersection of 100 overlapping circles as curves and a card cut by 40 framed letters of one
+// object, each beside a plain pass that copies the same outlines and sums their areas; the
+// ratios are printed at the end.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "boolean/BooleanOperation.h"
+#include "boolean/ObjectBooleanOperation.h"
 #include "core/BezierSegment.h"
 #include "curves/CurveCore.h"
 #include "curves/CurveSubpath.h"
@@ -124,6 +126,44 @@ void BM_ReferenceCopy100Circles(benchmark::State& state)
 }
 BENCHMARK(BM_ReferenceCopy100Circles)->Unit(benchmark::kMillisecond);
 
+// A card and, as one object, 40 framed squares on it, like a line of letters with counters
+// converted to curves: the card is cut by them and keeps what lies in their holes.
+constexpr int kFrames = 40;
+
+void MakeFramedLetters(CObArray& letters, CObArray& card)
+{
+    for (int i = 0; i < kFrames; ++i) {
+        const int x = (i % 10) * 400, y = (i / 10) * 400;
+        letters.Add(boolean_test::Square(x, y, 300));
+        letters.Add(boolean_test::Square(x + 100, y + 100, 100));
+    }
+    card.Add(boolean_test::Square(-200, -200, 4400));
+}
+
+void BM_TrimACardByFortyFramedLetters(benchmark::State& state)
+{
+    int subpaths = 0;
+    CObArray letters, card;
+    MakeFramedLetters(letters, card);
+    CPtrArray objects;
+    objects.Add(&letters);
+    for (auto _ : state) {
+        CDrawBezier result(CRect(0, 0, 0, 0));
+        CObjectBooleanOperation::Execute(CBooleanOperation::kTrim, objects, card, &result);
+        subpaths = result.GetSubpathCount();
+    }
+    state.counters["subpaths"] = subpaths;
+    CCurveCore::FreeSubpaths(&letters);
+    CCurveCore::FreeSubpaths(&card);
+}
+BENCHMARK(BM_TrimACardByFortyFramedLetters)->Unit(benchmark::kMillisecond);
+
+void BM_ReferenceCopyFortyFramedLetters(benchmark::State& state)
+{
+    RunReference<MakeFramedLetters>(state);
+}
+BENCHMARK(BM_ReferenceCopyFortyFramedLetters)->Unit(benchmark::kMillisecond);
+
 // Keeps each run's time per iteration, by name, for the ratios.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
@@ -150,5 +190,6 @@ int main(int argc, char** argv)
     };
     ratio("BM_WeldTwoOutlinesOf10000Vertices", "BM_ReferenceCopyTwoOutlinesOf10000Vertices");
     ratio("BM_Intersect100Circles", "BM_ReferenceCopy100Circles");
+    ratio("BM_TrimACardByFortyFramedLetters", "BM_ReferenceCopyFortyFramedLetters");
     return 0;
 }
