@@ -19,15 +19,19 @@
 
 namespace {
 
-// Crossings nearer than this to each other or to a node are left alone: the cut there would
-// leave pieces too short to tell apart.
+// A crossing nearer than this to a node is moved onto the node: the cut there would leave a
+// piece too short to tell apart. Crossings nearer than a unit to each other, which would meet
+// at one whole point, are left alone.
 constexpr double kMinSeparation = 2.0;
+constexpr double kMinCrossingSeparation = 1.0;
 constexpr int kChordLength = 20;
 constexpr int kMinCurveChords = 8;
 constexpr int kMaxCurveChords = 64;
 constexpr int kAreaChords = 16;
 // Loops smaller than this (square units) are slivers of rounding, not outlines.
 constexpr double kMinLoopArea = 1.0;
+// How far from a crossing the directions of the branches are measured.
+constexpr double kDirectionReach = 30.0;
 
 struct Chord {
     DoublePoint a, b;
@@ -39,6 +43,11 @@ struct Crossing {
     CPoint point;
     int ends[2] = {-1, -1};   // the pieces that end at it
     int endCount = 0;
+    // A crossing this near a node is moved onto the node: the segment passing it is cut there.
+    int node = -1;
+    int passing = -1;
+    double passingT = 0.0;
+    bool linked = true;       // false where the branches only touch
 };
 
 struct Cut {
@@ -98,10 +107,77 @@ double Distance(DoublePoint a, CPoint b)
     return std::hypot(a.x - b.x, a.y - b.y);
 }
 
-bool NearSegmentEnds(const CBezierSegment& s, CPoint point)
+// The node (the index of the segment it starts) that the point lies near on the segment, or -1.
+int NearNode(const CCurveSubpath& path, int segment, CPoint point)
 {
-    return Distance(GetShapeSegmentPoint(s, 0.0), point) < kMinSeparation ||
-           Distance(GetShapeSegmentPoint(s, 1.0), point) < kMinSeparation;
+    const CBezierSegment& s = *path.GetSegment(segment);
+    if (Distance(GetShapeSegmentPoint(s, 0.0), point) < kMinSeparation)
+        return segment;
+    if (Distance(GetShapeSegmentPoint(s, 1.0), point) < kMinSeparation)
+        return (segment + 1) % path.GetSegmentCount();
+    return -1;
+}
+
+// A point some way along the segment from t towards `toward` (0 or 1), for a direction.
+DoublePoint PointTowards(const CBezierSegment& s, double t, double toward)
+{
+    const double reach = std::hypot(s.control1.x - s.start.x, s.control1.y - s.start.y) +
+                         std::hypot(s.control2.x - s.control1.x, s.control2.y - s.control1.y) +
+                         std::hypot(s.end.x - s.control2.x, s.end.y - s.control2.y);
+    const double step = reach > 0.0 ? std::min(0.5, kDirectionReach / reach) : 0.5;
+    return GetShapeSegmentPoint(s, toward > t ? std::min(1.0, t + step) : std::max(0.0, t - step));
+}
+
+double AngleFrom(CPoint origin, DoublePoint p)
+{
+    return std::atan2(p.y - origin.y, p.x - origin.x);
+}
+
+// Whether c lies on the arc turning counterclockwise from a to b.
+bool OnArc(double a, double b, double c)
+{
+    constexpr double kTurn = 2.0 * 3.14159265358979;
+    auto turn = [&](double x) { return std::fmod(std::fmod(x - a, kTurn) + kTurn, kTurn); };
+    return turn(c) < turn(b);
+}
+
+// Whether the passing segment crosses the outline at the node, or only touches it there: it
+// crosses when its two halves leave the node on either side of the node's two segments.
+bool CrossesAtNode(const CCurveSubpath& path, const Crossing& c)
+{
+    const int n = path.GetSegmentCount();
+    const CBezierSegment& before = *path.GetSegment((c.node + n - 1) % n);
+    const CBezierSegment& after = *path.GetSegment(c.node);
+    const CBezierSegment& passing = *path.GetSegment(c.passing);
+    const double in = AngleFrom(c.point, PointTowards(before, 1.0, 0.0));
+    const double out = AngleFrom(c.point, PointTowards(after, 0.0, 1.0));
+    const double back = AngleFrom(c.point, PointTowards(passing, c.passingT, 0.0));
+    const double on = AngleFrom(c.point, PointTowards(passing, c.passingT, 1.0));
+    return OnArc(in, out, back) != OnArc(in, out, on);
+}
+
+// Records a crossing of the passing segment near the node, moved onto the node; a second one
+// of the same pair is the same passage (it cut the corner). FALSE when it lies too near
+// another crossing, or the node's own segments pass it.
+bool AddNodeCrossing(const CCurveSubpath& path, int node, int passing, double t, std::vector<Crossing>& crossings)
+{
+    const int n = path.GetSegmentCount();
+    if (passing == node || passing == (node + n - 1) % n)
+        return false;
+    const CPoint point = path.GetSegment(node)->start;
+    for (const Crossing& other : crossings) {
+        if (other.node == node && other.passing == passing)
+            return true;
+        if (CBooleanOperation::Distance(other.point, point) < kMinCrossingSeparation)
+            return false;
+    }
+    Crossing crossing;
+    crossing.point = point;
+    crossing.node = node;
+    crossing.passing = passing;
+    crossing.passingT = t;
+    crossings.push_back(crossing);
+    return true;
 }
 
 // Every crossing of the outline with itself, each a point and a cut on both segments; FALSE
@@ -130,18 +206,38 @@ bool FindCrossings(const CCurveSubpath& path, std::vector<Crossing>& crossings, 
                 continue;
             const CPoint point(static_cast<int>(std::lround(first.a.x + s * (first.b.x - first.a.x))),
                                static_cast<int>(std::lround(first.a.y + s * (first.b.y - first.a.y))));
+            const double tFirst = first.t0 + s * (first.t1 - first.t0);
+            const double tSecond = second.t0 + r * (second.t1 - second.t0);
+            const int nodeFirst = NearNode(path, first.segment, point);
+            const int nodeSecond = NearNode(path, second.segment, point);
+            if (nodeFirst >= 0 && nodeSecond >= 0)
+                return false;
+            if (nodeFirst >= 0 || nodeSecond >= 0) {
+                if (!(nodeFirst >= 0 ? AddNodeCrossing(path, nodeFirst, second.segment, tSecond, crossings)
+                                     : AddNodeCrossing(path, nodeSecond, first.segment, tFirst, crossings)))
+                    return false;
+                continue;
+            }
             for (const Crossing& other : crossings) {
-                if (CBooleanOperation::Distance(other.point, point) < kMinSeparation)
+                if (CBooleanOperation::Distance(other.point, point) < kMinCrossingSeparation)
                     return false;
             }
-            if (NearSegmentEnds(*path.GetSegment(first.segment), point) ||
-                NearSegmentEnds(*path.GetSegment(second.segment), point))
-                return false;
             const int id = static_cast<int>(crossings.size());
             crossings.push_back({point});
-            cuts[static_cast<size_t>(first.segment)].push_back({first.t0 + s * (first.t1 - first.t0), id});
-            cuts[static_cast<size_t>(second.segment)].push_back({second.t0 + r * (second.t1 - second.t0), id});
+            cuts[static_cast<size_t>(first.segment)].push_back({tFirst, id});
+            cuts[static_cast<size_t>(second.segment)].push_back({tSecond, id});
         }
+    }
+    // A crossing on a node ends the segment before it; the passing segment is cut there too,
+    // also where it only touches, so that the outlines meet at the node and nowhere else.
+    const int segments = path.GetSegmentCount();
+    for (size_t id = 0; id < crossings.size(); ++id) {
+        Crossing& c = crossings[id];
+        if (c.node < 0)
+            continue;
+        c.linked = CrossesAtNode(path, c);
+        cuts[static_cast<size_t>((c.node + segments - 1) % segments)].push_back({1.0, static_cast<int>(id)});
+        cuts[static_cast<size_t>(c.passing)].push_back({c.passingT, static_cast<int>(id)});
     }
     return true;
 }
@@ -157,6 +253,14 @@ bool CutAtCrossings(const CCurveSubpath& path, std::vector<Crossing>& crossings,
         CBezierSegment rest = *path.GetSegment(i);
         double done = 0.0;
         for (const Cut& cut : segmentCuts) {
+            if (cut.t >= 1.0) {
+                // The crossing is this segment's end node: the last piece ends there.
+                Crossing& crossing = crossings[static_cast<size_t>(cut.crossing)];
+                if (crossing.endCount == 2)
+                    return false;
+                crossing.ends[crossing.endCount++] = static_cast<int>(pieces.size());
+                break;
+            }
             const double local = (cut.t - done) / (1.0 - done);
             if (!(local > 0.0 && local < 1.0))
                 return false;
@@ -246,7 +350,8 @@ BOOL CCurveSelfCrossingSplitter::SplitPath(const CCurveSubpath& path, CObArray& 
         return FALSE;
     std::vector<Crossing> crossings;
     std::vector<std::vector<Cut>> cuts;
-    if (!FindCrossings(path, crossings, cuts) || crossings.empty())
+    if (!FindCrossings(path, crossings, cuts) ||
+        std::none_of(crossings.begin(), crossings.end(), [](const Crossing& c) { return c.linked; }))
         return FALSE;
     std::vector<CBezierSegment> pieces;
     if (!CutAtCrossings(path, crossings, cuts, pieces))
@@ -258,6 +363,8 @@ BOOL CCurveSelfCrossingSplitter::SplitPath(const CCurveSubpath& path, CObArray& 
     for (int p = 0; p < n; ++p)
         next[static_cast<size_t>(p)] = (p + 1) % n;
     for (const Crossing& c : crossings) {
+        if (!c.linked)
+            continue;
         next[static_cast<size_t>(c.ends[0])] = (c.ends[1] + 1) % n;
         next[static_cast<size_t>(c.ends[1])] = (c.ends[0] + 1) % n;
     }
@@ -303,6 +410,8 @@ BOOL CCurveSelfCrossingSplitter::SplitPath(const CCurveSubpath& path, CObArray& 
     std::vector<int> parent(count);
     std::iota(parent.begin(), parent.end(), 0);
     for (const Crossing& c : crossings) {
+        if (!c.linked)
+            continue;
         const size_t a = static_cast<size_t>(loopOf[static_cast<size_t>(c.ends[0])]);
         const size_t b = static_cast<size_t>(loopOf[static_cast<size_t>(c.ends[1])]);
         if (std::fabs(areas[a]) < kMinLoopArea || std::fabs(areas[b]) < kMinLoopArea || reversed[a] == reversed[b])
