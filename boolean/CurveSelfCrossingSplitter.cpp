@@ -27,7 +27,11 @@ constexpr double kMinCrossingSeparation = 1.0;
 constexpr int kChordLength = 20;
 constexpr int kMinCurveChords = 8;
 constexpr int kMaxCurveChords = 64;
-constexpr int kAreaChords = 16;
+// Loops are measured and told apart along chords this long: loops meet at shallow crossings
+// only a unit or two apart.
+constexpr int kAreaChordLength = 4;
+constexpr int kMinAreaChords = 16;
+constexpr int kMaxAreaChords = 256;
 // Loops smaller than this (square units) are slivers of rounding, not outlines.
 constexpr double kMinLoopArea = 1.0;
 // How far from a crossing the directions of the branches are measured.
@@ -48,6 +52,7 @@ struct Crossing {
     int passing = -1;
     double passingT = 0.0;
     bool linked = true;       // false where the branches only touch
+    int chords[2] = {-1, -1}; // the chords that met there
 };
 
 struct Cut {
@@ -218,12 +223,23 @@ bool FindCrossings(const CCurveSubpath& path, std::vector<Crossing>& crossings, 
                     return false;
                 continue;
             }
+            bool bSame = false;
             for (const Crossing& other : crossings) {
-                if (CBooleanOperation::Distance(other.point, point) < kMinCrossingSeparation)
+                if (CBooleanOperation::Distance(other.point, point) >= kMinCrossingSeparation)
+                    continue;
+                // Met again by the neighbouring chords at the sample point they share.
+                bSame = std::abs(other.chords[0] - c) <= 1 && std::abs(other.chords[1] - d) <= 1;
+                if (!bSame)
                     return false;
             }
+            if (bSame)
+                continue;
             const int id = static_cast<int>(crossings.size());
-            crossings.push_back({point});
+            Crossing crossing;
+            crossing.point = point;
+            crossing.chords[0] = c;
+            crossing.chords[1] = d;
+            crossings.push_back(crossing);
             cuts[static_cast<size_t>(first.segment)].push_back({tFirst, id});
             cuts[static_cast<size_t>(second.segment)].push_back({tSecond, id});
         }
@@ -285,7 +301,9 @@ std::vector<DoublePoint> LoopPolygon(const std::vector<CBezierSegment>& loop)
 {
     std::vector<DoublePoint> points;
     for (const CBezierSegment& s : loop) {
-        const int m = CBooleanOperation::IsCurveKind(s) ? kAreaChords : 1;
+        const int m = CBooleanOperation::IsCurveKind(s)
+                          ? std::clamp(GetSegmentStepCount(s, kAreaChordLength), kMinAreaChords, kMaxAreaChords)
+                          : 1;
         for (int k = 0; k < m; ++k)
             points.push_back(GetShapeSegmentPoint(s, static_cast<double>(k) / m));
     }
@@ -342,6 +360,56 @@ int Root(std::vector<int>& parent, int i)
     return i;
 }
 
+// Which loops must be turned round, by their depth of nesting: the largest lies in no other,
+// and two loops that meet at a crossing are side by side turning opposite ways or one within
+// the other turning alike, so that exactly one of each such pair is turned. Loops the
+// crossings do not reach are judged by a probe point against the others.
+std::vector<bool> ReversedLoops(const std::vector<Crossing>& crossings, const std::vector<int>& loopOf,
+                                const std::vector<std::vector<DoublePoint>>& polygons, const std::vector<double>& areas,
+                                const std::vector<std::vector<CBezierSegment>>& loops)
+{
+    const size_t count = loops.size();
+    std::vector<std::vector<size_t>> neighbours(count);
+    for (const Crossing& c : crossings) {
+        if (!c.linked)
+            continue;
+        const size_t a = static_cast<size_t>(loopOf[static_cast<size_t>(c.ends[0])]);
+        const size_t b = static_cast<size_t>(loopOf[static_cast<size_t>(c.ends[1])]);
+        neighbours[a].push_back(b);
+        neighbours[b].push_back(a);
+    }
+    std::vector<bool> reversed(count, false), known(count, false);
+    size_t largest = 0;
+    for (size_t l = 1; l < count; ++l) {
+        if (std::fabs(areas[l]) > std::fabs(areas[largest]))
+            largest = l;
+    }
+    std::vector<size_t> queue{largest};
+    reversed[largest] = areas[largest] < 0.0;
+    known[largest] = true;
+    for (size_t q = 0; q < queue.size(); ++q) {
+        for (size_t m : neighbours[queue[q]]) {
+            if (!known[m]) {
+                known[m] = true;
+                reversed[m] = !reversed[queue[q]];
+                queue.push_back(m);
+            }
+        }
+    }
+    for (size_t l = 0; l < count; ++l) {
+        if (known[l])
+            continue;
+        const DoublePoint probe = GetShapeSegmentPoint(loops[l][0], 0.5);
+        int depth = 0;
+        for (size_t m = 0; m < count; ++m) {
+            if (m != l && std::fabs(areas[m]) >= kMinLoopArea && InsidePolygon(probe, polygons[m]))
+                ++depth;
+        }
+        reversed[l] = (areas[l] < 0.0) == (depth % 2 == 0);
+    }
+    return reversed;
+}
+
 }  // namespace
 
 BOOL CCurveSelfCrossingSplitter::SplitPath(const CCurveSubpath& path, CObArray& out)
@@ -391,15 +459,8 @@ BOOL CCurveSelfCrossingSplitter::SplitPath(const CCurveSubpath& path, CObArray& 
         polygons[l] = LoopPolygon(loops[l]);
         areas[l] = PolygonArea(polygons[l]);
     }
-    std::vector<int> depth(count, 0);
-    std::vector<bool> reversed(count, false);
+    const std::vector<bool> reversed = ReversedLoops(crossings, loopOf, polygons, areas, loops);
     for (size_t l = 0; l < count; ++l) {
-        const DoublePoint probe = GetShapeSegmentPoint(loops[l][0], 0.5);
-        for (size_t m = 0; m < count; ++m) {
-            if (m != l && std::fabs(areas[m]) >= kMinLoopArea && InsidePolygon(probe, polygons[m]))
-                ++depth[l];
-        }
-        reversed[l] = (areas[l] < 0.0) == (depth[l] % 2 == 0);
         if (reversed[l])
             Reverse(loops[l]);
     }
@@ -414,7 +475,7 @@ BOOL CCurveSelfCrossingSplitter::SplitPath(const CCurveSubpath& path, CObArray& 
             continue;
         const size_t a = static_cast<size_t>(loopOf[static_cast<size_t>(c.ends[0])]);
         const size_t b = static_cast<size_t>(loopOf[static_cast<size_t>(c.ends[1])]);
-        if (std::fabs(areas[a]) < kMinLoopArea || std::fabs(areas[b]) < kMinLoopArea || reversed[a] == reversed[b])
+        if (reversed[a] == reversed[b])
             continue;
         const int ra = Root(parent, static_cast<int>(a)), rb = Root(parent, static_cast<int>(b));
         if (ra == rb)
