@@ -24,6 +24,8 @@ namespace {
 // at one whole point, are left alone.
 constexpr double kMinSeparation = 2.0;
 constexpr double kMinCrossingSeparation = 1.0;
+// Branches that cross within a unit of each other meet at one point: so many at most.
+constexpr int kMaxBranches = 4;
 constexpr int kChordLength = 20;
 constexpr int kMinCurveChords = 8;
 constexpr int kMaxCurveChords = 64;
@@ -34,6 +36,8 @@ constexpr int kMinAreaChords = 16;
 constexpr int kMaxAreaChords = 256;
 // Loops smaller than this (square units) are slivers of rounding, not outlines.
 constexpr double kMinLoopArea = 1.0;
+// Two passes of one segment this near in parameter are one branch through a meeting point.
+constexpr double kSameBranchT = 0.01;
 // How far from a crossing the directions of the branches are measured.
 constexpr double kDirectionReach = 30.0;
 
@@ -45,8 +49,12 @@ struct Chord {
 
 struct Crossing {
     CPoint point;
-    int ends[2] = {-1, -1};   // the pieces that end at it
+    // The pieces that end at it, one a branch: two, or more where branches meet at one point.
+    int ends[kMaxBranches] = {-1, -1, -1, -1};
     int endCount = 0;
+    int branchCount = 2;
+    int segments[kMaxBranches] = {-1, -1, -1, -1};
+    double ts[kMaxBranches] = {};
     // A crossing this near a node is moved onto the node: the segment passing it is cut there.
     int node = -1;
     int passing = -1;
@@ -185,6 +193,31 @@ bool AddNodeCrossing(const CCurveSubpath& path, int node, int passing, double t,
     return true;
 }
 
+// Adds the two branches of a crossing found within a unit of another to that one, where they
+// are not its branches already; FALSE when a segment would pass it twice or too many meet.
+bool AddBranches(Crossing& junction, int id, int segment1, double t1, int segment2, double t2,
+                 std::vector<std::vector<Cut>>& cuts)
+{
+    for (const auto& [segment, t] : {std::pair<int, double>{segment1, t1}, std::pair<int, double>{segment2, t2}}) {
+        bool bKnown = false;
+        for (int b = 0; b < junction.branchCount; ++b) {
+            if (junction.segments[b] != segment)
+                continue;
+            if (std::fabs(junction.ts[b] - t) > kSameBranchT)
+                return false;
+            bKnown = true;
+        }
+        if (bKnown)
+            continue;
+        if (junction.branchCount == kMaxBranches)
+            return false;
+        junction.segments[junction.branchCount] = segment;
+        junction.ts[junction.branchCount++] = t;
+        cuts[static_cast<size_t>(segment)].push_back({t, id});
+    }
+    return true;
+}
+
 // Every crossing of the outline with itself, each a point and a cut on both segments; FALSE
 // when two of them, or one and a node, lie too close together.
 bool FindCrossings(const CCurveSubpath& path, std::vector<Crossing>& crossings, std::vector<std::vector<Cut>>& cuts)
@@ -224,21 +257,36 @@ bool FindCrossings(const CCurveSubpath& path, std::vector<Crossing>& crossings, 
                 continue;
             }
             bool bSame = false;
-            for (const Crossing& other : crossings) {
+            int meeting = -1;
+            for (size_t o = 0; o < crossings.size(); ++o) {
+                const Crossing& other = crossings[o];
                 if (CBooleanOperation::Distance(other.point, point) >= kMinCrossingSeparation)
                     continue;
                 // Met again by the neighbouring chords at the sample point they share.
                 bSame = std::abs(other.chords[0] - c) <= 1 && std::abs(other.chords[1] - d) <= 1;
-                if (!bSame)
+                if (bSame)
+                    break;
+                if (other.node >= 0 || meeting >= 0)
                     return false;
+                meeting = static_cast<int>(o);
             }
             if (bSame)
                 continue;
+            if (meeting >= 0) {
+                if (!AddBranches(crossings[static_cast<size_t>(meeting)], meeting, first.segment, tFirst,
+                                 second.segment, tSecond, cuts))
+                    return false;
+                continue;
+            }
             const int id = static_cast<int>(crossings.size());
             Crossing crossing;
             crossing.point = point;
             crossing.chords[0] = c;
             crossing.chords[1] = d;
+            crossing.segments[0] = first.segment;
+            crossing.segments[1] = second.segment;
+            crossing.ts[0] = tFirst;
+            crossing.ts[1] = tSecond;
             crossings.push_back(crossing);
             cuts[static_cast<size_t>(first.segment)].push_back({tFirst, id});
             cuts[static_cast<size_t>(second.segment)].push_back({tSecond, id});
@@ -272,7 +320,7 @@ bool CutAtCrossings(const CCurveSubpath& path, std::vector<Crossing>& crossings,
             if (cut.t >= 1.0) {
                 // The crossing is this segment's end node: the last piece ends there.
                 Crossing& crossing = crossings[static_cast<size_t>(cut.crossing)];
-                if (crossing.endCount == 2)
+                if (crossing.endCount == crossing.branchCount)
                     return false;
                 crossing.ends[crossing.endCount++] = static_cast<int>(pieces.size());
                 break;
@@ -285,7 +333,7 @@ bool CutAtCrossings(const CCurveSubpath& path, std::vector<Crossing>& crossings,
             CBooleanOperation::SplitSegmentCopy(rest, local, parts);
             CBooleanOperation::MoveSegmentEnd(parts[0], crossing.point);
             CBooleanOperation::MoveSegmentStart(parts[1], crossing.point);
-            if (crossing.endCount == 2)
+            if (crossing.endCount == crossing.branchCount)
                 return false;
             crossing.ends[crossing.endCount++] = static_cast<int>(pieces.size());
             pieces.push_back(parts[0]);
@@ -294,7 +342,7 @@ bool CutAtCrossings(const CCurveSubpath& path, std::vector<Crossing>& crossings,
         }
         pieces.push_back(rest);
     }
-    return std::all_of(crossings.begin(), crossings.end(), [](const Crossing& c) { return c.endCount == 2; });
+    return std::all_of(crossings.begin(), crossings.end(), [](const Crossing& c) { return c.endCount == c.branchCount; });
 }
 
 std::vector<DoublePoint> LoopPolygon(const std::vector<CBezierSegment>& loop)
@@ -360,6 +408,45 @@ int Root(std::vector<int>& parent, int i)
     return i;
 }
 
+// Links the branches meeting at one point so that no two of the ways through it cross: round
+// the point, each arriving half is paired with a leaving one as brackets pair.
+void LinkMeetingBranches(const Crossing& c, const std::vector<CBezierSegment>& pieces, std::vector<int>& next)
+{
+    const int n = static_cast<int>(pieces.size());
+    struct Half {
+        double angle;
+        int piece;   // the arriving piece, or the leaving one
+        bool arriving;
+    };
+    std::vector<Half> halves;
+    for (int b = 0; b < c.branchCount; ++b) {
+        const int in = c.ends[b], out = (c.ends[b] + 1) % n;
+        halves.push_back({AngleFrom(c.point, PointTowards(pieces[static_cast<size_t>(in)], 1.0, 0.0)), in, true});
+        halves.push_back({AngleFrom(c.point, PointTowards(pieces[static_cast<size_t>(out)], 0.0, 1.0)), out, false});
+    }
+    std::sort(halves.begin(), halves.end(), [](const Half& a, const Half& b) { return a.angle < b.angle; });
+    // Start just past the lowest running count, so that every leaving half finds an open one.
+    int count = 0, lowest = 0;
+    size_t start = 0;
+    for (size_t h = 0; h < halves.size(); ++h) {
+        count += halves[h].arriving ? 1 : -1;
+        if (count < lowest) {
+            lowest = count;
+            start = h + 1;
+        }
+    }
+    std::vector<int> open;
+    for (size_t k = 0; k < halves.size(); ++k) {
+        const Half& h = halves[(start + k) % halves.size()];
+        if (h.arriving) {
+            open.push_back(h.piece);
+        } else if (!open.empty()) {
+            next[static_cast<size_t>(open.back())] = h.piece;
+            open.pop_back();
+        }
+    }
+}
+
 // Which loops must be turned round, by their depth of nesting: the largest lies in no other,
 // and two loops that meet at a crossing are side by side turning opposite ways or one within
 // the other turning alike, so that exactly one of each such pair is turned. Loops the
@@ -371,7 +458,7 @@ std::vector<bool> ReversedLoops(const std::vector<Crossing>& crossings, const st
     const size_t count = loops.size();
     std::vector<std::vector<size_t>> neighbours(count);
     for (const Crossing& c : crossings) {
-        if (!c.linked)
+        if (!c.linked || c.branchCount != 2)
             continue;
         const size_t a = static_cast<size_t>(loopOf[static_cast<size_t>(c.ends[0])]);
         const size_t b = static_cast<size_t>(loopOf[static_cast<size_t>(c.ends[1])]);
@@ -433,6 +520,10 @@ BOOL CCurveSelfCrossingSplitter::SplitPath(const CCurveSubpath& path, CObArray& 
     for (const Crossing& c : crossings) {
         if (!c.linked)
             continue;
+        if (c.branchCount > 2) {
+            LinkMeetingBranches(c, pieces, next);
+            continue;
+        }
         next[static_cast<size_t>(c.ends[0])] = (c.ends[1] + 1) % n;
         next[static_cast<size_t>(c.ends[1])] = (c.ends[0] + 1) % n;
     }
@@ -473,21 +564,25 @@ BOOL CCurveSelfCrossingSplitter::SplitPath(const CCurveSubpath& path, CObArray& 
     for (const Crossing& c : crossings) {
         if (!c.linked)
             continue;
-        const size_t a = static_cast<size_t>(loopOf[static_cast<size_t>(c.ends[0])]);
-        const size_t b = static_cast<size_t>(loopOf[static_cast<size_t>(c.ends[1])]);
-        if (reversed[a] == reversed[b])
-            continue;
-        const int ra = Root(parent, static_cast<int>(a)), rb = Root(parent, static_cast<int>(b));
-        if (ra == rb)
-            continue;
-        const int keep = std::min(ra, rb), gone = std::max(ra, rb);
-        auto& kept = loops[static_cast<size_t>(keep)];
-        auto& joined = loops[static_cast<size_t>(gone)];
-        if (!StartAt(kept, c.point) || !StartAt(joined, c.point))
-            return FALSE;
-        kept.insert(kept.end(), joined.begin(), joined.end());
-        joined.clear();
-        parent[static_cast<size_t>(gone)] = keep;
+        for (int i = 0; i < c.branchCount; ++i) {
+            for (int k = i + 1; k < c.branchCount; ++k) {
+                const size_t a = static_cast<size_t>(loopOf[static_cast<size_t>(c.ends[i])]);
+                const size_t b = static_cast<size_t>(loopOf[static_cast<size_t>(c.ends[k])]);
+                if (reversed[a] == reversed[b])
+                    continue;
+                const int ra = Root(parent, static_cast<int>(a)), rb = Root(parent, static_cast<int>(b));
+                if (ra == rb)
+                    continue;
+                const int keep = std::min(ra, rb), gone = std::max(ra, rb);
+                auto& kept = loops[static_cast<size_t>(keep)];
+                auto& joined = loops[static_cast<size_t>(gone)];
+                if (!StartAt(kept, c.point) || !StartAt(joined, c.point))
+                    return FALSE;
+                kept.insert(kept.end(), joined.begin(), joined.end());
+                joined.clear();
+                parent[static_cast<size_t>(gone)] = keep;
+            }
+        }
     }
 
     for (size_t l = 0; l < count; ++l) {

@@ -266,8 +266,8 @@ CCurveSubpath* RandomTangled(std::mt19937& random, TangleKind kind)
 
 // Outlines tangled by many crossings of their own, against random simple polygons: measured by
 // scan lines as the figure-eights are, with the same allowance for cut ends. The rounds listed
-// still fail: a thin spike or several branches of the tangle meeting the other outline within
-// a unit or two, where the cut cannot yet tell the crossings apart.
+// still fail: the other outline meets a thin spike or several branches of the tangle within a
+// unit or two, or re-traced curves meet at so shallow an angle that they cross again.
 TEST(BooleanProperty, TangledOperandsAddUpAsTheirFilledAreas)
 {
     const struct {
@@ -275,9 +275,9 @@ TEST(BooleanProperty, TangledOperandsAddUpAsTheirFilledAreas)
         unsigned seed;
         std::vector<int> failing;
     } kinds[] = {
-        {kStraightTangle, 7001, {21, 26, 29, 32, 33, 47, 49, 51, 59, 75, 96, 112, 115, 116, 121}},
-        {kCurvedTangle, 7002, {6,  11, 14, 24, 25, 30, 31, 36,  49,  57,  63,  64,  66,  72,  73,  75,
-                               76, 86, 90, 92, 98, 106, 110, 118, 121, 124, 128, 133, 141, 142, 143}},
+        {kStraightTangle, 7001, {21, 26, 29, 32, 33, 59, 75, 96, 112, 116}},
+        {kCurvedTangle, 7002, {11, 24, 25, 30, 31, 36, 49, 57, 63, 64, 66, 72, 73, 75,
+                               76, 86, 90, 98, 106, 110, 121, 124, 128, 133, 141, 142, 143}},
         {kSevenStar, 7003, {24}},
     };
     for (const auto& k : kinds) {
@@ -306,6 +306,9 @@ TEST(BooleanProperty, TangledCasesThatOnceFailedAddUp)
         {"an edge of B through a crossing of the star",
          {{1174, 519}, {-1283, 41}, {1138, -594}, {-767, 1029}, {245, -1260}, {326, 1241}, {-832, -977}},
          {{1163, 1364}, {300, 2058}, {-800, 2275}, {-1140, 1229}, {-782, 516}, {-139, -184}, {347, 640}}},
+        {"three edges of the tangle through one point",
+         {{-1000, 0}, {1000, 0}, {0, -1000}, {0, 1000}, {-1000, -1000}, {1000, 1000}},
+         {{-300, -1200}, {1200, -1200}, {1200, 300}, {-300, 300}}},
         {"a thin spike of the tangle across an edge of B",
          {{118, 214}, {-813, 643}, {821, -368}, {482, 1050}, {1067, 141}, {790, 398}, {-103, 1307}, {-1306, 1377}, {-1348, -347}, {-289, 73}, {-427, 743}, {518, 904}, {-79, -191}},
          {{1, -328}, {-303, 562}, {-1195, 643}, {-2122, 583}, {-1993, -341}, {-1736, -891}, {-1181, -1503}, {-263, -1249}}},
