@@ -193,6 +193,35 @@ bool AddNodeCrossing(const CCurveSubpath& path, int node, int passing, double t,
     return true;
 }
 
+// The whole point next to the crossing that lies on the same side as the crossing of every
+// other chord passing within a unit or two, so that rounding carries it across none of them.
+CPoint RoundCrossing(DoublePoint exact, const std::vector<Chord>& chords, const CPieceGrid& grid, int first, int second)
+{
+    const CPoint rounded(static_cast<int>(std::lround(exact.x)), static_cast<int>(std::lround(exact.y)));
+    const int left = static_cast<int>(std::floor(exact.x)), top = static_cast<int>(std::floor(exact.y));
+    std::vector<int> near;
+    grid.Query(CRect(left - 2, top - 2, left + 3, top + 3), near);
+    auto side = [](const Chord& k, double x, double y) {
+        return (k.b.x - k.a.x) * (y - k.a.y) - (k.b.y - k.a.y) * (x - k.a.x);
+    };
+    std::vector<CPoint> candidates = {rounded, {left, top}, {left + 1, top}, {left, top + 1}, {left + 1, top + 1}};
+    for (const CPoint candidate : candidates) {
+        bool bClear = true;
+        for (int k : near) {
+            const Chord& chord = chords[static_cast<size_t>(k)];
+            if (chord.segment == chords[static_cast<size_t>(first)].segment ||
+                chord.segment == chords[static_cast<size_t>(second)].segment)
+                continue;
+            const double before = side(chord, exact.x, exact.y), after = side(chord, candidate.x, candidate.y);
+            if ((before > 0.0 && after < 0.0) || (before < 0.0 && after > 0.0))
+                bClear = false;
+        }
+        if (bClear)
+            return candidate;
+    }
+    return rounded;
+}
+
 // Adds the two branches of a crossing found within a unit of another to that one, where they
 // are not its branches already; FALSE when a segment would pass it twice or too many meet.
 bool AddBranches(Crossing& junction, int id, int segment1, double t1, int segment2, double t2,
@@ -242,8 +271,8 @@ bool FindCrossings(const CCurveSubpath& path, std::vector<Crossing>& crossings, 
             const Chord& second = chords[static_cast<size_t>(d)];
             if (!ChordsCross(first, second, s, r))
                 continue;
-            const CPoint point(static_cast<int>(std::lround(first.a.x + s * (first.b.x - first.a.x))),
-                               static_cast<int>(std::lround(first.a.y + s * (first.b.y - first.a.y))));
+            const CPoint point = RoundCrossing({first.a.x + s * (first.b.x - first.a.x), first.a.y + s * (first.b.y - first.a.y)},
+                                               chords, grid, c, d);
             const double tFirst = first.t0 + s * (first.t1 - first.t0);
             const double tSecond = second.t0 + r * (second.t1 - second.t0);
             const int nodeFirst = NearNode(path, first.segment, point);

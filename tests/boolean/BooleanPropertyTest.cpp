@@ -275,9 +275,9 @@ TEST(BooleanProperty, TangledOperandsAddUpAsTheirFilledAreas)
         unsigned seed;
         std::vector<int> failing;
     } kinds[] = {
-        {kStraightTangle, 7001, {21, 26, 29, 32, 33, 59, 75, 96, 112, 116}},
-        {kCurvedTangle, 7002, {11, 24, 25, 30, 31, 36, 49, 57, 63, 64, 66, 72, 73, 75,
-                               76, 86, 90, 98, 106, 110, 121, 124, 128, 133, 141, 142, 143}},
+        {kStraightTangle, 7001, {26, 32, 33, 59, 75, 112, 116}},
+        {kCurvedTangle, 7002, {11, 24, 30, 31, 36, 49, 57, 63, 64, 66, 72, 73, 75, 76, 86, 90, 98,
+                               106, 110, 121, 124, 128, 133, 141, 142, 143}},
         {kSevenStar, 7003, {24}},
     };
     for (const auto& k : kinds) {
