@@ -139,6 +139,9 @@ public:
     // nodes of `from` that lie within 2 units of an edge of onto (straight, or a curve that is
     // cut there unless the node's outline runs nearly along it) nodes of that edge.
     static void SnapNodesOnto(const CCurveSubpath& from, CCurveSubpath& onto);
+    // Moves the points where the outline passes more than once a few units off the other
+    // outline, where it runs through or near them.
+    static void ClearSelfTouches(CCurveSubpath& path, const CCurveSubpath& other);
 
     // ---- Geometry of single segments and outlines (BooleanOperationGeometry.cpp) ------------
     static double Distance(CPoint a, CPoint b);
@@ -207,4 +210,5 @@ private:
     DoublePoint m_foundDirections[4]; // of the crossing the last search found
     double m_sourceOrientation = 0.0; // signed areas of the pair's outlines
     double m_targetOrientation = 0.0;
+    int m_refoundPiece = -1;          // the piece the last cut of this source segment ended
 };

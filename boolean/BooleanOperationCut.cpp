@@ -74,6 +74,8 @@ void CBooleanOperation::ComputeIntersections(const CCurveSubpath& originalSource
         source.AddSegmentCopy(*originalSource.GetSegment(i));
     for (int i = 0; i < originalTarget.GetSegmentCount(); ++i)
         target.AddSegmentCopy(*originalTarget.GetSegment(i));
+    ClearSelfTouches(source, target);
+    ClearSelfTouches(target, source);
     SnapNodesOnto(source, target);
     SnapNodesOnto(target, source);
 
@@ -115,6 +117,7 @@ void CBooleanOperation::ComputeIntersections(const CCurveSubpath& originalSource
         double floorT = -1.0;
         int searches = 4 * static_cast<int>(pTarget->segments.GetSize()) + 8;
         BOOL bEndReached = FALSE;
+        m_refoundPiece = -1;
         while (searches-- > 0) {
             work.sourcePiece = j;
             if (!FindNextIntersection(segment, firstSearch, work, j, i, copy, last))
@@ -130,6 +133,7 @@ void CBooleanOperation::ComputeIntersections(const CCurveSubpath& originalSource
                 pSource->segments.SetAtGrow(j, NewSegmentCopy(first));
                 TagTarget(work, d);
                 AddRecord(work.sourcePath, j, work.targetPath);
+                m_refoundPiece = j;
                 ++j;
                 firstSearch = 1;
                 floorT = -1.0;
@@ -200,10 +204,21 @@ void CBooleanOperation::TagTarget(CIntersectionCandidate& work, const int d[4])
     const INT_PTR n = target.segments.GetSize();
     const int k = work.targetPiece;
     CTaggedBezier* pTagged = nullptr;
-    if (d[2] <= kEndDistance) {
+    // An end that a crossing of another source segment already took is a different point of
+    // the target: a thin spike of the source crosses it twice there, and each crossing needs a
+    // piece of its own. The crossing just cut, found again past the cut, is the same point.
+    auto taken = [&](INT_PTR piece) {
+        const CTaggedBezier& p = *PieceAt(target, piece);
+        return p.intersectionTag != -1 && p.intersectionTag != work.sourcePiece && p.intersectionTag != m_refoundPiece;
+    };
+    const CBezierSegment& segment = PieceAt(target, k)->segment;
+    const CPoint cut = GetSegmentPoint(segment, work.u);
+    const BOOL bDistinctFromStart = cut.x != segment.start.x || cut.y != segment.start.y;
+    const BOOL bDistinctFromEnd = cut.x != segment.end.x || cut.y != segment.end.y;
+    if (d[2] <= kEndDistance && !(taken((k + n - 1) % n) && bDistinctFromStart && bDistinctFromEnd)) {
         work.u = 0.0;
         pTagged = PieceAt(target, (k + n - 1) % n);
-    } else if (d[3] <= kEndDistance) {
+    } else if (d[3] <= kEndDistance && !(taken(k) && bDistinctFromStart && bDistinctFromEnd)) {
         work.u = 1.0;
         pTagged = PieceAt(target, k);
     } else {

@@ -19,15 +19,27 @@
 
 namespace {
 
-// Crossings nearer than this to each other or to a node are left alone: the cut there would
-// leave pieces too short to tell apart.
+// A crossing nearer than this to a node is moved onto the node: the cut there would leave a
+// piece too short to tell apart. Crossings nearer than a unit to each other, which would meet
+// at one whole point, are left alone.
 constexpr double kMinSeparation = 2.0;
+constexpr double kMinCrossingSeparation = 1.0;
+// Branches that cross within a unit of each other meet at one point: so many at most.
+constexpr int kMaxBranches = 4;
 constexpr int kChordLength = 20;
 constexpr int kMinCurveChords = 8;
 constexpr int kMaxCurveChords = 64;
-constexpr int kAreaChords = 16;
+// Loops are measured and told apart along chords this long: loops meet at shallow crossings
+// only a unit or two apart.
+constexpr int kAreaChordLength = 4;
+constexpr int kMinAreaChords = 16;
+constexpr int kMaxAreaChords = 256;
 // Loops smaller than this (square units) are slivers of rounding, not outlines.
 constexpr double kMinLoopArea = 1.0;
+// Two passes of one segment this near in parameter are one branch through a meeting point.
+constexpr double kSameBranchT = 0.01;
+// How far from a crossing the directions of the branches are measured.
+constexpr double kDirectionReach = 30.0;
 
 struct Chord {
     DoublePoint a, b;
@@ -37,8 +49,18 @@ struct Chord {
 
 struct Crossing {
     CPoint point;
-    int ends[2] = {-1, -1};   // the pieces that end at it
+    // The pieces that end at it, one a branch: two, or more where branches meet at one point.
+    int ends[kMaxBranches] = {-1, -1, -1, -1};
     int endCount = 0;
+    int branchCount = 2;
+    int segments[kMaxBranches] = {-1, -1, -1, -1};
+    double ts[kMaxBranches] = {};
+    // A crossing this near a node is moved onto the node: the segment passing it is cut there.
+    int node = -1;
+    int passing = -1;
+    double passingT = 0.0;
+    bool linked = true;       // false where the branches only touch
+    int chords[2] = {-1, -1}; // the chords that met there
 };
 
 struct Cut {
@@ -98,10 +120,131 @@ double Distance(DoublePoint a, CPoint b)
     return std::hypot(a.x - b.x, a.y - b.y);
 }
 
-bool NearSegmentEnds(const CBezierSegment& s, CPoint point)
+// The node (the index of the segment it starts) that the point lies near on the segment, or -1.
+int NearNode(const CCurveSubpath& path, int segment, CPoint point)
 {
-    return Distance(GetShapeSegmentPoint(s, 0.0), point) < kMinSeparation ||
-           Distance(GetShapeSegmentPoint(s, 1.0), point) < kMinSeparation;
+    const CBezierSegment& s = *path.GetSegment(segment);
+    if (Distance(GetShapeSegmentPoint(s, 0.0), point) < kMinSeparation)
+        return segment;
+    if (Distance(GetShapeSegmentPoint(s, 1.0), point) < kMinSeparation)
+        return (segment + 1) % path.GetSegmentCount();
+    return -1;
+}
+
+// A point some way along the segment from t towards `toward` (0 or 1), for a direction.
+DoublePoint PointTowards(const CBezierSegment& s, double t, double toward)
+{
+    const double reach = std::hypot(s.control1.x - s.start.x, s.control1.y - s.start.y) +
+                         std::hypot(s.control2.x - s.control1.x, s.control2.y - s.control1.y) +
+                         std::hypot(s.end.x - s.control2.x, s.end.y - s.control2.y);
+    const double step = reach > 0.0 ? std::min(0.5, kDirectionReach / reach) : 0.5;
+    return GetShapeSegmentPoint(s, toward > t ? std::min(1.0, t + step) : std::max(0.0, t - step));
+}
+
+double AngleFrom(CPoint origin, DoublePoint p)
+{
+    return std::atan2(p.y - origin.y, p.x - origin.x);
+}
+
+// Whether c lies on the arc turning counterclockwise from a to b.
+bool OnArc(double a, double b, double c)
+{
+    constexpr double kTurn = 2.0 * 3.14159265358979;
+    auto turn = [&](double x) { return std::fmod(std::fmod(x - a, kTurn) + kTurn, kTurn); };
+    return turn(c) < turn(b);
+}
+
+// Whether the passing segment crosses the outline at the node, or only touches it there: it
+// crosses when its two halves leave the node on either side of the node's two segments.
+bool CrossesAtNode(const CCurveSubpath& path, const Crossing& c)
+{
+    const int n = path.GetSegmentCount();
+    const CBezierSegment& before = *path.GetSegment((c.node + n - 1) % n);
+    const CBezierSegment& after = *path.GetSegment(c.node);
+    const CBezierSegment& passing = *path.GetSegment(c.passing);
+    const double in = AngleFrom(c.point, PointTowards(before, 1.0, 0.0));
+    const double out = AngleFrom(c.point, PointTowards(after, 0.0, 1.0));
+    const double back = AngleFrom(c.point, PointTowards(passing, c.passingT, 0.0));
+    const double on = AngleFrom(c.point, PointTowards(passing, c.passingT, 1.0));
+    return OnArc(in, out, back) != OnArc(in, out, on);
+}
+
+// Records a crossing of the passing segment near the node, moved onto the node; a second one
+// of the same pair is the same passage (it cut the corner). FALSE when it lies too near
+// another crossing, or the node's own segments pass it.
+bool AddNodeCrossing(const CCurveSubpath& path, int node, int passing, double t, std::vector<Crossing>& crossings)
+{
+    const int n = path.GetSegmentCount();
+    if (passing == node || passing == (node + n - 1) % n)
+        return false;
+    const CPoint point = path.GetSegment(node)->start;
+    for (const Crossing& other : crossings) {
+        if (other.node == node && other.passing == passing)
+            return true;
+        if (CBooleanOperation::Distance(other.point, point) < kMinCrossingSeparation)
+            return false;
+    }
+    Crossing crossing;
+    crossing.point = point;
+    crossing.node = node;
+    crossing.passing = passing;
+    crossing.passingT = t;
+    crossings.push_back(crossing);
+    return true;
+}
+
+// The whole point next to the crossing that lies on the same side as the crossing of every
+// other chord passing within a unit or two, so that rounding carries it across none of them.
+CPoint RoundCrossing(DoublePoint exact, const std::vector<Chord>& chords, const CPieceGrid& grid, int first, int second)
+{
+    const CPoint rounded(static_cast<int>(std::lround(exact.x)), static_cast<int>(std::lround(exact.y)));
+    const int left = static_cast<int>(std::floor(exact.x)), top = static_cast<int>(std::floor(exact.y));
+    std::vector<int> near;
+    grid.Query(CRect(left - 2, top - 2, left + 3, top + 3), near);
+    auto side = [](const Chord& k, double x, double y) {
+        return (k.b.x - k.a.x) * (y - k.a.y) - (k.b.y - k.a.y) * (x - k.a.x);
+    };
+    std::vector<CPoint> candidates = {rounded, {left, top}, {left + 1, top}, {left, top + 1}, {left + 1, top + 1}};
+    for (const CPoint candidate : candidates) {
+        bool bClear = true;
+        for (int k : near) {
+            const Chord& chord = chords[static_cast<size_t>(k)];
+            if (chord.segment == chords[static_cast<size_t>(first)].segment ||
+                chord.segment == chords[static_cast<size_t>(second)].segment)
+                continue;
+            const double before = side(chord, exact.x, exact.y), after = side(chord, candidate.x, candidate.y);
+            if ((before > 0.0 && after < 0.0) || (before < 0.0 && after > 0.0))
+                bClear = false;
+        }
+        if (bClear)
+            return candidate;
+    }
+    return rounded;
+}
+
+// Adds the two branches of a crossing found within a unit of another to that one, where they
+// are not its branches already; FALSE when a segment would pass it twice or too many meet.
+bool AddBranches(Crossing& junction, int id, int segment1, double t1, int segment2, double t2,
+                 std::vector<std::vector<Cut>>& cuts)
+{
+    for (const auto& [segment, t] : {std::pair<int, double>{segment1, t1}, std::pair<int, double>{segment2, t2}}) {
+        bool bKnown = false;
+        for (int b = 0; b < junction.branchCount; ++b) {
+            if (junction.segments[b] != segment)
+                continue;
+            if (std::fabs(junction.ts[b] - t) > kSameBranchT)
+                return false;
+            bKnown = true;
+        }
+        if (bKnown)
+            continue;
+        if (junction.branchCount == kMaxBranches)
+            return false;
+        junction.segments[junction.branchCount] = segment;
+        junction.ts[junction.branchCount++] = t;
+        cuts[static_cast<size_t>(segment)].push_back({t, id});
+    }
+    return true;
 }
 
 // Every crossing of the outline with itself, each a point and a cut on both segments; FALSE
@@ -128,20 +271,66 @@ bool FindCrossings(const CCurveSubpath& path, std::vector<Crossing>& crossings, 
             const Chord& second = chords[static_cast<size_t>(d)];
             if (!ChordsCross(first, second, s, r))
                 continue;
-            const CPoint point(static_cast<int>(std::lround(first.a.x + s * (first.b.x - first.a.x))),
-                               static_cast<int>(std::lround(first.a.y + s * (first.b.y - first.a.y))));
-            for (const Crossing& other : crossings) {
-                if (CBooleanOperation::Distance(other.point, point) < kMinSeparation)
-                    return false;
-            }
-            if (NearSegmentEnds(*path.GetSegment(first.segment), point) ||
-                NearSegmentEnds(*path.GetSegment(second.segment), point))
+            const CPoint point = RoundCrossing({first.a.x + s * (first.b.x - first.a.x), first.a.y + s * (first.b.y - first.a.y)},
+                                               chords, grid, c, d);
+            const double tFirst = first.t0 + s * (first.t1 - first.t0);
+            const double tSecond = second.t0 + r * (second.t1 - second.t0);
+            const int nodeFirst = NearNode(path, first.segment, point);
+            const int nodeSecond = NearNode(path, second.segment, point);
+            if (nodeFirst >= 0 && nodeSecond >= 0)
                 return false;
+            if (nodeFirst >= 0 || nodeSecond >= 0) {
+                if (!(nodeFirst >= 0 ? AddNodeCrossing(path, nodeFirst, second.segment, tSecond, crossings)
+                                     : AddNodeCrossing(path, nodeSecond, first.segment, tFirst, crossings)))
+                    return false;
+                continue;
+            }
+            bool bSame = false;
+            int meeting = -1;
+            for (size_t o = 0; o < crossings.size(); ++o) {
+                const Crossing& other = crossings[o];
+                if (CBooleanOperation::Distance(other.point, point) >= kMinCrossingSeparation)
+                    continue;
+                // Met again by the neighbouring chords at the sample point they share.
+                bSame = std::abs(other.chords[0] - c) <= 1 && std::abs(other.chords[1] - d) <= 1;
+                if (bSame)
+                    break;
+                if (other.node >= 0 || meeting >= 0)
+                    return false;
+                meeting = static_cast<int>(o);
+            }
+            if (bSame)
+                continue;
+            if (meeting >= 0) {
+                if (!AddBranches(crossings[static_cast<size_t>(meeting)], meeting, first.segment, tFirst,
+                                 second.segment, tSecond, cuts))
+                    return false;
+                continue;
+            }
             const int id = static_cast<int>(crossings.size());
-            crossings.push_back({point});
-            cuts[static_cast<size_t>(first.segment)].push_back({first.t0 + s * (first.t1 - first.t0), id});
-            cuts[static_cast<size_t>(second.segment)].push_back({second.t0 + r * (second.t1 - second.t0), id});
+            Crossing crossing;
+            crossing.point = point;
+            crossing.chords[0] = c;
+            crossing.chords[1] = d;
+            crossing.segments[0] = first.segment;
+            crossing.segments[1] = second.segment;
+            crossing.ts[0] = tFirst;
+            crossing.ts[1] = tSecond;
+            crossings.push_back(crossing);
+            cuts[static_cast<size_t>(first.segment)].push_back({tFirst, id});
+            cuts[static_cast<size_t>(second.segment)].push_back({tSecond, id});
         }
+    }
+    // A crossing on a node ends the segment before it; the passing segment is cut there too,
+    // also where it only touches, so that the outlines meet at the node and nowhere else.
+    const int segments = path.GetSegmentCount();
+    for (size_t id = 0; id < crossings.size(); ++id) {
+        Crossing& c = crossings[id];
+        if (c.node < 0)
+            continue;
+        c.linked = CrossesAtNode(path, c);
+        cuts[static_cast<size_t>((c.node + segments - 1) % segments)].push_back({1.0, static_cast<int>(id)});
+        cuts[static_cast<size_t>(c.passing)].push_back({c.passingT, static_cast<int>(id)});
     }
     return true;
 }
@@ -157,6 +346,14 @@ bool CutAtCrossings(const CCurveSubpath& path, std::vector<Crossing>& crossings,
         CBezierSegment rest = *path.GetSegment(i);
         double done = 0.0;
         for (const Cut& cut : segmentCuts) {
+            if (cut.t >= 1.0) {
+                // The crossing is this segment's end node: the last piece ends there.
+                Crossing& crossing = crossings[static_cast<size_t>(cut.crossing)];
+                if (crossing.endCount == crossing.branchCount)
+                    return false;
+                crossing.ends[crossing.endCount++] = static_cast<int>(pieces.size());
+                break;
+            }
             const double local = (cut.t - done) / (1.0 - done);
             if (!(local > 0.0 && local < 1.0))
                 return false;
@@ -165,7 +362,7 @@ bool CutAtCrossings(const CCurveSubpath& path, std::vector<Crossing>& crossings,
             CBooleanOperation::SplitSegmentCopy(rest, local, parts);
             CBooleanOperation::MoveSegmentEnd(parts[0], crossing.point);
             CBooleanOperation::MoveSegmentStart(parts[1], crossing.point);
-            if (crossing.endCount == 2)
+            if (crossing.endCount == crossing.branchCount)
                 return false;
             crossing.ends[crossing.endCount++] = static_cast<int>(pieces.size());
             pieces.push_back(parts[0]);
@@ -174,14 +371,16 @@ bool CutAtCrossings(const CCurveSubpath& path, std::vector<Crossing>& crossings,
         }
         pieces.push_back(rest);
     }
-    return std::all_of(crossings.begin(), crossings.end(), [](const Crossing& c) { return c.endCount == 2; });
+    return std::all_of(crossings.begin(), crossings.end(), [](const Crossing& c) { return c.endCount == c.branchCount; });
 }
 
 std::vector<DoublePoint> LoopPolygon(const std::vector<CBezierSegment>& loop)
 {
     std::vector<DoublePoint> points;
     for (const CBezierSegment& s : loop) {
-        const int m = CBooleanOperation::IsCurveKind(s) ? kAreaChords : 1;
+        const int m = CBooleanOperation::IsCurveKind(s)
+                          ? std::clamp(GetSegmentStepCount(s, kAreaChordLength), kMinAreaChords, kMaxAreaChords)
+                          : 1;
         for (int k = 0; k < m; ++k)
             points.push_back(GetShapeSegmentPoint(s, static_cast<double>(k) / m));
     }
@@ -238,6 +437,95 @@ int Root(std::vector<int>& parent, int i)
     return i;
 }
 
+// Links the branches meeting at one point so that no two of the ways through it cross: round
+// the point, each arriving half is paired with a leaving one as brackets pair.
+void LinkMeetingBranches(const Crossing& c, const std::vector<CBezierSegment>& pieces, std::vector<int>& next)
+{
+    const int n = static_cast<int>(pieces.size());
+    struct Half {
+        double angle;
+        int piece;   // the arriving piece, or the leaving one
+        bool arriving;
+    };
+    std::vector<Half> halves;
+    for (int b = 0; b < c.branchCount; ++b) {
+        const int in = c.ends[b], out = (c.ends[b] + 1) % n;
+        halves.push_back({AngleFrom(c.point, PointTowards(pieces[static_cast<size_t>(in)], 1.0, 0.0)), in, true});
+        halves.push_back({AngleFrom(c.point, PointTowards(pieces[static_cast<size_t>(out)], 0.0, 1.0)), out, false});
+    }
+    std::sort(halves.begin(), halves.end(), [](const Half& a, const Half& b) { return a.angle < b.angle; });
+    // Start just past the lowest running count, so that every leaving half finds an open one.
+    int count = 0, lowest = 0;
+    size_t start = 0;
+    for (size_t h = 0; h < halves.size(); ++h) {
+        count += halves[h].arriving ? 1 : -1;
+        if (count < lowest) {
+            lowest = count;
+            start = h + 1;
+        }
+    }
+    std::vector<int> open;
+    for (size_t k = 0; k < halves.size(); ++k) {
+        const Half& h = halves[(start + k) % halves.size()];
+        if (h.arriving) {
+            open.push_back(h.piece);
+        } else if (!open.empty()) {
+            next[static_cast<size_t>(open.back())] = h.piece;
+            open.pop_back();
+        }
+    }
+}
+
+// Which loops must be turned round, by their depth of nesting: the largest lies in no other,
+// and two loops that meet at a crossing are side by side turning opposite ways or one within
+// the other turning alike, so that exactly one of each such pair is turned. Loops the
+// crossings do not reach are judged by a probe point against the others.
+std::vector<bool> ReversedLoops(const std::vector<Crossing>& crossings, const std::vector<int>& loopOf,
+                                const std::vector<std::vector<DoublePoint>>& polygons, const std::vector<double>& areas,
+                                const std::vector<std::vector<CBezierSegment>>& loops)
+{
+    const size_t count = loops.size();
+    std::vector<std::vector<size_t>> neighbours(count);
+    for (const Crossing& c : crossings) {
+        if (!c.linked || c.branchCount != 2)
+            continue;
+        const size_t a = static_cast<size_t>(loopOf[static_cast<size_t>(c.ends[0])]);
+        const size_t b = static_cast<size_t>(loopOf[static_cast<size_t>(c.ends[1])]);
+        neighbours[a].push_back(b);
+        neighbours[b].push_back(a);
+    }
+    std::vector<bool> reversed(count, false), known(count, false);
+    size_t largest = 0;
+    for (size_t l = 1; l < count; ++l) {
+        if (std::fabs(areas[l]) > std::fabs(areas[largest]))
+            largest = l;
+    }
+    std::vector<size_t> queue{largest};
+    reversed[largest] = areas[largest] < 0.0;
+    known[largest] = true;
+    for (size_t q = 0; q < queue.size(); ++q) {
+        for (size_t m : neighbours[queue[q]]) {
+            if (!known[m]) {
+                known[m] = true;
+                reversed[m] = !reversed[queue[q]];
+                queue.push_back(m);
+            }
+        }
+    }
+    for (size_t l = 0; l < count; ++l) {
+        if (known[l])
+            continue;
+        const DoublePoint probe = GetShapeSegmentPoint(loops[l][0], 0.5);
+        int depth = 0;
+        for (size_t m = 0; m < count; ++m) {
+            if (m != l && std::fabs(areas[m]) >= kMinLoopArea && InsidePolygon(probe, polygons[m]))
+                ++depth;
+        }
+        reversed[l] = (areas[l] < 0.0) == (depth % 2 == 0);
+    }
+    return reversed;
+}
+
 }  // namespace
 
 BOOL CCurveSelfCrossingSplitter::SplitPath(const CCurveSubpath& path, CObArray& out)
@@ -246,7 +534,8 @@ BOOL CCurveSelfCrossingSplitter::SplitPath(const CCurveSubpath& path, CObArray& 
         return FALSE;
     std::vector<Crossing> crossings;
     std::vector<std::vector<Cut>> cuts;
-    if (!FindCrossings(path, crossings, cuts) || crossings.empty())
+    if (!FindCrossings(path, crossings, cuts) ||
+        std::none_of(crossings.begin(), crossings.end(), [](const Crossing& c) { return c.linked; }))
         return FALSE;
     std::vector<CBezierSegment> pieces;
     if (!CutAtCrossings(path, crossings, cuts, pieces))
@@ -258,6 +547,12 @@ BOOL CCurveSelfCrossingSplitter::SplitPath(const CCurveSubpath& path, CObArray& 
     for (int p = 0; p < n; ++p)
         next[static_cast<size_t>(p)] = (p + 1) % n;
     for (const Crossing& c : crossings) {
+        if (!c.linked)
+            continue;
+        if (c.branchCount > 2) {
+            LinkMeetingBranches(c, pieces, next);
+            continue;
+        }
         next[static_cast<size_t>(c.ends[0])] = (c.ends[1] + 1) % n;
         next[static_cast<size_t>(c.ends[1])] = (c.ends[0] + 1) % n;
     }
@@ -284,15 +579,8 @@ BOOL CCurveSelfCrossingSplitter::SplitPath(const CCurveSubpath& path, CObArray& 
         polygons[l] = LoopPolygon(loops[l]);
         areas[l] = PolygonArea(polygons[l]);
     }
-    std::vector<int> depth(count, 0);
-    std::vector<bool> reversed(count, false);
+    const std::vector<bool> reversed = ReversedLoops(crossings, loopOf, polygons, areas, loops);
     for (size_t l = 0; l < count; ++l) {
-        const DoublePoint probe = GetShapeSegmentPoint(loops[l][0], 0.5);
-        for (size_t m = 0; m < count; ++m) {
-            if (m != l && std::fabs(areas[m]) >= kMinLoopArea && InsidePolygon(probe, polygons[m]))
-                ++depth[l];
-        }
-        reversed[l] = (areas[l] < 0.0) == (depth[l] % 2 == 0);
         if (reversed[l])
             Reverse(loops[l]);
     }
@@ -303,21 +591,27 @@ BOOL CCurveSelfCrossingSplitter::SplitPath(const CCurveSubpath& path, CObArray& 
     std::vector<int> parent(count);
     std::iota(parent.begin(), parent.end(), 0);
     for (const Crossing& c : crossings) {
-        const size_t a = static_cast<size_t>(loopOf[static_cast<size_t>(c.ends[0])]);
-        const size_t b = static_cast<size_t>(loopOf[static_cast<size_t>(c.ends[1])]);
-        if (std::fabs(areas[a]) < kMinLoopArea || std::fabs(areas[b]) < kMinLoopArea || reversed[a] == reversed[b])
+        if (!c.linked)
             continue;
-        const int ra = Root(parent, static_cast<int>(a)), rb = Root(parent, static_cast<int>(b));
-        if (ra == rb)
-            continue;
-        const int keep = std::min(ra, rb), gone = std::max(ra, rb);
-        auto& kept = loops[static_cast<size_t>(keep)];
-        auto& joined = loops[static_cast<size_t>(gone)];
-        if (!StartAt(kept, c.point) || !StartAt(joined, c.point))
-            return FALSE;
-        kept.insert(kept.end(), joined.begin(), joined.end());
-        joined.clear();
-        parent[static_cast<size_t>(gone)] = keep;
+        for (int i = 0; i < c.branchCount; ++i) {
+            for (int k = i + 1; k < c.branchCount; ++k) {
+                const size_t a = static_cast<size_t>(loopOf[static_cast<size_t>(c.ends[i])]);
+                const size_t b = static_cast<size_t>(loopOf[static_cast<size_t>(c.ends[k])]);
+                if (reversed[a] == reversed[b])
+                    continue;
+                const int ra = Root(parent, static_cast<int>(a)), rb = Root(parent, static_cast<int>(b));
+                if (ra == rb)
+                    continue;
+                const int keep = std::min(ra, rb), gone = std::max(ra, rb);
+                auto& kept = loops[static_cast<size_t>(keep)];
+                auto& joined = loops[static_cast<size_t>(gone)];
+                if (!StartAt(kept, c.point) || !StartAt(joined, c.point))
+                    return FALSE;
+                kept.insert(kept.end(), joined.begin(), joined.end());
+                joined.clear();
+                parent[static_cast<size_t>(gone)] = keep;
+            }
+        }
     }
 
     for (size_t l = 0; l < count; ++l) {

@@ -129,3 +129,30 @@ TEST(CurveSelfCrossingSplitter, SplitReplacesOnlyTheCrossingOutlinesInTheirPlace
     EXPECT_EQ(list[1], pSquare);
     CCurveCore::FreeSubpaths(&list);
 }
+
+// A crossing within a unit or two of a node is moved onto the node instead of giving up.
+TEST(CurveSelfCrossingSplitter, ACrossingBesideANodeMeetsAtTheNode)
+{
+    const struct {
+        const char* name;
+        std::vector<POINT> points;
+        double area;
+    } cases[] = {
+        // The bow tie with a node 1.4 units from its crossing.
+        {"crossing beside a node", {{0, 0}, {101, 101}, {200, 200}, {200, 0}, {0, 200}}, 20000},
+        // The node (100, 99) stops a unit short of the edge from (200, 0) to (0, 200).
+        {"node a unit short of the crossing edge", {{0, 0}, {100, 99}, {200, 200}, {200, 0}, {0, 200}}, 20000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<CCurveSubpath> path(Polygon(c.points));
+        Loops loops;
+        ASSERT_TRUE(CCurveSelfCrossingSplitter::SplitPath(*path, loops.list));
+        for (INT_PTR i = 0; i < loops.list.GetSize(); ++i) {
+            const CCurveSubpath& loop = *static_cast<CCurveSubpath*>(loops.list[i]);
+            EXPECT_FALSE(SelfCrosses(loop));
+            EXPECT_TRUE(IsJoined(loop));
+        }
+        EXPECT_NEAR(FilledArea(loops.list), c.area, 0.01 * c.area);
+    }
+}
