@@ -24,6 +24,7 @@ const FuzzTargetEntry kTargets[] = {
     {"jpeg", FuzzJpeg},
     {"tiff", FuzzTiff},
     {"targa", FuzzTarga},
+    {"boolean", FuzzBoolean},
 };
 
 }  // namespace

@@ -40,6 +40,8 @@ int FuzzPng(const uint8_t* data, size_t size);
 int FuzzJpeg(const uint8_t* data, size_t size);
 int FuzzTiff(const uint8_t* data, size_t size);
 int FuzzTarga(const uint8_t* data, size_t size);
+// The boolean engine: a few objects of closed outlines combined in every mode.
+int FuzzBoolean(const uint8_t* data, size_t size);
 
 struct FuzzTargetEntry {
     const char* name;

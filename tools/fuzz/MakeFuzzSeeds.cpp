@@ -610,6 +610,122 @@ void WriteDocumentSeeds()
     WriteBlendSeeds(doc);
 }
 
+// ---- Boolean outlines ------------------------------------------------------------------------
+
+// The boolean target's bytes: the object count, then for each object its outline count and for
+// each outline its segment count, its first node and each segment's flags (1: cubic), controls
+// and end (the last segment closes on the first node). Points are small or full pairs.
+class BooleanSeed {
+public:
+    typedef std::vector<CBezierSegment> Outline;
+
+    void AddObject(const std::vector<Outline>& outlines) { m_objects.push_back(outlines); }
+
+    Bytes Encode() const
+    {
+        Bytes out;
+        out.push_back(static_cast<BYTE>(m_objects.size() - 2));
+        for (const std::vector<Outline>& object : m_objects) {
+            out.push_back(static_cast<BYTE>(object.size() - 1));
+            for (const Outline& outline : object)
+                EncodeOutline(out, outline);
+        }
+        return out;
+    }
+
+    static CBezierSegment Line(POINT a, POINT b)
+    {
+        CBezierSegment s;
+        s.kind = SEG_LINE_CUSP;
+        s.start = s.control1 = a;
+        s.end = s.control2 = b;
+        return s;
+    }
+    static CBezierSegment Cubic(POINT a, POINT c1, POINT c2, POINT b)
+    {
+        CBezierSegment s;
+        s.kind = SEG_CURVE_CUSP;
+        s.start = a;
+        s.control1 = c1;
+        s.control2 = c2;
+        s.end = b;
+        return s;
+    }
+    static Outline Polygon(const std::vector<POINT>& points)
+    {
+        Outline outline;
+        for (size_t i = 0; i < points.size(); ++i)
+            outline.push_back(Line(points[i], points[(i + 1) % points.size()]));
+        return outline;
+    }
+    static Outline Square(LONG x, LONG y, LONG size) { return Polygon({{x, y}, {x + size, y}, {x + size, y + size}, {x, y + size}}); }
+    static Outline Circle(LONG cx, LONG cy, LONG r)
+    {
+        const LONG k = static_cast<LONG>(static_cast<long long>(r) * 5523 / 10000);
+        return {Cubic({cx + r, cy}, {cx + r, cy + k}, {cx + k, cy + r}, {cx, cy + r}),
+                Cubic({cx, cy + r}, {cx - k, cy + r}, {cx - r, cy + k}, {cx - r, cy}),
+                Cubic({cx - r, cy}, {cx - r, cy - k}, {cx - k, cy - r}, {cx, cy - r}),
+                Cubic({cx, cy - r}, {cx + k, cy - r}, {cx + r, cy - k}, {cx + r, cy})};
+    }
+
+private:
+    static void EncodePoint(Bytes& out, POINT p)
+    {
+        const bool small = p.x >= -32768 && p.x <= 32767 && p.y >= -32768 && p.y <= 32767;
+        out.push_back(small ? 1 : 0);
+        for (LONG v : {p.x, p.y})
+            for (int i = 0; i < (small ? 2 : 4); ++i)
+                out.push_back(static_cast<BYTE>(static_cast<DWORD>(v) >> (8 * i)));
+    }
+    static void EncodeOutline(Bytes& out, const Outline& outline)
+    {
+        out.push_back(static_cast<BYTE>(outline.size() - 1));
+        EncodePoint(out, outline.front().start);
+        for (size_t i = 0; i < outline.size(); ++i) {
+            const CBezierSegment& s = outline[i];
+            out.push_back(s.IsCurve() ? 1 : 0);
+            if (s.IsCurve()) {
+                EncodePoint(out, s.control1);
+                EncodePoint(out, s.control2);
+            }
+            if (i + 1 < outline.size())
+                EncodePoint(out, s.end);
+        }
+    }
+
+    std::vector<std::vector<Outline>> m_objects;
+};
+
+void WriteBooleanSeeds()
+{
+    typedef BooleanSeed S;
+    const S::Outline figureEight = {S::Cubic({-1000, -500}, {-200, -100}, {200, 100}, {1000, 500}),
+                                    S::Cubic({1000, 500}, {1600, 800}, {1600, -800}, {1000, -500}),
+                                    S::Cubic({1000, -500}, {200, -100}, {-200, 100}, {-1000, 500}),
+                                    S::Cubic({-1000, 500}, {-1600, 800}, {-1600, -800}, {-1000, -500})};
+    // A five-pointed star drawn as one crossing line.
+    const S::Outline star = S::Polygon({{0, -1000}, {588, 809}, {-951, -309}, {951, -309}, {-588, 809}});
+    const struct {
+        const char* name;
+        std::vector<std::vector<S::Outline>> objects;
+    } seeds[] = {
+        {"squares", {{S::Square(0, 0, 100)}, {S::Square(50, 50, 100)}}},
+        {"frame", {{S::Square(0, 0, 300), S::Square(100, 100, 100)}, {S::Square(250, 0, 200)}}},
+        {"circles", {{S::Circle(0, 0, 1000)}, {S::Circle(800, 300, 1000)}, {S::Circle(400, -600, 700)}}},
+        {"figure-eight", {{figureEight}, {S::Square(-500, -300, 1000)}}},
+        {"star", {{star}, {S::Circle(0, 0, 600)}}},
+        // Edges a unit apart, a shared edge and a repeated outline.
+        {"near-edges", {{S::Square(0, 0, 100)}, {S::Square(1, 0, 100)}, {S::Square(0, 100, 100)}, {S::Square(0, 0, 100)}}},
+        {"far", {{S::Square(1000000000, 1000000000, 1000000000)}, {S::Circle(1500000000, 1500000000, 600000000)}}},
+    };
+    for (const auto& seed : seeds) {
+        BooleanSeed bytes;
+        for (const auto& object : seed.objects)
+            bytes.AddObject(object);
+        WriteSeed("boolean", seed.name, bytes.Encode());
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -623,5 +739,6 @@ int main(int argc, char** argv)
     g_folder = argv[1];
     WritePictureSeeds();
     WriteDocumentSeeds();
+    WriteBooleanSeeds();
     return 0;
 }

@@ -14,6 +14,8 @@ targets="$targets bmp gif pcx"
 targets="$targets png jpeg tiff targa"
 # A loaded document drawn and clicked in a real view.
 targets="$targets drawing"
+# The boolean engine on any outlines a document may hold.
+targets="$targets boolean"
 if [ $# -lt 1 ] || { [ "$1" != "--build-only" ] && [ $# -lt 2 ]; }; then
   echo "usage: $0 TARGET SECONDS [libFuzzer options...]   (targets: $targets)" >&2
   exit 2
