@@ -17,6 +17,14 @@ constexpr double kAngleEpsilon = 0.0005;
 constexpr double kNearStart = 5.0;
 constexpr int kProbeStep = 5;
 constexpr double kSeparation = 5.0;
+// Probes step kProbeStep units along a half-edge, but no more than this many times: an edge
+// millions of units long is stepped in longer strides rather than walked for seconds.
+constexpr int kMaxProbeSamples = 4096;
+
+int ProbeSampleCount(const CBezierSegment& edge)
+{
+    return std::clamp(CBooleanOperation::SampleCount(edge, kProbeStep), 2, kMaxProbeSamples);
+}
 
 }  // namespace
 
@@ -244,7 +252,7 @@ double CBooleanOperation::DistanceToHalfEdge(DoublePoint point, const CBezierSeg
 DoublePoint CBooleanOperation::RegionProbe(const CBezierSegment& edge, BOOL bIncoming, const CBezierSegment& other1,
                                            const CBezierSegment& other2)
 {
-    const int n = std::max(2, SampleCount(edge, kProbeStep));
+    const int n = ProbeSampleCount(edge);
     DoublePoint probe = GetShapeSegmentPoint(edge, bIncoming ? 0.0 : 1.0);
     for (int pos = 1; pos < n / 2; ++pos) {
         const double offset = static_cast<double>(pos) / n;
@@ -317,7 +325,7 @@ int CBooleanOperation::ProbeHalfEdges(ProbeBlock& block, const CBezierSegment& s
     int n[4], h[4];
     int steps = 1;
     for (int k = 0; k < 4; ++k) {
-        n[k] = std::max(2, SampleCount(*edges[k], kProbeStep));
+        n[k] = ProbeSampleCount(*edges[k]);
         h[k] = n[k] / 2;
         steps = std::max(steps, h[k]);
         // A half-edge too short to step along is probed at its far end, as far from the
