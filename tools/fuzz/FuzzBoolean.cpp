@@ -15,6 +15,7 @@
 #include "boolean/PolygonUnion.h"
 #include "boolean/SelfIntersectionSplitter.h"
 #include "core/BezierSegment.h"
+#include "core/StoredCoordinates.h"
 #include "curves/CurveCore.h"
 #include "curves/CurveSubpath.h"
 #include "curves/DrawBezier.h"
@@ -51,6 +52,7 @@ private:
 
 // Decodes points so that the engine's hard cases are common: a point is a full 32-bit pair, a
 // small pair, a step of a few units from the last point, or one of the points already given.
+// Every point lies in the range a stored curve may hold (a file's reader refuses the others).
 class PointDecoder {
 public:
     explicit PointDecoder(ByteReader& in) : m_in(in) {}
@@ -60,8 +62,8 @@ public:
         POINT p = m_last;
         switch (m_in.Byte() & 3) {
         case 0:
-            p.x = m_in.Long();
-            p.y = m_in.Long();
+            p.x = Stored(m_in.Long());
+            p.y = Stored(m_in.Long());
             break;
         case 1:
             p.x = m_in.Short();
@@ -82,11 +84,8 @@ public:
     }
 
 private:
-    static LONG Step(LONG from, int delta)
-    {
-        const long long v = static_cast<long long>(from) + delta;
-        return static_cast<LONG>(std::clamp<long long>(v, INT32_MIN, INT32_MAX));
-    }
+    static LONG Stored(long long v) { return static_cast<LONG>(std::clamp<long long>(v, -kMaxStoredCoordinate, kMaxStoredCoordinate)); }
+    static LONG Step(LONG from, int delta) { return Stored(static_cast<long long>(from) + delta); }
 
     ByteReader& m_in;
     POINT m_last = {0, 0};

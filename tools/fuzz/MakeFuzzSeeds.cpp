@@ -716,7 +716,7 @@ void WriteBooleanSeeds()
         {"star", {{star}, {S::Circle(0, 0, 600)}}},
         // Edges a unit apart, a shared edge and a repeated outline.
         {"near-edges", {{S::Square(0, 0, 100)}, {S::Square(1, 0, 100)}, {S::Square(0, 100, 100)}, {S::Square(0, 0, 100)}}},
-        {"far", {{S::Square(1000000000, 1000000000, 1000000000)}, {S::Circle(1500000000, 1500000000, 600000000)}}},
+        {"far", {{S::Square(100000000, 100000000, 160000000)}, {S::Circle(200000000, 200000000, 60000000)}}},
     };
     for (const auto& seed : seeds) {
         BooleanSeed bytes;
