@@ -12,7 +12,7 @@ constexpr double kFlatness = 0.05;
 constexpr double kBoxMargin = 0.1;
 constexpr int kMaxDepth = 40;
 // Pairs of pieces searched at most: coincident runs of two outlines halve without end.
-constexpr int kBudget = 20000;
+constexpr int kBudget = 4000;
 // Crossings nearer than this (in twips) are one.
 constexpr double kSameCrossing = 0.5;
 constexpr double kSlack = 1e-9;
