@@ -215,25 +215,26 @@ LRESULT CMDIChildWnd::OnIdleUpdateCmdUIMessage(WPARAM wParam, LPARAM lParam)
     return CFrameWnd::OnIdleUpdateCmdUIMessage(wParam, lParam);
 }
 
-BOOL CMDIChildWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
+BOOL CMDIChildWnd::RouteWithinChild(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
 {
     CView* view = GetActiveView();
     if (view != nullptr && view->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
         return TRUE;
-    if (CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
+    return CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
+BOOL CMDIChildWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
+{
+    if (RouteWithinChild(nID, nCode, pExtra, pHandlerInfo))
         return TRUE;
-    // Commands that start here go on to the main window, which routes to the application.
+    // Commands that start here go on to the main window's own targets and the application; the
+    // main window's routing would only bring them back here.
     CMDIFrameWnd* frame = GetMDIFrame();
     if (frame == nullptr) {
         CWinApp* app = AfxGetApp();
         return app != nullptr && app->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
     }
-    if (frame->m_bRoutingChild)
-        return FALSE;
-    frame->m_bRoutingChild = TRUE;
-    BOOL handled = frame->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
-    frame->m_bRoutingChild = FALSE;
-    return handled;
+    return frame->CFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }
 
 // The main window translates a document window's accelerators in its own name.

@@ -204,13 +204,8 @@ void CMDIFrameWnd::RecalcLayout(BOOL bNotify) { CFrameWnd::RecalcLayout(bNotify)
 BOOL CMDIFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
 {
     CMDIChildWnd* child = MDIGetActive();
-    if (child != nullptr && !m_bRoutingChild) {
-        m_bRoutingChild = TRUE;
-        BOOL handled = child->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
-        m_bRoutingChild = FALSE;
-        if (handled)
-            return TRUE;
-    }
+    if (child != nullptr && child->RouteWithinChild(nID, nCode, pExtra, pHandlerInfo))
+        return TRUE;
     return CFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }
 
@@ -283,12 +278,7 @@ void CMDIFrameWnd::OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu
 {
     if (!bSysMenu && pPopupMenu != nullptr && pPopupMenu->m_hMenu == m_hMenuWindow)
         AddWindowList(pPopupMenu);
-    // A popup a command handler shows (a toolbar button's drop-down) is updated while that
-    // command is still on its way through the child: its items start a routing of their own.
-    const BOOL bRoutingChild = m_bRoutingChild;
-    m_bRoutingChild = FALSE;
     CFrameWnd::OnInitMenuPopup(pPopupMenu, nIndex, bSysMenu);
-    m_bRoutingChild = bRoutingChild;
 }
 
 void CMDIFrameWnd::OnSize(UINT nType, int cx, int cy)

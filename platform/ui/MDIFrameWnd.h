@@ -46,10 +46,6 @@ public:
     BOOL PreTranslateMessage(MSG* pMsg) override;
     HACCEL GetDefaultAccelerator() override;
 
-    // Set while a command goes through the active child, so the child's own routing does not
-    // come back here for it.
-    BOOL m_bRoutingChild = FALSE;
-
 protected:
     BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
