@@ -1,0 +1,3 @@
+#pragma once
+#include "model/Document.h"
+#include "shapes/Rect.h"

@@ -1,0 +1,2 @@
+#include "curves/Curve.h"
+#include "effects/Shadow.h"

@@ -1,0 +1,2 @@
+#include "effects/Shadow.h"
+#include "shapes/Rect.h"

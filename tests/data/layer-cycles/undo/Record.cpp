@@ -1,0 +1,2 @@
+#include "undo/Record.h"
+#include "model/Document.h"
