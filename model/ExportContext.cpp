@@ -1,58 +1,7 @@
 #include "model/ExportContext.h"
 
-#include <cstdarg>
-#include <map>
-
 #include "core/DrawUtils.h"
-#include "core/PrintfFormatter.h"
 #include "platform/mfc/File.h"
-
-namespace {
-
-std::map<const CTelvaView*, CExportContext*>& AttachedContexts()
-{
-    static std::map<const CTelvaView*, CExportContext*> contexts;
-    return contexts;
-}
-
-}  // namespace
-
-CExportContext* CExportContext::Find(const CTelvaView* pView)
-{
-    auto& contexts = AttachedContexts();
-    auto it = contexts.find(pView);
-    return it == contexts.end() ? nullptr : it->second;
-}
-
-void CExportContext::Attach(const CTelvaView* pView)
-{
-    Detach();
-    m_pAttachedView = pView;
-    AttachedContexts()[pView] = this;
-}
-
-void CExportContext::Detach()
-{
-    if (m_pAttachedView == nullptr)
-        return;
-    auto& contexts = AttachedContexts();
-    auto it = contexts.find(m_pAttachedView);
-    if (it != contexts.end() && it->second == this)
-        contexts.erase(it);
-    m_pAttachedView = nullptr;
-}
-
-void CExportContext::Printf(const char* format, ...)
-{
-    // One line's storage for the whole run: the writers print hundreds of thousands of lines.
-    thread_local std::string line;
-    line.clear();
-    va_list args;
-    va_start(args, format);
-    CPrintfFormatter::AppendV(line, format, args);
-    va_end(args);
-    WriteBytes(line.data(), line.size());
-}
 
 void CExportContext::WriteBytes(const void* data, size_t count)
 {

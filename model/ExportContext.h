@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/DoublePoint.h"
+#include "model/ExportOutput.h"
 #include "model/ExportResourceTable.h"
 #include "model/ExportWriter.h"
 #include "model/PdfExportSettings.h"
@@ -32,20 +33,18 @@ struct AIGradientRecord {
     std::string name;
 };
 
-class CExportContext : public CObject {
+class CExportContext : public CObject, public CExportOutput {
 public:
     enum OutputKind { kIllustrator = 0, kEps = 1, kPdf = 2 };
 
     CExportContext() = default;
     ~CExportContext() override = default;
-    CExportContext(const CExportContext&) = delete;
-    CExportContext& operator=(const CExportContext&) = delete;
 
     // The context of the export the view runs, or null.
-    static CExportContext* Find(const CTelvaView* pView);
-    // While attached, Find answers this context for the view.
-    void Attach(const CTelvaView* pView);
-    void Detach();
+    static CExportContext* Find(const CTelvaView* pView)
+    {
+        return dynamic_cast<CExportContext*>(CExportOutput::Find(pView));
+    }
     // Attaches the context for the scope's life, however the export ends.
     class AttachScope {
     public:
@@ -58,9 +57,7 @@ public:
         CExportContext& m_context;
     };
 
-    // Appends formatted text to the output.
-    void Printf(const char* format, ...) __attribute__((format(printf, 2, 3)));
-    void WriteBytes(const void* data, size_t count);
+    void WriteBytes(const void* data, size_t count) override;
     // A document point in page points.
     DoublePoint ToPage(int x, int y) const;
     DoublePoint ToPage(const POINT& point) const { return ToPage(point.x, point.y); }

@@ -1,6 +1,6 @@
 #include "model/GroupObj.h"
 
-#include "model/ExportContext.h"
+#include "model/ExportOutput.h"
 
 #include <algorithm>
 
@@ -474,12 +474,12 @@ void CGroupObj::CollectExportFonts(CTelvaView* pView)
 // An Illustrator group around the members.
 void CGroupObj::WriteAI(CTelvaView* pView, CDC* pDC)
 {
-    CExportContext* context = CExportContext::Find(pView);
-    if (context)
-        context->Printf("u\n");
+    CExportOutput* output = CExportOutput::Find(pView);
+    if (output)
+        output->Printf("u\n");
     ForEachMember([=](CTelvaObj* pObj) { pObj->WriteAI(pView, pDC); });
-    if (context)
-        context->Printf("U\n");
+    if (output)
+        output->Printf("U\n");
 }
 
 void CGroupObj::WritePDF(CTelvaView* pView, CDC* pDC)
@@ -489,12 +489,12 @@ void CGroupObj::WritePDF(CTelvaView* pView, CDC* pDC)
 
 void CGroupObj::WriteEPS(CTelvaView* pView, CDC* pDC)
 {
-    CExportContext* context = CExportContext::Find(pView);
-    if (context)
-        context->Printf("u\n");
+    CExportOutput* output = CExportOutput::Find(pView);
+    if (output)
+        output->Printf("u\n");
     ForEachMember([=](CTelvaObj* pObj) { pObj->WriteEPS(pView, pDC); });
-    if (context)
-        context->Printf("U\n");
+    if (output)
+        output->Printf("U\n");
 }
 
 void CGroupObj::CollectPDFResources(CTelvaView* pView)

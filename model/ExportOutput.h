@@ -1,0 +1,31 @@
+// The output of a running vector export as the document model's own objects see it: the export
+// attaches it to the view that exports, and an object that writes itself (a group's brackets,
+// say) finds it there and appends text, knowing nothing else of the export.
+#pragma once
+
+#include <cstddef>
+
+class CTelvaView;
+
+class CExportOutput {
+public:
+    CExportOutput(const CExportOutput&) = delete;
+    CExportOutput& operator=(const CExportOutput&) = delete;
+
+    // The output of the export the view runs, or null.
+    static CExportOutput* Find(const CTelvaView* pView);
+    // While attached, Find answers this output for the view.
+    void Attach(const CTelvaView* pView);
+    void Detach();
+
+    // Appends formatted text to the output.
+    void Printf(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    virtual void WriteBytes(const void* data, size_t count) = 0;
+
+protected:
+    CExportOutput() = default;
+    virtual ~CExportOutput() = default;
+
+private:
+    const CTelvaView* m_pAttachedView = nullptr;
+};
