@@ -241,7 +241,6 @@ public:
     void WriteAIRasterFill(CExportContext& context, CTelvaView* pView, CDC* pDC);
     void WriteAIGradient(CExportContext& context, const char* name);
     void WriteAIHatch(CExportContext& context);
-    void WriteAIFrontFace(CTelvaView* pView, CDC* pDC);
     void WriteAIOpenSubpaths(CExportContext& context);
     // The arrowheads of one open subpath, filled in the pen colour.
     void WriteArrowheads(CExportContext& context, int nSubpath);

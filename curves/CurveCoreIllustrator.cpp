@@ -16,14 +16,12 @@
 #include "model/ExportContext.h"
 #include "model/ExportWriter.h"
 #include "model/GroupObj.h"
-#include "model/PolyPolygonRecord.h"
 #include "model/SharedDib.h"
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
 #include "model/ViewServices.h"
 #include "platform/win/GlobalMemory.h"
 #include "shapes/DrawRectCurve.h"
-#include "shapes/PolyPolygon.h"
 
 namespace {
 
@@ -136,7 +134,7 @@ void CCurveCore::WriteAI(CTelvaView* pView, CDC* pDC)
     }
 
     if (passiveEffects && passiveEffects->HasFrontFace())
-        WriteAIFrontFace(pView, pDC);
+        passiveEffects->WriteFrontFaceAI(pView, pDC, *this);
     else if (CountClosedSubpaths() > 0)
         WriteAIFill(context, pView, pDC);
     if (passiveEffects && !effectsFirst)
@@ -331,27 +329,6 @@ void CCurveCore::WriteAIHatch(CExportContext& context)
     const DoublePoint rt = context.ToPage(m_rcBounds.right, m_rcBounds.top);
     WriteHatchLines(context, m_fill.subKind, lb.x, lb.y, rt.x, rt.y);
     context.Printf("Q\n");
-}
-
-// An extrusion's front face stands in for the fill, in the curve's colour shaded by the light.
-void CCurveCore::WriteAIFrontFace(CTelvaView* pView, CDC* pDC)
-{
-    PolyPolygonRecord record;
-    double shade = 1.0;
-    const BOOL made = passiveEffects->GetFrontFace(&record, &shade);
-    std::unique_ptr<POINT[]> points(record.points);
-    std::unique_ptr<INT[]> counts(record.polyCounts);
-    if (!made || !points || !counts)
-        return;
-    CPolyPolygon face(m_rcBounds);
-    face.SetPolygons(points.get(), static_cast<int>(record.pointCount), counts.get(),
-                     static_cast<int>(record.polygonCount));
-    face.m_outline = m_outline;
-    CDrawUtils::CopyFill(face.m_fill, m_fill);
-    auto shaded = [shade](BYTE channel) { return static_cast<BYTE>(channel * shade); };
-    face.m_fill.colour =
-        RGB(shaded(GetRValue(m_fill.colour)), shaded(GetGValue(m_fill.colour)), shaded(GetBValue(m_fill.colour)));
-    face.WriteAI(pView, pDC);
 }
 
 void CCurveCore::WriteAIOpenSubpaths(CExportContext& context)

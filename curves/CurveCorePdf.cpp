@@ -11,9 +11,7 @@
 #include "model/ExportContext.h"
 #include "model/ExportWriter.h"
 #include "model/GroupObj.h"
-#include "model/PolyPolygonRecord.h"
 #include "model/TelvaObj.h"
-#include "shapes/PolyPolygon.h"
 
 namespace {
 
@@ -45,31 +43,6 @@ bool IsImageFill(const FillRecord& fill)
     return fill.kind == FillRecord::kPattern || fill.kind == FillRecord::kTexture ||
            fill.kind == FillRecord::kPicture ||
            (fill.kind == FillRecord::kGradient && !CDrawUtils::IsSmoothGradient(fill));
-}
-
-// An extrusion's front face stands in for the fill; only a solid face takes the shade.
-void WritePdfFrontFace(CCurveCore& curve, CTelvaView* pView, CDC* pDC)
-{
-    PolyPolygonRecord record;
-    double shade = 1.0;
-    if (!curve.passiveEffects->GetFrontFace(&record, &shade) || !record.points || !record.polyCounts) {
-        delete[] record.points;
-        delete[] record.polyCounts;
-        return;
-    }
-    CPolyPolygon face(curve.m_rcBounds);
-    face.SetPolygons(record.points, static_cast<int>(record.pointCount), record.polyCounts,
-                     static_cast<int>(record.polygonCount));
-    delete[] record.points;
-    delete[] record.polyCounts;
-    face.m_outline = curve.m_outline;
-    CDrawUtils::CopyFill(face.m_fill, curve.m_fill);
-    if (curve.m_fill.kind == FillRecord::kSolid) {
-        auto shaded = [shade](BYTE channel) { return static_cast<BYTE>(channel * shade); };
-        face.m_fill.colour = RGB(shaded(GetRValue(curve.m_fill.colour)), shaded(GetGValue(curve.m_fill.colour)),
-                                 shaded(GetBValue(curve.m_fill.colour)));
-    }
-    face.WritePDF(pView, pDC);
 }
 
 }  // namespace
@@ -133,7 +106,7 @@ void CCurveCore::WritePDF(CTelvaView* pView, CDC* pDC)
     }
 
     if (passiveEffects && passiveEffects->HasFrontFace())
-        WritePdfFrontFace(*this, pView, pDC);
+        passiveEffects->WriteFrontFacePDF(pView, pDC, *this);
     else if (CountClosedSubpaths() > 0)
         WritePdfFill(pView, context);
     if (passiveEffects && !effectsFirst)

@@ -97,10 +97,18 @@ int CPassiveEffectBase::GetFrontFace(PolyPolygonRecord* /*pFace*/, double* /*pSh
     return 0;
 }
 
+void CPassiveEffectBase::WriteFrontFaceAI(CTelvaView* /*pView*/, CDC* /*pDC*/, const CDrawPenBrush& /*owner*/) {}
+
+void CPassiveEffectBase::WriteFrontFacePDF(CTelvaView* /*pView*/, CDC* /*pDC*/, const CDrawPenBrush& /*owner*/) {}
+
 CGroupObj* CPassiveEffectBase::GetClipGroup()
 {
     return nullptr;
 }
+
+void CPassiveEffectBase::DrawClipped(CDC* /*pDC*/, CTelvaView* /*pView*/, const CPtrArray& /*outline*/) {}
+
+void CPassiveEffectBase::AddObjects(const CObList& /*objects*/) {}
 
 void CPassiveEffectBase::WriteAI(CTelvaView* /*pView*/, CDC* /*pDC*/) {}
 

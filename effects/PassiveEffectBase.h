@@ -7,7 +7,9 @@
 
 class CArchive;
 class CDC;
+class CDrawPenBrush;
 class CGroupObj;
+class CObList;
 class CTelvaObj;
 class CTelvaView;
 struct PolyPolygonRecord;
@@ -58,7 +60,16 @@ public:
     virtual BOOL IsClip();
     // The face an extrusion draws instead of its owner's plain shape; 0 when there is none.
     virtual int GetFrontFace(PolyPolygonRecord* pFace, double* pShade);
+    // That face in a vector export, in the owner's outline and fill shaded by the light (the
+    // Illustrator face always, the PDF face only for a solid fill); nothing from the base.
+    virtual void WriteFrontFaceAI(CTelvaView* pView, CDC* pDC, const CDrawPenBrush& owner);
+    virtual void WriteFrontFacePDF(CTelvaView* pView, CDC* pDC, const CDrawPenBrush& owner);
     virtual CGroupObj* GetClipGroup();
+    // A clip draws its group inside the owner's closed outline (PolygonRecord* rings, the DC's
+    // logical units) and takes objects into the group; the base holds no objects and draws
+    // nothing there.
+    virtual void DrawClipped(CDC* pDC, CTelvaView* pView, const CPtrArray& outline);
+    virtual void AddObjects(const CObList& objects);
     virtual void WriteAI(CTelvaView* pView, CDC* pDC);
     virtual void WritePDF(CTelvaView* pView, CDC* pDC);
     virtual void CollectExportResources(CTelvaView* pView);

@@ -19,7 +19,7 @@ public:
 
     // Appends the listed objects, in list order, after the group's members; the group owns them
     // from then on. Its bounds are left as they were.
-    void AddObjects(const CObList& objects);
+    void AddObjects(const CObList& objects) override;
 
     CPassiveEffectBase* Clone() override;
     CGroupObj* GetClipGroup() override { return m_pResult; }
@@ -38,5 +38,5 @@ public:
 
     // Draws the group's members clipped to the closed rings (PolygonRecord*, the DC's logical
     // units) with the DC's fill mode; nothing when there is no group or no ring.
-    void DrawClipped(CDC* pDC, CTelvaView* pView, const CPtrArray& outline);
+    void DrawClipped(CDC* pDC, CTelvaView* pView, const CPtrArray& outline) override;
 };

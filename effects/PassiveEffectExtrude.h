@@ -3,10 +3,14 @@
 // face is painted on the visible cap.
 #pragma once
 
+#include <memory>
+
 #include "core/ExtrudeParameterBlock.h"
 #include "effects/PassiveEffectOnObject.h"
 
+class CDrawPenBrush;
 class CFacePolygons;
+class CPolyPolygon;
 struct FillRecord;
 struct OutlineRecord;
 
@@ -52,12 +56,17 @@ public:
     BOOL IsDrawnOnTop() override { return FALSE; }
     BOOL HasFrontFace() override { return TRUE; }
     int GetFrontFace(PolyPolygonRecord* pFace, double* pShade) override;
+    void WriteFrontFaceAI(CTelvaView* pView, CDC* pDC, const CDrawPenBrush& owner) override;
+    void WriteFrontFacePDF(CTelvaView* pView, CDC* pDC, const CDrawPenBrush& owner) override;
 
 protected:
     CTelvaObj* GetResultObject() const override;
 
 private:
     void DeleteResult();
+    // The front face as a polygon object in the owner's outline and fill, its colour shaded
+    // when asked; NULL without a face.
+    std::unique_ptr<CPolyPolygon> MakeFrontFace(const CDrawPenBrush& owner, bool bShadeAnyFill);
     void StoreBlock(CArchive& ar) const;
     void LoadBlock(CArchive& ar);
 

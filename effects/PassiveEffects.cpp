@@ -1,7 +1,6 @@
 #include "effects/PassiveEffects.h"
 
 #include "effects/PassiveEffectBase.h"
-#include "effects/PassiveEffectClips.h"
 #include "model/ObjectListStorage.h"
 #include "model/TelvaObj.h"
 #include "model/ViewServices.h"
@@ -154,11 +153,11 @@ void CPassiveEffects::DrawWireframe(CDC* pDC, CTelvaView* pView)
 void CPassiveEffects::DrawClipGroup(CDC* pDC, CTelvaView* pView, CTelvaObj* pOwner)
 {
     CPassiveEffectBase* pClip = FindEffect(CPassiveEffectBase::kClips);
-    if (pOwner == nullptr || pClip == nullptr || pClip->GetClipGroup() == nullptr || !pClip->IsKindOf(RUNTIME_CLASS(CPassiveEffectClips)))
+    if (pOwner == nullptr || pClip == nullptr || pClip->GetClipGroup() == nullptr || !pClip->IsClip())
         return;
     CPtrArray outline;
     pOwner->BuildEffectPath(outline);
-    static_cast<CPassiveEffectClips*>(pClip)->DrawClipped(pDC, pView, outline);
+    pClip->DrawClipped(pDC, pView, outline);
     CTelvaObj::DeletePolygons(outline);
 }
 
@@ -296,10 +295,28 @@ BOOL CPassiveEffects::HasFrontFace()
 
 int CPassiveEffects::GetFrontFace(PolyPolygonRecord* pFace, double* pShade)
 {
+    CPassiveEffectBase* pEffect = FindFrontFace();
+    return pEffect ? pEffect->GetFrontFace(pFace, pShade) : 0;
+}
+
+CPassiveEffectBase* CPassiveEffects::FindFrontFace() const
+{
     for (INT_PTR i = 0; i < m_effects.GetSize(); ++i)
         if (GetEffect(static_cast<int>(i))->HasFrontFace())
-            return GetEffect(static_cast<int>(i))->GetFrontFace(pFace, pShade);
-    return 0;
+            return GetEffect(static_cast<int>(i));
+    return nullptr;
+}
+
+void CPassiveEffects::WriteFrontFaceAI(CTelvaView* pView, CDC* pDC, const CDrawPenBrush& owner)
+{
+    if (CPassiveEffectBase* pEffect = FindFrontFace())
+        pEffect->WriteFrontFaceAI(pView, pDC, owner);
+}
+
+void CPassiveEffects::WriteFrontFacePDF(CTelvaView* pView, CDC* pDC, const CDrawPenBrush& owner)
+{
+    if (CPassiveEffectBase* pEffect = FindFrontFace())
+        pEffect->WriteFrontFacePDF(pView, pDC, owner);
 }
 
 BOOL CPassiveEffects::AreAllDrawnOnTop()

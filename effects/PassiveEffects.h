@@ -7,6 +7,7 @@
 
 class CArchive;
 class CDC;
+class CDrawPenBrush;
 class CGroupObj;
 class CPassiveEffectBase;
 class CTelvaObj;
@@ -79,6 +80,9 @@ public:
     BOOL HasClip();
     BOOL HasFrontFace();
     int GetFrontFace(PolyPolygonRecord* pFace, double* pShade);
+    // The effect that has the front face writes it for the owner; nothing without one.
+    void WriteFrontFaceAI(CTelvaView* pView, CDC* pDC, const CDrawPenBrush& owner);
+    void WriteFrontFacePDF(CTelvaView* pView, CDC* pDC, const CDrawPenBrush& owner);
     // TRUE when every effect goes over its owner (TRUE for no effect).
     BOOL AreAllDrawnOnTop();
 
@@ -109,5 +113,7 @@ private:
         return FALSE;
     }
     INT_PTR IndexOfKind(int nKind) const;
+    // The first effect with a front face, or NULL.
+    CPassiveEffectBase* FindFrontFace() const;
     void DeleteEffects();
 };

@@ -1,7 +1,6 @@
 #include "shapes/ShapeEffects.h"
 
 #include "effects/PassiveEffectBase.h"
-#include "effects/PassiveEffectClips.h"
 #include "effects/PassiveEffects.h"
 #include "model/CurrentTool.h"
 #include "model/GroupObj.h"
@@ -134,8 +133,8 @@ void CShapeEffects::RestoreEffects(CTelvaObj* pOwner, CPassiveEffects*& pEffects
             pEffects = new CPassiveEffects;
         for (INT_PTR i = 0; i < pRecord->m_effects.GetSize(); ++i) {
             CPassiveEffectBase* pEffect = static_cast<CPassiveEffectBase*>(pRecord->m_effects[i]);
-            if (pEffect->GetKind() == kClips && pEffect->IsKindOf(RUNTIME_CLASS(CPassiveEffectClips))) {
-                static_cast<CPassiveEffectClips*>(pEffect)->AddObjects(pRecord->m_released);
+            if (pEffect->GetKind() == kClips && pEffect->IsClip()) {
+                pEffect->AddObjects(pRecord->m_released);
                 InvalidateObjects(pDoc, pRecord->m_released);
                 if (pDoc)
                     pDoc->RemoveList(&pRecord->m_released);
