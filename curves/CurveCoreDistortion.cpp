@@ -1,9 +1,9 @@
-// The curve's side of its distortion effects: attaching a perspective or an envelope together with
-// the two source paths that make it reversible, re-applying them after an edit, detaching the last
-// one, and what the perspective and envelope undo records call back.
+// The curve's side of its perspective and envelope: adding them with their undo records, editing
+// an envelope from its roll-up, what the perspective and envelope undo records call back, and the
+// refresh after a drag or a key in the shape tool.
 #include "curves/CurveCore.h"
-#include "curves/CurveSubpath.h"
 #include "curves/CurveViewState.h"
+#include "effects/EffectBase.h"
 #include "effects/EffectEnvelope.h"
 #include "effects/EffectPerspective.h"
 #include "effects/Effects.h"
@@ -16,19 +16,12 @@
 #include "model/TelvaDoc.h"
 #include "model/ViewServices.h"
 #include "model/ViewUpdateHint.h"
-#include "platform/ui/CmdUI.h"
 #include "platform/ui/View.h"
 #include "undo/UndoEnvelopeEffect.h"
 #include "undo/UndoPerspectiveEffect.h"
 #include "undo/UndoViewServices.h"
 
 namespace {
-
-constexpr int kPerspectiveKind = 1;
-constexpr int kEnvelopeKind = 2;
-constexpr int kContourKind = 3;
-constexpr int kExtrudeKind = 5;
-constexpr int kClipsKind = 7;
 
 CViewServices* ServicesFor(CTelvaView* pView)
 {
@@ -63,13 +56,6 @@ void UpdateViewsOfSelection(CTelvaView* pView)
         pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObjectList, &pServices->GetSelection(pView));
 }
 
-// The path record the effects map: the subpaths themselves, not copies.
-void PointersOf(const CObArray& subpaths, CPtrArray& paths)
-{
-    for (INT_PTR p = 0; p < subpaths.GetSize(); ++p)
-        paths.Add(subpaths.GetAt(p));
-}
-
 void InvalidateIn(CTelvaView* pView, CTelvaObj* pObj)
 {
     if (CViewServices* pServices = ServicesFor(pView))
@@ -84,114 +70,12 @@ void ShowEnvelopeModes(const CEnvelopeRecord& state)
 
 }  // namespace
 
-// ---- Mapping the shown path ------------------------------------------------------------------------------
-
-void CCurveCore::MapThroughLastEffect()
-{
-    if (!effects || effects->GetCount() == 0)
-        return;
-    CPtrArray paths;
-    PointersOf(subpaths, paths);
-    if (effects->GetCount() > 1 && lastEffectSourcePaths) {
-        RestoreSubpaths(&subpaths, lastEffectSourcePaths);
-        effects->ApplyLast(&paths, CEffectBase::kCurvePath);
-    } else if (effectSourcePaths) {
-        RestoreSubpaths(&subpaths, effectSourcePaths);
-        effects->ApplyAll(&paths, CEffectBase::kCurvePath);
-    }
-}
-
-void CCurveCore::ReapplyDistortion()
-{
-    MapThroughLastEffect();
-    RecalcBounds();
-    if (passiveEffects) {
-        passiveEffects->UpdateEffects(GetActiveView(), this);
-        RecalcBounds();
-    }
-}
-
-void CCurveCore::AttachDistortion(CEffectBase* pEffect)
-{
-    if (!effects)
-        effects = new CEffects;
-    effects->AddEffect(pEffect);
-    if (effects->GetCount() == 1) {
-        FreeSubpathArray(effectSourcePaths);
-        effectSourcePaths = new CObArray;
-        CopySubpaths(effectSourcePaths, &subpaths);
-    }
-    FreeSubpathArray(lastEffectSourcePaths);
-    lastEffectSourcePaths = new CObArray;
-    CopySubpaths(lastEffectSourcePaths, &subpaths);
-    CPtrArray paths;
-    PointersOf(subpaths, paths);
-    effects->ApplyLast(&paths, CEffectBase::kCurvePath);
-}
-
-CEffectBase* CCurveCore::DetachLastDistortion()
-{
-    if (!effects || effects->GetCount() == 0)
-        return nullptr;
-    CEffectBase* pLast = effects->DetachLastEffect();
-    if (effects->GetCount() > 0) {
-        RestoreSubpaths(&subpaths, lastEffectSourcePaths);
-        RestoreSubpaths(lastEffectSourcePaths, effectSourcePaths);
-        CPtrArray paths;
-        PointersOf(*lastEffectSourcePaths, paths);
-        effects->ApplyAllButLast(&paths, CEffectBase::kCurvePath);
-    } else {
-        delete effects;
-        effects = nullptr;
-        RestoreSubpaths(&subpaths, effectSourcePaths);
-        FreeSubpathArray(effectSourcePaths);
-        FreeSubpathArray(lastEffectSourcePaths);
-        effectSourcePaths = nullptr;
-        lastEffectSourcePaths = nullptr;
-    }
-    RecalcBounds();
-    return pLast;
-}
-
-CRect CCurveCore::GetDistortionBox()
-{
-    RecalcBounds();
-    CRect box = passiveEffects ? CalcBounds() : m_rcBounds;
-    box.NormalizeRect();
-    return box;
-}
-
-// ---- Which effects a curve takes ------------------------------------------------------------------------
-
-BOOL CCurveCore::CanApplyEffect(int nKind, int /*nExtra*/)
-{
-    if (nKind == kPerspectiveKind || nKind == kEnvelopeKind)
-        return TRUE;
-    if (nKind >= kContourKind && nKind <= kExtrudeKind)
-        return AreAllSubpathsClosed();
-    if (nKind == kClipsKind)
-        return GetSubpathCount() == 1 && AreAllSubpathsClosed();
-    return FALSE;
-}
-
-void CCurveCore::OnUpdateEffects(int nKind, CCmdUI* pCmdUI, int /*nIgnored*/)
-{
-    if (!pCmdUI)
-        return;
-    BOOL bEnable = FALSE;
-    if (nKind == kPerspectiveKind || nKind == kEnvelopeKind)
-        bEnable = TRUE;
-    else if (nKind >= kContourKind && nKind <= kExtrudeKind)
-        bEnable = AreAllSubpathsClosed();
-    else if (nKind == kClipsKind)
-        bEnable = AreAllSubpathsClosed() && passiveEffects == nullptr;
-    pCmdUI->Enable(bEnable);
-}
+// ---- The roll-ups ---------------------------------------------------------------------------------------
 
 void CCurveCore::UpdateEffectPanels(CTelvaView* /*pView*/)
 {
     CPassiveEffectCommands::UpdateEffectPanels(passiveEffects);
-    if (!effects || effects->GetCount() == 0 || effects->GetLastEffectKind() != kEnvelopeKind)
+    if (!effects || effects->GetCount() == 0 || effects->GetLastEffectKind() != CEffectBase::kEnvelope)
         return;
     const auto* pEnvelope = static_cast<const CEffectEnvelope*>(effects->GetLastEffect());
     if (CEnvelopeDlg* pDialog = CEnvelopeDlg::GetInstance())
@@ -269,7 +153,7 @@ void CCurveCore::ApplyEnvelope(CTelvaView* pView, int nCode, LPARAM lParams)
         return;
     if (nCode == CEnvelopeDlg::kAddNew)
         AddEnvelope(pView, pSettings);
-    else if (nCode == CEnvelopeDlg::kApply && IsLastEffect(kEnvelopeKind))
+    else if (nCode == CEnvelopeDlg::kApply && IsLastEffect(CEffectBase::kEnvelope))
         CommitEnvelopeEdit(pView, pSettings);
 }
 
@@ -362,10 +246,10 @@ void CCurveCore::ReplayEnvelope(CTelvaView* pView, CUndoAction* pAction, BOOL bR
     InvalidateIn(pView, this);
     if (!pRecord->m_bNew) {
         // An edit: the stored state and the envelope's change places, either way.
-        if (IsLastEffect(kEnvelopeKind))
+        if (IsLastEffect(CEffectBase::kEnvelope))
             ExchangeEnvelopeState(pRecord);
     } else if (!bRedo) {
-        if (!pRecord->m_pHeld && IsLastEffect(kEnvelopeKind))
+        if (!pRecord->m_pHeld && IsLastEffect(CEffectBase::kEnvelope))
             pRecord->m_pHeld = DetachLastDistortion();
     } else if (auto* pEnvelope = dynamic_cast<CEffectEnvelope*>(pRecord->m_pHeld)) {
         pRecord->m_pHeld = nullptr;
@@ -383,7 +267,7 @@ void CCurveCore::FinishDistortionDrag(CTelvaView* pView)
 {
     if (!effects || effects->GetCount() == 0)
         return;
-    if (effects->GetLastEffectKind() == kPerspectiveKind) {
+    if (effects->GetLastEffectKind() == CEffectBase::kPerspective) {
         InvalidateIn(pView, this);
         MapThroughLastEffect();
         RecalcBounds();
