@@ -2,4 +2,4 @@
 // writers can read it.
 #pragma once
 
-#include "model/PdfExportSettings.h"
+#include "export/PdfExportSettings.h"

@@ -8,8 +8,8 @@
 #include "core/DrawUtils.h"
 #include "curves/CurveSubpath.h"
 #include "effects/PassiveEffects.h"
-#include "model/ExportContext.h"
-#include "model/ExportWriter.h"
+#include "export/ExportContext.h"
+#include "export/ExportWriter.h"
 #include "model/GroupObj.h"
 #include "model/TelvaObj.h"
 

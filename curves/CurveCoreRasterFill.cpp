@@ -6,8 +6,8 @@
 
 #include "core/DrawUtils.h"
 #include "curves/CurveCore.h"
-#include "model/ExportContext.h"
-#include "model/ExportWriter.h"
+#include "export/ExportContext.h"
+#include "export/ExportWriter.h"
 #include "model/SharedDib.h"
 #include "model/TelvaDoc.h"
 #include "model/ViewServices.h"

@@ -3,7 +3,7 @@
 // Bleeds dialog), and the target.
 #pragma once
 
-#include "model/PdfExportSettings.h"
+#include "export/PdfExportSettings.h"
 #include "platform/ui/Dialog.h"
 
 class CDataExchange;

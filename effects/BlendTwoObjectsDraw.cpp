@@ -1,7 +1,7 @@
 // The blend drawn and exported: the ends and the steps in the stacking order, the path on top
 // when it is shown.
 #include "effects/BlendTwoObjects.h"
-#include "model/ExportContext.h"
+#include "export/ExportContext.h"
 #include "model/GroupObj.h"
 #include "model/ViewServices.h"
 #include "platform/gdi/mfc/DC.h"

@@ -5,8 +5,8 @@
 
 #include "core/DrawUtils.h"
 #include "core/StoredCoordinates.h"
-#include "model/ExportContext.h"
-#include "model/ExportWriter.h"
+#include "export/ExportContext.h"
+#include "export/ExportWriter.h"
 #include "model/PolyPolygonRecord.h"
 #include "model/TelvaDoc.h"
 #include "model/ViewServices.h"

@@ -6,8 +6,8 @@
 #include "core/DrawUtils.h"
 #include "core/FillRecord.h"
 #include "core/GradientStopBlock.h"
-#include "model/ExportContext.h"
-#include "model/ExportResourceTable.h"
+#include "export/ExportContext.h"
+#include "export/ExportResourceTable.h"
 
 namespace {
 

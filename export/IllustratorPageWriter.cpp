@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "model/ExportContext.h"
-#include "model/ExportWriter.h"
+#include "export/ExportContext.h"
+#include "export/ExportWriter.h"
 #include "model/Page.h"
 #include "model/TelvaObj.h"
 

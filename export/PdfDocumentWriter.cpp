@@ -7,7 +7,7 @@
 #include "export/ExportFileTarget.h"
 #include "export/PdfFontWriter.h"
 #include "export/PdfPageWriter.h"
-#include "model/ExportContext.h"
+#include "export/ExportContext.h"
 #include "model/Page.h"
 #include "model/TelvaDoc.h"
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "model/PdfExportSettings.h"
+#include "export/PdfExportSettings.h"
 #include "platform/mfc/Afx.h"
 
 class CDC;

@@ -4,9 +4,9 @@
 
 #include "export/ZlibStream.h"
 #include "platform/win/Arithmetic.h"
-#include "model/ExportContext.h"
-#include "model/ExportFontMetrics.h"
-#include "model/ExportFontNames.h"
+#include "export/ExportContext.h"
+#include "export/ExportFontMetrics.h"
+#include "export/ExportFontNames.h"
 #include "platform/gdi/mfc/DC.h"
 #include "platform/gdi/mfc/Font.h"
 

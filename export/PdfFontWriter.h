@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "model/ExportResourceTable.h"
+#include "export/ExportResourceTable.h"
 
 class CDC;
 class CExportContext;

@@ -1,7 +1,7 @@
 #include "export/PdfMarksWriter.h"
 
-#include "model/ExportContext.h"
-#include "model/ExportWriter.h"
+#include "export/ExportContext.h"
+#include "export/ExportWriter.h"
 
 namespace {
 

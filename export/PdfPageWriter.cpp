@@ -9,7 +9,7 @@
 #include "export/PdfMarksWriter.h"
 #include "export/PdfPatternWriter.h"
 #include "export/ZlibStream.h"
-#include "model/ExportContext.h"
+#include "export/ExportContext.h"
 #include "model/Page.h"
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"

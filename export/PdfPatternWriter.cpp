@@ -4,7 +4,7 @@
 #include "core/DrawUtils.h"
 #include "core/FillRecord.h"
 #include "core/GradientStopBlock.h"
-#include "model/ExportContext.h"
+#include "export/ExportContext.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "core/DoublePoint.h"
-#include "model/ExportContext.h"
-#include "model/ExportWriter.h"
+#include "export/ExportContext.h"
+#include "export/ExportWriter.h"
 #include "model/SharedDib.h"
 #include "model/TelvaDoc.h"
 

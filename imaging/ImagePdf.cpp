@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "core/DoublePoint.h"
-#include "model/ExportContext.h"
-#include "model/ExportWriter.h"
+#include "export/ExportContext.h"
+#include "export/ExportWriter.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "core/CharFormat.h"
-#include "model/ExportContext.h"
-#include "model/ExportFontNames.h"
+#include "export/ExportContext.h"
+#include "export/ExportFontNames.h"
 
 CBulletTextObject::CBulletTextObject(const CRect& bounds, const std::string& text, const char* face, LONG height,
                                      COLORREF colour)

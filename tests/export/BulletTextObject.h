@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "model/ExportWriter.h"
+#include "export/ExportWriter.h"
 #include "shapes/DrawRectCurve.h"
 
 class CBulletTextObject : public CDrawRectCurve {

@@ -20,7 +20,7 @@
 #include "export/IllustratorDocumentWriter.h"
 #include "export/IllustratorGradientWriter.h"
 #include "imaging/Image.h"
-#include "model/ExportContext.h"
+#include "export/ExportContext.h"
 #include "model/GroupObj.h"
 #include "model/Page.h"
 #include "model/SharedDib.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/FillRecord.h"
-#include "model/PdfExportSettings.h"
+#include "export/PdfExportSettings.h"
 #include "tests/export/RenderCompare.h"
 
 class CTelvaDoc;

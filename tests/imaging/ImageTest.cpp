@@ -12,7 +12,7 @@
 
 #include "imaging/Image.h"
 #include "model/CurrentTool.h"
-#include "model/ExportContext.h"
+#include "export/ExportContext.h"
 #include "model/Page.h"
 #include "model/SharedDib.h"
 #include "model/TelvaDoc.h"

@@ -7,8 +7,8 @@
 
 #include "core/CharFormat.h"
 #include "core/ParaFormat.h"
-#include "model/ExportFontNames.h"
-#include "model/PdfWrittenResources.h"
+#include "export/ExportFontNames.h"
+#include "export/PdfWrittenResources.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "model/ExportResourceTable.h"
+#include "export/ExportResourceTable.h"
 
 #include <algorithm>
 
 #include "core/DrawUtils.h"
-#include "model/PdfWrittenResources.h"
+#include "export/PdfWrittenResources.h"
 
 CExportFill::CExportFill(const FillRecord& fill) { CDrawUtils::CopyFill(m_fill, fill); }
 

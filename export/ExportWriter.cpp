@@ -1,4 +1,4 @@
-#include "model/ExportWriter.h"
+#include "export/ExportWriter.h"
 
 #include <cmath>
 #include <cstring>
@@ -7,8 +7,8 @@
 #include "core/DoublePoint.h"
 #include "core/DrawUtils.h"
 #include "core/PrintfFormatter.h"
-#include "model/ExportContext.h"
-#include "model/ExportFontNames.h"
+#include "export/ExportContext.h"
+#include "export/ExportFontNames.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "model/ExportContext.h"
+#include "export/ExportContext.h"
 
 #include "core/DrawUtils.h"
 #include "platform/mfc/File.h"

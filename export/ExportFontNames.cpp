@@ -1,4 +1,4 @@
-#include "model/ExportFontNames.h"
+#include "export/ExportFontNames.h"
 
 #include <fontconfig/fontconfig.h>
 
@@ -6,7 +6,7 @@
 
 #include "core/CharFormat.h"
 #include "core/ParaFormat.h"
-#include "model/PdfWrittenResources.h"
+#include "export/PdfWrittenResources.h"
 
 namespace {
 

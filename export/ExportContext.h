@@ -9,10 +9,10 @@
 
 #include "core/DoublePoint.h"
 #include "model/ExportOutput.h"
-#include "model/ExportResourceTable.h"
-#include "model/ExportWriter.h"
-#include "model/PdfExportSettings.h"
-#include "model/PdfWrittenResources.h"
+#include "export/ExportResourceTable.h"
+#include "export/ExportWriter.h"
+#include "export/PdfExportSettings.h"
+#include "export/PdfWrittenResources.h"
 #include "platform/mfc/Afx.h"
 
 class CFile;

@@ -1,4 +1,4 @@
-#include "model/PdfWrittenResources.h"
+#include "export/PdfWrittenResources.h"
 
 #include <cstring>
 

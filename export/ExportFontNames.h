@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "model/ExportResourceTable.h"
+#include "export/ExportResourceTable.h"
 #include "platform/gdi/GdiTypes.h"
 #include "platform/mfc/Afx.h"
 

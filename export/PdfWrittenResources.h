@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "model/ExportResourceTable.h"
+#include "export/ExportResourceTable.h"
 
 struct PdfResourceEntry {
     std::string name;       // "/TT0", "/P3", ...

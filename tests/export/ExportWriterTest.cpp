@@ -8,8 +8,8 @@
 
 #include "core/CharFormat.h"
 #include "core/ParaFormat.h"
-#include "model/ExportContext.h"
-#include "model/ExportWriter.h"
+#include "export/ExportContext.h"
+#include "export/ExportWriter.h"
 #include "model/TextLayoutContext.h"
 #include "platform/mfc/MemFile.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/OutlineRecord.h"
-#include "model/ExportTextStyle.h"
+#include "export/ExportTextStyle.h"
 #include "platform/gdi/GdiTypes.h"
 #include "platform/mfc/Afx.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/CharFormat.h"
 #include "core/ParaFormat.h"
-#include "model/ExportWriter.h"
+#include "export/ExportWriter.h"
 #include "model/TextLayoutContext.h"
 
 namespace {
