@@ -1,9 +1,9 @@
 // Clips on a curve: the objects handed over go into the curve's one clip group, drawn inside its
 // outline. The command records the undo step; nothing is recorded here.
 #include "curves/CurveCore.h"
-#include "effects/PassiveEffectBase.h"
+#include "model/PassiveEffectBase.h"
 #include "effects/PassiveEffectClips.h"
-#include "effects/PassiveEffects.h"
+#include "model/PassiveEffects.h"
 #include "model/GroupObj.h"
 #include "model/ViewServices.h"
 

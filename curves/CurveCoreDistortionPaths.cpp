@@ -2,9 +2,9 @@
 // source paths that make them reversible, attaching and detaching one, and which effects the
 // curve takes.
 #include "curves/CurveCore.h"
-#include "effects/EffectBase.h"
-#include "effects/Effects.h"
-#include "effects/PassiveEffects.h"
+#include "model/EffectBase.h"
+#include "model/Effects.h"
+#include "model/PassiveEffects.h"
 #include "platform/ui/CmdUI.h"
 
 namespace {

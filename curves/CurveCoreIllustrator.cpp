@@ -11,7 +11,7 @@
 #include "core/DrawUtils.h"
 #include "core/GradientStopBlock.h"
 #include "curves/CurveSubpath.h"
-#include "effects/PassiveEffects.h"
+#include "model/PassiveEffects.h"
 #include "export/ExportContext.h"
 #include "export/ExportWriter.h"
 #include "model/GroupObj.h"

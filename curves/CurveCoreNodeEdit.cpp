@@ -9,7 +9,7 @@
 #include "curves/CurveCore.h"
 #include "curves/CurveSubpath.h"
 #include "curves/CurveViewState.h"
-#include "effects/Effects.h"
+#include "model/Effects.h"
 #include "model/ViewServices.h"
 
 namespace {

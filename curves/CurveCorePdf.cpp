@@ -7,7 +7,7 @@
 #include "core/DoublePoint.h"
 #include "core/DrawUtils.h"
 #include "curves/CurveSubpath.h"
-#include "effects/PassiveEffects.h"
+#include "model/PassiveEffects.h"
 #include "export/ExportContext.h"
 #include "export/ExportWriter.h"
 #include "model/GroupObj.h"

@@ -9,7 +9,7 @@
 #include "core/SegmentGeometry.h"
 #include "core/EnvelopeRecord.h"
 #include "curves/StoredSegment.h"
-#include "effects/EffectKindStorage.h"
+#include "model/EffectKindStorage.h"
 #include "effects/EffectPathPoints.h"
 #include "effects/EnvelopeShape.h"
 #include "model/ViewServices.h"

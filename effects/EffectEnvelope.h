@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/BezierSegment.h"
-#include "effects/EffectBase.h"
+#include "model/EffectBase.h"
 
 class CEnvelopeShape;
 struct CEnvelopeRecord;

@@ -6,7 +6,7 @@
 
 #include "core/DrawUtils.h"
 #include "curves/CurveViewState.h"
-#include "effects/EffectKindStorage.h"
+#include "model/EffectKindStorage.h"
 #include "effects/EffectPathPoints.h"
 #include "model/ViewClientDC.h"
 #include "model/ViewServices.h"

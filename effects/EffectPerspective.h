@@ -2,7 +2,7 @@
 // whose corners the user drags, foreshortened towards the vanishing points of opposite edges.
 #pragma once
 
-#include "effects/EffectBase.h"
+#include "model/EffectBase.h"
 
 class CEffectPerspective : public CEffectBase {
     DECLARE_SERIAL(CEffectPerspective)

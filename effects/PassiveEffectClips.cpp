@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "effects/EffectKindStorage.h"
+#include "model/EffectKindStorage.h"
 #include "model/GroupObj.h"
 #include "model/ObjectListStorage.h"
 #include "model/PolygonRecord.h"

@@ -3,7 +3,7 @@
 #include "effects/PassiveEffectContour.h"
 #include "effects/PassiveEffectExtrude.h"
 #include "effects/PassiveEffectShadow.h"
-#include "effects/PassiveEffects.h"
+#include "model/PassiveEffects.h"
 #include "model/CurrentTool.h"
 #include "model/EffectPanels.h"
 #include "model/MakeUndoRecord.h"

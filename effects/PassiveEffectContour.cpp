@@ -7,7 +7,7 @@
 #include "core/FillRecord.h"
 #include "core/OutlineRecord.h"
 #include "core/RecordFields.h"
-#include "effects/EffectKindStorage.h"
+#include "model/EffectKindStorage.h"
 #include "effects/OutlineRegion.h"
 #include "model/GroupObj.h"
 #include "model/PolygonRecord.h"

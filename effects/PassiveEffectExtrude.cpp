@@ -11,7 +11,7 @@
 #include "core/RecordFields.h"
 #include "core/VectorMath3D.h"
 #include "core/ViewTransform3D.h"
-#include "effects/EffectKindStorage.h"
+#include "model/EffectKindStorage.h"
 #include "effects/FacePolygons.h"
 #include "model/ObjectListStorage.h"
 #include "model/PolygonRecord.h"

@@ -2,7 +2,7 @@
 // group of built polygons, an extrusion's faces); the effect only says which object that is.
 #pragma once
 
-#include "effects/PassiveEffectBase.h"
+#include "model/PassiveEffectBase.h"
 
 class CPassiveEffectOnObject : public CPassiveEffectBase {
 public:

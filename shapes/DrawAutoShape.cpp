@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "core/StoredCoordinates.h"
-#include "effects/PassiveEffects.h"
+#include "model/PassiveEffects.h"
 #include "model/TelvaDoc.h"
 
 IMPLEMENT_SERIAL(CDrawAutoShape, CDrawPenBrush, 1)

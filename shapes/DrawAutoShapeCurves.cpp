@@ -11,7 +11,7 @@
 #include "core/GradientStopBlock.h"
 #include "curves/CurveCore.h"
 #include "curves/CurveSubpath.h"
-#include "effects/PassiveEffects.h"
+#include "model/PassiveEffects.h"
 #include "model/ViewServices.h"
 #include "platform/gdi/mfc/DC.h"
 #include "shapes/AutoShapeFrame.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/OutlineRenderer.h"
-#include "effects/PassiveEffects.h"
+#include "model/PassiveEffects.h"
 #include "model/CurrentTool.h"
 #include "model/PolyPolygonRecord.h"
 #include "model/ViewServices.h"

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "effects/PassiveEffects.h"
+#include "model/PassiveEffects.h"
 #include "model/CurrentTool.h"
 #include "model/ViewServices.h"
 #include "platform/gdi/Gdi.h"

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "effects/PassiveEffects.h"
+#include "model/PassiveEffects.h"
 #include "model/CurrentTool.h"
 #include "model/ViewServices.h"
 #include "platform/ui/UiTypes.h"

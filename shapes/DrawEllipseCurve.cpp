@@ -6,7 +6,7 @@
 
 #include "core/DrawUtils.h"
 #include "core/StoredCoordinates.h"
-#include "effects/PassiveEffects.h"
+#include "model/PassiveEffects.h"
 #include "model/TelvaDoc.h"
 
 IMPLEMENT_SERIAL(CDrawEllipseCurve, CDrawPenBrush, 1)

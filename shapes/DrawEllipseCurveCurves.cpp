@@ -7,7 +7,7 @@
 
 #include "curves/CurveCore.h"
 #include "curves/CurveSubpath.h"
-#include "effects/PassiveEffects.h"
+#include "model/PassiveEffects.h"
 #include "shapes/ExportCurve.h"
 
 // ---- Paths ------------------------------------------------------------------------------------------

@@ -8,7 +8,7 @@
 
 #include "core/BezierSegment.h"
 #include "core/SegmentGeometry.h"
-#include "effects/PassiveEffects.h"
+#include "model/PassiveEffects.h"
 #include "model/TelvaDoc.h"
 #include "model/ViewServices.h"
 #include "model/ViewUpdateHint.h"

@@ -2,7 +2,7 @@
 // and the outline and fill changes they follow.
 #include "shapes/DrawEllipseCurve.h"
 
-#include "effects/PassiveEffects.h"
+#include "model/PassiveEffects.h"
 #include "model/PolygonRecord.h"
 #include "shapes/ShapeEffects.h"
 

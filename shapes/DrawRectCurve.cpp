@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "core/StoredCoordinates.h"
-#include "effects/PassiveEffects.h"
+#include "model/PassiveEffects.h"
 #include "model/TelvaDoc.h"
 #include "model/ViewServices.h"
 #include "platform/mfc/ArchiveException.h"

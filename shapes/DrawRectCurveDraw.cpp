@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "core/OutlineRenderer.h"
-#include "effects/PassiveEffects.h"
+#include "model/PassiveEffects.h"
 #include "model/CurrentTool.h"
 #include "model/PolyPolygonRecord.h"
 #include "model/TelvaDoc.h"

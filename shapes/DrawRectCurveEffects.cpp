@@ -8,7 +8,7 @@
 #include "core/GradientStopBlock.h"
 #include "core/SegmentGeometry.h"
 #include "curves/CurveCore.h"
-#include "effects/PassiveEffects.h"
+#include "model/PassiveEffects.h"
 #include "model/BezierPathRecord.h"
 #include "model/PolyPolygonRecord.h"
 #include "model/PolygonRecord.h"

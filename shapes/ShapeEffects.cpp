@@ -1,7 +1,7 @@
 #include "shapes/ShapeEffects.h"
 
-#include "effects/PassiveEffectBase.h"
-#include "effects/PassiveEffects.h"
+#include "model/PassiveEffectBase.h"
+#include "model/PassiveEffects.h"
 #include "model/CurrentTool.h"
 #include "model/GroupObj.h"
 #include "model/MakeUndoRecord.h"

@@ -19,7 +19,7 @@
 #include "dialogs/EffectMessages.h"
 #include "dialogs/ExtrudeDlg.h"
 #include "dialogs/TransformMessages.h"
-#include "effects/PassiveEffects.h"
+#include "model/PassiveEffects.h"
 #include "platform/storage/CompoundFile.h"
 #include "platform/storage/Storage.h"
 #include "tests/app/DrawingView.h"

@@ -10,7 +10,7 @@
 #include "core/BezierSegment.h"
 #include "curves/CurveSubpath.h"
 #include "curves/DrawBezier.h"
-#include "effects/PassiveEffects.h"
+#include "model/PassiveEffects.h"
 #include "model/GroupObj.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/storage/CompoundFile.h"

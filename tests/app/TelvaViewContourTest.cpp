@@ -14,7 +14,7 @@
 #include "dialogs/TransformMessages.h"
 #include "effects/PassiveEffectContour.h"
 #include "effects/PassiveEffectShadow.h"
-#include "effects/PassiveEffects.h"
+#include "model/PassiveEffects.h"
 #include "model/GroupObj.h"
 #include "platform/storage/CompoundFile.h"
 #include "platform/storage/Storage.h"

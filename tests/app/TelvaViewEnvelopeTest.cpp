@@ -13,7 +13,7 @@
 #include "curves/DrawBezier.h"
 #include "effects/EffectEnvelope.h"
 #include "effects/EffectPerspective.h"
-#include "effects/Effects.h"
+#include "model/Effects.h"
 #include "model/CurrentTool.h"
 #include "platform/storage/CompoundFile.h"
 #include "platform/storage/Storage.h"

@@ -18,7 +18,7 @@
 #include "dialogs/TransformMessages.h"
 #include "effects/FacePolygons.h"
 #include "effects/PassiveEffectExtrude.h"
-#include "effects/PassiveEffects.h"
+#include "model/PassiveEffects.h"
 #include "platform/storage/CompoundFile.h"
 #include "platform/storage/Storage.h"
 #include "shapes/DrawRectCurve.h"

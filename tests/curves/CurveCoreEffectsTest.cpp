@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "effects/PassiveEffectClips.h"
-#include "effects/PassiveEffects.h"
+#include "model/PassiveEffects.h"
 #include "model/BezierPathRecord.h"
 #include "model/DrawPenBrush.h"
 #include "model/GroupObj.h"

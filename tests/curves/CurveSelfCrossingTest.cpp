@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "curves/DrawBezier.h"
-#include "effects/PassiveEffectBase.h"
-#include "effects/PassiveEffects.h"
+#include "model/PassiveEffectBase.h"
+#include "model/PassiveEffects.h"
 #include "model/PolygonRecord.h"
 #include "tests/curves/CurveTestSupport.h"
 

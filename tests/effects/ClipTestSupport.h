@@ -4,7 +4,7 @@
 
 #include "curves/CurveCore.h"
 #include "effects/PassiveEffectClips.h"
-#include "effects/PassiveEffects.h"
+#include "model/PassiveEffects.h"
 #include "model/GroupObj.h"
 #include "shapes/DrawRectCurve.h"
 

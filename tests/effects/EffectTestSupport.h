@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "effects/EffectBase.h"
-#include "effects/PassiveEffectBase.h"
+#include "model/EffectBase.h"
+#include "model/PassiveEffectBase.h"
 #include "model/TelvaObj.h"
 #include "tests/platform/mfc/ArchiveTestSupport.h"
 

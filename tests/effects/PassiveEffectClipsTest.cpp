@@ -5,7 +5,7 @@
 #include <string>
 
 #include "effects/PassiveEffectClips.h"
-#include "effects/PassiveEffects.h"
+#include "model/PassiveEffects.h"
 #include "model/GroupObj.h"
 #include "platform/gdi/mfc/DC.h"
 #include "tests/fills/FillTestSupport.h"

@@ -17,7 +17,7 @@
 #include "effects/EffectEnvelope.h"
 #include "effects/EffectPerspective.h"
 #include "effects/EnvelopeShape.h"
-#include "effects/PassiveEffects.h"
+#include "model/PassiveEffects.h"
 #include "model/RasterExportParams.h"
 #include "model/TelvaDoc.h"
 #include "tests/export/PdfTestSupport.h"

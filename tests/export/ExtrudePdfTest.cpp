@@ -12,7 +12,7 @@
 #include "curves/DrawBezier.h"
 #include "effects/FacePolygons.h"
 #include "effects/PassiveEffectExtrude.h"
-#include "effects/PassiveEffects.h"
+#include "model/PassiveEffects.h"
 #include "model/TelvaDoc.h"
 #include "shapes/DrawRectCurve.h"
 #include "tests/export/PdfTestSupport.h"

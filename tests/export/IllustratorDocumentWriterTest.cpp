@@ -16,7 +16,7 @@
 #include "curves/CurveCore.h"
 #include "curves/CurveSubpath.h"
 #include "effects/PassiveEffectClips.h"
-#include "effects/PassiveEffects.h"
+#include "model/PassiveEffects.h"
 #include "export/IllustratorDocumentWriter.h"
 #include "export/IllustratorGradientWriter.h"
 #include "imaging/Image.h"

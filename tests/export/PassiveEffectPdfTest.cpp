@@ -9,7 +9,7 @@
 #include "core/ContourParams.h"
 #include "core/ShadowParams.h"
 #include "curves/DrawBezier.h"
-#include "effects/PassiveEffects.h"
+#include "model/PassiveEffects.h"
 #include "model/TelvaDoc.h"
 #include "shapes/DrawRectCurve.h"
 #include "tests/export/PdfTestSupport.h"

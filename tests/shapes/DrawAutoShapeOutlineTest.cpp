@@ -10,7 +10,7 @@
 #include "core/GradientStopBlock.h"
 #include "curves/CurveCore.h"
 #include "curves/CurveSubpath.h"
-#include "effects/PassiveEffects.h"
+#include "model/PassiveEffects.h"
 #include "shapes/AutoShapeFrame.h"
 #include "shapes/DrawAutoShape.h"
 #include "tests/shapes/AutoShapeTestSupport.h"

@@ -5,7 +5,7 @@
 
 #include "app/TelvaView.h"
 #include "core/BezierSegment.h"
-#include "effects/PassiveEffects.h"
+#include "model/PassiveEffects.h"
 #include "model/CurrentTool.h"
 #include "model/TelvaDoc.h"
 #include "shapes/DrawEllipseCurve.h"

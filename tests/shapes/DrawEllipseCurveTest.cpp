@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "effects/PassiveEffects.h"
+#include "model/PassiveEffects.h"
 #include "model/DrawPenBrush.h"
 #include "model/TelvaDoc.h"
 #include "shapes/DrawEllipseCurve.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <memory>
 
-#include "effects/PassiveEffects.h"
+#include "model/PassiveEffects.h"
 #include "model/PolygonRecord.h"
 #include "platform/gdi/mfc/Brush.h"
 #include "platform/gdi/mfc/Pen.h"

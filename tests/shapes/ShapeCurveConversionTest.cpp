@@ -5,7 +5,7 @@
 
 #include "curves/CurveCore.h"
 #include "curves/CurveSubpath.h"
-#include "effects/PassiveEffects.h"
+#include "model/PassiveEffects.h"
 #include "model/BezierPathRecord.h"
 #include "model/PolygonRecord.h"
 #include "shapes/DrawRectCurve.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "effects/PassiveEffectClips.h"
-#include "effects/PassiveEffects.h"
+#include "model/PassiveEffects.h"
 #include "model/GroupObj.h"
 #include "model/Page.h"
 #include "model/TelvaDoc.h"

@@ -11,7 +11,7 @@
 #include "curves/CurveCore.h"
 #include "curves/CurveSubpath.h"
 #include "effects/PassiveEffectContour.h"
-#include "effects/PassiveEffects.h"
+#include "model/PassiveEffects.h"
 #include "model/PolygonRecord.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "curves/CurveCore.h"
 #include "curves/CurveSubpath.h"
 #include "effects/PassiveEffectExtrude.h"
-#include "effects/PassiveEffects.h"
+#include "model/PassiveEffects.h"
 #include "model/PolygonRecord.h"
 
 namespace {

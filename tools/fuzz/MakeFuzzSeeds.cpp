@@ -34,7 +34,7 @@
 #include "effects/PassiveEffectContour.h"
 #include "effects/PassiveEffectShadow.h"
 #include "effects/PassiveEffectExtrude.h"
-#include "effects/PassiveEffects.h"
+#include "model/PassiveEffects.h"
 #include "imaging/Image.h"
 #include "model/DrawPenBrush.h"
 #include "model/GroupObj.h"

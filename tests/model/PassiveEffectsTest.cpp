@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "effects/PassiveEffectClips.h"
-#include "effects/PassiveEffects.h"
+#include "model/PassiveEffects.h"
 #include "model/GroupObj.h"
 #include "model/UnreadableObjectKinds.h"
 #include "tests/effects/EffectTestSupport.h"

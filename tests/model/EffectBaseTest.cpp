@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "effects/EffectBase.h"
+#include "model/EffectBase.h"
 
 TEST(EffectBase, AngleUsesTheStoredConstants)
 {

@@ -1,6 +1,6 @@
-#include "effects/Effects.h"
+#include "model/Effects.h"
 
-#include "effects/EffectBase.h"
+#include "model/EffectBase.h"
 #include "model/CurrentTool.h"
 #include "model/ObjectListStorage.h"
 #include "platform/mfc/Archive.h"

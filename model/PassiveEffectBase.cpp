@@ -1,6 +1,6 @@
-#include "effects/PassiveEffectBase.h"
+#include "model/PassiveEffectBase.h"
 
-#include "effects/EffectKindStorage.h"
+#include "model/EffectKindStorage.h"
 
 // Not creatable: every stored effect names its own class, never the base.
 IMPLEMENT_RUNTIMECLASS(CPassiveEffectBase, CObject, 1, nullptr)

@@ -1,6 +1,6 @@
-#include "effects/PassiveEffects.h"
+#include "model/PassiveEffects.h"
 
-#include "effects/PassiveEffectBase.h"
+#include "model/PassiveEffectBase.h"
 #include "model/ObjectListStorage.h"
 #include "model/TelvaObj.h"
 #include "model/ViewServices.h"

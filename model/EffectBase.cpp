@@ -1,8 +1,8 @@
-#include "effects/EffectBase.h"
+#include "model/EffectBase.h"
 
 #include <cmath>
 
-#include "effects/EffectKindStorage.h"
+#include "model/EffectKindStorage.h"
 #include "platform/ui/CmdUI.h"
 
 // Not creatable: every stored effect names its own class, never the base.

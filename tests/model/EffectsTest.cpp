@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "effects/Effects.h"
+#include "model/Effects.h"
 #include "model/CurrentTool.h"
 #include "model/UnreadableObjectKinds.h"
 #include "tests/effects/EffectTestSupport.h"
