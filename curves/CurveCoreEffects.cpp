@@ -11,7 +11,7 @@
 #include "model/PassiveEffectBase.h"
 #include "model/PassiveEffects.h"
 #include "model/CurrentTool.h"
-#include "shapes/FillBrushScope.h"
+#include "model/FillBrushScope.h"
 #include "shapes/ShapeEffects.h"
 #include "model/TelvaDoc.h"
 #include "undo/UndoRemoveEffects.h"

@@ -8,7 +8,7 @@
 #include "curves/CurveSubpath.h"
 #include "model/PolyPolygonRecord.h"
 #include "model/ViewServices.h"
-#include "shapes/FillBrushScope.h"
+#include "model/FillBrushScope.h"
 #include "platform/gdi/mfc/Brush.h"
 #include "platform/gdi/mfc/DC.h"
 #include "platform/gdi/mfc/Pen.h"

@@ -15,7 +15,7 @@
 #include "platform/gdi/mfc/DC.h"
 #include "platform/gdi/mfc/Pen.h"
 #include "shapes/DrawRectCurve.h"
-#include "shapes/FillBrushScope.h"
+#include "model/FillBrushScope.h"
 
 namespace {
 

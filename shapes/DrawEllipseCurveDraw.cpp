@@ -13,7 +13,7 @@
 #include "platform/gdi/mfc/Brush.h"
 #include "platform/gdi/mfc/DC.h"
 #include "platform/gdi/mfc/Pen.h"
-#include "shapes/FillBrushScope.h"
+#include "model/FillBrushScope.h"
 
 namespace {
 

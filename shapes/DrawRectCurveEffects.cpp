@@ -18,7 +18,7 @@
 #include "platform/gdi/mfc/Pen.h"
 #include "shapes/DrawRectCurve.h"
 #include "shapes/ExportCurve.h"
-#include "shapes/FillBrushScope.h"
+#include "model/FillBrushScope.h"
 #include "shapes/SelectionScope.h"
 #include "shapes/ShapeEffects.h"
 #include "shapes/Truncation.h"

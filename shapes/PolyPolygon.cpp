@@ -17,7 +17,7 @@
 #include "platform/gdi/mfc/Pen.h"
 #include "platform/mfc/ArchiveException.h"
 #include "platform/win/Arithmetic.h"
-#include "shapes/FillBrushScope.h"
+#include "model/FillBrushScope.h"
 #include "shapes/SelectionScope.h"
 #include "shapes/PointTransforms.h"
 

@@ -1,4 +1,4 @@
-#include "shapes/FillBrushScope.h"
+#include "model/FillBrushScope.h"
 
 #include "model/DrawPenBrush.h"
 #include "platform/gdi/mfc/DC.h"
