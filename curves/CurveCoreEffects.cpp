@@ -12,7 +12,7 @@
 #include "model/PassiveEffects.h"
 #include "model/CurrentTool.h"
 #include "model/FillBrushScope.h"
-#include "shapes/ShapeEffects.h"
+#include "curves/ShapeEffects.h"
 #include "model/TelvaDoc.h"
 #include "undo/UndoRemoveEffects.h"
 #include "model/GroupObj.h"

@@ -12,7 +12,7 @@
 #include "shapes/AutoShapeFrame.h"
 #include "shapes/PointTransforms.h"
 #include "shapes/RectTestPoint.h"
-#include "shapes/ShapeEffects.h"
+#include "curves/ShapeEffects.h"
 
 // ---- Hit tests ---------------------------------------------------------------------------------------
 

@@ -4,7 +4,7 @@
 
 #include "model/PassiveEffects.h"
 #include "model/PolygonRecord.h"
-#include "shapes/ShapeEffects.h"
+#include "curves/ShapeEffects.h"
 
 // ---- Outline and fill changes ---------------------------------------------------------------------
 

@@ -20,7 +20,7 @@
 #include "shapes/ExportCurve.h"
 #include "model/FillBrushScope.h"
 #include "shapes/SelectionScope.h"
-#include "shapes/ShapeEffects.h"
+#include "curves/ShapeEffects.h"
 #include "shapes/Truncation.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "model/TelvaDoc.h"
 #include "platform/ui/CmdUI.h"
 #include "shapes/DrawRectCurve.h"
-#include "shapes/ShapeEffects.h"
+#include "curves/ShapeEffects.h"
 #include "undo/UndoRemoveEffects.h"
 #include "tests/fills/FillTestSupport.h"
 

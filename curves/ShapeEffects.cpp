@@ -1,4 +1,4 @@
-#include "shapes/ShapeEffects.h"
+#include "curves/ShapeEffects.h"
 
 #include "model/PassiveEffectBase.h"
 #include "model/PassiveEffects.h"
