@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "shapes/ArrowStyle.h"
+#include "curves/ArrowStyle.h"
 #include "app/ContourDefaults.h"
 #include "app/ListPreset.h"
 #include "app/PaletteColor.h"

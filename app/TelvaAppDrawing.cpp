@@ -13,7 +13,7 @@
 #include "platform/gdi/GdiTypes.h"
 #include "platform/ui/WindowApi.h"
 #include "shapes/DrawRect.h"
-#include "shapes/LineArrow.h"
+#include "curves/LineArrow.h"
 
 namespace {
 

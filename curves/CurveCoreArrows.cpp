@@ -2,7 +2,7 @@
 #include "core/BezierSegment.h"
 #include "curves/CurveCore.h"
 #include "curves/CurveSubpath.h"
-#include "shapes/LineArrow.h"
+#include "curves/LineArrow.h"
 
 BOOL CCurveCore::CalcSubpathArrowHead(POINT out[4], int nSubpath, BOOL bEnd) const
 {

@@ -12,8 +12,8 @@
 #include "platform/gdi/mfc/Brush.h"
 #include "platform/gdi/mfc/DC.h"
 #include "platform/gdi/mfc/Pen.h"
-#include "shapes/ArrowStyle.h"
-#include "shapes/LineArrow.h"
+#include "curves/ArrowStyle.h"
+#include "curves/LineArrow.h"
 
 namespace PickerPainting {
 

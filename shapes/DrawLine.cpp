@@ -21,7 +21,7 @@
 #include "platform/gdi/mfc/Rgn.h"
 #include "platform/ui/WindowApi.h"
 #include "shapes/ExportCurve.h"
-#include "shapes/LineArrow.h"
+#include "curves/LineArrow.h"
 #include "shapes/ShapeDialogs.h"
 #include "shapes/ShapeTrackServices.h"
 #include "undo/UndoPenFormat.h"

@@ -7,7 +7,7 @@
 #include "curves/CurveCore.h"
 #include "curves/CurveSubpath.h"
 #include "shapes/DrawLine.h"
-#include "shapes/LineArrow.h"
+#include "curves/LineArrow.h"
 #include "tests/fills/FillTestSupport.h"
 #include "tests/model/ModelTestSupport.h"
 

@@ -6,7 +6,7 @@
 #include "core/BezierSegment.h"
 #include "core/OutlineRecord.h"
 #include "platform/gdi/mfc/Brush.h"
-#include "shapes/LineArrow.h"
+#include "curves/LineArrow.h"
 #include "tests/fills/FillTestSupport.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/DoublePoint.h"
-#include "shapes/ArrowStyle.h"
+#include "curves/ArrowStyle.h"
 #include "platform/win/WinTypes.h"
 
 class CDC;

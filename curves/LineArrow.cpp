@@ -1,4 +1,4 @@
-#include "shapes/LineArrow.h"
+#include "curves/LineArrow.h"
 
 #include <algorithm>
 #include <cmath>
