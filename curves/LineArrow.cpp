@@ -10,7 +10,7 @@
 #include "platform/gdi/mfc/DC.h"
 #include "platform/gdi/mfc/Brush.h"
 #include "platform/gdi/mfc/Pen.h"
-#include "shapes/Truncation.h"
+#include "core/Truncation.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "model/TelvaDoc.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/mfc/Archive.h"
-#include "shapes/Truncation.h"
+#include "core/Truncation.h"
 
 IMPLEMENT_SERIAL(CPassiveEffectExtrude, CPassiveEffectBase, 1)
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "model/TelvaObj.h"
-#include "shapes/Truncation.h"
+#include "core/Truncation.h"
 
 AutoShapeFrame::AutoShapeFrame(const CPoint corners[4], const CPoint& c) : AutoShapeFrame(EdgeAngle(corners), c) {}
 

@@ -16,7 +16,7 @@
 #include "platform/gdi/mfc/DC.h"
 #include "shapes/AutoShapeFrame.h"
 #include "shapes/ExportCurve.h"
-#include "shapes/Truncation.h"
+#include "core/Truncation.h"
 
 namespace {
 

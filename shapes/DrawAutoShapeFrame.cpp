@@ -8,7 +8,7 @@
 
 #include "core/DrawUtils.h"
 #include "shapes/AutoShapeFrame.h"
-#include "shapes/Truncation.h"
+#include "core/Truncation.h"
 
 namespace {
 

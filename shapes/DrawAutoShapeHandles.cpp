@@ -13,7 +13,7 @@
 #include "shapes/AutoShapeFrame.h"
 #include "shapes/FrameHandles.h"
 #include "shapes/ShapeTrackServices.h"
-#include "shapes/Truncation.h"
+#include "core/Truncation.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "shapes/AutoShapeFrame.h"
-#include "shapes/Truncation.h"
+#include "core/Truncation.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "model/FillBrushScope.h"
 #include "shapes/SelectionScope.h"
 #include "curves/ShapeEffects.h"
-#include "shapes/Truncation.h"
+#include "core/Truncation.h"
 
 namespace {
 

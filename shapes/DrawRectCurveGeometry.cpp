@@ -12,7 +12,7 @@
 #include "platform/gdi/mfc/DC.h"
 #include "platform/win/Arithmetic.h"
 #include "shapes/DrawRectCurve.h"
-#include "shapes/Truncation.h"
+#include "core/Truncation.h"
 
 namespace {
 

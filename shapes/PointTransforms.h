@@ -7,7 +7,7 @@
 #include "core/DoublePoint.h"
 #include "platform/mfc/Rect.h"
 #include "platform/win/Arithmetic.h"
-#include "shapes/Truncation.h"
+#include "core/Truncation.h"
 
 // The offset of a point from (cx, cy), y up.
 template <class Point>
