@@ -6,7 +6,7 @@
 
 #include "boolean/CurveSelfCrossingSplitter.h"
 #include "boolean/IntersectionLists.h"
-#include "boolean/IntersectionRecord.h"
+#include "boolean/polygons/IntersectionRecord.h"
 #include "boolean/PolyRegion.h"
 #include "boolean/TaggedBezier.h"
 #include "core/DrawUtils.h"

@@ -3,7 +3,7 @@
 // of the result from crossing to crossing.
 #pragma once
 
-#include "boolean/IntersectionCandidate.h"
+#include "boolean/polygons/IntersectionCandidate.h"
 #include "boolean/PieceGrid.h"
 #include "core/BezierSegment.h"
 #include "core/DoublePoint.h"

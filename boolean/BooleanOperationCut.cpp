@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "boolean/BooleanOperation.h"
-#include "boolean/IntersectionRecord.h"
+#include "boolean/polygons/IntersectionRecord.h"
 #include "boolean/PolyRegion.h"
 #include "boolean/TaggedBezier.h"
 #include "core/SegmentGeometry.h"

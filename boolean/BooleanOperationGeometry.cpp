@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "boolean/BooleanOperation.h"
-#include "boolean/LineSegment.h"
+#include "boolean/polygons/LineSegment.h"
 #include "boolean/TaggedBezier.h"
 #include "core/SegmentGeometry.h"
 #include "curves/CurveSubpath.h"

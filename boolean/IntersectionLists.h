@@ -2,7 +2,7 @@
 // records and their pieces: reading a record, comparing two, wrapping an index, ending a run.
 #pragma once
 
-#include "boolean/IntersectionRecord.h"
+#include "boolean/polygons/IntersectionRecord.h"
 #include "core/BezierSegment.h"
 #include "platform/mfc/Afx.h"
 

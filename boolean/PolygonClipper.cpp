@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "boolean/BooleanOperation.h"
-#include "boolean/IntersectionCandidate.h"
+#include "boolean/polygons/IntersectionCandidate.h"
 #include "boolean/IntersectionLists.h"
-#include "boolean/IntersectionRecord.h"
+#include "boolean/polygons/IntersectionRecord.h"
 #include "boolean/PolyRegion.h"
 #include "boolean/TaggedBezier.h"
 #include "core/SegmentGeometry.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "boolean/BooleanOperation.h"
-#include "boolean/IntersectionCandidate.h"
+#include "boolean/polygons/IntersectionCandidate.h"
 #include "boolean/PolygonClipper.h"
 #include "core/SegmentGeometry.h"
 

@@ -3,7 +3,7 @@
 // clips). Storage, copies, transforms and drawing are handed to the containers.
 #include <vector>
 
-#include "boolean/SelfIntersectionSplitter.h"
+#include "boolean/polygons/SelfIntersectionSplitter.h"
 #include "curves/CurveCore.h"
 #include "curves/CurveSubpath.h"
 #include "model/EffectBase.h"

@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "boolean/CubicCrossings.h"
-#include "boolean/IntersectionRecord.h"
-#include "boolean/LineSegment.h"
+#include "boolean/polygons/IntersectionRecord.h"
+#include "boolean/polygons/LineSegment.h"
 #include "boolean/PolyRegion.h"
 #include "boolean/TaggedBezier.h"
 #include "tests/boolean/BooleanTestSupport.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "boolean/IntersectionCandidate.h"
+#include "boolean/polygons/IntersectionCandidate.h"
 #include "boolean/PolygonClipper.h"
 #include "tests/boolean/BooleanTestSupport.h"
 

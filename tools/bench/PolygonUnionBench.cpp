@@ -7,8 +7,8 @@
 #include <functional>
 #include <vector>
 
-#include "boolean/PolygonUnion.h"
-#include "boolean/SelfIntersectionSplitter.h"
+#include "boolean/polygons/PolygonUnion.h"
+#include "boolean/polygons/SelfIntersectionSplitter.h"
 #include "model/PolygonRecord.h"
 #include "model/TelvaObj.h"
 

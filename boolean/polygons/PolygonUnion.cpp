@@ -1,13 +1,13 @@
-#include "boolean/PolygonUnion.h"
+#include "boolean/polygons/PolygonUnion.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "boolean/IntersectionCandidate.h"
-#include "boolean/IntersectionRecord.h"
-#include "boolean/PolySpan.h"
-#include "boolean/TaggedSegment.h"
+#include "boolean/polygons/IntersectionCandidate.h"
+#include "boolean/polygons/IntersectionRecord.h"
+#include "boolean/polygons/PolySpan.h"
+#include "boolean/polygons/TaggedSegment.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/GdiTypes.h"
 

@@ -2,7 +2,7 @@
 // overlapping polygons of a list into their union.
 #pragma once
 
-#include "boolean/LineSegment.h"
+#include "boolean/polygons/LineSegment.h"
 #include "model/PolygonRecord.h"
 #include <algorithm>
 #include <vector>

@@ -2,7 +2,7 @@
 // and its bounds.
 #pragma once
 
-#include "boolean/LineSegment.h"
+#include "boolean/polygons/LineSegment.h"
 #include "platform/mfc/Afx.h"
 
 struct CTaggedSegment {

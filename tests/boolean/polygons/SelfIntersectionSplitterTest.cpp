@@ -3,10 +3,10 @@
 #include <cmath>
 #include <random>
 
-#include "boolean/PolySpan.h"
-#include "boolean/PolygonSpans.h"
-#include "boolean/SelfIntersectionSplitter.h"
-#include "tests/boolean/PolygonTestSupport.h"
+#include "boolean/polygons/PolySpan.h"
+#include "boolean/polygons/PolygonSpans.h"
+#include "boolean/polygons/SelfIntersectionSplitter.h"
+#include "tests/boolean/polygons/PolygonTestSupport.h"
 
 using namespace polygon_test;
 

@@ -1,13 +1,13 @@
-#include "boolean/SelfIntersectionSplitter.h"
+#include "boolean/polygons/SelfIntersectionSplitter.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
-#include "boolean/CrossingWalk.h"
-#include "boolean/PolygonUnion.h"
-#include "boolean/SelfCrossing.h"
-#include "boolean/SplitterWork.h"
+#include "boolean/polygons/CrossingWalk.h"
+#include "boolean/polygons/PolygonUnion.h"
+#include "boolean/polygons/SelfCrossing.h"
+#include "boolean/polygons/SplitterWork.h"
 #include "core/SegmentGeometry.h"
 #include "model/PolygonRecord.h"
 #include "model/TelvaObj.h"

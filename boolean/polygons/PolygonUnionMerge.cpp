@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstring>
 
-#include "boolean/PolySpan.h"
-#include "boolean/PolygonSpans.h"
-#include "boolean/PolygonUnion.h"
+#include "boolean/polygons/PolySpan.h"
+#include "boolean/polygons/PolygonSpans.h"
+#include "boolean/polygons/PolygonUnion.h"
 #include "core/SegmentGeometry.h"
 #include "model/TelvaObj.h"
 

@@ -7,8 +7,8 @@
 #include <random>
 #include <vector>
 
-#include "boolean/PolygonSpans.h"
-#include "boolean/PolygonUnion.h"
+#include "boolean/polygons/PolygonSpans.h"
+#include "boolean/polygons/PolygonUnion.h"
 #include "model/PolygonRecord.h"
 #include "model/TelvaObj.h"
 #include "platform/mfc/Afx.h"

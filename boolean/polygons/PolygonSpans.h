@@ -5,7 +5,7 @@
 #include <new>
 #include <type_traits>
 
-#include "boolean/PolySpan.h"
+#include "boolean/polygons/PolySpan.h"
 #include "model/PolygonRecord.h"
 
 static_assert(std::is_trivially_destructible_v<CPolySpan>, "spans are freed as plain bytes");

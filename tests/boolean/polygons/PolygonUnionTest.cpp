@@ -2,10 +2,10 @@
 
 #include <random>
 
-#include "boolean/PolySpan.h"
-#include "boolean/PolygonSpans.h"
-#include "boolean/PolygonUnion.h"
-#include "tests/boolean/PolygonTestSupport.h"
+#include "boolean/polygons/PolySpan.h"
+#include "boolean/polygons/PolygonSpans.h"
+#include "boolean/polygons/PolygonUnion.h"
+#include "tests/boolean/polygons/PolygonTestSupport.h"
 
 using namespace polygon_test;
 
