@@ -10,7 +10,7 @@ struct PolygonRecord {
     // Working buffers of the consumers (new BYTE[]); the record frees what is set.
     BYTE* firstBuffer = nullptr;
     BYTE* secondBuffer = nullptr;
-    // The span count and the span buffer (boolean/PolygonSpans.h).
+    // The span count and the span buffer (boolean/polygons/PolygonSpans.h).
     LONG spare = 0;
     BYTE* thirdBuffer = nullptr;
     LONG tag = 0;
