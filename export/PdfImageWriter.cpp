@@ -6,10 +6,10 @@
 
 #include "core/FillRecord.h"
 #include "export/ZlibStream.h"
-#include "fills/FillEnvironment.h"
 #include "imaging/codecs/JpegFile.h"
 #include "model/DibPixelReader.h"
 #include "model/ExportContext.h"
+#include "model/FillEnvironment.h"
 #include "model/PdfExportSettings.h"
 #include "model/SharedDib.h"
 #include "model/TelvaDoc.h"

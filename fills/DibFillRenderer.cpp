@@ -4,9 +4,9 @@
 
 #include "core/FillRecord.h"
 #include "fills/FillCanvas.h"
-#include "fills/FillEnvironment.h"
 #include "fills/FillPictureBitmap.h"
 #include "fills/FillPolygons.h"
+#include "model/FillEnvironment.h"
 #include "model/SharedDib.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/mfc/Brush.h"

@@ -7,12 +7,12 @@
 
 #include "core/CharFormat.h"
 #include "core/DrawUtils.h"
+#include "core/FormatRecordArrays.h"
 #include "core/ParaFormat.h"
 #include "model/CurrentTool.h"
 #include "model/MakeUndoRecord.h"
 #include "model/TelvaDoc.h"
 #include "model/ViewServices.h"
-#include "text/frame/FormatRecordArrays.h"
 #include "text/frame/TextEditState.h"
 #include "undo/UndoCharFormat.h"
 

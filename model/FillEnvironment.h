@@ -1,6 +1,6 @@
-// What the fill renderers ask of the running program: the size limit of their memory bitmaps,
-// the screen's resolution measured at start-up, the platform, the main frame's palette, and of
-// the view they paint for, how it draws. The application registers a CFillEnvironment when it
+// What the fill renderers, and the object model's brushes, ask of the running program: the size
+// limit of their memory bitmaps, the screen's resolution measured at start-up, the platform, the
+// main frame's palette, and of the view they paint for, how it draws. The application registers a CFillEnvironment when it
 // starts; without it (fill samples in tests) the defaults of a Windows 95-family screen of 96
 // dots per inch answer, and no view is asked anything.
 #pragma once

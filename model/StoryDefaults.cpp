@@ -1,4 +1,4 @@
-#include "text/frame/StoryDefaults.h"
+#include "model/StoryDefaults.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "fills/FillEnvironment.h"
+#include "model/FillEnvironment.h"
 
 namespace {
 

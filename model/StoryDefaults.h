@@ -1,5 +1,5 @@
-// The application's text defaults that new stories start from: the tab interval and the first
-// run's and paragraph's formats. The application registers them when it starts; a story made
+// The application's text defaults that new stories and the document's Normal style start from:
+// the tab interval and the first run's and paragraph's formats. The application registers them when it starts; a story made
 // without the application (tests, tools) falls back to the records' own defaults.
 #pragma once
 
