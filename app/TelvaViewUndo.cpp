@@ -2,7 +2,7 @@
 #include "app/TelvaView.h"
 
 #include "model/TelvaDoc.h"
-#include "undo/UndoAction.h"
+#include "model/UndoAction.h"
 
 namespace {
 

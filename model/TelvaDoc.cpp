@@ -7,11 +7,11 @@
 #include "model/Pasteboard.h"
 #include "model/SharedDib.h"
 #include "model/TelvaObj.h"
+#include "model/UndoAction.h"
 #include "model/ViewServices.h"
 #include "model/ViewUpdateHint.h"
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/WinApp.h"
-#include "undo/UndoAction.h"
 
 IMPLEMENT_DYNCREATE(CTelvaDoc, COleDocument)
 

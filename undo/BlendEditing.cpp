@@ -1,7 +1,7 @@
 #include "undo/BlendEditing.h"
 
+#include "model/UndoAction.h"
 #include "model/ViewUpdateHint.h"
-#include "undo/UndoAction.h"
 #include "undo/UndoLiveObjects.h"
 
 namespace {

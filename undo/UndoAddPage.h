@@ -1,7 +1,7 @@
 // View > Page > Add Page: Undo removes the last page, Redo appends one again.
 #pragma once
 
-#include "undo/UndoAction.h"
+#include "model/UndoAction.h"
 
 
 class CUndoAddPage : public CUndoAction {

@@ -2,7 +2,7 @@
 // before.
 #pragma once
 
-#include "undo/UndoAction.h"
+#include "model/UndoAction.h"
 
 
 class CUndoApplyMaster : public CUndoAction {

@@ -3,7 +3,7 @@
 // document starts again with one empty page. Masters stay where they are.
 #pragma once
 
-#include "undo/UndoAction.h"
+#include "model/UndoAction.h"
 
 class CPasteboard;
 

@@ -2,7 +2,7 @@
 // is in the undo array; Undo rebuilds the page at its old index.
 #pragma once
 
-#include "undo/UndoAction.h"
+#include "model/UndoAction.h"
 #include "undo/PageSnapshot.h"
 
 class CUndoDeletePage : public CUndoAction {

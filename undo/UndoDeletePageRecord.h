@@ -3,7 +3,7 @@
 // showed it.
 #pragma once
 
-#include "undo/UndoAction.h"
+#include "model/UndoAction.h"
 #include "undo/PageSnapshot.h"
 
 class CUndoDeletePageRecord : public CUndoAction {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/ParagraphStyle.h"
-#include "undo/UndoAction.h"
+#include "model/UndoAction.h"
 
 class CUndoDeleteParaStyle : public CUndoAction {
 public:

@@ -1,8 +1,8 @@
 // File > Document Setup...: the set-up before and after; Undo and Redo apply one of them.
 #pragma once
 
-#include "undo/UndoAction.h"
 #include "model/DocumentSetupRecord.h"
+#include "model/UndoAction.h"
 
 class CUndoDocumentSetup : public CUndoAction {
 public:

@@ -1,7 +1,7 @@
 // View > Page > Insert Page...: the block of new pages, taken out again by Undo.
 #pragma once
 
-#include "undo/UndoAction.h"
+#include "model/UndoAction.h"
 
 
 class CUndoInsertPage : public CUndoAction {

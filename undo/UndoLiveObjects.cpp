@@ -2,9 +2,9 @@
 
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
+#include "model/UndoAction.h"
 #include "model/ViewServices.h"
 #include "model/ViewUpdateHint.h"
-#include "undo/UndoAction.h"
 
 BOOL CUndoLiveObjects::IsInDocument(const CTelvaDoc* pDoc, const CObject* pObj)
 {

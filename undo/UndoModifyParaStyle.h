@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/ParagraphStyle.h"
-#include "undo/UndoAction.h"
+#include "model/UndoAction.h"
 
 class CUndoModifyParaStyle : public CUndoAction {
 public:

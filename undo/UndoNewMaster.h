@@ -2,7 +2,7 @@
 // what was drawn on it.
 #pragma once
 
-#include "undo/UndoAction.h"
+#include "model/UndoAction.h"
 
 
 class CUndoNewMaster : public CUndoAction {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/ParagraphStyle.h"
-#include "undo/UndoAction.h"
+#include "model/UndoAction.h"
 
 class CUndoNewParaStyle : public CUndoAction {
 public:

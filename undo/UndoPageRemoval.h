@@ -2,7 +2,7 @@
 // each object to the page that holds it; Undo and Redo exchange them with the present lists.
 #pragma once
 
-#include "undo/UndoAction.h"
+#include "model/UndoAction.h"
 
 class CUndoPageRemoval : public CUndoAction {
 public:

@@ -2,7 +2,7 @@
 // redistributed the objects of its spreads; Undo and Redo exchange them with the present lists.
 #pragma once
 
-#include "undo/UndoAction.h"
+#include "model/UndoAction.h"
 
 class CUndoPagesSnapshot : public CUndoAction {
 public:

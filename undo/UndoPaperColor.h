@@ -1,7 +1,7 @@
 // View > Paper Color...: the colour the paper had; Undo and Redo exchange it with the present one.
 #pragma once
 
-#include "undo/UndoAction.h"
+#include "model/UndoAction.h"
 
 
 class CUndoPaperColor : public CUndoAction {

@@ -12,6 +12,7 @@
 #include "model/Page.h"
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
+#include "model/UndoAction.h"
 #include "platform/gdi/mfc/DC.h"
 #include "platform/ui/ClientDC.h"
 #include "platform/ui/MDIFrameWnd.h"
@@ -19,7 +20,6 @@
 #include "platform/ui/WindowApi.h"
 #include "platform/ui/WindowMessages.h"
 #include "tests/model/ViewTestSupport.h"
-#include "undo/UndoAction.h"
 
 class DrawingView : public ::testing::Test {
 protected:

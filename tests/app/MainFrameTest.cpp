@@ -14,6 +14,7 @@
 #include "app/TelvaView.h"
 #include "app/res/resource.h"
 #include "model/TelvaDoc.h"
+#include "model/UndoAction.h"
 #include "platform/res/FrameworkIds.h"
 #include "platform/res/VirtualKeys.h"
 #include "platform/ui/CmdUI.h"
@@ -27,7 +28,6 @@
 #include "platform/ui/WinApp.h"
 #include "platform/ui/WindowApi.h"
 #include "platform/ui/WindowMessages.h"
-#include "undo/UndoAction.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "core/GradientStopBlock.h"
 #include "dialogs/ColorMessages.h"
 #include "dialogs/MultiGradientDlg.h"
+#include "model/UndoAction.h"
 #include "platform/ui/WindowMessages.h"
 #include "shapes/DrawRectCurve.h"
-#include "undo/UndoAction.h"
 #include "undo/UndoFill.h"
 
 namespace {

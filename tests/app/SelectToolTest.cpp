@@ -17,6 +17,7 @@
 #include "core/FillRecord.h"
 #include "model/Page.h"
 #include "model/TelvaDoc.h"
+#include "model/UndoAction.h"
 #include "platform/ui/ClientDC.h"
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/MultiDocTemplate.h"
@@ -29,7 +30,6 @@
 #include "shapes/DrawLine.h"
 #include "shapes/DrawRectCurve.h"
 #include "tests/model/ViewTestSupport.h"
-#include "undo/UndoAction.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "app/MainFrame.h"
 #include "app/TelvaApp.h"
 #include "app/res/resource.h"
+#include "model/UndoAction.h"
 #include "platform/res/FrameworkIds.h"
 #include "platform/res/MenuFlags.h"
 #include "platform/ui/CmdUI.h"
@@ -23,7 +24,6 @@
 #include "platform/ui/Menu.h"
 #include "platform/ui/MessageBox.h"
 #include "tests/app/StartedProgram.h"
-#include "undo/UndoAction.h"
 
 namespace fs = std::filesystem;
 

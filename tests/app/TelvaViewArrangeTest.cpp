@@ -18,6 +18,7 @@
 #include "model/Page.h"
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
+#include "model/UndoAction.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/MessageBox.h"
 #include "shapes/DrawEllipseCurve.h"
@@ -25,7 +26,6 @@
 #include "tests/app/SelectionProbe.h"
 #include "tests/boolean/BooleanTestSupport.h"
 #include "tests/model/ViewTestSupport.h"
-#include "undo/UndoAction.h"
 #include "undo/UndoDistribute.h"
 
 namespace {

@@ -16,6 +16,7 @@
 #include "model/Page.h"
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
+#include "model/UndoAction.h"
 #include "platform/mfc/Archive.h"
 #include "platform/mfc/MemFile.h"
 #include "platform/res/FrameworkIds.h"
@@ -34,7 +35,6 @@
 #include "shapes/DrawEllipseCurve.h"
 #include "shapes/DrawLine.h"
 #include "shapes/DrawRectCurve.h"
-#include "undo/UndoAction.h"
 
 namespace {
 

@@ -13,10 +13,10 @@
 #include "dialogs/PageNumbersDlg.h"
 #include "model/Page.h"
 #include "model/TelvaDoc.h"
+#include "model/UndoAction.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WindowSystem.h"
 #include "tests/model/ViewTestSupport.h"
-#include "undo/UndoAction.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "app/TelvaView.h"
 #include "model/TelvaDoc.h"
+#include "model/UndoAction.h"
 #include "tests/model/ViewTestSupport.h"
-#include "undo/UndoAction.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "dialogs/OutlineColorPopup.h"
 #include "dialogs/UserColorSelectDlg.h"
 #include "model/TelvaDoc.h"
+#include "model/UndoAction.h"
 #include "platform/ui/ControlBarStyles.h"
 #include "platform/ui/MDIFrameWnd.h"
 #include "platform/ui/ModalLoop.h"
@@ -22,7 +23,6 @@
 #include "tests/dialogs/ColorTestSupport.h"
 #include "tests/dialogs/ModalAnswers.h"
 #include "tests/model/ViewTestSupport.h"
-#include "undo/UndoAction.h"
 
 namespace {
 

@@ -12,12 +12,12 @@
 #include "dialogs/FullPaletteDlg.h"
 #include "dialogs/UserColorsDlg.h"
 #include "model/TelvaDoc.h"
+#include "model/UndoAction.h"
 #include "platform/ui/MDIFrameWnd.h"
 #include "platform/ui/ModalLoop.h"
 #include "shapes/DrawRectCurve.h"
 #include "tests/dialogs/ColorTestSupport.h"
 #include "tests/model/ViewTestSupport.h"
-#include "undo/UndoAction.h"
 #include "undo/UndoUserColors.h"
 
 namespace {

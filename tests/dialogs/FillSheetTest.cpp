@@ -21,6 +21,7 @@
 #include "model/DrawingDefaults.h"
 #include "model/SharedDib.h"
 #include "model/TelvaDoc.h"
+#include "model/UndoAction.h"
 #include "platform/ui/ColorDialog.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/FileDialog.h"
@@ -30,7 +31,6 @@
 #include "shapes/DrawRectCurve.h"
 #include "tests/dialogs/ColorTestSupport.h"
 #include "tests/model/ViewTestSupport.h"
-#include "undo/UndoAction.h"
 
 namespace {
 

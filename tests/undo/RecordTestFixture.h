@@ -12,8 +12,8 @@
 #include "model/Page.h"
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
+#include "model/UndoAction.h"
 #include "tests/model/ViewTestSupport.h"
-#include "undo/UndoAction.h"
 
 class CountedObj : public CTelvaObj {
 public:

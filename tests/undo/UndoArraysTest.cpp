@@ -2,7 +2,7 @@
 
 #include "model/TelvaDoc.h"
 #include "model/Page.h"
-#include "undo/UndoAction.h"
+#include "model/UndoAction.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "undo/UndoAction.h"
+#include "model/UndoAction.h"
 
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
