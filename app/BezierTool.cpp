@@ -69,7 +69,7 @@ void CBezierTool::StartCurve(CTelvaView* pView, CPoint docPt)
     m_curve->AddToolSegment(docPt, TRUE, pView);
     m_curve->m_rcBounds = m_curve->CalcBounds();
     m_stepBounds = m_curve->m_rcBounds;
-    pView->GetDocument()->ClearRedo();
+    pView->GetDocument()->GetUndoStack().ClearRedo();
     CCurveToolSteps::RecordCreateBezier(pView, m_curve);
 }
 
@@ -196,7 +196,7 @@ void CBezierTool::DeleteUnfinished(CTelvaView* pView)
         pDoc->Remove(pObj);
         pRecord->m_objects.AddTail(pObj);
     }
-    pDoc->AddUndo(pRecord);
+    pDoc->GetUndoStack().Push(pRecord);
     pView->m_selection.RemoveAll();
     pView->UpdateStatusPane(3);
 }

@@ -62,7 +62,7 @@ void CCurveToolSteps::RecordHeldSubpath(CTelvaView* pView, CDrawBezier* pCurve, 
                                            &pView->m_selection);
     pRecord->m_nSubpath = pCurve->currentSubpath;
     pRecord->m_pSubpath = pBefore;
-    pDoc->AddUndo(pRecord);
+    pDoc->GetUndoStack().Push(pRecord);
 }
 
 CDrawBezier* CCurveToolSteps::AddNewCurve(CTelvaView* pView, const CPoint& docPt, int nTool)
@@ -83,7 +83,7 @@ void CCurveToolSteps::RecordCreateBezier(CTelvaView* pView, CDrawBezier* pCurve)
     auto* pRecord = new CUndoCreateBezier(CUndoCreateBezier::kAction, nPage, bMaster, CTelvaView::GetCurrentTool(),
                                           &pView->m_selection);
     pRecord->m_pObject = pCurve;
-    pDoc->AddUndo(pRecord);
+    pDoc->GetUndoStack().Push(pRecord);
 }
 
 CDrawBezier* CCurveToolSteps::StillDrawn(CTelvaView* pView, CDrawBezier* pCurve)

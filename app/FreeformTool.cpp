@@ -157,7 +157,7 @@ void CFreeformTool::KeepStroke(CTelvaView* pView)
         pRecord->m_pPrevious = m_sourceCurve;
         pRecord->m_pCurrent = m_curve;
         pRecord->m_pHeld = m_sourceCurve;
-        pDoc->AddUndo(pRecord);
+        pDoc->GetUndoStack().Push(pRecord);
     }
     m_curve->RecalcBounds();
     pView->m_rcSelection = m_curve->m_rcBounds;

@@ -194,7 +194,7 @@ void CShapeTool::RecordDrag(CTelvaView* pView, CTelvaObj* pObj, const CPoint& do
         pRecord->m_selectedNodes.Add(static_cast<UINT>(pView->m_nDragHandle));
     pRecord->m_bEffects = pObj->HasEnvelopeOrPerspective(pView);
     pRecord->m_bPassiveEffects = pObj->HasPassiveEffects(0);
-    pDoc->AddUndo(pRecord);
+    pDoc->GetUndoStack().Push(pRecord);
 }
 
 // ---- Double-click -----------------------------------------------------------------------------

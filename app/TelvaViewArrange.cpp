@@ -180,7 +180,7 @@ void CTelvaView::OrderSelection(int nCode)
     pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObjectList, &m_selection);
     pDoc->SetModifiedFlag(TRUE);
     pRecord->m_nOperation = nCode;
-    pDoc->AddUndo(pRecord);
+    pDoc->GetUndoStack().Push(pRecord);
 }
 
 void CTelvaView::OnOrder(UINT nID)
@@ -217,7 +217,7 @@ void CTelvaView::RotateSelection(int nLeft)
     pRecord->m_nDirection = nLeft;
     pRecord->m_ptCenter = centre;
     pRecord->m_bCenterKept = TRUE;
-    pDoc->AddUndo(pRecord);
+    pDoc->GetUndoStack().Push(pRecord);
     ObjectListWalk::ForEach(m_selection, [&](CTelvaObj* pObj) { pObj->Flip(centre.x, centre.y, nLeft); });
     RecalcSelectionRect();
     InvalidateSelection();
@@ -251,7 +251,7 @@ void CTelvaView::MirrorSelection(int bHorizontal)
     pRecord->m_nDirection = bHorizontal;
     pRecord->m_ptCenter = centre;
     pRecord->m_bCenterKept = TRUE;
-    pDoc->AddUndo(pRecord);
+    pDoc->GetUndoStack().Push(pRecord);
     ObjectListWalk::ForEach(m_selection, [&](CTelvaObj* pObj) { pObj->Mirror(centre.x, centre.y, bHorizontal); });
     m_rcSelection = GetSelectionRect();
     InvalidateSelection();
@@ -297,7 +297,7 @@ void CTelvaView::AlignObjects(int nCode)
     m_rcSelection = GetSelectionRect();
     pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObjectList, &m_selection);
     pDoc->SetModifiedFlag(TRUE);
-    pDoc->AddUndo(pRecord);
+    pDoc->GetUndoStack().Push(pRecord);
 }
 
 void CTelvaView::OnAlign(UINT nID) { AlignObjects(GetAlignCode(nID)); }
@@ -378,7 +378,7 @@ void CTelvaView::DistributeObjects(int nCode)
     m_rcSelection = GetSelectionRect();
     pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObjectList, &m_selection);
     pDoc->SetModifiedFlag(TRUE);
-    pDoc->AddUndo(pRecord);
+    pDoc->GetUndoStack().Push(pRecord);
 }
 
 void CTelvaView::OnDistribute(UINT nID) { DistributeObjects(GetDistributeCode(nID)); }
@@ -398,7 +398,7 @@ void CTelvaView::OnArrangeLockObject()
     GetRecordPlace(nPage, bMaster);
     auto* pRecord = new CUndoLock(CUndoLock::kAction, nPage, bMaster, GetCurrentTool(), &m_lockedList);
     pRecord->m_locked.AddTail(&m_selection);
-    pDoc->AddUndo(pRecord);
+    pDoc->GetUndoStack().Push(pRecord);
     InvalidateSelection();
     if (!m_lockedList.IsEmpty())
         InvalidateTrackerRect(m_rcLocked);
@@ -424,7 +424,7 @@ void CTelvaView::OnArrangeUnlockObject()
     GetRecordPlace(nPage, bMaster);
     auto* pRecord = new CUndoUnlock(CUndoUnlock::kAction, nPage, bMaster, GetCurrentTool(), &m_selection);
     pRecord->m_unlocked.AddTail(&m_lockedList);
-    pDoc->AddUndo(pRecord);
+    pDoc->GetUndoStack().Push(pRecord);
     InvalidateTrackerRect(m_rcLocked);
     ObjectListWalk::ForEach(m_lockedList, [&](CTelvaObj* pObj) {
         pObj->m_bLocked = 0;
@@ -515,7 +515,7 @@ void CTelvaView::OnRotateRemoveRotation()
         pRecord->m_ptCenter = centre;
         pRecord->m_dCos = std::cos(angle);
         pRecord->m_dSin = std::sin(angle);
-        pDoc->AddUndo(pRecord);
+        pDoc->GetUndoStack().Push(pRecord);
         pDoc->SetModifiedFlag(TRUE);
     }
     InvalidateObject(pObj);

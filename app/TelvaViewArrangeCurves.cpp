@@ -79,7 +79,7 @@ void CTelvaView::CombineSelection()
     InvalidateObject(pCurve);
     pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObject, pCurve);
     pDoc->SetModifiedFlag(TRUE);
-    pDoc->AddUndo(pRecord);
+    pDoc->GetUndoStack().Push(pRecord);
     UpdateStatusPane(3);
 }
 
@@ -135,7 +135,7 @@ void CTelvaView::BreakApartSelection()
     }
     pRecord->m_made.AddTail(&pieces);
     pRecord->m_objects.AddTail(&pieces);
-    pDoc->AddUndo(pRecord);
+    pDoc->GetUndoStack().Push(pRecord);
     m_rcSelection = GetSelectionRect();
     InvalidateTrackerRect(m_rcSelection);
     pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObjectList, &m_selection);

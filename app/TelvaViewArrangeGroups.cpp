@@ -44,7 +44,7 @@ void CTelvaView::GroupObjects(const CObList& members, CObList* pRecordObjects)
     pGroup->m_pDocument = pDoc;
     pDoc->Add(pGroup);
     pRecord->m_made.AddTail(pGroup);
-    pDoc->AddUndo(pRecord);
+    pDoc->GetUndoStack().Push(pRecord);
 
     m_selection.RemoveAll();
     AppendToSelection(pGroup);
@@ -135,7 +135,7 @@ void CTelvaView::UngroupSelection(BOOL bFlatten)
     pDoc->Remove(pGroup);
     pRecord->m_held.AddTail(pGroup);
     pRecord->m_made.AddTail(&copies);
-    pDoc->AddUndo(pRecord);
+    pDoc->GetUndoStack().Push(pRecord);
 
     m_selection.RemoveAll();
     ObjectListWalk::ForEach(copies, [&](CTelvaObj* pCopy) { AppendToSelection(pCopy); });

@@ -161,7 +161,7 @@ void CTelvaView::MakeBlendFromSelection(const BlendParams& params)
     pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObject, pBlend);
     pDoc->SetModifiedFlag();
     pRecord->m_pBlend = pBlend;
-    pDoc->AddUndo(pRecord);
+    pDoc->GetUndoStack().Push(pRecord);
     UpdateStatusPane(3);
 }
 

@@ -102,7 +102,7 @@ BOOL CTelvaView::DoBooleanOperation(int nMode)
     InvalidateObject(pResult);
     pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObject, pResult);
     pDoc->SetModifiedFlag(TRUE);
-    pDoc->AddUndo(pRecord);
+    pDoc->GetUndoStack().Push(pRecord);
     UpdateStatusPane(3);
     return TRUE;
 }

@@ -98,7 +98,7 @@ void CTelvaView::InsertPastedObjects(CObList& pasted)
     UpdateWindow();
     AddPastedObjects(pasted);
     pRecord->m_pasted.AddTail(&m_selection);
-    pDoc->AddUndo(pRecord);
+    pDoc->GetUndoStack().Push(pRecord);
     pDoc->SetModifiedFlag(TRUE);
     m_rcSelection = GetSelectionRect();
     InvalidateStoredSelection();
@@ -259,7 +259,7 @@ void CTelvaView::DeleteSelectionWithRecord()
         }
         pRecord->m_objects.AddTail(pObj);
     }
-    pDoc->AddUndo(pRecord);
+    pDoc->GetUndoStack().Push(pRecord);
     pDoc->SetModifiedFlag(TRUE);
 }
 

@@ -103,7 +103,7 @@ void CTelvaView::OnEffectsClips()
     pRecord->SetClip(pClip);
     pRecord->m_replaced.AddTail(&sources);
     pRecord->m_held.AddTail(&sources);
-    pDoc->AddUndo(pRecord);
+    pDoc->GetUndoStack().Push(pRecord);
 
     pClip->ApplyClips(this, &m_selection);
 

@@ -164,7 +164,7 @@ void CTelvaView::OnConvertToCurve()
     pRecord->m_selectionAfter.AddTail(&newSelection);
     m_selection.RemoveAll();
     m_selection.AddTail(&newSelection);
-    pDoc->AddUndo(pRecord);
+    pDoc->GetUndoStack().Push(pRecord);
 
     m_bHandlesHidden = FALSE;
     if (pRecord->m_kept.IsEmpty())

@@ -246,7 +246,7 @@ void CTelvaView::MoveSelectionTo(CPoint point)
     pDoc->GetCurrentPagePos(nPage, bMaster);
     auto* pRecord = new CUndoMove(CUndoMove::kAction, nPage, bMaster, GetCurrentTool(), &m_selection);
     pRecord->m_offset = by;
-    pDoc->AddUndo(pRecord);
+    pDoc->GetUndoStack().Push(pRecord);
     pDoc->SetModifiedFlag(TRUE);
 }
 

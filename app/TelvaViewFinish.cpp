@@ -37,7 +37,7 @@ Record* MakeRecord(CTelvaView* pView, CObList* pObjects)
 
 void CTelvaView::PushUndo(CUndoAction* pRecord)
 {
-    GetDocument()->AddUndo(RecordAsBlendTransform(this, pRecord));
+    GetDocument()->GetUndoStack().Push(RecordAsBlendTransform(this, pRecord));
 }
 
 int CTelvaView::GetSelectionActivePart()
@@ -390,7 +390,7 @@ void CTelvaView::AddCreateUndo()
     if (m_selection.IsEmpty())
         return;
     CTelvaDoc* pDoc = GetDocument();
-    pDoc->ClearRedo();
+    pDoc->GetUndoStack().ClearRedo();
     auto* pRecord = MakeRecord<CUndoCreate>(this, &m_selection);
     pRecord->m_pObject = static_cast<CTelvaObj*>(m_selection.GetHead());
     pRecord->m_pHeld = nullptr;

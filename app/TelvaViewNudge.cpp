@@ -73,7 +73,7 @@ void CTelvaView::NudgeSelection(int nDirection)
     pDoc->GetCurrentPagePos(nPage, bMaster);
     auto* pRecord = new CUndoNudge(CUndoNudge::kAction, nPage, bMaster, GetCurrentTool(), &m_selection);
     pRecord->m_offset = CSize(-offset.cx, -offset.cy);
-    pDoc->AddUndo(pRecord);
+    pDoc->GetUndoStack().Push(pRecord);
 
     UpdateStatusPane(3);
     InvalidateTrackerRect(GetSelectionRedrawRect());

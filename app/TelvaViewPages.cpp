@@ -167,7 +167,7 @@ void CTelvaView::OnToolsPageNumbers()
     CUndoPageNumbering* pRecord = MakeUndoRecord<CUndoPageNumbering>(*pDoc, this, CCurrentTool::Get());
     pRecord->m_numbering = pDoc->m_pageNumbering;
     pRecord->m_bNumbering = pDoc->m_bPageNumbering;
-    pDoc->AddUndo(pRecord);
+    pDoc->GetUndoStack().Push(pRecord);
     pDoc->m_pageNumbering.start = static_cast<WORD>(dialog.m_nStart);
     pDoc->m_pageNumbering.style = static_cast<BYTE>(dialog.m_nStyle);
     pDoc->m_pageNumbering.firstPage = static_cast<BYTE>(dialog.m_bShowOnFirstPage ? 1 : 0);

@@ -216,7 +216,7 @@ void CCurveCore::AddPerspective(CObject* pEffect, CTelvaView* pView)
         auto* pRecord = MakeUndoRecord<CUndoPerspectiveEffect>(*pDoc, pView, CCurrentTool::Get());
         pRecord->m_pEffect = pPerspective;
         pRecord->m_nRemove = 1;
-        pDoc->AddUndo(pRecord);
+        pDoc->GetUndoStack().Push(pRecord);
     }
     AttachDistortion(pPerspective);
     if (passiveEffects)
@@ -288,7 +288,7 @@ void CCurveCore::AddEnvelope(CTelvaView* pView, const WORD settings[3])
     if (pRecord) {
         pRecord->m_bNew = TRUE;
         pEnvelope->GetState(pRecord->m_state);
-        pDoc->AddUndo(pRecord);
+        pDoc->GetUndoStack().Push(pRecord);
     }
     FinishEnvelopeChange(pView);
 }
@@ -300,7 +300,7 @@ void CCurveCore::CommitEnvelopeEdit(CTelvaView* pView, const WORD settings[3])
         auto* pRecord = MakeUndoRecord<CUndoEnvelopeEffect>(*pDoc, pView, CCurrentTool::Get());
         pEnvelope->GetState(pRecord->m_state);
         pRecord->m_bNew = FALSE;
-        pDoc->AddUndo(pRecord);
+        pDoc->GetUndoStack().Push(pRecord);
     }
     if (!pEnvelope->GetShape())
         pEnvelope->BuildShape(0);

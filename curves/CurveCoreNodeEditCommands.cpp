@@ -646,7 +646,7 @@ void CCurveCore::BeginNodeEdit(WORD nOperation, CTelvaView* pView)
     pRecord->m_nWord = 0;
     pRecord->m_nOperation = nOperation;
     pRecord->m_nNodeMode = CCurveViewState::Get().GetNodeEditMode(pView);
-    pDoc->AddUndo(pRecord);
+    pDoc->GetUndoStack().Push(pRecord);
     // The record keeps the very subpaths of before; the command edits copies.
     CObArray copies;
     for (int p = 0; p < GetSubpathCount(); ++p) {

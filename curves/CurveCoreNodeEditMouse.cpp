@@ -499,7 +499,7 @@ void CCurveCore::NudgeNodes(int nDirection, CTelvaView* pView)
         pRecord->m_nStep = step;
         pRecord->m_selectedNodes.Copy(GetSubpath(currentSubpath)->selectedNodes);
         pRecord->m_nSubpath = currentSubpath;
-        pDoc->AddUndo(pRecord);
+        pDoc->GetUndoStack().Push(pRecord);
     }
     MoveNudgedNodes(node, target, pView);
 }

@@ -51,7 +51,7 @@ void CShapeCurve::AddEditRecord(WORD operation, CTelvaView* pView) const
     pRecord->m_nWord = 0;
     pRecord->m_nNodeMode = CCurveViewState::Get().GetNodeEditMode(pView);
     pRecord->m_savedSubpaths.Add(MakeSavedSubpath());
-    pDoc->AddUndo(pRecord);
+    pDoc->GetUndoStack().Push(pRecord);
 }
 
 void CShapeCurve::DoNodeCommand(WORD operation, CTelvaView* pView)

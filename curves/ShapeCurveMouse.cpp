@@ -155,7 +155,7 @@ void CShapeCurve::Nudge(int direction, int step, CTelvaView* pView, BOOL record)
         pRecord->m_nStep = step;
         pRecord->m_selectedNodes.Add(static_cast<UINT>(GetCurrentNode()));
         pRecord->m_nSubpath = 0;
-        pDoc->AddUndo(pRecord);
+        pDoc->GetUndoStack().Push(pRecord);
     }
     SetTracking(pView, 1);
     MoveWithTracker(GetCurrentNode(), target, pView);

@@ -102,7 +102,7 @@ void CBlendTwoObjects::RecordParams(CTelvaView* pView, int nCode, const BlendPar
     pRecord->m_paramsAfter = after;
     if (pRecord->m_objects.IsEmpty())
         pRecord->m_objects.AddTail(this);
-    m_pDocument->AddUndo(pRecord);
+    m_pDocument->GetUndoStack().Push(pRecord);
 }
 
 void CBlendTwoObjects::DetachPath(CTelvaView* pView)
@@ -116,7 +116,7 @@ void CBlendTwoObjects::DetachPath(CTelvaView* pView)
         pRecord->m_pBlend = this;
         pRecord->m_startCentre = pRecord->m_startCentreAfter = m_pStart->m_rcBounds.CenterPoint();
         pRecord->m_endCentre = pRecord->m_endCentreAfter = m_pEnd->m_rcBounds.CenterPoint();
-        m_pDocument->AddUndo(pRecord);
+        m_pDocument->GetUndoStack().Push(pRecord);
     }
     CTelvaObj* pPath = m_pPath;
     m_pPath = nullptr;
@@ -168,7 +168,7 @@ void CBlendTwoObjects::AttachObject(CTelvaObj* pObj, CTelvaView* pView, int /*x*
         pRecord->m_pNewPath = m_pPath;
         pRecord->m_startCentreAfter = m_pStart->m_rcBounds.CenterPoint();
         pRecord->m_endCentreAfter = m_pEnd->m_rcBounds.CenterPoint();
-        m_pDocument->AddUndo(pRecord);
+        m_pDocument->GetUndoStack().Push(pRecord);
     }
     SetTracker(pView, m_rcBounds);
     Invalidate();
@@ -205,7 +205,7 @@ void CBlendTwoObjects::RemoveEffects(CTelvaView* pView, LONG flags[7])
     pRecord->m_endPos = m_endPos;
     pRecord->m_pBlend = this;
     pRecord->m_bHoldsBlend = TRUE;
-    pDoc->AddUndo(pRecord);
+    pDoc->GetUndoStack().Push(pRecord);
     Invalidate();
     CViewServices* pServices = CViewServices::Find();
     CObList* pSelection = pServices && pView ? &pServices->GetSelection(pView) : nullptr;
@@ -268,7 +268,7 @@ void CBlendTwoObjects::ChangeActivePart(CTelvaView* pView, WORD nAction, const C
     pRecord->m_nActivePart = m_nActivePart;
     pRecord->m_before = std::move(before);
     pRecord->m_after = std::move(after);
-    m_pDocument->AddUndo(pRecord);
+    m_pDocument->GetUndoStack().Push(pRecord);
 }
 
 void CBlendTwoObjects::TransformBlend(CTelvaView* pView, int nCode, LPARAM lParams)
@@ -301,7 +301,7 @@ void CBlendTwoObjects::TransformBlend(CTelvaView* pView, int nCode, LPARAM lPara
             auto* pRecord = MakeUndoRecord<CUndoMove>(*m_pDocument, pView, CCurrentTool::Get());
             pRecord->m_offset = offset;
             pRecord->m_nActivePart = m_nActivePart;
-            m_pDocument->AddUndo(pRecord);
+            m_pDocument->GetUndoStack().Push(pRecord);
         }
         break;
     }

@@ -78,7 +78,7 @@ void Apply(CTelvaObj* pOwner, CPassiveEffects*& pEffects, CTelvaView* pView, WOR
         // Undo and redo ask the first of the record's objects.
         if (pRecord->m_objects.IsEmpty())
             pRecord->m_objects.AddTail(pOwner);
-        pDoc->AddUndo(pRecord);
+        pDoc->GetUndoStack().Push(pRecord);
     }
     Rebuild(pOwner, pEffects, pView);
 }

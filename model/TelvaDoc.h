@@ -1,10 +1,11 @@
 // The document: pages and master pages with their objects, the pasteboard, the registries objects
 // share (stories, pictures, paragraph styles, user colours), the page set-up, the undo and redo
-// arrays and the document file.
+// records and the document file.
 #pragma once
 
 #include <functional>
 
+#include "model/UndoStack.h"
 #include "platform/mfc/Afx.h"
 #include "platform/ui/OleDocument.h"
 #include "model/MasterSpread.h"
@@ -23,7 +24,6 @@ class CStory;
 class CTelvaObj;
 class CTelvaView;
 class CCmdUI;
-class CUndoAction;
 class CUndoAddPage;
 class CUndoInsertPage;
 class CUndoDeletePage;
@@ -318,16 +318,9 @@ public:
     // the page that holds it, so no object changes page. FALSE when nothing moved.
     BOOL OrderObject(int nOperation, CTelvaView* pView);
 
-    // ---- The undo and redo arrays --------------------------------------------------------------
-    void AddUndo(CUndoAction* pRecord);
-    void AddRedo(CUndoAction* pRecord);
-    void ClearRedo();
-    // The application's UndoLevels setting bounds both arrays; below 1 it counts as 1, since
-    // the record a caller has just pushed (and is still filling) must never be the one dropped.
-    static void SetUndoLevelLimit(int nLevels);
-    static int GetUndoLevelLimit() { return s_nUndoLevels; }
-    // Appends to one of the arrays; past the limit its oldest record is deleted.
-    static void AppendBounded(CObArray& records, CUndoAction* pRecord);
+    // ---- The undo and redo records --------------------------------------------------------------
+    CUndoStack& GetUndoStack() { return m_undoStack; }
+    const CUndoStack& GetUndoStack() const { return m_undoStack; }
 
     BOOL m_bUpdateLinks;
     int m_nCurrentPage;
@@ -346,8 +339,6 @@ public:
     BOOL m_bFacingPages;
     BOOL m_bMasterMode;
     MasterSpread m_masterSpread;
-    CObArray m_undoArray;         // CUndoAction*, owned, newest last
-    CObArray m_redoArray;         // CUndoAction*, owned, newest last
     BOOL m_bSaveAs;
     BOOL m_bClipboardTransfer;
     BOOL m_bPageNumbering;
@@ -403,7 +394,7 @@ private:
 
     // The version Serialize wrote last; a save that completes makes it the save version.
     WORD m_nWrittenVersion = kVersion200;
-    static int s_nUndoLevels;
+    CUndoStack m_undoStack;
     static BOOL s_bLowMemoryPictures;
 
     DECLARE_MESSAGE_MAP()

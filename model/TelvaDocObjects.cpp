@@ -426,7 +426,7 @@ void CTelvaDoc::AssignSpreadObjects()
         return;
     ReturnToSelectTool();
     CUndoPagesSnapshot* pRecord = MakeUndoRecord<CUndoPagesSnapshot>(*this, GetActiveView(), CCurrentTool::kSelectTool);
-    AddUndo(pRecord);
+    m_undoStack.Push(pRecord);
     pRecord->SaveLists(this);
     if (m_bFacingPages)
         for (INT_PTR i = 1; i < m_pages.GetSize() - 1; i += 2)
@@ -451,7 +451,7 @@ void CTelvaDoc::ResplitSpreadObjects(int nPageIndex)
         return;
     ReturnToSelectTool();
     CUndoPageRemoval* pRecord = MakeUndoRecord<CUndoPageRemoval>(*this, GetActiveView(), CCurrentTool::kSelectTool);
-    AddUndo(pRecord);
+    m_undoStack.Push(pRecord);
     pRecord->SaveLists(this, left);
     AssignPairObjects(pLeft, pRight);
 }

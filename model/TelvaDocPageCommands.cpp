@@ -166,7 +166,7 @@ void CTelvaDoc::OnViewPaperColor()
         delete pRecord;
         return;
     }
-    AddUndo(pRecord);
+    m_undoStack.Push(pRecord);
     SetPaperColor(colour);
 }
 
@@ -181,7 +181,7 @@ void CTelvaDoc::OnEditDeleteAll()
     UpdateAllViews(nullptr, ViewUpdateHint::kDeselectList, &CViewServices::Get().GetSelection(pView));
     CViewServices::Get().GetSelection(pView).RemoveAll();
     CUndoDeleteAll* pRecord = MakeUndoRecord<CUndoDeleteAll>(*this, pView, CCurrentTool::Get());
-    AddUndo(pRecord);
+    m_undoStack.Push(pRecord);
     pRecord->TakeDocument(this);
     Services().RefreshPagesPanel(this);
 }
@@ -207,7 +207,7 @@ void CTelvaDoc::OnPageAdd()
     CUndoAddPage* pRecord = MakeUndoRecord<CUndoAddPage>(*this, pView, CCurrentTool::Get());
     pRecord->m_nPreviousPage = m_nCurrentPage;
     pRecord->m_nKind = m_bFacingPages ? 2 : 1;
-    AddUndo(pRecord);
+    m_undoStack.Push(pRecord);
     RedoAddPage(pRecord);
     ReloadVisiblePictures();
 }
@@ -286,7 +286,7 @@ void CTelvaDoc::OnPageInsert()
         const CPoint origin = GetPageOrigin(m_sizePage.cx, m_sizePage.cy, TRUE);
         pRecord->m_rcPage = IsLeftPage(m_nCurrentPage) ? MakePageRect(origin, m_sizePage) : MakeRightPageRect(origin, m_sizePage);
     }
-    AddUndo(pRecord);
+    m_undoStack.Push(pRecord);
     RedoInsertPage(pRecord);
     ReloadVisiblePictures();
 }
@@ -398,7 +398,7 @@ void CTelvaDoc::OnPageDelete()
         } else {
             pRecord->m_nRightIndex = GetMasterIndex(pMaster);
         }
-        AddUndo(pRecord);
+        m_undoStack.Push(pRecord);
         RedoDeleteMaster(pRecord);
         ReloadVisiblePictures();
         return;
@@ -409,7 +409,7 @@ void CTelvaDoc::OnPageDelete()
     if (m_bFacingPages)
         ResplitSpreadObjects(m_nCurrentPage);
     CUndoDeletePage* pRecord = MakeUndoRecord<CUndoDeletePage>(*this, pView, CCurrentTool::Get());
-    AddUndo(pRecord);
+    m_undoStack.Push(pRecord);
     RedoDeletePage(pRecord);
     ReloadVisiblePictures();
     if (pView)
@@ -706,7 +706,7 @@ void CTelvaDoc::OnPageNewMaster()
     pRecord->m_nKind = pages >= 2 ? 2 : 1;
     pRecord->m_strName = fullName;
     AddMasterPage(pRecord);
-    AddUndo(pRecord);
+    m_undoStack.Push(pRecord);
     // A master is part of the document: closing it unsaved would lose the master.
     SetModifiedFlag(TRUE);
 }
@@ -766,7 +766,7 @@ void CTelvaDoc::OnPageApplyMaster()
     CDrawUtils::ParsePageRange(pages, flags, CountOf(m_pages));
     ValidateCurrentPage();
     CUndoApplyMaster* pRecord = MakeUndoRecord<CUndoApplyMaster>(*this, pView, CCurrentTool::Get());
-    AddUndo(pRecord);
+    m_undoStack.Push(pRecord);
     ApplyMasterToPages(*this, pRecord, flags, chosen.name, chosen.kind);
     SetModifiedFlag(TRUE);
     UpdateAllViews(nullptr, ViewUpdateHint::kRedrawAll, nullptr);
@@ -788,7 +788,7 @@ void CTelvaDoc::ApplyMasterToSelectedPages(int nMaster, const CDWordArray& flags
     CTelvaView* pView = GetActiveView();
     ValidateCurrentPage();
     CUndoApplyMaster* pRecord = MakeUndoRecord<CUndoApplyMaster>(*this, pView, CCurrentTool::Get());
-    AddUndo(pRecord);
+    m_undoStack.Push(pRecord);
     ApplyMasterToPages(*this, pRecord, flags, name, -1);
     SetModifiedFlag(TRUE);
     UpdateAllViews(nullptr, ViewUpdateHint::kRedrawAll, nullptr);
@@ -884,7 +884,7 @@ void CTelvaDoc::OnFileDocumentSetup()
     CUndoDocumentSetup* pRecord = MakeUndoRecord<CUndoDocumentSetup>(*this, GetActiveView(), CCurrentTool::Get());
     pRecord->m_old = old;
     pRecord->m_new = setup;
-    AddUndo(pRecord);
+    m_undoStack.Push(pRecord);
     ApplyDocumentSetup(setup);
 }
 

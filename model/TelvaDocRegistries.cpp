@@ -230,7 +230,7 @@ void CTelvaDoc::AddParagraphStyle(ParagraphStyle* pStyle)
         return;
     CUndoNewParaStyle* pRecord = MakeUndoRecord<CUndoNewParaStyle>(*this, pView, CCurrentTool::Get());
     pRecord->m_style = *pStyle;
-    AddUndo(pRecord);
+    m_undoStack.Push(pRecord);
 }
 
 BOOL CTelvaDoc::IsParagraphStyleUsed(ParagraphStyle* pStyle) const
@@ -249,7 +249,7 @@ int CTelvaDoc::ModifyParagraphStyle(ParagraphStyle* pNew, ParagraphStyle* pOld)
     CUndoModifyParaStyle* pRecord = MakeUndoRecord<CUndoModifyParaStyle>(*this, pView, CCurrentTool::Get());
     pRecord->m_styleA = *pNew;
     pRecord->m_styleB = *pOld;
-    AddUndo(pRecord);
+    m_undoStack.Push(pRecord);
     ApplyParagraphStyleChange(pNew, pOld);
     RefreshParagraphStyles();
     return 0;
@@ -276,7 +276,7 @@ void CTelvaDoc::DeleteParagraphStyle(ParagraphStyle* pStyle)
         return;
     CUndoDeleteParaStyle* pRecord = MakeUndoRecord<CUndoDeleteParaStyle>(*this, pView, CCurrentTool::Get());
     pRecord->m_style = *pStyle;
-    AddUndo(pRecord);
+    m_undoStack.Push(pRecord);
     ForEachMasterThenPage(m_masters, m_pages, [&](CPage* pPage) { pPage->RemoveParagraphStyle(pStyle, pRecord); });
     ForEachStory(m_stories, [&](CStory* pStory) { pStory->DetachStyle(pStyle->name, pRecord); });
     for (INT_PTR i = 0; i < m_paragraphStyles.GetSize(); ++i) {

@@ -1,5 +1,5 @@
 // Base of the undo records: the action code, the page position and tool it was made in, and
-// the objects it affects (not owned). Records live only in the document's two arrays.
+// the objects it affects (not owned). Records live only in the document's undo stack.
 #pragma once
 
 #include "platform/mfc/Afx.h"

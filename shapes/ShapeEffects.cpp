@@ -96,7 +96,7 @@ void CShapeEffects::RemoveEffects(CTelvaObj* pOwner, CPassiveEffects*& pEffects,
     if (!pRecord) {
         if (pDoc) {
             pRecord = MakeUndoRecord<CUndoRemoveEffects>(*pDoc, pView, CCurrentTool::Get());
-            pDoc->AddUndo(pRecord);
+            pDoc->GetUndoStack().Push(pRecord);
         } else {
             pRecord = new CUndoRemoveEffects(CUndoRemoveEffects::kAction, 0, 0, CCurrentTool::Get(), nullptr);
         }

@@ -83,11 +83,11 @@ protected:
         return order;
     }
     std::vector<CObject*> PageOrder() { return Order(doc.GetCurrentPage()->m_objects); }
-    INT_PTR UndoCount() const { return doc.m_undoArray.GetSize(); }
+    INT_PTR UndoCount() const { return doc.GetUndoStack().GetUndoCount(); }
     CUndoAction* LastRecord() const
     {
-        const INT_PTR n = doc.m_undoArray.GetSize();
-        return n ? static_cast<CUndoAction*>(doc.m_undoArray[n - 1]) : nullptr;
+        const INT_PTR n = doc.GetUndoStack().GetUndoCount();
+        return n ? doc.GetUndoStack().GetUndo(n - 1) : nullptr;
     }
 
     ViewWindow window;

@@ -50,10 +50,10 @@ protected:
         const CRect r = grid.GetCellRect(cell);
         Click(grid, r.CenterPoint());
     }
-    INT_PTR Records() const { return window.doc->m_undoArray.GetSize(); }
+    INT_PTR Records() const { return window.doc->GetUndoStack().GetUndoCount(); }
     WORD LastRecord() const
     {
-        return static_cast<CUndoAction*>(window.doc->m_undoArray[Records() - 1])->m_nAction;
+        return window.doc->GetUndoStack().GetUndo(Records() - 1)->m_nAction;
     }
 
     ViewWindow window;

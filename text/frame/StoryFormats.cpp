@@ -69,7 +69,7 @@ BOOL CStory::ApplyCharFormat(CTelvaView* pView, const CharFormat& format, BOOL b
     CTelvaDoc* pDoc = pView ? CViewServices::Get().GetDocument(pView) : nullptr;
     if (pDoc) {
         pRecord = MakeUndoRecord<CUndoCharFormat>(*pDoc, pView, CCurrentTool::Get());
-        pDoc->AddUndo(pRecord);
+        pDoc->GetUndoStack().Push(pRecord);
     }
     if (pRecord && !HandRunsToRecord(*pRecord))
         return FALSE;
