@@ -7,6 +7,7 @@
 #include "core/BezierSegment.h"
 #include "curves/CurveSubpath.h"
 #include "curves/DrawBezier.h"
+#include "model/MakeUndoRecord.h"
 #include "model/TelvaDoc.h"
 #include "model/ViewUpdateHint.h"
 #include "platform/ui/UiTypes.h"
@@ -185,10 +186,7 @@ void CBezierTool::DeleteUnfinished(CTelvaView* pView)
 {
     CTelvaDoc* pDoc = pView->GetDocument();
     pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObject, m_curve);
-    int nPage = 0;
-    int bMaster = 0;
-    pDoc->GetCurrentPagePos(nPage, bMaster);
-    auto* pRecord = new CUndoDelete(CUndoDelete::kAction, nPage, bMaster, CTelvaView::GetCurrentTool(), nullptr);
+    auto* pRecord = MakeUndoRecord<CUndoDelete>(*pDoc, CTelvaView::GetCurrentTool(), nullptr);
     CObList selected;
     selected.AddTail(&pView->m_selection);
     for (POSITION pos = selected.GetHeadPosition(); pos;) {

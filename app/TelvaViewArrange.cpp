@@ -8,6 +8,7 @@
 
 #include "app/res/resource.h"
 #include "app/ObjectListWalk.h"
+#include "model/MakeUndoRecord.h"
 #include "model/Page.h"
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
@@ -167,10 +168,7 @@ void CTelvaView::OrderSelection(int nCode)
     CTelvaDoc* pDoc = GetDocument();
     if (!pDoc || m_selection.IsEmpty() || !pDoc->GetObjectPage(static_cast<CTelvaObj*>(m_selection.GetHead())))
         return;
-    int nPage = 0;
-    int bMaster = 0;
-    GetRecordPlace(nPage, bMaster);
-    auto* pRecord = new CUndoOrder(CUndoOrder::kAction, nPage, bMaster, GetCurrentTool(), &m_selection);
+    auto* pRecord = MakeUndoRecord<CUndoOrder>(*pDoc, GetCurrentTool(), &m_selection);
     FillOrderRecord(pRecord);
     // An object already at the end it is sent to stays, and leaves nothing to undo.
     if (!pDoc->OrderObject(nCode, this)) {
@@ -209,11 +207,7 @@ void CTelvaView::RotateSelection(int nLeft)
     RecalcSelectionRect();
     InvalidateSelection();
     const CPoint centre = CentreOf(GetSelectionRect());
-    int nPage = 0;
-    int bMaster = 0;
-    GetRecordPlace(nPage, bMaster);
-    auto* pRecord =
-        new CUndoRotateLeftRight(CUndoRotateLeftRight::kAction, nPage, bMaster, GetCurrentTool(), &m_selection);
+    auto* pRecord = MakeUndoRecord<CUndoRotateLeftRight>(*pDoc, GetCurrentTool(), &m_selection);
     pRecord->m_nDirection = nLeft;
     pRecord->m_ptCenter = centre;
     pRecord->m_bCenterKept = TRUE;
@@ -244,10 +238,7 @@ void CTelvaView::MirrorSelection(int bHorizontal)
     pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObjectList, &m_selection);
     InvalidateSelection();
     const CPoint centre = CentreOf(GetSelectionRect());
-    int nPage = 0;
-    int bMaster = 0;
-    GetRecordPlace(nPage, bMaster);
-    auto* pRecord = new CUndoMirror(CUndoMirror::kAction, nPage, bMaster, GetCurrentTool(), &m_selection);
+    auto* pRecord = MakeUndoRecord<CUndoMirror>(*pDoc, GetCurrentTool(), &m_selection);
     pRecord->m_nDirection = bHorizontal;
     pRecord->m_ptCenter = centre;
     pRecord->m_bCenterKept = TRUE;
@@ -282,10 +273,7 @@ void CTelvaView::AlignObjects(int nCode)
     if (!pDoc || m_selection.IsEmpty())
         return;
     pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObjectList, &m_selection);
-    int nPage = 0;
-    int bMaster = 0;
-    GetRecordPlace(nPage, bMaster);
-    auto* pRecord = new CUndoAlign(CUndoAlign::kAction, nPage, bMaster, GetCurrentTool(), &m_selection);
+    auto* pRecord = MakeUndoRecord<CUndoAlign>(*pDoc, GetCurrentTool(), &m_selection);
     pRecord->m_offsets.RemoveAll();
     const CRect reference = GetSelectionRect();
     InvalidateSelection();
@@ -358,10 +346,7 @@ void CTelvaView::DistributeObjects(int nCode)
     }
     }
 
-    int nPage = 0;
-    int bMaster = 0;
-    GetRecordPlace(nPage, bMaster);
-    auto* pRecord = new CUndoDistribute(CUndoDistribute::kAction, nPage, bMaster, GetCurrentTool(), nullptr);
+    auto* pRecord = MakeUndoRecord<CUndoDistribute>(*pDoc, GetCurrentTool(), nullptr);
     for (CTelvaObj* pObj : objects)
         pRecord->m_objects.AddTail(pObj);
     pRecord->m_offsets.Add(CPoint(0, 0));
@@ -393,10 +378,7 @@ void CTelvaView::OnArrangeLockObject()
     if (!pDoc || m_selection.IsEmpty())
         return;
     ResetTool();
-    int nPage = 0;
-    int bMaster = 0;
-    GetRecordPlace(nPage, bMaster);
-    auto* pRecord = new CUndoLock(CUndoLock::kAction, nPage, bMaster, GetCurrentTool(), &m_lockedList);
+    auto* pRecord = MakeUndoRecord<CUndoLock>(*pDoc, GetCurrentTool(), &m_lockedList);
     pRecord->m_locked.AddTail(&m_selection);
     pDoc->GetUndoStack().Push(pRecord);
     InvalidateSelection();
@@ -419,10 +401,7 @@ void CTelvaView::OnArrangeUnlockObject()
     CTelvaDoc* pDoc = GetDocument();
     if (!pDoc || m_lockedList.IsEmpty())
         return;
-    int nPage = 0;
-    int bMaster = 0;
-    GetRecordPlace(nPage, bMaster);
-    auto* pRecord = new CUndoUnlock(CUndoUnlock::kAction, nPage, bMaster, GetCurrentTool(), &m_selection);
+    auto* pRecord = MakeUndoRecord<CUndoUnlock>(*pDoc, GetCurrentTool(), &m_selection);
     pRecord->m_unlocked.AddTail(&m_lockedList);
     pDoc->GetUndoStack().Push(pRecord);
     InvalidateTrackerRect(m_rcLocked);
@@ -508,10 +487,7 @@ void CTelvaView::OnRotateRemoveRotation()
         bTurned = bTurned || after[i] != corners[i];
     // An object that has no rotation of its own to remove leaves nothing to undo.
     if (bTurned) {
-        int nPage = 0;
-        int bMaster = 0;
-        GetRecordPlace(nPage, bMaster);
-        auto* pRecord = new CUndoRotate(CUndoRotate::kAction, nPage, bMaster, GetCurrentTool(), &m_selection);
+        auto* pRecord = MakeUndoRecord<CUndoRotate>(*pDoc, GetCurrentTool(), &m_selection);
         pRecord->m_ptCenter = centre;
         pRecord->m_dCos = std::cos(angle);
         pRecord->m_dSin = std::sin(angle);

@@ -7,6 +7,7 @@
 
 #include "core/DrawUtils.h"
 #include "curves/DrawBezier.h"
+#include "model/MakeUndoRecord.h"
 #include "model/Page.h"
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
@@ -127,10 +128,7 @@ void CTelvaView::OnConvertToCurve()
         ChangeTool(GetCurrentTool(), kSelectTool);
     InvalidateSelection();
 
-    int nPage = 0;
-    int bMaster = 0;
-    pDoc->GetCurrentPagePos(nPage, bMaster);
-    auto* pRecord = new CUndoConvertToCurve(CUndoConvertToCurve::kAction, nPage, bMaster, GetCurrentTool(), &m_selection);
+    auto* pRecord = MakeUndoRecord<CUndoConvertToCurve>(*pDoc, GetCurrentTool(), &m_selection);
     CArray<CPoint, CPoint> pages;
     GetPagesShown(pages);
     pRecord->m_bTwoPages = pages.GetSize() > 1;

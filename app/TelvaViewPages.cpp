@@ -164,7 +164,7 @@ void CTelvaView::OnToolsPageNumbers()
     // A cancelled dialog changes nothing, so it records nothing that would clear the redo array.
     if (dialog.DoModal() != IDOK)
         return;
-    CUndoPageNumbering* pRecord = MakeUndoRecord<CUndoPageNumbering>(*pDoc, this, CCurrentTool::Get());
+    CUndoPageNumbering* pRecord = MakeUndoRecord<CUndoPageNumbering>(*pDoc, CCurrentTool::Get(), &m_selection);
     pRecord->m_numbering = pDoc->m_pageNumbering;
     pRecord->m_bNumbering = pDoc->m_bPageNumbering;
     pDoc->GetUndoStack().Push(pRecord);

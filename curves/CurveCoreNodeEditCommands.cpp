@@ -11,6 +11,7 @@
 #include "effects/Effects.h"
 #include "effects/PassiveEffects.h"
 #include "model/CurrentTool.h"
+#include "model/MakeUndoRecord.h"
 #include "model/TelvaDoc.h"
 #include "model/ViewServices.h"
 #include "platform/ui/CmdUI.h"
@@ -638,11 +639,7 @@ void CCurveCore::BeginNodeEdit(WORD nOperation, CTelvaView* pView)
     CTelvaDoc* pDoc = pView && pServices ? pServices->GetDocument(pView) : nullptr;
     if (!pDoc)
         return;
-    int nPage = 0;
-    int bMaster = 0;
-    pDoc->GetCurrentPagePos(nPage, bMaster);
-    auto* pRecord = new CUndoEditNodes(CUndoEditNodes::kAction, nPage, bMaster, CCurrentTool::Get(),
-                                       &pServices->GetSelection(pView));
+    auto* pRecord = MakeUndoRecord<CUndoEditNodes>(*pDoc, CCurrentTool::Get(), &pServices->GetSelection(pView));
     pRecord->m_nWord = 0;
     pRecord->m_nOperation = nOperation;
     pRecord->m_nNodeMode = CCurveViewState::Get().GetNodeEditMode(pView);

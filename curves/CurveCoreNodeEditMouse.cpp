@@ -9,6 +9,7 @@
 #include "effects/Effects.h"
 #include "effects/PassiveEffects.h"
 #include "model/CurrentTool.h"
+#include "model/MakeUndoRecord.h"
 #include "model/TelvaDoc.h"
 #include "model/ViewServices.h"
 #include "model/ViewUpdateHint.h"
@@ -489,11 +490,7 @@ void CCurveCore::NudgeNodes(int nDirection, CTelvaView* pView)
     CViewServices* pServices = CViewServices::Find();
     CTelvaDoc* pDoc = pServices && pView ? pServices->GetDocument(pView) : nullptr;
     if (pDoc) {
-        int nPage = 0;
-        int bMaster = 0;
-        pDoc->GetCurrentPagePos(nPage, bMaster);
-        auto* pRecord = new CUndoNudgeNodes(CUndoNudgeNodes::kAction, nPage, bMaster, CCurrentTool::Get(),
-                                            &pServices->GetSelection(pView));
+        auto* pRecord = MakeUndoRecord<CUndoNudgeNodes>(*pDoc, CCurrentTool::Get(), &pServices->GetSelection(pView));
         pRecord->m_nDragState = state.GetNodeEditMode(pView);
         pRecord->m_nDirection = static_cast<WORD>(nDirection);
         pRecord->m_nStep = step;

@@ -96,7 +96,7 @@ void CBlendTwoObjects::RecordParams(CTelvaView* pView, int nCode, const BlendPar
 {
     if (m_pDocument == nullptr)
         return;
-    auto* pRecord = MakeUndoRecord<CUndoBlend>(*m_pDocument, pView, CCurrentTool::Get());
+    auto* pRecord = MakeUndoRecord<CUndoBlend>(*m_pDocument, CCurrentTool::Get(), CUndoAction::GetViewSelection(pView));
     pRecord->m_nKind = static_cast<WORD>(nCode);
     pRecord->m_params = m_params;
     pRecord->m_paramsAfter = after;
@@ -111,7 +111,8 @@ void CBlendTwoObjects::DetachPath(CTelvaView* pView)
         return;
     Invalidate();
     if (m_pDocument) {
-        auto* pRecord = MakeUndoRecord<CUndoBlendAlongPath>(*m_pDocument, pView, CCurrentTool::Get());
+        auto* pRecord = MakeUndoRecord<CUndoBlendAlongPath>(*m_pDocument, CCurrentTool::Get(),
+                                                            CUndoAction::GetViewSelection(pView));
         pRecord->m_pPreviousPath = m_pPath;
         pRecord->m_pBlend = this;
         pRecord->m_startCentre = pRecord->m_startCentreAfter = m_pStart->m_rcBounds.CenterPoint();
@@ -141,7 +142,8 @@ void CBlendTwoObjects::AttachObject(CTelvaObj* pObj, CTelvaView* pView, int /*x*
     Invalidate();
     pObj->Invalidate();
     CUndoBlendAlongPath* pRecord =
-        m_pDocument ? MakeUndoRecord<CUndoBlendAlongPath>(*m_pDocument, pView, CCurrentTool::Get()) : nullptr;
+        m_pDocument ? MakeUndoRecord<CUndoBlendAlongPath>(*m_pDocument, CCurrentTool::Get(),
+                                                          CUndoAction::GetViewSelection(pView)) : nullptr;
     if (pRecord) {
         pRecord->m_pPreviousPath = m_pPath;
         pRecord->m_pBlend = this;
@@ -196,7 +198,8 @@ void CBlendTwoObjects::RemoveEffects(CTelvaView* pView, LONG flags[7])
     if (!flags[kBlendFlag] || m_pStart == nullptr || m_pEnd == nullptr || m_pDocument == nullptr)
         return;
     CTelvaDoc* pDoc = m_pDocument;
-    auto* pRecord = MakeUndoRecord<CUndoRemoveBlendEffect>(*pDoc, pView, CCurrentTool::Get());
+    auto* pRecord = MakeUndoRecord<CUndoRemoveBlendEffect>(*pDoc, CCurrentTool::Get(),
+                                                           CUndoAction::GetViewSelection(pView));
     pRecord->m_pStart = m_pStart;
     pRecord->m_pEnd = m_pEnd;
     pRecord->m_pPath = m_pPath;
@@ -298,7 +301,8 @@ void CBlendTwoObjects::TransformBlend(CTelvaView* pView, int nCode, LPARAM lPara
         pPart->Offset(offset.cx, offset.cy);
         RecalcBlend();
         if (m_pDocument) {
-            auto* pRecord = MakeUndoRecord<CUndoMove>(*m_pDocument, pView, CCurrentTool::Get());
+            auto* pRecord = MakeUndoRecord<CUndoMove>(*m_pDocument, CCurrentTool::Get(),
+                                                      CUndoAction::GetViewSelection(pView));
             pRecord->m_offset = offset;
             pRecord->m_nActivePart = m_nActivePart;
             m_pDocument->GetUndoStack().Push(pRecord);

@@ -60,7 +60,8 @@ void Apply(CTelvaObj* pOwner, CPassiveEffects*& pEffects, CTelvaView* pView, WOR
 {
     pOwner->Invalidate();
     CTelvaDoc* pDoc = pOwner->m_pDocument;
-    Record* pRecord = pDoc ? MakeUndoRecord<Record>(*pDoc, pView, CCurrentTool::Get()) : nullptr;
+    Record* pRecord = pDoc ? MakeUndoRecord<Record>(*pDoc, CCurrentTool::Get(),
+                                                    CUndoAction::GetViewSelection(pView)) : nullptr;
     if (Effect* pEffect = FindOfKind<Effect>(pEffects, wKind)) {
         if (pRecord) {
             pRecord->m_params = pEffect->GetParameters();

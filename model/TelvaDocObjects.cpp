@@ -425,7 +425,8 @@ void CTelvaDoc::AssignSpreadObjects()
     if (!m_bFacingPages && m_masters.GetSize() == 0)
         return;
     ReturnToSelectTool();
-    CUndoPagesSnapshot* pRecord = MakeUndoRecord<CUndoPagesSnapshot>(*this, GetActiveView(), CCurrentTool::kSelectTool);
+    auto* pRecord = MakeUndoRecord<CUndoPagesSnapshot>(*this, CCurrentTool::kSelectTool,
+                                                       CUndoAction::GetViewSelection(GetActiveView()));
     m_undoStack.Push(pRecord);
     pRecord->SaveLists(this);
     if (m_bFacingPages)
@@ -450,7 +451,8 @@ void CTelvaDoc::ResplitSpreadObjects(int nPageIndex)
     if (!pLeft || !pRight || (pLeft->m_objects.IsEmpty() && pRight->m_objects.IsEmpty()))
         return;
     ReturnToSelectTool();
-    CUndoPageRemoval* pRecord = MakeUndoRecord<CUndoPageRemoval>(*this, GetActiveView(), CCurrentTool::kSelectTool);
+    auto* pRecord = MakeUndoRecord<CUndoPageRemoval>(*this, CCurrentTool::kSelectTool,
+                                                     CUndoAction::GetViewSelection(GetActiveView()));
     m_undoStack.Push(pRecord);
     pRecord->SaveLists(this, left);
     AssignPairObjects(pLeft, pRight);

@@ -158,7 +158,7 @@ void CTelvaDoc::OnViewPaperColor()
     CTelvaView* pView = GetActiveView();
     if (!pView)
         return;
-    CUndoPaperColor* pRecord = MakeUndoRecord<CUndoPaperColor>(*this, pView, CCurrentTool::Get());
+    auto* pRecord = MakeUndoRecord<CUndoPaperColor>(*this, CCurrentTool::Get(), CUndoAction::GetViewSelection(pView));
     pRecord->m_crPaper = m_crPaper;
     COLORREF colour = m_crPaper;
     if (!Services().ChoosePaperColor(colour)) {
@@ -180,7 +180,7 @@ void CTelvaDoc::OnEditDeleteAll()
     CViewServices::Get().ResetTool(pView);
     UpdateAllViews(nullptr, ViewUpdateHint::kDeselectList, &CViewServices::Get().GetSelection(pView));
     CViewServices::Get().GetSelection(pView).RemoveAll();
-    CUndoDeleteAll* pRecord = MakeUndoRecord<CUndoDeleteAll>(*this, pView, CCurrentTool::Get());
+    auto* pRecord = MakeUndoRecord<CUndoDeleteAll>(*this, CCurrentTool::Get(), CUndoAction::GetViewSelection(pView));
     m_undoStack.Push(pRecord);
     pRecord->TakeDocument(this);
     Services().RefreshPagesPanel(this);
@@ -204,7 +204,7 @@ void CTelvaDoc::OnPageAdd()
     Services().EndToolMode(pView);
     UpdateAllViews(nullptr, ViewUpdateHint::kClearSelection, nullptr);
     EmptySelection(pView);
-    CUndoAddPage* pRecord = MakeUndoRecord<CUndoAddPage>(*this, pView, CCurrentTool::Get());
+    auto* pRecord = MakeUndoRecord<CUndoAddPage>(*this, CCurrentTool::Get(), CUndoAction::GetViewSelection(pView));
     pRecord->m_nPreviousPage = m_nCurrentPage;
     pRecord->m_nKind = m_bFacingPages ? 2 : 1;
     m_undoStack.Push(pRecord);
@@ -272,7 +272,7 @@ void CTelvaDoc::OnPageInsert()
     case InsertPageChoice::kAtStart: insertAt = 0; break;
     default: insertAt = count; break;
     }
-    CUndoInsertPage* pRecord = MakeUndoRecord<CUndoInsertPage>(*this, pView, CCurrentTool::Get());
+    auto* pRecord = MakeUndoRecord<CUndoInsertPage>(*this, CCurrentTool::Get(), CUndoAction::GetViewSelection(pView));
     pRecord->m_nPreviousPage = m_nCurrentPage;
     pRecord->m_nInsertAt = std::max(0, std::min(insertAt, count));
     pRecord->m_nCount = choice.count;
@@ -378,7 +378,8 @@ void CTelvaDoc::OnPageDelete()
     Services().EndToolMode(pView);
     UpdateAllViews(nullptr, ViewUpdateHint::kObjectList, nullptr);
     if (m_bMasterMode) {
-        CUndoDeletePageRecord* pRecord = MakeUndoRecord<CUndoDeletePageRecord>(*this, pView, CCurrentTool::Get());
+        auto* pRecord = MakeUndoRecord<CUndoDeletePageRecord>(*this, CCurrentTool::Get(),
+                                                              CUndoAction::GetViewSelection(pView));
         CPage* pMaster = m_masterSpread.left ? m_masterSpread.left : m_masterSpread.right;
         if (!pMaster)
             pMaster = GetCurrentPage();
@@ -408,7 +409,7 @@ void CTelvaDoc::OnPageDelete()
     EmptySelection(pView);
     if (m_bFacingPages)
         ResplitSpreadObjects(m_nCurrentPage);
-    CUndoDeletePage* pRecord = MakeUndoRecord<CUndoDeletePage>(*this, pView, CCurrentTool::Get());
+    auto* pRecord = MakeUndoRecord<CUndoDeletePage>(*this, CCurrentTool::Get(), CUndoAction::GetViewSelection(pView));
     m_undoStack.Push(pRecord);
     RedoDeletePage(pRecord);
     ReloadVisiblePictures();
@@ -702,7 +703,8 @@ void CTelvaDoc::OnPageNewMaster()
         Services().ShowMessage("The page name is already in use\n");
         return;
     }
-    CUndoNewMaster* pRecord = MakeUndoRecord<CUndoNewMaster>(*this, GetActiveView(), CCurrentTool::Get());
+    auto* pRecord = MakeUndoRecord<CUndoNewMaster>(*this, CCurrentTool::Get(),
+                                                   CUndoAction::GetViewSelection(GetActiveView()));
     pRecord->m_nKind = pages >= 2 ? 2 : 1;
     pRecord->m_strName = fullName;
     AddMasterPage(pRecord);
@@ -765,7 +767,7 @@ void CTelvaDoc::OnPageApplyMaster()
     flags.SetSize(CountOf(m_pages));
     CDrawUtils::ParsePageRange(pages, flags, CountOf(m_pages));
     ValidateCurrentPage();
-    CUndoApplyMaster* pRecord = MakeUndoRecord<CUndoApplyMaster>(*this, pView, CCurrentTool::Get());
+    auto* pRecord = MakeUndoRecord<CUndoApplyMaster>(*this, CCurrentTool::Get(), CUndoAction::GetViewSelection(pView));
     m_undoStack.Push(pRecord);
     ApplyMasterToPages(*this, pRecord, flags, chosen.name, chosen.kind);
     SetModifiedFlag(TRUE);
@@ -787,7 +789,7 @@ void CTelvaDoc::ApplyMasterToSelectedPages(int nMaster, const CDWordArray& flags
         return;
     CTelvaView* pView = GetActiveView();
     ValidateCurrentPage();
-    CUndoApplyMaster* pRecord = MakeUndoRecord<CUndoApplyMaster>(*this, pView, CCurrentTool::Get());
+    auto* pRecord = MakeUndoRecord<CUndoApplyMaster>(*this, CCurrentTool::Get(), CUndoAction::GetViewSelection(pView));
     m_undoStack.Push(pRecord);
     ApplyMasterToPages(*this, pRecord, flags, name, -1);
     SetModifiedFlag(TRUE);
@@ -881,7 +883,8 @@ void CTelvaDoc::OnFileDocumentSetup()
     setup.gutter = ToTwips(values.gutter);
     setup.facing = values.facing ? 1 : 0;
     setup.landscape = old.landscape;
-    CUndoDocumentSetup* pRecord = MakeUndoRecord<CUndoDocumentSetup>(*this, GetActiveView(), CCurrentTool::Get());
+    auto* pRecord = MakeUndoRecord<CUndoDocumentSetup>(*this, CCurrentTool::Get(),
+                                                       CUndoAction::GetViewSelection(GetActiveView()));
     pRecord->m_old = old;
     pRecord->m_new = setup;
     m_undoStack.Push(pRecord);

@@ -228,7 +228,7 @@ void CTelvaDoc::AddParagraphStyle(ParagraphStyle* pStyle)
     CTelvaView* pView = GetActiveView();
     if (!pView)
         return;
-    CUndoNewParaStyle* pRecord = MakeUndoRecord<CUndoNewParaStyle>(*this, pView, CCurrentTool::Get());
+    auto* pRecord = MakeUndoRecord<CUndoNewParaStyle>(*this, CCurrentTool::Get(), CUndoAction::GetViewSelection(pView));
     pRecord->m_style = *pStyle;
     m_undoStack.Push(pRecord);
 }
@@ -246,7 +246,8 @@ int CTelvaDoc::ModifyParagraphStyle(ParagraphStyle* pNew, ParagraphStyle* pOld)
     CTelvaView* pView = GetActiveView();
     if (!pView)
         return 0;
-    CUndoModifyParaStyle* pRecord = MakeUndoRecord<CUndoModifyParaStyle>(*this, pView, CCurrentTool::Get());
+    auto* pRecord = MakeUndoRecord<CUndoModifyParaStyle>(*this, CCurrentTool::Get(),
+                                                         CUndoAction::GetViewSelection(pView));
     pRecord->m_styleA = *pNew;
     pRecord->m_styleB = *pOld;
     m_undoStack.Push(pRecord);
@@ -274,7 +275,8 @@ void CTelvaDoc::DeleteParagraphStyle(ParagraphStyle* pStyle)
     CTelvaView* pView = GetActiveView();
     if (!pView)
         return;
-    CUndoDeleteParaStyle* pRecord = MakeUndoRecord<CUndoDeleteParaStyle>(*this, pView, CCurrentTool::Get());
+    auto* pRecord = MakeUndoRecord<CUndoDeleteParaStyle>(*this, CCurrentTool::Get(),
+                                                         CUndoAction::GetViewSelection(pView));
     pRecord->m_style = *pStyle;
     m_undoStack.Push(pRecord);
     ForEachMasterThenPage(m_masters, m_pages, [&](CPage* pPage) { pPage->RemoveParagraphStyle(pStyle, pRecord); });

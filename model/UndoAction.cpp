@@ -70,6 +70,11 @@ void CUndoAction::SelectList(CTelvaView* pView, const CObList& list)
     CViewServices::Get().GetSelection(pView).AddTail(const_cast<CObList*>(&list));
 }
 
+CObList* CUndoAction::GetViewSelection(CTelvaView* pView)
+{
+    return pView ? &CViewServices::Get().GetSelection(pView) : nullptr;
+}
+
 void CUndoAction::DeleteObjects()
 {
     for (POSITION pos = m_objects.GetHeadPosition(); pos;)

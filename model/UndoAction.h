@@ -20,6 +20,8 @@ public:
     void ActivatePage(CTelvaDoc* pDoc, CTelvaView* pView);
     // The view's selection becomes the listed objects.
     static void SelectList(CTelvaView* pView, const CObList& list);
+    // The view's selection, the objects a new record of a command names; none without a view.
+    static CObList* GetViewSelection(CTelvaView* pView);
     // Deletes the listed objects; for records that own them.
     void DeleteObjects();
 

@@ -68,7 +68,7 @@ BOOL CStory::ApplyCharFormat(CTelvaView* pView, const CharFormat& format, BOOL b
     CUndoCharFormat* pRecord = nullptr;
     CTelvaDoc* pDoc = pView ? CViewServices::Get().GetDocument(pView) : nullptr;
     if (pDoc) {
-        pRecord = MakeUndoRecord<CUndoCharFormat>(*pDoc, pView, CCurrentTool::Get());
+        pRecord = MakeUndoRecord<CUndoCharFormat>(*pDoc, CCurrentTool::Get(), CUndoAction::GetViewSelection(pView));
         pDoc->GetUndoStack().Push(pRecord);
     }
     if (pRecord && !HandRunsToRecord(*pRecord))
