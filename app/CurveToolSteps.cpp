@@ -6,10 +6,10 @@
 #include "curves/DrawBezier.h"
 #include "model/MakeUndoRecord.h"
 #include "model/TelvaDoc.h"
+#include "model/UndoLiveObjects.h"
 #include "model/ViewUpdateHint.h"
 #include "undo/UndoCreateBezier.h"
 #include "undo/UndoCurveToolStep.h"
-#include "undo/UndoLiveObjects.h"
 
 void CCurveToolSteps::ClearSeveralAndLocked(CTelvaView* pView)
 {

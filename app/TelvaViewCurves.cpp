@@ -9,11 +9,11 @@
 #include "curves/DrawBezier.h"
 #include "model/MakeUndoRecord.h"
 #include "model/Page.h"
+#include "model/PageListExchange.h"
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
 #include "model/ViewUpdateHint.h"
 #include "platform/ui/CmdUI.h"
-#include "undo/PageListExchange.h"
 #include "undo/UndoConvertToCurve.h"
 
 namespace {

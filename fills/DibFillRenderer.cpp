@@ -12,6 +12,18 @@
 #include "platform/gdi/mfc/Brush.h"
 #include "platform/gdi/mfc/DC.h"
 
+namespace {
+
+void PaintGradientPicture(CDC* pDC, const CRect& rect, const FillRecord& fill)
+{
+    CDibFillRenderer::FillGradient(pDC, rect, rect, &fill);
+}
+
+// Installed while static objects are made, before any picture is rendered from a fill.
+const bool s_gradientPainterInstalled = (CSharedDib::SetGradientPainter(&PaintGradientPicture), true);
+
+}  // namespace
+
 CDibFillRenderer::CDibFillRenderer() = default;
 
 CDibFillRenderer::~CDibFillRenderer() = default;

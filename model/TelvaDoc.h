@@ -16,6 +16,7 @@
 #include <vector>
 
 class CDC;
+class CDocumentStory;
 class CGuideLines;
 class CPage;
 class CPasteboard;
@@ -194,9 +195,9 @@ public:
     // ---- Registries (TelvaDocRegistries.cpp) ---------------------------------------------------
     // Stories are found by id; RemoveStory hands the story back to the caller.
     CStory* FindStory(DWORD nStoryId) const;
-    void AddStory(CStory* pStory);
-    void RemoveStory(CStory* pStory);
-    void DeleteStory(CStory* pStory);
+    void AddStory(CDocumentStory* pStory);
+    void RemoveStory(CDocumentStory* pStory);
+    void DeleteStory(CDocumentStory* pStory);
     // Story ids are stored in 16 bits.
     static constexpr DWORD kMaxStoryId = 0xFFFF;
     DWORD GetNewStoryId();
@@ -302,7 +303,7 @@ public:
     // between two texts. The stories without frames of their own are written too.
     void ExportText(CArchive& ar, const CTelvaObj* pObj) const;
     // The story whose chain shows the frame object; null when none does.
-    CStory* FindStoryOfFrame(const CTelvaObj* pFrame) const;
+    CDocumentStory* FindStoryOfFrame(const CTelvaObj* pFrame) const;
     // The cached pictures of every linked picture on the page and its master, loaded when they
     // are not cached yet, for a writer that embeds their pixels.
     void CollectPictureFiles(int nPageIndex);
@@ -346,7 +347,7 @@ public:
     WORD m_nStyleForm;
     WORD m_nFormatVersion;
     WORD m_nSaveVersion;
-    CObArray m_stories;           // CStory*, owned; the text frames' stories fill it
+    CObArray m_stories;           // CDocumentStory*, owned; the text frames' stories fill it
     DWORD m_nLastStoryId;
     CObArray m_pictures;          // CSharedDib*, owned
     CDWordArray m_userColors;

@@ -9,9 +9,9 @@
 #include "model/TelvaItem.h"
 #include "model/TelvaObj.h"
 #include "model/TelvaOleObj.h"
+#include "model/UndoPageRemoval.h"
+#include "model/UndoPagesSnapshot.h"
 #include "model/ViewServices.h"
-#include "undo/UndoPageRemoval.h"
-#include "undo/UndoPagesSnapshot.h"
 
 namespace {
 

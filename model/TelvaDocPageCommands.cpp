@@ -12,19 +12,18 @@
 #include "model/Page.h"
 #include "model/PageCommandServices.h"
 #include "model/TelvaObj.h"
+#include "model/UndoAddPage.h"
+#include "model/UndoApplyMaster.h"
+#include "model/UndoDeleteAll.h"
+#include "model/UndoDeletePage.h"
+#include "model/UndoDeletePageRecord.h"
+#include "model/UndoDocumentSetup.h"
+#include "model/UndoInsertPage.h"
+#include "model/UndoNewMaster.h"
+#include "model/UndoPaperColor.h"
 #include "model/ViewServices.h"
 #include "model/ViewUpdateHint.h"
 #include "platform/ui/CmdUI.h"
-#include "undo/UndoAddPage.h"
-#include "undo/UndoApplyMaster.h"
-#include "undo/UndoDeleteAll.h"
-#include "undo/UndoDeletePage.h"
-#include "undo/UndoDeletePageRecord.h"
-#include "undo/UndoDocumentSetup.h"
-#include "undo/UndoInsertPage.h"
-#include "undo/UndoNewMaster.h"
-#include "undo/UndoPaperColor.h"
-#include "undo/UndoViewServices.h"
 
 namespace {
 
@@ -586,7 +585,7 @@ void CTelvaDoc::GoToPage(int nIndex)
         CViewServices::Get().InvalidateAll(pView, TRUE);
         UpdateAllViews(CViewServices::Get().AsView(pView), ViewUpdateHint::kRedrawAll, nullptr);
         if (tool == CCurrentTool::kEditTextTool && CCurrentTool::Get() != tool)
-            CUndoViewServices::Get().ChangeTool(pView, CCurrentTool::Get(), tool);
+            CViewServices::Get().ChangeTool(pView, tool);
     } else {
         UpdateAllViews(nullptr, ViewUpdateHint::kRedrawAll, nullptr);
     }

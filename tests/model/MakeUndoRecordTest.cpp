@@ -4,7 +4,7 @@
 
 #include "model/MakeUndoRecord.h"
 #include "model/TelvaDoc.h"
-#include "undo/UndoPaperColor.h"
+#include "model/UndoPaperColor.h"
 
 TEST(MakeUndoRecord, StampsThePagePositionTheToolAndACopyOfTheObjectsGiven)
 {

@@ -7,10 +7,10 @@
 #include "model/Page.h"
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
+#include "model/UndoDeleteParaStyle.h"
+#include "model/UndoModifyParaStyle.h"
+#include "model/UndoNewParaStyle.h"
 #include "tests/model/ViewTestSupport.h"
-#include "undo/UndoDeleteParaStyle.h"
-#include "undo/UndoModifyParaStyle.h"
-#include "undo/UndoNewParaStyle.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include "model/TelvaItem.h"
 #include "model/TelvaObj.h"
 #include "model/TelvaOleObj.h"
+#include "model/UndoPageRemoval.h"
+#include "model/UndoPagesSnapshot.h"
 #include "tests/model/ObjectListTestSupport.h"
 #include "tests/model/ViewTestSupport.h"
-#include "undo/UndoPageRemoval.h"
-#include "undo/UndoPagesSnapshot.h"
 
 namespace {
 

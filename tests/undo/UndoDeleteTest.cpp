@@ -1,9 +1,9 @@
 // Edit > Delete and Edit > Delete All: exactly one of the document and the record owns each
 // deleted object, page, story and picture at any moment.
 #include "model/Pasteboard.h"
+#include "model/UndoDeleteAll.h"
 #include "tests/undo/RecordTestFixture.h"
 #include "undo/UndoDelete.h"
-#include "undo/UndoDeleteAll.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "text/frame/TextSnapshot.h"
 #include "undo/StoryFormatRecord.h"
 
-IMPLEMENT_SERIAL(CStory, CObject, 1)
+IMPLEMENT_SERIAL(CStory, CDocumentStory, 1)
 
 namespace {
 
@@ -26,7 +26,7 @@ LONG ApplicationTabWidth()
 
 }  // namespace
 
-CStory::CStory() : storyId(0), defaultTabWidth(ApplicationTabWidth()) {}
+CStory::CStory() : defaultTabWidth(ApplicationTabWidth()) {}
 
 CStory::CStory(DWORD id) : CStory()
 {

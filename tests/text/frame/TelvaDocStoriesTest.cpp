@@ -5,10 +5,10 @@
 #include "core/ParagraphStyle.h"
 #include "model/Page.h"
 #include "model/TelvaObj.h"
+#include "model/UndoDeleteParaStyle.h"
 #include "tests/model/ModelTestSupport.h"
 #include "tests/model/ViewTestSupport.h"
 #include "tests/text/frame/StoryTestSupport.h"
-#include "undo/UndoDeleteParaStyle.h"
 
 namespace {
 

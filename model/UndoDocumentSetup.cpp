@@ -1,10 +1,10 @@
-#include "undo/UndoDocumentSetup.h"
+#include "model/UndoDocumentSetup.h"
 
 #include "model/PageCommandServices.h"
 #include "model/TelvaDoc.h"
+#include "model/UndoLiveObjects.h"
 #include "model/ViewServices.h"
 #include "model/ViewUpdateHint.h"
-#include "undo/UndoLiveObjects.h"
 
 CUndoDocumentSetup::CUndoDocumentSetup(WORD nAction, int nPage, int bMaster, int nTool, CObList* pObjects)
     : CUndoAction(nAction, nPage, bMaster, nTool, pObjects)

@@ -1,4 +1,4 @@
-#include "undo/UndoDeletePage.h"
+#include "model/UndoDeletePage.h"
 
 #include "model/Page.h"
 #include "model/PageCommandServices.h"

@@ -1,4 +1,4 @@
-#include "undo/UndoInsertPage.h"
+#include "model/UndoInsertPage.h"
 
 #include "model/PageCommandServices.h"
 #include "model/TelvaDoc.h"

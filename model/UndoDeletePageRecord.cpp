@@ -1,4 +1,4 @@
-#include "undo/UndoDeletePageRecord.h"
+#include "model/UndoDeletePageRecord.h"
 
 #include "model/Page.h"
 #include "model/PageCommandServices.h"

@@ -1,4 +1,4 @@
-#include "undo/UndoNewMaster.h"
+#include "model/UndoNewMaster.h"
 
 #include "model/PageCommandServices.h"
 #include "model/TelvaDoc.h"

@@ -1,4 +1,4 @@
-#include "undo/UndoAddPage.h"
+#include "model/UndoAddPage.h"
 
 #include "model/Page.h"
 #include "model/PageCommandServices.h"

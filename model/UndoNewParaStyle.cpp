@@ -1,4 +1,4 @@
-#include "undo/UndoNewParaStyle.h"
+#include "model/UndoNewParaStyle.h"
 
 #include "model/TelvaDoc.h"
 

@@ -1,4 +1,4 @@
-#include "undo/UndoApplyMaster.h"
+#include "model/UndoApplyMaster.h"
 
 #include "model/Page.h"
 #include "model/PageCommandServices.h"

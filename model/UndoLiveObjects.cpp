@@ -1,4 +1,4 @@
-#include "undo/UndoLiveObjects.h"
+#include "model/UndoLiveObjects.h"
 
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"

@@ -1,11 +1,11 @@
-#include "undo/UndoDeleteAll.h"
+#include "model/UndoDeleteAll.h"
 
 #include "model/Page.h"
 #include "model/Pasteboard.h"
 #include "model/TelvaDoc.h"
+#include "model/UndoLiveObjects.h"
 #include "model/ViewServices.h"
 #include "model/ViewUpdateHint.h"
-#include "undo/UndoLiveObjects.h"
 
 CUndoDeleteAll::CUndoDeleteAll(WORD nAction, int nPage, int bMaster, int nTool, CObList* pObjects)
     : CUndoAction(nAction, nPage, bMaster, nTool, pObjects), m_pSavedPasteboard(nullptr), m_crPaper(0),

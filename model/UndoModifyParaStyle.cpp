@@ -1,4 +1,4 @@
-#include "undo/UndoModifyParaStyle.h"
+#include "model/UndoModifyParaStyle.h"
 
 #include "model/TelvaDoc.h"
 

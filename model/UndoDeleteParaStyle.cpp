@@ -1,4 +1,4 @@
-#include "undo/UndoDeleteParaStyle.h"
+#include "model/UndoDeleteParaStyle.h"
 
 #include <cstdio>
 

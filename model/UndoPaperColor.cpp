@@ -1,4 +1,4 @@
-#include "undo/UndoPaperColor.h"
+#include "model/UndoPaperColor.h"
 
 #include "model/TelvaDoc.h"
 

@@ -3,8 +3,8 @@
 // showed it.
 #pragma once
 
+#include "model/PageSnapshot.h"
 #include "model/UndoAction.h"
-#include "undo/PageSnapshot.h"
 
 class CUndoDeletePageRecord : public CUndoAction {
 public:

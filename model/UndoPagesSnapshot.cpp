@@ -1,9 +1,9 @@
-#include "undo/UndoPagesSnapshot.h"
+#include "model/UndoPagesSnapshot.h"
 
 #include "model/Page.h"
+#include "model/PageListExchange.h"
 #include "model/TelvaDoc.h"
 #include "model/ViewUpdateHint.h"
-#include "undo/PageListExchange.h"
 
 CUndoPagesSnapshot::CUndoPagesSnapshot(WORD nAction, int nPage, int bMaster, int nTool, CObList* pObjects)
     : CUndoAction(nAction, nPage, bMaster, nTool, pObjects)

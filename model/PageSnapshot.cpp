@@ -1,4 +1,4 @@
-#include "undo/PageSnapshot.h"
+#include "model/PageSnapshot.h"
 
 #include "model/Page.h"
 #include "model/PageCommandServices.h"

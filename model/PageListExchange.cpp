@@ -1,4 +1,4 @@
-#include "undo/PageListExchange.h"
+#include "model/PageListExchange.h"
 
 #include "model/Page.h"
 #include "model/TelvaDoc.h"

@@ -3,8 +3,8 @@
 // objects it lists; a rebuilt page takes them over.
 #pragma once
 
-#include "platform/mfc/Afx.h"
 #include "model/GuideLines.h"
+#include "platform/mfc/Afx.h"
 
 class CPage;
 class CTelvaDoc;

@@ -2,8 +2,8 @@
 // is in the undo array; Undo rebuilds the page at its old index.
 #pragma once
 
+#include "model/PageSnapshot.h"
 #include "model/UndoAction.h"
-#include "undo/PageSnapshot.h"
 
 class CUndoDeletePage : public CUndoAction {
 public:
