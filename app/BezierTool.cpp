@@ -7,6 +7,7 @@
 #include "core/BezierSegment.h"
 #include "curves/CurveSubpath.h"
 #include "curves/DrawBezier.h"
+#include "model/MakeUndoRecord.h"
 #include "model/TelvaDoc.h"
 #include "model/ViewUpdateHint.h"
 #include "platform/ui/UiTypes.h"
@@ -69,7 +70,7 @@ void CBezierTool::StartCurve(CTelvaView* pView, CPoint docPt)
     m_curve->AddToolSegment(docPt, TRUE, pView);
     m_curve->m_rcBounds = m_curve->CalcBounds();
     m_stepBounds = m_curve->m_rcBounds;
-    pView->GetDocument()->ClearRedo();
+    pView->GetDocument()->GetUndoStack().ClearRedo();
     CCurveToolSteps::RecordCreateBezier(pView, m_curve);
 }
 
@@ -185,10 +186,7 @@ void CBezierTool::DeleteUnfinished(CTelvaView* pView)
 {
     CTelvaDoc* pDoc = pView->GetDocument();
     pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObject, m_curve);
-    int nPage = 0;
-    int bMaster = 0;
-    pDoc->GetCurrentPagePos(nPage, bMaster);
-    auto* pRecord = new CUndoDelete(CUndoDelete::kAction, nPage, bMaster, CTelvaView::GetCurrentTool(), nullptr);
+    auto* pRecord = MakeUndoRecord<CUndoDelete>(*pDoc, CTelvaView::GetCurrentTool(), nullptr);
     CObList selected;
     selected.AddTail(&pView->m_selection);
     for (POSITION pos = selected.GetHeadPosition(); pos;) {
@@ -196,7 +194,7 @@ void CBezierTool::DeleteUnfinished(CTelvaView* pView)
         pDoc->Remove(pObj);
         pRecord->m_objects.AddTail(pObj);
     }
-    pDoc->AddUndo(pRecord);
+    pDoc->GetUndoStack().Push(pRecord);
     pView->m_selection.RemoveAll();
     pView->UpdateStatusPane(3);
 }

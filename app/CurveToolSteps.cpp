@@ -4,11 +4,12 @@
 #include "app/TelvaView.h"
 #include "curves/CurveSubpath.h"
 #include "curves/DrawBezier.h"
+#include "model/MakeUndoRecord.h"
 #include "model/TelvaDoc.h"
+#include "model/UndoLiveObjects.h"
 #include "model/ViewUpdateHint.h"
 #include "undo/UndoCreateBezier.h"
 #include "undo/UndoCurveToolStep.h"
-#include "undo/UndoLiveObjects.h"
 
 void CCurveToolSteps::ClearSeveralAndLocked(CTelvaView* pView)
 {
@@ -55,14 +56,10 @@ void CCurveToolSteps::RecordSubpathStep(CTelvaView* pView, CDrawBezier* pCurve)
 void CCurveToolSteps::RecordHeldSubpath(CTelvaView* pView, CDrawBezier* pCurve, CCurveSubpath* pBefore)
 {
     CTelvaDoc* pDoc = pView->GetDocument();
-    int nPage = 0;
-    int bMaster = 0;
-    pDoc->GetCurrentPagePos(nPage, bMaster);
-    auto* pRecord = new CUndoCurveToolStep(CUndoCurveToolStep::kAction, nPage, bMaster, CTelvaView::GetCurrentTool(),
-                                           &pView->m_selection);
+    auto* pRecord = MakeUndoRecord<CUndoCurveToolStep>(*pDoc, CTelvaView::GetCurrentTool(), &pView->m_selection);
     pRecord->m_nSubpath = pCurve->currentSubpath;
     pRecord->m_pSubpath = pBefore;
-    pDoc->AddUndo(pRecord);
+    pDoc->GetUndoStack().Push(pRecord);
 }
 
 CDrawBezier* CCurveToolSteps::AddNewCurve(CTelvaView* pView, const CPoint& docPt, int nTool)
@@ -77,13 +74,9 @@ CDrawBezier* CCurveToolSteps::AddNewCurve(CTelvaView* pView, const CPoint& docPt
 void CCurveToolSteps::RecordCreateBezier(CTelvaView* pView, CDrawBezier* pCurve)
 {
     CTelvaDoc* pDoc = pView->GetDocument();
-    int nPage = 0;
-    int bMaster = 0;
-    pDoc->GetCurrentPagePos(nPage, bMaster);
-    auto* pRecord = new CUndoCreateBezier(CUndoCreateBezier::kAction, nPage, bMaster, CTelvaView::GetCurrentTool(),
-                                          &pView->m_selection);
+    auto* pRecord = MakeUndoRecord<CUndoCreateBezier>(*pDoc, CTelvaView::GetCurrentTool(), &pView->m_selection);
     pRecord->m_pObject = pCurve;
-    pDoc->AddUndo(pRecord);
+    pDoc->GetUndoStack().Push(pRecord);
 }
 
 CDrawBezier* CCurveToolSteps::StillDrawn(CTelvaView* pView, CDrawBezier* pCurve)

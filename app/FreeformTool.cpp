@@ -7,6 +7,7 @@
 #include "app/TelvaView.h"
 #include "curves/DrawBezier.h"
 #include "curves/FreehandBuffer.h"
+#include "model/MakeUndoRecord.h"
 #include "model/TelvaDoc.h"
 #include "model/ViewUpdateHint.h"
 #include "platform/ui/UiTypes.h"
@@ -149,15 +150,11 @@ void CFreeformTool::KeepStroke(CTelvaView* pView)
         pView->AddCreateUndo();
     } else {
         CTelvaDoc* pDoc = pView->GetDocument();
-        int nPage = 0;
-        int bMaster = 0;
-        pDoc->GetCurrentPagePos(nPage, bMaster);
-        auto* pRecord = new CUndoGenericObject(CUndoGenericObject::kAction, nPage, bMaster,
-                                               CTelvaView::GetCurrentTool(), &pView->m_selection);
+        auto* pRecord = MakeUndoRecord<CUndoGenericObject>(*pDoc, CTelvaView::GetCurrentTool(), &pView->m_selection);
         pRecord->m_pPrevious = m_sourceCurve;
         pRecord->m_pCurrent = m_curve;
         pRecord->m_pHeld = m_sourceCurve;
-        pDoc->AddUndo(pRecord);
+        pDoc->GetUndoStack().Push(pRecord);
     }
     m_curve->RecalcBounds();
     pView->m_rcSelection = m_curve->m_rcBounds;

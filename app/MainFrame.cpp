@@ -12,6 +12,7 @@
 #include "effects/EnvelopeDlg.h"
 #include "dialogs/UserColorsDlg.h"
 #include "model/TelvaDoc.h"
+#include "model/UndoStack.h"
 #include "platform/gdi/GdiTypes.h"
 #include "platform/gdi/mfc/Palette.h"
 #include "platform/mfc/ResourceException.h"
@@ -478,7 +479,7 @@ void CMainFrame::OnUpdateEditUndo(CCmdUI* pCmdUI)
 {
     // Without a document there is nothing to undo: the toolbar's button must not look usable.
     CTelvaView* pView = GetActiveTelvaView();
-    pCmdUI->Enable(pView != nullptr && pView->GetDocument() != nullptr && pView->GetDocument()->m_undoArray.GetSize() > 0);
+    pCmdUI->Enable(pView != nullptr && pView->GetDocument() != nullptr && pView->GetDocument()->GetUndoStack().CanUndo());
 }
 
 void CMainFrame::OnEditRedo()
@@ -492,7 +493,7 @@ void CMainFrame::OnEditRedo()
 void CMainFrame::OnUpdateEditRedo(CCmdUI* pCmdUI)
 {
     CTelvaView* pView = GetActiveTelvaView();
-    pCmdUI->Enable(pView != nullptr && pView->GetDocument() != nullptr && pView->GetDocument()->m_redoArray.GetSize() > 0);
+    pCmdUI->Enable(pView != nullptr && pView->GetDocument() != nullptr && pView->GetDocument()->GetUndoStack().CanRedo());
 }
 
 LRESULT CMainFrame::OnNotifyObjectsOpened(WPARAM, LPARAM)

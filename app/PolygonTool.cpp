@@ -6,6 +6,7 @@
 #include "curves/CurveSubpath.h"
 #include "curves/DrawBezier.h"
 #include "model/TelvaDoc.h"
+#include "model/UndoStack.h"
 #include "model/ViewUpdateHint.h"
 #include "platform/ui/UiTypes.h"
 #include "platform/ui/WindowApi.h"
@@ -102,7 +103,7 @@ void CPolygonTool::StartPolygon(CTelvaView* pView, CPoint docPt)
     m_curve->RecalcBounds();
     pView->m_ptDragAnchor = docPt;
     m_inProgress = TRUE;
-    pView->GetDocument()->ClearRedo();
+    pView->GetDocument()->GetUndoStack().ClearRedo();
     CCurveToolSteps::RecordCreateBezier(pView, m_curve);
     pView->m_bDragOutline = FALSE;
 }
@@ -167,11 +168,7 @@ void CPolygonTool::OnLButtonUp(CTelvaView* pView, UINT /*nFlags*/, const CPoint&
 
 void CPolygonTool::SettleLastPolygonStep(CTelvaView* pView, CPoint docPt)
 {
-    CTelvaDoc* pDoc = pView->GetDocument();
-    const INT_PTR n = pDoc->m_undoArray.GetSize();
-    if (n == 0)
-        return;
-    auto* pRecord = dynamic_cast<CUndoAddPolygonSegment*>(static_cast<CObject*>(pDoc->m_undoArray[n - 1]));
+    auto* pRecord = dynamic_cast<CUndoAddPolygonSegment*>(pView->GetDocument()->GetUndoStack().GetNextUndo());
     if (!pRecord)
         return;
     // Redo brings the segment back where the drag left it.
@@ -222,11 +219,9 @@ void CPolygonTool::EndTool(CTelvaView* pView)
     if (m_curve->GetSubpathCount() == 1 && pSubpath->GetSegmentCount() == 0) {
         // Nothing was drawn: the curve goes, and so does the record of its creation.
         pDoc->Remove(m_curve);
-        const INT_PTR n = pDoc->m_undoArray.GetSize();
-        if (n > 0 && static_cast<CUndoAction*>(pDoc->m_undoArray[n - 1])->m_nAction == CUndoCreateBezier::kAction) {
-            delete static_cast<CUndoAction*>(pDoc->m_undoArray[n - 1]);
-            pDoc->m_undoArray.RemoveAt(n - 1);
-        }
+        CUndoStack& stack = pDoc->GetUndoStack();
+        if (stack.CanUndo() && stack.GetNextUndo()->m_nAction == CUndoCreateBezier::kAction)
+            delete stack.PopUndo();
         pView->m_selection.RemoveAll();
         delete m_curve;
         m_curve = nullptr;

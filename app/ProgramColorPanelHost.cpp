@@ -146,7 +146,7 @@ void CProgramColorPanelHost::PushUserColors(CTelvaView* pView, CUndoUserColors* 
 {
     CTelvaDoc* pDoc = pView->GetDocument();
     pDoc->SetModifiedFlag(TRUE);
-    pDoc->AddUndo(pRecord);
+    pDoc->GetUndoStack().Push(pRecord);
 }
 
 BOOL CProgramColorPanelHost::AddUserColor(CWnd* pView, COLORREF colour)

@@ -1,7 +1,7 @@
 // The application object, its main frame and the view answering the fill renderers.
 #pragma once
 
-#include "fills/FillEnvironment.h"
+#include "model/FillEnvironment.h"
 
 class CProgramFillEnvironment : public CFillEnvironment {
 public:

@@ -1,7 +1,7 @@
 // The application object's text defaults, given to new stories.
 #pragma once
 
-#include "text/frame/StoryDefaults.h"
+#include "model/StoryDefaults.h"
 
 class CProgramStoryDefaults : public CStoryDefaults {
 public:

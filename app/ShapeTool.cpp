@@ -2,6 +2,7 @@
 
 #include "app/ShapeCreation.h"
 #include "app/TelvaView.h"
+#include "model/MakeUndoRecord.h"
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
 #include "platform/gdi/mfc/DC.h"
@@ -176,10 +177,7 @@ void CShapeTool::ReleaseDrag(CTelvaView* pView, const CPoint& point)
 void CShapeTool::RecordDrag(CTelvaView* pView, CTelvaObj* pObj, const CPoint& docPt)
 {
     CTelvaDoc* pDoc = pView->GetDocument();
-    int nPage = 0;
-    int bMaster = 0;
-    pDoc->GetCurrentPagePos(nPage, bMaster);
-    auto* pRecord = new CUndoMoveShapeHandle(CUndoMoveShapeHandle::kAction, nPage, bMaster, CTelvaView::GetCurrentTool(), &pView->m_selection);
+    auto* pRecord = MakeUndoRecord<CUndoMoveShapeHandle>(*pDoc, CTelvaView::GetCurrentTool(), &pView->m_selection);
     pRecord->m_nActivePart = pObj->IsBlend() ? pObj->GetActivePart() : -1;
     pRecord->m_nSubpath = pObj->GetCurrentSubpath();
     pRecord->m_nNode = pObj->GetCurrentNode();
@@ -194,7 +192,7 @@ void CShapeTool::RecordDrag(CTelvaView* pView, CTelvaObj* pObj, const CPoint& do
         pRecord->m_selectedNodes.Add(static_cast<UINT>(pView->m_nDragHandle));
     pRecord->m_bEffects = pObj->HasEnvelopeOrPerspective(pView);
     pRecord->m_bPassiveEffects = pObj->HasPassiveEffects(0);
-    pDoc->AddUndo(pRecord);
+    pDoc->GetUndoStack().Push(pRecord);
 }
 
 // ---- Double-click -----------------------------------------------------------------------------

@@ -3,7 +3,7 @@
 
 #include "app/UnitTable.h"
 #include "model/DrawingDefaults.h"
-#include "model/TelvaDoc.h"
+#include "model/UndoStack.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ void CTelvaApp::LoadOptions(UINT nMaxMRU)
     m_colorModel = static_cast<int>(GetProfileInt(kSection, "ColorModel", 0));
     m_undoLevels = static_cast<int>(GetProfileInt(kSection, "UndoLevels", 100));
     // The documents' undo and redo arrays are bounded by the setting, not by a number of their own.
-    CTelvaDoc::SetUndoLevelLimit(m_undoLevels);
+    CUndoStack::SetLevelLimit(m_undoLevels);
 }
 
 void CTelvaApp::SaveOptions()

@@ -738,7 +738,7 @@ void CTelvaView::DuplicateSelection()
     auto* pRecord = new CUndoDuplicate(nPage, bMaster, GetCurrentTool(), &m_selection);
     pRecord->m_sources.AddTail(&m_selection);
     pRecord->m_copies.AddTail(&copies);
-    pDoc->AddUndo(pRecord);
+    pDoc->GetUndoStack().Push(pRecord);
     m_selection.RemoveAll();
     m_selection.AddTail(&copies);
     m_rcSelection = GetSelectionRect();

@@ -8,6 +8,7 @@
 
 #include "app/res/resource.h"
 #include "app/ObjectListWalk.h"
+#include "model/MakeUndoRecord.h"
 #include "model/Page.h"
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
@@ -167,10 +168,7 @@ void CTelvaView::OrderSelection(int nCode)
     CTelvaDoc* pDoc = GetDocument();
     if (!pDoc || m_selection.IsEmpty() || !pDoc->GetObjectPage(static_cast<CTelvaObj*>(m_selection.GetHead())))
         return;
-    int nPage = 0;
-    int bMaster = 0;
-    GetRecordPlace(nPage, bMaster);
-    auto* pRecord = new CUndoOrder(CUndoOrder::kAction, nPage, bMaster, GetCurrentTool(), &m_selection);
+    auto* pRecord = MakeUndoRecord<CUndoOrder>(*pDoc, GetCurrentTool(), &m_selection);
     FillOrderRecord(pRecord);
     // An object already at the end it is sent to stays, and leaves nothing to undo.
     if (!pDoc->OrderObject(nCode, this)) {
@@ -180,7 +178,7 @@ void CTelvaView::OrderSelection(int nCode)
     pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObjectList, &m_selection);
     pDoc->SetModifiedFlag(TRUE);
     pRecord->m_nOperation = nCode;
-    pDoc->AddUndo(pRecord);
+    pDoc->GetUndoStack().Push(pRecord);
 }
 
 void CTelvaView::OnOrder(UINT nID)
@@ -209,15 +207,11 @@ void CTelvaView::RotateSelection(int nLeft)
     RecalcSelectionRect();
     InvalidateSelection();
     const CPoint centre = CentreOf(GetSelectionRect());
-    int nPage = 0;
-    int bMaster = 0;
-    GetRecordPlace(nPage, bMaster);
-    auto* pRecord =
-        new CUndoRotateLeftRight(CUndoRotateLeftRight::kAction, nPage, bMaster, GetCurrentTool(), &m_selection);
+    auto* pRecord = MakeUndoRecord<CUndoRotateLeftRight>(*pDoc, GetCurrentTool(), &m_selection);
     pRecord->m_nDirection = nLeft;
     pRecord->m_ptCenter = centre;
     pRecord->m_bCenterKept = TRUE;
-    pDoc->AddUndo(pRecord);
+    pDoc->GetUndoStack().Push(pRecord);
     ObjectListWalk::ForEach(m_selection, [&](CTelvaObj* pObj) { pObj->Flip(centre.x, centre.y, nLeft); });
     RecalcSelectionRect();
     InvalidateSelection();
@@ -244,14 +238,11 @@ void CTelvaView::MirrorSelection(int bHorizontal)
     pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObjectList, &m_selection);
     InvalidateSelection();
     const CPoint centre = CentreOf(GetSelectionRect());
-    int nPage = 0;
-    int bMaster = 0;
-    GetRecordPlace(nPage, bMaster);
-    auto* pRecord = new CUndoMirror(CUndoMirror::kAction, nPage, bMaster, GetCurrentTool(), &m_selection);
+    auto* pRecord = MakeUndoRecord<CUndoMirror>(*pDoc, GetCurrentTool(), &m_selection);
     pRecord->m_nDirection = bHorizontal;
     pRecord->m_ptCenter = centre;
     pRecord->m_bCenterKept = TRUE;
-    pDoc->AddUndo(pRecord);
+    pDoc->GetUndoStack().Push(pRecord);
     ObjectListWalk::ForEach(m_selection, [&](CTelvaObj* pObj) { pObj->Mirror(centre.x, centre.y, bHorizontal); });
     m_rcSelection = GetSelectionRect();
     InvalidateSelection();
@@ -282,10 +273,7 @@ void CTelvaView::AlignObjects(int nCode)
     if (!pDoc || m_selection.IsEmpty())
         return;
     pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObjectList, &m_selection);
-    int nPage = 0;
-    int bMaster = 0;
-    GetRecordPlace(nPage, bMaster);
-    auto* pRecord = new CUndoAlign(CUndoAlign::kAction, nPage, bMaster, GetCurrentTool(), &m_selection);
+    auto* pRecord = MakeUndoRecord<CUndoAlign>(*pDoc, GetCurrentTool(), &m_selection);
     pRecord->m_offsets.RemoveAll();
     const CRect reference = GetSelectionRect();
     InvalidateSelection();
@@ -297,7 +285,7 @@ void CTelvaView::AlignObjects(int nCode)
     m_rcSelection = GetSelectionRect();
     pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObjectList, &m_selection);
     pDoc->SetModifiedFlag(TRUE);
-    pDoc->AddUndo(pRecord);
+    pDoc->GetUndoStack().Push(pRecord);
 }
 
 void CTelvaView::OnAlign(UINT nID) { AlignObjects(GetAlignCode(nID)); }
@@ -358,10 +346,7 @@ void CTelvaView::DistributeObjects(int nCode)
     }
     }
 
-    int nPage = 0;
-    int bMaster = 0;
-    GetRecordPlace(nPage, bMaster);
-    auto* pRecord = new CUndoDistribute(CUndoDistribute::kAction, nPage, bMaster, GetCurrentTool(), nullptr);
+    auto* pRecord = MakeUndoRecord<CUndoDistribute>(*pDoc, GetCurrentTool(), nullptr);
     for (CTelvaObj* pObj : objects)
         pRecord->m_objects.AddTail(pObj);
     pRecord->m_offsets.Add(CPoint(0, 0));
@@ -378,7 +363,7 @@ void CTelvaView::DistributeObjects(int nCode)
     m_rcSelection = GetSelectionRect();
     pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObjectList, &m_selection);
     pDoc->SetModifiedFlag(TRUE);
-    pDoc->AddUndo(pRecord);
+    pDoc->GetUndoStack().Push(pRecord);
 }
 
 void CTelvaView::OnDistribute(UINT nID) { DistributeObjects(GetDistributeCode(nID)); }
@@ -393,12 +378,9 @@ void CTelvaView::OnArrangeLockObject()
     if (!pDoc || m_selection.IsEmpty())
         return;
     ResetTool();
-    int nPage = 0;
-    int bMaster = 0;
-    GetRecordPlace(nPage, bMaster);
-    auto* pRecord = new CUndoLock(CUndoLock::kAction, nPage, bMaster, GetCurrentTool(), &m_lockedList);
+    auto* pRecord = MakeUndoRecord<CUndoLock>(*pDoc, GetCurrentTool(), &m_lockedList);
     pRecord->m_locked.AddTail(&m_selection);
-    pDoc->AddUndo(pRecord);
+    pDoc->GetUndoStack().Push(pRecord);
     InvalidateSelection();
     if (!m_lockedList.IsEmpty())
         InvalidateTrackerRect(m_rcLocked);
@@ -419,12 +401,9 @@ void CTelvaView::OnArrangeUnlockObject()
     CTelvaDoc* pDoc = GetDocument();
     if (!pDoc || m_lockedList.IsEmpty())
         return;
-    int nPage = 0;
-    int bMaster = 0;
-    GetRecordPlace(nPage, bMaster);
-    auto* pRecord = new CUndoUnlock(CUndoUnlock::kAction, nPage, bMaster, GetCurrentTool(), &m_selection);
+    auto* pRecord = MakeUndoRecord<CUndoUnlock>(*pDoc, GetCurrentTool(), &m_selection);
     pRecord->m_unlocked.AddTail(&m_lockedList);
-    pDoc->AddUndo(pRecord);
+    pDoc->GetUndoStack().Push(pRecord);
     InvalidateTrackerRect(m_rcLocked);
     ObjectListWalk::ForEach(m_lockedList, [&](CTelvaObj* pObj) {
         pObj->m_bLocked = 0;
@@ -508,14 +487,11 @@ void CTelvaView::OnRotateRemoveRotation()
         bTurned = bTurned || after[i] != corners[i];
     // An object that has no rotation of its own to remove leaves nothing to undo.
     if (bTurned) {
-        int nPage = 0;
-        int bMaster = 0;
-        GetRecordPlace(nPage, bMaster);
-        auto* pRecord = new CUndoRotate(CUndoRotate::kAction, nPage, bMaster, GetCurrentTool(), &m_selection);
+        auto* pRecord = MakeUndoRecord<CUndoRotate>(*pDoc, GetCurrentTool(), &m_selection);
         pRecord->m_ptCenter = centre;
         pRecord->m_dCos = std::cos(angle);
         pRecord->m_dSin = std::sin(angle);
-        pDoc->AddUndo(pRecord);
+        pDoc->GetUndoStack().Push(pRecord);
         pDoc->SetModifiedFlag(TRUE);
     }
     InvalidateObject(pObj);

@@ -7,6 +7,7 @@
 #include "core/OutlineRecord.h"
 #include "curves/CurveSubpath.h"
 #include "curves/DrawBezier.h"
+#include "model/MakeUndoRecord.h"
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
 #include "model/ViewUpdateHint.h"
@@ -50,10 +51,7 @@ void CTelvaView::CombineSelection()
     ForgetRegroupMembers(sources);
     InvalidateSelection();
 
-    int nPage = 0;
-    int bMaster = 0;
-    GetRecordPlace(nPage, bMaster);
-    auto* pRecord = new CUndoCombine(CUndoCombine::kAction, nPage, bMaster, GetCurrentTool(), &m_selection);
+    auto* pRecord = MakeUndoRecord<CUndoCombine>(*pDoc, GetCurrentTool(), &m_selection);
     // The subpaths are copies: the sources stay whole in the record, ready to be put back.
     auto* pCurve = new CDrawBezier(CRect(0, 0, 0, 0));
     CTelvaObj* pTopmost = nullptr;
@@ -79,7 +77,7 @@ void CTelvaView::CombineSelection()
     InvalidateObject(pCurve);
     pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObject, pCurve);
     pDoc->SetModifiedFlag(TRUE);
-    pDoc->AddUndo(pRecord);
+    pDoc->GetUndoStack().Push(pRecord);
     UpdateStatusPane(3);
 }
 
@@ -109,10 +107,7 @@ void CTelvaView::BreakApartSelection()
     pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObject, pObj);
     m_selection.RemoveAll();
 
-    int nPage = 0;
-    int bMaster = 0;
-    GetRecordPlace(nPage, bMaster);
-    auto* pRecord = new CUndoBreakApart(CUndoBreakApart::kAction, nPage, bMaster, GetCurrentTool(), nullptr);
+    auto* pRecord = MakeUndoRecord<CUndoBreakApart>(*pDoc, GetCurrentTool(), nullptr);
     CObList pieces;
     // Each piece gets a copy of its subpath: the whole curve stays intact in the record.
     for (int i = 0; i < pWhole->GetSubpathCount(); ++i) {
@@ -135,7 +130,7 @@ void CTelvaView::BreakApartSelection()
     }
     pRecord->m_made.AddTail(&pieces);
     pRecord->m_objects.AddTail(&pieces);
-    pDoc->AddUndo(pRecord);
+    pDoc->GetUndoStack().Push(pRecord);
     m_rcSelection = GetSelectionRect();
     InvalidateTrackerRect(m_rcSelection);
     pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObjectList, &m_selection);

@@ -5,6 +5,7 @@
 
 #include "app/ObjectListWalk.h"
 #include "model/GroupObj.h"
+#include "model/MakeUndoRecord.h"
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
 #include "model/ViewUpdateHint.h"
@@ -23,10 +24,7 @@ BOOL CTelvaView::SelectionHasStoryFrame()
 void CTelvaView::GroupObjects(const CObList& members, CObList* pRecordObjects)
 {
     CTelvaDoc* pDoc = GetDocument();
-    int nPage = 0;
-    int bMaster = 0;
-    GetRecordPlace(nPage, bMaster);
-    auto* pRecord = new CUndoGroup(CUndoGroup::kAction, nPage, bMaster, GetCurrentTool(), pRecordObjects);
+    auto* pRecord = MakeUndoRecord<CUndoGroup>(*pDoc, GetCurrentTool(), pRecordObjects);
     CObList copies;
     ObjectListWalk::ForEach(members, [&](CTelvaObj* pObj) {
         CTelvaObj* pCopy = pObj->Clone();
@@ -44,7 +42,7 @@ void CTelvaView::GroupObjects(const CObList& members, CObList* pRecordObjects)
     pGroup->m_pDocument = pDoc;
     pDoc->Add(pGroup);
     pRecord->m_made.AddTail(pGroup);
-    pDoc->AddUndo(pRecord);
+    pDoc->GetUndoStack().Push(pRecord);
 
     m_selection.RemoveAll();
     AppendToSelection(pGroup);
@@ -135,7 +133,7 @@ void CTelvaView::UngroupSelection(BOOL bFlatten)
     pDoc->Remove(pGroup);
     pRecord->m_held.AddTail(pGroup);
     pRecord->m_made.AddTail(&copies);
-    pDoc->AddUndo(pRecord);
+    pDoc->GetUndoStack().Push(pRecord);
 
     m_selection.RemoveAll();
     ObjectListWalk::ForEach(copies, [&](CTelvaObj* pCopy) { AppendToSelection(pCopy); });

@@ -127,7 +127,7 @@ void CTelvaView::MakeBlendFromSelection(const BlendParams& params)
     if (m_selection.GetCount() != 2)
         return;
     CTelvaDoc* pDoc = GetDocument();
-    auto* pRecord = MakeUndoRecord<CUndoBlendEffect>(*pDoc, this, GetCurrentTool());
+    auto* pRecord = MakeUndoRecord<CUndoBlendEffect>(*pDoc, GetCurrentTool(), &m_selection);
     pDoc->GetInDrawingOrder(pRecord->m_ends, m_selection);
     pRecord->m_held.AddTail(&pRecord->m_ends);
     // The ends are clones of the document's curve class, so that the blend's record reads back.
@@ -161,7 +161,7 @@ void CTelvaView::MakeBlendFromSelection(const BlendParams& params)
     pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObject, pBlend);
     pDoc->SetModifiedFlag();
     pRecord->m_pBlend = pBlend;
-    pDoc->AddUndo(pRecord);
+    pDoc->GetUndoStack().Push(pRecord);
     UpdateStatusPane(3);
 }
 

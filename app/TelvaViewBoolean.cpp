@@ -8,6 +8,7 @@
 #include "boolean/ObjectBooleanOperation.h"
 #include "curves/CurveCore.h"
 #include "curves/DrawBezier.h"
+#include "model/MakeUndoRecord.h"
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
 #include "model/ViewUpdateHint.h"
@@ -78,11 +79,7 @@ BOOL CTelvaView::DoBooleanOperation(int nMode)
     ForgetRegroupMembers(operands);
     InvalidateSelection();
 
-    int nPage = 0;
-    int bMaster = 0;
-    GetRecordPlace(nPage, bMaster);
-    auto* pRecord = new CUndoBooleanOperation(CUndoBooleanOperation::kAction, nPage, bMaster, GetCurrentTool(),
-                                              &m_selection);
+    auto* pRecord = MakeUndoRecord<CUndoBooleanOperation>(*pDoc, GetCurrentTool(), &m_selection);
     pRecord->m_nMode = nMode;
     pDoc->GetObjectPlaces(operands, pRecord->m_places);
     pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObjectList, &operands);
@@ -102,7 +99,7 @@ BOOL CTelvaView::DoBooleanOperation(int nMode)
     InvalidateObject(pResult);
     pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObject, pResult);
     pDoc->SetModifiedFlag(TRUE);
-    pDoc->AddUndo(pRecord);
+    pDoc->GetUndoStack().Push(pRecord);
     UpdateStatusPane(3);
     return TRUE;
 }

@@ -7,6 +7,7 @@
 #include "app/SpreadPrintingDlg.h"
 #include "app/TelvaApp.h"
 #include "app/res/resource.h"
+#include "model/MakeUndoRecord.h"
 #include "model/NativeObjectPayload.h"
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
@@ -98,7 +99,7 @@ void CTelvaView::InsertPastedObjects(CObList& pasted)
     UpdateWindow();
     AddPastedObjects(pasted);
     pRecord->m_pasted.AddTail(&m_selection);
-    pDoc->AddUndo(pRecord);
+    pDoc->GetUndoStack().Push(pRecord);
     pDoc->SetModifiedFlag(TRUE);
     m_rcSelection = GetSelectionRect();
     InvalidateStoredSelection();
@@ -242,10 +243,7 @@ void CTelvaView::HideTextFramesBar()
 void CTelvaView::DeleteSelectionWithRecord()
 {
     CTelvaDoc* pDoc = GetDocument();
-    int nPage = 0;
-    int bMaster = 0;
-    pDoc->GetCurrentPagePos(nPage, bMaster);
-    auto* pRecord = new CUndoDelete(CUndoDelete::kAction, nPage, bMaster, GetCurrentTool(), &m_selection);
+    auto* pRecord = MakeUndoRecord<CUndoDelete>(*pDoc, GetCurrentTool(), &m_selection);
     pRecord->m_objects.RemoveAll();
     ForgetRegroupMembers(m_selection);
     pDoc->GetObjectPlaces(m_selection, pRecord->m_places);
@@ -259,7 +257,7 @@ void CTelvaView::DeleteSelectionWithRecord()
         }
         pRecord->m_objects.AddTail(pObj);
     }
-    pDoc->AddUndo(pRecord);
+    pDoc->GetUndoStack().Push(pRecord);
     pDoc->SetModifiedFlag(TRUE);
 }
 

@@ -91,10 +91,7 @@ void CTelvaView::OnEffectsClips()
     sources.AddTail(pContainer);
     ForgetRegroupMembers(sources);
 
-    int nPage = 0;
-    int bMaster = 0;
-    pDoc->GetCurrentPagePos(nPage, bMaster);
-    auto* pRecord = new CUndoClipEffect(CUndoClipEffect::kAction, nPage, bMaster, GetCurrentTool(), &sources);
+    auto* pRecord = MakeUndoRecord<CUndoClipEffect>(*pDoc, GetCurrentTool(), &sources);
     pDoc->GetObjectPlaces(sources, pRecord->m_places);
     pDoc->RemoveList(&sources);
     m_selection.RemoveAll();
@@ -103,7 +100,7 @@ void CTelvaView::OnEffectsClips()
     pRecord->SetClip(pClip);
     pRecord->m_replaced.AddTail(&sources);
     pRecord->m_held.AddTail(&sources);
-    pDoc->AddUndo(pRecord);
+    pDoc->GetUndoStack().Push(pRecord);
 
     pClip->ApplyClips(this, &m_selection);
 

@@ -84,7 +84,7 @@ void FinishChange(CTelvaDoc* pDoc, CObList& selection, CUndoAction* pRecord)
 {
     pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObjectList, &selection);
     pDoc->SetModifiedFlag(TRUE);
-    pDoc->AddUndo(pRecord);
+    pDoc->GetUndoStack().Push(pRecord);
 }
 
 }  // namespace

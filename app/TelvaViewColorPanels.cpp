@@ -121,7 +121,7 @@ void CTelvaView::OnToolsAddObjectColor()
         delete pRecord;
     } else {
         pDoc->SetModifiedFlag(TRUE);
-        pDoc->AddUndo(pRecord);
+        pDoc->GetUndoStack().Push(pRecord);
     }
     if (CUserColorsDlg* pPanel = UserColorsPanel(this))
         pPanel->ReloadList();

@@ -7,12 +7,13 @@
 
 #include "core/DrawUtils.h"
 #include "curves/DrawBezier.h"
+#include "model/MakeUndoRecord.h"
 #include "model/Page.h"
+#include "model/PageListExchange.h"
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
 #include "model/ViewUpdateHint.h"
 #include "platform/ui/CmdUI.h"
-#include "undo/PageListExchange.h"
 #include "undo/UndoConvertToCurve.h"
 
 namespace {
@@ -127,10 +128,7 @@ void CTelvaView::OnConvertToCurve()
         ChangeTool(GetCurrentTool(), kSelectTool);
     InvalidateSelection();
 
-    int nPage = 0;
-    int bMaster = 0;
-    pDoc->GetCurrentPagePos(nPage, bMaster);
-    auto* pRecord = new CUndoConvertToCurve(CUndoConvertToCurve::kAction, nPage, bMaster, GetCurrentTool(), &m_selection);
+    auto* pRecord = MakeUndoRecord<CUndoConvertToCurve>(*pDoc, GetCurrentTool(), &m_selection);
     CArray<CPoint, CPoint> pages;
     GetPagesShown(pages);
     pRecord->m_bTwoPages = pages.GetSize() > 1;
@@ -164,7 +162,7 @@ void CTelvaView::OnConvertToCurve()
     pRecord->m_selectionAfter.AddTail(&newSelection);
     m_selection.RemoveAll();
     m_selection.AddTail(&newSelection);
-    pDoc->AddUndo(pRecord);
+    pDoc->GetUndoStack().Push(pRecord);
 
     m_bHandlesHidden = FALSE;
     if (pRecord->m_kept.IsEmpty())

@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "model/MakeUndoRecord.h"
 #include "model/NativeObjectPayload.h"
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
@@ -241,12 +242,9 @@ void CTelvaView::MoveSelectionTo(CPoint point)
     CTelvaDoc* pDoc = GetDocument();
     pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObjectList, &m_selection);
     // The move can be undone as any drag of the selection can.
-    int nPage = 0;
-    int bMaster = 0;
-    pDoc->GetCurrentPagePos(nPage, bMaster);
-    auto* pRecord = new CUndoMove(CUndoMove::kAction, nPage, bMaster, GetCurrentTool(), &m_selection);
+    auto* pRecord = MakeUndoRecord<CUndoMove>(*pDoc, GetCurrentTool(), &m_selection);
     pRecord->m_offset = by;
-    pDoc->AddUndo(pRecord);
+    pDoc->GetUndoStack().Push(pRecord);
     pDoc->SetModifiedFlag(TRUE);
 }
 

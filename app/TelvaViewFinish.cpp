@@ -8,7 +8,7 @@
 
 #include "app/BlendTransformRecord.h"
 #include "app/ObjectListWalk.h"
-#include "app/ViewUndoRecord.h"
+#include "model/MakeUndoRecord.h"
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
 #include "shapes/DrawLine.h"
@@ -23,21 +23,11 @@
 #include "undo/UndoShear.h"
 #include "undo/UndoSizeHandle.h"
 
-namespace {
-
-template <typename Record>
-Record* MakeRecord(CTelvaView* pView, CObList* pObjects)
-{
-    return NewViewUndoRecord<Record>(pView, pObjects);
-}
-
-}  // namespace
-
 // ---- Helpers ---------------------------------------------------------------------------------------
 
 void CTelvaView::PushUndo(CUndoAction* pRecord)
 {
-    GetDocument()->AddUndo(RecordAsBlendTransform(this, pRecord));
+    GetDocument()->GetUndoStack().Push(RecordAsBlendTransform(this, pRecord));
 }
 
 int CTelvaView::GetSelectionActivePart()
@@ -64,7 +54,7 @@ CSize CTelvaView::GetStoredMove() const
 
 void CTelvaView::PushMoveRecord(const CSize& d)
 {
-    auto* pRecord = MakeRecord<CUndoMove>(this, &m_selection);
+    auto* pRecord = MakeUndoRecord<CUndoMove>(*GetDocument(), GetCurrentTool(), &m_selection);
     pRecord->m_nActivePart = GetSelectionActivePart();
     pRecord->m_offset = d;
     PushUndo(pRecord);
@@ -72,7 +62,7 @@ void CTelvaView::PushMoveRecord(const CSize& d)
 
 void CTelvaView::PushHandleMoveRecord(int nHandle, const CPoint& to, const CPoint* pCenter)
 {
-    auto* pRecord = MakeRecord<CUndoMoveHandle>(this, &m_selection);
+    auto* pRecord = MakeUndoRecord<CUndoMoveHandle>(*GetDocument(), GetCurrentTool(), &m_selection);
     pRecord->m_nHandle = nHandle;
     pRecord->m_ptA = m_ptHandleStart;
     pRecord->m_ptB = to;
@@ -85,7 +75,7 @@ void CTelvaView::RecordRotateAnchorMove(const CPoint& to)
 {
     if (to == m_ptCenterAtStart)
         return;
-    auto* pRecord = MakeRecord<CUndoMoveRotateAnchor>(this, &m_selection);
+    auto* pRecord = MakeUndoRecord<CUndoMoveRotateAnchor>(*GetDocument(), GetCurrentTool(), &m_selection);
     pRecord->m_ptA = m_ptCenterAtStart;
     pRecord->m_ptB = to;
     PushUndo(pRecord);
@@ -116,7 +106,7 @@ void CTelvaView::RecordRotateSkew(int nHandle, const CPoint& release, BOOL bAppl
         const double sn = std::sin(a);
         if (bApply)
             ObjectListWalk::ForEach(m_selection, [&](CTelvaObj* pObj) { pObj->Rotate(cs, sn, c.x, c.y); });
-        auto* pRecord = MakeRecord<CUndoRotate>(this, &m_selection);
+        auto* pRecord = MakeUndoRecord<CUndoRotate>(*GetDocument(), GetCurrentTool(), &m_selection);
         pRecord->m_ptCenter = c;
         pRecord->m_dCos = cs;
         pRecord->m_dSin = -sn;
@@ -132,7 +122,7 @@ void CTelvaView::RecordRotateSkew(int nHandle, const CPoint& release, BOOL bAppl
     const CPoint f = m_ptFixedPoint;
     if (bApply)
         ObjectListWalk::ForEach(m_selection, [&](CTelvaObj* pObj) { pObj->Skew(f.x, f.y, factor, bHorizontal); });
-    auto* pRecord = MakeRecord<CUndoShear>(this, &m_selection);
+    auto* pRecord = MakeUndoRecord<CUndoShear>(*GetDocument(), GetCurrentTool(), &m_selection);
     pRecord->m_ptCenter = f;
     pRecord->m_dFactor = -factor;
     pRecord->m_bHorizontal = bHorizontal;
@@ -197,7 +187,7 @@ void CTelvaView::RecordLiveHandleDrag(const CPoint& release)
             const CPoint end = static_cast<CDrawLine*>(pSingle)->GetHandle(h);
             if (end == m_ptHandleStart)
                 return;
-            auto* pRecord = MakeRecord<CUndoMoveHandleTo>(this, &m_selection);
+            auto* pRecord = MakeUndoRecord<CUndoMoveHandleTo>(*GetDocument(), GetCurrentTool(), &m_selection);
             pRecord->m_nHandle = h;
             pRecord->m_ptA = m_ptHandleStart;
             pRecord->m_ptB = end;
@@ -207,7 +197,7 @@ void CTelvaView::RecordLiveHandleDrag(const CPoint& release)
         if (release == m_ptHandleStart)
             return;
         if (pSingle && pSingle->IsBlend()) {
-            auto* pRecord = MakeRecord<CUndoSizeHandle>(this, &m_selection);
+            auto* pRecord = MakeUndoRecord<CUndoSizeHandle>(*GetDocument(), GetCurrentTool(), &m_selection);
             pRecord->m_nHandle = h;
             pRecord->m_ptA = m_ptHandleStart;
             pRecord->m_ptB = release;
@@ -287,7 +277,7 @@ void CTelvaView::CopyDragMove()
         // The sources followed the pointer: they go back, the copies stay where they were dropped.
         ObjectListWalk::ForEach(sources, [&](CTelvaObj* pObj) { pObj->Offset(-d.cx, -d.cy); });
     }
-    AdoptDroppedCopies(MakeRecord<CUndoMoveDup>(this, &sources), sources, copies);
+    AdoptDroppedCopies(MakeUndoRecord<CUndoMoveDup>(*GetDocument(), GetCurrentTool(), &sources), sources, copies);
 }
 
 void CTelvaView::CopyDragHandle()
@@ -302,7 +292,7 @@ void CTelvaView::CopyDragHandle()
         pSingle->MoveHandleTo(m_nDragHandle, m_ptHandleStart.x, m_ptHandleStart.y, this);
     else
         ApplyHandleMove(m_nDragHandle, m_ptHandleStart.x, m_ptHandleStart.y);
-    AdoptDroppedCopies(MakeRecord<CUndoMoveHandleDup>(this, &copies), sources, copies);
+    AdoptDroppedCopies(MakeUndoRecord<CUndoMoveHandleDup>(*GetDocument(), GetCurrentTool(), &copies), sources, copies);
 }
 
 void CTelvaView::FinishCopyDrag(int x, int y)
@@ -334,7 +324,7 @@ void CTelvaView::FinishCopyDrag(int x, int y)
     // Rotations and skews of a copy drag stay on the sources.
     if (IsPivotHandle(m_nDragHandle)) {
         if (m_nSelectionKind != 1 && release != m_ptCenterAtStart) {
-            auto* pRecord = MakeRecord<CUndoMoveRotateAnchor>(this, &m_selection);
+            auto* pRecord = MakeUndoRecord<CUndoMoveRotateAnchor>(*GetDocument(), GetCurrentTool(), &m_selection);
             pRecord->m_ptA = m_ptCenterAtStart;
             pRecord->m_ptB = release;
             PushUndo(pRecord);
@@ -390,8 +380,8 @@ void CTelvaView::AddCreateUndo()
     if (m_selection.IsEmpty())
         return;
     CTelvaDoc* pDoc = GetDocument();
-    pDoc->ClearRedo();
-    auto* pRecord = MakeRecord<CUndoCreate>(this, &m_selection);
+    pDoc->GetUndoStack().ClearRedo();
+    auto* pRecord = MakeUndoRecord<CUndoCreate>(*GetDocument(), GetCurrentTool(), &m_selection);
     pRecord->m_pObject = static_cast<CTelvaObj*>(m_selection.GetHead());
     pRecord->m_pHeld = nullptr;
     PushUndo(pRecord);

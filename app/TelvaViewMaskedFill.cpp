@@ -2,9 +2,9 @@
 // clipping region.
 #include "app/TelvaView.h"
 
-#include "fills/FillEnvironment.h"
-#include "fills/FillPointList.h"
 #include "fills/MaskedFillPainter.h"
+#include "model/FillEnvironment.h"
+#include "model/FillPointList.h"
 #include "model/TelvaObj.h"
 #include "platform/gdi/mfc/DC.h"
 

@@ -4,6 +4,7 @@
 
 #include "app/TelvaApp.h"
 #include "app/res/resource.h"
+#include "model/MakeUndoRecord.h"
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
 #include "model/ViewUpdateHint.h"
@@ -68,12 +69,9 @@ void CTelvaView::NudgeSelection(int nDirection)
     m_rcSelection.OffsetRect(offset);
     m_ptRotateCenter.Offset(offset.cx, offset.cy);
 
-    int nPage = 0;
-    int bMaster = 0;
-    pDoc->GetCurrentPagePos(nPage, bMaster);
-    auto* pRecord = new CUndoNudge(CUndoNudge::kAction, nPage, bMaster, GetCurrentTool(), &m_selection);
+    auto* pRecord = MakeUndoRecord<CUndoNudge>(*pDoc, GetCurrentTool(), &m_selection);
     pRecord->m_offset = CSize(-offset.cx, -offset.cy);
-    pDoc->AddUndo(pRecord);
+    pDoc->GetUndoStack().Push(pRecord);
 
     UpdateStatusPane(3);
     InvalidateTrackerRect(GetSelectionRedrawRect());

@@ -164,10 +164,10 @@ void CTelvaView::OnToolsPageNumbers()
     // A cancelled dialog changes nothing, so it records nothing that would clear the redo array.
     if (dialog.DoModal() != IDOK)
         return;
-    CUndoPageNumbering* pRecord = MakeUndoRecord<CUndoPageNumbering>(*pDoc, this, CCurrentTool::Get());
+    CUndoPageNumbering* pRecord = MakeUndoRecord<CUndoPageNumbering>(*pDoc, CCurrentTool::Get(), &m_selection);
     pRecord->m_numbering = pDoc->m_pageNumbering;
     pRecord->m_bNumbering = pDoc->m_bPageNumbering;
-    pDoc->AddUndo(pRecord);
+    pDoc->GetUndoStack().Push(pRecord);
     pDoc->m_pageNumbering.start = static_cast<WORD>(dialog.m_nStart);
     pDoc->m_pageNumbering.style = static_cast<BYTE>(dialog.m_nStyle);
     pDoc->m_pageNumbering.firstPage = static_cast<BYTE>(dialog.m_bShowOnFirstPage ? 1 : 0);

@@ -2,7 +2,7 @@
 #include "app/TelvaView.h"
 
 #include "app/TelvaApp.h"
-#include "fills/FillEnvironment.h"
+#include "model/FillEnvironment.h"
 #include "model/TelvaDoc.h"
 #include "model/TelvaItem.h"
 #include "model/TelvaObj.h"

@@ -1,7 +1,7 @@
 // Objects rendered into pictures at the resolution of the device they are drawn for.
 #include "app/TelvaView.h"
 
-#include "fills/FillEnvironment.h"
+#include "model/FillEnvironment.h"
 #include "model/SharedDib.h"
 #include "model/TelvaObj.h"
 #include "platform/gdi/Gdi.h"

@@ -7,7 +7,7 @@
 #include "dialogs/ColorMixerDlg.h"
 #include "dialogs/OptionsDlg.h"
 #include "model/DrawingDefaults.h"
-#include "model/TelvaDoc.h"
+#include "model/UndoStack.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ void WriteOptionSettings(CTelvaApp& app, const OptionSettings& settings)
     app.SetCurrentUnit(settings.unit);
     app.m_unitName = app.GetCurrentUnitName();
     app.m_undoLevels = settings.undoLevels;
-    CTelvaDoc::SetUndoLevelLimit(settings.undoLevels);
+    CUndoStack::SetLevelLimit(settings.undoLevels);
     app.m_printGrid = settings.printGrid;
 }
 

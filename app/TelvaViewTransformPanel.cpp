@@ -10,13 +10,13 @@
 #include "app/MainFrame.h"
 #include "app/ObjectListWalk.h"
 #include "app/TelvaApp.h"
-#include "app/ViewUndoRecord.h"
 #include "dialogs/MirrorDlg.h"
 #include "dialogs/PositionDlg.h"
 #include "dialogs/RotateDlg.h"
 #include "dialogs/SizeDlg.h"
 #include "dialogs/SkewDlg.h"
 #include "dialogs/TransformMessages.h"
+#include "model/MakeUndoRecord.h"
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
 #include "model/ViewUpdateHint.h"
@@ -401,14 +401,14 @@ BOOL CTelvaView::PanelMove(const TransformMoveRecord& record, BOOL bDuplicate)
         return TRUE;
     if (!bDuplicate) {
         MoveSelectionByPanel(d);
-        auto* pRecord = NewViewUndoRecord<CUndoMove>(this, &m_selection);
+        auto* pRecord = MakeUndoRecord<CUndoMove>(*GetDocument(), GetCurrentTool(), &m_selection);
         pRecord->m_offset = d;
         pRecord->m_nActivePart = -1;
         PushUndo(pRecord);
         return TRUE;
     }
     CObList sources;
-    auto* pRecord = NewViewUndoRecord<CUndoMoveDup>(this, &m_selection);
+    auto* pRecord = MakeUndoRecord<CUndoMoveDup>(*GetDocument(), GetCurrentTool(), &m_selection);
     SelectPanelDuplicates(sources);
     MoveSelectionByPanel(d);
     PushPanelDuplicates(pRecord, sources);
@@ -439,14 +439,14 @@ void CTelvaView::PanelRotate(const TransformRotateRecord& record, BOOL bDuplicat
         if (!bDuplicate) {
             ForEach(m_selection, [&](CTelvaObj* pObj) { pObj->Rotate(c, s, centre.x, centre.y); });
             m_rcSelection = GetSelectionRect();
-            auto* pRecord = NewViewUndoRecord<CUndoRotate>(this, &m_selection);
+            auto* pRecord = MakeUndoRecord<CUndoRotate>(*GetDocument(), GetCurrentTool(), &m_selection);
             pRecord->m_ptCenter = centre;
             pRecord->m_dCos = c;
             pRecord->m_dSin = -s;
             PushUndo(pRecord);
         } else {
             CObList sources;
-            auto* pRecord = NewViewUndoRecord<CUndoRotateDup>(this, &m_selection);
+            auto* pRecord = MakeUndoRecord<CUndoRotateDup>(*GetDocument(), GetCurrentTool(), &m_selection);
             SelectPanelDuplicates(sources);
             if (record.angle != 0.0)
                 ForEach(m_selection, [&](CTelvaObj* pObj) { pObj->Rotate(c, s, centre.x, centre.y); });
@@ -479,7 +479,7 @@ BOOL CTelvaView::SizeFramedByPanel(const TransformSizeRecord& record, BOOL bDupl
     CObList sources;
     CUndoDupTransform* pDupRecord = nullptr;
     if (bDuplicate) {
-        pDupRecord = NewViewUndoRecord<CUndoSizeAutoShapeDup>(this, &m_selection);
+        pDupRecord = MakeUndoRecord<CUndoSizeAutoShapeDup>(*GetDocument(), GetCurrentTool(), &m_selection);
         SelectPanelDuplicates(sources);
     }
     static_cast<CTelvaObj*>(m_selection.GetHead())->ResizeFromAnchor(p[0].x, p[0].y, q.x, q.y, this);
@@ -487,7 +487,7 @@ BOOL CTelvaView::SizeFramedByPanel(const TransformSizeRecord& record, BOOL bDupl
         PushPanelDuplicates(pDupRecord, sources);
         return TRUE;
     }
-    auto* pRecord = NewViewUndoRecord<CUndoSizeRect>(this, &m_selection);
+    auto* pRecord = MakeUndoRecord<CUndoSizeRect>(*GetDocument(), GetCurrentTool(), &m_selection);
     pRecord->m_ptAnchor = p[0];
     pRecord->m_ptCornerA = p[2];
     pRecord->m_ptCornerB = q;
@@ -508,7 +508,7 @@ BOOL CTelvaView::SizeSelectionByPanel(const TransformSizeRecord& record, BOOL bD
     CObList sources;
     CUndoDupTransform* pDupRecord = nullptr;
     if (bDuplicate) {
-        pDupRecord = NewViewUndoRecord<CUndoSizeDup>(this, &m_selection);
+        pDupRecord = MakeUndoRecord<CUndoSizeDup>(*GetDocument(), GetCurrentTool(), &m_selection);
         SelectPanelDuplicates(sources);
     }
     m_rcSelection = from;
@@ -521,7 +521,7 @@ BOOL CTelvaView::SizeSelectionByPanel(const TransformSizeRecord& record, BOOL bD
     // A selection without the extent to scale from keeps its size: nothing to record.
     if (m_rcSelection.BottomRight() == from.BottomRight())
         return TRUE;
-    auto* pRecord = NewViewUndoRecord<CUndoSize>(this, &m_selection);
+    auto* pRecord = MakeUndoRecord<CUndoSize>(*GetDocument(), GetCurrentTool(), &m_selection);
     pRecord->m_nHandle = kBottomRightHandle;
     pRecord->m_ptA = from.BottomRight();
     pRecord->m_ptB = m_rcSelection.BottomRight();
@@ -555,7 +555,7 @@ void CTelvaView::PanelMirror(const TransformMirrorRecord& record, BOOL bDuplicat
     if (bDuplicate) {
         const CPoint axis = GetSelectionRect().CenterPoint();
         CObList sources;
-        auto* pRecord = NewViewUndoRecord<CUndoMirrorDup>(this, &m_selection);
+        auto* pRecord = MakeUndoRecord<CUndoMirrorDup>(*GetDocument(), GetCurrentTool(), &m_selection);
         SelectPanelDuplicates(sources);
         if (record.horizontal)
             ForEach(m_selection, [&](CTelvaObj* pObj) { pObj->Mirror(axis.x, axis.y, TRUE); });
@@ -572,7 +572,7 @@ void CTelvaView::PanelMirror(const TransformMirrorRecord& record, BOOL bDuplicat
         const CPoint axis = GetSelectionRect().CenterPoint();
         ForEach(m_selection, [&](CTelvaObj* pObj) { pObj->Mirror(axis.x, axis.y, bHorizontal); });
         m_rcSelection = GetSelectionRect();
-        auto* pRecord = NewViewUndoRecord<CUndoMirror>(this, &m_selection);
+        auto* pRecord = MakeUndoRecord<CUndoMirror>(*GetDocument(), GetCurrentTool(), &m_selection);
         pRecord->m_nDirection = bHorizontal ? 1 : 0;
         PushUndo(pRecord);
     }
@@ -613,7 +613,7 @@ void CTelvaView::PanelSkew(const TransformSkewRecord& record, BOOL bDuplicate)
     CObList sources;
     CUndoDupTransform* pDupRecord = nullptr;
     if (bDuplicate) {
-        pDupRecord = NewViewUndoRecord<CUndoSkewDup>(this, &m_selection);
+        pDupRecord = MakeUndoRecord<CUndoSkewDup>(*GetDocument(), GetCurrentTool(), &m_selection);
         SelectPanelDuplicates(sources);
     }
     CPoint anchorH;
@@ -624,7 +624,7 @@ void CTelvaView::PanelSkew(const TransformSkewRecord& record, BOOL bDuplicate)
         PushPanelDuplicates(pDupRecord, sources);
         return;
     }
-    auto* pRecord = NewViewUndoRecord<CUndoSkew>(this, &m_selection);
+    auto* pRecord = MakeUndoRecord<CUndoSkew>(*GetDocument(), GetCurrentTool(), &m_selection);
     pRecord->m_ptCenterH = anchorH;
     pRecord->m_ptCenterV = anchorV;
     pRecord->m_dFactorH = -factorH;

@@ -2,43 +2,18 @@
 #include "app/TelvaView.h"
 
 #include "model/TelvaDoc.h"
-#include "undo/UndoAction.h"
-
-namespace {
-
-// Takes the newest record off the array, or NULL when it is empty.
-CUndoAction* TakeNewest(CObArray& records)
-{
-    INT_PTR count = records.GetSize();
-    if (count == 0)
-        return nullptr;
-    CUndoAction* pRecord = static_cast<CUndoAction*>(records[count - 1]);
-    records.RemoveAt(count - 1);
-    return pRecord;
-}
-
-}  // namespace
+#include "model/UndoStack.h"
 
 void CTelvaView::Undo()
 {
     CTelvaDoc* pDoc = GetDocument();
-    if (pDoc == nullptr)
-        return;
-    if (CUndoAction* pRecord = TakeNewest(pDoc->m_undoArray)) {
-        pRecord->Undo(pDoc, this);
-        pDoc->AddRedo(pRecord);
+    if (pDoc != nullptr && pDoc->GetUndoStack().Undo(pDoc, this))
         UpdateStatusPane(3);
-    }
 }
 
 void CTelvaView::Redo()
 {
     CTelvaDoc* pDoc = GetDocument();
-    if (pDoc == nullptr)
-        return;
-    if (CUndoAction* pRecord = TakeNewest(pDoc->m_redoArray)) {
-        pRecord->Redo(pDoc, this);
-        CTelvaDoc::AppendBounded(pDoc->m_undoArray, pRecord);
+    if (pDoc != nullptr && pDoc->GetUndoStack().Redo(pDoc, this))
         UpdateStatusPane(3);
-    }
 }

@@ -363,8 +363,8 @@ void CCurveCore::RemoveEffects(CTelvaView* pView, LONG flags[7])
     if (!flags || kind == 0 || !flags[kind - 1])
         return;
     CUndoRemoveEffects* pRecord = CUndoRemoveEffects::GetRedoTarget();
-    if (!pRecord && m_pDocument && m_pDocument->m_undoArray.GetSize() > 0)
-        pRecord = dynamic_cast<CUndoRemoveEffects*>(m_pDocument->m_undoArray[m_pDocument->m_undoArray.GetSize() - 1]);
+    if (!pRecord && m_pDocument)
+        pRecord = dynamic_cast<CUndoRemoveEffects*>(m_pDocument->GetUndoStack().GetNextUndo());
     if (!pRecord)
         return;
     Invalidate();

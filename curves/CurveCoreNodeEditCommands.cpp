@@ -11,6 +11,7 @@
 #include "model/Effects.h"
 #include "model/PassiveEffects.h"
 #include "model/CurrentTool.h"
+#include "model/MakeUndoRecord.h"
 #include "model/TelvaDoc.h"
 #include "model/ViewServices.h"
 #include "platform/ui/CmdUI.h"
@@ -638,15 +639,11 @@ void CCurveCore::BeginNodeEdit(WORD nOperation, CTelvaView* pView)
     CTelvaDoc* pDoc = pView && pServices ? pServices->GetDocument(pView) : nullptr;
     if (!pDoc)
         return;
-    int nPage = 0;
-    int bMaster = 0;
-    pDoc->GetCurrentPagePos(nPage, bMaster);
-    auto* pRecord = new CUndoEditNodes(CUndoEditNodes::kAction, nPage, bMaster, CCurrentTool::Get(),
-                                       &pServices->GetSelection(pView));
+    auto* pRecord = MakeUndoRecord<CUndoEditNodes>(*pDoc, CCurrentTool::Get(), &pServices->GetSelection(pView));
     pRecord->m_nWord = 0;
     pRecord->m_nOperation = nOperation;
     pRecord->m_nNodeMode = CCurveViewState::Get().GetNodeEditMode(pView);
-    pDoc->AddUndo(pRecord);
+    pDoc->GetUndoStack().Push(pRecord);
     // The record keeps the very subpaths of before; the command edits copies.
     CObArray copies;
     for (int p = 0; p < GetSubpathCount(); ++p) {

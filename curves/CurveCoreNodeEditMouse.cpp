@@ -9,6 +9,7 @@
 #include "model/Effects.h"
 #include "model/PassiveEffects.h"
 #include "model/CurrentTool.h"
+#include "model/MakeUndoRecord.h"
 #include "model/TelvaDoc.h"
 #include "model/ViewServices.h"
 #include "model/ViewUpdateHint.h"
@@ -489,17 +490,13 @@ void CCurveCore::NudgeNodes(int nDirection, CTelvaView* pView)
     CViewServices* pServices = CViewServices::Find();
     CTelvaDoc* pDoc = pServices && pView ? pServices->GetDocument(pView) : nullptr;
     if (pDoc) {
-        int nPage = 0;
-        int bMaster = 0;
-        pDoc->GetCurrentPagePos(nPage, bMaster);
-        auto* pRecord = new CUndoNudgeNodes(CUndoNudgeNodes::kAction, nPage, bMaster, CCurrentTool::Get(),
-                                            &pServices->GetSelection(pView));
+        auto* pRecord = MakeUndoRecord<CUndoNudgeNodes>(*pDoc, CCurrentTool::Get(), &pServices->GetSelection(pView));
         pRecord->m_nDragState = state.GetNodeEditMode(pView);
         pRecord->m_nDirection = static_cast<WORD>(nDirection);
         pRecord->m_nStep = step;
         pRecord->m_selectedNodes.Copy(GetSubpath(currentSubpath)->selectedNodes);
         pRecord->m_nSubpath = currentSubpath;
-        pDoc->AddUndo(pRecord);
+        pDoc->GetUndoStack().Push(pRecord);
     }
     MoveNudgedNodes(node, target, pView);
 }

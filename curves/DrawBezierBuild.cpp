@@ -84,7 +84,7 @@ void CDrawBezier::AddToolSegment(CPoint point, BOOL bFirst, CTelvaView* pView)
     CUndoAddCurveSegment* pRecord = nullptr;
     if (m_pDocument) {
         pRecord = MakeRecord<CUndoAddCurveSegment>(m_pDocument, pView, CUndoAddCurveSegment::kAction);
-        m_pDocument->AddUndo(pRecord);
+        m_pDocument->GetUndoStack().Push(pRecord);
         pRecord->m_nSubpath = currentSubpath;
         pRecord->m_nSegment = currentNode;
         pRecord->m_segmentBefore = s;
@@ -165,7 +165,7 @@ void CDrawBezier::AddPolygonSegment(CTelvaView* pView, int x, int y)
     if (m_pDocument) {
         CUndoAddPolygonSegment* pRecord =
             MakeRecord<CUndoAddPolygonSegment>(m_pDocument, pView, CUndoAddPolygonSegment::kAction);
-        m_pDocument->AddUndo(pRecord);
+        m_pDocument->GetUndoStack().Push(pRecord);
         pRecord->m_nSubpath = currentSubpath;
         pRecord->m_nSegmentCount = n;
         pRecord->m_segment = segment;

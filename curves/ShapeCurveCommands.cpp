@@ -8,6 +8,7 @@
 #include "curves/ShapeCurve.h"
 #include "model/BezierPathRecord.h"
 #include "model/CurrentTool.h"
+#include "model/MakeUndoRecord.h"
 #include "model/PolygonRecord.h"
 #include "model/TelvaDoc.h"
 #include "model/ViewServices.h"
@@ -42,16 +43,12 @@ void CShapeCurve::AddEditRecord(WORD operation, CTelvaView* pView) const
     CTelvaDoc* pDoc = pView && pServices ? pServices->GetDocument(pView) : nullptr;
     if (!pDoc)
         return;
-    int nPage = 0;
-    int bMaster = 0;
-    pDoc->GetCurrentPagePos(nPage, bMaster);
-    auto* pRecord = new CUndoEditNodes(CUndoEditNodes::kAction, nPage, bMaster, CCurrentTool::Get(),
-                                       &pServices->GetSelection(pView));
+    auto* pRecord = MakeUndoRecord<CUndoEditNodes>(*pDoc, CCurrentTool::Get(), &pServices->GetSelection(pView));
     pRecord->m_nOperation = operation;
     pRecord->m_nWord = 0;
     pRecord->m_nNodeMode = CCurveViewState::Get().GetNodeEditMode(pView);
     pRecord->m_savedSubpaths.Add(MakeSavedSubpath());
-    pDoc->AddUndo(pRecord);
+    pDoc->GetUndoStack().Push(pRecord);
 }
 
 void CShapeCurve::DoNodeCommand(WORD operation, CTelvaView* pView)

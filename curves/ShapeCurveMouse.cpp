@@ -4,6 +4,7 @@
 #include "curves/CurveViewState.h"
 #include "curves/ShapeCurve.h"
 #include "model/CurrentTool.h"
+#include "model/MakeUndoRecord.h"
 #include "model/TelvaDoc.h"
 #include "model/ViewServices.h"
 #include "platform/gdi/mfc/DC.h"
@@ -145,17 +146,13 @@ void CShapeCurve::Nudge(int direction, int step, CTelvaView* pView, BOOL record)
     CViewServices* pServices = CViewServices::Find();
     CTelvaDoc* pDoc = pServices && pView ? pServices->GetDocument(pView) : nullptr;
     if (record && pDoc) {
-        int nPage = 0;
-        int bMaster = 0;
-        pDoc->GetCurrentPagePos(nPage, bMaster);
-        auto* pRecord = new CUndoNudgeNodes(CUndoNudgeNodes::kAction, nPage, bMaster, CCurrentTool::Get(),
-                                            &pServices->GetSelection(pView));
+        auto* pRecord = MakeUndoRecord<CUndoNudgeNodes>(*pDoc, CCurrentTool::Get(), &pServices->GetSelection(pView));
         pRecord->m_nDragState = state.GetNodeEditMode(pView);
         pRecord->m_nDirection = static_cast<WORD>(direction);
         pRecord->m_nStep = step;
         pRecord->m_selectedNodes.Add(static_cast<UINT>(GetCurrentNode()));
         pRecord->m_nSubpath = 0;
-        pDoc->AddUndo(pRecord);
+        pDoc->GetUndoStack().Push(pRecord);
     }
     SetTracking(pView, 1);
     MoveWithTracker(GetCurrentNode(), target, pView);

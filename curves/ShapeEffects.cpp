@@ -94,8 +94,9 @@ void CShapeEffects::RemoveEffects(CTelvaObj* pOwner, CPassiveEffects*& pEffects,
     CUndoRemoveEffects* pRecord = CUndoRemoveEffects::GetRedoTarget();
     if (!pRecord) {
         if (pDoc) {
-            pRecord = MakeUndoRecord<CUndoRemoveEffects>(*pDoc, pView, CCurrentTool::Get());
-            pDoc->AddUndo(pRecord);
+            pRecord = MakeUndoRecord<CUndoRemoveEffects>(*pDoc, CCurrentTool::Get(),
+                                                         CUndoAction::GetViewSelection(pView));
+            pDoc->GetUndoStack().Push(pRecord);
         } else {
             pRecord = new CUndoRemoveEffects(CUndoRemoveEffects::kAction, 0, 0, CCurrentTool::Get(), nullptr);
         }

@@ -2,7 +2,7 @@
 
 #include "core/DrawUtils.h"
 #include "dialogs/PickerServices.h"
-#include "fills/FillPointList.h"
+#include "model/FillPointList.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/mfc/DC.h"
 #include "platform/ui/PaintDC.h"

@@ -1,7 +1,7 @@
 #include "dialogs/PaletteScope.h"
 
-#include "fills/FillEnvironment.h"
 #include "model/DrawingDefaults.h"
+#include "model/FillEnvironment.h"
 #include "platform/gdi/mfc/DC.h"
 #include "platform/gdi/mfc/Palette.h"
 

@@ -96,13 +96,13 @@ void CBlendTwoObjects::RecordParams(CTelvaView* pView, int nCode, const BlendPar
 {
     if (m_pDocument == nullptr)
         return;
-    auto* pRecord = MakeUndoRecord<CUndoBlend>(*m_pDocument, pView, CCurrentTool::Get());
+    auto* pRecord = MakeUndoRecord<CUndoBlend>(*m_pDocument, CCurrentTool::Get(), CUndoAction::GetViewSelection(pView));
     pRecord->m_nKind = static_cast<WORD>(nCode);
     pRecord->m_params = m_params;
     pRecord->m_paramsAfter = after;
     if (pRecord->m_objects.IsEmpty())
         pRecord->m_objects.AddTail(this);
-    m_pDocument->AddUndo(pRecord);
+    m_pDocument->GetUndoStack().Push(pRecord);
 }
 
 void CBlendTwoObjects::DetachPath(CTelvaView* pView)
@@ -111,12 +111,13 @@ void CBlendTwoObjects::DetachPath(CTelvaView* pView)
         return;
     Invalidate();
     if (m_pDocument) {
-        auto* pRecord = MakeUndoRecord<CUndoBlendAlongPath>(*m_pDocument, pView, CCurrentTool::Get());
+        auto* pRecord = MakeUndoRecord<CUndoBlendAlongPath>(*m_pDocument, CCurrentTool::Get(),
+                                                            CUndoAction::GetViewSelection(pView));
         pRecord->m_pPreviousPath = m_pPath;
         pRecord->m_pBlend = this;
         pRecord->m_startCentre = pRecord->m_startCentreAfter = m_pStart->m_rcBounds.CenterPoint();
         pRecord->m_endCentre = pRecord->m_endCentreAfter = m_pEnd->m_rcBounds.CenterPoint();
-        m_pDocument->AddUndo(pRecord);
+        m_pDocument->GetUndoStack().Push(pRecord);
     }
     CTelvaObj* pPath = m_pPath;
     m_pPath = nullptr;
@@ -141,7 +142,8 @@ void CBlendTwoObjects::AttachObject(CTelvaObj* pObj, CTelvaView* pView, int /*x*
     Invalidate();
     pObj->Invalidate();
     CUndoBlendAlongPath* pRecord =
-        m_pDocument ? MakeUndoRecord<CUndoBlendAlongPath>(*m_pDocument, pView, CCurrentTool::Get()) : nullptr;
+        m_pDocument ? MakeUndoRecord<CUndoBlendAlongPath>(*m_pDocument, CCurrentTool::Get(),
+                                                          CUndoAction::GetViewSelection(pView)) : nullptr;
     if (pRecord) {
         pRecord->m_pPreviousPath = m_pPath;
         pRecord->m_pBlend = this;
@@ -168,7 +170,7 @@ void CBlendTwoObjects::AttachObject(CTelvaObj* pObj, CTelvaView* pView, int /*x*
         pRecord->m_pNewPath = m_pPath;
         pRecord->m_startCentreAfter = m_pStart->m_rcBounds.CenterPoint();
         pRecord->m_endCentreAfter = m_pEnd->m_rcBounds.CenterPoint();
-        m_pDocument->AddUndo(pRecord);
+        m_pDocument->GetUndoStack().Push(pRecord);
     }
     SetTracker(pView, m_rcBounds);
     Invalidate();
@@ -196,7 +198,8 @@ void CBlendTwoObjects::RemoveEffects(CTelvaView* pView, LONG flags[7])
     if (!flags[kBlendFlag] || m_pStart == nullptr || m_pEnd == nullptr || m_pDocument == nullptr)
         return;
     CTelvaDoc* pDoc = m_pDocument;
-    auto* pRecord = MakeUndoRecord<CUndoRemoveBlendEffect>(*pDoc, pView, CCurrentTool::Get());
+    auto* pRecord = MakeUndoRecord<CUndoRemoveBlendEffect>(*pDoc, CCurrentTool::Get(),
+                                                           CUndoAction::GetViewSelection(pView));
     pRecord->m_pStart = m_pStart;
     pRecord->m_pEnd = m_pEnd;
     pRecord->m_pPath = m_pPath;
@@ -205,7 +208,7 @@ void CBlendTwoObjects::RemoveEffects(CTelvaView* pView, LONG flags[7])
     pRecord->m_endPos = m_endPos;
     pRecord->m_pBlend = this;
     pRecord->m_bHoldsBlend = TRUE;
-    pDoc->AddUndo(pRecord);
+    pDoc->GetUndoStack().Push(pRecord);
     Invalidate();
     CViewServices* pServices = CViewServices::Find();
     CObList* pSelection = pServices && pView ? &pServices->GetSelection(pView) : nullptr;
@@ -268,7 +271,7 @@ void CBlendTwoObjects::ChangeActivePart(CTelvaView* pView, WORD nAction, const C
     pRecord->m_nActivePart = m_nActivePart;
     pRecord->m_before = std::move(before);
     pRecord->m_after = std::move(after);
-    m_pDocument->AddUndo(pRecord);
+    m_pDocument->GetUndoStack().Push(pRecord);
 }
 
 void CBlendTwoObjects::TransformBlend(CTelvaView* pView, int nCode, LPARAM lParams)
@@ -298,10 +301,11 @@ void CBlendTwoObjects::TransformBlend(CTelvaView* pView, int nCode, LPARAM lPara
         pPart->Offset(offset.cx, offset.cy);
         RecalcBlend();
         if (m_pDocument) {
-            auto* pRecord = MakeUndoRecord<CUndoMove>(*m_pDocument, pView, CCurrentTool::Get());
+            auto* pRecord = MakeUndoRecord<CUndoMove>(*m_pDocument, CCurrentTool::Get(),
+                                                      CUndoAction::GetViewSelection(pView));
             pRecord->m_offset = offset;
             pRecord->m_nActivePart = m_nActivePart;
-            m_pDocument->AddUndo(pRecord);
+            m_pDocument->GetUndoStack().Push(pRecord);
         }
         break;
     }

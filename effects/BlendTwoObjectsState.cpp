@@ -5,6 +5,8 @@
 #include "effects/BlendTwoObjects.h"
 #include "model/GroupObj.h"
 #include "model/TelvaDoc.h"
+#include "model/UndoAction.h"
+#include "model/UndoStack.h"
 #include "platform/mfc/MemFile.h"
 
 namespace {
@@ -119,14 +121,13 @@ CSize CBlendTwoObjects::UndoMark() const
 {
     if (m_pDocument == nullptr)
         return CSize(0, 0);
-    return CSize(static_cast<int>(m_pDocument->m_undoArray.GetSize()), static_cast<int>(m_pDocument->m_redoArray.GetSize()));
+    const CUndoStack& stack = m_pDocument->GetUndoStack();
+    return CSize(stack.GetUndoCount(), stack.GetRedoCount());
 }
 
 CObject* CBlendTwoObjects::UndoTop() const
 {
-    if (m_pDocument == nullptr || m_pDocument->m_undoArray.IsEmpty())
-        return nullptr;
-    return m_pDocument->m_undoArray[m_pDocument->m_undoArray.GetSize() - 1];
+    return m_pDocument ? m_pDocument->GetUndoStack().GetNextUndo() : nullptr;
 }
 
 void CBlendTwoObjects::BeginTransformRun()

@@ -97,10 +97,11 @@ void CCurveCore::AddPerspective(CObject* pEffect, CTelvaView* pView)
         pPerspective->SetCorners(box.left, box.top, box.right, box.bottom);
     }
     if (CTelvaDoc* pDoc = DocumentOf(pView)) {
-        auto* pRecord = MakeUndoRecord<CUndoPerspectiveEffect>(*pDoc, pView, CCurrentTool::Get());
+        auto* pRecord = MakeUndoRecord<CUndoPerspectiveEffect>(*pDoc, CCurrentTool::Get(),
+                                                               CUndoAction::GetViewSelection(pView));
         pRecord->m_pEffect = pPerspective;
         pRecord->m_nRemove = 1;
-        pDoc->AddUndo(pRecord);
+        pDoc->GetUndoStack().Push(pRecord);
     }
     AttachDistortion(pPerspective);
     if (passiveEffects)
@@ -161,7 +162,8 @@ void CCurveCore::AddEnvelope(CTelvaView* pView, const WORD settings[3])
 {
     CTelvaDoc* pDoc = DocumentOf(pView);
     CUndoEnvelopeEffect* pRecord =
-        pDoc ? MakeUndoRecord<CUndoEnvelopeEffect>(*pDoc, pView, CCurrentTool::Get()) : nullptr;
+        pDoc ? MakeUndoRecord<CUndoEnvelopeEffect>(*pDoc, CCurrentTool::Get(),
+                                                   CUndoAction::GetViewSelection(pView)) : nullptr;
     const CRect box = GetDistortionBox();
     InvalidateIn(pView, this);
     auto* pEnvelope = new CEffectEnvelope;
@@ -172,7 +174,7 @@ void CCurveCore::AddEnvelope(CTelvaView* pView, const WORD settings[3])
     if (pRecord) {
         pRecord->m_bNew = TRUE;
         pEnvelope->GetState(pRecord->m_state);
-        pDoc->AddUndo(pRecord);
+        pDoc->GetUndoStack().Push(pRecord);
     }
     FinishEnvelopeChange(pView);
 }
@@ -181,10 +183,11 @@ void CCurveCore::CommitEnvelopeEdit(CTelvaView* pView, const WORD settings[3])
 {
     auto* pEnvelope = static_cast<CEffectEnvelope*>(effects->GetLastEffect());
     if (CTelvaDoc* pDoc = DocumentOf(pView)) {
-        auto* pRecord = MakeUndoRecord<CUndoEnvelopeEffect>(*pDoc, pView, CCurrentTool::Get());
+        auto* pRecord = MakeUndoRecord<CUndoEnvelopeEffect>(*pDoc, CCurrentTool::Get(),
+                                                            CUndoAction::GetViewSelection(pView));
         pEnvelope->GetState(pRecord->m_state);
         pRecord->m_bNew = FALSE;
-        pDoc->AddUndo(pRecord);
+        pDoc->GetUndoStack().Push(pRecord);
     }
     if (!pEnvelope->GetShape())
         pEnvelope->BuildShape(0);

@@ -60,7 +60,8 @@ void Apply(CTelvaObj* pOwner, CPassiveEffects*& pEffects, CTelvaView* pView, WOR
 {
     pOwner->Invalidate();
     CTelvaDoc* pDoc = pOwner->m_pDocument;
-    Record* pRecord = pDoc ? MakeUndoRecord<Record>(*pDoc, pView, CCurrentTool::Get()) : nullptr;
+    Record* pRecord = pDoc ? MakeUndoRecord<Record>(*pDoc, CCurrentTool::Get(),
+                                                    CUndoAction::GetViewSelection(pView)) : nullptr;
     if (Effect* pEffect = FindOfKind<Effect>(pEffects, wKind)) {
         if (pRecord) {
             pRecord->m_params = pEffect->GetParameters();
@@ -78,7 +79,7 @@ void Apply(CTelvaObj* pOwner, CPassiveEffects*& pEffects, CTelvaView* pView, WOR
         // Undo and redo ask the first of the record's objects.
         if (pRecord->m_objects.IsEmpty())
             pRecord->m_objects.AddTail(pOwner);
-        pDoc->AddUndo(pRecord);
+        pDoc->GetUndoStack().Push(pRecord);
     }
     Rebuild(pOwner, pEffects, pView);
 }

@@ -6,11 +6,11 @@
 
 #include "core/FillRecord.h"
 #include "export/ZlibStream.h"
-#include "fills/FillEnvironment.h"
 #include "imaging/codecs/JpegFile.h"
 #include "model/DibPixelReader.h"
 #include "export/ExportContext.h"
 #include "export/PdfExportSettings.h"
+#include "model/FillEnvironment.h"
 #include "model/SharedDib.h"
 #include "model/TelvaDoc.h"
 #include "platform/win/GlobalMemory.h"

@@ -4,13 +4,25 @@
 
 #include "core/FillRecord.h"
 #include "fills/FillCanvas.h"
-#include "fills/FillEnvironment.h"
 #include "fills/FillPictureBitmap.h"
 #include "fills/FillPolygons.h"
+#include "model/FillEnvironment.h"
 #include "model/SharedDib.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/mfc/Brush.h"
 #include "platform/gdi/mfc/DC.h"
+
+namespace {
+
+void PaintGradientPicture(CDC* pDC, const CRect& rect, const FillRecord& fill)
+{
+    CDibFillRenderer::FillGradient(pDC, rect, rect, &fill);
+}
+
+// Installed while static objects are made, before any picture is rendered from a fill.
+const bool s_gradientPainterInstalled = (CSharedDib::SetGradientPainter(&PaintGradientPicture), true);
+
+}  // namespace
 
 CDibFillRenderer::CDibFillRenderer() = default;
 

@@ -8,8 +8,8 @@
 
 #include "core/FillRecord.h"
 #include "fills/FillCanvas.h"
-#include "fills/FillEnvironment.h"
 #include "fills/FillPolygons.h"
+#include "model/FillEnvironment.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/mfc/DC.h"
 

@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "core/FillRecord.h"
-#include "fills/FillEnvironment.h"
 #include "fills/FillPolygons.h"
+#include "model/FillEnvironment.h"
 #include "model/SharedDib.h"
 #include "platform/gdi/mfc/DC.h"
 

@@ -3,7 +3,7 @@
 #include "fills/DibFillRenderer.h"
 
 #include "core/FillRecord.h"
-#include "fills/FillEnvironment.h"
+#include "model/FillEnvironment.h"
 #include "model/SharedDib.h"
 #include "platform/gdi/mfc/DC.h"
 

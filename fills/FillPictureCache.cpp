@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/FillRecord.h"
-#include "fills/FillEnvironment.h"
+#include "model/FillEnvironment.h"
 #include "model/SharedDib.h"
 #include "model/TelvaDoc.h"
 

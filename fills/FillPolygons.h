@@ -2,7 +2,7 @@
 // count per polygon.
 #pragma once
 
-#include "fills/FillPointList.h"
+#include "model/FillPointList.h"
 
 struct FillPolygons {
     const FillPointList* points = nullptr;

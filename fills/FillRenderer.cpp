@@ -7,8 +7,8 @@
 #include "core/FillRecord.h"
 #include "fills/FillCanvas.h"
 #include "fills/FillEdge.h"
-#include "fills/FillEnvironment.h"
 #include "fills/FillPolygons.h"
+#include "model/FillEnvironment.h"
 #include "platform/gdi/mfc/DC.h"
 
 namespace {

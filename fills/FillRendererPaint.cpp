@@ -2,7 +2,7 @@
 #include "fills/FillRenderer.h"
 
 #include "core/FillRecord.h"
-#include "fills/FillEnvironment.h"
+#include "model/FillEnvironment.h"
 #include "model/SharedDib.h"
 #include "platform/gdi/mfc/DC.h"
 #include "platform/win/Arithmetic.h"

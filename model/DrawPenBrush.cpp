@@ -6,9 +6,9 @@
 
 #include "core/DrawUtils.h"
 #include "core/GradientStopBlock.h"
-#include "fills/FillEnvironment.h"
-#include "fills/FillPointList.h"
 #include "model/DrawingDefaults.h"
+#include "model/FillEnvironment.h"
+#include "model/FillPointList.h"
 #include "model/PolyPolygonRecord.h"
 #include "model/SharedDib.h"
 #include "model/TelvaDoc.h"

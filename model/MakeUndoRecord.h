@@ -1,15 +1,15 @@
-// Builds an undo record the way the document's own operations record: stamped with the current
-// page position, the given tool and the view's selection.
+// Makes an undo record the way every command records: the action code of its class, stamped
+// with the document's current page position, the given tool and the objects it concerns (the
+// caller's selection, or none).
 #pragma once
 
 #include "model/TelvaDoc.h"
-#include "model/ViewServices.h"
 
 template <typename Record>
-Record* MakeUndoRecord(const CTelvaDoc& doc, CTelvaView* pView, int nTool)
+Record* MakeUndoRecord(const CTelvaDoc& doc, int nTool, CObList* pObjects)
 {
     int nPage = 0;
     int bMaster = 0;
     doc.GetCurrentPagePos(nPage, bMaster);
-    return new Record(Record::kAction, nPage, bMaster, nTool, pView ? &CViewServices::Get().GetSelection(pView) : nullptr);
+    return new Record(Record::kAction, nPage, bMaster, nTool, pObjects);
 }

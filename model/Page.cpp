@@ -1,13 +1,13 @@
 #include "model/Page.h"
 
 #include "model/ViewServices.h"
+#include "model/DocumentStory.h"
 #include "model/GroupObj.h"
 #include "model/ObjectListStorage.h"
 #include "model/PageSizeLimits.h"
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
 #include "platform/gdi/mfc/DC.h"
-#include "text/frame/Story.h"
 
 IMPLEMENT_SERIAL(CPage, CObject, 2)
 
@@ -41,7 +41,7 @@ void ForEachStoryFrame(const CObList& objects, Action action)
             return;
         const CObArray& stories = pObj->m_pDocument->m_stories;
         for (INT_PTR i = 0; i < stories.GetSize(); ++i) {
-            CStory* pStory = static_cast<CStory*>(stories[i]);
+            CDocumentStory* pStory = static_cast<CDocumentStory*>(stories[i]);
             if (pStory->HoldsFrame(pObj))
                 action(pStory, pObj);
         }
@@ -128,14 +128,16 @@ void CPage::FixUpAfterLoad(CArchive& ar)
             delete pGroup;
         });
     }
-    ForEachStoryFrame(m_objects, [this](CStory* pStory, CTelvaObj* pFrame) {
-        pStory->GetFrameEntry(pStory->GetFrameIndex(pFrame))->page = this;
+    ForEachStoryFrame(m_objects, [this](CDocumentStory* pStory, CTelvaObj* pFrame) {
+        pStory->SetFramePage(pFrame, this);
     });
 }
 
 void CPage::DetachStoryFrames()
 {
-    ForEachStoryFrame(m_objects, [this](CStory* pStory, CTelvaObj* pFrame) { pStory->RemoveFrameEntry(pFrame, this); });
+    ForEachStoryFrame(m_objects, [this](CDocumentStory* pStory, CTelvaObj* pFrame) {
+        pStory->RemoveFrameEntry(pFrame, this);
+    });
 }
 
 // ---- List operations ------------------------------------------------------------------------

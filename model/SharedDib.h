@@ -18,6 +18,7 @@ class CDibPixelReader;
 class CDWordArray;
 class CFile;
 struct DoublePoint;
+struct FillRecord;
 class CPalette;
 struct BITMAPINFO;
 struct LOGPALETTE;
@@ -45,6 +46,10 @@ public:
     // A white picture of the rectangle's size in pixels, with the fill rendered into it at screen
     // resolution when a fill record is given.
     CSharedDib(CRect rect, const void* pFill);
+    // How such a picture paints a gradient fill into the rectangle: the fill renderers, which
+    // lie above the object model, install theirs as the program starts.
+    typedef void (*GradientPainter)(CDC* pDC, const CRect& rect, const FillRecord& fill);
+    static void SetGradientPainter(GradientPainter painter);
     ~CSharedDib() override;
     CSharedDib(const CSharedDib&) = delete;
     CSharedDib& operator=(const CSharedDib&) = delete;

@@ -2,7 +2,6 @@
 #include "model/SharedDib.h"
 
 #include "core/FillRecord.h"
-#include "fills/DibFillRenderer.h"
 #include "model/DrawPenBrush.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/mfc/Bitmap.h"
@@ -12,6 +11,8 @@
 namespace {
 
 constexpr WORD kFillPictureBits = 24;
+
+CSharedDib::GradientPainter s_gradientPainter = nullptr;
 
 void FillWithBrush(CDC* pDC, const CRect& rect, CBrush& brush, COLORREF lines, COLORREF background)
 {
@@ -44,6 +45,11 @@ void RenderPattern(CDC* pDC, const CRect& rect, const FillRecord& fill)
 }
 
 }  // namespace
+
+void CSharedDib::SetGradientPainter(GradientPainter painter)
+{
+    s_gradientPainter = painter;
+}
 
 CSharedDib::CSharedDib(CRect rect, const void* pFill)
 {
@@ -79,7 +85,8 @@ void CSharedDib::RenderFill(CDC* pDC, const CRect& rect, const void* pFill) cons
         RenderPattern(pDC, rect, fill);
         break;
     case FillRecord::kGradient:
-        CDibFillRenderer::FillGradient(pDC, rect, rect, &fill);
+        if (s_gradientPainter)
+            s_gradientPainter(pDC, rect, fill);
         break;
     case FillRecord::kBitmap:
     case FillRecord::kTexture:

@@ -11,11 +11,9 @@
 #include "model/ViewUpdateHint.h"
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/WinApp.h"
-#include "undo/UndoAction.h"
 
 IMPLEMENT_DYNCREATE(CTelvaDoc, COleDocument)
 
-int CTelvaDoc::s_nUndoLevels = 100;
 BOOL CTelvaDoc::s_bLowMemoryPictures = FALSE;
 
 namespace {
@@ -61,8 +59,7 @@ void CTelvaDoc::DeleteContents()
     // The views let go of what they point at before it is deleted: a view that kept a selection
     // of deleted objects would paint or hit-test freed memory.
     UpdateAllViews(nullptr, ViewUpdateHint::kClearSelection, nullptr);
-    DeleteRecords(m_undoArray);
-    DeleteRecords(m_redoArray);
+    m_undoStack.Clear();
     DeleteRecords(m_pages);
     DeleteRecords(m_masters);
     delete m_pPasteboard;
@@ -194,22 +191,6 @@ int CTelvaDoc::GetPictureMemoryMB() const
     return static_cast<int>(bytes / 1048576.0);
 }
 
-// ---- Undo and redo arrays -----------------------------------------------------------------
-
-void CTelvaDoc::SetUndoLevelLimit(int nLevels)
-{
-    s_nUndoLevels = nLevels < 1 ? 1 : nLevels;
-}
-
-void CTelvaDoc::AppendBounded(CObArray& records, CUndoAction* pRecord)
-{
-    records.Add(pRecord);
-    if (records.GetSize() > s_nUndoLevels) {
-        delete records[0];
-        records.RemoveAt(0);
-    }
-}
-
 void CTelvaDoc::DeleteRecords(CObArray& records)
 {
     for (INT_PTR i = 0; i < records.GetSize(); ++i)
@@ -217,22 +198,3 @@ void CTelvaDoc::DeleteRecords(CObArray& records)
     records.RemoveAll();
 }
 
-void CTelvaDoc::AddUndo(CUndoAction* pRecord)
-{
-    if (!pRecord)
-        return;
-    AppendBounded(m_undoArray, pRecord);
-    if (m_redoArray.GetSize() > 0)
-        ClearRedo();
-}
-
-void CTelvaDoc::AddRedo(CUndoAction* pRecord)
-{
-    if (pRecord)
-        AppendBounded(m_redoArray, pRecord);
-}
-
-void CTelvaDoc::ClearRedo()
-{
-    DeleteRecords(m_redoArray);
-}

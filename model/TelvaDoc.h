@@ -1,10 +1,11 @@
 // The document: pages and master pages with their objects, the pasteboard, the registries objects
 // share (stories, pictures, paragraph styles, user colours), the page set-up, the undo and redo
-// arrays and the document file.
+// records and the document file.
 #pragma once
 
 #include <functional>
 
+#include "model/UndoStack.h"
 #include "platform/mfc/Afx.h"
 #include "platform/ui/OleDocument.h"
 #include "model/MasterSpread.h"
@@ -15,6 +16,7 @@
 #include <vector>
 
 class CDC;
+class CDocumentStory;
 class CGuideLines;
 class CPage;
 class CPasteboard;
@@ -23,7 +25,6 @@ class CStory;
 class CTelvaObj;
 class CTelvaView;
 class CCmdUI;
-class CUndoAction;
 class CUndoAddPage;
 class CUndoInsertPage;
 class CUndoDeletePage;
@@ -194,9 +195,9 @@ public:
     // ---- Registries (TelvaDocRegistries.cpp) ---------------------------------------------------
     // Stories are found by id; RemoveStory hands the story back to the caller.
     CStory* FindStory(DWORD nStoryId) const;
-    void AddStory(CStory* pStory);
-    void RemoveStory(CStory* pStory);
-    void DeleteStory(CStory* pStory);
+    void AddStory(CDocumentStory* pStory);
+    void RemoveStory(CDocumentStory* pStory);
+    void DeleteStory(CDocumentStory* pStory);
     // Story ids are stored in 16 bits.
     static constexpr DWORD kMaxStoryId = 0xFFFF;
     DWORD GetNewStoryId();
@@ -302,7 +303,7 @@ public:
     // between two texts. The stories without frames of their own are written too.
     void ExportText(CArchive& ar, const CTelvaObj* pObj) const;
     // The story whose chain shows the frame object; null when none does.
-    CStory* FindStoryOfFrame(const CTelvaObj* pFrame) const;
+    CDocumentStory* FindStoryOfFrame(const CTelvaObj* pFrame) const;
     // The cached pictures of every linked picture on the page and its master, loaded when they
     // are not cached yet, for a writer that embeds their pixels.
     void CollectPictureFiles(int nPageIndex);
@@ -318,16 +319,9 @@ public:
     // the page that holds it, so no object changes page. FALSE when nothing moved.
     BOOL OrderObject(int nOperation, CTelvaView* pView);
 
-    // ---- The undo and redo arrays --------------------------------------------------------------
-    void AddUndo(CUndoAction* pRecord);
-    void AddRedo(CUndoAction* pRecord);
-    void ClearRedo();
-    // The application's UndoLevels setting bounds both arrays; below 1 it counts as 1, since
-    // the record a caller has just pushed (and is still filling) must never be the one dropped.
-    static void SetUndoLevelLimit(int nLevels);
-    static int GetUndoLevelLimit() { return s_nUndoLevels; }
-    // Appends to one of the arrays; past the limit its oldest record is deleted.
-    static void AppendBounded(CObArray& records, CUndoAction* pRecord);
+    // ---- The undo and redo records --------------------------------------------------------------
+    CUndoStack& GetUndoStack() { return m_undoStack; }
+    const CUndoStack& GetUndoStack() const { return m_undoStack; }
 
     BOOL m_bUpdateLinks;
     int m_nCurrentPage;
@@ -346,8 +340,6 @@ public:
     BOOL m_bFacingPages;
     BOOL m_bMasterMode;
     MasterSpread m_masterSpread;
-    CObArray m_undoArray;         // CUndoAction*, owned, newest last
-    CObArray m_redoArray;         // CUndoAction*, owned, newest last
     BOOL m_bSaveAs;
     BOOL m_bClipboardTransfer;
     BOOL m_bPageNumbering;
@@ -355,7 +347,7 @@ public:
     WORD m_nStyleForm;
     WORD m_nFormatVersion;
     WORD m_nSaveVersion;
-    CObArray m_stories;           // CStory*, owned; the text frames' stories fill it
+    CObArray m_stories;           // CDocumentStory*, owned; the text frames' stories fill it
     DWORD m_nLastStoryId;
     CObArray m_pictures;          // CSharedDib*, owned
     CDWordArray m_userColors;
@@ -403,7 +395,7 @@ private:
 
     // The version Serialize wrote last; a save that completes makes it the save version.
     WORD m_nWrittenVersion = kVersion200;
-    static int s_nUndoLevels;
+    CUndoStack m_undoStack;
     static BOOL s_bLowMemoryPictures;
 
     DECLARE_MESSAGE_MAP()

@@ -1,32 +1,29 @@
 // What the export commands ask of the document: its plain text and the pictures of a page.
 #include "model/TelvaDoc.h"
 
+#include "model/DocumentStory.h"
 #include "model/Page.h"
 #include "model/TelvaObj.h"
-#include "text/frame/Story.h"
 
 void CTelvaDoc::ExportText(CArchive& ar, const CTelvaObj* pObj) const
 {
     if (pObj) {
-        if (const CStory* pStory = FindStoryOfFrame(pObj))
+        if (const CDocumentStory* pStory = FindStoryOfFrame(pObj))
             pStory->WritePlainText(ar);
         return;
     }
     for (INT_PTR i = 0; i < m_stories.GetSize(); ++i)
-        static_cast<const CStory*>(m_stories[i])->WritePlainText(ar);
+        static_cast<const CDocumentStory*>(m_stories[i])->WritePlainText(ar);
 }
 
-CStory* CTelvaDoc::FindStoryOfFrame(const CTelvaObj* pFrame) const
+CDocumentStory* CTelvaDoc::FindStoryOfFrame(const CTelvaObj* pFrame) const
 {
     if (!pFrame)
         return nullptr;
     for (INT_PTR i = 0; i < m_stories.GetSize(); ++i) {
-        CStory* pStory = static_cast<CStory*>(m_stories[i]);
-        for (int n = 0; n < pStory->GetFrameCount(); ++n) {
-            const StoryFrameEntry* pEntry = pStory->GetFrameEntry(n);
-            if (pEntry && static_cast<const void*>(pEntry->frame) == static_cast<const void*>(pFrame))
-                return pStory;
-        }
+        CDocumentStory* pStory = static_cast<CDocumentStory*>(m_stories[i]);
+        if (pStory->HoldsFrame(pFrame))
+            return pStory;
     }
     return nullptr;
 }

@@ -11,6 +11,7 @@
 #include "core/StoredCoordinates.h"
 #include "core/ParagraphStyle.h"
 #include "core/ParagraphStyleUnicode.h"
+#include "model/DocumentStory.h"
 #include "model/ObjectListStorage.h"
 #include "model/Page.h"
 #include "model/PageSizeLimits.h"
@@ -23,7 +24,6 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/win/FileSystem.h"
 #include "platform/win/SystemInfo.h"
-#include "text/frame/Story.h"
 
 namespace {
 
@@ -412,18 +412,18 @@ void CTelvaDoc::ReadPageArray(CArchive& ar, CObArray& pages, BOOL bMaster)
 
 void CTelvaDoc::ReadStories(CArchive& ar)
 {
-    ReadObjectArray(ar, m_stories, RUNTIME_CLASS(CStory));
+    ReadObjectArray(ar, m_stories, RUNTIME_CLASS(CDocumentStory));
     // Frames find their story by id: two stories with one id would leave one without frames.
     std::unordered_set<DWORD> ids;
     for (INT_PTR i = 0; i < m_stories.GetSize(); ++i)
-        if (!ids.insert(static_cast<CStory*>(m_stories[i])->storyId).second)
+        if (!ids.insert(static_cast<CDocumentStory*>(m_stories[i])->storyId).second)
             ThrowBadFile(ar);
 }
 
 void CTelvaDoc::RemoveUnfilledFrameEntries()
 {
     for (INT_PTR i = 0; i < m_stories.GetSize(); ++i)
-        static_cast<CStory*>(m_stories[i])->RemoveEmptyFrameEntries();
+        static_cast<CDocumentStory*>(m_stories[i])->RemoveEmptyFrameEntries();
 }
 
 // ---- Parts of the record -------------------------------------------------------------------

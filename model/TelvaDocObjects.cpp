@@ -9,9 +9,9 @@
 #include "model/TelvaItem.h"
 #include "model/TelvaObj.h"
 #include "model/TelvaOleObj.h"
+#include "model/UndoPageRemoval.h"
+#include "model/UndoPagesSnapshot.h"
 #include "model/ViewServices.h"
-#include "undo/UndoPageRemoval.h"
-#include "undo/UndoPagesSnapshot.h"
 
 namespace {
 
@@ -425,8 +425,9 @@ void CTelvaDoc::AssignSpreadObjects()
     if (!m_bFacingPages && m_masters.GetSize() == 0)
         return;
     ReturnToSelectTool();
-    CUndoPagesSnapshot* pRecord = MakeUndoRecord<CUndoPagesSnapshot>(*this, GetActiveView(), CCurrentTool::kSelectTool);
-    AddUndo(pRecord);
+    auto* pRecord = MakeUndoRecord<CUndoPagesSnapshot>(*this, CCurrentTool::kSelectTool,
+                                                       CUndoAction::GetViewSelection(GetActiveView()));
+    m_undoStack.Push(pRecord);
     pRecord->SaveLists(this);
     if (m_bFacingPages)
         for (INT_PTR i = 1; i < m_pages.GetSize() - 1; i += 2)
@@ -450,8 +451,9 @@ void CTelvaDoc::ResplitSpreadObjects(int nPageIndex)
     if (!pLeft || !pRight || (pLeft->m_objects.IsEmpty() && pRight->m_objects.IsEmpty()))
         return;
     ReturnToSelectTool();
-    CUndoPageRemoval* pRecord = MakeUndoRecord<CUndoPageRemoval>(*this, GetActiveView(), CCurrentTool::kSelectTool);
-    AddUndo(pRecord);
+    auto* pRecord = MakeUndoRecord<CUndoPageRemoval>(*this, CCurrentTool::kSelectTool,
+                                                     CUndoAction::GetViewSelection(GetActiveView()));
+    m_undoStack.Push(pRecord);
     pRecord->SaveLists(this, left);
     AssignPairObjects(pLeft, pRight);
 }

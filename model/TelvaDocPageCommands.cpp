@@ -12,19 +12,18 @@
 #include "model/Page.h"
 #include "model/PageCommandServices.h"
 #include "model/TelvaObj.h"
+#include "model/UndoAddPage.h"
+#include "model/UndoApplyMaster.h"
+#include "model/UndoDeleteAll.h"
+#include "model/UndoDeletePage.h"
+#include "model/UndoDeletePageRecord.h"
+#include "model/UndoDocumentSetup.h"
+#include "model/UndoInsertPage.h"
+#include "model/UndoNewMaster.h"
+#include "model/UndoPaperColor.h"
 #include "model/ViewServices.h"
 #include "model/ViewUpdateHint.h"
 #include "platform/ui/CmdUI.h"
-#include "undo/UndoAddPage.h"
-#include "undo/UndoApplyMaster.h"
-#include "undo/UndoDeleteAll.h"
-#include "undo/UndoDeletePage.h"
-#include "undo/UndoDeletePageRecord.h"
-#include "undo/UndoDocumentSetup.h"
-#include "undo/UndoInsertPage.h"
-#include "undo/UndoNewMaster.h"
-#include "undo/UndoPaperColor.h"
-#include "undo/UndoViewServices.h"
 
 namespace {
 
@@ -158,7 +157,7 @@ void CTelvaDoc::OnViewPaperColor()
     CTelvaView* pView = GetActiveView();
     if (!pView)
         return;
-    CUndoPaperColor* pRecord = MakeUndoRecord<CUndoPaperColor>(*this, pView, CCurrentTool::Get());
+    auto* pRecord = MakeUndoRecord<CUndoPaperColor>(*this, CCurrentTool::Get(), CUndoAction::GetViewSelection(pView));
     pRecord->m_crPaper = m_crPaper;
     COLORREF colour = m_crPaper;
     if (!Services().ChoosePaperColor(colour)) {
@@ -166,7 +165,7 @@ void CTelvaDoc::OnViewPaperColor()
         delete pRecord;
         return;
     }
-    AddUndo(pRecord);
+    m_undoStack.Push(pRecord);
     SetPaperColor(colour);
 }
 
@@ -180,8 +179,8 @@ void CTelvaDoc::OnEditDeleteAll()
     CViewServices::Get().ResetTool(pView);
     UpdateAllViews(nullptr, ViewUpdateHint::kDeselectList, &CViewServices::Get().GetSelection(pView));
     CViewServices::Get().GetSelection(pView).RemoveAll();
-    CUndoDeleteAll* pRecord = MakeUndoRecord<CUndoDeleteAll>(*this, pView, CCurrentTool::Get());
-    AddUndo(pRecord);
+    auto* pRecord = MakeUndoRecord<CUndoDeleteAll>(*this, CCurrentTool::Get(), CUndoAction::GetViewSelection(pView));
+    m_undoStack.Push(pRecord);
     pRecord->TakeDocument(this);
     Services().RefreshPagesPanel(this);
 }
@@ -204,10 +203,10 @@ void CTelvaDoc::OnPageAdd()
     Services().EndToolMode(pView);
     UpdateAllViews(nullptr, ViewUpdateHint::kClearSelection, nullptr);
     EmptySelection(pView);
-    CUndoAddPage* pRecord = MakeUndoRecord<CUndoAddPage>(*this, pView, CCurrentTool::Get());
+    auto* pRecord = MakeUndoRecord<CUndoAddPage>(*this, CCurrentTool::Get(), CUndoAction::GetViewSelection(pView));
     pRecord->m_nPreviousPage = m_nCurrentPage;
     pRecord->m_nKind = m_bFacingPages ? 2 : 1;
-    AddUndo(pRecord);
+    m_undoStack.Push(pRecord);
     RedoAddPage(pRecord);
     ReloadVisiblePictures();
 }
@@ -272,7 +271,7 @@ void CTelvaDoc::OnPageInsert()
     case InsertPageChoice::kAtStart: insertAt = 0; break;
     default: insertAt = count; break;
     }
-    CUndoInsertPage* pRecord = MakeUndoRecord<CUndoInsertPage>(*this, pView, CCurrentTool::Get());
+    auto* pRecord = MakeUndoRecord<CUndoInsertPage>(*this, CCurrentTool::Get(), CUndoAction::GetViewSelection(pView));
     pRecord->m_nPreviousPage = m_nCurrentPage;
     pRecord->m_nInsertAt = std::max(0, std::min(insertAt, count));
     pRecord->m_nCount = choice.count;
@@ -286,7 +285,7 @@ void CTelvaDoc::OnPageInsert()
         const CPoint origin = GetPageOrigin(m_sizePage.cx, m_sizePage.cy, TRUE);
         pRecord->m_rcPage = IsLeftPage(m_nCurrentPage) ? MakePageRect(origin, m_sizePage) : MakeRightPageRect(origin, m_sizePage);
     }
-    AddUndo(pRecord);
+    m_undoStack.Push(pRecord);
     RedoInsertPage(pRecord);
     ReloadVisiblePictures();
 }
@@ -378,7 +377,8 @@ void CTelvaDoc::OnPageDelete()
     Services().EndToolMode(pView);
     UpdateAllViews(nullptr, ViewUpdateHint::kObjectList, nullptr);
     if (m_bMasterMode) {
-        CUndoDeletePageRecord* pRecord = MakeUndoRecord<CUndoDeletePageRecord>(*this, pView, CCurrentTool::Get());
+        auto* pRecord = MakeUndoRecord<CUndoDeletePageRecord>(*this, CCurrentTool::Get(),
+                                                              CUndoAction::GetViewSelection(pView));
         CPage* pMaster = m_masterSpread.left ? m_masterSpread.left : m_masterSpread.right;
         if (!pMaster)
             pMaster = GetCurrentPage();
@@ -398,7 +398,7 @@ void CTelvaDoc::OnPageDelete()
         } else {
             pRecord->m_nRightIndex = GetMasterIndex(pMaster);
         }
-        AddUndo(pRecord);
+        m_undoStack.Push(pRecord);
         RedoDeleteMaster(pRecord);
         ReloadVisiblePictures();
         return;
@@ -408,8 +408,8 @@ void CTelvaDoc::OnPageDelete()
     EmptySelection(pView);
     if (m_bFacingPages)
         ResplitSpreadObjects(m_nCurrentPage);
-    CUndoDeletePage* pRecord = MakeUndoRecord<CUndoDeletePage>(*this, pView, CCurrentTool::Get());
-    AddUndo(pRecord);
+    auto* pRecord = MakeUndoRecord<CUndoDeletePage>(*this, CCurrentTool::Get(), CUndoAction::GetViewSelection(pView));
+    m_undoStack.Push(pRecord);
     RedoDeletePage(pRecord);
     ReloadVisiblePictures();
     if (pView)
@@ -585,7 +585,7 @@ void CTelvaDoc::GoToPage(int nIndex)
         CViewServices::Get().InvalidateAll(pView, TRUE);
         UpdateAllViews(CViewServices::Get().AsView(pView), ViewUpdateHint::kRedrawAll, nullptr);
         if (tool == CCurrentTool::kEditTextTool && CCurrentTool::Get() != tool)
-            CUndoViewServices::Get().ChangeTool(pView, CCurrentTool::Get(), tool);
+            CViewServices::Get().ChangeTool(pView, tool);
     } else {
         UpdateAllViews(nullptr, ViewUpdateHint::kRedrawAll, nullptr);
     }
@@ -702,11 +702,12 @@ void CTelvaDoc::OnPageNewMaster()
         Services().ShowMessage("The page name is already in use\n");
         return;
     }
-    CUndoNewMaster* pRecord = MakeUndoRecord<CUndoNewMaster>(*this, GetActiveView(), CCurrentTool::Get());
+    auto* pRecord = MakeUndoRecord<CUndoNewMaster>(*this, CCurrentTool::Get(),
+                                                   CUndoAction::GetViewSelection(GetActiveView()));
     pRecord->m_nKind = pages >= 2 ? 2 : 1;
     pRecord->m_strName = fullName;
     AddMasterPage(pRecord);
-    AddUndo(pRecord);
+    m_undoStack.Push(pRecord);
     // A master is part of the document: closing it unsaved would lose the master.
     SetModifiedFlag(TRUE);
 }
@@ -765,8 +766,8 @@ void CTelvaDoc::OnPageApplyMaster()
     flags.SetSize(CountOf(m_pages));
     CDrawUtils::ParsePageRange(pages, flags, CountOf(m_pages));
     ValidateCurrentPage();
-    CUndoApplyMaster* pRecord = MakeUndoRecord<CUndoApplyMaster>(*this, pView, CCurrentTool::Get());
-    AddUndo(pRecord);
+    auto* pRecord = MakeUndoRecord<CUndoApplyMaster>(*this, CCurrentTool::Get(), CUndoAction::GetViewSelection(pView));
+    m_undoStack.Push(pRecord);
     ApplyMasterToPages(*this, pRecord, flags, chosen.name, chosen.kind);
     SetModifiedFlag(TRUE);
     UpdateAllViews(nullptr, ViewUpdateHint::kRedrawAll, nullptr);
@@ -787,8 +788,8 @@ void CTelvaDoc::ApplyMasterToSelectedPages(int nMaster, const CDWordArray& flags
         return;
     CTelvaView* pView = GetActiveView();
     ValidateCurrentPage();
-    CUndoApplyMaster* pRecord = MakeUndoRecord<CUndoApplyMaster>(*this, pView, CCurrentTool::Get());
-    AddUndo(pRecord);
+    auto* pRecord = MakeUndoRecord<CUndoApplyMaster>(*this, CCurrentTool::Get(), CUndoAction::GetViewSelection(pView));
+    m_undoStack.Push(pRecord);
     ApplyMasterToPages(*this, pRecord, flags, name, -1);
     SetModifiedFlag(TRUE);
     UpdateAllViews(nullptr, ViewUpdateHint::kRedrawAll, nullptr);
@@ -881,10 +882,11 @@ void CTelvaDoc::OnFileDocumentSetup()
     setup.gutter = ToTwips(values.gutter);
     setup.facing = values.facing ? 1 : 0;
     setup.landscape = old.landscape;
-    CUndoDocumentSetup* pRecord = MakeUndoRecord<CUndoDocumentSetup>(*this, GetActiveView(), CCurrentTool::Get());
+    auto* pRecord = MakeUndoRecord<CUndoDocumentSetup>(*this, CCurrentTool::Get(),
+                                                       CUndoAction::GetViewSelection(GetActiveView()));
     pRecord->m_old = old;
     pRecord->m_new = setup;
-    AddUndo(pRecord);
+    m_undoStack.Push(pRecord);
     ApplyDocumentSetup(setup);
 }
 

@@ -8,16 +8,16 @@
 
 #include "core/ParagraphStyle.h"
 #include "model/CurrentTool.h"
+#include "model/DocumentStory.h"
 #include "model/MakeUndoRecord.h"
 #include "model/Page.h"
 #include "model/SharedDib.h"
+#include "model/StoryDefaults.h"
+#include "model/UndoDeleteParaStyle.h"
+#include "model/UndoModifyParaStyle.h"
+#include "model/UndoNewParaStyle.h"
 #include "model/ViewServices.h"
 #include "model/ViewUpdateHint.h"
-#include "text/frame/Story.h"
-#include "text/frame/StoryDefaults.h"
-#include "undo/UndoDeleteParaStyle.h"
-#include "undo/UndoModifyParaStyle.h"
-#include "undo/UndoNewParaStyle.h"
 
 namespace {
 
@@ -35,13 +35,13 @@ template <typename Action>
 void ForEachStory(const CObArray& stories, Action action)
 {
     for (INT_PTR i = 0; i < stories.GetSize(); ++i)
-        action(static_cast<CStory*>(stories[i]));
+        action(static_cast<CDocumentStory*>(stories[i]));
 }
 
 DWORD HighestStoryId(const CObArray& stories)
 {
     DWORD highest = 0;
-    ForEachStory(stories, [&](CStory* pStory) { highest = std::max(highest, pStory->storyId); });
+    ForEachStory(stories, [&](CDocumentStory* pStory) { highest = std::max(highest, pStory->storyId); });
     return highest;
 }
 
@@ -52,30 +52,30 @@ DWORD HighestStoryId(const CObArray& stories)
 CStory* CTelvaDoc::FindStory(DWORD nStoryId) const
 {
     for (INT_PTR i = 0; i < m_stories.GetSize(); ++i) {
-        CStory* pStory = static_cast<CStory*>(m_stories[i]);
+        CDocumentStory* pStory = static_cast<CDocumentStory*>(m_stories[i]);
         if (pStory->storyId == nStoryId)
-            return pStory;
+            return pStory->AsStory();
     }
     return nullptr;
 }
 
-void CTelvaDoc::AddStory(CStory* pStory)
+void CTelvaDoc::AddStory(CDocumentStory* pStory)
 {
     if (pStory)
         m_stories.Add(pStory);
 }
 
-void CTelvaDoc::RemoveStory(CStory* pStory)
+void CTelvaDoc::RemoveStory(CDocumentStory* pStory)
 {
     for (INT_PTR i = 0; pStory && i < m_stories.GetSize(); ++i) {
-        if (static_cast<CStory*>(m_stories[i])->storyId == pStory->storyId) {
+        if (static_cast<CDocumentStory*>(m_stories[i])->storyId == pStory->storyId) {
             m_stories.RemoveAt(i);
             return;
         }
     }
 }
 
-void CTelvaDoc::DeleteStory(CStory* pStory)
+void CTelvaDoc::DeleteStory(CDocumentStory* pStory)
 {
     RemoveStory(pStory);
     delete pStory;
@@ -96,7 +96,7 @@ DWORD CTelvaDoc::LowestFreeStoryId() const
 {
     std::vector<bool> used(kMaxStoryId + 1, false);
     for (INT_PTR i = 0; i < m_stories.GetSize(); ++i) {
-        const DWORD id = static_cast<const CStory*>(m_stories[i])->storyId;
+        const DWORD id = static_cast<const CDocumentStory*>(m_stories[i])->storyId;
         if (id <= kMaxStoryId)
             used[id] = true;
     }
@@ -228,16 +228,16 @@ void CTelvaDoc::AddParagraphStyle(ParagraphStyle* pStyle)
     CTelvaView* pView = GetActiveView();
     if (!pView)
         return;
-    CUndoNewParaStyle* pRecord = MakeUndoRecord<CUndoNewParaStyle>(*this, pView, CCurrentTool::Get());
+    auto* pRecord = MakeUndoRecord<CUndoNewParaStyle>(*this, CCurrentTool::Get(), CUndoAction::GetViewSelection(pView));
     pRecord->m_style = *pStyle;
-    AddUndo(pRecord);
+    m_undoStack.Push(pRecord);
 }
 
 BOOL CTelvaDoc::IsParagraphStyleUsed(ParagraphStyle* pStyle) const
 {
     BOOL used = FALSE;
     ForEachMasterThenPage(m_masters, m_pages, [&](CPage* pPage) { used = used || pPage->UsesParagraphStyle(pStyle); });
-    ForEachStory(m_stories, [&](CStory* pStory) { used = used || pStory->UsesParagraphStyle(pStyle->name); });
+    ForEachStory(m_stories, [&](CDocumentStory* pStory) { used = used || pStory->UsesParagraphStyle(pStyle->name); });
     return used;
 }
 
@@ -246,10 +246,11 @@ int CTelvaDoc::ModifyParagraphStyle(ParagraphStyle* pNew, ParagraphStyle* pOld)
     CTelvaView* pView = GetActiveView();
     if (!pView)
         return 0;
-    CUndoModifyParaStyle* pRecord = MakeUndoRecord<CUndoModifyParaStyle>(*this, pView, CCurrentTool::Get());
+    auto* pRecord = MakeUndoRecord<CUndoModifyParaStyle>(*this, CCurrentTool::Get(),
+                                                         CUndoAction::GetViewSelection(pView));
     pRecord->m_styleA = *pNew;
     pRecord->m_styleB = *pOld;
-    AddUndo(pRecord);
+    m_undoStack.Push(pRecord);
     ApplyParagraphStyleChange(pNew, pOld);
     RefreshParagraphStyles();
     return 0;
@@ -260,7 +261,7 @@ void CTelvaDoc::ApplyParagraphStyleChange(ParagraphStyle* pNew, ParagraphStyle* 
     ForEachMasterThenPage(m_masters, m_pages, [&](CPage* pPage) { pPage->ModifyParagraphStyle(pNew, pOld); });
     // The old name is read before any record takes the new one.
     const CString oldName = pOld->name;
-    ForEachStory(m_stories, [&](CStory* pStory) { pStory->ModifyStyle(*pNew, oldName); });
+    ForEachStory(m_stories, [&](CDocumentStory* pStory) { pStory->ModifyStyle(*pNew, oldName); });
 }
 
 void CTelvaDoc::RefreshParagraphStyles()
@@ -274,11 +275,12 @@ void CTelvaDoc::DeleteParagraphStyle(ParagraphStyle* pStyle)
     CTelvaView* pView = GetActiveView();
     if (!pView)
         return;
-    CUndoDeleteParaStyle* pRecord = MakeUndoRecord<CUndoDeleteParaStyle>(*this, pView, CCurrentTool::Get());
+    auto* pRecord = MakeUndoRecord<CUndoDeleteParaStyle>(*this, CCurrentTool::Get(),
+                                                         CUndoAction::GetViewSelection(pView));
     pRecord->m_style = *pStyle;
-    AddUndo(pRecord);
+    m_undoStack.Push(pRecord);
     ForEachMasterThenPage(m_masters, m_pages, [&](CPage* pPage) { pPage->RemoveParagraphStyle(pStyle, pRecord); });
-    ForEachStory(m_stories, [&](CStory* pStory) { pStory->DetachStyle(pStyle->name, pRecord); });
+    ForEachStory(m_stories, [&](CDocumentStory* pStory) { pStory->DetachStyle(pStyle->name, pRecord); });
     for (INT_PTR i = 0; i < m_paragraphStyles.GetSize(); ++i) {
         if (m_paragraphStyles[i] == pStyle) {
             m_paragraphStyles.RemoveAt(i);

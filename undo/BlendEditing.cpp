@@ -1,8 +1,8 @@
 #include "undo/BlendEditing.h"
 
+#include "model/UndoAction.h"
+#include "model/UndoLiveObjects.h"
 #include "model/ViewUpdateHint.h"
-#include "undo/UndoAction.h"
-#include "undo/UndoLiveObjects.h"
 
 namespace {
 

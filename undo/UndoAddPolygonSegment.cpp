@@ -1,11 +1,11 @@
 #include "undo/UndoAddPolygonSegment.h"
 
+#include "model/UndoLiveObjects.h"
 #include "undo/CurveBuildSteps.h"
 #include "model/CurrentTool.h"
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
 #include "model/ViewServices.h"
-#include "undo/UndoLiveObjects.h"
 #include "undo/UndoViewServices.h"
 
 namespace {

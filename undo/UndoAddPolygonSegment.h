@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/BezierSegment.h"
-#include "undo/UndoAction.h"
+#include "model/UndoAction.h"
 
 class CUndoAddPolygonSegment : public CUndoAction {
 public:

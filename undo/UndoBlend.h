@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/BlendParams.h"
-#include "undo/UndoAction.h"
+#include "model/UndoAction.h"
 
 class CUndoBlend : public CUndoAction {
 public:

@@ -3,7 +3,7 @@
 // and puts the ends where the change left them.
 #pragma once
 
-#include "undo/UndoAction.h"
+#include "model/UndoAction.h"
 
 class CBlendEditing;
 class CTelvaObj;

@@ -2,9 +2,9 @@
 
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
+#include "model/UndoLiveObjects.h"
 #include "model/ViewUpdateHint.h"
 #include "undo/UndoHeldObjects.h"
-#include "undo/UndoLiveObjects.h"
 
 CUndoBlendEffect::CUndoBlendEffect(WORD nAction, int nPage, int bMaster, int nTool, CObList* pObjects)
     : CUndoAction(nAction, nPage, bMaster, nTool, pObjects)

@@ -2,7 +2,7 @@
 // Redo takes them out again and puts the same blend back.
 #pragma once
 
-#include "undo/UndoAction.h"
+#include "model/UndoAction.h"
 
 class CTelvaObj;
 

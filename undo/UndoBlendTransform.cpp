@@ -3,10 +3,10 @@
 #include "model/EffectPanels.h"
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
+#include "model/UndoLiveObjects.h"
 #include "model/ViewServices.h"
 #include "model/ViewUpdateHint.h"
 #include "undo/BlendEditing.h"
-#include "undo/UndoLiveObjects.h"
 
 void CUndoBlendTransform::Undo(CTelvaDoc* pDoc, CTelvaView* pView) { Restore(pDoc, pView, m_before); }
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "undo/UndoAction.h"
+#include "model/UndoAction.h"
 
 class CUndoBlendTransform : public CUndoAction {
 public:

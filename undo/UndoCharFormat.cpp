@@ -1,7 +1,7 @@
 #include "undo/UndoCharFormat.h"
 
 #include "core/CharFormat.h"
-#include "text/frame/FormatRecordArrays.h"
+#include "core/FormatRecordArrays.h"
 
 CUndoCharFormat::CUndoCharFormat(WORD nAction, int nPage, int bMaster, int nTool, CObList* pObjects)
     : CUndoAction(nAction, nPage, bMaster, nTool, pObjects)

@@ -3,7 +3,7 @@
 // rotates the sets on Undo and Redo.
 #pragma once
 
-#include "undo/UndoAction.h"
+#include "model/UndoAction.h"
 
 class CUndoCharFormat : public CUndoAction {
 public:

@@ -1,11 +1,11 @@
 #include "undo/UndoConvertToCurve.h"
 
 #include "model/Page.h"
+#include "model/PageListExchange.h"
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
 #include "model/ViewServices.h"
 #include "model/ViewUpdateHint.h"
-#include "undo/PageListExchange.h"
 #include "undo/UndoViewServices.h"
 
 CUndoConvertToCurve::CUndoConvertToCurve(WORD nAction, int nPage, int bMaster, int nTool, CObList* pObjects)

@@ -2,7 +2,7 @@
 // Redo puts the same object back. Exactly one of the two owns it at any time.
 #pragma once
 
-#include "undo/UndoAction.h"
+#include "model/UndoAction.h"
 
 class CTelvaObj;
 

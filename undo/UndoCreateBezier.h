@@ -2,7 +2,7 @@
 // record holds it; Redo puts the same curve back. Exactly one of the two owns it at any time.
 #pragma once
 
-#include "undo/UndoAction.h"
+#include "model/UndoAction.h"
 
 class CTelvaObj;
 

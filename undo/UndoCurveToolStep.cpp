@@ -2,9 +2,9 @@
 
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
+#include "model/UndoLiveObjects.h"
 #include "model/ViewServices.h"
 #include "model/ViewUpdateHint.h"
-#include "undo/UndoLiveObjects.h"
 
 CUndoCurveToolStep::CUndoCurveToolStep(WORD nAction, int nPage, int bMaster, int nTool, CObList* pObjects)
     : CUndoAction(nAction, nPage, bMaster, nTool, pObjects), m_nSubpath(0), m_pSubpath(nullptr)

@@ -4,7 +4,7 @@
 // curve does not show.
 #pragma once
 
-#include "undo/UndoAction.h"
+#include "model/UndoAction.h"
 
 
 class CUndoCurveToolStep : public CUndoAction {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "model/ObjectPlaces.h"
-#include "undo/UndoAction.h"
+#include "model/UndoAction.h"
 
 class CUndoDelete : public CUndoAction {
 public:

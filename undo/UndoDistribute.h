@@ -2,7 +2,7 @@
 // take the objects back; Undo applies them and negates them, so Undo and Redo go back and forth.
 #pragma once
 
-#include "undo/UndoAction.h"
+#include "model/UndoAction.h"
 
 class CUndoDistribute : public CUndoAction {
 public:

@@ -3,7 +3,7 @@
 // While the copies are out of the document (the record in the redo array) the record owns them.
 #pragma once
 
-#include "undo/UndoAction.h"
+#include "model/UndoAction.h"
 
 class CUndoDupTransform : public CUndoAction {
 public:

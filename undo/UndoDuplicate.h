@@ -2,7 +2,7 @@
 // record sits in the redo array the copies are out of the document and the record owns them.
 #pragma once
 
-#include "undo/UndoAction.h"
+#include "model/UndoAction.h"
 
 class CUndoDuplicate : public CUndoAction {
 public:

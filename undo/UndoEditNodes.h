@@ -3,7 +3,7 @@
 // one exchange, so the record always owns the version the curve does not hold.
 #pragma once
 
-#include "undo/UndoAction.h"
+#include "model/UndoAction.h"
 
 class CUndoEditNodes : public CUndoAction {
 public:

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "model/TelvaObj.h"
-#include "undo/UndoAction.h"
+#include "model/UndoAction.h"
 
 
 template <class Params>

@@ -4,7 +4,7 @@
 
 #include "core/BezierSegment.h"
 #include "model/TelvaObj.h"
-#include "undo/UndoLiveObjects.h"
+#include "model/UndoLiveObjects.h"
 
 CUndoEnvelopeEffect::CUndoEnvelopeEffect(WORD nAction, int nPage, int bMaster, int nTool, CObList* pObjects)
     : CUndoAction(nAction, nPage, bMaster, nTool, pObjects)

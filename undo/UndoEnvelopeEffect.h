@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/EnvelopeRecord.h"
-#include "undo/UndoAction.h"
+#include "model/UndoAction.h"
 
 class CUndoEnvelopeEffect : public CUndoAction {
 public:

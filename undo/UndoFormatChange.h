@@ -4,7 +4,7 @@
 // applies what it keeps and keeps what it replaced, so Redo is Undo once more.
 #pragma once
 
-#include "undo/UndoAction.h"
+#include "model/UndoAction.h"
 
 class CUndoFormatChange : public CUndoAction {
 public:

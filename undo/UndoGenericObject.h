@@ -2,7 +2,7 @@
 // previous version back, Redo the current one; the record owns whichever is out of the document.
 #pragma once
 
-#include "undo/UndoAction.h"
+#include "model/UndoAction.h"
 
 class CTelvaObj;
 

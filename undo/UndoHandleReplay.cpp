@@ -3,10 +3,10 @@
 #include "model/CurrentTool.h"
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
+#include "model/UndoAction.h"
+#include "model/UndoLiveObjects.h"
 #include "model/ViewServices.h"
 #include "model/ViewUpdateHint.h"
-#include "undo/UndoAction.h"
-#include "undo/UndoLiveObjects.h"
 #include "undo/UndoViewServices.h"
 
 void CUndoHandleReplay::Begin(CUndoAction& record, CTelvaDoc* pDoc, CTelvaView* pView, CObList& live)

@@ -2,9 +2,9 @@
 
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
+#include "model/UndoLiveObjects.h"
 #include "model/ViewServices.h"
 #include "model/ViewUpdateHint.h"
-#include "undo/UndoLiveObjects.h"
 #include "undo/UndoViewServices.h"
 
 CUndoLock::CUndoLock(WORD nAction, int nPage, int bMaster, int nTool, CObList* pObjects)

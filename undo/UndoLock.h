@@ -2,7 +2,7 @@
 // record's own objects are the locked list as it was before, so Undo can give it back.
 #pragma once
 
-#include "undo/UndoAction.h"
+#include "model/UndoAction.h"
 
 class CUndoLock : public CUndoAction {
 public:

@@ -1,7 +1,7 @@
 // A mirror of the selection about the middle of its rectangle; mirroring is its own inverse.
 #pragma once
 
-#include "undo/UndoAction.h"
+#include "model/UndoAction.h"
 
 class CUndoMirror : public CUndoAction {
 public:

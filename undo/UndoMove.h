@@ -1,7 +1,7 @@
 // Moving the selection by an offset: Undo moves the objects back, Redo moves them again.
 #pragma once
 
-#include "undo/UndoAction.h"
+#include "model/UndoAction.h"
 
 class CUndoMove : public CUndoAction {
 public:

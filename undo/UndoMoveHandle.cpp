@@ -3,9 +3,9 @@
 #include "model/CurrentTool.h"
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
+#include "model/UndoLiveObjects.h"
 #include "model/ViewServices.h"
 #include "model/ViewUpdateHint.h"
-#include "undo/UndoLiveObjects.h"
 #include "undo/UndoHandleReplay.h"
 #include "undo/UndoViewServices.h"
 

@@ -2,7 +2,7 @@
 // between the drag's start point (A) and its drop point (B), one way per call.
 #pragma once
 
-#include "undo/UndoAction.h"
+#include "model/UndoAction.h"
 
 class CUndoMoveHandle : public CUndoAction {
 public:

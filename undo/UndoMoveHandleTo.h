@@ -2,7 +2,7 @@
 // the drag's start point (A) and its drop point (B), one way per call.
 #pragma once
 
-#include "undo/UndoAction.h"
+#include "model/UndoAction.h"
 
 class CUndoMoveHandleTo : public CUndoAction {
 public:

@@ -2,7 +2,7 @@
 // points, one way per call.
 #pragma once
 
-#include "undo/UndoAction.h"
+#include "model/UndoAction.h"
 
 class CUndoMoveRotateAnchor : public CUndoAction {
 public:

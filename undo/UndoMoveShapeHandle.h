@@ -2,7 +2,7 @@
 // the handle between the drag's start point (A) and its end point (B), one way per call.
 #pragma once
 
-#include "undo/UndoAction.h"
+#include "model/UndoAction.h"
 
 class CUndoMoveShapeHandle : public CUndoAction {
 public:

@@ -2,7 +2,7 @@
 // before the drag (A) and after it (B).
 #pragma once
 
-#include "undo/UndoAction.h"
+#include "model/UndoAction.h"
 
 class CUndoMoveTextStartHandle : public CUndoAction {
 public:

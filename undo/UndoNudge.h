@@ -2,7 +2,7 @@
 // Undo applies it and negates it, so Undo and Redo move back and forth.
 #pragma once
 
-#include "undo/UndoAction.h"
+#include "model/UndoAction.h"
 
 class CUndoNudge : public CUndoAction {
 public:

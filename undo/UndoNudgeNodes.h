@@ -3,7 +3,7 @@
 // and forth.
 #pragma once
 
-#include "undo/UndoAction.h"
+#include "model/UndoAction.h"
 
 class CUndoNudgeNodes : public CUndoAction {
 public:

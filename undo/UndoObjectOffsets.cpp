@@ -2,10 +2,10 @@
 
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
+#include "model/UndoAction.h"
+#include "model/UndoLiveObjects.h"
 #include "model/ViewServices.h"
 #include "model/ViewUpdateHint.h"
-#include "undo/UndoAction.h"
-#include "undo/UndoLiveObjects.h"
 #include "undo/UndoViewServices.h"
 
 void CUndoObjectOffsets::Exchange(CUndoAction& record, CTelvaDoc* pDoc, CTelvaView* pView,

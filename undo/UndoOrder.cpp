@@ -4,9 +4,9 @@
 #include "model/Page.h"
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
+#include "model/UndoLiveObjects.h"
 #include "model/ViewServices.h"
 #include "model/ViewUpdateHint.h"
-#include "undo/UndoLiveObjects.h"
 #include "undo/UndoViewServices.h"
 
 #include <utility>

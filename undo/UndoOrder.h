@@ -3,7 +3,7 @@
 // object, selected or not, returns to its exact place.
 #pragma once
 
-#include "undo/UndoAction.h"
+#include "model/UndoAction.h"
 
 class CPage;
 

@@ -2,8 +2,8 @@
 // them with the present ones.
 #pragma once
 
-#include "undo/UndoAction.h"
 #include "model/PageNumbering.h"
+#include "model/UndoAction.h"
 
 class CUndoPageNumbering : public CUndoAction {
 public:

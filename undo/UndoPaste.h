@@ -2,7 +2,7 @@
 // redo array the pasted objects are out of the document and the record owns them.
 #pragma once
 
-#include "undo/UndoAction.h"
+#include "model/UndoAction.h"
 
 class CUndoPaste : public CUndoAction {
 public:

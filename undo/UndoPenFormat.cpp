@@ -54,7 +54,7 @@ void CUndoPenFormat::RecordObjectChange(CTelvaObj* pObject)
     objects.AddTail(pObject);
     auto* pRecord = new CUndoPenFormat(nPage, bMaster, CCurrentTool::Get(), &objects);
     pRecord->SaveOutlines();
-    pDoc->AddUndo(pRecord);
+    pDoc->GetUndoStack().Push(pRecord);
     pDoc->SetModifiedFlag();
 }
 

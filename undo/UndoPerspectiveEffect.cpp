@@ -1,7 +1,7 @@
 #include "undo/UndoPerspectiveEffect.h"
 
 #include "model/TelvaObj.h"
-#include "undo/UndoLiveObjects.h"
+#include "model/UndoLiveObjects.h"
 
 CUndoPerspectiveEffect::CUndoPerspectiveEffect(WORD nAction, int nPage, int bMaster, int nTool, CObList* pObjects)
     : CUndoAction(nAction, nPage, bMaster, nTool, pObjects)

@@ -2,7 +2,7 @@
 // the very same effect back. The record owns the effect while it is off the curve.
 #pragma once
 
-#include "undo/UndoAction.h"
+#include "model/UndoAction.h"
 
 class CUndoPerspectiveEffect : public CUndoAction {
 public:

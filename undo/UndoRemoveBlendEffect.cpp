@@ -2,10 +2,10 @@
 
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
+#include "model/UndoLiveObjects.h"
 #include "model/ViewServices.h"
 #include "model/ViewUpdateHint.h"
 #include "undo/BlendEditing.h"
-#include "undo/UndoLiveObjects.h"
 
 CUndoRemoveBlendEffect::~CUndoRemoveBlendEffect()
 {

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/BlendParams.h"
-#include "undo/UndoAction.h"
+#include "model/UndoAction.h"
 
 class CTelvaObj;
 

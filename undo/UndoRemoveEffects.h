@@ -3,7 +3,7 @@
 // the detached effects; the released objects belong to the document meanwhile.
 #pragma once
 
-#include "undo/UndoAction.h"
+#include "model/UndoAction.h"
 
 class CTelvaObj;
 

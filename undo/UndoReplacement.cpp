@@ -2,10 +2,10 @@
 
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
+#include "model/UndoLiveObjects.h"
 #include "model/ViewServices.h"
 #include "model/ViewUpdateHint.h"
 #include "undo/UndoHeldObjects.h"
-#include "undo/UndoLiveObjects.h"
 
 CUndoReplacement::CUndoReplacement(WORD nAction, int nPage, int bMaster, int nTool, CObList* pObjects)
     : CUndoAction(nAction, nPage, bMaster, nTool, pObjects), m_replaced(10), m_made(10), m_held(10)

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "model/ObjectPlaces.h"
-#include "undo/UndoAction.h"
+#include "model/UndoAction.h"
 
 class CUndoReplacement : public CUndoAction {
 public:

@@ -2,7 +2,7 @@
 // Undo and Redo turn the objects back and forth.
 #pragma once
 
-#include "undo/UndoAction.h"
+#include "model/UndoAction.h"
 
 class CUndoRotate : public CUndoAction {
 public:

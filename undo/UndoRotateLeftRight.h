@@ -2,7 +2,7 @@
 // and reverses the direction, so Undo and Redo turn back and forth.
 #pragma once
 
-#include "undo/UndoAction.h"
+#include "model/UndoAction.h"
 
 class CUndoRotateLeftRight : public CUndoAction {
 public:

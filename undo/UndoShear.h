@@ -2,7 +2,7 @@
 // negates it, so Undo and Redo shear back and forth.
 #pragma once
 
-#include "undo/UndoAction.h"
+#include "model/UndoAction.h"
 
 class CUndoShear : public CUndoAction {
 public:

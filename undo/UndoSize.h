@@ -2,7 +2,7 @@
 // between point A and point B, one way per call.
 #pragma once
 
-#include "undo/UndoAction.h"
+#include "model/UndoAction.h"
 
 class CUndoSize : public CUndoAction {
 public:

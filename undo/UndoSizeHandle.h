@@ -2,7 +2,7 @@
 // and its drop point (B), one way per call.
 #pragma once
 
-#include "undo/UndoAction.h"
+#include "model/UndoAction.h"
 
 class CUndoSizeHandle : public CUndoAction {
 public:

@@ -2,7 +2,7 @@
 // between corner A and corner B, one way per call.
 #pragma once
 
-#include "undo/UndoAction.h"
+#include "model/UndoAction.h"
 
 class CUndoSizeRect : public CUndoAction {
 public:

@@ -2,7 +2,7 @@
 // horizontal one, Redo applies the horizontal part and then the vertical one.
 #pragma once
 
-#include "undo/UndoAction.h"
+#include "model/UndoAction.h"
 
 class CUndoSkew : public CUndoAction {
 public:

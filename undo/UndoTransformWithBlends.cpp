@@ -3,9 +3,9 @@
 #include "model/GroupObj.h"
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
+#include "model/UndoLiveObjects.h"
 #include "model/ViewUpdateHint.h"
 #include "undo/BlendEditing.h"
-#include "undo/UndoLiveObjects.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "undo/UndoAction.h"
+#include "model/UndoAction.h"
 
 class CTelvaObj;
 

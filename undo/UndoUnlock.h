@@ -2,7 +2,7 @@
 // those objects again as the locked list; Redo unlocks and selects them.
 #pragma once
 
-#include "undo/UndoAction.h"
+#include "model/UndoAction.h"
 
 class CUndoUnlock : public CUndoAction {
 public:

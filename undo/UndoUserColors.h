@@ -2,8 +2,8 @@
 // Undo and Redo exchange it with the present one. The action has no name of its own.
 #pragma once
 
+#include "model/UndoAction.h"
 #include "platform/mfc/DWordArray.h"
-#include "undo/UndoAction.h"
 
 class CUndoUserColors : public CUndoAction {
 public:

@@ -12,6 +12,7 @@
 #include "model/Page.h"
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
+#include "model/UndoAction.h"
 #include "platform/gdi/mfc/DC.h"
 #include "platform/ui/ClientDC.h"
 #include "platform/ui/MDIFrameWnd.h"
@@ -19,7 +20,6 @@
 #include "platform/ui/WindowApi.h"
 #include "platform/ui/WindowMessages.h"
 #include "tests/model/ViewTestSupport.h"
-#include "undo/UndoAction.h"
 
 class DrawingView : public ::testing::Test {
 protected:
@@ -84,11 +84,11 @@ protected:
 
     CObList& Objects() { return doc.GetCurrentPage()->m_objects; }
     CTelvaObj* Last() { return Objects().IsEmpty() ? nullptr : static_cast<CTelvaObj*>(Objects().GetTail()); }
-    INT_PTR UndoCount() const { return doc.m_undoArray.GetSize(); }
+    INT_PTR UndoCount() const { return doc.GetUndoStack().GetUndoCount(); }
     WORD LastUndoCode() const
     {
-        const INT_PTR n = doc.m_undoArray.GetSize();
-        return n ? static_cast<CUndoAction*>(doc.m_undoArray[n - 1])->m_nAction : 0;
+        const INT_PTR n = doc.GetUndoStack().GetUndoCount();
+        return n ? doc.GetUndoStack().GetUndo(n - 1)->m_nAction : 0;
     }
 
     COLORREF Pixel(CPoint p)

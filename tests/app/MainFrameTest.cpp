@@ -14,6 +14,7 @@
 #include "app/TelvaView.h"
 #include "app/res/resource.h"
 #include "model/TelvaDoc.h"
+#include "model/UndoAction.h"
 #include "platform/res/FrameworkIds.h"
 #include "platform/res/VirtualKeys.h"
 #include "platform/ui/CmdUI.h"
@@ -27,7 +28,6 @@
 #include "platform/ui/WinApp.h"
 #include "platform/ui/WindowApi.h"
 #include "platform/ui/WindowMessages.h"
-#include "undo/UndoAction.h"
 
 namespace {
 
@@ -285,36 +285,36 @@ TEST_F(MainFrameTest, UndoAndRedoMoveTheNewestRecordBetweenTheArrays)
     EXPECT_FALSE(UpdateEnables(ID_EDIT_UNDO));
     EXPECT_FALSE(UpdateEnables(ID_EDIT_REDO));
     CUndoAction* record = new CUndoAction(0, 0, 0, 0, nullptr);
-    doc->AddUndo(record);
+    doc->GetUndoStack().Push(record);
     EXPECT_TRUE(UpdateEnables(ID_EDIT_UNDO));
 
     Command(ID_EDIT_UNDO);
-    EXPECT_EQ(0, doc->m_undoArray.GetSize());
-    ASSERT_EQ(1, doc->m_redoArray.GetSize());
-    EXPECT_EQ(record, doc->m_redoArray[0]);
+    EXPECT_EQ(0, doc->GetUndoStack().GetUndoCount());
+    ASSERT_EQ(1, doc->GetUndoStack().GetRedoCount());
+    EXPECT_EQ(record, doc->GetUndoStack().GetRedo(0));
     EXPECT_FALSE(UpdateEnables(ID_EDIT_UNDO));
     EXPECT_TRUE(UpdateEnables(ID_EDIT_REDO));
 
     Command(ID_EDIT_REDO);
-    EXPECT_EQ(0, doc->m_redoArray.GetSize());
-    ASSERT_EQ(1, doc->m_undoArray.GetSize());
-    EXPECT_EQ(record, doc->m_undoArray[0]);
+    EXPECT_EQ(0, doc->GetUndoStack().GetRedoCount());
+    ASSERT_EQ(1, doc->GetUndoStack().GetUndoCount());
+    EXPECT_EQ(record, doc->GetUndoStack().GetUndo(0));
 }
 
 TEST_F(MainFrameTest, RedoStaysEnabledForWhatIsLeftUntilANewEdit)
 {
     CTelvaDoc* doc = NewDocument();
-    doc->AddUndo(new CUndoAction(13, 0, 0, 0, nullptr));
-    doc->AddUndo(new CUndoAction(13, 0, 0, 0, nullptr));
+    doc->GetUndoStack().Push(new CUndoAction(13, 0, 0, 0, nullptr));
+    doc->GetUndoStack().Push(new CUndoAction(13, 0, 0, 0, nullptr));
     Command(ID_EDIT_UNDO);
     Command(ID_EDIT_UNDO);
     EXPECT_FALSE(UpdateEnables(ID_EDIT_UNDO));
     Command(ID_EDIT_REDO);
     EXPECT_TRUE(UpdateEnables(ID_EDIT_UNDO));
     EXPECT_TRUE(UpdateEnables(ID_EDIT_REDO));
-    doc->AddUndo(new CUndoAction(13, 0, 0, 0, nullptr));
+    doc->GetUndoStack().Push(new CUndoAction(13, 0, 0, 0, nullptr));
     EXPECT_FALSE(UpdateEnables(ID_EDIT_REDO));
-    EXPECT_EQ(2, doc->m_undoArray.GetSize());
+    EXPECT_EQ(2, doc->GetUndoStack().GetUndoCount());
 }
 
 TEST_F(MainFrameTest, MainWindowPicture)

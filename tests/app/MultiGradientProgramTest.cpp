@@ -9,9 +9,9 @@
 #include "core/GradientStopBlock.h"
 #include "dialogs/ColorMessages.h"
 #include "dialogs/MultiGradientDlg.h"
+#include "model/UndoAction.h"
 #include "platform/ui/WindowMessages.h"
 #include "shapes/DrawRectCurve.h"
-#include "undo/UndoAction.h"
 #include "undo/UndoFill.h"
 
 namespace {
@@ -35,10 +35,10 @@ protected:
         View()->UpdateTransformPages();
     }
     CMultiGradientDlg* Panel() const { return dynamic_cast<CMultiGradientDlg*>(MainFrame()->m_pGradientPanel); }
-    INT_PTR UndoCount() const { return Document()->m_undoArray.GetSize(); }
+    INT_PTR UndoCount() const { return Document()->GetUndoStack().GetUndoCount(); }
     CUndoAction* LastRecord() const
     {
-        return static_cast<CUndoAction*>(Document()->m_undoArray[Document()->m_undoArray.GetSize() - 1]);
+        return Document()->GetUndoStack().GetNextUndo();
     }
     void ClickBar(double percent)
     {

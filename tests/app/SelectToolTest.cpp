@@ -17,6 +17,7 @@
 #include "core/FillRecord.h"
 #include "model/Page.h"
 #include "model/TelvaDoc.h"
+#include "model/UndoAction.h"
 #include "platform/ui/ClientDC.h"
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/MultiDocTemplate.h"
@@ -29,7 +30,6 @@
 #include "shapes/DrawLine.h"
 #include "shapes/DrawRectCurve.h"
 #include "tests/model/ViewTestSupport.h"
-#include "undo/UndoAction.h"
 
 namespace {
 
@@ -137,10 +137,10 @@ protected:
         Repaint();
         EXPECT_TRUE(shown == Pixels()) << "drag feedback left on the window";
     }
-    INT_PTR UndoCount() const { return doc.m_undoArray.GetSize(); }
+    INT_PTR UndoCount() const { return doc.GetUndoStack().GetUndoCount(); }
     WORD NewestAction() const
     {
-        return static_cast<CUndoAction*>(doc.m_undoArray[doc.m_undoArray.GetSize() - 1])->m_nAction;
+        return doc.GetUndoStack().GetNextUndo()->m_nAction;
     }
     BOOL Selected(CTelvaObj* pObj) { return view.IsSelected(pObj); }
 
@@ -346,7 +346,7 @@ TEST_F(SelectToolDrag, ACtrlPressDuplicatesAndTheDragMovesTheCopies)
     EXPECT_NE(pCopy, a);
     EXPECT_EQ(pCopy->m_rcBounds, Doc(2100, 1500, 3600, 3000));
     ASSERT_EQ(UndoCount(), 2);
-    EXPECT_EQ(static_cast<CUndoAction*>(doc.m_undoArray[0])->m_nAction, 60);   // "Dup"
+    EXPECT_EQ(doc.GetUndoStack().GetUndo(0)->m_nAction, 60);   // "Dup"
     EXPECT_EQ(NewestAction(), 1);
 }
 
@@ -642,11 +642,11 @@ TEST_F(SelectToolDrag, CreateIsRecordedAfterTheRedoListIsCleared)
     Click(At(2250, 2250));
     Drag(At(2250, 2250), At(2550, 2250));
     view.Undo();
-    ASSERT_EQ(doc.m_redoArray.GetSize(), 1);
+    ASSERT_EQ(doc.GetUndoStack().GetRedoCount(), 1);
     DragRect* b = AddRect(3600, 1500, 4800, 3000);
     view.Select(b, FALSE);
     view.AddCreateUndo();
-    EXPECT_EQ(doc.m_redoArray.GetSize(), 0);
+    EXPECT_EQ(doc.GetUndoStack().GetRedoCount(), 0);
     ASSERT_EQ(UndoCount(), 1);
     EXPECT_EQ(NewestAction(), 13);   // "Create"
     (void)a;
@@ -874,13 +874,13 @@ TEST_F(DragOutOfWindow, AMoveReleasedOverAnotherWindowMovesTheRectangleThereWith
     EXPECT_NEAR(copy->m_rcBounds.top, corner.y, 20);
     // Moved: gone from the first document, and one Undo there brings it back where it was.
     EXPECT_TRUE(FirstObjects().IsEmpty());
-    ASSERT_EQ(first->m_undoArray.GetSize(), 1);
+    ASSERT_EQ(first->GetUndoStack().GetUndoCount(), 1);
     from->Undo();
     ASSERT_EQ(FirstObjects().GetCount(), 1);
     EXPECT_EQ(static_cast<CTelvaObj*>(FirstObjects().GetHead())->m_rcBounds, before);
     // The release that follows the drop belongs to nobody.
     Send(WM_LBUTTONUP, 0, target);
-    EXPECT_EQ(first->m_undoArray.GetSize(), 0);
+    EXPECT_EQ(first->GetUndoStack().GetUndoCount(), 0);
 }
 
 TEST_F(DragOutOfWindow, AMoveInsideTheFrameOnlyMovesTheSelection)
@@ -926,8 +926,8 @@ TEST_F(DragOutOfWindow, EscOrADropOnNothingLeavesBothDocumentsAsTheyWere)
     ASSERT_EQ(FirstObjects().GetCount(), 1);
     EXPECT_EQ(rect->m_rcBounds, before);
     EXPECT_TRUE(from->IsSelected(rect));
-    EXPECT_EQ(first->m_undoArray.GetSize(), 0);
+    EXPECT_EQ(first->GetUndoStack().GetUndoCount(), 0);
     EXPECT_FALSE(first->IsModified());
     EXPECT_TRUE(SecondObjects().IsEmpty());
-    EXPECT_EQ(second->m_undoArray.GetSize(), 0);
+    EXPECT_EQ(second->GetUndoStack().GetUndoCount(), 0);
 }

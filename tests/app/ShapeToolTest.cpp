@@ -159,7 +159,7 @@ TEST_F(ShapeTool, ANodeDragIsRecordedOnlyWhenItGrabbedAHandle)
         ASSERT_EQ(UndoCount(), records + (c.recorded ? 1 : 0));
         if (!c.recorded)
             continue;
-        auto* pRecord = static_cast<CUndoMoveShapeHandle*>(doc.m_undoArray[UndoCount() - 1]);
+        auto* pRecord = static_cast<CUndoMoveShapeHandle*>(doc.GetUndoStack().GetUndo(UndoCount() - 1));
         EXPECT_EQ(pRecord->m_nAction, CUndoMoveShapeHandle::kAction);
         EXPECT_EQ(pRecord->m_nHandle, c.handle);
         EXPECT_EQ(pRecord->m_ptA, Doc(from));

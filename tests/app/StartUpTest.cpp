@@ -15,6 +15,7 @@
 #include "app/MainFrame.h"
 #include "app/TelvaApp.h"
 #include "app/res/resource.h"
+#include "model/UndoAction.h"
 #include "platform/res/FrameworkIds.h"
 #include "platform/res/MenuFlags.h"
 #include "platform/ui/CmdUI.h"
@@ -23,7 +24,6 @@
 #include "platform/ui/Menu.h"
 #include "platform/ui/MessageBox.h"
 #include "tests/app/StartedProgram.h"
-#include "undo/UndoAction.h"
 
 namespace fs = std::filesystem;
 
@@ -225,13 +225,13 @@ TEST_F(StartUpTest, TheUndoAndGridSettingsReachTheDocumentsAndTheView)
         << "[Options]\nShowTipAtStartUp=0\nUndoLevels=3\nGridSize=720\nSnapToGrid=1\n";
     StartWith({"quillomark"});
     ASSERT_TRUE(m_app->InitInstance());
-    EXPECT_EQ(CTelvaDoc::GetUndoLevelLimit(), 3);
+    EXPECT_EQ(CUndoStack::GetLevelLimit(), 3);
     CTelvaView* pView = MainFrame()->GetActiveTelvaView();
     ASSERT_NE(pView, nullptr);
     CTelvaDoc* pDoc = pView->GetDocument();
     for (int i = 0; i < 5; ++i)
-        pDoc->AddUndo(new PlainAction);
-    EXPECT_EQ(pDoc->m_undoArray.GetSize(), 3);
+        pDoc->GetUndoStack().Push(new PlainAction);
+    EXPECT_EQ(pDoc->GetUndoStack().GetUndoCount(), 3);
 
     EXPECT_EQ(pView->GetGridSize(), 720);
     EXPECT_TRUE(pView->IsSnapToGridOn());
@@ -240,7 +240,7 @@ TEST_F(StartUpTest, TheUndoAndGridSettingsReachTheDocumentsAndTheView)
     EXPECT_EQ(point, CPoint(720, 720));
     CPoint onGrid(1440, -720);
     EXPECT_FALSE(pView->SnapToGrid(onGrid));
-    CTelvaDoc::SetUndoLevelLimit(100);
+    CUndoStack::SetLevelLimit(100);
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 
 #include "app/TelvaApp.h"
 #include "app/TelvaView.h"
-#include "fills/FillPointList.h"
 #include "core/FillRecord.h"
+#include "model/FillPointList.h"
 #include "model/SharedDib.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/mfc/Bitmap.h"

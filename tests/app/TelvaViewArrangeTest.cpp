@@ -18,6 +18,7 @@
 #include "model/Page.h"
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
+#include "model/UndoAction.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/MessageBox.h"
 #include "shapes/DrawEllipseCurve.h"
@@ -25,7 +26,6 @@
 #include "tests/app/SelectionProbe.h"
 #include "tests/boolean/BooleanTestSupport.h"
 #include "tests/model/ViewTestSupport.h"
-#include "undo/UndoAction.h"
 #include "undo/UndoDistribute.h"
 
 namespace {
@@ -83,11 +83,11 @@ protected:
         return order;
     }
     std::vector<CObject*> PageOrder() { return Order(doc.GetCurrentPage()->m_objects); }
-    INT_PTR UndoCount() const { return doc.m_undoArray.GetSize(); }
+    INT_PTR UndoCount() const { return doc.GetUndoStack().GetUndoCount(); }
     CUndoAction* LastRecord() const
     {
-        const INT_PTR n = doc.m_undoArray.GetSize();
-        return n ? static_cast<CUndoAction*>(doc.m_undoArray[n - 1]) : nullptr;
+        const INT_PTR n = doc.GetUndoStack().GetUndoCount();
+        return n ? doc.GetUndoStack().GetUndo(n - 1) : nullptr;
     }
 
     ViewWindow window;

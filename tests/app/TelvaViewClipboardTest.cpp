@@ -16,6 +16,7 @@
 #include "model/Page.h"
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
+#include "model/UndoAction.h"
 #include "platform/mfc/Archive.h"
 #include "platform/mfc/MemFile.h"
 #include "platform/res/FrameworkIds.h"
@@ -34,7 +35,6 @@
 #include "shapes/DrawEllipseCurve.h"
 #include "shapes/DrawLine.h"
 #include "shapes/DrawRectCurve.h"
-#include "undo/UndoAction.h"
 
 namespace {
 
@@ -188,8 +188,8 @@ TEST_F(ViewClipboard, CopyThenPasteAddsDistinctCopiesInSelectionOrderAtTheSameCo
     EXPECT_TRUE(pasted[2]->IsKindOf(RUNTIME_CLASS(CDrawLine)));
     auto* line = static_cast<CDrawLine*>(pasted[2]);
     EXPECT_EQ(line->m_points[1], static_cast<CDrawLine*>(b)->m_points[1]);
-    ASSERT_EQ(doc->m_undoArray.GetSize(), 1);
-    EXPECT_EQ(static_cast<CUndoAction*>(doc->m_undoArray[0])->m_nAction, 67);
+    ASSERT_EQ(doc->GetUndoStack().GetUndoCount(), 1);
+    EXPECT_EQ(doc->GetUndoStack().GetUndo(0)->m_nAction, 67);
     EXPECT_TRUE(doc->IsModified());
 
     // Undo takes the very pasted objects out and selects nothing; Redo brings the same ones back.
@@ -209,15 +209,15 @@ TEST_F(ViewClipboard, PasteOfNothingPushesNoRecordAndKeepsTheRedoList)
     Command(ID_EDIT_COPY);
     Command(ID_EDIT_PASTE);
     view->Undo();
-    ASSERT_EQ(doc->m_redoArray.GetSize(), 1);
+    ASSERT_EQ(doc->GetUndoStack().GetRedoCount(), 1);
 
     EmptyTheClipboard();
     EXPECT_EQ(Update(ID_EDIT_PASTE).enabled, 0);
     Command(ID_EDIT_PASTE);
     PutOnClipboard(Archived([](CArchive& ar) { ar.WriteCount(0); }));
     Command(ID_EDIT_PASTE);
-    EXPECT_EQ(doc->m_redoArray.GetSize(), 1);
-    EXPECT_EQ(doc->m_undoArray.GetSize(), 0);
+    EXPECT_EQ(doc->GetUndoStack().GetRedoCount(), 1);
+    EXPECT_EQ(doc->GetUndoStack().GetUndoCount(), 0);
     EXPECT_EQ(PageObjects().GetCount(), 3);
 }
 
@@ -272,7 +272,7 @@ TEST_F(ViewClipboard, DamagedOrForeignPayloadPastesNothingAndLeavesTheDocumentAl
         PutOnClipboard(test.bytes);
         Command(ID_EDIT_PASTE);
         EXPECT_EQ(Pointers(PageObjects()), (std::vector<CObject*>{a, b, c})) << test.what;
-        EXPECT_EQ(doc->m_undoArray.GetSize(), 0) << test.what;
+        EXPECT_EQ(doc->GetUndoStack().GetUndoCount(), 0) << test.what;
         EXPECT_TRUE(view->m_selection.IsEmpty()) << test.what;
     }
     // The good bytes still paste.
@@ -382,7 +382,7 @@ TEST_F(ViewClipboard, DroppingAnotherViewsSelectionPastesItAtTheDropPointWithARe
     // A move to another window takes the objects out of the source document.
     EXPECT_TRUE(other->GetCurrentPage()->m_objects.IsEmpty());
     EXPECT_TRUE(source->m_selection.IsEmpty());
-    ASSERT_EQ(doc->m_undoArray.GetSize(), 1);
+    ASSERT_EQ(doc->GetUndoStack().GetUndoCount(), 1);
     view->Undo();
     EXPECT_EQ(PageObjects().GetCount(), 3);
     other->SetModifiedFlag(FALSE);
@@ -411,7 +411,7 @@ TEST_F(ViewClipboard, DroppingTheOwnSelectionWithMoveMovesItAndTakesNothing)
     EXPECT_NEAR(a->m_rcBounds.top, expected.y, 20);
     EXPECT_FALSE(view->m_bOwnDrag);
     // One Undo puts it back where it was.
-    ASSERT_EQ(doc->m_undoArray.GetSize(), 1);
+    ASSERT_EQ(doc->GetUndoStack().GetUndoCount(), 1);
     view->Undo();
     EXPECT_EQ(a->m_rcBounds, before);
 }
@@ -424,7 +424,7 @@ TEST_F(ViewClipboard, ADamagedDropIsRefused)
     dropped.Attach(&mime, FALSE);
     EXPECT_FALSE(view->OnDrop(&dropped, DROPEFFECT_COPY, CPoint(100, 100)));
     EXPECT_EQ(PageObjects().GetCount(), 3);
-    EXPECT_EQ(doc->m_undoArray.GetSize(), 0);
+    EXPECT_EQ(doc->GetUndoStack().GetUndoCount(), 0);
 }
 
 namespace {
@@ -446,8 +446,8 @@ TEST_F(ViewClipboard, CutRemovesTheSelectionAndOneUndoBringsTheSameObjectsBack)
     Command(ID_EDIT_CUT);
     EXPECT_EQ(Pointers(PageObjects()), (std::vector<CObject*>{b}));
     EXPECT_TRUE(view->m_selection.IsEmpty());
-    ASSERT_EQ(doc->m_undoArray.GetSize(), 1);
-    EXPECT_EQ(static_cast<CUndoAction*>(doc->m_undoArray[0])->m_nAction, 14);
+    ASSERT_EQ(doc->GetUndoStack().GetUndoCount(), 1);
+    EXPECT_EQ(doc->GetUndoStack().GetUndo(0)->m_nAction, 14);
 
     view->Undo();
     ASSERT_EQ(PageObjects().GetCount(), 3);
@@ -471,18 +471,18 @@ TEST_F(ViewClipboard, DeleteWithTheNodeToolClearsNodesAndWithTheSelectToolDelete
     Command(ID_EDIT_DELETE);
     EXPECT_EQ(probe->cleared, 1);
     EXPECT_EQ(PageObjects().GetCount(), 4);
-    EXPECT_EQ(doc->m_undoArray.GetSize(), 0);
+    EXPECT_EQ(doc->GetUndoStack().GetUndoCount(), 0);
 
     CTelvaView::SetCurrentTool(CTelvaView::kSelectTool);
     Command(ID_EDIT_DELETE);
     EXPECT_EQ(probe->cleared, 1);
     EXPECT_EQ(Pointers(PageObjects()), (std::vector<CObject*>{a, b, c}));
-    ASSERT_EQ(doc->m_undoArray.GetSize(), 1);
-    EXPECT_EQ(static_cast<CUndoAction*>(doc->m_undoArray[0])->m_nAction, 14);
+    ASSERT_EQ(doc->GetUndoStack().GetUndoCount(), 1);
+    EXPECT_EQ(doc->GetUndoStack().GetUndo(0)->m_nAction, 14);
     // Nothing selected: the command is disabled and does nothing.
     EXPECT_EQ(Update(ID_EDIT_DELETE).enabled, 0);
     Command(ID_EDIT_DELETE);
-    EXPECT_EQ(doc->m_undoArray.GetSize(), 1);
+    EXPECT_EQ(doc->GetUndoStack().GetUndoCount(), 1);
 }
 
 TEST_F(ViewClipboard, SpreadPrintingTakesCatalogOrderOnlyWithSpreadsAndNothingOnCancel)

@@ -59,7 +59,7 @@ protected:
         name.LoadString(pRecord->GetNameId());
         return name;
     }
-    CUndoAction* LastRecord() { return static_cast<CUndoAction*>(doc.m_undoArray[doc.m_undoArray.GetSize() - 1]); }
+    CUndoAction* LastRecord() { return doc.GetUndoStack().GetNextUndo(); }
 
     FillRecord savedFill;
     OutlineRecord savedOutline;
@@ -86,7 +86,7 @@ TEST_F(ViewColours, EachPickChangesTheCurrentRecordAndTheSelectionWithOneNamedRe
          CUndoPenColor::kAction},
     };
     for (const Case& c : cases) {
-        doc.m_undoArray.RemoveAll();
+        doc.GetUndoStack().Clear();
         view.Select(nullptr, FALSE);
         CDrawRectCurve* rect = AddRect(CRect(1000, 1000, 3000, 2000));
         FillRecord white;
@@ -101,7 +101,7 @@ TEST_F(ViewColours, EachPickChangesTheCurrentRecordAndTheSelectionWithOneNamedRe
         }
         EXPECT_EQ(rect->m_outline.GetDashKind(), c.outlineDash) << c.kind;
         EXPECT_EQ(rect->m_outline.colour, c.outlineColour) << c.kind;
-        ASSERT_EQ(doc.m_undoArray.GetSize(), 1) << c.kind;
+        ASSERT_EQ(doc.GetUndoStack().GetUndoCount(), 1) << c.kind;
         EXPECT_EQ(LastRecord()->m_nAction, c.record) << c.kind;
         EXPECT_EQ(UndoName(LastRecord()), c.record == CUndoFill::kAction ? "FIll" : "Pen format");
         EXPECT_TRUE(doc.IsModified());

@@ -159,7 +159,7 @@ TEST_F(ImportExport, EveryPictureFormatAtEveryResolutionHasTheComputedSizeAndThe
     WriteTwoColourPicture(picturePath, 40, 20, 0);
     doc->Add(new CImage(OnPage(2240, 2100, 3040, 2460), picturePath, doc));
     doc->SetModifiedFlag(FALSE);
-    const size_t undoCount = doc->m_undoArray.GetSize();
+    const size_t undoCount = doc->GetUndoStack().GetUndoCount();
     const CRect pageArea = view->GetExportPageArea();
     ASSERT_EQ(pageArea, OnPage(1920, 1920, 3360, 2640))
         << pageArea.left << " " << pageArea.top << " " << pageArea.right << " " << pageArea.bottom << " origin "
@@ -236,7 +236,7 @@ TEST_F(ImportExport, EveryPictureFormatAtEveryResolutionHasTheComputedSizeAndThe
         }
     }
     EXPECT_FALSE(doc->IsModified());
-    EXPECT_EQ(static_cast<size_t>(doc->m_undoArray.GetSize()), undoCount);
+    EXPECT_EQ(static_cast<size_t>(doc->GetUndoStack().GetUndoCount()), undoCount);
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(Files().size(), 22);
 }
@@ -372,14 +372,14 @@ TEST_F(ImportExport, AFailedOrCancelledExportLeavesNothingAndTheOldFileAsItWas)
     const CString existingText = PathOf("keep.txt");
     std::ofstream(static_cast<LPCSTR>(existingText)) << "old text";
     ModalLoop::SetTestHook([](CWnd* wnd) { wnd->SendMessage(WM_COMMAND, IDCANCEL, 0); });
-    const size_t undoCount = doc->m_undoArray.GetSize();
+    const size_t undoCount = doc->GetUndoStack().GetUndoCount();
     EXPECT_FALSE(view->ExportToFile(existing));
     EXPECT_FALSE(view->ExportToFile(existingText));
     EXPECT_EQ(Shell("cat '" + std::string(existing) + "'"), "old");
     EXPECT_EQ(Shell("cat '" + std::string(existingText) + "'"), "old text");
     EXPECT_EQ(Files().size(), 2);
     EXPECT_FALSE(doc->IsModified());
-    EXPECT_EQ(static_cast<size_t>(doc->m_undoArray.GetSize()), undoCount);
+    EXPECT_EQ(static_cast<size_t>(doc->GetUndoStack().GetUndoCount()), undoCount);
 
     // OK through the Bitmap Export dialog replaces it with the picture.
     ModalLoop::SetTestHook([](CWnd* wnd) { wnd->SendMessage(WM_COMMAND, IDOK, 0); });
@@ -506,7 +506,7 @@ TEST_F(ImportExport, OnAFacingSpreadThePageShowsWhatLiesOnItWhicheverListHoldsIt
     across->Offset(1000, 1000);
     rightPage->Add(across);
     doc->SetModifiedFlag(FALSE);
-    const size_t undoCount = doc->m_undoArray.GetSize();
+    const size_t undoCount = doc->GetUndoStack().GetUndoCount();
 
     const CRect area = view->GetExportPageArea();
     EXPECT_EQ(area, CRect(right.left + 1920, 1920, right.left + 3360, 2640));
@@ -519,7 +519,7 @@ TEST_F(ImportExport, OnAFacingSpreadThePageShowsWhatLiesOnItWhicheverListHoldsIt
     EXPECT_EQ(leftPage->m_objects.GetCount(), 1);
     EXPECT_EQ(rightPage->m_objects.GetCount(), 1);
     EXPECT_FALSE(doc->IsModified());
-    EXPECT_EQ(static_cast<size_t>(doc->m_undoArray.GetSize()), undoCount);
+    EXPECT_EQ(static_cast<size_t>(doc->GetUndoStack().GetUndoCount()), undoCount);
 }
 
 TEST_F(ImportExport, AnImportedPictureTakesItsNaturalSizeAtAnyZoomWithinThePage)

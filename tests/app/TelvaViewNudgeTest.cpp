@@ -67,8 +67,8 @@ TEST_F(TelvaViewNudge, EachCommandMovesByFourPixelsAndUndoMovesBack)
         view.SendMessage(WM_COMMAND, c.id, 0);
         EXPECT_EQ(obj->m_rcBounds, after);
         EXPECT_EQ(view.m_rcSelection, after);
-        ASSERT_GT(doc.m_undoArray.GetSize(), 0);
-        auto* record = static_cast<CUndoAction*>(doc.m_undoArray[doc.m_undoArray.GetSize() - 1]);
+        ASSERT_GT(doc.GetUndoStack().GetUndoCount(), 0);
+        auto* record = doc.GetUndoStack().GetNextUndo();
         EXPECT_EQ(record->m_nAction, CUndoNudge::kAction);
         EXPECT_EQ(static_cast<CUndoNudge*>(record)->m_offset, CSize(-c.offset.cx, -c.offset.cy));
 
@@ -94,12 +94,12 @@ TEST_F(TelvaViewNudge, NothingMovesAtThePasteboardEdgeOrWithoutASelection)
     view.Select(obj, FALSE);
     view.NudgeSelection(2);
     EXPECT_EQ(obj->m_rcBounds.right, pasteboard.right - 40);
-    EXPECT_EQ(doc.m_undoArray.GetSize(), 0);
+    EXPECT_EQ(doc.GetUndoStack().GetUndoCount(), 0);
 
     view.m_selection.RemoveAll();
     EXPECT_FALSE(Enabled(ID_NUDGE_LEFT));
     view.NudgeSelection(1);
-    EXPECT_EQ(doc.m_undoArray.GetSize(), 0);
+    EXPECT_EQ(doc.GetUndoStack().GetUndoCount(), 0);
     view.Select(obj, FALSE);
     EXPECT_TRUE(Enabled(ID_NUDGE_BOTTOM));
 }

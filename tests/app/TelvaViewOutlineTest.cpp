@@ -252,11 +252,11 @@ TEST_F(ChangeOutline, OkWritesTheOutlineAndArrowheadsWithOneRecordThatUndoAndRed
     ASSERT_EQ(UndoCount(), 1);
     EXPECT_EQ(LastUndoCode(), CUndoPenFormat::kAction);
     CString name;
-    name.LoadString(static_cast<CUndoAction*>(doc.m_undoArray[0])->GetNameId());
+    name.LoadString(doc.GetUndoStack().GetUndo(0)->GetNameId());
     EXPECT_STREQ(name, "Pen format");
     EXPECT_TRUE(doc.IsModified());
     // One entry per leaf: the group's member in place of the group.
-    EXPECT_EQ(static_cast<CUndoPenFormat*>(doc.m_undoArray[0])->m_outlines.GetSize(), 3);
+    EXPECT_EQ(static_cast<CUndoPenFormat*>(doc.GetUndoStack().GetUndo(0))->m_outlines.GetSize(), 3);
 
     view.Undo();
     ExpectSame(PenOf(line), before);

@@ -13,10 +13,10 @@
 #include "dialogs/PageNumbersDlg.h"
 #include "model/Page.h"
 #include "model/TelvaDoc.h"
+#include "model/UndoAction.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WindowSystem.h"
 #include "tests/model/ViewTestSupport.h"
-#include "undo/UndoAction.h"
 
 namespace {
 
@@ -65,12 +65,12 @@ TEST_F(ViewPageDialogs, CancelledPageNumbersKeepsTheRedoArrayAndOkIsUndone)
 {
     // Something to redo, which a record of a cancelled dialog would have thrown away.
     auto* pending = new CUndoAction(1, 0, 0, 0, nullptr);
-    doc.AddRedo(pending);
-    const INT_PTR undoBefore = doc.m_undoArray.GetSize();
+    doc.GetUndoStack().PushUndone(pending);
+    const INT_PTR undoBefore = doc.GetUndoStack().GetUndoCount();
     Answer([](CDialog&) {}, IDCANCEL);
     view->OnToolsPageNumbers();
-    EXPECT_EQ(doc.m_undoArray.GetSize(), undoBefore);
-    ASSERT_EQ(doc.m_redoArray.GetSize(), 1);
+    EXPECT_EQ(doc.GetUndoStack().GetUndoCount(), undoBefore);
+    ASSERT_EQ(doc.GetUndoStack().GetRedoCount(), 1);
 
     Answer(
         [](CDialog& shown) {
@@ -86,8 +86,8 @@ TEST_F(ViewPageDialogs, CancelledPageNumbersKeepsTheRedoArrayAndOkIsUndone)
     EXPECT_EQ(doc.m_pageNumbering.start, 3);
     EXPECT_EQ(doc.m_pageNumbering.firstPage, 1);
     EXPECT_TRUE(doc.m_bPageNumbering);
-    ASSERT_EQ(doc.m_undoArray.GetSize(), undoBefore + 1);
-    auto* record = static_cast<CUndoAction*>(doc.m_undoArray[doc.m_undoArray.GetSize() - 1]);
+    ASSERT_EQ(doc.GetUndoStack().GetUndoCount(), undoBefore + 1);
+    auto* record = doc.GetUndoStack().GetNextUndo();
     record->Undo(&doc, view);
     EXPECT_EQ(doc.m_pageNumbering.style, 0);
     EXPECT_FALSE(doc.m_bPageNumbering);

@@ -179,7 +179,7 @@ TEST_F(PanelMessages, MirrorWithBothFlagsRecordsTwoMirrorsHorizontalFirst)
     const INT_PTR records = UndoCount();
     Apply(kTransformMirror, TransformMirrorRecord{1, 1});
     ASSERT_EQ(UndoCount(), records + 2);
-    EXPECT_EQ(static_cast<CUndoAction*>(doc.m_undoArray[records])->m_nAction, 5);
+    EXPECT_EQ(doc.GetUndoStack().GetUndo(records)->m_nAction, 5);
     // Both mirrors about the middle: the first corner lands on the opposite one.
     EXPECT_EQ(pRect->m_corners[0], origin + CPoint(3000, 2000));
     EXPECT_EQ(Page(pRect), CRect(1000, 1000, 3000, 2000));

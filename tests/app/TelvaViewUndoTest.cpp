@@ -5,8 +5,8 @@
 
 #include "app/TelvaView.h"
 #include "model/TelvaDoc.h"
+#include "model/UndoAction.h"
 #include "tests/model/ViewTestSupport.h"
-#include "undo/UndoAction.h"
 
 namespace {
 
@@ -38,19 +38,22 @@ public:
 class ViewUndo : public ::testing::Test {
 protected:
     // The document deletes the records it still holds; the log is made before it and outlives it.
-    void TearDown() override { CTelvaDoc::SetUndoLevelLimit(100); }
+    void TearDown() override { CUndoStack::SetLevelLimit(100); }
     ScriptedAction* Push(int id)
     {
         auto* pRecord = new ScriptedAction(id, &deleted);
-        doc.AddUndo(pRecord);
+        doc.GetUndoStack().Push(pRecord);
         return pRecord;
     }
     ScriptedAction* Make(int id) { return new ScriptedAction(id, &deleted); }
-    static std::vector<int> Ids(const CObArray& records)
+    // The ids on the undo side (bUndo) or the redo side, oldest first.
+    std::vector<int> Ids(BOOL bUndo) const
     {
+        const CUndoStack& stack = doc.GetUndoStack();
         std::vector<int> ids;
-        for (INT_PTR i = 0; i < records.GetSize(); ++i)
-            ids.push_back(static_cast<ScriptedAction*>(records[i])->m_id);
+        const int count = bUndo ? stack.GetUndoCount() : stack.GetRedoCount();
+        for (int i = 0; i < count; ++i)
+            ids.push_back(static_cast<ScriptedAction*>(bUndo ? stack.GetUndo(i) : stack.GetRedo(i))->m_id);
         return ids;
     }
 
@@ -70,15 +73,15 @@ TEST_F(ViewUndo, UndoAndRedoRunTheNewestRecordAndMoveIt)
     view.Undo();
     EXPECT_EQ(pSecond->m_undone, 1);
     EXPECT_EQ(pFirst->m_undone, 1);
-    EXPECT_EQ(Ids(doc.m_undoArray), std::vector<int>{});
-    EXPECT_EQ(Ids(doc.m_redoArray), (std::vector<int>{2, 1}));
+    EXPECT_EQ(Ids(TRUE), std::vector<int>{});
+    EXPECT_EQ(Ids(FALSE), (std::vector<int>{2, 1}));
 
     // The one undone last, the older action, is redone first.
     view.Redo();
     EXPECT_EQ(pFirst->m_redone, 1);
     EXPECT_EQ(pSecond->m_redone, 0);
-    EXPECT_EQ(Ids(doc.m_undoArray), std::vector<int>{1});
-    EXPECT_EQ(Ids(doc.m_redoArray), std::vector<int>{2});
+    EXPECT_EQ(Ids(TRUE), std::vector<int>{1});
+    EXPECT_EQ(Ids(FALSE), std::vector<int>{2});
 
     // Empty arrays: nothing happens.
     view.Redo();
@@ -86,12 +89,12 @@ TEST_F(ViewUndo, UndoAndRedoRunTheNewestRecordAndMoveIt)
     view.Undo();
     view.Undo();
     view.Undo();
-    EXPECT_EQ(Ids(doc.m_redoArray), (std::vector<int>{2, 1}));
+    EXPECT_EQ(Ids(FALSE), (std::vector<int>{2, 1}));
     EXPECT_TRUE(deleted.empty());
 
     // A new edit after an Undo empties the redo array.
     Push(3);
-    EXPECT_EQ(doc.m_redoArray.GetSize(), 0);
+    EXPECT_EQ(doc.GetUndoStack().GetRedoCount(), 0);
     EXPECT_EQ(deleted, (std::vector<int>{2, 1}));
 }
 
@@ -99,11 +102,11 @@ TEST_F(ViewUndo, ARecordThatPushesWhileItIsUndoneStaysApartFromWhatItPushed)
 {
     Push(1);
     ScriptedAction* pPushing = Push(2);
-    pPushing->m_onUndo = [this](CTelvaDoc* pDoc) { pDoc->AddUndo(Make(9)); };
+    pPushing->m_onUndo = [this](CTelvaDoc* pDoc) { pDoc->GetUndoStack().Push(Make(9)); };
     view.Undo();
     // The record pushed during the run stays; the record that ran moved, and was not deleted.
-    EXPECT_EQ(Ids(doc.m_undoArray), (std::vector<int>{1, 9}));
-    EXPECT_EQ(Ids(doc.m_redoArray), std::vector<int>{2});
+    EXPECT_EQ(Ids(TRUE), (std::vector<int>{1, 9}));
+    EXPECT_EQ(Ids(FALSE), std::vector<int>{2});
     EXPECT_TRUE(deleted.empty());
 }
 
@@ -114,12 +117,12 @@ TEST_F(ViewUndo, ARecordThatPushesWhileItIsRedoneIsNotLostWithTheRedoArray)
     Push(3);
     view.Undo();
     view.Undo();
-    ASSERT_EQ(Ids(doc.m_redoArray), (std::vector<int>{3, 2}));
+    ASSERT_EQ(Ids(FALSE), (std::vector<int>{3, 2}));
     // Pushing empties the redo array: the other record goes, the running one survives it.
-    pPushing->m_onRedo = [this](CTelvaDoc* pDoc) { pDoc->AddUndo(Make(9)); };
+    pPushing->m_onRedo = [this](CTelvaDoc* pDoc) { pDoc->GetUndoStack().Push(Make(9)); };
     view.Redo();
-    EXPECT_EQ(Ids(doc.m_undoArray), (std::vector<int>{1, 9, 2}));
-    EXPECT_EQ(doc.m_redoArray.GetSize(), 0);
+    EXPECT_EQ(Ids(TRUE), (std::vector<int>{1, 9, 2}));
+    EXPECT_EQ(doc.GetUndoStack().GetRedoCount(), 0);
     EXPECT_EQ(deleted, std::vector<int>{3});
     EXPECT_EQ(pPushing->m_redone, 1);
 }
@@ -130,42 +133,42 @@ TEST_F(ViewUndo, ARecordThatClearsTheOtherArrayWhileItRunsStillMoves)
     ScriptedAction* pClearing = Push(2);
     Push(3);
     view.Undo();   // 3 waits in the redo array
-    pClearing->m_onUndo = [](CTelvaDoc* pDoc) { pDoc->ClearRedo(); };
+    pClearing->m_onUndo = [](CTelvaDoc* pDoc) { pDoc->GetUndoStack().ClearRedo(); };
     view.Undo();
-    EXPECT_EQ(Ids(doc.m_undoArray), std::vector<int>{1});
-    EXPECT_EQ(Ids(doc.m_redoArray), std::vector<int>{2});
+    EXPECT_EQ(Ids(TRUE), std::vector<int>{1});
+    EXPECT_EQ(Ids(FALSE), std::vector<int>{2});
     EXPECT_EQ(deleted, std::vector<int>{3});
 }
 
 TEST_F(ViewUndo, TheUndoLevelsBoundBothArrays)
 {
-    CTelvaDoc::SetUndoLevelLimit(1);
+    CUndoStack::SetLevelLimit(1);
     Push(1);
     view.Undo();
-    EXPECT_EQ(doc.m_undoArray.GetSize(), 0);
-    EXPECT_EQ(Ids(doc.m_redoArray), std::vector<int>{1});
+    EXPECT_EQ(doc.GetUndoStack().GetUndoCount(), 0);
+    EXPECT_EQ(Ids(FALSE), std::vector<int>{1});
     view.Redo();
-    EXPECT_EQ(Ids(doc.m_undoArray), std::vector<int>{1});
-    EXPECT_EQ(doc.m_redoArray.GetSize(), 0);
+    EXPECT_EQ(Ids(TRUE), std::vector<int>{1});
+    EXPECT_EQ(doc.GetUndoStack().GetRedoCount(), 0);
     EXPECT_TRUE(deleted.empty());
 
     // With two levels: a third edit drops the oldest; undoing three drops the oldest undone.
-    CTelvaDoc::SetUndoLevelLimit(2);
+    CUndoStack::SetLevelLimit(2);
     Push(2);
     Push(3);
-    EXPECT_EQ(Ids(doc.m_undoArray), (std::vector<int>{2, 3}));
+    EXPECT_EQ(Ids(TRUE), (std::vector<int>{2, 3}));
     EXPECT_EQ(deleted, std::vector<int>{1});
     view.Undo();
     view.Undo();
-    EXPECT_EQ(Ids(doc.m_redoArray), (std::vector<int>{3, 2}));
+    EXPECT_EQ(Ids(FALSE), (std::vector<int>{3, 2}));
     // A redone record that fills the undo array beyond the limit pushes its oldest out.
-    ScriptedAction* pPushing = static_cast<ScriptedAction*>(doc.m_redoArray[1]);
+    ScriptedAction* pPushing = static_cast<ScriptedAction*>(doc.GetUndoStack().GetRedo(1));
     pPushing->m_onRedo = [this](CTelvaDoc* pDoc) {
-        CTelvaDoc::AppendBounded(pDoc->m_undoArray, Make(7));
-        CTelvaDoc::AppendBounded(pDoc->m_undoArray, Make(8));
+        pDoc->GetUndoStack().PushRedone(Make(7));
+        pDoc->GetUndoStack().PushRedone(Make(8));
     };
     view.Redo();
-    EXPECT_EQ(Ids(doc.m_undoArray), (std::vector<int>{8, 2}));
-    EXPECT_EQ(Ids(doc.m_redoArray), std::vector<int>{3});
+    EXPECT_EQ(Ids(TRUE), (std::vector<int>{8, 2}));
+    EXPECT_EQ(Ids(FALSE), std::vector<int>{3});
     EXPECT_EQ(deleted, (std::vector<int>{1, 7}));
 }

@@ -766,10 +766,10 @@ TEST(ShapeCurveInView, EachEditLeavesOneRecordThatPlaysBack)
     state.SetNodeEditMode(pView, CCurveViewState::kNodeModeOneNode);
     state.SetNodeHit(pView, TRUE);
 
-    const INT_PTR before = window.doc->m_undoArray.GetSize();
+    const INT_PTR before = window.doc->GetUndoStack().GetUndoCount();
     shape->DoNodeCommand(CCurveCore::kOpDelete, pView);
-    ASSERT_EQ(window.doc->m_undoArray.GetSize(), before + 1);
-    auto* pRecord = dynamic_cast<CUndoEditNodes*>(window.doc->m_undoArray[before]);
+    ASSERT_EQ(window.doc->GetUndoStack().GetUndoCount(), before + 1);
+    auto* pRecord = dynamic_cast<CUndoEditNodes*>(window.doc->GetUndoStack().GetUndo(before));
     ASSERT_NE(pRecord, nullptr);
     EXPECT_EQ(pRecord->m_nOperation, CCurveCore::kOpDelete);
     EXPECT_EQ(pRecord->m_nNodeMode, CCurveViewState::kNodeModeOneNode);
@@ -783,8 +783,8 @@ TEST(ShapeCurveInView, EachEditLeavesOneRecordThatPlaysBack)
     CCurrentTool::Set(CCurrentTool::kShapeTool);
     shape->OnKeyDown(pView, VK_RIGHT, 1, 0);
     CCurrentTool::Set(tool);
-    ASSERT_EQ(window.doc->m_undoArray.GetSize(), before + 2);
-    auto* pNudge = dynamic_cast<CUndoNudgeNodes*>(window.doc->m_undoArray[before + 1]);
+    ASSERT_EQ(window.doc->GetUndoStack().GetUndoCount(), before + 2);
+    auto* pNudge = dynamic_cast<CUndoNudgeNodes*>(window.doc->GetUndoStack().GetUndo(before + 1));
     ASSERT_NE(pNudge, nullptr);
     EXPECT_EQ(pNudge->m_nDirection, 2);
     ASSERT_GT(pNudge->m_nStep, 0);

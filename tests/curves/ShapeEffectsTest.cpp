@@ -43,8 +43,8 @@ protected:
     CObList& PageObjects() { return static_cast<CPage*>(doc.m_pages[0])->m_objects; }
     CUndoAction* LastRecord() const
     {
-        const INT_PTR n = doc.m_undoArray.GetSize();
-        return n ? static_cast<CUndoAction*>(doc.m_undoArray[n - 1]) : nullptr;
+        const INT_PTR n = doc.GetUndoStack().GetUndoCount();
+        return n ? doc.GetUndoStack().GetUndo(n - 1) : nullptr;
     }
 
     CTelvaDoc doc;
@@ -87,11 +87,11 @@ TEST_F(ClipOnPage, RemovingTheClipPutsItsObjectsBelowTheShapeAndUndoTakesThemBac
     EXPECT_EQ(group->m_members.GetHead(), clipped);
 
     // Redo detaches again into the same record, without a second record.
-    const INT_PTR records = doc.m_undoArray.GetSize();
+    const INT_PTR records = doc.GetUndoStack().GetUndoCount();
     record->Redo(&doc, nullptr);
     EXPECT_EQ(shape->m_pEffects, nullptr);
     EXPECT_EQ(PageObjects().GetCount(), 2);
-    EXPECT_EQ(doc.m_undoArray.GetSize(), records);
+    EXPECT_EQ(doc.GetUndoStack().GetUndoCount(), records);
 }
 
 TEST_F(ClipOnPage, FlagsOfKindsNotAttachedAreSkipped)

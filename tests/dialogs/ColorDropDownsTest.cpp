@@ -15,6 +15,7 @@
 #include "dialogs/OutlineColorPopup.h"
 #include "dialogs/UserColorSelectDlg.h"
 #include "model/TelvaDoc.h"
+#include "model/UndoAction.h"
 #include "platform/ui/ControlBarStyles.h"
 #include "platform/ui/MDIFrameWnd.h"
 #include "platform/ui/ModalLoop.h"
@@ -22,7 +23,6 @@
 #include "tests/dialogs/ColorTestSupport.h"
 #include "tests/dialogs/ModalAnswers.h"
 #include "tests/model/ViewTestSupport.h"
-#include "undo/UndoAction.h"
 
 namespace {
 
@@ -50,10 +50,10 @@ protected:
         const CRect r = grid.GetCellRect(cell);
         Click(grid, r.CenterPoint());
     }
-    INT_PTR Records() const { return window.doc->m_undoArray.GetSize(); }
+    INT_PTR Records() const { return window.doc->GetUndoStack().GetUndoCount(); }
     WORD LastRecord() const
     {
-        return static_cast<CUndoAction*>(window.doc->m_undoArray[Records() - 1])->m_nAction;
+        return window.doc->GetUndoStack().GetUndo(Records() - 1)->m_nAction;
     }
 
     ViewWindow window;

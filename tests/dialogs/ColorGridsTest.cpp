@@ -106,7 +106,7 @@ TEST_F(ColourGrids, AClickFillsTheSelectionThroughTheViewAndTellsTheParent)
     EXPECT_EQ(grid.m_nSelected, 24);
     EXPECT_EQ(grid.m_crChosen, RGB(255, 0, 0));
     EXPECT_EQ(rect->m_fill.colour, RGB(255, 0, 0));
-    EXPECT_EQ(window.doc->m_undoArray.GetSize(), 1);
+    EXPECT_EQ(window.doc->GetUndoStack().GetUndoCount(), 1);
     ASSERT_EQ(parent.messages.size(), 1u);
     EXPECT_EQ(parent.messages[0].message, kChosen);
     EXPECT_EQ(parent.messages[0].wParam, kFillColor);
@@ -114,7 +114,7 @@ TEST_F(ColourGrids, AClickFillsTheSelectionThroughTheViewAndTellsTheParent)
     // The same cell again tells them again.
     Click(grid, CPoint(5, 4 * 12 + 5));
     EXPECT_EQ(parent.messages.size(), 2u);
-    EXPECT_EQ(window.doc->m_undoArray.GetSize(), 2);
+    EXPECT_EQ(window.doc->GetUndoStack().GetUndoCount(), 2);
 }
 
 TEST_F(ColourGrids, ClicksBesideOrBelowTheCellsChooseNothing)
@@ -132,7 +132,7 @@ TEST_F(ColourGrids, ClicksBesideOrBelowTheCellsChooseNothing)
     }
     EXPECT_TRUE(parent.messages.empty());
     EXPECT_EQ(rect->m_fill.colour, before);
-    EXPECT_EQ(window.doc->m_undoArray.GetSize(), 0);
+    EXPECT_EQ(window.doc->GetUndoStack().GetUndoCount(), 0);
 }
 
 TEST_F(ColourGrids, FramesAreTheInverseOrWhiteOnThePaletteGridAndByRowOnTheSwatches)

@@ -12,12 +12,12 @@
 #include "dialogs/FullPaletteDlg.h"
 #include "dialogs/UserColorsDlg.h"
 #include "model/TelvaDoc.h"
+#include "model/UndoAction.h"
 #include "platform/ui/MDIFrameWnd.h"
 #include "platform/ui/ModalLoop.h"
 #include "shapes/DrawRectCurve.h"
 #include "tests/dialogs/ColorTestSupport.h"
 #include "tests/model/ViewTestSupport.h"
-#include "undo/UndoAction.h"
 #include "undo/UndoUserColors.h"
 
 namespace {
@@ -64,10 +64,10 @@ protected:
         Command(dialog, id, CBN_SELCHANGE, &combo);
     }
     static void ClickCell(CPaletteGridWnd& grid, int cell) { Click(grid, grid.GetCellRect(cell).CenterPoint()); }
-    INT_PTR Records() const { return window.doc->m_undoArray.GetSize(); }
+    INT_PTR Records() const { return window.doc->GetUndoStack().GetUndoCount(); }
     CUndoAction* LastRecord() const
     {
-        return static_cast<CUndoAction*>(window.doc->m_undoArray[Records() - 1]);
+        return window.doc->GetUndoStack().GetUndo(Records() - 1);
     }
     std::vector<COLORREF> UserColours() const
     {

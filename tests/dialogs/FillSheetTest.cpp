@@ -21,6 +21,7 @@
 #include "model/DrawingDefaults.h"
 #include "model/SharedDib.h"
 #include "model/TelvaDoc.h"
+#include "model/UndoAction.h"
 #include "platform/ui/ColorDialog.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/FileDialog.h"
@@ -30,7 +31,6 @@
 #include "shapes/DrawRectCurve.h"
 #include "tests/dialogs/ColorTestSupport.h"
 #include "tests/model/ViewTestSupport.h"
-#include "undo/UndoAction.h"
 
 namespace {
 
@@ -91,10 +91,10 @@ protected:
         held.push_back(fill.stopBlock);
         return fill;
     }
-    INT_PTR Records() const { return window.doc->m_undoArray.GetSize(); }
+    INT_PTR Records() const { return window.doc->GetUndoStack().GetUndoCount(); }
     WORD LastRecord() const
     {
-        return static_cast<CUndoAction*>(window.doc->m_undoArray[Records() - 1])->m_nAction;
+        return window.doc->GetUndoStack().GetUndo(Records() - 1)->m_nAction;
     }
     void OpenFillEffects() { window.view->SendMessage(WM_COMMAND, ID_FILL_EFFECTS, 0); }
     static void Command(CWnd& page, int nId, WORD code)

@@ -202,12 +202,12 @@ TEST_F(PagesPanel, CtrlClickOnAMasterAppliesItToTheSelectedPages)
     EXPECT_EQ(MasterNames(), (std::vector<std::string>{"A-Master", "A-Master", "[None]", "A-Master", "A-Master"}));
 
     // A Ctrl+click beside the master's thumbnail selects no master and changes nothing.
-    const INT_PTR records = doc.m_undoArray.GetSize();
+    const INT_PTR records = doc.GetUndoStack().GetUndoCount();
     Click(pages, Inside(ThumbsOf(pages, 1).right));
     Click(masters, CPoint(2 + 4, ThumbsOf(masters, 1).right.bottom - 2), MK_CONTROL);
     Flush();
     EXPECT_TRUE(Selected(masters).empty());
-    EXPECT_EQ(doc.m_undoArray.GetSize(), records);
+    EXPECT_EQ(doc.GetUndoStack().GetUndoCount(), records);
     EXPECT_EQ(MasterNames()[2], "[None]");
 }
 

@@ -160,19 +160,19 @@ TEST_F(PenSizeDialog, ANewPenSizeIsOneUndoStepAndMarksTheDocumentModified)
     line->SetPen(Outline(0, 20));
     doc.Add(line);
     doc.SetModifiedFlag(FALSE);
-    const INT_PTR before = doc.m_undoArray.GetSize();
+    const INT_PTR before = doc.GetUndoStack().GetUndoCount();
 
     // The same size again changes nothing and records nothing.
     TypeAndPressOK("20");
     rect->OnEditProperties(&view);
-    EXPECT_EQ(doc.m_undoArray.GetSize(), before);
+    EXPECT_EQ(doc.GetUndoStack().GetUndoCount(), before);
     EXPECT_FALSE(doc.IsModified());
 
     TypeAndPressOK("90");
     rect->OnEditProperties(&view);
     TypeAndPressOK("300");
     line->OnEditProperties(&view);
-    EXPECT_EQ(doc.m_undoArray.GetSize(), before + 2);
+    EXPECT_EQ(doc.GetUndoStack().GetUndoCount(), before + 2);
     EXPECT_TRUE(doc.IsModified());
     const CRect thick = line->m_rcBounds;
 

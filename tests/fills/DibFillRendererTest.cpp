@@ -1,5 +1,6 @@
 // The compositing renderer: the destination kept outside the polygons, holes, bands and the
-// single band of a prepared picture, the texture and hatch tiles and unreadable pictures.
+// single band of a prepared picture, the texture and hatch tiles, unreadable pictures and the
+// gradients of the pictures made from fills.
 #include "fills/DibFillRenderer.h"
 #include "model/SharedDib.h"
 #include "tests/fills/FillTestSupport.h"
@@ -159,4 +160,18 @@ TEST_F(Compositing, UnreadablePicturesAndTooFewPointsLeaveTheDestination)
             << kind;
     }
     EXPECT_TRUE(surface.Differing(CRect(0, 0, 30, 30), kBackground).empty());
+}
+
+TEST_F(Compositing, APictureMadeFromAGradientFillIsPaintedByThisRenderer)
+{
+    const FillRecord fill = LinearGradient(kRed, RGB(0, 0, 255));
+    const CRect area(0, 0, 40, 20);
+    const CSharedDib picture(area, &fill);
+    Surface fromPicture(40, 20), direct(40, 20);
+    picture.Paint(fromPicture.dc(), area, area, CSharedDib::kPaintBitBlt, nullptr);
+    CDibFillRenderer::FillGradient(direct.dc(), area, area, &fill);
+    EXPECT_NE(fromPicture.Pixel(20, 1), fromPicture.Pixel(20, 18));
+    for (int y : {1, 5, 10, 14, 18})
+        for (int x : {1, 20, 38})
+            EXPECT_EQ(fromPicture.Pixel(x, y), direct.Pixel(x, y)) << x << ", " << y;
 }

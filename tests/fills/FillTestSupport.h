@@ -16,8 +16,8 @@
 #include <QTemporaryDir>
 
 #include "app/TelvaApp.h"
-#include "fills/FillPointList.h"
 #include "core/FillRecord.h"
+#include "model/FillPointList.h"
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/mfc/DC.h"

@@ -7,10 +7,10 @@
 #include "model/Page.h"
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
+#include "model/UndoDeleteParaStyle.h"
+#include "model/UndoModifyParaStyle.h"
+#include "model/UndoNewParaStyle.h"
 #include "tests/model/ViewTestSupport.h"
-#include "undo/UndoDeleteParaStyle.h"
-#include "undo/UndoModifyParaStyle.h"
-#include "undo/UndoNewParaStyle.h"
 
 namespace {
 
@@ -33,8 +33,8 @@ protected:
     template <typename Record>
     Record* LastRecord()
     {
-        const INT_PTR n = doc.m_undoArray.GetSize();
-        return n ? dynamic_cast<Record*>(doc.m_undoArray[n - 1]) : nullptr;
+        const INT_PTR n = doc.GetUndoStack().GetUndoCount();
+        return n ? dynamic_cast<Record*>(doc.GetUndoStack().GetUndo(n - 1)) : nullptr;
     }
     ViewWindow window;
     CTelvaDoc& doc = *window.doc;
@@ -66,11 +66,11 @@ TEST_F(StyleRecords, NewStyleUndoRemovesItAndRedoAddsACopy)
     EXPECT_EQ(back->paragraph.leftIndent, 360);
 
     // A name already in the list adds nothing and records nothing.
-    const INT_PTR records = doc.m_undoArray.GetSize();
+    const INT_PTR records = doc.GetUndoStack().GetUndoCount();
     ParagraphStyle* twin = MakeStyle("Heading", 0);
     doc.AddParagraphStyle(twin);
     delete twin;
-    EXPECT_EQ(doc.m_undoArray.GetSize(), records);
+    EXPECT_EQ(doc.GetUndoStack().GetUndoCount(), records);
 }
 
 TEST_F(StyleRecords, ModifyUndoPutsTheOldStyleBack)
@@ -148,7 +148,7 @@ TEST(StyleRecordsWithoutView, NothingIsRecordedOrDeleted)
     EXPECT_NE(doc.FindParagraphStyle("Heading"), nullptr);
     doc.DeleteParagraphStyle(doc.FindParagraphStyle("Heading"));
     EXPECT_NE(doc.FindParagraphStyle("Heading"), nullptr);
-    EXPECT_EQ(doc.m_undoArray.GetSize(), 0);
+    EXPECT_EQ(doc.GetUndoStack().GetUndoCount(), 0);
 }
 
 TEST(FacingReorder, MovingToFrontStaysOnTheObjectsOwnPage)

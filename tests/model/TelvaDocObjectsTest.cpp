@@ -9,10 +9,10 @@
 #include "model/TelvaItem.h"
 #include "model/TelvaObj.h"
 #include "model/TelvaOleObj.h"
+#include "model/UndoPageRemoval.h"
+#include "model/UndoPagesSnapshot.h"
 #include "tests/model/ObjectListTestSupport.h"
 #include "tests/model/ViewTestSupport.h"
-#include "undo/UndoPageRemoval.h"
-#include "undo/UndoPagesSnapshot.h"
 
 namespace {
 
@@ -47,8 +47,8 @@ protected:
     CPage* Master(int i) { return static_cast<CPage*>(doc.m_masters[i]); }
     CUndoAction* LastRecord() const
     {
-        const INT_PTR n = doc.m_undoArray.GetSize();
-        return n ? static_cast<CUndoAction*>(doc.m_undoArray[n - 1]) : nullptr;
+        const INT_PTR n = doc.GetUndoStack().GetUndoCount();
+        return n ? doc.GetUndoStack().GetUndo(n - 1) : nullptr;
     }
     CTelvaDoc doc;
 };
@@ -282,7 +282,7 @@ TEST_F(Placement, AssigningSpreadsGivesEachObjectItsHalfAndRecordsTheLists)
 TEST_F(Placement, AssigningWithSinglePagesRecordsButMovesNothing)
 {
     doc.AssignSpreadObjects();
-    EXPECT_EQ(doc.m_undoArray.GetSize(), 0);   // no facing pages and no master: nothing at all
+    EXPECT_EQ(doc.GetUndoStack().GetUndoCount(), 0);   // no facing pages and no master: nothing at all
 
     AddPages(2, FALSE);
     AddMaster("A-Master", 1);
@@ -290,7 +290,7 @@ TEST_F(Placement, AssigningWithSinglePagesRecordsButMovesNothing)
     Page(0)->Add(obj);
     CTelvaView::SetCurrentTool(kRectangleTool);
     doc.AssignSpreadObjects();
-    ASSERT_EQ(doc.m_undoArray.GetSize(), 1);
+    ASSERT_EQ(doc.GetUndoStack().GetUndoCount(), 1);
     EXPECT_EQ(LastRecord()->m_nAction, 142);
     EXPECT_EQ(Order(Page(0)->m_objects), std::vector<CObject*>{obj});
     EXPECT_TRUE(Page(1)->m_objects.IsEmpty());
@@ -303,7 +303,7 @@ TEST_F(Placement, ResplittingOneSpreadKeepsBothListsForUndo)
     AddPages(4, TRUE);
     for (int index : {0, -1, 4, 3, 2})
         doc.ResplitSpreadObjects(index);   // out of range, no right page, or both pages empty
-    EXPECT_EQ(doc.m_undoArray.GetSize(), 0);
+    EXPECT_EQ(doc.GetUndoStack().GetUndoCount(), 0);
 
     CTelvaObj* onRight = Obj(kW + 100, 100, kW + 200, 200);
     CTelvaObj* onLeft = Obj(100, 100, 200, 200);
@@ -312,7 +312,7 @@ TEST_F(Placement, ResplittingOneSpreadKeepsBothListsForUndo)
     doc.ResplitSpreadObjects(2);
     EXPECT_EQ(Order(Page(1)->m_objects), std::vector<CObject*>{onLeft});
     EXPECT_EQ(Order(Page(2)->m_objects), std::vector<CObject*>{onRight});
-    ASSERT_EQ(doc.m_undoArray.GetSize(), 1);
+    ASSERT_EQ(doc.GetUndoStack().GetUndoCount(), 1);
     auto* record = static_cast<CUndoPageRemoval*>(LastRecord());
     EXPECT_EQ(record->m_nAction, 144);
     EXPECT_EQ(record->m_nFirstPage, 1);
@@ -332,7 +332,7 @@ TEST_F(Placement, PageListRecordsSurviveMissingPages)
     CTelvaObj* obj = Obj(100, 100, 200, 200);
     Page(2)->Add(obj);
     doc.ResplitSpreadObjects(1);
-    ASSERT_EQ(doc.m_undoArray.GetSize(), 1);
+    ASSERT_EQ(doc.GetUndoStack().GetUndoCount(), 1);
     // The right page went away behind the record's back; Undo restores what it still can.
     delete Page(2);
     doc.m_pages.RemoveAt(2);

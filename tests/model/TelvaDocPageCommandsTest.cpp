@@ -13,8 +13,8 @@
 #include "model/Page.h"
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
+#include "model/UndoAction.h"
 #include "tests/model/ViewTestSupport.h"
-#include "undo/UndoAction.h"
 
 namespace {
 
@@ -108,11 +108,9 @@ protected:
     }
     void DropRecords()
     {
-        while (doc.m_undoArray.GetSize() > 0) {
-            delete doc.m_undoArray[doc.m_undoArray.GetSize() - 1];
-            doc.m_undoArray.RemoveAt(doc.m_undoArray.GetSize() - 1);
-        }
-        doc.ClearRedo();
+        while (doc.GetUndoStack().GetUndoCount() > 0)
+            delete doc.GetUndoStack().PopUndo();
+        doc.GetUndoStack().ClearRedo();
     }
     CPage* Page(int i) { return static_cast<CPage*>(doc.m_pages[i]); }
     CPage* Master(int i) { return static_cast<CPage*>(doc.m_masters[i]); }
@@ -128,19 +126,17 @@ protected:
     static CTelvaObj* First(CPage* page) { return static_cast<CTelvaObj*>(page->m_objects.GetHead()); }
     void Undo()
     {
-        ASSERT_GT(doc.m_undoArray.GetSize(), 0);
-        auto* record = static_cast<CUndoAction*>(doc.m_undoArray[doc.m_undoArray.GetSize() - 1]);
-        doc.m_undoArray.RemoveAt(doc.m_undoArray.GetSize() - 1);
+        ASSERT_GT(doc.GetUndoStack().GetUndoCount(), 0);
+        auto* record = doc.GetUndoStack().PopUndo();
         record->Undo(&doc, view);
-        doc.AddRedo(record);
+        doc.GetUndoStack().PushUndone(record);
     }
     void Redo()
     {
-        ASSERT_GT(doc.m_redoArray.GetSize(), 0);
-        auto* record = static_cast<CUndoAction*>(doc.m_redoArray[doc.m_redoArray.GetSize() - 1]);
-        doc.m_redoArray.RemoveAt(doc.m_redoArray.GetSize() - 1);
+        ASSERT_GT(doc.GetUndoStack().GetRedoCount(), 0);
+        auto* record = doc.GetUndoStack().PopRedo();
         record->Redo(&doc, view);
-        doc.m_undoArray.Add(record);
+        doc.GetUndoStack().PushRedone(record);
     }
     std::vector<std::string> MasterNames()
     {
@@ -328,7 +324,7 @@ TEST_F(PageCommands, NavigationMovesTheCurrentPageWithinTheDocument)
     services.goToPage = 40;
     doc.OnPageGoto();
     EXPECT_EQ(doc.m_nCurrentPage, 3);
-    EXPECT_EQ(doc.m_undoArray.GetSize(), 0);
+    EXPECT_EQ(doc.GetUndoStack().GetUndoCount(), 0);
 }
 
 TEST_F(PageCommands, NewMasterProposesTheFreeLetterAndRefusesANameInUse)
@@ -342,7 +338,7 @@ TEST_F(PageCommands, NewMasterProposesTheFreeLetterAndRefusesANameInUse)
     ASSERT_EQ(services.messages.size(), 1u);
     EXPECT_EQ(services.messages[0], "The page name is already in use\n");
     EXPECT_EQ(Masters(), 2);
-    EXPECT_EQ(doc.m_undoArray.GetSize(), 0);
+    EXPECT_EQ(doc.GetUndoStack().GetUndoCount(), 0);
 
     const struct {
         int pages;
@@ -432,10 +428,10 @@ TEST_F(PageCommands, ApplyMasterChangesTheNamedPagesAndUndoGivesBackNamesAndKind
     flags[2] = 1;
     doc.ApplyMasterToSelectedPages(1, flags, FALSE);
     EXPECT_EQ(Page(2)->m_strMasterName, CString("A-Master"));
-    const INT_PTR records = doc.m_undoArray.GetSize();
+    const INT_PTR records = doc.GetUndoStack().GetUndoCount();
     flags[2] = 0;
     doc.ApplyMasterToSelectedPages(1, flags, FALSE);
-    EXPECT_EQ(doc.m_undoArray.GetSize(), records);
+    EXPECT_EQ(doc.GetUndoStack().GetUndoCount(), records);
 }
 
 TEST_F(PageCommands, DeletingAMasterClearsItFromItsPagesAndUndoBringsBothHalvesBack)
@@ -526,7 +522,7 @@ TEST_F(PageCommands, CancelledDialogsRecordNothing)
     doc.OnPageApplyMaster();
     doc.OnFileDocumentSetup();
     doc.OnViewPaperColor();
-    EXPECT_EQ(doc.m_undoArray.GetSize(), 0);
+    EXPECT_EQ(doc.GetUndoStack().GetUndoCount(), 0);
     EXPECT_EQ(Pages(), 2);
     EXPECT_FALSE(doc.IsModified());
 }

@@ -12,8 +12,8 @@
 #include "model/Page.h"
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
+#include "model/UndoAction.h"
 #include "tests/model/ViewTestSupport.h"
-#include "undo/UndoAction.h"
 
 class CountedObj : public CTelvaObj {
 public:
@@ -59,7 +59,7 @@ protected:
     BOOL OnPage(CObject* pObj) { return doc.GetCurrentPage()->m_objects.Find(pObj) != nullptr; }
     CObList& PageObjects() { return doc.GetCurrentPage()->m_objects; }
     // A record made after an Undo empties the redo array, deleting the records in it.
-    void RecordSomethingElse() { doc.AddUndo(new CUndoAction(7, 0, 0, 0, nullptr)); }
+    void RecordSomethingElse() { doc.GetUndoStack().Push(new CUndoAction(7, 0, 0, 0, nullptr)); }
 
     ViewWindow window;
     CTelvaDoc& doc = *window.doc;

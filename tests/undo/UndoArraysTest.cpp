@@ -2,7 +2,7 @@
 
 #include "model/TelvaDoc.h"
 #include "model/Page.h"
-#include "undo/UndoAction.h"
+#include "model/UndoAction.h"
 
 namespace {
 
@@ -17,9 +17,9 @@ public:
 
 class UndoArrays : public ::testing::Test {
 protected:
-    void TearDown() override { CTelvaDoc::SetUndoLevelLimit(100); }
+    void TearDown() override { CUndoStack::SetLevelLimit(100); }
     CountedAction* Make(int id) { return new CountedAction(id, &deleted); }
-    static int IdAt(const CObArray& records, INT_PTR i) { return static_cast<CountedAction*>(records[i])->m_id; }
+    static int IdAt(const CUndoStack& stack, int i) { return static_cast<CountedAction*>(stack.GetUndo(i))->m_id; }
     int deleted = 0;
 };
 
@@ -29,50 +29,49 @@ TEST_F(UndoArrays, TheOldestRecordFallsOffPastTheLimit)
 {
     CTelvaDoc doc;
     for (int i = 1; i <= 101; ++i)
-        doc.AddUndo(Make(i));
-    EXPECT_EQ(doc.m_undoArray.GetSize(), 100);
-    EXPECT_EQ(IdAt(doc.m_undoArray, 0), 2);
+        doc.GetUndoStack().Push(Make(i));
+    EXPECT_EQ(doc.GetUndoStack().GetUndoCount(), 100);
+    EXPECT_EQ(IdAt(doc.GetUndoStack(), 0), 2);
     EXPECT_EQ(deleted, 1);
-    doc.AddUndo(nullptr);
-    EXPECT_EQ(doc.m_undoArray.GetSize(), 100);
+    doc.GetUndoStack().Push(nullptr);
+    EXPECT_EQ(doc.GetUndoStack().GetUndoCount(), 100);
 }
 
 TEST_F(UndoArrays, NewEditsEmptyTheRedoArray)
 {
     CTelvaDoc doc;
-    doc.AddUndo(Make(1));
-    doc.AddUndo(Make(2));
-    CUndoAction* undone = static_cast<CUndoAction*>(doc.m_undoArray[1]);
-    doc.m_undoArray.RemoveAt(1);
-    doc.AddRedo(undone);
-    EXPECT_EQ(doc.m_redoArray.GetSize(), 1);
-    doc.AddUndo(Make(3));
-    EXPECT_EQ(doc.m_redoArray.GetSize(), 0);
+    doc.GetUndoStack().Push(Make(1));
+    doc.GetUndoStack().Push(Make(2));
+    CUndoAction* undone = doc.GetUndoStack().PopUndo();
+    doc.GetUndoStack().PushUndone(undone);
+    EXPECT_EQ(doc.GetUndoStack().GetRedoCount(), 1);
+    doc.GetUndoStack().Push(Make(3));
+    EXPECT_EQ(doc.GetUndoStack().GetRedoCount(), 0);
     EXPECT_EQ(deleted, 1);
 }
 
 TEST_F(UndoArrays, LimitsBelowOneCountAsOne)
 {
-    CTelvaDoc::SetUndoLevelLimit(0);
-    EXPECT_EQ(CTelvaDoc::GetUndoLevelLimit(), 1);
+    CUndoStack::SetLevelLimit(0);
+    EXPECT_EQ(CUndoStack::GetLevelLimit(), 1);
     CTelvaDoc doc;
     CountedAction* first = Make(1);
-    doc.AddUndo(first);
+    doc.GetUndoStack().Push(first);
     // The record just pushed stays alive for its caller to fill.
     first->m_nPage = 4;
     EXPECT_EQ(deleted, 0);
-    doc.AddUndo(Make(2));
+    doc.GetUndoStack().Push(Make(2));
     EXPECT_EQ(deleted, 1);
-    ASSERT_EQ(doc.m_undoArray.GetSize(), 1);
-    EXPECT_EQ(IdAt(doc.m_undoArray, 0), 2);
+    ASSERT_EQ(doc.GetUndoStack().GetUndoCount(), 1);
+    EXPECT_EQ(IdAt(doc.GetUndoStack(), 0), 2);
 }
 
 TEST_F(UndoArrays, TheDocumentDeletesWhatItHolds)
 {
     {
         CTelvaDoc doc;
-        doc.AddUndo(Make(1));
-        doc.AddRedo(Make(2));
+        doc.GetUndoStack().Push(Make(1));
+        doc.GetUndoStack().PushUndone(Make(2));
     }
     EXPECT_EQ(deleted, 2);
 }

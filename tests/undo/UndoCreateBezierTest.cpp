@@ -16,7 +16,7 @@ TEST_F(UndoCreateBezierTest, TheSameCurveGoesOutAndComesBack)
     CCurrentTool::Set(CCurrentTool::kPolygonTool);
     auto* record = MakeRecord<CUndoCreateBezier>(CUndoCreateBezier::kAction);
     record->m_pObject = curve;
-    doc.AddUndo(record);
+    doc.GetUndoStack().Push(record);
 
     view.Undo();
     EXPECT_FALSE(OnPage(curve));
@@ -44,7 +44,7 @@ TEST_F(UndoCreateBezierTest, RedoChoosesTheToolTheRecordWasMadeWith)
         CCurrentTool::Set(tool);
         auto* record = MakeRecord<CUndoCreateBezier>(CUndoCreateBezier::kAction);
         record->m_pObject = curve;
-        doc.AddUndo(record);
+        doc.GetUndoStack().Push(record);
         view.Undo();
         CCurrentTool::Set(CCurrentTool::kSelectTool);
         view.Redo();

@@ -12,7 +12,7 @@ protected:
         SelectOnly({drawn});
         auto* record = MakeRecord<CUndoCreate>(CUndoCreate::kAction);
         record->m_pObject = drawn;
-        doc.AddUndo(record);
+        doc.GetUndoStack().Push(record);
         return record;
     }
     CountedObj* drawn = nullptr;
@@ -55,10 +55,10 @@ TEST_F(UndoCreateTest, WhoDeletesTheObjectDependsOnWhichArrayHoldsTheRecord)
     EXPECT_EQ(CountedObj::s_nAlive, 0);
 
     // In the undo array the document owns it: dropping the record leaves it on the page.
-    CTelvaDoc::SetUndoLevelLimit(1);
+    CUndoStack::SetLevelLimit(1);
     Draw(CRect(100, 100, 900, 700));
     RecordSomethingElse();
-    CTelvaDoc::SetUndoLevelLimit(100);
+    CUndoStack::SetLevelLimit(100);
     EXPECT_EQ(CountedObj::s_nAlive, 1);
     EXPECT_TRUE(OnPage(drawn));
 }

@@ -1,9 +1,9 @@
 // Edit > Delete and Edit > Delete All: exactly one of the document and the record owns each
 // deleted object, page, story and picture at any moment.
 #include "model/Pasteboard.h"
+#include "model/UndoDeleteAll.h"
 #include "tests/undo/RecordTestFixture.h"
 #include "undo/UndoDelete.h"
-#include "undo/UndoDeleteAll.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ protected:
         for (POSITION pos = view.m_selection.GetHeadPosition(); pos;)
             doc.Remove(static_cast<CTelvaObj*>(view.m_selection.GetNext(pos)));
         view.m_selection.RemoveAll();
-        doc.AddUndo(record);
+        doc.GetUndoStack().Push(record);
         return record;
     }
 };
@@ -86,7 +86,7 @@ TEST_F(UndoDeleteTest, DeleteAllKeepsTheWholeContentAndGivesItBack)
     const CRect pageRect = page->GetRect();
     auto* record = MakeRecord<CUndoDeleteAll>(CUndoDeleteAll::kAction);
     record->TakeDocument(&doc);
-    doc.AddUndo(record);
+    doc.GetUndoStack().Push(record);
     ASSERT_EQ(doc.m_pages.GetSize(), 1);
     EXPECT_NE(doc.GetCurrentPage(), page);
     EXPECT_EQ(doc.GetCurrentPage()->GetRect(), pageRect);

@@ -34,7 +34,7 @@ protected:
         }
         record->m_copies.AddTail(copy);
         record->m_sources.AddTail(source);
-        doc.AddUndo(record);
+        doc.GetUndoStack().Push(record);
         doc.Add(copy);
         return record;
     }
@@ -89,10 +89,10 @@ TEST_F(UndoDupTransformTest, DroppedFromTheRedoArrayTheRecordDeletesItsCopiesOnl
 
 TEST_F(UndoDupTransformTest, DroppedFromTheUndoArrayTheRecordDeletesNothing)
 {
-    CTelvaDoc::SetUndoLevelLimit(1);
+    CUndoStack::SetLevelLimit(1);
     MakeCopyDrag(CUndoMoveDup::kAction);
     RecordSomethingElse();   // the copy drag's record is the oldest beyond the limit
-    CTelvaDoc::SetUndoLevelLimit(100);
+    CUndoStack::SetLevelLimit(100);
     EXPECT_EQ(CountedObj::s_nAlive, 2);
     EXPECT_TRUE(OnPage(copy));
 }

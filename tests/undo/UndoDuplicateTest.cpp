@@ -23,7 +23,7 @@ protected:
         view.SelectQuiet(second, TRUE);
     }
     CObList& PageObjects() { return doc.GetCurrentPage()->m_objects; }
-    CUndoDuplicate* LastRecord() { return static_cast<CUndoDuplicate*>(doc.m_undoArray[doc.m_undoArray.GetSize() - 1]); }
+    CUndoDuplicate* LastRecord() { return static_cast<CUndoDuplicate*>(doc.GetUndoStack().GetNextUndo()); }
 
     ViewWindow window;
     CTelvaDoc& doc = *window.doc;
@@ -79,7 +79,7 @@ TEST_F(DuplicateInPlace, ARecordDroppedAfterUndoDeletesTheCopiesItHolds)
     view.DuplicateSelection();
     CUndoDuplicate* record = LastRecord();
     record->Undo(&doc, &view);
-    doc.m_undoArray.RemoveAt(doc.m_undoArray.GetSize() - 1);
+    doc.GetUndoStack().PopUndo();
     delete record;   // under a leak checker the held copies must not leak; the page keeps its own
     EXPECT_EQ(PageObjects().GetCount(), 2);
     EXPECT_EQ(PageObjects().GetHead(), first);

@@ -33,7 +33,7 @@ TEST_F(UndoHandleRecordsTest, ALineHandleGoesBackAndForth)
     record->m_nHandle = 2;
     record->m_ptA = CPoint(1000, 500);
     record->m_ptB = CPoint(1400, 900);
-    doc.AddUndo(record);
+    doc.GetUndoStack().Push(record);
 
     for (int round = 0; round < 2; ++round) {
         view.Undo();
@@ -54,7 +54,7 @@ TEST_F(UndoHandleRecordsTest, AHandleMovedWithTheSelectToolStaysWhileTheShapeToo
     record->m_nHandle = 2;
     record->m_ptA = CPoint(1000, 500);
     record->m_ptB = CPoint(1400, 900);
-    doc.AddUndo(record);
+    doc.GetUndoStack().Push(record);
     CCurrentTool::Set(CCurrentTool::kShapeTool);
     view.Undo();
     EXPECT_EQ(line->m_points[1], CPoint(1400, 900));
@@ -95,7 +95,7 @@ TEST_F(UndoHandleRecordsTest, EachHandleOfARectangleGoesBackToItsStart)
         record->m_nHandle = c.handle;
         record->m_ptA = c.from;
         record->m_ptB = c.to;
-        doc.AddUndo(record);
+        doc.GetUndoStack().Push(record);
 
         view.Undo();
         EXPECT_EQ(rect->m_rcBounds, start);
@@ -119,7 +119,7 @@ TEST_F(UndoHandleRecordsTest, ASizedSelectionOfSeveralObjectsIsMappedBack)
     record->m_nHandle = 5;
     record->m_ptA = CPoint(2000, 2000);
     record->m_ptB = CPoint(4000, 4000);
-    doc.AddUndo(record);
+    doc.GetUndoStack().Push(record);
 
     view.Undo();
     EXPECT_EQ(first->m_rcBounds, CRect(0, 0, 1000, 1000));
@@ -137,7 +137,7 @@ TEST_F(UndoHandleRecordsTest, TheRotationCentreGoesBackAndForth)
     auto* record = MakeRecord<CUndoMoveRotateAnchor>(11);
     record->m_ptA = CPoint(500, 500);
     record->m_ptB = CPoint(900, 100);
-    doc.AddUndo(record);
+    doc.GetUndoStack().Push(record);
     view.Undo();
     EXPECT_EQ(view.m_ptRotateCenter, CPoint(500, 500));
     view.Redo();

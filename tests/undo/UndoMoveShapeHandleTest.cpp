@@ -64,7 +64,7 @@ TEST_F(UndoMoveShapeHandleTest, AShapeToolDragIsReplayedFromTheOtherEnd)
     record->m_selectedNodes.Add(5);
     record->m_selectedNodes.Add(6);
     record->m_nActivePart = -1;
-    doc.AddUndo(record);
+    doc.GetUndoStack().Push(record);
 
     view.Undo();
     EXPECT_EQ(CCurrentTool::Get(), CCurrentTool::kShapeTool);
@@ -87,7 +87,7 @@ TEST_F(UndoMoveShapeHandleTest, TheTextStartPlacementIsExchanged)
     record->m_placementB[0] = 7;
     record->m_placementB[1] = 8;
     record->m_placementB[2] = 9;
-    doc.AddUndo(record);
+    doc.GetUndoStack().Push(record);
     view.Undo();
     EXPECT_EQ(probe->placement, (std::vector<int>{1, 2, 3}));
     view.Redo();
@@ -100,7 +100,7 @@ TEST_F(UndoMoveShapeHandleTest, AStretchGoesBetweenTheTwoCorners)
     record->m_ptAnchor = CPoint(10, 20);
     record->m_ptCornerA = CPoint(500, 600);
     record->m_ptCornerB = CPoint(900, 800);
-    doc.AddUndo(record);
+    doc.GetUndoStack().Push(record);
     view.Undo();
     view.Redo();
     const std::vector<std::vector<int>> stretches{{10, 20, 500, 600}, {10, 20, 900, 800}};
@@ -115,7 +115,7 @@ TEST_F(UndoMoveShapeHandleTest, ABlendHandleGoesToTheBlendWithItsPartAndCentre)
     record->m_ptB = CPoint(200, 50);
     record->m_ptCenter = CPoint(40, 60);
     record->m_nActivePart = 1;
-    doc.AddUndo(record);
+    doc.GetUndoStack().Push(record);
     view.Undo();
     view.Redo();
     const std::vector<std::vector<int>> moves{{3, 100, 100, 0, 1, 40, 60}, {3, 200, 50, 0, 1, 40, 60}};

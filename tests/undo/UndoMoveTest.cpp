@@ -16,7 +16,7 @@ TEST_F(UndoMoveTest, UndoMovesBackRedoMovesAgainAndTheSelectionFollows)
     second->Offset(300, -200);
     auto* record = MakeRecord<CUndoMove>(CUndoMove::kAction);
     record->m_offset = CSize(300, -200);
-    doc.AddUndo(record);
+    doc.GetUndoStack().Push(record);
 
     for (int round = 0; round < 2; ++round) {
         view.m_selection.RemoveAll();
@@ -40,7 +40,7 @@ TEST_F(UndoMoveTest, UndoLeavesTheShapeToolForTheSelectTool)
     SelectOnly({obj});
     auto* record = MakeRecord<CUndoMove>(CUndoMove::kAction);
     record->m_offset = CSize(10, 20);
-    doc.AddUndo(record);
+    doc.GetUndoStack().Push(record);
     CCurrentTool::Set(CCurrentTool::kShapeTool);
     view.Undo();
     EXPECT_EQ(CCurrentTool::Get(), CCurrentTool::kSelectTool);
@@ -55,7 +55,7 @@ TEST_F(UndoMoveTest, ObjectsThatLeftTheDocumentAreNotTouched)
     SelectOnly({kept, gone});
     auto* record = MakeRecord<CUndoMove>(CUndoMove::kAction);
     record->m_offset = CSize(100, 100);
-    doc.AddUndo(record);
+    doc.GetUndoStack().Push(record);
     view.m_selection.RemoveAll();
     doc.Remove(gone);
     delete gone;   // the record still names it; it must not reach it

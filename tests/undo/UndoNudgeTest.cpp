@@ -19,7 +19,7 @@ TEST_F(UndoNudgeTest, UndoMovesBackByTheNudgeAndRedoAgain)
     obj->Offset(60, 0);
     auto* record = MakeRecord<CUndoNudge>(CUndoNudge::kAction);
     record->m_offset = CSize(-60, 0);
-    doc.AddUndo(record);
+    doc.GetUndoStack().Push(record);
     CCurrentTool::Set(CCurrentTool::kEditTextTool);
     view.Undo();
     EXPECT_EQ(obj->m_rcBounds, CRect(100, 100, 600, 600));
@@ -54,7 +54,7 @@ TEST_F(UndoNudgeTest, AlignAndDistributeMoveEachObjectByItsOwnOffset)
         }
         offsets->Add(CPoint(0, 0));
         offsets->Add(CPoint(500, 0));
-        doc.AddUndo(record);
+        doc.GetUndoStack().Push(record);
 
         view.Undo();
         EXPECT_EQ(first->m_rcBounds, CRect(0, 0, 100, 100));
@@ -85,7 +85,7 @@ TEST_F(UndoNudgeTest, ANodeNudgeRecordAlternatesItsDirection)
     record->m_nDirection = 2;
     record->m_nStep = 60;
     record->m_selectedNodes.Add(3);
-    doc.AddUndo(record);
+    doc.GetUndoStack().Push(record);
     view.Undo();
     EXPECT_EQ(record->m_nDirection, 1);
     ASSERT_EQ(view.m_selection.GetCount(), 1);

@@ -32,7 +32,7 @@ TEST_F(UndoOrderTest, UndoRestoresTheExactDrawingOrderOfThePage)
     PageObjects().RemoveAt(PageObjects().Find(bottom));
     PageObjects().AddTail(bottom);
     record->m_nOperation = 2;
-    doc.AddUndo(record);
+    doc.GetUndoStack().Push(record);
     const std::vector<CObject*> before{bottom, middle, top};
     const std::vector<CObject*> after{middle, top, bottom};
 
@@ -53,7 +53,7 @@ TEST_F(UndoOrderTest, APageThatChangedBeyondAReorderingIsLeftAlone)
     SelectOnly({first});
     auto* record = MakeRecord<CUndoOrder>(CUndoOrder::kAction);
     record->m_secondList.AddTail(&PageObjects());
-    doc.AddUndo(record);
+    doc.GetUndoStack().Push(record);
     auto* gone = static_cast<CTelvaObj*>(PageObjects().RemoveTail());
     ASSERT_EQ(gone, second);
     delete gone;   // the record still lists it; it must not come back
@@ -72,7 +72,7 @@ TEST_F(UndoOrderTest, AReplacedVersionComesBackAndTheRecordOwnsTheOther)
     record->m_pPrevious = previous;
     record->m_pCurrent = current;
     record->m_pHeld = previous;
-    doc.AddUndo(record);
+    doc.GetUndoStack().Push(record);
 
     view.Undo();
     EXPECT_TRUE(OnPage(previous));

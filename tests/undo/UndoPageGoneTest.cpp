@@ -34,13 +34,13 @@ TEST_F(UndoPageGoneTest, TransformCreateAndOrderRecordsOfAGonePageDoNothing)
     MakeAndRemoveThirdPage();
     auto* move = MakeRecord<CUndoMove>(CUndoMove::kAction);
     move->m_offset = CSize(100, 100);
-    doc.AddUndo(move);
+    doc.GetUndoStack().Push(move);
     auto* create = MakeRecord<CUndoCreate>(CUndoCreate::kAction);
     create->m_pObject = onGonePage;
-    doc.AddUndo(create);
+    doc.GetUndoStack().Push(create);
     auto* order = MakeRecord<CUndoOrder>(CUndoOrder::kAction);
     order->m_secondList.AddTail(&view.m_selection);
-    doc.AddUndo(order);
+    doc.GetUndoStack().Push(order);
     DropThirdPage();
     EXPECT_EQ(CountedObj::s_nAlive, 0);
 

@@ -2,11 +2,11 @@
 // trace line shows (or none).
 #include <gtest/gtest.h>
 
+#include "model/UndoDeleteAll.h"
 #include "undo/UndoAlign.h"
 #include "undo/UndoCreate.h"
 #include "undo/UndoCreateBezier.h"
 #include "undo/UndoDelete.h"
-#include "undo/UndoDeleteAll.h"
 #include "undo/UndoDistribute.h"
 #include "undo/UndoGenericObject.h"
 #include "undo/UndoMirror.h"

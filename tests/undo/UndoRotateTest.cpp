@@ -41,7 +41,7 @@ TEST_F(UndoRotateTest, ThirtyDegreesTurnBackAndForth)
     record->m_ptCenter = centre;
     record->m_dCos = std::cos(angle);
     record->m_dSin = -std::sin(angle);
-    doc.AddUndo(record);
+    doc.GetUndoStack().Push(record);
 
     view.Undo();
     ExpectCornersNear(*shape, before, 2);
@@ -62,7 +62,7 @@ TEST_F(UndoRotateTest, UndoOfRotateLeftTurnsRightAndRedoLeftAgain)
     ASSERT_EQ(turned, CRect(1500, 500, 2500, 2500));
     SelectOnly({shape});
     auto* record = MakeRecord<CUndoRotateLeftRight>(6);
-    doc.AddUndo(record);
+    doc.GetUndoStack().Push(record);
     EXPECT_EQ(record->m_nDirection, 1);
 
     CPoint turnedCorners[4];

@@ -23,7 +23,7 @@ TEST_F(UndoSkewTest, AShearGoesBackAndForth)
     record->m_ptCenter = CPoint(2000, 1500);
     record->m_dFactor = -0.5;
     record->m_bHorizontal = TRUE;
-    doc.AddUndo(record);
+    doc.GetUndoStack().Push(record);
 
     view.Undo();
     EXPECT_EQ(shape->m_rcBounds, before);
@@ -47,7 +47,7 @@ TEST_F(UndoSkewTest, BothPartsAreTakenBackInReverseOrder)
     record->m_ptCenterV = CPoint(2000, 1500);
     record->m_dFactorH = -0.25;
     record->m_dFactorV = -0.5;
-    doc.AddUndo(record);
+    doc.GetUndoStack().Push(record);
 
     view.Undo();
     EXPECT_EQ(shape->m_rcBounds, before);
@@ -62,7 +62,7 @@ TEST_F(UndoSkewTest, AZeroVerticalFactorSkewsOnlyHorizontally)
     auto* record = MakeRecord<CUndoSkew>(59);
     record->m_ptCenterH = CPoint(2000, 1500);
     record->m_dFactorH = 0.5;
-    doc.AddUndo(record);
+    doc.GetUndoStack().Push(record);
     view.Undo();
     EXPECT_EQ(shape->m_rcBounds.top, 1000);
     EXPECT_EQ(shape->m_rcBounds.bottom, 2000);
@@ -78,7 +78,7 @@ TEST_F(UndoSkewTest, AMirrorIsItsOwnInverse)
     right->Mirror(1750, 250, TRUE);
     ASSERT_EQ(left->m_rcBounds, CRect(2500, 0, 3500, 1000));
     auto* record = MakeRecord<CUndoMirror>(5);
-    doc.AddUndo(record);
+    doc.GetUndoStack().Push(record);
     view.Undo();
     EXPECT_EQ(left->m_rcBounds, CRect(0, 0, 1000, 1000));
     EXPECT_EQ(right->m_rcBounds, CRect(3000, 0, 3500, 500));

@@ -2,17 +2,17 @@
 
 #include "core/CharFormat.h"
 #include "core/DrawUtils.h"
+#include "core/FormatRecordArrays.h"
 #include "core/ParaFormat.h"
 #include "core/RecordFields.h"
+#include "model/StoryDefaults.h"
 #include "model/TelvaDoc.h"
 #include "model/TextLayoutContext.h"
-#include "text/frame/FormatRecordArrays.h"
-#include "text/frame/StoryDefaults.h"
 #include "text/frame/TextEditState.h"
 #include "text/frame/TextSnapshot.h"
 #include "undo/StoryFormatRecord.h"
 
-IMPLEMENT_SERIAL(CStory, CObject, 1)
+IMPLEMENT_SERIAL(CStory, CDocumentStory, 1)
 
 namespace {
 
@@ -26,7 +26,7 @@ LONG ApplicationTabWidth()
 
 }  // namespace
 
-CStory::CStory() : storyId(0), defaultTabWidth(ApplicationTabWidth()) {}
+CStory::CStory() : defaultTabWidth(ApplicationTabWidth()) {}
 
 CStory::CStory(DWORD id) : CStory()
 {

@@ -3,6 +3,7 @@
 // its stories and finds them by id.
 #pragma once
 
+#include "model/DocumentStory.h"
 #include "platform/mfc/Afx.h"
 #include "text/frame/StoryFrameEntry.h"
 
@@ -25,7 +26,7 @@ struct StoryFormatRecord;
 
 // Invariants every operation keeps: the run lengths add up to the text length, the paragraph
 // counts to the number of paragraph ends, and the text ends with a paragraph end.
-class CStory : public CObject {
+class CStory : public CDocumentStory {
     DECLARE_SERIAL(CStory)
 public:
     static constexpr char kParagraphEnd = 13;
@@ -35,6 +36,7 @@ public:
     // A new story: one paragraph end in the application's default formats.
     explicit CStory(DWORD id);
     ~CStory() override;
+    CStory* AsStory() override { return this; }
     CStory(const CStory&) = delete;
     CStory& operator=(const CStory&) = delete;
 
@@ -50,7 +52,7 @@ public:
     void TakeContentFrom(CTextSnapshot& snapshot);
     void CopyFormatsTo(StoryFormatRecord& record) const;
     void SaveFormats(StoryFormatRecord& record) const { CopyFormatsTo(record); }
-    void WritePlainText(CArchive& ar) const;
+    void WritePlainText(CArchive& ar) const override;
     void Serialize(CArchive& ar) override;
 
     // ---- Position lookups (Story.cpp) -------------------------------------------------------
@@ -83,13 +85,13 @@ public:
     BOOL SetFrameEntry(int index, CPage* pPage, CTextFrame* pFrame);
     // Frames are matched by their bounds and their page, not by identity.
     BOOL RemoveFrame(const CTelvaObj* pFrame, const CPage* pPage);
-    BOOL RemoveFrameEntry(const CTelvaObj* pFrame, const CPage* pPage) { return RemoveFrame(pFrame, pPage); }
+    BOOL RemoveFrameEntry(const CTelvaObj* pFrame, const CPage* pPage) override { return RemoveFrame(pFrame, pPage); }
     // The entry that holds this very frame; 0 when there is none.
     int GetFrameIndex(const CTelvaObj* pFrame) const;
-    BOOL HoldsFrame(const CTelvaObj* pFrame) const { return FindFrame(pFrame) >= 0; }
+    BOOL HoldsFrame(const CTelvaObj* pFrame) const override { return FindFrame(pFrame) >= 0; }
+    void SetFramePage(const CTelvaObj* pFrame, CPage* pPage) override;
     void SortFramesByPage(const CTelvaDoc* pDoc);
-    // Drops the entries no frame filled while the document loaded.
-    void RemoveEmptyFrameEntries();
+    void RemoveEmptyFrameEntries() override;
     void DeleteFrameEntries();
 
     // ---- Character formats (StoryFormats.cpp) -----------------------------------------------
@@ -114,9 +116,9 @@ public:
     // A style without a name removes the record's style. Local changes survive.
     static void ApplyStyleToParagraph(ParaFormat& para, const ParagraphStyle& style);
     static void ApplyStyleToRun(CharFormat& run, const ParagraphStyle& style);
-    BOOL ModifyStyle(const ParagraphStyle& style, LPCSTR lpszOldName);
-    void DetachStyle(LPCSTR lpszName, CUndoDeleteParaStyle* pRecord);
-    BOOL UsesParagraphStyle(LPCSTR lpszName) const;
+    BOOL ModifyStyle(const ParagraphStyle& style, LPCSTR lpszOldName) override;
+    void DetachStyle(LPCSTR lpszName, CUndoDeleteParaStyle* pRecord) override;
+    BOOL UsesParagraphStyle(LPCSTR lpszName) const override;
 
     // ---- Undo and redo steps (StoryUndo.cpp) ------------------------------------------------
     void SwapRunContents(CTelvaView* pView, SavedRunRange& saved);
@@ -130,7 +132,6 @@ public:
     void SwapFormatLists(CTelvaView* pView, StoryFormatRecord* pRecord);
     void SwapFormats(CTelvaView* pView, StoryFormatRecord* pRecord) { SwapFormatLists(pView, pRecord); }
 
-    DWORD storyId;
     CString text;
     CPtrArray paragraphs;                       // ParaFormat*, owned
     CPtrArray runs;                             // CharFormat*, owned

@@ -7,12 +7,12 @@
 
 #include "core/CharFormat.h"
 #include "core/DrawUtils.h"
+#include "core/FormatRecordArrays.h"
 #include "core/ParaFormat.h"
 #include "model/CurrentTool.h"
 #include "model/MakeUndoRecord.h"
 #include "model/TelvaDoc.h"
 #include "model/ViewServices.h"
-#include "text/frame/FormatRecordArrays.h"
 #include "text/frame/TextEditState.h"
 #include "undo/UndoCharFormat.h"
 
@@ -68,8 +68,8 @@ BOOL CStory::ApplyCharFormat(CTelvaView* pView, const CharFormat& format, BOOL b
     CUndoCharFormat* pRecord = nullptr;
     CTelvaDoc* pDoc = pView ? CViewServices::Get().GetDocument(pView) : nullptr;
     if (pDoc) {
-        pRecord = MakeUndoRecord<CUndoCharFormat>(*pDoc, pView, CCurrentTool::Get());
-        pDoc->AddUndo(pRecord);
+        pRecord = MakeUndoRecord<CUndoCharFormat>(*pDoc, CCurrentTool::Get(), CUndoAction::GetViewSelection(pView));
+        pDoc->GetUndoStack().Push(pRecord);
     }
     if (pRecord && !HandRunsToRecord(*pRecord))
         return FALSE;

@@ -75,6 +75,12 @@ int CStory::FindFrame(const CTelvaObj* pFrame) const
     return -1;
 }
 
+void CStory::SetFramePage(const CTelvaObj* pFrame, CPage* pPage)
+{
+    if (StoryFrameEntry* pEntry = GetFrameEntry(GetFrameIndex(pFrame)))
+        pEntry->page = pPage;
+}
+
 int CStory::GetFrameIndex(const CTelvaObj* pFrame) const
 {
     const int index = FindFrame(pFrame);

@@ -8,7 +8,7 @@
 #include "core/ParaFormat.h"
 #include "core/ParagraphStyle.h"
 #include "core/RecordFields.h"
-#include "undo/UndoDeleteParaStyle.h"
+#include "model/UndoDeleteParaStyle.h"
 
 namespace {
 

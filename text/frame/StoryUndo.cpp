@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "core/CharFormat.h"
+#include "core/FormatRecordArrays.h"
 #include "core/ParaFormat.h"
-#include "text/frame/FormatRecordArrays.h"
 #include "text/frame/FormatRepeatRecord.h"
 #include "text/frame/SavedRunRange.h"
 #include "text/frame/TextSnapshot.h"

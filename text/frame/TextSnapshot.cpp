@@ -1,8 +1,8 @@
 #include "text/frame/TextSnapshot.h"
 
 #include "core/CharFormat.h"
+#include "core/FormatRecordArrays.h"
 #include "core/ParaFormat.h"
-#include "text/frame/FormatRecordArrays.h"
 
 void CTextSnapshot::DeleteRecords()
 {

@@ -84,8 +84,8 @@ TEST(StoryCharFormat, TheChangeIsRecordedBeforeTheRunsChange)
     edit.selectionEnd = 6;
     ASSERT_TRUE(story.ApplyCharFormat(shown.view, SizeFormat(-400), FALSE, &edit));
 
-    ASSERT_EQ(shown.doc->m_undoArray.GetSize(), 1);
-    auto* record = dynamic_cast<CUndoCharFormat*>(shown.doc->m_undoArray[0]);
+    ASSERT_EQ(shown.doc->GetUndoStack().GetUndoCount(), 1);
+    auto* record = dynamic_cast<CUndoCharFormat*>(shown.doc->GetUndoStack().GetUndo(0));
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->m_nAction, 50);
     ASSERT_EQ(record->m_heldRuns.GetSize(), 3);

@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "core/ParagraphStyle.h"
+#include "model/UndoDeleteParaStyle.h"
 #include "tests/text/frame/StoryTestSupport.h"
-#include "undo/UndoDeleteParaStyle.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include "core/ParagraphStyle.h"
 #include "model/Page.h"
 #include "model/TelvaObj.h"
+#include "model/UndoDeleteParaStyle.h"
 #include "tests/model/ModelTestSupport.h"
 #include "tests/model/ViewTestSupport.h"
 #include "tests/text/frame/StoryTestSupport.h"
-#include "undo/UndoDeleteParaStyle.h"
 
 namespace {
 
@@ -114,7 +114,7 @@ TEST(TelvaDocStories, DeletingAStyleDetachesItFromTheStoriesWithUndo)
     const CStory* story = doc.FindStory(2);
     EXPECT_STREQ(ParagraphOf(*story, 0).styleName, "");
     EXPECT_STREQ(RunOf(*story, 0).styleName, "");
-    auto* record = dynamic_cast<CUndoDeleteParaStyle*>(doc.m_undoArray[doc.m_undoArray.GetSize() - 1]);
+    auto* record = dynamic_cast<CUndoDeleteParaStyle*>(doc.GetUndoStack().GetNextUndo());
     ASSERT_NE(record, nullptr);
     record->Undo(&doc, window.view);
     EXPECT_STREQ(ParagraphOf(*story, 0).styleName, "Body");

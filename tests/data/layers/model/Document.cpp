@@ -1,5 +1,4 @@
-// Includes of the same layer and of the layers below are allowed.
+// Includes of the layers below are allowed.
 #include "core/Geometry.h"
-#include "undo/Record.h"
-#include "text/frame/Story.h"
+#include "platform/mfc/String.h"
 #include <vector>

@@ -1,0 +1,3 @@
+#include "model/DocumentStory.h"
+
+IMPLEMENT_DYNAMIC(CDocumentStory, CObject)

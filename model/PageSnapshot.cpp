@@ -1,0 +1,54 @@
+#include "model/PageSnapshot.h"
+
+#include "model/Page.h"
+#include "model/PageCommandServices.h"
+#include "model/TelvaDoc.h"
+#include "model/TelvaObj.h"
+
+CPageSnapshot::~CPageSnapshot()
+{
+    while (!m_objects.IsEmpty())
+        delete m_objects.RemoveHead();
+    m_storyLinks.RemoveAll();
+}
+
+void CPageSnapshot::Take(CTelvaView* pView, CPage* pPage)
+{
+    if (!pPage)
+        return;
+    m_guides.RemoveAll();
+    for (INT_PTR i = 0; i < pPage->m_guideLines.GetCount(); ++i)
+        m_guides.Add(pPage->m_guideLines.GetGuide(i));
+    m_rect = pPage->GetRect();
+    while (!pPage->m_objects.IsEmpty()) {
+        CTelvaObj* pObj = static_cast<CTelvaObj*>(pPage->m_objects.RemoveHead());
+        if (pView)
+            CPageCommandServices::Get().UnlinkObject(pView, pObj, m_storyLinks);
+        m_objects.AddTail(pObj);
+    }
+}
+
+CPage* CPageSnapshot::MakePage(CTelvaDoc* pDoc) const
+{
+    CPage* pPage = new CPage(m_rect.left, m_rect.top, m_rect.right, m_rect.bottom);
+    for (INT_PTR i = 0; i < m_guides.GetSize(); ++i)
+        pPage->m_guideLines.AddGuide(m_guides[i].vertical, m_guides[i].position);
+    for (POSITION pos = m_objects.GetHeadPosition(); pos;) {
+        CTelvaObj* pObj = static_cast<CTelvaObj*>(m_objects.GetNext(pos));
+        pObj->m_pDocument = pDoc;
+        pPage->m_objects.AddTail(pObj);
+    }
+    return pPage;
+}
+
+void CPageSnapshot::RestoreLinks(CTelvaDoc* pDoc, CTelvaView* pView, CUndoAction* pRecord)
+{
+    for (POSITION pos = m_objects.GetHeadPosition(); pos;) {
+        CTelvaObj* pObj = static_cast<CTelvaObj*>(m_objects.GetNext(pos));
+        pObj->InvalidateIfWrapped(0, pView, 14);
+        if (pObj->IsStoryFrame())
+            pObj->RestoreStoryLinks(pDoc, pView, pObj, pRecord);
+    }
+    m_storyLinks.RemoveAll();
+    m_objects.RemoveAll();
+}

@@ -1,0 +1,47 @@
+// Base of the undo records: the action code, the page position and tool it was made in, and
+// the objects it affects (not owned). Records live only in the document's undo stack.
+#pragma once
+
+#include "platform/mfc/Afx.h"
+
+class CTelvaDoc;
+class CTelvaView;
+
+class CUndoAction : public CObject {
+public:
+    CUndoAction(WORD nAction, int nPage, int bMaster, int nTool, CObList* pObjects);
+    ~CUndoAction() override;
+
+    virtual void Undo(CTelvaDoc* pDoc, CTelvaView* pView);
+    virtual void Redo(CTelvaDoc* pDoc, CTelvaView* pView);
+    virtual CString GetDescription();
+
+    // Shows the page or master the record was made on, unless it is shown already.
+    void ActivatePage(CTelvaDoc* pDoc, CTelvaView* pView);
+    // The view's selection becomes the listed objects.
+    static void SelectList(CTelvaView* pView, const CObList& list);
+    // The view's selection, the objects a new record of a command names; none without a view.
+    static CObList* GetViewSelection(CTelvaView* pView);
+    // Deletes the listed objects; for records that own them.
+    void DeleteObjects();
+
+    // The restoring steps most object records open and close with.
+    // Erase: the handles' area, then every view repaints or drops what the hint names.
+    static void Erase(CTelvaDoc* pDoc, CTelvaView* pView, LPARAM lHint, CObject* pHint);
+    // Tool reset: back to the select tool unless it is current already.
+    static void ResetTool(CTelvaView* pView);
+    // Settle: the selection rectangle and the handles follow the new selection.
+    static void Settle(CTelvaDoc* pDoc, CTelvaView* pView);
+    // The string-table id that names the action, 0 for actions without a name.
+    UINT GetNameId() const { return GetActionNameId(m_nAction); }
+    static UINT GetActionNameId(WORD nAction);
+    // The trace line of the Edit menu's commands: prefix, the action's name and a line feed;
+    // empty for an action without a name.
+    CString GetTraceLine(LPCSTR prefix) const;
+
+    WORD m_nAction;
+    int m_nPage;
+    int m_bMaster;
+    int m_nTool;
+    CObList m_objects;
+};

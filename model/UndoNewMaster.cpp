@@ -1,0 +1,23 @@
+#include "model/UndoNewMaster.h"
+
+#include "model/PageCommandServices.h"
+#include "model/TelvaDoc.h"
+
+CUndoNewMaster::CUndoNewMaster(WORD nAction, int nPage, int bMaster, int nTool, CObList* pObjects)
+    : CUndoAction(nAction, nPage, bMaster, nTool, pObjects)
+{
+}
+
+void CUndoNewMaster::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
+{
+    CPageCommandServices::Get().EndToolMode(pView);
+    pDoc->RemoveNewMaster(m_strName, m_nKind);
+    pDoc->ShowPage(0, 0);
+    CPageCommandServices::Get().RefreshPagesPanel(pDoc);
+}
+
+void CUndoNewMaster::Redo(CTelvaDoc* pDoc, CTelvaView* pView)
+{
+    ActivatePage(pDoc, pView);
+    pDoc->AddMasterPage(this);
+}
