@@ -20,7 +20,7 @@
 #include "model/SharedDib.h"
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
-#include "model/ViewServices.h"
+#include "model/ObjectView.h"
 #include "platform/win/GlobalMemory.h"
 #include "shapes/DrawRectCurve.h"
 #include "shapes/PolyPolygon.h"
@@ -44,15 +44,14 @@ void WritePath(CExportContext& context, const CCurveSubpath& subpath)
 bool HasPoints(const CCurveSubpath* subpath) { return subpath && subpath->GetSegmentCount() > 0; }
 
 // A fill painted as a picture of its own: the fill drawn by the view over the bounds alone.
-CSharedDib* RenderFillPicture(CTelvaView* pView, CDC* pDC, const CRect& bounds, const FillRecord& fill)
+CSharedDib* RenderFillPicture(CObjectView* pView, CDC* pDC, const CRect& bounds, const FillRecord& fill)
 {
-    CViewServices* services = CViewServices::Find();
-    if (services == nullptr || pView == nullptr || pDC == nullptr || bounds.IsRectEmpty())
+    if (pView == nullptr || pDC == nullptr || bounds.IsRectEmpty())
         return nullptr;
     CDrawRectCurve area(bounds);
     CDrawUtils::CopyFill(area.m_fill, fill);
     area.m_outline.style = (area.m_outline.style & ~0xFu) | OutlineRecord::kDashNone;
-    return services->RenderObjectToDib(pView, &area, &area, pDC);
+    return pView->RenderObjectToDib(&area, &area, pDC);
 }
 
 void PictureSize(const CSharedDib& picture, int& width, int& height)
@@ -89,7 +88,7 @@ void WriteRasterBlock(CExportContext& context, const CSharedDib* picture, const 
 
 // ---- Resources ----------------------------------------------------------------------------------
 
-BOOL CCurveCore::CollectIllustratorResources(CTelvaView* pView)
+BOOL CCurveCore::CollectIllustratorResources(CObjectView* pView)
 {
     CExportContext* context = CExportContext::Find(pView);
     if (context == nullptr || !context->IsIllustrator())
@@ -111,9 +110,9 @@ BOOL CCurveCore::CollectIllustratorResources(CTelvaView* pView)
 
 // ---- Writing ------------------------------------------------------------------------------------
 
-void CCurveCore::WriteEPS(CTelvaView* pView, CDC* pDC) { WriteAI(pView, pDC); }
+void CCurveCore::WriteEPS(CObjectView* pView, CDC* pDC) { WriteAI(pView, pDC); }
 
-void CCurveCore::WriteAI(CTelvaView* pView, CDC* pDC)
+void CCurveCore::WriteAI(CObjectView* pView, CDC* pDC)
 {
     CExportContext* found = CExportContext::Find(pView);
     if (found == nullptr || found->m_pFile == nullptr)
@@ -146,7 +145,7 @@ void CCurveCore::WriteAI(CTelvaView* pView, CDC* pDC)
     WriteAIOpenSubpaths(context);
 }
 
-void CCurveCore::WriteAIClipForm(CExportContext& context, CGroupObj* pClipGroup, CTelvaView* pView, CDC* pDC)
+void CCurveCore::WriteAIClipForm(CExportContext& context, CGroupObj* pClipGroup, CObjectView* pView, CDC* pDC)
 {
     WriteAIClip(context, false, false);
     pClipGroup->WriteAI(pView, pDC);
@@ -203,7 +202,7 @@ void CCurveCore::WriteAIClosingCompound(CExportContext& context) const
         context.Printf("%s\n", "*U");
 }
 
-void CCurveCore::WriteAIFill(CExportContext& context, CTelvaView* pView, CDC* pDC)
+void CCurveCore::WriteAIFill(CExportContext& context, CObjectView* pView, CDC* pDC)
 {
     const bool outline = IsOutlineVisible(m_outline);
     const LONG kind = m_fill.kind;
@@ -239,7 +238,7 @@ void CCurveCore::WriteAIFill(CExportContext& context, CTelvaView* pView, CDC* pD
         WriteAIHatch(context);
 }
 
-void CCurveCore::WriteAIRasterFill(CExportContext& context, CTelvaView* pView, CDC* pDC)
+void CCurveCore::WriteAIRasterFill(CExportContext& context, CObjectView* pView, CDC* pDC)
 {
     WriteAIClip(context, true, false);
     context.Printf("%d Ap\n", 0);
@@ -247,7 +246,7 @@ void CCurveCore::WriteAIRasterFill(CExportContext& context, CTelvaView* pView, C
     context.Printf("%d g\n", 0);
     if (m_fill.kind == FillRecord::kPicture) {
         // The document's cached picture, which the raster block only reads.
-        CTelvaDoc* doc = CViewServices::Find() && pView ? CViewServices::Get().GetDocument(pView) : nullptr;
+        CTelvaDoc* doc = pView ? pView->GetDocument() : nullptr;
         CSharedDib* picture = doc ? doc->FindPicture(m_fill.picturePath) : nullptr;
         int w = 0, h = 0;
         if (picture)
@@ -334,7 +333,7 @@ void CCurveCore::WriteAIHatch(CExportContext& context)
 }
 
 // An extrusion's front face stands in for the fill, in the curve's colour shaded by the light.
-void CCurveCore::WriteAIFrontFace(CTelvaView* pView, CDC* pDC)
+void CCurveCore::WriteAIFrontFace(CObjectView* pView, CDC* pDC)
 {
     PolyPolygonRecord record;
     double shade = 1.0;

@@ -9,7 +9,7 @@ class CArchive;
 class CDC;
 class CGroupObj;
 class CTelvaObj;
-class CTelvaView;
+class CObjectView;
 struct PolyPolygonRecord;
 
 class CPassiveEffectBase : public CObject {
@@ -32,13 +32,13 @@ public:
     // A copy that owns copies of everything the effect owns; NULL from the base.
     virtual CPassiveEffectBase* Clone();
     virtual void ReservedHook2(int a, int b, int c);
-    virtual void DrawWireframe(CDC* pDC, CTelvaView* pView);
-    virtual BOOL Intersects(const CRect& rect, CTelvaView* pView, int nFlag);
-    virtual BOOL HitTestShape(const CRect& rect, CTelvaView* pView, int nFlag);
+    virtual void DrawWireframe(CDC* pDC, CObjectView* pView);
+    virtual BOOL Intersects(const CRect& rect, CObjectView* pView, int nFlag);
+    virtual BOOL HitTestShape(const CRect& rect, CObjectView* pView, int nFlag);
     virtual BOOL PtInEffect(int x, int y, int nFlag);
-    virtual void Draw(CDC* pDC, CTelvaView* pView);
+    virtual void Draw(CDC* pDC, CObjectView* pView);
     virtual void SaveCoords(int cx, int cy);
-    virtual void FreeSavedCoords(CTelvaView* pView);
+    virtual void FreeSavedCoords(CObjectView* pView);
     virtual void Mirror(int ax, int ay, BOOL bHorizontal);
     virtual void Offset(int dx, int dy);
     virtual void Flip(int cx, int cy, int nDirection);
@@ -59,9 +59,9 @@ public:
     // The face an extrusion draws instead of its owner's plain shape; 0 when there is none.
     virtual int GetFrontFace(PolyPolygonRecord* pFace, double* pShade);
     virtual CGroupObj* GetClipGroup();
-    virtual void WriteAI(CTelvaView* pView, CDC* pDC);
-    virtual void WritePDF(CTelvaView* pView, CDC* pDC);
-    virtual void CollectExportResources(CTelvaView* pView);
+    virtual void WriteAI(CObjectView* pView, CDC* pDC);
+    virtual void WritePDF(CObjectView* pView, CDC* pDC);
+    virtual void CollectExportResources(CObjectView* pView);
 
 protected:
     explicit CPassiveEffectBase(WORD wKind = 0) : m_wKind(wKind) {}

@@ -43,9 +43,9 @@ public:
 
     CPassiveEffectBase* Clone() override;
     void ReservedHook2(int a, int b, int c) override;
-    void DrawWireframe(CDC* pDC, CTelvaView* pView) override;
-    BOOL Intersects(const CRect& rect, CTelvaView* pView, int nFlag) override;
-    BOOL HitTestShape(const CRect& rect, CTelvaView* pView, int nFlag) override;
+    void DrawWireframe(CDC* pDC, CObjectView* pView) override;
+    BOOL Intersects(const CRect& rect, CObjectView* pView, int nFlag) override;
+    BOOL HitTestShape(const CRect& rect, CObjectView* pView, int nFlag) override;
     BOOL PtInEffect(int x, int y, int nFlag) override;
     void Rebuild(CTelvaObj* pOwner, CPtrArray& polygons) override;
     void UpdateAttributes(CTelvaObj* pOwner) override;

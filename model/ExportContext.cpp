@@ -9,22 +9,22 @@
 
 namespace {
 
-std::map<const CTelvaView*, CExportContext*>& AttachedContexts()
+std::map<const CObjectView*, CExportContext*>& AttachedContexts()
 {
-    static std::map<const CTelvaView*, CExportContext*> contexts;
+    static std::map<const CObjectView*, CExportContext*> contexts;
     return contexts;
 }
 
 }  // namespace
 
-CExportContext* CExportContext::Find(const CTelvaView* pView)
+CExportContext* CExportContext::Find(const CObjectView* pView)
 {
     auto& contexts = AttachedContexts();
     auto it = contexts.find(pView);
     return it == contexts.end() ? nullptr : it->second;
 }
 
-void CExportContext::Attach(const CTelvaView* pView)
+void CExportContext::Attach(const CObjectView* pView)
 {
     Detach();
     m_pAttachedView = pView;

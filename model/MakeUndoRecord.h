@@ -3,13 +3,15 @@
 #pragma once
 
 #include "model/TelvaDoc.h"
-#include "model/ViewServices.h"
+#include "model/ObjectView.h"
 
 template <typename Record>
-Record* MakeUndoRecord(const CTelvaDoc& doc, CTelvaView* pView, int nTool)
+Record* MakeUndoRecord(const CTelvaDoc& doc, CObjectView* pView, int nTool)
 {
     int nPage = 0;
     int bMaster = 0;
     doc.GetCurrentPagePos(nPage, bMaster);
-    return new Record(Record::kAction, nPage, bMaster, nTool, pView ? &CViewServices::Get().GetSelection(pView) : nullptr);
+    // The record copies the list it is given.
+    CObList* pSelection = pView ? const_cast<CObList*>(&pView->GetSelection()) : nullptr;
+    return new Record(Record::kAction, nPage, bMaster, nTool, pSelection);
 }

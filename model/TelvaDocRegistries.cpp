@@ -11,7 +11,7 @@
 #include "model/MakeUndoRecord.h"
 #include "model/Page.h"
 #include "model/SharedDib.h"
-#include "model/ViewServices.h"
+#include "model/ObjectView.h"
 #include "model/ViewUpdateHint.h"
 #include "text/frame/Story.h"
 #include "text/frame/StoryDefaults.h"
@@ -225,7 +225,7 @@ void CTelvaDoc::AddParagraphStyle(ParagraphStyle* pStyle)
     if (FindParagraphStyle(pStyle->name))
         return;
     m_paragraphStyles.Add(pStyle);
-    CTelvaView* pView = GetActiveView();
+    CObjectView* pView = GetActiveView();
     if (!pView)
         return;
     CUndoNewParaStyle* pRecord = MakeUndoRecord<CUndoNewParaStyle>(*this, pView, CCurrentTool::Get());
@@ -243,7 +243,7 @@ BOOL CTelvaDoc::IsParagraphStyleUsed(ParagraphStyle* pStyle) const
 
 int CTelvaDoc::ModifyParagraphStyle(ParagraphStyle* pNew, ParagraphStyle* pOld)
 {
-    CTelvaView* pView = GetActiveView();
+    CObjectView* pView = GetActiveView();
     if (!pView)
         return 0;
     CUndoModifyParaStyle* pRecord = MakeUndoRecord<CUndoModifyParaStyle>(*this, pView, CCurrentTool::Get());
@@ -271,7 +271,7 @@ void CTelvaDoc::RefreshParagraphStyles()
 
 void CTelvaDoc::DeleteParagraphStyle(ParagraphStyle* pStyle)
 {
-    CTelvaView* pView = GetActiveView();
+    CObjectView* pView = GetActiveView();
     if (!pView)
         return;
     CUndoDeleteParaStyle* pRecord = MakeUndoRecord<CUndoDeleteParaStyle>(*this, pView, CCurrentTool::Get());
