@@ -102,7 +102,7 @@ BOOL CDrawBezier::UpdateFreehandBounds(CObjectView* pView)
     const CRect box = CalcFreehandBounds();
     if (box == old)
         return FALSE;
-    if (pView->GetTrackDC() == nullptr) {
+    if (pView && pView->GetTrackDC() == nullptr) {
         pView->InvalidateTrackerRect(old);
         pView->InvalidateTrackerRect(box);
     }

@@ -65,7 +65,7 @@ HCURSOR CImage::GetHandleCursor(int nHandle, CObjectView* pView)
 void CImage::DrawTracker(CDC* pDC, int /*nState*/, CObjectView* pView)
 {
     const int tool = CCurrentTool::Get();
-    if (tool == CCurrentTool::kShapeTool || pView->AreHandlesHidden())
+    if (!pView || tool == CCurrentTool::kShapeTool || pView->AreHandlesHidden())
         return;
     const int count = GetPictureHandleCount();
     CPoint handles[kFrameHandles];

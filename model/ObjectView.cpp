@@ -123,9 +123,16 @@ CTelvaDoc* CObjectView::PrepareFirstSelected()
     return GetDocument();
 }
 
-void CObjectView::UnlinkObject(CTelvaObj* pObj, CObList& /*links*/)
+void CObjectView::UnlinkObject(CTelvaObj* pObj, CObList& links)
 {
-    if (pObj && !pObj->IsStoryFrame() && pObj->HasPictureFill())
+    UnlinkObjectOf(nullptr, pObj, links);
+}
+
+void CObjectView::UnlinkObjectOf(CObjectView* pView, CTelvaObj* pObj, CObList& links)
+{
+    if (pView)
+        pView->UnlinkObject(pObj, links);
+    else if (pObj && !pObj->IsStoryFrame() && pObj->HasPictureFill())
         pObj->ReleasePictureFill(pObj->m_pDocument);
 }
 

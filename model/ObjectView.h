@@ -139,6 +139,8 @@ public:
     virtual CTelvaDoc* PrepareFirstSelected();
     // Before an object leaves the document: its picture fill goes back to the picture cache.
     virtual void UnlinkObject(CTelvaObj* pObj, CObList& links);
+    // The same for an object leaving a document that no view shows.
+    static void UnlinkObjectOf(CObjectView* pView, CTelvaObj* pObj, CObList& links);
     virtual void CenterPage(int nIndex, int bMaster) = 0;
     // The Transformation panel's pages show the selection again.
     virtual void UpdateTransformPages() = 0;

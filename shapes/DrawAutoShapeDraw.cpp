@@ -78,11 +78,11 @@ void DrawInnerEdges(CDC* pDC, const POINT* p, int n)
 
 int CDrawAutoShape::GetPrecision(CDC* pDC, CObjectView* pView)
 {
-    if (pView->IsRenderingExport())
+    if (pView && pView->IsRenderingExport())
         return pView->GetHandleSize();
     if (!pDC)
         return 60;
-    const int pixels = pView->GetViewMode() != 0 ? 8 : 4;
+    const int pixels = pView && pView->GetViewMode() != 0 ? 8 : 4;
     return CDrawRectCurve::GetDeviceStep(pDC, pixels);
 }
 
@@ -105,18 +105,18 @@ CRect CDrawAutoShape::GetOutlineStrokeBounds(CObjectView* /*pView*/) const
 
 void CDrawAutoShape::Draw(CDC* pDC, CObjectView* pView)
 {
-    if (pView->AreHandlesHidden() && pView->IsSelected(this)) {
+    if (pView && pView->AreHandlesHidden() && pView->IsSelected(this)) {
         CPen pen(PS_SOLID, m_outline.width, m_outline.colour);
         CPen* pOldPen = pDC->SelectObject(&pen);
         DrawCreationOutline(pDC, pView);
         pDC->SelectObject(pOldPen);
         return;
     }
-    if (pView->GetTrackMode() != 0) {
+    if (pView && pView->GetTrackMode() != 0) {
         DrawWireframe(pDC, pView);
         return;
     }
-    if (pView->GetViewMode() == 1) {
+    if (pView && pView->GetViewMode() == 1) {
         DrawWireframeView(pDC, pView);
         return;
     }
@@ -357,7 +357,7 @@ void CDrawAutoShape::DrawCreationOutline(CDC* pDC, CObjectView* /*pView*/)
 void CDrawAutoShape::DrawTracker(CDC* pDC, int /*nState*/, CObjectView* pView)
 {
     const int tool = CCurrentTool::Get();
-    if (tool == CCurrentTool::kShapeTool || pView->AreHandlesHidden())
+    if (!pView || tool == CCurrentTool::kShapeTool || pView->AreHandlesHidden())
         return;
     if (m_pTextBlock && tool == CCurrentTool::kEditTextTool)
         return;

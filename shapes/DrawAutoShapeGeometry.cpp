@@ -243,7 +243,7 @@ void CDrawAutoShape::OnEditProperties(CObjectView* pView)
 
 void CDrawAutoShape::EnterRotateMode(CObjectView* pView)
 {
-    if (CCurrentTool::Get() == CCurrentTool::kRotateTool)
+    if (!pView || CCurrentTool::Get() == CCurrentTool::kRotateTool)
         return;
     pView->ChangeTool(CCurrentTool::Get(), CCurrentTool::kRotateTool);
     pView->InvalidateObject(this);

@@ -56,7 +56,7 @@ private:
 
 void CDrawEllipseCurve::Draw(CDC* pDC, CObjectView* pView)
 {
-    if (pView->AreHandlesHidden() && CCurrentTool::Get() == kEllipseTool) {
+    if (pView && pView->AreHandlesHidden() && CCurrentTool::Get() == kEllipseTool) {
         // While the ellipse tool drags it out: the plain outline only.
         CPen pen(PS_SOLID, m_outline.width, m_outline.colour);
         CPen* pOldPen = pDC->SelectObject(&pen);
@@ -64,11 +64,11 @@ void CDrawEllipseCurve::Draw(CDC* pDC, CObjectView* pView)
         pDC->SelectObject(pOldPen);
         return;
     }
-    if (pView->GetTrackMode() != 0) {
+    if (pView && pView->GetTrackMode() != 0) {
         DrawWireframe(pDC, pView);
         return;
     }
-    if (pView->GetViewMode() == 1) {
+    if (pView && pView->GetViewMode() == 1) {
         DrawWireframeView(pDC, pView);
         return;
     }

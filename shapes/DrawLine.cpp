@@ -114,11 +114,11 @@ HCURSOR CDrawLine::GetHandleCursor(int /*nHandle*/, CObjectView* pView)
 
 void CDrawLine::Draw(CDC* pDC, CObjectView* pView)
 {
-    if (pView->GetTrackMode() != 0) {
+    if (pView && pView->GetTrackMode() != 0) {
         DrawWireframe(pDC, pView);
         return;
     }
-    if (pView->GetViewMode() == 1) {
+    if (pView && pView->GetViewMode() == 1) {
         DrawWireframeView(pDC, pView);
         return;
     }
@@ -645,7 +645,7 @@ CPoint CDrawLine::ConstrainEndpoint(const CPoint& fixed, const CPoint& point)
 
 void CDrawLine::TrackEndpoint(CObjectView* pView, UINT nFlags, int x, int y)
 {
-    if (!pView->IsInPasteboard(x, y))
+    if (!pView || !pView->IsInPasteboard(x, y))
         return;
     CDC* pTrackDC = pView->GetTrackDC();
     if (pTrackDC)

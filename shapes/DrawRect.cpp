@@ -58,7 +58,7 @@ HCURSOR CDrawRect::GetHandleCursor(int nHandle, CObjectView* pView)
 
 void CDrawRect::Draw(CDC* pDC, CObjectView* pView)
 {
-    if (pView->GetTrackMode() != 0) {
+    if (pView && pView->GetTrackMode() != 0) {
         DrawWireframe(pDC, pView);
         return;
     }
@@ -102,7 +102,7 @@ void CDrawRect::DrawWireframe(CDC* pDC, CObjectView* pView) { DrawShape(pDC, pVi
 
 void CDrawRect::DrawTracker(CDC* pDC, int nState, CObjectView* pView)
 {
-    if (pView->AreHandlesHidden())
+    if (pView && pView->AreHandlesHidden())
         return;
     CDrawPenBrush::DrawTracker(pDC, nState, pView);
 }

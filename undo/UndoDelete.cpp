@@ -86,6 +86,6 @@ void CUndoDelete::TakeOutOfDocument(CTelvaDoc* pDoc, CObjectView* pView)
             continue;
         }
         ++index;
-        pView->UnlinkObject(pObj, m_storyLinks);
+        CObjectView::UnlinkObjectOf(pView, pObj, m_storyLinks);
     }
 }

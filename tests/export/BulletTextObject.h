@@ -23,5 +23,5 @@ public:
     ExportTextRun m_item;
 
 private:
-    void Collect(CTelvaView* pView);
+    void Collect(CObjectView* pView);
 };
