@@ -8,11 +8,7 @@
 
 CEffectRollups& CEffectRollups::Get()
 {
-    static CEffectRollups* s_pRollups = [] {
-        auto* pRollups = new CEffectRollups;
-        CEffectPanels::Register(pRollups);
-        return pRollups;
-    }();
+    static CEffectRollups* s_pRollups = new CEffectRollups;
     return *s_pRollups;
 }
 
@@ -112,12 +108,6 @@ void CEffectRollups::ShowShadowParameters(const ShadowParams& params)
 {
     if (m_pShadow)
         m_pShadow->SetParameters(params);
-}
-
-void CEffectRollups::UpdateTransformPages(CTelvaView* pView)
-{
-    if (pView)
-        pView->UpdateTransformPages();
 }
 
 void CEffectRollups::ShowBlendParameters(const BlendParams& params)

@@ -2,7 +2,7 @@
 // of the run, and the answers the effects get when they ask to show their parameters.
 #pragma once
 
-#include "model/EffectPanels.h"
+#include "platform/mfc/Afx.h"
 
 class CBlendDlg;
 class CContourDlg;
@@ -10,9 +10,12 @@ class CExtrudeDlg;
 class CShadowDlg;
 class CTelvaView;
 class CWnd;
+struct BlendParams;
 struct ContourParams;
+struct ExtrudeParameterBlock;
+struct ShadowParams;
 
-class CEffectRollups : public CEffectPanels {
+class CEffectRollups {
 public:
     // The instance, registered with the effects the first time it is asked for.
     static CEffectRollups& Get();
@@ -32,11 +35,11 @@ public:
     // Destroys every roll-up (at exit, and between tests).
     void DestroyAll();
 
-    void ShowContourParameters(const ContourParams& params) override;
-    void ShowShadowParameters(const ShadowParams& params) override;
-    void ShowExtrudeParameters(const ExtrudeParameterBlock& params) override;
-    void ShowBlendParameters(const BlendParams& params) override;
-    void UpdateTransformPages(CTelvaView* pView) override;
+    // The roll-ups that are open show an effect's parameters.
+    void ShowContourParameters(const ContourParams& params);
+    void ShowShadowParameters(const ShadowParams& params);
+    void ShowExtrudeParameters(const ExtrudeParameterBlock& params);
+    void ShowBlendParameters(const BlendParams& params);
 
 private:
     CEffectRollups() = default;

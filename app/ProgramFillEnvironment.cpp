@@ -43,38 +43,3 @@ CPalette* CProgramFillEnvironment::GetMainFramePalette()
     const CMainFrame* pFrame = CMainFrame::GetProgramFrame();
     return pFrame ? pFrame->m_pPalette : nullptr;
 }
-
-BOOL CProgramFillEnvironment::IsExportingPicture(CTelvaView* pView)
-{
-    return pView->m_bExportingPicture;
-}
-
-BOOL CProgramFillEnvironment::IsRenderingOffscreen(CTelvaView* pView)
-{
-    return pView->m_bRenderingOffscreen;
-}
-
-int CProgramFillEnvironment::GetPrintResolution(CTelvaView* pView)
-{
-    return pView->m_printDpi.cx;
-}
-
-void CProgramFillEnvironment::GetZoom(CTelvaView* pView, int& num, int& den)
-{
-    num = pView->m_nZoomNum;
-    den = pView->m_nZoomDen;
-}
-
-CRect CProgramFillEnvironment::GetVisibleClientRect(CTelvaView* pView)
-{
-    CRect visible;
-    pView->GetClientRect(&visible);
-    pView->ClientToDocRect(visible);
-    pView->DocToClientRect(visible);
-    return visible;
-}
-
-CTelvaDoc* CProgramFillEnvironment::GetDocument(CTelvaView* pView)
-{
-    return pView->GetDocument();
-}

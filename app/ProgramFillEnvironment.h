@@ -10,11 +10,4 @@ public:
     int GetScreenResolutionY() override;
     BOOL IsWindowsNTPlatform() override;
     CPalette* GetMainFramePalette() override;
-
-    BOOL IsExportingPicture(CTelvaView* pView) override;
-    BOOL IsRenderingOffscreen(CTelvaView* pView) override;
-    int GetPrintResolution(CTelvaView* pView) override;
-    void GetZoom(CTelvaView* pView, int& num, int& den) override;
-    CRect GetVisibleClientRect(CTelvaView* pView) override;
-    CTelvaDoc* GetDocument(CTelvaView* pView) override;
 };

@@ -26,30 +26,6 @@ CPagesDlg* PagesPanel()
 
 }  // namespace
 
-void CProgramPageCommandServices::EndToolMode(CTelvaView* pView)
-{
-    if (pView)
-        pView->EndToolMode();
-}
-
-void CProgramPageCommandServices::CenterPage(CTelvaView* pView, int nIndex, int bMaster)
-{
-    if (pView)
-        pView->CenterPage(nIndex, bMaster);
-}
-
-void CProgramPageCommandServices::UpdateStatusPane(CTelvaView* pView, int nPane)
-{
-    if (pView)
-        pView->UpdateStatusPane(nPane);
-}
-
-void CProgramPageCommandServices::UnlinkObject(CTelvaView* pView, CTelvaObj* pObj, CObList& links)
-{
-    if (pView)
-        pView->UnlinkObject(pObj, links);
-}
-
 BOOL CProgramPageCommandServices::HasPagesPanel() { return PagesPanel() != nullptr; }
 
 void CProgramPageCommandServices::RefreshPagesPanel(CTelvaDoc* pDoc)

@@ -6,10 +6,6 @@
 
 class CProgramPageCommandServices : public CPageCommandServices {
 public:
-    void EndToolMode(CTelvaView* pView) override;
-    void CenterPage(CTelvaView* pView, int nIndex, int bMaster) override;
-    void UpdateStatusPane(CTelvaView* pView, int nPane) override;
-    void UnlinkObject(CTelvaView* pView, CTelvaObj* pObj, CObList& links) override;
     BOOL HasPagesPanel() override;
     void RefreshPagesPanel(CTelvaDoc* pDoc) override;
     void SelectPanelPage(int nIndex) override;

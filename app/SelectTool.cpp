@@ -416,7 +416,7 @@ void CSelectTool::MoveLine(CTelvaView* pView, UINT nFlags, const CPoint& point, 
     }
     // The first move moves the line too, so that it stays under the pointer.
     // A step outside the window scrolls the view first and takes the redraw area along.
-    auto step = [&](void (CDrawLine::*track)(CTelvaView*, UINT, int, int)) {
+    auto step = [&](void (CDrawLine::*track)(CObjectView*, UINT, int, int)) {
         const BOOL bOutside = pView->IsOutsideClient(point);
         if (bOutside) {
             pView->m_bScrolled = TRUE;

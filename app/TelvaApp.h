@@ -32,6 +32,7 @@ class CDocument;
 class CMenu;
 class CSharedDib;
 class CSplashDlg;
+class CObjectView;
 class CTelvaView;
 struct FillPointList;
 struct FillRecord;
@@ -154,14 +155,14 @@ public:
     // Special fills of polygons in device pixels: the compositing renderer for printers, for
     // rendering into pictures and for prepared fill pictures, the screen renderer otherwise.
     // The result is the renderer's; the poly-polygon entries give 0 for empty bounds.
-    int DrawFillPolygon(CTelvaView* pView, CDC* pDC, const FillPointList* pPoints, const FillRecord* pFill,
+    int DrawFillPolygon(CObjectView* pView, CDC* pDC, const FillPointList* pPoints, const FillRecord* pFill,
                         int nFillMode, int dx, int dy, CRect bounds, CSharedDib* pPicture);
-    int DrawFillPolygonDC(CTelvaView* pView, CDC* pDC, CDC* pRefDC, const FillPointList* pPoints,
+    int DrawFillPolygonDC(CObjectView* pView, CDC* pDC, CDC* pRefDC, const FillPointList* pPoints,
                           const FillRecord* pFill, int nFillMode, int dx, int dy, CRect bounds, CSharedDib* pPicture);
-    int DrawFillPolyPolygon(CTelvaView* pView, CDC* pDC, const FillPointList* pPoints, const INT* pCounts,
+    int DrawFillPolyPolygon(CObjectView* pView, CDC* pDC, const FillPointList* pPoints, const INT* pCounts,
                             int nPolygons, const FillRecord* pFill, int nFillMode, int dx, int dy, CRect bounds,
                             CSharedDib* pPicture);
-    int DrawFillPolyPolygonDC(CTelvaView* pView, CDC* pDC, CDC* pRefDC, const FillPointList* pPoints,
+    int DrawFillPolyPolygonDC(CObjectView* pView, CDC* pDC, CDC* pRefDC, const FillPointList* pPoints,
                               const INT* pCounts, int nPolygons, const FillRecord* pFill, int nFillMode, int dx,
                               int dy, CRect bounds, CSharedDib* pPicture);
 

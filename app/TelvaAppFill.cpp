@@ -8,9 +8,9 @@ namespace {
 
 // The view draws into a picture, or a fill picture was prepared: only compositing keeps the
 // picture's pixels outside the polygons.
-BOOL IsPictureOutput(const CTelvaView* pView, const CSharedDib* pPicture)
+BOOL IsPictureOutput(const CObjectView* pView, const CSharedDib* pPicture)
 {
-    return (pView && pView->m_bExportingPicture) || pPicture != nullptr;
+    return (pView && pView->IsExportingPicture()) || pPicture != nullptr;
 }
 
 BOOL IsEmptyArea(const CRect& bounds)
@@ -20,7 +20,7 @@ BOOL IsEmptyArea(const CRect& bounds)
 
 }  // namespace
 
-int CTelvaApp::DrawFillPolygon(CTelvaView* pView, CDC* pDC, const FillPointList* pPoints, const FillRecord* pFill,
+int CTelvaApp::DrawFillPolygon(CObjectView* pView, CDC* pDC, const FillPointList* pPoints, const FillRecord* pFill,
                                int nFillMode, int dx, int dy, CRect bounds, CSharedDib* pPicture)
 {
     // Only hatches and patterns leave the screen renderer on paper.
@@ -31,7 +31,7 @@ int CTelvaApp::DrawFillPolygon(CTelvaView* pView, CDC* pDC, const FillPointList*
     return m_fillRenderer.FillPolygon(pView, pDC, pPoints, pFill, nFillMode, dx, dy, bounds);
 }
 
-int CTelvaApp::DrawFillPolygonDC(CTelvaView* pView, CDC* pDC, CDC* pRefDC, const FillPointList* pPoints,
+int CTelvaApp::DrawFillPolygonDC(CObjectView* pView, CDC* pDC, CDC* pRefDC, const FillPointList* pPoints,
                                  const FillRecord* pFill, int nFillMode, int dx, int dy, CRect bounds,
                                  CSharedDib* pPicture)
 {
@@ -40,7 +40,7 @@ int CTelvaApp::DrawFillPolygonDC(CTelvaView* pView, CDC* pDC, CDC* pRefDC, const
     return m_fillRenderer.FillPolygon(pView, pDC, pPoints, pFill, nFillMode, dx, dy, bounds);
 }
 
-int CTelvaApp::DrawFillPolyPolygon(CTelvaView* pView, CDC* pDC, const FillPointList* pPoints, const INT* pCounts,
+int CTelvaApp::DrawFillPolyPolygon(CObjectView* pView, CDC* pDC, const FillPointList* pPoints, const INT* pCounts,
                                    int nPolygons, const FillRecord* pFill, int nFillMode, int dx, int dy,
                                    CRect bounds, CSharedDib* pPicture)
 {
@@ -52,7 +52,7 @@ int CTelvaApp::DrawFillPolyPolygon(CTelvaView* pView, CDC* pDC, const FillPointL
     return m_fillRenderer.FillPolyPolygon(pView, pDC, pPoints, pCounts, nPolygons, pFill, nFillMode, dx, dy, bounds);
 }
 
-int CTelvaApp::DrawFillPolyPolygonDC(CTelvaView* pView, CDC* pDC, CDC* pRefDC, const FillPointList* pPoints,
+int CTelvaApp::DrawFillPolyPolygonDC(CObjectView* pView, CDC* pDC, CDC* pRefDC, const FillPointList* pPoints,
                                      const INT* pCounts, int nPolygons, const FillRecord* pFill, int nFillMode,
                                      int dx, int dy, CRect bounds, CSharedDib* pPicture)
 {

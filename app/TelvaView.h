@@ -4,6 +4,7 @@
 #pragma once
 
 #include "model/CurrentTool.h"
+#include "model/ObjectView.h"
 #include "platform/mfc/Afx.h"
 #include "platform/gdi/mfc/Pen.h"
 #include "platform/mfc/RectFunctions.h"
@@ -32,13 +33,9 @@ struct RulerInfo;
 struct HCURSOR__;
 typedef HCURSOR__* HCURSOR;
 
-class CTelvaView : public CScrollView {
+class CTelvaView : public CScrollView, public CObjectView {
     DECLARE_DYNCREATE(CTelvaView)
 public:
-    // The state record the base drawing object hands out for objects without one of their own.
-    struct ObjectState {
-        LONG values[8] = {};
-    };
     // How raster export and object rendering draw: output resolution, depth and options.
     struct RenderSettings {
         int dpiX = 96;
@@ -54,7 +51,7 @@ public:
     CTelvaView();
     ~CTelvaView() override;
 
-    CTelvaDoc* GetDocument() const;
+    CTelvaDoc* GetDocument() const override;
 
     // Tool ids of the tools the view and the document name.
     static constexpr int kSelectTool = CCurrentTool::kSelectTool;
@@ -75,6 +72,72 @@ public:
     static UINT s_cfArtisticTextObject;
     static UINT s_cfTableObject;
     static UINT s_msgFindReplace;
+
+    // ---- The object view: what the objects ask of the view that the view has no own call for
+    // (TelvaViewObjectView.cpp) --------------------------------------------------------------------
+    void GetViewClientRect(CRect& rect) override;
+    void ClientToScreenPoint(CPoint& point) override;
+    int GetZoomNum() const override { return m_nZoomNum; }
+    int GetZoomDen() const override { return m_nZoomDen; }
+    void PrepareDC(CDC* pDC) override { OnPrepareDC(pDC); }
+    BOOL HasMouseCapture() override;
+    void ReleaseMouseCapture() override;
+    const CObList& GetSelection() const override { return m_selection; }
+    const CObList& GetLockedList() const override { return m_lockedList; }
+    void SetSelectionList(const CObList& objects) override;
+    void ClearSelectionList() override { m_selection.RemoveAll(); }
+    void AddToSelectionList(CObject* pObj) override { m_selection.AddTail(pObj); }
+    void AddListToSelection(const CObList& objects) override;
+    void ClearLockedList() override { m_lockedList.RemoveAll(); }
+    void SetLockedList(const CObList& objects) override;
+    CRect GetStoredSelectionRect() const override { return m_rcSelection; }
+    void SetStoredSelectionRect(const CRect& rect) override { m_rcSelection = rect; }
+    CRect GetSelectionCopyRect() const override { return m_rcSelectionCopy; }
+    void SetSelectionCopyRect(const CRect& rect) override { m_rcSelectionCopy = rect; }
+    void RefreshLockedRect() override;
+    BOOL IsRegroupListEmpty() override { return m_regroupList.IsEmpty(); }
+    void SetRegroupList(const CObList* pObjects) override;
+    void EndCurrentTool() override;
+    int GetDrawPageNumber() const override { return m_nDrawPageNumber; }
+    void SetDrawPageNumber(int nNumber) override { m_nDrawPageNumber = nNumber; }
+    int GetFirstPageNumber() const override { return m_nFirstPageNumber; }
+    BOOL IsActive() const override { return m_bActive; }
+    BOOL AreHandlesHidden() const override { return m_bHandlesHidden; }
+    BOOL IsScrollingWhileEditing() const override { return m_bScrollingWhileEditing; }
+    int GetViewMode() const override { return m_nViewMode; }
+    BOOL IsRenderingObject() const override { return m_bRenderObject; }
+    BOOL IsRenderingExport() const override { return m_bRenderExport; }
+    int GetPrintResolution() const override { return m_printDpi.cx; }
+    BOOL IsRenderingOffscreen() const override { return m_bRenderingOffscreen; }
+    void SetRenderingOffscreen(BOOL bOn) override { m_bRenderingOffscreen = bOn; }
+    BOOL IsExportingPicture() const override { return m_bExportingPicture; }
+    void SetExportingPicture(BOOL bOn) override { m_bExportingPicture = bOn; }
+    int GetTrackMode() const override { return m_nTrackMode; }
+    void SetTrackMode(int nMode) override { m_nTrackMode = nMode; }
+    CDC* GetTrackDC() const override { return m_pTrackDC; }
+    void SetTrackDC(CDC* pDC) override { m_pTrackDC = pDC; }
+    CPen* GetGuideTrackPen() override { return &m_penSolidBlue; }
+    CPen* GetSelectTrackPen() override { return &m_penSelectTrack; }
+    CRect GetTrackRect() const override { return m_rcTrack; }
+    void SetTrackRect(const CRect& rect) override { m_rcTrack = rect; }
+    int GetDragHandle() const override { return m_nDragHandle; }
+    void SetDragHandle(int nHandle) override { m_nDragHandle = nHandle; }
+    int GetToolState() const override { return m_nToolState; }
+    void SetToolState(int nState) override { m_nToolState = nState; }
+    BOOL IsHandleHit() const override { return m_bHandleHit; }
+    void SetHandleHit(BOOL bHit) override { m_bHandleHit = bHit; }
+    BOOL IsNodeOnPoint() const override { return m_bNodeOnPoint; }
+    void SetNodeOnPoint(BOOL bOnPoint) override { m_bNodeOnPoint = bOnPoint; }
+    CPoint GetDragAnchor() const override { return m_ptDragAnchor; }
+    void SetDragAnchor(CPoint point) override { m_ptDragAnchor = point; }
+    int GetLinkMode() const override { return m_nLinkState[0]; }
+    CPoint GetRotationCentre() const override { return m_ptRotateCenter; }
+    void SetRotationCentre(CPoint centre) override { m_ptRotateCenter = centre; }
+    void ShowContourParameters(const ContourParams& params) override;
+    void ShowShadowParameters(const ShadowParams& params) override;
+    void ShowExtrudeParameters(const ExtrudeParameterBlock& params) override;
+    void ShowBlendParameters(const BlendParams& params) override;
+    BOOL AskPenSize(UINT& nSize) override;
 
     // ---- The framework's view (TelvaView.cpp) --------------------------------------------------
     BOOL IsSelected(const CObject* pObj) const override;
@@ -102,13 +165,13 @@ public:
     void AddLockedSelection(CTelvaObj* pObj, BOOL bAdd);
     void SelectInRect(CRect rect, BOOL bAdd);
     void AddOleSelection(CTelvaObj* pObj, BOOL bKeepActive);
-    void Deselect(CTelvaObj* pObj);
+    void Deselect(CTelvaObj* pObj) override;
     void DeselectAndInvalidate(CTelvaObj* pObj);
     int GetSelectionBottom() const { return m_rcSelection.bottom; }
-    BOOL IsTextEditing();
-    CRect GetSelectionRect() const;
+    BOOL IsTextEditing() override;
+    CRect GetSelectionRect() const override;
     CRect GetLockedRect() const;
-    int GetSelectionKind() const;
+    int GetSelectionKind() const override;
     void NotifySelectionSelected();
     // Copies the selected objects into the document with a "Dup" undo record and selects the
     // copies, so that a duplicate drag moves them.
@@ -117,17 +180,17 @@ public:
     // ---- Tools (TelvaViewTools.cpp) ------------------------------------------------------------
     // Switches the current tool, ending what the tool left behind (node or text editing, a curve
     // in progress) and preparing the new one; nFrom is the current tool. Equal ids do nothing.
-    int ChangeTool(int nFrom, int nTo);
+    int ChangeTool(int nFrom, int nTo) override;
     // Before a page change: back to the select tool unless the link tool is current.
-    void EndToolMode();
+    void EndToolMode() override;
     // Back to the select tool unless it is current.
-    void ResetTool();
+    void ResetTool() override;
     // Back to the select tool unless Edit Text is current.
     void ResetToolUnlessText();
     // The first selected object stops editing its text; callers check IsTextEditing first.
-    CTelvaDoc* PrepareFirstSelected();
+    CTelvaDoc* PrepareFirstSelected() override;
     // Before an object leaves the document: its picture fill goes back to the picture cache.
-    void UnlinkObject(CTelvaObj* pObj, CObList& links);
+    void UnlinkObject(CTelvaObj* pObj, CObList& links) override;
     // The speller starts: the first selected object shows its text for checking.
     void EditTextForSpelling(CTelvaView* pView);
     void ShowNodeEditBar();
@@ -149,16 +212,16 @@ public:
     void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = nullptr) override;
     BOOL OnScrollBy(CSize sizeScroll, BOOL bDoScroll = TRUE) override;
     // A client DC of the view, not yet prepared; the caller deletes it.
-    CDC* CreateClientDC();
-    void ClientToDoc(CPoint& point);
-    void ClientToDocRect(CRect& rect);
-    void ClientToDocSize(CSize& size);
-    void DocToClient(CPoint& point);
-    void DocToClientPoints(POINT* points, int count);
-    void DocToClientRect(CRect& rect);
+    CDC* CreateClientDC() override;
+    void ClientToDoc(CPoint& point) override;
+    void ClientToDocRect(CRect& rect) override;
+    void ClientToDocSize(CSize& size) override;
+    void DocToClient(CPoint& point) override;
+    void DocToClientPoints(POINT* points, int count) override;
+    void DocToClientRect(CRect& rect) override;
     void DocToClientSize(CSize& size);
     void DocToDevicePoints(CDC* pDC, POINT* points, int count);
-    void DocToDeviceRect(CDC* pDC, CRect& rect);
+    void DocToDeviceRect(CDC* pDC, CRect& rect) override;
     void DocToDeviceSize(CDC* pDC, CSize& size);
     // Paints the fill source so that it shows only inside the polygon (device pixels of the
     // target, zero origin), the shape's bounds giving the painted area (TelvaViewMaskedFill.cpp).
@@ -166,16 +229,16 @@ public:
     BOOL RenderObjectBrushAt(CDC* pTarget, const FillPointList& polygon, const INT* counts, int nPolygons,
                              CTelvaObj* pShape, CTelvaObj* pFillSource);
     int DeviceToDocLength(int n, CDC* pDC);
-    BOOL IsInPasteboard(int x, int y) const;
+    BOOL IsInPasteboard(int x, int y) const override;
     BOOL ArePointsInPasteboard(const POINT* points, int count) const;
-    BOOL IsRectInPasteboard(int l, int t, int r, int b) const;
+    BOOL IsRectInPasteboard(int l, int t, int r, int b) const override;
     CPoint& ClampToPasteboard(CPoint& point) const;
     CRect& ClampRectToPasteboard(CRect& rect) const;
-    BOOL SnapToGrid(CPoint& point);
+    BOOL SnapToGrid(CPoint& point) override;
     // The GridSize and SnapToGrid settings the grid is drawn and snapped with: the application's,
     // or the view's own fields where no program application runs (tests of the view alone).
     int GetGridSize() const;
-    BOOL IsSnapToGridOn() const;
+    BOOL IsSnapToGridOn() const override;
     CRect GetInsertRect();
     void SetDocScrollSizes(int cx, int cy);
     void SetDocScrollSizesAt(int cx, int cy, int x, int y);
@@ -206,7 +269,7 @@ public:
     // DC's resolution when it prints or the device resolution is asked for, else at the zoomed
     // screen resolution (at the export's while a page is rendered for export). The caller owns
     // the picture; null when it cannot be made.
-    CSharedDib* RenderObjectToDib(CTelvaObj* pBoundsObj, CTelvaObj* pDrawnObj, CDC* pTargetDC);
+    CSharedDib* RenderObjectToDib(CTelvaObj* pBoundsObj, CTelvaObj* pDrawnObj, CDC* pTargetDC) override;
 
     // ---- Painting (TelvaViewPaint.cpp) ---------------------------------------------------------
     void DrawGrid(CDC* pDC);
@@ -215,8 +278,8 @@ public:
 
     // ---- Tracking feedback (TelvaViewTrack.cpp) ------------------------------------------------
     void SetSelectTrackDC(int nMode);
-    void SetObjectTrackDC(int nMode);
-    void SetCreateTrackDC(int nMode);
+    void SetObjectTrackDC(int nMode) override;
+    void SetCreateTrackDC(int nMode) override;
     void SetMeasureDC(int nMode);
     CPen* GetTrackPen();
     void DragSelectionBy(int dx, int dy);
@@ -239,7 +302,7 @@ public:
     static constexpr int kSelectionKindMixedFixed = 5;   // anything else
     // One object gives its stored bounds (reversed after a mirror); several the union of their
     // normalised bounds. UnionListRect normalises a single object's bounds too.
-    CRect GetListRect(const CObList& list) const;
+    CRect GetListRect(const CObList& list) const override;
     CRect UnionListRect(const CObList& list) const;
     // Top-left, top-right, bottom-right, bottom-left of GetSelectionRect.
     void GetSelectionCorners(CPoint corners[4]) const;
@@ -253,7 +316,7 @@ public:
     CRect GetRedrawRectWithWrap(CRect rect);
     int GetSelectionMinSize();
     // Half a handle in twips at the output resolution, for drawing into rasters; at least 2.
-    int GetHandleSize() const;
+    int GetHandleSize() const override;
     BOOL HasExportableObjects();
     // FALSE for a format whose size (when its mask has it) exceeds ten inches either way.
     static BOOL IsCharFormatSizeValid(const CharFormat* pFormat);
@@ -268,7 +331,7 @@ public:
     // Repaints the frames of the listed stories and empties the list.
     void ReflowWrappedStories();
     // Refreshes the panels of the main frame that show the selection.
-    void UpdateTransformPages();
+    void UpdateTransformPages() override;
 
     // ---- Selection handles, locked marks and invalidation (TelvaViewHandles.cpp) ----------------
     // Handles are numbered from 1: the eight-handle layout runs clockwise from the top-left
@@ -289,7 +352,7 @@ public:
     // Each stops at the first selected object that answers; an empty selection answers FALSE.
     BOOL SelectionIsComplex();
     BOOL SelectionHasSpecialFill();
-    BOOL SelectionWrapsText();
+    BOOL SelectionWrapsText() override;
     BOOL SelectionHasWrappedFrame();
     // A text frame shown in the view overlaps the object.
     BOOL ObjectWrapsText(CTelvaObj* pObj);
@@ -302,7 +365,7 @@ public:
     void TrackSelection(CPoint point);
     // One step of a handle drag, and its replay by the undo records and copy drags.
     void MoveSelectionHandle(int nHandle, int x, int y);
-    void ApplyHandleMove(int nHandle, int x, int y);
+    void ApplyHandleMove(int nHandle, int x, int y) override;
     // The new stored selection rectangle of a resize step; the old one when the step is refused
     // (inside out, under 2 pixels, or a zero extent to scale).
     CRect TrackResize(int nHandle, int x, int y);
@@ -429,7 +492,7 @@ public:
     // pasteboard's edge.
     void NudgeSelection(int nDirection);
     // The nudge step: ObjectNudgeSize screen pixels in document twips at the current zoom.
-    int GetNudgeStep();
+    int GetNudgeStep() override;
     void OnNudge(UINT nID);
     void OnUpdateNudge(CCmdUI* pCmdUI);
 
@@ -679,7 +742,7 @@ public:
     // for undo only when the dialog ends with OK.
     void OnToolsPageNumbers();
     // Scrolls the page or master into the middle of the window.
-    void CenterPage(int nIndex, int bMaster);
+    void CenterPage(int nIndex, int bMaster) override;
     // Window > Pages...: shows the Pages panel, made for this view's document the first time.
     void OnWindowPages();
     // Tools > Options... and the program's modeless tool windows (TelvaViewToolWindows.cpp).
@@ -756,7 +819,7 @@ public:
     void SetSelParaFormat(struct ParaFormat& format);
 
     // ---- Input, status and guides (TelvaViewInput.cpp) -----------------------------------------
-    void UpdateStatusPane(int nPane);
+    void UpdateStatusPane(int nPane) override;
     BOOL HitTestGuide(int x, int y, GuideLine& hit);
     void BeginGuideFromRuler(BOOL bHorizontal);
     // The message the rulers get, through the document frame, to move their pointer marks.
@@ -764,25 +827,25 @@ public:
     static constexpr UINT kContextMenu = 112;
 
     // ---- Invalidation (TelvaViewPaint.cpp) -----------------------------------------------------
-    void InvalidateObject(CTelvaObj* pObj);
+    void InvalidateObject(CTelvaObj* pObj) override;
     void InvalidateDocRect(int l, int t, int r, int b);
-    void InvalidateTrackerRect(CRect rect);
+    void InvalidateTrackerRect(CRect rect) override;
     void InvalidateSelection();
-    void InvalidateStoredSelection();
+    void InvalidateStoredSelection() override;
     // The window's own invalidation (client pixels).
     void InvalidateClientRect(const CRect& rect, BOOL bErase);
-    void InvalidateAll(BOOL bErase);
-    void DrawSelectionHandles(CDC* pDC, int nState);
-    void DrawSelectionFrame(CDC* pDC, int nState);
+    void InvalidateAll(BOOL bErase) override;
+    void DrawSelectionHandles(CDC* pDC, int nState) override;
+    void DrawSelectionFrame(CDC* pDC, int nState) override;
 
     // The mouse capture of the tools.
     BOOL HasCapture() const;
     void ReleaseCapture();
 
     // The cursor the view shows: a system cursor name or a cursor resource of the program.
-    HCURSOR LoadStandardCursor(LPCSTR name);
-    HCURSOR LoadProgramCursor(UINT nResourceId);
-    void SetCursorResource(UINT nResourceId) { m_nCursorResource = nResourceId; }
+    HCURSOR LoadStandardCursor(LPCSTR name) override;
+    HCURSOR LoadProgramCursor(UINT nResourceId) override;
+    void SetCursorResource(UINT nResourceId) override { m_nCursorResource = nResourceId; }
 
     CRect m_rcSelectionCopy;
     CRect m_rcSelection;
@@ -805,7 +868,7 @@ public:
     CObList m_lockedList;
     CObList m_regroupList;
     // The objects leave the regroup list: they are no longer the members a Regroup would gather.
-    void ForgetRegroupMembers(const CObList& objects);
+    void ForgetRegroupMembers(const CObList& objects) override;
     COLORREF m_crGrid;
     BOOL m_bActive;
     int m_nDragMode;
@@ -862,7 +925,6 @@ public:
     int m_nSelectionKind;
     int m_nEditState;
 
-    ObjectState m_objectState;
     // Stand-ins for the GridSize and SnapToGrid settings while no program application runs.
     int m_nGridSize;
     BOOL m_bSnapToGrid;

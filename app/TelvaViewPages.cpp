@@ -190,7 +190,10 @@ void CTelvaView::OnWindowPages()
             CMainFrame* pMain = CMainFrame::GetProgramFrame();
             return pMain != nullptr ? pMain->GetActiveTelvaView() : nullptr;
         };
-        pPanel->m_focusView = [](CTelvaView* pView) { pView->SetFocus(); };
+        pPanel->m_focusView = [](CObjectView* pView) {
+            if (CView* pWnd = CObjectView::AsFrameworkView(pView))
+                pWnd->SetFocus();
+        };
         if (!pPanel->Create()) {
             delete pPanel;
             pFrame->m_pPagesPanel = nullptr;

@@ -14,7 +14,7 @@ struct FillRecord;
 struct GradientStop;
 struct ParaFormat;
 struct ParagraphStyle;
-class CTelvaView;
+class CObjectView;
 struct tm;
 
 class CDrawUtils {
@@ -205,7 +205,7 @@ public:
     // Multicolour gradients only: records without stop blocks are never the same.
     static BOOL IsSameGradient(const FillRecord& a, const FillRecord& b);
     // Gradients that export as smooth shadings: linear, centre linear, radial and multicolour.
-    static BOOL IsSmoothGradient(const FillRecord& fill, CTelvaView* view = nullptr);
+    static BOOL IsSmoothGradient(const FillRecord& fill, CObjectView* view = nullptr);
     // Copies the record; a multicolour gradient gets its own stop block (returns 1 then). A block
     // the destination owned is freed first.
     static int CopyFill(FillRecord& destination, const FillRecord& source);

@@ -118,7 +118,7 @@ BOOL CDrawUtils::IsSameGradient(const FillRecord& a, const FillRecord& b)
     return TRUE;
 }
 
-BOOL CDrawUtils::IsSmoothGradient(const FillRecord& fill, CTelvaView* /*view*/)
+BOOL CDrawUtils::IsSmoothGradient(const FillRecord& fill, CObjectView* /*view*/)
 {
     if (fill.kind != FillRecord::kGradient)
         return FALSE;

@@ -5,7 +5,7 @@
 #include "curves/CurveSubpath.h"
 #include "model/CurrentTool.h"
 #include "model/TelvaDoc.h"
-#include "model/ViewServices.h"
+#include "model/ObjectView.h"
 #include "platform/ui/UiTypes.h"
 
 IMPLEMENT_SERIAL(CCurveCore, CDrawPenBrush, 1)
@@ -89,10 +89,9 @@ CTelvaObj* CCurveCore::CloneInto(CTelvaDoc* pDoc)
 
 // ---- Small queries --------------------------------------------------------------------------------
 
-HCURSOR CCurveCore::GetHandleCursor(int /*nHandle*/, CTelvaView* pView)
+HCURSOR CCurveCore::GetHandleCursor(int /*nHandle*/, CObjectView* pView)
 {
-    CViewServices* pServices = CViewServices::Find();
-    return pServices && pView ? pServices->LoadStandardCursor(pView, IDC_CROSS) : nullptr;
+    return pView ? pView->LoadStandardCursor(IDC_CROSS) : nullptr;
 }
 
 void CCurveCore::GetStartPoint(CPoint& point, int nIndex)
@@ -113,7 +112,7 @@ void CCurveCore::GetSelectedNodes(CUIntArray& nodes)
         nodes.Add(pSubpath->selectedNodes[i]);
 }
 
-void CCurveCore::OnContextMenu(CTelvaView* pView, CPoint point)
+void CCurveCore::OnContextMenu(CObjectView* pView, CPoint point)
 {
     ShowContextMenu(kObjectContextMenu, pView, point);
 }
@@ -140,11 +139,10 @@ BOOL CCurveCore::CanBeFrameShape()
     return GetSubpathCount() == 1 && GetSubpath(0)->closed != 0;
 }
 
-BOOL CCurveCore::IsLinkTarget(CTelvaView* pView, UINT /*nFlags*/, int /*x*/, int /*y*/)
+BOOL CCurveCore::IsLinkTarget(CObjectView* pView, UINT /*nFlags*/, int /*x*/, int /*y*/)
 {
     constexpr int kFitTextToPath = 3;
-    CViewServices* pServices = CViewServices::Find();
-    return pView && pServices && pServices->GetLinkMode(pView) == kFitTextToPath;
+    return pView && pView->GetLinkMode() == kFitTextToPath;
 }
 
 BOOL CCurveCore::CanContour()
@@ -169,7 +167,7 @@ BOOL CCurveCore::IsEmpty()
     return GetTotalSegmentCount() == 0;
 }
 
-void CCurveCore::GetNodeBounds(CRect& rect, CTelvaView* pView)
+void CCurveCore::GetNodeBounds(CRect& rect, CObjectView* pView)
 {
     if (!IsShapeToolCurrent()) {
         CTelvaObj::GetNodeBounds(rect, pView);

@@ -67,8 +67,8 @@ public:
     int NextNode(int nSubpath, int nNode) const;
     BOOL IsEndNode(int nSubpath, int nNode) const;
     CPoint GetNodePoint(int nSubpath, int nNode) const;
-    CRect GetNodeHandleRect(int nSubpath, int nNode, CTelvaView* pView) const;
-    int GetNodeCount(int nSubpath, CTelvaView* pView) const;
+    CRect GetNodeHandleRect(int nSubpath, int nNode, CObjectView* pView) const;
+    int GetNodeCount(int nSubpath, CObjectView* pView) const;
     static WORD GetSegmentType(const CBezierSegment& segment);
 
     void GetSelectedNodeTypes(WORD& segmentType, WORD& nodeType) const;
@@ -97,21 +97,21 @@ public:
     void CalcBounds(CRect& rect) const { rect = CalcBounds(); }
     void KeepOnPasteboard();
     CRect CalcHandleDragRect(int nHandle, int x, int y);
-    CRect ApplyHandleDrag(CTelvaView* pView, int nHandle, int x, int y, int cx, int cy);
+    CRect ApplyHandleDrag(CObjectView* pView, int nHandle, int x, int y, int cx, int cy);
 
     // The gradient's axis for the PDF writer: (cx, cy, r, r) for radial gradients, else the
     // start and end points along the gradient's angle over the flattened curve.
-    void GetGradientAxis(CTelvaView* pView, CRect& out, const FillRecord& fill);
+    void GetGradientAxis(CObjectView* pView, CRect& out, const FillRecord& fill);
 
     // ---- Flattening and painting helpers ----------------------------------------------------
     int GetSubpathPolyline(int nSubpath, CArray<CPoint, CPoint>& points, int nStep) const;
     int GetSubpathPolylineFlags(int nSubpath, CArray<CPoint, CPoint>& points, CUIntArray& flags, int nStep) const;
     int GetClosedPolyPolygon(CArray<CPoint, CPoint>& points, CUIntArray& flags, int nStep, CArray<INT, INT>& counts,
                              CArray<INT, INT>& subpathIndices) const;
-    void DrawPolylines(CDC* pDC, CTelvaView* pView);
-    void DrawSegment(CTelvaView* pView, CDC* pDC, int nIgnored, int nSubpath, int nSegment);
-    void DrawWireframeView(CDC* pDC, CTelvaView* pView);
-    void DrawPathHighlight(CDC* pDC, CTelvaView* pView);
+    void DrawPolylines(CDC* pDC, CObjectView* pView);
+    void DrawSegment(CObjectView* pView, CDC* pDC, int nIgnored, int nSubpath, int nSegment);
+    void DrawWireframeView(CDC* pDC, CObjectView* pView);
+    void DrawPathHighlight(CDC* pDC, CObjectView* pView);
     void DrawOutline(CDC* pDC, const POINT* points, int count, int nSubpath, BOOL bClosed);
     void DrawOutlineFlagged(CDC* pDC, const POINT* points, const UINT* flags, int count, int nSubpath, BOOL bClosed);
     void DrawOutlineWithArrows(CDC* pDC, const POINT* points, int count, int nSubpath, int nWhich);
@@ -120,10 +120,10 @@ public:
     void StrokePolyline(CDC* pDC, const POINT* points, int count);
     void StrokePolylineStyled(CDC* pDC, const POINT* points, int count);
     void StrokePathStyled(CDC* pDC, const POINT* points, const UINT* flags, int count);
-    void CalcStrokeBounds(CRect& rect, CTelvaView* pView);
-    void CalcPolylineBounds(CRect& rect, CTelvaView* pView);
+    void CalcStrokeBounds(CRect& rect, CObjectView* pView);
+    void CalcPolylineBounds(CRect& rect, CObjectView* pView);
     // The flattening step of the drawing operations for the view, in document units.
-    int GetDrawStep(CTelvaView* pView, BOOL bOffscreenToo) const;
+    int GetDrawStep(CObjectView* pView, BOOL bOffscreenToo) const;
     // The four-point arrowhead at the start (bEnd 0) of a subpath's first segment or the end
     // (bEnd 1) of its last; FALSE when the subpath has no segment.
     BOOL CalcSubpathArrowHead(POINT out[4], int nSubpath, BOOL bEnd) const;
@@ -141,9 +141,9 @@ public:
 
     // ---- Hit tests ---------------------------------------------------------------------------------
     // The first segment whose outline lies within the tolerance of the point.
-    BOOL HitTestSegment(int x, int y, int& nSubpath, int& nSegment, CTelvaView* pView);
+    BOOL HitTestSegment(int x, int y, int& nSubpath, int& nSegment, CObjectView* pView);
     // Inside the closed subpaths (alternate fill), or inside a passive effect's result.
-    BOOL HitTestInterior(int x, int y, CTelvaView* pView);
+    BOOL HitTestInterior(int x, int y, CObjectView* pView);
 
     // ---- Paths for other subsystems ---------------------------------------------------------
     void GetPolygonRecord(PolygonRecord* pPolygon) const;
@@ -152,16 +152,16 @@ public:
 
     // ---- The drawing-object interface ---------------------------------------------------------
     void Serialize(CArchive& ar) override;
-    HCURSOR GetHandleCursor(int nHandle, CTelvaView* pView) override;
+    HCURSOR GetHandleCursor(int nHandle, CObjectView* pView) override;
     void GetStartPoint(CPoint& point, int nIndex) override;
     void GetSelectedNodes(CUIntArray& nodes) override;
-    void Draw(CDC* pDC, CTelvaView* pView) override;
-    void DrawShape(CDC* pDC, CTelvaView* pView) override;
-    void DrawWireframe(CDC* pDC, CTelvaView* pView) override;
-    void DrawTracker(CDC* pDC, int nState, CTelvaView* pView) override;
-    void MoveTo(const CRect& position, CTelvaView* pView) override;
+    void Draw(CDC* pDC, CObjectView* pView) override;
+    void DrawShape(CDC* pDC, CObjectView* pView) override;
+    void DrawWireframe(CDC* pDC, CObjectView* pView) override;
+    void DrawTracker(CDC* pDC, int nState, CObjectView* pView) override;
+    void MoveTo(const CRect& position, CObjectView* pView) override;
     void Offset(int dx, int dy) override;
-    BOOL Intersects(const CRect& rect, CTelvaView* pView, int nFlag) override;
+    BOOL Intersects(const CRect& rect, CObjectView* pView, int nFlag) override;
     void Skew(int cx, int cy, double factor, BOOL bHorizontal) override;
     void RecalcBounds() override;
     void ScaleToRect(int ax, int ay, int dx, int dy, int left, int top, int right, int bottom) override;
@@ -170,9 +170,9 @@ public:
     void RotateAbout(double c, double s, int cx, int cy) override;
     void SkewSaved(int cx, int cy, double factor, BOOL bHorizontal) override;
     void SaveCoords(int cx, int cy) override;
-    void FreeSavedCoords(CTelvaView* pView) override;
+    void FreeSavedCoords(CObjectView* pView) override;
     // Redraws the node marks in XOR in a client DC of the view.
-    void DrawNodeMarks(CTelvaView* pView) override;
+    void DrawNodeMarks(CObjectView* pView) override;
     // Makes the subpath current and replaces its selection by a copy of the list.
     void RestoreSelectedNodes(int nSubpath, int nIgnored, CUIntArray* pNodes) override;
     CTelvaObj* CloneInto(CTelvaDoc* pDoc) override;
@@ -183,16 +183,16 @@ public:
     void SetFill(FillRecord* pFill) override;
     void ModifyPen(int nWhat, DWORD style, int width, COLORREF colour, int dashPattern, int extra) override;
     void SetArrows(int nBegin, int nEnd) override;
-    void OnContextMenu(CTelvaView* pView, CPoint point) override;
+    void OnContextMenu(CObjectView* pView, CPoint point) override;
     void GetPaths(CObArray& paths) override;
     int GetCurrentSubpath() override { return currentSubpath; }
     int GetCurrentNode() override;
     int GetPathCount() override { return GetSubpathCount(); }
     void GetBooleanPaths(CObArray& paths) override;
     BOOL GetArrows(int* pBegin, int* pEnd) override;
-    BOOL HasEnvelopeOrPerspective(CTelvaView* pView) override;
+    BOOL HasEnvelopeOrPerspective(CObjectView* pView) override;
     BOOL HasPassiveEffects(int x) override;
-    void ApplyPassiveEffects(CTelvaView* pView) override;
+    void ApplyPassiveEffects(CObjectView* pView) override;
     BOOL CanWrapText() override { return TRUE; }
     BOOL CanBeFrameShape() override;
     BOOL CanCombine() override;
@@ -201,24 +201,24 @@ public:
     void BuildEffectPath(CPtrArray& polygons) override;
     void ApplyEffectPath(CPtrArray& polygons, BOOL bSplit) override;
     void GetEffectFlags(LONG flags[7]) override;
-    void RemoveEffects(CTelvaView* pView, LONG flags[7]) override;
-    void RestoreEffects(CTelvaView* pView, int nExtra, CTelvaObj* pObj, CUndoAction* pRecord) override;
+    void RemoveEffects(CObjectView* pView, LONG flags[7]) override;
+    void RestoreEffects(CObjectView* pView, int nExtra, CTelvaObj* pObj, CUndoAction* pRecord) override;
     void FreeEffectData(int x) override;
-    void OnNodeToolSelect(CTelvaView* pView) override;
+    void OnNodeToolSelect(CObjectView* pView) override;
     void OnNodeToolDeselect() override;
-    void UpdateEffects(CTelvaView* pView) override;
+    void UpdateEffects(CObjectView* pView) override;
     BOOL IsCurve() override { return TRUE; }
     BOOL CanContour() override;
     BOOL HasNoEffects() override;
     BOOL CanExportSelected() override { return TRUE; }
     // PDF page content and the resources its fill needs (CurveCorePdf.cpp).
-    void WritePDF(CTelvaView* pView, CDC* pDC) override;
-    void CollectPDFResources(CTelvaView* pView) override;
+    void WritePDF(CObjectView* pView, CDC* pDC) override;
+    void CollectPDFResources(CObjectView* pView) override;
     // Whether a PDF export registers a shared resource for the fill: a shading for the smooth
     // gradients, a picture for patterns, textures, picture fills and the other gradients.
     static BOOL HasPdfFillResource(const FillRecord& fill);
     void WritePdfClosedPaths(CExportContext& context) const;
-    void WritePdfFill(CTelvaView* pView, CExportContext& context);
+    void WritePdfFill(CObjectView* pView, CExportContext& context);
     void BeginPdfClippedFill(CExportContext& context) const;
     void EndPdfClippedFill(CExportContext& context) const;
     void WritePdfImageFill(CExportContext& context);
@@ -228,88 +228,88 @@ public:
     void WritePdfOpenSubpaths(CExportContext& context);
     void WritePdfArrowheads(CExportContext& context, int nSubpath);
     // Illustrator and EPS page content and the fills they collect (CurveCoreIllustrator.cpp).
-    void WriteAI(CTelvaView* pView, CDC* pDC) override;
-    void WriteEPS(CTelvaView* pView, CDC* pDC) override;
+    void WriteAI(CObjectView* pView, CDC* pDC) override;
+    void WriteEPS(CObjectView* pView, CDC* pDC) override;
     // During an Illustrator or EPS export: collects the fills drawn as pictures or defined as
     // gradients, and TRUE; FALSE for any other export.
-    BOOL CollectIllustratorResources(CTelvaView* pView);
-    void WriteAIClipForm(CExportContext& context, CGroupObj* pClipGroup, CTelvaView* pView, CDC* pDC);
+    BOOL CollectIllustratorResources(CObjectView* pView);
+    void WriteAIClipForm(CExportContext& context, CGroupObj* pClipGroup, CObjectView* pView, CDC* pDC);
     void WriteAIPreamble(CExportContext& context, bool styleAlways) const;
     void WriteAIClip(CExportContext& context, bool closedOnly, bool hatchDirection) const;
     void WriteAIClosingCompound(CExportContext& context) const;
-    void WriteAIFill(CExportContext& context, CTelvaView* pView, CDC* pDC);
-    void WriteAIRasterFill(CExportContext& context, CTelvaView* pView, CDC* pDC);
+    void WriteAIFill(CExportContext& context, CObjectView* pView, CDC* pDC);
+    void WriteAIRasterFill(CExportContext& context, CObjectView* pView, CDC* pDC);
     void WriteAIGradient(CExportContext& context, const char* name);
     void WriteAIHatch(CExportContext& context);
     void WriteAIOpenSubpaths(CExportContext& context);
     // The arrowheads of one open subpath, filled in the pen colour.
     void WriteArrowheads(CExportContext& context, int nSubpath);
     // Accepted while the link tool waits for a path to fit text to.
-    BOOL IsLinkTarget(CTelvaView* pView, UINT nFlags, int x, int y) override;
+    BOOL IsLinkTarget(CObjectView* pView, UINT nFlags, int x, int y) override;
     BOOL IsLastEffect(int nKind) override;
     BOOL CanFitText() override;
     BOOL CanFill() override { return TRUE; }
     BOOL CanOutline() override { return TRUE; }
     BOOL IsComplex() override;
     BOOL CanEditNodes() override { return TRUE; }
-    void GetNodeBounds(CRect& rect, CTelvaView* pView) override;
+    void GetNodeBounds(CRect& rect, CObjectView* pView) override;
     void GetPathBounds(CRect& rect) override;
     int GetShapeCode() override { return kShapeCode; }
-    BOOL NeedsSpecialFill(CDC* pDC, CTelvaView* pView) override;
+    BOOL NeedsSpecialFill(CDC* pDC, CObjectView* pView) override;
     // Contour and shadow through their roll-ups, with undo (CurveCoreContourShadow.cpp).
-    void ApplyContour(CTelvaView* pView, int nCode, LPARAM lParams) override;
-    void UndoContour(CTelvaView* pView, CUndoAction* pRecord) override;
-    void RedoContour(CTelvaView* pView, CUndoAction* pRecord) override;
-    void ApplyShadow(CTelvaView* pView, int nCode, LPARAM lParams) override;
-    void UndoShadow(CTelvaView* pView, CUndoAction* pRecord) override;
-    void RedoShadow(CTelvaView* pView, CUndoAction* pRecord) override;
+    void ApplyContour(CObjectView* pView, int nCode, LPARAM lParams) override;
+    void UndoContour(CObjectView* pView, CUndoAction* pRecord) override;
+    void RedoContour(CObjectView* pView, CUndoAction* pRecord) override;
+    void ApplyShadow(CObjectView* pView, int nCode, LPARAM lParams) override;
+    void UndoShadow(CObjectView* pView, CUndoAction* pRecord) override;
+    void RedoShadow(CObjectView* pView, CUndoAction* pRecord) override;
     // Extrude through its roll-up, with undo (CurveCoreExtrude.cpp).
-    void ApplyExtrude(CTelvaView* pView, int nCode, LPARAM lParams) override;
-    void UndoExtrude(CTelvaView* pView, CUndoAction* pRecord) override;
-    void RedoExtrude(CTelvaView* pView, CUndoAction* pRecord) override;
+    void ApplyExtrude(CObjectView* pView, int nCode, LPARAM lParams) override;
+    void UndoExtrude(CObjectView* pView, CUndoAction* pRecord) override;
+    void RedoExtrude(CObjectView* pView, CUndoAction* pRecord) override;
     // Clips: the listed objects join the curve's clip group, made when there is none (CurveCoreClips.cpp).
-    void ApplyClips(CTelvaView* pView, CObList* pObjects) override;
+    void ApplyClips(CObjectView* pView, CObList* pObjects) override;
 
     // ---- Distortion effects (CurveCoreDistortion.cpp) ------------------------------------------
     BOOL CanApplyEffect(int nKind, int nExtra) override;
     void OnUpdateEffects(int nKind, CCmdUI* pCmdUI, int nIgnored) override;
     // Refills the open roll-ups: the Envelope roll-up from the last envelope, the Contour
     // roll-up and Shadow page from the passive effects.
-    void UpdateEffectPanels(CTelvaView* pView) override;
-    void AddPerspective(CObject* pEffect, CTelvaView* pView) override;
-    void RemovePerspective(CTelvaView* pView, int nFlag, int nExtra) override;
-    void ReAddPerspective(CTelvaView* pView, CObject* pEffect) override;
+    void UpdateEffectPanels(CObjectView* pView) override;
+    void AddPerspective(CObject* pEffect, CObjectView* pView) override;
+    void RemovePerspective(CObjectView* pView, int nFlag, int nExtra) override;
+    void ReAddPerspective(CObjectView* pView, CObject* pEffect) override;
     // Code 1 adds an envelope made with the settings (edit mode, mapping mode, Keep Line), code 2
     // re-applies the settings to the last envelope, code 16 enables the Envelope roll-up.
-    void ApplyEnvelope(CTelvaView* pView, int nCode, LPARAM lParams) override;
-    void UndoEnvelope(CTelvaView* pView, CUndoAction* pRecord) override;
-    void RedoEnvelope(CTelvaView* pView, CUndoAction* pRecord) override;
+    void ApplyEnvelope(CObjectView* pView, int nCode, LPARAM lParams) override;
+    void UndoEnvelope(CObjectView* pView, CUndoAction* pRecord) override;
+    void RedoEnvelope(CObjectView* pView, CUndoAction* pRecord) override;
     // The shown path re-made from the source path through the effects.
     void ReapplyDistortion();
     // After a node key in the shape tool: the edited effect is applied again.
-    void RefreshAfterKey(CTelvaView* pView);
+    void RefreshAfterKey(CObjectView* pView);
     // Attaches an effect (the curve owns it) and maps the shown path through it; detaching gives
     // the last one back with the path as it was before it.
     void AttachDistortion(CEffectBase* pEffect);
     CEffectBase* DetachLastDistortion();
 
     // ---- Added virtual operations ---------------------------------------------------------------
-    virtual void DrawNodes(CDC* pDC, CTelvaView* pView);
-    virtual void DrawSpecial(CDC* pDC, CTelvaView* pView);
-    virtual void DrawSpecialToDC(CDC* pDC, CTelvaView* pView, CDC* pTargetDC);
+    virtual void DrawNodes(CDC* pDC, CObjectView* pView);
+    virtual void DrawSpecial(CDC* pDC, CObjectView* pView);
+    virtual void DrawSpecialToDC(CDC* pDC, CObjectView* pView, CDC* pTargetDC);
     virtual void DrawPaths(CDC* pDC);
     virtual BOOL IsEmpty();
 
     // ---- Building by the curve tools and continuing open ends (CurveCoreBuild.cpp) -----------
     // Closes an open subpath: a straight closing segment when the gap is wide (or the polygon
     // tool is current), else the last node moves onto the first. Selects node 1.
-    void CloseSubpath(CTelvaView* pView, int nSubpath);
+    void CloseSubpath(CObjectView* pView, int nSubpath);
     // The undo and redo step of a curve tool's finishing record: its subpath and the curve's
     // subpath at its index change places.
-    void SwapSubpath(CTelvaView* pView, CUndoAction* pRecord) override;
+    void SwapSubpath(CObjectView* pView, CUndoAction* pRecord) override;
     // The end node of an open subpath under the point (1 or its last node), which becomes the
     // current subpath; 0 when no end is hit.
-    int HitTestOpenEnd(int x, int y, CTelvaView* pView);
+    int HitTestOpenEnd(int x, int y, CObjectView* pView);
     // Kind 32 becomes 4 where the second control point lies on the end.
     void NormalizeToolSegments();
     // Deletes the current subpath's segments that are all at their start point.
@@ -320,7 +320,7 @@ public:
     // The same from any point.
     static CPoint ConstrainFrom(POINT from, int x, int y);
     // Moves the last node of the current subpath to the point (Shift constrains it), redrawn.
-    void DragLastNode(CTelvaView* pView, UINT nFlags, int x, int y);
+    void DragLastNode(CObjectView* pView, UINT nFlags, int x, int y);
     // The straight gap under which closing moves the last node instead of adding a segment.
     static constexpr int kCloseJoinGap = 360;
 
@@ -362,9 +362,9 @@ public:
     static CPoint DividePoint(CPoint point, int k) { return k ? CPoint(point.x / k, point.y / k) : point; }
 
     // The control points of the selected node of the current subpath.
-    int ShowsControlHandles(CTelvaView* pView, int nIncoming);
-    CPoint GetControlHandlePoint(int nCode, CTelvaView* pView);
-    CRect GetControlHandleRect(int nCode, CTelvaView* pView);
+    int ShowsControlHandles(CObjectView* pView, int nIncoming);
+    CPoint GetControlHandlePoint(int nCode, CObjectView* pView);
+    CRect GetControlHandleRect(int nCode, CObjectView* pView);
     BOOL IsNextNodeSelected(int nSubpath, int nNode) const;
     BOOL IsPrevNodeSelected(int nSubpath, int nNode) const;
     void RemoveSegment(int nSubpath, int nSegment);
@@ -385,65 +385,65 @@ public:
     void BreakAtNode();
     void NormalizeNodeKinds();
     // Whether the command is allowed with the present selection and mode.
-    BOOL IsNodeCommandEnabled(WORD nOperation, CTelvaView* pView);
+    BOOL IsNodeCommandEnabled(WORD nOperation, CObjectView* pView);
 
     // Node selection and the hit tests of the shape tool.
-    int HitTestNode(int& nSubpath, int x, int y, CTelvaView* pView, int nFlag);
-    int HitTestHandle(int x, int y, CTelvaView* pView);
+    int HitTestNode(int& nSubpath, int x, int y, CObjectView* pView, int nFlag);
+    int HitTestHandle(int x, int y, CObjectView* pView);
     BOOL IsNodeSelected(int nSubpath, int nNode) const;
     void ClearNodeSelection();
-    BOOL IsPickFarFromNodes(CTelvaView* pView);
-    void NudgeNodes(int nDirection, CTelvaView* pView);
+    BOOL IsPickFarFromNodes(CObjectView* pView);
+    void NudgeNodes(int nDirection, CObjectView* pView);
     static BOOL IsNodeKey(UINT nChar);
 
-    void DragHandle(int nHandle, int x, int y, CTelvaView* pView) override;
-    void OnLButtonDown(CTelvaView* pView, UINT nFlags, int x, int y) override;
-    void OnLButtonDblClk(CTelvaView* pView, UINT nFlags, int x, int y) override;
-    void OnMouseMove(CTelvaView* pView, UINT nFlags, int x, int y) override;
-    void EndDrag(CTelvaView* pView) override;
-    void SelectNodesInRect(int left, int top, int right, int bottom, CTelvaView* pView) override;
-    void OnKeyDown(CTelvaView* pView, UINT nChar, UINT nRepCnt, UINT nFlags) override;
-    void OnEditClear(CTelvaView* pView) override;
-    void DoNodeOperation(int nOperation, CTelvaView* pView) override;
-    void RestoreNodes(CUndoAction* pRecord, CTelvaView* pView) override;
-    void UndoNodeOperation(CTelvaView* pView, CUndoAction* pRecord) override;
-    void OnUpdateNodeCommand(UINT nID, CCmdUI* pCmdUI, CTelvaView* pView) override;
-    void UndoNodeMove(CTelvaView* pView, CUndoAction* pRecord) override;
+    void DragHandle(int nHandle, int x, int y, CObjectView* pView) override;
+    void OnLButtonDown(CObjectView* pView, UINT nFlags, int x, int y) override;
+    void OnLButtonDblClk(CObjectView* pView, UINT nFlags, int x, int y) override;
+    void OnMouseMove(CObjectView* pView, UINT nFlags, int x, int y) override;
+    void EndDrag(CObjectView* pView) override;
+    void SelectNodesInRect(int left, int top, int right, int bottom, CObjectView* pView) override;
+    void OnKeyDown(CObjectView* pView, UINT nChar, UINT nRepCnt, UINT nFlags) override;
+    void OnEditClear(CObjectView* pView) override;
+    void DoNodeOperation(int nOperation, CObjectView* pView) override;
+    void RestoreNodes(CUndoAction* pRecord, CObjectView* pView) override;
+    void UndoNodeOperation(CObjectView* pView, CUndoAction* pRecord) override;
+    void OnUpdateNodeCommand(UINT nID, CCmdUI* pCmdUI, CObjectView* pView) override;
+    void UndoNodeMove(CObjectView* pView, CUndoAction* pRecord) override;
     // Copies every subpath with a selection into the record, with its index; answers the
     // subpath count.
     int SaveSelectedSubpaths(CUndoEditNodes* pRecord);
 
 private:
-    void DragDistortionHandle(int nHandle, int x, int y, CTelvaView* pView);
+    void DragDistortionHandle(int nHandle, int x, int y, CObjectView* pView);
     void MapThroughLastEffect();
     CRect GetDistortionBox();
-    void AddEnvelope(CTelvaView* pView, const WORD settings[3]);
-    void CommitEnvelopeEdit(CTelvaView* pView, const WORD settings[3]);
-    void FinishEnvelopeChange(CTelvaView* pView);
+    void AddEnvelope(CObjectView* pView, const WORD settings[3]);
+    void CommitEnvelopeEdit(CObjectView* pView, const WORD settings[3]);
+    void FinishEnvelopeChange(CObjectView* pView);
     void ExchangeEnvelopeState(CUndoAction* pRecord);
-    void ReplayEnvelope(CTelvaView* pView, CUndoAction* pRecord, BOOL bRedo);
-    void FinishDistortionDrag(CTelvaView* pView);
+    void ReplayEnvelope(CObjectView* pView, CUndoAction* pRecord, BOOL bRedo);
+    void FinishDistortionDrag(CObjectView* pView);
     void DragOneNode(int nNode, CPoint target);
     void DragManyNodes(int nHitNode, CPoint target);
     void DragControlPoint(int nNode, int nCode, CPoint m);
     // The record of a node command, made before the command edits copies of the subpaths.
-    void BeginNodeEdit(WORD nOperation, CTelvaView* pView);
-    void FinishNodeEdit(CTelvaView* pView);
-    void InvalidatePathBounds(CTelvaView* pView);
+    void BeginNodeEdit(WORD nOperation, CObjectView* pView);
+    void FinishNodeEdit(CObjectView* pView);
+    void InvalidatePathBounds(CObjectView* pView);
     void DoOneNodeOperation(WORD nOperation);
     void DeleteSelectedNode(int nNode);
-    void DoDistortionNodeOperation(WORD nOperation, CTelvaView* pView);
-    void PressWithoutNodes(CTelvaView* pView, int x, int y);
+    void DoDistortionNodeOperation(WORD nOperation, CObjectView* pView);
+    void PressWithoutNodes(CObjectView* pView, int x, int y);
     // The node becomes the one selected and the press drags it.
-    void PressOnOneNode(CTelvaView* pView, int nSubpath, int nNode);
-    void PressWithOneNode(CTelvaView* pView, UINT nFlags, int x, int y);
-    void PressOnControlHandle(CTelvaView* pView, int nHandle);
-    void PressWithManyNodes(CTelvaView* pView, UINT nFlags, int x, int y);
-    void PressWithSegmentPoint(CTelvaView* pView, int x, int y);
-    void PressBesideNodes(CTelvaView* pView, int x, int y);
+    void PressOnOneNode(CObjectView* pView, int nSubpath, int nNode);
+    void PressWithOneNode(CObjectView* pView, UINT nFlags, int x, int y);
+    void PressOnControlHandle(CObjectView* pView, int nHandle);
+    void PressWithManyNodes(CObjectView* pView, UINT nFlags, int x, int y);
+    void PressWithSegmentPoint(CObjectView* pView, int x, int y);
+    void PressBesideNodes(CObjectView* pView, int x, int y);
     void PickSegmentPoint(int nSubpath, int nSegment, int x, int y);
-    BOOL FindNudgeTarget(int nDirection, int nStep, CTelvaView* pView, CPoint& target, int& nNode);
-    void MoveNudgedNodes(int nNode, CPoint target, CTelvaView* pView);
+    BOOL FindNudgeTarget(int nDirection, int nStep, CObjectView* pView, CPoint& target, int& nNode);
+    void MoveNudgedNodes(int nNode, CPoint target, CObjectView* pView);
 public:
 
 protected:
@@ -478,7 +478,7 @@ private:
     void SavePassiveCoords(int cx, int cy);
     void RotateSavedPassive(double c, double s, int cx, int cy);
     void SkewSavedPassive(int cx, int cy, double factor, BOOL bHorizontal);
-    void FreeSavedPassiveCoords(CTelvaView* pView);
+    void FreeSavedPassiveCoords(CObjectView* pView);
     void RefreshEffectRollups();
     void UnitePassiveBounds(CRect& rect);
     void UniteDistortionBounds(CRect& rect);
@@ -489,18 +489,18 @@ private:
     BOOL LastPassiveIsExtrude() const;
     BOOL IsOwnOutlineWrappable() const;
     CTelvaObj* GetClipGroupObject() const;
-    BOOL PointInPassiveEffects(int x, int y, CTelvaView* pView);
-    BOOL IntersectsPassiveEffects(const CRect& rect, CTelvaView* pView, int nFlag);
+    BOOL PointInPassiveEffects(int x, int y, CObjectView* pView);
+    BOOL IntersectsPassiveEffects(const CRect& rect, CObjectView* pView, int nFlag);
     void UpdatePassiveAttributes();
     static void SplitSelfIntersections(CPtrArray& polygons);
     BOOL ArePassiveEffectsOnTop() const;
-    void DrawPassiveEffects(CDC* pDC, CTelvaView* pView);
-    void DrawPassiveWireframes(CDC* pDC, CTelvaView* pView);
-    void DrawDistortionWireframe(CDC* pDC, CTelvaView* pView);
-    void DrawDistortionTracker(CDC* pDC, int nState, CTelvaView* pView);
-    void DrawDistortionFrame(CDC* pDC, CTelvaView* pView);
+    void DrawPassiveEffects(CDC* pDC, CObjectView* pView);
+    void DrawPassiveWireframes(CDC* pDC, CObjectView* pView);
+    void DrawDistortionWireframe(CDC* pDC, CObjectView* pView);
+    void DrawDistortionTracker(CDC* pDC, int nState, CObjectView* pView);
+    void DrawDistortionFrame(CDC* pDC, CObjectView* pView);
     // FALSE without an extrude; otherwise draws the front face (or nothing without one).
-    BOOL DrawFrontFace(CDC* pDC, CTelvaView* pView);
+    BOOL DrawFrontFace(CDC* pDC, CObjectView* pView);
 
     // Arrowheads (CurveCoreArrows.cpp).
     void DrawArrowHeads(CDC* pDC, int nSubpath, int nWhich);
@@ -508,18 +508,18 @@ private:
 
     // The zero-size rectangle at the first point; FALSE (and empty) when there is none.
     BOOL StartAtFirstPoint(CRect& rect) const;
-    void DrawSpecialOn(CDC* pDC, CTelvaView* pView, CDC* pTargetDC);
-    void DrawOutlinesOnly(CDC* pDC, CTelvaView* pView);
+    void DrawSpecialOn(CDC* pDC, CObjectView* pView, CDC* pTargetDC);
+    void DrawOutlinesOnly(CDC* pDC, CObjectView* pView);
     void DrawClosedOutlines(CDC* pDC, const CArray<CPoint, CPoint>& points, const CUIntArray& flags,
                             const CArray<INT, INT>& counts, const CArray<INT, INT>& indices);
-    void DrawOpenOutlines(CDC* pDC, CTelvaView* pView);
+    void DrawOpenOutlines(CDC* pDC, CObjectView* pView);
     void DrawPlainFill(CDC* pDC, const CArray<CPoint, CPoint>& points, const CArray<INT, INT>& counts);
-    void DrawSpecialFill(CDC* pDC, CTelvaView* pView, CDC* pTargetDC, const CArray<CPoint, CPoint>& points,
+    void DrawSpecialFill(CDC* pDC, CObjectView* pView, CDC* pTargetDC, const CArray<CPoint, CPoint>& points,
                          const CArray<INT, INT>& counts);
-    void DrawPolylinesWithPen(CDC* pDC, CTelvaView* pView, int nWidth, COLORREF colour);
+    void DrawPolylinesWithPen(CDC* pDC, CObjectView* pView, int nWidth, COLORREF colour);
     void ShowControlLines(CDC* pDC, const CBezierSegment& segment, int h);
     void DrawOneNodeMarks(CDC* pDC, int h);
-    void HighlightOneNodeSegments(CDC* pDC, CTelvaView* pView);
+    void HighlightOneNodeSegments(CDC* pDC, CObjectView* pView);
     BOOL IsThickOutline() const;
     BOOL IsOutlineHidden() const;
 };

@@ -7,7 +7,7 @@
 #include "curves/CurveCore.h"
 #include "curves/CurveSubpath.h"
 #include "model/CurrentTool.h"
-#include "model/ViewServices.h"
+#include "model/ObjectView.h"
 #include "platform/gdi/mfc/DC.h"
 #include "undo/UndoCurveToolStep.h"
 
@@ -25,7 +25,7 @@ bool IsDegenerate(const CBezierSegment& s)
 
 }  // namespace
 
-void CCurveCore::CloseSubpath(CTelvaView* /*pView*/, int nSubpath)
+void CCurveCore::CloseSubpath(CObjectView* /*pView*/, int nSubpath)
 {
     CCurveSubpath* pSubpath = GetSubpath(nSubpath);
     if (!pSubpath || pSubpath->closed || pSubpath->GetSegmentCount() == 0)
@@ -54,7 +54,7 @@ void CCurveCore::CloseSubpath(CTelvaView* /*pView*/, int nSubpath)
     RecalcBounds();
 }
 
-void CCurveCore::SwapSubpath(CTelvaView* pView, CUndoAction* pRecord)
+void CCurveCore::SwapSubpath(CObjectView* pView, CUndoAction* pRecord)
 {
     CUndoCurveToolStep* pStep = dynamic_cast<CUndoCurveToolStep*>(pRecord);
     if (!pStep || pStep->m_nSubpath < 0 || pStep->m_nSubpath >= GetSubpathCount() || !pStep->m_pSubpath)
@@ -64,15 +64,14 @@ void CCurveCore::SwapSubpath(CTelvaView* pView, CUndoAction* pRecord)
     pStep->m_pSubpath = pMine;
     currentSubpath = pStep->m_nSubpath;
     RecalcBounds();
-    CViewServices* pServices = pView ? CViewServices::Find() : nullptr;
-    if (pServices)
-        pServices->GetStoredSelectionRect(pView) = m_rcBounds;
+    if (pView)
+        pView->SetStoredSelectionRect(m_rcBounds);
     ApplyPassiveEffects(pView);
-    if (pServices)
-        pServices->InvalidateObject(pView, this);
+    if (pView)
+        pView->InvalidateObject(this);
 }
 
-int CCurveCore::HitTestOpenEnd(int x, int y, CTelvaView* pView)
+int CCurveCore::HitTestOpenEnd(int x, int y, CObjectView* pView)
 {
     const CPoint point(x, y);
     for (int p = 0; p < GetSubpathCount(); ++p) {
@@ -140,7 +139,7 @@ CPoint CCurveCore::ConstrainFrom(POINT from, int x, int y)
     return CPoint(from.x + static_cast<LONG>(std::lround(along * ux)), from.y + static_cast<LONG>(std::lround(along * uy)));
 }
 
-void CCurveCore::DragLastNode(CTelvaView* pView, UINT nFlags, int x, int y)
+void CCurveCore::DragLastNode(CObjectView* pView, UINT nFlags, int x, int y)
 {
     constexpr UINT kShift = 0x0004;
     CCurveSubpath* pSubpath = GetSubpath(currentSubpath);
@@ -151,8 +150,7 @@ void CCurveCore::DragLastNode(CTelvaView* pView, UINT nFlags, int x, int y)
     const CPoint target = (nFlags & kShift) ? ConstrainFrom(last.start, x, y) : CPoint(x, y);
     if (SamePoint(last.end, target))
         return;
-    CViewServices* pServices = pView ? CViewServices::Find() : nullptr;
-    CDC* pTrackDC = pServices ? pServices->GetTrackDC(pView) : nullptr;
+    CDC* pTrackDC = pView ? pView->GetTrackDC() : nullptr;
     // XOR feedback: the new segment drawn once at the old place (erasing it), once at the new.
     auto drawLast = [&]() {
         if (!pTrackDC)

@@ -167,7 +167,7 @@ void CCurveCore::SkewSavedPassive(int cx, int cy, double factor, BOOL bHorizonta
         passiveEffects->SkewSaved(cx, cy, factor, bHorizontal);
 }
 
-void CCurveCore::FreeSavedPassiveCoords(CTelvaView* pView)
+void CCurveCore::FreeSavedPassiveCoords(CObjectView* pView)
 {
     if (!passiveEffects)
         return;
@@ -242,12 +242,12 @@ CTelvaObj* CCurveCore::GetClipGroupObject() const
     return passiveEffects ? passiveEffects->GetClipGroup() : nullptr;
 }
 
-BOOL CCurveCore::PointInPassiveEffects(int x, int y, CTelvaView* /*pView*/)
+BOOL CCurveCore::PointInPassiveEffects(int x, int y, CObjectView* /*pView*/)
 {
     return passiveEffects ? passiveEffects->PtInEffect(x, y, 0) : FALSE;
 }
 
-BOOL CCurveCore::IntersectsPassiveEffects(const CRect& rect, CTelvaView* pView, int nFlag)
+BOOL CCurveCore::IntersectsPassiveEffects(const CRect& rect, CObjectView* pView, int nFlag)
 {
     return passiveEffects ? passiveEffects->Intersects(rect, pView, nFlag) : FALSE;
 }
@@ -264,7 +264,7 @@ void CCurveCore::SplitSelfIntersections(CPtrArray& polygons)
     splitter.Split(polygons);
 }
 
-BOOL CCurveCore::HasEnvelopeOrPerspective(CTelvaView* /*pView*/)
+BOOL CCurveCore::HasEnvelopeOrPerspective(CObjectView* /*pView*/)
 {
     if (!InShapeTool() || !effects || effects->GetCount() == 0)
         return FALSE;
@@ -277,7 +277,7 @@ BOOL CCurveCore::HasPassiveEffects(int /*x*/)
     return passiveEffects != nullptr;
 }
 
-void CCurveCore::ApplyPassiveEffects(CTelvaView* pView)
+void CCurveCore::ApplyPassiveEffects(CObjectView* pView)
 {
     if (!passiveEffects)
         return;
@@ -300,7 +300,7 @@ BOOL CCurveCore::IsLastEffect(int nKind)
     return effects && effects->GetCount() > 0 && effects->GetLastEffectKind() == static_cast<WORD>(nKind);
 }
 
-BOOL CCurveCore::NeedsSpecialFill(CDC* pDC, CTelvaView* pView)
+BOOL CCurveCore::NeedsSpecialFill(CDC* pDC, CObjectView* pView)
 {
     if (HasClipEffect())
         return TRUE;
@@ -309,7 +309,7 @@ BOOL CCurveCore::NeedsSpecialFill(CDC* pDC, CTelvaView* pView)
 
 // ---- Effect bookkeeping ------------------------------------------------------------------------------------
 
-void CCurveCore::UpdateEffects(CTelvaView* pView)
+void CCurveCore::UpdateEffects(CObjectView* pView)
 {
     // A replayed handle drag moved the edited effect; the shown path follows it.
     if (effects && InShapeTool())
@@ -319,7 +319,7 @@ void CCurveCore::UpdateEffects(CTelvaView* pView)
     RecalcBounds();
 }
 
-void CCurveCore::OnNodeToolSelect(CTelvaView* /*pView*/)
+void CCurveCore::OnNodeToolSelect(CObjectView* /*pView*/)
 {
     if (effects)
         effects->BuildShape(1);
@@ -354,7 +354,7 @@ void CCurveCore::GetEffectFlags(LONG flags[7])
     flags[5] = passiveEffects->FindEffect(kShadow) ? 1 : 0;
 }
 
-void CCurveCore::RemoveEffects(CTelvaView* pView, LONG flags[7])
+void CCurveCore::RemoveEffects(CObjectView* pView, LONG flags[7])
 {
     // The passive kinds go into the "Remove effects" record shared with the basic shapes; the
     // last distortion effect, when its kind is asked for, joins them there.
@@ -373,7 +373,7 @@ void CCurveCore::RemoveEffects(CTelvaView* pView, LONG flags[7])
     Invalidate();
 }
 
-void CCurveCore::RestoreEffects(CTelvaView* pView, int /*nExtra*/, CTelvaObj* /*pObj*/, CUndoAction* pRecord)
+void CCurveCore::RestoreEffects(CObjectView* pView, int /*nExtra*/, CTelvaObj* /*pObj*/, CUndoAction* pRecord)
 {
     // A removed distortion effect goes back first, so that the passive ones are rebuilt from the
     // outline it gives.
@@ -405,37 +405,37 @@ BOOL CCurveCore::ArePassiveEffectsOnTop() const
     return !passiveEffects || passiveEffects->AreAllDrawnOnTop();
 }
 
-void CCurveCore::DrawPassiveEffects(CDC* pDC, CTelvaView* pView)
+void CCurveCore::DrawPassiveEffects(CDC* pDC, CObjectView* pView)
 {
     if (passiveEffects)
         passiveEffects->Draw(pDC, pView);
 }
 
-void CCurveCore::DrawPassiveWireframes(CDC* pDC, CTelvaView* pView)
+void CCurveCore::DrawPassiveWireframes(CDC* pDC, CObjectView* pView)
 {
     if (passiveEffects)
         passiveEffects->DrawWireframe(pDC, pView);
 }
 
-void CCurveCore::DrawDistortionWireframe(CDC* pDC, CTelvaView* pView)
+void CCurveCore::DrawDistortionWireframe(CDC* pDC, CObjectView* pView)
 {
     if (effects && effects->GetCount() > 0)
         effects->DrawWireframe(pDC, pView);
 }
 
-void CCurveCore::DrawDistortionTracker(CDC* pDC, int nState, CTelvaView* pView)
+void CCurveCore::DrawDistortionTracker(CDC* pDC, int nState, CObjectView* pView)
 {
     if (effects && effects->GetCount() > 0)
         effects->DrawTracker(pDC, nState, pView);
 }
 
-void CCurveCore::DrawDistortionFrame(CDC* pDC, CTelvaView* pView)
+void CCurveCore::DrawDistortionFrame(CDC* pDC, CObjectView* pView)
 {
     if (effects && effects->GetCount() > 0)
         effects->DrawFrame(pDC, pView);
 }
 
-BOOL CCurveCore::DrawFrontFace(CDC* pDC, CTelvaView* pView)
+BOOL CCurveCore::DrawFrontFace(CDC* pDC, CObjectView* pView)
 {
     if (!HasExtrude())
         return FALSE;

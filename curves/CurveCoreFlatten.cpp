@@ -8,7 +8,7 @@
 #include "curves/CurveCore.h"
 #include "curves/CurveSubpath.h"
 #include "curves/CurveViewState.h"
-#include "model/ViewServices.h"
+#include "model/ObjectView.h"
 
 namespace {
 
@@ -69,12 +69,11 @@ void FlattenWithFlags(const CCurveSubpath& subpath, int nStep, BOOL compact, CAr
 
 }  // namespace
 
-int CCurveCore::GetDrawStep(CTelvaView* pView, BOOL bOffscreenToo) const
+int CCurveCore::GetDrawStep(CObjectView* pView, BOOL bOffscreenToo) const
 {
-    CViewServices* pServices = CViewServices::Find();
-    if (bOffscreenToo && pView && pServices && pServices->GetRenderingOffscreen(pView))
-        return CCurveViewState::Get().GetHandleSize(pView);
-    const BOOL draft = pView && pServices && pServices->GetViewMode(pView) != 0;
+    if (bOffscreenToo && pView && pView->IsRenderingOffscreen())
+        return CCurveViewState::GetHandleSize(pView);
+    const BOOL draft = pView && pView->GetViewMode() != 0;
     const int step = CCurveViewState::PixelsToDoc(pView, draft ? kDraftStepPixels : kScreenStepPixels);
     return step > 0 ? step : 1;
 }
@@ -150,7 +149,7 @@ BOOL CCurveCore::StartAtFirstPoint(CRect& rect) const
     return TRUE;
 }
 
-void CCurveCore::CalcStrokeBounds(CRect& rect, CTelvaView* pView)
+void CCurveCore::CalcStrokeBounds(CRect& rect, CObjectView* pView)
 {
     if (!StartAtFirstPoint(rect))
         return;
@@ -179,7 +178,7 @@ void CCurveCore::CalcStrokeBounds(CRect& rect, CTelvaView* pView)
     rect.NormalizeRect();
 }
 
-void CCurveCore::CalcPolylineBounds(CRect& rect, CTelvaView* pView)
+void CCurveCore::CalcPolylineBounds(CRect& rect, CObjectView* pView)
 {
     if (!StartAtFirstPoint(rect))
         return;

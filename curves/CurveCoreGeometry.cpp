@@ -8,7 +8,7 @@
 #include "curves/CurveSubpath.h"
 #include "curves/CurveViewState.h"
 #include "model/TelvaDoc.h"
-#include "model/ViewServices.h"
+#include "model/ObjectView.h"
 #include "platform/win/Arithmetic.h"
 
 namespace {
@@ -61,13 +61,12 @@ void CCurveCore::MapAllPaths(Map map)
 
 // ---- Transforms -----------------------------------------------------------------------------------
 
-void CCurveCore::MoveTo(const CRect& position, CTelvaView* pView)
+void CCurveCore::MoveTo(const CRect& position, CObjectView* pView)
 {
     if (position == m_rcBounds)
         return;
-    CViewServices* pServices = CViewServices::Find();
-    if (pView && pServices)
-        pServices->InvalidateObject(pView, this);
+    if (pView)
+        pView->InvalidateObject(this);
     const int dx = position.left - m_rcBounds.left;
     const int dy = position.top - m_rcBounds.top;
     MapPoints(subpaths, [=](POINT p) { return POINT{p.x + dx, p.y + dy}; });
@@ -210,7 +209,7 @@ void CCurveCore::SkewSaved(int cx, int cy, double factor, BOOL bHorizontal)
     RefreshEffectRollups();
 }
 
-void CCurveCore::FreeSavedCoords(CTelvaView* pView)
+void CCurveCore::FreeSavedCoords(CObjectView* pView)
 {
     for (int i = 0; i < GetSubpathCount(); ++i)
         GetSubpath(i)->FreeSavedCoords();
@@ -276,9 +275,9 @@ void CCurveCore::RecalcBounds()
 {
     if (!HasFirstSegment(*this))
         return;
-    CTelvaView* pView = GetActiveView();
+    CObjectView* pView = GetActiveView();
     CRect rect;
-    if (!pView || CCurveViewState::Get().IsBuildingCurve(pView))
+    if (!pView || CCurveViewState::IsBuildingCurve(pView))
         rect = ControlPointBox(*this);
     else if (IsThickOutline())
         CalcStrokeBounds(rect, pView);
@@ -319,11 +318,10 @@ void CCurveCore::GetPathBounds(CRect& rect)
 
 void CCurveCore::KeepOnPasteboard()
 {
-    CTelvaView* pView = GetActiveView();
-    CViewServices* pServices = CViewServices::Find();
-    if (!pView || !pServices || !pServices->GetDocument(pView))
+    CObjectView* pView = GetActiveView();
+    if (!pView || !pView->GetDocument())
         return;
-    const CRect board = pServices->GetDocument(pView)->GetPasteboardRect();
+    const CRect board = pView->GetDocument()->GetPasteboardRect();
     if (m_rcBounds.Height() >= board.Height() || m_rcBounds.Width() >= board.Width())
         return;
     if (m_rcBounds.left < board.left)
@@ -364,13 +362,13 @@ CRect CCurveCore::CalcHandleDragRect(int nHandle, int x, int y)
     return rect;
 }
 
-CRect CCurveCore::ApplyHandleDrag(CTelvaView* pView, int nHandle, int x, int y, int cx, int cy)
+CRect CCurveCore::ApplyHandleDrag(CObjectView* pView, int nHandle, int x, int y, int cx, int cy)
 {
     if (nHandle == 9) {
         // The rotation centre moves; the curve stays as it is.
         if (pView)
-            if (CViewServices* pServices = CViewServices::Find())
-                pServices->SetRotationCentre(pView, CPoint(x, y));
+            if (pView)
+                pView->SetRotationCentre(CPoint(x, y));
         return m_rcBounds;
     }
     const CPoint handle = GetHandle(nHandle, pView);

@@ -20,7 +20,7 @@ bool IsRadial(const FillRecord& fill)
 
 }  // namespace
 
-void CCurveCore::GetGradientAxis(CTelvaView* pView, CRect& out, const FillRecord& fill)
+void CCurveCore::GetGradientAxis(CObjectView* pView, CRect& out, const FillRecord& fill)
 {
     if (IsRadial(fill)) {
         const int a = m_rcBounds.Width() / 2;

@@ -43,7 +43,7 @@ BOOL NearControlBox(const CBezierSegment& segment, int d, int x, int y)
 
 }  // namespace
 
-BOOL CCurveCore::HitTestSegment(int x, int y, int& nSubpath, int& nSegment, CTelvaView* pView)
+BOOL CCurveCore::HitTestSegment(int x, int y, int& nSubpath, int& nSegment, CObjectView* pView)
 {
     int d = CCurveViewState::PixelsToDoc(pView, kTolerancePixels);
     d = std::max<int>(d, m_outline.width);
@@ -75,7 +75,7 @@ BOOL CCurveCore::HitTestSegment(int x, int y, int& nSubpath, int& nSegment, CTel
     return FALSE;
 }
 
-BOOL CCurveCore::HitTestInterior(int x, int y, CTelvaView* pView)
+BOOL CCurveCore::HitTestInterior(int x, int y, CObjectView* pView)
 {
     CRect bounds = m_rcBounds;
     bounds.NormalizeRect();
@@ -98,7 +98,7 @@ BOOL CCurveCore::HitTestInterior(int x, int y, CTelvaView* pView)
     return PointInPassiveEffects(x, y, pView);
 }
 
-BOOL CCurveCore::Intersects(const CRect& rect, CTelvaView* pView, int nFlag)
+BOOL CCurveCore::Intersects(const CRect& rect, CObjectView* pView, int nFlag)
 {
     CRect test = rect;
     test.NormalizeRect();

@@ -39,7 +39,7 @@ bool HasPoints(const CCurveSubpath* subpath) { return subpath && subpath->GetSeg
 
 // ---- Resources ----------------------------------------------------------------------------------
 
-BOOL CCurveCore::CollectIllustratorResources(CTelvaView* pView)
+BOOL CCurveCore::CollectIllustratorResources(CObjectView* pView)
 {
     CExportContext* context = CExportContext::Find(pView);
     if (context == nullptr || !context->IsIllustrator())
@@ -61,9 +61,9 @@ BOOL CCurveCore::CollectIllustratorResources(CTelvaView* pView)
 
 // ---- Writing ------------------------------------------------------------------------------------
 
-void CCurveCore::WriteEPS(CTelvaView* pView, CDC* pDC) { WriteAI(pView, pDC); }
+void CCurveCore::WriteEPS(CObjectView* pView, CDC* pDC) { WriteAI(pView, pDC); }
 
-void CCurveCore::WriteAI(CTelvaView* pView, CDC* pDC)
+void CCurveCore::WriteAI(CObjectView* pView, CDC* pDC)
 {
     CExportContext* found = CExportContext::Find(pView);
     if (found == nullptr || found->m_pFile == nullptr)
@@ -96,7 +96,7 @@ void CCurveCore::WriteAI(CTelvaView* pView, CDC* pDC)
     WriteAIOpenSubpaths(context);
 }
 
-void CCurveCore::WriteAIClipForm(CExportContext& context, CGroupObj* pClipGroup, CTelvaView* pView, CDC* pDC)
+void CCurveCore::WriteAIClipForm(CExportContext& context, CGroupObj* pClipGroup, CObjectView* pView, CDC* pDC)
 {
     WriteAIClip(context, false, false);
     pClipGroup->WriteAI(pView, pDC);
@@ -153,7 +153,7 @@ void CCurveCore::WriteAIClosingCompound(CExportContext& context) const
         context.Printf("%s\n", "*U");
 }
 
-void CCurveCore::WriteAIFill(CExportContext& context, CTelvaView* pView, CDC* pDC)
+void CCurveCore::WriteAIFill(CExportContext& context, CObjectView* pView, CDC* pDC)
 {
     const bool outline = IsOutlineVisible(m_outline);
     const LONG kind = m_fill.kind;

@@ -5,7 +5,7 @@
 #include "curves/CurveSubpath.h"
 #include "curves/CurveViewState.h"
 #include "model/CurrentTool.h"
-#include "model/ViewServices.h"
+#include "model/ObjectView.h"
 #include "platform/gdi/mfc/DC.h"
 #include "platform/gdi/mfc/Pen.h"
 
@@ -36,7 +36,7 @@ void DrawSquare(CDC* pDC, POINT p, CSize h)
 
 // ---- Wireframes -------------------------------------------------------------------------------------
 
-void CCurveCore::DrawPolylines(CDC* pDC, CTelvaView* pView)
+void CCurveCore::DrawPolylines(CDC* pDC, CObjectView* pView)
 {
     const int step = CCurveViewState::PixelsToDoc(pView, kScreenStepPixels);
     CArray<CPoint, CPoint> points;
@@ -47,7 +47,7 @@ void CCurveCore::DrawPolylines(CDC* pDC, CTelvaView* pView)
     }
 }
 
-void CCurveCore::DrawWireframeView(CDC* pDC, CTelvaView* pView)
+void CCurveCore::DrawWireframeView(CDC* pDC, CObjectView* pView)
 {
     if (passiveEffects) {
         DrawPassiveEffects(pDC, pView);
@@ -57,12 +57,12 @@ void CCurveCore::DrawWireframeView(CDC* pDC, CTelvaView* pView)
     DrawPolylinesWithPen(pDC, pView, 0, RGB(0, 0, 0));
 }
 
-void CCurveCore::DrawPathHighlight(CDC* pDC, CTelvaView* pView)
+void CCurveCore::DrawPathHighlight(CDC* pDC, CObjectView* pView)
 {
     DrawPolylinesWithPen(pDC, pView, 1, RGB(0, 0, 255));
 }
 
-void CCurveCore::DrawPolylinesWithPen(CDC* pDC, CTelvaView* pView, int nWidth, COLORREF colour)
+void CCurveCore::DrawPolylinesWithPen(CDC* pDC, CObjectView* pView, int nWidth, COLORREF colour)
 {
     CPen pen(PS_SOLID, nWidth, colour);
     CPen* pOldPen = pDC->SelectObject(&pen);
@@ -72,7 +72,7 @@ void CCurveCore::DrawPolylinesWithPen(CDC* pDC, CTelvaView* pView, int nWidth, C
     pDC->SelectObject(pOldPen);
 }
 
-void CCurveCore::DrawWireframe(CDC* pDC, CTelvaView* pView)
+void CCurveCore::DrawWireframe(CDC* pDC, CObjectView* pView)
 {
     if (passiveEffects && !InShapeTool()) {
         DrawPassiveWireframes(pDC, pView);
@@ -91,7 +91,7 @@ void CCurveCore::DrawWireframe(CDC* pDC, CTelvaView* pView)
     DrawNodes(pDC, pView);
     CPen highlight(PS_DASH, 1, kHighlightColour);
     CPen* pOldPen = pDC->SelectObject(&highlight);
-    const int mode = CCurveViewState::Get().GetNodeEditMode(pView);
+    const int mode = CCurveViewState::GetNodeEditMode(pView);
     if (mode == CCurveViewState::kNodeModeOneNode) {
         HighlightOneNodeSegments(pDC, pView);
     } else if (mode == CCurveViewState::kNodeModeManyNodes) {
@@ -102,7 +102,7 @@ void CCurveCore::DrawWireframe(CDC* pDC, CTelvaView* pView)
     pDC->SelectObject(pOldPen);
 }
 
-void CCurveCore::HighlightOneNodeSegments(CDC* pDC, CTelvaView* pView)
+void CCurveCore::HighlightOneNodeSegments(CDC* pDC, CObjectView* pView)
 {
     const CCurveSubpath* pSubpath = GetSubpath(currentSubpath);
     if (!pSubpath || pSubpath->selectedNodes.GetSize() != 1 || pSubpath->GetSegmentCount() == 0)
@@ -148,7 +148,7 @@ void CCurveCore::HighlightOneNodeSegments(CDC* pDC, CTelvaView* pView)
     }
 }
 
-void CCurveCore::DrawSegment(CTelvaView* /*pView*/, CDC* pDC, int /*nIgnored*/, int nSubpath, int nSegment)
+void CCurveCore::DrawSegment(CObjectView* /*pView*/, CDC* pDC, int /*nIgnored*/, int nSubpath, int nSegment)
 {
     const CCurveSubpath* pSubpath = GetSubpath(nSubpath);
     if (!pSubpath || nSegment < 0 || nSegment >= pSubpath->GetSegmentCount())
@@ -170,7 +170,7 @@ void CCurveCore::DrawSegment(CTelvaView* /*pView*/, CDC* pDC, int /*nIgnored*/, 
 
 // ---- Tracker ---------------------------------------------------------------------------------------------
 
-void CCurveCore::DrawTracker(CDC* pDC, int nState, CTelvaView* pView)
+void CCurveCore::DrawTracker(CDC* pDC, int nState, CObjectView* pView)
 {
     if (effects) {
         if (InShapeTool())
@@ -208,15 +208,14 @@ void CCurveCore::DrawTracker(CDC* pDC, int nState, CTelvaView* pView)
 
 // ---- Node marks -------------------------------------------------------------------------------------------
 
-void CCurveCore::DrawNodeMarks(CTelvaView* pView)
+void CCurveCore::DrawNodeMarks(CObjectView* pView)
 {
-    CViewServices* pServices = CViewServices::Find();
-    if (!pView || !pServices)
+    if (!pView)
         return;
-    CDC* pDC = pServices->CreateClientDC(pView);
+    CDC* pDC = pView->CreateClientDC();
     if (!pDC)
         return;
-    pServices->OnPrepareDC(pView, pDC);
+    pView->PrepareDC(pDC);
     DrawNodes(pDC, pView);
     delete pDC;
 }
@@ -246,7 +245,7 @@ void CCurveCore::ShowControlLines(CDC* pDC, const CBezierSegment& segment, int h
     InvertMark(pDC, segment.control2, h);
 }
 
-void CCurveCore::DrawNodes(CDC* pDC, CTelvaView* pView)
+void CCurveCore::DrawNodes(CDC* pDC, CObjectView* pView)
 {
     if (effects && InShapeTool()) {
         DrawDistortionFrame(pDC, pView);
@@ -263,7 +262,7 @@ void CCurveCore::DrawNodes(CDC* pDC, CTelvaView* pView)
         currentSubpath = GetSubpathCount() - 1;
     if (currentSubpath < 0)
         currentSubpath = 0;
-    const int mode = CCurveViewState::Get().GetNodeEditMode(pView);
+    const int mode = CCurveViewState::GetNodeEditMode(pView);
     if (mode == CCurveViewState::kNodeModeOneNode) {
         DrawOneNodeMarks(pDC, h);
     } else if (mode == CCurveViewState::kNodeModeManyNodes) {

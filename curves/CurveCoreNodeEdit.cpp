@@ -10,7 +10,7 @@
 #include "curves/CurveSubpath.h"
 #include "curves/CurveViewState.h"
 #include "model/Effects.h"
-#include "model/ViewServices.h"
+#include "model/ObjectView.h"
 
 namespace {
 
@@ -369,21 +369,20 @@ CPoint NodePosition(const NodeSegments& g)
 
 // ---- Dragging --------------------------------------------------------------------------------------
 
-void CCurveCore::DragHandle(int nHandle, int x, int y, CTelvaView* pView)
+void CCurveCore::DragHandle(int nHandle, int x, int y, CObjectView* pView)
 {
     if (effects) {
         DragDistortionHandle(nHandle, x, y, pView);
         return;
     }
-    CCurveViewState& state = CCurveViewState::Get();
-    const int mode = state.GetNodeEditMode(pView);
+    const int mode = CCurveViewState::GetNodeEditMode(pView);
     const CPoint target(x, y);
     if (mode == kNodeModeOneNode) {
         const CCurveSubpath* pSubpath = GetSubpath(currentSubpath);
         if (!pSubpath || pSubpath->selectedNodes.IsEmpty())
             return;
         const int node = static_cast<int>(pSubpath->selectedNodes[0]);
-        if (state.GetNodeHit(pView))
+        if (CCurveViewState::GetNodeHit(pView))
             DragOneNode(node, target);
         else
             DragControlPoint(node, nHandle, target);
@@ -392,7 +391,7 @@ void CCurveCore::DragHandle(int nHandle, int x, int y, CTelvaView* pView)
     }
 }
 
-void CCurveCore::DragDistortionHandle(int nHandle, int x, int y, CTelvaView* pView)
+void CCurveCore::DragDistortionHandle(int nHandle, int x, int y, CObjectView* pView)
 {
     effects->MoveHandleTo(nHandle, x, y, pView);
     if (effects->GetCount() == 0 || effects->GetLastEffectKind() != kEnvelopeKind)
@@ -404,13 +403,12 @@ void CCurveCore::DragDistortionHandle(int nHandle, int x, int y, CTelvaView* pVi
         paths.Add(GetSubpath(p));
     effects->ApplyLast(&paths, 0);
     RecalcBounds();
-    CCurveViewState::Get().SetTrackerRect(pView, m_rcBounds);
-    CViewServices* pServices = CViewServices::Find();
-    if (!pServices || !pView)
+    CCurveViewState::SetTrackerRect(pView, m_rcBounds);
+    if (!pView)
         return;
-    if (pServices->GetTrackMode(pView) != 0)
-        pServices->SetObjectTrackDC(pView, 0);
-    pServices->InvalidateObject(pView, this);
+    if (pView->GetTrackMode() != 0)
+        pView->SetObjectTrackDC(0);
+    pView->InvalidateObject(this);
 }
 
 void CCurveCore::DragOneNode(int nNode, CPoint target)
@@ -508,7 +506,7 @@ void CCurveCore::DragControlPoint(int nNode, int nCode, CPoint m)
 
 // ---- The control points the selected node shows -----------------------------------------------------
 
-int CCurveCore::ShowsControlHandles(CTelvaView* /*pView*/, int nIncoming)
+int CCurveCore::ShowsControlHandles(CObjectView* /*pView*/, int nIncoming)
 {
     const CCurveSubpath* pSubpath = GetSubpath(currentSubpath);
     if (!pSubpath || pSubpath->selectedNodes.IsEmpty())
@@ -534,7 +532,7 @@ int CCurveCore::ShowsControlHandles(CTelvaView* /*pView*/, int nIncoming)
     return leaving && leaving->kind != SEG_LINE_CUSP ? kShown : 0;
 }
 
-CPoint CCurveCore::GetControlHandlePoint(int nCode, CTelvaView* /*pView*/)
+CPoint CCurveCore::GetControlHandlePoint(int nCode, CObjectView* /*pView*/)
 {
     CCurveSubpath* pSubpath = GetSubpath(currentSubpath);
     if (!pSubpath || pSubpath->selectedNodes.IsEmpty())
@@ -564,7 +562,7 @@ CPoint CCurveCore::GetControlHandlePoint(int nCode, CTelvaView* /*pView*/)
     }
 }
 
-CRect CCurveCore::GetControlHandleRect(int nCode, CTelvaView* pView)
+CRect CCurveCore::GetControlHandleRect(int nCode, CObjectView* pView)
 {
     const CSize half = CCurveViewState::PixelsToDocSize(pView, kControlHandlePixels);
     const CPoint p = GetControlHandlePoint(nCode, pView);

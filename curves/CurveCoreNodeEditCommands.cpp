@@ -13,7 +13,7 @@
 #include "model/CurrentTool.h"
 #include "model/MakeUndoRecord.h"
 #include "model/TelvaDoc.h"
-#include "model/ViewServices.h"
+#include "model/ObjectView.h"
 #include "platform/ui/CmdUI.h"
 #include "undo/UndoEditNodes.h"
 
@@ -198,9 +198,8 @@ void CCurveCore::MergeSegments(CBezierSegment* pFirst, CBezierSegment* pSecond, 
 
 void CCurveCore::ClampToPasteboard(CBezierSegment& segment)
 {
-    CTelvaView* pView = GetActiveView();
-    CViewServices* pServices = CViewServices::Find();
-    CTelvaDoc* pDoc = pView && pServices ? pServices->GetDocument(pView) : nullptr;
+    CObjectView* pView = GetActiveView();
+    CTelvaDoc* pDoc = pView ? pView->GetDocument() : nullptr;
     if (!pDoc)
         return;
     CRect board = pDoc->GetPasteboardRect();
@@ -527,9 +526,9 @@ BOOL IsEndOf(const CCurveSubpath& subpath, int nNode)
 
 }  // namespace
 
-BOOL CCurveCore::IsNodeCommandEnabled(WORD nOperation, CTelvaView* pView)
+BOOL CCurveCore::IsNodeCommandEnabled(WORD nOperation, CObjectView* pView)
 {
-    const int mode = CCurveViewState::Get().GetNodeEditMode(pView);
+    const int mode = CCurveViewState::GetNodeEditMode(pView);
     if (mode == kNodeModeSegmentPoint)
         return nOperation == kOpInsert;
     if (mode == kNodeModeManyNodes) {
@@ -612,7 +611,7 @@ BOOL CCurveCore::IsNodeCommandEnabled(WORD nOperation, CTelvaView* pView)
     }
 }
 
-void CCurveCore::OnUpdateNodeCommand(UINT nID, CCmdUI* pCmdUI, CTelvaView* pView)
+void CCurveCore::OnUpdateNodeCommand(UINT nID, CCmdUI* pCmdUI, CObjectView* pView)
 {
     if (!pCmdUI)
         return;
@@ -623,9 +622,9 @@ void CCurveCore::OnUpdateNodeCommand(UINT nID, CCmdUI* pCmdUI, CTelvaView* pView
     pCmdUI->Enable(IsNodeCommandEnabled(static_cast<WORD>(nID), pView));
 }
 
-void CCurveCore::OnEditClear(CTelvaView* pView)
+void CCurveCore::OnEditClear(CObjectView* pView)
 {
-    if (CCurveViewState::Get().GetNodeEditMode(pView) != kNodeModeOneNode)
+    if (CCurveViewState::GetNodeEditMode(pView) != kNodeModeOneNode)
         return;
     if (IsNodeCommandEnabled(kOpDelete, pView))
         DoNodeOperation(kOpDelete, pView);
@@ -633,16 +632,15 @@ void CCurveCore::OnEditClear(CTelvaView* pView)
 
 // ---- Performing a command with undo --------------------------------------------------------------------
 
-void CCurveCore::BeginNodeEdit(WORD nOperation, CTelvaView* pView)
+void CCurveCore::BeginNodeEdit(WORD nOperation, CObjectView* pView)
 {
-    CViewServices* pServices = CViewServices::Find();
-    CTelvaDoc* pDoc = pView && pServices ? pServices->GetDocument(pView) : nullptr;
+    CTelvaDoc* pDoc = pView ? pView->GetDocument() : nullptr;
     if (!pDoc)
         return;
-    auto* pRecord = MakeUndoRecord<CUndoEditNodes>(*pDoc, CCurrentTool::Get(), &pServices->GetSelection(pView));
+    auto* pRecord = MakeUndoRecord<CUndoEditNodes>(*pDoc, CCurrentTool::Get(), CObjectView::SelectionHint(pView));
     pRecord->m_nWord = 0;
     pRecord->m_nOperation = nOperation;
-    pRecord->m_nNodeMode = CCurveViewState::Get().GetNodeEditMode(pView);
+    pRecord->m_nNodeMode = CCurveViewState::GetNodeEditMode(pView);
     pDoc->GetUndoStack().Push(pRecord);
     // The record keeps the very subpaths of before; the command edits copies.
     CObArray copies;
@@ -657,26 +655,25 @@ void CCurveCore::BeginNodeEdit(WORD nOperation, CTelvaView* pView)
         subpaths.Add(copies[i]);
 }
 
-void CCurveCore::InvalidatePathBounds(CTelvaView* pView)
+void CCurveCore::InvalidatePathBounds(CObjectView* pView)
 {
-    CViewServices* pServices = CViewServices::Find();
-    if (!pServices || !pView)
+    if (!pView)
         return;
     CRect path;
     GetPathBounds(path);
-    pServices->InvalidateTrackerRect(pView, path);
+    pView->InvalidateTrackerRect(path);
 }
 
-void CCurveCore::FinishNodeEdit(CTelvaView* pView)
+void CCurveCore::FinishNodeEdit(CObjectView* pView)
 {
     RecalcBounds();
-    CCurveViewState::Get().SetTrackerRect(pView, m_rcBounds);
+    CCurveViewState::SetTrackerRect(pView, m_rcBounds);
     if (passiveEffects)
         passiveEffects->UpdateEffects(pView, this);
     InvalidatePathBounds(pView);
 }
 
-void CCurveCore::DoNodeOperation(int nOperation, CTelvaView* pView)
+void CCurveCore::DoNodeOperation(int nOperation, CObjectView* pView)
 {
     const WORD op = static_cast<WORD>(nOperation);
     if (effects) {
@@ -686,8 +683,7 @@ void CCurveCore::DoNodeOperation(int nOperation, CTelvaView* pView)
     BeginNodeEdit(op, pView);
     RecalcBounds();
     InvalidatePathBounds(pView);
-    CCurveViewState& state = CCurveViewState::Get();
-    const int mode = state.GetNodeEditMode(pView);
+    const int mode = CCurveViewState::GetNodeEditMode(pView);
     if (mode == kNodeModeOneNode) {
         DoOneNodeOperation(op);
     } else if (mode == kNodeModeManyNodes) {
@@ -697,13 +693,13 @@ void CCurveCore::DoNodeOperation(int nOperation, CTelvaView* pView)
             ToSymmetricalSelected();
         } else if (op == kOpConnect) {
             ConnectNodes();
-            state.SetNodeEditMode(pView, kNodeModeOneNode);
-            state.SetNodeHit(pView, TRUE);
+            CCurveViewState::SetNodeEditMode(pView, kNodeModeOneNode);
+            CCurveViewState::SetNodeHit(pView, TRUE);
         }
     } else if (mode == kNodeModeSegmentPoint && op == kOpInsert) {
         const int nSubpath = segmentHit.subpath;
         InsertNode(nSubpath, segmentHit.segment, FALSE);
-        state.SetNodeEditMode(pView, kNodeModeOneNode);
+        CCurveViewState::SetNodeEditMode(pView, kNodeModeOneNode);
         if (CCurveSubpath* pSubpath = GetSubpath(nSubpath))
             SelectOnly(pSubpath, segmentHit.segment + 2);
     }
@@ -756,29 +752,28 @@ void CCurveCore::DeleteSelectedNode(int nNode)
     currentNode = s < 0 ? 0 : (s >= segments ? segments - 1 : s);
 }
 
-void CCurveCore::DoDistortionNodeOperation(WORD nOperation, CTelvaView* pView)
+void CCurveCore::DoDistortionNodeOperation(WORD nOperation, CObjectView* pView)
 {
-    CViewServices* pServices = CViewServices::Find();
-    if (pServices && pView)
-        pServices->InvalidateObject(pView, this);
+    if (pView)
+        pView->InvalidateObject(this);
     effects->OnNodeCommand(nOperation, pView);
     if (effects->GetCount() > 0 && effects->GetLastEffectKind() == 1) {
         RecalcBounds();
-        if (pServices && pView && pServices->GetTrackMode(pView) != 0)
-            pServices->SetObjectTrackDC(pView, 0);
+        if (pView && pView->GetTrackMode() != 0)
+            pView->SetObjectTrackDC(0);
     } else if (effects->GetCount() > 0) {
         effects->OnLButtonUp(pView);
     }
     RecalcBounds();
-    if (pServices && pView)
-        pServices->InvalidateObject(pView, this);
+    if (pView)
+        pView->InvalidateObject(this);
     if (passiveEffects)
         passiveEffects->UpdateEffects(pView, this);
 }
 
 // ---- Undo and redo ------------------------------------------------------------------------------------------
 
-void CCurveCore::UndoNodeOperation(CTelvaView* pView, CUndoAction* pRecord)
+void CCurveCore::UndoNodeOperation(CObjectView* pView, CUndoAction* pRecord)
 {
     auto* pEdit = dynamic_cast<CUndoEditNodes*>(pRecord);
     if (!pEdit)
@@ -787,14 +782,14 @@ void CCurveCore::UndoNodeOperation(CTelvaView* pView, CUndoAction* pRecord)
         effects->OnNodeCommand3(pView, pRecord);
         return;
     }
-    CCurveViewState::Get().SetNodeEditMode(pView, pEdit->m_nNodeMode);
+    CCurveViewState::SetNodeEditMode(pView, pEdit->m_nNodeMode);
     ExchangeSubpaths(subpaths, pEdit->m_savedSubpaths);
     if (currentSubpath >= GetSubpathCount())
         currentSubpath = GetSubpathCount() > 0 ? GetSubpathCount() - 1 : 0;
     FinishNodeEdit(pView);
 }
 
-void CCurveCore::RestoreNodes(CUndoAction* pRecord, CTelvaView* pView)
+void CCurveCore::RestoreNodes(CUndoAction* pRecord, CObjectView* pView)
 {
     auto* pEdit = dynamic_cast<CUndoEditNodes*>(pRecord);
     if (!pEdit)
@@ -803,7 +798,6 @@ void CCurveCore::RestoreNodes(CUndoAction* pRecord, CTelvaView* pView)
         effects->OnNodeCommand2(pRecord, pView);
         return;
     }
-    CCurveViewState& state = CCurveViewState::Get();
     const int mode = pEdit->m_nNodeMode;
     if ((mode == kNodeModeOneNode || mode == kNodeModeSegmentPoint) && pEdit->m_nOperation == kOpBreak) {
         CPtrArray taken;
@@ -828,10 +822,10 @@ void CCurveCore::RestoreNodes(CUndoAction* pRecord, CTelvaView* pView)
             subpaths[index] = static_cast<CObject*>(pEdit->m_savedSubpaths[0]);
             pEdit->m_savedSubpaths[0] = pMine;
         }
-        state.SetNodeEditMode(pView, kNodeModeOneNode);
+        CCurveViewState::SetNodeEditMode(pView, kNodeModeOneNode);
     } else if (mode == kNodeModeManyNodes) {
         ExchangeSubpaths(subpaths, pEdit->m_savedSubpaths);
-        state.SetNodeEditMode(pView, kNodeModeManyNodes);
+        CCurveViewState::SetNodeEditMode(pView, kNodeModeManyNodes);
     }
     RecalcBounds();
 }

@@ -11,7 +11,7 @@
 #include "model/CurrentTool.h"
 #include "model/MakeUndoRecord.h"
 #include "model/TelvaDoc.h"
-#include "model/ViewServices.h"
+#include "model/ObjectView.h"
 #include "model/ViewUpdateHint.h"
 #include "platform/ui/UiTypes.h"
 #include "platform/res/VirtualKeys.h"
@@ -53,7 +53,7 @@ CPoint NudgeOffset(int nDirection, int nStep)
 
 // ---- Hit tests ----------------------------------------------------------------------------------------
 
-int CCurveCore::HitTestNode(int& nSubpath, int x, int y, CTelvaView* pView, int nFlag)
+int CCurveCore::HitTestNode(int& nSubpath, int x, int y, CObjectView* pView, int nFlag)
 {
     if (nFlag == 0) {
         int nSegment = 0;
@@ -74,7 +74,7 @@ int CCurveCore::HitTestNode(int& nSubpath, int x, int y, CTelvaView* pView, int 
     return 0;
 }
 
-int CCurveCore::HitTestHandle(int x, int y, CTelvaView* pView)
+int CCurveCore::HitTestHandle(int x, int y, CObjectView* pView)
 {
     if (effects)
         return effects->HitTestHandle(x, y, pView, 0);
@@ -95,7 +95,7 @@ int CCurveCore::HitTestHandle(int x, int y, CTelvaView* pView)
     return hit;
 }
 
-BOOL CCurveCore::IsPickFarFromNodes(CTelvaView* pView)
+BOOL CCurveCore::IsPickFarFromNodes(CObjectView* pView)
 {
     const CCurveSubpath* pPicked = GetSubpath(segmentHit.subpath);
     if (!pPicked || segmentHit.segment < 0 || segmentHit.segment >= pPicked->GetSegmentCount())
@@ -120,32 +120,31 @@ BOOL CCurveCore::IsNodeKey(UINT nChar)
 
 // ---- Button down --------------------------------------------------------------------------------------
 
-void CCurveCore::OnLButtonDown(CTelvaView* pView, UINT nFlags, int x, int y)
+void CCurveCore::OnLButtonDown(CObjectView* pView, UINT nFlags, int x, int y)
 {
     if (effects && InShapeTool()) {
         effects->OnLButtonDown(pView, nFlags, x, y);
         return;
     }
-    CCurveViewState& state = CCurveViewState::Get();
-    state.SetPressed(pView, FALSE);
+    CCurveViewState::SetPressed(pView, FALSE);
     // Only a node or a control handle found now is dragged: a point picked on a segment is
     // not, and leaves no drag to record.
-    state.SetHitCode(pView, 0);
+    CCurveViewState::SetHitCode(pView, 0);
     const CCurveSubpath* pCurrent = GetSubpath(currentSubpath);
-    if (state.GetNodeEditMode(pView) == kNodeModeOneNode && (!pCurrent || pCurrent->selectedNodes.IsEmpty()))
-        state.SetNodeEditMode(pView, kNodeModeObject);
-    switch (state.GetNodeEditMode(pView)) {
+    if (CCurveViewState::GetNodeEditMode(pView) == kNodeModeOneNode && (!pCurrent || pCurrent->selectedNodes.IsEmpty()))
+        CCurveViewState::SetNodeEditMode(pView, kNodeModeObject);
+    switch (CCurveViewState::GetNodeEditMode(pView)) {
     case kNodeModeObject: PressWithoutNodes(pView, x, y); break;
     case kNodeModeOneNode: PressWithOneNode(pView, nFlags, x, y); break;
     case kNodeModeManyNodes: PressWithManyNodes(pView, nFlags, x, y); break;
     case kNodeModeSegmentPoint: PressWithSegmentPoint(pView, x, y); break;
     default: break;
     }
-    if (!state.GetPressed(pView))
+    if (!CCurveViewState::GetPressed(pView))
         PressBesideNodes(pView, x, y);
 }
 
-void CCurveCore::PressWithoutNodes(CTelvaView* pView, int x, int y)
+void CCurveCore::PressWithoutNodes(CObjectView* pView, int x, int y)
 {
     int p = 0;
     const int node = HitTestNode(p, x, y, pView, 1);
@@ -155,21 +154,19 @@ void CCurveCore::PressWithoutNodes(CTelvaView* pView, int x, int y)
     PressOnOneNode(pView, p, node);
 }
 
-void CCurveCore::PressOnOneNode(CTelvaView* pView, int nSubpath, int nNode)
+void CCurveCore::PressOnOneNode(CObjectView* pView, int nSubpath, int nNode)
 {
-    CCurveViewState& state = CCurveViewState::Get();
     currentSubpath = nSubpath;
     SelectOnly(GetSubpath(nSubpath), nNode);
-    state.SetNodeEditMode(pView, kNodeModeOneNode);
+    CCurveViewState::SetNodeEditMode(pView, kNodeModeOneNode);
     DrawNodeMarks(pView);
-    state.SetPressed(pView, TRUE);
-    state.SetNodeHit(pView, TRUE);
-    state.SetHitCode(pView, nNode);
+    CCurveViewState::SetPressed(pView, TRUE);
+    CCurveViewState::SetNodeHit(pView, TRUE);
+    CCurveViewState::SetHitCode(pView, nNode);
 }
 
-void CCurveCore::PressWithOneNode(CTelvaView* pView, UINT nFlags, int x, int y)
+void CCurveCore::PressWithOneNode(CObjectView* pView, UINT nFlags, int x, int y)
 {
-    CCurveViewState& state = CCurveViewState::Get();
     if (const int handle = HitTestHandle(x, y, pView)) {
         PressOnControlHandle(pView, handle);
         return;
@@ -178,9 +175,9 @@ void CCurveCore::PressWithOneNode(CTelvaView* pView, UINT nFlags, int x, int y)
     const int node = HitTestNode(q, x, y, pView, 1);
     if (!node)
         return;
-    state.SetHitCode(pView, node);
-    state.SetPressed(pView, TRUE);
-    state.SetNodeHit(pView, TRUE);
+    CCurveViewState::SetHitCode(pView, node);
+    CCurveViewState::SetPressed(pView, TRUE);
+    CCurveViewState::SetNodeHit(pView, TRUE);
     CCurveSubpath* pCurrent = GetSubpath(currentSubpath);
     if (q == currentSubpath && pCurrent && !pCurrent->selectedNodes.IsEmpty()
         && static_cast<int>(pCurrent->selectedNodes[0]) == node)
@@ -189,7 +186,7 @@ void CCurveCore::PressWithOneNode(CTelvaView* pView, UINT nFlags, int x, int y)
     if (nFlags & MK_SHIFT) {
         currentSubpath = q;
         GetSubpath(q)->selectedNodes.Add(static_cast<UINT>(node));
-        state.SetNodeEditMode(pView, kNodeModeManyNodes);
+        CCurveViewState::SetNodeEditMode(pView, kNodeModeManyNodes);
     } else {
         if (pCurrent)
             pCurrent->selectedNodes.RemoveAll();
@@ -199,9 +196,8 @@ void CCurveCore::PressWithOneNode(CTelvaView* pView, UINT nFlags, int x, int y)
     DrawNodeMarks(pView);
 }
 
-void CCurveCore::PressOnControlHandle(CTelvaView* pView, int nHandle)
+void CCurveCore::PressOnControlHandle(CObjectView* pView, int nHandle)
 {
-    CCurveViewState& state = CCurveViewState::Get();
     CCurveSubpath* pSubpath = GetSubpath(currentSubpath);
     const int n = static_cast<int>(pSubpath->selectedNodes[0]);
     const int count = pSubpath->GetSegmentCount();
@@ -274,17 +270,16 @@ void CCurveCore::PressOnControlHandle(CTelvaView* pView, int nHandle)
         SelectOnly(pSubpath, owner);
         DrawNodeMarks(pView);
     }
-    state.SetHitCode(pView, code);
-    state.SetPressed(pView, TRUE);
-    state.SetNodeHit(pView, FALSE);
+    CCurveViewState::SetHitCode(pView, code);
+    CCurveViewState::SetPressed(pView, TRUE);
+    CCurveViewState::SetNodeHit(pView, FALSE);
 }
 
-void CCurveCore::PressWithManyNodes(CTelvaView* pView, UINT nFlags, int x, int y)
+void CCurveCore::PressWithManyNodes(CObjectView* pView, UINT nFlags, int x, int y)
 {
-    CCurveViewState& state = CCurveViewState::Get();
     int q = 0;
     const int node = HitTestNode(q, x, y, pView, 1);
-    state.SetHitCode(pView, node);
+    CCurveViewState::SetHitCode(pView, node);
     if (!node)
         return;
     if (!IsNodeSelected(q, node)) {
@@ -294,20 +289,19 @@ void CCurveCore::PressWithManyNodes(CTelvaView* pView, UINT nFlags, int x, int y
         } else {
             ClearNodeSelection();
             SelectOnly(GetSubpath(q), node);
-            state.SetNodeEditMode(pView, kNodeModeOneNode);
+            CCurveViewState::SetNodeEditMode(pView, kNodeModeOneNode);
         }
         currentSubpath = q;
         DrawNodeMarks(pView);
     }
     // A press on a selected node keeps the whole selection: all of it is dragged.
-    state.SetPressed(pView, TRUE);
-    state.SetNodeHit(pView, TRUE);
+    CCurveViewState::SetPressed(pView, TRUE);
+    CCurveViewState::SetNodeHit(pView, TRUE);
     currentSubpath = q;
 }
 
-void CCurveCore::PressWithSegmentPoint(CTelvaView* pView, int x, int y)
+void CCurveCore::PressWithSegmentPoint(CObjectView* pView, int x, int y)
 {
-    CCurveViewState& state = CCurveViewState::Get();
     DrawNodeMarks(pView);
     int q = 0;
     if (const int node = HitTestNode(q, x, y, pView, 1)) {
@@ -318,27 +312,26 @@ void CCurveCore::PressWithSegmentPoint(CTelvaView* pView, int x, int y)
     if (HitTestSegment(x, y, q, k, pView)) {
         PickSegmentPoint(q, k, x, y);
         DrawNodeMarks(pView);
-        state.SetPressed(pView, TRUE);
+        CCurveViewState::SetPressed(pView, TRUE);
         return;
     }
-    state.SetNodeEditMode(pView, kNodeModeObject);
+    CCurveViewState::SetNodeEditMode(pView, kNodeModeObject);
 }
 
-void CCurveCore::PressBesideNodes(CTelvaView* pView, int x, int y)
+void CCurveCore::PressBesideNodes(CObjectView* pView, int x, int y)
 {
-    CCurveViewState& state = CCurveViewState::Get();
     DrawNodeMarks(pView);
     ClearNodeSelection();
     int q = 0;
     int k = 0;
     if (HitTestSegment(x, y, q, k, pView)) {
         PickSegmentPoint(q, k, x, y);
-        state.SetNodeEditMode(pView, kNodeModeSegmentPoint);
+        CCurveViewState::SetNodeEditMode(pView, kNodeModeSegmentPoint);
         DrawNodeMarks(pView);
-        state.SetPressed(pView, TRUE);
+        CCurveViewState::SetPressed(pView, TRUE);
         return;
     }
-    state.SetNodeEditMode(pView, kNodeModeObject);
+    CCurveViewState::SetNodeEditMode(pView, kNodeModeObject);
 }
 
 void CCurveCore::PickSegmentPoint(int nSubpath, int nSegment, int x, int y)
@@ -350,19 +343,17 @@ void CCurveCore::PickSegmentPoint(int nSubpath, int nSegment, int x, int y)
 
 // ---- Moves and the end of the drag ------------------------------------------------------------------
 
-void CCurveCore::OnMouseMove(CTelvaView* pView, UINT nFlags, int x, int y)
+void CCurveCore::OnMouseMove(CObjectView* pView, UINT nFlags, int x, int y)
 {
     if (effects && InShapeTool()) {
         effects->OnMouseMove(pView, nFlags, x, y);
         return;
     }
-    CCurveViewState& state = CCurveViewState::Get();
-    const int mode = state.GetNodeEditMode(pView);
-    const int code = state.GetHitCode(pView);
+    const int mode = CCurveViewState::GetNodeEditMode(pView);
+    const int code = CCurveViewState::GetHitCode(pView);
     if ((mode != kNodeModeOneNode && mode != kNodeModeManyNodes) || code == 0)
         return;
-    CViewServices* pServices = CViewServices::Find();
-    CDC* pTrackDC = pServices && pView ? pServices->GetTrackDC(pView) : nullptr;
+    CDC* pTrackDC = pView ? pView->GetTrackDC() : nullptr;
     if (pTrackDC)
         Draw(pTrackDC, pView);
     DragHandle(code, x, y, pView);
@@ -370,11 +361,10 @@ void CCurveCore::OnMouseMove(CTelvaView* pView, UINT nFlags, int x, int y)
         Draw(pTrackDC, pView);
 }
 
-void CCurveCore::EndDrag(CTelvaView* pView)
+void CCurveCore::EndDrag(CObjectView* pView)
 {
-    CViewServices* pServices = CViewServices::Find();
-    if (pServices && pView && pServices->GetTrackMode(pView) != 0)
-        pServices->SetObjectTrackDC(pView, 0);
+    if (pView && pView->GetTrackMode() != 0)
+        pView->SetObjectTrackDC(0);
     if (!InShapeTool())
         return;
     FinishDistortionDrag(pView);
@@ -383,14 +373,14 @@ void CCurveCore::EndDrag(CTelvaView* pView)
         passiveEffects->UpdateEffects(pView, this);
         RecalcBounds();
     }
-    CTelvaDoc* pDoc = pServices && pView ? pServices->GetDocument(pView) : nullptr;
+    CTelvaDoc* pDoc = pView ? pView->GetDocument() : nullptr;
     if (pDoc)
         pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObjectList, nullptr);
 }
 
 // ---- The rubber band ------------------------------------------------------------------------------------
 
-void CCurveCore::SelectNodesInRect(int left, int top, int right, int bottom, CTelvaView* pView)
+void CCurveCore::SelectNodesInRect(int left, int top, int right, int bottom, CObjectView* pView)
 {
     ClearNodeSelection();
     const CRect band(left, top, right, bottom);
@@ -415,18 +405,17 @@ void CCurveCore::SelectNodesInRect(int left, int top, int right, int bottom, CTe
                 add(i + 2);
         }
     }
-    CCurveViewState::Get().SetNodeEditMode(
+    CCurveViewState::SetNodeEditMode(
         pView, selected == 0 ? kNodeModeObject : (selected == 1 ? kNodeModeOneNode : kNodeModeManyNodes));
     DrawNodeMarks(pView);
 }
 
 // ---- Double click: a node where the segment was picked -----------------------------------------------
 
-void CCurveCore::OnLButtonDblClk(CTelvaView* pView, UINT /*nFlags*/, int x, int y)
+void CCurveCore::OnLButtonDblClk(CObjectView* pView, UINT /*nFlags*/, int x, int y)
 {
     if (effects && InShapeTool())
         return;
-    CCurveViewState& state = CCurveViewState::Get();
     DrawNodeMarks(pView);
     int q = 0;
     int k = 0;
@@ -435,7 +424,7 @@ void CCurveCore::OnLButtonDblClk(CTelvaView* pView, UINT /*nFlags*/, int x, int 
         DrawNodeMarks(pView);
         return;
     }
-    const int modeBefore = state.GetNodeEditMode(pView);
+    const int modeBefore = CCurveViewState::GetNodeEditMode(pView);
     PickSegmentPoint(q, k, x, y);
     if (!IsPickFarFromNodes(pView)) {
         if (modeBefore == kNodeModeSegmentPoint || modeBefore == kNodeModeOneNode
@@ -447,19 +436,19 @@ void CCurveCore::OnLButtonDblClk(CTelvaView* pView, UINT /*nFlags*/, int x, int 
     RecalcBounds();
     InvalidatePathBounds(pView);
     InsertNode(q, k, FALSE);
-    state.SetNodeEditMode(pView, kNodeModeOneNode);
+    CCurveViewState::SetNodeEditMode(pView, kNodeModeOneNode);
     ClearNodeSelection();
     SelectOnly(GetSubpath(q), k + 2);
     RecalcBounds();
-    CCurveViewState::Get().SetTrackerRect(pView, m_rcBounds);
-    if (CViewServices* pServices = CViewServices::Find(); pServices && pView)
-        pServices->InvalidateObject(pView, this);
+    CCurveViewState::SetTrackerRect(pView, m_rcBounds);
+    if (pView)
+        pView->InvalidateObject(this);
     DrawNodeMarks(pView);
 }
 
 // ---- Keys ----------------------------------------------------------------------------------------------
 
-void CCurveCore::OnKeyDown(CTelvaView* pView, UINT nChar, UINT nRepCnt, UINT nFlags)
+void CCurveCore::OnKeyDown(CObjectView* pView, UINT nChar, UINT nRepCnt, UINT nFlags)
 {
     if (!InShapeTool())
         return;
@@ -479,19 +468,17 @@ void CCurveCore::OnKeyDown(CTelvaView* pView, UINT nChar, UINT nRepCnt, UINT nFl
     }
 }
 
-void CCurveCore::NudgeNodes(int nDirection, CTelvaView* pView)
+void CCurveCore::NudgeNodes(int nDirection, CObjectView* pView)
 {
-    CCurveViewState& state = CCurveViewState::Get();
-    const int step = state.GetNudgeStep(pView);
+    const int step = CCurveViewState::GetNudgeStep(pView);
     CPoint target;
     int node = 0;
     if (!FindNudgeTarget(nDirection, step, pView, target, node))
         return;
-    CViewServices* pServices = CViewServices::Find();
-    CTelvaDoc* pDoc = pServices && pView ? pServices->GetDocument(pView) : nullptr;
+    CTelvaDoc* pDoc = pView ? pView->GetDocument() : nullptr;
     if (pDoc) {
-        auto* pRecord = MakeUndoRecord<CUndoNudgeNodes>(*pDoc, CCurrentTool::Get(), &pServices->GetSelection(pView));
-        pRecord->m_nDragState = state.GetNodeEditMode(pView);
+        auto* pRecord = MakeUndoRecord<CUndoNudgeNodes>(*pDoc, CCurrentTool::Get(), CObjectView::SelectionHint(pView));
+        pRecord->m_nDragState = CCurveViewState::GetNodeEditMode(pView);
         pRecord->m_nDirection = static_cast<WORD>(nDirection);
         pRecord->m_nStep = step;
         pRecord->m_selectedNodes.Copy(GetSubpath(currentSubpath)->selectedNodes);
@@ -501,22 +488,21 @@ void CCurveCore::NudgeNodes(int nDirection, CTelvaView* pView)
     MoveNudgedNodes(node, target, pView);
 }
 
-void CCurveCore::UndoNodeMove(CTelvaView* pView, CUndoAction* pRecord)
+void CCurveCore::UndoNodeMove(CObjectView* pView, CUndoAction* pRecord)
 {
     auto* pNudge = dynamic_cast<CUndoNudgeNodes*>(pRecord);
     if (!pNudge)
         return;
-    CCurveViewState::Get().SetNodeEditMode(pView, pNudge->m_nDragState);
+    CCurveViewState::SetNodeEditMode(pView, pNudge->m_nDragState);
     CPoint target;
     int node = 0;
     if (FindNudgeTarget(pNudge->m_nDirection, pNudge->m_nStep, pView, target, node))
         MoveNudgedNodes(node, target, pView);
 }
 
-BOOL CCurveCore::FindNudgeTarget(int nDirection, int nStep, CTelvaView* pView, CPoint& target, int& nNode)
+BOOL CCurveCore::FindNudgeTarget(int nDirection, int nStep, CObjectView* pView, CPoint& target, int& nNode)
 {
-    CCurveViewState& state = CCurveViewState::Get();
-    const int mode = state.GetNodeEditMode(pView);
+    const int mode = CCurveViewState::GetNodeEditMode(pView);
     if (mode != kNodeModeOneNode && mode != kNodeModeManyNodes)
         return FALSE;
     const CCurveSubpath* pSubpath = GetSubpath(currentSubpath);
@@ -524,20 +510,19 @@ BOOL CCurveCore::FindNudgeTarget(int nDirection, int nStep, CTelvaView* pView, C
         return FALSE;
     nNode = static_cast<int>(pSubpath->selectedNodes[0]);
     const CPoint position = GetNodePoint(currentSubpath, nNode);
-    state.SetLastMousePoint(pView, position);
+    CCurveViewState::SetLastMousePoint(pView, position);
     target = position + NudgeOffset(nDirection, nStep);
-    return state.IsInPasteboard(pView, target.x, target.y);
+    return CCurveViewState::IsInPasteboard(pView, target.x, target.y);
 }
 
-void CCurveCore::MoveNudgedNodes(int nNode, CPoint target, CTelvaView* pView)
+void CCurveCore::MoveNudgedNodes(int nNode, CPoint target, CObjectView* pView)
 {
-    CViewServices* pServices = CViewServices::Find();
-    if (pServices && pView)
-        pServices->InvalidateObject(pView, this);
+    if (pView)
+        pView->InvalidateObject(this);
     // The keys move nodes, never a control point.
-    CCurveViewState::Get().SetNodeHit(pView, TRUE);
+    CCurveViewState::SetNodeHit(pView, TRUE);
     DragHandle(nNode, target.x, target.y, pView);
     RecalcBounds();
-    if (pServices && pView)
-        pServices->InvalidateObject(pView, this);
+    if (pView)
+        pView->InvalidateObject(this);
 }

@@ -91,14 +91,14 @@ CPoint CCurveCore::GetNodePoint(int nSubpath, int nNode) const
     return pSubpath->GetSegment(segment)->end;
 }
 
-CRect CCurveCore::GetNodeHandleRect(int nSubpath, int nNode, CTelvaView* pView) const
+CRect CCurveCore::GetNodeHandleRect(int nSubpath, int nNode, CObjectView* pView) const
 {
     const int h = CCurveViewState::PixelsToDoc(pView, kNodeMarkPixels);
     const CPoint p = GetNodePoint(nSubpath, nNode);
     return CRect(p.x - h, p.y - h, p.x + h, p.y + h);
 }
 
-int CCurveCore::GetNodeCount(int nSubpath, CTelvaView* /*pView*/) const
+int CCurveCore::GetNodeCount(int nSubpath, CObjectView* /*pView*/) const
 {
     if (CCurrentTool::Get() != CCurrentTool::kShapeTool)
         return 0;

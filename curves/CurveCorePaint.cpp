@@ -7,7 +7,7 @@
 #include "curves/CurveCore.h"
 #include "curves/CurveSubpath.h"
 #include "model/PolyPolygonRecord.h"
-#include "model/ViewServices.h"
+#include "model/ObjectView.h"
 #include "model/FillBrushScope.h"
 #include "platform/gdi/mfc/Brush.h"
 #include "platform/gdi/mfc/DC.h"
@@ -69,16 +69,15 @@ private:
 
 // ---- Draw ---------------------------------------------------------------------------------------------
 
-void CCurveCore::Draw(CDC* pDC, CTelvaView* pView)
+void CCurveCore::Draw(CDC* pDC, CObjectView* pView)
 {
     if (GetSubpathCount() == 0)
         return;
-    CViewServices* pServices = CViewServices::Find();
-    if (pView && pServices && pServices->GetTrackMode(pView) != 0) {
+    if (pView && pView->GetTrackMode() != 0) {
         DrawWireframe(pDC, pView);
         return;
     }
-    if (pView && pServices && pServices->GetViewMode(pView) == 1) {
+    if (pView && pView->GetViewMode() == 1) {
         DrawWireframeView(pDC, pView);
         return;
     }
@@ -97,13 +96,13 @@ void CCurveCore::Draw(CDC* pDC, CTelvaView* pView)
         DrawPassiveEffects(pDC, pView);
 }
 
-void CCurveCore::DrawOutlinesOnly(CDC* pDC, CTelvaView* pView)
+void CCurveCore::DrawOutlinesOnly(CDC* pDC, CObjectView* pView)
 {
     OutlineTools tools(pDC, m_outline, m_outline.width >= kThickOutline);
     DrawShape(pDC, pView);
 }
 
-void CCurveCore::DrawShape(CDC* pDC, CTelvaView* pView)
+void CCurveCore::DrawShape(CDC* pDC, CObjectView* pView)
 {
     const int step = GetDrawStep(pView, TRUE);
     CArray<CPoint, CPoint> points;
@@ -131,17 +130,17 @@ void CCurveCore::DrawShape(CDC* pDC, CTelvaView* pView)
 
 // ---- The fill and outline pipeline ---------------------------------------------------------------
 
-void CCurveCore::DrawSpecial(CDC* pDC, CTelvaView* pView)
+void CCurveCore::DrawSpecial(CDC* pDC, CObjectView* pView)
 {
     DrawSpecialOn(pDC, pView, nullptr);
 }
 
-void CCurveCore::DrawSpecialToDC(CDC* pDC, CTelvaView* pView, CDC* pTargetDC)
+void CCurveCore::DrawSpecialToDC(CDC* pDC, CObjectView* pView, CDC* pTargetDC)
 {
     DrawSpecialOn(pDC, pView, pTargetDC);
 }
 
-void CCurveCore::DrawSpecialOn(CDC* pDC, CTelvaView* pView, CDC* pTargetDC)
+void CCurveCore::DrawSpecialOn(CDC* pDC, CObjectView* pView, CDC* pTargetDC)
 {
     if (GetSubpathCount() == 0 || !IsAnySubpathClosed())
         return;
@@ -164,7 +163,7 @@ void CCurveCore::DrawSpecialOn(CDC* pDC, CTelvaView* pView, CDC* pTargetDC)
     DrawOpenOutlines(pDC, pView);
 }
 
-void CCurveCore::DrawSpecialFill(CDC* pDC, CTelvaView* pView, CDC* pTargetDC, const CArray<CPoint, CPoint>& allPoints,
+void CCurveCore::DrawSpecialFill(CDC* pDC, CObjectView* pView, CDC* pTargetDC, const CArray<CPoint, CPoint>& allPoints,
                                  const CArray<INT, INT>& allCounts)
 {
     CArray<CPoint, CPoint> points;
@@ -237,7 +236,7 @@ void CCurveCore::DrawClosedOutlines(CDC* pDC, const CArray<CPoint, CPoint>& poin
     }
 }
 
-void CCurveCore::DrawOpenOutlines(CDC* pDC, CTelvaView* pView)
+void CCurveCore::DrawOpenOutlines(CDC* pDC, CObjectView* pView)
 {
     const BOOL thick = m_outline.width >= kThickOutline;
     const int step = GetDrawStep(pView, TRUE);

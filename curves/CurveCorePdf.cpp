@@ -30,7 +30,7 @@ void WriteSubpathPath(CExportContext& context, const CCurveSubpath& subpath)
 }
 
 // The gradient's pattern is found by the same fill and axis the collection registered.
-void AxisOf(CCurveCore& curve, CTelvaView* pView, const FillRecord& fill, CPoint& start, CPoint& end)
+void AxisOf(CCurveCore& curve, CObjectView* pView, const FillRecord& fill, CPoint& start, CPoint& end)
 {
     CRect axis;
     curve.GetGradientAxis(pView, axis, fill);
@@ -52,7 +52,7 @@ BOOL CCurveCore::HasPdfFillResource(const FillRecord& fill)
     return fill.kind == FillRecord::kGradient || IsImageFill(fill);
 }
 
-void CCurveCore::CollectPDFResources(CTelvaView* pView)
+void CCurveCore::CollectPDFResources(CObjectView* pView)
 {
     if (CollectIllustratorResources(pView))
         return;
@@ -78,7 +78,7 @@ void CCurveCore::CollectPDFResources(CTelvaView* pView)
         passiveEffects->CollectExportResources(pView);
 }
 
-void CCurveCore::WritePDF(CTelvaView* pView, CDC* pDC)
+void CCurveCore::WritePDF(CObjectView* pView, CDC* pDC)
 {
     CExportContext* found = CExportContext::Find(pView);
     if (found == nullptr || found->m_pFile == nullptr)
@@ -123,7 +123,7 @@ void CCurveCore::WritePdfClosedPaths(CExportContext& context) const
     }
 }
 
-void CCurveCore::WritePdfFill(CTelvaView* pView, CExportContext& context)
+void CCurveCore::WritePdfFill(CObjectView* pView, CExportContext& context)
 {
     const bool outline = IsOutlineVisible(m_outline);
     const FillRecord& fill = m_fill;

@@ -6,7 +6,7 @@
 #include "core/BezierSegment.h"
 #include "core/DrawUtils.h"
 #include "curves/CurveSubpath.h"
-#include "model/ViewServices.h"
+#include "model/ObjectView.h"
 #include "platform/ui/WaitCursor.h"
 
 namespace {
@@ -75,11 +75,10 @@ int CCurveFitter::ToleranceFor(int nFitError, int zoomNum, int zoomDen)
     return nFitError * zoomDen / zoomNum;
 }
 
-CCurveFitter::CCurveFitter(CTelvaView* pView, int nFitError) : m_tolerance(nFitError)
+CCurveFitter::CCurveFitter(CObjectView* pView, int nFitError) : m_tolerance(nFitError)
 {
-    CViewServices* pServices = pView ? CViewServices::Find() : nullptr;
-    if (pServices)
-        m_tolerance = ToleranceFor(nFitError, pServices->GetZoomNum(pView), pServices->GetZoomDen(pView));
+    if (pView)
+        m_tolerance = ToleranceFor(nFitError, pView->GetZoomNum(), pView->GetZoomDen());
 }
 
 CCurveFitter::CCurveFitter(double tolerance) : m_tolerance(tolerance) {}

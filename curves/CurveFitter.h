@@ -10,7 +10,7 @@
 #include "platform/mfc/Afx.h"
 
 class CCurveSubpath;
-class CTelvaView;
+class CObjectView;
 
 class CCurveFitter {
 public:
@@ -31,7 +31,7 @@ public:
     static constexpr int kNewtonIterations = 8;
 
     // The tolerance from FitError at the view's zoom (document units at 100%).
-    CCurveFitter(CTelvaView* pView, int nFitError);
+    CCurveFitter(CObjectView* pView, int nFitError);
     // A fitter with the tolerance given in document units.
     explicit CCurveFitter(double tolerance);
 

@@ -5,7 +5,7 @@
 #include "core/BezierSegment.h"
 #include "curves/CurveSubpath.h"
 #include "model/CurrentTool.h"
-#include "model/ViewServices.h"
+#include "model/ObjectView.h"
 #include "platform/gdi/mfc/DC.h"
 
 IMPLEMENT_SERIAL(CCurveUE, CCurveCore, 1)
@@ -93,14 +93,14 @@ CTelvaObj* CCurveUE::Clone()
 
 // A square at the first point of every subpath, in XOR, while the select or rotate tool is
 // current.
-void CCurveUE::DrawTracker(CDC* pDC, int /*nState*/, CTelvaView* pView)
+void CCurveUE::DrawTracker(CDC* pDC, int /*nState*/, CObjectView* pView)
 {
     const int nTool = CCurrentTool::Get();
     if (nTool != CCurrentTool::kSelectTool && nTool != CCurrentTool::kRotateTool)
         return;
     CSize h(3, 3);
-    if (CViewServices* pServices = CViewServices::Find(); pServices && pView)
-        pServices->ClientToDocSize(pView, h);
+    if (pView)
+        pView->ClientToDocSize(h);
     const int nSaved = pDC->SaveDC();
     pDC->SelectStockObject(HOLLOW_BRUSH);
     pDC->SelectStockObject(BLACK_PEN);
@@ -133,7 +133,7 @@ BOOL MeetsBounds(const CRect& rect, const CRect& objectBounds, CPoint& corner)
 }  // namespace
 
 // Tested at the rectangle's top-left corner: near the outline when unfilled, inside otherwise.
-BOOL CCurveUE::Intersects(const CRect& rect, CTelvaView* pView, int /*nFlag*/)
+BOOL CCurveUE::Intersects(const CRect& rect, CObjectView* pView, int /*nFlag*/)
 {
     CPoint corner;
     if (!MeetsBounds(rect, m_rcBounds, corner))
@@ -146,7 +146,7 @@ BOOL CCurveUE::Intersects(const CRect& rect, CTelvaView* pView, int /*nFlag*/)
     return HitTestInterior(corner.x, corner.y, pView);
 }
 
-BOOL CCurveUE::HitTestShape(const CRect& rect, CTelvaView* pView, int /*nFlag*/)
+BOOL CCurveUE::HitTestShape(const CRect& rect, CObjectView* pView, int /*nFlag*/)
 {
     CPoint corner;
     return MeetsBounds(rect, m_rcBounds, corner) && HitTestInterior(corner.x, corner.y, pView);

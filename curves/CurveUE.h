@@ -15,22 +15,22 @@ public:
     CCurveUE(const CRect& bounds, CObArray& newSubpaths);
 
     void Serialize(CArchive& ar) override;
-    void DrawTracker(CDC* pDC, int nState, CTelvaView* pView) override;
+    void DrawTracker(CDC* pDC, int nState, CObjectView* pView) override;
     // The box of every point of every segment (control points count, the outline does not).
     void RecalcBounds() override;
     CTelvaObj* Clone() override;
-    BOOL Intersects(const CRect& rect, CTelvaView* pView, int nFlag) override;
-    BOOL HitTestShape(const CRect& rect, CTelvaView* pView, int nFlag) override;
+    BOOL Intersects(const CRect& rect, CObjectView* pView, int nFlag) override;
+    BOOL HitTestShape(const CRect& rect, CObjectView* pView, int nFlag) override;
     BOOL CanFill() override { return FALSE; }
     BOOL CanOutline() override { return FALSE; }
     BOOL CanEditNodes() override { return FALSE; }
     BOOL CanContour() override { return FALSE; }
     BOOL CanFitText() override { return FALSE; }
-    BOOL IsLinkTarget(CTelvaView* /*pView*/, UINT /*nFlags*/, int /*x*/, int /*y*/) override { return FALSE; }
-    void DoNodeOperation(int /*nOperation*/, CTelvaView* /*pView*/) override {}
-    void OnLButtonDown(CTelvaView* /*pView*/, UINT /*nFlags*/, int /*x*/, int /*y*/) override {}
-    void OnMouseMove(CTelvaView* /*pView*/, UINT /*nFlags*/, int /*x*/, int /*y*/) override {}
-    void OnKeyDown(CTelvaView* /*pView*/, UINT /*nChar*/, UINT /*nRepCnt*/, UINT /*nFlags*/) override {}
+    BOOL IsLinkTarget(CObjectView* /*pView*/, UINT /*nFlags*/, int /*x*/, int /*y*/) override { return FALSE; }
+    void DoNodeOperation(int /*nOperation*/, CObjectView* /*pView*/) override {}
+    void OnLButtonDown(CObjectView* /*pView*/, UINT /*nFlags*/, int /*x*/, int /*y*/) override {}
+    void OnMouseMove(CObjectView* /*pView*/, UINT /*nFlags*/, int /*x*/, int /*y*/) override {}
+    void OnKeyDown(CObjectView* /*pView*/, UINT /*nChar*/, UINT /*nRepCnt*/, UINT /*nFlags*/) override {}
 
     // Drops subpaths without segments: nothing could draw or measure them.
     void DropEmptySubpaths();

@@ -1,113 +1,133 @@
 #include "curves/CurveViewState.h"
 
-#include "model/ViewServices.h"
+#include "curves/DrawBezier.h"
+#include "model/CurrentTool.h"
+#include "model/ObjectView.h"
 
 namespace {
 
-CCurveViewState* s_pRegistered = nullptr;
+// The node-edit mode and drag of a curve edited without a view.
+struct UnviewedDrag {
+    int nMode = 0;
+    int nHitCode = 0;
+    BOOL bPressed = FALSE;
+    BOOL bNodeHit = FALSE;
+    CPoint lastPoint{0, 0};
+};
+
+UnviewedDrag& Unviewed()
+{
+    static UnviewedDrag drag;
+    return drag;
+}
 
 }  // namespace
 
-void CCurveViewState::Register(CCurveViewState* pState)
+int CCurveViewState::GetNodeEditMode(CObjectView* pView)
 {
-    s_pRegistered = pState;
+    return pView ? pView->GetToolState() : Unviewed().nMode;
 }
 
-CCurveViewState& CCurveViewState::Get()
+void CCurveViewState::SetNodeEditMode(CObjectView* pView, int nMode)
 {
-    static CCurveViewState defaults;
-    return s_pRegistered ? *s_pRegistered : defaults;
+    if (pView)
+        pView->SetToolState(nMode);
+    else
+        Unviewed().nMode = nMode;
 }
 
-int CCurveViewState::GetNodeEditMode(CTelvaView* /*pView*/)
+int CCurveViewState::GetHitCode(CObjectView* pView)
 {
-    return m_nMode;
+    return pView ? pView->GetDragHandle() : Unviewed().nHitCode;
 }
 
-void CCurveViewState::SetNodeEditMode(CTelvaView* /*pView*/, int nMode)
+void CCurveViewState::SetHitCode(CObjectView* pView, int nCode)
 {
-    m_nMode = nMode;
+    if (pView)
+        pView->SetDragHandle(nCode);
+    else
+        Unviewed().nHitCode = nCode;
 }
 
-int CCurveViewState::GetHitCode(CTelvaView* /*pView*/)
+BOOL CCurveViewState::GetPressed(CObjectView* pView)
 {
-    return m_nHitCode;
+    return pView ? pView->IsHandleHit() : Unviewed().bPressed;
 }
 
-void CCurveViewState::SetHitCode(CTelvaView* /*pView*/, int nCode)
+void CCurveViewState::SetPressed(CObjectView* pView, BOOL bPressed)
 {
-    m_nHitCode = nCode;
+    if (pView)
+        pView->SetHandleHit(bPressed);
+    else
+        Unviewed().bPressed = bPressed;
 }
 
-BOOL CCurveViewState::GetPressed(CTelvaView* /*pView*/)
+BOOL CCurveViewState::GetNodeHit(CObjectView* pView)
 {
-    return m_bPressed;
+    return pView ? pView->IsNodeOnPoint() : Unviewed().bNodeHit;
 }
 
-void CCurveViewState::SetPressed(CTelvaView* /*pView*/, BOOL bPressed)
+void CCurveViewState::SetNodeHit(CObjectView* pView, BOOL bNodeHit)
 {
-    m_bPressed = bPressed;
+    if (pView)
+        pView->SetNodeOnPoint(bNodeHit);
+    else
+        Unviewed().bNodeHit = bNodeHit;
 }
 
-BOOL CCurveViewState::GetNodeHit(CTelvaView* /*pView*/)
+CPoint CCurveViewState::GetLastMousePoint(CObjectView* pView)
 {
-    return m_bNodeHit;
+    return pView ? pView->GetDragAnchor() : Unviewed().lastPoint;
 }
 
-void CCurveViewState::SetNodeHit(CTelvaView* /*pView*/, BOOL bNodeHit)
+void CCurveViewState::SetLastMousePoint(CObjectView* pView, CPoint point)
 {
-    m_bNodeHit = bNodeHit;
+    if (pView)
+        pView->SetDragAnchor(point);
+    else
+        Unviewed().lastPoint = point;
 }
 
-CPoint CCurveViewState::GetLastMousePoint(CTelvaView* /*pView*/)
+void CCurveViewState::SetTrackerRect(CObjectView* pView, const CRect& rect)
 {
-    return m_lastPoint;
+    if (pView)
+        pView->SetStoredSelectionRect(rect);
 }
 
-void CCurveViewState::SetLastMousePoint(CTelvaView* /*pView*/, CPoint point)
-{
-    m_lastPoint = point;
-}
-
-void CCurveViewState::SetTrackerRect(CTelvaView* pView, const CRect& rect)
-{
-    if (CViewServices* pServices = CViewServices::Find(); pServices && pView)
-        pServices->GetStoredSelectionRect(pView) = rect;
-}
-
-int CCurveViewState::GetNudgeStep(CTelvaView* pView)
+int CCurveViewState::GetNudgeStep(CObjectView* pView)
 {
     constexpr int kDefaultNudgePixels = 4;
-    return PixelsToDoc(pView, kDefaultNudgePixels);
+    return pView ? pView->GetNudgeStep() : PixelsToDoc(pView, kDefaultNudgePixels);
 }
 
-BOOL CCurveViewState::IsInPasteboard(CTelvaView* /*pView*/, int /*x*/, int /*y*/)
+BOOL CCurveViewState::IsInPasteboard(CObjectView* pView, int x, int y)
 {
-    return TRUE;
+    return pView ? pView->IsInPasteboard(x, y) : TRUE;
 }
 
-BOOL CCurveViewState::IsBuildingCurve(CTelvaView* /*pView*/)
+BOOL CCurveViewState::IsBuildingCurve(CObjectView* pView)
 {
-    return FALSE;
+    const int nTool = CCurrentTool::Get();
+    const BOOL bCurveTool = nTool == CDrawBezier::kBezierTool || nTool == CDrawBezier::kFreeformTool ||
+                            nTool == CDrawBezier::kPolygonTool;
+    return pView && bCurveTool && pView->AreHandlesHidden();
 }
 
-int CCurveViewState::GetHandleSize(CTelvaView* pView)
+int CCurveViewState::GetHandleSize(CObjectView* pView)
 {
-    CViewServices* pServices = CViewServices::Find();
-    const int size = pView && pServices ? pServices->GetHandleSize(pView) : 2;
+    const int size = pView ? pView->GetHandleSize() : 2;
     return size >= 2 ? size : 2;
 }
 
-CSize CCurveViewState::PixelsToDocSize(CTelvaView* pView, int nPixels)
+CSize CCurveViewState::PixelsToDocSize(CObjectView* pView, int nPixels)
 {
     CSize size(nPixels, nPixels);
-    CViewServices* pServices = CViewServices::Find();
-    if (pView && pServices)
-        pServices->ClientToDocSize(pView, size);
+    if (pView)
+        pView->ClientToDocSize(size);
     return size;
 }
 
-int CCurveViewState::PixelsToDoc(CTelvaView* pView, int nPixels)
+int CCurveViewState::PixelsToDoc(CObjectView* pView, int nPixels)
 {
     return PixelsToDocSize(pView, nPixels).cx;
 }

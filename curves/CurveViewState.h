@@ -1,14 +1,14 @@
-// What curves ask of the view beyond the object model's view services: the node-edit mode and
-// the shape tool's drag state, whether a curve tool is building a curve, the off-screen
-// flattening size and the nudge step. The
-// application may register its own answers; without them a view is in no node-edit mode and
-// builds no curve, so curves draw and measure as finished objects.
+// What curves ask of the view they are edited in: the node-edit mode and the shape tool's drag
+// state, whether a curve tool is building a curve, the off-screen flattening size and the nudge
+// step. Each call takes the view handed to the curve; without one (a curve edited on its own)
+// the mode and the drag live in one record of the process, no node-edit mode and no curve in the
+// making, so curves draw and measure as finished objects.
 #pragma once
 
 #include "platform/mfc/Rect.h"
 #include "platform/mfc/Size.h"
 
-class CTelvaView;
+class CObjectView;
 
 class CCurveViewState {
 public:
@@ -17,44 +17,29 @@ public:
     static constexpr int kNodeModeManyNodes = 4;
     static constexpr int kNodeModeSegmentPoint = 6;
 
-    virtual ~CCurveViewState() = default;
-
-    static void Register(CCurveViewState* pState);
-    // The registered answers, or the defaults.
-    static CCurveViewState& Get();
-
-    virtual int GetNodeEditMode(CTelvaView* pView);
-    virtual void SetNodeEditMode(CTelvaView* pView, int nMode);
+    static int GetNodeEditMode(CObjectView* pView);
+    static void SetNodeEditMode(CObjectView* pView, int nMode);
     // The shape tool's drag: the node number or control-handle code grabbed, whether the press
     // took something of the curve, whether a node (not a control handle) was grabbed, and the
     // last document point of the drag.
-    virtual int GetHitCode(CTelvaView* pView);
-    virtual void SetHitCode(CTelvaView* pView, int nCode);
-    virtual BOOL GetPressed(CTelvaView* pView);
-    virtual void SetPressed(CTelvaView* pView, BOOL bPressed);
-    virtual BOOL GetNodeHit(CTelvaView* pView);
-    virtual void SetNodeHit(CTelvaView* pView, BOOL bNodeHit);
-    virtual CPoint GetLastMousePoint(CTelvaView* pView);
-    virtual void SetLastMousePoint(CTelvaView* pView, CPoint point);
-    // The selection rectangle the view keeps while an object is edited.
-    virtual void SetTrackerRect(CTelvaView* pView, const CRect& rect);
-    // The arrow keys' step in document units, and whether a point lies on the pasteboard.
-    virtual int GetNudgeStep(CTelvaView* pView);
-    virtual BOOL IsInPasteboard(CTelvaView* pView, int x, int y);
-    virtual BOOL IsBuildingCurve(CTelvaView* pView);
-    // The flattening length while rendering off screen: the view's half handle (twips, at
-    // least 2).
-    virtual int GetHandleSize(CTelvaView* pView);
+    static int GetHitCode(CObjectView* pView);
+    static void SetHitCode(CObjectView* pView, int nCode);
+    static BOOL GetPressed(CObjectView* pView);
+    static void SetPressed(CObjectView* pView, BOOL bPressed);
+    static BOOL GetNodeHit(CObjectView* pView);
+    static void SetNodeHit(CObjectView* pView, BOOL bNodeHit);
+    static CPoint GetLastMousePoint(CObjectView* pView);
+    static void SetLastMousePoint(CObjectView* pView, CPoint point);
+    // The view's stored selection rectangle follows the edited curve.
+    static void SetTrackerRect(CObjectView* pView, const CRect& rect);
+    static int GetNudgeStep(CObjectView* pView);
+    static BOOL IsInPasteboard(CObjectView* pView, int x, int y);
+    // A curve tool (Bezier, freehand, polygon) is building a curve in the view.
+    static BOOL IsBuildingCurve(CObjectView* pView);
+    // The handle half-size, at least 2 twips.
+    static int GetHandleSize(CObjectView* pView);
 
-    // Device pixels as a document length through the view (unchanged without one).
-    static int PixelsToDoc(CTelvaView* pView, int nPixels);
-    static CSize PixelsToDocSize(CTelvaView* pView, int nPixels);
-
-private:
-    // Without the application the state lives here, for any view.
-    int m_nMode = 0;
-    int m_nHitCode = 0;
-    BOOL m_bPressed = FALSE;
-    BOOL m_bNodeHit = FALSE;
-    CPoint m_lastPoint{0, 0};
+    // A length of device pixels in document twips (the pixels themselves without a view).
+    static int PixelsToDoc(CObjectView* pView, int nPixels);
+    static CSize PixelsToDocSize(CObjectView* pView, int nPixels);
 };

@@ -8,7 +8,7 @@
 #include "curves/FreehandBuffer.h"
 #include "model/CurrentTool.h"
 #include "model/TelvaDoc.h"
-#include "model/ViewServices.h"
+#include "model/ObjectView.h"
 #include "platform/gdi/mfc/DC.h"
 #include "platform/gdi/mfc/Pen.h"
 
@@ -55,9 +55,9 @@ CTelvaObj* CDrawBezier::Clone()
     return pCopy;
 }
 
-BOOL CDrawBezier::IsBuildingWith(CTelvaView* pView, int nTool)
+BOOL CDrawBezier::IsBuildingWith(CObjectView* pView, int nTool)
 {
-    return pView && CCurrentTool::Get() == nTool && CCurveViewState::Get().IsBuildingCurve(pView);
+    return pView && CCurrentTool::Get() == nTool && CCurveViewState::IsBuildingCurve(pView);
 }
 
 void CDrawBezier::MarkModified()
@@ -68,7 +68,7 @@ void CDrawBezier::MarkModified()
 
 // ---- Drawing while building -------------------------------------------------------------------------
 
-void CDrawBezier::Draw(CDC* pDC, CTelvaView* pView)
+void CDrawBezier::Draw(CDC* pDC, CObjectView* pView)
 {
     if (!IsBuildingWith(pView, kFreeformTool) || !freehandBuffer) {
         CCurveCore::Draw(pDC, pView);
@@ -92,7 +92,7 @@ void CDrawBezier::DrawFreehandPolyline(CDC* pDC, BOOL bWhole)
         pDC->Polyline(freehandBuffer->points + count - 2, 2);
 }
 
-void CDrawBezier::DrawWireframe(CDC* pDC, CTelvaView* pView)
+void CDrawBezier::DrawWireframe(CDC* pDC, CObjectView* pView)
 {
     if (IsBuildingWith(pView, kFreeformTool)) {
         if (freehandBuffer && freehandBuffer->count > 0)
@@ -103,12 +103,12 @@ void CDrawBezier::DrawWireframe(CDC* pDC, CTelvaView* pView)
         DrawBuiltSegments(pDC, pView);
         return;
     }
-    if (pView && CCurveViewState::Get().IsBuildingCurve(pView) && CCurrentTool::Get() == kPolygonTool)
+    if (pView && CCurveViewState::IsBuildingCurve(pView) && CCurrentTool::Get() == kPolygonTool)
         return;
     CCurveCore::DrawWireframe(pDC, pView);
 }
 
-void CDrawBezier::DrawBuiltSegments(CDC* pDC, CTelvaView* pView)
+void CDrawBezier::DrawBuiltSegments(CDC* pDC, CObjectView* pView)
 {
     const CCurveSubpath* pSubpath = GetSubpath(0);
     if (!pSubpath)
@@ -136,9 +136,9 @@ void CDrawBezier::DrawBuiltSegments(CDC* pDC, CTelvaView* pView)
     pDC->SelectObject(pOldPen);
 }
 
-void CDrawBezier::DrawTracker(CDC* pDC, int nState, CTelvaView* pView)
+void CDrawBezier::DrawTracker(CDC* pDC, int nState, CObjectView* pView)
 {
-    if (!pView || !CCurveViewState::Get().IsBuildingCurve(pView)) {
+    if (!pView || !CCurveViewState::IsBuildingCurve(pView)) {
         CCurveCore::DrawTracker(pDC, nState, pView);
         return;
     }
@@ -149,7 +149,7 @@ void CDrawBezier::DrawTracker(CDC* pDC, int nState, CTelvaView* pView)
         CCurveCore::DrawTracker(pDC, nState, pView);
 }
 
-void CDrawBezier::DrawNodes(CDC* pDC, CTelvaView* pView)
+void CDrawBezier::DrawNodes(CDC* pDC, CObjectView* pView)
 {
     if (!IsBuildingWith(pView, kBezierTool)) {
         CCurveCore::DrawNodes(pDC, pView);
@@ -160,8 +160,7 @@ void CDrawBezier::DrawNodes(CDC* pDC, CTelvaView* pView)
         return;
     const int saved = pDC->SaveDC();
     pDC->SetROP2(R2_NOTXORPEN);
-    CViewServices* pServices = CViewServices::Find();
-    if (CPen* pPen = pServices ? pServices->GetSelectTrackPen(pView) : nullptr)
+    if (CPen* pPen = pView ? pView->GetSelectTrackPen() : nullptr)
         pDC->SelectObject(pPen);
     const int h = CCurveViewState::PixelsToDoc(pView, kNodeMarkPixels);
     const CBezierSegment& last = *pSubpath->GetLastSegment();
@@ -174,7 +173,7 @@ void CDrawBezier::DrawNodes(CDC* pDC, CTelvaView* pView)
 
 // ---- Handle drags while building --------------------------------------------------------------------
 
-void CDrawBezier::DragHandle(int nHandle, int x, int y, CTelvaView* pView)
+void CDrawBezier::DragHandle(int nHandle, int x, int y, CObjectView* pView)
 {
     constexpr int kBezierDragHandle = 2;
     if (nHandle != kBezierDragHandle || !IsBuildingWith(pView, kBezierTool)) {
@@ -196,9 +195,9 @@ void CDrawBezier::DragHandle(int nHandle, int x, int y, CTelvaView* pView)
     p.control2 = MirrorThrough(s.control1, s.start);
 }
 
-void CDrawBezier::EndDrag(CTelvaView* pView)
+void CDrawBezier::EndDrag(CObjectView* pView)
 {
-    if (!pView || !CCurveViewState::Get().IsBuildingCurve(pView)) {
+    if (!pView || !CCurveViewState::IsBuildingCurve(pView)) {
         CCurveCore::EndDrag(pView);
         return;
     }
@@ -223,7 +222,7 @@ void CDrawBezier::EndDrag(CTelvaView* pView)
     }
 }
 
-void CDrawBezier::MoveHandleTo(int nHandle, int x, int y, CTelvaView* pView)
+void CDrawBezier::MoveHandleTo(int nHandle, int x, int y, CObjectView* pView)
 {
     if (!IsBuildingWith(pView, kFreeformTool) || !freehandBuffer)
         return;
@@ -235,25 +234,25 @@ void CDrawBezier::MoveHandleTo(int nHandle, int x, int y, CTelvaView* pView)
         return;
     point = POINT{x, y};
     UpdateFreehandBounds(pView);
-    if (CViewServices* pServices = CViewServices::Find())
-        pServices->InvalidateObject(pView, this);
+    if (pView)
+        pView->InvalidateObject(this);
     MarkModified();
 }
 
-CRect CDrawBezier::ResizeBoundsByHandle(int nHandle, int x, int y, CTelvaView* pView)
+CRect CDrawBezier::ResizeBoundsByHandle(int nHandle, int x, int y, CObjectView* pView)
 {
     MoveHandleTo(nHandle, x, y, pView);
     return m_rcBounds;
 }
 
-int CDrawBezier::GetHandleCount(CTelvaView* pView) const
+int CDrawBezier::GetHandleCount(CObjectView* pView) const
 {
     if (IsBuildingWith(pView, kFreeformTool) && freehandBuffer)
         return freehandBuffer->count;
     return CTelvaObj::GetHandleCount(pView);
 }
 
-CPoint CDrawBezier::GetHandle(int nHandle, CTelvaView* pView) const
+CPoint CDrawBezier::GetHandle(int nHandle, CObjectView* pView) const
 {
     if (IsBuildingWith(pView, kFreeformTool) && freehandBuffer && nHandle >= 1 && nHandle <= freehandBuffer->count)
         return CPoint((*freehandBuffer)[nHandle - 1]);

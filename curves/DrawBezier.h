@@ -41,61 +41,61 @@ public:
     // ---- Starting and continuing a curve (DrawBezierBuild.cpp) ------------------------------
     // A Bezier tool click: the first one starts subpath 0, every later one places a node or,
     // on the last node placed, bends the segment that ends there. Records its undo step.
-    void AddToolSegment(CPoint point, BOOL bFirst, CTelvaView* pView);
+    void AddToolSegment(CPoint point, BOOL bFirst, CObjectView* pView);
     // Appends a straight segment to the current subpath (a first one makes subpath 0).
     void BeginPolygonSubpath(int x1, int y1, int x2, int y2);
     // Continues the current open subpath at its end node nHandle (1 reverses it first).
-    void BeginToolStroke(CTelvaView* pView, int nHandle);
+    void BeginToolStroke(CObjectView* pView, int nHandle);
     // A polygon tool click: a straight segment from the last end to the point, recorded.
-    void AddPolygonSegment(CTelvaView* pView, int x, int y);
+    void AddPolygonSegment(CObjectView* pView, int x, int y);
     // Closes the current subpath: always with bTest 0, else only when its end lies near its
     // start on a curve large enough. TRUE when it closed.
-    BOOL CloseIfNearStart(CTelvaView* pView, BOOL bTest);
+    BOOL CloseIfNearStart(CObjectView* pView, BOOL bTest);
 
     // The undo and redo steps of the tools' records.
-    void UndoAddCurveSegment(CTelvaView* pView, CUndoAddCurveSegment* pRecord) override;
-    void RedoAddCurveSegment(CTelvaView* pView, CUndoAddCurveSegment* pRecord) override;
-    void UndoAddPolygonSegment(CTelvaView* pView, CUndoAddPolygonSegment* pRecord) override;
-    void RedoAddPolygonSegment(CTelvaView* pView, CUndoAddPolygonSegment* pRecord) override;
+    void UndoAddCurveSegment(CObjectView* pView, CUndoAddCurveSegment* pRecord) override;
+    void RedoAddCurveSegment(CObjectView* pView, CUndoAddCurveSegment* pRecord) override;
+    void UndoAddPolygonSegment(CObjectView* pView, CUndoAddPolygonSegment* pRecord) override;
+    void RedoAddPolygonSegment(CObjectView* pView, CUndoAddPolygonSegment* pRecord) override;
     CRect GetBuildBounds() const override { return CalcBounds(); }
 
     // ---- The freehand stroke (DrawBezierFreehand.cpp) ---------------------------------------
     void AllocFreehandBuffer();
-    void AddFreehandPoint(CPoint point, CTelvaView* pView);
+    void AddFreehandPoint(CPoint point, CObjectView* pView);
     CRect CalcFreehandBounds();
-    BOOL UpdateFreehandBounds(CTelvaView* pView);
+    BOOL UpdateFreehandBounds(CObjectView* pView);
     void FreeFreehandBuffer();
     // Turns the stroke into segments by the FitError setting, closes it when it ends near its
     // start, and frees the stroke.
-    void FitFreehandCurve(CTelvaView* pView);
-    void FitStrokeAsLines(CTelvaView* pView);
+    void FitFreehandCurve(CObjectView* pView);
+    void FitStrokeAsLines(CObjectView* pView);
     // While the freeform tool draws: one handle per stroke point; otherwise the object's.
-    int GetHandleCount(CTelvaView* pView) const;
-    CPoint GetHandle(int nHandle, CTelvaView* pView) const;
+    int GetHandleCount(CObjectView* pView) const;
+    CPoint GetHandle(int nHandle, CObjectView* pView) const;
 
     // ---- The drawing-object interface ---------------------------------------------------------
-    void Draw(CDC* pDC, CTelvaView* pView) override;
-    void DrawWireframe(CDC* pDC, CTelvaView* pView) override;
-    void DrawTracker(CDC* pDC, int nState, CTelvaView* pView) override;
-    void MoveHandleTo(int nHandle, int x, int y, CTelvaView* pView) override;
-    CRect ResizeBoundsByHandle(int nHandle, int x, int y, CTelvaView* pView) override;
-    void DragHandle(int nHandle, int x, int y, CTelvaView* pView) override;
+    void Draw(CDC* pDC, CObjectView* pView) override;
+    void DrawWireframe(CDC* pDC, CObjectView* pView) override;
+    void DrawTracker(CDC* pDC, int nState, CObjectView* pView) override;
+    void MoveHandleTo(int nHandle, int x, int y, CObjectView* pView) override;
+    CRect ResizeBoundsByHandle(int nHandle, int x, int y, CObjectView* pView) override;
+    void DragHandle(int nHandle, int x, int y, CObjectView* pView) override;
     CTelvaObj* Clone() override;
     CTelvaObj* GetCurve() override { return this; }
-    void EndDrag(CTelvaView* pView) override;
-    void DrawNodes(CDC* pDC, CTelvaView* pView) override;
+    void EndDrag(CObjectView* pView) override;
+    void DrawNodes(CDC* pDC, CObjectView* pView) override;
 
 private:
     // TRUE while a curve tool builds a curve in the view and nTool is the current tool.
-    static BOOL IsBuildingWith(CTelvaView* pView, int nTool);
+    static BOOL IsBuildingWith(CObjectView* pView, int nTool);
     CCurveSubpath* GetCurrentBuildSubpath() const;
     // A new open subpath at index 0, made current: the first piece of a new curve.
     CCurveSubpath* StartFirstSubpath();
     CCurveSubpath* GetOrStartTargetSubpath();
     // The closing test the polygon and freeform strokes share.
-    BOOL IsEndNearStart(CTelvaView* pView) const;
+    BOOL IsEndNearStart(CObjectView* pView) const;
     void MarkModified();
-    void DrawBuiltSegments(CDC* pDC, CTelvaView* pView);
+    void DrawBuiltSegments(CDC* pDC, CObjectView* pView);
     void DrawFreehandPolyline(CDC* pDC, BOOL bWhole);
 
     // Set while AddFreehandPoint draws the piece it added, so that Draw paints only that.

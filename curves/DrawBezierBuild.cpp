@@ -9,7 +9,7 @@
 #include "curves/FreehandBuffer.h"
 #include "model/CurrentTool.h"
 #include "model/TelvaDoc.h"
-#include "model/ViewServices.h"
+#include "model/ObjectView.h"
 #include "platform/gdi/mfc/DC.h"
 #include "undo/UndoAddCurveSegment.h"
 #include "undo/UndoAddPolygonSegment.h"
@@ -53,13 +53,12 @@ void DeleteSegmentAt(CCurveSubpath* pSubpath, INT_PTR index)
 
 // The record's page, tool and the view's selection, as every building record starts.
 template <class Record>
-Record* MakeRecord(CTelvaDoc* pDoc, CTelvaView* pView, WORD nAction)
+Record* MakeRecord(CTelvaDoc* pDoc, CObjectView* pView, WORD nAction)
 {
     int nPage = 0;
     int bMaster = 0;
     pDoc->GetCurrentPagePos(nPage, bMaster);
-    CViewServices* pServices = pView ? CViewServices::Find() : nullptr;
-    CObList* pSelection = pServices ? &pServices->GetSelection(pView) : nullptr;
+    CObList* pSelection = CObjectView::SelectionHint(pView);
     return new Record(nAction, nPage, bMaster, CCurrentTool::Get(), pSelection);
 }
 
@@ -70,7 +69,7 @@ CCurveSubpath* CDrawBezier::GetCurrentBuildSubpath() const
     return GetSubpath(currentSubpath);
 }
 
-void CDrawBezier::AddToolSegment(CPoint point, BOOL bFirst, CTelvaView* pView)
+void CDrawBezier::AddToolSegment(CPoint point, BOOL bFirst, CObjectView* pView)
 {
     if (bFirst) {
         FreeSubpaths(&subpaths);
@@ -122,7 +121,7 @@ void CDrawBezier::BeginPolygonSubpath(int x1, int y1, int x2, int y2)
     pSubpath->AddSegmentCopy(StraightSegment(POINT{x1, y1}, POINT{x2, y2}));
 }
 
-void CDrawBezier::BeginToolStroke(CTelvaView* pView, int nHandle)
+void CDrawBezier::BeginToolStroke(CObjectView* pView, int nHandle)
 {
     CCurveSubpath* pSubpath = GetCurrentBuildSubpath();
     if (!pSubpath || pSubpath->GetSegmentCount() == 0)
@@ -150,12 +149,12 @@ void CDrawBezier::BeginToolStroke(CTelvaView* pView, int nHandle)
         AddFreehandPoint(node, pView);
     } else if (nTool == kPolygonTool) {
         currentNode = pSubpath->GetSegmentCount();
-        if (CViewServices* pServices = pView ? CViewServices::Find() : nullptr)
-            pServices->InvalidateObject(pView, this);
+        if (pView)
+            pView->InvalidateObject(this);
     }
 }
 
-void CDrawBezier::AddPolygonSegment(CTelvaView* pView, int x, int y)
+void CDrawBezier::AddPolygonSegment(CObjectView* pView, int x, int y)
 {
     CCurveSubpath* pSubpath = GetCurrentBuildSubpath();
     if (!pSubpath || pSubpath->GetSegmentCount() == 0)
@@ -173,10 +172,9 @@ void CDrawBezier::AddPolygonSegment(CTelvaView* pView, int x, int y)
     pSubpath->AddSegmentCopy(segment);
     currentNode = n + 1;
     RecalcBounds();
-    CViewServices* pServices = pView ? CViewServices::Find() : nullptr;
-    if (pServices) {
-        if (CDC* pDC = pServices->CreateClientDC(pView)) {
-            pServices->OnPrepareDC(pView, pDC);
+    if (pView) {
+        if (CDC* pDC = pView->CreateClientDC()) {
+            pView->PrepareDC(pDC);
             Draw(pDC, pView);
             delete pDC;
         }
@@ -184,7 +182,7 @@ void CDrawBezier::AddPolygonSegment(CTelvaView* pView, int x, int y)
     MarkModified();
 }
 
-BOOL CDrawBezier::CloseIfNearStart(CTelvaView* pView, BOOL bTest)
+BOOL CDrawBezier::CloseIfNearStart(CObjectView* pView, BOOL bTest)
 {
     if (bTest && !IsEndNearStart(pView))
         return FALSE;
@@ -194,7 +192,7 @@ BOOL CDrawBezier::CloseIfNearStart(CTelvaView* pView, BOOL bTest)
 
 // ---- Undo and redo of the clicks --------------------------------------------------------------------
 
-void CDrawBezier::UndoAddCurveSegment(CTelvaView* pView, CUndoAddCurveSegment* pRecord)
+void CDrawBezier::UndoAddCurveSegment(CObjectView* pView, CUndoAddCurveSegment* pRecord)
 {
     CCurveSubpath* pSubpath = GetSubpath(pRecord->m_nSubpath);
     if (!pSubpath)
@@ -203,7 +201,7 @@ void CDrawBezier::UndoAddCurveSegment(CTelvaView* pView, CUndoAddCurveSegment* p
     currentSubpath = pRecord->m_nSubpath;
     currentNode = index;
     const int n = pSubpath->GetSegmentCount();
-    if (pView && CCurveViewState::Get().IsBuildingCurve(pView)) {
+    if (pView && CCurveViewState::IsBuildingCurve(pView)) {
         if (index >= 0 && index < n) {
             pRecord->m_segmentFound = *pSubpath->GetSegment(index);
             *pSubpath->GetSegment(index) = pRecord->m_segmentBefore;
@@ -224,7 +222,7 @@ void CDrawBezier::UndoAddCurveSegment(CTelvaView* pView, CUndoAddCurveSegment* p
     m_rcBounds = CalcBounds();
 }
 
-void CDrawBezier::RedoAddCurveSegment(CTelvaView* pView, CUndoAddCurveSegment* pRecord)
+void CDrawBezier::RedoAddCurveSegment(CObjectView* pView, CUndoAddCurveSegment* pRecord)
 {
     CCurveSubpath* pSubpath = GetSubpath(pRecord->m_nSubpath);
     if (!pSubpath)
@@ -233,7 +231,7 @@ void CDrawBezier::RedoAddCurveSegment(CTelvaView* pView, CUndoAddCurveSegment* p
     currentSubpath = pRecord->m_nSubpath;
     currentNode = index;
     const int n = pSubpath->GetSegmentCount();
-    if (pView && CCurveViewState::Get().IsBuildingCurve(pView)) {
+    if (pView && CCurveViewState::IsBuildingCurve(pView)) {
         if (index >= 0 && index < n)
             *pSubpath->GetSegment(index) = pRecord->m_segmentFound;
         if (pRecord->m_bRemovedNext == 1 && index >= 0 && index < n) {
@@ -248,7 +246,7 @@ void CDrawBezier::RedoAddCurveSegment(CTelvaView* pView, CUndoAddCurveSegment* p
     m_rcBounds = CalcBounds();
 }
 
-void CDrawBezier::UndoAddPolygonSegment(CTelvaView* /*pView*/, CUndoAddPolygonSegment* pRecord)
+void CDrawBezier::UndoAddPolygonSegment(CObjectView* /*pView*/, CUndoAddPolygonSegment* pRecord)
 {
     CCurveSubpath* pSubpath = GetSubpath(pRecord->m_nSubpath);
     if (!pSubpath)
@@ -261,7 +259,7 @@ void CDrawBezier::UndoAddPolygonSegment(CTelvaView* /*pView*/, CUndoAddPolygonSe
     m_rcBounds = CalcBounds();
 }
 
-void CDrawBezier::RedoAddPolygonSegment(CTelvaView* /*pView*/, CUndoAddPolygonSegment* pRecord)
+void CDrawBezier::RedoAddPolygonSegment(CObjectView* /*pView*/, CUndoAddPolygonSegment* pRecord)
 {
     CCurveSubpath* pSubpath = GetSubpath(pRecord->m_nSubpath);
     if (!pSubpath)

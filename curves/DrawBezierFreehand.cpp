@@ -10,7 +10,7 @@
 #include "curves/CurveViewState.h"
 #include "curves/DrawBezier.h"
 #include "curves/FreehandBuffer.h"
-#include "model/ViewServices.h"
+#include "model/ObjectView.h"
 #include "platform/gdi/mfc/DC.h"
 
 namespace {
@@ -58,7 +58,7 @@ void CDrawBezier::FreeFreehandBuffer()
     freehandBuffer = nullptr;
 }
 
-void CDrawBezier::AddFreehandPoint(CPoint point, CTelvaView* pView)
+void CDrawBezier::AddFreehandPoint(CPoint point, CObjectView* pView)
 {
     if (!freehandBuffer)
         AllocFreehandBuffer();
@@ -66,10 +66,9 @@ void CDrawBezier::AddFreehandPoint(CPoint point, CTelvaView* pView)
     if (pLast && pLast->x == point.x && pLast->y == point.y)
         return;
     freehandBuffer->Add(point);
-    CViewServices* pServices = CViewServices::Find();
-    if (pView && pServices && freehandBuffer->count > 1) {
-        if (CDC* pDC = pServices->CreateClientDC(pView)) {
-            pServices->OnPrepareDC(pView, pDC);
+    if (pView && freehandBuffer->count > 1) {
+        if (CDC* pDC = pView->CreateClientDC()) {
+            pView->PrepareDC(pDC);
             m_bNewPieceOnly = TRUE;
             Draw(pDC, pView);
             m_bNewPieceOnly = FALSE;
@@ -95,7 +94,7 @@ CRect CDrawBezier::CalcFreehandBounds()
     return box;
 }
 
-BOOL CDrawBezier::UpdateFreehandBounds(CTelvaView* pView)
+BOOL CDrawBezier::UpdateFreehandBounds(CObjectView* pView)
 {
     if (!IsBuildingWith(pView, kFreeformTool) || !freehandBuffer || freehandBuffer->count == 0)
         return FALSE;
@@ -103,10 +102,9 @@ BOOL CDrawBezier::UpdateFreehandBounds(CTelvaView* pView)
     const CRect box = CalcFreehandBounds();
     if (box == old)
         return FALSE;
-    CViewServices* pServices = CViewServices::Find();
-    if (pServices && pServices->GetTrackDC(pView) == nullptr) {
-        pServices->InvalidateTrackerRect(pView, old);
-        pServices->InvalidateTrackerRect(pView, box);
+    if (pView && pView->GetTrackDC() == nullptr) {
+        pView->InvalidateTrackerRect(old);
+        pView->InvalidateTrackerRect(box);
     }
     return TRUE;
 }
@@ -129,7 +127,7 @@ CCurveSubpath* CDrawBezier::GetOrStartTargetSubpath()
     return GetSubpath(currentSubpath);
 }
 
-BOOL CDrawBezier::IsEndNearStart(CTelvaView* pView) const
+BOOL CDrawBezier::IsEndNearStart(CObjectView* pView) const
 {
     const CCurveSubpath* pSubpath = GetSubpath(currentSubpath);
     if (!pSubpath || pSubpath->GetSegmentCount() == 0)
@@ -137,13 +135,13 @@ BOOL CDrawBezier::IsEndNearStart(CTelvaView* pView) const
     if (m_rcBounds.Height() < kCloseMinimumSide || m_rcBounds.Width() < kCloseMinimumSide)
         return FALSE;
     CSize reach(kClosePixels, 8);
-    if (CViewServices* pServices = pView ? CViewServices::Find() : nullptr)
-        pServices->ClientToDocSize(pView, reach);
+    if (pView)
+        pView->ClientToDocSize(reach);
     const int gap = static_cast<int>(Distance(pSubpath->GetLastSegment()->end, pSubpath->GetFirstSegment()->start));
     return gap < reach.cx;
 }
 
-void CDrawBezier::FitFreehandCurve(CTelvaView* pView)
+void CDrawBezier::FitFreehandCurve(CObjectView* pView)
 {
     if (!freehandBuffer) {
         return;
@@ -174,7 +172,7 @@ void CDrawBezier::FitFreehandCurve(CTelvaView* pView)
     FreeFreehandBuffer();
 }
 
-void CDrawBezier::FitStrokeAsLines(CTelvaView* pView)
+void CDrawBezier::FitStrokeAsLines(CObjectView* pView)
 {
     const CFreehandBuffer& buffer = *freehandBuffer;
     std::vector<POINT> kept;

@@ -12,7 +12,7 @@
 class CCmdUI;
 class CCurveSubpath;
 class CDC;
-class CTelvaView;
+class CObjectView;
 class CUndoEditNodes;
 class CUndoNudgeNodes;
 class BezierPathRecord;
@@ -73,13 +73,13 @@ public:
     void DrawSegment(CDC* pDC, int index) const;
 
     // Hit tests in document units; squares include their left and top edges only.
-    CRect GetNodeRect(int node, CTelvaView* pView) const;
-    int HitTest(int x, int y, CTelvaView* pView, BOOL nodes) const;
-    BOOL HitTestOutline(int x, int y, int& index, CTelvaView* pView) const;
-    int CanEditCurrentNode(CTelvaView* pView, BOOL incoming) const;
-    CPoint GetNodeHandle(int handle, CTelvaView* pView) const;
-    CRect GetNodeHandleRect(int handle, CTelvaView* pView) const;
-    int HitTestControlHandles(int x, int y, CTelvaView* pView) const;
+    CRect GetNodeRect(int node, CObjectView* pView) const;
+    int HitTest(int x, int y, CObjectView* pView, BOOL nodes) const;
+    BOOL HitTestOutline(int x, int y, int& index, CObjectView* pView) const;
+    int CanEditCurrentNode(CObjectView* pView, BOOL incoming) const;
+    CPoint GetNodeHandle(int handle, CObjectView* pView) const;
+    CRect GetNodeHandleRect(int handle, CObjectView* pView) const;
+    int HitTestControlHandles(int x, int y, CObjectView* pView) const;
 
     // Node editing of the current node.
     void SplitSegment(int index, BOOL atMiddle);
@@ -97,46 +97,46 @@ public:
     static void SmoothJoin(CBezierSegment& s, CBezierSegment& t);
     static void SymmetricAverage(CBezierSegment& s, CBezierSegment& t);
     static void SymmetricHalf(CBezierSegment& s, CBezierSegment& t);
-    void MoveHandleTo(int handle, int x, int y, CTelvaView* pView);
+    void MoveHandleTo(int handle, int x, int y, CObjectView* pView);
     // The Edit Node commands in the view's node-edit mode.
-    BOOL IsNodeCommandEnabled(WORD operation, CTelvaView* pView);
-    void ApplyNodeCommand(WORD operation, CTelvaView* pView);
+    BOOL IsNodeCommandEnabled(WORD operation, CObjectView* pView);
+    void ApplyNodeCommand(WORD operation, CObjectView* pView);
 
     // The Edit Node commands with their undo record, and the record played back.
-    void DoNodeCommand(WORD operation, CTelvaView* pView);
-    void UpdateNodeCommand(WORD operation, CCmdUI* pCmdUI, CTelvaView* pView);
-    void DeleteCurrentNode(CTelvaView* pView);
-    void SwapSegments(CTelvaView* pView, CUndoEditNodes* pRecord);
+    void DoNodeCommand(WORD operation, CObjectView* pView);
+    void UpdateNodeCommand(WORD operation, CCmdUI* pCmdUI, CObjectView* pView);
+    void DeleteCurrentNode(CObjectView* pView);
+    void SwapSegments(CObjectView* pView, CUndoEditNodes* pRecord);
     // A copy of the outline as the node records keep it; the caller owns it.
     CCurveSubpath* MakeSavedSubpath() const;
     // Rubber band and button-down picking.
-    void SelectNodeAt(const CRect& band, CTelvaView* pView);
-    void PickAt(int x, int y, CTelvaView* pView);
+    void SelectNodeAt(const CRect& band, CObjectView* pView);
+    void PickAt(int x, int y, CObjectView* pView);
     // The outline as a closed path of copies, and as a coarse polygon.
     void BuildBezierPath(BezierPathRecord* pPath, LONG value) const;
     void BuildOutlinePolygon(PolygonRecord* pPolygon, LONG value) const;
 
     // The shape tool's events, forwarded by the owner.
-    void OnMouseMove(CTelvaView* pView, UINT flags, int x, int y);
-    void OnMouseDrag(CTelvaView* pView, UINT flags, int x, int y);
-    void OnLButtonUp(CTelvaView* pView, UINT flags, int x, int y);
-    void DrawEditMarks(CTelvaView* pView);
-    void OnKeyDown(CTelvaView* pView, UINT key, UINT repeatCount, UINT flags);
-    void NudgeCurrentNode(int direction, CTelvaView* pView);
-    void NudgeNode(CTelvaView* pView, CUndoNudgeNodes* pRecord);
+    void OnMouseMove(CObjectView* pView, UINT flags, int x, int y);
+    void OnMouseDrag(CObjectView* pView, UINT flags, int x, int y);
+    void OnLButtonUp(CObjectView* pView, UINT flags, int x, int y);
+    void DrawEditMarks(CObjectView* pView);
+    void OnKeyDown(CObjectView* pView, UINT key, UINT repeatCount, UINT flags);
+    void NudgeCurrentNode(int direction, CObjectView* pView);
+    void NudgeNode(CObjectView* pView, CUndoNudgeNodes* pRecord);
     // Pen outline in outlineColor, or the XOR tracker while the view tracks.
-    void DrawOutline(CDC* pDC, CTelvaView* pView);
+    void DrawOutline(CDC* pDC, CObjectView* pView);
     void DrawNodes(CDC* pDC) const;
     // Marks drawn in XOR, so that drawing them twice removes them.
-    void DrawTracker(CDC* pDC, CTelvaView* pView);
-    void DrawHandles(CDC* pDC, CTelvaView* pView);
-    void DrawNodeHandles(CDC* pDC, CTelvaView* pView) const;
-    void DrawCurrentNode(CDC* pDC, CTelvaView* pView) const;
-    void DrawNodeMarks(CDC* pDC, CTelvaView* pView);
-    void RedrawNodeMarks(CTelvaView* pView);
+    void DrawTracker(CDC* pDC, CObjectView* pView);
+    void DrawHandles(CDC* pDC, CObjectView* pView);
+    void DrawNodeHandles(CDC* pDC, CObjectView* pView) const;
+    void DrawCurrentNode(CDC* pDC, CObjectView* pView) const;
+    void DrawNodeMarks(CDC* pDC, CObjectView* pView);
+    void RedrawNodeMarks(CObjectView* pView);
     // The cross the owner shows over the handles while the shape tool is current.
-    static HCURSOR GetHandleCursor(CTelvaView* pView);
-    CPoint GetCurrentNodePos(CTelvaView*) const { return GetNodePoint(GetCurrentNode()); }
+    static HCURSOR GetHandleCursor(CObjectView* pView);
+    CPoint GetCurrentNodePos(CObjectView*) const { return GetNodePoint(GetCurrentNode()); }
 
     // Transforms of every point; kinds and order stay.
     void MoveBy(int dx, int dy);
@@ -170,10 +170,10 @@ private:
     Around AroundCurrentNode() const;
     int CurveCount() const;
     void MoveControlHandle(int handle, const POINT& p);
-    void MoveWithTracker(int handle, const POINT& target, CTelvaView* pView);
-    void Nudge(int direction, int step, CTelvaView* pView, BOOL record);
+    void MoveWithTracker(int handle, const POINT& target, CObjectView* pView);
+    void Nudge(int direction, int step, CObjectView* pView, BOOL record);
     // Hands the document a node record holding the outline as it is now.
-    void AddEditRecord(WORD operation, CTelvaView* pView) const;
+    void AddEditRecord(WORD operation, CObjectView* pView) const;
     template <class Change>
     void ForEachPoint(Change change);
     int FlattenInto(POINT* points, int count, int curveSteps) const;

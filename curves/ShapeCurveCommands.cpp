@@ -11,17 +11,16 @@
 #include "model/MakeUndoRecord.h"
 #include "model/PolygonRecord.h"
 #include "model/TelvaDoc.h"
-#include "model/ViewServices.h"
+#include "model/ObjectView.h"
 #include "platform/ui/CmdUI.h"
 #include "undo/UndoEditNodes.h"
 
 namespace {
 
-void InvalidateAround(CTelvaView* pView, const CRect& rect)
+void InvalidateAround(CObjectView* pView, const CRect& rect)
 {
-    CViewServices* pServices = CViewServices::Find();
-    if (pView && pServices)
-        pServices->InvalidateTrackerRect(pView, rect);
+    if (pView)
+        pView->InvalidateTrackerRect(rect);
 }
 
 }  // namespace
@@ -37,21 +36,20 @@ CCurveSubpath* CShapeCurve::MakeSavedSubpath() const
     return pSaved;
 }
 
-void CShapeCurve::AddEditRecord(WORD operation, CTelvaView* pView) const
+void CShapeCurve::AddEditRecord(WORD operation, CObjectView* pView) const
 {
-    CViewServices* pServices = CViewServices::Find();
-    CTelvaDoc* pDoc = pView && pServices ? pServices->GetDocument(pView) : nullptr;
+    CTelvaDoc* pDoc = pView ? pView->GetDocument() : nullptr;
     if (!pDoc)
         return;
-    auto* pRecord = MakeUndoRecord<CUndoEditNodes>(*pDoc, CCurrentTool::Get(), &pServices->GetSelection(pView));
+    auto* pRecord = MakeUndoRecord<CUndoEditNodes>(*pDoc, CCurrentTool::Get(), CObjectView::SelectionHint(pView));
     pRecord->m_nOperation = operation;
     pRecord->m_nWord = 0;
-    pRecord->m_nNodeMode = CCurveViewState::Get().GetNodeEditMode(pView);
+    pRecord->m_nNodeMode = CCurveViewState::GetNodeEditMode(pView);
     pRecord->m_savedSubpaths.Add(MakeSavedSubpath());
     pDoc->GetUndoStack().Push(pRecord);
 }
 
-void CShapeCurve::DoNodeCommand(WORD operation, CTelvaView* pView)
+void CShapeCurve::DoNodeCommand(WORD operation, CObjectView* pView)
 {
     InvalidateAround(pView, GetBounds());
     AddEditRecord(operation, pView);
@@ -59,20 +57,20 @@ void CShapeCurve::DoNodeCommand(WORD operation, CTelvaView* pView)
     InvalidateAround(pView, GetBounds());
 }
 
-void CShapeCurve::UpdateNodeCommand(WORD operation, CCmdUI* pCmdUI, CTelvaView* pView)
+void CShapeCurve::UpdateNodeCommand(WORD operation, CCmdUI* pCmdUI, CObjectView* pView)
 {
     pCmdUI->Enable(IsNodeCommandEnabled(operation, pView));
 }
 
-void CShapeCurve::DeleteCurrentNode(CTelvaView* pView)
+void CShapeCurve::DeleteCurrentNode(CObjectView* pView)
 {
-    if (CCurveViewState::Get().GetNodeEditMode(pView) != CCurveViewState::kNodeModeOneNode)
+    if (CCurveViewState::GetNodeEditMode(pView) != CCurveViewState::kNodeModeOneNode)
         return;
     if (IsNodeCommandEnabled(CCurveCore::kOpDelete, pView))
         DoNodeCommand(CCurveCore::kOpDelete, pView);
 }
 
-void CShapeCurve::SwapSegments(CTelvaView*, CUndoEditNodes* pRecord)
+void CShapeCurve::SwapSegments(CObjectView*, CUndoEditNodes* pRecord)
 {
     if (!pRecord || pRecord->m_savedSubpaths.IsEmpty())
         return;
@@ -99,36 +97,34 @@ void CShapeCurve::SwapSegments(CTelvaView*, CUndoEditNodes* pRecord)
         currentNode = 1;
 }
 
-void CShapeCurve::SelectNodeAt(const CRect& band, CTelvaView* pView)
+void CShapeCurve::SelectNodeAt(const CRect& band, CObjectView* pView)
 {
-    CCurveViewState& state = CCurveViewState::Get();
     currentNode = 0;
     for (int i = 0; i < GetSegmentCount(); ++i) {
         const POINT p = GetSegment(i)->start;
         if (p.x >= band.left && p.x < band.right && p.y >= band.top && p.y < band.bottom) {
             currentNode = i + 1;
-            state.SetHitCode(pView, currentNode);
-            state.SetNodeEditMode(pView, CCurveViewState::kNodeModeOneNode);
-            state.SetNodeHit(pView, TRUE);
+            CCurveViewState::SetHitCode(pView, currentNode);
+            CCurveViewState::SetNodeEditMode(pView, CCurveViewState::kNodeModeOneNode);
+            CCurveViewState::SetNodeHit(pView, TRUE);
             return;
         }
     }
-    state.SetNodeEditMode(pView, CCurveCore::kNodeModeObject);
+    CCurveViewState::SetNodeEditMode(pView, CCurveCore::kNodeModeObject);
 }
 
-void CShapeCurve::PickAt(int x, int y, CTelvaView* pView)
+void CShapeCurve::PickAt(int x, int y, CObjectView* pView)
 {
-    CCurveViewState& state = CCurveViewState::Get();
-    const int mode = state.GetNodeEditMode(pView);
-    state.SetPressed(pView, FALSE);
+    const int mode = CCurveViewState::GetNodeEditMode(pView);
+    CCurveViewState::SetPressed(pView, FALSE);
     if (mode == CCurveCore::kNodeModeObject || mode == CCurveViewState::kNodeModeSegmentPoint) {
         const int node = HitTest(x, y, pView, TRUE);
-        state.SetHitCode(pView, node);
+        CCurveViewState::SetHitCode(pView, node);
         if (node != 0) {
             currentNode = node;
-            state.SetNodeEditMode(pView, CCurveViewState::kNodeModeOneNode);
-            state.SetPressed(pView, TRUE);
-            state.SetNodeHit(pView, TRUE);
+            CCurveViewState::SetNodeEditMode(pView, CCurveViewState::kNodeModeOneNode);
+            CCurveViewState::SetPressed(pView, TRUE);
+            CCurveViewState::SetNodeHit(pView, TRUE);
             return;
         }
     } else if (mode == CCurveViewState::kNodeModeOneNode && GetSegmentCount() > 0) {
@@ -157,27 +153,27 @@ void CShapeCurve::PickAt(int x, int y, CTelvaView* pView)
                     currentNode = NextNodeNumber(currentNode);
                 code = 2;
             }
-            state.SetHitCode(pView, code);
-            state.SetNodeHit(pView, FALSE);
-            state.SetPressed(pView, TRUE);
+            CCurveViewState::SetHitCode(pView, code);
+            CCurveViewState::SetNodeHit(pView, FALSE);
+            CCurveViewState::SetPressed(pView, TRUE);
             return;
         }
         const int node = HitTest(x, y, pView, TRUE);
-        state.SetHitCode(pView, node);
+        CCurveViewState::SetHitCode(pView, node);
         if (node != 0) {
             currentNode = node;
-            state.SetPressed(pView, TRUE);
-            state.SetNodeHit(pView, TRUE);
+            CCurveViewState::SetPressed(pView, TRUE);
+            CCurveViewState::SetNodeHit(pView, TRUE);
             return;
         }
     }
     int index = 0;
     if (HitTestOutline(x, y, index, pView)) {
         FindNearestPoint(x, y, index);
-        state.SetNodeEditMode(pView, CCurveViewState::kNodeModeSegmentPoint);
-        state.SetPressed(pView, TRUE);
+        CCurveViewState::SetNodeEditMode(pView, CCurveViewState::kNodeModeSegmentPoint);
+        CCurveViewState::SetPressed(pView, TRUE);
     } else {
-        state.SetNodeEditMode(pView, CCurveCore::kNodeModeObject);
+        CCurveViewState::SetNodeEditMode(pView, CCurveCore::kNodeModeObject);
     }
 }
 

@@ -83,12 +83,12 @@ int CShapeCurve::CurveCount() const
     return count;
 }
 
-CRect CShapeCurve::GetNodeRect(int node, CTelvaView* pView) const
+CRect CShapeCurve::GetNodeRect(int node, CObjectView* pView) const
 {
     return SquareAround(GetNodePoint(node), CCurveViewState::PixelsToDoc(pView, kNodeHalfPixels));
 }
 
-int CShapeCurve::HitTest(int x, int y, CTelvaView* pView, BOOL nodes) const
+int CShapeCurve::HitTest(int x, int y, CObjectView* pView, BOOL nodes) const
 {
     if (!nodes) {
         int index = 0;
@@ -100,7 +100,7 @@ int CShapeCurve::HitTest(int x, int y, CTelvaView* pView, BOOL nodes) const
     return 0;
 }
 
-int CShapeCurve::CanEditCurrentNode(CTelvaView*, BOOL incoming) const
+int CShapeCurve::CanEditCurrentNode(CObjectView*, BOOL incoming) const
 {
     const Around a = AroundCurrentNode();
     if (!a.s)
@@ -110,7 +110,7 @@ int CShapeCurve::CanEditCurrentNode(CTelvaView*, BOOL incoming) const
     return a.next->kind == SEG_LINE_CUSP ? 0 : 2;
 }
 
-CPoint CShapeCurve::GetNodeHandle(int handle, CTelvaView*) const
+CPoint CShapeCurve::GetNodeHandle(int handle, CObjectView*) const
 {
     const Around a = AroundCurrentNode();
     if (!a.s)
@@ -125,12 +125,12 @@ CPoint CShapeCurve::GetNodeHandle(int handle, CTelvaView*) const
     }
 }
 
-CRect CShapeCurve::GetNodeHandleRect(int handle, CTelvaView* pView) const
+CRect CShapeCurve::GetNodeHandleRect(int handle, CObjectView* pView) const
 {
     return SquareAround(GetNodeHandle(handle, pView), CCurveViewState::PixelsToDoc(pView, kNodeHalfPixels));
 }
 
-int CShapeCurve::HitTestControlHandles(int x, int y, CTelvaView* pView) const
+int CShapeCurve::HitTestControlHandles(int x, int y, CObjectView* pView) const
 {
     int hit = 0;
     if (CanEditCurrentNode(pView, TRUE))
@@ -144,7 +144,7 @@ int CShapeCurve::HitTestControlHandles(int x, int y, CTelvaView* pView) const
     return hit;
 }
 
-BOOL CShapeCurve::HitTestOutline(int x, int y, int& index, CTelvaView* pView) const
+BOOL CShapeCurve::HitTestOutline(int x, int y, int& index, CObjectView* pView) const
 {
     const CSize tolerance = CCurveViewState::PixelsToDocSize(pView, kOutlineTolerancePixels);
     const int stepLength = CCurveViewState::PixelsToDoc(pView, kOutlineStepPixels);

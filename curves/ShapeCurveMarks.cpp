@@ -6,7 +6,7 @@
 #include "curves/ShapeCurve.h"
 #include "model/CurrentTool.h"
 #include "model/ViewClientDC.h"
-#include "model/ViewServices.h"
+#include "model/ObjectView.h"
 #include "platform/gdi/mfc/DC.h"
 #include "platform/gdi/mfc/Pen.h"
 
@@ -20,14 +20,13 @@ constexpr int kFirstNodeMarkHalf = 4;
 constexpr int kControlMarkHalf = 4;
 
 // Document points as client pixels, on a DC reset to plain pixels for the marks.
-void ToClientPixels(CDC* pDC, CTelvaView* pView, std::vector<POINT>& points)
+void ToClientPixels(CDC* pDC, CObjectView* pView, std::vector<POINT>& points)
 {
     pDC->SetViewportOrg(0, 0);
     pDC->SetWindowOrg(0, 0);
     pDC->SetMapMode(MM_TEXT);
-    CViewServices* pServices = CViewServices::Find();
-    if (pServices && pView && !points.empty())
-        pServices->DocToClientPoints(pView, points.data(), static_cast<int>(points.size()));
+    if (pView && !points.empty())
+        pView->DocToClientPoints(points.data(), static_cast<int>(points.size()));
 }
 
 void DrawControlLines(CDC* pDC, const CBezierSegment& s, std::vector<POINT>& marks)
@@ -42,7 +41,7 @@ void DrawControlLines(CDC* pDC, const CBezierSegment& s, std::vector<POINT>& mar
 
 // Hollow black squares at the points, the first of half-size firstHalf and the others of 4
 // pixels; the right and bottom edges are left out.
-void DrawNodeSquares(CDC* pDC, CTelvaView* pView, std::vector<POINT>& points, int firstHalf)
+void DrawNodeSquares(CDC* pDC, CObjectView* pView, std::vector<POINT>& points, int firstHalf)
 {
     if (points.empty())
         return;
@@ -60,7 +59,7 @@ void DrawNodeSquares(CDC* pDC, CTelvaView* pView, std::vector<POINT>& points, in
 
 }  // namespace
 
-void CShapeCurve::DrawNodeHandles(CDC* pDC, CTelvaView* pView) const
+void CShapeCurve::DrawNodeHandles(CDC* pDC, CObjectView* pView) const
 {
     std::vector<POINT> points;
     for (int i = 0; i < GetSegmentCount(); ++i)
@@ -68,7 +67,7 @@ void CShapeCurve::DrawNodeHandles(CDC* pDC, CTelvaView* pView) const
     DrawNodeSquares(pDC, pView, points, kFirstNodeHalf);
 }
 
-void CShapeCurve::DrawHandles(CDC* pDC, CTelvaView* pView)
+void CShapeCurve::DrawHandles(CDC* pDC, CObjectView* pView)
 {
     if (GetSegmentCount() == 0)
         return;
@@ -83,7 +82,7 @@ void CShapeCurve::DrawHandles(CDC* pDC, CTelvaView* pView)
     DrawNodeMarks(pDC, pView);
 }
 
-void CShapeCurve::DrawCurrentNode(CDC* pDC, CTelvaView* pView) const
+void CShapeCurve::DrawCurrentNode(CDC* pDC, CObjectView* pView) const
 {
     if (GetSegmentCount() == 0)
         return;
@@ -91,9 +90,9 @@ void CShapeCurve::DrawCurrentNode(CDC* pDC, CTelvaView* pView) const
     DrawNodeSquares(pDC, pView, points, currentNode == 1 ? kFirstNodeHalf : kNodeHalf);
 }
 
-void CShapeCurve::DrawNodeMarks(CDC* pDC, CTelvaView* pView)
+void CShapeCurve::DrawNodeMarks(CDC* pDC, CObjectView* pView)
 {
-    const int mode = CCurveViewState::Get().GetNodeEditMode(pView);
+    const int mode = CCurveViewState::GetNodeEditMode(pView);
     if (GetSegmentCount() == 0 ||
         (mode != CCurveViewState::kNodeModeOneNode && mode != CCurveViewState::kNodeModeSegmentPoint))
         return;
@@ -128,12 +127,12 @@ void CShapeCurve::DrawNodeMarks(CDC* pDC, CTelvaView* pView)
     pDC->RestoreDC(saved);
 }
 
-void CShapeCurve::RedrawNodeMarks(CTelvaView* pView)
+void CShapeCurve::RedrawNodeMarks(CObjectView* pView)
 {
     DrawOnClientDC(pView, [&](CDC* pDC) { DrawNodeMarks(pDC, pView); });
 }
 
-void CShapeCurve::DrawTracker(CDC* pDC, CTelvaView* pView)
+void CShapeCurve::DrawTracker(CDC* pDC, CObjectView* pView)
 {
     if (GetSegmentCount() == 0)
         return;
@@ -142,7 +141,7 @@ void CShapeCurve::DrawTracker(CDC* pDC, CTelvaView* pView)
         return;
     }
     DrawNodeMarks(pDC, pView);
-    if (CCurveViewState::Get().GetNodeEditMode(pView) != CCurveViewState::kNodeModeOneNode)
+    if (CCurveViewState::GetNodeEditMode(pView) != CCurveViewState::kNodeModeOneNode)
         return;
     // Exactly the segments that moving the current node can change.
     const Around a = AroundCurrentNode();
@@ -155,8 +154,7 @@ void CShapeCurve::DrawTracker(CDC* pDC, CTelvaView* pView)
         DrawSegment(pDC, NextNodeIndex(NextNodeIndex(a.index)));
 }
 
-HCURSOR CShapeCurve::GetHandleCursor(CTelvaView* pView)
+HCURSOR CShapeCurve::GetHandleCursor(CObjectView* pView)
 {
-    CViewServices* pServices = CViewServices::Find();
-    return pServices && pView ? pServices->LoadStandardCursor(pView, IDC_CROSS) : nullptr;
+    return pView ? pView->LoadStandardCursor(IDC_CROSS) : nullptr;
 }

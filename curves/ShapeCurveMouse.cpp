@@ -6,7 +6,7 @@
 #include "model/CurrentTool.h"
 #include "model/MakeUndoRecord.h"
 #include "model/TelvaDoc.h"
-#include "model/ViewServices.h"
+#include "model/ObjectView.h"
 #include "platform/gdi/mfc/DC.h"
 #include "platform/gdi/mfc/Pen.h"
 #include "platform/res/VirtualKeys.h"
@@ -17,17 +17,15 @@ namespace {
 // The envelope's outline moves its handles in this mode of its own.
 constexpr int kNodeModeEnvelopeHandle = 5;
 
-CDC* TrackDC(CTelvaView* pView)
+CDC* TrackDC(CObjectView* pView)
 {
-    CViewServices* pServices = CViewServices::Find();
-    return pServices && pView ? pServices->GetTrackDC(pView) : nullptr;
+    return pView ? pView->GetTrackDC() : nullptr;
 }
 
-void SetTracking(CTelvaView* pView, int mode)
+void SetTracking(CObjectView* pView, int mode)
 {
-    CViewServices* pServices = CViewServices::Find();
-    if (pServices && pView)
-        pServices->SetObjectTrackDC(pView, mode);
+    if (pView)
+        pView->SetObjectTrackDC(mode);
 }
 
 }  // namespace
@@ -38,12 +36,11 @@ void CShapeCurve::DrawNodes(CDC* pDC) const
         DrawSegment(pDC, i);
 }
 
-void CShapeCurve::DrawOutline(CDC* pDC, CTelvaView* pView)
+void CShapeCurve::DrawOutline(CDC* pDC, CObjectView* pView)
 {
     if (!pDC || GetSegmentCount() == 0)
         return;
-    CViewServices* pServices = CViewServices::Find();
-    if (pServices && pView && pServices->GetTrackMode(pView) != 0) {
+    if (pView && pView->GetTrackMode() != 0) {
         DrawTracker(pDC, pView);
         return;
     }
@@ -54,7 +51,7 @@ void CShapeCurve::DrawOutline(CDC* pDC, CTelvaView* pView)
     pDC->SelectObject(pOld);
 }
 
-void CShapeCurve::MoveWithTracker(int handle, const POINT& target, CTelvaView* pView)
+void CShapeCurve::MoveWithTracker(int handle, const POINT& target, CObjectView* pView)
 {
     CDC* pTrackDC = TrackDC(pView);
     DrawOutline(pTrackDC, pView);
@@ -62,47 +59,42 @@ void CShapeCurve::MoveWithTracker(int handle, const POINT& target, CTelvaView* p
     DrawOutline(pTrackDC, pView);
 }
 
-void CShapeCurve::OnMouseMove(CTelvaView* pView, UINT, int x, int y)
+void CShapeCurve::OnMouseMove(CObjectView* pView, UINT, int x, int y)
 {
     PickAt(x, y, pView);
 }
 
-void CShapeCurve::OnMouseDrag(CTelvaView* pView, UINT, int x, int y)
+void CShapeCurve::OnMouseDrag(CObjectView* pView, UINT, int x, int y)
 {
-    CCurveViewState& state = CCurveViewState::Get();
-    const int mode = state.GetNodeEditMode(pView);
-    const int code = state.GetHitCode(pView);
+    const int mode = CCurveViewState::GetNodeEditMode(pView);
+    const int code = CCurveViewState::GetHitCode(pView);
     if ((mode == CCurveViewState::kNodeModeOneNode && code != 0) || mode == kNodeModeEnvelopeHandle)
         MoveWithTracker(code, POINT{x, y}, pView);
 }
 
-void CShapeCurve::DrawEditMarks(CTelvaView* pView)
+void CShapeCurve::DrawEditMarks(CObjectView* pView)
 {
-    CViewServices* pServices = CViewServices::Find();
-    if (pServices && pView && pServices->GetTrackMode(pView) != 0)
-        pServices->SetObjectTrackDC(pView, 0);
+    if (pView && pView->GetTrackMode() != 0)
+        pView->SetObjectTrackDC(0);
 }
 
-void CShapeCurve::OnLButtonUp(CTelvaView* pView, UINT, int x, int y)
+void CShapeCurve::OnLButtonUp(CObjectView* pView, UINT, int x, int y)
 {
     int index = 0;
     if (!HitTestOutline(x, y, index, pView))
         return;
-    CViewServices* pServices = CViewServices::Find();
-    CCurveViewState& state = CCurveViewState::Get();
     AddEditRecord(CCurveCore::kOpInsert, pView);
     FindNearestPoint(x, y, index);
     SplitSegment(index, FALSE);
-    state.SetNodeEditMode(pView, CCurveViewState::kNodeModeOneNode);
+    CCurveViewState::SetNodeEditMode(pView, CCurveViewState::kNodeModeOneNode);
     currentNode = index + 2;
-    if (pServices && pView)
-        pServices->InvalidateAll(pView, TRUE);
+    if (pView)
+        pView->InvalidateAll(TRUE);
 }
 
-void CShapeCurve::OnKeyDown(CTelvaView* pView, UINT key, UINT, UINT)
+void CShapeCurve::OnKeyDown(CObjectView* pView, UINT key, UINT, UINT)
 {
-    CViewServices* pServices = CViewServices::Find();
-    if ((pServices && pView && pServices->HasCapture(pView)) || CCurrentTool::Get() != CCurrentTool::kShapeTool)
+    if ((pView && pView->HasMouseCapture()) || CCurrentTool::Get() != CCurrentTool::kShapeTool)
         return;
     keyHandled = 1;
     switch (key) {
@@ -115,21 +107,20 @@ void CShapeCurve::OnKeyDown(CTelvaView* pView, UINT key, UINT, UINT)
     }
 }
 
-void CShapeCurve::NudgeCurrentNode(int direction, CTelvaView* pView)
+void CShapeCurve::NudgeCurrentNode(int direction, CObjectView* pView)
 {
-    Nudge(direction, CCurveViewState::Get().GetNudgeStep(pView), pView, TRUE);
+    Nudge(direction, CCurveViewState::GetNudgeStep(pView), pView, TRUE);
 }
 
-void CShapeCurve::NudgeNode(CTelvaView* pView, CUndoNudgeNodes* pRecord)
+void CShapeCurve::NudgeNode(CObjectView* pView, CUndoNudgeNodes* pRecord)
 {
     if (pRecord)
         Nudge(pRecord->m_nDirection, pRecord->m_nStep, pView, FALSE);
 }
 
-void CShapeCurve::Nudge(int direction, int step, CTelvaView* pView, BOOL record)
+void CShapeCurve::Nudge(int direction, int step, CObjectView* pView, BOOL record)
 {
-    CCurveViewState& state = CCurveViewState::Get();
-    if (state.GetNodeEditMode(pView) != CCurveViewState::kNodeModeOneNode || GetSegmentCount() == 0)
+    if (CCurveViewState::GetNodeEditMode(pView) != CCurveViewState::kNodeModeOneNode || GetSegmentCount() == 0)
         return;
     CPoint offset(0, 0);
     switch (direction) {
@@ -141,13 +132,12 @@ void CShapeCurve::Nudge(int direction, int step, CTelvaView* pView, BOOL record)
     }
     const POINT end = GetSegment(NodeToSegment(GetCurrentNode()))->end;
     const POINT target = {end.x + offset.x, end.y + offset.y};
-    if (!state.IsInPasteboard(pView, target.x, target.y))
+    if (!CCurveViewState::IsInPasteboard(pView, target.x, target.y))
         return;
-    CViewServices* pServices = CViewServices::Find();
-    CTelvaDoc* pDoc = pServices && pView ? pServices->GetDocument(pView) : nullptr;
+    CTelvaDoc* pDoc = pView ? pView->GetDocument() : nullptr;
     if (record && pDoc) {
-        auto* pRecord = MakeUndoRecord<CUndoNudgeNodes>(*pDoc, CCurrentTool::Get(), &pServices->GetSelection(pView));
-        pRecord->m_nDragState = state.GetNodeEditMode(pView);
+        auto* pRecord = MakeUndoRecord<CUndoNudgeNodes>(*pDoc, CCurrentTool::Get(), CObjectView::SelectionHint(pView));
+        pRecord->m_nDragState = CCurveViewState::GetNodeEditMode(pView);
         pRecord->m_nDirection = static_cast<WORD>(direction);
         pRecord->m_nStep = step;
         pRecord->m_selectedNodes.Add(static_cast<UINT>(GetCurrentNode()));

@@ -269,9 +269,9 @@ void CShapeCurve::MakeSymmetric(CBezierSegment& segment, int index)
     segment.kind = SEG_CURVE_SYMMETRICAL;
 }
 
-BOOL CShapeCurve::IsNodeCommandEnabled(WORD operation, CTelvaView* pView)
+BOOL CShapeCurve::IsNodeCommandEnabled(WORD operation, CObjectView* pView)
 {
-    const int mode = CCurveViewState::Get().GetNodeEditMode(pView);
+    const int mode = CCurveViewState::GetNodeEditMode(pView);
     if (mode == CCurveViewState::kNodeModeSegmentPoint)
         return operation == CCurveCore::kOpInsert && GetSegmentCount() > 0;
     if (mode != CCurveViewState::kNodeModeOneNode || GetSegmentCount() == 0)
@@ -295,10 +295,9 @@ BOOL CShapeCurve::IsNodeCommandEnabled(WORD operation, CTelvaView* pView)
     }
 }
 
-void CShapeCurve::ApplyNodeCommand(WORD operation, CTelvaView* pView)
+void CShapeCurve::ApplyNodeCommand(WORD operation, CObjectView* pView)
 {
-    CCurveViewState& state = CCurveViewState::Get();
-    const int mode = state.GetNodeEditMode(pView);
+    const int mode = CCurveViewState::GetNodeEditMode(pView);
     if (GetSegmentCount() == 0)
         return;
     if (mode == CCurveViewState::kNodeModeSegmentPoint) {
@@ -308,7 +307,7 @@ void CShapeCurve::ApplyNodeCommand(WORD operation, CTelvaView* pView)
         if (index < 0 || index >= GetSegmentCount())
             return;
         SplitSegment(index, FALSE);
-        state.SetNodeEditMode(pView, CCurveViewState::kNodeModeOneNode);
+        CCurveViewState::SetNodeEditMode(pView, CCurveViewState::kNodeModeOneNode);
         currentNode = index + 2;
         return;
     }
@@ -337,10 +336,9 @@ void CShapeCurve::ApplyNodeCommand(WORD operation, CTelvaView* pView)
     }
 }
 
-void CShapeCurve::MoveHandleTo(int handle, int x, int y, CTelvaView* pView)
+void CShapeCurve::MoveHandleTo(int handle, int x, int y, CObjectView* pView)
 {
-    CCurveViewState& state = CCurveViewState::Get();
-    if (state.GetNodeEditMode(pView) != CCurveViewState::kNodeModeOneNode || GetSegmentCount() == 0)
+    if (CCurveViewState::GetNodeEditMode(pView) != CCurveViewState::kNodeModeOneNode || GetSegmentCount() == 0)
         return;
     const Around a = AroundCurrentNode();
     CBezierSegment& s = *a.s;
@@ -349,7 +347,7 @@ void CShapeCurve::MoveHandleTo(int handle, int x, int y, CTelvaView* pView)
     CBezierSegment& next2 = *a.next2;
     const int n = GetSegmentCount();
     const POINT p = {x, y};
-    if (!state.GetNodeHit(pView)) {
+    if (!CCurveViewState::GetNodeHit(pView)) {
         MoveControlHandle(handle, p);
         return;
     }

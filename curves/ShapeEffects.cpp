@@ -6,7 +6,7 @@
 #include "model/GroupObj.h"
 #include "model/MakeUndoRecord.h"
 #include "model/TelvaDoc.h"
-#include "model/ViewServices.h"
+#include "model/ObjectView.h"
 #include "model/ViewUpdateHint.h"
 #include "platform/ui/CmdUI.h"
 #include "undo/UndoRemoveEffects.h"
@@ -39,11 +39,10 @@ void InvalidateObjects(CTelvaDoc* pDoc, CObList& objects)
         pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObjectList, &objects);
 }
 
-void SetSelectionCopy(CTelvaView* pView, const CRect& bounds)
+void SetSelectionCopy(CObjectView* pView, const CRect& bounds)
 {
-    CViewServices* services = CViewServices::Find();
-    if (pView && services)
-        services->GetSelectionCopyRect(pView) = bounds;
+    if (pView)
+        pView->SetSelectionCopyRect(bounds);
 }
 
 // The clip's objects go back onto the page, below the owner.
@@ -64,13 +63,12 @@ void ReleaseClipped(CTelvaObj* pOwner, CPassiveEffectBase* pClip, CUndoRemoveEff
     }
 }
 
-void UpdateViewsWithSelection(CTelvaView* pView)
+void UpdateViewsWithSelection(CObjectView* pView)
 {
-    CViewServices* services = CViewServices::Find();
-    if (!pView || !services)
+    if (!pView)
         return;
-    if (CTelvaDoc* pDoc = services->GetDocument(pView))
-        pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObjectList, &services->GetSelection(pView));
+    if (CTelvaDoc* pDoc = pView->GetDocument())
+        pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObjectList, CObjectView::SelectionHint(pView));
 }
 
 }  // namespace
@@ -87,7 +85,7 @@ void CShapeEffects::GetEffectFlags(const CPassiveEffects* pEffects, LONG flags[7
     flags[kFlagShadow] = pEffects->FindEffect(kShadow) != nullptr;
 }
 
-void CShapeEffects::RemoveEffects(CTelvaObj* pOwner, CPassiveEffects*& pEffects, CTelvaView* pView,
+void CShapeEffects::RemoveEffects(CTelvaObj* pOwner, CPassiveEffects*& pEffects, CObjectView* pView,
                                   const LONG flags[7])
 {
     CTelvaDoc* pDoc = pOwner->m_pDocument;
@@ -124,7 +122,7 @@ void CShapeEffects::RemoveEffects(CTelvaObj* pOwner, CPassiveEffects*& pEffects,
         delete pRecord;
 }
 
-void CShapeEffects::RestoreEffects(CTelvaObj* pOwner, CPassiveEffects*& pEffects, CTelvaView* pView,
+void CShapeEffects::RestoreEffects(CTelvaObj* pOwner, CPassiveEffects*& pEffects, CObjectView* pView,
                                    CUndoAction* pAction)
 {
     CUndoRemoveEffects* pRecord = dynamic_cast<CUndoRemoveEffects*>(pAction);
@@ -150,12 +148,11 @@ void CShapeEffects::RestoreEffects(CTelvaObj* pOwner, CPassiveEffects*& pEffects
         pEffects->UpdateEffects(pView, pOwner);
     pOwner->RecalcBounds();
     SetSelectionCopy(pView, pOwner->m_rcBounds);
-    CViewServices* services = CViewServices::Find();
-    if (pView && services)
+    if (pView)
         UpdateViewsWithSelection(pView);
 }
 
-void CShapeEffects::ApplyPassiveEffects(CTelvaObj* pOwner, CPassiveEffects* pEffects, CTelvaView* pView)
+void CShapeEffects::ApplyPassiveEffects(CTelvaObj* pOwner, CPassiveEffects* pEffects, CObjectView* pView)
 {
     if (!pEffects)
         return;

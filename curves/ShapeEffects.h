@@ -9,7 +9,7 @@
 class CCmdUI;
 class CPassiveEffects;
 class CTelvaObj;
-class CTelvaView;
+class CObjectView;
 class CUndoAction;
 
 class CShapeEffects {
@@ -30,12 +30,12 @@ public:
     static void GetEffectFlags(const CPassiveEffects* pEffects, LONG flags[7]);
     // Detaches the flagged kinds (contour, extrude, clips, shadow, in that order) into a
     // "Remove effects" undo record; a clip's objects go back onto the page below the owner.
-    static void RemoveEffects(CTelvaObj* pOwner, CPassiveEffects*& pEffects, CTelvaView* pView, const LONG flags[7]);
+    static void RemoveEffects(CTelvaObj* pOwner, CPassiveEffects*& pEffects, CObjectView* pView, const LONG flags[7]);
     // The undo of RemoveEffects: the record's effects back in order, a clip taking its objects
     // off the page again.
-    static void RestoreEffects(CTelvaObj* pOwner, CPassiveEffects*& pEffects, CTelvaView* pView,
+    static void RestoreEffects(CTelvaObj* pOwner, CPassiveEffects*& pEffects, CObjectView* pView,
                                CUndoAction* pRecord);
-    static void ApplyPassiveEffects(CTelvaObj* pOwner, CPassiveEffects* pEffects, CTelvaView* pView);
+    static void ApplyPassiveEffects(CTelvaObj* pOwner, CPassiveEffects* pEffects, CObjectView* pView);
 
     // The Effects menu: kinds 1 to 5 always, clips (7) only when allowed and, for the menu,
     // without a container; every other kind disabled.

@@ -502,7 +502,7 @@ void CPageListWnd::OnLButtonDblClk(UINT /*nFlags*/, CPoint /*point*/)
 {
     CDWordArray kept;
     kept.Copy(m_flags);
-    CTelvaView* pView = nullptr;
+    CObjectView* pView = nullptr;
     if (m_pOwner != nullptr) {
         m_pOwner->ClearOtherList(m_bMaster);
         if (m_pOwner->m_activeView)

@@ -9,7 +9,7 @@
 #include "platform/ui/Dialog.h"
 
 class CTelvaDoc;
-class CTelvaView;
+class CObjectView;
 
 class CPagesDlg : public CDialog {
 public:
@@ -30,8 +30,8 @@ public:
     // The pages selected in the page list as page numbers and ranges: "1, 3-4".
     CString GetSelectedPagesText() const;
     // The active view of the application and how the focus reaches it; the application sets them.
-    std::function<CTelvaView*()> m_activeView;
-    std::function<void(CTelvaView*)> m_focusView;
+    std::function<CObjectView*()> m_activeView;
+    std::function<void(CObjectView*)> m_focusView;
 
     CPageListWnd m_masterList;
     CPageListWnd m_pageList;

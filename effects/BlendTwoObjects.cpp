@@ -10,7 +10,7 @@
 #include "curves/CurveSubpath.h"
 #include "curves/CurveUE.h"
 #include "curves/DrawBezier.h"
-#include "model/EffectPanels.h"
+#include "model/ObjectView.h"
 #include "model/GroupObj.h"
 #include "model/ObjectListStorage.h"
 #include "model/TelvaDoc.h"
@@ -505,9 +505,10 @@ void CBlendTwoObjects::FreeBlendCache()
     m_pPathCache = nullptr;
 }
 
-void CBlendTwoObjects::UpdateEffectPanels(CTelvaView* /*pView*/)
+void CBlendTwoObjects::UpdateEffectPanels(CObjectView* pView)
 {
-    CEffectPanels::Get().ShowBlendParameters(m_params);
+    if (pView)
+        pView->ShowBlendParameters(m_params);
 }
 
 // ---- The steps ----------------------------------------------------------------------------------

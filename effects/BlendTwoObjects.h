@@ -102,11 +102,11 @@ public:
     void SetActivePart(int nPart) override { m_nActivePart = nPart; }
     void ResetActivePart() override { m_nActivePart = kPartWhole; }
     void GetEffectFlags(LONG flags[7]) override;
-    void RemoveEffects(CTelvaView* pView, LONG flags[7]) override;
+    void RemoveEffects(CObjectView* pView, LONG flags[7]) override;
     void FreeEffectData(int x) override;
     void FreeBlendCache() override;
     void UpdateSaved(int x, int y) override;
-    void UpdateEffectPanels(CTelvaView* pView) override;
+    void UpdateEffectPanels(CObjectView* pView) override;
     BOOL IsBlend() override;
     BOOL HasSpecialFill() override { return TRUE; }
     BOOL CanExportSelected() override { return TRUE; }
@@ -121,40 +121,40 @@ public:
     CTelvaObj* GetActiveObject() override;
     void OnUpdateEffects(int nKind, CCmdUI* pCmdUI, int nIgnored) override;
     BOOL CanApplyEffect(int nKind, int /*nExtra*/) override { return nKind == kBlendKind; }
-    void ApplyBlend(CTelvaView* pView, int nCode, LPARAM lParams) override;
+    void ApplyBlend(CObjectView* pView, int nCode, LPARAM lParams) override;
     void RecalcBlend(int /*nIgnored*/) override { RecalcBlend(); }
-    void TransformBlend(CTelvaView* pView, int nCode, LPARAM lParams) override;
-    void AttachObject(CTelvaObj* pObj, CTelvaView* pView, int x, int y) override;
+    void TransformBlend(CObjectView* pView, int nCode, LPARAM lParams) override;
+    void AttachObject(CTelvaObj* pObj, CObjectView* pView, int x, int y) override;
 
     // Drawing and export (BlendTwoObjectsDraw.cpp).
-    void Draw(CDC* pDC, CTelvaView* pView) override;
-    void DrawWireframe(CDC* pDC, CTelvaView* pView) override;
-    void WriteAI(CTelvaView* pView, CDC* pDC) override;
-    void WritePDF(CTelvaView* pView, CDC* pDC) override;
-    void WriteEPS(CTelvaView* pView, CDC* pDC) override { WriteAI(pView, pDC); }
-    void CollectPDFResources(CTelvaView* pView) override;
+    void Draw(CDC* pDC, CObjectView* pView) override;
+    void DrawWireframe(CDC* pDC, CObjectView* pView) override;
+    void WriteAI(CObjectView* pView, CDC* pDC) override;
+    void WritePDF(CObjectView* pView, CDC* pDC) override;
+    void WriteEPS(CObjectView* pView, CDC* pDC) override { WriteAI(pView, pDC); }
+    void CollectPDFResources(CObjectView* pView) override;
     void LoadFillPictures(CTelvaDoc* pDoc) override;
 
     // Handles under the select tool (8) and in rotate and skew mode (9, the rotation centre
     // last), on the active part's bounds (BlendTwoObjectsHandles.cpp).
     int GetHandleCount() const;
-    CPoint GetHandlePoint(int nHandle, CTelvaView* pView);
-    CRect GetHandleRect(int nHandle, CTelvaView* pView);
-    void DrawTracker(CDC* pDC, int nState, CTelvaView* pView) override;
+    CPoint GetHandlePoint(int nHandle, CObjectView* pView);
+    CRect GetHandleRect(int nHandle, CObjectView* pView);
+    void DrawTracker(CDC* pDC, int nState, CObjectView* pView) override;
 
     // Hit tests and the mouse (BlendTwoObjectsHit.cpp).
-    int HitTest(int x, int y, CTelvaView* pView, BOOL bSelected, CPoint* pHandlePoint) override;
-    BOOL Intersects(const CRect& rect, CTelvaView* pView, int nFlag) override;
-    BOOL HitTestShape(const CRect& rect, CTelvaView* pView, int nFlag) override;
-    void OnToolChanged(CTelvaView* pView) override;
-    void OnContextMenu(CTelvaView* pView, CPoint point) override;
-    void DragHandle(int nHandle, int x, int y, CTelvaView* pView) override;
-    void OnLButtonDown(CTelvaView* pView, UINT nFlags, int x, int y) override;
-    void OnMouseMove(CTelvaView* pView, UINT nFlags, int x, int y) override;
-    void EndDrag(CTelvaView* pView) override;
-    void OnKeyDown(CTelvaView* pView, UINT nChar, UINT nRepCnt, UINT nFlags) override;
-    void DoNodeOperation(int nOperation, CTelvaView* pView) override;
-    void OnUpdateNodeCommand(UINT nID, CCmdUI* pCmdUI, CTelvaView* pView) override;
+    int HitTest(int x, int y, CObjectView* pView, BOOL bSelected, CPoint* pHandlePoint) override;
+    BOOL Intersects(const CRect& rect, CObjectView* pView, int nFlag) override;
+    BOOL HitTestShape(const CRect& rect, CObjectView* pView, int nFlag) override;
+    void OnToolChanged(CObjectView* pView) override;
+    void OnContextMenu(CObjectView* pView, CPoint point) override;
+    void DragHandle(int nHandle, int x, int y, CObjectView* pView) override;
+    void OnLButtonDown(CObjectView* pView, UINT nFlags, int x, int y) override;
+    void OnMouseMove(CObjectView* pView, UINT nFlags, int x, int y) override;
+    void EndDrag(CObjectView* pView) override;
+    void OnKeyDown(CObjectView* pView, UINT nChar, UINT nRepCnt, UINT nFlags) override;
+    void DoNodeOperation(int nOperation, CObjectView* pView) override;
+    void OnUpdateNodeCommand(UINT nID, CCmdUI* pCmdUI, CObjectView* pView) override;
 
     // Transformations (BlendTwoObjectsTransform.cpp).
     void Offset(int dx, int dy) override;
@@ -165,7 +165,7 @@ public:
     void RotateAbout(double c, double s, int cx, int cy) override;
     void SkewSaved(int cx, int cy, double factor, BOOL bHorizontal) override;
     void SaveCoords(int cx, int cy) override;
-    void FreeSavedCoords(CTelvaView* pView) override;
+    void FreeSavedCoords(CObjectView* pView) override;
     void Flip(int cx, int cy, int nDirection) override;
     void Mirror(int ax, int ay, BOOL bHorizontal) override;
 
@@ -225,16 +225,16 @@ private:
                 action(pPart);
     }
     CTelvaObj* PartSteps() const;
-    void DetachPath(CTelvaView* pView);
-    void RecordParams(CTelvaView* pView, int nCode, const BlendParams& after);
+    void DetachPath(CObjectView* pView);
+    void RecordParams(CObjectView* pView, int nCode, const BlendParams& after);
     // The end dragged along the path cache to the point, when the place is allowed.
     void MoveEndAlongPath(CTelvaObj* pEnd, CPoint point);
-    void MoveActivePart(CTelvaView* pView, int dx, int dy);
-    void ChangeActivePart(CTelvaView* pView, WORD nAction, const CRect& pasteboard,
+    void MoveActivePart(CObjectView* pView, int dx, int dy);
+    void ChangeActivePart(CObjectView* pView, WORD nAction, const CRect& pasteboard,
                           const std::function<void(CTelvaObj*)>& change);
-    void FinishPartChange(CTelvaView* pView);
+    void FinishPartChange(CObjectView* pView);
     BOOL IsEndTestedFirst(BOOL bOrForm) const;
-    int HitParts(int x, int y, CTelvaView* pView, BOOL bPathShownOnly, BOOL bOrForm, BOOL bWholeOnly);
-    BOOL HitRect(const CRect& rect, CTelvaView* pView, int nFlag, BOOL bShape);
-    int HitHandle(int x, int y, CTelvaView* pView, CPoint* pHandlePoint);
+    int HitParts(int x, int y, CObjectView* pView, BOOL bPathShownOnly, BOOL bOrForm, BOOL bWholeOnly);
+    BOOL HitRect(const CRect& rect, CObjectView* pView, int nFlag, BOOL bShape);
+    int HitHandle(int x, int y, CObjectView* pView, CPoint* pHandlePoint);
 };

@@ -12,7 +12,7 @@
 #include "model/GroupObj.h"
 #include "model/MakeUndoRecord.h"
 #include "model/TelvaDoc.h"
-#include "model/ViewServices.h"
+#include "model/ObjectView.h"
 #include "model/ViewUpdateHint.h"
 #include "platform/ui/CmdUI.h"
 #include "undo/UndoBlend.h"
@@ -55,17 +55,17 @@ struct SkewRequest {
 };
 constexpr int kLargestSize = 28800;
 
-void SetTracker(CTelvaView* pView, const CRect& rect)
+void SetTracker(CObjectView* pView, const CRect& rect)
 {
-    if (CViewServices* pServices = CViewServices::Find(); pServices && pView) {
-        pServices->GetStoredSelectionRect(pView) = rect;
-        pServices->InvalidateTrackerRect(pView, rect);
+    if (pView) {
+        pView->SetStoredSelectionRect(rect);
+        pView->InvalidateTrackerRect(rect);
     }
 }
 
 }  // namespace
 
-void CBlendTwoObjects::ApplyBlend(CTelvaView* pView, int nCode, LPARAM lParams)
+void CBlendTwoObjects::ApplyBlend(CObjectView* pView, int nCode, LPARAM lParams)
 {
     if (nCode == kCodeDetach) {
         DetachPath(pView);
@@ -92,7 +92,7 @@ void CBlendTwoObjects::ApplyBlend(CTelvaView* pView, int nCode, LPARAM lParams)
     Invalidate();
 }
 
-void CBlendTwoObjects::RecordParams(CTelvaView* pView, int nCode, const BlendParams& after)
+void CBlendTwoObjects::RecordParams(CObjectView* pView, int nCode, const BlendParams& after)
 {
     if (m_pDocument == nullptr)
         return;
@@ -105,7 +105,7 @@ void CBlendTwoObjects::RecordParams(CTelvaView* pView, int nCode, const BlendPar
     m_pDocument->GetUndoStack().Push(pRecord);
 }
 
-void CBlendTwoObjects::DetachPath(CTelvaView* pView)
+void CBlendTwoObjects::DetachPath(CObjectView* pView)
 {
     if (m_pPath == nullptr)
         return;
@@ -129,10 +129,9 @@ void CBlendTwoObjects::DetachPath(CTelvaView* pView)
     Invalidate();
 }
 
-void CBlendTwoObjects::AttachObject(CTelvaObj* pObj, CTelvaView* pView, int /*x*/, int /*y*/)
+void CBlendTwoObjects::AttachObject(CTelvaObj* pObj, CObjectView* pView, int /*x*/, int /*y*/)
 {
-    CViewServices* pServices = CViewServices::Find();
-    if (pObj == nullptr || pObj == this || !pServices || !pView || pServices->GetLinkMode(pView) != kPathLinkMode ||
+    if (pObj == nullptr || pObj == this || !pView || pView->GetLinkMode() != kPathLinkMode ||
         m_pStart == nullptr || m_pEnd == nullptr)
         return;
     // The path is a curve of the document's curve class, so that the blend's record reads back.
@@ -189,7 +188,7 @@ void CBlendTwoObjects::GetEffectFlags(LONG flags[7])
     flags[kBlendFlag] = 1;
 }
 
-void CBlendTwoObjects::RemoveEffects(CTelvaView* pView, LONG flags[7])
+void CBlendTwoObjects::RemoveEffects(CObjectView* pView, LONG flags[7])
 {
     if (CTelvaObj* pPart = GetActiveObject()) {
         pPart->RemoveEffects(pView, flags);
@@ -210,8 +209,7 @@ void CBlendTwoObjects::RemoveEffects(CTelvaView* pView, LONG flags[7])
     pRecord->m_bHoldsBlend = TRUE;
     pDoc->GetUndoStack().Push(pRecord);
     Invalidate();
-    CViewServices* pServices = CViewServices::Find();
-    CObList* pSelection = pServices && pView ? &pServices->GetSelection(pView) : nullptr;
+    CObList* pSelection = CObjectView::SelectionHint(pView);
     if (pSelection)
         pSelection->RemoveAll();
     CRect united(0, 0, 0, 0);
@@ -238,7 +236,7 @@ void CBlendTwoObjects::OnUpdateEffects(int nKind, CCmdUI* pCmdUI, int /*nIgnored
 // A change of the active part from the Transformation panel: kept only when the part stays on the
 // pasteboard, the steps rebuilt, and recorded as the blend's states before and after under the
 // action of the view's own transform.
-void CBlendTwoObjects::ChangeActivePart(CTelvaView* pView, WORD nAction, const CRect& pasteboard,
+void CBlendTwoObjects::ChangeActivePart(CObjectView* pView, WORD nAction, const CRect& pasteboard,
                                         const std::function<void(CTelvaObj*)>& change)
 {
     CTelvaObj* pPart = GetActiveObject();
@@ -263,9 +261,8 @@ void CBlendTwoObjects::ChangeActivePart(CTelvaView* pView, WORD nAction, const C
     int nPage = 0;
     int bMaster = 0;
     m_pDocument->GetCurrentPagePos(nPage, bMaster);
-    CViewServices* pServices = CViewServices::Find();
     auto* pRecord = new CUndoBlendTransform(nAction, nPage, bMaster, CCurrentTool::Get(),
-                                            pServices ? &pServices->GetSelection(pView) : nullptr);
+                                            CObjectView::SelectionHint(pView));
     if (pRecord->m_objects.IsEmpty())
         pRecord->m_objects.AddTail(this);
     pRecord->m_nActivePart = m_nActivePart;
@@ -274,14 +271,13 @@ void CBlendTwoObjects::ChangeActivePart(CTelvaView* pView, WORD nAction, const C
     m_pDocument->GetUndoStack().Push(pRecord);
 }
 
-void CBlendTwoObjects::TransformBlend(CTelvaView* pView, int nCode, LPARAM lParams)
+void CBlendTwoObjects::TransformBlend(CObjectView* pView, int nCode, LPARAM lParams)
 {
     CTelvaObj* pPart = GetActiveObject();
-    CViewServices* pServices = CViewServices::Find();
-    if (pPart == nullptr || lParams == 0 || pServices == nullptr || pView == nullptr)
+    if (pPart == nullptr || lParams == 0 || pView == nullptr)
         return;
     if (CCurrentTool::Get() != CCurrentTool::kSelectTool)
-        pServices->ChangeTool(pView, CCurrentTool::kSelectTool);
+        pView->ChangeTool(CCurrentTool::Get(), CCurrentTool::kSelectTool);
     const CRect pasteboard = m_pDocument ? m_pDocument->GetPasteboardRect() : CRect(INT_MIN / 2, INT_MIN / 2, INT_MAX / 2, INT_MAX / 2);
     CRect bounds = pPart->m_rcBounds;
     bounds.NormalizeRect();
@@ -312,8 +308,8 @@ void CBlendTwoObjects::TransformBlend(CTelvaView* pView, int nCode, LPARAM lPara
     case 1: {
         RotateRequest rotate;
         std::memcpy(&rotate, reinterpret_cast<const void*>(lParams), sizeof(rotate));
-        pServices->SetRotationCentre(pView, CPoint(rotate.x, rotate.y));
-        pServices->ChangeTool(pView, CCurrentTool::kRotateTool);
+        pView->SetRotationCentre(CPoint(rotate.x, rotate.y));
+        pView->ChangeTool(CCurrentTool::Get(), CCurrentTool::kRotateTool);
         const double c = std::cos(rotate.angle);
         const double s = std::sin(rotate.angle);
         // The corners of the part turned about the centre must stay on the pasteboard.

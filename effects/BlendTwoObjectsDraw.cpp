@@ -3,7 +3,7 @@
 #include "effects/BlendTwoObjects.h"
 #include "export/ExportContext.h"
 #include "model/GroupObj.h"
-#include "model/ViewServices.h"
+#include "model/ObjectView.h"
 #include "platform/gdi/mfc/DC.h"
 
 namespace {
@@ -35,10 +35,9 @@ void InStackingOrder(CBlendTwoObjects& blend, Action action)
 
 }  // namespace
 
-void CBlendTwoObjects::Draw(CDC* pDC, CTelvaView* pView)
+void CBlendTwoObjects::Draw(CDC* pDC, CObjectView* pView)
 {
-    CViewServices* pServices = CViewServices::Find();
-    if (pView && pServices && pServices->GetViewMode(pView) == kWireframeMode) {
+    if (pView && pView->GetViewMode() == kWireframeMode) {
         // The parts' wireframes take the caller's pen: the view's is black and hollow, as curves
         // draw themselves in this mode.
         const int nSaved = pDC->SaveDC();
@@ -58,7 +57,7 @@ void CBlendTwoObjects::Draw(CDC* pDC, CTelvaView* pView)
 
 // After a tool change no part is active: the blend still shows its ends and path, as when the
 // whole blend is.
-void CBlendTwoObjects::DrawWireframe(CDC* pDC, CTelvaView* pView)
+void CBlendTwoObjects::DrawWireframe(CDC* pDC, CObjectView* pView)
 {
     switch (m_nActivePart) {
     case kPartStart:
@@ -81,7 +80,7 @@ void CBlendTwoObjects::DrawWireframe(CDC* pDC, CTelvaView* pView)
     }
 }
 
-void CBlendTwoObjects::WriteAI(CTelvaView* pView, CDC* pDC)
+void CBlendTwoObjects::WriteAI(CObjectView* pView, CDC* pDC)
 {
     CExportContext* context = CExportContext::Find(pView);
     if (context)
@@ -91,12 +90,12 @@ void CBlendTwoObjects::WriteAI(CTelvaView* pView, CDC* pDC)
         context->Printf("U\n");
 }
 
-void CBlendTwoObjects::WritePDF(CTelvaView* pView, CDC* pDC)
+void CBlendTwoObjects::WritePDF(CObjectView* pView, CDC* pDC)
 {
     InStackingOrder(*this, [&](CTelvaObj* pObj) { pObj->WritePDF(pView, pDC); });
 }
 
-void CBlendTwoObjects::CollectPDFResources(CTelvaView* pView)
+void CBlendTwoObjects::CollectPDFResources(CObjectView* pView)
 {
     for (CTelvaObj* pPart : {m_pStart, m_pEnd, static_cast<CTelvaObj*>(m_pSteps)})
         if (pPart)

@@ -3,7 +3,7 @@
 // by the blend itself while a part is active (the view draws those of the whole blend).
 #include "effects/BlendTwoObjects.h"
 #include "model/CurrentTool.h"
-#include "model/ViewServices.h"
+#include "model/ObjectView.h"
 #include "platform/gdi/mfc/Brush.h"
 #include "platform/gdi/mfc/DC.h"
 #include "platform/gdi/mfc/Pen.h"
@@ -48,11 +48,10 @@ int CBlendTwoObjects::GetHandleCount() const
     }
 }
 
-CPoint CBlendTwoObjects::GetHandlePoint(int nHandle, CTelvaView* pView)
+CPoint CBlendTwoObjects::GetHandlePoint(int nHandle, CObjectView* pView)
 {
     if (nHandle == kCentreHandle) {
-        CViewServices* pServices = CViewServices::Find();
-        return pServices && pView ? pServices->GetRotationCentre(pView) : CPoint(0, 0);
+        return pView ? pView->GetRotationCentre() : CPoint(0, 0);
     }
     if (nHandle < 1 || nHandle > kSelectHandles)
         return CPoint(0, 0);
@@ -61,7 +60,7 @@ CPoint CBlendTwoObjects::GetHandlePoint(int nHandle, CTelvaView* pView)
     return (pPart ? pPart : this)->CTelvaObj::GetHandle(nHandle, pView);
 }
 
-CRect CBlendTwoObjects::GetHandleRect(int nHandle, CTelvaView* pView)
+CRect CBlendTwoObjects::GetHandleRect(int nHandle, CObjectView* pView)
 {
     const int d = GetPixelTolerance(pView).cx;
     const CPoint p = GetHandlePoint(nHandle, pView);
@@ -69,7 +68,7 @@ CRect CBlendTwoObjects::GetHandleRect(int nHandle, CTelvaView* pView)
 }
 
 // The first handle whose square holds the point, left and top edges inside; 0 for none.
-int CBlendTwoObjects::HitHandle(int x, int y, CTelvaView* pView, CPoint* pHandlePoint)
+int CBlendTwoObjects::HitHandle(int x, int y, CObjectView* pView, CPoint* pHandlePoint)
 {
     const int count = GetHandleCount();
     for (int n = 1; n <= count; ++n) {
@@ -83,7 +82,7 @@ int CBlendTwoObjects::HitHandle(int x, int y, CTelvaView* pView, CPoint* pHandle
     return 0;
 }
 
-void CBlendTwoObjects::DrawTracker(CDC* pDC, int nState, CTelvaView* pView)
+void CBlendTwoObjects::DrawTracker(CDC* pDC, int nState, CObjectView* pView)
 {
     const int nTool = CCurrentTool::Get();
     if (nTool == kShapeTool) {
@@ -92,12 +91,11 @@ void CBlendTwoObjects::DrawTracker(CDC* pDC, int nState, CTelvaView* pView)
             pPart->DrawTracker(pDC, nState, pView);
         return;
     }
-    CViewServices* pServices = CViewServices::Find();
     if (nTool != CCurrentTool::kSelectTool && nTool != CCurrentTool::kRotateTool)
         return;
-    if (pServices == nullptr || pView == nullptr || (nState != 1 && nState != 2) || !IsBlend())
+    if (pView == nullptr || (nState != 1 && nState != 2) || !IsBlend())
         return;
-    const CObList& selection = pServices->GetSelection(pView);
+    const CObList& selection = pView->GetSelection();
     if (selection.GetCount() > 1 ||
         (selection.GetCount() == 1 && static_cast<CTelvaObj*>(selection.GetHead())->IsGroup()))
         return;
@@ -105,7 +103,7 @@ void CBlendTwoObjects::DrawTracker(CDC* pDC, int nState, CTelvaView* pView)
     POINT points[kRotateHandles];
     for (int n = 1; n <= count; ++n)
         points[n - 1] = GetHandlePoint(n, pView);
-    pServices->DocToClientPoints(pView, points, count);
+    pView->DocToClientPoints(points, count);
     pDC->SaveDC();
     pDC->SetViewportOrg(0, 0);
     pDC->SetWindowOrg(0, 0);

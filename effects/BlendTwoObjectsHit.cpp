@@ -6,7 +6,7 @@
 #include "model/CurrentTool.h"
 #include "model/GroupObj.h"
 #include "model/TelvaDoc.h"
-#include "model/ViewServices.h"
+#include "model/ObjectView.h"
 #include "platform/res/VirtualKeys.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/UiTypes.h"
@@ -19,17 +19,16 @@ constexpr UINT kInsertNodeCommand = 33152;
 constexpr UINT kDeleteNodeCommand = 33153;
 constexpr UINT kBreakCurveCommand = 33159;
 
-BOOL Meets(CTelvaObj* pPart, const CRect& rect, CTelvaView* pView, BOOL bShape)
+BOOL Meets(CTelvaObj* pPart, const CRect& rect, CObjectView* pView, BOOL bShape)
 {
     if (pPart == nullptr)
         return FALSE;
     return bShape ? pPart->HitTestShape(rect, pView, 0) : pPart->Intersects(rect, pView, 0);
 }
 
-int SelectionCount(CTelvaView* pView)
+int SelectionCount(CObjectView* pView)
 {
-    CViewServices* pServices = CViewServices::Find();
-    return pServices && pView ? static_cast<int>(pServices->GetSelection(pView).GetCount()) : 0;
+    return pView ? static_cast<int>(pView->GetSelection().GetCount()) : 0;
 }
 
 BOOL IsSelectOrRotate(int nTool) { return nTool == CCurrentTool::kSelectTool || nTool == CCurrentTool::kRotateTool; }
@@ -51,7 +50,7 @@ BOOL CBlendTwoObjects::IsEndTestedFirst(BOOL bOrForm) const
 
 // The part a point meets, made active; 0 when none. With bWholeOnly every hit makes the whole
 // blend active.
-int CBlendTwoObjects::HitParts(int x, int y, CTelvaView* pView, BOOL bPathShownOnly, BOOL bOrForm, BOOL bWholeOnly)
+int CBlendTwoObjects::HitParts(int x, int y, CObjectView* pView, BOOL bPathShownOnly, BOOL bOrForm, BOOL bWholeOnly)
 {
     const CSize tolerance = GetPixelTolerance(pView);
     const CRect probe(x - tolerance.cx, y - tolerance.cy, x + tolerance.cx, y + tolerance.cy);
@@ -72,7 +71,7 @@ int CBlendTwoObjects::HitParts(int x, int y, CTelvaView* pView, BOOL bPathShownO
     return 0;
 }
 
-int CBlendTwoObjects::HitTest(int x, int y, CTelvaView* pView, BOOL bSelected, CPoint* pHandlePoint)
+int CBlendTwoObjects::HitTest(int x, int y, CObjectView* pView, BOOL bSelected, CPoint* pHandlePoint)
 {
     const int nTool = CCurrentTool::Get();
     CRect bounds = m_rcBounds;
@@ -99,14 +98,13 @@ int CBlendTwoObjects::HitTest(int x, int y, CTelvaView* pView, BOOL bSelected, C
 
 // The part a rectangle meets, made active: with one selected object that is no group and no
 // flag set, the part itself, else the whole blend.
-BOOL CBlendTwoObjects::HitRect(const CRect& rect, CTelvaView* pView, int nFlag, BOOL bShape)
+BOOL CBlendTwoObjects::HitRect(const CRect& rect, CObjectView* pView, int nFlag, BOOL bShape)
 {
     if (!CTelvaObj::Intersects(rect, pView, nFlag))
         return FALSE;
     BOOL bSingle = SelectionCount(pView) <= 1 && nFlag == 0;
-    CViewServices* pServices = CViewServices::Find();
-    if (bSingle && pServices && pView && SelectionCount(pView) == 1)
-        bSingle = !static_cast<CTelvaObj*>(pServices->GetSelection(pView).GetHead())->IsGroup();
+    if (bSingle && pView && SelectionCount(pView) == 1)
+        bSingle = !static_cast<CTelvaObj*>(pView->GetSelection().GetHead())->IsGroup();
     auto choose = [&](int nPart) {
         m_nActivePart = bSingle ? nPart : kPartWhole;
         return TRUE;
@@ -122,35 +120,34 @@ BOOL CBlendTwoObjects::HitRect(const CRect& rect, CTelvaView* pView, int nFlag, 
     return FALSE;
 }
 
-BOOL CBlendTwoObjects::Intersects(const CRect& rect, CTelvaView* pView, int nFlag)
+BOOL CBlendTwoObjects::Intersects(const CRect& rect, CObjectView* pView, int nFlag)
 {
     return HitRect(rect, pView, nFlag, FALSE);
 }
 
-BOOL CBlendTwoObjects::HitTestShape(const CRect& rect, CTelvaView* pView, int nFlag)
+BOOL CBlendTwoObjects::HitTestShape(const CRect& rect, CObjectView* pView, int nFlag)
 {
     return HitRect(rect, pView, nFlag, TRUE);
 }
 
-void CBlendTwoObjects::OnToolChanged(CTelvaView* pView)
+void CBlendTwoObjects::OnToolChanged(CObjectView* pView)
 {
     m_nActivePart = kPartNone;
-    CViewServices* pServices = CViewServices::Find();
-    if (pServices && pView) {
-        pServices->InvalidateTrackerRect(pView, pServices->GetStoredSelectionRect(pView));
-        pServices->GetSelection(pView).RemoveAll();
+    if (pView) {
+        pView->InvalidateTrackerRect(pView->GetStoredSelectionRect());
+        pView->ClearSelectionList();
     }
 }
 
-void CBlendTwoObjects::OnContextMenu(CTelvaView* pView, CPoint point) { ShowContextMenu(kContextMenu, pView, point); }
+void CBlendTwoObjects::OnContextMenu(CObjectView* pView, CPoint point) { ShowContextMenu(kContextMenu, pView, point); }
 
-void CBlendTwoObjects::DragHandle(int nHandle, int x, int y, CTelvaView* pView)
+void CBlendTwoObjects::DragHandle(int nHandle, int x, int y, CObjectView* pView)
 {
     if (CTelvaObj* pPart = GetActiveObject())
         pPart->DragHandle(nHandle, x, y, pView);
 }
 
-void CBlendTwoObjects::OnLButtonDown(CTelvaView* pView, UINT nFlags, int x, int y)
+void CBlendTwoObjects::OnLButtonDown(CObjectView* pView, UINT nFlags, int x, int y)
 {
     m_ptDrag = CPoint(x, y);
     if (CTelvaObj* pPart = GetActiveObject())
@@ -159,7 +156,7 @@ void CBlendTwoObjects::OnLButtonDown(CTelvaView* pView, UINT nFlags, int x, int 
 
 // A drag step of the select tool: the whole blend or its active part moves by the step, as long
 // as it stays on the pasteboard; an end follows the path while the path cache is held.
-void CBlendTwoObjects::OnMouseMove(CTelvaView* pView, UINT nFlags, int x, int y)
+void CBlendTwoObjects::OnMouseMove(CObjectView* pView, UINT nFlags, int x, int y)
 {
     const int nTool = CCurrentTool::Get();
     CTelvaObj* pPart = GetActiveObject();
@@ -175,7 +172,7 @@ void CBlendTwoObjects::OnMouseMove(CTelvaView* pView, UINT nFlags, int x, int y)
     MoveActivePart(pView, step.x, step.y);
 }
 
-void CBlendTwoObjects::MoveActivePart(CTelvaView* /*pView*/, int dx, int dy)
+void CBlendTwoObjects::MoveActivePart(CObjectView* /*pView*/, int dx, int dy)
 {
     CTelvaObj* pPart = GetActiveObject();
     CRect moved = pPart ? pPart->m_rcBounds : m_rcBounds;
@@ -202,25 +199,25 @@ void CBlendTwoObjects::MoveActivePart(CTelvaView* /*pView*/, int dx, int dy)
     pPart->Offset(dx, dy);
 }
 
-void CBlendTwoObjects::FinishPartChange(CTelvaView* pView)
+void CBlendTwoObjects::FinishPartChange(CObjectView* pView)
 {
     RecalcBlend();
-    if (CViewServices* pServices = CViewServices::Find(); pServices && pView)
-        pServices->GetStoredSelectionRect(pView) = m_rcBounds;
+    if (pView)
+        pView->SetStoredSelectionRect(m_rcBounds);
     Invalidate();
 }
 
-void CBlendTwoObjects::EndDrag(CTelvaView* pView)
+void CBlendTwoObjects::EndDrag(CObjectView* pView)
 {
     if (CTelvaObj* pPart = GetActiveObject()) {
         pPart->EndDrag(pView);
         RecalcBlend();
     }
-    if (CViewServices* pServices = CViewServices::Find(); pServices && pView)
-        pServices->GetStoredSelectionRect(pView) = m_rcBounds;
+    if (pView)
+        pView->SetStoredSelectionRect(m_rcBounds);
 }
 
-void CBlendTwoObjects::OnKeyDown(CTelvaView* pView, UINT nChar, UINT nRepCnt, UINT nFlags)
+void CBlendTwoObjects::OnKeyDown(CObjectView* pView, UINT nChar, UINT nRepCnt, UINT nFlags)
 {
     CTelvaObj* pPart = GetActiveObject();
     if (CCurrentTool::Get() != kShapeTool || pPart == nullptr)
@@ -236,7 +233,7 @@ void CBlendTwoObjects::OnKeyDown(CTelvaView* pView, UINT nChar, UINT nRepCnt, UI
     }
 }
 
-void CBlendTwoObjects::DoNodeOperation(int nOperation, CTelvaView* pView)
+void CBlendTwoObjects::DoNodeOperation(int nOperation, CObjectView* pView)
 {
     CTelvaObj* pPart = GetActiveObject();
     if (pPart == nullptr)
@@ -254,7 +251,7 @@ void CBlendTwoObjects::DoNodeOperation(int nOperation, CTelvaView* pView)
     FinishPartChange(pView);
 }
 
-void CBlendTwoObjects::OnUpdateNodeCommand(UINT nID, CCmdUI* pCmdUI, CTelvaView* pView)
+void CBlendTwoObjects::OnUpdateNodeCommand(UINT nID, CCmdUI* pCmdUI, CObjectView* pView)
 {
     CTelvaObj* pPart = GetActiveObject();
     // Insert Node, Delete Node and Break Curve would change the node count of an end.

@@ -108,7 +108,7 @@ void CBlendTwoObjects::SaveCoords(int cx, int cy)
     });
 }
 
-void CBlendTwoObjects::FreeSavedCoords(CTelvaView* pView)
+void CBlendTwoObjects::FreeSavedCoords(CObjectView* pView)
 {
     InRun([&] {
         if (IsBlend()) {

@@ -5,7 +5,7 @@
 #include "effects/PassiveEffectClips.h"
 #include "model/PassiveEffects.h"
 #include "model/GroupObj.h"
-#include "model/ViewServices.h"
+#include "model/ObjectView.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ constexpr WORD kClips = 7;
 
 }  // namespace
 
-void CCurveCore::ApplyClips(CTelvaView* pView, CObList* pObjects)
+void CCurveCore::ApplyClips(CObjectView* pView, CObList* pObjects)
 {
     if (pObjects == nullptr || pObjects->IsEmpty())
         return;
@@ -22,7 +22,7 @@ void CCurveCore::ApplyClips(CTelvaView* pView, CObList* pObjects)
         pClip->AddObjects(*pObjects);
         return;
     }
-    const CRect tracker = pView ? CViewServices::Get().GetSelectionCopyRect(pView) : m_rcBounds;
+    const CRect tracker = pView ? pView->GetSelectionCopyRect() : m_rcBounds;
     auto* pGroup = new CGroupObj(tracker, pObjects);
     if (passiveEffects == nullptr)
         passiveEffects = new CPassiveEffects;

@@ -4,33 +4,33 @@
 #include "curves/CurveCore.h"
 #include "effects/PassiveEffectCommands.h"
 
-void CCurveCore::ApplyContour(CTelvaView* pView, int nCode, LPARAM lParams)
+void CCurveCore::ApplyContour(CObjectView* pView, int nCode, LPARAM lParams)
 {
     CPassiveEffectCommands::ApplyContour(this, passiveEffects, pView, nCode,
                                          reinterpret_cast<const ContourParams*>(lParams));
 }
 
-void CCurveCore::UndoContour(CTelvaView* pView, CUndoAction* pRecord)
+void CCurveCore::UndoContour(CObjectView* pView, CUndoAction* pRecord)
 {
     CPassiveEffectCommands::UndoContour(this, passiveEffects, pView, pRecord);
 }
 
-void CCurveCore::RedoContour(CTelvaView* pView, CUndoAction* pRecord)
+void CCurveCore::RedoContour(CObjectView* pView, CUndoAction* pRecord)
 {
     CPassiveEffectCommands::RedoContour(this, passiveEffects, pView, pRecord);
 }
 
-void CCurveCore::ApplyShadow(CTelvaView* pView, int /*nCode*/, LPARAM lParams)
+void CCurveCore::ApplyShadow(CObjectView* pView, int /*nCode*/, LPARAM lParams)
 {
     CPassiveEffectCommands::ApplyShadow(this, passiveEffects, pView, reinterpret_cast<const ShadowParams*>(lParams));
 }
 
-void CCurveCore::UndoShadow(CTelvaView* pView, CUndoAction* pRecord)
+void CCurveCore::UndoShadow(CObjectView* pView, CUndoAction* pRecord)
 {
     CPassiveEffectCommands::UndoShadow(this, passiveEffects, pView, pRecord);
 }
 
-void CCurveCore::RedoShadow(CTelvaView* pView, CUndoAction* pRecord)
+void CCurveCore::RedoShadow(CObjectView* pView, CUndoAction* pRecord)
 {
     CPassiveEffectCommands::RedoShadow(this, passiveEffects, pView, pRecord);
 }

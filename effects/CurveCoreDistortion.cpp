@@ -14,52 +14,43 @@
 #include "model/CurrentTool.h"
 #include "model/MakeUndoRecord.h"
 #include "model/TelvaDoc.h"
-#include "model/ViewServices.h"
+#include "model/ObjectView.h"
 #include "model/ViewUpdateHint.h"
 #include "platform/ui/View.h"
 #include "undo/UndoEnvelopeEffect.h"
 #include "undo/UndoPerspectiveEffect.h"
-#include "undo/UndoViewServices.h"
 
 namespace {
 
-CViewServices* ServicesFor(CTelvaView* pView)
+CTelvaDoc* DocumentOf(CObjectView* pView)
 {
-    CViewServices* pServices = CViewServices::Find();
-    return pServices && pView ? pServices : nullptr;
+    return pView ? pView->GetDocument() : nullptr;
 }
 
-CTelvaDoc* DocumentOf(CTelvaView* pView)
+void EndTracking(CObjectView* pView)
 {
-    CViewServices* pServices = ServicesFor(pView);
-    return pServices ? pServices->GetDocument(pView) : nullptr;
+    if (pView && pView->GetTrackMode() != 0)
+        pView->SetObjectTrackDC(0);
 }
 
-void EndTracking(CTelvaView* pView)
+void RepaintNow(CObjectView* pView)
 {
-    if (CViewServices* pServices = ServicesFor(pView); pServices && pServices->GetTrackMode(pView) != 0)
-        pServices->SetObjectTrackDC(pView, 0);
-}
-
-void RepaintNow(CTelvaView* pView)
-{
-    if (CViewServices* pServices = ServicesFor(pView))
-        if (CView* pWnd = pServices->AsView(pView))
+    if (pView)
+        if (CView* pWnd = CObjectView::AsFrameworkView(pView))
             pWnd->UpdateWindow();
 }
 
-void UpdateViewsOfSelection(CTelvaView* pView)
+void UpdateViewsOfSelection(CObjectView* pView)
 {
-    CViewServices* pServices = ServicesFor(pView);
     CTelvaDoc* pDoc = DocumentOf(pView);
-    if (pServices && pDoc)
-        pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObjectList, &pServices->GetSelection(pView));
+    if (pDoc)
+        pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObjectList, CObjectView::SelectionHint(pView));
 }
 
-void InvalidateIn(CTelvaView* pView, CTelvaObj* pObj)
+void InvalidateIn(CObjectView* pView, CTelvaObj* pObj)
 {
-    if (CViewServices* pServices = ServicesFor(pView))
-        pServices->InvalidateObject(pView, pObj);
+    if (pView)
+        pView->InvalidateObject(pObj);
 }
 
 void ShowEnvelopeModes(const CEnvelopeRecord& state)
@@ -72,9 +63,9 @@ void ShowEnvelopeModes(const CEnvelopeRecord& state)
 
 // ---- The roll-ups ---------------------------------------------------------------------------------------
 
-void CCurveCore::UpdateEffectPanels(CTelvaView* /*pView*/)
+void CCurveCore::UpdateEffectPanels(CObjectView* pView)
 {
-    CPassiveEffectCommands::UpdateEffectPanels(passiveEffects);
+    CPassiveEffectCommands::UpdateEffectPanels(passiveEffects, pView);
     if (!effects || effects->GetCount() == 0 || effects->GetLastEffectKind() != CEffectBase::kEnvelope)
         return;
     const auto* pEnvelope = static_cast<const CEffectEnvelope*>(effects->GetLastEffect());
@@ -84,7 +75,7 @@ void CCurveCore::UpdateEffectPanels(CTelvaView* /*pView*/)
 
 // ---- Perspective -------------------------------------------------------------------------------------
 
-void CCurveCore::AddPerspective(CObject* pEffect, CTelvaView* pView)
+void CCurveCore::AddPerspective(CObject* pEffect, CObjectView* pView)
 {
     auto* pPerspective = dynamic_cast<CEffectPerspective*>(pEffect);
     if (!pPerspective) {
@@ -110,7 +101,7 @@ void CCurveCore::AddPerspective(CObject* pEffect, CTelvaView* pView)
     UpdateViewsOfSelection(pView);
 }
 
-void CCurveCore::RemovePerspective(CTelvaView* pView, int nFlag, int /*nExtra*/)
+void CCurveCore::RemovePerspective(CObjectView* pView, int nFlag, int /*nExtra*/)
 {
     InvalidateIn(pView, this);
     if (nFlag)
@@ -119,11 +110,11 @@ void CCurveCore::RemovePerspective(CTelvaView* pView, int nFlag, int /*nExtra*/)
         passiveEffects->UpdateEffects(pView, this);
         RecalcBounds();
     }
-    CCurveViewState::Get().SetTrackerRect(pView, m_rcBounds);
+    CCurveViewState::SetTrackerRect(pView, m_rcBounds);
     InvalidateIn(pView, this);
 }
 
-void CCurveCore::ReAddPerspective(CTelvaView* pView, CObject* pEffect)
+void CCurveCore::ReAddPerspective(CObjectView* pView, CObject* pEffect)
 {
     auto* pPerspective = dynamic_cast<CEffectPerspective*>(pEffect);
     if (!pPerspective)
@@ -142,7 +133,7 @@ void CCurveCore::ReAddPerspective(CTelvaView* pView, CObject* pEffect)
 
 // ---- Envelope ------------------------------------------------------------------------------------------
 
-void CCurveCore::ApplyEnvelope(CTelvaView* pView, int nCode, LPARAM lParams)
+void CCurveCore::ApplyEnvelope(CObjectView* pView, int nCode, LPARAM lParams)
 {
     if (nCode == CEnvelopeDlg::kEnable) {
         if (effects && CEnvelopeDlg::GetInstance())
@@ -158,7 +149,7 @@ void CCurveCore::ApplyEnvelope(CTelvaView* pView, int nCode, LPARAM lParams)
         CommitEnvelopeEdit(pView, pSettings);
 }
 
-void CCurveCore::AddEnvelope(CTelvaView* pView, const WORD settings[3])
+void CCurveCore::AddEnvelope(CObjectView* pView, const WORD settings[3])
 {
     CTelvaDoc* pDoc = DocumentOf(pView);
     CUndoEnvelopeEffect* pRecord =
@@ -179,7 +170,7 @@ void CCurveCore::AddEnvelope(CTelvaView* pView, const WORD settings[3])
     FinishEnvelopeChange(pView);
 }
 
-void CCurveCore::CommitEnvelopeEdit(CTelvaView* pView, const WORD settings[3])
+void CCurveCore::CommitEnvelopeEdit(CObjectView* pView, const WORD settings[3])
 {
     auto* pEnvelope = static_cast<CEffectEnvelope*>(effects->GetLastEffect());
     if (CTelvaDoc* pDoc = DocumentOf(pView)) {
@@ -201,14 +192,14 @@ void CCurveCore::CommitEnvelopeEdit(CTelvaView* pView, const WORD settings[3])
     FinishEnvelopeChange(pView);
 }
 
-void CCurveCore::FinishEnvelopeChange(CTelvaView* pView)
+void CCurveCore::FinishEnvelopeChange(CObjectView* pView)
 {
     RecalcBounds();
     if (passiveEffects) {
         passiveEffects->UpdateEffects(pView, this);
         RecalcBounds();
     }
-    CCurveViewState::Get().SetTrackerRect(pView, m_rcBounds);
+    CCurveViewState::SetTrackerRect(pView, m_rcBounds);
     EndTracking(pView);
     InvalidateIn(pView, this);
     RepaintNow(pView);
@@ -231,17 +222,17 @@ void CCurveCore::ExchangeEnvelopeState(CUndoAction* pAction)
     MapThroughLastEffect();
 }
 
-void CCurveCore::UndoEnvelope(CTelvaView* pView, CUndoAction* pAction)
+void CCurveCore::UndoEnvelope(CObjectView* pView, CUndoAction* pAction)
 {
     ReplayEnvelope(pView, pAction, FALSE);
 }
 
-void CCurveCore::RedoEnvelope(CTelvaView* pView, CUndoAction* pAction)
+void CCurveCore::RedoEnvelope(CObjectView* pView, CUndoAction* pAction)
 {
     ReplayEnvelope(pView, pAction, TRUE);
 }
 
-void CCurveCore::ReplayEnvelope(CTelvaView* pView, CUndoAction* pAction, BOOL bRedo)
+void CCurveCore::ReplayEnvelope(CObjectView* pView, CUndoAction* pAction, BOOL bRedo)
 {
     auto* pRecord = static_cast<CUndoEnvelopeEffect*>(pAction);
     if (!pRecord)
@@ -258,7 +249,7 @@ void CCurveCore::ReplayEnvelope(CTelvaView* pView, CUndoAction* pAction, BOOL bR
         pRecord->m_pHeld = nullptr;
         AttachDistortion(pEnvelope);
         if (pView && CCurrentTool::Get() != CCurrentTool::kShapeTool)
-            CUndoViewServices::Get().ChangeTool(pView, CCurrentTool::Get(), CCurrentTool::kShapeTool);
+            CObjectView::ChangeToolOf(pView, CCurrentTool::Get(), CCurrentTool::kShapeTool);
     }
     ShowEnvelopeModes(pRecord->m_state);
     FinishEnvelopeChange(pView);
@@ -266,7 +257,7 @@ void CCurveCore::ReplayEnvelope(CTelvaView* pView, CUndoAction* pAction, BOOL bR
 
 // ---- After a drag or a key in the shape tool ----------------------------------------------------------
 
-void CCurveCore::FinishDistortionDrag(CTelvaView* pView)
+void CCurveCore::FinishDistortionDrag(CObjectView* pView)
 {
     if (!effects || effects->GetCount() == 0)
         return;
@@ -281,13 +272,13 @@ void CCurveCore::FinishDistortionDrag(CTelvaView* pView)
     effects->UpdateEnvelopeFromShape();
     MapThroughLastEffect();
     RecalcBounds();
-    CCurveViewState::Get().SetTrackerRect(pView, m_rcBounds);
+    CCurveViewState::SetTrackerRect(pView, m_rcBounds);
     EndTracking(pView);
     InvalidateIn(pView, this);
     RepaintNow(pView);
 }
 
-void CCurveCore::RefreshAfterKey(CTelvaView* pView)
+void CCurveCore::RefreshAfterKey(CObjectView* pView)
 {
     if (!effects || CCurrentTool::Get() != CCurrentTool::kShapeTool)
         return;

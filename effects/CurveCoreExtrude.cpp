@@ -3,18 +3,18 @@
 #include "curves/CurveCore.h"
 #include "effects/PassiveEffectCommands.h"
 
-void CCurveCore::ApplyExtrude(CTelvaView* pView, int /*nCode*/, LPARAM lParams)
+void CCurveCore::ApplyExtrude(CObjectView* pView, int /*nCode*/, LPARAM lParams)
 {
     CPassiveEffectCommands::ApplyExtrude(this, passiveEffects, pView,
                                          reinterpret_cast<const ExtrudeParameterBlock*>(lParams));
 }
 
-void CCurveCore::UndoExtrude(CTelvaView* pView, CUndoAction* pRecord)
+void CCurveCore::UndoExtrude(CObjectView* pView, CUndoAction* pRecord)
 {
     CPassiveEffectCommands::UndoExtrude(this, passiveEffects, pView, pRecord);
 }
 
-void CCurveCore::RedoExtrude(CTelvaView* pView, CUndoAction* pRecord)
+void CCurveCore::RedoExtrude(CObjectView* pView, CUndoAction* pRecord)
 {
     CPassiveEffectCommands::RedoExtrude(this, passiveEffects, pView, pRecord);
 }

@@ -3,18 +3,18 @@
 #include "effects/PassiveEffectCommands.h"
 #include "shapes/DrawAutoShape.h"
 
-void CDrawAutoShape::ApplyExtrude(CTelvaView* pView, int /*nCode*/, LPARAM lParams)
+void CDrawAutoShape::ApplyExtrude(CObjectView* pView, int /*nCode*/, LPARAM lParams)
 {
     CPassiveEffectCommands::ApplyExtrude(this, m_pEffects, pView,
                                          reinterpret_cast<const ExtrudeParameterBlock*>(lParams));
 }
 
-void CDrawAutoShape::UndoExtrude(CTelvaView* pView, CUndoAction* pRecord)
+void CDrawAutoShape::UndoExtrude(CObjectView* pView, CUndoAction* pRecord)
 {
     CPassiveEffectCommands::UndoExtrude(this, m_pEffects, pView, pRecord);
 }
 
-void CDrawAutoShape::RedoExtrude(CTelvaView* pView, CUndoAction* pRecord)
+void CDrawAutoShape::RedoExtrude(CObjectView* pView, CUndoAction* pRecord)
 {
     CPassiveEffectCommands::RedoExtrude(this, m_pEffects, pView, pRecord);
 }

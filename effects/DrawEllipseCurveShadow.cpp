@@ -3,22 +3,22 @@
 #include "effects/PassiveEffectCommands.h"
 #include "shapes/DrawEllipseCurve.h"
 
-void CDrawEllipseCurve::ApplyShadow(CTelvaView* pView, int /*nCode*/, LPARAM lParams)
+void CDrawEllipseCurve::ApplyShadow(CObjectView* pView, int /*nCode*/, LPARAM lParams)
 {
     CPassiveEffectCommands::ApplyShadow(this, m_pEffects, pView, reinterpret_cast<const ShadowParams*>(lParams));
 }
 
-void CDrawEllipseCurve::UndoShadow(CTelvaView* pView, CUndoAction* pRecord)
+void CDrawEllipseCurve::UndoShadow(CObjectView* pView, CUndoAction* pRecord)
 {
     CPassiveEffectCommands::UndoShadow(this, m_pEffects, pView, pRecord);
 }
 
-void CDrawEllipseCurve::RedoShadow(CTelvaView* pView, CUndoAction* pRecord)
+void CDrawEllipseCurve::RedoShadow(CObjectView* pView, CUndoAction* pRecord)
 {
     CPassiveEffectCommands::RedoShadow(this, m_pEffects, pView, pRecord);
 }
 
-void CDrawEllipseCurve::UpdateEffectPanels(CTelvaView* /*pView*/)
+void CDrawEllipseCurve::UpdateEffectPanels(CObjectView* pView)
 {
-    CPassiveEffectCommands::UpdateEffectPanels(m_pEffects);
+    CPassiveEffectCommands::UpdateEffectPanels(m_pEffects, pView);
 }

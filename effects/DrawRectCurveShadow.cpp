@@ -3,22 +3,22 @@
 #include "effects/PassiveEffectCommands.h"
 #include "shapes/DrawRectCurve.h"
 
-void CDrawRectCurve::ApplyShadow(CTelvaView* pView, int /*nCode*/, LPARAM lParams)
+void CDrawRectCurve::ApplyShadow(CObjectView* pView, int /*nCode*/, LPARAM lParams)
 {
     CPassiveEffectCommands::ApplyShadow(this, m_pEffects, pView, reinterpret_cast<const ShadowParams*>(lParams));
 }
 
-void CDrawRectCurve::UndoShadow(CTelvaView* pView, CUndoAction* pRecord)
+void CDrawRectCurve::UndoShadow(CObjectView* pView, CUndoAction* pRecord)
 {
     CPassiveEffectCommands::UndoShadow(this, m_pEffects, pView, pRecord);
 }
 
-void CDrawRectCurve::RedoShadow(CTelvaView* pView, CUndoAction* pRecord)
+void CDrawRectCurve::RedoShadow(CObjectView* pView, CUndoAction* pRecord)
 {
     CPassiveEffectCommands::RedoShadow(this, m_pEffects, pView, pRecord);
 }
 
-void CDrawRectCurve::UpdateEffectPanels(CTelvaView* /*pView*/)
+void CDrawRectCurve::UpdateEffectPanels(CObjectView* pView)
 {
-    CPassiveEffectCommands::UpdateEffectPanels(m_pEffects);
+    CPassiveEffectCommands::UpdateEffectPanels(m_pEffects, pView);
 }

@@ -12,7 +12,7 @@
 #include "model/EffectKindStorage.h"
 #include "effects/EffectPathPoints.h"
 #include "effects/EnvelopeShape.h"
-#include "model/ViewServices.h"
+#include "model/ObjectView.h"
 #include "platform/mfc/Archive.h"
 #include "platform/mfc/ArchiveException.h"
 
@@ -400,41 +400,41 @@ void CEffectEnvelope::ApplyToPath(CPtrArray* pPaths, int nPathKind)
 
 // ---- What the shape does while the envelope is edited --------------------------------------------
 
-void CEffectEnvelope::DrawTracker(CDC* pDC, int /*nState*/, CTelvaView* pView)
+void CEffectEnvelope::DrawTracker(CDC* pDC, int /*nState*/, CObjectView* pView)
 {
     if (m_pShape)
         m_pShape->DrawEnvelopeTracker(pDC, pView);
 }
 
-void CEffectEnvelope::DrawWireframe(CDC* pDC, CTelvaView* pView)
+void CEffectEnvelope::DrawWireframe(CDC* pDC, CObjectView* pView)
 {
     if (m_pShape)
         m_pShape->DrawEnvelopeWireframe(pDC, pView);
 }
 
-void CEffectEnvelope::MoveHandleTo(int nHandle, int x, int y, CTelvaView* pView)
+void CEffectEnvelope::MoveHandleTo(int nHandle, int x, int y, CObjectView* pView)
 {
     if (m_pShape)
         m_pShape->MoveEnvelopeNode(nHandle, x, y, pView);
 }
 
-CPoint CEffectEnvelope::GetHandle(CTelvaView* pView)
+CPoint CEffectEnvelope::GetHandle(CObjectView* pView)
 {
     return m_pShape ? m_pShape->GetCurrentNodePos(pView) : CPoint(0, 0);
 }
 
-int CEffectEnvelope::HitTestHandle(int x, int y, CTelvaView* pView, int /*nFlag*/)
+int CEffectEnvelope::HitTestHandle(int x, int y, CObjectView* pView, int /*nFlag*/)
 {
     return m_pShape ? m_pShape->HitTest(x, y, pView, TRUE) : 0;
 }
 
-void CEffectEnvelope::OnNodeCommand(WORD nCommand, CTelvaView* pView)
+void CEffectEnvelope::OnNodeCommand(WORD nCommand, CObjectView* pView)
 {
     if (m_pShape)
         m_pShape->NodeCommand(nCommand, pView);
 }
 
-void CEffectEnvelope::OnUpdateNodeCommand(UINT nCommand, CCmdUI* pCmdUI, CTelvaView* pView)
+void CEffectEnvelope::OnUpdateNodeCommand(UINT nCommand, CCmdUI* pCmdUI, CObjectView* pView)
 {
     if (m_pShape)
         m_pShape->UpdateCommand(static_cast<WORD>(nCommand), pCmdUI, pView);
@@ -442,43 +442,43 @@ void CEffectEnvelope::OnUpdateNodeCommand(UINT nCommand, CCmdUI* pCmdUI, CTelvaV
         CEffectBase::OnUpdateNodeCommand(nCommand, pCmdUI, pView);
 }
 
-void CEffectEnvelope::OnLButtonDown(CTelvaView* pView, UINT nFlags, int x, int y)
+void CEffectEnvelope::OnLButtonDown(CObjectView* pView, UINT nFlags, int x, int y)
 {
     if (m_pShape)
         m_pShape->ButtonDown(pView, nFlags, x, y);
 }
 
-void CEffectEnvelope::FinishNodeDrag(CTelvaView* pView, UINT nFlags, int x, int y)
+void CEffectEnvelope::FinishNodeDrag(CObjectView* pView, UINT nFlags, int x, int y)
 {
     if (m_pShape)
         m_pShape->ButtonUp(pView, nFlags, x, y);
 }
 
-void CEffectEnvelope::OnMouseMove(CTelvaView* pView, UINT nFlags, int x, int y)
+void CEffectEnvelope::OnMouseMove(CObjectView* pView, UINT nFlags, int x, int y)
 {
     if (m_pShape)
         m_pShape->Drag(pView, nFlags, x, y);
 }
 
-void CEffectEnvelope::OnLButtonUp(CTelvaView* pView)
+void CEffectEnvelope::OnLButtonUp(CObjectView* pView)
 {
     if (m_pShape)
         m_pShape->EndEdit(pView);
 }
 
-void CEffectEnvelope::OnKeyDown(CTelvaView* pView, UINT nChar, UINT nRepCnt, UINT nFlags)
+void CEffectEnvelope::OnKeyDown(CObjectView* pView, UINT nChar, UINT nRepCnt, UINT nFlags)
 {
     if (m_pShape)
         m_pShape->OnKeyDown(pView, nChar, nRepCnt, nFlags);
 }
 
-void CEffectEnvelope::DrawFrame(CDC* pDC, CTelvaView* pView)
+void CEffectEnvelope::DrawFrame(CDC* pDC, CObjectView* pView)
 {
     if (m_pShape)
         m_pShape->DrawEnvelopeMarks(pDC, pView);
 }
 
-void CEffectEnvelope::DrawFeedback(CTelvaView* pView)
+void CEffectEnvelope::DrawFeedback(CObjectView* pView)
 {
     if (m_pShape)
         m_pShape->RedrawNodeMarks(pView);

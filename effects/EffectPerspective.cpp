@@ -9,7 +9,7 @@
 #include "model/EffectKindStorage.h"
 #include "effects/EffectPathPoints.h"
 #include "model/ViewClientDC.h"
-#include "model/ViewServices.h"
+#include "model/ObjectView.h"
 #include "platform/gdi/mfc/DC.h"
 #include "platform/gdi/mfc/Pen.h"
 #include "platform/mfc/Archive.h"
@@ -122,10 +122,9 @@ void ChooseOnePointCorners(const double dist[4], BOOL bFirst, int& g, int& dst, 
     g = r.g, dst = r.dst, q = r.q, dstParallel = r.dstParallel;
 }
 
-CDC* TrackDC(CTelvaView* pView)
+CDC* TrackDC(CObjectView* pView)
 {
-    CViewServices* pServices = CViewServices::Find();
-    return pServices && pView ? pServices->GetTrackDC(pView) : nullptr;
+    return pView ? pView->GetTrackDC() : nullptr;
 }
 
 }  // namespace
@@ -334,7 +333,7 @@ void CEffectPerspective::ApplyToPath(CPtrArray* pPaths, int nPathKind)
 
 // ---- Handles and the corner drag ------------------------------------------------------------------------
 
-int CEffectPerspective::HitTestHandle(int x, int y, CTelvaView* pView, int /*nFlag*/)
+int CEffectPerspective::HitTestHandle(int x, int y, CObjectView* pView, int /*nFlag*/)
 {
     const CSize s = CCurveViewState::PixelsToDocSize(pView, kHandlePixels);
     for (int n = 1; n <= 4; ++n) {
@@ -345,16 +344,15 @@ int CEffectPerspective::HitTestHandle(int x, int y, CTelvaView* pView, int /*nFl
     return 0;
 }
 
-CPoint CEffectPerspective::GetHandle(CTelvaView* pView)
+CPoint CEffectPerspective::GetHandle(CObjectView* pView)
 {
-    CViewServices* pServices = CViewServices::Find();
-    const int handle = pServices && pView ? pServices->GetDragHandle(pView) : 0;
+    const int handle = pView ? pView->GetDragHandle() : 0;
     if (handle < 1 || handle > 4)
         return CPoint(0, 0);
     return CPoint(m_current[handle - 1]);
 }
 
-void CEffectPerspective::MoveHandleTo(int nHandle, int x, int y, CTelvaView* /*pView*/)
+void CEffectPerspective::MoveHandleTo(int nHandle, int x, int y, CObjectView* /*pView*/)
 {
     if (nHandle < 1 || nHandle > 4)
         return;
@@ -364,51 +362,47 @@ void CEffectPerspective::MoveHandleTo(int nHandle, int x, int y, CTelvaView* /*p
     UpdateVanishingPoints();
 }
 
-void CEffectPerspective::OnLButtonDown(CTelvaView* pView, UINT /*nFlags*/, int x, int y)
+void CEffectPerspective::OnLButtonDown(CObjectView* pView, UINT /*nFlags*/, int x, int y)
 {
-    CViewServices* pServices = CViewServices::Find();
-    if (!pServices || !pView)
+    if (!pView)
         return;
     const int hit = HitTestHandle(x, y, pView, 1);
-    pServices->GetDragHandle(pView) = hit;
+    pView->SetDragHandle(hit);
     if (hit == 0)
         return;
-    pServices->GetToolState(pView) = 3;
-    pServices->GetHandleHit(pView) = TRUE;
+    pView->SetToolState(3);
+    pView->SetHandleHit(TRUE);
     std::copy(m_current, m_current + 4, m_saved);
 }
 
-void CEffectPerspective::OnMouseMove(CTelvaView* pView, UINT /*nFlags*/, int x, int y)
+void CEffectPerspective::OnMouseMove(CObjectView* pView, UINT /*nFlags*/, int x, int y)
 {
-    CViewServices* pServices = CViewServices::Find();
-    if (!pServices || !pView || pServices->GetDragHandle(pView) == 0)
+    if (!pView || pView->GetDragHandle() == 0)
         return;
     CDC* pTrackDC = TrackDC(pView);
     if (pTrackDC)
         DrawFrame(pTrackDC, pView);
-    MoveHandleTo(pServices->GetDragHandle(pView), x, y, pView);
+    MoveHandleTo(pView->GetDragHandle(), x, y, pView);
     if (pTrackDC)
         DrawFrame(pTrackDC, pView);
 }
 
-void CEffectPerspective::OnLButtonUp(CTelvaView* pView)
+void CEffectPerspective::OnLButtonUp(CObjectView* pView)
 {
-    CViewServices* pServices = CViewServices::Find();
-    if (pServices && pView && pServices->GetTrackMode(pView) != 0)
-        pServices->SetObjectTrackDC(pView, 0);
+    if (pView && pView->GetTrackMode() != 0)
+        pView->SetObjectTrackDC(0);
 }
 
 // ---- Drawing -------------------------------------------------------------------------------------------
 
-void CEffectPerspective::DrawFrame(CDC* pDC, CTelvaView* pView)
+void CEffectPerspective::DrawFrame(CDC* pDC, CObjectView* pView)
 {
     if (!pDC)
         return;
-    CViewServices* pServices = CViewServices::Find();
     const CSize s = CCurveViewState::PixelsToDocSize(pView, kHandlePixels);
     const int saved = pDC->SaveDC();
     CPen fallback(PS_SOLID, 0, RGB(0, 0, 0));
-    CPen* pPen = pServices && pView ? pServices->GetSelectTrackPen(pView) : nullptr;
+    CPen* pPen = pView ? pView->GetSelectTrackPen() : nullptr;
     pDC->SelectObject(pPen ? pPen : &fallback);
     pDC->SetROP2(R2_NOTXORPEN);
     for (const POINT& c : m_current)
@@ -416,11 +410,11 @@ void CEffectPerspective::DrawFrame(CDC* pDC, CTelvaView* pView)
     pDC->Polyline(m_current, 4);
     pDC->MoveTo(m_current[3]);
     pDC->LineTo(m_current[0]);
-    CPen* pGuide = pServices && pView ? pServices->GetGuideTrackPen(pView) : nullptr;
+    CPen* pGuide = pView ? pView->GetGuideTrackPen() : nullptr;
     pDC->SelectObject(pGuide ? pGuide : &fallback);
     for (const VanishingPoint& vp : m_vp) {
         if (!vp.exists || !std::isfinite(vp.x) || !std::isfinite(vp.y)
-            || !CCurveViewState::Get().IsInPasteboard(pView, TruncCoordinate(vp.x), TruncCoordinate(vp.y)))
+            || !CCurveViewState::IsInPasteboard(pView, TruncCoordinate(vp.x), TruncCoordinate(vp.y)))
             continue;
         const int x = TruncCoordinate(vp.x), y = TruncCoordinate(vp.y);
         pDC->MoveTo(x - s.cx, y - s.cy);
@@ -431,12 +425,12 @@ void CEffectPerspective::DrawFrame(CDC* pDC, CTelvaView* pView)
     pDC->RestoreDC(saved);
 }
 
-void CEffectPerspective::DrawTracker(CDC* pDC, int /*nState*/, CTelvaView* pView)
+void CEffectPerspective::DrawTracker(CDC* pDC, int /*nState*/, CObjectView* pView)
 {
     DrawFrame(pDC, pView);
 }
 
-void CEffectPerspective::DrawFeedback(CTelvaView* pView)
+void CEffectPerspective::DrawFeedback(CObjectView* pView)
 {
     DrawOnClientDC(pView, [&](CDC* pDC) { DrawFrame(pDC, pView); });
 }

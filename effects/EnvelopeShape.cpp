@@ -8,7 +8,7 @@
 #include "effects/EffectPathPoints.h"
 #include "effects/EnvelopeDlg.h"
 #include "model/ViewClientDC.h"
-#include "model/ViewServices.h"
+#include "model/ObjectView.h"
 #include "platform/gdi/mfc/DC.h"
 #include "platform/ui/CmdUI.h"
 
@@ -101,7 +101,7 @@ void CEnvelopeShape::RefreshModes()
 
 // ---- Drawing --------------------------------------------------------------------------------------
 
-void CEnvelopeShape::DrawEnvelopeTracker(CDC* pDC, CTelvaView* pView)
+void CEnvelopeShape::DrawEnvelopeTracker(CDC* pDC, CObjectView* pView)
 {
     if (!pDC)
         return;
@@ -111,12 +111,12 @@ void CEnvelopeShape::DrawEnvelopeTracker(CDC* pDC, CTelvaView* pView)
         DrawTracker(pDC, pView);
 }
 
-void CEnvelopeShape::DrawEnvelopeWireframe(CDC* pDC, CTelvaView* pView)
+void CEnvelopeShape::DrawEnvelopeWireframe(CDC* pDC, CObjectView* pView)
 {
     DrawEnvelopeTracker(pDC, pView);
 }
 
-void CEnvelopeShape::DrawEnvelopeMarks(CDC* pDC, CTelvaView* pView)
+void CEnvelopeShape::DrawEnvelopeMarks(CDC* pDC, CObjectView* pView)
 {
     if (pDC && !IsConstrained())
         DrawNodeMarks(pDC, pView);
@@ -124,10 +124,9 @@ void CEnvelopeShape::DrawEnvelopeMarks(CDC* pDC, CTelvaView* pView)
 
 // ---- Mouse ----------------------------------------------------------------------------------------
 
-void CEnvelopeShape::ButtonDown(CTelvaView* pView, UINT /*nFlags*/, int x, int y)
+void CEnvelopeShape::ButtonDown(CObjectView* pView, UINT /*nFlags*/, int x, int y)
 {
-    CViewServices* pServices = CViewServices::Find();
-    if (!pServices || !pView)
+    if (!pView)
         return;
     int hit = 0;
     if (IsConstrained()) {
@@ -135,27 +134,26 @@ void CEnvelopeShape::ButtonDown(CTelvaView* pView, UINT /*nFlags*/, int x, int y
         hit = HitTest(x, y, pView, TRUE);
     } else {
         PickAt(x, y, pView);
-        hit = CCurveViewState::Get().GetHitCode(pView);
+        hit = CCurveViewState::GetHitCode(pView);
     }
-    pServices->GetDragHandle(pView) = hit;
+    pView->SetDragHandle(hit);
     if (hit == 0)
         return;
-    pServices->GetHandleHit(pView) = TRUE;
+    pView->SetHandleHit(TRUE);
     if (IsConstrained())
         currentNode = hit;
-    pServices->GetToolState(pView) = 3;
+    pView->SetToolState(3);
 }
 
-void CEnvelopeShape::Drag(CTelvaView* pView, UINT nFlags, int x, int y)
+void CEnvelopeShape::Drag(CObjectView* pView, UINT nFlags, int x, int y)
 {
     if (!IsConstrained()) {
         OnMouseDrag(pView, nFlags, x, y);
         return;
     }
-    CViewServices* pServices = CViewServices::Find();
-    if (!pServices || !pView || pServices->GetDragHandle(pView) == 0)
+    if (!pView || pView->GetDragHandle() == 0)
         return;
-    CDC* pTrackDC = pServices->GetTrackDC(pView);
+    CDC* pTrackDC = pView->GetTrackDC();
     if (pTrackDC)
         DrawOutline(pTrackDC, pView);
     ConstrainedMove(GetCurrentNode(), x, y);
@@ -163,28 +161,27 @@ void CEnvelopeShape::Drag(CTelvaView* pView, UINT nFlags, int x, int y)
         DrawOutline(pTrackDC, pView);
 }
 
-void CEnvelopeShape::ButtonUp(CTelvaView* pView, UINT nFlags, int x, int y)
+void CEnvelopeShape::ButtonUp(CObjectView* pView, UINT nFlags, int x, int y)
 {
     if (!IsConstrained())
         OnLButtonUp(pView, nFlags, x, y);
 }
 
-void CEnvelopeShape::EndEdit(CTelvaView* pView)
+void CEnvelopeShape::EndEdit(CObjectView* pView)
 {
-    CViewServices* pServices = CViewServices::Find();
-    if (!pServices || !pView)
+    if (!pView)
         return;
     if (!IsConstrained()) {
         DrawEditMarks(pView);
         DrawOnClientDC(pView, [&](CDC* pDC) { DrawCurrentNode(pDC, pView); });
         return;
     }
-    if (pServices->GetTrackMode(pView) == 0)
+    if (pView->GetTrackMode() == 0)
         return;
     DrawOnClientDC(pView, [&](CDC* pDC) { DrawNodeHandles(pDC, pView); });
 }
 
-void CEnvelopeShape::MoveEnvelopeNode(int nHandle, int x, int y, CTelvaView* pView)
+void CEnvelopeShape::MoveEnvelopeNode(int nHandle, int x, int y, CObjectView* pView)
 {
     if (!IsConstrained()) {
         MoveHandleTo(nHandle, x, y, pView);
@@ -195,13 +192,13 @@ void CEnvelopeShape::MoveEnvelopeNode(int nHandle, int x, int y, CTelvaView* pVi
     ConstrainedMove(GetCurrentNode(), x, y);
 }
 
-void CEnvelopeShape::NodeCommand(WORD nCommand, CTelvaView* pView)
+void CEnvelopeShape::NodeCommand(WORD nCommand, CObjectView* pView)
 {
     if (!IsConstrained())
         DoNodeCommand(nCommand, pView);
 }
 
-void CEnvelopeShape::UpdateCommand(WORD nCommand, CCmdUI* pCmdUI, CTelvaView* pView)
+void CEnvelopeShape::UpdateCommand(WORD nCommand, CCmdUI* pCmdUI, CObjectView* pView)
 {
     if (!IsConstrained())
         UpdateNodeCommand(nCommand, pCmdUI, pView);

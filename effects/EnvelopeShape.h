@@ -29,16 +29,16 @@ public:
     BOOL IsConstrained() const { return m_editMode != kUnconstrained; }
 
     // What the envelope hands over while it is edited.
-    void DrawEnvelopeTracker(CDC* pDC, CTelvaView* pView);
-    void DrawEnvelopeWireframe(CDC* pDC, CTelvaView* pView);
-    void DrawEnvelopeMarks(CDC* pDC, CTelvaView* pView);
-    void MoveEnvelopeNode(int nHandle, int x, int y, CTelvaView* pView);
-    void ButtonDown(CTelvaView* pView, UINT nFlags, int x, int y);
-    void ButtonUp(CTelvaView* pView, UINT nFlags, int x, int y);
-    void Drag(CTelvaView* pView, UINT nFlags, int x, int y);
-    void EndEdit(CTelvaView* pView);
-    void NodeCommand(WORD nCommand, CTelvaView* pView);
-    void UpdateCommand(WORD nCommand, CCmdUI* pCmdUI, CTelvaView* pView);
+    void DrawEnvelopeTracker(CDC* pDC, CObjectView* pView);
+    void DrawEnvelopeWireframe(CDC* pDC, CObjectView* pView);
+    void DrawEnvelopeMarks(CDC* pDC, CObjectView* pView);
+    void MoveEnvelopeNode(int nHandle, int x, int y, CObjectView* pView);
+    void ButtonDown(CObjectView* pView, UINT nFlags, int x, int y);
+    void ButtonUp(CObjectView* pView, UINT nFlags, int x, int y);
+    void Drag(CObjectView* pView, UINT nFlags, int x, int y);
+    void EndEdit(CObjectView* pView);
+    void NodeCommand(WORD nCommand, CObjectView* pView);
+    void UpdateCommand(WORD nCommand, CCmdUI* pCmdUI, CObjectView* pView);
 
     // The drag of a side midpoint (node 2, 4, 6 or 8) in the constrained modes.
     void ConstrainedMove(int nNode, int x, int y);

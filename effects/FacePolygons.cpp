@@ -9,7 +9,7 @@
 #include "export/ExportWriter.h"
 #include "model/PolyPolygonRecord.h"
 #include "model/TelvaDoc.h"
-#include "model/ViewServices.h"
+#include "model/ObjectView.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/mfc/Brush.h"
 #include "platform/gdi/mfc/DC.h"
@@ -217,12 +217,12 @@ BOOL CFacePolygons::PtInFaces(int x, int y) const
     return FALSE;
 }
 
-int CFacePolygons::HitTest(int x, int y, CTelvaView* /*pView*/, BOOL /*bSelected*/, CPoint* /*pHandlePoint*/)
+int CFacePolygons::HitTest(int x, int y, CObjectView* /*pView*/, BOOL /*bSelected*/, CPoint* /*pHandlePoint*/)
 {
     return PtInFaces(x, y) ? 1 : 0;
 }
 
-BOOL CFacePolygons::Intersects(const CRect& rect, CTelvaView* pView, int nFlag)
+BOOL CFacePolygons::Intersects(const CRect& rect, CObjectView* pView, int nFlag)
 {
     if (!CTelvaObj::Intersects(rect, pView, nFlag))
         return FALSE;
@@ -237,7 +237,7 @@ BOOL CFacePolygons::Intersects(const CRect& rect, CTelvaView* pView, int nFlag)
     return FALSE;
 }
 
-BOOL CFacePolygons::HitTestShape(const CRect& /*rect*/, CTelvaView* /*pView*/, int /*nFlag*/)
+BOOL CFacePolygons::HitTestShape(const CRect& /*rect*/, CObjectView* /*pView*/, int /*nFlag*/)
 {
     return FALSE;
 }
@@ -256,14 +256,14 @@ void CFacePolygons::FillFaces(CDC* pDC) const
     }
 }
 
-void CFacePolygons::Draw(CDC* pDC, CTelvaView* pView)
+void CFacePolygons::Draw(CDC* pDC, CObjectView* pView)
 {
-    const BOOL viewed = pView && CViewServices::Find();
-    if (viewed && CViewServices::Get().GetTrackMode(pView) != 0) {
+    const BOOL viewed = pView != nullptr;
+    if (viewed && pView->GetTrackMode() != 0) {
         DrawWireframe(pDC, pView);
         return;
     }
-    if (viewed && CViewServices::Get().GetViewMode(pView) == 1) {
+    if (viewed && pView->GetViewMode() == 1) {
         CPen pen(PS_SOLID, 0, RGB(0, 0, 0));
         CSelectionScope pens(pDC, pDC->SelectObject(&pen));
         CSelectionScope brushes(pDC, pDC->SelectStockObject(NULL_BRUSH));
@@ -273,7 +273,7 @@ void CFacePolygons::Draw(CDC* pDC, CTelvaView* pView)
     FillFaces(pDC);
 }
 
-void CFacePolygons::DrawWireframe(CDC* pDC, CTelvaView* /*pView*/)
+void CFacePolygons::DrawWireframe(CDC* pDC, CObjectView* /*pView*/)
 {
     for (const Polygon& polygon : m_polygons) {
         const size_t m = polygon.points.size() / 2;
@@ -297,7 +297,7 @@ void CFacePolygons::DrawWireframe(CDC* pDC, CTelvaView* /*pView*/)
 
 // ---- Export -----------------------------------------------------------------------------------
 
-void CFacePolygons::WriteFaces(CTelvaView* pView, const char* lineTo)
+void CFacePolygons::WriteFaces(CObjectView* pView, const char* lineTo)
 {
     CExportContext* pContext = CExportContext::Find(pView);
     if (pContext == nullptr)
@@ -318,12 +318,12 @@ void CFacePolygons::WriteFaces(CTelvaView* pView, const char* lineTo)
     }
 }
 
-void CFacePolygons::WriteAI(CTelvaView* pView, CDC* /*pDC*/)
+void CFacePolygons::WriteAI(CObjectView* pView, CDC* /*pDC*/)
 {
     WriteFaces(pView, "%-.4f %-.4f L\n");
 }
 
-void CFacePolygons::WritePDF(CTelvaView* pView, CDC* /*pDC*/)
+void CFacePolygons::WritePDF(CObjectView* pView, CDC* /*pDC*/)
 {
     CExportContext* pContext = CExportContext::Find(pView);
     if (pContext == nullptr)
@@ -395,7 +395,7 @@ void CFacePolygons::SaveCoords(int cx, int cy)
     });
 }
 
-void CFacePolygons::FreeSavedCoords(CTelvaView* /*pView*/)
+void CFacePolygons::FreeSavedCoords(CObjectView* /*pView*/)
 {
     ForEachPoint([](Polygon& polygon) { std::vector<DoublePoint>().swap(polygon.saved); });
 }

@@ -46,13 +46,13 @@ public:
     // Puts points made about the origin with y up onto the page about (cx, cy).
     void OffsetToCentre(int cx, int cy);
 
-    void Draw(CDC* pDC, CTelvaView* pView) override;
-    void DrawWireframe(CDC* pDC, CTelvaView* pView) override;
+    void Draw(CDC* pDC, CObjectView* pView) override;
+    void DrawWireframe(CDC* pDC, CObjectView* pView) override;
     void Offset(int dx, int dy) override;
-    int HitTest(int x, int y, CTelvaView* pView, BOOL bSelected, CPoint* pHandlePoint) override;
+    int HitTest(int x, int y, CObjectView* pView, BOOL bSelected, CPoint* pHandlePoint) override;
     // Whether any face meets the rectangle: a corner of either inside the other, or crossing edges.
-    BOOL Intersects(const CRect& rect, CTelvaView* pView, int nFlag) override;
-    BOOL HitTestShape(const CRect& rect, CTelvaView* pView, int nFlag) override;
+    BOOL Intersects(const CRect& rect, CObjectView* pView, int nFlag) override;
+    BOOL HitTestShape(const CRect& rect, CObjectView* pView, int nFlag) override;
     void Skew(int cx, int cy, double factor, BOOL bHorizontal) override;
     void RecalcBounds() override;
     void ScaleToRect(int ax, int ay, int dx, int dy, int left, int top, int right, int bottom) override;
@@ -61,14 +61,14 @@ public:
     void RotateAbout(double c, double s, int cx, int cy) override;
     void SkewSaved(int cx, int cy, double factor, BOOL bHorizontal) override;
     void SaveCoords(int cx, int cy) override;
-    void FreeSavedCoords(CTelvaView* pView) override;
+    void FreeSavedCoords(CObjectView* pView) override;
     CTelvaObj* CloneInto(CTelvaDoc* pDoc) override;
     CTelvaObj* Clone() override;
     void Flip(int cx, int cy, int nDirection) override;
     void Mirror(int ax, int ay, BOOL bHorizontal) override;
     BOOL CanConvertToCurve() override { return TRUE; }
-    void WriteAI(CTelvaView* pView, CDC* pDC) override;
-    void WritePDF(CTelvaView* pView, CDC* pDC) override;
+    void WriteAI(CObjectView* pView, CDC* pDC) override;
+    void WritePDF(CObjectView* pView, CDC* pDC) override;
 
     std::vector<Polygon> m_polygons;
     std::vector<Face> m_faces;        // farthest first
@@ -79,7 +79,7 @@ private:
     void FillFaces(CDC* pDC) const;
     // The face's four corners on the page.
     void FaceCorners(const Face& face, POINT corners[4]) const;
-    void WriteFaces(CTelvaView* pView, const char* lineTo);
+    void WriteFaces(CObjectView* pView, const char* lineTo);
     void ReadPolygons(CArchive& ar);
     void ReadFaces(CArchive& ar);
     template <class Transform>

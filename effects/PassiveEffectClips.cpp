@@ -45,13 +45,13 @@ CPassiveEffectBase* CPassiveEffectClips::Clone()
     return new CPassiveEffectClips(m_wKind, CloneResult());
 }
 
-void CPassiveEffectClips::CollectExportResources(CTelvaView* pView)
+void CPassiveEffectClips::CollectExportResources(CObjectView* pView)
 {
     if (m_pResult)
         m_pResult->CollectPDFResources(pView);
 }
 
-void CPassiveEffectClips::DrawClipped(CDC* pDC, CTelvaView* pView, const CPtrArray& outline)
+void CPassiveEffectClips::DrawClipped(CDC* pDC, CObjectView* pView, const CPtrArray& outline)
 {
     if (m_pResult == nullptr)
         return;

@@ -27,16 +27,16 @@ public:
 
     // The group's transformations follow the owner's, but it draws, hits and bounds nothing of
     // its own: the owner draws it inside its outline.
-    void DrawWireframe(CDC* /*pDC*/, CTelvaView* /*pView*/) override {}
-    void Draw(CDC* /*pDC*/, CTelvaView* /*pView*/) override {}
-    BOOL Intersects(const CRect& /*rect*/, CTelvaView* /*pView*/, int /*nFlag*/) override { return FALSE; }
+    void DrawWireframe(CDC* /*pDC*/, CObjectView* /*pView*/) override {}
+    void Draw(CDC* /*pDC*/, CObjectView* /*pView*/) override {}
+    BOOL Intersects(const CRect& /*rect*/, CObjectView* /*pView*/, int /*nFlag*/) override { return FALSE; }
     BOOL PtInEffect(int /*x*/, int /*y*/, int /*nFlag*/) override { return FALSE; }
     CRect GetBoundingRect() override { return CRect(0, 0, 0, 0); }
-    void WriteAI(CTelvaView* /*pView*/, CDC* /*pDC*/) override {}
-    void WritePDF(CTelvaView* /*pView*/, CDC* /*pDC*/) override {}
-    void CollectExportResources(CTelvaView* pView) override;
+    void WriteAI(CObjectView* /*pView*/, CDC* /*pDC*/) override {}
+    void WritePDF(CObjectView* /*pView*/, CDC* /*pDC*/) override {}
+    void CollectExportResources(CObjectView* pView) override;
 
     // Draws the group's members clipped to the closed rings (PolygonRecord*, the DC's logical
     // units) with the DC's fill mode; nothing when there is no group or no ring.
-    void DrawClipped(CDC* pDC, CTelvaView* pView, const CPtrArray& outline) override;
+    void DrawClipped(CDC* pDC, CObjectView* pView, const CPtrArray& outline) override;
 };

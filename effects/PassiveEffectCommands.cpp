@@ -5,10 +5,9 @@
 #include "effects/PassiveEffectShadow.h"
 #include "model/PassiveEffects.h"
 #include "model/CurrentTool.h"
-#include "model/EffectPanels.h"
 #include "model/MakeUndoRecord.h"
 #include "model/TelvaDoc.h"
-#include "model/ViewServices.h"
+#include "model/ObjectView.h"
 #include "undo/UndoContourEffect.h"
 #include "undo/UndoExtrudeEffect.h"
 #include "undo/UndoShadowEffect.h"
@@ -17,13 +16,13 @@ namespace {
 
 // Apply, undo and redo all rebuild through the container, from the same split outline that every
 // later rebuild after a move or an edit uses, so the three give the same geometry.
-void Rebuild(CTelvaObj* pOwner, CPassiveEffects* pEffects, CTelvaView* pView)
+void Rebuild(CTelvaObj* pOwner, CPassiveEffects* pEffects, CObjectView* pView)
 {
     if (pEffects)
         pEffects->UpdateEffects(pView, pOwner);
     pOwner->RecalcBounds();
-    if (CViewServices* pServices = CViewServices::Find(); pServices && pView)
-        pServices->GetStoredSelectionRect(pView) = pOwner->m_rcBounds;
+    if (pView)
+        pView->SetStoredSelectionRect(pOwner->m_rcBounds);
     pOwner->Invalidate();
 }
 
@@ -56,7 +55,7 @@ Effect* AddNew(CPassiveEffects*& pEffects, WORD wKind, const Params& params)
 // The record of an apply: the new block and flag 1 for a new effect, the old block and flag 0
 // for a change. It is pushed before the effect is built.
 template <class Record, class Effect, class Params>
-void Apply(CTelvaObj* pOwner, CPassiveEffects*& pEffects, CTelvaView* pView, WORD wKind, const Params& params)
+void Apply(CTelvaObj* pOwner, CPassiveEffects*& pEffects, CObjectView* pView, WORD wKind, const Params& params)
 {
     pOwner->Invalidate();
     CTelvaDoc* pDoc = pOwner->m_pDocument;
@@ -93,7 +92,7 @@ void Exchange(Effect* pEffect, Record* pRecord)
 }
 
 template <class Record, class Effect>
-void Undo(CTelvaObj* pOwner, CPassiveEffects*& pEffects, CTelvaView* pView, WORD wKind, CUndoAction* pAction)
+void Undo(CTelvaObj* pOwner, CPassiveEffects*& pEffects, CObjectView* pView, WORD wKind, CUndoAction* pAction)
 {
     auto* pRecord = dynamic_cast<Record*>(pAction);
     pOwner->Invalidate();
@@ -109,7 +108,7 @@ void Undo(CTelvaObj* pOwner, CPassiveEffects*& pEffects, CTelvaView* pView, WORD
 }
 
 template <class Record, class Effect>
-void Redo(CTelvaObj* pOwner, CPassiveEffects*& pEffects, CTelvaView* pView, WORD wKind, CUndoAction* pAction)
+void Redo(CTelvaObj* pOwner, CPassiveEffects*& pEffects, CObjectView* pView, WORD wKind, CUndoAction* pAction)
 {
     auto* pRecord = dynamic_cast<Record*>(pAction);
     pOwner->Invalidate();
@@ -122,15 +121,17 @@ void Redo(CTelvaObj* pOwner, CPassiveEffects*& pEffects, CTelvaView* pView, WORD
     Rebuild(pOwner, pEffects, pView);
 }
 
-void ShowShadowOf(const CPassiveEffects* pEffects)
+void ShowShadowOf(const CPassiveEffects* pEffects, CObjectView* pView)
 {
+    if (!pView)
+        return;
     if (auto* pShadow = FindOfKind<CPassiveEffectShadow>(pEffects, CPassiveEffectBase::kShadow))
-        CEffectPanels::Get().ShowShadowParameters(pShadow->GetParameters());
+        pView->ShowShadowParameters(pShadow->GetParameters());
 }
 
 }  // namespace
 
-void CPassiveEffectCommands::ApplyContour(CTelvaObj* pOwner, CPassiveEffects*& pEffects, CTelvaView* pView, int nCode,
+void CPassiveEffectCommands::ApplyContour(CTelvaObj* pOwner, CPassiveEffects*& pEffects, CObjectView* pView, int nCode,
                                           const ContourParams* pParams)
 {
     if (pOwner == nullptr || nCode != 1 || pParams == nullptr)
@@ -140,19 +141,19 @@ void CPassiveEffectCommands::ApplyContour(CTelvaObj* pOwner, CPassiveEffects*& p
     Apply<CUndoContourEffect, CPassiveEffectContour>(pOwner, pEffects, pView, CPassiveEffectBase::kContour, params);
 }
 
-void CPassiveEffectCommands::UndoContour(CTelvaObj* pOwner, CPassiveEffects*& pEffects, CTelvaView* pView,
+void CPassiveEffectCommands::UndoContour(CTelvaObj* pOwner, CPassiveEffects*& pEffects, CObjectView* pView,
                                          CUndoAction* pRecord)
 {
     Undo<CUndoContourEffect, CPassiveEffectContour>(pOwner, pEffects, pView, CPassiveEffectBase::kContour, pRecord);
 }
 
-void CPassiveEffectCommands::RedoContour(CTelvaObj* pOwner, CPassiveEffects*& pEffects, CTelvaView* pView,
+void CPassiveEffectCommands::RedoContour(CTelvaObj* pOwner, CPassiveEffects*& pEffects, CObjectView* pView,
                                          CUndoAction* pRecord)
 {
     Redo<CUndoContourEffect, CPassiveEffectContour>(pOwner, pEffects, pView, CPassiveEffectBase::kContour, pRecord);
 }
 
-void CPassiveEffectCommands::ApplyShadow(CTelvaObj* pOwner, CPassiveEffects*& pEffects, CTelvaView* pView,
+void CPassiveEffectCommands::ApplyShadow(CTelvaObj* pOwner, CPassiveEffects*& pEffects, CObjectView* pView,
                                          const ShadowParams* pParams)
 {
     if (pOwner == nullptr || pParams == nullptr)
@@ -160,22 +161,22 @@ void CPassiveEffectCommands::ApplyShadow(CTelvaObj* pOwner, CPassiveEffects*& pE
     Apply<CUndoShadowEffect, CPassiveEffectShadow>(pOwner, pEffects, pView, CPassiveEffectBase::kShadow, *pParams);
 }
 
-void CPassiveEffectCommands::UndoShadow(CTelvaObj* pOwner, CPassiveEffects*& pEffects, CTelvaView* pView,
+void CPassiveEffectCommands::UndoShadow(CTelvaObj* pOwner, CPassiveEffects*& pEffects, CObjectView* pView,
                                         CUndoAction* pRecord)
 {
     Undo<CUndoShadowEffect, CPassiveEffectShadow>(pOwner, pEffects, pView, CPassiveEffectBase::kShadow, pRecord);
     // The page shows the parameters the object has now, not the ones the record keeps for redo.
-    ShowShadowOf(pEffects);
+    ShowShadowOf(pEffects, pView);
 }
 
-void CPassiveEffectCommands::RedoShadow(CTelvaObj* pOwner, CPassiveEffects*& pEffects, CTelvaView* pView,
+void CPassiveEffectCommands::RedoShadow(CTelvaObj* pOwner, CPassiveEffects*& pEffects, CObjectView* pView,
                                         CUndoAction* pRecord)
 {
     Redo<CUndoShadowEffect, CPassiveEffectShadow>(pOwner, pEffects, pView, CPassiveEffectBase::kShadow, pRecord);
-    ShowShadowOf(pEffects);
+    ShowShadowOf(pEffects, pView);
 }
 
-void CPassiveEffectCommands::ApplyExtrude(CTelvaObj* pOwner, CPassiveEffects*& pEffects, CTelvaView* pView,
+void CPassiveEffectCommands::ApplyExtrude(CTelvaObj* pOwner, CPassiveEffects*& pEffects, CObjectView* pView,
                                           const ExtrudeParameterBlock* pParams)
 {
     if (pOwner == nullptr || pParams == nullptr || !CPassiveEffectExtrude::IsValidBlock(*pParams))
@@ -183,27 +184,27 @@ void CPassiveEffectCommands::ApplyExtrude(CTelvaObj* pOwner, CPassiveEffects*& p
     Apply<CUndoExtrudeEffect, CPassiveEffectExtrude>(pOwner, pEffects, pView, CPassiveEffectBase::kExtrude, *pParams);
 }
 
-void CPassiveEffectCommands::UndoExtrude(CTelvaObj* pOwner, CPassiveEffects*& pEffects, CTelvaView* pView,
+void CPassiveEffectCommands::UndoExtrude(CTelvaObj* pOwner, CPassiveEffects*& pEffects, CObjectView* pView,
                                          CUndoAction* pRecord)
 {
     Undo<CUndoExtrudeEffect, CPassiveEffectExtrude>(pOwner, pEffects, pView, CPassiveEffectBase::kExtrude, pRecord);
 }
 
-void CPassiveEffectCommands::RedoExtrude(CTelvaObj* pOwner, CPassiveEffects*& pEffects, CTelvaView* pView,
+void CPassiveEffectCommands::RedoExtrude(CTelvaObj* pOwner, CPassiveEffects*& pEffects, CObjectView* pView,
                                          CUndoAction* pRecord)
 {
     Redo<CUndoExtrudeEffect, CPassiveEffectExtrude>(pOwner, pEffects, pView, CPassiveEffectBase::kExtrude, pRecord);
 }
 
-void CPassiveEffectCommands::UpdateEffectPanels(const CPassiveEffects* pEffects)
+void CPassiveEffectCommands::UpdateEffectPanels(const CPassiveEffects* pEffects, CObjectView* pView)
 {
-    if (pEffects == nullptr || pEffects->GetCount() == 0)
+    if (pView == nullptr || pEffects == nullptr || pEffects->GetCount() == 0)
         return;
     CPassiveEffectBase* pLast = pEffects->GetLastEffect();
     if (pLast->IsKindOf(RUNTIME_CLASS(CPassiveEffectContour)))
-        CEffectPanels::Get().ShowContourParameters(static_cast<CPassiveEffectContour*>(pLast)->GetParameters());
+        pView->ShowContourParameters(static_cast<CPassiveEffectContour*>(pLast)->GetParameters());
     else if (pLast->IsKindOf(RUNTIME_CLASS(CPassiveEffectShadow)))
-        CEffectPanels::Get().ShowShadowParameters(static_cast<CPassiveEffectShadow*>(pLast)->GetParameters());
+        pView->ShowShadowParameters(static_cast<CPassiveEffectShadow*>(pLast)->GetParameters());
     else if (pLast->IsKindOf(RUNTIME_CLASS(CPassiveEffectExtrude)))
-        CEffectPanels::Get().ShowExtrudeParameters(static_cast<CPassiveEffectExtrude*>(pLast)->GetParameters());
+        pView->ShowExtrudeParameters(static_cast<CPassiveEffectExtrude*>(pLast)->GetParameters());
 }

@@ -8,7 +8,7 @@
 
 class CPassiveEffects;
 class CTelvaObj;
-class CTelvaView;
+class CObjectView;
 class CUndoAction;
 struct ContourParams;
 struct ExtrudeParameterBlock;
@@ -17,23 +17,23 @@ struct ShadowParams;
 class CPassiveEffectCommands {
 public:
     // The roll-up's code 1 applies the block; other codes change nothing.
-    static void ApplyContour(CTelvaObj* pOwner, CPassiveEffects*& pEffects, CTelvaView* pView, int nCode,
+    static void ApplyContour(CTelvaObj* pOwner, CPassiveEffects*& pEffects, CObjectView* pView, int nCode,
                              const ContourParams* pParams);
-    static void UndoContour(CTelvaObj* pOwner, CPassiveEffects*& pEffects, CTelvaView* pView, CUndoAction* pRecord);
-    static void RedoContour(CTelvaObj* pOwner, CPassiveEffects*& pEffects, CTelvaView* pView, CUndoAction* pRecord);
+    static void UndoContour(CTelvaObj* pOwner, CPassiveEffects*& pEffects, CObjectView* pView, CUndoAction* pRecord);
+    static void RedoContour(CTelvaObj* pOwner, CPassiveEffects*& pEffects, CObjectView* pView, CUndoAction* pRecord);
 
     // Every code of the Shadow page applies the block.
-    static void ApplyShadow(CTelvaObj* pOwner, CPassiveEffects*& pEffects, CTelvaView* pView,
+    static void ApplyShadow(CTelvaObj* pOwner, CPassiveEffects*& pEffects, CObjectView* pView,
                             const ShadowParams* pParams);
-    static void UndoShadow(CTelvaObj* pOwner, CPassiveEffects*& pEffects, CTelvaView* pView, CUndoAction* pRecord);
-    static void RedoShadow(CTelvaObj* pOwner, CPassiveEffects*& pEffects, CTelvaView* pView, CUndoAction* pRecord);
+    static void UndoShadow(CTelvaObj* pOwner, CPassiveEffects*& pEffects, CObjectView* pView, CUndoAction* pRecord);
+    static void RedoShadow(CTelvaObj* pOwner, CPassiveEffects*& pEffects, CObjectView* pView, CUndoAction* pRecord);
 
     // Every code of the Extrude roll-up applies the whole block.
-    static void ApplyExtrude(CTelvaObj* pOwner, CPassiveEffects*& pEffects, CTelvaView* pView,
+    static void ApplyExtrude(CTelvaObj* pOwner, CPassiveEffects*& pEffects, CObjectView* pView,
                              const ExtrudeParameterBlock* pParams);
-    static void UndoExtrude(CTelvaObj* pOwner, CPassiveEffects*& pEffects, CTelvaView* pView, CUndoAction* pRecord);
-    static void RedoExtrude(CTelvaObj* pOwner, CPassiveEffects*& pEffects, CTelvaView* pView, CUndoAction* pRecord);
+    static void UndoExtrude(CTelvaObj* pOwner, CPassiveEffects*& pEffects, CObjectView* pView, CUndoAction* pRecord);
+    static void RedoExtrude(CTelvaObj* pOwner, CPassiveEffects*& pEffects, CObjectView* pView, CUndoAction* pRecord);
 
     // The open roll-up of the newest effect shows its parameters.
-    static void UpdateEffectPanels(const CPassiveEffects* pEffects);
+    static void UpdateEffectPanels(const CPassiveEffects* pEffects, CObjectView* pView);
 };

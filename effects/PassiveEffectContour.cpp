@@ -319,7 +319,7 @@ void CPassiveEffectContour::UpdateAttributes(CTelvaObj* pOwner)
     fill.FreeStopBlock();
 }
 
-void CPassiveEffectContour::CollectExportResources(CTelvaView* pView)
+void CPassiveEffectContour::CollectExportResources(CObjectView* pView)
 {
     if (m_pResult)
         m_pResult->CollectPDFResources(pView);

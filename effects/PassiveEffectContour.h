@@ -34,7 +34,7 @@ public:
     void Rebuild(CTelvaObj* pOwner, CPtrArray& polygons) override;
     void UpdateAttributes(CTelvaObj* pOwner) override;
     BOOL IsDrawnOnTop() override { return m_params.IsInside(); }
-    void CollectExportResources(CTelvaView* pView) override;
+    void CollectExportResources(CObjectView* pView) override;
 
     // One ring polygon's points with the vector each point moves along per step.
     struct RingSource {

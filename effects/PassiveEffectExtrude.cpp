@@ -447,18 +447,18 @@ void CPassiveEffectExtrude::ReservedHook2(int /*a*/, int /*b*/, int /*c*/) {}
 
 void CPassiveEffectExtrude::UpdateAttributes(CTelvaObj* /*pOwner*/) {}
 
-void CPassiveEffectExtrude::DrawWireframe(CDC* pDC, CTelvaView* pView)
+void CPassiveEffectExtrude::DrawWireframe(CDC* pDC, CObjectView* pView)
 {
     if (m_pResult)
         m_pResult->DrawWireframe(pDC, pView);
 }
 
-BOOL CPassiveEffectExtrude::Intersects(const CRect& rect, CTelvaView* pView, int nFlag)
+BOOL CPassiveEffectExtrude::Intersects(const CRect& rect, CObjectView* pView, int nFlag)
 {
     return m_pResult ? m_pResult->Intersects(rect, pView, nFlag) : FALSE;
 }
 
-BOOL CPassiveEffectExtrude::HitTestShape(const CRect& /*rect*/, CTelvaView* /*pView*/, int /*nFlag*/)
+BOOL CPassiveEffectExtrude::HitTestShape(const CRect& /*rect*/, CObjectView* /*pView*/, int /*nFlag*/)
 {
     return FALSE;
 }

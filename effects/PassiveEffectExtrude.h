@@ -47,17 +47,17 @@ public:
 
     CPassiveEffectBase* Clone() override;
     void ReservedHook2(int a, int b, int c) override;
-    void DrawWireframe(CDC* pDC, CTelvaView* pView) override;
-    BOOL Intersects(const CRect& rect, CTelvaView* pView, int nFlag) override;
-    BOOL HitTestShape(const CRect& rect, CTelvaView* pView, int nFlag) override;
+    void DrawWireframe(CDC* pDC, CObjectView* pView) override;
+    BOOL Intersects(const CRect& rect, CObjectView* pView, int nFlag) override;
+    BOOL HitTestShape(const CRect& rect, CObjectView* pView, int nFlag) override;
     BOOL PtInEffect(int x, int y, int nFlag) override;
     void Rebuild(CTelvaObj* pOwner, CPtrArray& polygons) override;
     void UpdateAttributes(CTelvaObj* pOwner) override;
     BOOL IsDrawnOnTop() override { return FALSE; }
     BOOL HasFrontFace() override { return TRUE; }
     int GetFrontFace(PolyPolygonRecord* pFace, double* pShade) override;
-    void WriteFrontFaceAI(CTelvaView* pView, CDC* pDC, const CDrawPenBrush& owner) override;
-    void WriteFrontFacePDF(CTelvaView* pView, CDC* pDC, const CDrawPenBrush& owner) override;
+    void WriteFrontFaceAI(CObjectView* pView, CDC* pDC, const CDrawPenBrush& owner) override;
+    void WriteFrontFacePDF(CObjectView* pView, CDC* pDC, const CDrawPenBrush& owner) override;
 
 protected:
     CTelvaObj* GetResultObject() const override;

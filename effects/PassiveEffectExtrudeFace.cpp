@@ -29,13 +29,13 @@ std::unique_ptr<CPolyPolygon> CPassiveEffectExtrude::MakeFrontFace(const CDrawPe
     return face;
 }
 
-void CPassiveEffectExtrude::WriteFrontFaceAI(CTelvaView* pView, CDC* pDC, const CDrawPenBrush& owner)
+void CPassiveEffectExtrude::WriteFrontFaceAI(CObjectView* pView, CDC* pDC, const CDrawPenBrush& owner)
 {
     if (std::unique_ptr<CPolyPolygon> face = MakeFrontFace(owner, true))
         face->WriteAI(pView, pDC);
 }
 
-void CPassiveEffectExtrude::WriteFrontFacePDF(CTelvaView* pView, CDC* pDC, const CDrawPenBrush& owner)
+void CPassiveEffectExtrude::WriteFrontFacePDF(CObjectView* pView, CDC* pDC, const CDrawPenBrush& owner)
 {
     if (std::unique_ptr<CPolyPolygon> face = MakeFrontFace(owner, false))
         face->WritePDF(pView, pDC);

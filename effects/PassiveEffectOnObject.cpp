@@ -2,7 +2,7 @@
 
 #include "model/TelvaObj.h"
 
-void CPassiveEffectOnObject::Draw(CDC* pDC, CTelvaView* pView)
+void CPassiveEffectOnObject::Draw(CDC* pDC, CObjectView* pView)
 {
     if (CTelvaObj* pResult = GetResultObject())
         pResult->Draw(pDC, pView);
@@ -14,7 +14,7 @@ void CPassiveEffectOnObject::SaveCoords(int cx, int cy)
         pResult->SaveCoords(cx, cy);
 }
 
-void CPassiveEffectOnObject::FreeSavedCoords(CTelvaView* pView)
+void CPassiveEffectOnObject::FreeSavedCoords(CObjectView* pView)
 {
     if (CTelvaObj* pResult = GetResultObject())
         pResult->FreeSavedCoords(pView);
@@ -80,13 +80,13 @@ CRect CPassiveEffectOnObject::GetBoundingRect()
     return pResult ? pResult->m_rcBounds : CRect(0, 0, 0, 0);
 }
 
-void CPassiveEffectOnObject::WriteAI(CTelvaView* pView, CDC* pDC)
+void CPassiveEffectOnObject::WriteAI(CObjectView* pView, CDC* pDC)
 {
     if (CTelvaObj* pResult = GetResultObject())
         pResult->WriteAI(pView, pDC);
 }
 
-void CPassiveEffectOnObject::WritePDF(CTelvaView* pView, CDC* pDC)
+void CPassiveEffectOnObject::WritePDF(CObjectView* pView, CDC* pDC)
 {
     if (CTelvaObj* pResult = GetResultObject())
         pResult->WritePDF(pView, pDC);

@@ -6,9 +6,9 @@
 
 class CPassiveEffectOnObject : public CPassiveEffectBase {
 public:
-    void Draw(CDC* pDC, CTelvaView* pView) override;
+    void Draw(CDC* pDC, CObjectView* pView) override;
     void SaveCoords(int cx, int cy) override;
-    void FreeSavedCoords(CTelvaView* pView) override;
+    void FreeSavedCoords(CObjectView* pView) override;
     void Mirror(int ax, int ay, BOOL bHorizontal) override;
     void Offset(int dx, int dy) override;
     void Flip(int cx, int cy, int nDirection) override;
@@ -19,8 +19,8 @@ public:
     void SkewSaved(int cx, int cy, double factor, BOOL bHorizontal) override;
     void Skew(int cx, int cy, double factor, BOOL bHorizontal) override;
     CRect GetBoundingRect() override;
-    void WriteAI(CTelvaView* pView, CDC* pDC) override;
-    void WritePDF(CTelvaView* pView, CDC* pDC) override;
+    void WriteAI(CObjectView* pView, CDC* pDC) override;
+    void WritePDF(CObjectView* pView, CDC* pDC) override;
 
 protected:
     explicit CPassiveEffectOnObject(WORD wKind) : CPassiveEffectBase(wKind) {}

@@ -51,13 +51,13 @@ CPolyPolygon* CPassiveEffectResult::MakePolyPolygon(const RingPoints& rings)
     return pPolygon;
 }
 
-void CPassiveEffectResult::DrawWireframe(CDC* pDC, CTelvaView* pView)
+void CPassiveEffectResult::DrawWireframe(CDC* pDC, CObjectView* pView)
 {
     if (m_pResult)
         m_pResult->DrawWireframe(pDC, pView);
 }
 
-BOOL CPassiveEffectResult::Intersects(const CRect& rect, CTelvaView* pView, int nFlag)
+BOOL CPassiveEffectResult::Intersects(const CRect& rect, CObjectView* pView, int nFlag)
 {
     CTelvaObj* pFirst = GetFirstMember();
     return pFirst ? pFirst->Intersects(rect, pView, nFlag) : FALSE;

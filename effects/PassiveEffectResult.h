@@ -20,8 +20,8 @@ public:
     CGroupObj* GetResult() const { return m_pResult; }
     void SetResult(CGroupObj* pResult) { m_pResult = pResult; }
 
-    void DrawWireframe(CDC* pDC, CTelvaView* pView) override;
-    BOOL Intersects(const CRect& rect, CTelvaView* pView, int nFlag) override;
+    void DrawWireframe(CDC* pDC, CObjectView* pView) override;
+    BOOL Intersects(const CRect& rect, CObjectView* pView, int nFlag) override;
     BOOL PtInEffect(int x, int y, int nFlag) override;
 
     // The points of closed rings joined into one array with one count per ring, as a

@@ -16,7 +16,7 @@
 #include "platform/mfc/Afx.h"
 
 class CFile;
-class CTelvaView;
+class CObjectView;
 
 
 struct PdfXrefEntry {
@@ -41,14 +41,14 @@ public:
     ~CExportContext() override = default;
 
     // The context of the export the view runs, or null.
-    static CExportContext* Find(const CTelvaView* pView)
+    static CExportContext* Find(const CObjectView* pView)
     {
         return dynamic_cast<CExportContext*>(CExportOutput::Find(pView));
     }
     // Attaches the context for the scope's life, however the export ends.
     class AttachScope {
     public:
-        AttachScope(CExportContext& context, const CTelvaView* pView) : m_context(context) { context.Attach(pView); }
+        AttachScope(CExportContext& context, const CObjectView* pView) : m_context(context) { context.Attach(pView); }
         ~AttachScope() { m_context.Detach(); }
         AttachScope(const AttachScope&) = delete;
         AttachScope& operator=(const AttachScope&) = delete;
@@ -102,5 +102,5 @@ public:
     BOOL IsIllustrator() const { return m_nOutputKind == kIllustrator || m_nOutputKind == kEps; }
 
 private:
-    const CTelvaView* m_pAttachedView = nullptr;
+    const CObjectView* m_pAttachedView = nullptr;
 };

@@ -109,7 +109,7 @@ CRect PaintedContent(const CTelvaDoc& doc, const CPage* page, bool master)
 }
 
 // The page's visible objects, master first, collect what they need.
-void Collect(CExportContext& context, CTelvaView* pView, CPage* master, CPage& page, ExportResourceTable& table)
+void Collect(CExportContext& context, CObjectView* pView, CPage* master, CPage& page, ExportResourceTable& table)
 {
     context.m_pPageResources = &table;
     for (CPage* p : {master, &page})
@@ -122,7 +122,7 @@ void Collect(CExportContext& context, CTelvaView* pView, CPage* master, CPage& p
 
 }  // namespace
 
-CIllustratorDocumentWriter::CIllustratorDocumentWriter(CTelvaDoc& doc, CTelvaView* pView, CDC* pDC, int kind)
+CIllustratorDocumentWriter::CIllustratorDocumentWriter(CTelvaDoc& doc, CObjectView* pView, CDC* pDC, int kind)
     : m_strDataFolder(GetProgramFolder() + "/resources"), m_doc(doc), m_pView(pView), m_pDC(pDC), m_nKind(kind)
 {
 }

@@ -14,7 +14,7 @@ class CDC;
 class CFile;
 class CPage;
 class CTelvaDoc;
-class CTelvaView;
+class CObjectView;
 struct ExportResourceTable;
 
 // The two questions of the Export Options dialog: defaults and enable flags in, answers out.
@@ -29,7 +29,7 @@ class CIllustratorDocumentWriter {
 public:
     enum Kind { kIllustrator = 0, kEps = 1 };
 
-    CIllustratorDocumentWriter(CTelvaDoc& doc, CTelvaView* pView, CDC* pDC, int kind);
+    CIllustratorDocumentWriter(CTelvaDoc& doc, CObjectView* pView, CDC* pDC, int kind);
 
     // Writes the whole file at the output's position. A data file that cannot be read raises a
     // file exception.
@@ -60,7 +60,7 @@ private:
     void WriteBody(CPage& page, int offsetX);
 
     CTelvaDoc& m_doc;
-    CTelvaView* m_pView;
+    CObjectView* m_pView;
     CDC* m_pDC;
     int m_nKind;
     class CExportContext* m_pContext = nullptr;

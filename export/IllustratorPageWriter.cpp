@@ -15,7 +15,7 @@ BOOL CIllustratorPageWriter::Meets(const CRect& bounds, const CRect& rect)
            std::max(b.top, rect.top) <= std::min(b.bottom, rect.bottom);
 }
 
-void CIllustratorPageWriter::WriteBody(CExportContext& context, CPage& page, CTelvaView* pView, CDC* pDC,
+void CIllustratorPageWriter::WriteBody(CExportContext& context, CPage& page, CObjectView* pView, CDC* pDC,
                                        const CRect& pageRect)
 {
     const bool eps = context.m_nOutputKind == CExportContext::kEps;

@@ -7,13 +7,13 @@
 class CDC;
 class CExportContext;
 class CPage;
-class CTelvaView;
+class CObjectView;
 
 class CIllustratorPageWriter {
 public:
     // The page rectangle is in twips with the page at the origin; objects are measured with the
     // context's page offset taken off.
-    static void WriteBody(CExportContext& context, CPage& page, CTelvaView* pView, CDC* pDC, const CRect& pageRect);
+    static void WriteBody(CExportContext& context, CPage& page, CObjectView* pView, CDC* pDC, const CRect& pageRect);
     // Whether the bounds touch or overlap the rectangle; a line's flat bounds meet it too.
     static BOOL Meets(const CRect& bounds, const CRect& rect);
 };

@@ -51,7 +51,7 @@ void WriteXref(CExportContext& c)
 
 }  // namespace
 
-CPdfDocumentWriter::CPdfDocumentWriter(CTelvaDoc& doc, CTelvaView* pView, CDC* pDC,
+CPdfDocumentWriter::CPdfDocumentWriter(CTelvaDoc& doc, CObjectView* pView, CDC* pDC,
                                        const PdfExportSettings& settings)
     : m_dateText(CDrawUtils::GetCurrentDateText().GetString()),
       m_doc(doc),

@@ -11,14 +11,14 @@
 class CDC;
 class CFile;
 class CTelvaDoc;
-class CTelvaView;
+class CObjectView;
 
 class CPdfDocumentWriter {
 public:
     // The view is the one objects ask about their drawing; it may be null for a document that
     // needs nothing of a view. The DC measures fonts; null writes standard metrics and embeds
     // nothing.
-    CPdfDocumentWriter(CTelvaDoc& doc, CTelvaView* pView, CDC* pDC, const PdfExportSettings& settings);
+    CPdfDocumentWriter(CTelvaDoc& doc, CObjectView* pView, CDC* pDC, const PdfExportSettings& settings);
 
     // Writes the whole file at the output's position. A failing write raises the file's
     // exception.
@@ -38,7 +38,7 @@ public:
 
 private:
     CTelvaDoc& m_doc;
-    CTelvaView* m_pView;
+    CObjectView* m_pView;
     CDC* m_pDC;
     PdfExportSettings m_settings;
 };

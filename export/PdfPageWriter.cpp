@@ -46,7 +46,7 @@ void SetRecord(PdfGStateEntry& e, const ExportGStateRecord& r) { e.state = r; }
 
 }  // namespace
 
-CPdfPageWriter::CPdfPageWriter(CTelvaDoc& doc, CTelvaView* pView, CDC* pDC, CExportContext& context,
+CPdfPageWriter::CPdfPageWriter(CTelvaDoc& doc, CObjectView* pView, CDC* pDC, CExportContext& context,
                                CPdfFontWriter& fonts)
     : m_dateText(CDrawUtils::GetCurrentDateText().GetString()),
       m_doc(doc),

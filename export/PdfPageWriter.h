@@ -11,13 +11,13 @@ class CExportContext;
 class CPage;
 class CPdfFontWriter;
 class CTelvaDoc;
-class CTelvaView;
+class CObjectView;
 struct ExportResourceTable;
 struct PdfResourceEntry;
 
 class CPdfPageWriter {
 public:
-    CPdfPageWriter(CTelvaDoc& doc, CTelvaView* pView, CDC* pDC, CExportContext& context, CPdfFontWriter& fonts);
+    CPdfPageWriter(CTelvaDoc& doc, CObjectView* pView, CDC* pDC, CExportContext& context, CPdfFontWriter& fonts);
 
     // The number of the page's last object when its first is `first`; registers the page's new
     // resources in the context's written table, as writing will.
@@ -43,7 +43,7 @@ private:
     void WriteContents(CPage& page, int pageIndex);
 
     CTelvaDoc& m_doc;
-    CTelvaView* m_pView;
+    CObjectView* m_pView;
     CDC* m_pDC;
     CExportContext& m_context;
     CPdfFontWriter& m_fonts;

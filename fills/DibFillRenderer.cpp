@@ -30,7 +30,7 @@ CDibFillRenderer::~CDibFillRenderer() = default;
 
 // ---- Entries --------------------------------------------------------------------------------------
 
-int CDibFillRenderer::FillPolygon(CTelvaView* pView, CDC* pDC, const FillPointList* pPoints,
+int CDibFillRenderer::FillPolygon(CObjectView* pView, CDC* pDC, const FillPointList* pPoints,
                                   const FillRecord* pFill, int nFillMode, int dx, int dy, CRect bounds,
                                   CSharedDib* pPicture)
 {
@@ -44,7 +44,7 @@ int CDibFillRenderer::FillPolygon(CTelvaView* pView, CDC* pDC, const FillPointLi
     return FillByKind(pView, pDC, pDC, polygons, pFill, bounds, textureResolution, TRUE);
 }
 
-int CDibFillRenderer::FillPolyPolygon(CTelvaView* pView, CDC* pDC, const FillPointList* pPoints, const INT* pCounts,
+int CDibFillRenderer::FillPolyPolygon(CObjectView* pView, CDC* pDC, const FillPointList* pPoints, const INT* pCounts,
                                       int nPolygons, const FillRecord* pFill, int nFillMode, int dx, int dy,
                                       CRect bounds, CSharedDib* pPicture)
 {
@@ -59,7 +59,7 @@ int CDibFillRenderer::FillPolyPolygon(CTelvaView* pView, CDC* pDC, const FillPoi
     return FillByKind(pView, pDC, pDC, polygons, pFill, bounds, pDC->GetDeviceCaps(LOGPIXELSX), TRUE);
 }
 
-int CDibFillRenderer::FillPolygon2(CTelvaView* pView, CDC* pDC, CDC* pRefDC, const FillPointList* pPoints,
+int CDibFillRenderer::FillPolygon2(CObjectView* pView, CDC* pDC, CDC* pRefDC, const FillPointList* pPoints,
                                    const FillRecord* pFill, int /*nFillMode*/, int /*dx*/, int /*dy*/, CRect bounds,
                                    CSharedDib* pPicture)
 {
@@ -71,7 +71,7 @@ int CDibFillRenderer::FillPolygon2(CTelvaView* pView, CDC* pDC, CDC* pRefDC, con
     return FillByKind(pView, pDC, pRefDC, polygons, pFill, bounds, pDC->GetDeviceCaps(LOGPIXELSX), FALSE);
 }
 
-int CDibFillRenderer::FillPolyPolygon2(CTelvaView* pView, CDC* pDC, CDC* pRefDC, const FillPointList* pPoints,
+int CDibFillRenderer::FillPolyPolygon2(CObjectView* pView, CDC* pDC, CDC* pRefDC, const FillPointList* pPoints,
                                        const INT* pCounts, int nPolygons, const FillRecord* pFill, int /*nFillMode*/,
                                        int /*dx*/, int /*dy*/, CRect bounds, CSharedDib* pPicture)
 {
@@ -91,7 +91,7 @@ BOOL CDibFillRenderer::IsLargeArea(const CRect& bounds, const FillRecord* pFill)
     return area * 4 > GetFillBitmapLimit();
 }
 
-int CDibFillRenderer::GetPrintResolution(CTelvaView* pView, CDC* pDC)
+int CDibFillRenderer::GetPrintResolution(CObjectView* pView, CDC* pDC)
 {
     const int printDpi = GetViewPrintResolution(pView);
     if (printDpi > 0)
@@ -101,7 +101,7 @@ int CDibFillRenderer::GetPrintResolution(CTelvaView* pView, CDC* pDC)
 
 // ---- Paths ----------------------------------------------------------------------------------------
 
-int CDibFillRenderer::FillByKind(CTelvaView* pView, CDC* pDC, CDC* pRefDC, const FillPolygons& polygons,
+int CDibFillRenderer::FillByKind(CObjectView* pView, CDC* pDC, CDC* pRefDC, const FillPolygons& polygons,
                                  const FillRecord* pFill, const CRect& bounds, int textureResolution,
                                  BOOL bHatchPath)
 {
@@ -122,7 +122,7 @@ int CDibFillRenderer::FillByKind(CTelvaView* pView, CDC* pDC, CDC* pRefDC, const
     }
 }
 
-int CDibFillRenderer::FillGeneric(CTelvaView* pView, CDC* pDC, CDC* pRefDC, const FillPolygons& polygons,
+int CDibFillRenderer::FillGeneric(CObjectView* pView, CDC* pDC, CDC* pRefDC, const FillPolygons& polygons,
                                   const FillRecord* pFill, const CRect& bounds)
 {
     m_fillPicture.Discard();
@@ -197,7 +197,7 @@ void CDibFillRenderer::DrawMask(CDC* pDC, const FillPolygons& polygons)
 
 // ---- Fill dispatch --------------------------------------------------------------------------------
 
-void CDibFillRenderer::PaintFill(CTelvaView* pView, CDC* pDC, CDC* pMemDC, const CRect& bounds, const CRect& painted,
+void CDibFillRenderer::PaintFill(CObjectView* pView, CDC* pDC, CDC* pMemDC, const CRect& bounds, const CRect& painted,
                                  const FillRecord* pFill)
 {
     switch (pFill->kind) {

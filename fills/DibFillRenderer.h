@@ -11,7 +11,7 @@
 class CDC;
 class CFillCanvas;
 class CSharedDib;
-class CTelvaView;
+class CObjectView;
 struct FillPointList;
 struct FillPolygons;
 struct FillRecord;
@@ -26,13 +26,13 @@ public:
     // 1 done or nothing to do, 0 failure. The fill mode, dx and dy are not read. A prepared fill
     // picture, when given, is shown in place of the fill. The reference-DC forms make their
     // memory bitmaps compatible with the reference DC and draw on the DC.
-    int FillPolygon(CTelvaView* pView, CDC* pDC, const FillPointList* pPoints, const FillRecord* pFill, int nFillMode,
+    int FillPolygon(CObjectView* pView, CDC* pDC, const FillPointList* pPoints, const FillRecord* pFill, int nFillMode,
                     int dx, int dy, CRect bounds, CSharedDib* pPicture);
-    int FillPolygon2(CTelvaView* pView, CDC* pDC, CDC* pRefDC, const FillPointList* pPoints, const FillRecord* pFill,
+    int FillPolygon2(CObjectView* pView, CDC* pDC, CDC* pRefDC, const FillPointList* pPoints, const FillRecord* pFill,
                      int nFillMode, int dx, int dy, CRect bounds, CSharedDib* pPicture);
-    int FillPolyPolygon(CTelvaView* pView, CDC* pDC, const FillPointList* pPoints, const INT* pCounts, int nPolygons,
+    int FillPolyPolygon(CObjectView* pView, CDC* pDC, const FillPointList* pPoints, const INT* pCounts, int nPolygons,
                         const FillRecord* pFill, int nFillMode, int dx, int dy, CRect bounds, CSharedDib* pPicture);
-    int FillPolyPolygon2(CTelvaView* pView, CDC* pDC, CDC* pRefDC, const FillPointList* pPoints, const INT* pCounts,
+    int FillPolyPolygon2(CObjectView* pView, CDC* pDC, CDC* pRefDC, const FillPointList* pPoints, const INT* pCounts,
                          int nPolygons, const FillRecord* pFill, int nFillMode, int dx, int dy, CRect bounds,
                          CSharedDib* pPicture);
 
@@ -42,55 +42,55 @@ public:
 
     // The fill painted into the prepared memory DC over the bounds, limited to the painted
     // rectangle.
-    void PaintFill(CTelvaView* pView, CDC* pDC, CDC* pMemDC, const CRect& bounds, const CRect& painted,
+    void PaintFill(CObjectView* pView, CDC* pDC, CDC* pMemDC, const CRect& bounds, const CRect& painted,
                    const FillRecord* pFill);
-    void PaintHatchFill(CTelvaView* pView, CDC* pDC, CDC* pMemDC, const CRect& bounds, const CRect& painted,
+    void PaintHatchFill(CObjectView* pView, CDC* pDC, CDC* pMemDC, const CRect& bounds, const CRect& painted,
                         const FillRecord* pFill);
-    void PaintPatternFill(CTelvaView* pView, CDC* pDC, CDC* pMemDC, const CRect& bounds, const CRect& painted,
+    void PaintPatternFill(CObjectView* pView, CDC* pDC, CDC* pMemDC, const CRect& bounds, const CRect& painted,
                           const FillRecord* pFill);
-    void PaintBitmapFill(CTelvaView* pView, CDC* pDC, CDC* pMemDC, const CRect& bounds, const CRect& painted,
+    void PaintBitmapFill(CObjectView* pView, CDC* pDC, CDC* pMemDC, const CRect& bounds, const CRect& painted,
                          const FillRecord* pFill);
-    void PaintPictureFill(CTelvaView* pView, CDC* pDC, CDC* pMemDC, const CRect& bounds, const CRect& painted,
+    void PaintPictureFill(CObjectView* pView, CDC* pDC, CDC* pMemDC, const CRect& bounds, const CRect& painted,
                           const FillRecord* pFill);
-    void PaintPreparedPicture(CTelvaView* pView, CDC* pDC, CDC* pMemDC, const CRect& bounds, const CRect& painted,
+    void PaintPreparedPicture(CObjectView* pView, CDC* pDC, CDC* pMemDC, const CRect& bounds, const CRect& painted,
                               CSharedDib* pPicture);
     // Keeps no state: the shared bitmap's fill constructor calls it too.
     static void FillGradient(CDC* pDC, CRect bounds, CRect painted, const FillRecord* pFill);
 
 private:
-    int FillPolygonBanded(CTelvaView* pView, CDC* pDC, const FillPointList* pPoints, const FillRecord* pFill,
+    int FillPolygonBanded(CObjectView* pView, CDC* pDC, const FillPointList* pPoints, const FillRecord* pFill,
                           int nFillMode, int dx, int dy, CRect bounds, CSharedDib* pPicture);
-    int FillPolyPolygonBanded(CTelvaView* pView, CDC* pDC, const FillPointList* pPoints, const INT* pCounts,
+    int FillPolyPolygonBanded(CObjectView* pView, CDC* pDC, const FillPointList* pPoints, const INT* pCounts,
                               int nPolygons, const FillRecord* pFill, int nFillMode, int dx, int dy, CRect bounds,
                               CSharedDib* pPicture);
-    int FillBands(CTelvaView* pView, CDC* pDC, const FillPolygons& polygons, const FillRecord* pFill,
+    int FillBands(CObjectView* pView, CDC* pDC, const FillPolygons& polygons, const FillRecord* pFill,
                   const CRect& bounds, CSharedDib* pPicture, int bandHeight);
     // The fill or the prepared picture painted into one band and inverted onto the DC.
-    BOOL InvertBand(CTelvaView* pView, CDC* pDC, CFillCanvas& canvas, const CRect& band, const FillRecord* pFill,
+    BOOL InvertBand(CObjectView* pView, CDC* pDC, CFillCanvas& canvas, const CRect& band, const FillRecord* pFill,
                     CSharedDib* pPicture);
     // Whole pattern cells, scaled to the DC's resolution when printing (a single polygon also
     // while the view renders into a picture); a single polygon's hatch takes one cell a band,
     // its prepared picture one band when it fits the limit.
-    int GetBandHeight(CTelvaView* pView, CDC* pDC, const FillRecord* pFill, const CRect& bounds,
+    int GetBandHeight(CObjectView* pView, CDC* pDC, const FillRecord* pFill, const CRect& bounds,
                       BOOL bSinglePolygon, CSharedDib* pPicture) const;
 
     // The paths that paint without the band path, chosen by the fill kind; pRefDC is the DC
     // memory bitmaps are made compatible with.
-    int FillByKind(CTelvaView* pView, CDC* pDC, CDC* pRefDC, const FillPolygons& polygons, const FillRecord* pFill,
+    int FillByKind(CObjectView* pView, CDC* pDC, CDC* pRefDC, const FillPolygons& polygons, const FillRecord* pFill,
                    const CRect& bounds, int textureResolution, BOOL bHatchPath);
-    int FillGeneric(CTelvaView* pView, CDC* pDC, CDC* pRefDC, const FillPolygons& polygons, const FillRecord* pFill,
+    int FillGeneric(CObjectView* pView, CDC* pDC, CDC* pRefDC, const FillPolygons& polygons, const FillRecord* pFill,
                     const CRect& bounds);
     int FillPreparedPicture(CDC* pDC, CDC* pRefDC, const FillPolygons& polygons, const CRect& bounds,
                             CSharedDib* pPicture);
-    int FillPicturePath(CTelvaView* pView, CDC* pDC, CDC* pRefDC, const FillPolygons& polygons,
+    int FillPicturePath(CObjectView* pView, CDC* pDC, CDC* pRefDC, const FillPolygons& polygons,
                         const FillRecord* pFill, const CRect& bounds);
     int FillTexturePath(CDC* pDC, CDC* pRefDC, const FillPolygons& polygons, const FillRecord* pFill,
                         const CRect& bounds, int resolution);
-    int FillHatchPath(CTelvaView* pView, CDC* pDC, const FillPolygons& polygons, const FillRecord* pFill,
+    int FillHatchPath(CObjectView* pView, CDC* pDC, const FillPolygons& polygons, const FillRecord* pFill,
                       const CRect& bounds);
     // A hatch or pattern rendered at screen resolution for the area (plus the extra pixels),
     // scaled to the print resolution once per call and tiled.
-    void PaintRenderedTiles(CTelvaView* pView, CDC* pDC, CDC* pMemDC, const CRect& bounds, const CRect& painted,
+    void PaintRenderedTiles(CObjectView* pView, CDC* pDC, CDC* pMemDC, const CRect& bounds, const CRect& painted,
                             const FillRecord* pFill, CSize area, int extra);
     // The fill rendered at screen resolution at the base size, scaled by the factor and kept.
     void CacheScaledFill(const FillRecord* pFill, CSize base, double scale);
@@ -104,7 +104,7 @@ private:
     static void InvertTiles(CDC* pDC, CDC* pSource, CSize tile, const CRect& bounds);
     static void DrawMask(CDC* pDC, const FillPolygons& polygons);
     // The view's print resolution, or the DC's resolution while the view has not printed.
-    static int GetPrintResolution(CTelvaView* pView, CDC* pDC);
+    static int GetPrintResolution(CObjectView* pView, CDC* pDC);
 
     CRect m_rcBounds;
     CFillPictureCache m_fillPicture;

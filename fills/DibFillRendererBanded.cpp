@@ -27,7 +27,7 @@ std::vector<CRect> SplitIntoBands(const CRect& bounds, int bandHeight)
 
 }  // namespace
 
-int CDibFillRenderer::FillPolygonBanded(CTelvaView* pView, CDC* pDC, const FillPointList* pPoints,
+int CDibFillRenderer::FillPolygonBanded(CObjectView* pView, CDC* pDC, const FillPointList* pPoints,
                                         const FillRecord* pFill, int /*nFillMode*/, int /*dx*/, int /*dy*/,
                                         CRect bounds, CSharedDib* pPicture)
 {
@@ -39,7 +39,7 @@ int CDibFillRenderer::FillPolygonBanded(CTelvaView* pView, CDC* pDC, const FillP
     return FillBands(pView, pDC, FillPolygons{pPoints}, pFill, bounds, pPicture, bandHeight);
 }
 
-int CDibFillRenderer::FillPolyPolygonBanded(CTelvaView* pView, CDC* pDC, const FillPointList* pPoints,
+int CDibFillRenderer::FillPolyPolygonBanded(CObjectView* pView, CDC* pDC, const FillPointList* pPoints,
                                             const INT* pCounts, int nPolygons, const FillRecord* pFill,
                                             int /*nFillMode*/, int /*dx*/, int /*dy*/, CRect bounds,
                                             CSharedDib* pPicture)
@@ -52,7 +52,7 @@ int CDibFillRenderer::FillPolyPolygonBanded(CTelvaView* pView, CDC* pDC, const F
     return FillBands(pView, pDC, FillPolygons{pPoints, pCounts, nPolygons}, pFill, bounds, pPicture, bandHeight);
 }
 
-int CDibFillRenderer::GetBandHeight(CTelvaView* pView, CDC* pDC, const FillRecord* pFill, const CRect& bounds,
+int CDibFillRenderer::GetBandHeight(CObjectView* pView, CDC* pDC, const FillRecord* pFill, const CRect& bounds,
                                     BOOL bSinglePolygon, CSharedDib* pPicture) const
 {
     const int limit = GetFillBitmapLimit();
@@ -71,7 +71,7 @@ int CDibFillRenderer::GetBandHeight(CTelvaView* pView, CDC* pDC, const FillRecor
     return height;
 }
 
-int CDibFillRenderer::FillBands(CTelvaView* pView, CDC* pDC, const FillPolygons& polygons, const FillRecord* pFill,
+int CDibFillRenderer::FillBands(CObjectView* pView, CDC* pDC, const FillPolygons& polygons, const FillRecord* pFill,
                                 const CRect& bounds, CSharedDib* pPicture, int bandHeight)
 {
     int result = 0;
@@ -95,7 +95,7 @@ int CDibFillRenderer::FillBands(CTelvaView* pView, CDC* pDC, const FillPolygons&
     return result;
 }
 
-BOOL CDibFillRenderer::InvertBand(CTelvaView* pView, CDC* pDC, CFillCanvas& canvas, const CRect& band,
+BOOL CDibFillRenderer::InvertBand(CObjectView* pView, CDC* pDC, CFillCanvas& canvas, const CRect& band,
                                   const FillRecord* pFill, CSharedDib* pPicture)
 {
     if (!canvas.BeginArea(pDC, band))

@@ -37,7 +37,7 @@ int HatchCellsPerSide(int factor)
 
 }  // namespace
 
-int CDibFillRenderer::FillPicturePath(CTelvaView* pView, CDC* pDC, CDC* pRefDC, const FillPolygons& polygons,
+int CDibFillRenderer::FillPicturePath(CObjectView* pView, CDC* pDC, CDC* pRefDC, const FillPolygons& polygons,
                                       const FillRecord* pFill, const CRect& bounds)
 {
     if (!HasFileName(pFill))
@@ -74,7 +74,7 @@ int CDibFillRenderer::FillTexturePath(CDC* pDC, CDC* pRefDC, const FillPolygons&
     return 1;
 }
 
-int CDibFillRenderer::FillHatchPath(CTelvaView* pView, CDC* pDC, const FillPolygons& polygons,
+int CDibFillRenderer::FillHatchPath(CObjectView* pView, CDC* pDC, const FillPolygons& polygons,
                                     const FillRecord* pFill, const CRect& bounds)
 {
     const int factor = HatchFactor(GetPrintResolution(pView, pDC), GetScreenResolutionX());

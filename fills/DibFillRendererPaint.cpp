@@ -23,20 +23,20 @@ void CDibFillRenderer::TileCachedPicture(CDC* pMemDC, const CRect& bounds, const
         pTile->PaintToDC(pMemDC, bounds, painted, GetMainFramePalette());
 }
 
-void CDibFillRenderer::PaintHatchFill(CTelvaView* pView, CDC* pDC, CDC* pMemDC, const CRect& bounds,
+void CDibFillRenderer::PaintHatchFill(CObjectView* pView, CDC* pDC, CDC* pMemDC, const CRect& bounds,
                                       const CRect& painted, const FillRecord* pFill)
 {
     // A pixel more each way, so that the scaled hatch reaches the bounds' far edges.
     PaintRenderedTiles(pView, pDC, pMemDC, bounds, painted, pFill, bounds.Size(), 1);
 }
 
-void CDibFillRenderer::PaintPatternFill(CTelvaView* pView, CDC* pDC, CDC* pMemDC, const CRect& bounds,
+void CDibFillRenderer::PaintPatternFill(CObjectView* pView, CDC* pDC, CDC* pMemDC, const CRect& bounds,
                                         const CRect& painted, const FillRecord* pFill)
 {
     PaintRenderedTiles(pView, pDC, pMemDC, bounds, painted, pFill, painted.Size(), 0);
 }
 
-void CDibFillRenderer::PaintRenderedTiles(CTelvaView* pView, CDC* pDC, CDC* pMemDC, const CRect& bounds,
+void CDibFillRenderer::PaintRenderedTiles(CObjectView* pView, CDC* pDC, CDC* pMemDC, const CRect& bounds,
                                           const CRect& painted, const FillRecord* pFill, CSize area, int extra)
 {
     if (!m_fillPicture.Get()) {
@@ -47,7 +47,7 @@ void CDibFillRenderer::PaintRenderedTiles(CTelvaView* pView, CDC* pDC, CDC* pMem
     TileCachedPicture(pMemDC, bounds, painted);
 }
 
-void CDibFillRenderer::PaintBitmapFill(CTelvaView* pView, CDC* pDC, CDC* pMemDC, const CRect& bounds,
+void CDibFillRenderer::PaintBitmapFill(CObjectView* pView, CDC* pDC, CDC* pMemDC, const CRect& bounds,
                                        const CRect& painted, const FillRecord* pFill)
 {
     if (!m_fillPicture.Get()) {
@@ -58,7 +58,7 @@ void CDibFillRenderer::PaintBitmapFill(CTelvaView* pView, CDC* pDC, CDC* pMemDC,
     TileCachedPicture(pMemDC, bounds, painted);
 }
 
-void CDibFillRenderer::PaintPictureFill(CTelvaView* pView, CDC* pDC, CDC* pMemDC, const CRect& bounds,
+void CDibFillRenderer::PaintPictureFill(CObjectView* pView, CDC* pDC, CDC* pMemDC, const CRect& bounds,
                                         const CRect& painted, const FillRecord* pFill)
 {
     const CSharedDib* pPicture = m_fillPicture.GetDocumentPicture(pView, pFill);
@@ -66,7 +66,7 @@ void CDibFillRenderer::PaintPictureFill(CTelvaView* pView, CDC* pDC, CDC* pMemDC
         pPicture->PaintStretched(pDC, pMemDC, bounds, painted, pPicture->GetPalette());
 }
 
-void CDibFillRenderer::PaintPreparedPicture(CTelvaView* /*pView*/, CDC* pDC, CDC* pMemDC, const CRect& bounds,
+void CDibFillRenderer::PaintPreparedPicture(CObjectView* /*pView*/, CDC* pDC, CDC* pMemDC, const CRect& bounds,
                                             const CRect& painted, CSharedDib* pPicture)
 {
     if (!pPicture)

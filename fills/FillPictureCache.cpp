@@ -64,7 +64,7 @@ BOOL CFillPictureCache::LoadScaled(const FillRecord* pFill, double sx, double sy
     return StoreScaled(pLoaded, sx, sy);
 }
 
-CSharedDib* CFillPictureCache::GetDocumentPicture(CTelvaView* pView, const FillRecord* pFill)
+CSharedDib* CFillPictureCache::GetDocumentPicture(CObjectView* pView, const FillRecord* pFill)
 {
     if (!pFill || pFill->picturePath[0] == '\0')
         return nullptr;

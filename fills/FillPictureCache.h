@@ -5,7 +5,7 @@
 #include "platform/win/WinTypes.h"
 
 class CSharedDib;
-class CTelvaView;
+class CObjectView;
 struct FillRecord;
 
 class CFillPictureCache {
@@ -27,7 +27,7 @@ public:
     BOOL StoreScaled(CSharedDib* pPicture, double sx, double sy);
     // A picture fill's picture: from the document's picture cache, loaded and added when absent
     // (the document owns it); without a document loaded and kept here. Null when none.
-    CSharedDib* GetDocumentPicture(CTelvaView* pView, const FillRecord* pFill);
+    CSharedDib* GetDocumentPicture(CObjectView* pView, const FillRecord* pFill);
 
 private:
     CSharedDib* m_pPicture = nullptr;

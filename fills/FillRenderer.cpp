@@ -23,7 +23,7 @@ CFillRenderer::~CFillRenderer() = default;
 
 // ---- Entries --------------------------------------------------------------------------------------
 
-int CFillRenderer::FillPolygon(CTelvaView* pView, CDC* pDC, const FillPointList* pPoints, const FillRecord* pFill,
+int CFillRenderer::FillPolygon(CObjectView* pView, CDC* pDC, const FillPointList* pPoints, const FillRecord* pFill,
                                int nFillMode, int dx, int dy, CRect bounds)
 {
     const FillPolygons polygons{pPoints};
@@ -35,7 +35,7 @@ int CFillRenderer::FillPolygon(CTelvaView* pView, CDC* pDC, const FillPointList*
     return FillVisiblePart(pView, pDC, polygons, pFill, dx, dy, bounds, painted);
 }
 
-int CFillRenderer::FillPolyPolygon(CTelvaView* pView, CDC* pDC, const FillPointList* pPoints, const INT* pCounts,
+int CFillRenderer::FillPolyPolygon(CObjectView* pView, CDC* pDC, const FillPointList* pPoints, const INT* pCounts,
                                    int nPolygons, const FillRecord* pFill, int nFillMode, int dx, int dy, CRect bounds)
 {
     const FillPolygons polygons{pPoints, pCounts, nPolygons};
@@ -47,7 +47,7 @@ int CFillRenderer::FillPolyPolygon(CTelvaView* pView, CDC* pDC, const FillPointL
     return FillVisiblePart(pView, pDC, polygons, pFill, dx, dy, bounds, painted);
 }
 
-int CFillRenderer::FillPolygonLarge(CTelvaView* pView, CDC* pDC, const FillPointList* pPoints,
+int CFillRenderer::FillPolygonLarge(CObjectView* pView, CDC* pDC, const FillPointList* pPoints,
                                     const FillRecord* pFill, int /*nFillMode*/, int dx, int dy, CRect bounds)
 {
     const FillPolygons polygons{pPoints};
@@ -56,7 +56,7 @@ int CFillRenderer::FillPolygonLarge(CTelvaView* pView, CDC* pDC, const FillPoint
     return FillInBands(pView, pDC, polygons, pFill, dx, dy, bounds);
 }
 
-int CFillRenderer::FillPolyPolygonLarge(CTelvaView* pView, CDC* pDC, const FillPointList* pPoints,
+int CFillRenderer::FillPolyPolygonLarge(CObjectView* pView, CDC* pDC, const FillPointList* pPoints,
                                         const INT* pCounts, int nPolygons, const FillRecord* pFill, int /*nFillMode*/,
                                         int dx, int dy, CRect bounds)
 {
@@ -73,7 +73,7 @@ BOOL CFillRenderer::IsLargeArea(const CRect& rect) const
     return area * 4 > GetFillBitmapLimit();
 }
 
-CRect CFillRenderer::GetPaintedRect(CTelvaView* pView, CDC* pDC, const CRect& bounds) const
+CRect CFillRenderer::GetPaintedRect(CObjectView* pView, CDC* pDC, const CRect& bounds) const
 {
     if (!pView || pDC->IsPrinting() || IsViewRenderingOffscreen(pView))
         return bounds;
@@ -112,7 +112,7 @@ std::unique_ptr<FillEdge[]> CFillRenderer::BeginCall(const FillPolygons& polygon
     return m_pEdgeTable ? std::move(edges) : nullptr;
 }
 
-int CFillRenderer::FillVisiblePart(CTelvaView* pView, CDC* pDC, const FillPolygons& polygons,
+int CFillRenderer::FillVisiblePart(CObjectView* pView, CDC* pDC, const FillPolygons& polygons,
                                    const FillRecord* pFill, int dx, int dy, const CRect& bounds, const CRect& painted)
 {
     std::unique_ptr<FillEdge[]> edges = BeginCall(polygons, dx, dy, bounds, painted);
@@ -131,7 +131,7 @@ int CFillRenderer::FillVisiblePart(CTelvaView* pView, CDC* pDC, const FillPolygo
     return 1;
 }
 
-int CFillRenderer::FillInBands(CTelvaView* pView, CDC* pDC, const FillPolygons& polygons, const FillRecord* pFill,
+int CFillRenderer::FillInBands(CObjectView* pView, CDC* pDC, const FillPolygons& polygons, const FillRecord* pFill,
                                int dx, int dy, const CRect& bounds)
 {
     const CRect visible = GetPaintedRect(pView, pDC, bounds);
@@ -171,7 +171,7 @@ int CFillRenderer::FillInBands(CTelvaView* pView, CDC* pDC, const FillPolygons& 
 
 // ---- Fill dispatch --------------------------------------------------------------------------------
 
-void CFillRenderer::PaintFill(CTelvaView* pView, CDC* pDC, CDC* pMemDC, const CRect& bounds, const CRect& painted,
+void CFillRenderer::PaintFill(CObjectView* pView, CDC* pDC, CDC* pMemDC, const CRect& bounds, const CRect& painted,
                               const FillRecord* pFill)
 {
     switch (pFill->kind) {

@@ -10,7 +10,7 @@
 #include "platform/mfc/Rect.h"
 
 class CDC;
-class CTelvaView;
+class CObjectView;
 struct FillEdge;
 struct FillPointList;
 struct FillPolygons;
@@ -24,9 +24,9 @@ public:
     CFillRenderer& operator=(const CFillRenderer&) = delete;
 
     // 1 done or nothing to do, 0 failure. The fill mode is not read; dx and dy move every vertex.
-    int FillPolygon(CTelvaView* pView, CDC* pDC, const FillPointList* pPoints, const FillRecord* pFill, int nFillMode,
+    int FillPolygon(CObjectView* pView, CDC* pDC, const FillPointList* pPoints, const FillRecord* pFill, int nFillMode,
                     int dx, int dy, CRect bounds);
-    int FillPolyPolygon(CTelvaView* pView, CDC* pDC, const FillPointList* pPoints, const INT* pCounts,
+    int FillPolyPolygon(CObjectView* pView, CDC* pDC, const FillPointList* pPoints, const INT* pCounts,
                         int nPolygons, const FillRecord* pFill, int nFillMode, int dx, int dy, CRect bounds);
 
     // Width x height x 4 exceeds the memory bitmap limit.
@@ -34,32 +34,32 @@ public:
 
     // The fill painted into the prepared memory DC over the bounds, limited to the painted
     // rectangle.
-    void PaintFill(CTelvaView* pView, CDC* pDC, CDC* pMemDC, const CRect& bounds, const CRect& painted,
+    void PaintFill(CObjectView* pView, CDC* pDC, CDC* pMemDC, const CRect& bounds, const CRect& painted,
                    const FillRecord* pFill);
-    void PaintHatchFill(CTelvaView* pView, CDC* pDC, CDC* pMemDC, const CRect& bounds, const CRect& painted,
+    void PaintHatchFill(CObjectView* pView, CDC* pDC, CDC* pMemDC, const CRect& bounds, const CRect& painted,
                         const FillRecord* pFill);
-    void PaintBitmapFill(CTelvaView* pView, CDC* pDC, CDC* pMemDC, const CRect& bounds, const CRect& painted,
+    void PaintBitmapFill(CObjectView* pView, CDC* pDC, CDC* pMemDC, const CRect& bounds, const CRect& painted,
                          const FillRecord* pFill);
-    void PaintPictureFill(CTelvaView* pView, CDC* pMemDC, const CRect& bounds, const CRect& painted,
+    void PaintPictureFill(CObjectView* pView, CDC* pMemDC, const CRect& bounds, const CRect& painted,
                           const FillRecord* pFill);
     static void FillGradient(CDC* pDC, CRect bounds, CRect painted, const FillRecord* pFill);
 
 private:
-    int FillPolygonLarge(CTelvaView* pView, CDC* pDC, const FillPointList* pPoints, const FillRecord* pFill,
+    int FillPolygonLarge(CObjectView* pView, CDC* pDC, const FillPointList* pPoints, const FillRecord* pFill,
                          int nFillMode, int dx, int dy, CRect bounds);
-    int FillPolyPolygonLarge(CTelvaView* pView, CDC* pDC, const FillPointList* pPoints, const INT* pCounts,
+    int FillPolyPolygonLarge(CObjectView* pView, CDC* pDC, const FillPointList* pPoints, const INT* pCounts,
                              int nPolygons, const FillRecord* pFill, int nFillMode, int dx, int dy, CRect bounds);
     // The single-bitmap path over the painted rectangle, and the band path.
-    int FillVisiblePart(CTelvaView* pView, CDC* pDC, const FillPolygons& polygons, const FillRecord* pFill, int dx,
+    int FillVisiblePart(CObjectView* pView, CDC* pDC, const FillPolygons& polygons, const FillRecord* pFill, int dx,
                         int dy, const CRect& bounds, const CRect& painted);
-    int FillInBands(CTelvaView* pView, CDC* pDC, const FillPolygons& polygons, const FillRecord* pFill, int dx, int dy,
+    int FillInBands(CObjectView* pView, CDC* pDC, const FillPolygons& polygons, const FillRecord* pFill, int dx, int dy,
                     const CRect& bounds);
     // Stores the call's rectangles and builds its edge table into the array returned; null when
     // the polygons are unusable, the array cannot be made or every edge is horizontal.
     std::unique_ptr<FillEdge[]> BeginCall(const FillPolygons& polygons, int dx, int dy, const CRect& bounds,
                                           const CRect& painted);
     // The bounds clipped to what the view shows; the bounds themselves off screen.
-    CRect GetPaintedRect(CTelvaView* pView, CDC* pDC, const CRect& bounds) const;
+    CRect GetPaintedRect(CObjectView* pView, CDC* pDC, const CRect& bounds) const;
     // Rows per band: as many as the limit allows, whole hatch cells for hatches and patterns.
     int GetBandHeight(CDC* pDC, const FillRecord* pFill, int paintedWidth) const;
 

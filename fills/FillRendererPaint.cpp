@@ -13,7 +13,7 @@ constexpr int kHatchMargin = 5;
 
 }  // namespace
 
-void CFillRenderer::PaintHatchFill(CTelvaView* /*pView*/, CDC* pDC, CDC* pMemDC, const CRect& bounds,
+void CFillRenderer::PaintHatchFill(CObjectView* /*pView*/, CDC* pDC, CDC* pMemDC, const CRect& bounds,
                                    const CRect& /*painted*/, const FillRecord* pFill)
 {
     double scale = 1.0;
@@ -36,7 +36,7 @@ void CFillRenderer::PaintHatchFill(CTelvaView* /*pView*/, CDC* pDC, CDC* pMemDC,
     pHatch->Paint(pMemDC, dest, CRect(0, 0, size.cx, size.cy), CSharedDib::kPaintBitBlt, pHatch->GetPalette());
 }
 
-void CFillRenderer::PaintBitmapFill(CTelvaView* pView, CDC* pDC, CDC* pMemDC, const CRect& bounds,
+void CFillRenderer::PaintBitmapFill(CObjectView* pView, CDC* pDC, CDC* pMemDC, const CRect& bounds,
                                     const CRect& painted, const FillRecord* pFill)
 {
     if (!m_fillPicture.Get()) {
@@ -60,7 +60,7 @@ void CFillRenderer::PaintBitmapFill(CTelvaView* pView, CDC* pDC, CDC* pMemDC, co
     m_fillPicture.Get()->PaintToDC(pMemDC, bounds, painted, GetMainFramePalette());
 }
 
-void CFillRenderer::PaintPictureFill(CTelvaView* pView, CDC* pMemDC, const CRect& bounds, const CRect& painted,
+void CFillRenderer::PaintPictureFill(CObjectView* pView, CDC* pMemDC, const CRect& bounds, const CRect& painted,
                                      const FillRecord* pFill)
 {
     const CSharedDib* pPicture = m_fillPicture.GetDocumentPicture(pView, pFill);

@@ -7,7 +7,7 @@
 #include "model/PolygonRecord.h"
 #include "model/SharedDib.h"
 #include "model/TelvaDoc.h"
-#include "model/ViewServices.h"
+#include "model/ObjectView.h"
 #include "platform/gdi/mfc/Brush.h"
 #include "platform/gdi/mfc/DC.h"
 #include "platform/gdi/mfc/Pen.h"
@@ -204,10 +204,9 @@ void CImage::Serialize(CArchive& ar)
 
 // ---- Drawing ----------------------------------------------------------------------------------
 
-void CImage::Draw(CDC* pDC, CTelvaView* pView)
+void CImage::Draw(CDC* pDC, CObjectView* pView)
 {
-    CViewServices* services = CViewServices::Find();
-    if (pView && services && services->GetViewMode(pView) == kViewWireframe) {
+    if (pView && pView->GetViewMode() == kViewWireframe) {
         DrawWireframe(pDC, pView);
         return;
     }
@@ -253,14 +252,14 @@ void CImage::GetOutlinePoints(POINT points[6]) const
     points[5] = middle;
 }
 
-void CImage::DrawShape(CDC* pDC, CTelvaView* /*pView*/)
+void CImage::DrawShape(CDC* pDC, CObjectView* /*pView*/)
 {
     POINT points[6];
     GetOutlinePoints(points);
     pDC->Polyline(points, 6);
 }
 
-void CImage::DrawWireframe(CDC* pDC, CTelvaView* /*pView*/)
+void CImage::DrawWireframe(CDC* pDC, CObjectView* /*pView*/)
 {
     POINT points[5] = {m_ptCorners[0], m_ptCorners[1], m_ptCorners[2], m_ptCorners[3], m_ptCorners[0]};
     pDC->Polyline(points, 5);
@@ -268,7 +267,7 @@ void CImage::DrawWireframe(CDC* pDC, CTelvaView* /*pView*/)
 
 // ---- Hit tests --------------------------------------------------------------------------------
 
-int CImage::HitTest(int x, int y, CTelvaView* pView, BOOL bSelected, CPoint* pHandlePoint)
+int CImage::HitTest(int x, int y, CObjectView* pView, BOOL bSelected, CPoint* pHandlePoint)
 {
     if (bSelected) {
         const int e = GetPixelTolerance(pView).cx;
@@ -286,7 +285,7 @@ int CImage::HitTest(int x, int y, CTelvaView* pView, BOOL bSelected, CPoint* pHa
     return PolygonRgnContains(corners, 4, ALTERNATE, x, y) ? 1 : 0;
 }
 
-BOOL CImage::Intersects(const CRect& rect, CTelvaView* pView, int nFlag)
+BOOL CImage::Intersects(const CRect& rect, CObjectView* pView, int nFlag)
 {
     if (!CTelvaObj::Intersects(rect, pView, nFlag))
         return FALSE;
@@ -300,7 +299,7 @@ BOOL CImage::Intersects(const CRect& rect, CTelvaView* pView, int nFlag)
     return HitTest(r.left, r.top, pView, FALSE, nullptr) != 0;
 }
 
-BOOL CImage::HitTestShape(const CRect& /*rect*/, CTelvaView* /*pView*/, int /*nFlag*/) { return FALSE; }
+BOOL CImage::HitTestShape(const CRect& /*rect*/, CObjectView* /*pView*/, int /*nFlag*/) { return FALSE; }
 
 // ---- Geometry ---------------------------------------------------------------------------------
 
@@ -384,7 +383,7 @@ void CImage::SaveCoords(int cx, int cy)
         m_pSavedCorners[i] = OffsetFrom(m_ptCorners[i], cx, cy);
 }
 
-void CImage::FreeSavedCoords(CTelvaView* /*pView*/)
+void CImage::FreeSavedCoords(CObjectView* /*pView*/)
 {
     delete[] m_pSavedCorners;
     m_pSavedCorners = nullptr;
@@ -460,10 +459,10 @@ CTelvaObj* CImage::CloneInto(CTelvaDoc* pDoc)
     return pCopy;
 }
 
-void CImage::OnEditProperties(CTelvaView* pView)
+void CImage::OnEditProperties(CObjectView* pView)
 {
-    if (pView && CViewServices::Find())
-        CViewServices::Get().InvalidateObject(pView, this);
+    if (pView)
+        pView->InvalidateObject(this);
 }
 
-void CImage::OnContextMenu(CTelvaView* pView, CPoint point) { ShowContextMenu(kContextMenu, pView, point); }
+void CImage::OnContextMenu(CObjectView* pView, CPoint point) { ShowContextMenu(kContextMenu, pView, point); }

@@ -35,13 +35,13 @@ public:
     double GetAngle() const;
 
     void Serialize(CArchive& ar) override;
-    void Draw(CDC* pDC, CTelvaView* pView) override;
-    void DrawShape(CDC* pDC, CTelvaView* pView) override;
-    void DrawWireframe(CDC* pDC, CTelvaView* pView) override;
+    void Draw(CDC* pDC, CObjectView* pView) override;
+    void DrawShape(CDC* pDC, CObjectView* pView) override;
+    void DrawWireframe(CDC* pDC, CObjectView* pView) override;
     void Offset(int dx, int dy) override;
-    int HitTest(int x, int y, CTelvaView* pView, BOOL bSelected, CPoint* pHandlePoint) override;
-    BOOL Intersects(const CRect& rect, CTelvaView* pView, int nFlag) override;
-    BOOL HitTestShape(const CRect& rect, CTelvaView* pView, int nFlag) override;
+    int HitTest(int x, int y, CObjectView* pView, BOOL bSelected, CPoint* pHandlePoint) override;
+    BOOL Intersects(const CRect& rect, CObjectView* pView, int nFlag) override;
+    BOOL HitTestShape(const CRect& rect, CObjectView* pView, int nFlag) override;
     void Skew(int cx, int cy, double factor, BOOL bHorizontal) override;
     void RecalcBounds() override;
     void ScaleToRect(int ax, int ay, int dx, int dy, int left, int top, int right, int bottom) override;
@@ -50,15 +50,15 @@ public:
     void RotateAbout(double c, double s, int cx, int cy) override;
     void SkewSaved(int cx, int cy, double factor, BOOL bHorizontal) override;
     void SaveCoords(int cx, int cy) override;
-    void FreeSavedCoords(CTelvaView* pView) override;
+    void FreeSavedCoords(CObjectView* pView) override;
     CTelvaObj* CloneInto(CTelvaDoc* pDoc) override;
     CTelvaObj* Clone() override;
-    void OnEditProperties(CTelvaView* pView) override;
+    void OnEditProperties(CObjectView* pView) override;
     void Flip(int cx, int cy, int nDirection) override;
     void Mirror(int ax, int ay, BOOL bHorizontal) override;
     void SetPen(OutlineRecord outline) override;
     void ModifyPen(int nWhat, DWORD style, int width, COLORREF colour, int dashPattern, int extra) override;
-    void OnContextMenu(CTelvaView* pView, CPoint point) override;
+    void OnContextMenu(CObjectView* pView, CPoint point) override;
     BOOL CanMirror() override { return FALSE; }
     BOOL CanWrapText() override { return TRUE; }
     void GetCorners(CPoint corners[4]) override;
@@ -75,29 +75,29 @@ public:
     BOOL GetFillFileName(CString& name) override;
     // PDF export (ImagePdf.cpp): the picture as a shared image resource, placed into the
     // corners, and its outline.
-    void CollectPDFResources(CTelvaView* pView) override;
-    void WritePDF(CTelvaView* pView, CDC* pDC) override;
+    void CollectPDFResources(CObjectView* pView) override;
+    void WritePDF(CObjectView* pView, CDC* pDC) override;
 
     // The picture's own handles (ImageHandles.cpp): eight on its corners and edges that size it
     // in its own axes, or with the rotate tool four corners that turn it about the centre, the
     // fifth; their cursors turn with the picture.
     int GetObjectKind() override { return 2; }
     int GetPictureHandleCount() const;
-    CPoint GetPictureHandle(int nHandle, CTelvaView* pView) const;
-    HCURSOR GetHandleCursor(int nHandle, CTelvaView* pView) override;
-    void DrawTracker(CDC* pDC, int nState, CTelvaView* pView) override;
-    void MoveHandleTo(int nHandle, int x, int y, CTelvaView* pView) override;
-    CRect ResizeBoundsByHandle(int nHandle, int x, int y, CTelvaView* pView) override;
+    CPoint GetPictureHandle(int nHandle, CObjectView* pView) const;
+    HCURSOR GetHandleCursor(int nHandle, CObjectView* pView) override;
+    void DrawTracker(CDC* pDC, int nState, CObjectView* pView) override;
+    void MoveHandleTo(int nHandle, int x, int y, CObjectView* pView) override;
+    CRect ResizeBoundsByHandle(int nHandle, int x, int y, CObjectView* pView) override;
     void SaveFrameCoords(int cx, int cy) override;
-    void FreeFrameCoords(CTelvaView* pView) override;
+    void FreeFrameCoords(CObjectView* pView) override;
     // The corners after dragging handle 1 to 8 to (x, y) in the picture's own axes, the opposite
     // handle fixed and a corner keeping the proportions; FALSE when the drag turns the picture
     // inside out or leaves it below the smallest size (minDevice: 4 device pixels in twips).
     BOOL ResizeCornersInFrame(int nHandle, int x, int y, int minDevice, CPoint corners[4]) const;
 
     // The picture's Illustrator and EPS output (ImageIllustrator.cpp).
-    void WriteAI(CTelvaView* pView, CDC* pDC) override;
-    void WriteEPS(CTelvaView* pView, CDC* pDC) override;
+    void WriteAI(CObjectView* pView, CDC* pDC) override;
+    void WriteEPS(CObjectView* pView, CDC* pDC) override;
 
     CString m_strPath;
     CPoint m_ptCorners[4];

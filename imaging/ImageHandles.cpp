@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "model/CurrentTool.h"
-#include "model/ViewServices.h"
+#include "model/ObjectView.h"
 #include "platform/ui/UiTypes.h"
 #include "shapes/AutoShapeFrame.h"
 #include "shapes/FrameHandles.h"
@@ -20,7 +20,7 @@ CPoint Midpoint(const CPoint& a, const CPoint& b) { return CPoint((a.x + b.x) / 
 
 double Length(const DoublePoint& p) { return std::hypot(p.x, p.y); }
 
-BOOL HandlesHidden(CTelvaView* pView) { return CFrameHandles::AreHidden(pView); }
+BOOL HandlesHidden(CObjectView* pView) { return CFrameHandles::AreHidden(pView); }
 
 }  // namespace
 
@@ -29,15 +29,15 @@ int CImage::GetPictureHandleCount() const
     return CCurrentTool::Get() == CCurrentTool::kRotateTool ? kRotateHandles : kFrameHandles;
 }
 
-CPoint CImage::GetPictureHandle(int nHandle, CTelvaView* pView) const
+CPoint CImage::GetPictureHandle(int nHandle, CObjectView* pView) const
 {
     const CPoint* c = m_ptCorners;
     if (CCurrentTool::Get() == CCurrentTool::kRotateTool) {
         if (nHandle >= 1 && nHandle <= 4)
             return c[nHandle - 1];
         // The centre the corners turn about: the view's, which may lie off the picture.
-        if (pView && CViewServices::Find())
-            return CViewServices::Get().GetRotationCentre(pView);
+        if (pView)
+            return pView->GetRotationCentre();
         return Midpoint(Midpoint(c[0], c[2]), Midpoint(c[1], c[3]));
     }
     switch (nHandle) {
@@ -52,32 +52,30 @@ CPoint CImage::GetPictureHandle(int nHandle, CTelvaView* pView) const
     }
 }
 
-HCURSOR CImage::GetHandleCursor(int nHandle, CTelvaView* pView)
+HCURSOR CImage::GetHandleCursor(int nHandle, CObjectView* pView)
 {
     if (!pView || HandlesHidden(pView))
         return CTelvaObj::GetHandleCursor(nHandle, pView);
-    CViewServices& services = CViewServices::Get();
     if (CCurrentTool::Get() == CCurrentTool::kRotateTool)
-        return nHandle == 5 ? services.LoadStandardCursor(pView, IDC_ARROW)
-                            : services.LoadProgramCursor(pView, kCursorRotateCorner);
-    return services.LoadStandardCursor(pView, CFrameHandles::GetSizingCursor(GetAngle(), nHandle));
+        return nHandle == 5 ? pView->LoadStandardCursor(IDC_ARROW)
+                            : pView->LoadProgramCursor(kCursorRotateCorner);
+    return pView->LoadStandardCursor(CFrameHandles::GetSizingCursor(GetAngle(), nHandle));
 }
 
-void CImage::DrawTracker(CDC* pDC, int /*nState*/, CTelvaView* pView)
+void CImage::DrawTracker(CDC* pDC, int /*nState*/, CObjectView* pView)
 {
-    CViewServices* services = pView ? CViewServices::Find() : nullptr;
     const int tool = CCurrentTool::Get();
-    if (!services || tool == CCurrentTool::kShapeTool || services->AreHandlesHidden(pView))
+    if (!pView || tool == CCurrentTool::kShapeTool || pView->AreHandlesHidden())
         return;
     const int count = GetPictureHandleCount();
     CPoint handles[kFrameHandles];
     for (int i = 0; i < count; ++i)
         handles[i] = GetPictureHandle(i + 1, pView);
-    services->DocToClientPoints(pView, handles, count);
+    pView->DocToClientPoints(handles, count);
     CFrameHandles::Draw(pDC, handles, count, tool == CCurrentTool::kRotateTool);
 }
 
-void CImage::MoveHandleTo(int nHandle, int x, int y, CTelvaView* pView)
+void CImage::MoveHandleTo(int nHandle, int x, int y, CObjectView* pView)
 {
     if (HandlesHidden(pView)) {
         // Dragging out a new picture: the view's tracking rectangle, the corners from it.
@@ -85,15 +83,14 @@ void CImage::MoveHandleTo(int nHandle, int x, int y, CTelvaView* pView)
         InitCornersFromBounds();
         return;
     }
-    CViewServices* services = pView ? CViewServices::Find() : nullptr;
-    if (services)
-        services->InvalidateObject(pView, this);
+    if (pView)
+        pView->InvalidateObject(this);
     ResizeBoundsByHandle(nHandle, x, y, pView);
-    if (services)
-        services->InvalidateObject(pView, this);
+    if (pView)
+        pView->InvalidateObject(this);
 }
 
-CRect CImage::ResizeBoundsByHandle(int nHandle, int x, int y, CTelvaView* pView)
+CRect CImage::ResizeBoundsByHandle(int nHandle, int x, int y, CObjectView* pView)
 {
     if (HandlesHidden(pView)) {
         CTelvaObj::MoveHandleTo(nHandle, x, y, pView);
@@ -115,7 +112,7 @@ CRect CImage::ResizeBoundsByHandle(int nHandle, int x, int y, CTelvaView* pView)
             corners[i] = CPoint(r.x + static_cast<LONG>(o.x * c - o.y * s), r.y - static_cast<LONG>(o.x * s + o.y * c));
         }
     } else if (tool == CCurrentTool::kSelectTool) {
-        const int minDevice = pView && CViewServices::Find() ? GetPixelTolerance(pView).cx : 4;
+        const int minDevice = pView ? GetPixelTolerance(pView).cx : 4;
         if (!ResizeCornersInFrame(nHandle, x, y, minDevice, corners))
             return m_rcBounds;
     } else {
@@ -197,4 +194,4 @@ void CImage::SaveFrameCoords(int cx, int cy)
     m_ptSavedCentre = CPoint(cx, cy);
 }
 
-void CImage::FreeFrameCoords(CTelvaView* pView) { FreeSavedCoords(pView); }
+void CImage::FreeFrameCoords(CObjectView* pView) { FreeSavedCoords(pView); }

@@ -17,9 +17,9 @@ double Distance(const DoublePoint& a, const DoublePoint& b) { return std::hypot(
 
 }  // namespace
 
-void CImage::WriteEPS(CTelvaView* pView, CDC* pDC) { WriteAI(pView, pDC); }
+void CImage::WriteEPS(CObjectView* pView, CDC* pDC) { WriteAI(pView, pDC); }
 
-void CImage::WriteAI(CTelvaView* pView, CDC* /*pDC*/)
+void CImage::WriteAI(CObjectView* pView, CDC* /*pDC*/)
 {
     CExportContext* found = CExportContext::Find(pView);
     if (found == nullptr || found->m_pFile == nullptr)

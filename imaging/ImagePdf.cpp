@@ -22,14 +22,14 @@ double Distance(const DoublePoint& a, const DoublePoint& b) { return std::hypot(
 
 }  // namespace
 
-void CImage::CollectPDFResources(CTelvaView* pView)
+void CImage::CollectPDFResources(CObjectView* pView)
 {
     CExportContext* context = CExportContext::Find(pView);
     if (context && context->m_pPageResources && IsPictureLoaded())
         context->m_pPageResources->images.push_back(PictureRecord(m_strPath));
 }
 
-void CImage::WritePDF(CTelvaView* pView, CDC* /*pDC*/)
+void CImage::WritePDF(CObjectView* pView, CDC* /*pDC*/)
 {
     CExportContext* found = CExportContext::Find(pView);
     if (found == nullptr || found->m_pFile == nullptr)

@@ -12,7 +12,8 @@
 #include "model/PolyPolygonRecord.h"
 #include "model/SharedDib.h"
 #include "model/TelvaDoc.h"
-#include "model/ViewServices.h"
+#include "model/FillEntries.h"
+#include "model/ObjectView.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/mfc/Bitmap.h"
 #include "platform/gdi/mfc/Brush.h"
@@ -87,16 +88,28 @@ COLORREF ShadeColour(COLORREF colour, double shade)
 }
 
 // A view flag set for the life of the object, then put back.
-class FlagScope {
+// The view draws off screen and into a picture while an object renders itself into its fill's
+// picture, and as before after.
+class PictureRenderScope {
 public:
-    FlagScope(BOOL& flag, BOOL value) : m_flag(flag), m_saved(flag) { m_flag = value; }
-    ~FlagScope() { m_flag = m_saved; }
-    FlagScope(const FlagScope&) = delete;
-    FlagScope& operator=(const FlagScope&) = delete;
+    explicit PictureRenderScope(CObjectView* pView)
+        : m_pView(pView), m_bOffscreen(pView->IsRenderingOffscreen()), m_bPicture(pView->IsExportingPicture())
+    {
+        m_pView->SetRenderingOffscreen(TRUE);
+        m_pView->SetExportingPicture(TRUE);
+    }
+    ~PictureRenderScope()
+    {
+        m_pView->SetRenderingOffscreen(m_bOffscreen);
+        m_pView->SetExportingPicture(m_bPicture);
+    }
+    PictureRenderScope(const PictureRenderScope&) = delete;
+    PictureRenderScope& operator=(const PictureRenderScope&) = delete;
 
 private:
-    BOOL& m_flag;
-    BOOL m_saved;
+    CObjectView* m_pView;
+    BOOL m_bOffscreen;
+    BOOL m_bPicture;
 };
 
 void ThrowBadRecord(CArchive& ar)
@@ -553,14 +566,14 @@ void CDrawPenBrush::LoadFillPictures(CTelvaDoc* pDoc)
 
 // ---- GDI brushes -------------------------------------------------------------------------------
 
-BOOL CDrawPenBrush::NeedsSpecialFill(CDC* pDC, CTelvaView* pView)
+BOOL CDrawPenBrush::NeedsSpecialFill(CDC* pDC, CObjectView* pView)
 {
     if (HasSpecialFill())
         return TRUE;
     if (m_fill.kind != FillRecord::kHatch && m_fill.kind != FillRecord::kPattern)
         return FALSE;
     // As on Windows NT: GDI draws hatches and patterns on the screen, the renderer elsewhere.
-    return (pDC && pDC->IsPrinting()) || (pView && (CViewServices::Get().GetExportingPicture(pView) || CViewServices::Get().GetRenderingOffscreen(pView)));
+    return (pDC && pDC->IsPrinting()) || (pView && (pView->IsExportingPicture() || pView->IsRenderingOffscreen()));
 }
 
 COLORREF CDrawPenBrush::GetPaletteColor(COLORREF colour)
@@ -584,7 +597,7 @@ BOOL CDrawPenBrush::MakeLogBrush(LOGBRUSH& logBrush) const
     return FALSE;
 }
 
-void CDrawPenBrush::SelectFillBrush(CTelvaView* pView, CDC* pDC, CBrush& brush, CGdiObject*& pOldBrush)
+void CDrawPenBrush::SelectFillBrush(CObjectView* pView, CDC* pDC, CBrush& brush, CGdiObject*& pOldBrush)
 {
     pOldBrush = nullptr;
     if (NeedsSpecialFill(pDC, pView))
@@ -607,7 +620,7 @@ void CDrawPenBrush::SelectFillBrush(CTelvaView* pView, CDC* pDC, CBrush& brush, 
         brush.UnrealizeObject();
         CPoint origin = m_rcBounds.TopLeft();
         if (pView)
-            CViewServices::Get().DocToClient(pView, origin);
+            pView->DocToClient(origin);
         pDC->SetBrushOrg(origin);
     }
     pOldBrush = pDC->SelectObject(&brush);
@@ -629,19 +642,19 @@ int CDrawPenBrush::FindPatternByName(LPCSTR name)
 
 // ---- Filling polygons ------------------------------------------------------------------------------
 
-void CDrawPenBrush::FillPolygon(CDC* pDC, CTelvaView* pView, PolyPolygonRecord* pPolygons, double shade,
+void CDrawPenBrush::FillPolygon(CDC* pDC, CObjectView* pView, PolyPolygonRecord* pPolygons, double shade,
                                 CTelvaObj* pRenderObj)
 {
     FillPolygonsOn(pDC, nullptr, pView, pPolygons, shade, pRenderObj);
 }
 
-void CDrawPenBrush::FillPolygonDC(CDC* pDC, CDC* pRefDC, CTelvaView* pView, PolyPolygonRecord* pPolygons,
+void CDrawPenBrush::FillPolygonDC(CDC* pDC, CDC* pRefDC, CObjectView* pView, PolyPolygonRecord* pPolygons,
                                   double shade, CTelvaObj* pRenderObj)
 {
     FillPolygonsOn(pDC, pRefDC, pView, pPolygons, shade, pRenderObj);
 }
 
-void CDrawPenBrush::FillPolygonsOn(CDC* pDC, CDC* pRefDC, CTelvaView* pView, PolyPolygonRecord* pPolygons,
+void CDrawPenBrush::FillPolygonsOn(CDC* pDC, CDC* pRefDC, CObjectView* pView, PolyPolygonRecord* pPolygons,
                                    double shade, CTelvaObj* pRenderObj)
 {
     if (!pPolygons || pPolygons->pointCount <= 0 || !pPolygons->points)
@@ -652,23 +665,22 @@ void CDrawPenBrush::FillPolygonsOn(CDC* pDC, CDC* pRefDC, CTelvaView* pView, Pol
         FillPlain(pDC, pPolygons, shade);
 }
 
-void CDrawPenBrush::FillSpecial(CDC* pDC, CDC* pRefDC, CTelvaView* pView, PolyPolygonRecord* pPolygons,
+void CDrawPenBrush::FillSpecial(CDC* pDC, CDC* pRefDC, CObjectView* pView, PolyPolygonRecord* pPolygons,
                                 CTelvaObj* pRenderObj)
 {
-    CViewServices& services = CViewServices::Get();
-    if (!services.HasFillEntries())
+    CFillEntries* pEntries = CFillEntries::Find();
+    if (!pEntries || !pEntries->CanPaint())
         return;
     CRect bounds = GetPointsBounds(pPolygons->points, pPolygons->pointCount);
     std::unique_ptr<CSharedDib> picture;
     // An object drawn into its picture does not render itself again.
-    if (pRenderObj && pView && !services.IsRenderingObject(pView)) {
+    if (pRenderObj && pView && !pView->IsRenderingObject()) {
         const int saved = pDC->SaveDC();
-        FlagScope offscreen(services.GetRenderingOffscreen(pView), TRUE);
-        FlagScope toPicture(services.GetExportingPicture(pView), TRUE);
+        PictureRenderScope rendering(pView);
         // The picture covers the area it is painted into, so what it shows keeps its place and
         // size instead of being stretched from its own bounds over the fill's.
         CTelvaObj area(bounds);
-        picture.reset(services.RenderObjectToDib(pView, &area, pRenderObj, pRefDC ? pRefDC : pDC));
+        picture.reset(pView->RenderObjectToDib(&area, pRenderObj, pRefDC ? pRefDC : pDC));
         pDC->RestoreDC(saved);
     }
     // The DC's own mapping: client pixels on the screen, device pixels on paper and pictures.
@@ -682,10 +694,10 @@ void CDrawPenBrush::FillSpecial(CDC* pDC, CDC* pRefDC, CTelvaView* pView, PolyPo
     const FillPointList points{pPolygons->pointCount, pPolygons->points};
     const int polygons = static_cast<int>(pPolygons->polygonCount);
     if (pRefDC)
-        services.DrawFillPolyPolygonDC(pView, pDC, pRefDC, &points, pPolygons->polyCounts, polygons, &m_fill,
+        pEntries->DrawFillPolyPolygonDC(pView, pDC, pRefDC, &points, pPolygons->polyCounts, polygons, &m_fill,
                                        kObjectFillMode, 0, 0, bounds, picture.get());
     else
-        services.DrawFillPolyPolygon(pView, pDC, &points, pPolygons->polyCounts, polygons, &m_fill, kObjectFillMode, 0, 0,
+        pEntries->DrawFillPolyPolygon(pView, pDC, &points, pPolygons->polyCounts, polygons, &m_fill, kObjectFillMode, 0, 0,
                                      bounds, picture.get());
     pDC->RestoreDC(saved);
 }

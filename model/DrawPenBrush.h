@@ -47,7 +47,7 @@ public:
     void LoadFillPictures(CTelvaDoc* pDoc) override;
 
     // Slot 314: the fill must be painted by a fill renderer rather than a GDI brush.
-    virtual BOOL NeedsSpecialFill(CDC* pDC, CTelvaView* pView);
+    virtual BOOL NeedsSpecialFill(CDC* pDC, CObjectView* pView);
 
     // The colour to give GDI: on a palette screen the nearest entry of the main frame's palette.
     static COLORREF GetPaletteColor(COLORREF colour);
@@ -56,16 +56,16 @@ public:
     // a render object, when given, is first drawn into a picture that the renderer shows in place
     // of the fill. A solid fill takes its colour times the shade factor; other fills the brush the
     // caller selected.
-    void FillPolygon(CDC* pDC, CTelvaView* pView, PolyPolygonRecord* pPolygons, double shade, CTelvaObj* pRenderObj);
+    void FillPolygon(CDC* pDC, CObjectView* pView, PolyPolygonRecord* pPolygons, double shade, CTelvaObj* pRenderObj);
     // The same with a reference DC, whose printing state chooses the renderer.
-    void FillPolygonDC(CDC* pDC, CDC* pRefDC, CTelvaView* pView, PolyPolygonRecord* pPolygons, double shade,
+    void FillPolygonDC(CDC* pDC, CDC* pRefDC, CObjectView* pView, PolyPolygonRecord* pPolygons, double shade,
                        CTelvaObj* pRenderObj);
     // An 8 x 8 monochrome pattern as a colour bitmap made into pColour: set pixels in the fill
     // colour, clear pixels in the second colour.
     BOOL ColorizePattern(CBitmap* pPattern, CBitmap* pColour) const;
     // Selects the fill's brush into the DC unless a fill renderer paints it; pOldBrush receives
     // the brush selected before, or stays NULL when nothing was selected.
-    void SelectFillBrush(CTelvaView* pView, CDC* pDC, CBrush& brush, CGdiObject*& pOldBrush);
+    void SelectFillBrush(CObjectView* pView, CDC* pDC, CBrush& brush, CGdiObject*& pOldBrush);
     void SetFillColors(CDC* pDC, COLORREF& oldText, COLORREF& oldBackground);
     // The brush description of a solid or hatch fill; FALSE for the other kinds.
     BOOL MakeLogBrush(LOGBRUSH& logBrush) const;
@@ -89,8 +89,8 @@ private:
     static void ReadStopBlock(CArchive& ar, GradientStopBlock& block, WORD styleForm);
     // Locks the cached picture of the fill's path, loading and caching it when none is cached.
     void LockOrLoadPicture(CTelvaDoc* pDoc) const;
-    void FillPolygonsOn(CDC* pDC, CDC* pRefDC, CTelvaView* pView, PolyPolygonRecord* pPolygons, double shade,
+    void FillPolygonsOn(CDC* pDC, CDC* pRefDC, CObjectView* pView, PolyPolygonRecord* pPolygons, double shade,
                         CTelvaObj* pRenderObj);
-    void FillSpecial(CDC* pDC, CDC* pRefDC, CTelvaView* pView, PolyPolygonRecord* pPolygons, CTelvaObj* pRenderObj);
+    void FillSpecial(CDC* pDC, CDC* pRefDC, CObjectView* pView, PolyPolygonRecord* pPolygons, CTelvaObj* pRenderObj);
     void FillPlain(CDC* pDC, const PolyPolygonRecord* pPolygons, double shade) const;
 };

@@ -31,9 +31,9 @@ CEffectBase* CEffectBase::Clone()
     return nullptr;
 }
 
-void CEffectBase::DrawTracker(CDC* /*pDC*/, int /*nState*/, CTelvaView* /*pView*/) {}
+void CEffectBase::DrawTracker(CDC* /*pDC*/, int /*nState*/, CObjectView* /*pView*/) {}
 
-void CEffectBase::DrawWireframe(CDC* /*pDC*/, CTelvaView* /*pView*/) {}
+void CEffectBase::DrawWireframe(CDC* /*pDC*/, CObjectView* /*pView*/) {}
 
 void CEffectBase::ReservedHook1(int /*a*/, int /*b*/) {}
 
@@ -43,47 +43,47 @@ void CEffectBase::Mirror(int /*ax*/, int /*ay*/, BOOL /*bVerticalAxis*/) {}
 
 void CEffectBase::Offset(int /*dx*/, int /*dy*/) {}
 
-void CEffectBase::MoveHandleTo(int /*nHandle*/, int /*x*/, int /*y*/, CTelvaView* /*pView*/) {}
+void CEffectBase::MoveHandleTo(int /*nHandle*/, int /*x*/, int /*y*/, CObjectView* /*pView*/) {}
 
-CPoint CEffectBase::GetHandle(CTelvaView* /*pView*/)
+CPoint CEffectBase::GetHandle(CObjectView* /*pView*/)
 {
     return CPoint(0, 0);
 }
 
-void CEffectBase::OnNodeCommand(WORD /*nCommand*/, CTelvaView* /*pView*/) {}
+void CEffectBase::OnNodeCommand(WORD /*nCommand*/, CObjectView* /*pView*/) {}
 
-void CEffectBase::OnNodeCommand2(CUndoAction* /*pRecord*/, CTelvaView* /*pView*/) {}
+void CEffectBase::OnNodeCommand2(CUndoAction* /*pRecord*/, CObjectView* /*pView*/) {}
 
-void CEffectBase::OnNodeCommand3(CTelvaView* /*pView*/, CUndoAction* /*pRecord*/) {}
+void CEffectBase::OnNodeCommand3(CObjectView* /*pView*/, CUndoAction* /*pRecord*/) {}
 
 void CEffectBase::NudgeNode(int /*dx*/, int /*dy*/) {}
 
-void CEffectBase::OnUpdateNodeCommand(UINT /*nCommand*/, CCmdUI* pCmdUI, CTelvaView* /*pView*/)
+void CEffectBase::OnUpdateNodeCommand(UINT /*nCommand*/, CCmdUI* pCmdUI, CObjectView* /*pView*/)
 {
     if (pCmdUI)
         pCmdUI->Enable(FALSE);
 }
 
-void CEffectBase::OnLButtonDown(CTelvaView* /*pView*/, UINT /*nFlags*/, int /*x*/, int /*y*/) {}
+void CEffectBase::OnLButtonDown(CObjectView* /*pView*/, UINT /*nFlags*/, int /*x*/, int /*y*/) {}
 
-void CEffectBase::FinishNodeDrag(CTelvaView* /*pView*/, UINT /*nFlags*/, int /*x*/, int /*y*/) {}
+void CEffectBase::FinishNodeDrag(CObjectView* /*pView*/, UINT /*nFlags*/, int /*x*/, int /*y*/) {}
 
-int CEffectBase::HitTestHandle(int /*x*/, int /*y*/, CTelvaView* /*pView*/, int /*nFlag*/)
+int CEffectBase::HitTestHandle(int /*x*/, int /*y*/, CObjectView* /*pView*/, int /*nFlag*/)
 {
     return 1;
 }
 
-void CEffectBase::OnMouseMove(CTelvaView* /*pView*/, UINT /*nFlags*/, int /*x*/, int /*y*/) {}
+void CEffectBase::OnMouseMove(CObjectView* /*pView*/, UINT /*nFlags*/, int /*x*/, int /*y*/) {}
 
-void CEffectBase::OnLButtonUp(CTelvaView* /*pView*/) {}
+void CEffectBase::OnLButtonUp(CObjectView* /*pView*/) {}
 
-void CEffectBase::OnKeyDown(CTelvaView* /*pView*/, UINT /*nChar*/, UINT /*nRepCnt*/, UINT /*nFlags*/) {}
+void CEffectBase::OnKeyDown(CObjectView* /*pView*/, UINT /*nChar*/, UINT /*nRepCnt*/, UINT /*nFlags*/) {}
 
 void CEffectBase::Flip(int /*cx*/, int /*cy*/, int /*nDirection*/) {}
 
-void CEffectBase::DrawFeedback(CTelvaView* /*pView*/) {}
+void CEffectBase::DrawFeedback(CObjectView* /*pView*/) {}
 
-void CEffectBase::DrawFrame(CDC* /*pDC*/, CTelvaView* /*pView*/) {}
+void CEffectBase::DrawFrame(CDC* /*pDC*/, CObjectView* /*pView*/) {}
 
 void CEffectBase::ScaleToRect(int /*ax*/, int /*ay*/, int /*dx*/, int /*dy*/, int /*left*/, int /*top*/, int /*right*/,
                               int /*bottom*/)

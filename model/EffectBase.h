@@ -8,7 +8,7 @@
 class CArchive;
 class CCmdUI;
 class CDC;
-class CTelvaView;
+class CObjectView;
 class CUndoAction;
 
 class CEffectBase : public CObject {
@@ -32,30 +32,30 @@ public:
     // Maps the record in place.
     virtual void ApplyToPath(CPtrArray* pPaths, int nPathKind);
     virtual CEffectBase* Clone();
-    virtual void DrawTracker(CDC* pDC, int nState, CTelvaView* pView);
-    virtual void DrawWireframe(CDC* pDC, CTelvaView* pView);
+    virtual void DrawTracker(CDC* pDC, int nState, CObjectView* pView);
+    virtual void DrawWireframe(CDC* pDC, CObjectView* pView);
     virtual void ReservedHook1(int a, int b);
     virtual void ReservedHook2(int a);
     virtual void Mirror(int ax, int ay, BOOL bVerticalAxis);
     virtual void Offset(int dx, int dy);
-    virtual void MoveHandleTo(int nHandle, int x, int y, CTelvaView* pView);
-    virtual CPoint GetHandle(CTelvaView* pView);
-    virtual void OnNodeCommand(WORD nCommand, CTelvaView* pView);
-    virtual void OnNodeCommand2(CUndoAction* pRecord, CTelvaView* pView);
-    virtual void OnNodeCommand3(CTelvaView* pView, CUndoAction* pRecord);
+    virtual void MoveHandleTo(int nHandle, int x, int y, CObjectView* pView);
+    virtual CPoint GetHandle(CObjectView* pView);
+    virtual void OnNodeCommand(WORD nCommand, CObjectView* pView);
+    virtual void OnNodeCommand2(CUndoAction* pRecord, CObjectView* pView);
+    virtual void OnNodeCommand3(CObjectView* pView, CUndoAction* pRecord);
     virtual void NudgeNode(int dx, int dy);
     // The base disables the command.
-    virtual void OnUpdateNodeCommand(UINT nCommand, CCmdUI* pCmdUI, CTelvaView* pView);
-    virtual void OnLButtonDown(CTelvaView* pView, UINT nFlags, int x, int y);
-    virtual void FinishNodeDrag(CTelvaView* pView, UINT nFlags, int x, int y);
+    virtual void OnUpdateNodeCommand(UINT nCommand, CCmdUI* pCmdUI, CObjectView* pView);
+    virtual void OnLButtonDown(CObjectView* pView, UINT nFlags, int x, int y);
+    virtual void FinishNodeDrag(CObjectView* pView, UINT nFlags, int x, int y);
     // The handle under the point, 0 for none; the base answers 1.
-    virtual int HitTestHandle(int x, int y, CTelvaView* pView, int nFlag);
-    virtual void OnMouseMove(CTelvaView* pView, UINT nFlags, int x, int y);
-    virtual void OnLButtonUp(CTelvaView* pView);
-    virtual void OnKeyDown(CTelvaView* pView, UINT nChar, UINT nRepCnt, UINT nFlags);
+    virtual int HitTestHandle(int x, int y, CObjectView* pView, int nFlag);
+    virtual void OnMouseMove(CObjectView* pView, UINT nFlags, int x, int y);
+    virtual void OnLButtonUp(CObjectView* pView);
+    virtual void OnKeyDown(CObjectView* pView, UINT nChar, UINT nRepCnt, UINT nFlags);
     virtual void Flip(int cx, int cy, int nDirection);
-    virtual void DrawFeedback(CTelvaView* pView);
-    virtual void DrawFrame(CDC* pDC, CTelvaView* pView);
+    virtual void DrawFeedback(CObjectView* pView);
+    virtual void DrawFrame(CDC* pDC, CObjectView* pView);
     virtual void ScaleToRect(int ax, int ay, int dx, int dy, int left, int top, int right, int bottom);
     virtual void Rotate(double c, double s, int cx, int cy);
     virtual void RotateAbout(double c, double s, int cx, int cy);

@@ -126,12 +126,12 @@ int CEffects::SetCurrentNode(int a, int b, int c)
     return GetLastEffect()->SetShapeCurrentNode(a, b, c);
 }
 
-void CEffects::FinishNodeDrag(CTelvaView* pView, UINT nFlags, int x, int y)
+void CEffects::FinishNodeDrag(CObjectView* pView, UINT nFlags, int x, int y)
 {
     WithLast([&](CEffectBase* pLast) { pLast->FinishNodeDrag(pView, nFlags, x, y); });
 }
 
-CPoint CEffects::GetHandle(CTelvaView* pView)
+CPoint CEffects::GetHandle(CObjectView* pView)
 {
     return m_effects.IsEmpty() ? CPoint(0, 0) : GetLastEffect()->GetHandle(pView);
 }
@@ -202,47 +202,47 @@ CRect CEffects::GetBoundingRect()
     return m_effects.IsEmpty() ? CRect(0, 0, 0, 0) : GetLastEffect()->GetBoundingRect();
 }
 
-void CEffects::DrawTracker(CDC* pDC, int nState, CTelvaView* pView)
+void CEffects::DrawTracker(CDC* pDC, int nState, CObjectView* pView)
 {
     WithLast([&](CEffectBase* pLast) { pLast->DrawTracker(pDC, nState, pView); });
 }
 
-void CEffects::DrawWireframe(CDC* pDC, CTelvaView* pView)
+void CEffects::DrawWireframe(CDC* pDC, CObjectView* pView)
 {
     WithLast([&](CEffectBase* pLast) { pLast->DrawWireframe(pDC, pView); });
 }
 
-void CEffects::DrawFrame(CDC* pDC, CTelvaView* pView)
+void CEffects::DrawFrame(CDC* pDC, CObjectView* pView)
 {
     WithLast([&](CEffectBase* pLast) { pLast->DrawFrame(pDC, pView); });
 }
 
-void CEffects::DrawFeedback(CTelvaView* pView)
+void CEffects::DrawFeedback(CObjectView* pView)
 {
     WithLast([&](CEffectBase* pLast) { pLast->DrawFeedback(pView); });
 }
 
-int CEffects::HitTestHandle(int x, int y, CTelvaView* pView, int nFlag)
+int CEffects::HitTestHandle(int x, int y, CObjectView* pView, int nFlag)
 {
     return m_effects.IsEmpty() ? 0 : GetLastEffect()->HitTestHandle(x, y, pView, nFlag);
 }
 
-void CEffects::MoveHandleTo(int nHandle, int x, int y, CTelvaView* pView)
+void CEffects::MoveHandleTo(int nHandle, int x, int y, CObjectView* pView)
 {
     WithLast([&](CEffectBase* pLast) { pLast->MoveHandleTo(nHandle, x, y, pView); });
 }
 
-void CEffects::OnNodeCommand(UINT nCommand, CTelvaView* pView)
+void CEffects::OnNodeCommand(UINT nCommand, CObjectView* pView)
 {
     WithLast([&](CEffectBase* pLast) { pLast->OnNodeCommand(static_cast<WORD>(nCommand), pView); });
 }
 
-void CEffects::OnNodeCommand2(CUndoAction* pRecord, CTelvaView* pView)
+void CEffects::OnNodeCommand2(CUndoAction* pRecord, CObjectView* pView)
 {
     WithLast([&](CEffectBase* pLast) { pLast->OnNodeCommand2(pRecord, pView); });
 }
 
-void CEffects::OnNodeCommand3(CTelvaView* pView, CUndoAction* pRecord)
+void CEffects::OnNodeCommand3(CObjectView* pView, CUndoAction* pRecord)
 {
     WithLast([&](CEffectBase* pLast) { pLast->OnNodeCommand3(pView, pRecord); });
 }
@@ -252,22 +252,22 @@ void CEffects::NudgeNode(int dx, int dy)
     WithLast([&](CEffectBase* pLast) { pLast->NudgeNode(dx, dy); });
 }
 
-void CEffects::OnUpdateNodeCommand(UINT nCommand, CCmdUI* pCmdUI, CTelvaView* pView)
+void CEffects::OnUpdateNodeCommand(UINT nCommand, CCmdUI* pCmdUI, CObjectView* pView)
 {
     WithLast([&](CEffectBase* pLast) { pLast->OnUpdateNodeCommand(nCommand, pCmdUI, pView); });
 }
 
-void CEffects::OnLButtonDown(CTelvaView* pView, UINT nFlags, int x, int y)
+void CEffects::OnLButtonDown(CObjectView* pView, UINT nFlags, int x, int y)
 {
     WithLast([&](CEffectBase* pLast) { pLast->OnLButtonDown(pView, nFlags, x, y); });
 }
 
-void CEffects::OnMouseMove(CTelvaView* pView, UINT nFlags, int x, int y)
+void CEffects::OnMouseMove(CObjectView* pView, UINT nFlags, int x, int y)
 {
     WithLast([&](CEffectBase* pLast) { pLast->OnMouseMove(pView, nFlags, x, y); });
 }
 
-void CEffects::OnLButtonUp(CTelvaView* pView)
+void CEffects::OnLButtonUp(CObjectView* pView)
 {
     WithLast([&](CEffectBase* pLast) { pLast->OnLButtonUp(pView); });
 }
@@ -288,7 +288,7 @@ int CEffects::BuildShape(int nFlag)
     return GetLastEffectKind();
 }
 
-void CEffects::OnKeyDown(CTelvaView* pView, UINT nChar, UINT nRepCnt, UINT nFlags)
+void CEffects::OnKeyDown(CObjectView* pView, UINT nChar, UINT nRepCnt, UINT nFlags)
 {
     if (CCurrentTool::Get() == CCurrentTool::kShapeTool && IsLastEnvelope())
         GetLastEffect()->OnKeyDown(pView, nChar, nRepCnt, nFlags);

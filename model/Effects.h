@@ -9,7 +9,7 @@ class CArchive;
 class CCmdUI;
 class CDC;
 class CEffectBase;
-class CTelvaView;
+class CObjectView;
 class CUndoAction;
 
 class CEffects : public CObject {
@@ -39,8 +39,8 @@ public:
     void CopyFrom(const CObArray* pSource);
 
     virtual int SetCurrentNode(int a, int b, int c);
-    virtual void FinishNodeDrag(CTelvaView* pView, UINT nFlags, int x, int y);
-    virtual CPoint GetHandle(CTelvaView* pView);
+    virtual void FinishNodeDrag(CObjectView* pView, UINT nFlags, int x, int y);
+    virtual CPoint GetHandle(CObjectView* pView);
 
     void Offset(int dx, int dy);
     void Mirror(int ax, int ay, BOOL bVerticalAxis);
@@ -58,26 +58,26 @@ public:
     // The last effect's; callers test the count first, and an empty list does nothing and
     // answers an empty rectangle, no handle and the point (0, 0).
     CRect GetBoundingRect();
-    void DrawTracker(CDC* pDC, int nState, CTelvaView* pView);
-    void DrawWireframe(CDC* pDC, CTelvaView* pView);
-    void DrawFrame(CDC* pDC, CTelvaView* pView);
-    void DrawFeedback(CTelvaView* pView);
-    int HitTestHandle(int x, int y, CTelvaView* pView, int nFlag);
-    void MoveHandleTo(int nHandle, int x, int y, CTelvaView* pView);
-    void OnNodeCommand(UINT nCommand, CTelvaView* pView);
-    void OnNodeCommand2(CUndoAction* pRecord, CTelvaView* pView);
-    void OnNodeCommand3(CTelvaView* pView, CUndoAction* pRecord);
+    void DrawTracker(CDC* pDC, int nState, CObjectView* pView);
+    void DrawWireframe(CDC* pDC, CObjectView* pView);
+    void DrawFrame(CDC* pDC, CObjectView* pView);
+    void DrawFeedback(CObjectView* pView);
+    int HitTestHandle(int x, int y, CObjectView* pView, int nFlag);
+    void MoveHandleTo(int nHandle, int x, int y, CObjectView* pView);
+    void OnNodeCommand(UINT nCommand, CObjectView* pView);
+    void OnNodeCommand2(CUndoAction* pRecord, CObjectView* pView);
+    void OnNodeCommand3(CObjectView* pView, CUndoAction* pRecord);
     void NudgeNode(int dx, int dy);
-    void OnUpdateNodeCommand(UINT nCommand, CCmdUI* pCmdUI, CTelvaView* pView);
-    void OnLButtonDown(CTelvaView* pView, UINT nFlags, int x, int y);
-    void OnMouseMove(CTelvaView* pView, UINT nFlags, int x, int y);
-    void OnLButtonUp(CTelvaView* pView);
+    void OnUpdateNodeCommand(UINT nCommand, CCmdUI* pCmdUI, CObjectView* pView);
+    void OnLButtonDown(CObjectView* pView, UINT nFlags, int x, int y);
+    void OnMouseMove(CObjectView* pView, UINT nFlags, int x, int y);
+    void OnLButtonUp(CObjectView* pView);
     void FreeShape();
 
     // By the last effect's kind: 0 for an empty list; an envelope's BuildShape; else the kind.
     int BuildShape(int nFlag);
     // Only in the shape tool and only for an envelope as last effect.
-    void OnKeyDown(CTelvaView* pView, UINT nChar, UINT nRepCnt, UINT nFlags);
+    void OnKeyDown(CObjectView* pView, UINT nChar, UINT nRepCnt, UINT nFlags);
     // For an envelope as last effect its shape takes the dialog's modes; else the kind.
     int GetEnvelopeMode();
     // The last effect, an envelope, re-reads itself from its shape.

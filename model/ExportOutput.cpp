@@ -8,22 +8,22 @@
 
 namespace {
 
-std::map<const CTelvaView*, CExportOutput*>& AttachedOutputs()
+std::map<const CObjectView*, CExportOutput*>& AttachedOutputs()
 {
-    static std::map<const CTelvaView*, CExportOutput*> outputs;
+    static std::map<const CObjectView*, CExportOutput*> outputs;
     return outputs;
 }
 
 }  // namespace
 
-CExportOutput* CExportOutput::Find(const CTelvaView* pView)
+CExportOutput* CExportOutput::Find(const CObjectView* pView)
 {
     auto& outputs = AttachedOutputs();
     auto it = outputs.find(pView);
     return it == outputs.end() ? nullptr : it->second;
 }
 
-void CExportOutput::Attach(const CTelvaView* pView)
+void CExportOutput::Attach(const CObjectView* pView)
 {
     Detach();
     m_pAttachedView = pView;

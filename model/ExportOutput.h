@@ -5,7 +5,7 @@
 
 #include <cstddef>
 
-class CTelvaView;
+class CObjectView;
 
 class CExportOutput {
 public:
@@ -13,9 +13,9 @@ public:
     CExportOutput& operator=(const CExportOutput&) = delete;
 
     // The output of the export the view runs, or null.
-    static CExportOutput* Find(const CTelvaView* pView);
+    static CExportOutput* Find(const CObjectView* pView);
     // While attached, Find answers this output for the view.
-    void Attach(const CTelvaView* pView);
+    void Attach(const CObjectView* pView);
     void Detach();
 
     // Appends formatted text to the output.
@@ -27,5 +27,5 @@ protected:
     virtual ~CExportOutput() = default;
 
 private:
-    const CTelvaView* m_pAttachedView = nullptr;
+    const CObjectView* m_pAttachedView = nullptr;
 };

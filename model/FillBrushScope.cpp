@@ -3,7 +3,7 @@
 #include "model/DrawPenBrush.h"
 #include "platform/gdi/mfc/DC.h"
 
-CFillBrushScope::CFillBrushScope(CDrawPenBrush* pObj, CDC* pDC, CTelvaView* pView) : m_pDC(pDC)
+CFillBrushScope::CFillBrushScope(CDrawPenBrush* pObj, CDC* pDC, CObjectView* pView) : m_pDC(pDC)
 {
     m_bColours = pObj->m_fill.kind == FillRecord::kHatch || pObj->m_fill.kind == FillRecord::kPattern;
     if (m_bColours)

@@ -8,11 +8,11 @@
 class CDC;
 class CDrawPenBrush;
 class CGdiObject;
-class CTelvaView;
+class CObjectView;
 
 class CFillBrushScope {
 public:
-    CFillBrushScope(CDrawPenBrush* pObj, CDC* pDC, CTelvaView* pView);
+    CFillBrushScope(CDrawPenBrush* pObj, CDC* pDC, CObjectView* pView);
     ~CFillBrushScope();
     CFillBrushScope(const CFillBrushScope&) = delete;
     CFillBrushScope& operator=(const CFillBrushScope&) = delete;

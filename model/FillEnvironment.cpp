@@ -1,5 +1,7 @@
 #include "model/FillEnvironment.h"
 
+#include "model/ObjectView.h"
+
 namespace {
 
 constexpr int kDefaultBitmapLimit = 0x1000000;
@@ -47,35 +49,40 @@ CPalette* GetMainFramePalette()
     return s_pEnvironment ? s_pEnvironment->GetMainFramePalette() : nullptr;
 }
 
-BOOL IsViewExportingPicture(CTelvaView* pView)
+// The view's own answers; without a view, what plain drawing into a DC needs.
+BOOL IsViewExportingPicture(CObjectView* pView)
 {
-    return pView && s_pEnvironment && s_pEnvironment->IsExportingPicture(pView);
+    return pView && pView->IsExportingPicture();
 }
 
-BOOL IsViewRenderingOffscreen(CTelvaView* pView)
+BOOL IsViewRenderingOffscreen(CObjectView* pView)
 {
-    return pView && s_pEnvironment && s_pEnvironment->IsRenderingOffscreen(pView);
+    return pView && pView->IsRenderingOffscreen();
 }
 
-int GetViewPrintResolution(CTelvaView* pView)
+int GetViewPrintResolution(CObjectView* pView)
 {
-    return pView && s_pEnvironment ? s_pEnvironment->GetPrintResolution(pView) : 0;
+    return pView ? pView->GetPrintResolution() : 0;
 }
 
-void GetViewZoom(CTelvaView* pView, int& num, int& den)
+void GetViewZoom(CObjectView* pView, int& num, int& den)
 {
-    num = 1;
-    den = 1;
-    if (pView && s_pEnvironment)
-        s_pEnvironment->GetZoom(pView, num, den);
+    num = pView ? pView->GetZoomNum() : 1;
+    den = pView ? pView->GetZoomDen() : 1;
 }
 
-CRect GetViewVisibleClientRect(CTelvaView* pView)
+CRect GetViewVisibleClientRect(CObjectView* pView)
 {
-    return pView && s_pEnvironment ? s_pEnvironment->GetVisibleClientRect(pView) : CRect(0, 0, 0, 0);
+    if (!pView)
+        return CRect(0, 0, 0, 0);
+    CRect visible;
+    pView->GetViewClientRect(visible);
+    pView->ClientToDocRect(visible);
+    pView->DocToClientRect(visible);
+    return visible;
 }
 
-CTelvaDoc* GetViewDocument(CTelvaView* pView)
+CTelvaDoc* GetViewDocument(CObjectView* pView)
 {
-    return pView && s_pEnvironment ? s_pEnvironment->GetDocument(pView) : nullptr;
+    return pView ? pView->GetDocument() : nullptr;
 }

@@ -2,14 +2,14 @@
 // limit of their memory bitmaps, the screen's resolution measured at start-up, the platform, the
 // main frame's palette, and of the view they paint for, how it draws. The application registers a CFillEnvironment when it
 // starts; without it (fill samples in tests) the defaults of a Windows 95-family screen of 96
-// dots per inch answer, and no view is asked anything.
+// dots per inch answer. The view answers for itself.
 #pragma once
 
 #include "platform/mfc/Afx.h"
 
 class CPalette;
 class CTelvaDoc;
-class CTelvaView;
+class CObjectView;
 
 class CFillEnvironment {
 public:
@@ -23,13 +23,6 @@ public:
     virtual int GetScreenResolutionY() = 0;
     virtual BOOL IsWindowsNTPlatform() = 0;
     virtual CPalette* GetMainFramePalette() = 0;
-
-    virtual BOOL IsExportingPicture(CTelvaView* pView) = 0;
-    virtual BOOL IsRenderingOffscreen(CTelvaView* pView) = 0;
-    virtual int GetPrintResolution(CTelvaView* pView) = 0;
-    virtual void GetZoom(CTelvaView* pView, int& num, int& den) = 0;
-    virtual CRect GetVisibleClientRect(CTelvaView* pView) = 0;
-    virtual CTelvaDoc* GetDocument(CTelvaView* pView) = 0;
 };
 
 // The largest memory bitmap in bytes (CTelvaApp::GetMaxBitmapBytes).
@@ -42,11 +35,11 @@ BOOL IsWindowsNTPlatform();
 CPalette* GetMainFramePalette();
 
 // The view's state while it draws; a null view answers as the screen at 100 %.
-BOOL IsViewExportingPicture(CTelvaView* pView);
-BOOL IsViewRenderingOffscreen(CTelvaView* pView);
+BOOL IsViewExportingPicture(CObjectView* pView);
+BOOL IsViewRenderingOffscreen(CObjectView* pView);
 // The horizontal resolution the view prints at, 0 when it is not printing.
-int GetViewPrintResolution(CTelvaView* pView);
-void GetViewZoom(CTelvaView* pView, int& num, int& den);
+int GetViewPrintResolution(CObjectView* pView);
+void GetViewZoom(CObjectView* pView, int& num, int& den);
 // The client area, rounded through document units as the view maps it.
-CRect GetViewVisibleClientRect(CTelvaView* pView);
-CTelvaDoc* GetViewDocument(CTelvaView* pView);
+CRect GetViewVisibleClientRect(CObjectView* pView);
+CTelvaDoc* GetViewDocument(CObjectView* pView);

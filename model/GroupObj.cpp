@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "model/ViewServices.h"
+#include "model/ObjectView.h"
 #include "model/ObjectListStorage.h"
 #include "core/OutlineRecord.h"
 #include "model/TelvaDoc.h"
@@ -60,7 +60,7 @@ void CGroupObj::Serialize(CArchive& ar)
         AfxThrowArchiveException(CArchiveException::generic, ar.m_strFileName);
 }
 
-void CGroupObj::OnContextMenu(CTelvaView* pView, CPoint point)
+void CGroupObj::OnContextMenu(CObjectView* pView, CPoint point)
 {
     ShowContextMenu(kObjectMenu, pView, point);
 }
@@ -105,7 +105,7 @@ void CGroupObj::RecalcBounds()
 
 // ---- Drawing --------------------------------------------------------------------------------------
 
-void CGroupObj::Draw(CDC* pDC, CTelvaView* pView)
+void CGroupObj::Draw(CDC* pDC, CObjectView* pView)
 {
     if (pDC->IsPrinting()) {
         DrawMembers(pDC, pView);
@@ -121,32 +121,32 @@ void CGroupObj::Draw(CDC* pDC, CTelvaView* pView)
     });
 }
 
-void CGroupObj::DrawMembers(CDC* pDC, CTelvaView* pView)
+void CGroupObj::DrawMembers(CDC* pDC, CObjectView* pView)
 {
     ForEachMember([&](CTelvaObj* pObj) { pObj->Draw(pDC, pView); });
 }
 
-void CGroupObj::DrawWireframe(CDC* pDC, CTelvaView* pView)
+void CGroupObj::DrawWireframe(CDC* pDC, CObjectView* pView)
 {
     ForEachMember([&](CTelvaObj* pObj) { pObj->DrawWireframe(pDC, pView); });
 }
 
-void CGroupObj::DrawTracker(CDC* /*pDC*/, int /*nState*/, CTelvaView* /*pView*/) {}
+void CGroupObj::DrawTracker(CDC* /*pDC*/, int /*nState*/, CObjectView* /*pView*/) {}
 
 // ---- Moving and transforming -----------------------------------------------------------------------
 
-void CGroupObj::MoveTo(const CRect& position, CTelvaView* pView)
+void CGroupObj::MoveTo(const CRect& position, CObjectView* pView)
 {
     if (pView)
-        CViewServices::Get().InvalidateObject(pView, this);
+        pView->InvalidateObject(this);
     const int dx = position.left - m_rcBounds.left;
     const int dy = position.top - m_rcBounds.top;
     ForEachMember([=](CTelvaObj* pObj) { pObj->Offset(dx, dy); });
     m_rcBounds = position;
     if (pView) {
-        CViewServices::Get().InvalidateObject(pView, this);
-        if (CViewServices::Get().GetDocument(pView))
-            CViewServices::Get().GetDocument(pView)->SetModifiedFlag(TRUE);
+        pView->InvalidateObject(this);
+        if (pView->GetDocument())
+            pView->GetDocument()->SetModifiedFlag(TRUE);
     }
 }
 
@@ -156,17 +156,17 @@ void CGroupObj::Offset(int dx, int dy)
     ForEachMember([=](CTelvaObj* pObj) { pObj->Offset(dx, dy); });
 }
 
-BOOL CGroupObj::Intersects(const CRect& rect, CTelvaView* pView, int /*nFlag*/)
+BOOL CGroupObj::Intersects(const CRect& rect, CObjectView* pView, int /*nFlag*/)
 {
     return AnyMember([&](CTelvaObj* pObj) { return pObj->Intersects(rect, pView, 1) != FALSE; });
 }
 
-BOOL CGroupObj::HitTestShape(const CRect& rect, CTelvaView* pView, int /*nFlag*/)
+BOOL CGroupObj::HitTestShape(const CRect& rect, CObjectView* pView, int /*nFlag*/)
 {
     return AnyMember([&](CTelvaObj* pObj) { return pObj->HitTestShape(rect, pView, 1) != FALSE; });
 }
 
-void CGroupObj::MoveHandleTo(int nHandle, int x, int y, CTelvaView* pView)
+void CGroupObj::MoveHandleTo(int nHandle, int x, int y, CObjectView* pView)
 {
     const CRect old = m_rcBounds;
     CRect normal = old;
@@ -240,7 +240,7 @@ void CGroupObj::SaveCoords(int cx, int cy)
     RecalcBounds();
 }
 
-void CGroupObj::FreeSavedCoords(CTelvaView* pView)
+void CGroupObj::FreeSavedCoords(CObjectView* pView)
 {
     ForEachMember([=](CTelvaObj* pObj) { pObj->FreeSavedCoords(pView); });
 }
@@ -466,13 +466,13 @@ void CGroupObj::AddToList(CPtrList& objects)
     ForEachMember([&](CTelvaObj* pObj) { pObj->AddToList(objects); });
 }
 
-void CGroupObj::CollectExportFonts(CTelvaView* pView)
+void CGroupObj::CollectExportFonts(CObjectView* pView)
 {
     ForEachMember([=](CTelvaObj* pObj) { pObj->CollectExportFonts(pView); });
 }
 
 // An Illustrator group around the members.
-void CGroupObj::WriteAI(CTelvaView* pView, CDC* pDC)
+void CGroupObj::WriteAI(CObjectView* pView, CDC* pDC)
 {
     CExportOutput* output = CExportOutput::Find(pView);
     if (output)
@@ -482,12 +482,12 @@ void CGroupObj::WriteAI(CTelvaView* pView, CDC* pDC)
         output->Printf("U\n");
 }
 
-void CGroupObj::WritePDF(CTelvaView* pView, CDC* pDC)
+void CGroupObj::WritePDF(CObjectView* pView, CDC* pDC)
 {
     ForEachMember([=](CTelvaObj* pObj) { pObj->WritePDF(pView, pDC); });
 }
 
-void CGroupObj::WriteEPS(CTelvaView* pView, CDC* pDC)
+void CGroupObj::WriteEPS(CObjectView* pView, CDC* pDC)
 {
     CExportOutput* output = CExportOutput::Find(pView);
     if (output)
@@ -497,7 +497,7 @@ void CGroupObj::WriteEPS(CTelvaView* pView, CDC* pDC)
         output->Printf("U\n");
 }
 
-void CGroupObj::CollectPDFResources(CTelvaView* pView)
+void CGroupObj::CollectPDFResources(CObjectView* pView)
 {
     ForEachMember([=](CTelvaObj* pObj) { pObj->CollectPDFResources(pView); });
 }

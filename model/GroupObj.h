@@ -23,17 +23,17 @@ public:
     // outline or arrows.
     BOOL GetCommonOutline(OutlineRecord& outline, int& nBeginArrow, int& nEndArrow, int same[7]);
     // Slot 314: every member's Draw, without clipping.
-    virtual void DrawMembers(CDC* pDC, CTelvaView* pView);
+    virtual void DrawMembers(CDC* pDC, CObjectView* pView);
 
-    void Draw(CDC* pDC, CTelvaView* pView) override;
-    void DrawWireframe(CDC* pDC, CTelvaView* pView) override;
-    void OnContextMenu(CTelvaView* pView, CPoint point) override;
-    void DrawTracker(CDC* pDC, int nState, CTelvaView* pView) override;
-    void MoveTo(const CRect& position, CTelvaView* pView) override;
+    void Draw(CDC* pDC, CObjectView* pView) override;
+    void DrawWireframe(CDC* pDC, CObjectView* pView) override;
+    void OnContextMenu(CObjectView* pView, CPoint point) override;
+    void DrawTracker(CDC* pDC, int nState, CObjectView* pView) override;
+    void MoveTo(const CRect& position, CObjectView* pView) override;
     void Offset(int dx, int dy) override;
-    BOOL Intersects(const CRect& rect, CTelvaView* pView, int nFlag) override;
-    BOOL HitTestShape(const CRect& rect, CTelvaView* pView, int nFlag) override;
-    void MoveHandleTo(int nHandle, int x, int y, CTelvaView* pView) override;
+    BOOL Intersects(const CRect& rect, CObjectView* pView, int nFlag) override;
+    BOOL HitTestShape(const CRect& rect, CObjectView* pView, int nFlag) override;
+    void MoveHandleTo(int nHandle, int x, int y, CObjectView* pView) override;
     void Skew(int cx, int cy, double factor, BOOL bHorizontal) override;
     void MapToRect(const CPoint& anchor, const CPoint& delta, const CRect& rect) override;
     void RecalcBounds() override;
@@ -43,7 +43,7 @@ public:
     void RotateAbout(double c, double s, int cx, int cy) override;
     void SkewSaved(int cx, int cy, double factor, BOOL bHorizontal) override;
     void SaveCoords(int cx, int cy) override;
-    void FreeSavedCoords(CTelvaView* pView) override;
+    void FreeSavedCoords(CObjectView* pView) override;
     CTelvaObj* CloneInto(CTelvaDoc* pDoc) override;
     CTelvaObj* Clone() override;
     void Flip(int cx, int cy, int nDirection) override;
@@ -67,11 +67,11 @@ public:
     BOOL IsComplex() override;
     int GetObjectKind() override;
     void AddToList(CPtrList& objects) override;
-    void CollectExportFonts(CTelvaView* pView) override;
-    void WriteAI(CTelvaView* pView, CDC* pDC) override;
-    void WritePDF(CTelvaView* pView, CDC* pDC) override;
-    void WriteEPS(CTelvaView* pView, CDC* pDC) override;
-    void CollectPDFResources(CTelvaView* pView) override;
+    void CollectExportFonts(CObjectView* pView) override;
+    void WriteAI(CObjectView* pView, CDC* pDC) override;
+    void WritePDF(CObjectView* pView, CDC* pDC) override;
+    void WriteEPS(CObjectView* pView, CDC* pDC) override;
+    void CollectPDFResources(CObjectView* pView) override;
     void LoadFillPictures(CTelvaDoc* pDoc) override;
 
     CObList m_members;   // CTelvaObj*, owned, bottom first

@@ -1,7 +1,7 @@
 #include "model/GuideLines.h"
 
 #include "model/TelvaDoc.h"
-#include "model/ViewServices.h"
+#include "model/ObjectView.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/mfc/DC.h"
 #include "platform/gdi/mfc/Pen.h"
@@ -55,11 +55,11 @@ void CGuideLines::Offset(int dx, int dy)
         m_guides[i].position += m_guides[i].vertical ? dx : dy;
 }
 
-CRect CGuideLines::GetVisibleDocRect(CTelvaView* pView)
+CRect CGuideLines::GetVisibleDocRect(CObjectView* pView)
 {
     CRect visible;
-    CViewServices::Get().GetClientRect(pView, visible);
-    CViewServices::Get().ClientToDocRect(pView, visible);
+    pView->GetViewClientRect(visible);
+    pView->ClientToDocRect(visible);
     return visible;
 }
 
@@ -74,7 +74,7 @@ void CGuideLines::DrawGuide(CDC* pDC, const GuideLine& guide, const CRect& visib
     }
 }
 
-void CGuideLines::Draw(CDC* pDC, CTelvaView* pView)
+void CGuideLines::Draw(CDC* pDC, CObjectView* pView)
 {
     if (m_guides.GetSize() == 0)
         return;
@@ -86,20 +86,20 @@ void CGuideLines::Draw(CDC* pDC, CTelvaView* pView)
     pDC->SelectObject(oldPen);
 }
 
-void CGuideLines::DrawCurrent(CDC* pDC, CTelvaView* pView)
+void CGuideLines::DrawCurrent(CDC* pDC, CObjectView* pView)
 {
     if (HasCurrent())
         DrawGuide(pDC, m_guides[m_nCurrent], GetVisibleDocRect(pView));
 }
 
-BOOL CGuideLines::HitTest(int x, int y, GuideLine* pGuide, CTelvaView* pView)
+BOOL CGuideLines::HitTest(int x, int y, GuideLine* pGuide, CObjectView* pView)
 {
     m_bActive = FALSE;
     if (m_guides.GetSize() == 0)
         return FALSE;
     const CRect visible = GetVisibleDocRect(pView);
     CSize tolerance(4, 4);
-    CViewServices::Get().ClientToDocSize(pView, tolerance);
+    pView->ClientToDocSize(tolerance);
     const int t = tolerance.cx;
     const CPoint point(x, y);
     for (INT_PTR i = 0; i < m_guides.GetSize(); ++i) {
@@ -122,62 +122,62 @@ BOOL CGuideLines::HitTest(int x, int y, GuideLine* pGuide, CTelvaView* pView)
 
 void CGuideLines::EmptyHook(int /*a*/, int /*b*/, int /*c*/) {}
 
-void CGuideLines::OnDragStep(CTelvaView* pView, int x, int y)
+void CGuideLines::OnDragStep(CObjectView* pView, int x, int y)
 {
     if (!HasCurrent())
         return;
     CPoint point(x, y);
-    if (CViewServices::Get().IsSnapToGrid(pView))
-        CViewServices::Get().SnapToGrid(pView, point);
-    if (CViewServices::Get().GetTrackMode(pView) == 0) {
+    if (pView->IsSnapToGridOn())
+        pView->SnapToGrid(point);
+    if (pView->GetTrackMode() == 0) {
         m_remembered = m_guides[m_nCurrent];
         SetTracking(TRUE, pView);
         return;
     }
-    DrawCurrent(CViewServices::Get().GetTrackDC(pView), pView);
+    DrawCurrent(pView->GetTrackDC(), pView);
     GuideLine& guide = m_guides[m_nCurrent];
     guide.position = guide.vertical ? point.x : point.y;
-    DrawCurrent(CViewServices::Get().GetTrackDC(pView), pView);
+    DrawCurrent(pView->GetTrackDC(), pView);
 }
 
-void CGuideLines::SetTracking(BOOL bOn, CTelvaView* pView)
+void CGuideLines::SetTracking(BOOL bOn, CObjectView* pView)
 {
     if (bOn) {
-        CViewServices::Get().GetTrackMode(pView) = bOn;
-        CViewServices::Get().GetTrackDC(pView) = CViewServices::Get().CreateClientDC(pView);
-        CDC* pDC = CViewServices::Get().GetTrackDC(pView);
-        CViewServices::Get().OnPrepareDC(pView, pDC);
+        pView->SetTrackMode(bOn);
+        pView->SetTrackDC(pView->CreateClientDC());
+        CDC* pDC = pView->GetTrackDC();
+        pView->PrepareDC(pDC);
         pDC->SaveDC();
-        pDC->SelectObject(CViewServices::Get().GetGuideTrackPen(pView));
+        pDC->SelectObject(pView->GetGuideTrackPen());
         pDC->SelectStockObject(NULL_BRUSH);
         pDC->SetROP2(R2_NOTXORPEN);
         DrawCurrent(pDC, pView);
         return;
     }
-    CDC* pDC = CViewServices::Get().GetTrackDC(pView);
+    CDC* pDC = pView->GetTrackDC();
     if (pDC) {
         DrawCurrent(pDC, pView);
         pDC->RestoreDC(-1);
         delete pDC;
     }
-    CViewServices::Get().GetTrackDC(pView) = nullptr;
-    CViewServices::Get().GetTrackMode(pView) = 0;
+    pView->SetTrackDC(nullptr);
+    pView->SetTrackMode(0);
 }
 
-void CGuideLines::OnDragEnd(CTelvaView* pView)
+void CGuideLines::OnDragEnd(CObjectView* pView)
 {
-    if (CViewServices::Get().HasCapture(pView) && CViewServices::Get().GetTrackMode(pView) != 0)
+    if (pView->HasMouseCapture() && pView->GetTrackMode() != 0)
         SetTracking(FALSE, pView);
     if (!HasCurrent()) {
-        CViewServices::Get().ReleaseCapture(pView);
+        pView->ReleaseMouseCapture();
         return;
     }
     const CRect visible = GetVisibleDocRect(pView);
     CSize pixel(1, 1);
-    CViewServices::Get().ClientToDocSize(pView, pixel);
+    pView->ClientToDocSize(pixel);
     const int w = pixel.cx;
     const int p = m_remembered.position;
-    CViewServices::Get().InvalidateTrackerRect(pView, m_remembered.vertical ? CRect(p - w, visible.top, p + w, visible.bottom)
+    pView->InvalidateTrackerRect(m_remembered.vertical ? CRect(p - w, visible.top, p + w, visible.bottom)
                                                        : CRect(visible.left, p - w, visible.right, p + w));
     const GuideLine guide = m_guides[m_nCurrent];
     const BOOL survives = guide.vertical ? visible.left < guide.position && guide.position < visible.right
@@ -189,20 +189,20 @@ void CGuideLines::OnDragEnd(CTelvaView* pView)
     // The guides are stored with the page, so a kept new guide, a moved one or a deleted one
     // changes the document.
     const BOOL changed = m_bAddedForDrag ? survives : (!survives || guide.position != m_dragStart.position);
-    if (changed && CViewServices::Get().GetDocument(pView))
-        CViewServices::Get().GetDocument(pView)->SetModifiedFlag(TRUE);
+    if (changed && pView->GetDocument())
+        pView->GetDocument()->SetModifiedFlag(TRUE);
     m_bAddedForDrag = FALSE;
     if (!survives)
         m_nCurrent = -1;
-    CViewServices::Get().ReleaseCapture(pView);
+    pView->ReleaseMouseCapture();
 }
 
-void CGuideLines::RedrawGuide(int nIndex, CTelvaView* pView)
+void CGuideLines::RedrawGuide(int nIndex, CObjectView* pView)
 {
     if (nIndex < 0 || nIndex >= m_guides.GetSize())
         return;
-    CDC* pDC = CViewServices::Get().CreateClientDC(pView);
-    CViewServices::Get().OnPrepareDC(pView, pDC);
+    CDC* pDC = pView->CreateClientDC();
+    pView->PrepareDC(pDC);
     CPen pen(PS_SOLID, 0, kGuideColour);
     CPen* oldPen = pDC->SelectObject(&pen);
     DrawGuide(pDC, m_guides[nIndex], GetVisibleDocRect(pView));

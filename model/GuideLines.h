@@ -6,7 +6,7 @@
 #include "platform/mfc/Array.h"
 
 class CDC;
-class CTelvaView;
+class CObjectView;
 
 struct GuideLine {
     LONG vertical;   // nonzero: the line x = position; zero: the line y = position
@@ -20,24 +20,24 @@ public:
     ~CGuideLines() override;
 
     void Serialize(CArchive& ar) override;
-    virtual void Draw(CDC* pDC, CTelvaView* pView);
-    virtual void DrawCurrent(CDC* pDC, CTelvaView* pView);
-    virtual BOOL HitTest(int x, int y, GuideLine* pGuide, CTelvaView* pView);
+    virtual void Draw(CDC* pDC, CObjectView* pView);
+    virtual void DrawCurrent(CDC* pDC, CObjectView* pView);
+    virtual BOOL HitTest(int x, int y, GuideLine* pGuide, CObjectView* pView);
     virtual void EmptyHook(int a, int b, int c);
-    virtual void OnDragStep(CTelvaView* pView, int x, int y);
-    virtual void OnDragEnd(CTelvaView* pView);
+    virtual void OnDragStep(CObjectView* pView, int x, int y);
+    virtual void OnDragEnd(CObjectView* pView);
 
     void AddGuide(LONG bVertical, LONG position);
     void Offset(int dx, int dy);
-    void SetTracking(BOOL bOn, CTelvaView* pView);
-    void RedrawGuide(int nIndex, CTelvaView* pView);
+    void SetTracking(BOOL bOn, CObjectView* pView);
+    void RedrawGuide(int nIndex, CObjectView* pView);
 
     INT_PTR GetCount() const { return m_guides.GetSize(); }
     const GuideLine& GetGuide(INT_PTR index) const { return m_guides[index]; }
     int GetCurrentIndex() const { return m_nCurrent; }
 
 private:
-    static CRect GetVisibleDocRect(CTelvaView* pView);
+    static CRect GetVisibleDocRect(CObjectView* pView);
     static void DrawGuide(CDC* pDC, const GuideLine& guide, const CRect& visible);
     BOOL HasCurrent() const { return m_nCurrent >= 0 && m_nCurrent < m_guides.GetSize(); }
 

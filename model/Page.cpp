@@ -1,6 +1,6 @@
 #include "model/Page.h"
 
-#include "model/ViewServices.h"
+#include "model/ObjectView.h"
 #include "model/DocumentStory.h"
 #include "model/GroupObj.h"
 #include "model/ObjectListStorage.h"
@@ -233,7 +233,7 @@ void CPage::RemoveParagraphStyle(ParagraphStyle* pStyle, CUndoAction* pRecord)
     ForEachObject(m_objects, [=](CTelvaObj* pObj) { pObj->RemoveParagraphStyle(pStyle, pRecord); });
 }
 
-void CPage::CollectExportFonts(CTelvaView* pView)
+void CPage::CollectExportFonts(CObjectView* pView)
 {
     ForEachObject(m_objects, [=](CTelvaObj* pObj) { pObj->CollectExportFonts(pView); });
 }
@@ -250,13 +250,13 @@ void CPage::LoadPictures(CTelvaDoc* pDoc)
 
 // ---- Hit testing ----------------------------------------------------------------------------
 
-CTelvaObj* CPage::ObjectAt(const CPoint& point, CTelvaView* pView) const
+CTelvaObj* CPage::ObjectAt(const CPoint& point, CObjectView* pView) const
 {
     const CRect probe(point.x, point.y, point.x + 1, point.y + 1);
     return FindFromTop(m_objects, [&](CTelvaObj* pObj) { return pObj->Intersects(probe, pView, 0) != FALSE; });
 }
 
-CTelvaObj* CPage::ShapeAt(const CPoint& point, CTelvaView* pView) const
+CTelvaObj* CPage::ShapeAt(const CPoint& point, CObjectView* pView) const
 {
     const CRect probe(point.x, point.y, point.x + 1, point.y + 1);
     return FindFromTop(m_objects, [&](CTelvaObj* pObj) { return pObj->HitTestShape(probe, pView, 0) != FALSE; });
@@ -283,7 +283,7 @@ BOOL MeetsClip(const CTelvaObj* pObj, const CRect& clip)
 
 }  // namespace
 
-void CPage::Draw(CDC* pDC, CTelvaView* pView, const CRect& clip)
+void CPage::Draw(CDC* pDC, CObjectView* pView, const CRect& clip)
 {
     if (pDC->IsPrinting()) {
         ForEachObject(m_objects, [&](CTelvaObj* pObj) {
@@ -293,8 +293,8 @@ void CPage::Draw(CDC* pDC, CTelvaView* pView, const CRect& clip)
         return;
     }
     DrawObjectsOnScreen(pDC, pView, clip);
-    if (CViewServices::Get().GetSelection(pView).GetCount() == 1) {
-        CTelvaObj* pSelected = static_cast<CTelvaObj*>(CViewServices::Get().GetSelection(pView).GetHead());
+    if (pView->GetSelection().GetCount() == 1) {
+        CTelvaObj* pSelected = static_cast<CTelvaObj*>(pView->GetSelection().GetHead());
         if (pSelected->IsTextBlock() && !MeetsClip(pSelected, clip))
             pSelected->Draw(pDC, pView);
     }
@@ -302,15 +302,15 @@ void CPage::Draw(CDC* pDC, CTelvaView* pView, const CRect& clip)
         DrawSelectionMarks(pDC, pView);
 }
 
-void CPage::DrawObjectsOnScreen(CDC* pDC, CTelvaView* pView, const CRect& clip)
+void CPage::DrawObjectsOnScreen(CDC* pDC, CObjectView* pView, const CRect& clip)
 {
-    const BOOL scrollingEdit = CViewServices::Get().IsScrollingWhileEditing(pView) && CViewServices::Get().IsTextEditing(pView);
-    const int kind = CViewServices::Get().GetSelectionKind(pView);
-    const BOOL handlesShown = CViewServices::Get().IsActive(pView) && !CViewServices::Get().AreHandlesHidden(pView);
+    const BOOL scrollingEdit = pView->IsScrollingWhileEditing() && pView->IsTextEditing();
+    const int kind = pView->GetSelectionKind();
+    const BOOL handlesShown = pView->IsActive() && !pView->AreHandlesHidden();
     ForEachObject(m_objects, [&](CTelvaObj* pObj) {
         if (!MeetsClip(pObj, clip))
             return;
-        const BOOL selected = CViewServices::Get().IsSelected(pView, pObj);
+        const BOOL selected = pView->IsSelected(pObj);
         BOOL draw = TRUE;
         if (scrollingEdit)
             draw = kind == 1 ? !selected : (!selected || pObj->IsTable());
@@ -321,21 +321,21 @@ void CPage::DrawObjectsOnScreen(CDC* pDC, CTelvaView* pView, const CRect& clip)
     });
 }
 
-void CPage::DrawSelectionMarks(CDC* pDC, CTelvaView* pView)
+void CPage::DrawSelectionMarks(CDC* pDC, CObjectView* pView)
 {
-    const BOOL handlesShown = CViewServices::Get().IsActive(pView) && !CViewServices::Get().AreHandlesHidden(pView);
-    const INT_PTR count = CViewServices::Get().GetSelection(pView).GetCount();
+    const BOOL handlesShown = pView->IsActive() && !pView->AreHandlesHidden();
+    const INT_PTR count = pView->GetSelection().GetCount();
     if (count == 1) {
-        CTelvaObj* pSelected = static_cast<CTelvaObj*>(CViewServices::Get().GetSelection(pView).GetHead());
-        if (CViewServices::Get().GetSelectionKind(pView) == 2 && handlesShown)
+        CTelvaObj* pSelected = static_cast<CTelvaObj*>(pView->GetSelection().GetHead());
+        if (pView->GetSelectionKind() == 2 && handlesShown)
             pSelected->DrawTracker(pDC, 1, pView);
         else if (!pSelected->IsBlend())
-            CViewServices::Get().DrawSelectionHandles(pView, pDC, 1);
+            pView->DrawSelectionHandles(pDC, 1);
     } else if (count > 1) {
         if (handlesShown)
-            CViewServices::Get().DrawSelectionHandles(pView, pDC, 1);
-    } else if (!CViewServices::Get().GetLockedList(pView).IsEmpty() && handlesShown) {
-        CViewServices::Get().DrawSelectionFrame(pView, pDC, 1);
+            pView->DrawSelectionHandles(pDC, 1);
+    } else if (!pView->GetLockedList().IsEmpty() && handlesShown) {
+        pView->DrawSelectionFrame(pDC, 1);
     }
 }
 

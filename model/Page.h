@@ -8,7 +8,7 @@
 class CDC;
 class CTelvaDoc;
 class CTelvaObj;
-class CTelvaView;
+class CObjectView;
 class CUndoAction;
 struct ParagraphStyle;
 
@@ -49,16 +49,16 @@ public:
     BOOL UsesParagraphStyle(ParagraphStyle* pStyle) const;
     void ModifyParagraphStyle(ParagraphStyle* pNew, ParagraphStyle* pOld);
     void RemoveParagraphStyle(ParagraphStyle* pStyle, CUndoAction* pRecord);
-    void CollectExportFonts(CTelvaView* pView);
+    void CollectExportFonts(CObjectView* pView);
     void NotifyObjectsOpened();
     void LoadPictures(CTelvaDoc* pDoc);
 
     // Hit tests walk from the top object down and allocate nothing.
-    CTelvaObj* ObjectAt(const CPoint& point, CTelvaView* pView) const;
-    CTelvaObj* ShapeAt(const CPoint& point, CTelvaView* pView) const;
+    CTelvaObj* ObjectAt(const CPoint& point, CObjectView* pView) const;
+    CTelvaObj* ShapeAt(const CPoint& point, CObjectView* pView) const;
     CTelvaObj* ObjectContaining(const CPoint& point) const;
 
-    void Draw(CDC* pDC, CTelvaView* pView, const CRect& clip);
+    void Draw(CDC* pDC, CObjectView* pView, const CRect& clip);
 
     // Every story that holds a text frame of this page drops its entry for the frame here.
     void DetachStoryFrames();
@@ -74,6 +74,6 @@ public:
     LONG m_nKind;
 
 private:
-    void DrawObjectsOnScreen(CDC* pDC, CTelvaView* pView, const CRect& clip);
-    void DrawSelectionMarks(CDC* pDC, CTelvaView* pView);
+    void DrawObjectsOnScreen(CDC* pDC, CObjectView* pView, const CRect& clip);
+    void DrawSelectionMarks(CDC* pDC, CObjectView* pView);
 };

@@ -19,10 +19,6 @@ CPageCommandServices& CPageCommandServices::Get()
     return g_pServices ? *g_pServices : g_defaultServices;
 }
 
-void CPageCommandServices::EndToolMode(CTelvaView* /*pView*/) {}
-void CPageCommandServices::CenterPage(CTelvaView* /*pView*/, int /*nIndex*/, int /*bMaster*/) {}
-void CPageCommandServices::UpdateStatusPane(CTelvaView* /*pView*/, int /*nPane*/) {}
-void CPageCommandServices::UnlinkObject(CTelvaView* /*pView*/, CTelvaObj* /*pObj*/, CObList& /*links*/) {}
 BOOL CPageCommandServices::HasPagesPanel() { return FALSE; }
 void CPageCommandServices::RefreshPagesPanel(CTelvaDoc* /*pDoc*/) {}
 void CPageCommandServices::SelectPanelPage(int /*nIndex*/) {}

@@ -10,7 +10,7 @@
 
 class CTelvaDoc;
 class CTelvaObj;
-class CTelvaView;
+class CObjectView;
 struct DocumentSetupValues;
 struct InsertPageChoice;
 
@@ -20,14 +20,6 @@ public:
 
     static void Register(CPageCommandServices* pServices);
     static CPageCommandServices& Get();
-
-    // ---- The view -----------------------------------------------------------------------------
-    // Back to the select tool unless the link tool is current, before the pages change.
-    virtual void EndToolMode(CTelvaView* pView);
-    // Scrolls the page (or master) into the middle of the window.
-    virtual void CenterPage(CTelvaView* pView, int nIndex, int bMaster);
-    virtual void UpdateStatusPane(CTelvaView* pView, int nPane);
-    virtual void UnlinkObject(CTelvaView* pView, CTelvaObj* pObj, CObList& links);
 
     // ---- The Pages panel ----------------------------------------------------------------------
     virtual BOOL HasPagesPanel();

@@ -2,7 +2,7 @@
 
 #include "model/Page.h"
 #include "model/TelvaDoc.h"
-#include "model/ViewServices.h"
+#include "model/ObjectView.h"
 #include "model/ViewUpdateHint.h"
 
 void SavePageList(const CPage* pPage, CObList& saved)
@@ -23,9 +23,9 @@ void ExchangePageList(CPage* pPage, CObList& saved)
     saved.AddTail(&present);
 }
 
-void EraseSelection(CTelvaDoc* pDoc, CTelvaView* pView)
+void EraseSelection(CTelvaDoc* pDoc, CObjectView* pView)
 {
     if (pView)
-        CViewServices::Get().InvalidateStoredSelection(pView);
+        pView->InvalidateStoredSelection();
     pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObjectList, nullptr);
 }

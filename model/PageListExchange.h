@@ -6,7 +6,7 @@
 
 class CPage;
 class CTelvaDoc;
-class CTelvaView;
+class CObjectView;
 
 // Appends the page's objects (references, not copies) to the saved list.
 void SavePageList(const CPage* pPage, CObList& saved);
@@ -14,4 +14,4 @@ void SavePageList(const CPage* pPage, CObList& saved);
 // saved list alone.
 void ExchangePageList(CPage* pPage, CObList& saved);
 // The handles go from the screen and every view repaints the objects of its selection.
-void EraseSelection(CTelvaDoc* pDoc, CTelvaView* pView);
+void EraseSelection(CTelvaDoc* pDoc, CObjectView* pView);

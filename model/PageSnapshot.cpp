@@ -4,6 +4,7 @@
 #include "model/PageCommandServices.h"
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
+#include "model/ObjectView.h"
 
 CPageSnapshot::~CPageSnapshot()
 {
@@ -12,7 +13,7 @@ CPageSnapshot::~CPageSnapshot()
     m_storyLinks.RemoveAll();
 }
 
-void CPageSnapshot::Take(CTelvaView* pView, CPage* pPage)
+void CPageSnapshot::Take(CObjectView* pView, CPage* pPage)
 {
     if (!pPage)
         return;
@@ -23,7 +24,7 @@ void CPageSnapshot::Take(CTelvaView* pView, CPage* pPage)
     while (!pPage->m_objects.IsEmpty()) {
         CTelvaObj* pObj = static_cast<CTelvaObj*>(pPage->m_objects.RemoveHead());
         if (pView)
-            CPageCommandServices::Get().UnlinkObject(pView, pObj, m_storyLinks);
+            pView->UnlinkObject(pObj, m_storyLinks);
         m_objects.AddTail(pObj);
     }
 }
@@ -41,7 +42,7 @@ CPage* CPageSnapshot::MakePage(CTelvaDoc* pDoc) const
     return pPage;
 }
 
-void CPageSnapshot::RestoreLinks(CTelvaDoc* pDoc, CTelvaView* pView, CUndoAction* pRecord)
+void CPageSnapshot::RestoreLinks(CTelvaDoc* pDoc, CObjectView* pView, CUndoAction* pRecord)
 {
     for (POSITION pos = m_objects.GetHeadPosition(); pos;) {
         CTelvaObj* pObj = static_cast<CTelvaObj*>(m_objects.GetNext(pos));

@@ -8,7 +8,7 @@
 
 class CPage;
 class CTelvaDoc;
-class CTelvaView;
+class CObjectView;
 class CUndoAction;
 
 class CPageSnapshot {
@@ -20,12 +20,12 @@ public:
 
     // Takes every object of the page (each unlinked from its story into the links), a copy of its
     // guides and its rectangle; the page's list is empty afterwards.
-    void Take(CTelvaView* pView, CPage* pPage);
+    void Take(CObjectView* pView, CPage* pPage);
     // A new page holding the snapshot's objects, guides and rectangle; the objects belong to the
     // document again but stay listed until RestoreLinks.
     CPage* MakePage(CTelvaDoc* pDoc) const;
     // Story frames take their links back, wrapped text is redrawn and the list is emptied.
-    void RestoreLinks(CTelvaDoc* pDoc, CTelvaView* pView, CUndoAction* pRecord);
+    void RestoreLinks(CTelvaDoc* pDoc, CObjectView* pView, CUndoAction* pRecord);
     BOOL IsEmpty() const { return m_objects.IsEmpty(); }
 
     CObList m_objects;            // CTelvaObj*, owned while listed

@@ -24,14 +24,14 @@ CPassiveEffectBase* CPassiveEffectBase::Clone()
 
 void CPassiveEffectBase::ReservedHook2(int /*a*/, int /*b*/, int /*c*/) {}
 
-void CPassiveEffectBase::DrawWireframe(CDC* /*pDC*/, CTelvaView* /*pView*/) {}
+void CPassiveEffectBase::DrawWireframe(CDC* /*pDC*/, CObjectView* /*pView*/) {}
 
-BOOL CPassiveEffectBase::Intersects(const CRect& /*rect*/, CTelvaView* /*pView*/, int /*nFlag*/)
+BOOL CPassiveEffectBase::Intersects(const CRect& /*rect*/, CObjectView* /*pView*/, int /*nFlag*/)
 {
     return FALSE;
 }
 
-BOOL CPassiveEffectBase::HitTestShape(const CRect& /*rect*/, CTelvaView* /*pView*/, int /*nFlag*/)
+BOOL CPassiveEffectBase::HitTestShape(const CRect& /*rect*/, CObjectView* /*pView*/, int /*nFlag*/)
 {
     return FALSE;
 }
@@ -41,11 +41,11 @@ BOOL CPassiveEffectBase::PtInEffect(int /*x*/, int /*y*/, int /*nFlag*/)
     return FALSE;
 }
 
-void CPassiveEffectBase::Draw(CDC* /*pDC*/, CTelvaView* /*pView*/) {}
+void CPassiveEffectBase::Draw(CDC* /*pDC*/, CObjectView* /*pView*/) {}
 
 void CPassiveEffectBase::SaveCoords(int /*cx*/, int /*cy*/) {}
 
-void CPassiveEffectBase::FreeSavedCoords(CTelvaView* /*pView*/) {}
+void CPassiveEffectBase::FreeSavedCoords(CObjectView* /*pView*/) {}
 
 void CPassiveEffectBase::Mirror(int /*ax*/, int /*ay*/, BOOL /*bHorizontal*/) {}
 
@@ -97,21 +97,21 @@ int CPassiveEffectBase::GetFrontFace(PolyPolygonRecord* /*pFace*/, double* /*pSh
     return 0;
 }
 
-void CPassiveEffectBase::WriteFrontFaceAI(CTelvaView* /*pView*/, CDC* /*pDC*/, const CDrawPenBrush& /*owner*/) {}
+void CPassiveEffectBase::WriteFrontFaceAI(CObjectView* /*pView*/, CDC* /*pDC*/, const CDrawPenBrush& /*owner*/) {}
 
-void CPassiveEffectBase::WriteFrontFacePDF(CTelvaView* /*pView*/, CDC* /*pDC*/, const CDrawPenBrush& /*owner*/) {}
+void CPassiveEffectBase::WriteFrontFacePDF(CObjectView* /*pView*/, CDC* /*pDC*/, const CDrawPenBrush& /*owner*/) {}
 
 CGroupObj* CPassiveEffectBase::GetClipGroup()
 {
     return nullptr;
 }
 
-void CPassiveEffectBase::DrawClipped(CDC* /*pDC*/, CTelvaView* /*pView*/, const CPtrArray& /*outline*/) {}
+void CPassiveEffectBase::DrawClipped(CDC* /*pDC*/, CObjectView* /*pView*/, const CPtrArray& /*outline*/) {}
 
 void CPassiveEffectBase::AddObjects(const CObList& /*objects*/) {}
 
-void CPassiveEffectBase::WriteAI(CTelvaView* /*pView*/, CDC* /*pDC*/) {}
+void CPassiveEffectBase::WriteAI(CObjectView* /*pView*/, CDC* /*pDC*/) {}
 
-void CPassiveEffectBase::WritePDF(CTelvaView* /*pView*/, CDC* /*pDC*/) {}
+void CPassiveEffectBase::WritePDF(CObjectView* /*pView*/, CDC* /*pDC*/) {}
 
-void CPassiveEffectBase::CollectExportResources(CTelvaView* /*pView*/) {}
+void CPassiveEffectBase::CollectExportResources(CObjectView* /*pView*/) {}

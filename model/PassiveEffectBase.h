@@ -11,7 +11,7 @@ class CDrawPenBrush;
 class CGroupObj;
 class CObList;
 class CTelvaObj;
-class CTelvaView;
+class CObjectView;
 struct PolyPolygonRecord;
 
 class CPassiveEffectBase : public CObject {
@@ -34,13 +34,13 @@ public:
     // A copy that owns copies of everything the effect owns; NULL from the base.
     virtual CPassiveEffectBase* Clone();
     virtual void ReservedHook2(int a, int b, int c);
-    virtual void DrawWireframe(CDC* pDC, CTelvaView* pView);
-    virtual BOOL Intersects(const CRect& rect, CTelvaView* pView, int nFlag);
-    virtual BOOL HitTestShape(const CRect& rect, CTelvaView* pView, int nFlag);
+    virtual void DrawWireframe(CDC* pDC, CObjectView* pView);
+    virtual BOOL Intersects(const CRect& rect, CObjectView* pView, int nFlag);
+    virtual BOOL HitTestShape(const CRect& rect, CObjectView* pView, int nFlag);
     virtual BOOL PtInEffect(int x, int y, int nFlag);
-    virtual void Draw(CDC* pDC, CTelvaView* pView);
+    virtual void Draw(CDC* pDC, CObjectView* pView);
     virtual void SaveCoords(int cx, int cy);
-    virtual void FreeSavedCoords(CTelvaView* pView);
+    virtual void FreeSavedCoords(CObjectView* pView);
     virtual void Mirror(int ax, int ay, BOOL bHorizontal);
     virtual void Offset(int dx, int dy);
     virtual void Flip(int cx, int cy, int nDirection);
@@ -62,17 +62,17 @@ public:
     virtual int GetFrontFace(PolyPolygonRecord* pFace, double* pShade);
     // That face in a vector export, in the owner's outline and fill shaded by the light (the
     // Illustrator face always, the PDF face only for a solid fill); nothing from the base.
-    virtual void WriteFrontFaceAI(CTelvaView* pView, CDC* pDC, const CDrawPenBrush& owner);
-    virtual void WriteFrontFacePDF(CTelvaView* pView, CDC* pDC, const CDrawPenBrush& owner);
+    virtual void WriteFrontFaceAI(CObjectView* pView, CDC* pDC, const CDrawPenBrush& owner);
+    virtual void WriteFrontFacePDF(CObjectView* pView, CDC* pDC, const CDrawPenBrush& owner);
     virtual CGroupObj* GetClipGroup();
     // A clip draws its group inside the owner's closed outline (PolygonRecord* rings, the DC's
     // logical units) and takes objects into the group; the base holds no objects and draws
     // nothing there.
-    virtual void DrawClipped(CDC* pDC, CTelvaView* pView, const CPtrArray& outline);
+    virtual void DrawClipped(CDC* pDC, CObjectView* pView, const CPtrArray& outline);
     virtual void AddObjects(const CObList& objects);
-    virtual void WriteAI(CTelvaView* pView, CDC* pDC);
-    virtual void WritePDF(CTelvaView* pView, CDC* pDC);
-    virtual void CollectExportResources(CTelvaView* pView);
+    virtual void WriteAI(CObjectView* pView, CDC* pDC);
+    virtual void WritePDF(CObjectView* pView, CDC* pDC);
+    virtual void CollectExportResources(CObjectView* pView);
 
 protected:
     explicit CPassiveEffectBase(WORD wKind = 0) : m_wKind(wKind) {}

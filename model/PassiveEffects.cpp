@@ -3,7 +3,7 @@
 #include "model/PassiveEffectBase.h"
 #include "model/ObjectListStorage.h"
 #include "model/TelvaObj.h"
-#include "model/ViewServices.h"
+#include "model/ObjectView.h"
 #include "platform/mfc/Archive.h"
 #include "platform/mfc/ArchiveException.h"
 
@@ -119,38 +119,38 @@ void CPassiveEffects::ReservedHook2(int a, int b, int c)
     ForEachEffect([&](CPassiveEffectBase* pEffect) { pEffect->ReservedHook2(a, b, c); });
 }
 
-void CPassiveEffects::WriteAI(CTelvaView* pView, CDC* pDC)
+void CPassiveEffects::WriteAI(CObjectView* pView, CDC* pDC)
 {
     ForEachEffect([&](CPassiveEffectBase* pEffect) { pEffect->WriteAI(pView, pDC); });
 }
 
-void CPassiveEffects::WriteEPS(CTelvaView* pView, CDC* pDC)
+void CPassiveEffects::WriteEPS(CObjectView* pView, CDC* pDC)
 {
     // EPS output is the Illustrator output.
     WriteAI(pView, pDC);
 }
 
-void CPassiveEffects::WritePDF(CTelvaView* pView, CDC* pDC)
+void CPassiveEffects::WritePDF(CObjectView* pView, CDC* pDC)
 {
     ForEachEffect([&](CPassiveEffectBase* pEffect) { pEffect->WritePDF(pView, pDC); });
 }
 
-void CPassiveEffects::CollectExportResources(CTelvaView* pView)
+void CPassiveEffects::CollectExportResources(CObjectView* pView)
 {
     ForEachEffect([&](CPassiveEffectBase* pEffect) { pEffect->CollectExportResources(pView); });
 }
 
-void CPassiveEffects::Draw(CDC* pDC, CTelvaView* pView)
+void CPassiveEffects::Draw(CDC* pDC, CObjectView* pView)
 {
     ForEachEffect([&](CPassiveEffectBase* pEffect) { pEffect->Draw(pDC, pView); });
 }
 
-void CPassiveEffects::DrawWireframe(CDC* pDC, CTelvaView* pView)
+void CPassiveEffects::DrawWireframe(CDC* pDC, CObjectView* pView)
 {
     ForEachEffect([&](CPassiveEffectBase* pEffect) { pEffect->DrawWireframe(pDC, pView); });
 }
 
-void CPassiveEffects::DrawClipGroup(CDC* pDC, CTelvaView* pView, CTelvaObj* pOwner)
+void CPassiveEffects::DrawClipGroup(CDC* pDC, CObjectView* pView, CTelvaObj* pOwner)
 {
     CPassiveEffectBase* pClip = FindEffect(CPassiveEffectBase::kClips);
     if (pOwner == nullptr || pClip == nullptr || pClip->GetClipGroup() == nullptr || !pClip->IsClip())
@@ -168,7 +168,7 @@ void CPassiveEffects::SaveCoords(int cx, int cy)
     ForEachEffect([&](CPassiveEffectBase* pEffect) { pEffect->SaveCoords(cx, cy); });
 }
 
-void CPassiveEffects::FreeSavedCoords(CTelvaView* pView)
+void CPassiveEffects::FreeSavedCoords(CObjectView* pView)
 {
     ForEachEffect([&](CPassiveEffectBase* pEffect) { pEffect->FreeSavedCoords(pView); });
 }
@@ -236,12 +236,12 @@ CRect CPassiveEffects::GetBoundingRect()
     return result;
 }
 
-BOOL CPassiveEffects::Intersects(const CRect& rect, CTelvaView* pView, int nFlag)
+BOOL CPassiveEffects::Intersects(const CRect& rect, CObjectView* pView, int nFlag)
 {
     return AnyEffect([&](CPassiveEffectBase* pEffect) { return pEffect->Intersects(rect, pView, nFlag) != FALSE; });
 }
 
-BOOL CPassiveEffects::HitTestShape(const CRect& rect, CTelvaView* pView, int nFlag)
+BOOL CPassiveEffects::HitTestShape(const CRect& rect, CObjectView* pView, int nFlag)
 {
     return AnyEffect([&](CPassiveEffectBase* pEffect) { return pEffect->HitTestShape(rect, pView, nFlag) != FALSE; });
 }
@@ -256,20 +256,20 @@ void CPassiveEffects::UpdateAttributes(CTelvaObj* pOwner)
     ForEachEffect([&](CPassiveEffectBase* pEffect) { pEffect->UpdateAttributes(pOwner); });
 }
 
-void CPassiveEffects::UpdateEffects(CTelvaView* pView, CTelvaObj* pOwner)
+void CPassiveEffects::UpdateEffects(CObjectView* pView, CTelvaObj* pOwner)
 {
     if (pOwner == nullptr)
         return;
     if (pView)
-        CViewServices::Get().InvalidateObject(pView, pOwner);
+        pView->InvalidateObject(pOwner);
     CPtrArray outline;
     pOwner->ApplyEffectPath(outline, TRUE);
     ForEachEffect([&](CPassiveEffectBase* pEffect) { pEffect->Rebuild(pOwner, outline); });
     CTelvaObj::DeletePolygons(outline);
     pOwner->RecalcBounds();
     if (pView) {
-        CViewServices::Get().GetStoredSelectionRect(pView) = pOwner->m_rcBounds;
-        CViewServices::Get().InvalidateObject(pView, pOwner);
+        pView->SetStoredSelectionRect(pOwner->m_rcBounds);
+        pView->InvalidateObject(pOwner);
     }
 }
 
@@ -307,13 +307,13 @@ CPassiveEffectBase* CPassiveEffects::FindFrontFace() const
     return nullptr;
 }
 
-void CPassiveEffects::WriteFrontFaceAI(CTelvaView* pView, CDC* pDC, const CDrawPenBrush& owner)
+void CPassiveEffects::WriteFrontFaceAI(CObjectView* pView, CDC* pDC, const CDrawPenBrush& owner)
 {
     if (CPassiveEffectBase* pEffect = FindFrontFace())
         pEffect->WriteFrontFaceAI(pView, pDC, owner);
 }
 
-void CPassiveEffects::WriteFrontFacePDF(CTelvaView* pView, CDC* pDC, const CDrawPenBrush& owner)
+void CPassiveEffects::WriteFrontFacePDF(CObjectView* pView, CDC* pDC, const CDrawPenBrush& owner)
 {
     if (CPassiveEffectBase* pEffect = FindFrontFace())
         pEffect->WriteFrontFacePDF(pView, pDC, owner);

@@ -11,7 +11,7 @@ class CDrawPenBrush;
 class CGroupObj;
 class CPassiveEffectBase;
 class CTelvaObj;
-class CTelvaView;
+class CObjectView;
 struct PolyPolygonRecord;
 
 class CPassiveEffects : public CObject {
@@ -44,18 +44,18 @@ public:
     void CloneInto(CObArray& target) const;
 
     virtual void ReservedHook1(int a, int b);
-    virtual void WriteAI(CTelvaView* pView, CDC* pDC);
-    virtual void WriteEPS(CTelvaView* pView, CDC* pDC);
-    virtual void WritePDF(CTelvaView* pView, CDC* pDC);
-    virtual void CollectExportResources(CTelvaView* pView);
+    virtual void WriteAI(CObjectView* pView, CDC* pDC);
+    virtual void WriteEPS(CObjectView* pView, CDC* pDC);
+    virtual void WritePDF(CObjectView* pView, CDC* pDC);
+    virtual void CollectExportResources(CObjectView* pView);
 
-    void Draw(CDC* pDC, CTelvaView* pView);
-    void DrawWireframe(CDC* pDC, CTelvaView* pView);
+    void Draw(CDC* pDC, CObjectView* pView);
+    void DrawWireframe(CDC* pDC, CObjectView* pView);
     // Draws the clip group, if any, inside the owner's closed outline (BuildEffectPath).
-    void DrawClipGroup(CDC* pDC, CTelvaView* pView, CTelvaObj* pOwner);
+    void DrawClipGroup(CDC* pDC, CObjectView* pView, CTelvaObj* pOwner);
 
     void SaveCoords(int cx, int cy);
-    void FreeSavedCoords(CTelvaView* pView);
+    void FreeSavedCoords(CObjectView* pView);
     void Offset(int dx, int dy);
     void Flip(int cx, int cy, int nDirection);
     void Mirror(int ax, int ay, BOOL bHorizontal);
@@ -69,20 +69,20 @@ public:
 
     // The normalised union of the effects' rectangles; empty ones add nothing.
     CRect GetBoundingRect();
-    BOOL Intersects(const CRect& rect, CTelvaView* pView, int nFlag);
-    BOOL HitTestShape(const CRect& rect, CTelvaView* pView, int nFlag);
+    BOOL Intersects(const CRect& rect, CObjectView* pView, int nFlag);
+    BOOL HitTestShape(const CRect& rect, CObjectView* pView, int nFlag);
     BOOL PtInEffect(int x, int y, int nFlag);
     void UpdateAttributes(CTelvaObj* pOwner);
     // Rebuilds every effect from the owner's current outline and refreshes its area.
-    void UpdateEffects(CTelvaView* pView, CTelvaObj* pOwner);
+    void UpdateEffects(CObjectView* pView, CTelvaObj* pOwner);
 
     CGroupObj* GetClipGroup();
     BOOL HasClip();
     BOOL HasFrontFace();
     int GetFrontFace(PolyPolygonRecord* pFace, double* pShade);
     // The effect that has the front face writes it for the owner; nothing without one.
-    void WriteFrontFaceAI(CTelvaView* pView, CDC* pDC, const CDrawPenBrush& owner);
-    void WriteFrontFacePDF(CTelvaView* pView, CDC* pDC, const CDrawPenBrush& owner);
+    void WriteFrontFaceAI(CObjectView* pView, CDC* pDC, const CDrawPenBrush& owner);
+    void WriteFrontFacePDF(CObjectView* pView, CDC* pDC, const CDrawPenBrush& owner);
     // TRUE when every effect goes over its owner (TRUE for no effect).
     BOOL AreAllDrawnOnTop();
 

@@ -7,7 +7,7 @@
 #include "model/Pasteboard.h"
 #include "model/SharedDib.h"
 #include "model/TelvaObj.h"
-#include "model/ViewServices.h"
+#include "model/ObjectView.h"
 #include "model/ViewUpdateHint.h"
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/WinApp.h"
@@ -81,15 +81,14 @@ void CTelvaDoc::AttachToArchive(CArchive& ar)
     ar.m_pDocument = this;
 }
 
-CTelvaView* CTelvaDoc::GetActiveView()
+CObjectView* CTelvaDoc::GetActiveView()
 {
     CWnd* pMain = AfxGetMainWnd();
     if (!pMain || !pMain->IsKindOf(RUNTIME_CLASS(CFrameWnd)))
         return nullptr;
     CFrameWnd* pFrame = static_cast<CFrameWnd*>(pMain)->GetActiveFrame();
     CView* pView = pFrame ? pFrame->GetActiveView() : nullptr;
-    CViewServices* pServices = CViewServices::Find();
-    return pServices ? pServices->AsProgramView(pView) : nullptr;
+    return pView ? CObjectView::FromFrameworkView(pView) : nullptr;
 }
 
 // ---- Document life ----------------------------------------------------------------------------

@@ -23,7 +23,7 @@ class CPasteboard;
 class CSharedDib;
 class CStory;
 class CTelvaObj;
-class CTelvaView;
+class CObjectView;
 class CCmdUI;
 class CUndoAddPage;
 class CUndoInsertPage;
@@ -64,7 +64,7 @@ public:
     void AttachToArchive(CArchive& ar);
 
     // The main frame's active view, when it shows a document of this class.
-    static CTelvaView* GetActiveView();
+    static CObjectView* GetActiveView();
 
     // ---- Document life (TelvaDoc.cpp) ---------------------------------------------------------
     BOOL OnNewDocument() override;
@@ -108,7 +108,7 @@ public:
     int ValidateCurrentPage();
     void SetCurrentPage(int nIndex);
     CGuideLines* GetCurrentGuideLines() const;
-    void DrawGuideLines(CDC* pDC, CTelvaView* pView);
+    void DrawGuideLines(CDC* pDC, CObjectView* pView);
     void ShowPage(int nPage, int bMaster);
     int GetPageIndex(const CPage* pPage) const;
     int GetMasterIndex(const CPage* pPage) const;
@@ -146,10 +146,10 @@ public:
 
     // ---- Drawing for a view (TelvaDocDrawing.cpp) ---------------------------------------------
     // The clip rectangle is in document twips; a printing DC draws the view's print page.
-    void DrawDocument(CDC* pDC, CTelvaView* pView, const CRect& clip);
-    void DrawMargins(CTelvaView* pView, CDC* pDC);
-    void DrawPageBorder(CTelvaView* pView, CDC* pDC);
-    void DrawGuides(CDC* pDC, CTelvaView* pView);
+    void DrawDocument(CDC* pDC, CObjectView* pView, const CRect& clip);
+    void DrawMargins(CObjectView* pView, CDC* pDC);
+    void DrawPageBorder(CObjectView* pView, CDC* pDC);
+    void DrawGuides(CDC* pDC, CObjectView* pView);
 
     // ---- Object placement and lookups (TelvaDocObjects.cpp) -----------------------------------
     void Add(CTelvaObj* pObj);
@@ -157,7 +157,7 @@ public:
     void Remove(CTelvaObj* pObj);
     void RemoveList(CObList* pList);
     void RemoveVisibleFromList(CObList* pList);
-    CTelvaObj* ObjectAt(const CPoint& point, CTelvaView* pView);
+    CTelvaObj* ObjectAt(const CPoint& point, CObjectView* pView);
     void LocateObject(const CTelvaObj* pObj, int& nIndex, int& bMaster) const;
     CPage* GetObjectPage(const CTelvaObj* pObj) const;
     BOOL IsOnCurrentPage(const CTelvaObj* pObj) const;
@@ -178,8 +178,8 @@ public:
     static constexpr int kBackOne = 1;
     static constexpr int kToFront = 2;
     static constexpr int kToBack = 3;
-    void ReorderInList(int nOperation, CObList& list, CTelvaObj* pObj, CTelvaView* pView);
-    void ReorderSelection(int nOperation, CTelvaView* pView);
+    void ReorderInList(int nOperation, CObList& list, CTelvaObj* pObj, CObjectView* pView);
+    void ReorderSelection(int nOperation, CObjectView* pView);
     void AssignSpreadObjects();
     void AssignSpreadObjectsForExport() { AssignSpreadObjects(); }
     void ResplitSpreadObjects(int nPageIndex);
@@ -262,7 +262,7 @@ public:
     // Shows another page or master of the current mode, without centring it.
     void GoToPage(int nIndex);
     // The page or master of a Pages panel entry that was double-clicked.
-    void ShowThumbnailEntry(int bMaster, int nIndex, const PageThumbnail& entry, CTelvaView* pView);
+    void ShowThumbnailEntry(int bMaster, int nIndex, const PageThumbnail& entry, CObjectView* pView);
     // Appends the page entries (bMaster 0) or the master entries, "[None]" first (bMaster 1).
     void GetPageThumbnails(std::vector<PageThumbnail>& list, int bMaster) const;
     BOOL IsMasterNameFree(const CString& name) const;
@@ -285,7 +285,7 @@ public:
     void AddMasterPage(CUndoNewMaster* pRecord);
     // The end of a page record's Undo: modified, redrawn, the page shown and centred and the
     // Pages panel refreshed. bGoTo shows the index in the current mode.
-    void ShowAfterPageUndo(CTelvaView* pView, int nIndex, int bMaster, BOOL bGoTo);
+    void ShowAfterPageUndo(CObjectView* pView, int nIndex, int bMaster, BOOL bGoTo);
     // The paper colour a Paper Color record gives back.
     void SetPaperColor(COLORREF colour);
     // Removes the master or pair carrying the name (the last kind masters that carry it) and
@@ -317,7 +317,7 @@ public:
     void InsertAtPlaces(const CObList& objects, const struct ObjectPlaces& places);
     // Order Objects (kForwardOne .. kToBack): the first selected object moves within the list of
     // the page that holds it, so no object changes page. FALSE when nothing moved.
-    BOOL OrderObject(int nOperation, CTelvaView* pView);
+    BOOL OrderObject(int nOperation, CObjectView* pView);
 
     // ---- The undo and redo records --------------------------------------------------------------
     CUndoStack& GetUndoStack() { return m_undoStack; }
@@ -362,14 +362,14 @@ private:
     void ReturnToSelectTool();
     void DeleteParagraphStyles();
     // The parts of DrawDocument and DrawMargins (TelvaDocDrawing.cpp).
-    void DrawShownMasters(CDC* pDC, CTelvaView* pView, const CRect& clip);
-    void DrawSinglePage(CDC* pDC, CTelvaView* pView, const CRect& clip);
-    void DrawFacingSpread(CDC* pDC, CTelvaView* pView, const CRect& clip);
-    void DrawLeftMaster(int nLeft, int nRight, CPage* pLeft, CDC* pDC, CTelvaView* pView, const CRect& clip);
-    void DrawRightMaster(int nLeft, int nRight, CPage* pRight, CDC* pDC, CTelvaView* pView, const CRect& clip);
-    void DrawPrintedPage(CDC* pDC, CTelvaView* pView, const CRect& clip);
-    void DrawMasterFor(int nPageIndex, CPage* pMaster, CDC* pDC, CTelvaView* pView, const CRect& clip);
-    void DrawShiftedMaster(int nPageIndex, CPage* pMaster, CDC* pDC, CTelvaView* pView, const CRect& clip);
+    void DrawShownMasters(CDC* pDC, CObjectView* pView, const CRect& clip);
+    void DrawSinglePage(CDC* pDC, CObjectView* pView, const CRect& clip);
+    void DrawFacingSpread(CDC* pDC, CObjectView* pView, const CRect& clip);
+    void DrawLeftMaster(int nLeft, int nRight, CPage* pLeft, CDC* pDC, CObjectView* pView, const CRect& clip);
+    void DrawRightMaster(int nLeft, int nRight, CPage* pRight, CDC* pDC, CObjectView* pView, const CRect& clip);
+    void DrawPrintedPage(CDC* pDC, CObjectView* pView, const CRect& clip);
+    void DrawMasterFor(int nPageIndex, CPage* pMaster, CDC* pDC, CObjectView* pView, const CRect& clip);
+    void DrawShiftedMaster(int nPageIndex, CPage* pMaster, CDC* pDC, CObjectView* pView, const CRect& clip);
     void DrawMarginFrame(CDC* pDC, const CRect& frame) const;
     // The file's parts (TelvaDocFile.cpp).
     void WriteDocument(CArchive& ar, WORD version);

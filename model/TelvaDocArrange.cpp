@@ -7,7 +7,7 @@
 #include "model/ObjectPlaces.h"
 #include "model/Page.h"
 #include "model/TelvaObj.h"
-#include "model/ViewServices.h"
+#include "model/ObjectView.h"
 
 namespace {
 
@@ -80,11 +80,11 @@ void CTelvaDoc::InsertAtPlaces(const CObList& objects, const ObjectPlaces& place
     SetModifiedFlag(TRUE);
 }
 
-BOOL CTelvaDoc::OrderObject(int nOperation, CTelvaView* pView)
+BOOL CTelvaDoc::OrderObject(int nOperation, CObjectView* pView)
 {
-    if (!pView || CViewServices::Get().GetSelection(pView).IsEmpty())
+    if (!pView || pView->GetSelection().IsEmpty())
         return FALSE;
-    CTelvaObj* pObj = static_cast<CTelvaObj*>(CViewServices::Get().GetSelection(pView).GetHead());
+    CTelvaObj* pObj = static_cast<CTelvaObj*>(pView->GetSelection().GetHead());
     CPage* pPage = GetObjectPage(pObj);
     if (!pPage)
         return FALSE;

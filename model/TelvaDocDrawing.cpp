@@ -4,7 +4,7 @@
 
 #include "model/GuideLines.h"
 #include "model/Page.h"
-#include "model/ViewServices.h"
+#include "model/ObjectView.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/SysColors.h"
 #include "platform/gdi/mfc/DC.h"
@@ -50,7 +50,7 @@ void DrawLine(CDC* pDC, int x1, int y1, int x2, int y2)
 
 // ---- Masters and pages ----------------------------------------------------------------------
 
-void CTelvaDoc::DrawDocument(CDC* pDC, CTelvaView* pView, const CRect& clip)
+void CTelvaDoc::DrawDocument(CDC* pDC, CObjectView* pView, const CRect& clip)
 {
     if (pDC->IsPrinting()) {
         DrawPrintedPage(pDC, pView, clip);
@@ -68,7 +68,7 @@ void CTelvaDoc::DrawDocument(CDC* pDC, CTelvaView* pView, const CRect& clip)
         DrawSinglePage(pDC, pView, clip);
 }
 
-void CTelvaDoc::DrawShownMasters(CDC* pDC, CTelvaView* pView, const CRect& clip)
+void CTelvaDoc::DrawShownMasters(CDC* pDC, CObjectView* pView, const CRect& clip)
 {
     if (m_masters.GetSize() == 0)
         return;
@@ -85,16 +85,16 @@ void CTelvaDoc::DrawShownMasters(CDC* pDC, CTelvaView* pView, const CRect& clip)
         pRight->Draw(pDC, pView, clip);
 }
 
-void CTelvaDoc::DrawMasterFor(int nPageIndex, CPage* pMaster, CDC* pDC, CTelvaView* pView, const CRect& clip)
+void CTelvaDoc::DrawMasterFor(int nPageIndex, CPage* pMaster, CDC* pDC, CObjectView* pView, const CRect& clip)
 {
     if (!pMaster)
         return;
     // Page-number fields on a master show the number of the page it is drawn behind.
-    CViewServices::Get().GetDrawPageNumber(pView) = nPageIndex + m_pageNumbering.start + 1;
+    pView->SetDrawPageNumber(nPageIndex + m_pageNumbering.start + 1);
     pMaster->Draw(pDC, pView, clip);
 }
 
-void CTelvaDoc::DrawShiftedMaster(int nPageIndex, CPage* pMaster, CDC* pDC, CTelvaView* pView, const CRect& clip)
+void CTelvaDoc::DrawShiftedMaster(int nPageIndex, CPage* pMaster, CDC* pDC, CObjectView* pView, const CRect& clip)
 {
     if (!pMaster)
         return;
@@ -104,7 +104,7 @@ void CTelvaDoc::DrawShiftedMaster(int nPageIndex, CPage* pMaster, CDC* pDC, CTel
     pMaster->OffsetObjects(-m_sizePage.cx, 0);
 }
 
-void CTelvaDoc::DrawSinglePage(CDC* pDC, CTelvaView* pView, const CRect& clip)
+void CTelvaDoc::DrawSinglePage(CDC* pDC, CObjectView* pView, const CRect& clip)
 {
     CPage* pPage = GetPageOfKind(m_nCurrentPage, FALSE);
     if (!pPage)
@@ -119,7 +119,7 @@ void CTelvaDoc::DrawSinglePage(CDC* pDC, CTelvaView* pView, const CRect& clip)
     pPage->Draw(pDC, pView, clip);
 }
 
-void CTelvaDoc::DrawFacingSpread(CDC* pDC, CTelvaView* pView, const CRect& clip)
+void CTelvaDoc::DrawFacingSpread(CDC* pDC, CObjectView* pView, const CRect& clip)
 {
     const int nLeft = GetLeftPageIndex(m_nCurrentPage);
     const int nRight = GetRightPageIndex(m_nCurrentPage);
@@ -147,7 +147,7 @@ void CTelvaDoc::DrawFacingSpread(CDC* pDC, CTelvaView* pView, const CRect& clip)
         pRight->Draw(pDC, pView, clip);
 }
 
-void CTelvaDoc::DrawLeftMaster(int nLeft, int nRight, CPage* pLeft, CDC* pDC, CTelvaView* pView, const CRect& clip)
+void CTelvaDoc::DrawLeftMaster(int nLeft, int nRight, CPage* pLeft, CDC* pDC, CObjectView* pView, const CRect& clip)
 {
     CPage* pMaster = FindMaster(pLeft->m_strMasterName, nLeft);
     DrawMasterFor(nLeft, pMaster, pDC, pView, clip);
@@ -155,7 +155,7 @@ void CTelvaDoc::DrawLeftMaster(int nLeft, int nRight, CPage* pLeft, CDC* pDC, CT
         DrawMasterFor(nLeft, FindMaster(pLeft->m_strMasterName, nRight), pDC, pView, clip);
 }
 
-void CTelvaDoc::DrawRightMaster(int nLeft, int nRight, CPage* pRight, CDC* pDC, CTelvaView* pView, const CRect& clip)
+void CTelvaDoc::DrawRightMaster(int nLeft, int nRight, CPage* pRight, CDC* pDC, CObjectView* pView, const CRect& clip)
 {
     CPage* pMaster = FindMaster(pRight->m_strMasterName, nRight);
     if (!pMaster)
@@ -169,9 +169,9 @@ void CTelvaDoc::DrawRightMaster(int nLeft, int nRight, CPage* pRight, CDC* pDC, 
     DrawMasterFor(nRight, pMaster, pDC, pView, clip);
 }
 
-void CTelvaDoc::DrawPrintedPage(CDC* pDC, CTelvaView* pView, const CRect& clip)
+void CTelvaDoc::DrawPrintedPage(CDC* pDC, CObjectView* pView, const CRect& clip)
 {
-    const int nIndex = CViewServices::Get().GetDrawPageNumber(pView) - CViewServices::Get().GetFirstPageNumber(pView);
+    const int nIndex = pView->GetDrawPageNumber() - pView->GetFirstPageNumber();
     CPage* pPage = GetPageOfKind(nIndex, FALSE);
     if (!pPage)
         return;
@@ -201,7 +201,7 @@ void CTelvaDoc::DrawPrintedPage(CDC* pDC, CTelvaView* pView, const CRect& clip)
 
 // ---- Margins, border and guides ---------------------------------------------------------------
 
-void CTelvaDoc::DrawMargins(CTelvaView* /*pView*/, CDC* pDC)
+void CTelvaDoc::DrawMargins(CObjectView* /*pView*/, CDC* pDC)
 {
     CPen pen(PS_SOLID, 1, kMarginColour);
     CPen* pOldPen = pDC->SelectObject(&pen);
@@ -241,11 +241,11 @@ void CTelvaDoc::DrawMarginFrame(CDC* pDC, const CRect& frame) const
     }
 }
 
-void CTelvaDoc::DrawPageBorder(CTelvaView* pView, CDC* pDC)
+void CTelvaDoc::DrawPageBorder(CObjectView* pView, CDC* pDC)
 {
     const COLORREF oldBack = pDC->SetBkColor(m_crPaper);
     // 1/36 inch on the screen whatever the zoom.
-    const int s = MulDiv(1440, CViewServices::Get().GetZoomDen(pView), 36 * CViewServices::Get().GetZoomNum(pView));
+    const int s = MulDiv(1440, pView->GetZoomDen(), 36 * pView->GetZoomNum());
     const int t = s / 3;
     const BOOL bSpread = m_bMasterMode ? m_masterSpread.twoPage != 0 : m_bFacingPages != FALSE;
     const CRect r = bSpread ? GetSpreadRect(m_nCurrentPage) : GetLeftFrame();
@@ -269,7 +269,7 @@ void CTelvaDoc::DrawPageBorder(CTelvaView* pView, CDC* pDC)
     pDC->SetBkColor(oldBack);
 }
 
-void CTelvaDoc::DrawGuides(CDC* pDC, CTelvaView* pView)
+void CTelvaDoc::DrawGuides(CDC* pDC, CObjectView* pView)
 {
     DrawGuideLines(pDC, pView);
 }

@@ -11,7 +11,7 @@
 #include "model/TelvaOleObj.h"
 #include "model/UndoPageRemoval.h"
 #include "model/UndoPagesSnapshot.h"
-#include "model/ViewServices.h"
+#include "model/ObjectView.h"
 
 namespace {
 
@@ -26,8 +26,8 @@ BOOL SelectsThroughShape(int nTool)
 // Every view of the document is the program's view.
 void DeselectInView(CView* pView, CTelvaObj* pObj)
 {
-    if (CTelvaView* pProgramView = CViewServices::Get().AsProgramView(pView))
-        CViewServices::Get().Deselect(pProgramView, pObj);
+    if (CObjectView* pProgramView = CObjectView::FromFrameworkView(pView))
+        pProgramView->Deselect(pObj);
 }
 
 CPage* PageAt(const CObArray& pages, int nIndex)
@@ -184,7 +184,7 @@ void CTelvaDoc::RemoveVisibleFromList(CObList* pList)
 
 // ---- Lookups ----------------------------------------------------------------------------------------
 
-CTelvaObj* CTelvaDoc::ObjectAt(const CPoint& point, CTelvaView* pView)
+CTelvaObj* CTelvaDoc::ObjectAt(const CPoint& point, CObjectView* pView)
 {
     CPage* pages[2] = {nullptr, nullptr};
     if (m_bMasterMode) {
@@ -347,7 +347,7 @@ CRect CTelvaDoc::MakeRightPageRect(const CPoint& origin, const CSize& size)
 
 // ---- Stacking order ------------------------------------------------------------------------------------
 
-void CTelvaDoc::ReorderInList(int nOperation, CObList& list, CTelvaObj* pObj, CTelvaView* pView)
+void CTelvaDoc::ReorderInList(int nOperation, CObList& list, CTelvaObj* pObj, CObjectView* pView)
 {
     POSITION pos = list.Find(pObj);
     if (!pos || list.GetCount() < 2)
@@ -388,10 +388,10 @@ void CTelvaDoc::ReorderInList(int nOperation, CObList& list, CTelvaObj* pObj, CT
         break;
     }
     if (moved && pView)
-        CViewServices::Get().InvalidateObject(pView, pObj);
+        pView->InvalidateObject(pObj);
 }
 
-void CTelvaDoc::ReorderSelection(int nOperation, CTelvaView* pView)
+void CTelvaDoc::ReorderSelection(int nOperation, CObjectView* pView)
 {
     // Joining a spread's two lists for the move would carry the object into the other page's
     // list; it moves among the objects of its own page.

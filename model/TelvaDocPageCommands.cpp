@@ -21,7 +21,7 @@
 #include "model/UndoInsertPage.h"
 #include "model/UndoNewMaster.h"
 #include "model/UndoPaperColor.h"
-#include "model/ViewServices.h"
+#include "model/ObjectView.h"
 #include "model/ViewUpdateHint.h"
 #include "platform/ui/CmdUI.h"
 
@@ -46,12 +46,12 @@ int CountOf(const CObArray& pages)
     return static_cast<int>(pages.GetSize());
 }
 
-void EmptySelection(CTelvaView* pView)
+void EmptySelection(CObjectView* pView)
 {
     if (!pView)
         return;
-    CViewServices::Get().GetSelection(pView).RemoveAll();
-    CViewServices::Get().GetLockedList(pView).RemoveAll();
+    pView->ClearSelectionList();
+    pView->ClearLockedList();
 }
 
 CPage* NewPage(const CRect& rect, int nKind, const CString& masterName)
@@ -85,13 +85,14 @@ int ToTwips(double inches)
 
 // The end of a command that changed the pages: modified, redrawn, the current page centred and
 // the Pages panel refreshed.
-void EndPageChange(CTelvaDoc& doc, CTelvaView* pView)
+void EndPageChange(CTelvaDoc& doc, CObjectView* pView)
 {
     doc.SetModifiedFlag(TRUE);
     doc.UpdateAllViews(nullptr, ViewUpdateHint::kRedrawAll, nullptr);
-    Services().UpdateStatusPane(pView, 1);
-    if (pView)
-        Services().CenterPage(pView, doc.m_nCurrentPage, doc.m_bMasterMode ? 1 : 0);
+    if (pView) {
+        pView->UpdateStatusPane(1);
+        pView->CenterPage(doc.m_nCurrentPage, doc.m_bMasterMode ? 1 : 0);
+    }
     Services().RefreshPagesPanel(&doc);
 }
 
@@ -122,17 +123,18 @@ void ApplyMasterToPages(CTelvaDoc& doc, CUndoApplyMaster* pRecord, const CDWordA
 
 // ---- Common steps ---------------------------------------------------------------------------------
 
-void CTelvaDoc::ShowAfterPageUndo(CTelvaView* pView, int nIndex, int bMaster, BOOL bGoTo)
+void CTelvaDoc::ShowAfterPageUndo(CObjectView* pView, int nIndex, int bMaster, BOOL bGoTo)
 {
     SetModifiedFlag(TRUE);
     UpdateAllViews(nullptr, ViewUpdateHint::kRedrawAll, nullptr);
-    Services().UpdateStatusPane(pView, 1);
+    if (pView)
+        pView->UpdateStatusPane(1);
     if (bGoTo)
         GoToPage(nIndex);
     else
         ShowPage(nIndex, bMaster);
     if (pView)
-        Services().CenterPage(pView, m_nCurrentPage, m_bMasterMode ? 1 : 0);
+        pView->CenterPage(m_nCurrentPage, m_bMasterMode ? 1 : 0);
     Services().RefreshPagesPanel(this);
 }
 
@@ -154,7 +156,7 @@ void CTelvaDoc::InsertPageAt(int nIndex, int bMaster, CPage* pPage)
 
 void CTelvaDoc::OnViewPaperColor()
 {
-    CTelvaView* pView = GetActiveView();
+    CObjectView* pView = GetActiveView();
     if (!pView)
         return;
     auto* pRecord = MakeUndoRecord<CUndoPaperColor>(*this, CCurrentTool::Get(), CUndoAction::GetViewSelection(pView));
@@ -171,14 +173,14 @@ void CTelvaDoc::OnViewPaperColor()
 
 void CTelvaDoc::OnEditDeleteAll()
 {
-    CTelvaView* pView = GetActiveView();
+    CObjectView* pView = GetActiveView();
     if (!pView)
         return;
     if (!Services().AskYesNo("Are you sure you want to delete the whole document"))
         return;
-    CViewServices::Get().ResetTool(pView);
-    UpdateAllViews(nullptr, ViewUpdateHint::kDeselectList, &CViewServices::Get().GetSelection(pView));
-    CViewServices::Get().GetSelection(pView).RemoveAll();
+    pView->ResetTool();
+    UpdateAllViews(nullptr, ViewUpdateHint::kDeselectList, CObjectView::SelectionHint(pView));
+    pView->ClearSelectionList();
     auto* pRecord = MakeUndoRecord<CUndoDeleteAll>(*this, CCurrentTool::Get(), CUndoAction::GetViewSelection(pView));
     m_undoStack.Push(pRecord);
     pRecord->TakeDocument(this);
@@ -197,10 +199,10 @@ void CTelvaDoc::OnUpdateEditDeleteAll(CCmdUI* pCmdUI)
 
 void CTelvaDoc::OnPageAdd()
 {
-    CTelvaView* pView = GetActiveView();
+    CObjectView* pView = GetActiveView();
     if (!pView)
         return;
-    Services().EndToolMode(pView);
+    pView->EndToolMode();
     UpdateAllViews(nullptr, ViewUpdateHint::kClearSelection, nullptr);
     EmptySelection(pView);
     auto* pRecord = MakeUndoRecord<CUndoAddPage>(*this, CCurrentTool::Get(), CUndoAction::GetViewSelection(pView));
@@ -213,8 +215,9 @@ void CTelvaDoc::OnPageAdd()
 
 void CTelvaDoc::RedoAddPage(CUndoAddPage* pRecord)
 {
-    CTelvaView* pView = GetActiveView();
-    Services().EndToolMode(pView);
+    CObjectView* pView = GetActiveView();
+    if (pView)
+        pView->EndToolMode();
     EmptySelection(pView);
     m_bMasterMode = FALSE;
     const int n = CountOf(m_pages);
@@ -240,10 +243,10 @@ void CTelvaDoc::OnUpdatePageAdd(CCmdUI* pCmdUI)
 
 void CTelvaDoc::OnPageInsert()
 {
-    CTelvaView* pView = GetActiveView();
+    CObjectView* pView = GetActiveView();
     if (!pView)
         return;
-    Services().EndToolMode(pView);
+    pView->EndToolMode();
     UpdateAllViews(nullptr, ViewUpdateHint::kClearSelection, nullptr);
     if (m_bMasterMode) {
         m_bMasterMode = FALSE;
@@ -292,7 +295,7 @@ void CTelvaDoc::OnPageInsert()
 
 void CTelvaDoc::RedoInsertPage(CUndoInsertPage* pRecord)
 {
-    CTelvaView* pView = GetActiveView();
+    CObjectView* pView = GetActiveView();
     const int insertAt = std::max(0, std::min(pRecord->m_nInsertAt, CountOf(m_pages)));
     if (pRecord->m_nKind != 2) {
         for (int i = 0; i < pRecord->m_nCount; ++i)
@@ -370,11 +373,11 @@ void CTelvaDoc::OnUpdatePageInsert(CCmdUI* pCmdUI)
 
 void CTelvaDoc::OnPageDelete()
 {
-    CTelvaView* pView = GetActiveView();
+    CObjectView* pView = GetActiveView();
     if (!pView)
         return;
-    CViewServices::Get().ResetTool(pView);
-    Services().EndToolMode(pView);
+    pView->ResetTool();
+    pView->EndToolMode();
     UpdateAllViews(nullptr, ViewUpdateHint::kObjectList, nullptr);
     if (m_bMasterMode) {
         auto* pRecord = MakeUndoRecord<CUndoDeletePageRecord>(*this, CCurrentTool::Get(),
@@ -413,12 +416,12 @@ void CTelvaDoc::OnPageDelete()
     RedoDeletePage(pRecord);
     ReloadVisiblePictures();
     if (pView)
-        Services().CenterPage(pView, m_nCurrentPage, 0);
+        pView->CenterPage(m_nCurrentPage, 0);
 }
 
 void CTelvaDoc::RedoDeletePage(CUndoDeletePage* pRecord)
 {
-    CTelvaView* pView = GetActiveView();
+    CObjectView* pView = GetActiveView();
     EmptySelection(pView);
     const int index = pRecord->m_nPage;
     CPage* pPage = PageIn(m_pages, index);
@@ -458,10 +461,10 @@ void CTelvaDoc::OnUpdatePagesDeletePage(CCmdUI* pCmdUI)
 
 void CTelvaDoc::OnPageFirst()
 {
-    CTelvaView* pView = GetActiveView();
+    CObjectView* pView = GetActiveView();
     if (!pView)
         return;
-    Services().EndToolMode(pView);
+    pView->EndToolMode();
     UpdateAllViews(nullptr, ViewUpdateHint::kClearSelection, nullptr);
     EmptySelection(pView);
     if (m_nCurrentPage != 0) {
@@ -471,8 +474,8 @@ void CTelvaDoc::OnPageFirst()
         UpdateAllViews(nullptr, ViewUpdateHint::kRedrawAll, nullptr);
         Services().SelectPanelPage(m_nCurrentPage);
     }
-    Services().CenterPage(pView, m_nCurrentPage, m_bMasterMode ? 1 : 0);
-    Services().UpdateStatusPane(pView, 1);
+    pView->CenterPage(m_nCurrentPage, m_bMasterMode ? 1 : 0);
+    pView->UpdateStatusPane(1);
 }
 
 void CTelvaDoc::OnUpdatePageFirst(CCmdUI* pCmdUI)
@@ -482,10 +485,10 @@ void CTelvaDoc::OnUpdatePageFirst(CCmdUI* pCmdUI)
 
 void CTelvaDoc::OnPageLast()
 {
-    CTelvaView* pView = GetActiveView();
+    CObjectView* pView = GetActiveView();
     if (!pView)
         return;
-    Services().EndToolMode(pView);
+    pView->EndToolMode();
     UpdateAllViews(nullptr, ViewUpdateHint::kClearSelection, nullptr);
     const int last = std::max(0, CountOf(m_bMasterMode ? m_masters : m_pages) - 1);
     if (m_nCurrentPage != last) {
@@ -493,10 +496,10 @@ void CTelvaDoc::OnPageLast()
         EmptySelection(pView);
         ReloadVisiblePictures();
         UpdateAllViews(nullptr, ViewUpdateHint::kRedrawAll, nullptr);
-        Services().CenterPage(pView, m_nCurrentPage, m_bMasterMode ? 1 : 0);
+        pView->CenterPage(m_nCurrentPage, m_bMasterMode ? 1 : 0);
     }
     Services().SelectPanelPage(m_nCurrentPage);
-    Services().UpdateStatusPane(pView, 1);
+    pView->UpdateStatusPane(1);
 }
 
 void CTelvaDoc::OnUpdatePageLast(CCmdUI* pCmdUI)
@@ -506,19 +509,19 @@ void CTelvaDoc::OnUpdatePageLast(CCmdUI* pCmdUI)
 
 void CTelvaDoc::OnPageNext()
 {
-    CTelvaView* pView = GetActiveView();
+    CObjectView* pView = GetActiveView();
     if (!pView)
         return;
-    Services().EndToolMode(pView);
+    pView->EndToolMode();
     UpdateAllViews(nullptr, ViewUpdateHint::kClearSelection, nullptr);
     EmptySelection(pView);
     SetCurrentPage(m_nCurrentPage + 1);
-    CViewServices::Get().InvalidateAll(pView, TRUE);
+    pView->InvalidateAll(TRUE);
     ReloadVisiblePictures();
-    UpdateAllViews(CViewServices::Get().AsView(pView), ViewUpdateHint::kRedrawAll, nullptr);
+    UpdateAllViews(CObjectView::AsFrameworkView(pView), ViewUpdateHint::kRedrawAll, nullptr);
     Services().SelectPanelPage(m_nCurrentPage);
-    Services().CenterPage(pView, m_nCurrentPage, m_bMasterMode ? 1 : 0);
-    Services().UpdateStatusPane(pView, 1);
+    pView->CenterPage(m_nCurrentPage, m_bMasterMode ? 1 : 0);
+    pView->UpdateStatusPane(1);
 }
 
 void CTelvaDoc::OnUpdatePageNext(CCmdUI* pCmdUI)
@@ -528,18 +531,18 @@ void CTelvaDoc::OnUpdatePageNext(CCmdUI* pCmdUI)
 
 void CTelvaDoc::OnPagePrevious()
 {
-    CTelvaView* pView = GetActiveView();
+    CObjectView* pView = GetActiveView();
     if (!pView)
         return;
-    Services().EndToolMode(pView);
+    pView->EndToolMode();
     UpdateAllViews(nullptr, ViewUpdateHint::kClearSelection, nullptr);
     m_nCurrentPage = std::max(0, std::min(m_nCurrentPage - 1, CountOf(m_pages) - 1));
-    CViewServices::Get().InvalidateAll(pView, TRUE);
+    pView->InvalidateAll(TRUE);
     ReloadVisiblePictures();
-    UpdateAllViews(CViewServices::Get().AsView(pView), ViewUpdateHint::kRedrawAll, nullptr);
+    UpdateAllViews(CObjectView::AsFrameworkView(pView), ViewUpdateHint::kRedrawAll, nullptr);
     Services().SelectPanelPage(m_nCurrentPage);
-    Services().CenterPage(pView, m_nCurrentPage, m_bMasterMode ? 1 : 0);
-    Services().UpdateStatusPane(pView, 1);
+    pView->CenterPage(m_nCurrentPage, m_bMasterMode ? 1 : 0);
+    pView->UpdateStatusPane(1);
 }
 
 void CTelvaDoc::OnUpdatePagePrevious(CCmdUI* pCmdUI)
@@ -549,7 +552,7 @@ void CTelvaDoc::OnUpdatePagePrevious(CCmdUI* pCmdUI)
 
 void CTelvaDoc::OnPageGoto()
 {
-    CTelvaView* pView = GetActiveView();
+    CObjectView* pView = GetActiveView();
     const int count = CountOf(m_pages);
     int number = m_nCurrentPage + 1;
     if (!Services().RunGoToPageDialog(number, count))
@@ -557,16 +560,19 @@ void CTelvaDoc::OnPageGoto()
     const int target = std::min(number, count) - 1;
     if (target == m_nCurrentPage || !pView)
         return;
-    Services().EndToolMode(pView);
+    if (pView)
+        pView->EndToolMode();
     UpdateAllViews(nullptr, ViewUpdateHint::kClearSelection, nullptr);
     EmptySelection(pView);
     SetCurrentPage(target);
-    CViewServices::Get().InvalidateAll(pView, TRUE);
+    pView->InvalidateAll(TRUE);
     ReloadVisiblePictures();
-    UpdateAllViews(CViewServices::Get().AsView(pView), ViewUpdateHint::kRedrawAll, nullptr);
-    Services().CenterPage(pView, m_nCurrentPage, 0);
+    UpdateAllViews(CObjectView::AsFrameworkView(pView), ViewUpdateHint::kRedrawAll, nullptr);
+    if (pView)
+        pView->CenterPage(m_nCurrentPage, 0);
     Services().SelectPanelPage(m_nCurrentPage);
-    Services().UpdateStatusPane(pView, 1);
+    if (pView)
+        pView->UpdateStatusPane(1);
 }
 
 void CTelvaDoc::OnUpdatePageGoto(CCmdUI* pCmdUI)
@@ -576,37 +582,41 @@ void CTelvaDoc::OnUpdatePageGoto(CCmdUI* pCmdUI)
 
 void CTelvaDoc::GoToPage(int nIndex)
 {
-    CTelvaView* pView = GetActiveView();
+    CObjectView* pView = GetActiveView();
     const int tool = CCurrentTool::Get();
-    Services().EndToolMode(pView);
+    if (pView)
+        pView->EndToolMode();
     EmptySelection(pView);
     SetCurrentPage(nIndex);
     if (pView) {
-        CViewServices::Get().InvalidateAll(pView, TRUE);
-        UpdateAllViews(CViewServices::Get().AsView(pView), ViewUpdateHint::kRedrawAll, nullptr);
+        pView->InvalidateAll(TRUE);
+        UpdateAllViews(CObjectView::AsFrameworkView(pView), ViewUpdateHint::kRedrawAll, nullptr);
         if (tool == CCurrentTool::kEditTextTool && CCurrentTool::Get() != tool)
-            CViewServices::Get().ChangeTool(pView, tool);
+            pView->ChangeTool(CCurrentTool::Get(), tool);
     } else {
         UpdateAllViews(nullptr, ViewUpdateHint::kRedrawAll, nullptr);
     }
-    Services().UpdateStatusPane(pView, 1);
+    if (pView)
+        pView->UpdateStatusPane(1);
     Services().RefreshPagesPanel(this);
 }
 
-void CTelvaDoc::ShowThumbnailEntry(int bMaster, int nIndex, const PageThumbnail& entry, CTelvaView* pView)
+void CTelvaDoc::ShowThumbnailEntry(int bMaster, int nIndex, const PageThumbnail& entry, CObjectView* pView)
 {
     const BOOL same = (bMaster != 0) == (m_bMasterMode != FALSE) && nIndex == m_nCurrentPage;
     if (!same) {
-        Services().EndToolMode(pView);
+        if (pView)
+            pView->EndToolMode();
         EmptySelection(pView);
         m_bMasterMode = bMaster != 0;
         SetCurrentPage(nIndex);
     }
     if (pView) {
-        CViewServices::Get().InvalidateAll(pView, TRUE);
-        UpdateAllViews(CViewServices::Get().AsView(pView), ViewUpdateHint::kRedrawAll, nullptr);
+        pView->InvalidateAll(TRUE);
+        UpdateAllViews(CObjectView::AsFrameworkView(pView), ViewUpdateHint::kRedrawAll, nullptr);
     }
-    Services().UpdateStatusPane(pView, 1);
+    if (pView)
+        pView->UpdateStatusPane(1);
     if (same)
         return;
     if (m_bMasterMode) {
@@ -626,7 +636,7 @@ void CTelvaDoc::ShowThumbnailEntry(int bMaster, int nIndex, const PageThumbnail&
     const BOOL twoPage = m_bMasterMode ? entry.kind == 2 : m_bFacingPages;
     m_ptPageOrigin = GetPageOrigin(m_sizePage.cx, m_sizePage.cy, twoPage);
     if (pView)
-        Services().CenterPage(pView, m_nCurrentPage, m_bMasterMode ? 1 : 0);
+        pView->CenterPage(m_nCurrentPage, m_bMasterMode ? 1 : 0);
 }
 
 void CTelvaDoc::GetPageThumbnails(std::vector<PageThumbnail>& list, int bMaster) const
@@ -748,7 +758,7 @@ BOOL CTelvaDoc::RemoveNewMaster(const CString& name, int nKind)
 
 void CTelvaDoc::OnPageApplyMaster()
 {
-    CTelvaView* pView = GetActiveView();
+    CObjectView* pView = GetActiveView();
     CString pages;
     if (Services().HasPagesPanel())
         pages = Services().GetPanelPageSelection();
@@ -771,7 +781,8 @@ void CTelvaDoc::OnPageApplyMaster()
     ApplyMasterToPages(*this, pRecord, flags, chosen.name, chosen.kind);
     SetModifiedFlag(TRUE);
     UpdateAllViews(nullptr, ViewUpdateHint::kRedrawAll, nullptr);
-    Services().UpdateStatusPane(pView, 1);
+    if (pView)
+        pView->UpdateStatusPane(1);
 }
 
 void CTelvaDoc::ApplyMasterToSelectedPages(int nMaster, const CDWordArray& flags, BOOL bNone)
@@ -786,20 +797,22 @@ void CTelvaDoc::ApplyMasterToSelectedPages(int nMaster, const CDWordArray& flags
     // A request that changes no page leaves no record that would clear the redo array.
     if (!any)
         return;
-    CTelvaView* pView = GetActiveView();
+    CObjectView* pView = GetActiveView();
     ValidateCurrentPage();
     auto* pRecord = MakeUndoRecord<CUndoApplyMaster>(*this, CCurrentTool::Get(), CUndoAction::GetViewSelection(pView));
     m_undoStack.Push(pRecord);
     ApplyMasterToPages(*this, pRecord, flags, name, -1);
     SetModifiedFlag(TRUE);
     UpdateAllViews(nullptr, ViewUpdateHint::kRedrawAll, nullptr);
-    Services().UpdateStatusPane(pView, 1);
+    if (pView)
+        pView->UpdateStatusPane(1);
 }
 
 void CTelvaDoc::RedoDeleteMaster(CUndoDeletePageRecord* pRecord)
 {
-    CTelvaView* pView = GetActiveView();
-    Services().EndToolMode(pView);
+    CObjectView* pView = GetActiveView();
+    if (pView)
+        pView->EndToolMode();
     EmptySelection(pView);
     pRecord->m_users.RemoveAll();
     for (int i = 0; i < CountOf(m_pages); ++i) {
@@ -836,10 +849,11 @@ void CTelvaDoc::RedoDeleteMaster(CUndoDeletePageRecord* pRecord)
     m_nCurrentPage = 0;
     SetModifiedFlag(TRUE);
     UpdateAllViews(nullptr, ViewUpdateHint::kRedrawAll, nullptr);
-    Services().UpdateStatusPane(pView, 1);
+    if (pView)
+        pView->UpdateStatusPane(1);
     ValidateCurrentPage();
     if (pView)
-        Services().CenterPage(pView, 0, 0);
+        pView->CenterPage(0, 0);
     Services().RefreshPagesPanel(this);
 }
 
@@ -930,9 +944,10 @@ void CTelvaDoc::ApplyDocumentSetup(const DocumentSetupRecord& setup)
     Services().RefreshPagesPanel(this);
     SetModifiedFlag(TRUE);
     UpdateAllViews(nullptr, ViewUpdateHint::kRedrawAll, nullptr);
-    CTelvaView* pView = GetActiveView();
+    CObjectView* pView = GetActiveView();
     EmptySelection(pView);
-    Services().UpdateStatusPane(pView, 1);
+    if (pView)
+        pView->UpdateStatusPane(1);
 }
 
 void CTelvaDoc::ResizePages(const DocumentSetupRecord& setup)

@@ -5,7 +5,7 @@
 
 #include "model/GuideLines.h"
 #include "model/Page.h"
-#include "model/ViewServices.h"
+#include "model/ObjectView.h"
 #include "model/ViewUpdateHint.h"
 
 namespace {
@@ -92,7 +92,7 @@ CGuideLines* CTelvaDoc::GetCurrentGuideLines() const
     return pPage ? &pPage->m_guideLines : nullptr;
 }
 
-void CTelvaDoc::DrawGuideLines(CDC* pDC, CTelvaView* pView)
+void CTelvaDoc::DrawGuideLines(CDC* pDC, CObjectView* pView)
 {
     if (CGuideLines* pGuides = GetCurrentGuideLines())
         pGuides->Draw(pDC, pView);
@@ -100,16 +100,16 @@ void CTelvaDoc::DrawGuideLines(CDC* pDC, CTelvaView* pView)
 
 void CTelvaDoc::ShowPage(int nPage, int bMaster)
 {
-    CTelvaView* pView = GetActiveView();
+    CObjectView* pView = GetActiveView();
     const BOOL changed = nPage != m_nCurrentPage || (bMaster == 1) != (m_bMasterMode != FALSE);
     if (pView)
-        UpdateAllViews(nullptr, changed ? ViewUpdateHint::kDeselectList : ViewUpdateHint::kObjectList, changed ? &CViewServices::Get().GetSelection(pView) : nullptr);
+        UpdateAllViews(nullptr, changed ? ViewUpdateHint::kDeselectList : ViewUpdateHint::kObjectList, changed ? CObjectView::SelectionHint(pView) : nullptr);
     m_bMasterMode = bMaster == 1;
     SetCurrentPage(nPage);
     if (pView) {
-        CViewServices::Get().GetSelection(pView).RemoveAll();
-        CViewServices::Get().InvalidateAll(pView, TRUE);
-        UpdateAllViews(CViewServices::Get().AsView(pView), ViewUpdateHint::kRedrawAll, nullptr);
+        pView->ClearSelectionList();
+        pView->InvalidateAll(TRUE);
+        UpdateAllViews(CObjectView::AsFrameworkView(pView), ViewUpdateHint::kRedrawAll, nullptr);
     }
 }
 

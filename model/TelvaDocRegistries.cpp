@@ -16,7 +16,7 @@
 #include "model/UndoDeleteParaStyle.h"
 #include "model/UndoModifyParaStyle.h"
 #include "model/UndoNewParaStyle.h"
-#include "model/ViewServices.h"
+#include "model/ObjectView.h"
 #include "model/ViewUpdateHint.h"
 
 namespace {
@@ -225,7 +225,7 @@ void CTelvaDoc::AddParagraphStyle(ParagraphStyle* pStyle)
     if (FindParagraphStyle(pStyle->name))
         return;
     m_paragraphStyles.Add(pStyle);
-    CTelvaView* pView = GetActiveView();
+    CObjectView* pView = GetActiveView();
     if (!pView)
         return;
     auto* pRecord = MakeUndoRecord<CUndoNewParaStyle>(*this, CCurrentTool::Get(), CUndoAction::GetViewSelection(pView));
@@ -243,7 +243,7 @@ BOOL CTelvaDoc::IsParagraphStyleUsed(ParagraphStyle* pStyle) const
 
 int CTelvaDoc::ModifyParagraphStyle(ParagraphStyle* pNew, ParagraphStyle* pOld)
 {
-    CTelvaView* pView = GetActiveView();
+    CObjectView* pView = GetActiveView();
     if (!pView)
         return 0;
     auto* pRecord = MakeUndoRecord<CUndoModifyParaStyle>(*this, CCurrentTool::Get(),
@@ -272,7 +272,7 @@ void CTelvaDoc::RefreshParagraphStyles()
 
 void CTelvaDoc::DeleteParagraphStyle(ParagraphStyle* pStyle)
 {
-    CTelvaView* pView = GetActiveView();
+    CObjectView* pView = GetActiveView();
     if (!pView)
         return;
     auto* pRecord = MakeUndoRecord<CUndoDeleteParaStyle>(*this, CCurrentTool::Get(),

@@ -2,7 +2,7 @@
 
 #include "model/TelvaDoc.h"
 #include "model/TelvaOleObj.h"
-#include "model/ViewServices.h"
+#include "model/ObjectView.h"
 #include "model/ViewUpdateHint.h"
 #include "platform/win/Arithmetic.h"
 
@@ -30,7 +30,7 @@ CTelvaDoc* CTelvaItem::GetContainer() const
                                                                          : nullptr;
 }
 
-CTelvaView* CTelvaItem::GetItemView() const
+CObjectView* CTelvaItem::GetItemView() const
 {
     return CTelvaDoc::GetActiveView();
 }
@@ -65,17 +65,17 @@ void CTelvaItem::OnGetItemPosition(CRect& position)
     if (m_pDrawObject->m_rcBounds.IsRectEmpty())
         UpdateExtent();
     position = m_pDrawObject->m_rcBounds;
-    if (CTelvaView* pView = GetItemView())
-        CViewServices::Get().DocToClientRect(pView, position);
+    if (CObjectView* pView = GetItemView())
+        pView->DocToClientRect(position);
 }
 
 BOOL CTelvaItem::OnChangeItemPosition(const CRect& position)
 {
-    CTelvaView* pView = GetItemView();
+    CObjectView* pView = GetItemView();
     if (!m_pDrawObject || !pView)
         return FALSE;
     CRect bounds = position;
-    CViewServices::Get().ClientToDocRect(pView, bounds);
+    pView->ClientToDocRect(bounds);
     if (bounds != m_pDrawObject->m_rcBounds) {
         RedrawObject();
         m_pDrawObject->m_rcBounds = bounds;

@@ -6,7 +6,7 @@
 
 class CTelvaDoc;
 class CTelvaOleObj;
-class CTelvaView;
+class CObjectView;
 
 class CTelvaItem : public COleClientItem {
     DECLARE_SERIAL(CTelvaItem)
@@ -28,6 +28,6 @@ public:
 
 private:
     CTelvaDoc* GetContainer() const;
-    CTelvaView* GetItemView() const;
+    CObjectView* GetItemView() const;
     void RedrawObject();
 };

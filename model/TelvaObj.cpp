@@ -11,7 +11,7 @@
 #include "model/DrawingDefaults.h"
 #include "model/PolygonRecord.h"
 #include "model/TelvaDoc.h"
-#include "model/ViewServices.h"
+#include "model/ObjectView.h"
 #include "model/ViewUpdateHint.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/mfc/Brush.h"
@@ -50,12 +50,12 @@ void CTelvaObj::Serialize(CArchive& ar)
 
 // ---- Handles ------------------------------------------------------------------------------
 
-int CTelvaObj::GetHandleCount(CTelvaView* /*pView*/) const
+int CTelvaObj::GetHandleCount(CObjectView* /*pView*/) const
 {
     return kHandleCount;
 }
 
-CPoint CTelvaObj::GetHandle(int nHandle, CTelvaView* /*pView*/) const
+CPoint CTelvaObj::GetHandle(int nHandle, CObjectView* /*pView*/) const
 {
     const CRect& r = m_rcBounds;
     const int cx = r.left + (r.right - r.left) / 2;
@@ -72,15 +72,15 @@ CPoint CTelvaObj::GetHandle(int nHandle, CTelvaView* /*pView*/) const
     }
 }
 
-CSize CTelvaObj::GetPixelTolerance(CTelvaView* pView)
+CSize CTelvaObj::GetPixelTolerance(CObjectView* pView)
 {
     CSize size(4, 4);
     if (pView)
-        CViewServices::Get().ClientToDocSize(pView, size);
+        pView->ClientToDocSize(size);
     return size;
 }
 
-CRect CTelvaObj::GetHandleRect(int nHandle, CTelvaView* pView) const
+CRect CTelvaObj::GetHandleRect(int nHandle, CObjectView* pView) const
 {
     const int s = GetPixelTolerance(pView).cx;
     const CPoint p = GetHandle(nHandle, pView);
@@ -122,27 +122,27 @@ LPCSTR CTelvaObj::ChooseHandleCursor(int nTool, int nHandle, UINT& nResourceId)
     return nullptr;
 }
 
-HCURSOR CTelvaObj::GetHandleCursor(int nHandle, CTelvaView* pView)
+HCURSOR CTelvaObj::GetHandleCursor(int nHandle, CObjectView* pView)
 {
     UINT resourceId = 0;
     const LPCSTR systemCursor = ChooseHandleCursor(CCurrentTool::Get(), nHandle, resourceId);
     if (!pView)
         return nullptr;
-    return systemCursor ? CViewServices::Get().LoadStandardCursor(pView, systemCursor) : CViewServices::Get().LoadProgramCursor(pView, resourceId);
+    return systemCursor ? pView->LoadStandardCursor(systemCursor) : pView->LoadProgramCursor(resourceId);
 }
 
-BOOL CTelvaObj::SetHandleCursor(CTelvaView* pView, int x, int y)
+BOOL CTelvaObj::SetHandleCursor(CObjectView* pView, int x, int y)
 {
     if (!m_rcBounds.PtInRect(CPoint(x, y)))
         return FALSE;
     if (pView)
-        CViewServices::Get().SetCursorResource(pView, kCursorMove);
+        pView->SetCursorResource(kCursorMove);
     return TRUE;
 }
 
 // ---- Drawing ------------------------------------------------------------------------------
 
-void CTelvaObj::DrawWireframe(CDC* pDC, CTelvaView* /*pView*/)
+void CTelvaObj::DrawWireframe(CDC* pDC, CObjectView* /*pView*/)
 {
     const CRect& r = m_rcBounds;
     const POINT outline[5] = {{r.left, r.top}, {r.right, r.top}, {r.right, r.bottom}, {r.left, r.bottom},
@@ -150,7 +150,7 @@ void CTelvaObj::DrawWireframe(CDC* pDC, CTelvaView* /*pView*/)
     pDC->Polyline(outline, 5);
 }
 
-void CTelvaObj::DrawTracker(CDC* pDC, int nState, CTelvaView* pView)
+void CTelvaObj::DrawTracker(CDC* pDC, int nState, CObjectView* pView)
 {
     if (nState != 1 && nState != 2)
         return;
@@ -158,7 +158,7 @@ void CTelvaObj::DrawTracker(CDC* pDC, int nState, CTelvaView* pView)
     CPoint handles[kHandleCount];
     for (int i = 0; i < count && i < kHandleCount; ++i)
         handles[i] = GetHandle(i + 1, pView);
-    CViewServices::Get().DocToClientPoints(pView, handles, count);
+    pView->DocToClientPoints(handles, count);
 
     pDC->SaveDC();
     pDC->SetViewportOrg(0, 0);
@@ -178,7 +178,7 @@ void CTelvaObj::DrawTracker(CDC* pDC, int nState, CTelvaView* pView)
 
 // ---- Hit testing ----------------------------------------------------------------------------
 
-int CTelvaObj::HitTest(int x, int y, CTelvaView* pView, BOOL bSelected, CPoint* pHandlePoint)
+int CTelvaObj::HitTest(int x, int y, CObjectView* pView, BOOL bSelected, CPoint* pHandlePoint)
 {
     const CPoint point(x, y);
     if (!bSelected)
@@ -194,7 +194,7 @@ int CTelvaObj::HitTest(int x, int y, CTelvaView* pView, BOOL bSelected, CPoint* 
     return 0;
 }
 
-BOOL CTelvaObj::Intersects(const CRect& rect, CTelvaView* /*pView*/, int /*nFlag*/)
+BOOL CTelvaObj::Intersects(const CRect& rect, CObjectView* /*pView*/, int /*nFlag*/)
 {
     CRect bounds = m_rcBounds;
     bounds.NormalizeRect();
@@ -214,7 +214,7 @@ BOOL CTelvaObj::IsInside(const CRect& rect)
 }
 
 BOOL CTelvaObj::HitTestPolyline(int x, int y, const POINT* points, int count, BOOL bClosed,
-                                CTelvaView* pView) const
+                                CObjectView* pView) const
 {
     const CSize t = GetPixelTolerance(pView);
     auto hitsSegment = [&](const POINT& a, const POINT& b) {
@@ -233,17 +233,17 @@ BOOL CTelvaObj::HitTestPolyline(int x, int y, const POINT* points, int count, BO
 
 // ---- Moving and resizing ------------------------------------------------------------------------
 
-void CTelvaObj::MoveTo(const CRect& position, CTelvaView* pView)
+void CTelvaObj::MoveTo(const CRect& position, CObjectView* pView)
 {
     if (position == m_rcBounds)
         return;
     if (pView)
-        CViewServices::Get().InvalidateObject(pView, this);
+        pView->InvalidateObject(this);
     m_rcBounds = position;
     if (pView) {
-        CViewServices::Get().InvalidateObject(pView, this);
-        if (CViewServices::Get().GetDocument(pView))
-            CViewServices::Get().GetDocument(pView)->SetModifiedFlag(TRUE);
+        pView->InvalidateObject(this);
+        if (pView->GetDocument())
+            pView->GetDocument()->SetModifiedFlag(TRUE);
     }
 }
 
@@ -252,13 +252,13 @@ void CTelvaObj::Offset(int dx, int dy)
     m_rcBounds.OffsetRect(dx, dy);
 }
 
-void CTelvaObj::MoveHandleTo(int nHandle, int x, int y, CTelvaView* pView)
+void CTelvaObj::MoveHandleTo(int nHandle, int x, int y, CObjectView* pView)
 {
-    CRect rect = CViewServices::Get().GetTrackRect(pView);
+    CRect rect = pView->GetTrackRect();
     MoveHandleEdges(rect, nHandle, x, y);
-    CViewServices::Get().GetTrackRect(pView) = rect;
+    pView->SetTrackRect(rect);
     rect.NormalizeRect();
-    if (CViewServices::Get().AreHandlesHidden(pView)) {
+    if (pView->AreHandlesHidden()) {
         m_rcBounds = rect;
         return;
     }
@@ -266,7 +266,7 @@ void CTelvaObj::MoveHandleTo(int nHandle, int x, int y, CTelvaView* pView)
         MoveTo(rect, pView);
 }
 
-CRect CTelvaObj::ResizeBoundsByHandle(int nHandle, int x, int y, CTelvaView* /*pView*/)
+CRect CTelvaObj::ResizeBoundsByHandle(int nHandle, int x, int y, CObjectView* /*pView*/)
 {
     MoveHandleEdges(m_rcBounds, nHandle, x, y);
     return m_rcBounds;
@@ -339,20 +339,20 @@ void CTelvaObj::Invalidate()
         m_pDocument->UpdateAllViews(nullptr, ViewUpdateHint::kObject, this);
 }
 
-void CTelvaObj::InvalidateIfWrapped(int /*nIgnored*/, CTelvaView* pView, int /*nIgnored2*/)
+void CTelvaObj::InvalidateIfWrapped(int /*nIgnored*/, CObjectView* pView, int /*nIgnored2*/)
 {
     if (m_nWrapMode != 0 && pView)
-        CViewServices::Get().InvalidateAll(pView, TRUE);
+        pView->InvalidateAll(TRUE);
 }
 
-CTelvaView* CTelvaObj::GetActiveView()
+CObjectView* CTelvaObj::GetActiveView()
 {
     return CTelvaDoc::GetActiveView();
 }
 
-void* CTelvaObj::GetViewRecord(CTelvaView* pView)
+void* CTelvaObj::GetViewRecord(CObjectView* pView)
 {
-    return pView ? CViewServices::Get().GetObjectState(pView) : nullptr;
+    return pView ? &pView->GetObjectState() : nullptr;
 }
 
 // ---- Frames given by four rotatable corners ----------------------------------------------------
@@ -416,7 +416,7 @@ BOOL DragFrameSide(int nHandle, DoublePoint n[4], const DoublePoint& m)
 
 }  // namespace
 
-CRect CTelvaObj::MoveFrameHandle(int nHandle, int x, int y, CTelvaView* pView, CPoint corners[4])
+CRect CTelvaObj::MoveFrameHandle(int nHandle, int x, int y, CObjectView* pView, CPoint corners[4])
 {
     if (nHandle < 1 || nHandle > 8)
         nHandle = 1;
@@ -509,11 +509,11 @@ void CTelvaObj::SpSuggest(int /*nIgnored*/)
     // which the program does not hold yet; without them there is nothing to suggest.
 }
 
-int CTelvaObj::GetScreenDpiY(CTelvaView* pView)
+int CTelvaObj::GetScreenDpiY(CObjectView* pView)
 {
     if (!pView)
         return 0;
-    CDC* pDC = CViewServices::Get().CreateClientDC(pView);
+    CDC* pDC = pView->CreateClientDC();
     const int dpi = pDC->GetDeviceCaps(LOGPIXELSY);
     delete pDC;
     return dpi;

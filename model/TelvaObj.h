@@ -9,7 +9,7 @@ class CCmdUI;
 class CDC;
 class CDrawUtils;
 class CTelvaDoc;
-class CTelvaView;
+class CObjectView;
 class CTextLayoutContext;
 class CUndoAction;
 class BezierPathRecord;
@@ -53,22 +53,22 @@ public:
     WORD m_nEditFlag;
 
     // ---- Non-virtual operations used by the base bodies and the derived classes -------------
-    int GetHandleCount(CTelvaView* pView) const;
-    CPoint GetHandle(int nHandle, CTelvaView* pView) const;
-    CRect GetHandleRect(int nHandle, CTelvaView* pView) const;
+    int GetHandleCount(CObjectView* pView) const;
+    CPoint GetHandle(int nHandle, CObjectView* pView) const;
+    CRect GetHandleRect(int nHandle, CObjectView* pView) const;
     // Moves the edges the handle drags (handles outside 2 to 8 act as 1) to (x, y).
     static void MoveHandleEdges(CRect& rect, int nHandle, int x, int y);
-    BOOL HitTestPolyline(int x, int y, const POINT* points, int count, BOOL bClosed, CTelvaView* pView) const;
-    CRect MoveFrameHandle(int nHandle, int x, int y, CTelvaView* pView, CPoint corners[4]);
+    BOOL HitTestPolyline(int x, int y, const POINT* points, int count, BOOL bClosed, CObjectView* pView) const;
+    CRect MoveFrameHandle(int nHandle, int x, int y, CObjectView* pView, CPoint corners[4]);
     void OnEndEdit() {}
-    static CTelvaView* GetActiveView();
+    static CObjectView* GetActiveView();
     // Shows the first popup of a menu resource at a point of the view's client area, owned by
     // the main window; nothing when the menu does not exist.
-    static void ShowContextMenu(UINT nMenuId, CTelvaView* pView, CPoint point);
+    static void ShowContextMenu(UINT nMenuId, CObjectView* pView, CPoint point);
     // The cursor a handle shows under a tool: a system cursor name, or NULL and a resource id.
     static LPCSTR ChooseHandleCursor(int nTool, int nHandle, UINT& nResourceId);
     // The 4 x 4 device-pixel tolerance of handles and hit tests, in document units.
-    static CSize GetPixelTolerance(CTelvaView* pView);
+    static CSize GetPixelTolerance(CObjectView* pView);
 
     // ---- Geometry operations (no state of their own) ---------------------------------------
     static DoublePoint ToRotatedOffset(int x, int y, double c, double s, int ax, int ay);
@@ -109,33 +109,33 @@ public:
     static void DeleteTextContext(CTextLayoutContext* context);
     // Kept with the class; nothing in the program calls them.
     void RotateBoundsQuarter(int direction);
-    static int GetScreenDpiY(CTelvaView* pView);
+    static int GetScreenDpiY(CObjectView* pView);
     static int CopyPointsCapped(POINT* out, const POINT* points, int count, int capacity);
     static int GatherPathPoints(const CObArray& paths);
     static double VectorLength(double x, double y) { return PointDistanceD(0, 0, x, y); }
 
     // ---- The drawing-object interface, slots 2 to 156 ---------------------------------------
     void Serialize(CArchive& ar) override;                                             // 2
-    virtual HCURSOR GetHandleCursor(int nHandle, CTelvaView* pView);                    // 3
+    virtual HCURSOR GetHandleCursor(int nHandle, CObjectView* pView);                    // 3
     virtual void SetStoryFramePage(int nIgnored, int nPage);
     virtual void GetStartPoint(CPoint& point, int nSubpath);
     virtual void GetSelectedNodes(CUIntArray& nodes);
-    virtual void Draw(CDC* pDC, CTelvaView* pView);                                     // 7
-    virtual void DrawShape(CDC* pDC, CTelvaView* pView);
-    virtual void DrawWireframe(CDC* pDC, CTelvaView* pView);
-    virtual void DrawTracker(CDC* pDC, int nState, CTelvaView* pView);
-    virtual void DrawLineTracker(CDC* pDC, int nState, CTelvaView* pView);
-    virtual void MoveTo(const CRect& position, CTelvaView* pView);                      // 12
+    virtual void Draw(CDC* pDC, CObjectView* pView);                                     // 7
+    virtual void DrawShape(CDC* pDC, CObjectView* pView);
+    virtual void DrawWireframe(CDC* pDC, CObjectView* pView);
+    virtual void DrawTracker(CDC* pDC, int nState, CObjectView* pView);
+    virtual void DrawLineTracker(CDC* pDC, int nState, CObjectView* pView);
+    virtual void MoveTo(const CRect& position, CObjectView* pView);                      // 12
     virtual void Offset(int dx, int dy);
-    virtual int HitTest(int x, int y, CTelvaView* pView, BOOL bSelected, CPoint* pHandlePoint);
-    virtual BOOL Intersects(const CRect& rect, CTelvaView* pView, int nFlag);
-    virtual BOOL HitTestShape(const CRect& rect, CTelvaView* pView, int nFlag);
+    virtual int HitTest(int x, int y, CObjectView* pView, BOOL bSelected, CPoint* pHandlePoint);
+    virtual BOOL Intersects(const CRect& rect, CObjectView* pView, int nFlag);
+    virtual BOOL HitTestShape(const CRect& rect, CObjectView* pView, int nFlag);
     virtual BOOL IsInside(const CRect& rect);                                           // 17
-    virtual void MoveHandleTo(int nHandle, int x, int y, CTelvaView* pView);
-    virtual CRect ResizeBoundsByHandle(int nHandle, int x, int y, CTelvaView* pView);
-    virtual void DragHandle(int nHandle, int x, int y, CTelvaView* pView);
+    virtual void MoveHandleTo(int nHandle, int x, int y, CObjectView* pView);
+    virtual CRect ResizeBoundsByHandle(int nHandle, int x, int y, CObjectView* pView);
+    virtual void DragHandle(int nHandle, int x, int y, CObjectView* pView);
     virtual void EmptyHookA(int a, int b, int c);
-    virtual void ResizeFromAnchor(int ax, int ay, int x, int y, CTelvaView* pView);     // 22
+    virtual void ResizeFromAnchor(int ax, int ay, int x, int y, CObjectView* pView);     // 22
     virtual void Skew(int cx, int cy, double factor, BOOL bHorizontal);
     virtual void MapToRect(const CPoint& anchor, const CPoint& delta, const CRect& rect);
     virtual void RecalcBounds();
@@ -147,52 +147,52 @@ public:
     virtual void SaveCoords(int cx, int cy);
     virtual void SaveFrameCoords(int cx, int cy);                                       // 32
     virtual void UpdateSaved(int a, int b);
-    virtual void FreeSavedCoords(CTelvaView* pView);
-    virtual void FreeFrameCoords(CTelvaView* pView);
+    virtual void FreeSavedCoords(CObjectView* pView);
+    virtual void FreeFrameCoords(CObjectView* pView);
     virtual void GetCenter(CPoint& center);
-    virtual void DrawNodeMarks(CTelvaView* pView);                                      // 37
+    virtual void DrawNodeMarks(CObjectView* pView);                                      // 37
     virtual void RestoreSelectedNodes(int nSubpath, int nNode, CUIntArray* pNodeFlags);
-    virtual BOOL SetHandleCursor(CTelvaView* pView, int x, int y);
+    virtual BOOL SetHandleCursor(CObjectView* pView, int x, int y);
     virtual void ResetState();
     virtual CTelvaObj* CloneInto(CTelvaDoc* pDoc);
     virtual CTelvaObj* Clone();                                                         // 42
-    virtual void OnEditProperties(CTelvaView* pView);
+    virtual void OnEditProperties(CObjectView* pView);
     virtual void SelectTextOnEdit();
     virtual void Flip(int cx, int cy, int nDirection);
-    virtual void RemoveRotation(CTelvaView* pView);
+    virtual void RemoveRotation(CObjectView* pView);
     virtual void Mirror(int ax, int ay, BOOL bHorizontal);                              // 47
     virtual void SetPen(OutlineRecord outline);
     virtual void SetFill(FillRecord* pFill);
     virtual void ModifyPen(int nWhat, DWORD style, int width, COLORREF colour, int dashPattern, int extra);
     virtual void SetArrows(int nBegin, int nEnd);
     virtual void AddUserColors();                                                       // 52
-    virtual void SetCharFormat(CTelvaView* pView, CharFormat* pFormat);
-    virtual void SetParaFormat(CTelvaView* pView, ParaFormat* pFormat);
-    virtual void ApplyParagraphStyle(CTelvaView* pView, ParagraphStyle* pStyle);
-    virtual int ApplyParagraphStyleToAll(CTelvaView* pView, ParagraphStyle* pStyle);
+    virtual void SetCharFormat(CObjectView* pView, CharFormat* pFormat);
+    virtual void SetParaFormat(CObjectView* pView, ParaFormat* pFormat);
+    virtual void ApplyParagraphStyle(CObjectView* pView, ParagraphStyle* pStyle);
+    virtual int ApplyParagraphStyleToAll(CObjectView* pView, ParagraphStyle* pStyle);
     virtual void UpdateTextUI();                                                        // 57
-    virtual void SetVertAlign(CTelvaView* pView, int nAlign);
-    virtual void SetTextInsets(CTelvaView* pView, int left, int top, int right, int bottom);
+    virtual void SetVertAlign(CObjectView* pView, int nAlign);
+    virtual void SetTextInsets(CObjectView* pView, int left, int top, int right, int bottom);
     virtual void GetTextInsets(CRect& insets);
     virtual void OnUpdateEditCopy(CCmdUI* pCmdUI);
     virtual void OnUpdateEditPaste(int nIgnored, CCmdUI* pCmdUI);                       // 62
-    virtual void OnKeyDown(CTelvaView* pView, UINT nChar, UINT nRepCnt, UINT nFlags);
-    virtual void OnChar(CTelvaView* pView, UINT nChar, UINT nRepCnt, UINT nFlags);
-    virtual void OnContextMenu(CTelvaView* pView, CPoint point);
+    virtual void OnKeyDown(CObjectView* pView, UINT nChar, UINT nRepCnt, UINT nFlags);
+    virtual void OnChar(CObjectView* pView, UINT nChar, UINT nRepCnt, UINT nFlags);
+    virtual void OnContextMenu(CObjectView* pView, CPoint point);
     virtual BOOL IsVisible();
     virtual BOOL IsOutsideCellText(int x, int y);                                       // 67
     virtual int GetCellZone(int nIgnored, int x, int y);
-    virtual void InsertRecordText(CTelvaView* pView, CUndoAction* pRecord);
-    virtual void DeleteRecordText(CTelvaView* pView, CUndoAction* pRecord);
-    virtual void UndoEditPaste(CTelvaView* pView, int nPosition, int nCount);
-    virtual void SwapPasteText(CTelvaView* pView, CUndoAction* pRecord);                // 72
-    virtual void RedoEditPaste(CTelvaView* pView, CUndoAction* pRecord);
-    virtual void UndoInsertChars(CTelvaView* pView, CUndoAction* pRecord);
-    virtual void RedoInsertChars(CTelvaView* pView, CUndoAction* pRecord);
-    virtual void SwapEditText(CTelvaView* pView, CUndoAction* pRecord);
-    virtual void UndoTextEdit(CTelvaView* pView, CUndoAction* pRecord);                 // 77
-    virtual void RedoTextEdit(CTelvaView* pView, CUndoAction* pRecord);
-    virtual void SetPathTextParams(CTelvaView* pView, int a, int b, int c);
+    virtual void InsertRecordText(CObjectView* pView, CUndoAction* pRecord);
+    virtual void DeleteRecordText(CObjectView* pView, CUndoAction* pRecord);
+    virtual void UndoEditPaste(CObjectView* pView, int nPosition, int nCount);
+    virtual void SwapPasteText(CObjectView* pView, CUndoAction* pRecord);                // 72
+    virtual void RedoEditPaste(CObjectView* pView, CUndoAction* pRecord);
+    virtual void UndoInsertChars(CObjectView* pView, CUndoAction* pRecord);
+    virtual void RedoInsertChars(CObjectView* pView, CUndoAction* pRecord);
+    virtual void SwapEditText(CObjectView* pView, CUndoAction* pRecord);
+    virtual void UndoTextEdit(CObjectView* pView, CUndoAction* pRecord);                 // 77
+    virtual void RedoTextEdit(CObjectView* pView, CUndoAction* pRecord);
+    virtual void SetPathTextParams(CObjectView* pView, int a, int b, int c);
     virtual void EmptyHookB(int a);
     virtual void EmptyHookC(int a);
     virtual void EmptyHookD(int a);                                                     // 82
@@ -206,63 +206,63 @@ public:
     virtual BOOL CanConvertToCurve();
     virtual BOOL CanMirror();
     virtual BOOL IsRoundShape();                                                        // 92
-    virtual BOOL HasEnvelopeOrPerspective(CTelvaView* pView);
+    virtual BOOL HasEnvelopeOrPerspective(CObjectView* pView);
     virtual BOOL HasPassiveEffects(int x);
-    virtual void ApplyPassiveEffects(CTelvaView* pView);
+    virtual void ApplyPassiveEffects(CObjectView* pView);
     virtual BOOL CanBlend();
     virtual BOOL CanConvertToCustomFrame();                                             // 97
     virtual BOOL CanWrapText();
     virtual BOOL IsWrapTarget();
     virtual BOOL CanBeFrameShape();
     virtual BOOL CanCombine();
-    virtual void FitToPath(CTelvaView* pView, CTelvaObj* pPath, int a, int b);          // 102
+    virtual void FitToPath(CObjectView* pView, CTelvaObj* pPath, int a, int b);          // 102
     virtual BOOL UsesParagraphStyle(ParagraphStyle* pStyle);
     virtual int ModifyParagraphStyle(ParagraphStyle* pNew, ParagraphStyle* pOld);
     virtual void RemoveParagraphStyle(ParagraphStyle* pStyle, CUndoAction* pRecord);
     virtual int GetCaretCharIndex();
-    virtual void OnEditCopy(CTelvaView* pView);                                         // 107
-    virtual void OnEditPaste(CTelvaView* pView);
-    virtual void OnEditClear(CTelvaView* pView);
-    virtual void OnEditSelectAll(CTelvaView* pView);
+    virtual void OnEditCopy(CObjectView* pView);                                         // 107
+    virtual void OnEditPaste(CObjectView* pView);
+    virtual void OnEditClear(CObjectView* pView);
+    virtual void OnEditSelectAll(CObjectView* pView);
     virtual int WriteSelection(CArchive& ar, int nFlag);
-    virtual int PasteNative(CTelvaView* pView, CArchive& ar, int nFlag);                // 112
-    virtual int PasteText(CTelvaView* pView, const CString& text);
-    virtual void ClearText(CTelvaView* pView);
-    virtual void RestoreStoryLinks(CTelvaDoc* pDoc, CTelvaView* pView, CTelvaObj* pObj, CUndoAction* pRecord);
+    virtual int PasteNative(CObjectView* pView, CArchive& ar, int nFlag);                // 112
+    virtual int PasteText(CObjectView* pView, const CString& text);
+    virtual void ClearText(CObjectView* pView);
+    virtual void RestoreStoryLinks(CTelvaDoc* pDoc, CObjectView* pView, CTelvaObj* pObj, CUndoAction* pRecord);
     virtual int GetSelText(CString& text);
-    virtual int InsertText(CTelvaView* pView, CString text, int nPosition);             // 117
-    virtual int InsertFormattedText(CTelvaView* pView, CObject* pRecord);
-    virtual int ApplyCharFormat(CTelvaView* pView, CharFormat* pFormat, int nFlag);
-    virtual int ApplyBlockCharFormat(CTelvaView* pView, CharFormat* pFormat, int nFlag);
-    virtual void RestoreCharFormats(CTelvaView* pView, CUndoAction* pRecord);
-    virtual void ReapplyCharFormats(CTelvaView* pView, CUndoAction* pRecord);           // 122
-    virtual void ApplyStyle(CTelvaView* pView, ParagraphStyle* pStyle);
-    virtual void UndoParaFormat(CTelvaView* pView, CUndoAction* pRecord);
-    virtual void UndoRangeFormat(CTelvaView* pView, CUndoAction* pRecord);
-    virtual void UndoTextAttr(CTelvaView* pView, CUndoAction* pRecord);
-    virtual void RedoTextAttr(CTelvaView* pView, CUndoAction* pRecord);                 // 127
-    virtual void UndoTextAttr2(CTelvaView* pView, CUndoAction* pRecord);
-    virtual void RedoTextAttr2(CTelvaView* pView, CUndoAction* pRecord);
-    virtual int ApplyParaFormat(CTelvaView* pView, ParaFormat* pFormat, int nFlag);
-    virtual int ApplyBlockParaFormat(CTelvaView* pView, ParaFormat* pFormat, int nFlag);
-    virtual int ApplyBlockParaFormat2(CTelvaView* pView, ParaFormat* pFormat, int nFlag); // 132
-    virtual void UndoVertAlign(CTelvaView* pView, CUndoAction* pRecord);
-    virtual void RedoVertAlign(CTelvaView* pView, CUndoAction* pRecord);
-    virtual void UndoTableFormat(CTelvaView* pView, CUndoAction* pRecord);
-    virtual void UndoSizeHandle(CTelvaView* pView, int nHandle, int x, int y, int nTool, int a, int b, int c);
+    virtual int InsertText(CObjectView* pView, CString text, int nPosition);             // 117
+    virtual int InsertFormattedText(CObjectView* pView, CObject* pRecord);
+    virtual int ApplyCharFormat(CObjectView* pView, CharFormat* pFormat, int nFlag);
+    virtual int ApplyBlockCharFormat(CObjectView* pView, CharFormat* pFormat, int nFlag);
+    virtual void RestoreCharFormats(CObjectView* pView, CUndoAction* pRecord);
+    virtual void ReapplyCharFormats(CObjectView* pView, CUndoAction* pRecord);           // 122
+    virtual void ApplyStyle(CObjectView* pView, ParagraphStyle* pStyle);
+    virtual void UndoParaFormat(CObjectView* pView, CUndoAction* pRecord);
+    virtual void UndoRangeFormat(CObjectView* pView, CUndoAction* pRecord);
+    virtual void UndoTextAttr(CObjectView* pView, CUndoAction* pRecord);
+    virtual void RedoTextAttr(CObjectView* pView, CUndoAction* pRecord);                 // 127
+    virtual void UndoTextAttr2(CObjectView* pView, CUndoAction* pRecord);
+    virtual void RedoTextAttr2(CObjectView* pView, CUndoAction* pRecord);
+    virtual int ApplyParaFormat(CObjectView* pView, ParaFormat* pFormat, int nFlag);
+    virtual int ApplyBlockParaFormat(CObjectView* pView, ParaFormat* pFormat, int nFlag);
+    virtual int ApplyBlockParaFormat2(CObjectView* pView, ParaFormat* pFormat, int nFlag); // 132
+    virtual void UndoVertAlign(CObjectView* pView, CUndoAction* pRecord);
+    virtual void RedoVertAlign(CObjectView* pView, CUndoAction* pRecord);
+    virtual void UndoTableFormat(CObjectView* pView, CUndoAction* pRecord);
+    virtual void UndoSizeHandle(CObjectView* pView, int nHandle, int x, int y, int nTool, int a, int b, int c);
     virtual void GetParaFormat(ParaFormat* pFormat, BOOL* pValid, int nFlag);           // 137
     virtual void GetParaStyle(char* pName, BOOL* pSameStyle, int* pValue, int nFlag);
     virtual void GetCharFormat(CharFormat* pFormat, CharFormat* pSecond, int nFlag);
     virtual void GetFirstCharFormat(CharFormat* pFormat);
     virtual void GetTextOffset(CRect& offset);
     virtual void GetCorners(CPoint corners[4]);                                         // 142
-    virtual void GetCaretPoint(CPoint& point, CTelvaView* pView);
+    virtual void GetCaretPoint(CPoint& point, CObjectView* pView);
     virtual void GetTextRect(CRect& rect);
     virtual void GetSelectionRect(CRect& rect);
     virtual void GetActiveBounds(CRect& rect);
     virtual int GetActivePart();                                                        // 147
     virtual void SetActivePart(int nPart);
-    virtual void* GetViewRecord(CTelvaView* pView);
+    virtual void* GetViewRecord(CObjectView* pView);
     virtual BOOL GetOutlinePolygon(PolygonRecord* pPolygon, int nTag, int a, int b, int c, int d);
     virtual BOOL GetBezierPath(BezierPathRecord* pPath, int nTag, int a, int b, int c, int d);
     // Appends one new PolygonRecord per closed ring of the outline; the caller frees them with
@@ -271,61 +271,61 @@ public:
     virtual void BuildEffectPath(CPtrArray& polygons);                                  // 152
     virtual void ApplyEffectPath(CPtrArray& polygons, BOOL bSplit);
     virtual void GetEffectFlags(LONG flags[7]);
-    virtual void RemoveEffects(CTelvaView* pView, LONG flags[7]);
+    virtual void RemoveEffects(CObjectView* pView, LONG flags[7]);
     virtual void FreeEffectData(int x);                                                 // 156
 
     // ---- Slots 157 to 313 -------------------------------------------------------------------
     virtual BOOL IsEffectEmpty();                                                       // 157
     virtual void AddToArray(CObArray& objects);
-    virtual void ShowSelection(CTelvaView* pView);
-    virtual void InvertRange(CTelvaView* pView, int nStart, int nEnd);
-    virtual void RedrawText(CTelvaView* pView);
+    virtual void ShowSelection(CObjectView* pView);
+    virtual void InvertRange(CObjectView* pView, int nStart, int nEnd);
+    virtual void RedrawText(CObjectView* pView);
     virtual void ClearSelection();                                                      // 162
     virtual void InitCornersFromBounds();
-    virtual void InvertLines(CTelvaView* pView, int nFirst, int nLast);
-    virtual void BeginTextEditAt(CTelvaView* pView, int nPosition, BOOL bSelect);
-    virtual void BeginTextEdit(CTelvaView* pView, BOOL bFlag);
-    virtual void UpdateCaret(CTelvaView* pView);                                        // 167
-    virtual void EndTextEdit(CTelvaView* pView);
-    virtual void EndBlockEdit(CTelvaView* pView);
-    virtual void OnNodeToolSelect(CTelvaView* pView);
+    virtual void InvertLines(CObjectView* pView, int nFirst, int nLast);
+    virtual void BeginTextEditAt(CObjectView* pView, int nPosition, BOOL bSelect);
+    virtual void BeginTextEdit(CObjectView* pView, BOOL bFlag);
+    virtual void UpdateCaret(CObjectView* pView);                                        // 167
+    virtual void EndTextEdit(CObjectView* pView);
+    virtual void EndBlockEdit(CObjectView* pView);
+    virtual void OnNodeToolSelect(CObjectView* pView);
     virtual void OnNodeToolDeselect();
-    virtual void UpdateEffects(CTelvaView* pView);                                      // 172
+    virtual void UpdateEffects(CObjectView* pView);                                      // 172
     virtual void FreeBlendCache();
     virtual void SetCaretIndex(int nIndex);
-    virtual void CreateTextCaret(CTelvaView* pView);
-    virtual void UpdateEffectPanels(CTelvaView* pView);
-    virtual void DrawTextContent(CDC* pDC, CTelvaView* pView);                          // 177
-    virtual void OnTextMessage(CTelvaView* pView, int nType);
+    virtual void CreateTextCaret(CObjectView* pView);
+    virtual void UpdateEffectPanels(CObjectView* pView);
+    virtual void DrawTextContent(CDC* pDC, CObjectView* pView);                          // 177
+    virtual void OnTextMessage(CObjectView* pView, int nType);
     virtual void GetSelectedText(CString& text);
     virtual BOOL IsSelEqual(LPCSTR text, BOOL bMatchCase);
     virtual void GetSel(int* pStart, int* pEnd);
-    virtual BOOL FindNext(CTelvaView* pView, LPCSTR text, DWORD flags, int nDirection); // 182
-    virtual BOOL FindNextObject(CTelvaObj** ppObj, CTelvaView* pView, LPCSTR text);
-    virtual void ReplaceSel(CTelvaView* pView, LPCSTR text);
-    virtual void ReplaceAll(CTelvaView* pView, LPCSTR findText, LPCSTR replaceText, DWORD flags);
-    virtual int DoSpellCheck(CTelvaView* pView);
-    virtual int SpChange(CTelvaView* pView);                                            // 187
-    virtual int SpChangeNext(CTelvaView* pView);
-    virtual int SpChangeAll(CTelvaView* pView);
-    virtual int SpIgnore(CTelvaView* pView);
-    virtual int SpIgnoreAll(CTelvaView* pView);
-    virtual int SpIgnoreAll2(CTelvaView* pView);                                        // 192
+    virtual BOOL FindNext(CObjectView* pView, LPCSTR text, DWORD flags, int nDirection); // 182
+    virtual BOOL FindNextObject(CTelvaObj** ppObj, CObjectView* pView, LPCSTR text);
+    virtual void ReplaceSel(CObjectView* pView, LPCSTR text);
+    virtual void ReplaceAll(CObjectView* pView, LPCSTR findText, LPCSTR replaceText, DWORD flags);
+    virtual int DoSpellCheck(CObjectView* pView);
+    virtual int SpChange(CObjectView* pView);                                            // 187
+    virtual int SpChangeNext(CObjectView* pView);
+    virtual int SpChangeAll(CObjectView* pView);
+    virtual int SpIgnore(CObjectView* pView);
+    virtual int SpIgnoreAll(CObjectView* pView);
+    virtual int SpIgnoreAll2(CObjectView* pView);                                        // 192
     virtual void SpSuggest(int nIgnored);
     virtual int SpCheckWord();
     virtual void SpAddIgnored(int nIgnored);
     virtual int IsWordIgnored(int nIgnored);
-    virtual void OnSetFocus(CTelvaView* pView);                                         // 197
-    virtual void OnKillFocus(CTelvaView* pView);
-    virtual void OnToolChanged(CTelvaView* pView);
-    virtual void OnHideCaret(CTelvaView* pView);
-    virtual void OnShowCaret(CTelvaView* pView);
+    virtual void OnSetFocus(CObjectView* pView);                                         // 197
+    virtual void OnKillFocus(CObjectView* pView);
+    virtual void OnToolChanged(CObjectView* pView);
+    virtual void OnHideCaret(CObjectView* pView);
+    virtual void OnShowCaret(CObjectView* pView);
     virtual BOOL IsGroup();                                                             // 202
     virtual BOOL IsTable();
-    virtual BOOL HasCellSelection(CTelvaView* pView);
+    virtual BOOL HasCellSelection(CObjectView* pView);
     virtual BOOL HasTextContent();
     virtual BOOL IsBlend();
-    virtual BOOL IsEditingText(CTelvaView* pView);                                      // 207
+    virtual BOOL IsEditingText(CObjectView* pView);                                      // 207
     virtual BOOL IsOleObject();
     virtual BOOL IsTextObject();
     virtual BOOL HasSpecialFill();
@@ -335,7 +335,7 @@ public:
     virtual BOOL HasNoEffects();
     virtual BOOL CanExportSelected();
     virtual BOOL AlwaysFalseQuery();
-    virtual BOOL IsLinkTarget(CTelvaView* pView, UINT nFlags, int x, int y);            // 217
+    virtual BOOL IsLinkTarget(CObjectView* pView, UINT nFlags, int x, int y);            // 217
     virtual BOOL HasBothEnds();
     virtual BOOL IsArtisticText();
     virtual BOOL IsSingleLineText();
@@ -360,23 +360,23 @@ public:
     virtual BOOL IsComplex();
     virtual BOOL IsBlendObject();
     virtual BOOL IsStoryFrame();
-    virtual BOOL HasLinkedFrames(CTelvaView* pView);                                    // 242
+    virtual BOOL HasLinkedFrames(CObjectView* pView);                                    // 242
     virtual void GetVertAlign(short* pAlign, int* pValid, int nExtra);
     virtual void SaveVertAlign(CUndoAction* pRecord);
     virtual BOOL CanLinkFrame(UINT nCommand);
-    virtual void AttachObject(CTelvaObj* pObj, CTelvaView* pView, int a, int b);
+    virtual void AttachObject(CTelvaObj* pObj, CObjectView* pView, int a, int b);
     virtual BOOL IsImage();                                                             // 247
     virtual BOOL CanAddText();
-    virtual void AddText(CTelvaView* pView);
-    virtual void DetachText(CTelvaView* pView, CUndoAction* pRecord);
-    virtual void ReattachText(CTelvaView* pView, CUndoAction* pRecord);
+    virtual void AddText(CObjectView* pView);
+    virtual void DetachText(CObjectView* pView, CUndoAction* pRecord);
+    virtual void ReattachText(CObjectView* pView, CUndoAction* pRecord);
     virtual BOOL HasText();                                                             // 252
     virtual BOOL CanEditNodes();
-    virtual void GetNodeBounds(CRect& rect, CTelvaView* pView);
+    virtual void GetNodeBounds(CRect& rect, CObjectView* pView);
     virtual void GetPathBounds(CRect& rect);
     virtual BOOL GetFillFileName(CString& name);
     virtual int GetObjectKind();                                                        // 257
-    virtual void GetWordCount(CTelvaView* pView, int* pCount);
+    virtual void GetWordCount(CObjectView* pView, int* pCount);
     virtual int GetShapeCode();
     virtual void GetFill(FillRecord* pFill);
     virtual void GetPen(OutlineRecord* pOutline);
@@ -387,50 +387,50 @@ public:
     virtual int GetMinimumSize();
     virtual CTelvaObj* GetCurve();                                                      // 267
     virtual void GetPathTextParams(int* a, int* b, int* c, int* d);
-    virtual void OnLButtonDown(CTelvaView* pView, UINT nFlags, int x, int y);
-    virtual void OnLButtonDblClk(CTelvaView* pView, UINT nFlags, int x, int y);
-    virtual void OnMouseMove(CTelvaView* pView, UINT nFlags, int x, int y);
-    virtual void EndDrag(CTelvaView* pView);                                            // 272
-    virtual void ClearSelectionHighlight(CTelvaView* pView);
-    virtual void SetCaretFromPoint(CTelvaView* pView, UINT nFlags, int x, int y);
-    virtual void SelectNodesInRect(int left, int top, int right, int bottom, CTelvaView* pView);
-    virtual void DoNodeOperation(int nOperation, CTelvaView* pView);
-    virtual void RestoreNodes(CUndoAction* pRecord, CTelvaView* pView);                 // 277
-    virtual void UndoNodeOperation(CTelvaView* pView, CUndoAction* pRecord);
-    virtual void SwapSubpath(CTelvaView* pView, CUndoAction* pRecord);
-    virtual void OnUpdateNodeCommand(UINT nID, CCmdUI* pCmdUI, CTelvaView* pView);
-    virtual void UndoNodeMove(CTelvaView* pView, CUndoAction* pRecord);
-    virtual void AddPerspective(CObject* pEffect, CTelvaView* pView);               // 282
-    virtual void RemovePerspective(CTelvaView* pView, int nFlag, int nExtra);
-    virtual void ReAddPerspective(CTelvaView* pView, CObject* pEffect);
+    virtual void OnLButtonDown(CObjectView* pView, UINT nFlags, int x, int y);
+    virtual void OnLButtonDblClk(CObjectView* pView, UINT nFlags, int x, int y);
+    virtual void OnMouseMove(CObjectView* pView, UINT nFlags, int x, int y);
+    virtual void EndDrag(CObjectView* pView);                                            // 272
+    virtual void ClearSelectionHighlight(CObjectView* pView);
+    virtual void SetCaretFromPoint(CObjectView* pView, UINT nFlags, int x, int y);
+    virtual void SelectNodesInRect(int left, int top, int right, int bottom, CObjectView* pView);
+    virtual void DoNodeOperation(int nOperation, CObjectView* pView);
+    virtual void RestoreNodes(CUndoAction* pRecord, CObjectView* pView);                 // 277
+    virtual void UndoNodeOperation(CObjectView* pView, CUndoAction* pRecord);
+    virtual void SwapSubpath(CObjectView* pView, CUndoAction* pRecord);
+    virtual void OnUpdateNodeCommand(UINT nID, CCmdUI* pCmdUI, CObjectView* pView);
+    virtual void UndoNodeMove(CObjectView* pView, CUndoAction* pRecord);
+    virtual void AddPerspective(CObject* pEffect, CObjectView* pView);               // 282
+    virtual void RemovePerspective(CObjectView* pView, int nFlag, int nExtra);
+    virtual void ReAddPerspective(CObjectView* pView, CObject* pEffect);
     virtual void OnUpdateEffects(int nKind, CCmdUI* pCmdUI, int nIgnored);
     virtual BOOL CanApplyEffect(int nKind, int nExtra);
-    virtual void ApplyEnvelope(CTelvaView* pView, int nCode, LPARAM lParams);           // 287
-    virtual void UndoEnvelope(CTelvaView* pView, CUndoAction* pRecord);
-    virtual void RedoEnvelope(CTelvaView* pView, CUndoAction* pRecord);
-    virtual void RestoreEffects(CTelvaView* pView, int nExtra, CTelvaObj* pObj, CUndoAction* pRecord);
-    virtual void ApplyContour(CTelvaView* pView, int nCode, LPARAM lParams);
-    virtual void UndoContour(CTelvaView* pView, CUndoAction* pRecord);                  // 292
-    virtual void RedoContour(CTelvaView* pView, CUndoAction* pRecord);
-    virtual void ApplyExtrude(CTelvaView* pView, int nCode, LPARAM lParams);
-    virtual void UndoExtrude(CTelvaView* pView, CUndoAction* pRecord);
-    virtual void RedoExtrude(CTelvaView* pView, CUndoAction* pRecord);
+    virtual void ApplyEnvelope(CObjectView* pView, int nCode, LPARAM lParams);           // 287
+    virtual void UndoEnvelope(CObjectView* pView, CUndoAction* pRecord);
+    virtual void RedoEnvelope(CObjectView* pView, CUndoAction* pRecord);
+    virtual void RestoreEffects(CObjectView* pView, int nExtra, CTelvaObj* pObj, CUndoAction* pRecord);
+    virtual void ApplyContour(CObjectView* pView, int nCode, LPARAM lParams);
+    virtual void UndoContour(CObjectView* pView, CUndoAction* pRecord);                  // 292
+    virtual void RedoContour(CObjectView* pView, CUndoAction* pRecord);
+    virtual void ApplyExtrude(CObjectView* pView, int nCode, LPARAM lParams);
+    virtual void UndoExtrude(CObjectView* pView, CUndoAction* pRecord);
+    virtual void RedoExtrude(CObjectView* pView, CUndoAction* pRecord);
     // The listed objects become the clipped content of this object, which owns them from then on.
-    virtual void ApplyClips(CTelvaView* pView, CObList* pObjects);                      // 297
-    virtual void ApplyShadow(CTelvaView* pView, int nCode, LPARAM lParams);
-    virtual void UndoShadow(CTelvaView* pView, CUndoAction* pRecord);
-    virtual void RedoShadow(CTelvaView* pView, CUndoAction* pRecord);
-    virtual void ApplyBlend(CTelvaView* pView, int nCode, LPARAM lParams);
+    virtual void ApplyClips(CObjectView* pView, CObList* pObjects);                      // 297
+    virtual void ApplyShadow(CObjectView* pView, int nCode, LPARAM lParams);
+    virtual void UndoShadow(CObjectView* pView, CUndoAction* pRecord);
+    virtual void RedoShadow(CObjectView* pView, CUndoAction* pRecord);
+    virtual void ApplyBlend(CObjectView* pView, int nCode, LPARAM lParams);
     virtual void RecalcBlend(int nIgnored);                                             // 302
-    virtual void InvalidateIfWrapped(int nIgnored, CTelvaView* pView, int nIgnored2);
-    virtual void TransformBlend(CTelvaView* pView, int nCode, LPARAM lParams);
-    virtual void InsertSymbol(CTelvaView* pView, UINT nChar, LPCSTR fontName);
-    virtual void InsertPageNumber(CTelvaView* pView);
-    virtual void CollectExportFonts(CTelvaView* pView);                                 // 307
-    virtual void WriteAI(CTelvaView* pView, CDC* pDC);
-    virtual void WritePDF(CTelvaView* pView, CDC* pDC);
-    virtual void WriteEPS(CTelvaView* pView, CDC* pDC);
-    virtual void CollectPDFResources(CTelvaView* pView);
+    virtual void InvalidateIfWrapped(int nIgnored, CObjectView* pView, int nIgnored2);
+    virtual void TransformBlend(CObjectView* pView, int nCode, LPARAM lParams);
+    virtual void InsertSymbol(CObjectView* pView, UINT nChar, LPCSTR fontName);
+    virtual void InsertPageNumber(CObjectView* pView);
+    virtual void CollectExportFonts(CObjectView* pView);                                 // 307
+    virtual void WriteAI(CObjectView* pView, CDC* pDC);
+    virtual void WritePDF(CObjectView* pView, CDC* pDC);
+    virtual void WriteEPS(CObjectView* pView, CDC* pDC);
+    virtual void CollectPDFResources(CObjectView* pView);
     virtual void LoadFillPictures(CTelvaDoc* pDoc);                                     // 312
     virtual void Invalidate();                                                          // 313
 

@@ -2,7 +2,7 @@
 // slots it does not override. Bodies of substance are in TelvaObj.cpp and TelvaObjGeometry.cpp.
 #include "model/TelvaObj.h"
 
-#include "model/ViewServices.h"
+#include "model/ObjectView.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MenuApi.h"
 #include "platform/ui/WinApp.h"
@@ -19,22 +19,22 @@ void CTelvaObj::GetStartPoint(CPoint& point, int /*nSubpath*/)
 
 void CTelvaObj::GetSelectedNodes(CUIntArray& /*nodes*/) {}
 
-void CTelvaObj::Draw(CDC* /*pDC*/, CTelvaView* /*pView*/) {}
+void CTelvaObj::Draw(CDC* /*pDC*/, CObjectView* /*pView*/) {}
 
-void CTelvaObj::DrawShape(CDC* /*pDC*/, CTelvaView* /*pView*/) {}
+void CTelvaObj::DrawShape(CDC* /*pDC*/, CObjectView* /*pView*/) {}
 
-void CTelvaObj::DrawLineTracker(CDC* /*pDC*/, int /*nState*/, CTelvaView* /*pView*/) {}
+void CTelvaObj::DrawLineTracker(CDC* /*pDC*/, int /*nState*/, CObjectView* /*pView*/) {}
 
-BOOL CTelvaObj::HitTestShape(const CRect& /*rect*/, CTelvaView* /*pView*/, int /*nFlag*/)
+BOOL CTelvaObj::HitTestShape(const CRect& /*rect*/, CObjectView* /*pView*/, int /*nFlag*/)
 {
     return 0;
 }
 
-void CTelvaObj::DragHandle(int /*nHandle*/, int /*x*/, int /*y*/, CTelvaView* /*pView*/) {}
+void CTelvaObj::DragHandle(int /*nHandle*/, int /*x*/, int /*y*/, CObjectView* /*pView*/) {}
 
 void CTelvaObj::EmptyHookA(int /*a*/, int /*b*/, int /*c*/) {}
 
-void CTelvaObj::ResizeFromAnchor(int /*ax*/, int /*ay*/, int /*x*/, int /*y*/, CTelvaView* /*pView*/) {}
+void CTelvaObj::ResizeFromAnchor(int /*ax*/, int /*ay*/, int /*x*/, int /*y*/, CObjectView* /*pView*/) {}
 
 void CTelvaObj::Skew(int /*cx*/, int /*cy*/, double /*factor*/, BOOL /*bHorizontal*/) {}
 
@@ -54,21 +54,21 @@ void CTelvaObj::SaveFrameCoords(int /*cx*/, int /*cy*/) {}
 
 void CTelvaObj::UpdateSaved(int /*a*/, int /*b*/) {}
 
-void CTelvaObj::FreeSavedCoords(CTelvaView* /*pView*/) {}
+void CTelvaObj::FreeSavedCoords(CObjectView* /*pView*/) {}
 
-void CTelvaObj::FreeFrameCoords(CTelvaView* /*pView*/) {}
+void CTelvaObj::FreeFrameCoords(CObjectView* /*pView*/) {}
 
-void CTelvaObj::DrawNodeMarks(CTelvaView* /*pView*/) {}
+void CTelvaObj::DrawNodeMarks(CObjectView* /*pView*/) {}
 
 void CTelvaObj::RestoreSelectedNodes(int /*nSubpath*/, int /*nNode*/, CUIntArray* /*pNodeFlags*/) {}
 
 void CTelvaObj::ResetState() {}
 
-void CTelvaObj::OnEditProperties(CTelvaView* /*pView*/) {}
+void CTelvaObj::OnEditProperties(CObjectView* /*pView*/) {}
 
 void CTelvaObj::SelectTextOnEdit() {}
 
-void CTelvaObj::RemoveRotation(CTelvaView* /*pView*/) {}
+void CTelvaObj::RemoveRotation(CObjectView* /*pView*/) {}
 
 void CTelvaObj::SetPen(OutlineRecord /*outline*/) {}
 
@@ -80,22 +80,22 @@ void CTelvaObj::SetArrows(int /*nBegin*/, int /*nEnd*/) {}
 
 void CTelvaObj::AddUserColors() {}
 
-void CTelvaObj::SetCharFormat(CTelvaView* /*pView*/, CharFormat* /*pFormat*/) {}
+void CTelvaObj::SetCharFormat(CObjectView* /*pView*/, CharFormat* /*pFormat*/) {}
 
-void CTelvaObj::SetParaFormat(CTelvaView* /*pView*/, ParaFormat* /*pFormat*/) {}
+void CTelvaObj::SetParaFormat(CObjectView* /*pView*/, ParaFormat* /*pFormat*/) {}
 
-void CTelvaObj::ApplyParagraphStyle(CTelvaView* /*pView*/, ParagraphStyle* /*pStyle*/) {}
+void CTelvaObj::ApplyParagraphStyle(CObjectView* /*pView*/, ParagraphStyle* /*pStyle*/) {}
 
-int CTelvaObj::ApplyParagraphStyleToAll(CTelvaView* /*pView*/, ParagraphStyle* /*pStyle*/)
+int CTelvaObj::ApplyParagraphStyleToAll(CObjectView* /*pView*/, ParagraphStyle* /*pStyle*/)
 {
     return 1;
 }
 
 void CTelvaObj::UpdateTextUI() {}
 
-void CTelvaObj::SetVertAlign(CTelvaView* /*pView*/, int /*nAlign*/) {}
+void CTelvaObj::SetVertAlign(CObjectView* /*pView*/, int /*nAlign*/) {}
 
-void CTelvaObj::SetTextInsets(CTelvaView* /*pView*/, int /*left*/, int /*top*/, int /*right*/, int /*bottom*/) {}
+void CTelvaObj::SetTextInsets(CObjectView* /*pView*/, int /*left*/, int /*top*/, int /*right*/, int /*bottom*/) {}
 
 void CTelvaObj::GetTextInsets(CRect& insets)
 {
@@ -112,13 +112,13 @@ void CTelvaObj::OnUpdateEditPaste(int /*nIgnored*/, CCmdUI* pCmdUI)
     pCmdUI->Enable(FALSE);
 }
 
-void CTelvaObj::OnKeyDown(CTelvaView* /*pView*/, UINT /*nChar*/, UINT /*nRepCnt*/, UINT /*nFlags*/) {}
+void CTelvaObj::OnKeyDown(CObjectView* /*pView*/, UINT /*nChar*/, UINT /*nRepCnt*/, UINT /*nFlags*/) {}
 
-void CTelvaObj::OnChar(CTelvaView* /*pView*/, UINT /*nChar*/, UINT /*nRepCnt*/, UINT /*nFlags*/) {}
+void CTelvaObj::OnChar(CObjectView* /*pView*/, UINT /*nChar*/, UINT /*nRepCnt*/, UINT /*nFlags*/) {}
 
-void CTelvaObj::OnContextMenu(CTelvaView* /*pView*/, CPoint /*point*/) {}
+void CTelvaObj::OnContextMenu(CObjectView* /*pView*/, CPoint /*point*/) {}
 
-void CTelvaObj::ShowContextMenu(UINT nMenuId, CTelvaView* pView, CPoint point)
+void CTelvaObj::ShowContextMenu(UINT nMenuId, CObjectView* pView, CPoint point)
 {
     CMenu menu;
     if (!pView || !menu.LoadMenu(nMenuId))
@@ -126,7 +126,7 @@ void CTelvaObj::ShowContextMenu(UINT nMenuId, CTelvaView* pView, CPoint point)
     CMenu* pPopup = menu.GetSubMenu(0);
     if (!pPopup)
         return;
-    CViewServices::Get().ClientToScreen(pView, point);
+    pView->ClientToScreenPoint(point);
     pPopup->TrackPopupMenu(TPM_RIGHTBUTTON, point.x, point.y, AfxGetMainWnd());
 }
 
@@ -145,27 +145,27 @@ int CTelvaObj::GetCellZone(int /*nIgnored*/, int /*x*/, int /*y*/)
     return 5;
 }
 
-void CTelvaObj::InsertRecordText(CTelvaView* /*pView*/, CUndoAction* /*pRecord*/) {}
+void CTelvaObj::InsertRecordText(CObjectView* /*pView*/, CUndoAction* /*pRecord*/) {}
 
-void CTelvaObj::DeleteRecordText(CTelvaView* /*pView*/, CUndoAction* /*pRecord*/) {}
+void CTelvaObj::DeleteRecordText(CObjectView* /*pView*/, CUndoAction* /*pRecord*/) {}
 
-void CTelvaObj::UndoEditPaste(CTelvaView* /*pView*/, int /*nPosition*/, int /*nCount*/) {}
+void CTelvaObj::UndoEditPaste(CObjectView* /*pView*/, int /*nPosition*/, int /*nCount*/) {}
 
-void CTelvaObj::SwapPasteText(CTelvaView* /*pView*/, CUndoAction* /*pRecord*/) {}
+void CTelvaObj::SwapPasteText(CObjectView* /*pView*/, CUndoAction* /*pRecord*/) {}
 
-void CTelvaObj::RedoEditPaste(CTelvaView* /*pView*/, CUndoAction* /*pRecord*/) {}
+void CTelvaObj::RedoEditPaste(CObjectView* /*pView*/, CUndoAction* /*pRecord*/) {}
 
-void CTelvaObj::UndoInsertChars(CTelvaView* /*pView*/, CUndoAction* /*pRecord*/) {}
+void CTelvaObj::UndoInsertChars(CObjectView* /*pView*/, CUndoAction* /*pRecord*/) {}
 
-void CTelvaObj::RedoInsertChars(CTelvaView* /*pView*/, CUndoAction* /*pRecord*/) {}
+void CTelvaObj::RedoInsertChars(CObjectView* /*pView*/, CUndoAction* /*pRecord*/) {}
 
-void CTelvaObj::SwapEditText(CTelvaView* /*pView*/, CUndoAction* /*pRecord*/) {}
+void CTelvaObj::SwapEditText(CObjectView* /*pView*/, CUndoAction* /*pRecord*/) {}
 
-void CTelvaObj::UndoTextEdit(CTelvaView* /*pView*/, CUndoAction* /*pRecord*/) {}
+void CTelvaObj::UndoTextEdit(CObjectView* /*pView*/, CUndoAction* /*pRecord*/) {}
 
-void CTelvaObj::RedoTextEdit(CTelvaView* /*pView*/, CUndoAction* /*pRecord*/) {}
+void CTelvaObj::RedoTextEdit(CObjectView* /*pView*/, CUndoAction* /*pRecord*/) {}
 
-void CTelvaObj::SetPathTextParams(CTelvaView* /*pView*/, int /*a*/, int /*b*/, int /*c*/) {}
+void CTelvaObj::SetPathTextParams(CObjectView* /*pView*/, int /*a*/, int /*b*/, int /*c*/) {}
 
 void CTelvaObj::EmptyHookB(int /*a*/) {}
 
@@ -218,7 +218,7 @@ BOOL CTelvaObj::IsRoundShape()
     return 0;
 }
 
-BOOL CTelvaObj::HasEnvelopeOrPerspective(CTelvaView* /*pView*/)
+BOOL CTelvaObj::HasEnvelopeOrPerspective(CObjectView* /*pView*/)
 {
     return 0;
 }
@@ -228,7 +228,7 @@ BOOL CTelvaObj::HasPassiveEffects(int /*x*/)
     return 0;
 }
 
-void CTelvaObj::ApplyPassiveEffects(CTelvaView* /*pView*/) {}
+void CTelvaObj::ApplyPassiveEffects(CObjectView* /*pView*/) {}
 
 BOOL CTelvaObj::CanBlend()
 {
@@ -260,7 +260,7 @@ BOOL CTelvaObj::CanCombine()
     return 0;
 }
 
-void CTelvaObj::FitToPath(CTelvaView* /*pView*/, CTelvaObj* /*pPath*/, int /*a*/, int /*b*/) {}
+void CTelvaObj::FitToPath(CObjectView* /*pView*/, CTelvaObj* /*pPath*/, int /*a*/, int /*b*/) {}
 
 BOOL CTelvaObj::UsesParagraphStyle(ParagraphStyle* /*pStyle*/)
 {
@@ -279,98 +279,98 @@ int CTelvaObj::GetCaretCharIndex()
     return 0;
 }
 
-void CTelvaObj::OnEditCopy(CTelvaView* /*pView*/) {}
+void CTelvaObj::OnEditCopy(CObjectView* /*pView*/) {}
 
-void CTelvaObj::OnEditPaste(CTelvaView* /*pView*/) {}
+void CTelvaObj::OnEditPaste(CObjectView* /*pView*/) {}
 
-void CTelvaObj::OnEditClear(CTelvaView* /*pView*/) {}
+void CTelvaObj::OnEditClear(CObjectView* /*pView*/) {}
 
-void CTelvaObj::OnEditSelectAll(CTelvaView* /*pView*/) {}
+void CTelvaObj::OnEditSelectAll(CObjectView* /*pView*/) {}
 
 int CTelvaObj::WriteSelection(CArchive& /*ar*/, int /*nFlag*/)
 {
     return 1;
 }
 
-int CTelvaObj::PasteNative(CTelvaView* /*pView*/, CArchive& /*ar*/, int /*nFlag*/)
+int CTelvaObj::PasteNative(CObjectView* /*pView*/, CArchive& /*ar*/, int /*nFlag*/)
 {
     return 1;
 }
 
-int CTelvaObj::PasteText(CTelvaView* /*pView*/, const CString& /*text*/)
+int CTelvaObj::PasteText(CObjectView* /*pView*/, const CString& /*text*/)
 {
     return 1;
 }
 
-void CTelvaObj::ClearText(CTelvaView* /*pView*/) {}
+void CTelvaObj::ClearText(CObjectView* /*pView*/) {}
 
-void CTelvaObj::RestoreStoryLinks(CTelvaDoc* /*pDoc*/, CTelvaView* /*pView*/, CTelvaObj* /*pObj*/, CUndoAction* /*pRecord*/) {}
+void CTelvaObj::RestoreStoryLinks(CTelvaDoc* /*pDoc*/, CObjectView* /*pView*/, CTelvaObj* /*pObj*/, CUndoAction* /*pRecord*/) {}
 
 int CTelvaObj::GetSelText(CString& /*text*/)
 {
     return 1;
 }
 
-int CTelvaObj::InsertText(CTelvaView* /*pView*/, CString /*text*/, int /*nPosition*/)
+int CTelvaObj::InsertText(CObjectView* /*pView*/, CString /*text*/, int /*nPosition*/)
 {
     return 1;
 }
 
-int CTelvaObj::InsertFormattedText(CTelvaView* /*pView*/, CObject* /*pRecord*/)
+int CTelvaObj::InsertFormattedText(CObjectView* /*pView*/, CObject* /*pRecord*/)
 {
     return 1;
 }
 
-int CTelvaObj::ApplyCharFormat(CTelvaView* /*pView*/, CharFormat* /*pFormat*/, int /*nFlag*/)
+int CTelvaObj::ApplyCharFormat(CObjectView* /*pView*/, CharFormat* /*pFormat*/, int /*nFlag*/)
 {
     return 1;
 }
 
-int CTelvaObj::ApplyBlockCharFormat(CTelvaView* /*pView*/, CharFormat* /*pFormat*/, int /*nFlag*/)
+int CTelvaObj::ApplyBlockCharFormat(CObjectView* /*pView*/, CharFormat* /*pFormat*/, int /*nFlag*/)
 {
     return 1;
 }
 
-void CTelvaObj::RestoreCharFormats(CTelvaView* /*pView*/, CUndoAction* /*pRecord*/) {}
+void CTelvaObj::RestoreCharFormats(CObjectView* /*pView*/, CUndoAction* /*pRecord*/) {}
 
-void CTelvaObj::ReapplyCharFormats(CTelvaView* /*pView*/, CUndoAction* /*pRecord*/) {}
+void CTelvaObj::ReapplyCharFormats(CObjectView* /*pView*/, CUndoAction* /*pRecord*/) {}
 
-void CTelvaObj::ApplyStyle(CTelvaView* /*pView*/, ParagraphStyle* /*pStyle*/) {}
+void CTelvaObj::ApplyStyle(CObjectView* /*pView*/, ParagraphStyle* /*pStyle*/) {}
 
-void CTelvaObj::UndoParaFormat(CTelvaView* /*pView*/, CUndoAction* /*pRecord*/) {}
+void CTelvaObj::UndoParaFormat(CObjectView* /*pView*/, CUndoAction* /*pRecord*/) {}
 
-void CTelvaObj::UndoRangeFormat(CTelvaView* /*pView*/, CUndoAction* /*pRecord*/) {}
+void CTelvaObj::UndoRangeFormat(CObjectView* /*pView*/, CUndoAction* /*pRecord*/) {}
 
-void CTelvaObj::UndoTextAttr(CTelvaView* /*pView*/, CUndoAction* /*pRecord*/) {}
+void CTelvaObj::UndoTextAttr(CObjectView* /*pView*/, CUndoAction* /*pRecord*/) {}
 
-void CTelvaObj::RedoTextAttr(CTelvaView* /*pView*/, CUndoAction* /*pRecord*/) {}
+void CTelvaObj::RedoTextAttr(CObjectView* /*pView*/, CUndoAction* /*pRecord*/) {}
 
-void CTelvaObj::UndoTextAttr2(CTelvaView* /*pView*/, CUndoAction* /*pRecord*/) {}
+void CTelvaObj::UndoTextAttr2(CObjectView* /*pView*/, CUndoAction* /*pRecord*/) {}
 
-void CTelvaObj::RedoTextAttr2(CTelvaView* /*pView*/, CUndoAction* /*pRecord*/) {}
+void CTelvaObj::RedoTextAttr2(CObjectView* /*pView*/, CUndoAction* /*pRecord*/) {}
 
-int CTelvaObj::ApplyParaFormat(CTelvaView* /*pView*/, ParaFormat* /*pFormat*/, int /*nFlag*/)
+int CTelvaObj::ApplyParaFormat(CObjectView* /*pView*/, ParaFormat* /*pFormat*/, int /*nFlag*/)
 {
     return 1;
 }
 
-int CTelvaObj::ApplyBlockParaFormat(CTelvaView* /*pView*/, ParaFormat* /*pFormat*/, int /*nFlag*/)
+int CTelvaObj::ApplyBlockParaFormat(CObjectView* /*pView*/, ParaFormat* /*pFormat*/, int /*nFlag*/)
 {
     return 1;
 }
 
-int CTelvaObj::ApplyBlockParaFormat2(CTelvaView* /*pView*/, ParaFormat* /*pFormat*/, int /*nFlag*/)
+int CTelvaObj::ApplyBlockParaFormat2(CObjectView* /*pView*/, ParaFormat* /*pFormat*/, int /*nFlag*/)
 {
     return 1;
 }
 
-void CTelvaObj::UndoVertAlign(CTelvaView* /*pView*/, CUndoAction* /*pRecord*/) {}
+void CTelvaObj::UndoVertAlign(CObjectView* /*pView*/, CUndoAction* /*pRecord*/) {}
 
-void CTelvaObj::RedoVertAlign(CTelvaView* /*pView*/, CUndoAction* /*pRecord*/) {}
+void CTelvaObj::RedoVertAlign(CObjectView* /*pView*/, CUndoAction* /*pRecord*/) {}
 
-void CTelvaObj::UndoTableFormat(CTelvaView* /*pView*/, CUndoAction* /*pRecord*/) {}
+void CTelvaObj::UndoTableFormat(CObjectView* /*pView*/, CUndoAction* /*pRecord*/) {}
 
-void CTelvaObj::UndoSizeHandle(CTelvaView* /*pView*/, int /*nHandle*/, int /*x*/, int /*y*/, int /*nTool*/, int /*a*/, int /*b*/, int /*c*/) {}
+void CTelvaObj::UndoSizeHandle(CObjectView* /*pView*/, int /*nHandle*/, int /*x*/, int /*y*/, int /*nTool*/, int /*a*/, int /*b*/, int /*c*/) {}
 
 void CTelvaObj::GetParaFormat(ParaFormat* /*pFormat*/, BOOL* /*pValid*/, int /*nFlag*/) {}
 
@@ -387,7 +387,7 @@ void CTelvaObj::GetTextOffset(CRect& offset)
 
 void CTelvaObj::GetCorners(CPoint /*corners*/[4]) {}
 
-void CTelvaObj::GetCaretPoint(CPoint& point, CTelvaView* /*pView*/)
+void CTelvaObj::GetCaretPoint(CPoint& point, CObjectView* /*pView*/)
 {
     point = m_rcBounds.TopLeft();
 }
@@ -424,7 +424,7 @@ void CTelvaObj::GetEffectFlags(LONG flags[7])
         flags[i] = 0;
 }
 
-void CTelvaObj::RemoveEffects(CTelvaView* /*pView*/, LONG /*flags*/[7]) {}
+void CTelvaObj::RemoveEffects(CObjectView* /*pView*/, LONG /*flags*/[7]) {}
 
 void CTelvaObj::FreeEffectData(int /*x*/) {}
 
@@ -439,45 +439,45 @@ void CTelvaObj::AddToArray(CObArray& objects)
         objects.Add(this);
 }
 
-void CTelvaObj::ShowSelection(CTelvaView* /*pView*/) {}
+void CTelvaObj::ShowSelection(CObjectView* /*pView*/) {}
 
-void CTelvaObj::InvertRange(CTelvaView* /*pView*/, int /*nStart*/, int /*nEnd*/) {}
+void CTelvaObj::InvertRange(CObjectView* /*pView*/, int /*nStart*/, int /*nEnd*/) {}
 
-void CTelvaObj::RedrawText(CTelvaView* /*pView*/) {}
+void CTelvaObj::RedrawText(CObjectView* /*pView*/) {}
 
 void CTelvaObj::ClearSelection() {}
 
 void CTelvaObj::InitCornersFromBounds() {}
 
-void CTelvaObj::InvertLines(CTelvaView* /*pView*/, int /*nFirst*/, int /*nLast*/) {}
+void CTelvaObj::InvertLines(CObjectView* /*pView*/, int /*nFirst*/, int /*nLast*/) {}
 
-void CTelvaObj::BeginTextEditAt(CTelvaView* /*pView*/, int /*nPosition*/, BOOL /*bSelect*/) {}
+void CTelvaObj::BeginTextEditAt(CObjectView* /*pView*/, int /*nPosition*/, BOOL /*bSelect*/) {}
 
-void CTelvaObj::BeginTextEdit(CTelvaView* /*pView*/, BOOL /*bFlag*/) {}
+void CTelvaObj::BeginTextEdit(CObjectView* /*pView*/, BOOL /*bFlag*/) {}
 
-void CTelvaObj::UpdateCaret(CTelvaView* /*pView*/) {}
+void CTelvaObj::UpdateCaret(CObjectView* /*pView*/) {}
 
-void CTelvaObj::EndTextEdit(CTelvaView* /*pView*/) {}
+void CTelvaObj::EndTextEdit(CObjectView* /*pView*/) {}
 
-void CTelvaObj::EndBlockEdit(CTelvaView* /*pView*/) {}
+void CTelvaObj::EndBlockEdit(CObjectView* /*pView*/) {}
 
-void CTelvaObj::OnNodeToolSelect(CTelvaView* /*pView*/) {}
+void CTelvaObj::OnNodeToolSelect(CObjectView* /*pView*/) {}
 
 void CTelvaObj::OnNodeToolDeselect() {}
 
-void CTelvaObj::UpdateEffects(CTelvaView* /*pView*/) {}
+void CTelvaObj::UpdateEffects(CObjectView* /*pView*/) {}
 
 void CTelvaObj::FreeBlendCache() {}
 
 void CTelvaObj::SetCaretIndex(int /*nIndex*/) {}
 
-void CTelvaObj::CreateTextCaret(CTelvaView* /*pView*/) {}
+void CTelvaObj::CreateTextCaret(CObjectView* /*pView*/) {}
 
-void CTelvaObj::UpdateEffectPanels(CTelvaView* /*pView*/) {}
+void CTelvaObj::UpdateEffectPanels(CObjectView* /*pView*/) {}
 
-void CTelvaObj::DrawTextContent(CDC* /*pDC*/, CTelvaView* /*pView*/) {}
+void CTelvaObj::DrawTextContent(CDC* /*pDC*/, CObjectView* /*pView*/) {}
 
-void CTelvaObj::OnTextMessage(CTelvaView* /*pView*/, int /*nType*/) {}
+void CTelvaObj::OnTextMessage(CObjectView* /*pView*/, int /*nType*/) {}
 
 void CTelvaObj::GetSelectedText(CString& /*text*/) {}
 
@@ -488,51 +488,51 @@ BOOL CTelvaObj::IsSelEqual(LPCSTR /*text*/, BOOL /*bMatchCase*/)
 
 void CTelvaObj::GetSel(int* /*pStart*/, int* /*pEnd*/) {}
 
-BOOL CTelvaObj::FindNext(CTelvaView* /*pView*/, LPCSTR /*text*/, DWORD /*flags*/, int /*nDirection*/)
+BOOL CTelvaObj::FindNext(CObjectView* /*pView*/, LPCSTR /*text*/, DWORD /*flags*/, int /*nDirection*/)
 {
     return 0;
 }
 
-BOOL CTelvaObj::FindNextObject(CTelvaObj** /*ppObj*/, CTelvaView* /*pView*/, LPCSTR /*text*/)
+BOOL CTelvaObj::FindNextObject(CTelvaObj** /*ppObj*/, CObjectView* /*pView*/, LPCSTR /*text*/)
 {
     return 0;
 }
 
-void CTelvaObj::ReplaceSel(CTelvaView* /*pView*/, LPCSTR /*text*/) {}
+void CTelvaObj::ReplaceSel(CObjectView* /*pView*/, LPCSTR /*text*/) {}
 
-void CTelvaObj::ReplaceAll(CTelvaView* /*pView*/, LPCSTR /*findText*/, LPCSTR /*replaceText*/, DWORD /*flags*/) {}
+void CTelvaObj::ReplaceAll(CObjectView* /*pView*/, LPCSTR /*findText*/, LPCSTR /*replaceText*/, DWORD /*flags*/) {}
 
-int CTelvaObj::DoSpellCheck(CTelvaView* /*pView*/)
+int CTelvaObj::DoSpellCheck(CObjectView* /*pView*/)
 {
     return 1;
 }
 
-int CTelvaObj::SpChange(CTelvaView* /*pView*/)
+int CTelvaObj::SpChange(CObjectView* /*pView*/)
 {
     return 0;
 }
 
-int CTelvaObj::SpChangeNext(CTelvaView* /*pView*/)
+int CTelvaObj::SpChangeNext(CObjectView* /*pView*/)
 {
     return 0;
 }
 
-int CTelvaObj::SpChangeAll(CTelvaView* /*pView*/)
+int CTelvaObj::SpChangeAll(CObjectView* /*pView*/)
 {
     return 0;
 }
 
-int CTelvaObj::SpIgnore(CTelvaView* /*pView*/)
+int CTelvaObj::SpIgnore(CObjectView* /*pView*/)
 {
     return 0;
 }
 
-int CTelvaObj::SpIgnoreAll(CTelvaView* /*pView*/)
+int CTelvaObj::SpIgnoreAll(CObjectView* /*pView*/)
 {
     return 0;
 }
 
-int CTelvaObj::SpIgnoreAll2(CTelvaView* /*pView*/)
+int CTelvaObj::SpIgnoreAll2(CObjectView* /*pView*/)
 {
     return 0;
 }
@@ -549,15 +549,15 @@ int CTelvaObj::IsWordIgnored(int /*nIgnored*/)
     return 1;
 }
 
-void CTelvaObj::OnSetFocus(CTelvaView* /*pView*/) {}
+void CTelvaObj::OnSetFocus(CObjectView* /*pView*/) {}
 
-void CTelvaObj::OnKillFocus(CTelvaView* /*pView*/) {}
+void CTelvaObj::OnKillFocus(CObjectView* /*pView*/) {}
 
-void CTelvaObj::OnToolChanged(CTelvaView* /*pView*/) {}
+void CTelvaObj::OnToolChanged(CObjectView* /*pView*/) {}
 
-void CTelvaObj::OnHideCaret(CTelvaView* /*pView*/) {}
+void CTelvaObj::OnHideCaret(CObjectView* /*pView*/) {}
 
-void CTelvaObj::OnShowCaret(CTelvaView* /*pView*/) {}
+void CTelvaObj::OnShowCaret(CObjectView* /*pView*/) {}
 
 BOOL CTelvaObj::IsGroup()
 {
@@ -569,7 +569,7 @@ BOOL CTelvaObj::IsTable()
     return 0;
 }
 
-BOOL CTelvaObj::HasCellSelection(CTelvaView* /*pView*/)
+BOOL CTelvaObj::HasCellSelection(CObjectView* /*pView*/)
 {
     return 0;
 }
@@ -584,7 +584,7 @@ BOOL CTelvaObj::IsBlend()
     return 0;
 }
 
-BOOL CTelvaObj::IsEditingText(CTelvaView* /*pView*/)
+BOOL CTelvaObj::IsEditingText(CObjectView* /*pView*/)
 {
     return 0;
 }
@@ -634,7 +634,7 @@ BOOL CTelvaObj::AlwaysFalseQuery()
     return 0;
 }
 
-BOOL CTelvaObj::IsLinkTarget(CTelvaView* /*pView*/, UINT /*nFlags*/, int /*x*/, int /*y*/)
+BOOL CTelvaObj::IsLinkTarget(CObjectView* /*pView*/, UINT /*nFlags*/, int /*x*/, int /*y*/)
 {
     return 0;
 }
@@ -748,7 +748,7 @@ BOOL CTelvaObj::IsStoryFrame()
     return 0;
 }
 
-BOOL CTelvaObj::HasLinkedFrames(CTelvaView* /*pView*/)
+BOOL CTelvaObj::HasLinkedFrames(CObjectView* /*pView*/)
 {
     return 0;
 }
@@ -762,7 +762,7 @@ BOOL CTelvaObj::CanLinkFrame(UINT /*nCommand*/)
     return 0;
 }
 
-void CTelvaObj::AttachObject(CTelvaObj* /*pObj*/, CTelvaView* /*pView*/, int /*a*/, int /*b*/) {}
+void CTelvaObj::AttachObject(CTelvaObj* /*pObj*/, CObjectView* /*pView*/, int /*a*/, int /*b*/) {}
 
 BOOL CTelvaObj::IsImage()
 {
@@ -774,11 +774,11 @@ BOOL CTelvaObj::CanAddText()
     return 0;
 }
 
-void CTelvaObj::AddText(CTelvaView* /*pView*/) {}
+void CTelvaObj::AddText(CObjectView* /*pView*/) {}
 
-void CTelvaObj::DetachText(CTelvaView* /*pView*/, CUndoAction* /*pRecord*/) {}
+void CTelvaObj::DetachText(CObjectView* /*pView*/, CUndoAction* /*pRecord*/) {}
 
-void CTelvaObj::ReattachText(CTelvaView* /*pView*/, CUndoAction* /*pRecord*/) {}
+void CTelvaObj::ReattachText(CObjectView* /*pView*/, CUndoAction* /*pRecord*/) {}
 
 BOOL CTelvaObj::HasText()
 {
@@ -790,7 +790,7 @@ BOOL CTelvaObj::CanEditNodes()
     return 0;
 }
 
-void CTelvaObj::GetNodeBounds(CRect& rect, CTelvaView* /*pView*/)
+void CTelvaObj::GetNodeBounds(CRect& rect, CObjectView* /*pView*/)
 {
     rect = m_rcBounds;
 }
@@ -810,7 +810,7 @@ int CTelvaObj::GetObjectKind()
     return 1;
 }
 
-void CTelvaObj::GetWordCount(CTelvaView* /*pView*/, int* /*pCount*/) {}
+void CTelvaObj::GetWordCount(CObjectView* /*pView*/, int* /*pCount*/) {}
 
 int CTelvaObj::GetShapeCode()
 {
@@ -847,44 +847,44 @@ CTelvaObj* CTelvaObj::GetCurve()
 
 void CTelvaObj::GetPathTextParams(int* /*a*/, int* /*b*/, int* /*c*/, int* /*d*/) {}
 
-void CTelvaObj::OnLButtonDown(CTelvaView* /*pView*/, UINT /*nFlags*/, int /*x*/, int /*y*/) {}
+void CTelvaObj::OnLButtonDown(CObjectView* /*pView*/, UINT /*nFlags*/, int /*x*/, int /*y*/) {}
 
-void CTelvaObj::OnLButtonDblClk(CTelvaView* /*pView*/, UINT /*nFlags*/, int /*x*/, int /*y*/) {}
+void CTelvaObj::OnLButtonDblClk(CObjectView* /*pView*/, UINT /*nFlags*/, int /*x*/, int /*y*/) {}
 
-void CTelvaObj::OnMouseMove(CTelvaView* /*pView*/, UINT /*nFlags*/, int /*x*/, int /*y*/) {}
+void CTelvaObj::OnMouseMove(CObjectView* /*pView*/, UINT /*nFlags*/, int /*x*/, int /*y*/) {}
 
-void CTelvaObj::EndDrag(CTelvaView* /*pView*/) {}
+void CTelvaObj::EndDrag(CObjectView* /*pView*/) {}
 
-void CTelvaObj::ClearSelectionHighlight(CTelvaView* /*pView*/) {}
+void CTelvaObj::ClearSelectionHighlight(CObjectView* /*pView*/) {}
 
-void CTelvaObj::SetCaretFromPoint(CTelvaView* /*pView*/, UINT /*nFlags*/, int /*x*/, int /*y*/) {}
+void CTelvaObj::SetCaretFromPoint(CObjectView* /*pView*/, UINT /*nFlags*/, int /*x*/, int /*y*/) {}
 
-void CTelvaObj::SelectNodesInRect(int /*left*/, int /*top*/, int /*right*/, int /*bottom*/, CTelvaView* /*pView*/) {}
+void CTelvaObj::SelectNodesInRect(int /*left*/, int /*top*/, int /*right*/, int /*bottom*/, CObjectView* /*pView*/) {}
 
-void CTelvaObj::DoNodeOperation(int /*nOperation*/, CTelvaView* /*pView*/) {}
+void CTelvaObj::DoNodeOperation(int /*nOperation*/, CObjectView* /*pView*/) {}
 
-void CTelvaObj::RestoreNodes(CUndoAction* /*pRecord*/, CTelvaView* /*pView*/) {}
+void CTelvaObj::RestoreNodes(CUndoAction* /*pRecord*/, CObjectView* /*pView*/) {}
 
-void CTelvaObj::UndoNodeOperation(CTelvaView* /*pView*/, CUndoAction* /*pRecord*/) {}
+void CTelvaObj::UndoNodeOperation(CObjectView* /*pView*/, CUndoAction* /*pRecord*/) {}
 
-void CTelvaObj::SwapSubpath(CTelvaView* /*pView*/, CUndoAction* /*pRecord*/) {}
+void CTelvaObj::SwapSubpath(CObjectView* /*pView*/, CUndoAction* /*pRecord*/) {}
 
-void CTelvaObj::OnUpdateNodeCommand(UINT /*nID*/, CCmdUI* pCmdUI, CTelvaView* /*pView*/)
+void CTelvaObj::OnUpdateNodeCommand(UINT /*nID*/, CCmdUI* pCmdUI, CObjectView* /*pView*/)
 {
     pCmdUI->Enable(FALSE);
 }
 
-void CTelvaObj::UndoNodeMove(CTelvaView* /*pView*/, CUndoAction* /*pRecord*/) {}
+void CTelvaObj::UndoNodeMove(CObjectView* /*pView*/, CUndoAction* /*pRecord*/) {}
 
-void CTelvaObj::AddPerspective(CObject* pEffect, CTelvaView* /*pView*/)
+void CTelvaObj::AddPerspective(CObject* pEffect, CObjectView* /*pView*/)
 {
     // An object that takes no perspective does not keep the one it is handed.
     delete pEffect;
 }
 
-void CTelvaObj::RemovePerspective(CTelvaView* /*pView*/, int /*nFlag*/, int /*nExtra*/) {}
+void CTelvaObj::RemovePerspective(CObjectView* /*pView*/, int /*nFlag*/, int /*nExtra*/) {}
 
-void CTelvaObj::ReAddPerspective(CTelvaView* /*pView*/, CObject* /*pEffect*/) {}
+void CTelvaObj::ReAddPerspective(CObjectView* /*pView*/, CObject* /*pEffect*/) {}
 
 void CTelvaObj::OnUpdateEffects(int /*nKind*/, CCmdUI* pCmdUI, int /*nIgnored*/)
 {
@@ -896,52 +896,52 @@ BOOL CTelvaObj::CanApplyEffect(int /*nKind*/, int /*nExtra*/)
     return 0;
 }
 
-void CTelvaObj::ApplyEnvelope(CTelvaView* /*pView*/, int /*nCode*/, LPARAM /*lParams*/) {}
+void CTelvaObj::ApplyEnvelope(CObjectView* /*pView*/, int /*nCode*/, LPARAM /*lParams*/) {}
 
-void CTelvaObj::UndoEnvelope(CTelvaView* /*pView*/, CUndoAction* /*pRecord*/) {}
+void CTelvaObj::UndoEnvelope(CObjectView* /*pView*/, CUndoAction* /*pRecord*/) {}
 
-void CTelvaObj::RedoEnvelope(CTelvaView* /*pView*/, CUndoAction* /*pRecord*/) {}
+void CTelvaObj::RedoEnvelope(CObjectView* /*pView*/, CUndoAction* /*pRecord*/) {}
 
-void CTelvaObj::RestoreEffects(CTelvaView* /*pView*/, int /*nExtra*/, CTelvaObj* /*pObj*/, CUndoAction* /*pRecord*/) {}
+void CTelvaObj::RestoreEffects(CObjectView* /*pView*/, int /*nExtra*/, CTelvaObj* /*pObj*/, CUndoAction* /*pRecord*/) {}
 
-void CTelvaObj::ApplyContour(CTelvaView* /*pView*/, int /*nCode*/, LPARAM /*lParams*/) {}
+void CTelvaObj::ApplyContour(CObjectView* /*pView*/, int /*nCode*/, LPARAM /*lParams*/) {}
 
-void CTelvaObj::UndoContour(CTelvaView* /*pView*/, CUndoAction* /*pRecord*/) {}
+void CTelvaObj::UndoContour(CObjectView* /*pView*/, CUndoAction* /*pRecord*/) {}
 
-void CTelvaObj::RedoContour(CTelvaView* /*pView*/, CUndoAction* /*pRecord*/) {}
+void CTelvaObj::RedoContour(CObjectView* /*pView*/, CUndoAction* /*pRecord*/) {}
 
-void CTelvaObj::ApplyExtrude(CTelvaView* /*pView*/, int /*nCode*/, LPARAM /*lParams*/) {}
+void CTelvaObj::ApplyExtrude(CObjectView* /*pView*/, int /*nCode*/, LPARAM /*lParams*/) {}
 
-void CTelvaObj::UndoExtrude(CTelvaView* /*pView*/, CUndoAction* /*pRecord*/) {}
+void CTelvaObj::UndoExtrude(CObjectView* /*pView*/, CUndoAction* /*pRecord*/) {}
 
-void CTelvaObj::RedoExtrude(CTelvaView* /*pView*/, CUndoAction* /*pRecord*/) {}
+void CTelvaObj::RedoExtrude(CObjectView* /*pView*/, CUndoAction* /*pRecord*/) {}
 
-void CTelvaObj::ApplyClips(CTelvaView* /*pView*/, CObList* /*pObjects*/) {}
+void CTelvaObj::ApplyClips(CObjectView* /*pView*/, CObList* /*pObjects*/) {}
 
-void CTelvaObj::ApplyShadow(CTelvaView* /*pView*/, int /*nCode*/, LPARAM /*lParams*/) {}
+void CTelvaObj::ApplyShadow(CObjectView* /*pView*/, int /*nCode*/, LPARAM /*lParams*/) {}
 
-void CTelvaObj::UndoShadow(CTelvaView* /*pView*/, CUndoAction* /*pRecord*/) {}
+void CTelvaObj::UndoShadow(CObjectView* /*pView*/, CUndoAction* /*pRecord*/) {}
 
-void CTelvaObj::RedoShadow(CTelvaView* /*pView*/, CUndoAction* /*pRecord*/) {}
+void CTelvaObj::RedoShadow(CObjectView* /*pView*/, CUndoAction* /*pRecord*/) {}
 
-void CTelvaObj::ApplyBlend(CTelvaView* /*pView*/, int /*nCode*/, LPARAM /*lParams*/) {}
+void CTelvaObj::ApplyBlend(CObjectView* /*pView*/, int /*nCode*/, LPARAM /*lParams*/) {}
 
 void CTelvaObj::RecalcBlend(int /*nIgnored*/) {}
 
-void CTelvaObj::TransformBlend(CTelvaView* /*pView*/, int /*nCode*/, LPARAM /*lParams*/) {}
+void CTelvaObj::TransformBlend(CObjectView* /*pView*/, int /*nCode*/, LPARAM /*lParams*/) {}
 
-void CTelvaObj::InsertSymbol(CTelvaView* /*pView*/, UINT /*nChar*/, LPCSTR /*fontName*/) {}
+void CTelvaObj::InsertSymbol(CObjectView* /*pView*/, UINT /*nChar*/, LPCSTR /*fontName*/) {}
 
-void CTelvaObj::InsertPageNumber(CTelvaView* /*pView*/) {}
+void CTelvaObj::InsertPageNumber(CObjectView* /*pView*/) {}
 
-void CTelvaObj::CollectExportFonts(CTelvaView* /*pView*/) {}
+void CTelvaObj::CollectExportFonts(CObjectView* /*pView*/) {}
 
-void CTelvaObj::WriteAI(CTelvaView* /*pView*/, CDC* /*pDC*/) {}
+void CTelvaObj::WriteAI(CObjectView* /*pView*/, CDC* /*pDC*/) {}
 
-void CTelvaObj::WritePDF(CTelvaView* /*pView*/, CDC* /*pDC*/) {}
+void CTelvaObj::WritePDF(CObjectView* /*pView*/, CDC* /*pDC*/) {}
 
-void CTelvaObj::WriteEPS(CTelvaView* /*pView*/, CDC* /*pDC*/) {}
+void CTelvaObj::WriteEPS(CObjectView* /*pView*/, CDC* /*pDC*/) {}
 
-void CTelvaObj::CollectPDFResources(CTelvaView* /*pView*/) {}
+void CTelvaObj::CollectPDFResources(CObjectView* /*pView*/) {}
 
 void CTelvaObj::LoadFillPictures(CTelvaDoc* /*pDoc*/) {}

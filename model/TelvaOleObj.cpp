@@ -2,7 +2,7 @@
 
 #include "model/TelvaDoc.h"
 #include "model/TelvaItem.h"
-#include "model/ViewServices.h"
+#include "model/ObjectView.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/mfc/DC.h"
 #include "platform/gdi/mfc/Pen.h"
@@ -49,9 +49,9 @@ void CTelvaOleObj::Serialize(CArchive& ar)
         m_pItem->m_pDrawObject = this;
 }
 
-void CTelvaOleObj::Draw(CDC* pDC, CTelvaView* pView)
+void CTelvaOleObj::Draw(CDC* pDC, CObjectView* pView)
 {
-    if (pView && CViewServices::Get().GetViewMode(pView) == kWireframeView) {
+    if (pView && pView->GetViewMode() == kWireframeView) {
         DrawWireframe(pDC, pView);
         return;
     }
@@ -64,10 +64,10 @@ void CTelvaOleObj::Draw(CDC* pDC, CTelvaView* pView)
 
 // The border round the object, in device pixels: dotted for a link, solid for the rest. No item
 // is ever open or active here, so the hatched inside never shows.
-void CTelvaOleObj::DrawItemTracker(CDC* pDC, CTelvaView* pView)
+void CTelvaOleObj::DrawItemTracker(CDC* pDC, CObjectView* pView)
 {
     CRect rect = m_rcBounds;
-    CViewServices::Get().DocToDeviceRect(pView, pDC, rect);
+    pView->DocToDeviceRect(pDC, rect);
     const int saved = pDC->SaveDC();
     pDC->SetMapMode(MM_TEXT);
     pDC->SetWindowOrg(0, 0);
@@ -79,7 +79,7 @@ void CTelvaOleObj::DrawItemTracker(CDC* pDC, CTelvaView* pView)
     pDC->RestoreDC(saved);
 }
 
-void CTelvaOleObj::MoveTo(const CRect& position, CTelvaView* pView)
+void CTelvaOleObj::MoveTo(const CRect& position, CObjectView* pView)
 {
     if (position == m_rcBounds)
         return;
@@ -92,7 +92,7 @@ void CTelvaOleObj::Offset(int dx, int dy)
         m_rcBounds.OffsetRect(dx, dy);
 }
 
-BOOL CTelvaOleObj::Intersects(const CRect& rect, CTelvaView* /*pView*/, int /*nFlag*/)
+BOOL CTelvaOleObj::Intersects(const CRect& rect, CObjectView* /*pView*/, int /*nFlag*/)
 {
     CRect bounds = m_rcBounds;
     bounds.NormalizeRect();
@@ -102,7 +102,7 @@ BOOL CTelvaOleObj::Intersects(const CRect& rect, CTelvaView* /*pView*/, int /*nF
     return common.IntersectRect(&bounds, &other);
 }
 
-BOOL CTelvaOleObj::HitTestShape(const CRect& /*rect*/, CTelvaView* /*pView*/, int /*nFlag*/)
+BOOL CTelvaOleObj::HitTestShape(const CRect& /*rect*/, CObjectView* /*pView*/, int /*nFlag*/)
 {
     return FALSE;
 }
@@ -145,12 +145,12 @@ CTelvaObj* CTelvaOleObj::CloneInto(CTelvaDoc* pDoc)
     return pCopy;
 }
 
-void CTelvaOleObj::OnEditProperties(CTelvaView* /*pView*/)
+void CTelvaOleObj::OnEditProperties(CObjectView* /*pView*/)
 {
     // Opening the object needs its server, and Linux has none.
 }
 
-void CTelvaOleObj::OnContextMenu(CTelvaView* pView, CPoint point)
+void CTelvaOleObj::OnContextMenu(CObjectView* pView, CPoint point)
 {
     ShowContextMenu(kOleObjectMenu, pView, point);
 }

@@ -14,15 +14,15 @@ public:
     ~CTelvaOleObj() override;   // deletes the item
 
     void Serialize(CArchive& ar) override;
-    void Draw(CDC* pDC, CTelvaView* pView) override;
-    void MoveTo(const CRect& position, CTelvaView* pView) override;
+    void Draw(CDC* pDC, CObjectView* pView) override;
+    void MoveTo(const CRect& position, CObjectView* pView) override;
     void Offset(int dx, int dy) override;
-    BOOL Intersects(const CRect& rect, CTelvaView* pView, int nFlag) override;
-    BOOL HitTestShape(const CRect& rect, CTelvaView* pView, int nFlag) override;
+    BOOL Intersects(const CRect& rect, CObjectView* pView, int nFlag) override;
+    BOOL HitTestShape(const CRect& rect, CObjectView* pView, int nFlag) override;
     CTelvaObj* CloneInto(CTelvaDoc* pDoc) override;
     CTelvaObj* Clone() override;
-    void OnEditProperties(CTelvaView* pView) override;
-    void OnContextMenu(CTelvaView* pView, CPoint point) override;
+    void OnEditProperties(CObjectView* pView) override;
+    void OnContextMenu(CObjectView* pView, CPoint point) override;
     BOOL CanMirror() override { return FALSE; }
     BOOL CanWrapText() override { return TRUE; }
     BOOL IsOleObject() override { return TRUE; }
@@ -34,5 +34,5 @@ public:
 private:
     // A copy of the object with a copy of its item; the copy is not placed anywhere.
     CTelvaOleObj* MakeCopy();
-    void DrawItemTracker(CDC* pDC, CTelvaView* pView);
+    void DrawItemTracker(CDC* pDC, CObjectView* pView);
 };

@@ -2,7 +2,7 @@
 
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
-#include "model/ViewServices.h"
+#include "model/ObjectView.h"
 #include "model/ViewUpdateHint.h"
 
 namespace {
@@ -44,16 +44,16 @@ CUndoAction::~CUndoAction()
     m_objects.RemoveAll();
 }
 
-void CUndoAction::Undo(CTelvaDoc* /*pDoc*/, CTelvaView* /*pView*/) {}
+void CUndoAction::Undo(CTelvaDoc* /*pDoc*/, CObjectView* /*pView*/) {}
 
-void CUndoAction::Redo(CTelvaDoc* /*pDoc*/, CTelvaView* /*pView*/) {}
+void CUndoAction::Redo(CTelvaDoc* /*pDoc*/, CObjectView* /*pView*/) {}
 
 CString CUndoAction::GetDescription()
 {
     return CString("Undo");
 }
 
-void CUndoAction::ActivatePage(CTelvaDoc* pDoc, CTelvaView* /*pView*/)
+void CUndoAction::ActivatePage(CTelvaDoc* pDoc, CObjectView* /*pView*/)
 {
     int nPage = 0;
     int bMaster = 0;
@@ -62,17 +62,16 @@ void CUndoAction::ActivatePage(CTelvaDoc* pDoc, CTelvaView* /*pView*/)
         pDoc->ShowPage(m_nPage, m_bMaster);
 }
 
-void CUndoAction::SelectList(CTelvaView* pView, const CObList& list)
+void CUndoAction::SelectList(CObjectView* pView, const CObList& list)
 {
-    if (!pView || &list == &CViewServices::Get().GetSelection(pView))
+    if (!pView || &list == CObjectView::SelectionHint(pView))
         return;
-    CViewServices::Get().GetSelection(pView).RemoveAll();
-    CViewServices::Get().GetSelection(pView).AddTail(const_cast<CObList*>(&list));
+    pView->SetSelectionList(list);
 }
 
-CObList* CUndoAction::GetViewSelection(CTelvaView* pView)
+CObList* CUndoAction::GetViewSelection(CObjectView* pView)
 {
-    return pView ? &CViewServices::Get().GetSelection(pView) : nullptr;
+    return CObjectView::SelectionHint(pView);
 }
 
 void CUndoAction::DeleteObjects()
@@ -82,24 +81,24 @@ void CUndoAction::DeleteObjects()
     m_objects.RemoveAll();
 }
 
-void CUndoAction::Erase(CTelvaDoc* pDoc, CTelvaView* pView, LPARAM lHint, CObject* pHint)
+void CUndoAction::Erase(CTelvaDoc* pDoc, CObjectView* pView, LPARAM lHint, CObject* pHint)
 {
     if (pView)
-        CViewServices::Get().InvalidateTrackerRect(pView, CViewServices::Get().GetStoredSelectionRect(pView));
+        pView->InvalidateTrackerRect(pView->GetStoredSelectionRect());
     pDoc->UpdateAllViews(nullptr, lHint, pHint);
 }
 
-void CUndoAction::ResetTool(CTelvaView* pView)
+void CUndoAction::ResetTool(CObjectView* pView)
 {
     if (pView)
-        CViewServices::Get().ResetTool(pView);
+        pView->ResetTool();
 }
 
-void CUndoAction::Settle(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoAction::Settle(CTelvaDoc* pDoc, CObjectView* pView)
 {
     if (pView) {
-        CViewServices::Get().GetStoredSelectionRect(pView) = CViewServices::Get().GetSelectionRect(pView);
-        CViewServices::Get().InvalidateTrackerRect(pView, CViewServices::Get().GetStoredSelectionRect(pView));
+        pView->SetStoredSelectionRect(pView->GetSelectionRect());
+        pView->InvalidateTrackerRect(pView->GetStoredSelectionRect());
     }
     pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObjectList, nullptr);
 }

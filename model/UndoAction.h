@@ -5,33 +5,33 @@
 #include "platform/mfc/Afx.h"
 
 class CTelvaDoc;
-class CTelvaView;
+class CObjectView;
 
 class CUndoAction : public CObject {
 public:
     CUndoAction(WORD nAction, int nPage, int bMaster, int nTool, CObList* pObjects);
     ~CUndoAction() override;
 
-    virtual void Undo(CTelvaDoc* pDoc, CTelvaView* pView);
-    virtual void Redo(CTelvaDoc* pDoc, CTelvaView* pView);
+    virtual void Undo(CTelvaDoc* pDoc, CObjectView* pView);
+    virtual void Redo(CTelvaDoc* pDoc, CObjectView* pView);
     virtual CString GetDescription();
 
     // Shows the page or master the record was made on, unless it is shown already.
-    void ActivatePage(CTelvaDoc* pDoc, CTelvaView* pView);
+    void ActivatePage(CTelvaDoc* pDoc, CObjectView* pView);
     // The view's selection becomes the listed objects.
-    static void SelectList(CTelvaView* pView, const CObList& list);
+    static void SelectList(CObjectView* pView, const CObList& list);
     // The view's selection, the objects a new record of a command names; none without a view.
-    static CObList* GetViewSelection(CTelvaView* pView);
+    static CObList* GetViewSelection(CObjectView* pView);
     // Deletes the listed objects; for records that own them.
     void DeleteObjects();
 
     // The restoring steps most object records open and close with.
     // Erase: the handles' area, then every view repaints or drops what the hint names.
-    static void Erase(CTelvaDoc* pDoc, CTelvaView* pView, LPARAM lHint, CObject* pHint);
+    static void Erase(CTelvaDoc* pDoc, CObjectView* pView, LPARAM lHint, CObject* pHint);
     // Tool reset: back to the select tool unless it is current already.
-    static void ResetTool(CTelvaView* pView);
+    static void ResetTool(CObjectView* pView);
     // Settle: the selection rectangle and the handles follow the new selection.
-    static void Settle(CTelvaDoc* pDoc, CTelvaView* pView);
+    static void Settle(CTelvaDoc* pDoc, CObjectView* pView);
     // The string-table id that names the action, 0 for actions without a name.
     UINT GetNameId() const { return GetActionNameId(m_nAction); }
     static UINT GetActionNameId(WORD nAction);

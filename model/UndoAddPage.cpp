@@ -3,15 +3,16 @@
 #include "model/Page.h"
 #include "model/PageCommandServices.h"
 #include "model/TelvaDoc.h"
+#include "model/ObjectView.h"
 
 CUndoAddPage::CUndoAddPage(WORD nAction, int nPage, int bMaster, int nTool, CObList* pObjects)
     : CUndoAction(nAction, nPage, bMaster, nTool, pObjects)
 {
 }
 
-void CUndoAddPage::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoAddPage::Undo(CTelvaDoc* pDoc, CObjectView* pView)
 {
-    CPageCommandServices::Get().EndToolMode(pView);
+    pView->EndToolMode();
     // The command appended the page, so the last one is it, wherever the user went since; a
     // document keeps at least one page.
     const INT_PTR count = pDoc->m_pages.GetSize();
@@ -24,7 +25,7 @@ void CUndoAddPage::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
     pDoc->ShowAfterPageUndo(pView, pDoc->ValidateCurrentPage(), 0, TRUE);
 }
 
-void CUndoAddPage::Redo(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoAddPage::Redo(CTelvaDoc* pDoc, CObjectView* pView)
 {
     ActivatePage(pDoc, pView);
     pDoc->RedoAddPage(this);

@@ -10,8 +10,8 @@ public:
 
     CUndoAddPage(WORD nAction, int nPage, int bMaster, int nTool, CObList* pObjects);
 
-    void Undo(CTelvaDoc* pDoc, CTelvaView* pView) override;
-    void Redo(CTelvaDoc* pDoc, CTelvaView* pView) override;
+    void Undo(CTelvaDoc* pDoc, CObjectView* pView) override;
+    void Redo(CTelvaDoc* pDoc, CObjectView* pView) override;
 
     int m_nPreviousPage = 0;   // the current page before the command
     int m_nKind = 1;           // 1 single pages, 2 facing pages

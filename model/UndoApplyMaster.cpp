@@ -3,15 +3,16 @@
 #include "model/Page.h"
 #include "model/PageCommandServices.h"
 #include "model/TelvaDoc.h"
+#include "model/ObjectView.h"
 
 CUndoApplyMaster::CUndoApplyMaster(WORD nAction, int nPage, int bMaster, int nTool, CObList* pObjects)
     : CUndoAction(nAction, nPage, bMaster, nTool, pObjects)
 {
 }
 
-void CUndoApplyMaster::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoApplyMaster::Undo(CTelvaDoc* pDoc, CObjectView* pView)
 {
-    CPageCommandServices::Get().EndToolMode(pView);
+    pView->EndToolMode();
     for (INT_PTR i = 0; i < m_applied.GetSize() && i < pDoc->m_pages.GetSize(); ++i) {
         if (!m_applied[i])
             continue;
@@ -23,9 +24,9 @@ void CUndoApplyMaster::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
     pDoc->ShowAfterPageUndo(pView, m_nPage, m_bMaster, FALSE);
 }
 
-void CUndoApplyMaster::Redo(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoApplyMaster::Redo(CTelvaDoc* pDoc, CObjectView* pView)
 {
-    CPageCommandServices::Get().EndToolMode(pView);
+    pView->EndToolMode();
     for (INT_PTR i = 0; i < m_applied.GetSize() && i < pDoc->m_pages.GetSize(); ++i) {
         if (!m_applied[i])
             continue;

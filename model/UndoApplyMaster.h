@@ -11,8 +11,8 @@ public:
 
     CUndoApplyMaster(WORD nAction, int nPage, int bMaster, int nTool, CObList* pObjects);
 
-    void Undo(CTelvaDoc* pDoc, CTelvaView* pView) override;
-    void Redo(CTelvaDoc* pDoc, CTelvaView* pView) override;
+    void Undo(CTelvaDoc* pDoc, CObjectView* pView) override;
+    void Redo(CTelvaDoc* pDoc, CObjectView* pView) override;
 
     CUIntArray m_applied;        // 1 at every page that got the master
     CStringArray m_oldMasters;   // each page's master name before, by page index

@@ -4,7 +4,7 @@
 #include "model/Pasteboard.h"
 #include "model/TelvaDoc.h"
 #include "model/UndoLiveObjects.h"
-#include "model/ViewServices.h"
+#include "model/ObjectView.h"
 #include "model/ViewUpdateHint.h"
 
 CUndoDeleteAll::CUndoDeleteAll(WORD nAction, int nPage, int bMaster, int nTool, CObList* pObjects)
@@ -21,27 +21,26 @@ CUndoDeleteAll::~CUndoDeleteAll()
     DeleteAll(m_savedPictures);
 }
 
-void CUndoDeleteAll::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoDeleteAll::Undo(CTelvaDoc* pDoc, CObjectView* pView)
 {
     if (!HoldsDocument())
         return;
-    CViewServices& view = CViewServices::Get();
-    view.InvalidateTrackerRect(pView, view.GetStoredSelectionRect(pView));
-    pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kDeselectList, &CUndoLiveObjects::Selection(pView));
+    pView->InvalidateTrackerRect(pView->GetStoredSelectionRect());
+    pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kDeselectList, CObjectView::SelectionHint(pView));
     SelectList(pView, m_objects);
     pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObjectList, nullptr);
     GiveBackDocument(pDoc);
-    view.GetStoredSelectionRect(pView) = view.GetSelectionRect(pView);
-    view.InvalidateAll(pView, TRUE);
+    pView->SetStoredSelectionRect(pView->GetSelectionRect());
+    pView->InvalidateAll(TRUE);
     pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kRedrawAll, nullptr);
 }
 
-void CUndoDeleteAll::Redo(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoDeleteAll::Redo(CTelvaDoc* pDoc, CObjectView* pView)
 {
     if (HoldsDocument())
         return;
     ResetTool(pView);
-    CUndoLiveObjects::Selection(pView).RemoveAll();
+    pView->ClearSelectionList();
     TakeDocument(pDoc);
 }
 

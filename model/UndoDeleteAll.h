@@ -14,8 +14,8 @@ public:
     CUndoDeleteAll(WORD nAction, int nPage, int bMaster, int nTool, CObList* pObjects);
     ~CUndoDeleteAll() override;   // deletes whatever the record holds
 
-    void Undo(CTelvaDoc* pDoc, CTelvaView* pView) override;
-    void Redo(CTelvaDoc* pDoc, CTelvaView* pView) override;
+    void Undo(CTelvaDoc* pDoc, CObjectView* pView) override;
+    void Redo(CTelvaDoc* pDoc, CObjectView* pView) override;
 
     // The command's own work: the document's content moves into the record and one empty page
     // of the first page's size takes its place. Nothing happens while the record holds a

@@ -3,15 +3,16 @@
 #include "model/Page.h"
 #include "model/PageCommandServices.h"
 #include "model/TelvaDoc.h"
+#include "model/ObjectView.h"
 
 CUndoDeletePage::CUndoDeletePage(WORD nAction, int nPage, int bMaster, int nTool, CObList* pObjects)
     : CUndoAction(nAction, nPage, bMaster, nTool, pObjects)
 {
 }
 
-void CUndoDeletePage::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoDeletePage::Undo(CTelvaDoc* pDoc, CObjectView* pView)
 {
-    CPageCommandServices::Get().EndToolMode(pView);
+    pView->EndToolMode();
     CPage* pPage = m_snapshot.MakePage(pDoc);
     pPage->m_strName = m_strName;
     pPage->m_strMasterName = m_strMasterName;
@@ -29,7 +30,7 @@ void CUndoDeletePage::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
     pDoc->ShowAfterPageUndo(pView, m_nPage, m_bMaster, FALSE);
 }
 
-void CUndoDeletePage::Redo(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoDeletePage::Redo(CTelvaDoc* pDoc, CObjectView* pView)
 {
     ActivatePage(pDoc, pView);
     pDoc->RedoDeletePage(this);

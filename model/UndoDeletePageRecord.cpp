@@ -4,13 +4,14 @@
 #include "model/PageCommandServices.h"
 #include "model/TelvaDoc.h"
 #include "model/ViewUpdateHint.h"
+#include "model/ObjectView.h"
 
 CUndoDeletePageRecord::CUndoDeletePageRecord(WORD nAction, int nPage, int bMaster, int nTool, CObList* pObjects)
     : CUndoAction(nAction, nPage, bMaster, nTool, pObjects)
 {
 }
 
-void CUndoDeletePageRecord::RestoreHalf(CTelvaDoc* pDoc, CTelvaView* pView, CPageSnapshot& snapshot, int nIndex)
+void CUndoDeletePageRecord::RestoreHalf(CTelvaDoc* pDoc, CObjectView* pView, CPageSnapshot& snapshot, int nIndex)
 {
     CPage* pMaster = snapshot.MakePage(pDoc);
     pMaster->m_strName = m_strName;
@@ -21,9 +22,9 @@ void CUndoDeletePageRecord::RestoreHalf(CTelvaDoc* pDoc, CTelvaView* pView, CPag
     snapshot.RestoreLinks(pDoc, pView, this);
 }
 
-void CUndoDeletePageRecord::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoDeletePageRecord::Undo(CTelvaDoc* pDoc, CObjectView* pView)
 {
-    CPageCommandServices::Get().EndToolMode(pView);
+    pView->EndToolMode();
     pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kClearSelection, nullptr);
     int shown = m_nLeftIndex;
     if (m_nKind == 2) {
@@ -51,7 +52,7 @@ void CUndoDeletePageRecord::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
     pDoc->ShowAfterPageUndo(pView, shown, 1, FALSE);
 }
 
-void CUndoDeletePageRecord::Redo(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoDeletePageRecord::Redo(CTelvaDoc* pDoc, CObjectView* pView)
 {
     ActivatePage(pDoc, pView);
     pDoc->RedoDeleteMaster(this);

@@ -12,8 +12,8 @@ public:
 
     CUndoDeletePageRecord(WORD nAction, int nPage, int bMaster, int nTool, CObList* pObjects);
 
-    void Undo(CTelvaDoc* pDoc, CTelvaView* pView) override;
-    void Redo(CTelvaDoc* pDoc, CTelvaView* pView) override;
+    void Undo(CTelvaDoc* pDoc, CObjectView* pView) override;
+    void Redo(CTelvaDoc* pDoc, CObjectView* pView) override;
 
     CPageSnapshot m_left;       // snapshot A
     CPageSnapshot m_right;      // snapshot B
@@ -26,5 +26,5 @@ public:
     int m_nKind = 1;            // 1 single master, 2 two-page master
 
 private:
-    void RestoreHalf(CTelvaDoc* pDoc, CTelvaView* pView, CPageSnapshot& snapshot, int nIndex);
+    void RestoreHalf(CTelvaDoc* pDoc, CObjectView* pView, CPageSnapshot& snapshot, int nIndex);
 };

@@ -42,7 +42,7 @@ void CUndoDeleteParaStyle::NoteRunUse(CharFormat* pRun)
     m_runUses.push_back({pRun->overrideMask, pRun});
 }
 
-void CUndoDeleteParaStyle::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoDeleteParaStyle::Undo(CTelvaDoc* pDoc, CObjectView* pView)
 {
     ActivatePage(pDoc, pView);
     SelectList(pView, m_objects);
@@ -52,7 +52,7 @@ void CUndoDeleteParaStyle::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
     pDoc->RefreshParagraphStyles();
 }
 
-void CUndoDeleteParaStyle::Redo(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoDeleteParaStyle::Redo(CTelvaDoc* pDoc, CObjectView* pView)
 {
     ActivatePage(pDoc, pView);
     SelectList(pView, m_objects);

@@ -24,8 +24,8 @@ public:
     // Called by the text objects for each record they take the style from, before they clear it.
     void NoteParagraphUse(ParaFormat* pParagraph);
     void NoteRunUse(CharFormat* pRun);
-    void Undo(CTelvaDoc* pDoc, CTelvaView* pView) override;
-    void Redo(CTelvaDoc* pDoc, CTelvaView* pView) override;
+    void Undo(CTelvaDoc* pDoc, CObjectView* pView) override;
+    void Redo(CTelvaDoc* pDoc, CObjectView* pView) override;
 
     ParagraphStyle m_style;
     std::vector<StyleUse<ParaFormat>> m_paragraphUses;

@@ -3,7 +3,7 @@
 #include "model/PageCommandServices.h"
 #include "model/TelvaDoc.h"
 #include "model/UndoLiveObjects.h"
-#include "model/ViewServices.h"
+#include "model/ObjectView.h"
 #include "model/ViewUpdateHint.h"
 
 CUndoDocumentSetup::CUndoDocumentSetup(WORD nAction, int nPage, int bMaster, int nTool, CObList* pObjects)
@@ -11,23 +11,22 @@ CUndoDocumentSetup::CUndoDocumentSetup(WORD nAction, int nPage, int bMaster, int
 {
 }
 
-void CUndoDocumentSetup::Apply(CTelvaDoc* pDoc, CTelvaView* pView, const DocumentSetupRecord& setup)
+void CUndoDocumentSetup::Apply(CTelvaDoc* pDoc, CObjectView* pView, const DocumentSetupRecord& setup)
 {
-    CPageCommandServices::Get().EndToolMode(pView);
+    pView->EndToolMode();
     if (pView) {
-        CViewServices& view = CViewServices::Get();
-        view.InvalidateTrackerRect(pView, view.GetStoredSelectionRect(pView));
-        pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObjectList, &CUndoLiveObjects::Selection(pView));
+        pView->InvalidateTrackerRect(pView->GetStoredSelectionRect());
+        pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObjectList, CObjectView::SelectionHint(pView));
     }
     pDoc->ApplyDocumentSetup(setup);
 }
 
-void CUndoDocumentSetup::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoDocumentSetup::Undo(CTelvaDoc* pDoc, CObjectView* pView)
 {
     Apply(pDoc, pView, m_old);
 }
 
-void CUndoDocumentSetup::Redo(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoDocumentSetup::Redo(CTelvaDoc* pDoc, CObjectView* pView)
 {
     ActivatePage(pDoc, pView);
     Apply(pDoc, pView, m_new);

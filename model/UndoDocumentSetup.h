@@ -10,12 +10,12 @@ public:
 
     CUndoDocumentSetup(WORD nAction, int nPage, int bMaster, int nTool, CObList* pObjects);
 
-    void Undo(CTelvaDoc* pDoc, CTelvaView* pView) override;
-    void Redo(CTelvaDoc* pDoc, CTelvaView* pView) override;
+    void Undo(CTelvaDoc* pDoc, CObjectView* pView) override;
+    void Redo(CTelvaDoc* pDoc, CObjectView* pView) override;
 
     DocumentSetupRecord m_old;
     DocumentSetupRecord m_new;
 
 private:
-    void Apply(CTelvaDoc* pDoc, CTelvaView* pView, const DocumentSetupRecord& setup);
+    void Apply(CTelvaDoc* pDoc, CObjectView* pView, const DocumentSetupRecord& setup);
 };

@@ -3,7 +3,7 @@
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
 #include "model/UndoAction.h"
-#include "model/ViewServices.h"
+#include "model/ObjectView.h"
 #include "model/ViewUpdateHint.h"
 
 BOOL CUndoLiveObjects::IsInDocument(const CTelvaDoc* pDoc, const CObject* pObj)
@@ -31,15 +31,13 @@ CTelvaObj* CUndoLiveObjects::FindFirst(const CTelvaDoc* pDoc, const CObList& lis
     return nullptr;
 }
 
-void CUndoLiveObjects::Select(const CTelvaDoc* pDoc, CTelvaView* pView, const CObList& list, CObList& live)
+void CUndoLiveObjects::Select(const CTelvaDoc* pDoc, CObjectView* pView, const CObList& list, CObList& live)
 {
     Collect(pDoc, list, live);
     CUndoAction::SelectList(pView, live);
 }
 
-CObList& CUndoLiveObjects::Selection(CTelvaView* pView) { return CViewServices::Get().GetSelection(pView); }
-
-void CUndoLiveObjects::Open(CUndoAction& record, CTelvaDoc* pDoc, CTelvaView* pView, CObList& live)
+void CUndoLiveObjects::Open(CUndoAction& record, CTelvaDoc* pDoc, CObjectView* pView, CObList& live)
 {
     record.ActivatePage(pDoc, pView);
     CUndoAction::Erase(pDoc, pView, ViewUpdateHint::kObjectList, nullptr);

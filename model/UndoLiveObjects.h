@@ -7,7 +7,7 @@
 
 class CTelvaDoc;
 class CTelvaObj;
-class CTelvaView;
+class CObjectView;
 class CUndoAction;
 
 class CUndoLiveObjects {
@@ -19,10 +19,8 @@ public:
     static CTelvaObj* FindFirst(const CTelvaDoc* pDoc, const CObList& list);
     // The view's selection becomes the listed objects that are in the document; they are also
     // returned in live.
-    static void Select(const CTelvaDoc* pDoc, CTelvaView* pView, const CObList& list, CObList& live);
+    static void Select(const CTelvaDoc* pDoc, CObjectView* pView, const CObList& list, CObList& live);
     // The opening most records share: the record's page shown, the handles erased and every
     // view's selection repainted, then the record's objects still in the document selected.
-    static void Open(CUndoAction& record, CTelvaDoc* pDoc, CTelvaView* pView, CObList& live);
-    // The view's selection (a view is always given to Undo and Redo).
-    static CObList& Selection(CTelvaView* pView);
+    static void Open(CUndoAction& record, CTelvaDoc* pDoc, CObjectView* pView, CObList& live);
 };

@@ -7,7 +7,7 @@ CUndoModifyParaStyle::CUndoModifyParaStyle(WORD nAction, int nPage, int bMaster,
 {
 }
 
-void CUndoModifyParaStyle::Apply(CTelvaDoc* pDoc, CTelvaView* pView, ParagraphStyle& applied,
+void CUndoModifyParaStyle::Apply(CTelvaDoc* pDoc, CObjectView* pView, ParagraphStyle& applied,
                                  ParagraphStyle& replaced)
 {
     ActivatePage(pDoc, pView);
@@ -18,12 +18,12 @@ void CUndoModifyParaStyle::Apply(CTelvaDoc* pDoc, CTelvaView* pView, ParagraphSt
     pDoc->RefreshParagraphStyles();
 }
 
-void CUndoModifyParaStyle::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoModifyParaStyle::Undo(CTelvaDoc* pDoc, CObjectView* pView)
 {
     Apply(pDoc, pView, m_styleB, m_styleA);
 }
 
-void CUndoModifyParaStyle::Redo(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoModifyParaStyle::Redo(CTelvaDoc* pDoc, CObjectView* pView)
 {
     Apply(pDoc, pView, m_styleA, m_styleB);
 }

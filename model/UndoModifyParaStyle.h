@@ -12,13 +12,13 @@ public:
 
     CUndoModifyParaStyle(WORD nAction, int nPage, int bMaster, int nTool, CObList* pObjects);
 
-    void Undo(CTelvaDoc* pDoc, CTelvaView* pView) override;
-    void Redo(CTelvaDoc* pDoc, CTelvaView* pView) override;
+    void Undo(CTelvaDoc* pDoc, CObjectView* pView) override;
+    void Redo(CTelvaDoc* pDoc, CObjectView* pView) override;
 
     ParagraphStyle m_styleA;   // the style as modified
     ParagraphStyle m_styleB;   // the style before the modification
 
 private:
     // Puts one version over the other in every object and in the style list's entry.
-    void Apply(CTelvaDoc* pDoc, CTelvaView* pView, ParagraphStyle& applied, ParagraphStyle& replaced);
+    void Apply(CTelvaDoc* pDoc, CObjectView* pView, ParagraphStyle& applied, ParagraphStyle& replaced);
 };

@@ -7,14 +7,14 @@ CUndoNewParaStyle::CUndoNewParaStyle(WORD nAction, int nPage, int bMaster, int n
 {
 }
 
-void CUndoNewParaStyle::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoNewParaStyle::Undo(CTelvaDoc* pDoc, CObjectView* pView)
 {
     ActivatePage(pDoc, pView);
     SelectList(pView, m_objects);
     pDoc->DeleteParagraphStyleByName(m_style.name);
 }
 
-void CUndoNewParaStyle::Redo(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoNewParaStyle::Redo(CTelvaDoc* pDoc, CObjectView* pView)
 {
     ActivatePage(pDoc, pView);
     SelectList(pView, m_objects);

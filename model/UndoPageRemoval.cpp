@@ -24,7 +24,7 @@ void CUndoPageRemoval::SaveLists(const CTelvaDoc* pDoc, int nFirstPage)
         SavePageList(pDoc->GetPageOfKind(nFirstPage + i, 0), m_pSavedLists[i]);
 }
 
-void CUndoPageRemoval::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoPageRemoval::Undo(CTelvaDoc* pDoc, CObjectView* pView)
 {
     ActivatePage(pDoc, pView);
     EraseSelection(pDoc, pView);

@@ -14,8 +14,8 @@ public:
 
     // Takes the first page's index and copies of its list and of the next page's.
     void SaveLists(const CTelvaDoc* pDoc, int nFirstPage);
-    void Undo(CTelvaDoc* pDoc, CTelvaView* pView) override;
-    void Redo(CTelvaDoc* pDoc, CTelvaView* pView) override { Undo(pDoc, pView); }
+    void Undo(CTelvaDoc* pDoc, CObjectView* pView) override;
+    void Redo(CTelvaDoc* pDoc, CObjectView* pView) override { Undo(pDoc, pView); }
 
     int m_nFirstPage = 0;
     CObList* m_pSavedLists = nullptr;   // kSavedListCount lists, owned

@@ -30,7 +30,7 @@ void CUndoPagesSnapshot::SaveLists(const CTelvaDoc* pDoc)
         SavePageList(pDoc->GetPageOfKind(i, 1), m_pMasterLists[i]);
 }
 
-void CUndoPagesSnapshot::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoPagesSnapshot::Undo(CTelvaDoc* pDoc, CObjectView* pView)
 {
     ActivatePage(pDoc, pView);
     EraseSelection(pDoc, pView);

@@ -13,8 +13,8 @@ public:
 
     // Takes the page and master counts and a copy of every page's and master's list.
     void SaveLists(const CTelvaDoc* pDoc);
-    void Undo(CTelvaDoc* pDoc, CTelvaView* pView) override;
-    void Redo(CTelvaDoc* pDoc, CTelvaView* pView) override { Undo(pDoc, pView); }
+    void Undo(CTelvaDoc* pDoc, CObjectView* pView) override;
+    void Redo(CTelvaDoc* pDoc, CObjectView* pView) override { Undo(pDoc, pView); }
 
     int m_nPageCount = 0;
     int m_nMasterCount = 0;

@@ -7,7 +7,7 @@ CUndoPaperColor::CUndoPaperColor(WORD nAction, int nPage, int bMaster, int nTool
 {
 }
 
-void CUndoPaperColor::Undo(CTelvaDoc* pDoc, CTelvaView* /*pView*/)
+void CUndoPaperColor::Undo(CTelvaDoc* pDoc, CObjectView* /*pView*/)
 {
     const COLORREF present = pDoc->GetPaperColor();
     pDoc->SetPaperColor(m_crPaper);

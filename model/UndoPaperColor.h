@@ -10,8 +10,8 @@ public:
 
     CUndoPaperColor(WORD nAction, int nPage, int bMaster, int nTool, CObList* pObjects);
 
-    void Undo(CTelvaDoc* pDoc, CTelvaView* pView) override;
-    void Redo(CTelvaDoc* pDoc, CTelvaView* pView) override { Undo(pDoc, pView); }
+    void Undo(CTelvaDoc* pDoc, CObjectView* pView) override;
+    void Redo(CTelvaDoc* pDoc, CObjectView* pView) override { Undo(pDoc, pView); }
 
     COLORREF m_crPaper = 0;
 };

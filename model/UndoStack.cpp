@@ -18,12 +18,12 @@ void CUndoStack::Push(CUndoAction* pRecord)
         ClearRedo();
 }
 
-BOOL CUndoStack::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
+BOOL CUndoStack::Undo(CTelvaDoc* pDoc, CObjectView* pView)
 {
     return MoveNewest(m_undo, m_redo, &CUndoAction::Undo, pDoc, pView);
 }
 
-BOOL CUndoStack::Redo(CTelvaDoc* pDoc, CTelvaView* pView)
+BOOL CUndoStack::Redo(CTelvaDoc* pDoc, CObjectView* pView)
 {
     return MoveNewest(m_redo, m_undo, &CUndoAction::Redo, pDoc, pView);
 }
@@ -76,7 +76,7 @@ void CUndoStack::SetLevelLimit(int nLevels)
     s_nLevels = nLevels < 1 ? 1 : nLevels;
 }
 
-BOOL CUndoStack::MoveNewest(CObArray& from, CObArray& to, Step step, CTelvaDoc* pDoc, CTelvaView* pView)
+BOOL CUndoStack::MoveNewest(CObArray& from, CObArray& to, Step step, CTelvaDoc* pDoc, CObjectView* pView)
 {
     CUndoAction* pRecord = TakeNewest(from);
     if (!pRecord)

@@ -5,7 +5,7 @@
 #include "platform/mfc/Afx.h"
 
 class CTelvaDoc;
-class CTelvaView;
+class CObjectView;
 class CUndoAction;
 
 class CUndoStack {
@@ -21,8 +21,8 @@ public:
     // Edit > Undo and Edit > Redo: the newest record of one side is taken off, run, and put on
     // the other. It is on neither side while it runs, so what it pushes or clears meanwhile never
     // deletes it. FALSE when that side is empty.
-    BOOL Undo(CTelvaDoc* pDoc, CTelvaView* pView);
-    BOOL Redo(CTelvaDoc* pDoc, CTelvaView* pView);
+    BOOL Undo(CTelvaDoc* pDoc, CObjectView* pView);
+    BOOL Redo(CTelvaDoc* pDoc, CObjectView* pView);
 
     // The steps of those moves. Pop hands the newest record to the caller, who owns it from then
     // on (null when the side is empty); an undone record goes onto the redo side and a redone one
@@ -58,9 +58,9 @@ public:
     static int GetLevelLimit() { return s_nLevels; }
 
 private:
-    typedef void (CUndoAction::*Step)(CTelvaDoc* pDoc, CTelvaView* pView);
+    typedef void (CUndoAction::*Step)(CTelvaDoc* pDoc, CObjectView* pView);
     // Takes the newest record of one side, runs the step and puts the record on the other side.
-    static BOOL MoveNewest(CObArray& from, CObArray& to, Step step, CTelvaDoc* pDoc, CTelvaView* pView);
+    static BOOL MoveNewest(CObArray& from, CObArray& to, Step step, CTelvaDoc* pDoc, CObjectView* pView);
     static CUndoAction* RecordAt(const CObArray& records, int nIndex);
     static CUndoAction* TakeNewest(CObArray& records);
     static void AppendBounded(CObArray& records, CUndoAction* pRecord);

@@ -2,19 +2,18 @@
 // edited; nothing without a view.
 #pragma once
 
-#include "model/ViewServices.h"
+#include "model/ObjectView.h"
 #include "platform/gdi/mfc/DC.h"
 
 template <typename Draw>
-void DrawOnClientDC(CTelvaView* pView, Draw draw)
+void DrawOnClientDC(CObjectView* pView, Draw draw)
 {
-    CViewServices* pServices = CViewServices::Find();
-    if (!pServices || !pView)
+    if (!pView)
         return;
-    CDC* pDC = pServices->CreateClientDC(pView);
+    CDC* pDC = pView->CreateClientDC();
     if (!pDC)
         return;
-    pServices->OnPrepareDC(pView, pDC);
+    pView->PrepareDC(pDC);
     draw(pDC);
     delete pDC;
 }

@@ -10,22 +10,21 @@
 #include "export/ExportWriter.h"
 #include "model/SharedDib.h"
 #include "model/TelvaDoc.h"
-#include "model/ViewServices.h"
+#include "model/ObjectView.h"
 #include "platform/win/GlobalMemory.h"
 #include "shapes/DrawRectCurve.h"
 
 namespace {
 
 // A fill painted as a picture of its own: the fill drawn by the view over the bounds alone.
-CSharedDib* RenderFillPicture(CTelvaView* pView, CDC* pDC, const CRect& bounds, const FillRecord& fill)
+CSharedDib* RenderFillPicture(CObjectView* pView, CDC* pDC, const CRect& bounds, const FillRecord& fill)
 {
-    CViewServices* services = CViewServices::Find();
-    if (services == nullptr || pView == nullptr || pDC == nullptr || bounds.IsRectEmpty())
+    if (pView == nullptr || pDC == nullptr || bounds.IsRectEmpty())
         return nullptr;
     CDrawRectCurve area(bounds);
     CDrawUtils::CopyFill(area.m_fill, fill);
     area.m_outline.style = (area.m_outline.style & ~0xFu) | OutlineRecord::kDashNone;
-    return services->RenderObjectToDib(pView, &area, &area, pDC);
+    return pView->RenderObjectToDib(&area, &area, pDC);
 }
 
 void PictureSize(const CSharedDib& picture, int& width, int& height)
@@ -60,7 +59,7 @@ void WriteRasterBlock(CExportContext& context, const CSharedDib* picture, const 
 
 }  // namespace
 
-void CCurveCore::WriteAIRasterFill(CExportContext& context, CTelvaView* pView, CDC* pDC)
+void CCurveCore::WriteAIRasterFill(CExportContext& context, CObjectView* pView, CDC* pDC)
 {
     WriteAIClip(context, true, false);
     context.Printf("%d Ap\n", 0);
@@ -68,7 +67,7 @@ void CCurveCore::WriteAIRasterFill(CExportContext& context, CTelvaView* pView, C
     context.Printf("%d g\n", 0);
     if (m_fill.kind == FillRecord::kPicture) {
         // The document's cached picture, which the raster block only reads.
-        CTelvaDoc* doc = CViewServices::Find() && pView ? CViewServices::Get().GetDocument(pView) : nullptr;
+        CTelvaDoc* doc = pView ? pView->GetDocument() : nullptr;
         CSharedDib* picture = doc ? doc->FindPicture(m_fill.picturePath) : nullptr;
         int w = 0, h = 0;
         if (picture)

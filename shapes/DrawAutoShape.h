@@ -112,50 +112,50 @@ public:
                                       const std::vector<CPoint>& points, const std::vector<int>& types);
     BOOL GetOutlinePolygon(PolygonRecord* pPolygon, int nTag, int a, int b, int c, int d) override;
     BOOL GetBezierPath(BezierPathRecord* pPath, int nTag, int a, int b, int c, int d) override;
-    void WriteAI(CTelvaView* pView, CDC* pDC) override;
-    void WritePDF(CTelvaView* pView, CDC* pDC) override;
-    void WriteEPS(CTelvaView* pView, CDC* pDC) override;
-    void CollectPDFResources(CTelvaView* pView) override;
-    void GetGradientExtent(CTelvaView* pView, LONG extent[4], const FillRecord& fill) const;
+    void WriteAI(CObjectView* pView, CDC* pDC) override;
+    void WritePDF(CObjectView* pView, CDC* pDC) override;
+    void WriteEPS(CObjectView* pView, CDC* pDC) override;
+    void CollectPDFResources(CObjectView* pView) override;
+    void GetGradientExtent(CObjectView* pView, LONG extent[4], const FillRecord& fill) const;
 
     // ---- Drawing (DrawAutoShapeDraw.cpp) ------------------------------------------------------
-    void Draw(CDC* pDC, CTelvaView* pView) override;
-    void DrawShape(CDC* pDC, CTelvaView* pView) override;
-    void DrawWireframe(CDC* pDC, CTelvaView* pView) override;
-    void DrawTracker(CDC* pDC, int nState, CTelvaView* pView) override;
-    BOOL NeedsSpecialFill(CDC* pDC, CTelvaView* pView) override;
-    void DrawFilledShape(CDC* pDC, CTelvaView* pView);
-    void DrawWireframeOutline(CDC* pDC, CTelvaView* pView);
-    void DrawCreationOutline(CDC* pDC, CTelvaView* pView);
+    void Draw(CDC* pDC, CObjectView* pView) override;
+    void DrawShape(CDC* pDC, CObjectView* pView) override;
+    void DrawWireframe(CDC* pDC, CObjectView* pView) override;
+    void DrawTracker(CDC* pDC, int nState, CObjectView* pView) override;
+    BOOL NeedsSpecialFill(CDC* pDC, CObjectView* pView) override;
+    void DrawFilledShape(CDC* pDC, CObjectView* pView);
+    void DrawWireframeOutline(CDC* pDC, CObjectView* pView);
+    void DrawCreationOutline(CDC* pDC, CObjectView* pView);
     void StrokeOutline(CDC* pDC, const POINT* points, const int* types, int n) const;
     void DrawCubeEdges(CDC* pDC, const POINT* points, int n) const;
     // The flattening precision of the curved kinds on this DC.
-    static int GetPrecision(CDC* pDC, CTelvaView* pView);
-    CRect GetOutlineStrokeBounds(CTelvaView* pView) const;
+    static int GetPrecision(CDC* pDC, CObjectView* pView);
+    CRect GetOutlineStrokeBounds(CObjectView* pView) const;
 
     // ---- Handles and drags (DrawAutoShapeHandles.cpp) ---------------------------------------
-    int GetShapeHandleCount(CTelvaView* pView) const;
-    CPoint GetShapeHandle(int nHandle, CTelvaView* pView) const;
-    CPoint GetAdjustHandle(int nHandle, CTelvaView* pView) const;
-    CRect GetShapeHandleRect(int nHandle, CTelvaView* pView) const;
-    HCURSOR GetHandleCursor(int nHandle, CTelvaView* pView) override;
-    int HitTest(int x, int y, CTelvaView* pView, BOOL bSelected, CPoint* pHandlePoint) override;
-    void MoveHandleTo(int nHandle, int x, int y, CTelvaView* pView) override;
-    CRect ResizeBoundsByHandle(int nHandle, int x, int y, CTelvaView* pView) override;
-    void ResizeFromAnchor(int ax, int ay, int x, int y, CTelvaView* pView) override;
-    CRect RotateHandleTo(int nHandle, int x, int y, CTelvaView* pView);
-    CRect MoveHandleInFrame(int nHandle, int x, int y, CTelvaView* pView);
-    CRect MoveAdjustHandle(int nHandle, int x, int y, CTelvaView* pView);
-    void StretchFrame(int x0, int y0, int x1, int y1, CTelvaView* pView);
+    int GetShapeHandleCount(CObjectView* pView) const;
+    CPoint GetShapeHandle(int nHandle, CObjectView* pView) const;
+    CPoint GetAdjustHandle(int nHandle, CObjectView* pView) const;
+    CRect GetShapeHandleRect(int nHandle, CObjectView* pView) const;
+    HCURSOR GetHandleCursor(int nHandle, CObjectView* pView) override;
+    int HitTest(int x, int y, CObjectView* pView, BOOL bSelected, CPoint* pHandlePoint) override;
+    void MoveHandleTo(int nHandle, int x, int y, CObjectView* pView) override;
+    CRect ResizeBoundsByHandle(int nHandle, int x, int y, CObjectView* pView) override;
+    void ResizeFromAnchor(int ax, int ay, int x, int y, CObjectView* pView) override;
+    CRect RotateHandleTo(int nHandle, int x, int y, CObjectView* pView);
+    CRect MoveHandleInFrame(int nHandle, int x, int y, CObjectView* pView);
+    CRect MoveAdjustHandle(int nHandle, int x, int y, CObjectView* pView);
+    void StretchFrame(int x0, int y0, int x1, int y1, CObjectView* pView);
     int GetAdjustMode(int nHandle) const;
     BOOL IsAdjustMinSideLimited() const;
     static int ProjectLength(const CPoint& a, const CPoint& b);
 
     // ---- Hit tests and transformations (DrawAutoShapeGeometry.cpp) --------------------------
-    BOOL Intersects(const CRect& rect, CTelvaView* pView, int nFlag) override;
-    BOOL HitTestShape(const CRect& rect, CTelvaView* pView, int nFlag) override;
-    BOOL HitOutlineRegion(int x, int y, CTelvaView* pView) const;
-    BOOL HitOutlineStroke(int x, int y, CTelvaView* pView) const;
+    BOOL Intersects(const CRect& rect, CObjectView* pView, int nFlag) override;
+    BOOL HitTestShape(const CRect& rect, CObjectView* pView, int nFlag) override;
+    BOOL HitOutlineRegion(int x, int y, CObjectView* pView) const;
+    BOOL HitOutlineStroke(int x, int y, CObjectView* pView) const;
     void RecalcBounds() override;
     void Offset(int dx, int dy) override;
     void Flip(int cx, int cy, int nDirection) override;
@@ -166,38 +166,38 @@ public:
     void RotateSaved(double c, double s, int cx, int cy) override;
     void SaveCoords(int cx, int cy) override;
     void SaveFrameCoords(int cx, int cy) override;
-    void FreeSavedCoords(CTelvaView* pView) override;
-    void FreeFrameCoords(CTelvaView* pView) override;
-    void RemoveRotation(CTelvaView* pView) override;
+    void FreeSavedCoords(CObjectView* pView) override;
+    void FreeFrameCoords(CObjectView* pView) override;
+    void RemoveRotation(CObjectView* pView) override;
     // Toggles the view between the select tool and the rotate tool, whose handles turn the shape.
-    void OnEditProperties(CTelvaView* pView) override;
-    virtual void EnterRotateMode(CTelvaView* pView);
+    void OnEditProperties(CObjectView* pView) override;
+    virtual void EnterRotateMode(CObjectView* pView);
     void RotateInDocument(double angle, int cx, int cy);
     void GetCenter(CPoint& center) override;
     void GetCorners(CPoint corners[4]) override;
     void GetSize(CSize& size) override;
-    void OnContextMenu(CTelvaView* pView, CPoint point) override;
+    void OnContextMenu(CObjectView* pView, CPoint point) override;
     void SetPen(OutlineRecord outline) override;
     void SetFill(FillRecord* pFill) override;
     void ModifyPen(int nWhat, DWORD style, int width, COLORREF colour, int dashPattern, int extra) override;
-    void UpdateEffects(CTelvaView* pView) override;
+    void UpdateEffects(CObjectView* pView) override;
     BOOL HasPassiveEffects(int /*x*/) override { return m_pEffects != nullptr; }
-    void ApplyPassiveEffects(CTelvaView* pView) override;
+    void ApplyPassiveEffects(CObjectView* pView) override;
     void GetEffectFlags(LONG flags[7]) override;
-    void RemoveEffects(CTelvaView* pView, LONG flags[7]) override;
-    void RestoreEffects(CTelvaView* pView, int nExtra, CTelvaObj* pObj, CUndoAction* pRecord) override;
+    void RemoveEffects(CObjectView* pView, LONG flags[7]) override;
+    void RestoreEffects(CObjectView* pView, int nExtra, CTelvaObj* pObj, CUndoAction* pRecord) override;
     // Shadow through the Shadow page, with undo; the open roll-up follows the newest effect.
-    void ApplyShadow(CTelvaView* pView, int nCode, LPARAM lParams) override;
-    void UndoShadow(CTelvaView* pView, CUndoAction* pRecord) override;
-    void RedoShadow(CTelvaView* pView, CUndoAction* pRecord) override;
+    void ApplyShadow(CObjectView* pView, int nCode, LPARAM lParams) override;
+    void UndoShadow(CObjectView* pView, CUndoAction* pRecord) override;
+    void RedoShadow(CObjectView* pView, CUndoAction* pRecord) override;
     // Extrude through its roll-up, with undo (DrawAutoShapeExtrude.cpp).
-    void ApplyExtrude(CTelvaView* pView, int nCode, LPARAM lParams) override;
-    void UndoExtrude(CTelvaView* pView, CUndoAction* pRecord) override;
-    void RedoExtrude(CTelvaView* pView, CUndoAction* pRecord) override;
-    void UpdateEffectPanels(CTelvaView* pView) override;
-    void ApplyContour(CTelvaView* pView, int nCode, LPARAM lParams) override;
-    void UndoContour(CTelvaView* pView, CUndoAction* pRecord) override;
-    void RedoContour(CTelvaView* pView, CUndoAction* pRecord) override;
+    void ApplyExtrude(CObjectView* pView, int nCode, LPARAM lParams) override;
+    void UndoExtrude(CObjectView* pView, CUndoAction* pRecord) override;
+    void RedoExtrude(CObjectView* pView, CUndoAction* pRecord) override;
+    void UpdateEffectPanels(CObjectView* pView) override;
+    void ApplyContour(CObjectView* pView, int nCode, LPARAM lParams) override;
+    void UndoContour(CObjectView* pView, CUndoAction* pRecord) override;
+    void RedoContour(CObjectView* pView, CUndoAction* pRecord) override;
     BOOL CanApplyEffect(int nKind, int nExtra) override;
     void OnUpdateEffects(int nKind, CCmdUI* pCmdUI, int nIgnored) override;
     void BuildEffectPath(CPtrArray& polygons) override;
@@ -205,7 +205,7 @@ public:
 
     // ---- One-line answers ------------------------------------------------------------------
     int GetObjectKind() override { return 2; }
-    BOOL IsLinkTarget(CTelvaView* pView, UINT nFlags, int x, int y) override;
+    BOOL IsLinkTarget(CObjectView* pView, UINT nFlags, int x, int y) override;
     BOOL IsTextObject() override { return m_pTextBlock != nullptr; }
     BOOL IsTextBlock() override { return m_pTextBlock != nullptr; }
     BOOL HasText() override { return m_pTextBlock != nullptr; }
@@ -245,8 +245,8 @@ private:
     void FollowAdjust(DoublePoint& a, const DoublePoint old[4], const DoublePoint now[4], double w0, double h0,
                       double w1, double h1, int nHandle, BOOL bInFrame) const;
     void RefitText(double sinA, double cosA);
-    void DrawBody(CDC* pDC, CTelvaView* pView);
-    void DrawFrontFace(CDC* pDC, CTelvaView* pView);
-    void DrawWireframeView(CDC* pDC, CTelvaView* pView);
+    void DrawBody(CDC* pDC, CObjectView* pView);
+    void DrawFrontFace(CDC* pDC, CObjectView* pView);
+    void DrawWireframeView(CDC* pDC, CObjectView* pView);
     BOOL GetTestPoint(const CRect& rect, CPoint& point) const;
 };

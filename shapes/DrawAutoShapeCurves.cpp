@@ -12,7 +12,7 @@
 #include "curves/CurveCore.h"
 #include "curves/CurveSubpath.h"
 #include "model/PassiveEffects.h"
-#include "model/ViewServices.h"
+#include "model/ObjectView.h"
 #include "platform/gdi/mfc/DC.h"
 #include "shapes/AutoShapeFrame.h"
 #include "shapes/ExportCurve.h"
@@ -349,29 +349,29 @@ std::unique_ptr<CCurveCore> MakeAutoShapeExportCurve(CDrawAutoShape* pShape)
 
 }  // namespace
 
-void CDrawAutoShape::WriteAI(CTelvaView* pView, CDC* pDC)
+void CDrawAutoShape::WriteAI(CObjectView* pView, CDC* pDC)
 {
     MakeAutoShapeExportCurve(this)->WriteAI(pView, pDC);
 }
 
-void CDrawAutoShape::WritePDF(CTelvaView* pView, CDC* pDC)
+void CDrawAutoShape::WritePDF(CObjectView* pView, CDC* pDC)
 {
     MakeAutoShapeExportCurve(this)->WritePDF(pView, pDC);
 }
 
-void CDrawAutoShape::WriteEPS(CTelvaView* pView, CDC* pDC)
+void CDrawAutoShape::WriteEPS(CObjectView* pView, CDC* pDC)
 {
     MakeAutoShapeExportCurve(this)->WriteEPS(pView, pDC);
 }
 
-void CDrawAutoShape::CollectPDFResources(CTelvaView* pView)
+void CDrawAutoShape::CollectPDFResources(CObjectView* pView)
 {
     // Through the same export curve as WritePDF, so the names the curve looks up are the ones
     // registered here.
     MakeAutoShapeExportCurve(this)->CollectPDFResources(pView);
 }
 
-void CDrawAutoShape::GetGradientExtent(CTelvaView* pView, LONG extent[4], const FillRecord& fill) const
+void CDrawAutoShape::GetGradientExtent(CObjectView* pView, LONG extent[4], const FillRecord& fill) const
 {
     const BOOL radial = fill.subKind == FillRecord::kRadial ||
                         (fill.stopBlock && fill.IsMultiColorGradient() && fill.stopBlock->shape == 1);
@@ -389,10 +389,10 @@ void CDrawAutoShape::GetGradientExtent(CTelvaView* pView, LONG extent[4], const 
         return;
     }
     int precision = 60;
-    if (pView && CViewServices::Find()) {
-        std::unique_ptr<CDC> pDC(CViewServices::Get().CreateClientDC(pView));
+    if (pView) {
+        std::unique_ptr<CDC> pDC(pView->CreateClientDC());
         if (pDC) {
-            CViewServices::Get().OnPrepareDC(pView, pDC.get());
+            pView->PrepareDC(pDC.get());
             precision = GetPrecision(pDC.get(), nullptr);
         }
     }

@@ -10,7 +10,7 @@
 #include "model/PassiveEffects.h"
 #include "model/CurrentTool.h"
 #include "model/PolyPolygonRecord.h"
-#include "model/ViewServices.h"
+#include "model/ObjectView.h"
 #include "platform/gdi/mfc/Brush.h"
 #include "platform/gdi/mfc/DC.h"
 #include "platform/gdi/mfc/Pen.h"
@@ -76,18 +76,17 @@ void DrawInnerEdges(CDC* pDC, const POINT* p, int n)
 
 // ---- Precision and bounds -------------------------------------------------------------------------------
 
-int CDrawAutoShape::GetPrecision(CDC* pDC, CTelvaView* pView)
+int CDrawAutoShape::GetPrecision(CDC* pDC, CObjectView* pView)
 {
-    CViewServices* services = pView ? CViewServices::Find() : nullptr;
-    if (services && services->IsRenderingExport(pView))
-        return services->GetHandleSize(pView);
+    if (pView && pView->IsRenderingExport())
+        return pView->GetHandleSize();
     if (!pDC)
         return 60;
-    const int pixels = services && services->GetViewMode(pView) != 0 ? 8 : 4;
+    const int pixels = pView && pView->GetViewMode() != 0 ? 8 : 4;
     return CDrawRectCurve::GetDeviceStep(pDC, pixels);
 }
 
-CRect CDrawAutoShape::GetOutlineStrokeBounds(CTelvaView* /*pView*/) const
+CRect CDrawAutoShape::GetOutlineStrokeBounds(CObjectView* /*pView*/) const
 {
     std::vector<int> types;
     const std::vector<CPoint> points = GetDocOutline(&types);
@@ -104,21 +103,20 @@ CRect CDrawAutoShape::GetOutlineStrokeBounds(CTelvaView* /*pView*/) const
 
 // ---- The object by the view's state -----------------------------------------------------------------------
 
-void CDrawAutoShape::Draw(CDC* pDC, CTelvaView* pView)
+void CDrawAutoShape::Draw(CDC* pDC, CObjectView* pView)
 {
-    CViewServices* services = pView ? CViewServices::Find() : nullptr;
-    if (services && services->AreHandlesHidden(pView) && services->IsSelected(pView, this)) {
+    if (pView && pView->AreHandlesHidden() && pView->IsSelected(this)) {
         CPen pen(PS_SOLID, m_outline.width, m_outline.colour);
         CPen* pOldPen = pDC->SelectObject(&pen);
         DrawCreationOutline(pDC, pView);
         pDC->SelectObject(pOldPen);
         return;
     }
-    if (services && services->GetTrackMode(pView) != 0) {
+    if (pView && pView->GetTrackMode() != 0) {
         DrawWireframe(pDC, pView);
         return;
     }
-    if (services && services->GetViewMode(pView) == 1) {
+    if (pView && pView->GetViewMode() == 1) {
         DrawWireframeView(pDC, pView);
         return;
     }
@@ -132,7 +130,7 @@ void CDrawAutoShape::Draw(CDC* pDC, CTelvaView* pView)
         m_pEffects->Draw(pDC, pView);
 }
 
-void CDrawAutoShape::DrawBody(CDC* pDC, CTelvaView* pView)
+void CDrawAutoShape::DrawBody(CDC* pDC, CObjectView* pView)
 {
     const BOOL noOutline = m_outline.GetDashKind() == OutlineRecord::kDashNone;
     if (!m_pEffects && m_fill.kind == FillRecord::kNone && !noOutline) {
@@ -145,7 +143,7 @@ void CDrawAutoShape::DrawBody(CDC* pDC, CTelvaView* pView)
     DrawFilledShape(pDC, pView);
 }
 
-void CDrawAutoShape::DrawFrontFace(CDC* pDC, CTelvaView* pView)
+void CDrawAutoShape::DrawFrontFace(CDC* pDC, CObjectView* pView)
 {
     // An extrusion's front face stands in for the shape.
     PolyPolygonRecord face;
@@ -170,7 +168,7 @@ void CDrawAutoShape::DrawFrontFace(CDC* pDC, CTelvaView* pView)
     delete[] face.polyCounts;
 }
 
-BOOL CDrawAutoShape::NeedsSpecialFill(CDC* pDC, CTelvaView* pView)
+BOOL CDrawAutoShape::NeedsSpecialFill(CDC* pDC, CObjectView* pView)
 {
     if (m_pEffects && m_pEffects->HasClip())
         return TRUE;
@@ -179,7 +177,7 @@ BOOL CDrawAutoShape::NeedsSpecialFill(CDC* pDC, CTelvaView* pView)
 
 // ---- Outline and fill --------------------------------------------------------------------------------------
 
-void CDrawAutoShape::DrawShape(CDC* pDC, CTelvaView* pView)
+void CDrawAutoShape::DrawShape(CDC* pDC, CObjectView* pView)
 {
     const BOOL styled = IsDashedOrThick(m_outline);
     if (IsPolygonKind()) {
@@ -209,7 +207,7 @@ void CDrawAutoShape::DrawShape(CDC* pDC, CTelvaView* pView)
         pDC->Polyline(points.data(), static_cast<int>(points.size()));
 }
 
-void CDrawAutoShape::DrawFilledShape(CDC* pDC, CTelvaView* pView)
+void CDrawAutoShape::DrawFilledShape(CDC* pDC, CObjectView* pView)
 {
     DrawOutline outline;
     if (IsPolygonKind()) {
@@ -290,7 +288,7 @@ void CDrawAutoShape::DrawCubeEdges(CDC* pDC, const POINT* points, int n) const
 
 // ---- Wireframes and the rubber band ----------------------------------------------------------------------
 
-void CDrawAutoShape::DrawWireframeView(CDC* pDC, CTelvaView* pView)
+void CDrawAutoShape::DrawWireframeView(CDC* pDC, CObjectView* pView)
 {
     if (m_pEffects)
         m_pEffects->Draw(pDC, pView);
@@ -304,7 +302,7 @@ void CDrawAutoShape::DrawWireframeView(CDC* pDC, CTelvaView* pView)
     }
 }
 
-void CDrawAutoShape::DrawWireframe(CDC* pDC, CTelvaView* pView)
+void CDrawAutoShape::DrawWireframe(CDC* pDC, CObjectView* pView)
 {
     DrawWireframeOutline(pDC, pView);
 }
@@ -331,14 +329,14 @@ void DrawPlainOutline(CDC* pDC, const std::vector<CPoint>& p, BOOL bCube)
 
 }  // namespace
 
-void CDrawAutoShape::DrawWireframeOutline(CDC* pDC, CTelvaView* pView)
+void CDrawAutoShape::DrawWireframeOutline(CDC* pDC, CObjectView* pView)
 {
     if (m_pEffects)
         m_pEffects->DrawWireframe(pDC, pView);
     DrawPlainOutline(pDC, GetDocOutline(nullptr), m_kind == kCube);
 }
 
-void CDrawAutoShape::DrawCreationOutline(CDC* pDC, CTelvaView* /*pView*/)
+void CDrawAutoShape::DrawCreationOutline(CDC* pDC, CObjectView* /*pView*/)
 {
     // The frame follows the dragged-out bounds, unrotated, with the kind's default adjustment.
     ResetCorners();
@@ -356,11 +354,10 @@ void CDrawAutoShape::DrawCreationOutline(CDC* pDC, CTelvaView* /*pView*/)
 
 // ---- Handles ------------------------------------------------------------------------------------------------
 
-void CDrawAutoShape::DrawTracker(CDC* pDC, int /*nState*/, CTelvaView* pView)
+void CDrawAutoShape::DrawTracker(CDC* pDC, int /*nState*/, CObjectView* pView)
 {
-    CViewServices* services = pView ? CViewServices::Find() : nullptr;
     const int tool = CCurrentTool::Get();
-    if (!services || tool == CCurrentTool::kShapeTool || services->AreHandlesHidden(pView))
+    if (!pView || tool == CCurrentTool::kShapeTool || pView->AreHandlesHidden())
         return;
     if (m_pTextBlock && tool == CCurrentTool::kEditTextTool)
         return;
@@ -371,7 +368,7 @@ void CDrawAutoShape::DrawTracker(CDC* pDC, int /*nState*/, CTelvaView* pView)
     const int n = count < kAdjustHandle ? count : kAdjustHandle;
     for (int i = 0; i < n; ++i)
         handles[i] = GetShapeHandle(i + 1, pView);
-    services->DocToClientPoints(pView, handles, n);
+    pView->DocToClientPoints(handles, n);
     if (tool == CCurrentTool::kRotateTool) {
         CFrameHandles::Draw(pDC, handles, n, TRUE);
         return;

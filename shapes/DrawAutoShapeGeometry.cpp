@@ -7,7 +7,7 @@
 
 #include "model/PassiveEffects.h"
 #include "model/CurrentTool.h"
-#include "model/ViewServices.h"
+#include "model/ObjectView.h"
 #include "platform/gdi/Gdi.h"
 #include "shapes/AutoShapeFrame.h"
 #include "shapes/PointTransforms.h"
@@ -16,7 +16,7 @@
 
 // ---- Hit tests ---------------------------------------------------------------------------------------
 
-BOOL CDrawAutoShape::HitOutlineRegion(int x, int y, CTelvaView* /*pView*/) const
+BOOL CDrawAutoShape::HitOutlineRegion(int x, int y, CObjectView* /*pView*/) const
 {
     // The frame first: most misses cost one polygon.
     if (!PolygonRgnContains(m_corners, 4, ALTERNATE, x, y))
@@ -32,7 +32,7 @@ BOOL CDrawAutoShape::HitOutlineRegion(int x, int y, CTelvaView* /*pView*/) const
     return PolygonRgnContains(p.data(), m_kind == kCube ? n - 1 : n, ALTERNATE, x, y);
 }
 
-BOOL CDrawAutoShape::HitOutlineStroke(int x, int y, CTelvaView* pView) const
+BOOL CDrawAutoShape::HitOutlineStroke(int x, int y, CObjectView* pView) const
 {
     const int n = GetOutlinePointCount();
     if (n < 2)
@@ -55,7 +55,7 @@ BOOL CDrawAutoShape::GetTestPoint(const CRect& rect, CPoint& point) const
     return RectTestPoint(rect, m_rcBounds, point);
 }
 
-BOOL CDrawAutoShape::Intersects(const CRect& rect, CTelvaView* pView, int nFlag)
+BOOL CDrawAutoShape::Intersects(const CRect& rect, CObjectView* pView, int nFlag)
 {
     CPoint p;
     if (!GetTestPoint(rect, p))
@@ -67,7 +67,7 @@ BOOL CDrawAutoShape::Intersects(const CRect& rect, CTelvaView* pView, int nFlag)
     return m_pEffects ? m_pEffects->Intersects(rect, pView, nFlag) : FALSE;
 }
 
-BOOL CDrawAutoShape::HitTestShape(const CRect& rect, CTelvaView* pView, int nFlag)
+BOOL CDrawAutoShape::HitTestShape(const CRect& rect, CObjectView* pView, int nFlag)
 {
     CPoint p;
     if (!GetTestPoint(rect, p))
@@ -77,9 +77,9 @@ BOOL CDrawAutoShape::HitTestShape(const CRect& rect, CTelvaView* pView, int nFla
     return m_pEffects ? m_pEffects->HitTestShape(rect, pView, nFlag) : FALSE;
 }
 
-BOOL CDrawAutoShape::IsLinkTarget(CTelvaView* pView, UINT /*nFlags*/, int /*x*/, int /*y*/)
+BOOL CDrawAutoShape::IsLinkTarget(CObjectView* pView, UINT /*nFlags*/, int /*x*/, int /*y*/)
 {
-    return pView && CViewServices::Find() && CViewServices::Get().GetLinkMode(pView) == 3;
+    return pView && pView->GetLinkMode() == 3;
 }
 
 // ---- Bounds ------------------------------------------------------------------------------------------
@@ -210,45 +210,43 @@ void CDrawAutoShape::SaveFrameCoords(int cx, int cy)
     m_savedAngle = frame.angle;
 }
 
-void CDrawAutoShape::FreeSavedCoords(CTelvaView* pView)
+void CDrawAutoShape::FreeSavedCoords(CObjectView* pView)
 {
     DeleteSaved();
     if (m_pEffects)
         m_pEffects->UpdateEffects(pView, this);
 }
 
-void CDrawAutoShape::FreeFrameCoords(CTelvaView* pView)
+void CDrawAutoShape::FreeFrameCoords(CObjectView* pView)
 {
     FreeSavedCoords(pView);
 }
 
-void CDrawAutoShape::RemoveRotation(CTelvaView* /*pView*/)
+void CDrawAutoShape::RemoveRotation(CObjectView* /*pView*/)
 {
     const double angle = GetFrameAngle();
     const CPoint c = GetFrameCentre();
     Rotate(std::cos(-angle), std::sin(-angle), c.x, c.y);
 }
 
-void CDrawAutoShape::OnEditProperties(CTelvaView* pView)
+void CDrawAutoShape::OnEditProperties(CObjectView* pView)
 {
-    CViewServices* services = pView ? CViewServices::Find() : nullptr;
-    if (!services)
+    if (!pView)
         return;
     const int tool = CCurrentTool::Get();
     if (tool == CCurrentTool::kSelectTool)
-        services->ChangeTool(pView, CCurrentTool::kRotateTool);
+        pView->ChangeTool(CCurrentTool::Get(), CCurrentTool::kRotateTool);
     else if (tool == CCurrentTool::kRotateTool)
-        services->ChangeTool(pView, CCurrentTool::kSelectTool);
-    services->InvalidateObject(pView, this);
+        pView->ChangeTool(CCurrentTool::Get(), CCurrentTool::kSelectTool);
+    pView->InvalidateObject(this);
 }
 
-void CDrawAutoShape::EnterRotateMode(CTelvaView* pView)
+void CDrawAutoShape::EnterRotateMode(CObjectView* pView)
 {
-    CViewServices* services = pView ? CViewServices::Find() : nullptr;
-    if (!services || CCurrentTool::Get() == CCurrentTool::kRotateTool)
+    if (!pView || CCurrentTool::Get() == CCurrentTool::kRotateTool)
         return;
-    services->ChangeTool(pView, CCurrentTool::kRotateTool);
-    services->InvalidateObject(pView, this);
+    pView->ChangeTool(CCurrentTool::Get(), CCurrentTool::kRotateTool);
+    pView->InvalidateObject(this);
 }
 
 void CDrawAutoShape::RotateInDocument(double angle, int cx, int cy)
@@ -265,7 +263,7 @@ void CDrawAutoShape::RotateInDocument(double angle, int cx, int cy)
     RecalcBounds();
 }
 
-void CDrawAutoShape::OnContextMenu(CTelvaView* pView, CPoint point)
+void CDrawAutoShape::OnContextMenu(CObjectView* pView, CPoint point)
 {
     ShowContextMenu(kContextMenu, pView, point);
 }
@@ -298,13 +296,13 @@ void CDrawAutoShape::ModifyPen(int nWhat, DWORD style, int width, COLORREF colou
     NotifyEffectsOfPen();
 }
 
-void CDrawAutoShape::UpdateEffects(CTelvaView* pView)
+void CDrawAutoShape::UpdateEffects(CObjectView* pView)
 {
     if (m_pEffects)
         m_pEffects->UpdateEffects(pView, this);
 }
 
-void CDrawAutoShape::ApplyPassiveEffects(CTelvaView* pView)
+void CDrawAutoShape::ApplyPassiveEffects(CObjectView* pView)
 {
     CShapeEffects::ApplyPassiveEffects(this, m_pEffects, pView);
 }
@@ -314,12 +312,12 @@ void CDrawAutoShape::GetEffectFlags(LONG flags[7])
     CShapeEffects::GetEffectFlags(m_pEffects, flags);
 }
 
-void CDrawAutoShape::RemoveEffects(CTelvaView* pView, LONG flags[7])
+void CDrawAutoShape::RemoveEffects(CObjectView* pView, LONG flags[7])
 {
     CShapeEffects::RemoveEffects(this, m_pEffects, pView, flags);
 }
 
-void CDrawAutoShape::RestoreEffects(CTelvaView* pView, int /*nExtra*/, CTelvaObj* /*pObj*/, CUndoAction* pRecord)
+void CDrawAutoShape::RestoreEffects(CObjectView* pView, int /*nExtra*/, CTelvaObj* /*pObj*/, CUndoAction* pRecord)
 {
     CShapeEffects::RestoreEffects(this, m_pEffects, pView, pRecord);
 }

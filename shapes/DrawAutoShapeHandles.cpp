@@ -8,11 +8,10 @@
 
 #include "model/PassiveEffects.h"
 #include "model/CurrentTool.h"
-#include "model/ViewServices.h"
+#include "model/ObjectView.h"
 #include "platform/ui/UiTypes.h"
 #include "shapes/AutoShapeFrame.h"
 #include "shapes/FrameHandles.h"
-#include "shapes/ShapeTrackServices.h"
 #include "core/Truncation.h"
 
 namespace {
@@ -41,14 +40,14 @@ T Clamp(T v, T low, T high)
     return v < low ? low : (v > high ? high : v);
 }
 
-BOOL HandlesHidden(CTelvaView* pView) { return CFrameHandles::AreHidden(pView); }
+BOOL HandlesHidden(CObjectView* pView) { return CFrameHandles::AreHidden(pView); }
 
-int ShiftSize(CTelvaView* pView)
+int ShiftSize(CObjectView* pView)
 {
-    return pView && CViewServices::Find() ? CTelvaObj::GetPixelTolerance(pView).cx : 4;
+    return pView ? CTelvaObj::GetPixelTolerance(pView).cx : 4;
 }
 
-BOOL CornersInPasteboard(CTelvaView* pView, const CPoint corners[4])
+BOOL CornersInPasteboard(CObjectView* pView, const CPoint corners[4])
 {
     return CFrameHandles::AreCornersInPasteboard(pView, corners);
 }
@@ -57,7 +56,7 @@ BOOL CornersInPasteboard(CTelvaView* pView, const CPoint corners[4])
 
 // ---- Handle positions ---------------------------------------------------------------------------------
 
-int CDrawAutoShape::GetShapeHandleCount(CTelvaView* pView) const
+int CDrawAutoShape::GetShapeHandleCount(CObjectView* pView) const
 {
     if (HandlesHidden(pView))
         return kHandleCount;
@@ -69,7 +68,7 @@ int CDrawAutoShape::GetShapeHandleCount(CTelvaView* pView) const
     return kHandleCount + GetAdjustCount();
 }
 
-CPoint CDrawAutoShape::GetShapeHandle(int nHandle, CTelvaView* pView) const
+CPoint CDrawAutoShape::GetShapeHandle(int nHandle, CObjectView* pView) const
 {
     if (HandlesHidden(pView))
         return GetHandle(nHandle, pView);
@@ -77,8 +76,8 @@ CPoint CDrawAutoShape::GetShapeHandle(int nHandle, CTelvaView* pView) const
         if (nHandle >= 1 && nHandle <= 4)
             return m_corners[nHandle - 1];
         // The centre handle is the view's rotation centre, which may lie off the shape.
-        if (pView && CViewServices::Find())
-            return CViewServices::Get().GetRotationCentre(pView);
+        if (pView)
+            return pView->GetRotationCentre();
         return GetFrameCentre();
     }
     switch (nHandle) {
@@ -95,7 +94,7 @@ CPoint CDrawAutoShape::GetShapeHandle(int nHandle, CTelvaView* pView) const
     }
 }
 
-CPoint CDrawAutoShape::GetAdjustHandle(int nHandle, CTelvaView* pView) const
+CPoint CDrawAutoShape::GetAdjustHandle(int nHandle, CObjectView* pView) const
 {
     const AutoShapeFrame frame(m_corners, GetDrawingCentre());
     DoublePoint a = frame.ToFrame(m_adjust[nHandle == 10 ? 1 : 0]);
@@ -110,14 +109,14 @@ CPoint CDrawAutoShape::GetAdjustHandle(int nHandle, CTelvaView* pView) const
     return frame.ToDoc(a);
 }
 
-CRect CDrawAutoShape::GetShapeHandleRect(int nHandle, CTelvaView* pView) const
+CRect CDrawAutoShape::GetShapeHandleRect(int nHandle, CObjectView* pView) const
 {
     const int s = ShiftSize(pView);
     const CPoint p = GetShapeHandle(nHandle, pView);
     return CRect(p.x - s, p.y - s, p.x + s, p.y + s);
 }
 
-int CDrawAutoShape::HitTest(int x, int y, CTelvaView* pView, BOOL bSelected, CPoint* pHandlePoint)
+int CDrawAutoShape::HitTest(int x, int y, CObjectView* pView, BOOL bSelected, CPoint* pHandlePoint)
 {
     if (!bSelected)
         return HitOutlineRegion(x, y, pView) ? 1 : 0;
@@ -132,22 +131,21 @@ int CDrawAutoShape::HitTest(int x, int y, CTelvaView* pView, BOOL bSelected, CPo
     return 0;
 }
 
-HCURSOR CDrawAutoShape::GetHandleCursor(int nHandle, CTelvaView* pView)
+HCURSOR CDrawAutoShape::GetHandleCursor(int nHandle, CObjectView* pView)
 {
     if (!pView || HandlesHidden(pView))
         return CTelvaObj::GetHandleCursor(nHandle, pView);
-    CViewServices& services = CViewServices::Get();
     if (CCurrentTool::Get() == CCurrentTool::kRotateTool)
-        return nHandle == 5 ? services.LoadStandardCursor(pView, IDC_ARROW)
-                            : services.LoadProgramCursor(pView, kCursorRotateCorner);
+        return nHandle == 5 ? pView->LoadStandardCursor(IDC_ARROW)
+                            : pView->LoadProgramCursor(kCursorRotateCorner);
     if (nHandle == 9 || nHandle == 10)
-        return services.LoadProgramCursor(pView, kCursorAdjust);
-    return services.LoadStandardCursor(pView, CFrameHandles::GetSizingCursor(GetFrameAngle(), nHandle));
+        return pView->LoadProgramCursor(kCursorAdjust);
+    return pView->LoadStandardCursor(CFrameHandles::GetSizingCursor(GetFrameAngle(), nHandle));
 }
 
 // ---- Dispatch of the drags ------------------------------------------------------------------------------
 
-void CDrawAutoShape::MoveHandleTo(int nHandle, int x, int y, CTelvaView* pView)
+void CDrawAutoShape::MoveHandleTo(int nHandle, int x, int y, CObjectView* pView)
 {
     if (HandlesHidden(pView)) {
         // Dragging out a new shape: the view's tracking rectangle, the frame rebuilt from it.
@@ -158,16 +156,15 @@ void CDrawAutoShape::MoveHandleTo(int nHandle, int x, int y, CTelvaView* pView)
     const int tool = CCurrentTool::Get();
     if (tool != CCurrentTool::kRotateTool && tool != CCurrentTool::kSelectTool)
         return;
-    CViewServices* services = pView ? CViewServices::Find() : nullptr;
-    if (services)
-        services->InvalidateObject(pView, this);
+    if (pView)
+        pView->InvalidateObject(this);
     m_rcBounds = tool == CCurrentTool::kRotateTool ? RotateHandleTo(nHandle, x, y, pView)
                                                    : MoveHandleInFrame(nHandle, x, y, pView);
-    if (services)
-        services->InvalidateObject(pView, this);
+    if (pView)
+        pView->InvalidateObject(this);
 }
 
-CRect CDrawAutoShape::ResizeBoundsByHandle(int nHandle, int x, int y, CTelvaView* pView)
+CRect CDrawAutoShape::ResizeBoundsByHandle(int nHandle, int x, int y, CObjectView* pView)
 {
     if (HandlesHidden(pView)) {
         CTelvaObj::MoveHandleTo(nHandle, x, y, pView);
@@ -181,14 +178,14 @@ CRect CDrawAutoShape::ResizeBoundsByHandle(int nHandle, int x, int y, CTelvaView
     return m_rcBounds;
 }
 
-void CDrawAutoShape::ResizeFromAnchor(int ax, int ay, int x, int y, CTelvaView* pView)
+void CDrawAutoShape::ResizeFromAnchor(int ax, int ay, int x, int y, CObjectView* pView)
 {
     StretchFrame(ax, ay, x, y, pView);
 }
 
 // ---- Rotation by a corner ---------------------------------------------------------------------------------
 
-CRect CDrawAutoShape::RotateHandleTo(int nHandle, int x, int y, CTelvaView* pView)
+CRect CDrawAutoShape::RotateHandleTo(int nHandle, int x, int y, CObjectView* pView)
 {
     if (nHandle < 1 || nHandle > 4 || !m_pSavedCorners)
         return m_rcBounds;
@@ -297,7 +294,7 @@ void CDrawAutoShape::FollowAdjust(DoublePoint& a, const DoublePoint old[4], cons
     }
 }
 
-CRect CDrawAutoShape::MoveHandleInFrame(int nHandle, int x, int y, CTelvaView* pView)
+CRect CDrawAutoShape::MoveHandleInFrame(int nHandle, int x, int y, CObjectView* pView)
 {
     if (nHandle == 9 || nHandle == 10)
         return MoveAdjustHandle(nHandle, x, y, pView);
@@ -387,7 +384,7 @@ int CDrawAutoShape::ProjectLength(const CPoint& a, const CPoint& b)
     return TruncToLong((double(a.x) * b.x + double(a.y) * b.y) / length);
 }
 
-CRect CDrawAutoShape::MoveAdjustHandle(int /*nHandle*/, int x, int y, CTelvaView* pView)
+CRect CDrawAutoShape::MoveAdjustHandle(int /*nHandle*/, int x, int y, CObjectView* pView)
 {
     if (GetAdjustCount() == 0)
         return m_rcBounds;
@@ -457,7 +454,7 @@ CRect CDrawAutoShape::MoveAdjustHandle(int /*nHandle*/, int x, int y, CTelvaView
 
 // ---- Stretching by the selection frame ---------------------------------------------------------------------
 
-void CDrawAutoShape::StretchFrame(int x0, int y0, int x1, int y1, CTelvaView* pView)
+void CDrawAutoShape::StretchFrame(int x0, int y0, int x1, int y1, CObjectView* pView)
 {
     const AutoShapeFrame frame(m_corners, CPoint(x0, y0));
     DoublePoint old[4], a[kMaxAdjust];

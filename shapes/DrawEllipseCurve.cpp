@@ -83,7 +83,7 @@ BOOL CDrawEllipseCurve::IsArcOpen() const
 
 void CDrawEllipseCurve::RecalcBounds()
 {
-    CTelvaView* pView = GetActiveView();
+    CObjectView* pView = GetActiveView();
     const BOOL thick = m_outline.GetDashKind() != OutlineRecord::kDashNone && m_outline.width >= 40;
     CRect bounds = thick ? GetOutlineBounds(pView) : GetPathBounds(pView);
     if (m_pEffects) {

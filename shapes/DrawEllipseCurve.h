@@ -69,59 +69,59 @@ public:
     void BuildEffectPolygons(CPtrArray& polygons) const;
     // The flattening step of the view: 4 device pixels of the DC (8 outside the normal view
     // mode), the handle half-size while the view renders for export.
-    static int GetViewStep(CTelvaView* pView, CDC* pDC);
+    static int GetViewStep(CObjectView* pView, CDC* pDC);
     static int DeviceToDocLength(int n, CDC* pDC);
-    CRect GetOutlineBounds(CTelvaView* pView) const;
+    CRect GetOutlineBounds(CObjectView* pView) const;
     // The ends of a gradient's axis across the ellipse for the PDF shading: (cx, cy, r, r) of a
     // radial one, else the two ends of the axis.
-    void GetGradientExtent(CTelvaView* pView, LONG extent[4], const FillRecord& fill) const;
+    void GetGradientExtent(CObjectView* pView, LONG extent[4], const FillRecord& fill) const;
     using CDrawPenBrush::GetPathBounds;
-    CRect GetPathBounds(CTelvaView* pView) const;
+    CRect GetPathBounds(CObjectView* pView) const;
     void RecalcBounds() override;
 
     // ---- Drawing (DrawEllipseCurveDraw.cpp) -------------------------------------------------
-    void Draw(CDC* pDC, CTelvaView* pView) override;
-    void DrawShape(CDC* pDC, CTelvaView* pView) override;
-    void DrawWireframe(CDC* pDC, CTelvaView* pView) override;
-    void DrawTracker(CDC* pDC, int nState, CTelvaView* pView) override;
-    BOOL NeedsSpecialFill(CDC* pDC, CTelvaView* pView) override;
-    virtual void DrawPathFilled(CDC* pDC, CTelvaView* pView);
-    virtual void DrawActiveHandle(CDC* pDC, CTelvaView* pView);
-    void DrawPolygonOutline(CDC* pDC, CTelvaView* pView);
-    void DrawWireframeView(CDC* pDC, CTelvaView* pView);
+    void Draw(CDC* pDC, CObjectView* pView) override;
+    void DrawShape(CDC* pDC, CObjectView* pView) override;
+    void DrawWireframe(CDC* pDC, CObjectView* pView) override;
+    void DrawTracker(CDC* pDC, int nState, CObjectView* pView) override;
+    BOOL NeedsSpecialFill(CDC* pDC, CObjectView* pView) override;
+    virtual void DrawPathFilled(CDC* pDC, CObjectView* pView);
+    virtual void DrawActiveHandle(CDC* pDC, CObjectView* pView);
+    void DrawPolygonOutline(CDC* pDC, CObjectView* pView);
+    void DrawWireframeView(CDC* pDC, CObjectView* pView);
     void DrawOutlineRenderer(CDC* pDC, const POINT* points, const UINT* flags, int count);
 
     // ---- Handles, hit tests and transformations (DrawEllipseCurveEdit.cpp) -----------------
-    HCURSOR GetHandleCursor(int nHandle, CTelvaView* pView) override;
-    int GetArcHandleCount(CTelvaView* pView) const;
-    CPoint GetArcHandlePoint(int nHandle, CTelvaView* pView) const;
-    CRect GetArcHandleRect(int nHandle, CTelvaView* pView) const;
-    int HitTest(int x, int y, CTelvaView* pView, BOOL bSelected, CPoint* pHandlePoint) override;
-    BOOL Intersects(const CRect& rect, CTelvaView* pView, int nFlag) override;
-    BOOL HitTestShape(const CRect& rect, CTelvaView* pView, int nFlag) override;
-    BOOL HitTestFill(int x, int y, CTelvaView* pView);
-    BOOL HitTestOutline(int x, int y, CTelvaView* pView);
+    HCURSOR GetHandleCursor(int nHandle, CObjectView* pView) override;
+    int GetArcHandleCount(CObjectView* pView) const;
+    CPoint GetArcHandlePoint(int nHandle, CObjectView* pView) const;
+    CRect GetArcHandleRect(int nHandle, CObjectView* pView) const;
+    int HitTest(int x, int y, CObjectView* pView, BOOL bSelected, CPoint* pHandlePoint) override;
+    BOOL Intersects(const CRect& rect, CObjectView* pView, int nFlag) override;
+    BOOL HitTestShape(const CRect& rect, CObjectView* pView, int nFlag) override;
+    BOOL HitTestFill(int x, int y, CObjectView* pView);
+    BOOL HitTestOutline(int x, int y, CObjectView* pView);
     BOOL IsInsideEllipse(int x, int y) const;
     BOOL FindRayHit(const CPoint& from, const CPoint& through, ArcEnd& out) const;
-    void DragHandle(int nHandle, int x, int y, CTelvaView* pView) override;
-    void MoveHandleTo(int nHandle, int x, int y, CTelvaView* pView) override;
-    CRect ResizeBoundsByHandle(int nHandle, int x, int y, CTelvaView* pView) override;
+    void DragHandle(int nHandle, int x, int y, CObjectView* pView) override;
+    void MoveHandleTo(int nHandle, int x, int y, CObjectView* pView) override;
+    CRect ResizeBoundsByHandle(int nHandle, int x, int y, CObjectView* pView) override;
     void Offset(int dx, int dy) override;
     void Flip(int cx, int cy, int nDirection) override;
     void Mirror(int ax, int ay, BOOL bHorizontal) override;
     void Skew(int cx, int cy, double factor, BOOL bHorizontal) override;
     void ScaleToRect(int ax, int ay, int dx, int dy, int left, int top, int right, int bottom) override;
     void SaveCoords(int cx, int cy) override;
-    void FreeSavedCoords(CTelvaView* pView) override;
+    void FreeSavedCoords(CObjectView* pView) override;
     void RotateSaved(double c, double s, int cx, int cy) override;
     void Rotate(double c, double s, int cx, int cy) override;
     void RotateAbout(double c, double s, int cx, int cy) override;
     void SkewSaved(int cx, int cy, double factor, BOOL bHorizontal) override;
     void GetCorners(CPoint corners[4]) override;
-    void OnContextMenu(CTelvaView* pView, CPoint point) override;
-    void OnLButtonDown(CTelvaView* pView, UINT nFlags, int x, int y) override;
-    void OnMouseMove(CTelvaView* pView, UINT nFlags, int x, int y) override;
-    void EndDrag(CTelvaView* pView) override;
+    void OnContextMenu(CObjectView* pView, CPoint point) override;
+    void OnLButtonDown(CObjectView* pView, UINT nFlags, int x, int y) override;
+    void OnMouseMove(CObjectView* pView, UINT nFlags, int x, int y) override;
+    void EndDrag(CObjectView* pView) override;
 
     // ---- One-line answers ------------------------------------------------------------------
     BOOL CanConvertToCurve() override { return 1; }
@@ -133,7 +133,7 @@ public:
     BOOL CanContour() override { return m_kind != ELLIPSE_ARC; }
     BOOL HasNoEffects() override { return m_pEffects == nullptr; }
     BOOL CanExportSelected() override { return 1; }
-    BOOL IsLinkTarget(CTelvaView* pView, UINT nFlags, int x, int y) override;
+    BOOL IsLinkTarget(CObjectView* pView, UINT nFlags, int x, int y) override;
     BOOL CanFitText() override { return 1; }
     BOOL CanFill() override { return 1; }
     BOOL CanOutline() override { return 1; }
@@ -150,26 +150,26 @@ public:
     void GetPaths(CObArray& paths) override;
     void GetBooleanPaths(CObArray& paths) override;
     BOOL HasPassiveEffects(int x) override;
-    void ApplyPassiveEffects(CTelvaView* pView) override;
-    void UpdateEffects(CTelvaView* pView) override;
+    void ApplyPassiveEffects(CObjectView* pView) override;
+    void UpdateEffects(CObjectView* pView) override;
     void GetEffectFlags(LONG flags[7]) override;
-    void RemoveEffects(CTelvaView* pView, LONG flags[7]) override;
-    void RestoreEffects(CTelvaView* pView, int nExtra, CTelvaObj* pObj, CUndoAction* pRecord) override;
+    void RemoveEffects(CObjectView* pView, LONG flags[7]) override;
+    void RestoreEffects(CObjectView* pView, int nExtra, CTelvaObj* pObj, CUndoAction* pRecord) override;
     // Shadow through the Shadow page, with undo; the open roll-up follows the newest effect.
-    void ApplyShadow(CTelvaView* pView, int nCode, LPARAM lParams) override;
-    void UndoShadow(CTelvaView* pView, CUndoAction* pRecord) override;
-    void RedoShadow(CTelvaView* pView, CUndoAction* pRecord) override;
-    void UpdateEffectPanels(CTelvaView* pView) override;
+    void ApplyShadow(CObjectView* pView, int nCode, LPARAM lParams) override;
+    void UndoShadow(CObjectView* pView, CUndoAction* pRecord) override;
+    void RedoShadow(CObjectView* pView, CUndoAction* pRecord) override;
+    void UpdateEffectPanels(CObjectView* pView) override;
     BOOL GetOutlinePolygon(PolygonRecord* pPolygon, int nTag, int a, int b, int c, int d) override;
     BOOL GetBezierPath(BezierPathRecord* pPath, int nTag, int a, int b, int c, int d) override;
     void BuildEffectPath(CPtrArray& polygons) override;
     void ApplyEffectPath(CPtrArray& polygons, BOOL bFlag) override;
     // The outline as subpath 0 of the curve, leaving the effects and the curve's indexes alone.
     void AttachPathToCurve(CCurveCore* pCurve) const;
-    void WriteAI(CTelvaView* pView, CDC* pDC) override;
-    void WritePDF(CTelvaView* pView, CDC* pDC) override;
-    void WriteEPS(CTelvaView* pView, CDC* pDC) override;
-    void CollectPDFResources(CTelvaView* pView) override;
+    void WriteAI(CObjectView* pView, CDC* pDC) override;
+    void WritePDF(CObjectView* pView, CDC* pDC) override;
+    void WriteEPS(CObjectView* pView, CDC* pDC) override;
+    void CollectPDFResources(CObjectView* pView) override;
 
     // ---- Fields -----------------------------------------------------------------------------
     UINT m_dragMode;
@@ -191,13 +191,13 @@ private:
     void DeleteEffects();
     void ReadArcEnd(CArchive& ar, ArcEnd& end);
     static void WriteArcEnd(CArchive& ar, const ArcEnd& end);
-    BOOL HitTestEllipseOutline(int x, int y, CTelvaView* pView);
-    BOOL HitTestArcOutline(int x, int y, CTelvaView* pView);
-    CSize GetOutlineTolerance(CTelvaView* pView) const;
+    BOOL HitTestEllipseOutline(int x, int y, CObjectView* pView);
+    BOOL HitTestArcOutline(int x, int y, CObjectView* pView);
+    CSize GetOutlineTolerance(CObjectView* pView) const;
     // The point a rectangle test looks at: its top-left corner; FALSE when it misses the bounds.
     BOOL GetTestPoint(const CRect& rect, CPoint& point) const;
     BOOL IsClipAllowed() const;
     // The filled or outlined ellipse itself; FALSE from DrawFrontFace when it drew no fill.
-    void DrawBody(CDC* pDC, CTelvaView* pView);
-    BOOL DrawFrontFace(CDC* pDC, CTelvaView* pView);
+    void DrawBody(CDC* pDC, CObjectView* pView);
+    BOOL DrawFrontFace(CDC* pDC, CObjectView* pView);
 };

@@ -78,20 +78,20 @@ BOOL CDrawEllipseCurve::GetBezierPath(BezierPathRecord* pPath, int nTag, int a, 
 
 // ---- Export -------------------------------------------------------------------------------------------
 
-void CDrawEllipseCurve::WriteAI(CTelvaView* pView, CDC* pDC)
+void CDrawEllipseCurve::WriteAI(CObjectView* pView, CDC* pDC)
 {
     std::unique_ptr<CCurveCore> pCurve(MakeExportCurve(this));
     pCurve->WriteAI(pView, pDC);
 }
 
-void CDrawEllipseCurve::WritePDF(CTelvaView* pView, CDC* pDC)
+void CDrawEllipseCurve::WritePDF(CObjectView* pView, CDC* pDC)
 {
     std::unique_ptr<CCurveCore> pCurve(MakeExportCurve(this));
     pCurve->WritePDF(pView, pDC);
 }
 
 // Through the same export curve as WritePDF, so the gradient's axis is the one written.
-void CDrawEllipseCurve::CollectPDFResources(CTelvaView* pView)
+void CDrawEllipseCurve::CollectPDFResources(CObjectView* pView)
 {
     if (!CCurveCore::HasPdfFillResource(m_fill) && m_pEffects == nullptr)
         return;
@@ -99,7 +99,7 @@ void CDrawEllipseCurve::CollectPDFResources(CTelvaView* pView)
     pCurve->CollectPDFResources(pView);
 }
 
-void CDrawEllipseCurve::WriteEPS(CTelvaView* pView, CDC* pDC)
+void CDrawEllipseCurve::WriteEPS(CObjectView* pView, CDC* pDC)
 {
     WriteAI(pView, pDC);
 }

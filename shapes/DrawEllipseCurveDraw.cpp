@@ -9,7 +9,7 @@
 #include "model/PassiveEffects.h"
 #include "model/CurrentTool.h"
 #include "model/PolyPolygonRecord.h"
-#include "model/ViewServices.h"
+#include "model/ObjectView.h"
 #include "platform/gdi/mfc/Brush.h"
 #include "platform/gdi/mfc/DC.h"
 #include "platform/gdi/mfc/Pen.h"
@@ -54,10 +54,9 @@ private:
 
 // ---- The object by the view's state ---------------------------------------------------------------
 
-void CDrawEllipseCurve::Draw(CDC* pDC, CTelvaView* pView)
+void CDrawEllipseCurve::Draw(CDC* pDC, CObjectView* pView)
 {
-    CViewServices* services = pView ? &CViewServices::Get() : nullptr;
-    if (services && services->AreHandlesHidden(pView) && CCurrentTool::Get() == kEllipseTool) {
+    if (pView && pView->AreHandlesHidden() && CCurrentTool::Get() == kEllipseTool) {
         // While the ellipse tool drags it out: the plain outline only.
         CPen pen(PS_SOLID, m_outline.width, m_outline.colour);
         CPen* pOldPen = pDC->SelectObject(&pen);
@@ -65,11 +64,11 @@ void CDrawEllipseCurve::Draw(CDC* pDC, CTelvaView* pView)
         pDC->SelectObject(pOldPen);
         return;
     }
-    if (services && services->GetTrackMode(pView) != 0) {
+    if (pView && pView->GetTrackMode() != 0) {
         DrawWireframe(pDC, pView);
         return;
     }
-    if (services && services->GetViewMode(pView) == 1) {
+    if (pView && pView->GetViewMode() == 1) {
         DrawWireframeView(pDC, pView);
         return;
     }
@@ -84,7 +83,7 @@ void CDrawEllipseCurve::Draw(CDC* pDC, CTelvaView* pView)
         m_pEffects->Draw(pDC, pView);
 }
 
-void CDrawEllipseCurve::DrawBody(CDC* pDC, CTelvaView* pView)
+void CDrawEllipseCurve::DrawBody(CDC* pDC, CObjectView* pView)
 {
     const BOOL noOutline = m_outline.GetDashKind() == OutlineRecord::kDashNone;
     if (!m_pEffects && (m_fill.kind == FillRecord::kNone || m_kind == ELLIPSE_ARC) && !noOutline) {
@@ -97,7 +96,7 @@ void CDrawEllipseCurve::DrawBody(CDC* pDC, CTelvaView* pView)
     DrawPathFilled(pDC, pView);
 }
 
-BOOL CDrawEllipseCurve::DrawFrontFace(CDC* pDC, CTelvaView* pView)
+BOOL CDrawEllipseCurve::DrawFrontFace(CDC* pDC, CObjectView* pView)
 {
     // An extrusion's front face stands in for the ellipse.
     PolyPolygonRecord face;
@@ -125,7 +124,7 @@ BOOL CDrawEllipseCurve::DrawFrontFace(CDC* pDC, CTelvaView* pView)
     return withFill;
 }
 
-void CDrawEllipseCurve::DrawShape(CDC* pDC, CTelvaView* pView)
+void CDrawEllipseCurve::DrawShape(CDC* pDC, CObjectView* pView)
 {
     std::vector<POINT> points;
     std::vector<UINT> flags;
@@ -145,7 +144,7 @@ void CDrawEllipseCurve::DrawOutlineRenderer(CDC* pDC, const POINT* points, const
     renderer.StrokePath(points, flags, count);
 }
 
-void CDrawEllipseCurve::DrawPathFilled(CDC* pDC, CTelvaView* pView)
+void CDrawEllipseCurve::DrawPathFilled(CDC* pDC, CObjectView* pView)
 {
     std::vector<POINT> points;
     std::vector<UINT> flags;
@@ -183,7 +182,7 @@ void CDrawEllipseCurve::DrawPathFilled(CDC* pDC, CTelvaView* pView)
         DrawOutlineRenderer(pDC, points.data(), flags.data(), count);
 }
 
-BOOL CDrawEllipseCurve::NeedsSpecialFill(CDC* pDC, CTelvaView* pView)
+BOOL CDrawEllipseCurve::NeedsSpecialFill(CDC* pDC, CObjectView* pView)
 {
     if (m_pEffects && m_pEffects->HasClip())
         return TRUE;
@@ -192,7 +191,7 @@ BOOL CDrawEllipseCurve::NeedsSpecialFill(CDC* pDC, CTelvaView* pView)
 
 // ---- Wireframes ------------------------------------------------------------------------------------
 
-void CDrawEllipseCurve::DrawWireframeView(CDC* pDC, CTelvaView* pView)
+void CDrawEllipseCurve::DrawWireframeView(CDC* pDC, CObjectView* pView)
 {
     if (m_pEffects) {
         m_pEffects->Draw(pDC, pView);
@@ -207,7 +206,7 @@ void CDrawEllipseCurve::DrawWireframeView(CDC* pDC, CTelvaView* pView)
     pDC->SelectObject(pOldPen);
 }
 
-void CDrawEllipseCurve::DrawWireframe(CDC* pDC, CTelvaView* pView)
+void CDrawEllipseCurve::DrawWireframe(CDC* pDC, CObjectView* pView)
 {
     if (m_pEffects && CCurrentTool::Get() != CCurrentTool::kShapeTool) {
         m_pEffects->DrawWireframe(pDC, pView);
@@ -217,9 +216,9 @@ void CDrawEllipseCurve::DrawWireframe(CDC* pDC, CTelvaView* pView)
     DrawPolygonOutline(pDC, pView);
 }
 
-void CDrawEllipseCurve::DrawPolygonOutline(CDC* pDC, CTelvaView* pView)
+void CDrawEllipseCurve::DrawPolygonOutline(CDC* pDC, CObjectView* pView)
 {
-    if (pView && CViewServices::Get().AreHandlesHidden(pView)) {
+    if (pView && pView->AreHandlesHidden()) {
         // While the tool drags the frame out the corners are not set yet: the ellipse of the
         // bounds, in 180 steps.
         constexpr int kSteps = 180;
@@ -245,9 +244,9 @@ void CDrawEllipseCurve::DrawPolygonOutline(CDC* pDC, CTelvaView* pView)
 
 // ---- Arc-end handles -------------------------------------------------------------------------------
 
-void CDrawEllipseCurve::DrawTracker(CDC* pDC, int /*nState*/, CTelvaView* pView)
+void CDrawEllipseCurve::DrawTracker(CDC* pDC, int /*nState*/, CObjectView* pView)
 {
-    if (!pView || CViewServices::Get().AreHandlesHidden(pView))
+    if (!pView || pView->AreHandlesHidden())
         return;
     const int tool = CCurrentTool::Get();
     const int r = GetPixelTolerance(pView).cx;
@@ -255,7 +254,7 @@ void CDrawEllipseCurve::DrawTracker(CDC* pDC, int /*nState*/, CTelvaView* pView)
     const CPoint end = GetArcEndPoint(m_arcEnd);
     if (tool == CCurrentTool::kShapeTool) {
         pDC->SaveDC();
-        pDC->SelectObject(CViewServices::Get().GetSelectTrackPen(pView));
+        pDC->SelectObject(pView->GetSelectTrackPen());
         pDC->SetROP2(R2_NOTXORPEN);
         pDC->PatBlt(start.x - r, start.y - r, 2 * r, 2 * r, DSTINVERT);
         if (end != start)
@@ -271,18 +270,17 @@ void CDrawEllipseCurve::DrawTracker(CDC* pDC, int /*nState*/, CTelvaView* pView)
     }
 }
 
-void CDrawEllipseCurve::DrawActiveHandle(CDC* pDC, CTelvaView* pView)
+void CDrawEllipseCurve::DrawActiveHandle(CDC* pDC, CObjectView* pView)
 {
     if (!pView)
         return;
-    CViewServices& services = CViewServices::Get();
-    const int handle = services.GetDragHandle(pView);
-    if (handle < 1 || handle > 2 || services.GetToolState(pView) != 7)
+    const int handle = pView->GetDragHandle();
+    if (handle < 1 || handle > 2 || pView->GetToolState() != 7)
         return;
     const int r = GetPixelTolerance(pView).cx;
     const CPoint p = GetArcEndPoint(handle == 1 ? m_arcStart : m_arcEnd);
     pDC->SaveDC();
-    pDC->SelectObject(services.GetSelectTrackPen(pView));
+    pDC->SelectObject(pView->GetSelectTrackPen());
     pDC->SetROP2(R2_NOTXORPEN);
     pDC->PatBlt(p.x - r, p.y - r, 2 * r, 2 * r, DSTINVERT);
     pDC->RestoreDC(-1);

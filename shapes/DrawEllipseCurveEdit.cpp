@@ -10,7 +10,7 @@
 #include "core/SegmentGeometry.h"
 #include "model/PassiveEffects.h"
 #include "model/TelvaDoc.h"
-#include "model/ViewServices.h"
+#include "model/ObjectView.h"
 #include "model/ViewUpdateHint.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/mfc/DC.h"
@@ -114,29 +114,29 @@ BOOL IntersectRayQuarter(const POINT& a, const POINT& b, const CBezierSegment& q
 
 // ---- Handles --------------------------------------------------------------------------------------
 
-HCURSOR CDrawEllipseCurve::GetHandleCursor(int /*nHandle*/, CTelvaView* pView)
+HCURSOR CDrawEllipseCurve::GetHandleCursor(int /*nHandle*/, CObjectView* pView)
 {
-    return pView ? CViewServices::Get().LoadStandardCursor(pView, IDC_CROSS) : nullptr;
+    return pView ? pView->LoadStandardCursor(IDC_CROSS) : nullptr;
 }
 
-int CDrawEllipseCurve::GetArcHandleCount(CTelvaView* /*pView*/) const
+int CDrawEllipseCurve::GetArcHandleCount(CObjectView* /*pView*/) const
 {
     return 2;
 }
 
-CPoint CDrawEllipseCurve::GetArcHandlePoint(int nHandle, CTelvaView* /*pView*/) const
+CPoint CDrawEllipseCurve::GetArcHandlePoint(int nHandle, CObjectView* /*pView*/) const
 {
     return GetArcEndPoint(nHandle == 1 ? m_arcStart : m_arcEnd);
 }
 
-CRect CDrawEllipseCurve::GetArcHandleRect(int nHandle, CTelvaView* pView) const
+CRect CDrawEllipseCurve::GetArcHandleRect(int nHandle, CObjectView* pView) const
 {
     const int r = GetPixelTolerance(pView).cx;
     const CPoint p = GetArcHandlePoint(nHandle, pView);
     return CRect(p.x - r, p.y - r, p.x + r, p.y + r);
 }
 
-int CDrawEllipseCurve::HitTest(int x, int y, CTelvaView* pView, BOOL bSelected, CPoint* pHandlePoint)
+int CDrawEllipseCurve::HitTest(int x, int y, CObjectView* pView, BOOL bSelected, CPoint* pHandlePoint)
 {
     if (!bSelected)
         return HitTestFill(x, y, pView) ? 1 : 0;
@@ -180,7 +180,7 @@ BOOL CDrawEllipseCurve::IsInsideEllipse(int x, int y) const
     return PointInPolygon(points, n, x, y);
 }
 
-void CDrawEllipseCurve::DragHandle(int nHandle, int x, int y, CTelvaView* /*pView*/)
+void CDrawEllipseCurve::DragHandle(int nHandle, int x, int y, CObjectView* /*pView*/)
 {
     if (nHandle != 1 && nHandle != 2)
         return;
@@ -195,7 +195,7 @@ void CDrawEllipseCurve::DragHandle(int nHandle, int x, int y, CTelvaView* /*pVie
 
 // ---- Hit tests ----------------------------------------------------------------------------------
 
-CSize CDrawEllipseCurve::GetOutlineTolerance(CTelvaView* pView) const
+CSize CDrawEllipseCurve::GetOutlineTolerance(CObjectView* pView) const
 {
     CSize tolerance = GetPixelTolerance(pView);
     if (tolerance.cx < m_outline.width)
@@ -203,7 +203,7 @@ CSize CDrawEllipseCurve::GetOutlineTolerance(CTelvaView* pView) const
     return tolerance;
 }
 
-BOOL CDrawEllipseCurve::HitTestFill(int x, int y, CTelvaView* /*pView*/)
+BOOL CDrawEllipseCurve::HitTestFill(int x, int y, CObjectView* /*pView*/)
 {
     if (!m_rcBounds.PtInRect(CPoint(x, y)))
         return FALSE;
@@ -217,7 +217,7 @@ BOOL CDrawEllipseCurve::HitTestFill(int x, int y, CTelvaView* /*pView*/)
     return m_pEffects ? m_pEffects->PtInEffect(x, y, 0) : FALSE;
 }
 
-BOOL CDrawEllipseCurve::HitTestOutline(int x, int y, CTelvaView* pView)
+BOOL CDrawEllipseCurve::HitTestOutline(int x, int y, CObjectView* pView)
 {
     switch (m_kind) {
     case ELLIPSE_FULL: return HitTestEllipseOutline(x, y, pView);
@@ -227,12 +227,12 @@ BOOL CDrawEllipseCurve::HitTestOutline(int x, int y, CTelvaView* pView)
     }
 }
 
-BOOL CDrawEllipseCurve::HitTestEllipseOutline(int x, int y, CTelvaView* pView)
+BOOL CDrawEllipseCurve::HitTestEllipseOutline(int x, int y, CObjectView* pView)
 {
     std::unique_ptr<CDC> pDC;
     if (pView) {
-        pDC.reset(CViewServices::Get().CreateClientDC(pView));
-        CViewServices::Get().OnPrepareDC(pView, pDC.get());
+        pDC.reset(pView->CreateClientDC());
+        pView->PrepareDC(pDC.get());
     }
     const int step = DeviceToDocLength(4, pDC.get());
     const CSize tolerance = GetOutlineTolerance(pView);
@@ -253,7 +253,7 @@ BOOL CDrawEllipseCurve::HitTestEllipseOutline(int x, int y, CTelvaView* pView)
     return FALSE;
 }
 
-BOOL CDrawEllipseCurve::HitTestArcOutline(int x, int y, CTelvaView* pView)
+BOOL CDrawEllipseCurve::HitTestArcOutline(int x, int y, CObjectView* pView)
 {
     const CSize tolerance = GetOutlineTolerance(pView);
     CBezierSegment quarters[4];
@@ -302,7 +302,7 @@ BOOL CDrawEllipseCurve::GetTestPoint(const CRect& rect, CPoint& point) const
     return RectTestPoint(rect, m_rcBounds, point);
 }
 
-BOOL CDrawEllipseCurve::Intersects(const CRect& rect, CTelvaView* pView, int nFlag)
+BOOL CDrawEllipseCurve::Intersects(const CRect& rect, CObjectView* pView, int nFlag)
 {
     CPoint p;
     if (!GetTestPoint(rect, p))
@@ -313,7 +313,7 @@ BOOL CDrawEllipseCurve::Intersects(const CRect& rect, CTelvaView* pView, int nFl
     return m_pEffects ? m_pEffects->Intersects(rect, pView, nFlag) : FALSE;
 }
 
-BOOL CDrawEllipseCurve::HitTestShape(const CRect& rect, CTelvaView* pView, int nFlag)
+BOOL CDrawEllipseCurve::HitTestShape(const CRect& rect, CObjectView* pView, int nFlag)
 {
     CPoint p;
     if (!GetTestPoint(rect, p))
@@ -323,16 +323,16 @@ BOOL CDrawEllipseCurve::HitTestShape(const CRect& rect, CTelvaView* pView, int n
     return m_pEffects ? m_pEffects->HitTestShape(rect, pView, nFlag) : FALSE;
 }
 
-BOOL CDrawEllipseCurve::IsLinkTarget(CTelvaView* pView, UINT /*nFlags*/, int /*x*/, int /*y*/)
+BOOL CDrawEllipseCurve::IsLinkTarget(CObjectView* pView, UINT /*nFlags*/, int /*x*/, int /*y*/)
 {
-    return pView && CViewServices::Get().GetLinkMode(pView) == 3;
+    return pView && pView->GetLinkMode() == 3;
 }
 
 // ---- Creation drag --------------------------------------------------------------------------------
 
-void CDrawEllipseCurve::MoveHandleTo(int nHandle, int x, int y, CTelvaView* pView)
+void CDrawEllipseCurve::MoveHandleTo(int nHandle, int x, int y, CObjectView* pView)
 {
-    if (!pView || !CViewServices::Get().AreHandlesHidden(pView)) {
+    if (!pView || !pView->AreHandlesHidden()) {
         CTelvaObj::MoveHandleTo(nHandle, x, y, pView);
         return;
     }
@@ -367,7 +367,7 @@ void CDrawEllipseCurve::MoveHandleTo(int nHandle, int x, int y, CTelvaView* pVie
     SetCornersFromBounds();
 }
 
-CRect CDrawEllipseCurve::ResizeBoundsByHandle(int nHandle, int x, int y, CTelvaView* pView)
+CRect CDrawEllipseCurve::ResizeBoundsByHandle(int nHandle, int x, int y, CObjectView* pView)
 {
     MoveHandleTo(nHandle, x, y, pView);
     return m_rcBounds;
@@ -443,14 +443,14 @@ void CDrawEllipseCurve::SaveCoords(int cx, int cy)
         m_pEffects->SaveCoords(cx, cy);
 }
 
-void CDrawEllipseCurve::FreeSavedCoords(CTelvaView* pView)
+void CDrawEllipseCurve::FreeSavedCoords(CObjectView* pView)
 {
     delete[] m_pSavedCorners;
     m_pSavedCorners = nullptr;
     if (!m_pEffects)
         return;
     m_pEffects->FreeSavedCoords(pView);
-    const int handle = pView ? CViewServices::Get().GetDragHandle(pView) : 0;
+    const int handle = pView ? pView->GetDragHandle() : 0;
     if (handle == 2 || handle == 4 || handle == 6 || handle == 8)
         UpdateEffects(pView);
 }
@@ -492,34 +492,32 @@ void CDrawEllipseCurve::SkewSaved(int cx, int cy, double factor, BOOL bHorizonta
 
 // ---- Mouse on the object's own handles --------------------------------------------------------------
 
-void CDrawEllipseCurve::OnContextMenu(CTelvaView* pView, CPoint point)
+void CDrawEllipseCurve::OnContextMenu(CObjectView* pView, CPoint point)
 {
     ShowContextMenu(kContextMenu, pView, point);
 }
 
-void CDrawEllipseCurve::OnLButtonDown(CTelvaView* pView, UINT /*nFlags*/, int x, int y)
+void CDrawEllipseCurve::OnLButtonDown(CObjectView* pView, UINT /*nFlags*/, int x, int y)
 {
     if (!pView)
         return;
-    CViewServices& services = CViewServices::Get();
     CPoint point;
     const int handle = HitTest(x, y, pView, TRUE, &point);
-    services.GetDragHandle(pView) = handle;
+    pView->SetDragHandle(handle);
     if (handle != 0) {
-        services.GetToolState(pView) = kArcDragState;
-        services.GetHandleHit(pView) = TRUE;
+        pView->SetToolState(kArcDragState);
+        pView->SetHandleHit(TRUE);
     }
 }
 
-void CDrawEllipseCurve::OnMouseMove(CTelvaView* pView, UINT /*nFlags*/, int x, int y)
+void CDrawEllipseCurve::OnMouseMove(CObjectView* pView, UINT /*nFlags*/, int x, int y)
 {
     if (!pView)
         return;
-    CViewServices& services = CViewServices::Get();
-    const int handle = services.GetDragHandle(pView);
-    if (services.GetToolState(pView) != kArcDragState || handle == 0)
+    const int handle = pView->GetDragHandle();
+    if (pView->GetToolState() != kArcDragState || handle == 0)
         return;
-    CDC* pTrackDC = services.GetTrackDC(pView);
+    CDC* pTrackDC = pView->GetTrackDC();
     if (pTrackDC)
         Draw(pTrackDC, pView);
     DragHandle(handle, x, y, pView);
@@ -527,16 +525,15 @@ void CDrawEllipseCurve::OnMouseMove(CTelvaView* pView, UINT /*nFlags*/, int x, i
         Draw(pTrackDC, pView);
 }
 
-void CDrawEllipseCurve::EndDrag(CTelvaView* pView)
+void CDrawEllipseCurve::EndDrag(CObjectView* pView)
 {
     if (!pView)
         return;
-    CViewServices& services = CViewServices::Get();
-    if (services.GetTrackMode(pView) == 0)
+    if (pView->GetTrackMode() == 0)
         return;
-    services.SetObjectTrackDC(pView, 0);
-    if (m_pEffects && services.GetToolState(pView) == kArcDragState)
+    pView->SetObjectTrackDC(0);
+    if (m_pEffects && pView->GetToolState() == kArcDragState)
         UpdateEffects(pView);
-    if (CTelvaDoc* pDoc = services.GetDocument(pView))
+    if (CTelvaDoc* pDoc = pView->GetDocument())
         pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObjectList, nullptr);
 }

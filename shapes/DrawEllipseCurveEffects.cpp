@@ -48,12 +48,12 @@ BOOL CDrawEllipseCurve::HasPassiveEffects(int /*x*/)
     return m_pEffects != nullptr;
 }
 
-void CDrawEllipseCurve::ApplyPassiveEffects(CTelvaView* pView)
+void CDrawEllipseCurve::ApplyPassiveEffects(CObjectView* pView)
 {
     CShapeEffects::ApplyPassiveEffects(this, m_pEffects, pView);
 }
 
-void CDrawEllipseCurve::UpdateEffects(CTelvaView* pView)
+void CDrawEllipseCurve::UpdateEffects(CObjectView* pView)
 {
     if (m_pEffects)
         m_pEffects->UpdateEffects(pView, this);
@@ -64,12 +64,12 @@ void CDrawEllipseCurve::GetEffectFlags(LONG flags[7])
     CShapeEffects::GetEffectFlags(m_pEffects, flags);
 }
 
-void CDrawEllipseCurve::RemoveEffects(CTelvaView* pView, LONG flags[7])
+void CDrawEllipseCurve::RemoveEffects(CObjectView* pView, LONG flags[7])
 {
     CShapeEffects::RemoveEffects(this, m_pEffects, pView, flags);
 }
 
-void CDrawEllipseCurve::RestoreEffects(CTelvaView* pView, int /*nExtra*/, CTelvaObj* /*pObj*/, CUndoAction* pRecord)
+void CDrawEllipseCurve::RestoreEffects(CObjectView* pView, int /*nExtra*/, CTelvaObj* /*pObj*/, CUndoAction* pRecord)
 {
     CShapeEffects::RestoreEffects(this, m_pEffects, pView, pRecord);
 }

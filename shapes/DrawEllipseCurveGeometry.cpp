@@ -12,7 +12,7 @@
 #include "core/OutlineRenderer.h"
 #include "core/SegmentGeometry.h"
 #include "model/PolygonRecord.h"
-#include "model/ViewServices.h"
+#include "model/ObjectView.h"
 #include "platform/gdi/mfc/DC.h"
 #include "platform/win/Arithmetic.h"
 
@@ -495,21 +495,21 @@ int CDrawEllipseCurve::DeviceToDocLength(int n, CDC* pDC)
     return MulDiv(n, std::abs(window.cx), std::abs(viewport.cx));
 }
 
-int CDrawEllipseCurve::GetViewStep(CTelvaView* pView, CDC* pDC)
+int CDrawEllipseCurve::GetViewStep(CObjectView* pView, CDC* pDC)
 {
-    if (pView && CViewServices::Get().IsRenderingExport(pView))
-        return CViewServices::Get().GetHandleSize(pView);
-    const int pixels = pView && CViewServices::Get().GetViewMode(pView) != 0 ? 8 : 4;
+    if (pView && pView->IsRenderingExport())
+        return pView->GetHandleSize();
+    const int pixels = pView && pView->GetViewMode() != 0 ? 8 : 4;
     const int step = DeviceToDocLength(pixels, pDC);
     return step > 0 ? step : 1;
 }
 
-CRect CDrawEllipseCurve::GetOutlineBounds(CTelvaView* pView) const
+CRect CDrawEllipseCurve::GetOutlineBounds(CObjectView* pView) const
 {
     std::unique_ptr<CDC> pDC;
     if (pView) {
-        pDC.reset(CViewServices::Get().CreateClientDC(pView));
-        CViewServices::Get().OnPrepareDC(pView, pDC.get());
+        pDC.reset(pView->CreateClientDC());
+        pView->PrepareDC(pDC.get());
     }
     std::vector<POINT> points;
     std::vector<UINT> flags;
@@ -523,12 +523,12 @@ CRect CDrawEllipseCurve::GetOutlineBounds(CTelvaView* pView) const
     return bounds;
 }
 
-CRect CDrawEllipseCurve::GetPathBounds(CTelvaView* pView) const
+CRect CDrawEllipseCurve::GetPathBounds(CObjectView* pView) const
 {
     std::unique_ptr<CDC> pDC;
     if (pView) {
-        pDC.reset(CViewServices::Get().CreateClientDC(pView));
-        CViewServices::Get().OnPrepareDC(pView, pDC.get());
+        pDC.reset(pView->CreateClientDC());
+        pView->PrepareDC(pDC.get());
     }
     std::vector<POINT> points;
     const int count = FlattenPathPoints(points, GetViewStep(pView, pDC.get()));
@@ -537,7 +537,7 @@ CRect CDrawEllipseCurve::GetPathBounds(CTelvaView* pView) const
 
 // ---- The gradient's axis for the export ---------------------------------------------------------
 
-void CDrawEllipseCurve::GetGradientExtent(CTelvaView* pView, LONG extent[4], const FillRecord& fill) const
+void CDrawEllipseCurve::GetGradientExtent(CObjectView* pView, LONG extent[4], const FillRecord& fill) const
 {
     const bool radial = fill.subKind == FillRecord::kRadial || (fill.stopBlock && fill.stopBlock->shape == 1);
     if (radial) {
@@ -557,8 +557,8 @@ void CDrawEllipseCurve::GetGradientExtent(CTelvaView* pView, LONG extent[4], con
     }
     std::unique_ptr<CDC> pDC;
     if (pView) {
-        pDC.reset(CViewServices::Get().CreateClientDC(pView));
-        CViewServices::Get().OnPrepareDC(pView, pDC.get());
+        pDC.reset(pView->CreateClientDC());
+        pView->PrepareDC(pDC.get());
     }
     std::vector<POINT> points;
     const int count = FlattenPathPoints(points, std::max(1, DeviceToDocLength(4, pDC.get())));

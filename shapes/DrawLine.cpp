@@ -13,7 +13,7 @@
 #include "core/OutlineRenderer.h"
 #include "model/CurrentTool.h"
 #include "model/TelvaDoc.h"
-#include "model/ViewServices.h"
+#include "model/ObjectView.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/mfc/Brush.h"
 #include "platform/gdi/mfc/DC.h"
@@ -22,8 +22,6 @@
 #include "platform/ui/WindowApi.h"
 #include "shapes/ExportCurve.h"
 #include "curves/LineArrow.h"
-#include "shapes/ShapeDialogs.h"
-#include "shapes/ShapeTrackServices.h"
 #include "undo/UndoPenFormat.h"
 
 IMPLEMENT_SERIAL(CDrawLine, CDrawPenBrush, 1)
@@ -31,9 +29,6 @@ IMPLEMENT_SERIAL(CDrawLine, CDrawPenBrush, 1)
 namespace {
 
 constexpr UINT kContextMenu = 112;
-
-// The view's services, or null when there is no view to ask (drawing into a plain DC).
-CViewServices* ServicesFor(CTelvaView* pView) { return pView ? CViewServices::Find() : nullptr; }
 
 // Union by coordinates: a line's rectangle is often empty in one direction, and an empty
 // rectangle must still count.
@@ -112,20 +107,18 @@ void CDrawLine::Serialize(CArchive& ar)
 
 // ---- Drawing ----------------------------------------------------------------------------------
 
-HCURSOR CDrawLine::GetHandleCursor(int /*nHandle*/, CTelvaView* pView)
+HCURSOR CDrawLine::GetHandleCursor(int /*nHandle*/, CObjectView* pView)
 {
-    CViewServices* pServices = ServicesFor(pView);
-    return pServices ? pServices->LoadStandardCursor(pView, IDC_ARROW) : nullptr;
+    return pView ? pView->LoadStandardCursor(IDC_ARROW) : nullptr;
 }
 
-void CDrawLine::Draw(CDC* pDC, CTelvaView* pView)
+void CDrawLine::Draw(CDC* pDC, CObjectView* pView)
 {
-    CViewServices* pServices = ServicesFor(pView);
-    if (pServices && pServices->GetTrackMode(pView) != 0) {
+    if (pView && pView->GetTrackMode() != 0) {
         DrawWireframe(pDC, pView);
         return;
     }
-    if (pServices && pServices->GetViewMode(pView) == 1) {
+    if (pView && pView->GetViewMode() == 1) {
         DrawWireframeView(pDC, pView);
         return;
     }
@@ -147,7 +140,7 @@ void CDrawLine::Draw(CDC* pDC, CTelvaView* pView)
     pDC->SelectObject(pOldPen);
 }
 
-void CDrawLine::DrawShape(CDC* pDC, CTelvaView* pView)
+void CDrawLine::DrawShape(CDC* pDC, CObjectView* pView)
 {
     const BOOL begin = m_beginArrow > 0;
     const BOOL end = m_endArrow > 0;
@@ -157,7 +150,7 @@ void CDrawLine::DrawShape(CDC* pDC, CTelvaView* pView)
         DrawWithArrows(pDC, pView, begin, end);
 }
 
-void CDrawLine::DrawBody(CDC* pDC, CTelvaView* /*pView*/)
+void CDrawLine::DrawBody(CDC* pDC, CObjectView* /*pView*/)
 {
     if (m_outline.GetDashKind() != 0 || m_outline.width >= kThickWidth) {
         StrokePoints(pDC);
@@ -167,7 +160,7 @@ void CDrawLine::DrawBody(CDC* pDC, CTelvaView* /*pView*/)
     pDC->LineTo(m_points[1]);
 }
 
-void CDrawLine::DrawWithArrows(CDC* pDC, CTelvaView* /*pView*/, BOOL bBegin, BOOL bEnd)
+void CDrawLine::DrawWithArrows(CDC* pDC, CObjectView* /*pView*/, BOOL bBegin, BOOL bEnd)
 {
     // The body runs to both end points; the arrowheads are drawn over it.
     StrokePoints(pDC);
@@ -189,13 +182,13 @@ void CDrawLine::StrokePoints(CDC* pDC)
     renderer.StrokePath(m_points, flags, 2);
 }
 
-void CDrawLine::DrawWireframe(CDC* pDC, CTelvaView* /*pView*/)
+void CDrawLine::DrawWireframe(CDC* pDC, CObjectView* /*pView*/)
 {
     pDC->MoveTo(m_points[0]);
     pDC->LineTo(m_points[1]);
 }
 
-void CDrawLine::DrawWireframeView(CDC* pDC, CTelvaView* pView)
+void CDrawLine::DrawWireframeView(CDC* pDC, CObjectView* pView)
 {
     CPen pen(PS_SOLID, 0, RGB(0, 0, 0));
     CPen* pOldPen = pDC->SelectObject(&pen);
@@ -207,28 +200,27 @@ void CDrawLine::DrawWireframeView(CDC* pDC, CTelvaView* pView)
 
 // ---- Handles ----------------------------------------------------------------------------------
 
-BOOL CDrawLine::ShowsHandles(CTelvaView* pView, int nState) const
+BOOL CDrawLine::ShowsHandles(CObjectView* pView, int nState) const
 {
     if (nState != 1 && nState != 2)
         return FALSE;
-    CViewServices* pServices = ServicesFor(pView);
-    if (!pServices)
+    if (!pView)
         return FALSE;
-    return !pServices->AreHandlesHidden(pView) && pServices->GetSelection(pView).GetCount() <= 1;
+    return !pView->AreHandlesHidden() && pView->GetSelection().GetCount() <= 1;
 }
 
-void CDrawLine::BeginClientMarks(CDC* pDC, CTelvaView* pView, CPoint handles[2]) const
+void CDrawLine::BeginClientMarks(CDC* pDC, CObjectView* pView, CPoint handles[2]) const
 {
     handles[0] = m_points[0];
     handles[1] = m_points[1];
-    CViewServices::Get().DocToClientPoints(pView, handles, 2);
+    pView->DocToClientPoints(handles, 2);
     pDC->SaveDC();
     pDC->SetViewportOrg(0, 0);
     pDC->SetWindowOrg(0, 0);
     pDC->SetMapMode(MM_TEXT);
 }
 
-void CDrawLine::DrawTracker(CDC* pDC, int nState, CTelvaView* pView)
+void CDrawLine::DrawTracker(CDC* pDC, int nState, CObjectView* pView)
 {
     if (!ShowsHandles(pView, nState) || CCurrentTool::Get() == CCurrentTool::kShapeTool)
         return;
@@ -245,7 +237,7 @@ void CDrawLine::DrawTracker(CDC* pDC, int nState, CTelvaView* pView)
     pDC->RestoreDC(-1);
 }
 
-void CDrawLine::DrawLineTracker(CDC* pDC, int nState, CTelvaView* pView)
+void CDrawLine::DrawLineTracker(CDC* pDC, int nState, CObjectView* pView)
 {
     if (!ShowsHandles(pView, nState))
         return;
@@ -270,24 +262,24 @@ void CDrawLine::DrawLineTracker(CDC* pDC, int nState, CTelvaView* pView)
     pDC->RestoreDC(-1);
 }
 
-CRect CDrawLine::GetHandleRect(int nHandle, CTelvaView* pView) const
+CRect CDrawLine::GetHandleRect(int nHandle, CObjectView* pView) const
 {
     const int b = GetPixelTolerance(pView).cx;
     const CPoint p = GetHandle(nHandle);
     return CRect(p.x - b, p.y - b, p.x + b, p.y + b);
 }
 
-void CDrawLine::MoveHandleTo(int nHandle, int x, int y, CTelvaView* pView)
+void CDrawLine::MoveHandleTo(int nHandle, int x, int y, CObjectView* pView)
 {
     m_points[nHandle == 1 ? 0 : 1] = CPoint(x, y);
     RecalcBounds();
-    if (CViewServices* pServices = ServicesFor(pView))
-        pServices->InvalidateObject(pView, this);
+    if (pView)
+        pView->InvalidateObject(this);
 }
 
 // ---- Hit testing ------------------------------------------------------------------------------
 
-int CDrawLine::HitTest(int x, int y, CTelvaView* pView, BOOL bSelected, CPoint* pHandlePoint)
+int CDrawLine::HitTest(int x, int y, CObjectView* pView, BOOL bSelected, CPoint* pHandlePoint)
 {
     if (!bSelected)
         return HitTestBand(x, y, pView) ? 1 : 0;
@@ -301,7 +293,7 @@ int CDrawLine::HitTest(int x, int y, CTelvaView* pView, BOOL bSelected, CPoint* 
     return 0;
 }
 
-CSize CDrawLine::GetHitTolerance(CTelvaView* pView) const
+CSize CDrawLine::GetHitTolerance(CObjectView* pView) const
 {
     const CSize t = GetPixelTolerance(pView);
     return t.cx < m_outline.width ? CSize(m_outline.width, m_outline.width) : t;
@@ -318,7 +310,7 @@ BOOL CDrawLine::IsNearBand(const CRect& area, const CSize& t) const
            reach.top <= area.bottom;
 }
 
-BOOL CDrawLine::GetHitBand(POINT band[4], const CRect& area, CTelvaView* pView) const
+BOOL CDrawLine::GetHitBand(POINT band[4], const CRect& area, CObjectView* pView) const
 {
     const CSize t = GetHitTolerance(pView);
     if (!IsNearBand(area, t))
@@ -333,7 +325,7 @@ BOOL CDrawLine::GetHitBand(POINT band[4], const CRect& area, CTelvaView* pView) 
     return TRUE;
 }
 
-BOOL CDrawLine::HitTestBand(int x, int y, CTelvaView* pView)
+BOOL CDrawLine::HitTestBand(int x, int y, CObjectView* pView)
 {
     POINT band[4];
     if (!GetHitBand(band, CRect(x, y, x, y), pView))
@@ -341,7 +333,7 @@ BOOL CDrawLine::HitTestBand(int x, int y, CTelvaView* pView)
     return PolygonRgnContains(band, 4, ALTERNATE, x, y);
 }
 
-BOOL CDrawLine::Intersects(const CRect& rect, CTelvaView* pView, int /*nFlag*/)
+BOOL CDrawLine::Intersects(const CRect& rect, CObjectView* pView, int /*nFlag*/)
 {
     CRect area = rect;
     area.NormalizeRect();
@@ -352,7 +344,7 @@ BOOL CDrawLine::Intersects(const CRect& rect, CTelvaView* pView, int /*nFlag*/)
     return region.RectInRegion(&area) ? TRUE : FALSE;
 }
 
-BOOL CDrawLine::HitTestShape(const CRect& /*rect*/, CTelvaView* /*pView*/, int /*nFlag*/) { return FALSE; }
+BOOL CDrawLine::HitTestShape(const CRect& /*rect*/, CObjectView* /*pView*/, int /*nFlag*/) { return FALSE; }
 
 // ---- Bounds -----------------------------------------------------------------------------------
 
@@ -394,7 +386,7 @@ void CDrawLine::RecalcBounds()
 
 // ---- Moving and transforms --------------------------------------------------------------------
 
-void CDrawLine::MoveTo(const CRect& position, CTelvaView* pView)
+void CDrawLine::MoveTo(const CRect& position, CObjectView* pView)
 {
     const int dx = position.left - m_rcBounds.left;
     const int dy = position.top - m_rcBounds.top;
@@ -444,9 +436,8 @@ void CDrawLine::ScaleToRect(int ax, int ay, int dx, int dy, int left, int top, i
 {
     CRect size(left, top, right, bottom);
     size.NormalizeRect();
-    CViewServices* pServices = CViewServices::Find();
-    CTelvaView* pView = pServices ? GetActiveView() : nullptr;
-    if (pView && pServices->GetSelection(pView).GetCount() == 1) {
+    CObjectView* pView = pView ? GetActiveView() : nullptr;
+    if (pView && pView->GetSelection().GetCount() == 1) {
         if (m_points[0].y == m_points[1].y) {
             if (dx == 0)
                 return;
@@ -488,7 +479,7 @@ void CDrawLine::SaveCoords(int cx, int cy)
         m_pSavedPoints[i] = OffsetOf(m_points[i], cx, cy);
 }
 
-void CDrawLine::FreeSavedCoords(CTelvaView* /*pView*/)
+void CDrawLine::FreeSavedCoords(CObjectView* /*pView*/)
 {
     delete[] m_pSavedPoints;
     m_pSavedPoints = nullptr;
@@ -549,23 +540,21 @@ CTelvaObj* CDrawLine::CloneInto(CTelvaDoc* pDoc)
 
 // ---- Outline, arrows and menus ----------------------------------------------------------------
 
-void CDrawLine::OnEditProperties(CTelvaView* pView)
+void CDrawLine::OnEditProperties(CObjectView* pView)
 {
-    CShapeDialogs* pDialogs = CShapeDialogs::Find();
     const BOOL bNoOutline = m_outline.GetDashKind() == OutlineRecord::kDashNone;
     UINT nSize = bNoOutline ? 0 : static_cast<UINT>(m_outline.width);
-    if (!pDialogs || !pDialogs->AskPenSize(nSize) || bNoOutline)
+    if (!pView || !pView->AskPenSize(nSize) || bNoOutline)
         return;
     if (static_cast<LONG>(nSize) == m_outline.width)
         return;
     CUndoPenFormat::RecordObjectChange(this);
-    CViewServices* pServices = ServicesFor(pView);
-    if (pServices)
-        pServices->InvalidateObject(pView, this);
+    if (pView)
+        pView->InvalidateObject(this);
     m_outline.width = static_cast<LONG>(nSize);
     RecalcBounds();
-    if (pServices)
-        pServices->InvalidateObject(pView, this);
+    if (pView)
+        pView->InvalidateObject(this);
 }
 
 void CDrawLine::SetPen(OutlineRecord outline)
@@ -596,7 +585,7 @@ BOOL CDrawLine::GetArrows(int* pBegin, int* pEnd)
     return TRUE;
 }
 
-void CDrawLine::OnContextMenu(CTelvaView* pView, CPoint point) { ShowContextMenu(kContextMenu, pView, point); }
+void CDrawLine::OnContextMenu(CObjectView* pView, CPoint point) { ShowContextMenu(kContextMenu, pView, point); }
 
 // ---- Dragging ---------------------------------------------------------------------------------
 
@@ -654,83 +643,75 @@ CPoint CDrawLine::ConstrainEndpoint(const CPoint& fixed, const CPoint& point)
     return CPoint(fixed.x + rx, fixed.y - ry);
 }
 
-void CDrawLine::TrackEndpoint(CTelvaView* pView, UINT nFlags, int x, int y)
+void CDrawLine::TrackEndpoint(CObjectView* pView, UINT nFlags, int x, int y)
 {
-    CShapeTrackServices* pTrack = CShapeTrackServices::Find();
-    CViewServices* pServices = ServicesFor(pView);
-    if (!pTrack || !pServices || !pTrack->IsInPasteboard(pView, x, y))
+    if (!pView || !pView->IsInPasteboard(x, y))
         return;
-    CDC* pTrackDC = pServices->GetTrackDC(pView);
+    CDC* pTrackDC = pView->GetTrackDC();
     if (pTrackDC)
         DrawWireframe(pTrackDC, pView);
-    const int dragged = pServices->GetDragHandle(pView) == 1 ? 0 : 1;
+    const int dragged = pView->GetDragHandle() == 1 ? 0 : 1;
     const CPoint fixed = m_points[1 - dragged];
     const CPoint point(x, y);
     m_points[dragged] = ((nFlags & MK_SHIFT) && point != fixed) ? ConstrainEndpoint(fixed, point) : point;
     RecalcBounds();
-    pServices->GetTrackRect(pView) = m_rcBounds;
+    pView->SetTrackRect(m_rcBounds);
     if (pTrackDC)
         DrawWireframe(pTrackDC, pView);
 }
 
-void CDrawLine::TrackMove(CTelvaView* pView, UINT /*nFlags*/, int x, int y)
+void CDrawLine::TrackMove(CObjectView* pView, UINT /*nFlags*/, int x, int y)
 {
-    CShapeTrackServices* pTrack = CShapeTrackServices::Find();
-    CViewServices* pServices = ServicesFor(pView);
-    if (!pTrack || !pServices)
+    if (!pView)
         return;
-    CDC* pTrackDC = pServices->GetTrackDC(pView);
+    CDC* pTrackDC = pView->GetTrackDC();
     if (pTrackDC)
         DrawWireframe(pTrackDC, pView);
-    const CPoint& anchor = pTrack->GetDragAnchor(pView);
+    const CPoint& anchor = pView->GetDragAnchor();
     const int dx = x - anchor.x;
     const int dy = y - anchor.y;
     CRect moved = m_rcBounds;
     moved.OffsetRect(dx, dy);
-    if (pTrack->IsRectInPasteboard(pView, moved)) {
+    if (pView->IsRectInPasteboard(moved.left, moved.top, moved.right, moved.bottom)) {
         Offset(dx, dy);
-        pServices->GetTrackRect(pView) = m_rcBounds;
+        pView->SetTrackRect(m_rcBounds);
     }
     if (pTrackDC)
         DrawWireframe(pTrackDC, pView);
 }
 
-void CDrawLine::OnMouseMove(CTelvaView* pView, UINT nFlags, int x, int y)
+void CDrawLine::OnMouseMove(CObjectView* pView, UINT nFlags, int x, int y)
 {
-    CShapeTrackServices* pTrack = CShapeTrackServices::Find();
-    CViewServices* pServices = ServicesFor(pView);
-    if (!pTrack || !pServices)
+    if (!pView)
         return;
     CPoint point(x, y);
-    pTrack->ClientToDoc(pView, point);
-    if (!pServices->HasCapture(pView)) {
-        if (const int handle = pTrack->HitTestSelectionHandle(pView, point))
-            pTrack->ShowHandleCursor(pView, handle);
+    pView->ClientToDoc(point);
+    if (!pView->HasMouseCapture()) {
+        if (const int handle = pView->HitTestSelectionHandle(point))
+            pView->ShowHandleCursor(handle);
         return;
     }
-    if (pServices->GetTrackMode(pView) == 0)
-        pTrack->SetCreateTrackDC(pView, 1);
-    if (pServices->GetDragHandle(pView) != 0 && (nFlags & MK_LBUTTON))
+    if (pView->GetTrackMode() == 0)
+        pView->SetCreateTrackDC(1);
+    if (pView->GetDragHandle() != 0 && (nFlags & MK_LBUTTON))
         TrackEndpoint(pView, nFlags, point.x, point.y);
     else
         TrackMove(pView, nFlags, point.x, point.y);
-    pTrack->GetDragAnchor(pView) = point;
+    pView->SetDragAnchor(point);
 }
 
-void CDrawLine::EndTrack(CTelvaView* pView, UINT /*nFlags*/, int /*x*/, int /*y*/)
+void CDrawLine::EndTrack(CObjectView* pView, UINT /*nFlags*/, int /*x*/, int /*y*/)
 {
-    CShapeTrackServices* pTrack = CShapeTrackServices::Find();
-    CViewServices* pServices = ServicesFor(pView);
-    if (!pTrack || !pServices)
+    if (!pView)
         return;
-    pServices->ReleaseCapture(pView);
-    if (pServices->GetTrackMode(pView) != 0)
-        pTrack->SetCreateTrackDC(pView, 0);
-    const CRect previous = pServices->GetTrackRect(pView);
+    pView->ReleaseMouseCapture();
+    if (pView->GetTrackMode() != 0)
+        pView->SetCreateTrackDC(0);
+    const CRect previous = pView->GetTrackRect();
     RecalcBounds();
-    pServices->GetTrackRect(pView) = m_rcBounds;
-    pServices->InvalidateTrackerRect(pView, previous);
-    pServices->InvalidateTrackerRect(pView, m_rcBounds);
+    pView->SetTrackRect(m_rcBounds);
+    pView->InvalidateTrackerRect(previous);
+    pView->InvalidateTrackerRect(m_rcBounds);
 }
 
 // ---- Curves and export ------------------------------------------------------------------------
@@ -768,16 +749,16 @@ void CDrawLine::ConvertToCurve(CTelvaObj* pTarget)
 
 void CDrawLine::GetPaths(CObArray& paths) { paths.Add(MakeSubpath()); }
 
-void CDrawLine::WriteAI(CTelvaView* pView, CDC* pDC)
+void CDrawLine::WriteAI(CObjectView* pView, CDC* pDC)
 {
     std::unique_ptr<CCurveCore> pCurve(MakeExportCurve(this));
     pCurve->WriteAI(pView, pDC);
 }
 
-void CDrawLine::WritePDF(CTelvaView* pView, CDC* pDC)
+void CDrawLine::WritePDF(CObjectView* pView, CDC* pDC)
 {
     std::unique_ptr<CCurveCore> pCurve(MakeExportCurve(this));
     pCurve->WritePDF(pView, pDC);
 }
 
-void CDrawLine::WriteEPS(CTelvaView* pView, CDC* pDC) { WriteAI(pView, pDC); }
+void CDrawLine::WriteEPS(CObjectView* pView, CDC* pDC) { WriteAI(pView, pDC); }

@@ -1,11 +1,10 @@
 #include "shapes/DrawRect.h"
 
 #include "model/TelvaDoc.h"
-#include "model/ViewServices.h"
+#include "model/ObjectView.h"
 #include "platform/gdi/mfc/Brush.h"
 #include "platform/gdi/mfc/DC.h"
 #include "platform/gdi/mfc/Rgn.h"
-#include "shapes/ShapeDialogs.h"
 #include "undo/UndoPenFormat.h"
 
 IMPLEMENT_SERIAL(CDrawRect, CDrawPenBrush, 1)
@@ -52,15 +51,14 @@ void CDrawRect::Serialize(CArchive& ar)
     m_roundness = CPoint(x, y);
 }
 
-HCURSOR CDrawRect::GetHandleCursor(int nHandle, CTelvaView* pView)
+HCURSOR CDrawRect::GetHandleCursor(int nHandle, CObjectView* pView)
 {
     return CDrawPenBrush::GetHandleCursor(nHandle, pView);
 }
 
-void CDrawRect::Draw(CDC* pDC, CTelvaView* pView)
+void CDrawRect::Draw(CDC* pDC, CObjectView* pView)
 {
-    CViewServices* pServices = pView ? CViewServices::Find() : nullptr;
-    if (pServices && pServices->GetTrackMode(pView) != 0) {
+    if (pView && pView->GetTrackMode() != 0) {
         DrawWireframe(pDC, pView);
         return;
     }
@@ -82,7 +80,7 @@ void CDrawRect::Draw(CDC* pDC, CTelvaView* pView)
     }
 }
 
-void CDrawRect::DrawShape(CDC* pDC, CTelvaView* /*pView*/)
+void CDrawRect::DrawShape(CDC* pDC, CObjectView* /*pView*/)
 {
     const CRect& r = m_rcBounds;
     switch (m_rectKind) {
@@ -100,17 +98,16 @@ void CDrawRect::DrawShape(CDC* pDC, CTelvaView* /*pView*/)
     }
 }
 
-void CDrawRect::DrawWireframe(CDC* pDC, CTelvaView* pView) { DrawShape(pDC, pView); }
+void CDrawRect::DrawWireframe(CDC* pDC, CObjectView* pView) { DrawShape(pDC, pView); }
 
-void CDrawRect::DrawTracker(CDC* pDC, int nState, CTelvaView* pView)
+void CDrawRect::DrawTracker(CDC* pDC, int nState, CObjectView* pView)
 {
-    CViewServices* pServices = pView ? CViewServices::Find() : nullptr;
-    if (pServices && pServices->AreHandlesHidden(pView))
+    if (pView && pView->AreHandlesHidden())
         return;
     CDrawPenBrush::DrawTracker(pDC, nState, pView);
 }
 
-BOOL CDrawRect::Intersects(const CRect& rect, CTelvaView* /*pView*/, int /*nFlag*/)
+BOOL CDrawRect::Intersects(const CRect& rect, CObjectView* /*pView*/, int /*nFlag*/)
 {
     CRect bounds = m_rcBounds;
     bounds.NormalizeRect();
@@ -138,7 +135,7 @@ BOOL CDrawRect::Intersects(const CRect& rect, CTelvaView* /*pView*/, int /*nFlag
     return region.RectInRegion(&area) ? TRUE : FALSE;
 }
 
-void CDrawRect::MoveHandleTo(int nHandle, int x, int y, CTelvaView* pView)
+void CDrawRect::MoveHandleTo(int nHandle, int x, int y, CObjectView* pView)
 {
     CDrawPenBrush::MoveHandleTo(nHandle, x, y, pView);
 }
@@ -165,19 +162,18 @@ CTelvaObj* CDrawRect::CloneInto(CTelvaDoc* pDoc)
     return pClone;
 }
 
-void CDrawRect::OnEditProperties(CTelvaView* pView)
+void CDrawRect::OnEditProperties(CObjectView* pView)
 {
-    CShapeDialogs* pDialogs = CShapeDialogs::Find();
     UINT nSize = static_cast<UINT>(m_outline.width);
-    if (!pDialogs || !pDialogs->AskPenSize(nSize) || m_outline.GetDashKind() == OutlineRecord::kDashNone)
+    if (!pView || !pView->AskPenSize(nSize) || m_outline.GetDashKind() == OutlineRecord::kDashNone)
         return;
     if (static_cast<LONG>(nSize) == m_outline.width)
         return;
     CUndoPenFormat::RecordObjectChange(this);
-    CViewServices::Get().InvalidateObject(pView, this);
+    pView->InvalidateObject(this);
     m_outline.width = static_cast<LONG>(nSize);
     RecalcBounds();
-    CViewServices::Get().InvalidateObject(pView, this);
+    pView->InvalidateObject(this);
 }
 
 void CDrawRect::Mirror(int ax, int ay, BOOL bHorizontal)
@@ -187,4 +183,4 @@ void CDrawRect::Mirror(int ax, int ay, BOOL bHorizontal)
     });
 }
 
-void CDrawRect::OnContextMenu(CTelvaView* pView, CPoint point) { ShowContextMenu(kContextMenu, pView, point); }
+void CDrawRect::OnContextMenu(CObjectView* pView, CPoint point) { ShowContextMenu(kContextMenu, pView, point); }

@@ -20,16 +20,16 @@ public:
     CPoint m_roundness;   // width and height of the corner ellipse, twips
 
     void Serialize(CArchive& ar) override;
-    HCURSOR GetHandleCursor(int nHandle, CTelvaView* pView) override;
-    void Draw(CDC* pDC, CTelvaView* pView) override;
-    void DrawShape(CDC* pDC, CTelvaView* pView) override;
-    void DrawWireframe(CDC* pDC, CTelvaView* pView) override;
-    void DrawTracker(CDC* pDC, int nState, CTelvaView* pView) override;
-    BOOL Intersects(const CRect& rect, CTelvaView* pView, int nFlag) override;
-    void MoveHandleTo(int nHandle, int x, int y, CTelvaView* pView) override;
+    HCURSOR GetHandleCursor(int nHandle, CObjectView* pView) override;
+    void Draw(CDC* pDC, CObjectView* pView) override;
+    void DrawShape(CDC* pDC, CObjectView* pView) override;
+    void DrawWireframe(CDC* pDC, CObjectView* pView) override;
+    void DrawTracker(CDC* pDC, int nState, CObjectView* pView) override;
+    BOOL Intersects(const CRect& rect, CObjectView* pView, int nFlag) override;
+    void MoveHandleTo(int nHandle, int x, int y, CObjectView* pView) override;
     CTelvaObj* CloneInto(CTelvaDoc* pDoc) override;
     CTelvaObj* Clone() override;
-    void OnEditProperties(CTelvaView* pView) override;
+    void OnEditProperties(CObjectView* pView) override;
     void Mirror(int ax, int ay, BOOL bHorizontal) override;
-    void OnContextMenu(CTelvaView* pView, CPoint point) override;
+    void OnContextMenu(CObjectView* pView, CPoint point) override;
 };

@@ -8,7 +8,7 @@
 #include "core/StoredCoordinates.h"
 #include "model/PassiveEffects.h"
 #include "model/TelvaDoc.h"
-#include "model/ViewServices.h"
+#include "model/ObjectView.h"
 #include "platform/mfc/ArchiveException.h"
 #include "platform/ui/UiTypes.h"
 #include "platform/win/Arithmetic.h"
@@ -143,7 +143,7 @@ void CDrawRectCurve::SaveCoords(int cx, int cy)
         m_pEffects->SaveCoords(cx, cy);
 }
 
-void CDrawRectCurve::FreeSavedCoords(CTelvaView* pView)
+void CDrawRectCurve::FreeSavedCoords(CObjectView* pView)
 {
     delete[] m_pSavedCorners;
     m_pSavedCorners = nullptr;
@@ -151,8 +151,7 @@ void CDrawRectCurve::FreeSavedCoords(CTelvaView* pView)
         return;
     m_pEffects->FreeSavedCoords(pView);
     // A side handle skews: the effects follow the new outline.
-    CViewServices* services = CViewServices::Find();
-    const int handle = pView && services ? services->GetDragHandle(pView) : 0;
+    const int handle = pView ? pView->GetDragHandle() : 0;
     if (handle == 2 || handle == 4 || handle == 6 || handle == 8)
         m_pEffects->UpdateEffects(pView, this);
 }
@@ -217,9 +216,9 @@ void CDrawRectCurve::Mirror(int ax, int ay, BOOL bHorizontal)
 
 // ---- Creation drag ----------------------------------------------------------------------------
 
-void CDrawRectCurve::MoveHandleTo(int nHandle, int x, int y, CTelvaView* pView)
+void CDrawRectCurve::MoveHandleTo(int nHandle, int x, int y, CObjectView* pView)
 {
-    if (!pView || !CViewServices::Get().AreHandlesHidden(pView)) {
+    if (!pView || !pView->AreHandlesHidden()) {
         CTelvaObj::MoveHandleTo(nHandle, x, y, pView);
         return;
     }
@@ -252,13 +251,13 @@ void CDrawRectCurve::MoveHandleTo(int nHandle, int x, int y, CTelvaView* pView)
     SetCornersFromBounds();
 }
 
-CRect CDrawRectCurve::ResizeBoundsByHandle(int nHandle, int x, int y, CTelvaView* pView)
+CRect CDrawRectCurve::ResizeBoundsByHandle(int nHandle, int x, int y, CObjectView* pView)
 {
     MoveHandleTo(nHandle, x, y, pView);
     return m_rcBounds;
 }
 
-BOOL CDrawRectCurve::SetBoundsFromCorners(CTelvaView* pView)
+BOOL CDrawRectCurve::SetBoundsFromCorners(CObjectView* pView)
 {
     CRect bounds(m_corners[0], m_corners[0]);
     for (const CPoint& p : m_corners) {
@@ -269,12 +268,12 @@ BOOL CDrawRectCurve::SetBoundsFromCorners(CTelvaView* pView)
     }
     if (bounds == m_rcBounds)
         return FALSE;
-    const BOOL tracking = pView && CViewServices::Get().GetTrackMode(pView) != 0;
+    const BOOL tracking = pView && pView->GetTrackMode() != 0;
     if (!tracking && pView)
-        CViewServices::Get().InvalidateObject(pView, this);
+        pView->InvalidateObject(this);
     m_rcBounds = bounds;
     if (!tracking && pView)
-        CViewServices::Get().InvalidateObject(pView, this);
+        pView->InvalidateObject(this);
     return TRUE;
 }
 
@@ -303,18 +302,17 @@ void CDrawRectCurve::ModifyPen(int nWhat, DWORD style, int width, COLORREF colou
         m_pEffects->UpdateAttributes(this);
 }
 
-void CDrawRectCurve::OnContextMenu(CTelvaView* pView, CPoint point)
+void CDrawRectCurve::OnContextMenu(CObjectView* pView, CPoint point)
 {
     ShowContextMenu(kContextMenu, pView, point);
 }
 
-HCURSOR CDrawRectCurve::GetHandleCursor(int /*nHandle*/, CTelvaView* pView)
+HCURSOR CDrawRectCurve::GetHandleCursor(int /*nHandle*/, CObjectView* pView)
 {
-    return pView ? CViewServices::Get().LoadStandardCursor(pView, IDC_CROSS) : nullptr;
+    return pView ? pView->LoadStandardCursor(IDC_CROSS) : nullptr;
 }
 
-BOOL CDrawRectCurve::IsLinkTarget(CTelvaView* pView, UINT /*nFlags*/, int /*x*/, int /*y*/)
+BOOL CDrawRectCurve::IsLinkTarget(CObjectView* pView, UINT /*nFlags*/, int /*x*/, int /*y*/)
 {
-    CViewServices* services = CViewServices::Find();
-    return pView && services && services->GetLinkMode(pView) == 3;
+    return pView && pView->GetLinkMode() == 3;
 }

@@ -36,18 +36,18 @@ public:
     void SetCornersFromBounds();
 
     void Serialize(CArchive& ar) override;
-    HCURSOR GetHandleCursor(int nHandle, CTelvaView* pView) override;
-    void Draw(CDC* pDC, CTelvaView* pView) override;
-    void DrawShape(CDC* pDC, CTelvaView* pView) override;
-    void DrawWireframe(CDC* pDC, CTelvaView* pView) override;
-    void DrawTracker(CDC* pDC, int nState, CTelvaView* pView) override;
+    HCURSOR GetHandleCursor(int nHandle, CObjectView* pView) override;
+    void Draw(CDC* pDC, CObjectView* pView) override;
+    void DrawShape(CDC* pDC, CObjectView* pView) override;
+    void DrawWireframe(CDC* pDC, CObjectView* pView) override;
+    void DrawTracker(CDC* pDC, int nState, CObjectView* pView) override;
     void Offset(int dx, int dy) override;
-    int HitTest(int x, int y, CTelvaView* pView, BOOL bSelected, CPoint* pHandlePoint) override;
-    BOOL Intersects(const CRect& rect, CTelvaView* pView, int nFlag) override;
-    BOOL HitTestShape(const CRect& rect, CTelvaView* pView, int nFlag) override;
-    void MoveHandleTo(int nHandle, int x, int y, CTelvaView* pView) override;
-    CRect ResizeBoundsByHandle(int nHandle, int x, int y, CTelvaView* pView) override;
-    void DragHandle(int nHandle, int x, int y, CTelvaView* pView) override;
+    int HitTest(int x, int y, CObjectView* pView, BOOL bSelected, CPoint* pHandlePoint) override;
+    BOOL Intersects(const CRect& rect, CObjectView* pView, int nFlag) override;
+    BOOL HitTestShape(const CRect& rect, CObjectView* pView, int nFlag) override;
+    void MoveHandleTo(int nHandle, int x, int y, CObjectView* pView) override;
+    CRect ResizeBoundsByHandle(int nHandle, int x, int y, CObjectView* pView) override;
+    void DragHandle(int nHandle, int x, int y, CObjectView* pView) override;
     void Skew(int cx, int cy, double factor, BOOL bHorizontal) override;
     void RecalcBounds() override;
     void ScaleToRect(int ax, int ay, int dx, int dy, int left, int top, int right, int bottom) override;
@@ -56,7 +56,7 @@ public:
     void RotateAbout(double c, double s, int cx, int cy) override;
     void SkewSaved(int cx, int cy, double factor, BOOL bHorizontal) override;
     void SaveCoords(int cx, int cy) override;
-    void FreeSavedCoords(CTelvaView* pView) override;
+    void FreeSavedCoords(CObjectView* pView) override;
     CTelvaObj* CloneInto(CTelvaDoc* pDoc) override;
     CTelvaObj* Clone() override;
     void Flip(int cx, int cy, int nDirection) override;
@@ -64,7 +64,7 @@ public:
     void SetPen(OutlineRecord outline) override;
     void SetFill(FillRecord* pFill) override;
     void ModifyPen(int nWhat, DWORD style, int width, COLORREF colour, int dashPattern, int extra) override;
-    void OnContextMenu(CTelvaView* pView, CPoint point) override;
+    void OnContextMenu(CObjectView* pView, CPoint point) override;
     void ConvertToCurve(CTelvaObj* pCurve) override;
     void GetPaths(CObArray& paths) override;
     int GetPathCount() override { return 1; }
@@ -72,7 +72,7 @@ public:
     BOOL CanConvertToCurve() override { return TRUE; }
     BOOL IsRoundShape() override { return TRUE; }
     BOOL HasPassiveEffects(int nIgnored) override;
-    void ApplyPassiveEffects(CTelvaView* pView) override;
+    void ApplyPassiveEffects(CObjectView* pView) override;
     BOOL CanWrapText() override { return TRUE; }
     BOOL CanBeFrameShape() override { return TRUE; }
     BOOL CanCombine() override { return m_pEffects == nullptr; }
@@ -81,36 +81,36 @@ public:
     void BuildEffectPath(CPtrArray& polygons) override;
     void ApplyEffectPath(CPtrArray& polygons, BOOL bSplit) override;
     void GetEffectFlags(LONG flags[7]) override;
-    void RemoveEffects(CTelvaView* pView, LONG flags[7]) override;
-    void UpdateEffects(CTelvaView* pView) override;
-    void UpdateEffectPanels(CTelvaView* pView) override;
+    void RemoveEffects(CObjectView* pView, LONG flags[7]) override;
+    void UpdateEffects(CObjectView* pView) override;
+    void UpdateEffectPanels(CObjectView* pView) override;
     BOOL CanContour() override { return TRUE; }
     BOOL HasNoEffects() override { return m_pEffects == nullptr; }
     BOOL CanExportSelected() override { return TRUE; }
-    BOOL IsLinkTarget(CTelvaView* pView, UINT nFlags, int x, int y) override;
+    BOOL IsLinkTarget(CObjectView* pView, UINT nFlags, int x, int y) override;
     BOOL CanFitText() override { return TRUE; }
     BOOL CanFill() override { return TRUE; }
     BOOL CanOutline() override { return TRUE; }
     BOOL CanEditNodes() override { return TRUE; }
-    void OnLButtonDown(CTelvaView* pView, UINT nFlags, int x, int y) override;
-    void OnMouseMove(CTelvaView* pView, UINT nFlags, int x, int y) override;
-    void EndDrag(CTelvaView* pView) override;
+    void OnLButtonDown(CObjectView* pView, UINT nFlags, int x, int y) override;
+    void OnMouseMove(CObjectView* pView, UINT nFlags, int x, int y) override;
+    void EndDrag(CObjectView* pView) override;
     void OnUpdateEffects(int nKind, CCmdUI* pCmdUI, int nIgnored) override;
     BOOL CanApplyEffect(int nKind, int nExtra) override;
-    void RestoreEffects(CTelvaView* pView, int nExtra, CTelvaObj* pObj, CUndoAction* pRecord) override;
+    void RestoreEffects(CObjectView* pView, int nExtra, CTelvaObj* pObj, CUndoAction* pRecord) override;
     // Shadow through the Shadow page, with undo; the open roll-up follows the newest effect.
-    void ApplyShadow(CTelvaView* pView, int nCode, LPARAM lParams) override;
-    void UndoShadow(CTelvaView* pView, CUndoAction* pRecord) override;
-    void RedoShadow(CTelvaView* pView, CUndoAction* pRecord) override;
-    void WriteAI(CTelvaView* pView, CDC* pDC) override;
-    void WritePDF(CTelvaView* pView, CDC* pDC) override;
-    void WriteEPS(CTelvaView* pView, CDC* pDC) override;
-    void CollectPDFResources(CTelvaView* pView) override;
-    BOOL NeedsSpecialFill(CDC* pDC, CTelvaView* pView) override;
+    void ApplyShadow(CObjectView* pView, int nCode, LPARAM lParams) override;
+    void UndoShadow(CObjectView* pView, CUndoAction* pRecord) override;
+    void RedoShadow(CObjectView* pView, CUndoAction* pRecord) override;
+    void WriteAI(CObjectView* pView, CDC* pDC) override;
+    void WritePDF(CObjectView* pView, CDC* pDC) override;
+    void WriteEPS(CObjectView* pView, CDC* pDC) override;
+    void CollectPDFResources(CObjectView* pView) override;
+    BOOL NeedsSpecialFill(CDC* pDC, CObjectView* pView) override;
 
     // Slots after NeedsSpecialFill.
-    virtual void DrawPathFilled(CDC* pDC, CTelvaView* pView);
-    virtual void DrawActiveHandle(CDC* pDC, CTelvaView* pView);
+    virtual void DrawPathFilled(CDC* pDC, CObjectView* pView);
+    virtual void DrawActiveHandle(CDC* pDC, CObjectView* pView);
 
     // The tool that draws it; nothing asks.
     int GetToolId() const { return kRectangleTool; }
@@ -125,33 +125,33 @@ public:
     std::vector<CBezierSegment> GetPathSegments() const;
     int GetRadiusHandleCount() const { return 2; }
     CPoint GetRadiusHandle(int nHandle) const;
-    CRect GetRadiusHandleRect(int nHandle, CTelvaView* pView) const;
+    CRect GetRadiusHandleRect(int nHandle, CObjectView* pView) const;
     int GetPolygonPointCount() const;
     std::vector<CPoint> GetPolygonPoints() const;
     // As GetPolygonPoints, with flag 1 at the four corners of an unrounded shape; nothing asks.
     std::vector<CPoint> GetPolygonPointsWithFlags(std::vector<int>& flags) const;
     int FlattenPath(std::vector<CPoint>& points, std::vector<int>& flags, int step) const;
     int FlattenPathPoints(std::vector<CPoint>& points, int step) const;
-    CRect GetOutlineBounds(CTelvaView* pView);
-    CRect GetPathBounds(CTelvaView* pView) const;
+    CRect GetOutlineBounds(CObjectView* pView);
+    CRect GetPathBounds(CObjectView* pView) const;
     // The flattening step of the view for a DC: 4 device pixels (8 in wireframe and draft),
     // the handle half-size while rendering for export.
-    int GetFlattenStep(CDC* pDC, CTelvaView* pView) const;
+    int GetFlattenStep(CDC* pDC, CObjectView* pView) const;
     // n device pixels of the DC in document units, at least 1.
     static int GetDeviceStep(CDC* pDC, int nPixels);
     // The step on a client DC of the view, as bounds are computed.
-    int GetViewFlattenStep(CTelvaView* pView) const;
+    int GetViewFlattenStep(CObjectView* pView) const;
     void DrawOutlineRenderer(CDC* pDC, const std::vector<CPoint>& points, const std::vector<int>& flags);
-    void DrawPolygonOutline(CDC* pDC, CTelvaView* pView);
-    void DrawWireframeView(CDC* pDC, CTelvaView* pView);
-    BOOL PtInShape(int x, int y, CTelvaView* pView);
-    BOOL HitTestOutline(int x, int y, int* pSegment, CTelvaView* pView);
-    BOOL HitTestEdges(int x, int y, CTelvaView* pView);
+    void DrawPolygonOutline(CDC* pDC, CObjectView* pView);
+    void DrawWireframeView(CDC* pDC, CObjectView* pView);
+    BOOL PtInShape(int x, int y, CObjectView* pView);
+    BOOL HitTestOutline(int x, int y, int* pSegment, CObjectView* pView);
+    BOOL HitTestEdges(int x, int y, CObjectView* pView);
     // The outline as subpath 0 of the curve; its indexes and effects are left alone.
     void AttachPathToCurve(CCurveCore* pCurve);
-    void GetGradientExtent(CTelvaView* pView, LONG extent[4], const FillRecord& fill);
+    void GetGradientExtent(CObjectView* pView, LONG extent[4], const FillRecord& fill);
     // The normalised box of the corners as the bounds; nothing calls it. FALSE when unchanged.
-    BOOL SetBoundsFromCorners(CTelvaView* pView);
+    BOOL SetBoundsFromCorners(CObjectView* pView);
 
     DWORD m_dragMode;
     CPoint m_anchor;
@@ -180,19 +180,19 @@ private:
     // The closed point list of the hit tests: 164 points of a rounded shape.
     std::vector<CPoint> GetHitPolygon() const;
     BOOL PtInCorners(int x, int y) const;
-    CSize GetHitTolerance(CTelvaView* pView) const;
-    void DrawRadiusHandleBoxes(CDC* pDC, CTelvaView* pView, BOOL bBoth);
+    CSize GetHitTolerance(CObjectView* pView) const;
+    void DrawRadiusHandleBoxes(CDC* pDC, CObjectView* pView, BOOL bBoth);
     // The attached effects' share of the hit tests; FALSE without effects.
-    BOOL PtInEffects(int x, int y, CTelvaView* pView);
-    BOOL IntersectsEffects(const CRect& rect, CTelvaView* pView, int nFlag);
-    BOOL HitTestShapeEffects(const CRect& rect, CTelvaView* pView, int nFlag);
+    BOOL PtInEffects(int x, int y, CObjectView* pView);
+    BOOL IntersectsEffects(const CRect& rect, CObjectView* pView, int nFlag);
+    BOOL HitTestShapeEffects(const CRect& rect, CObjectView* pView, int nFlag);
     CRect GetEffectsBounds() const;
-    void DrawEffects(CDC* pDC, CTelvaView* pView);
+    void DrawEffects(CDC* pDC, CObjectView* pView);
     BOOL EffectsHaveFrontFace() const;
     BOOL EffectsDrawnOnTop() const;
-    void DrawFrontFace(CDC* pDC, CTelvaView* pView);
+    void DrawFrontFace(CDC* pDC, CObjectView* pView);
     // The clip effect's objects inside the outline; nothing without a clip.
-    void DrawClipGroup(CDC* pDC, CTelvaView* pView);
+    void DrawClipGroup(CDC* pDC, CObjectView* pView);
     BOOL IsOutlineHidden() const { return m_outline.GetDashKind() == OutlineRecord::kDashNone; }
     // Flattening steps of an arc, bounded.
     static int GetArcStepCount(const CBezierSegment& segment, int step);

@@ -8,7 +8,7 @@
 #include "model/PolyPolygonRecord.h"
 #include "model/TelvaDoc.h"
 #include "model/ViewUpdateHint.h"
-#include "model/ViewServices.h"
+#include "model/ObjectView.h"
 #include "platform/gdi/mfc/Brush.h"
 #include "platform/gdi/mfc/DC.h"
 #include "platform/gdi/mfc/Pen.h"
@@ -26,24 +26,24 @@ BOOL IsHiddenOutline(const OutlineRecord& outline)
     return outline.GetDashKind() == OutlineRecord::kDashNone;
 }
 
-int ViewMode(CTelvaView* pView)
+int ViewMode(CObjectView* pView)
 {
-    return pView && CViewServices::Find() ? CViewServices::Get().GetViewMode(pView) : 0;
+    return pView ? pView->GetViewMode() : 0;
 }
 
-int TrackMode(CTelvaView* pView)
+int TrackMode(CObjectView* pView)
 {
-    return pView && CViewServices::Find() ? CViewServices::Get().GetTrackMode(pView) : 0;
+    return pView ? pView->GetTrackMode() : 0;
 }
 
-BOOL HandlesHidden(CTelvaView* pView)
+BOOL HandlesHidden(CObjectView* pView)
 {
-    return pView && CViewServices::Find() && CViewServices::Get().AreHandlesHidden(pView);
+    return pView && pView->AreHandlesHidden();
 }
 
 }  // namespace
 
-void CDrawRectCurve::Draw(CDC* pDC, CTelvaView* pView)
+void CDrawRectCurve::Draw(CDC* pDC, CObjectView* pView)
 {
     const COLORREF colour = GetPaletteColor(m_outline.colour);
     if (HandlesHidden(pView) && CCurrentTool::Get() == kRectangleTool) {
@@ -94,7 +94,7 @@ void CDrawRectCurve::DrawOutlineRenderer(CDC* pDC, const std::vector<CPoint>& po
     renderer.StrokePath(points.data(), flags.data(), static_cast<int>(points.size()));
 }
 
-void CDrawRectCurve::DrawShape(CDC* pDC, CTelvaView* pView)
+void CDrawRectCurve::DrawShape(CDC* pDC, CObjectView* pView)
 {
     std::vector<CPoint> points;
     std::vector<int> flags;
@@ -105,7 +105,7 @@ void CDrawRectCurve::DrawShape(CDC* pDC, CTelvaView* pView)
         pDC->Polyline(points.data(), count);
 }
 
-void CDrawRectCurve::DrawPathFilled(CDC* pDC, CTelvaView* pView)
+void CDrawRectCurve::DrawPathFilled(CDC* pDC, CObjectView* pView)
 {
     std::vector<CPoint> points;
     std::vector<int> flags;
@@ -147,13 +147,13 @@ void CDrawRectCurve::DrawPathFilled(CDC* pDC, CTelvaView* pView)
     DrawOutlineRenderer(pDC, points, flags);
 }
 
-void CDrawRectCurve::DrawPolygonOutline(CDC* pDC, CTelvaView* /*pView*/)
+void CDrawRectCurve::DrawPolygonOutline(CDC* pDC, CObjectView* /*pView*/)
 {
     const std::vector<CPoint> points = GetPolygonPoints();
     pDC->Polyline(points.data(), static_cast<int>(points.size()));
 }
 
-void CDrawRectCurve::DrawWireframe(CDC* pDC, CTelvaView* pView)
+void CDrawRectCurve::DrawWireframe(CDC* pDC, CObjectView* pView)
 {
     if (m_pEffects && CCurrentTool::Get() != CCurrentTool::kShapeTool) {
         m_pEffects->DrawWireframe(pDC, pView);
@@ -163,7 +163,7 @@ void CDrawRectCurve::DrawWireframe(CDC* pDC, CTelvaView* pView)
     DrawPolygonOutline(pDC, pView);
 }
 
-void CDrawRectCurve::DrawWireframeView(CDC* pDC, CTelvaView* pView)
+void CDrawRectCurve::DrawWireframeView(CDC* pDC, CObjectView* pView)
 {
     if (m_pEffects)
         m_pEffects->Draw(pDC, pView);
@@ -177,12 +177,11 @@ void CDrawRectCurve::DrawWireframeView(CDC* pDC, CTelvaView* pView)
 
 // ---- Roundness handles ------------------------------------------------------------------------
 
-void CDrawRectCurve::DrawRadiusHandleBoxes(CDC* pDC, CTelvaView* pView, BOOL bBoth)
+void CDrawRectCurve::DrawRadiusHandleBoxes(CDC* pDC, CObjectView* pView, BOOL bBoth)
 {
     const int saved = pDC->SaveDC();
-    CViewServices* services = CViewServices::Find();
-    if (pView && services)
-        pDC->SelectObject(services->GetSelectTrackPen(pView));
+    if (pView)
+        pDC->SelectObject(pView->GetSelectTrackPen());
     pDC->SetROP2(R2_NOTXORPEN);
     // One box at corner 0 when both handles sit there, unless both are asked for.
     const int boxes = m_roundness == 0.0 && !bBoth ? 1 : 2;
@@ -193,48 +192,45 @@ void CDrawRectCurve::DrawRadiusHandleBoxes(CDC* pDC, CTelvaView* pView, BOOL bBo
     pDC->RestoreDC(saved);
 }
 
-void CDrawRectCurve::DrawTracker(CDC* pDC, int /*nState*/, CTelvaView* pView)
+void CDrawRectCurve::DrawTracker(CDC* pDC, int /*nState*/, CObjectView* pView)
 {
     if (HandlesHidden(pView) || CCurrentTool::Get() != CCurrentTool::kShapeTool)
         return;
     DrawRadiusHandleBoxes(pDC, pView, FALSE);
 }
 
-void CDrawRectCurve::DrawActiveHandle(CDC* pDC, CTelvaView* pView)
+void CDrawRectCurve::DrawActiveHandle(CDC* pDC, CObjectView* pView)
 {
-    CViewServices* services = CViewServices::Find();
-    if (!pView || !services || services->GetDragHandle(pView) < 1)
+    if (!pView || pView->GetDragHandle() < 1)
         return;
-    if (CCurrentTool::Get() == CCurrentTool::kShapeTool && services->GetToolState(pView) == kRoundnessDragState)
+    if (CCurrentTool::Get() == CCurrentTool::kShapeTool && pView->GetToolState() == kRoundnessDragState)
         DrawRadiusHandleBoxes(pDC, pView, TRUE);
 }
 
-void CDrawRectCurve::OnLButtonDown(CTelvaView* pView, UINT /*nFlags*/, int x, int y)
+void CDrawRectCurve::OnLButtonDown(CObjectView* pView, UINT /*nFlags*/, int x, int y)
 {
-    CViewServices* services = CViewServices::Find();
-    if (!pView || !services)
+    if (!pView)
         return;
-    std::unique_ptr<CDC> pDC(CViewServices::Get().CreateClientDC(pView));
+    std::unique_ptr<CDC> pDC(pView->CreateClientDC());
     if (pDC)
-        CViewServices::Get().OnPrepareDC(pView, pDC.get());
+        pView->PrepareDC(pDC.get());
     CPoint handlePoint;
     const int handle = HitTest(x, y, pView, TRUE, &handlePoint);
-    services->GetDragHandle(pView) = handle;
+    pView->SetDragHandle(handle);
     if (handle != 0) {
-        services->GetToolState(pView) = kRoundnessDragState;
-        services->GetHandleHit(pView) = TRUE;
+        pView->SetToolState(kRoundnessDragState);
+        pView->SetHandleHit(TRUE);
     }
 }
 
-void CDrawRectCurve::OnMouseMove(CTelvaView* pView, UINT /*nFlags*/, int x, int y)
+void CDrawRectCurve::OnMouseMove(CObjectView* pView, UINT /*nFlags*/, int x, int y)
 {
-    CViewServices* services = CViewServices::Find();
-    if (!pView || !services || services->GetToolState(pView) != kRoundnessDragState)
+    if (!pView || pView->GetToolState() != kRoundnessDragState)
         return;
-    const int handle = services->GetDragHandle(pView);
+    const int handle = pView->GetDragHandle();
     if (handle == 0)
         return;
-    CDC* pTrackDC = CViewServices::Get().GetTrackDC(pView);
+    CDC* pTrackDC = pView->GetTrackDC();
     // The XOR outline drawn twice leaves the screen as it was.
     if (pTrackDC)
         Draw(pTrackDC, pView);
@@ -243,14 +239,13 @@ void CDrawRectCurve::OnMouseMove(CTelvaView* pView, UINT /*nFlags*/, int x, int 
         Draw(pTrackDC, pView);
 }
 
-void CDrawRectCurve::EndDrag(CTelvaView* pView)
+void CDrawRectCurve::EndDrag(CObjectView* pView)
 {
-    CViewServices* services = CViewServices::Find();
-    if (!pView || !services || CViewServices::Get().GetTrackMode(pView) == 0)
+    if (!pView || pView->GetTrackMode() == 0)
         return;
-    services->SetObjectTrackDC(pView, 0);
-    if (m_pEffects && services->GetToolState(pView) == kRoundnessDragState)
+    pView->SetObjectTrackDC(0);
+    if (m_pEffects && pView->GetToolState() == kRoundnessDragState)
         m_pEffects->UpdateEffects(pView, this);
-    if (CTelvaDoc* pDoc = services->GetDocument(pView))
-        pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObjectList, &services->GetSelection(pView));
+    if (CTelvaDoc* pDoc = pView->GetDocument())
+        pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObjectList, CObjectView::SelectionHint(pView));
 }

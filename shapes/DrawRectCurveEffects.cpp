@@ -12,7 +12,7 @@
 #include "model/BezierPathRecord.h"
 #include "model/PolyPolygonRecord.h"
 #include "model/PolygonRecord.h"
-#include "model/ViewServices.h"
+#include "model/ObjectView.h"
 #include "platform/gdi/mfc/Brush.h"
 #include "platform/gdi/mfc/DC.h"
 #include "platform/gdi/mfc/Pen.h"
@@ -50,7 +50,7 @@ void CDrawRectCurve::RecalcBounds()
     m_rcBounds = bounds;
 }
 
-BOOL CDrawRectCurve::NeedsSpecialFill(CDC* pDC, CTelvaView* pView)
+BOOL CDrawRectCurve::NeedsSpecialFill(CDC* pDC, CObjectView* pView)
 {
     if (m_pEffects && m_pEffects->HasClip())
         return TRUE;
@@ -59,22 +59,22 @@ BOOL CDrawRectCurve::NeedsSpecialFill(CDC* pDC, CTelvaView* pView)
 
 // ---- The effects' share of drawing and hit tests ------------------------------------------------
 
-BOOL CDrawRectCurve::PtInEffects(int x, int y, CTelvaView* /*pView*/)
+BOOL CDrawRectCurve::PtInEffects(int x, int y, CObjectView* /*pView*/)
 {
     return m_pEffects && m_pEffects->PtInEffect(x, y, 0);
 }
 
-BOOL CDrawRectCurve::IntersectsEffects(const CRect& rect, CTelvaView* pView, int nFlag)
+BOOL CDrawRectCurve::IntersectsEffects(const CRect& rect, CObjectView* pView, int nFlag)
 {
     return m_pEffects && m_pEffects->Intersects(rect, pView, nFlag);
 }
 
-BOOL CDrawRectCurve::HitTestShapeEffects(const CRect& rect, CTelvaView* pView, int nFlag)
+BOOL CDrawRectCurve::HitTestShapeEffects(const CRect& rect, CObjectView* pView, int nFlag)
 {
     return m_pEffects && m_pEffects->HitTestShape(rect, pView, nFlag);
 }
 
-void CDrawRectCurve::DrawEffects(CDC* pDC, CTelvaView* pView)
+void CDrawRectCurve::DrawEffects(CDC* pDC, CObjectView* pView)
 {
     if (m_pEffects)
         m_pEffects->Draw(pDC, pView);
@@ -90,13 +90,13 @@ BOOL CDrawRectCurve::EffectsDrawnOnTop() const
     return m_pEffects && m_pEffects->AreAllDrawnOnTop();
 }
 
-void CDrawRectCurve::DrawClipGroup(CDC* pDC, CTelvaView* pView)
+void CDrawRectCurve::DrawClipGroup(CDC* pDC, CObjectView* pView)
 {
     if (m_pEffects && m_pEffects->HasClip())
         m_pEffects->DrawClipGroup(pDC, pView, this);
 }
 
-void CDrawRectCurve::DrawFrontFace(CDC* pDC, CTelvaView* pView)
+void CDrawRectCurve::DrawFrontFace(CDC* pDC, CObjectView* pView)
 {
     PolyPolygonRecord face;
     double shade = 1.0;
@@ -126,12 +126,12 @@ BOOL CDrawRectCurve::HasPassiveEffects(int /*nIgnored*/)
     return m_pEffects != nullptr;
 }
 
-void CDrawRectCurve::ApplyPassiveEffects(CTelvaView* pView)
+void CDrawRectCurve::ApplyPassiveEffects(CObjectView* pView)
 {
     CShapeEffects::ApplyPassiveEffects(this, m_pEffects, pView);
 }
 
-void CDrawRectCurve::UpdateEffects(CTelvaView* pView)
+void CDrawRectCurve::UpdateEffects(CObjectView* pView)
 {
     if (m_pEffects)
         m_pEffects->UpdateEffects(pView, this);
@@ -142,12 +142,12 @@ void CDrawRectCurve::GetEffectFlags(LONG flags[7])
     CShapeEffects::GetEffectFlags(m_pEffects, flags);
 }
 
-void CDrawRectCurve::RemoveEffects(CTelvaView* pView, LONG flags[7])
+void CDrawRectCurve::RemoveEffects(CObjectView* pView, LONG flags[7])
 {
     CShapeEffects::RemoveEffects(this, m_pEffects, pView, flags);
 }
 
-void CDrawRectCurve::RestoreEffects(CTelvaView* pView, int /*nExtra*/, CTelvaObj* /*pObj*/, CUndoAction* pRecord)
+void CDrawRectCurve::RestoreEffects(CObjectView* pView, int /*nExtra*/, CTelvaObj* /*pObj*/, CUndoAction* pRecord)
 {
     CShapeEffects::RestoreEffects(this, m_pEffects, pView, pRecord);
 }
@@ -194,7 +194,7 @@ void CDrawRectCurve::ApplyEffectPath(CPtrArray& polygons, BOOL /*bSplit*/)
     BuildEffectPath(polygons);
 }
 
-void CDrawRectCurve::CollectPDFResources(CTelvaView* pView)
+void CDrawRectCurve::CollectPDFResources(CObjectView* pView)
 {
     // Only gradients, picture-like fills and effects register anything; they go through the same export curve as
     // WritePDF, so a gradient's axis is the one written.
@@ -204,7 +204,7 @@ void CDrawRectCurve::CollectPDFResources(CTelvaView* pView)
     pCurve->CollectPDFResources(pView);
 }
 
-void CDrawRectCurve::GetGradientExtent(CTelvaView* pView, LONG extent[4], const FillRecord& fill)
+void CDrawRectCurve::GetGradientExtent(CObjectView* pView, LONG extent[4], const FillRecord& fill)
 {
     const BOOL radial = fill.subKind == FillRecord::kRadial ||
                         (fill.stopBlock && fill.IsMultiColorGradient() && fill.stopBlock->shape == 1);

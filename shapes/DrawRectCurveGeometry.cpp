@@ -7,7 +7,7 @@
 #include "core/DrawUtils.h"
 #include "core/OutlineRenderer.h"
 #include "core/SegmentGeometry.h"
-#include "model/ViewServices.h"
+#include "model/ObjectView.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/mfc/DC.h"
 #include "platform/win/Arithmetic.h"
@@ -249,31 +249,30 @@ int CDrawRectCurve::GetDeviceStep(CDC* pDC, int nPixels)
     return viewport > 0 ? std::max(1, MulDiv(nPixels, window, viewport)) : nPixels;
 }
 
-int CDrawRectCurve::GetFlattenStep(CDC* pDC, CTelvaView* pView) const
+int CDrawRectCurve::GetFlattenStep(CDC* pDC, CObjectView* pView) const
 {
     if (!pDC)
         return kStepWithoutView;
-    CViewServices* services = CViewServices::Find();
-    if (pView && services && services->IsRenderingExport(pView))
-        return services->GetHandleSize(pView);
-    const int pixels = pView && CViewServices::Get().GetViewMode(pView) != 0 ? 8 : 4;
+    if (pView && pView->IsRenderingExport())
+        return pView->GetHandleSize();
+    const int pixels = pView && pView->GetViewMode() != 0 ? 8 : 4;
     return GetDeviceStep(pDC, pixels);
 }
 
-int CDrawRectCurve::GetViewFlattenStep(CTelvaView* pView) const
+int CDrawRectCurve::GetViewFlattenStep(CObjectView* pView) const
 {
-    if (!pView || !CViewServices::Find())
+    if (!pView)
         return kStepWithoutView;
-    std::unique_ptr<CDC> pDC(CViewServices::Get().CreateClientDC(pView));
+    std::unique_ptr<CDC> pDC(pView->CreateClientDC());
     if (!pDC)
         return kStepWithoutView;
-    CViewServices::Get().OnPrepareDC(pView, pDC.get());
+    pView->PrepareDC(pDC.get());
     return GetFlattenStep(pDC.get(), pView);
 }
 
 // ---- Bounds -----------------------------------------------------------------------------------
 
-CRect CDrawRectCurve::GetOutlineBounds(CTelvaView* pView)
+CRect CDrawRectCurve::GetOutlineBounds(CObjectView* pView)
 {
     std::vector<CPoint> points;
     std::vector<int> flags;
@@ -285,7 +284,7 @@ CRect CDrawRectCurve::GetOutlineBounds(CTelvaView* pView)
     return bounds;
 }
 
-CRect CDrawRectCurve::GetPathBounds(CTelvaView* pView) const
+CRect CDrawRectCurve::GetPathBounds(CObjectView* pView) const
 {
     std::vector<CPoint> points;
     const int count = FlattenPathPoints(points, GetViewFlattenStep(pView));
@@ -299,7 +298,7 @@ BOOL CDrawRectCurve::PtInCorners(int x, int y) const
     return RegionContains(std::vector<CPoint>(m_corners, m_corners + 4), x, y);
 }
 
-BOOL CDrawRectCurve::PtInShape(int x, int y, CTelvaView* pView)
+BOOL CDrawRectCurve::PtInShape(int x, int y, CObjectView* pView)
 {
     if (!m_rcBounds.PtInRect(CPoint(x, y)))
         return FALSE;
@@ -315,7 +314,7 @@ BOOL CDrawRectCurve::PtInShape(int x, int y, CTelvaView* pView)
     return PtInEffects(x, y, pView);
 }
 
-CSize CDrawRectCurve::GetHitTolerance(CTelvaView* pView) const
+CSize CDrawRectCurve::GetHitTolerance(CObjectView* pView) const
 {
     CSize t = GetPixelTolerance(pView);
     if (t.cx < m_outline.width)
@@ -323,7 +322,7 @@ CSize CDrawRectCurve::GetHitTolerance(CTelvaView* pView) const
     return t;
 }
 
-BOOL CDrawRectCurve::HitTestEdges(int x, int y, CTelvaView* pView)
+BOOL CDrawRectCurve::HitTestEdges(int x, int y, CObjectView* pView)
 {
     const CSize t = GetHitTolerance(pView);
     for (int i = 0; i < 4; ++i)
@@ -332,7 +331,7 @@ BOOL CDrawRectCurve::HitTestEdges(int x, int y, CTelvaView* pView)
     return FALSE;
 }
 
-BOOL CDrawRectCurve::HitTestOutline(int x, int y, int* pSegment, CTelvaView* pView)
+BOOL CDrawRectCurve::HitTestOutline(int x, int y, int* pSegment, CObjectView* pView)
 {
     if (m_roundness == 0.0)
         return HitTestEdges(x, y, pView);
@@ -363,7 +362,7 @@ BOOL CDrawRectCurve::HitTestOutline(int x, int y, int* pSegment, CTelvaView* pVi
     return FALSE;
 }
 
-int CDrawRectCurve::HitTest(int x, int y, CTelvaView* pView, BOOL bSelected, CPoint* pHandlePoint)
+int CDrawRectCurve::HitTest(int x, int y, CObjectView* pView, BOOL bSelected, CPoint* pHandlePoint)
 {
     if (!bSelected)
         return PtInShape(x, y, pView) ? 1 : 0;
@@ -377,7 +376,7 @@ int CDrawRectCurve::HitTest(int x, int y, CTelvaView* pView, BOOL bSelected, CPo
     return 0;
 }
 
-BOOL CDrawRectCurve::Intersects(const CRect& rect, CTelvaView* pView, int nFlag)
+BOOL CDrawRectCurve::Intersects(const CRect& rect, CObjectView* pView, int nFlag)
 {
     // The base answers whether the rectangle overlaps the bounds at all.
     if (!CTelvaObj::Intersects(rect, pView, nFlag))
@@ -389,7 +388,7 @@ BOOL CDrawRectCurve::Intersects(const CRect& rect, CTelvaView* pView, int nFlag)
     return hit || IntersectsEffects(r, pView, nFlag);
 }
 
-BOOL CDrawRectCurve::HitTestShape(const CRect& rect, CTelvaView* pView, int nFlag)
+BOOL CDrawRectCurve::HitTestShape(const CRect& rect, CObjectView* pView, int nFlag)
 {
     if (!CTelvaObj::Intersects(rect, pView, nFlag))
         return FALSE;
@@ -407,16 +406,16 @@ CPoint CDrawRectCurve::GetRadiusHandle(int nHandle) const
     return GetSegment(nHandle == 1 ? 0 : 7).start;
 }
 
-CRect CDrawRectCurve::GetRadiusHandleRect(int nHandle, CTelvaView* pView) const
+CRect CDrawRectCurve::GetRadiusHandleRect(int nHandle, CObjectView* pView) const
 {
     CSize h(4, 4);
-    if (pView && CViewServices::Find())
-        CViewServices::Get().ClientToDocSize(pView, h);
+    if (pView)
+        pView->ClientToDocSize(h);
     const CPoint p = GetRadiusHandle(nHandle);
     return CRect(p.x - h.cx, p.y - h.cx, p.x + h.cx, p.y + h.cx);
 }
 
-void CDrawRectCurve::DragHandle(int /*nHandle*/, int x, int y, CTelvaView* /*pView*/)
+void CDrawRectCurve::DragHandle(int /*nHandle*/, int x, int y, CObjectView* /*pView*/)
 {
     const Frame f = GetFrame();
     const double radius = GetLargestRadius(f);

@@ -63,19 +63,19 @@ BOOL CDrawRectCurve::GetBezierPath(BezierPathRecord* pPath, int nTag, int a, int
 
 // ---- Export -----------------------------------------------------------------------------------
 
-void CDrawRectCurve::WriteAI(CTelvaView* pView, CDC* pDC)
+void CDrawRectCurve::WriteAI(CObjectView* pView, CDC* pDC)
 {
     std::unique_ptr<CCurveCore> pCurve(MakeExportCurve(this));
     pCurve->WriteAI(pView, pDC);
 }
 
-void CDrawRectCurve::WritePDF(CTelvaView* pView, CDC* pDC)
+void CDrawRectCurve::WritePDF(CObjectView* pView, CDC* pDC)
 {
     std::unique_ptr<CCurveCore> pCurve(MakeExportCurve(this));
     pCurve->WritePDF(pView, pDC);
 }
 
-void CDrawRectCurve::WriteEPS(CTelvaView* pView, CDC* pDC)
+void CDrawRectCurve::WriteEPS(CObjectView* pView, CDC* pDC)
 {
     WriteAI(pView, pDC);
 }

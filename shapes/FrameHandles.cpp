@@ -2,12 +2,11 @@
 
 #include <cmath>
 
-#include "model/ViewServices.h"
+#include "model/ObjectView.h"
 #include "platform/gdi/mfc/Brush.h"
 #include "platform/gdi/mfc/DC.h"
 #include "platform/gdi/mfc/Pen.h"
 #include "platform/ui/UiTypes.h"
-#include "shapes/ShapeTrackServices.h"
 
 DoublePoint CFrameHandles::ProportionalCorner(int nHandle, DoublePoint p, DoublePoint D, double w0, double h0)
 {
@@ -29,18 +28,17 @@ constexpr double kPi = 3.14159265358979323846;
 
 }  // namespace
 
-BOOL CFrameHandles::AreHidden(CTelvaView* pView)
+BOOL CFrameHandles::AreHidden(CObjectView* pView)
 {
-    return pView && CViewServices::Find() && CViewServices::Get().AreHandlesHidden(pView);
+    return pView && pView->AreHandlesHidden();
 }
 
-BOOL CFrameHandles::AreCornersInPasteboard(CTelvaView* pView, const CPoint corners[4])
+BOOL CFrameHandles::AreCornersInPasteboard(CObjectView* pView, const CPoint corners[4])
 {
-    CShapeTrackServices* track = pView ? CShapeTrackServices::Find() : nullptr;
-    if (!track)
+    if (!pView)
         return TRUE;
     for (int i = 0; i < 4; ++i)
-        if (!track->IsInPasteboard(pView, corners[i].x, corners[i].y))
+        if (!pView->IsInPasteboard(corners[i].x, corners[i].y))
             return FALSE;
     return TRUE;
 }

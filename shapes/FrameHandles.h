@@ -10,13 +10,13 @@
 #include "platform/mfc/Afx.h"
 
 class CDC;
-class CTelvaView;
+class CObjectView;
 
 class CFrameHandles {
 public:
-    static BOOL AreHidden(CTelvaView* pView);
+    static BOOL AreHidden(CObjectView* pView);
     // TRUE without a view to ask.
-    static BOOL AreCornersInPasteboard(CTelvaView* pView, const CPoint corners[4]);
+    static BOOL AreCornersInPasteboard(CObjectView* pView, const CPoint corners[4]);
     // The standard sizing cursor of frame handle 1 to 8 when the frame's top edge has that angle
     // (radians, y up): the set steps every eighth of a half turn.
     static LPCSTR GetSizingCursor(double angle, int nHandle);

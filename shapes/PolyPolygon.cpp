@@ -10,7 +10,7 @@
 #include "core/OutlineRenderer.h"
 #include "model/PolyPolygonRecord.h"
 #include "model/TelvaDoc.h"
-#include "model/ViewServices.h"
+#include "model/ObjectView.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/mfc/Brush.h"
 #include "platform/gdi/mfc/DC.h"
@@ -145,24 +145,24 @@ void CPolyPolygon::PolyPolylineAll(CDC* pDC) const
     pDC->PolyPolyline(m_pPoints, counts.data(), m_nPolygons);
 }
 
-void CPolyPolygon::DrawShape(CDC* pDC, CTelvaView* /*pView*/)
+void CPolyPolygon::DrawShape(CDC* pDC, CObjectView* /*pView*/)
 {
     PolyPolylineAll(pDC);
 }
 
-void CPolyPolygon::DrawWireframe(CDC* pDC, CTelvaView* /*pView*/)
+void CPolyPolygon::DrawWireframe(CDC* pDC, CObjectView* /*pView*/)
 {
     PolyPolylineAll(pDC);
 }
 
-void CPolyPolygon::Draw(CDC* pDC, CTelvaView* pView)
+void CPolyPolygon::Draw(CDC* pDC, CObjectView* pView)
 {
-    const BOOL viewed = pView && CViewServices::Find();
-    if (viewed && CViewServices::Get().GetTrackMode(pView) != 0) {
+    const BOOL viewed = pView != nullptr;
+    if (viewed && pView->GetTrackMode() != 0) {
         DrawWireframe(pDC, pView);
         return;
     }
-    if (viewed && CViewServices::Get().GetViewMode(pView) == 1) {
+    if (viewed && pView->GetViewMode() == 1) {
         CPen pen(PS_SOLID, 0, RGB(0, 0, 0));
         CSelectionScope pens(pDC, pDC->SelectObject(&pen));
         CSelectionScope brushes(pDC, pDC->SelectStockObject(NULL_BRUSH));
@@ -186,7 +186,7 @@ void CPolyPolygon::Draw(CDC* pDC, CTelvaView* pView)
     DrawPathFilled(pDC, pView);
 }
 
-void CPolyPolygon::DrawPathFilled(CDC* pDC, CTelvaView* pView)
+void CPolyPolygon::DrawPathFilled(CDC* pDC, CObjectView* pView)
 {
     if (m_nPoints <= 0 || m_nPolygons <= 0)
         return;
@@ -242,12 +242,12 @@ BOOL CPolyPolygon::PtInPolygon(int x, int y, int /*nFlag*/) const
     return PolyPolygonRgnContains(m_pPoints, m_pCounts, m_nPolygons, ALTERNATE, x, y);
 }
 
-int CPolyPolygon::HitTest(int x, int y, CTelvaView* /*pView*/, BOOL /*bSelected*/, CPoint* /*pHandlePoint*/)
+int CPolyPolygon::HitTest(int x, int y, CObjectView* /*pView*/, BOOL /*bSelected*/, CPoint* /*pHandlePoint*/)
 {
     return PtInPolygon(x, y, 0) ? 1 : 0;
 }
 
-BOOL CPolyPolygon::Intersects(const CRect& rect, CTelvaView* pView, int nFlag)
+BOOL CPolyPolygon::Intersects(const CRect& rect, CObjectView* pView, int nFlag)
 {
     // The base answers whether the rectangle overlaps the bounds at all.
     if (!CTelvaObj::Intersects(rect, pView, nFlag))
@@ -257,7 +257,7 @@ BOOL CPolyPolygon::Intersects(const CRect& rect, CTelvaView* pView, int nFlag)
     return PtInPolygon(r.left, r.top, 0);
 }
 
-BOOL CPolyPolygon::HitTestShape(const CRect& /*rect*/, CTelvaView* /*pView*/, int /*nFlag*/)
+BOOL CPolyPolygon::HitTestShape(const CRect& /*rect*/, CObjectView* /*pView*/, int /*nFlag*/)
 {
     return FALSE;
 }
@@ -270,7 +270,7 @@ void CPolyPolygon::RecalcBounds()
     m_rcBounds.NormalizeRect();
 }
 
-BOOL CPolyPolygon::SetBoundsFromPoints(CTelvaView* pView)
+BOOL CPolyPolygon::SetBoundsFromPoints(CObjectView* pView)
 {
     if (m_nPoints <= 0)
         return FALSE;
@@ -278,12 +278,12 @@ BOOL CPolyPolygon::SetBoundsFromPoints(CTelvaView* pView)
     bounds.NormalizeRect();
     if (bounds == m_rcBounds)
         return FALSE;
-    const BOOL tracking = pView && CViewServices::Get().GetTrackMode(pView) != 0;
+    const BOOL tracking = pView && pView->GetTrackMode() != 0;
     if (!tracking && pView)
-        CViewServices::Get().InvalidateObject(pView, this);
+        pView->InvalidateObject(this);
     m_rcBounds = bounds;
     if (!tracking && pView)
-        CViewServices::Get().InvalidateObject(pView, this);
+        pView->InvalidateObject(this);
     return TRUE;
 }
 
@@ -314,7 +314,7 @@ void CPolyPolygon::SaveCoords(int cx, int cy)
     SaveOffsets(m_pSavedPoints, m_pPoints, m_nPoints, cx, cy);
 }
 
-void CPolyPolygon::FreeSavedCoords(CTelvaView* /*pView*/)
+void CPolyPolygon::FreeSavedCoords(CObjectView* /*pView*/)
 {
     delete[] m_pSavedPoints;
     m_pSavedPoints = nullptr;

@@ -18,13 +18,13 @@ public:
     BOOL SetPolygons(const POINT* points, int nPoints, const INT* counts, int nPolygons);
 
     void Serialize(CArchive& ar) override;
-    void Draw(CDC* pDC, CTelvaView* pView) override;
-    void DrawShape(CDC* pDC, CTelvaView* pView) override;
-    void DrawWireframe(CDC* pDC, CTelvaView* pView) override;
+    void Draw(CDC* pDC, CObjectView* pView) override;
+    void DrawShape(CDC* pDC, CObjectView* pView) override;
+    void DrawWireframe(CDC* pDC, CObjectView* pView) override;
     void Offset(int dx, int dy) override;
-    int HitTest(int x, int y, CTelvaView* pView, BOOL bSelected, CPoint* pHandlePoint) override;
-    BOOL Intersects(const CRect& rect, CTelvaView* pView, int nFlag) override;
-    BOOL HitTestShape(const CRect& rect, CTelvaView* pView, int nFlag) override;
+    int HitTest(int x, int y, CObjectView* pView, BOOL bSelected, CPoint* pHandlePoint) override;
+    BOOL Intersects(const CRect& rect, CObjectView* pView, int nFlag) override;
+    BOOL HitTestShape(const CRect& rect, CObjectView* pView, int nFlag) override;
     void Skew(int cx, int cy, double factor, BOOL bHorizontal) override;
     void RecalcBounds() override;
     void ScaleToRect(int ax, int ay, int dx, int dy, int left, int top, int right, int bottom) override;
@@ -33,20 +33,20 @@ public:
     void RotateAbout(double c, double s, int cx, int cy) override;
     void SkewSaved(int cx, int cy, double factor, BOOL bHorizontal) override;
     void SaveCoords(int cx, int cy) override;
-    void FreeSavedCoords(CTelvaView* pView) override;
+    void FreeSavedCoords(CObjectView* pView) override;
     CTelvaObj* CloneInto(CTelvaDoc* pDoc) override;
     CTelvaObj* Clone() override;
     void Flip(int cx, int cy, int nDirection) override;
     void Mirror(int ax, int ay, BOOL bHorizontal) override;
     void ConvertToCurve(CTelvaObj* pCurve) override;
     BOOL CanConvertToCurve() override { return TRUE; }
-    void WriteAI(CTelvaView* pView, CDC* pDC) override;
-    void WritePDF(CTelvaView* pView, CDC* pDC) override;
-    void WriteEPS(CTelvaView* pView, CDC* pDC) override;
-    void CollectPDFResources(CTelvaView* pView) override;
+    void WriteAI(CObjectView* pView, CDC* pDC) override;
+    void WritePDF(CObjectView* pView, CDC* pDC) override;
+    void WriteEPS(CObjectView* pView, CDC* pDC) override;
+    void CollectPDFResources(CObjectView* pView) override;
 
     // The slot after NeedsSpecialFill: fills and outlines the polygons.
-    virtual void DrawPathFilled(CDC* pDC, CTelvaView* pView);
+    virtual void DrawPathFilled(CDC* pDC, CObjectView* pView);
 
     // Inside the bounds (right and bottom exclusive) and inside the polygons by the alternate
     // rule. The flag is not used.
@@ -54,7 +54,7 @@ public:
     // Strokes every polygon through one outline renderer, the dashes running on between them.
     void DrawOutlineRenderer(CDC* pDC, const int* flags);
     // The normalised box of the points as the bounds; nothing calls it. FALSE when unchanged.
-    BOOL SetBoundsFromPoints(CTelvaView* pView);
+    BOOL SetBoundsFromPoints(CObjectView* pView);
 
     LONG m_nPoints;
     POINT* m_pPoints;               // owned, m_nPoints

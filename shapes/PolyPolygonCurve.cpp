@@ -33,19 +33,19 @@ void CPolyPolygon::ConvertToCurve(CTelvaObj* pTarget)
     }
 }
 
-void CPolyPolygon::WriteAI(CTelvaView* pView, CDC* pDC)
+void CPolyPolygon::WriteAI(CObjectView* pView, CDC* pDC)
 {
     std::unique_ptr<CCurveCore> pCurve(MakeExportCurve(this));
     pCurve->WriteAI(pView, pDC);
 }
 
-void CPolyPolygon::WritePDF(CTelvaView* pView, CDC* pDC)
+void CPolyPolygon::WritePDF(CObjectView* pView, CDC* pDC)
 {
     std::unique_ptr<CCurveCore> pCurve(MakeExportCurve(this));
     pCurve->WritePDF(pView, pDC);
 }
 
-void CPolyPolygon::CollectPDFResources(CTelvaView* pView)
+void CPolyPolygon::CollectPDFResources(CObjectView* pView)
 {
     if (!CCurveCore::HasPdfFillResource(m_fill))
         return;
@@ -53,7 +53,7 @@ void CPolyPolygon::CollectPDFResources(CTelvaView* pView)
     pCurve->CollectPDFResources(pView);
 }
 
-void CPolyPolygon::WriteEPS(CTelvaView* pView, CDC* pDC)
+void CPolyPolygon::WriteEPS(CObjectView* pView, CDC* pDC)
 {
     WriteAI(pView, pDC);
 }

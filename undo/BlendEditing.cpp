@@ -14,7 +14,7 @@ void CBlendEditing::Register(CBlendEditing* pEditing) { g_pEditing = pEditing; }
 
 CBlendEditing* CBlendEditing::Find() { return g_pEditing; }
 
-CTelvaObj* CBlendEditing::OpenOnBlend(CUndoAction& record, CTelvaDoc* pDoc, CTelvaView* pView)
+CTelvaObj* CBlendEditing::OpenOnBlend(CUndoAction& record, CTelvaDoc* pDoc, CObjectView* pView)
 {
     CTelvaObj* pBlend = CUndoLiveObjects::FindFirst(pDoc, record.m_objects);
     if (g_pEditing == nullptr || pBlend == nullptr || !g_pEditing->IsBlendObject(pBlend))

@@ -9,7 +9,7 @@
 
 class CTelvaDoc;
 class CTelvaObj;
-class CTelvaView;
+class CObjectView;
 class CUndoAction;
 
 class CBlendEditing {
@@ -22,7 +22,7 @@ public:
     // The opening of a record on one blend: the blend, when it is still in the document, with its
     // page shown, the handles erased and the record's objects selected; else null, and nothing
     // done.
-    static CTelvaObj* OpenOnBlend(CUndoAction& record, CTelvaDoc* pDoc, CTelvaView* pView);
+    static CTelvaObj* OpenOnBlend(CUndoAction& record, CTelvaDoc* pDoc, CObjectView* pView);
 
     // Null for an object that is no blend.
     virtual BOOL IsBlendObject(CTelvaObj* pObj) = 0;

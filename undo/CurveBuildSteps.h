@@ -4,16 +4,16 @@
 
 #include "platform/mfc/Afx.h"
 
-class CTelvaView;
+class CObjectView;
 class CUndoAddCurveSegment;
 class CUndoAddPolygonSegment;
 
 class CCurveBuildSteps {
 public:
-    virtual void UndoAddCurveSegment(CTelvaView* pView, CUndoAddCurveSegment* pRecord) = 0;
-    virtual void RedoAddCurveSegment(CTelvaView* pView, CUndoAddCurveSegment* pRecord) = 0;
-    virtual void UndoAddPolygonSegment(CTelvaView* pView, CUndoAddPolygonSegment* pRecord) = 0;
-    virtual void RedoAddPolygonSegment(CTelvaView* pView, CUndoAddPolygonSegment* pRecord) = 0;
+    virtual void UndoAddCurveSegment(CObjectView* pView, CUndoAddCurveSegment* pRecord) = 0;
+    virtual void RedoAddCurveSegment(CObjectView* pView, CUndoAddCurveSegment* pRecord) = 0;
+    virtual void UndoAddPolygonSegment(CObjectView* pView, CUndoAddPolygonSegment* pRecord) = 0;
+    virtual void RedoAddPolygonSegment(CObjectView* pView, CUndoAddPolygonSegment* pRecord) = 0;
     // The control-point box of the curve, the area its records repaint.
     virtual CRect GetBuildBounds() const = 0;
 

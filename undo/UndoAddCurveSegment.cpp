@@ -5,8 +5,7 @@
 #include "model/CurrentTool.h"
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
-#include "model/ViewServices.h"
-#include "undo/UndoViewServices.h"
+#include "model/ObjectView.h"
 
 namespace {
 
@@ -22,19 +21,19 @@ CUndoAddCurveSegment::CUndoAddCurveSegment(WORD nAction, int nPage, int bMaster,
 {
 }
 
-void CUndoAddCurveSegment::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoAddCurveSegment::Undo(CTelvaDoc* pDoc, CObjectView* pView)
 {
     CObList live;
     CUndoLiveObjects::Open(*this, pDoc, pView, live);
     CCurveBuildSteps* pCurve = LiveBezier(live);
     if (!pCurve)
         return;
-    CViewServices::Get().InvalidateTrackerRect(pView, pCurve->GetBuildBounds());
+    pView->InvalidateTrackerRect(pCurve->GetBuildBounds());
     pCurve->UndoAddCurveSegment(pView, this);
     Settle(pDoc, pView);
 }
 
-void CUndoAddCurveSegment::Redo(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoAddCurveSegment::Redo(CTelvaDoc* pDoc, CObjectView* pView)
 {
     CObList live;
     CUndoLiveObjects::Open(*this, pDoc, pView, live);
@@ -43,7 +42,7 @@ void CUndoAddCurveSegment::Redo(CTelvaDoc* pDoc, CTelvaView* pView)
         return;
     const int nTool = CCurrentTool::Get();
     if (nTool != CCurrentTool::kBezierTool)
-        CUndoViewServices::Get().ChangeTool(pView, nTool, CCurrentTool::kBezierTool);
+        CObjectView::ChangeToolOf(pView, nTool, CCurrentTool::kBezierTool);
     pCurve->RedoAddCurveSegment(pView, this);
     Settle(pDoc, pView);
 }

@@ -11,8 +11,8 @@ public:
 
     CUndoAddCurveSegment(WORD nAction, int nPage, int bMaster, int nTool, CObList* pObjects);
 
-    void Undo(CTelvaDoc* pDoc, CTelvaView* pView) override;
-    void Redo(CTelvaDoc* pDoc, CTelvaView* pView) override;
+    void Undo(CTelvaDoc* pDoc, CObjectView* pView) override;
+    void Redo(CTelvaDoc* pDoc, CObjectView* pView) override;
 
     LONG m_nSubpath = 0;
     LONG m_nSegment = 0;

@@ -5,13 +5,12 @@
 #include "model/CurrentTool.h"
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
-#include "model/ViewServices.h"
-#include "undo/UndoViewServices.h"
+#include "model/ObjectView.h"
 
 namespace {
 
 // Both directions show the polygon tool, which goes on drawing the polygon.
-CCurveBuildSteps* OpenOnPolygonTool(CUndoAction& record, CTelvaDoc* pDoc, CTelvaView* pView)
+CCurveBuildSteps* OpenOnPolygonTool(CUndoAction& record, CTelvaDoc* pDoc, CObjectView* pView)
 {
     CObList live;
     CUndoLiveObjects::Open(record, pDoc, pView, live);
@@ -20,7 +19,7 @@ CCurveBuildSteps* OpenOnPolygonTool(CUndoAction& record, CTelvaDoc* pDoc, CTelva
         return nullptr;
     const int nTool = CCurrentTool::Get();
     if (nTool != CCurrentTool::kPolygonTool)
-        CUndoViewServices::Get().ChangeTool(pView, nTool, CCurrentTool::kPolygonTool);
+        CObjectView::ChangeToolOf(pView, nTool, CCurrentTool::kPolygonTool);
     return pCurve;
 }
 
@@ -31,17 +30,17 @@ CUndoAddPolygonSegment::CUndoAddPolygonSegment(WORD nAction, int nPage, int bMas
 {
 }
 
-void CUndoAddPolygonSegment::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoAddPolygonSegment::Undo(CTelvaDoc* pDoc, CObjectView* pView)
 {
     CCurveBuildSteps* pCurve = OpenOnPolygonTool(*this, pDoc, pView);
     if (!pCurve)
         return;
-    CViewServices::Get().InvalidateTrackerRect(pView, pCurve->GetBuildBounds());
+    pView->InvalidateTrackerRect(pCurve->GetBuildBounds());
     pCurve->UndoAddPolygonSegment(pView, this);
     Settle(pDoc, pView);
 }
 
-void CUndoAddPolygonSegment::Redo(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoAddPolygonSegment::Redo(CTelvaDoc* pDoc, CObjectView* pView)
 {
     CCurveBuildSteps* pCurve = OpenOnPolygonTool(*this, pDoc, pView);
     if (!pCurve)

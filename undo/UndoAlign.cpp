@@ -7,6 +7,6 @@ CUndoAlign::CUndoAlign(WORD nAction, int nPage, int bMaster, int nTool, CObList*
 {
 }
 
-void CUndoAlign::Undo(CTelvaDoc* pDoc, CTelvaView* pView) { CUndoObjectOffsets::Exchange(*this, pDoc, pView, m_offsets); }
+void CUndoAlign::Undo(CTelvaDoc* pDoc, CObjectView* pView) { CUndoObjectOffsets::Exchange(*this, pDoc, pView, m_offsets); }
 
-void CUndoAlign::Redo(CTelvaDoc* pDoc, CTelvaView* pView) { Undo(pDoc, pView); }
+void CUndoAlign::Redo(CTelvaDoc* pDoc, CObjectView* pView) { Undo(pDoc, pView); }

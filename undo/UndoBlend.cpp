@@ -1,18 +1,17 @@
 #include "undo/UndoBlend.h"
 
-#include "model/EffectPanels.h"
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
 #include "model/UndoLiveObjects.h"
-#include "model/ViewServices.h"
+#include "model/ObjectView.h"
 #include "model/ViewUpdateHint.h"
 #include "undo/BlendEditing.h"
 
-void CUndoBlend::Undo(CTelvaDoc* pDoc, CTelvaView* pView) { Restore(pDoc, pView, m_params); }
+void CUndoBlend::Undo(CTelvaDoc* pDoc, CObjectView* pView) { Restore(pDoc, pView, m_params); }
 
-void CUndoBlend::Redo(CTelvaDoc* pDoc, CTelvaView* pView) { Restore(pDoc, pView, m_paramsAfter); }
+void CUndoBlend::Redo(CTelvaDoc* pDoc, CObjectView* pView) { Restore(pDoc, pView, m_paramsAfter); }
 
-void CUndoBlend::Restore(CTelvaDoc* pDoc, CTelvaView* pView, const BlendParams& params)
+void CUndoBlend::Restore(CTelvaDoc* pDoc, CObjectView* pView, const BlendParams& params)
 {
     CTelvaObj* pBlend = CBlendEditing::OpenOnBlend(*this, pDoc, pView);
     if (pBlend == nullptr)
@@ -20,12 +19,11 @@ void CUndoBlend::Restore(CTelvaDoc* pDoc, CTelvaView* pView, const BlendParams& 
     CBlendEditing* pEditing = CBlendEditing::Find();
     pEditing->SetParams(pBlend, params);
     pBlend->RecalcBlend(0);
-    CViewServices& services = CViewServices::Get();
-    CRect& handles = services.GetStoredSelectionRect(pView);
-    handles = pBlend->m_rcBounds;
-    services.SetRotationCentre(pView, handles.CenterPoint());
-    services.InvalidateTrackerRect(pView, handles);
+    const CRect handles = pBlend->m_rcBounds;
+    pView->SetStoredSelectionRect(handles);
+    pView->SetRotationCentre(handles.CenterPoint());
+    pView->InvalidateTrackerRect(handles);
     pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObjectList, nullptr);
-    CEffectPanels::Get().UpdateTransformPages(pView);
+    pView->UpdateTransformPages();
     pDoc->SetModifiedFlag(TRUE);
 }

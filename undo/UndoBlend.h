@@ -13,13 +13,13 @@ public:
 
     using CUndoAction::CUndoAction;
 
-    void Undo(CTelvaDoc* pDoc, CTelvaView* pView) override;
-    void Redo(CTelvaDoc* pDoc, CTelvaView* pView) override;
+    void Undo(CTelvaDoc* pDoc, CObjectView* pView) override;
+    void Redo(CTelvaDoc* pDoc, CObjectView* pView) override;
 
     WORD m_nKind = kApply;
     BlendParams m_params;        // before the change
     BlendParams m_paramsAfter;   // after it
 
 private:
-    void Restore(CTelvaDoc* pDoc, CTelvaView* pView, const BlendParams& params);
+    void Restore(CTelvaDoc* pDoc, CObjectView* pView, const BlendParams& params);
 };

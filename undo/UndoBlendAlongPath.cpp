@@ -3,13 +3,13 @@
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
 #include "model/UndoLiveObjects.h"
-#include "model/ViewServices.h"
+#include "model/ObjectView.h"
 #include "model/ViewUpdateHint.h"
 #include "undo/BlendEditing.h"
 
 CUndoBlendAlongPath::~CUndoBlendAlongPath() { delete m_pHeld; }
 
-void CUndoBlendAlongPath::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoBlendAlongPath::Undo(CTelvaDoc* pDoc, CObjectView* pView)
 {
     CBlendEditing* pEditing = Open(pDoc, pView);
     if (pEditing == nullptr)
@@ -29,7 +29,7 @@ void CUndoBlendAlongPath::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
     Finish(pDoc, pView);
 }
 
-void CUndoBlendAlongPath::Redo(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoBlendAlongPath::Redo(CTelvaDoc* pDoc, CObjectView* pView)
 {
     CBlendEditing* pEditing = Open(pDoc, pView);
     if (pEditing == nullptr)
@@ -49,26 +49,25 @@ void CUndoBlendAlongPath::Redo(CTelvaDoc* pDoc, CTelvaView* pView)
     Finish(pDoc, pView);
 }
 
-CBlendEditing* CUndoBlendAlongPath::Open(CTelvaDoc* pDoc, CTelvaView* pView)
+CBlendEditing* CUndoBlendAlongPath::Open(CTelvaDoc* pDoc, CObjectView* pView)
 {
     CBlendEditing* pEditing = CBlendEditing::Find();
     if (pEditing == nullptr || m_pBlend == nullptr || !CUndoLiveObjects::IsInDocument(pDoc, m_pBlend))
         return nullptr;
     ActivatePage(pDoc, pView);
     Erase(pDoc, pView, ViewUpdateHint::kObjectList, nullptr);
-    CUndoLiveObjects::Selection(pView).RemoveAll();
-    CUndoLiveObjects::Selection(pView).AddTail(m_pBlend);
+    pView->ClearSelectionList();
+    pView->AddToSelectionList(m_pBlend);
     return pEditing;
 }
 
-void CUndoBlendAlongPath::Finish(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoBlendAlongPath::Finish(CTelvaDoc* pDoc, CObjectView* pView)
 {
     m_pBlend->RecalcBlend(0);
-    CViewServices& services = CViewServices::Get();
-    CRect& handles = services.GetStoredSelectionRect(pView);
-    handles = m_pBlend->m_rcBounds;
-    services.SetRotationCentre(pView, handles.CenterPoint());
-    services.InvalidateTrackerRect(pView, handles);
+    const CRect handles = m_pBlend->m_rcBounds;
+    pView->SetStoredSelectionRect(handles);
+    pView->SetRotationCentre(handles.CenterPoint());
+    pView->InvalidateTrackerRect(handles);
     pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObjectList, nullptr);
     pDoc->SetModifiedFlag(TRUE);
 }

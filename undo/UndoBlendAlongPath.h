@@ -15,8 +15,8 @@ public:
     using CUndoAction::CUndoAction;
     ~CUndoBlendAlongPath() override;
 
-    void Undo(CTelvaDoc* pDoc, CTelvaView* pView) override;
-    void Redo(CTelvaDoc* pDoc, CTelvaView* pView) override;
+    void Undo(CTelvaDoc* pDoc, CObjectView* pView) override;
+    void Redo(CTelvaDoc* pDoc, CObjectView* pView) override;
 
     CTelvaObj* m_pPreviousPath = nullptr;
     CTelvaObj* m_pNewPath = nullptr;
@@ -33,6 +33,6 @@ public:
 
 private:
     // The record's page and the blend alone selected; null when the blend is gone.
-    CBlendEditing* Open(CTelvaDoc* pDoc, CTelvaView* pView);
-    void Finish(CTelvaDoc* pDoc, CTelvaView* pView);
+    CBlendEditing* Open(CTelvaDoc* pDoc, CObjectView* pView);
+    void Finish(CTelvaDoc* pDoc, CObjectView* pView);
 };

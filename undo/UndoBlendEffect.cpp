@@ -1,5 +1,6 @@
 #include "undo/UndoBlendEffect.h"
 
+#include "model/ObjectView.h"
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
 #include "model/UndoLiveObjects.h"
@@ -17,14 +18,14 @@ CUndoBlendEffect::~CUndoBlendEffect()
     m_ends.RemoveAll();
 }
 
-void CUndoBlendEffect::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoBlendEffect::Undo(CTelvaDoc* pDoc, CObjectView* pView)
 {
     // The ends are the record's to give back only while the blend is in the document.
     if (m_pBlend == nullptr || !CUndoLiveObjects::IsInDocument(pDoc, m_pBlend))
         return;
     ActivatePage(pDoc, pView);
     Erase(pDoc, pView, ViewUpdateHint::kObjectList, nullptr);
-    CUndoLiveObjects::Selection(pView).RemoveAll();
+    pView->ClearSelectionList();
     pDoc->AddList(&m_ends);
     pDoc->Remove(m_pBlend);
     CUndoHeldObjects::Hold(m_held, m_pBlend);
@@ -33,17 +34,17 @@ void CUndoBlendEffect::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
     pDoc->SetModifiedFlag(TRUE);
 }
 
-void CUndoBlendEffect::Redo(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoBlendEffect::Redo(CTelvaDoc* pDoc, CObjectView* pView)
 {
     if (m_pBlend == nullptr || CUndoLiveObjects::IsInDocument(pDoc, m_pBlend))
         return;
     ActivatePage(pDoc, pView);
     Erase(pDoc, pView, ViewUpdateHint::kObjectList, nullptr);
-    CUndoLiveObjects::Selection(pView).RemoveAll();
+    pView->ClearSelectionList();
     pDoc->RemoveList(&m_ends);
     pDoc->Add(m_pBlend);
     CUndoHeldObjects::Hold(m_held, m_ends);
-    CUndoLiveObjects::Selection(pView).AddTail(m_pBlend);
+    pView->AddToSelectionList(m_pBlend);
     Settle(pDoc, pView);
     pDoc->SetModifiedFlag(TRUE);
 }

@@ -13,8 +13,8 @@ public:
     CUndoBlendEffect(WORD nAction, int nPage, int bMaster, int nTool, CObList* pObjects);
     ~CUndoBlendEffect() override;
 
-    void Undo(CTelvaDoc* pDoc, CTelvaView* pView) override;
-    void Redo(CTelvaDoc* pDoc, CTelvaView* pView) override;
+    void Undo(CTelvaDoc* pDoc, CObjectView* pView) override;
+    void Redo(CTelvaDoc* pDoc, CObjectView* pView) override;
 
     CTelvaObj* m_pBlend = nullptr;
     CObList m_ends;   // the two blended objects, in drawing order

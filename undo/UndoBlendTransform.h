@@ -11,13 +11,13 @@ public:
     // Made under the action code of the transform it stands for, so the Edit menu names it.
     using CUndoAction::CUndoAction;
 
-    void Undo(CTelvaDoc* pDoc, CTelvaView* pView) override;
-    void Redo(CTelvaDoc* pDoc, CTelvaView* pView) override;
+    void Undo(CTelvaDoc* pDoc, CObjectView* pView) override;
+    void Redo(CTelvaDoc* pDoc, CObjectView* pView) override;
 
     int m_nActivePart = 1;
     std::vector<BYTE> m_before;
     std::vector<BYTE> m_after;
 
 private:
-    void Restore(CTelvaDoc* pDoc, CTelvaView* pView, const std::vector<BYTE>& state);
+    void Restore(CTelvaDoc* pDoc, CObjectView* pView, const std::vector<BYTE>& state);
 };

@@ -1,16 +1,16 @@
 #include "undo/UndoContourEffect.h"
 
-#include "model/EffectPanels.h"
 #include "model/TelvaObj.h"
+#include "model/ObjectView.h"
 
-void CUndoContourEffect::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoContourEffect::Undo(CTelvaDoc* pDoc, CObjectView* pView)
 {
     Restore(pDoc, pView, [&](CTelvaObj* pOwner) { pOwner->UndoContour(pView, this); });
-    CEffectPanels::Get().UpdateTransformPages(pView);
+    pView->UpdateTransformPages();
 }
 
-void CUndoContourEffect::Redo(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoContourEffect::Redo(CTelvaDoc* pDoc, CObjectView* pView)
 {
     Restore(pDoc, pView, [&](CTelvaObj* pOwner) { pOwner->RedoContour(pView, this); });
-    CEffectPanels::Get().UpdateTransformPages(pView);
+    pView->UpdateTransformPages();
 }

@@ -4,9 +4,8 @@
 #include "model/PageListExchange.h"
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
-#include "model/ViewServices.h"
+#include "model/ObjectView.h"
 #include "model/ViewUpdateHint.h"
-#include "undo/UndoViewServices.h"
 
 CUndoConvertToCurve::CUndoConvertToCurve(WORD nAction, int nPage, int bMaster, int nTool, CObList* pObjects)
     : CUndoAction(nAction, nPage, bMaster, nTool, pObjects)
@@ -37,12 +36,12 @@ void CUndoConvertToCurve::ExchangeLists(CTelvaDoc* pDoc)
         ExchangePageList(pDoc->GetPageOfKind(page.nIndex, page.bMaster), *page.pOther);
 }
 
-void CUndoConvertToCurve::Show(CTelvaDoc* pDoc, CTelvaView* pView, const CObList& selection)
+void CUndoConvertToCurve::Show(CTelvaDoc* pDoc, CObjectView* pView, const CObList& selection)
 {
     ActivatePage(pDoc, pView);
     EraseSelection(pDoc, pView);
-    if (pView && CViewServices::Get().GetSelection(pView).GetCount() > 0)
-        pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kDeselectList, &CViewServices::Get().GetSelection(pView));
+    if (pView && pView->GetSelection().GetCount() > 0)
+        pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kDeselectList, CObjectView::SelectionHint(pView));
     ExchangeLists(pDoc);
     m_bUndone = !m_bUndone;
     SelectList(pView, selection);
@@ -50,7 +49,7 @@ void CUndoConvertToCurve::Show(CTelvaDoc* pDoc, CTelvaView* pView, const CObList
     Settle(pDoc, pView);
 }
 
-void CUndoConvertToCurve::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoConvertToCurve::Undo(CTelvaDoc* pDoc, CObjectView* pView)
 {
     if (m_bUndone)
         return;
@@ -58,7 +57,7 @@ void CUndoConvertToCurve::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
     Show(pDoc, pView, m_objects);
 }
 
-void CUndoConvertToCurve::Redo(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoConvertToCurve::Redo(CTelvaDoc* pDoc, CObjectView* pView)
 {
     if (!m_bUndone)
         return;

@@ -21,8 +21,8 @@ public:
     CUndoConvertToCurve(WORD nAction, int nPage, int bMaster, int nTool, CObList* pObjects);
     ~CUndoConvertToCurve() override;
 
-    void Undo(CTelvaDoc* pDoc, CTelvaView* pView) override;
-    void Redo(CTelvaDoc* pDoc, CTelvaView* pView) override;
+    void Undo(CTelvaDoc* pDoc, CObjectView* pView) override;
+    void Redo(CTelvaDoc* pDoc, CObjectView* pView) override;
 
     // The page's list before the conversion; the page shows the new one.
     void AddPage(int nIndex, int bMaster, const CObList& before);
@@ -38,5 +38,5 @@ public:
 
 private:
     void ExchangeLists(CTelvaDoc* pDoc);
-    void Show(CTelvaDoc* pDoc, CTelvaView* pView, const CObList& selection);
+    void Show(CTelvaDoc* pDoc, CObjectView* pView, const CObList& selection);
 };

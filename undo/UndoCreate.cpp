@@ -4,9 +4,8 @@
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
 #include "model/UndoLiveObjects.h"
-#include "model/ViewServices.h"
+#include "model/ObjectView.h"
 #include "model/ViewUpdateHint.h"
-#include "undo/UndoViewServices.h"
 
 #include <utility>
 
@@ -22,7 +21,7 @@ CUndoCreate::~CUndoCreate()
     delete m_pHeld;
 }
 
-void CUndoCreate::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoCreate::Undo(CTelvaDoc* pDoc, CObjectView* pView)
 {
     ActivatePage(pDoc, pView);
     const BOOL bInDocument = CUndoLiveObjects::IsInDocument(pDoc, m_pObject);
@@ -30,11 +29,12 @@ void CUndoCreate::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
         pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObject, m_pObject);
     const int nTool = CCurrentTool::Get();
     if (nTool != CCurrentTool::kSelectTool) {
-        CUndoViewServices::Get().EndCurrentTool(pView);
-        CUndoViewServices::Get().PrepareFirstSelected(pView);
-        CUndoViewServices::Get().ChangeTool(pView, CCurrentTool::Get(), CCurrentTool::kSelectTool);
+        pView->EndCurrentTool();
+        if (pView->IsTextEditing())
+            pView->PrepareFirstSelected();
+        CObjectView::ChangeToolOf(pView, CCurrentTool::Get(), CCurrentTool::kSelectTool);
     }
-    CUndoLiveObjects::Selection(pView).RemoveAll();
+    pView->ClearSelectionList();
     // The record takes the object only from the document: one that left it some other way is
     // not the record's to delete.
     if (bInDocument) {
@@ -45,25 +45,23 @@ void CUndoCreate::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
     pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kRedrawAll, nullptr);
 }
 
-void CUndoCreate::Redo(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoCreate::Redo(CTelvaDoc* pDoc, CObjectView* pView)
 {
     ActivatePage(pDoc, pView);
     if (!m_pHeld || !IsRectInRange(m_pHeld->m_rcBounds))
         return;
-    CViewServices& view = CViewServices::Get();
-    view.InvalidateTrackerRect(pView, view.GetStoredSelectionRect(pView));
+    pView->InvalidateTrackerRect(pView->GetStoredSelectionRect());
     m_pHeld->RecalcBounds();
-    view.InvalidateTrackerRect(pView, m_pHeld->m_rcBounds);
+    pView->InvalidateTrackerRect(m_pHeld->m_rcBounds);
     if (CCurrentTool::Get() != CCurrentTool::kSelectTool) {
-        CUndoViewServices::Get().EndCurrentTool(pView);
+        pView->EndCurrentTool();
         CCurrentTool::Set(CCurrentTool::kSelectTool);
     }
     pDoc->Add(m_pHeld);
     m_pHeld = nullptr;
-    CObList& selection = CUndoLiveObjects::Selection(pView);
-    selection.RemoveAll();
-    selection.AddTail(m_pObject);
-    view.GetStoredSelectionRect(pView) = view.GetSelectionRect(pView);
+    pView->ClearSelectionList();
+    pView->AddToSelectionList(m_pObject);
+    pView->SetStoredSelectionRect(pView->GetSelectionRect());
 }
 BOOL CUndoCreate::IsRectInRange(const CRect& rect)
 {

@@ -13,8 +13,8 @@ public:
     CUndoCreate(WORD nAction, int nPage, int bMaster, int nTool, CObList* pObjects);
     ~CUndoCreate() override;
 
-    void Undo(CTelvaDoc* pDoc, CTelvaView* pView) override;
-    void Redo(CTelvaDoc* pDoc, CTelvaView* pView) override;
+    void Undo(CTelvaDoc* pDoc, CObjectView* pView) override;
+    void Redo(CTelvaDoc* pDoc, CObjectView* pView) override;
 
     CTelvaObj* m_pObject;   // the created object
     CTelvaObj* m_pHeld;     // owned: the object while it is out of the document, else null

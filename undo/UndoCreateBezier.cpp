@@ -4,9 +4,8 @@
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
 #include "model/UndoLiveObjects.h"
-#include "model/ViewServices.h"
+#include "model/ObjectView.h"
 #include "model/ViewUpdateHint.h"
-#include "undo/UndoViewServices.h"
 
 #include <utility>
 
@@ -20,12 +19,12 @@ CUndoCreateBezier::~CUndoCreateBezier()
     delete m_pHeld;
 }
 
-void CUndoCreateBezier::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoCreateBezier::Undo(CTelvaDoc* pDoc, CObjectView* pView)
 {
     CObList live;
     CUndoLiveObjects::Open(*this, pDoc, pView, live);
     pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObjectList, nullptr);
-    CUndoLiveObjects::Selection(pView).RemoveAll();
+    pView->ClearSelectionList();
     if (CUndoLiveObjects::IsInDocument(pDoc, m_pObject)) {
         pDoc->Remove(m_pObject);
         if (!CUndoLiveObjects::IsInDocument(pDoc, m_pObject))
@@ -33,26 +32,24 @@ void CUndoCreateBezier::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
     }
     const int nTool = CCurrentTool::Get();
     if (nTool == CCurrentTool::kBezierTool || nTool == CCurrentTool::kPolygonTool) {
-        CUndoViewServices::Get().ForgetCurveInProgress(pView);
+        pView->ForgetCurveInProgress();
         CCurrentTool::Set(CCurrentTool::kSelectTool);
     }
 }
 
-void CUndoCreateBezier::Redo(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoCreateBezier::Redo(CTelvaDoc* pDoc, CObjectView* pView)
 {
     ActivatePage(pDoc, pView);
     if (!m_pHeld)
         return;
-    CViewServices& view = CViewServices::Get();
-    view.InvalidateTrackerRect(pView, view.GetStoredSelectionRect(pView));
+    pView->InvalidateTrackerRect(pView->GetStoredSelectionRect());
     m_pHeld->RecalcBounds();
-    view.InvalidateTrackerRect(pView, m_pHeld->m_rcBounds);
+    pView->InvalidateTrackerRect(m_pHeld->m_rcBounds);
     pDoc->Add(m_pHeld);
     m_pHeld = nullptr;
     // The tool that drew the curve comes back: a polygon is not taken on by the Bezier tool.
     CCurrentTool::Set(m_nTool == CCurrentTool::kPolygonTool ? CCurrentTool::kPolygonTool : CCurrentTool::kBezierTool);
-    CObList& selection = CUndoLiveObjects::Selection(pView);
-    selection.RemoveAll();
-    selection.AddTail(m_pObject);
-    view.GetStoredSelectionRect(pView) = view.GetSelectionRect(pView);
+    pView->ClearSelectionList();
+    pView->AddToSelectionList(m_pObject);
+    pView->SetStoredSelectionRect(pView->GetSelectionRect());
 }

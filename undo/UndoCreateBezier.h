@@ -13,8 +13,8 @@ public:
     CUndoCreateBezier(WORD nAction, int nPage, int bMaster, int nTool, CObList* pObjects);
     ~CUndoCreateBezier() override;
 
-    void Undo(CTelvaDoc* pDoc, CTelvaView* pView) override;
-    void Redo(CTelvaDoc* pDoc, CTelvaView* pView) override;
+    void Undo(CTelvaDoc* pDoc, CObjectView* pView) override;
+    void Redo(CTelvaDoc* pDoc, CObjectView* pView) override;
 
     CTelvaObj* m_pObject;   // the finished curve
     CTelvaObj* m_pHeld;     // owned: the curve while it is out of the document, else null

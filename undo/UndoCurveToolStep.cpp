@@ -3,7 +3,7 @@
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
 #include "model/UndoLiveObjects.h"
-#include "model/ViewServices.h"
+#include "model/ObjectView.h"
 #include "model/ViewUpdateHint.h"
 
 CUndoCurveToolStep::CUndoCurveToolStep(WORD nAction, int nPage, int bMaster, int nTool, CObList* pObjects)
@@ -18,7 +18,7 @@ CUndoCurveToolStep::~CUndoCurveToolStep()
     m_pSubpath = nullptr;
 }
 
-void CUndoCurveToolStep::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoCurveToolStep::Undo(CTelvaDoc* pDoc, CObjectView* pView)
 {
     CObList live;
     CUndoLiveObjects::Open(*this, pDoc, pView, live);
@@ -29,12 +29,12 @@ void CUndoCurveToolStep::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
     if (pObj->IsCurve()) {
         CRect bounds;
         pObj->GetPathBounds(bounds);
-        CViewServices::Get().InvalidateTrackerRect(pView, bounds);
+        pView->InvalidateTrackerRect(bounds);
     }
     Settle(pDoc, pView);
 }
 
-void CUndoCurveToolStep::Redo(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoCurveToolStep::Redo(CTelvaDoc* pDoc, CObjectView* pView)
 {
     Undo(pDoc, pView);
 }

@@ -14,8 +14,8 @@ public:
     CUndoCurveToolStep(WORD nAction, int nPage, int bMaster, int nTool, CObList* pObjects);
     ~CUndoCurveToolStep() override;
 
-    void Undo(CTelvaDoc* pDoc, CTelvaView* pView) override;
-    void Redo(CTelvaDoc* pDoc, CTelvaView* pView) override;
+    void Undo(CTelvaDoc* pDoc, CObjectView* pView) override;
+    void Redo(CTelvaDoc* pDoc, CObjectView* pView) override;
 
     LONG m_nSubpath;
     // The curve's subpath kept by the step (a CCurveSubpath, owned, or null). Held as its

@@ -4,9 +4,8 @@
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
 #include "model/UndoLiveObjects.h"
-#include "model/ViewServices.h"
+#include "model/ObjectView.h"
 #include "model/ViewUpdateHint.h"
-#include "undo/UndoViewServices.h"
 
 #include <utility>
 
@@ -21,15 +20,13 @@ CUndoDelete::~CUndoDelete()
         DeleteObjects();
 }
 
-void CUndoDelete::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoDelete::Undo(CTelvaDoc* pDoc, CObjectView* pView)
 {
     if (m_bInDocument)
         return;
     ActivatePage(pDoc, pView);
-    CViewServices& view = CViewServices::Get();
-    view.InvalidateTrackerRect(pView, view.GetStoredSelectionRect(pView));
-    CObList& selection = CUndoLiveObjects::Selection(pView);
-    pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kDeselectList, &selection);
+    pView->InvalidateTrackerRect(pView->GetStoredSelectionRect());
+    pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kDeselectList, CObjectView::SelectionHint(pView));
     pDoc->InsertAtPlaces(m_objects, m_places);
     SelectList(pView, m_objects);
     m_bInDocument = TRUE;
@@ -50,30 +47,27 @@ void CUndoDelete::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
     Settle(pDoc, pView);
 }
 
-void CUndoDelete::Redo(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoDelete::Redo(CTelvaDoc* pDoc, CObjectView* pView)
 {
     if (!m_bInDocument)
         return;
     ActivatePage(pDoc, pView);
-    CViewServices& view = CViewServices::Get();
-    CUndoViewServices& undo = CUndoViewServices::Get();
-    view.InvalidateTrackerRect(pView, view.GetStoredSelectionRect(pView));
-    CObList& selection = CUndoLiveObjects::Selection(pView);
-    pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kRedrawAll, &selection);
-    selection.RemoveAll();
+    pView->InvalidateTrackerRect(pView->GetStoredSelectionRect());
+    pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kRedrawAll, CObjectView::SelectionHint(pView));
+    pView->ClearSelectionList();
     ResetTool(pView);
-    if (undo.SelectionWrapsText(pView))
-        view.InvalidateAll(pView, TRUE);
+    if (pView->SelectionWrapsText())
+        pView->InvalidateAll(TRUE);
     else
-        view.InvalidateTrackerRect(pView, view.GetStoredSelectionRect(pView));
+        pView->InvalidateTrackerRect(pView->GetStoredSelectionRect());
     pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kRedrawAll, &m_objects);
-    if (!undo.IsRegroupListEmpty(pView))
-        undo.RemoveFromRegroupList(pView, &m_objects);
+    if (!pView->IsRegroupListEmpty())
+        pView->ForgetRegroupMembers(m_objects);
     TakeOutOfDocument(pDoc, pView);
     m_bInDocument = FALSE;
-    undo.UpdateStatusPane(pView, 3);
+    pView->UpdateStatusPane(3);
 }
-void CUndoDelete::TakeOutOfDocument(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoDelete::TakeOutOfDocument(CTelvaDoc* pDoc, CObjectView* pView)
 {
     for (POSITION pos = m_objects.GetHeadPosition(); pos;) {
         const POSITION at = pos;
@@ -92,6 +86,6 @@ void CUndoDelete::TakeOutOfDocument(CTelvaDoc* pDoc, CTelvaView* pView)
             continue;
         }
         ++index;
-        CUndoViewServices::Get().UnlinkObject(pView, pObj, m_storyLinks);
+        CObjectView::UnlinkObjectOf(pView, pObj, m_storyLinks);
     }
 }

@@ -12,8 +12,8 @@ public:
     CUndoDelete(WORD nAction, int nPage, int bMaster, int nTool, CObList* pObjects);
     ~CUndoDelete() override;
 
-    void Undo(CTelvaDoc* pDoc, CTelvaView* pView) override;
-    void Redo(CTelvaDoc* pDoc, CTelvaView* pView) override;
+    void Undo(CTelvaDoc* pDoc, CObjectView* pView) override;
+    void Redo(CTelvaDoc* pDoc, CObjectView* pView) override;
 
     CObList m_storyLinks;    // the links the deleted story frames left, in deletion order
     CObList m_storyFrames;   // the deleted text frames that belonged to a story
@@ -25,5 +25,5 @@ public:
 private:
     // Each object leaves the document and gives up its links; an object the document no
     // longer held is not the record's and is dropped from it.
-    void TakeOutOfDocument(CTelvaDoc* pDoc, CTelvaView* pView);
+    void TakeOutOfDocument(CTelvaDoc* pDoc, CObjectView* pView);
 };

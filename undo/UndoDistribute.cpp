@@ -7,6 +7,6 @@ CUndoDistribute::CUndoDistribute(WORD nAction, int nPage, int bMaster, int nTool
 {
 }
 
-void CUndoDistribute::Undo(CTelvaDoc* pDoc, CTelvaView* pView) { CUndoObjectOffsets::Exchange(*this, pDoc, pView, m_offsets); }
+void CUndoDistribute::Undo(CTelvaDoc* pDoc, CObjectView* pView) { CUndoObjectOffsets::Exchange(*this, pDoc, pView, m_offsets); }
 
-void CUndoDistribute::Redo(CTelvaDoc* pDoc, CTelvaView* pView) { Undo(pDoc, pView); }
+void CUndoDistribute::Redo(CTelvaDoc* pDoc, CObjectView* pView) { Undo(pDoc, pView); }

@@ -4,9 +4,8 @@
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
 #include "model/UndoLiveObjects.h"
-#include "model/ViewServices.h"
+#include "model/ObjectView.h"
 #include "model/ViewUpdateHint.h"
-#include "undo/UndoViewServices.h"
 
 CUndoDupTransform::CUndoDupTransform(WORD nAction, int nPage, int bMaster, int nTool, CObList* pObjects,
                                      HandleClearing clearing)
@@ -21,12 +20,11 @@ CUndoDupTransform::~CUndoDupTransform()
     m_held.RemoveAll();
 }
 
-void CUndoDupTransform::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoDupTransform::Undo(CTelvaDoc* pDoc, CObjectView* pView)
 {
     ActivatePage(pDoc, pView);
     ClearHandles(pDoc, pView);
-    CObList& selection = CUndoLiveObjects::Selection(pView);
-    pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kDeselectList, &selection);
+    pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kDeselectList, CObjectView::SelectionHint(pView));
     CObList live;
     CUndoLiveObjects::Select(pDoc, pView, m_sources, live);
     if (m_clearing != HandleClearing::kMoveDrag)
@@ -35,16 +33,14 @@ void CUndoDupTransform::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
     Settle(pDoc, pView);
 }
 
-void CUndoDupTransform::Redo(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoDupTransform::Redo(CTelvaDoc* pDoc, CObjectView* pView)
 {
     ActivatePage(pDoc, pView);
-    CViewServices& view = CViewServices::Get();
-    view.InvalidateTrackerRect(pView, view.GetStoredSelectionRect(pView));
-    CObList& selection = CUndoLiveObjects::Selection(pView);
+    pView->InvalidateTrackerRect(pView->GetStoredSelectionRect());
     const LPARAM hint =
         m_clearing == HandleClearing::kHandleDrag ? ViewUpdateHint::kDeselectList : ViewUpdateHint::kObjectList;
-    pDoc->UpdateAllViews(nullptr, hint, &selection);
-    selection.RemoveAll();
+    pDoc->UpdateAllViews(nullptr, hint, CObjectView::SelectionHint(pView));
+    pView->ClearSelectionList();
     // Only the copies the record holds go back: a copy it does not hold is in the document
     // already or no longer the record's to give.
     CObList returning;
@@ -52,27 +48,27 @@ void CUndoDupTransform::Redo(CTelvaDoc* pDoc, CTelvaView* pView)
     pDoc->AddList(&returning);
     pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObjectList, nullptr);
     m_held.RemoveAll();
-    selection.AddTail(&returning);
+    pView->AddListToSelection(returning);
     ResetTool(pView);
-    view.GetStoredSelectionRect(pView) = view.GetSelectionRect(pView);
+    pView->SetStoredSelectionRect(pView->GetSelectionRect());
     pDoc->SetModifiedFlag(TRUE);
     pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObjectList, nullptr);
 }
 
-void CUndoDupTransform::ClearHandles(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoDupTransform::ClearHandles(CTelvaDoc* pDoc, CObjectView* pView)
 {
-    CViewServices& view = CViewServices::Get();
-    CRect& handles = view.GetStoredSelectionRect(pView);
+    CRect handles = pView->GetStoredSelectionRect();
     if (m_clearing != HandleClearing::kCopies)
-        view.InvalidateTrackerRect(pView, handles);
+        pView->InvalidateTrackerRect(handles);
     if (m_clearing == HandleClearing::kHandleDrag)
         return;
     if (m_clearing == HandleClearing::kMoveDrag && CCurrentTool::Get() == CCurrentTool::kRotateTool)
-        view.InvalidateAll(pView, TRUE);
+        pView->InvalidateAll(TRUE);
     CObList live;
     CUndoLiveObjects::Collect(pDoc, m_copies, live);
-    handles = CUndoViewServices::Get().GetListRect(pView, live);
-    view.InvalidateTrackerRect(pView, handles);
+    handles = pView->GetListRect(live);
+    pView->SetStoredSelectionRect(handles);
+    pView->InvalidateTrackerRect(handles);
 }
 
 void CUndoDupTransform::HoldCopies(CTelvaDoc* pDoc)

@@ -9,8 +9,8 @@ class CUndoDupTransform : public CUndoAction {
 public:
     ~CUndoDupTransform() override;   // deletes the held copies
 
-    void Undo(CTelvaDoc* pDoc, CTelvaView* pView) override;
-    void Redo(CTelvaDoc* pDoc, CTelvaView* pView) override;
+    void Undo(CTelvaDoc* pDoc, CObjectView* pView) override;
+    void Redo(CTelvaDoc* pDoc, CObjectView* pView) override;
 
     CObList m_copies;    // the transformed copies
     CObList m_sources;   // the objects they were made from
@@ -27,7 +27,7 @@ protected:
                       HandleClearing clearing);
 
 private:
-    void ClearHandles(CTelvaDoc* pDoc, CTelvaView* pView);
+    void ClearHandles(CTelvaDoc* pDoc, CObjectView* pView);
     // Every copy still in the document leaves it and is held; copies held already stay held.
     void HoldCopies(CTelvaDoc* pDoc);
 

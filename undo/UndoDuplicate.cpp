@@ -2,7 +2,7 @@
 
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
-#include "model/ViewServices.h"
+#include "model/ObjectView.h"
 #include "model/ViewUpdateHint.h"
 
 CUndoDuplicate::CUndoDuplicate(int nPage, int bMaster, int nTool, CObList* pSelection)
@@ -16,14 +16,14 @@ CUndoDuplicate::~CUndoDuplicate()
         delete m_held.GetNext(pos);
 }
 
-void CUndoDuplicate::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoDuplicate::Undo(CTelvaDoc* pDoc, CObjectView* pView)
 {
     ActivatePage(pDoc, pView);
-    Erase(pDoc, pView, ViewUpdateHint::kObjectList, pView ? &CViewServices::Get().GetSelection(pView) : nullptr);
+    Erase(pDoc, pView, ViewUpdateHint::kObjectList, CObjectView::SelectionHint(pView));
     SelectList(pView, m_copies);
-    pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObjectList, pView ? &CViewServices::Get().GetSelection(pView) : nullptr);
+    pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObjectList, CObjectView::SelectionHint(pView));
     if (pView)
-        CViewServices::Get().GetSelection(pView).RemoveAll();
+        pView->ClearSelectionList();
     m_held.RemoveAll();
     m_held.AddTail(&m_copies);
     pDoc->RemoveList(&m_copies);
@@ -31,10 +31,10 @@ void CUndoDuplicate::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
     Settle(pDoc, pView);
 }
 
-void CUndoDuplicate::Redo(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoDuplicate::Redo(CTelvaDoc* pDoc, CObjectView* pView)
 {
     ActivatePage(pDoc, pView);
-    Erase(pDoc, pView, ViewUpdateHint::kObjectList, pView ? &CViewServices::Get().GetSelection(pView) : nullptr);
+    Erase(pDoc, pView, ViewUpdateHint::kObjectList, CObjectView::SelectionHint(pView));
     SelectList(pView, m_sources);
     pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObjectList, nullptr);
     ResetTool(pView);

@@ -11,8 +11,8 @@ public:
     CUndoDuplicate(int nPage, int bMaster, int nTool, CObList* pSelection);
     ~CUndoDuplicate() override;   // deletes the held copies
 
-    void Undo(CTelvaDoc* pDoc, CTelvaView* pView) override;
-    void Redo(CTelvaDoc* pDoc, CTelvaView* pView) override;
+    void Undo(CTelvaDoc* pDoc, CObjectView* pView) override;
+    void Redo(CTelvaDoc* pDoc, CObjectView* pView) override;
 
     CObList m_copies;
     CObList m_sources;

@@ -4,9 +4,8 @@
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
 #include "model/UndoLiveObjects.h"
-#include "model/ViewServices.h"
+#include "model/ObjectView.h"
 #include "model/ViewUpdateHint.h"
-#include "undo/UndoViewServices.h"
 
 CUndoEditNodes::CUndoEditNodes(WORD nAction, int nPage, int bMaster, int nTool, CObList* pObjects)
     : CUndoAction(nAction, nPage, bMaster, nTool, pObjects)
@@ -22,12 +21,11 @@ CUndoEditNodes::~CUndoEditNodes()
     m_savedSubpaths.RemoveAll();
 }
 
-void CUndoEditNodes::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoEditNodes::Undo(CTelvaDoc* pDoc, CObjectView* pView)
 {
     ActivatePage(pDoc, pView);
-    CViewServices& view = CViewServices::Get();
     if (pView)
-        view.InvalidateTrackerRect(pView, view.GetStoredSelectionRect(pView));
+        pView->InvalidateTrackerRect(pView->GetStoredSelectionRect());
     CObList live;
     CUndoLiveObjects::Select(pDoc, pView, m_objects, live);
     if (live.IsEmpty()) {
@@ -38,19 +36,19 @@ void CUndoEditNodes::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
     CRect path;
     pObj->GetPathBounds(path);
     if (pView)
-        view.InvalidateTrackerRect(pView, path);
-    pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kDeselectList, &CUndoLiveObjects::Selection(pView));
+        pView->InvalidateTrackerRect(path);
+    pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kDeselectList, CObjectView::SelectionHint(pView));
     if (CCurrentTool::Get() != CCurrentTool::kShapeTool)
-        CUndoViewServices::Get().ChangeTool(pView, CCurrentTool::Get(), CCurrentTool::kShapeTool);
+        CObjectView::ChangeToolOf(pView, CCurrentTool::Get(), CCurrentTool::kShapeTool);
     pObj->UndoNodeOperation(pView, this);
     if (pObj->IsCurve() && pView) {
         pObj->GetPathBounds(path);
-        view.InvalidateTrackerRect(pView, path);
+        pView->InvalidateTrackerRect(path);
     }
     Settle(pDoc, pView);
 }
 
-void CUndoEditNodes::Redo(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoEditNodes::Redo(CTelvaDoc* pDoc, CObjectView* pView)
 {
     Undo(pDoc, pView);
 }

@@ -13,8 +13,8 @@ public:
     // Deletes the saved subpaths with their segments.
     ~CUndoEditNodes() override;
 
-    void Undo(CTelvaDoc* pDoc, CTelvaView* pView) override;
-    void Redo(CTelvaDoc* pDoc, CTelvaView* pView) override;
+    void Undo(CTelvaDoc* pDoc, CObjectView* pView) override;
+    void Redo(CTelvaDoc* pDoc, CObjectView* pView) override;
 
     WORD m_nOperation = 0;      // the node operation code
     LONG m_nWord = 0;

@@ -27,7 +27,7 @@ protected:
     }
     // The page, the selection, then the owner's own step.
     template <class Step>
-    void Restore(CTelvaDoc* pDoc, CTelvaView* pView, Step step)
+    void Restore(CTelvaDoc* pDoc, CObjectView* pView, Step step)
     {
         ActivatePage(pDoc, pView);
         SelectList(pView, m_objects);

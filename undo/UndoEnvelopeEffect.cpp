@@ -33,7 +33,7 @@ void CUndoEnvelopeEffect::SaveEnvelope(const CEnvelopeRecord& state)
     m_state.keepLine = state.keepLine;
 }
 
-void CUndoEnvelopeEffect::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoEnvelopeEffect::Undo(CTelvaDoc* pDoc, CObjectView* pView)
 {
     CObList live;
     CUndoLiveObjects::Open(*this, pDoc, pView, live);
@@ -41,7 +41,7 @@ void CUndoEnvelopeEffect::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
         static_cast<CTelvaObj*>(live.GetHead())->UndoEnvelope(pView, this);
 }
 
-void CUndoEnvelopeEffect::Redo(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoEnvelopeEffect::Redo(CTelvaDoc* pDoc, CObjectView* pView)
 {
     CObList live;
     CUndoLiveObjects::Open(*this, pDoc, pView, live);

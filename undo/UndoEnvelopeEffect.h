@@ -13,8 +13,8 @@ public:
     CUndoEnvelopeEffect(WORD nAction, int nPage, int bMaster, int nTool, CObList* pObjects);
     ~CUndoEnvelopeEffect() override;
 
-    void Undo(CTelvaDoc* pDoc, CTelvaView* pView) override;
-    void Redo(CTelvaDoc* pDoc, CTelvaView* pView) override;
+    void Undo(CTelvaDoc* pDoc, CObjectView* pView) override;
+    void Redo(CTelvaDoc* pDoc, CObjectView* pView) override;
 
     // Copies the state in, its segments into a block of the record's own.
     void SaveEnvelope(const CEnvelopeRecord& state);

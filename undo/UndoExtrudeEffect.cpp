@@ -1,16 +1,16 @@
 #include "undo/UndoExtrudeEffect.h"
 
-#include "model/EffectPanels.h"
 #include "model/TelvaObj.h"
+#include "model/ObjectView.h"
 
-void CUndoExtrudeEffect::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoExtrudeEffect::Undo(CTelvaDoc* pDoc, CObjectView* pView)
 {
     Restore(pDoc, pView, [&](CTelvaObj* pOwner) { pOwner->UndoExtrude(pView, this); });
-    CEffectPanels::Get().UpdateTransformPages(pView);
+    pView->UpdateTransformPages();
 }
 
-void CUndoExtrudeEffect::Redo(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoExtrudeEffect::Redo(CTelvaDoc* pDoc, CObjectView* pView)
 {
     Restore(pDoc, pView, [&](CTelvaObj* pOwner) { pOwner->RedoExtrude(pView, this); });
-    CEffectPanels::Get().UpdateTransformPages(pView);
+    pView->UpdateTransformPages();
 }

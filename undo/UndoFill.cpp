@@ -61,7 +61,7 @@ void CUndoFill::AddEntry(CTelvaObj* pLeaf, DWORD changed, CTelvaObj* owner)
     m_fills.Add(NewEntry(pLeaf, changed, owner));
 }
 
-void CUndoFill::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoFill::Undo(CTelvaDoc* pDoc, CObjectView* pView)
 {
     BeginChange(pDoc, pView);
     CPtrList leaves;

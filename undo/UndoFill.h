@@ -25,7 +25,7 @@ public:
     void SaveFills();
     // Keeps one leaf's current fill; changed 0 for a leaf the command leaves alone.
     void AddEntry(CTelvaObj* pLeaf, DWORD changed, CTelvaObj* owner);
-    void Undo(CTelvaDoc* pDoc, CTelvaView* pView) override;
+    void Undo(CTelvaDoc* pDoc, CObjectView* pView) override;
 
     CPtrArray m_fills;   // Entry*, owned, in leaf order
 };

@@ -2,7 +2,7 @@
 
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
-#include "model/ViewServices.h"
+#include "model/ObjectView.h"
 #include "model/ViewUpdateHint.h"
 
 CUndoFormatChange::CUndoFormatChange(WORD nAction, int nPage, int bMaster, int nTool, CObList* pObjects)
@@ -16,23 +16,22 @@ void CUndoFormatChange::GetLeaves(CPtrList& leaves)
         static_cast<CTelvaObj*>(m_objects.GetNext(pos))->AddToList(leaves);
 }
 
-void CUndoFormatChange::BeginChange(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoFormatChange::BeginChange(CTelvaDoc* pDoc, CObjectView* pView)
 {
     ActivatePage(pDoc, pView);
     SelectList(pView, m_objects);
     if (pView)
-        CViewServices::Get().InvalidateTrackerRect(pView, CViewServices::Get().GetStoredSelectionRect(pView));
+        pView->InvalidateTrackerRect(pView->GetStoredSelectionRect());
     pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObjectList, &m_objects);
 }
 
-void CUndoFormatChange::EndChange(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoFormatChange::EndChange(CTelvaDoc* pDoc, CObjectView* pView)
 {
     if (pView) {
-        CViewServices& services = CViewServices::Get();
-        CRect& handles = services.GetStoredSelectionRect(pView);
-        handles = services.GetSelectionRect(pView);
-        services.SetRotationCentre(pView, handles.CenterPoint());
-        services.InvalidateTrackerRect(pView, handles);
+        const CRect handles = pView->GetSelectionRect();
+        pView->SetStoredSelectionRect(handles);
+        pView->SetRotationCentre(handles.CenterPoint());
+        pView->InvalidateTrackerRect(handles);
     }
     pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObjectList, &m_objects);
 }

@@ -10,12 +10,12 @@ class CUndoFormatChange : public CUndoAction {
 public:
     CUndoFormatChange(WORD nAction, int nPage, int bMaster, int nTool, CObList* pObjects);
 
-    void Redo(CTelvaDoc* pDoc, CTelvaView* pView) override { Undo(pDoc, pView); }
+    void Redo(CTelvaDoc* pDoc, CObjectView* pView) override { Undo(pDoc, pView); }
 
     // Every object of the record, or its members, in the order the entries are kept.
     void GetLeaves(CPtrList& leaves);
 
 protected:
-    void BeginChange(CTelvaDoc* pDoc, CTelvaView* pView);
-    void EndChange(CTelvaDoc* pDoc, CTelvaView* pView);
+    void BeginChange(CTelvaDoc* pDoc, CObjectView* pView);
+    void EndChange(CTelvaDoc* pDoc, CObjectView* pView);
 };

@@ -4,9 +4,8 @@
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
 #include "model/UndoLiveObjects.h"
-#include "model/ViewServices.h"
+#include "model/ObjectView.h"
 #include "model/ViewUpdateHint.h"
-#include "undo/UndoViewServices.h"
 
 #include <utility>
 
@@ -20,29 +19,28 @@ CUndoGenericObject::~CUndoGenericObject()
     delete m_pHeld;
 }
 
-void CUndoGenericObject::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoGenericObject::Undo(CTelvaDoc* pDoc, CObjectView* pView)
 {
     ActivatePage(pDoc, pView);
     Erase(pDoc, pView, ViewUpdateHint::kObjectList, nullptr);
     Replace(pDoc, pView, m_pCurrent, m_pPrevious);
 }
 
-void CUndoGenericObject::Redo(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoGenericObject::Redo(CTelvaDoc* pDoc, CObjectView* pView)
 {
     ActivatePage(pDoc, pView);
-    Erase(pDoc, pView, ViewUpdateHint::kObjectList, &CUndoLiveObjects::Selection(pView));
+    Erase(pDoc, pView, ViewUpdateHint::kObjectList, CObjectView::SelectionHint(pView));
     Replace(pDoc, pView, m_pPrevious, m_pCurrent);
 }
-void CUndoGenericObject::Replace(CTelvaDoc* pDoc, CTelvaView* pView, CTelvaObj* pOutgoing, CTelvaObj* pIncoming)
+void CUndoGenericObject::Replace(CTelvaDoc* pDoc, CObjectView* pView, CTelvaObj* pOutgoing, CTelvaObj* pIncoming)
 {
-    CObList& selection = CUndoLiveObjects::Selection(pView);
-    selection.RemoveAll();
+    pView->ClearSelectionList();
     if (m_pHeld == pIncoming && pIncoming && CUndoLiveObjects::IsInDocument(pDoc, pOutgoing)) {
         pDoc->Remove(pOutgoing);
         if (!CUndoLiveObjects::IsInDocument(pDoc, pOutgoing)) {
             pDoc->Add(pIncoming);
             m_pHeld = pOutgoing;
-            selection.AddTail(pIncoming);
+            pView->AddToSelectionList(pIncoming);
             pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObjectList, nullptr);
         }
     }

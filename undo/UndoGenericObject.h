@@ -13,8 +13,8 @@ public:
     CUndoGenericObject(WORD nAction, int nPage, int bMaster, int nTool, CObList* pObjects);
     ~CUndoGenericObject() override;
 
-    void Undo(CTelvaDoc* pDoc, CTelvaView* pView) override;
-    void Redo(CTelvaDoc* pDoc, CTelvaView* pView) override;
+    void Undo(CTelvaDoc* pDoc, CObjectView* pView) override;
+    void Redo(CTelvaDoc* pDoc, CObjectView* pView) override;
 
     CTelvaObj* m_pPrevious;   // the version that was replaced
     CTelvaObj* m_pCurrent;    // the version that replaced it
@@ -24,5 +24,5 @@ private:
     // The version in the document leaves it for the held one, which becomes the selection.
     // Nothing moves unless the record holds the incoming version and the outgoing one is in the
     // document.
-    void Replace(CTelvaDoc* pDoc, CTelvaView* pView, CTelvaObj* pOutgoing, CTelvaObj* pIncoming);
+    void Replace(CTelvaDoc* pDoc, CObjectView* pView, CTelvaObj* pOutgoing, CTelvaObj* pIncoming);
 };

@@ -12,6 +12,6 @@ public:
     CUndoGroup(WORD nAction, int nPage, int bMaster, int nTool, CObList* pObjects);
 
 protected:
-    void AfterUndo(CTelvaView* pView) override;
-    void AfterRedo(CTelvaView* pView) override;
+    void AfterUndo(CObjectView* pView) override;
+    void AfterRedo(CObjectView* pView) override;
 };

@@ -5,15 +5,15 @@
 #include "platform/mfc/Afx.h"
 
 class CTelvaDoc;
-class CTelvaView;
+class CObjectView;
 class CUndoAction;
 
 class CUndoHandleReplay {
 public:
     // The record's page is shown, the windows repainted, the record's objects that are still in
     // the document selected (and returned in live), and the record's tool made current.
-    static void Begin(CUndoAction& record, CTelvaDoc* pDoc, CTelvaView* pView, CObList& live);
+    static void Begin(CUndoAction& record, CTelvaDoc* pDoc, CObjectView* pView, CObList& live);
     // With exactly one object of the frame-like kind (selection kind 2): the rotation centre
     // is set, and the object resized by the handle about it. FALSE when nothing moved.
-    static BOOL ResizeFrameAbout(CTelvaView* pView, const CObList& live, int nHandle, CPoint point, CPoint centre);
+    static BOOL ResizeFrameAbout(CObjectView* pView, const CObList& live, int nHandle, CPoint point, CPoint centre);
 };

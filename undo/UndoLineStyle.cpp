@@ -20,7 +20,7 @@ void CUndoLineStyle::SaveLineEnds()
     }
 }
 
-void CUndoLineStyle::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoLineStyle::Undo(CTelvaDoc* pDoc, CObjectView* pView)
 {
     BeginChange(pDoc, pView);
     CUIntArray starts;

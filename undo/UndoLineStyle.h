@@ -12,7 +12,7 @@ public:
 
     // Keeps the current line ends of every object.
     void SaveLineEnds();
-    void Undo(CTelvaDoc* pDoc, CTelvaView* pView) override;
+    void Undo(CTelvaDoc* pDoc, CObjectView* pView) override;
 
     CUIntArray m_startEnds;
     CUIntArray m_endEnds;

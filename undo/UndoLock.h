@@ -11,13 +11,13 @@ public:
     CUndoLock(WORD nAction, int nPage, int bMaster, int nTool, CObList* pObjects);
     ~CUndoLock() override;
 
-    void Undo(CTelvaDoc* pDoc, CTelvaView* pView) override;
-    void Redo(CTelvaDoc* pDoc, CTelvaView* pView) override;
+    void Undo(CTelvaDoc* pDoc, CObjectView* pView) override;
+    void Redo(CTelvaDoc* pDoc, CObjectView* pView) override;
 
     // The objects are unlocked and selected.
-    static void UnlockAndSelect(CTelvaDoc* pDoc, CTelvaView* pView, const CObList& objects);
+    static void UnlockAndSelect(CTelvaDoc* pDoc, CObjectView* pView, const CObList& objects);
     // The objects are locked and become the locked list; the selection is emptied.
-    static void LockAsLockedList(CTelvaDoc* pDoc, CTelvaView* pView, const CObList& objects);
+    static void LockAsLockedList(CTelvaDoc* pDoc, CObjectView* pView, const CObList& objects);
 
     CObList m_locked;   // the objects the command locked
 };

@@ -9,8 +9,8 @@ public:
 
     CUndoMirror(WORD nAction, int nPage, int bMaster, int nTool, CObList* pObjects);
 
-    void Undo(CTelvaDoc* pDoc, CTelvaView* pView) override;
-    void Redo(CTelvaDoc* pDoc, CTelvaView* pView) override;
+    void Undo(CTelvaDoc* pDoc, CObjectView* pView) override;
+    void Redo(CTelvaDoc* pDoc, CObjectView* pView) override;
 
     int m_nDirection;   // 1 horizontal, 0 vertical
     // The centre the command turned about. The centre of the changed selection differs from it

@@ -4,16 +4,15 @@
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
 #include "model/UndoLiveObjects.h"
-#include "model/ViewServices.h"
+#include "model/ObjectView.h"
 #include "model/ViewUpdateHint.h"
-#include "undo/UndoViewServices.h"
 
 CUndoMove::CUndoMove(WORD nAction, int nPage, int bMaster, int nTool, CObList* pObjects)
     : CUndoAction(nAction, nPage, bMaster, nTool, pObjects), m_offset(0, 0), m_nActivePart(-1)
 {
 }
 
-void CUndoMove::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoMove::Undo(CTelvaDoc* pDoc, CObjectView* pView)
 {
     ActivatePage(pDoc, pView);
     if (CCurrentTool::Get() != CCurrentTool::kSelectTool)
@@ -21,20 +20,20 @@ void CUndoMove::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
     MoveObjects(pDoc, pView, -m_offset.cx, -m_offset.cy);
 }
 
-void CUndoMove::Redo(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoMove::Redo(CTelvaDoc* pDoc, CObjectView* pView)
 {
     ActivatePage(pDoc, pView);
-    CViewServices::Get().GetStoredSelectionRect(pView) = CViewServices::Get().GetSelectionRect(pView);
+    pView->SetStoredSelectionRect(pView->GetSelectionRect());
     MoveObjects(pDoc, pView, m_offset.cx, m_offset.cy);
 }
 
-void CUndoMove::MoveObjects(CTelvaDoc* pDoc, CTelvaView* pView, int dx, int dy)
+void CUndoMove::MoveObjects(CTelvaDoc* pDoc, CObjectView* pView, int dx, int dy)
 {
     Erase(pDoc, pView, ViewUpdateHint::kObjectList, nullptr);
     CObList live;
     CUndoLiveObjects::Select(pDoc, pView, m_objects, live);
     pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObjectList, nullptr);
-    CUndoViewServices::Get().LeaveEditingTools(pView);
+    pView->LeaveEditingTools();
     if (live.GetCount() == 1 && m_nActivePart >= 0)
         static_cast<CTelvaObj*>(live.GetHead())->SetActivePart(m_nActivePart);
     for (POSITION pos = live.GetHeadPosition(); pos;) {

@@ -9,12 +9,12 @@ public:
 
     CUndoMove(WORD nAction, int nPage, int bMaster, int nTool, CObList* pObjects);
 
-    void Undo(CTelvaDoc* pDoc, CTelvaView* pView) override;
-    void Redo(CTelvaDoc* pDoc, CTelvaView* pView) override;
+    void Undo(CTelvaDoc* pDoc, CObjectView* pView) override;
+    void Redo(CTelvaDoc* pDoc, CObjectView* pView) override;
 
     CSize m_offset;        // the move that was applied
     int m_nActivePart;     // a single blend's active part, -1 for none
 
 private:
-    void MoveObjects(CTelvaDoc* pDoc, CTelvaView* pView, int dx, int dy);
+    void MoveObjects(CTelvaDoc* pDoc, CObjectView* pView, int dx, int dy);
 };

@@ -4,10 +4,9 @@
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
 #include "model/UndoLiveObjects.h"
-#include "model/ViewServices.h"
+#include "model/ObjectView.h"
 #include "model/ViewUpdateHint.h"
 #include "undo/UndoHandleReplay.h"
-#include "undo/UndoViewServices.h"
 
 #include <utility>
 
@@ -16,12 +15,12 @@ CUndoMoveHandle::CUndoMoveHandle(WORD nAction, int nPage, int bMaster, int nTool
 {
 }
 
-void CUndoMoveHandle::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoMoveHandle::Undo(CTelvaDoc* pDoc, CObjectView* pView)
 {
     CObList live;
     CUndoHandleReplay::Begin(*this, pDoc, pView, live);
     if (CCurrentTool::Get() == CCurrentTool::kSelectTool) {
-        CUndoViewServices::Get().MoveSelectionHandle(pView, m_nHandle, m_ptA);
+        pView->ApplyHandleMove(m_nHandle, m_ptA.x, m_ptA.y);
         std::swap(m_ptA, m_ptB);
     } else if (CUndoHandleReplay::ResizeFrameAbout(pView, live, m_nHandle, m_ptA, m_ptCenter)) {
         std::swap(m_ptA, m_ptB);
@@ -29,7 +28,7 @@ void CUndoMoveHandle::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
     Settle(pDoc, pView);
 }
 
-void CUndoMoveHandle::Redo(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoMoveHandle::Redo(CTelvaDoc* pDoc, CObjectView* pView)
 {
     Undo(pDoc, pView);
 }

@@ -4,9 +4,8 @@
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
 #include "model/UndoLiveObjects.h"
-#include "model/ViewServices.h"
+#include "model/ObjectView.h"
 #include "model/ViewUpdateHint.h"
-#include "undo/UndoViewServices.h"
 
 #include <utility>
 
@@ -15,10 +14,10 @@ CUndoMoveHandleTo::CUndoMoveHandleTo(WORD nAction, int nPage, int bMaster, int n
 {
 }
 
-void CUndoMoveHandleTo::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoMoveHandleTo::Undo(CTelvaDoc* pDoc, CObjectView* pView)
 {
     ActivatePage(pDoc, pView);
-    Erase(pDoc, pView, ViewUpdateHint::kDeselectList, &CUndoLiveObjects::Selection(pView));
+    Erase(pDoc, pView, ViewUpdateHint::kDeselectList, CObjectView::SelectionHint(pView));
     CObList live;
     CUndoLiveObjects::Select(pDoc, pView, m_objects, live);
     // A handle of the select tool's drag moves only under that tool. The two points change
@@ -26,17 +25,16 @@ void CUndoMoveHandleTo::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
     // next call takes it.
     if (CCurrentTool::Get() == CCurrentTool::kSelectTool && !live.IsEmpty()) {
         CTelvaObj* pObj = static_cast<CTelvaObj*>(live.GetHead());
-        CViewServices& view = CViewServices::Get();
-        view.GetTrackRect(pView) = pObj->m_rcBounds;
+        pView->SetTrackRect(pObj->m_rcBounds);
         pObj->MoveHandleTo(m_nHandle, m_ptA.x, m_ptA.y, pView);
-        view.GetStoredSelectionRect(pView) = pObj->m_rcBounds;
-        view.InvalidateTrackerRect(pView, pObj->m_rcBounds);
+        pView->SetStoredSelectionRect(pObj->m_rcBounds);
+        pView->InvalidateTrackerRect(pObj->m_rcBounds);
         std::swap(m_ptA, m_ptB);
     }
     Settle(pDoc, pView);
 }
 
-void CUndoMoveHandleTo::Redo(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoMoveHandleTo::Redo(CTelvaDoc* pDoc, CObjectView* pView)
 {
     Undo(pDoc, pView);
 }

@@ -4,9 +4,8 @@
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
 #include "model/UndoLiveObjects.h"
-#include "model/ViewServices.h"
+#include "model/ObjectView.h"
 #include "model/ViewUpdateHint.h"
-#include "undo/UndoViewServices.h"
 
 #include <utility>
 
@@ -15,21 +14,21 @@ CUndoMoveRotateAnchor::CUndoMoveRotateAnchor(WORD nAction, int nPage, int bMaste
 {
 }
 
-void CUndoMoveRotateAnchor::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoMoveRotateAnchor::Undo(CTelvaDoc* pDoc, CObjectView* pView)
 {
     ActivatePage(pDoc, pView);
     Erase(pDoc, pView, ViewUpdateHint::kObjectList, nullptr);
     // The centre mark is drawn 8 device pixels wide around the centre.
-    const int half = CUndoViewServices::Get().DeviceToDocLength(pView, 8) / 2 + 1;
-    CViewServices::Get().InvalidateTrackerRect(pView, CRect(m_ptB.x - half, m_ptB.y - half, m_ptB.x + half, m_ptB.y + half));
+    const int half = pView->PixelsToDocLength(8) / 2 + 1;
+    pView->InvalidateTrackerRect(CRect(m_ptB.x - half, m_ptB.y - half, m_ptB.x + half, m_ptB.y + half));
     CObList live;
     CUndoLiveObjects::Select(pDoc, pView, m_objects, live);
-    CUndoViewServices::Get().SetRotationCentre(pView, m_ptA);
+    pView->SetRotationCentre(m_ptA);
     std::swap(m_ptA, m_ptB);
     Settle(pDoc, pView);
 }
 
-void CUndoMoveRotateAnchor::Redo(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoMoveRotateAnchor::Redo(CTelvaDoc* pDoc, CObjectView* pView)
 {
     Undo(pDoc, pView);
 }

@@ -10,8 +10,8 @@ public:
 
     CUndoMoveRotateAnchor(WORD nAction, int nPage, int bMaster, int nTool, CObList* pObjects);
 
-    void Undo(CTelvaDoc* pDoc, CTelvaView* pView) override;
-    void Redo(CTelvaDoc* pDoc, CTelvaView* pView) override;
+    void Undo(CTelvaDoc* pDoc, CObjectView* pView) override;
+    void Redo(CTelvaDoc* pDoc, CObjectView* pView) override;
 
     CPoint m_ptA;   // the position to restore
     CPoint m_ptB;   // the other position

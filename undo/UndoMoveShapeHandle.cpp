@@ -4,9 +4,8 @@
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
 #include "model/UndoLiveObjects.h"
-#include "model/ViewServices.h"
+#include "model/ObjectView.h"
 #include "model/ViewUpdateHint.h"
-#include "undo/UndoViewServices.h"
 
 #include <utility>
 
@@ -16,7 +15,7 @@ CUndoMoveShapeHandle::CUndoMoveShapeHandle(WORD nAction, int nPage, int bMaster,
 {
 }
 
-void CUndoMoveShapeHandle::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoMoveShapeHandle::Undo(CTelvaDoc* pDoc, CObjectView* pView)
 {
     CObList live;
     CUndoLiveObjects::Open(*this, pDoc, pView, live);
@@ -25,15 +24,15 @@ void CUndoMoveShapeHandle::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
         return;
     }
     CTelvaObj* pObj = static_cast<CTelvaObj*>(live.GetHead());
-    CViewServices& view = CViewServices::Get();
     CRect path;
     pObj->GetPathBounds(path);
-    view.InvalidateTrackerRect(pView, path);
+    pView->InvalidateTrackerRect(path);
     pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObjectList, nullptr);
     if (CCurrentTool::Get() != CCurrentTool::kShapeTool)
-        CUndoViewServices::Get().ChangeTool(pView, CCurrentTool::Get(), CCurrentTool::kShapeTool);
-    CUndoViewServices::Get().SetDragHandle(pView, m_nHandle);
-    CUndoViewServices::Get().SetDragState(pView, m_dragState);
+        CObjectView::ChangeToolOf(pView, CCurrentTool::Get(), CCurrentTool::kShapeTool);
+    pView->SetDragHandle(m_nHandle);
+    pView->SetToolState(m_dragState[0]);
+    pView->SetNodeOnPoint(m_dragState[1]);
     if (m_nActivePart >= 0)
         pObj->SetActivePart(m_nActivePart);
     pObj->RestoreSelectedNodes(m_nSubpath, m_nNode, &m_selectedNodes);
@@ -46,12 +45,12 @@ void CUndoMoveShapeHandle::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
         pObj->ApplyPassiveEffects(pView);
     pObj->RecalcBounds();
     pObj->GetPathBounds(path);
-    view.InvalidateTrackerRect(pView, path);
+    pView->InvalidateTrackerRect(path);
     std::swap(m_ptA, m_ptB);
     Settle(pDoc, pView);
 }
 
-void CUndoMoveShapeHandle::Redo(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoMoveShapeHandle::Redo(CTelvaDoc* pDoc, CObjectView* pView)
 {
     Undo(pDoc, pView);
 }

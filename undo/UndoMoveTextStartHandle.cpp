@@ -4,9 +4,8 @@
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
 #include "model/UndoLiveObjects.h"
-#include "model/ViewServices.h"
+#include "model/ObjectView.h"
 #include "model/ViewUpdateHint.h"
-#include "undo/UndoViewServices.h"
 
 #include <utility>
 
@@ -15,7 +14,7 @@ CUndoMoveTextStartHandle::CUndoMoveTextStartHandle(WORD nAction, int nPage, int 
 {
 }
 
-void CUndoMoveTextStartHandle::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoMoveTextStartHandle::Undo(CTelvaDoc* pDoc, CObjectView* pView)
 {
     CObList live;
     CUndoLiveObjects::Open(*this, pDoc, pView, live);
@@ -25,7 +24,7 @@ void CUndoMoveTextStartHandle::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
     Settle(pDoc, pView);
 }
 
-void CUndoMoveTextStartHandle::Redo(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoMoveTextStartHandle::Redo(CTelvaDoc* pDoc, CObjectView* pView)
 {
     Undo(pDoc, pView);
 }

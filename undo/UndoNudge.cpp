@@ -4,9 +4,8 @@
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
 #include "model/UndoLiveObjects.h"
-#include "model/ViewServices.h"
+#include "model/ObjectView.h"
 #include "model/ViewUpdateHint.h"
-#include "undo/UndoViewServices.h"
 
 #include <utility>
 
@@ -15,7 +14,7 @@ CUndoNudge::CUndoNudge(WORD nAction, int nPage, int bMaster, int nTool, CObList*
 {
 }
 
-void CUndoNudge::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoNudge::Undo(CTelvaDoc* pDoc, CObjectView* pView)
 {
     ActivatePage(pDoc, pView);
     ResetTool(pView);
@@ -23,14 +22,14 @@ void CUndoNudge::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
     CObList live;
     CUndoLiveObjects::Select(pDoc, pView, m_objects, live);
     pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObjectList, nullptr);
-    CUndoViewServices::Get().LeaveEditingTools(pView);
+    pView->LeaveEditingTools();
     for (POSITION pos = live.GetHeadPosition(); pos;)
         static_cast<CTelvaObj*>(live.GetNext(pos))->Offset(m_offset.cx, m_offset.cy);
     m_offset = CSize(-m_offset.cx, -m_offset.cy);
     Settle(pDoc, pView);
 }
 
-void CUndoNudge::Redo(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoNudge::Redo(CTelvaDoc* pDoc, CObjectView* pView)
 {
     Undo(pDoc, pView);
 }

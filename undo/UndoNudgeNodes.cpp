@@ -4,9 +4,8 @@
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
 #include "model/UndoLiveObjects.h"
-#include "model/ViewServices.h"
+#include "model/ObjectView.h"
 #include "model/ViewUpdateHint.h"
-#include "undo/UndoViewServices.h"
 
 #include <utility>
 
@@ -15,7 +14,7 @@ CUndoNudgeNodes::CUndoNudgeNodes(WORD nAction, int nPage, int bMaster, int nTool
 {
 }
 
-void CUndoNudgeNodes::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoNudgeNodes::Undo(CTelvaDoc* pDoc, CObjectView* pView)
 {
     ActivatePage(pDoc, pView);
     pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObjectList, nullptr);
@@ -28,14 +27,12 @@ void CUndoNudgeNodes::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
     CTelvaObj* pCurve = static_cast<CTelvaObj*>(live.GetHead());
     const int nFirstNode = m_selectedNodes.GetSize() > 0 ? static_cast<int>(m_selectedNodes[0]) : 0;
     pCurve->RestoreSelectedNodes(m_nSubpath, nFirstNode, &m_selectedNodes);
-    int state[2];
-    CUndoViewServices::Get().GetDragState(pView, state);
-    state[0] = m_nDragState;
-    CUndoViewServices::Get().SetDragState(pView, state);
+    if (pView)
+        pView->SetToolState(m_nDragState);
     pCurve->UndoNodeMove(pView, this);
 }
 
-void CUndoNudgeNodes::Redo(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoNudgeNodes::Redo(CTelvaDoc* pDoc, CObjectView* pView)
 {
     Undo(pDoc, pView);
 }

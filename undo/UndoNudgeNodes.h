@@ -11,8 +11,8 @@ public:
 
     CUndoNudgeNodes(WORD nAction, int nPage, int bMaster, int nTool, CObList* pObjects);
 
-    void Undo(CTelvaDoc* pDoc, CTelvaView* pView) override;
-    void Redo(CTelvaDoc* pDoc, CTelvaView* pView) override;
+    void Undo(CTelvaDoc* pDoc, CObjectView* pView) override;
+    void Redo(CTelvaDoc* pDoc, CObjectView* pView) override;
 
     WORD m_nDirection;          // 1, 2, 4 or 8: the arrow key's direction bit
     int m_nStep;                // the distance in document units

@@ -4,11 +4,10 @@
 #include "model/TelvaObj.h"
 #include "model/UndoAction.h"
 #include "model/UndoLiveObjects.h"
-#include "model/ViewServices.h"
+#include "model/ObjectView.h"
 #include "model/ViewUpdateHint.h"
-#include "undo/UndoViewServices.h"
 
-void CUndoObjectOffsets::Exchange(CUndoAction& record, CTelvaDoc* pDoc, CTelvaView* pView,
+void CUndoObjectOffsets::Exchange(CUndoAction& record, CTelvaDoc* pDoc, CObjectView* pView,
                                   CArray<CPoint, CPoint>& offsets)
 {
     CObList live;
@@ -23,10 +22,9 @@ void CUndoObjectOffsets::Exchange(CUndoAction& record, CTelvaDoc* pDoc, CTelvaVi
         static_cast<CTelvaObj*>(pObj)->Offset(offset.x, offset.y);
         offsets[i] = CPoint(-offset.x, -offset.y);
     }
-    CViewServices& view = CViewServices::Get();
-    CRect& handles = view.GetStoredSelectionRect(pView);
-    handles = view.GetSelectionRect(pView);
-    CUndoViewServices::Get().SetRotationCentre(pView, handles.CenterPoint());
-    view.InvalidateTrackerRect(pView, handles);
+    const CRect handles = pView->GetSelectionRect();
+    pView->SetStoredSelectionRect(handles);
+    pView->SetRotationCentre(handles.CenterPoint());
+    pView->InvalidateTrackerRect(handles);
     pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObjectList, nullptr);
 }

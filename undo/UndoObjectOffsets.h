@@ -5,12 +5,12 @@
 #include "platform/mfc/Afx.h"
 
 class CTelvaDoc;
-class CTelvaView;
+class CObjectView;
 class CUndoAction;
 
 class CUndoObjectOffsets {
 public:
     // offsets[i] belongs to the record's i-th object; objects no longer in the document keep
     // their offsets unused, so the pairs stay in step.
-    static void Exchange(CUndoAction& record, CTelvaDoc* pDoc, CTelvaView* pView, CArray<CPoint, CPoint>& offsets);
+    static void Exchange(CUndoAction& record, CTelvaDoc* pDoc, CObjectView* pView, CArray<CPoint, CPoint>& offsets);
 };

@@ -5,9 +5,8 @@
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
 #include "model/UndoLiveObjects.h"
-#include "model/ViewServices.h"
+#include "model/ObjectView.h"
 #include "model/ViewUpdateHint.h"
-#include "undo/UndoViewServices.h"
 
 #include <utility>
 
@@ -16,7 +15,7 @@ CUndoOrder::CUndoOrder(WORD nAction, int nPage, int bMaster, int nTool, CObList*
 {
 }
 
-void CUndoOrder::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoOrder::Undo(CTelvaDoc* pDoc, CObjectView* pView)
 {
     ActivatePage(pDoc, pView);
     pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObjectList, nullptr);
@@ -34,11 +33,11 @@ void CUndoOrder::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
         // A single master shown keeps its list in the first list; the second stays empty.
         ExchangeWithPage(pDoc->GetPageOfKind(m_nFirstIndex, 1), m_firstList);
     }
-    CViewServices::Get().GetStoredSelectionRect(pView) = CViewServices::Get().GetSelectionRect(pView);
+    pView->SetStoredSelectionRect(pView->GetSelectionRect());
     pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObjectList, nullptr);
 }
 
-void CUndoOrder::Redo(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoOrder::Redo(CTelvaDoc* pDoc, CObjectView* pView)
 {
     Undo(pDoc, pView);
 }

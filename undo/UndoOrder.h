@@ -13,8 +13,8 @@ public:
 
     CUndoOrder(WORD nAction, int nPage, int bMaster, int nTool, CObList* pObjects);
 
-    void Undo(CTelvaDoc* pDoc, CTelvaView* pView) override;
-    void Redo(CTelvaDoc* pDoc, CTelvaView* pView) override;
+    void Undo(CTelvaDoc* pDoc, CObjectView* pView) override;
+    void Redo(CTelvaDoc* pDoc, CObjectView* pView) override;
 
     int m_nOperation;     // the order command's code
     int m_bSpread;        // 1: two page lists (a facing spread or two masters shown)

@@ -10,7 +10,7 @@ CUndoPageNumbering::CUndoPageNumbering(WORD nAction, int nPage, int bMaster, int
 {
 }
 
-void CUndoPageNumbering::Undo(CTelvaDoc* pDoc, CTelvaView* /*pView*/)
+void CUndoPageNumbering::Undo(CTelvaDoc* pDoc, CObjectView* /*pView*/)
 {
     std::swap(pDoc->m_pageNumbering, m_numbering);
     std::swap(pDoc->m_bPageNumbering, m_bNumbering);

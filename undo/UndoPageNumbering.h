@@ -11,8 +11,8 @@ public:
 
     CUndoPageNumbering(WORD nAction, int nPage, int bMaster, int nTool, CObList* pObjects);
 
-    void Undo(CTelvaDoc* pDoc, CTelvaView* pView) override;
-    void Redo(CTelvaDoc* pDoc, CTelvaView* pView) override { Undo(pDoc, pView); }
+    void Undo(CTelvaDoc* pDoc, CObjectView* pView) override;
+    void Redo(CTelvaDoc* pDoc, CObjectView* pView) override { Undo(pDoc, pView); }
 
     PageNumbering m_numbering;
     BOOL m_bNumbering = FALSE;   // whether numbering had ever been set

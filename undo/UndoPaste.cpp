@@ -2,7 +2,7 @@
 
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
-#include "model/ViewServices.h"
+#include "model/ObjectView.h"
 #include "model/ViewUpdateHint.h"
 
 namespace {
@@ -32,16 +32,16 @@ CUndoPaste::~CUndoPaste()
         delete m_held.GetNext(pos);
 }
 
-void CUndoPaste::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoPaste::Undo(CTelvaDoc* pDoc, CObjectView* pView)
 {
     ActivatePage(pDoc, pView);
     if (pView) {
-        CRect& handles = CViewServices::Get().GetStoredSelectionRect(pView);
-        handles = ListRect(m_pasted);
-        CViewServices::Get().InvalidateTrackerRect(pView, handles);
+        const CRect handles = ListRect(m_pasted);
+        pView->SetStoredSelectionRect(handles);
+        pView->InvalidateTrackerRect(handles);
     }
     pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kDeselectList,
-                         pView ? &CViewServices::Get().GetSelection(pView) : nullptr);
+                         CObjectView::SelectionHint(pView));
     // Every other view has dropped the pasted objects from its selection; so does this one.
     pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kDeselectList, &m_pasted);
     SelectList(pView, m_second);
@@ -51,19 +51,19 @@ void CUndoPaste::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
     Settle(pDoc, pView);
 }
 
-void CUndoPaste::Redo(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoPaste::Redo(CTelvaDoc* pDoc, CObjectView* pView)
 {
     ActivatePage(pDoc, pView);
-    Erase(pDoc, pView, ViewUpdateHint::kObjectList, pView ? &CViewServices::Get().GetSelection(pView) : nullptr);
+    Erase(pDoc, pView, ViewUpdateHint::kObjectList, CObjectView::SelectionHint(pView));
     if (pView)
-        CViewServices::Get().GetSelection(pView).RemoveAll();
+        pView->ClearSelectionList();
     pDoc->AddList(&m_pasted);
     m_held.RemoveAll();
     if (pView)
-        CViewServices::Get().GetSelection(pView).RemoveAll();
+        pView->ClearSelectionList();
     ResetTool(pView);
     if (pView)
-        CViewServices::Get().GetStoredSelectionRect(pView) = CViewServices::Get().GetSelectionRect(pView);
+        pView->SetStoredSelectionRect(pView->GetSelectionRect());
     pDoc->SetModifiedFlag(TRUE);
     pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObjectList, &m_pasted);
 }

@@ -12,8 +12,8 @@ public:
     CUndoPaste(int nPage, int bMaster, int nTool, CObList* pSelection);
     ~CUndoPaste() override;   // deletes the held objects
 
-    void Undo(CTelvaDoc* pDoc, CTelvaView* pView) override;
-    void Redo(CTelvaDoc* pDoc, CTelvaView* pView) override;
+    void Undo(CTelvaDoc* pDoc, CObjectView* pView) override;
+    void Redo(CTelvaDoc* pDoc, CObjectView* pView) override;
 
     CObList m_pasted;
     CObList m_second;             // left empty by the paste: what Undo selects

@@ -75,7 +75,7 @@ void CUndoPenFormat::ApplyEntry(CTelvaObj* pLeaf, const Entry& entry)
     pLeaf->SetArrows(entry.startEnd, entry.endEnd);
 }
 
-void CUndoPenFormat::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoPenFormat::Undo(CTelvaDoc* pDoc, CObjectView* pView)
 {
     BeginChange(pDoc, pView);
     CPtrList leaves;

@@ -30,7 +30,7 @@ public:
     static void RecordObjectChange(CTelvaObj* pObject);
     // Keeps one leaf's current outline and line ends; changed 0 for a leaf left alone.
     void AddEntry(CTelvaObj* pLeaf, DWORD changed, CTelvaObj* owner);
-    void Undo(CTelvaDoc* pDoc, CTelvaView* pView) override;
+    void Undo(CTelvaDoc* pDoc, CObjectView* pView) override;
 
     CPtrArray m_outlines;   // Entry*, owned, in leaf order
 

@@ -14,7 +14,7 @@ CUndoPerspectiveEffect::~CUndoPerspectiveEffect()
         delete m_pEffect;
 }
 
-void CUndoPerspectiveEffect::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoPerspectiveEffect::Undo(CTelvaDoc* pDoc, CObjectView* pView)
 {
     CObList live;
     CUndoLiveObjects::Open(*this, pDoc, pView, live);
@@ -24,7 +24,7 @@ void CUndoPerspectiveEffect::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
     m_bHeld = TRUE;
 }
 
-void CUndoPerspectiveEffect::Redo(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoPerspectiveEffect::Redo(CTelvaDoc* pDoc, CObjectView* pView)
 {
     CObList live;
     CUndoLiveObjects::Open(*this, pDoc, pView, live);

@@ -11,8 +11,8 @@ public:
     CUndoPerspectiveEffect(WORD nAction, int nPage, int bMaster, int nTool, CObList* pObjects);
     ~CUndoPerspectiveEffect() override;
 
-    void Undo(CTelvaDoc* pDoc, CTelvaView* pView) override;
-    void Redo(CTelvaDoc* pDoc, CTelvaView* pView) override;
+    void Undo(CTelvaDoc* pDoc, CObjectView* pView) override;
+    void Redo(CTelvaDoc* pDoc, CObjectView* pView) override;
 
     int m_nRemove = 1;
     CObject* m_pEffect = nullptr;   // the perspective; owned while m_bHeld

@@ -3,7 +3,7 @@
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
 #include "model/UndoLiveObjects.h"
-#include "model/ViewServices.h"
+#include "model/ObjectView.h"
 #include "model/ViewUpdateHint.h"
 #include "undo/BlendEditing.h"
 
@@ -13,7 +13,7 @@ CUndoRemoveBlendEffect::~CUndoRemoveBlendEffect()
         delete m_pBlend;
 }
 
-void CUndoRemoveBlendEffect::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoRemoveBlendEffect::Undo(CTelvaDoc* pDoc, CObjectView* pView)
 {
     CBlendEditing* pEditing = CBlendEditing::Find();
     if (pEditing == nullptr || !m_bHoldsBlend || m_pStart == nullptr || m_pEnd == nullptr ||
@@ -21,7 +21,7 @@ void CUndoRemoveBlendEffect::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
         return;
     ActivatePage(pDoc, pView);
     Erase(pDoc, pView, ViewUpdateHint::kObjectList, nullptr);
-    CUndoLiveObjects::Selection(pView).RemoveAll();
+    pView->ClearSelectionList();
     pDoc->Remove(m_pStart);
     pDoc->Remove(m_pEnd);
     if (m_pPath)
@@ -29,19 +29,18 @@ void CUndoRemoveBlendEffect::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
     m_pBlend = pEditing->MakeBlend(m_pBlend, pDoc, m_params, m_startPos, m_endPos, m_pStart, m_pEnd, m_pPath);
     m_bHoldsBlend = FALSE;
     pDoc->Add(m_pBlend);
-    CUndoLiveObjects::Selection(pView).AddTail(m_pBlend);
+    pView->AddToSelectionList(m_pBlend);
     Finish(pDoc, pView, m_pBlend->m_rcBounds);
 }
 
-void CUndoRemoveBlendEffect::Redo(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoRemoveBlendEffect::Redo(CTelvaDoc* pDoc, CObjectView* pView)
 {
     CBlendEditing* pEditing = CBlendEditing::Find();
     if (pEditing == nullptr || m_bHoldsBlend || m_pBlend == nullptr || !CUndoLiveObjects::IsInDocument(pDoc, m_pBlend))
         return;
     ActivatePage(pDoc, pView);
     Erase(pDoc, pView, ViewUpdateHint::kObjectList, nullptr);
-    CObList& selection = CUndoLiveObjects::Selection(pView);
-    selection.RemoveAll();
+    pView->ClearSelectionList();
     // The parts as the blend holds them now: an edit since may have moved them, never replaced.
     pEditing->GetParts(m_pBlend, m_pStart, m_pEnd, m_pPath);
     m_params = pEditing->GetParams(m_pBlend);
@@ -54,17 +53,16 @@ void CUndoRemoveBlendEffect::Redo(CTelvaDoc* pDoc, CTelvaView* pView)
         if (pPart == nullptr)
             continue;
         pDoc->Add(pPart);
-        selection.AddTail(pPart);
+        pView->AddToSelectionList(pPart);
         handles.UnionRect(handles.IsRectEmpty() ? pPart->m_rcBounds : handles, pPart->m_rcBounds);
     }
     Finish(pDoc, pView, handles);
 }
 
-void CUndoRemoveBlendEffect::Finish(CTelvaDoc* pDoc, CTelvaView* pView, const CRect& handles)
+void CUndoRemoveBlendEffect::Finish(CTelvaDoc* pDoc, CObjectView* pView, const CRect& handles)
 {
-    CViewServices& services = CViewServices::Get();
-    services.GetStoredSelectionRect(pView) = handles;
-    services.InvalidateTrackerRect(pView, handles);
+    pView->SetStoredSelectionRect(handles);
+    pView->InvalidateTrackerRect(handles);
     pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObjectList, nullptr);
     pDoc->SetModifiedFlag(TRUE);
 }

@@ -15,8 +15,8 @@ public:
     using CUndoAction::CUndoAction;
     ~CUndoRemoveBlendEffect() override;
 
-    void Undo(CTelvaDoc* pDoc, CTelvaView* pView) override;
-    void Redo(CTelvaDoc* pDoc, CTelvaView* pView) override;
+    void Undo(CTelvaDoc* pDoc, CObjectView* pView) override;
+    void Redo(CTelvaDoc* pDoc, CObjectView* pView) override;
 
     CTelvaObj* m_pStart = nullptr;
     CTelvaObj* m_pEnd = nullptr;
@@ -29,5 +29,5 @@ public:
     BOOL m_bHoldsBlend = FALSE;
 
 private:
-    void Finish(CTelvaDoc* pDoc, CTelvaView* pView, const CRect& handles);
+    void Finish(CTelvaDoc* pDoc, CObjectView* pView, const CRect& handles);
 };

@@ -15,14 +15,14 @@ CUndoRemoveEffects::~CUndoRemoveEffects()
         delete m_effects[i];
 }
 
-void CUndoRemoveEffects::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoRemoveEffects::Undo(CTelvaDoc* pDoc, CObjectView* pView)
 {
     ActivatePage(pDoc, pView);
     if (m_pOwner)
         m_pOwner->RestoreEffects(pView, 0, m_pOwner, this);
 }
 
-void CUndoRemoveEffects::Redo(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoRemoveEffects::Redo(CTelvaDoc* pDoc, CObjectView* pView)
 {
     ActivatePage(pDoc, pView);
     if (!m_pOwner)

@@ -17,8 +17,8 @@ public:
 
     // Undo gives the effects and the released objects back to the owner (its RestoreEffects);
     // Redo detaches the same kinds again into this record.
-    void Undo(CTelvaDoc* pDoc, CTelvaView* pView) override;
-    void Redo(CTelvaDoc* pDoc, CTelvaView* pView) override;
+    void Undo(CTelvaDoc* pDoc, CObjectView* pView) override;
+    void Redo(CTelvaDoc* pDoc, CObjectView* pView) override;
 
     // The record a redo refills: the owner's RemoveEffects fills it instead of pushing a new one.
     static CUndoRemoveEffects* GetRedoTarget() { return s_pRedoTarget; }

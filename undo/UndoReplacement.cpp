@@ -3,7 +3,7 @@
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
 #include "model/UndoLiveObjects.h"
-#include "model/ViewServices.h"
+#include "model/ObjectView.h"
 #include "model/ViewUpdateHint.h"
 #include "undo/UndoHeldObjects.h"
 
@@ -19,7 +19,7 @@ CUndoReplacement::~CUndoReplacement()
     m_made.RemoveAll();
 }
 
-void CUndoReplacement::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoReplacement::Undo(CTelvaDoc* pDoc, CObjectView* pView)
 {
     // Only while the new objects are in the document are the replaced ones the record's to
     // give back.
@@ -27,7 +27,7 @@ void CUndoReplacement::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
         return;
     ActivatePage(pDoc, pView);
     Erase(pDoc, pView, ViewUpdateHint::kObjectList, nullptr);
-    CUndoLiveObjects::Selection(pView).RemoveAll();
+    pView->ClearSelectionList();
     pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObjectList, &m_made);
     for (POSITION pos = m_made.GetHeadPosition(); pos;)
         pDoc->Remove(static_cast<CTelvaObj*>(m_made.GetNext(pos)));
@@ -39,13 +39,13 @@ void CUndoReplacement::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
     pDoc->SetModifiedFlag(TRUE);
 }
 
-void CUndoReplacement::Redo(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoReplacement::Redo(CTelvaDoc* pDoc, CObjectView* pView)
 {
     if (m_made.IsEmpty() || CUndoLiveObjects::IsInDocument(pDoc, m_made.GetHead()))
         return;
     ActivatePage(pDoc, pView);
     Erase(pDoc, pView, ViewUpdateHint::kObjectList, nullptr);
-    CUndoLiveObjects::Selection(pView).RemoveAll();
+    pView->ClearSelectionList();
     pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObjectList, &m_replaced);
     pDoc->GetObjectPlaces(m_replaced, m_places);
     for (POSITION pos = m_replaced.GetHeadPosition(); pos;)
@@ -58,6 +58,6 @@ void CUndoReplacement::Redo(CTelvaDoc* pDoc, CTelvaView* pView)
     pDoc->SetModifiedFlag(TRUE);
 }
 
-void CUndoReplacement::AfterUndo(CTelvaView* /*pView*/) {}
+void CUndoReplacement::AfterUndo(CObjectView* /*pView*/) {}
 
-void CUndoReplacement::AfterRedo(CTelvaView* /*pView*/) {}
+void CUndoReplacement::AfterRedo(CObjectView* /*pView*/) {}

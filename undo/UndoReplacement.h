@@ -12,8 +12,8 @@ public:
     CUndoReplacement(WORD nAction, int nPage, int bMaster, int nTool, CObList* pObjects);
     ~CUndoReplacement() override;
 
-    void Undo(CTelvaDoc* pDoc, CTelvaView* pView) override;
-    void Redo(CTelvaDoc* pDoc, CTelvaView* pView) override;
+    void Undo(CTelvaDoc* pDoc, CObjectView* pView) override;
+    void Redo(CTelvaDoc* pDoc, CObjectView* pView) override;
 
     // The command fills these: the objects it replaced, in drawing order, with the places they
     // had, and the objects it made. The command's replaced objects start out held.
@@ -24,6 +24,6 @@ public:
 
 protected:
     // What each command does besides, with the regroup list, once the swap is made.
-    virtual void AfterUndo(CTelvaView* pView);
-    virtual void AfterRedo(CTelvaView* pView);
+    virtual void AfterUndo(CObjectView* pView);
+    virtual void AfterRedo(CObjectView* pView);
 };

@@ -4,9 +4,8 @@
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
 #include "model/UndoLiveObjects.h"
-#include "model/ViewServices.h"
+#include "model/ObjectView.h"
 #include "model/ViewUpdateHint.h"
-#include "undo/UndoViewServices.h"
 
 #include <utility>
 
@@ -15,11 +14,11 @@ CUndoRotate::CUndoRotate(WORD nAction, int nPage, int bMaster, int nTool, CObLis
 {
 }
 
-void CUndoRotate::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoRotate::Undo(CTelvaDoc* pDoc, CObjectView* pView)
 {
     ActivatePage(pDoc, pView);
     if (CCurrentTool::Get() != CCurrentTool::kRotateTool)
-        CUndoViewServices::Get().ChangeTool(pView, CCurrentTool::Get(), CCurrentTool::kRotateTool);
+        CObjectView::ChangeToolOf(pView, CCurrentTool::Get(), CCurrentTool::kRotateTool);
     Erase(pDoc, pView, ViewUpdateHint::kObjectList, nullptr);
     CObList live;
     CUndoLiveObjects::Select(pDoc, pView, m_objects, live);
@@ -29,7 +28,7 @@ void CUndoRotate::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
     Settle(pDoc, pView);
 }
 
-void CUndoRotate::Redo(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoRotate::Redo(CTelvaDoc* pDoc, CObjectView* pView)
 {
     Undo(pDoc, pView);
 }

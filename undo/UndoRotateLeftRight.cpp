@@ -4,9 +4,8 @@
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
 #include "model/UndoLiveObjects.h"
-#include "model/ViewServices.h"
+#include "model/ObjectView.h"
 #include "model/ViewUpdateHint.h"
-#include "undo/UndoViewServices.h"
 
 #include <utility>
 
@@ -15,18 +14,18 @@ CUndoRotateLeftRight::CUndoRotateLeftRight(WORD nAction, int nPage, int bMaster,
 {
 }
 
-void CUndoRotateLeftRight::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoRotateLeftRight::Undo(CTelvaDoc* pDoc, CObjectView* pView)
 {
     CObList live;
     CUndoLiveObjects::Open(*this, pDoc, pView, live);
-    const CPoint centre = m_bCenterKept ? m_ptCenter : CViewServices::Get().GetSelectionRect(pView).CenterPoint();
+    const CPoint centre = m_bCenterKept ? m_ptCenter : pView->GetSelectionRect().CenterPoint();
     for (POSITION pos = live.GetHeadPosition(); pos;)
         static_cast<CTelvaObj*>(live.GetNext(pos))->Flip(centre.x, centre.y, 1 - m_nDirection);
     m_nDirection = 1 - m_nDirection;
     Settle(pDoc, pView);
 }
 
-void CUndoRotateLeftRight::Redo(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoRotateLeftRight::Redo(CTelvaDoc* pDoc, CObjectView* pView)
 {
     Undo(pDoc, pView);
 }

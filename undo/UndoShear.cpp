@@ -4,9 +4,8 @@
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
 #include "model/UndoLiveObjects.h"
-#include "model/ViewServices.h"
+#include "model/ObjectView.h"
 #include "model/ViewUpdateHint.h"
-#include "undo/UndoViewServices.h"
 
 #include <utility>
 
@@ -15,21 +14,20 @@ CUndoShear::CUndoShear(WORD nAction, int nPage, int bMaster, int nTool, CObList*
 {
 }
 
-void CUndoShear::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoShear::Undo(CTelvaDoc* pDoc, CObjectView* pView)
 {
     CObList live;
     CUndoLiveObjects::Open(*this, pDoc, pView, live);
-    CViewServices& view = CViewServices::Get();
-    view.GetStoredSelectionRect(pView) = view.GetSelectionRect(pView);
-    view.InvalidateTrackerRect(pView, view.GetStoredSelectionRect(pView));
+    pView->SetStoredSelectionRect(pView->GetSelectionRect());
+    pView->InvalidateTrackerRect(pView->GetStoredSelectionRect());
     for (POSITION pos = live.GetHeadPosition(); pos;)
         static_cast<CTelvaObj*>(live.GetNext(pos))->Skew(m_ptCenter.x, m_ptCenter.y, m_dFactor, m_bHorizontal);
     m_dFactor = -m_dFactor;
-    CUndoViewServices::Get().SetRotationCentre(pView, view.GetSelectionRect(pView).CenterPoint());
+    pView->SetRotationCentre(pView->GetSelectionRect().CenterPoint());
     Settle(pDoc, pView);
 }
 
-void CUndoShear::Redo(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoShear::Redo(CTelvaDoc* pDoc, CObjectView* pView)
 {
     Undo(pDoc, pView);
 }

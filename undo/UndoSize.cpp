@@ -4,9 +4,8 @@
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
 #include "model/UndoLiveObjects.h"
-#include "model/ViewServices.h"
+#include "model/ObjectView.h"
 #include "model/ViewUpdateHint.h"
-#include "undo/UndoViewServices.h"
 
 #include <utility>
 
@@ -15,16 +14,16 @@ CUndoSize::CUndoSize(WORD nAction, int nPage, int bMaster, int nTool, CObList* p
 {
 }
 
-void CUndoSize::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoSize::Undo(CTelvaDoc* pDoc, CObjectView* pView)
 {
     CObList live;
     CUndoLiveObjects::Open(*this, pDoc, pView, live);
-    CUndoViewServices::Get().ResizeSelection(pView, m_nHandle, m_ptA);
+    pView->ResizeSelection(m_nHandle, m_ptA);
     std::swap(m_ptA, m_ptB);
     Settle(pDoc, pView);
 }
 
-void CUndoSize::Redo(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoSize::Redo(CTelvaDoc* pDoc, CObjectView* pView)
 {
     Undo(pDoc, pView);
 }

@@ -4,10 +4,9 @@
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
 #include "model/UndoLiveObjects.h"
-#include "model/ViewServices.h"
+#include "model/ObjectView.h"
 #include "model/ViewUpdateHint.h"
 #include "undo/UndoHandleReplay.h"
-#include "undo/UndoViewServices.h"
 
 #include <utility>
 
@@ -16,7 +15,7 @@ CUndoSizeHandle::CUndoSizeHandle(WORD nAction, int nPage, int bMaster, int nTool
 {
 }
 
-void CUndoSizeHandle::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoSizeHandle::Undo(CTelvaDoc* pDoc, CObjectView* pView)
 {
     CObList live;
     CUndoHandleReplay::Begin(*this, pDoc, pView, live);
@@ -31,7 +30,7 @@ void CUndoSizeHandle::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
     Settle(pDoc, pView);
 }
 
-void CUndoSizeHandle::Redo(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoSizeHandle::Redo(CTelvaDoc* pDoc, CObjectView* pView)
 {
     Undo(pDoc, pView);
 }

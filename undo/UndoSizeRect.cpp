@@ -4,9 +4,8 @@
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
 #include "model/UndoLiveObjects.h"
-#include "model/ViewServices.h"
+#include "model/ObjectView.h"
 #include "model/ViewUpdateHint.h"
-#include "undo/UndoViewServices.h"
 
 #include <utility>
 
@@ -15,7 +14,7 @@ CUndoSizeRect::CUndoSizeRect(WORD nAction, int nPage, int bMaster, int nTool, CO
 {
 }
 
-void CUndoSizeRect::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoSizeRect::Undo(CTelvaDoc* pDoc, CObjectView* pView)
 {
     CObList live;
     CUndoLiveObjects::Open(*this, pDoc, pView, live);
@@ -25,7 +24,7 @@ void CUndoSizeRect::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
     Settle(pDoc, pView);
 }
 
-void CUndoSizeRect::Redo(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoSizeRect::Redo(CTelvaDoc* pDoc, CObjectView* pView)
 {
     Undo(pDoc, pView);
 }

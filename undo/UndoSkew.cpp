@@ -4,9 +4,8 @@
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
 #include "model/UndoLiveObjects.h"
-#include "model/ViewServices.h"
+#include "model/ObjectView.h"
 #include "model/ViewUpdateHint.h"
-#include "undo/UndoViewServices.h"
 
 #include <utility>
 
@@ -15,7 +14,7 @@ CUndoSkew::CUndoSkew(WORD nAction, int nPage, int bMaster, int nTool, CObList* p
 {
 }
 
-void CUndoSkew::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoSkew::Undo(CTelvaDoc* pDoc, CObjectView* pView)
 {
     CObList live;
     Begin(pDoc, pView, live);
@@ -24,7 +23,7 @@ void CUndoSkew::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
     Finish(pDoc, pView);
 }
 
-void CUndoSkew::Redo(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoSkew::Redo(CTelvaDoc* pDoc, CObjectView* pView)
 {
     CObList live;
     Begin(pDoc, pView, live);
@@ -32,12 +31,12 @@ void CUndoSkew::Redo(CTelvaDoc* pDoc, CTelvaView* pView)
     SkewAll(live, pView, FALSE);
     Finish(pDoc, pView);
 }
-void CUndoSkew::Begin(CTelvaDoc* pDoc, CTelvaView* pView, CObList& live)
+void CUndoSkew::Begin(CTelvaDoc* pDoc, CObjectView* pView, CObList& live)
 {
     CUndoLiveObjects::Open(*this, pDoc, pView, live);
 }
 
-void CUndoSkew::SkewAll(const CObList& live, CTelvaView* pView, BOOL bHorizontal)
+void CUndoSkew::SkewAll(const CObList& live, CObjectView* pView, BOOL bHorizontal)
 {
     const double factor = bHorizontal ? m_dFactorH : m_dFactorV;
     if (factor == 0.0)
@@ -45,16 +44,15 @@ void CUndoSkew::SkewAll(const CObList& live, CTelvaView* pView, BOOL bHorizontal
     const CPoint centre = bHorizontal ? m_ptCenterH : m_ptCenterV;
     for (POSITION pos = live.GetHeadPosition(); pos;)
         static_cast<CTelvaObj*>(live.GetNext(pos))->Skew(centre.x, centre.y, factor, bHorizontal);
-    CViewServices::Get().GetStoredSelectionRect(pView) = CViewServices::Get().GetSelectionRect(pView);
+    pView->SetStoredSelectionRect(pView->GetSelectionRect());
 }
 
-void CUndoSkew::Finish(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoSkew::Finish(CTelvaDoc* pDoc, CObjectView* pView)
 {
     m_dFactorH = -m_dFactorH;
     m_dFactorV = -m_dFactorV;
-    CViewServices& view = CViewServices::Get();
-    view.GetStoredSelectionRect(pView) = view.GetSelectionRect(pView);
-    CUndoViewServices::Get().SetRotationCentre(pView, view.GetStoredSelectionRect(pView).CenterPoint());
-    view.InvalidateTrackerRect(pView, view.GetStoredSelectionRect(pView));
+    pView->SetStoredSelectionRect(pView->GetSelectionRect());
+    pView->SetRotationCentre(pView->GetStoredSelectionRect().CenterPoint());
+    pView->InvalidateTrackerRect(pView->GetStoredSelectionRect());
     pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObjectList, nullptr);
 }

@@ -10,8 +10,8 @@ public:
 
     CUndoSkew(WORD nAction, int nPage, int bMaster, int nTool, CObList* pObjects);
 
-    void Undo(CTelvaDoc* pDoc, CTelvaView* pView) override;
-    void Redo(CTelvaDoc* pDoc, CTelvaView* pView) override;
+    void Undo(CTelvaDoc* pDoc, CObjectView* pView) override;
+    void Redo(CTelvaDoc* pDoc, CObjectView* pView) override;
 
     CPoint m_ptCenterH;
     CPoint m_ptCenterV;
@@ -19,8 +19,8 @@ public:
     double m_dFactorV;   // 0: no vertical part
 
 private:
-    void Begin(CTelvaDoc* pDoc, CTelvaView* pView, CObList& live);
+    void Begin(CTelvaDoc* pDoc, CObjectView* pView, CObList& live);
     // One direction's part, when it has a factor; the selection rectangle follows.
-    void SkewAll(const CObList& live, CTelvaView* pView, BOOL bHorizontal);
-    void Finish(CTelvaDoc* pDoc, CTelvaView* pView);
+    void SkewAll(const CObList& live, CObjectView* pView, BOOL bHorizontal);
+    void Finish(CTelvaDoc* pDoc, CObjectView* pView);
 };

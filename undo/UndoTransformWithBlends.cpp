@@ -30,13 +30,13 @@ CUndoTransformWithBlends::CUndoTransformWithBlends(CUndoAction* pRecord)
 
 CUndoTransformWithBlends::~CUndoTransformWithBlends() { delete m_pRecord; }
 
-void CUndoTransformWithBlends::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoTransformWithBlends::Undo(CTelvaDoc* pDoc, CObjectView* pView)
 {
     m_pRecord->Undo(pDoc, pView);
     RestoreBlends(pDoc, pView, TRUE);
 }
 
-void CUndoTransformWithBlends::Redo(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoTransformWithBlends::Redo(CTelvaDoc* pDoc, CObjectView* pView)
 {
     m_pRecord->Redo(pDoc, pView);
     RestoreBlends(pDoc, pView, FALSE);
@@ -44,7 +44,7 @@ void CUndoTransformWithBlends::Redo(CTelvaDoc* pDoc, CTelvaView* pView)
 
 CString CUndoTransformWithBlends::GetDescription() { return m_pRecord->GetDescription(); }
 
-void CUndoTransformWithBlends::RestoreBlends(CTelvaDoc* pDoc, CTelvaView* pView, BOOL bBefore)
+void CUndoTransformWithBlends::RestoreBlends(CTelvaDoc* pDoc, CObjectView* pView, BOOL bBefore)
 {
     CBlendEditing* pEditing = CBlendEditing::Find();
     if (pEditing == nullptr)

@@ -17,8 +17,8 @@ public:
     CUndoTransformWithBlends(const CUndoTransformWithBlends&) = delete;
     CUndoTransformWithBlends& operator=(const CUndoTransformWithBlends&) = delete;
 
-    void Undo(CTelvaDoc* pDoc, CTelvaView* pView) override;
-    void Redo(CTelvaDoc* pDoc, CTelvaView* pView) override;
+    void Undo(CTelvaDoc* pDoc, CObjectView* pView) override;
+    void Redo(CTelvaDoc* pDoc, CObjectView* pView) override;
     CString GetDescription() override;
 
     // One blend of the selection (not owned), the selected object that is it or holds it, and
@@ -33,7 +33,7 @@ public:
     void AddBlend(BlendStates states) { m_blends.push_back(std::move(states)); }
 
 private:
-    void RestoreBlends(CTelvaDoc* pDoc, CTelvaView* pView, BOOL bBefore);
+    void RestoreBlends(CTelvaDoc* pDoc, CObjectView* pView, BOOL bBefore);
 
     CUndoAction* m_pRecord;
     std::vector<BlendStates> m_blends;

@@ -1,15 +1,15 @@
 #include "undo/UndoUngroup.h"
 
-#include "undo/UndoViewServices.h"
+#include "model/ObjectView.h"
 
 CUndoUngroup::CUndoUngroup(WORD nAction, int nPage, int bMaster, int nTool, CObList* pObjects)
     : CUndoReplacement(nAction, nPage, bMaster, nTool, pObjects), m_bRegroupOnRedo(TRUE)
 {
 }
 
-void CUndoUngroup::AfterUndo(CTelvaView* pView) { CUndoViewServices::Get().SetRegroupList(pView, nullptr); }
+void CUndoUngroup::AfterUndo(CObjectView* pView) { pView->SetRegroupList(nullptr); }
 
-void CUndoUngroup::AfterRedo(CTelvaView* pView)
+void CUndoUngroup::AfterRedo(CObjectView* pView)
 {
-    CUndoViewServices::Get().SetRegroupList(pView, m_bRegroupOnRedo ? &m_made : nullptr);
+    pView->SetRegroupList(m_bRegroupOnRedo ? &m_made : nullptr);
 }

@@ -11,8 +11,8 @@ public:
     CUndoUngroup(WORD nAction, int nPage, int bMaster, int nTool, CObList* pObjects);
 
 protected:
-    void AfterUndo(CTelvaView* pView) override;
-    void AfterRedo(CTelvaView* pView) override;
+    void AfterUndo(CObjectView* pView) override;
+    void AfterRedo(CObjectView* pView) override;
 
     // Ungroup All leaves the regroup list empty on Redo too.
     BOOL m_bRegroupOnRedo;

@@ -1,10 +1,9 @@
 #include "undo/UndoUnlock.h"
 
 #include "model/TelvaDoc.h"
-#include "model/ViewServices.h"
+#include "model/ObjectView.h"
 #include "model/ViewUpdateHint.h"
 #include "undo/UndoLock.h"
-#include "undo/UndoViewServices.h"
 
 CUndoUnlock::CUndoUnlock(WORD nAction, int nPage, int bMaster, int nTool, CObList* pObjects)
     : CUndoAction(nAction, nPage, bMaster, nTool, pObjects), m_unlocked(10)
@@ -16,18 +15,18 @@ CUndoUnlock::~CUndoUnlock()
     m_unlocked.RemoveAll();
 }
 
-void CUndoUnlock::Undo(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoUnlock::Undo(CTelvaDoc* pDoc, CObjectView* pView)
 {
     ActivatePage(pDoc, pView);
     pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObjectList, nullptr);
-    CViewServices::Get().InvalidateStoredSelection(pView);
+    pView->InvalidateStoredSelection();
     CUndoLock::LockAsLockedList(pDoc, pView, m_unlocked);
 }
 
-void CUndoUnlock::Redo(CTelvaDoc* pDoc, CTelvaView* pView)
+void CUndoUnlock::Redo(CTelvaDoc* pDoc, CObjectView* pView)
 {
     ActivatePage(pDoc, pView);
-    CUndoViewServices::Get().RefreshLockedRect(pView);
+    pView->RefreshLockedRect();
     CUndoLock::UnlockAndSelect(pDoc, pView, m_unlocked);
-    CViewServices::Get().GetLockedList(pView).RemoveAll();
+    pView->ClearLockedList();
 }

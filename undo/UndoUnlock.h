@@ -11,8 +11,8 @@ public:
     CUndoUnlock(WORD nAction, int nPage, int bMaster, int nTool, CObList* pObjects);
     ~CUndoUnlock() override;
 
-    void Undo(CTelvaDoc* pDoc, CTelvaView* pView) override;
-    void Redo(CTelvaDoc* pDoc, CTelvaView* pView) override;
+    void Undo(CTelvaDoc* pDoc, CObjectView* pView) override;
+    void Redo(CTelvaDoc* pDoc, CObjectView* pView) override;
 
     CObList m_unlocked;   // the objects the command unlocked
 };

@@ -8,7 +8,7 @@ CUndoUserColors::CUndoUserColors(int nPage, int bMaster, int nTool, const CDWord
     m_colours.Copy(colours);
 }
 
-void CUndoUserColors::Undo(CTelvaDoc* pDoc, CTelvaView* /*pView*/)
+void CUndoUserColors::Undo(CTelvaDoc* pDoc, CObjectView* /*pView*/)
 {
     CDWordArray present;
     present.Copy(pDoc->m_userColors);

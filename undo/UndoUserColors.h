@@ -11,8 +11,8 @@ public:
 
     CUndoUserColors(int nPage, int bMaster, int nTool, const CDWordArray& colours);
 
-    void Undo(CTelvaDoc* pDoc, CTelvaView* pView) override;
-    void Redo(CTelvaDoc* pDoc, CTelvaView* pView) override { Undo(pDoc, pView); }
+    void Undo(CTelvaDoc* pDoc, CObjectView* pView) override;
+    void Redo(CTelvaDoc* pDoc, CObjectView* pView) override { Undo(pDoc, pView); }
 
     CDWordArray m_colours;
 };

@@ -43,7 +43,7 @@ public:
     ParaFormat applied;     // the last format handed to it
     int appliedCount = 0;
 
-    BOOL IsEditingText(CTelvaView*) override { return editing; }
+    BOOL IsEditingText(CObjectView*) override { return editing; }
     BOOL IsSingleLineText() override { return singleLine; }
     void GetTextOffset(CRect& offset) override { offset = insets; }
     void GetParaFormat(ParaFormat* pFormat, BOOL* pValid, int) override
@@ -52,7 +52,7 @@ public:
         for (int i = 0; i < 12; ++i)
             pValid[i] = TRUE;
     }
-    void SetParaFormat(CTelvaView*, ParaFormat* pFormat) override
+    void SetParaFormat(CObjectView*, ParaFormat* pFormat) override
     {
         applied = *pFormat;
         ++appliedCount;

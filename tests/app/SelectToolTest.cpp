@@ -545,12 +545,12 @@ public:
         calls.push_back("UpdateSaved");
         saved = last = CPoint(x, y);
     }
-    void OnMouseMove(CTelvaView*, UINT, int x, int y) override
+    void OnMouseMove(CObjectView*, UINT, int x, int y) override
     {
         active.OffsetRect(x - last.x, y - last.y);
         last = CPoint(x, y);
     }
-    void EndDrag(CTelvaView*) override { calls.push_back("EndDrag"); }
+    void EndDrag(CObjectView*) override { calls.push_back("EndDrag"); }
     void FreeBlendCache() override { calls.push_back("FreeBlendCache"); }
 };
 

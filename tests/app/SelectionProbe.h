@@ -25,15 +25,15 @@ public:
     BOOL CanExportSelected() override { return m_bExportable; }
     BOOL IsStoryFrame() override { return m_bStoryFrame; }
     BOOL IsWrapTarget() override { return m_bStoryFrame; }
-    BOOL HasLinkedFrames(CTelvaView*) override { return m_bLinked; }
+    BOOL HasLinkedFrames(CObjectView*) override { return m_bLinked; }
     BOOL IsBlendObject() override { return m_bBlend; }
     int GetMinimumSize() override { return m_minSize; }
     void GetCenter(CPoint& centre) override { centre = m_centre; }
     void GetSize(CSize& size) override { size = m_size; }
     void ResetActivePart() override { ++m_resets; }
     // The view's handles alone are drawn: the base's own tracker would cover them.
-    void DrawTracker(CDC*, int, CTelvaView*) override {}
-    int HitTest(int x, int y, CTelvaView*, BOOL bSelected, CPoint* pHandlePoint) override
+    void DrawTracker(CDC*, int, CObjectView*) override {}
+    int HitTest(int x, int y, CObjectView*, BOOL bSelected, CPoint* pHandlePoint) override
     {
         m_lastHit = CPoint(x, y);
         m_lastHitHandles = bSelected;

@@ -23,7 +23,7 @@ public:
     CRect bandRect{0, 0, 0, 0};
     int moves = 0;
 
-    void OnLButtonDown(CTelvaView*, UINT, int x, int y) override
+    void OnLButtonDown(CObjectView*, UINT, int x, int y) override
     {
         calls.push_back("OnLButtonDown");
         if (pressKind < 0 || !m_rcBounds.PtInRect(CPoint(x, y)))
@@ -32,14 +32,14 @@ public:
         m_view.m_nToolState = pressKind;
         m_view.m_nDragHandle = pressHandle;
     }
-    void OnMouseMove(CTelvaView*, UINT, int, int) override { ++moves; }
-    void EndDrag(CTelvaView*) override { calls.push_back("EndDrag"); }
-    void SelectNodesInRect(int l, int t, int r, int b, CTelvaView*) override
+    void OnMouseMove(CObjectView*, UINT, int, int) override { ++moves; }
+    void EndDrag(CObjectView*) override { calls.push_back("EndDrag"); }
+    void SelectNodesInRect(int l, int t, int r, int b, CObjectView*) override
     {
         calls.push_back("SelectNodesInRect");
         bandRect = CRect(l, t, r, b);
     }
-    void OnNodeToolSelect(CTelvaView*) override { calls.push_back("OnNodeToolSelect"); }
+    void OnNodeToolSelect(CObjectView*) override { calls.push_back("OnNodeToolSelect"); }
     void OnNodeToolDeselect() override { calls.push_back("OnNodeToolDeselect"); }
     bool Called(const std::string& name) const
     {

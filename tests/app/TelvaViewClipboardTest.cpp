@@ -434,7 +434,7 @@ class ClearProbe : public CDrawRectCurve {
 public:
     explicit ClearProbe(const CRect& bounds) : CDrawRectCurve(bounds) {}
     int cleared = 0;
-    void OnEditClear(CTelvaView*) override { ++cleared; }
+    void OnEditClear(CObjectView*) override { ++cleared; }
 };
 
 }  // namespace

@@ -36,7 +36,7 @@ constexpr int kLetterH = 15840;
 class SquareObj : public CTelvaObj {
 public:
     SquareObj(const CRect& bounds, COLORREF colour) : CTelvaObj(bounds), m_colour(colour) {}
-    void Draw(CDC* pDC, CTelvaView*) override { pDC->FillSolidRect(&m_rcBounds, m_colour); }
+    void Draw(CDC* pDC, CObjectView*) override { pDC->FillSolidRect(&m_rcBounds, m_colour); }
 
 private:
     COLORREF m_colour;

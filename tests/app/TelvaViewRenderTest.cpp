@@ -23,7 +23,7 @@ constexpr COLORREF kGreen = RGB(0, 160, 0);
 class ColourObj : public CTelvaObj {
 public:
     ColourObj(const CRect& bounds, COLORREF colour) : CTelvaObj(bounds), m_colour(colour) {}
-    void Draw(CDC* pDC, CTelvaView*) override { pDC->FillSolidRect(&m_rcBounds, m_colour); }
+    void Draw(CDC* pDC, CObjectView*) override { pDC->FillSolidRect(&m_rcBounds, m_colour); }
 
 private:
     COLORREF m_colour;

@@ -36,24 +36,24 @@ public:
     BOOL IsTextObject() override { return textObject; }
     BOOL IsStoryFrame() override { return storyFrame; }
     BOOL HasPictureFill() override { return pictureFill; }
-    BOOL IsEditingText(CTelvaView*) override { return editing; }
-    void BeginTextEdit(CTelvaView*, BOOL) override
+    BOOL IsEditingText(CObjectView*) override { return editing; }
+    void BeginTextEdit(CObjectView*, BOOL) override
     {
         calls.push_back("BeginTextEdit");
         editing = TRUE;
     }
-    void EndTextEdit(CTelvaView*) override
+    void EndTextEdit(CObjectView*) override
     {
         calls.push_back("EndTextEdit");
         editing = FALSE;
     }
-    void OnNodeToolSelect(CTelvaView*) override { calls.push_back("OnNodeToolSelect"); }
+    void OnNodeToolSelect(CObjectView*) override { calls.push_back("OnNodeToolSelect"); }
     void OnNodeToolDeselect() override { calls.push_back("OnNodeToolDeselect"); }
-    void DrawNodeMarks(CTelvaView*) override { calls.push_back("DrawNodeMarks"); }
+    void DrawNodeMarks(CObjectView*) override { calls.push_back("DrawNodeMarks"); }
     void RecalcBounds() override { calls.push_back("RecalcBounds"); }
-    void GetNodeBounds(CRect& rect, CTelvaView*) override { rect = nodeBounds; }
+    void GetNodeBounds(CRect& rect, CObjectView*) override { rect = nodeBounds; }
     void ReleasePictureFill(CTelvaDoc* pDoc) override { releasedTo = pDoc; }
-    void OnToolChanged(CTelvaView*) override { calls.push_back("OnToolChanged"); }
+    void OnToolChanged(CObjectView*) override { calls.push_back("OnToolChanged"); }
 
     bool Called(const std::string& name) const
     {

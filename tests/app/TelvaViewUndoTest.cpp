@@ -15,13 +15,13 @@ class ScriptedAction : public CUndoAction {
 public:
     ScriptedAction(int id, std::vector<int>* deleted) : CUndoAction(13, 0, 0, 0, nullptr), m_id(id), m_deleted(deleted) {}
     ~ScriptedAction() override { m_deleted->push_back(m_id); }
-    void Undo(CTelvaDoc* pDoc, CTelvaView*) override
+    void Undo(CTelvaDoc* pDoc, CObjectView*) override
     {
         ++m_undone;
         if (m_onUndo)
             m_onUndo(pDoc);
     }
-    void Redo(CTelvaDoc* pDoc, CTelvaView*) override
+    void Redo(CTelvaDoc* pDoc, CObjectView*) override
     {
         ++m_redone;
         if (m_onRedo)

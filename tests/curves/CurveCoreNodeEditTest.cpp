@@ -1,5 +1,5 @@
 // Node dragging and the node commands on curves built directly, without a view: the shape
-// tool's state lives in a view state of the test's own.
+// tool's state lives in the state of a curve edited alone.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -32,15 +32,15 @@ class NodeEdit : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_previous = &CCurveViewState::Get();
-        CCurveViewState::Register(&state);
+        // Each test starts from a curve edited alone with no drag behind it.
+        state.SetNodeEditMode(nullptr, 0);
+        state.SetHitCode(nullptr, 0);
+        state.SetPressed(nullptr, FALSE);
+        state.SetNodeHit(nullptr, FALSE);
+        state.SetLastMousePoint(nullptr, CPoint(0, 0));
         CCurrentTool::Set(CCurrentTool::kShapeTool);
     }
-    void TearDown() override
-    {
-        CCurveViewState::Register(m_previous);
-        CCurrentTool::Set(CCurrentTool::kSelectTool);
-    }
+    void TearDown() override { CCurrentTool::Set(CCurrentTool::kSelectTool); }
 
     // One node of one subpath selected, as a click on it leaves the curve.
     void SelectNode(int nSubpath, int nNode, BOOL bNodeHit = TRUE)
@@ -57,9 +57,6 @@ protected:
 
     CCurveViewState state;
     CCurveCore curve;
-
-private:
-    CCurveViewState* m_previous = nullptr;
 };
 
 }  // namespace

@@ -27,14 +27,11 @@ void Filled(CCurveCore& curve, COLORREF fill, DWORD outlineStyle, LONG width, CO
     curve.m_outline.colour = outline;
 }
 
-class NodeModeState : public CCurveViewState {
+// A curve edited alone in the node-edit mode while the test runs; no mode after.
+class NodeModeState {
 public:
-    explicit NodeModeState(int mode) : m_mode(mode) { Register(this); }
-    ~NodeModeState() override { Register(nullptr); }
-    int GetNodeEditMode(CTelvaView*) override { return m_mode; }
-
-private:
-    int m_mode;
+    explicit NodeModeState(int mode) { CCurveViewState::SetNodeEditMode(nullptr, mode); }
+    ~NodeModeState() { CCurveViewState::SetNodeEditMode(nullptr, 0); }
 };
 
 }  // namespace

@@ -288,7 +288,7 @@ namespace {
 // The node-edit mode and node-hit flag of the view the shape is edited in.
 void EditIn(int mode, BOOL nodeHit)
 {
-    CCurveViewState& state = CCurveViewState::Get();
+    CCurveViewState state;
     state.SetNodeEditMode(nullptr, mode);
     state.SetNodeHit(nullptr, nodeHit);
 }
@@ -362,7 +362,7 @@ TEST(ShapeCurveNodeEdit, InsertSplitsLinesAndCurves)
     ASSERT_EQ(picked->GetSegmentCount(), 4);
     EXPECT_EQ(picked->currentNode, 2);
     EXPECT_EQ(picked->GetNodePoint(2), CPoint(25, 0));
-    EXPECT_EQ(CCurveViewState::Get().GetNodeEditMode(nullptr), CCurveViewState::kNodeModeOneNode);
+    EXPECT_EQ(CCurveViewState::GetNodeEditMode(nullptr), CCurveViewState::kNodeModeOneNode);
 }
 
 TEST(ShapeCurveNodeEdit, DeleteIsOfferedOnlyWhereAnOutlineRemains)
@@ -612,7 +612,7 @@ TEST(ShapeCurveNodeEdit, CommandWithoutADocumentStillEdits)
 
 TEST(ShapeCurveNodeEdit, PickingNodesAndHandles)
 {
-    CCurveViewState& state = CCurveViewState::Get();
+    CCurveViewState state;
     auto shape = MakeShape({Curve({0, 0}, {10, 30}, {90, 30}, {100, 0}), Curve({100, 0}, {130, -30}, {30, -60}, {0, 0})});
     EditIn(CCurveCore::kNodeModeObject, FALSE);
     shape->PickAt(101, 1, nullptr);
@@ -712,7 +712,7 @@ TEST(ShapeCurveNodeEdit, DoubleClickInsertsAndDragMovesTheNode)
     EXPECT_EQ(shape->GetSegmentCount(), 4);
 
     shape->OnMouseMove(nullptr, 0, 31, 1);
-    EXPECT_EQ(CCurveViewState::Get().GetHitCode(nullptr), 2);
+    EXPECT_EQ(CCurveViewState::GetHitCode(nullptr), 2);
     shape->OnMouseDrag(nullptr, 0, 40, -20);
     EXPECT_EQ(shape->GetNodePoint(2), CPoint(40, -20));
     EXPECT_EQ(CPoint(shape->GetSegment(1)->start), CPoint(40, -20));
@@ -758,7 +758,7 @@ TEST(ShapeCurveInView, EachEditLeavesOneRecordThatPlaysBack)
     ViewWindow window;
     window.Resize(400, 300);
     CTelvaView* pView = window.view;
-    CCurveViewState& state = CCurveViewState::Get();
+    CCurveViewState state;
     auto shape = MakeShape({Line({1000, 1000}, {2000, 1000}), Line({2000, 1000}, {2000, 2000}),
                             Line({2000, 2000}, {1000, 2000}), Line({1000, 2000}, {1000, 1000})});
     CShapeCurve original(*shape->segments);

@@ -44,7 +44,7 @@ protected:
         panel = new CPagesDlg(window.main);
         panel->m_pDoc = &doc;
         panel->m_activeView = [this] { return window.view; };
-        panel->m_focusView = [](CTelvaView*) {};
+        panel->m_focusView = [](CObjectView*) {};
         ASSERT_TRUE(panel->Create());
         panel->ShowWindow(SW_SHOW);
     }

@@ -63,18 +63,18 @@ void LoggingEffect::Rotate(double c, double s, int cx, int cy)
         std::to_string(cx) + "," + std::to_string(cy) + ")");
 }
 
-int LoggingEffect::HitTestHandle(int /*x*/, int /*y*/, CTelvaView* /*pView*/, int /*nFlag*/)
+int LoggingEffect::HitTestHandle(int /*x*/, int /*y*/, CObjectView* /*pView*/, int /*nFlag*/)
 {
     Log("HitTest");
     return 3;
 }
 
-void LoggingEffect::OnLButtonUp(CTelvaView* /*pView*/)
+void LoggingEffect::OnLButtonUp(CObjectView* /*pView*/)
 {
     Log("ButtonUp");
 }
 
-void LoggingEffect::OnKeyDown(CTelvaView* /*pView*/, UINT nChar, UINT /*nRepCnt*/, UINT /*nFlags*/)
+void LoggingEffect::OnKeyDown(CObjectView* /*pView*/, UINT nChar, UINT /*nRepCnt*/, UINT /*nFlags*/)
 {
     Log("Key" + std::to_string(nChar));
 }
@@ -96,7 +96,7 @@ void RingOwner::BuildEffectPath(CPtrArray& polygons)
     }
 }
 
-void SolidObj::Draw(CDC* pDC, CTelvaView* /*pView*/)
+void SolidObj::Draw(CDC* pDC, CObjectView* /*pView*/)
 {
     pDC->FillSolidRect(&m_rcBounds, m_colour);
 }

@@ -47,9 +47,9 @@ public:
     void ApplyToPath(CPtrArray* pPaths, int nPathKind) override;
     void Offset(int dx, int dy) override;
     void Rotate(double c, double s, int cx, int cy) override;
-    int HitTestHandle(int x, int y, CTelvaView* pView, int nFlag) override;
-    void OnLButtonUp(CTelvaView* pView) override;
-    void OnKeyDown(CTelvaView* pView, UINT nChar, UINT nRepCnt, UINT nFlags) override;
+    int HitTestHandle(int x, int y, CObjectView* pView, int nFlag) override;
+    void OnLButtonUp(CObjectView* pView) override;
+    void OnKeyDown(CObjectView* pView, UINT nChar, UINT nRepCnt, UINT nFlags) override;
     int BuildShape(int nFlag) override;
 
     LONG m_nValue;
@@ -95,7 +95,7 @@ public:
 class SolidObj : public CTelvaObj {
 public:
     SolidObj(const CRect& bounds, COLORREF colour) : CTelvaObj(bounds), m_colour(colour) {}
-    void Draw(CDC* pDC, CTelvaView* pView) override;
+    void Draw(CDC* pDC, CObjectView* pView) override;
     CTelvaObj* Clone() override { return new SolidObj(m_rcBounds, m_colour); }
 
     COLORREF m_colour;

@@ -24,7 +24,7 @@ class TransformLog : public CTelvaObj {
 public:
     explicit TransformLog(std::string* pLog) : CTelvaObj(CRect(0, 0, 10, 10)), m_pLog(pLog) {}
     void SaveCoords(int cx, int cy) override { Log("SaveCoords", {cx, cy}); }
-    void FreeSavedCoords(CTelvaView*) override { Log("FreeSavedCoords", {}); }
+    void FreeSavedCoords(CObjectView*) override { Log("FreeSavedCoords", {}); }
     void Mirror(int ax, int ay, BOOL b) override { Log("Mirror", {ax, ay, b}); }
     void Offset(int dx, int dy) override { Log("Offset", {dx, dy}); }
     void Flip(int cx, int cy, int n) override { Log("Flip", {cx, cy, n}); }

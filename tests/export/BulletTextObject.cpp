@@ -21,7 +21,7 @@ CBulletTextObject::CBulletTextObject(const CRect& bounds, const std::string& tex
     m_item.centre = bounds.CenterPoint();
 }
 
-void CBulletTextObject::CollectPDFResources(CTelvaView* pView)
+void CBulletTextObject::CollectPDFResources(CObjectView* pView)
 {
     CDrawRectCurve::CollectPDFResources(pView);
     CExportContext* context = CExportContext::Find(pView);
@@ -35,13 +35,13 @@ void CBulletTextObject::CollectPDFResources(CTelvaView* pView)
     CExportFontNames::CollectFonts(context->m_pPageResources->fonts, runs);
 }
 
-void CBulletTextObject::Collect(CTelvaView* pView)
+void CBulletTextObject::Collect(CObjectView* pView)
 {
     if (CExportContext* context = CExportContext::Find(pView))
         context->m_bulletItems.push_back(m_item);
 }
 
-void CBulletTextObject::WritePDF(CTelvaView* pView, CDC* pDC)
+void CBulletTextObject::WritePDF(CObjectView* pView, CDC* pDC)
 {
     CDrawRectCurve::WritePDF(pView, pDC);
     CExportContext* context = CExportContext::Find(pView);
@@ -52,13 +52,13 @@ void CBulletTextObject::WritePDF(CTelvaView* pView, CDC* pDC)
     CExportWriter::FreeRunArray(context->m_bulletItems);
 }
 
-void CBulletTextObject::WriteAI(CTelvaView* pView, CDC* pDC)
+void CBulletTextObject::WriteAI(CObjectView* pView, CDC* pDC)
 {
     CDrawRectCurve::WriteAI(pView, pDC);
     Collect(pView);
 }
 
-void CBulletTextObject::WriteEPS(CTelvaView* pView, CDC* pDC)
+void CBulletTextObject::WriteEPS(CObjectView* pView, CDC* pDC)
 {
     CDrawRectCurve::WriteEPS(pView, pDC);
     Collect(pView);

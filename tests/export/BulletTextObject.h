@@ -13,15 +13,15 @@ public:
     CBulletTextObject(const CRect& bounds, const std::string& text, const char* face, LONG height, COLORREF colour);
 
     BOOL HasParagraphs() override { return TRUE; }
-    void CollectPDFResources(CTelvaView* pView) override;
+    void CollectPDFResources(CObjectView* pView) override;
     // PDF text objects write their items themselves; Illustrator and EPS pages write what is
     // left collected after the object.
-    void WritePDF(CTelvaView* pView, CDC* pDC) override;
-    void WriteAI(CTelvaView* pView, CDC* pDC) override;
-    void WriteEPS(CTelvaView* pView, CDC* pDC) override;
+    void WritePDF(CObjectView* pView, CDC* pDC) override;
+    void WriteAI(CObjectView* pView, CDC* pDC) override;
+    void WriteEPS(CObjectView* pView, CDC* pDC) override;
 
     ExportTextRun m_item;
 
 private:
-    void Collect(CTelvaView* pView);
+    void Collect(CObjectView* pView);
 };

@@ -24,8 +24,8 @@ constexpr int kRectangleTool = 1;
 class ShapeOnlyObj : public CTelvaObj {
 public:
     explicit ShapeOnlyObj(const CRect& bounds) : CTelvaObj(bounds) {}
-    BOOL Intersects(const CRect&, CTelvaView*, int) override { return FALSE; }
-    BOOL HitTestShape(const CRect& rect, CTelvaView*, int) override
+    BOOL Intersects(const CRect&, CObjectView*, int) override { return FALSE; }
+    BOOL HitTestShape(const CRect& rect, CObjectView*, int) override
     {
         CRect common;
         return common.IntersectRect(&rect, &m_rcBounds);

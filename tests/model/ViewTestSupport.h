@@ -2,13 +2,13 @@
 // CTelvaView, made without resources.
 #pragma once
 
+#include "app/TelvaView.h"
 #include "platform/mfc/Rect.h"
 #include "platform/ui/WinApp.h"
 
 class CMDIChildWnd;
 class CMDIFrameWnd;
 class CTelvaDoc;
-class CTelvaView;
 
 class ViewWindow {
 public:

@@ -15,7 +15,7 @@ namespace {
 class ProbeObj : public CTelvaObj {
 public:
     ProbeObj() : CTelvaObj(CRect(0, 0, 1000, 1000)) {}
-    void DragHandle(int nHandle, int x, int y, CTelvaView*) override { drags.push_back({nHandle, x, y}); }
+    void DragHandle(int nHandle, int x, int y, CObjectView*) override { drags.push_back({nHandle, x, y}); }
     void RestoreSelectedNodes(int nSubpath, int nNode, CUIntArray* pNodes) override
     {
         subpath = nSubpath;
@@ -23,9 +23,9 @@ public:
         nodes = pNodes ? static_cast<int>(pNodes->GetSize()) : -1;
     }
     void SetActivePart(int nPart) override { activePart = nPart; }
-    void SetPathTextParams(CTelvaView*, int a, int b, int c) override { placement = {a, b, c}; }
-    void ResizeFromAnchor(int ax, int ay, int x, int y, CTelvaView*) override { stretches.push_back({ax, ay, x, y}); }
-    void UndoSizeHandle(CTelvaView*, int nHandle, int x, int y, int nTool, int a, int b, int c) override
+    void SetPathTextParams(CObjectView*, int a, int b, int c) override { placement = {a, b, c}; }
+    void ResizeFromAnchor(int ax, int ay, int x, int y, CObjectView*) override { stretches.push_back({ax, ay, x, y}); }
+    void UndoSizeHandle(CObjectView*, int nHandle, int x, int y, int nTool, int a, int b, int c) override
     {
         blendMoves.push_back({nHandle, x, y, nTool, a, b, c});
     }

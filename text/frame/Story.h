@@ -10,7 +10,7 @@
 class CPage;
 class CTelvaDoc;
 class CTelvaObj;
-class CTelvaView;
+class CObjectView;
 class CTextFrame;
 class CTextLayoutContext;
 class CTextSnapshot;
@@ -97,20 +97,20 @@ public:
     // ---- Character formats (StoryFormats.cpp) -----------------------------------------------
     // To the selection, or with bWholeText to every run, recorded as "Character format".
     // FALSE when a record cannot be allocated.
-    BOOL ApplyCharFormat(CTelvaView* pView, const CharFormat& format, BOOL bWholeText, CTextEditState* pEdit);
+    BOOL ApplyCharFormat(CObjectView* pView, const CharFormat& format, BOOL bWholeText, CTextEditState* pEdit);
     void ApplyCharFormatToAll(const CharFormat& format);
     void ApplyCharFormatToRuns(int first, int last, const CharFormat& format);
     static void ApplyCharFormatToRun(CharFormat& run, const CharFormat& format);
-    void MergeRuns(CTelvaView* pView);
-    void MergeParagraphRecords(CTelvaView* pView);
+    void MergeRuns(CObjectView* pView);
+    void MergeParagraphRecords(CObjectView* pView);
     // Gives the first character of the paragraph at pos a run of its own sized for the drop
     // capital, or with no drop-cap lines gives it back to the run after it.
-    BOOL SetDropCapRun(CTelvaView* pView, const ParaFormat& format, int pos);
+    BOOL SetDropCapRun(CObjectView* pView, const ParaFormat& format, int pos);
     // A one-character run in the format for a character about to be inserted at pos.
     BOOL InsertFormatRun(const CharFormat& format, int pos);
 
     // ---- Paragraph styles (StoryStyles.cpp) -------------------------------------------------
-    virtual void ApplyStyle(CTelvaView* pView, const ParagraphStyle* pStyle);
+    virtual void ApplyStyle(CObjectView* pView, const ParagraphStyle* pStyle);
     void ApplyStyleToParagraphs(int first, int last, const ParagraphStyle& style);
     void ApplyStyleToRuns(int first, int last, const ParagraphStyle& style);
     // A style without a name removes the record's style. Local changes survive.
@@ -121,16 +121,16 @@ public:
     BOOL UsesParagraphStyle(LPCSTR lpszName) const override;
 
     // ---- Undo and redo steps (StoryUndo.cpp) ------------------------------------------------
-    void SwapRunContents(CTelvaView* pView, SavedRunRange& saved);
+    void SwapRunContents(CObjectView* pView, SavedRunRange& saved);
     // The record's held runs come back; what the story had becomes the record's.
-    void SwapRunLists(CTelvaView* pView, CUndoCharFormat& record);
-    void ExpandRuns(CTelvaView* pView, const FormatRepeatRecord& record);
-    void SwapContent(CTelvaView* pView, CTextSnapshot& snapshot);
-    void ExpandParagraphRecords(CTelvaView* pView, const FormatRepeatRecord& record);
+    void SwapRunLists(CObjectView* pView, CUndoCharFormat& record);
+    void ExpandRuns(CObjectView* pView, const FormatRepeatRecord& record);
+    void SwapContent(CObjectView* pView, CTextSnapshot& snapshot);
+    void ExpandParagraphRecords(CObjectView* pView, const FormatRepeatRecord& record);
     // Takes ExpandParagraphRecords back with the same record.
-    void CollapseParagraphRecords(CTelvaView* pView, const FormatRepeatRecord& record);
-    void SwapFormatLists(CTelvaView* pView, StoryFormatRecord* pRecord);
-    void SwapFormats(CTelvaView* pView, StoryFormatRecord* pRecord) { SwapFormatLists(pView, pRecord); }
+    void CollapseParagraphRecords(CObjectView* pView, const FormatRepeatRecord& record);
+    void SwapFormatLists(CObjectView* pView, StoryFormatRecord* pRecord);
+    void SwapFormats(CObjectView* pView, StoryFormatRecord* pRecord) { SwapFormatLists(pView, pRecord); }
 
     CString text;
     CPtrArray paragraphs;                       // ParaFormat*, owned

@@ -12,7 +12,7 @@
 #include "model/CurrentTool.h"
 #include "model/MakeUndoRecord.h"
 #include "model/TelvaDoc.h"
-#include "model/ViewServices.h"
+#include "model/ObjectView.h"
 #include "text/frame/TextEditState.h"
 #include "undo/UndoCharFormat.h"
 
@@ -52,7 +52,7 @@ void JoinNeighbours(CPtrArray& records, Same same, Absorb absorb, Joinable joina
 
 // ---- Applying a character format ---------------------------------------------------------------
 
-BOOL CStory::ApplyCharFormat(CTelvaView* pView, const CharFormat& format, BOOL bWholeText, CTextEditState* pEdit)
+BOOL CStory::ApplyCharFormat(CObjectView* pView, const CharFormat& format, BOOL bWholeText, CTextEditState* pEdit)
 {
     // Without an edit state there is no selection to format.
     if (!bWholeText && !pEdit)
@@ -66,7 +66,7 @@ BOOL CStory::ApplyCharFormat(CTelvaView* pView, const CharFormat& format, BOOL b
         return TRUE;
 
     CUndoCharFormat* pRecord = nullptr;
-    CTelvaDoc* pDoc = pView ? CViewServices::Get().GetDocument(pView) : nullptr;
+    CTelvaDoc* pDoc = pView ? pView->GetDocument() : nullptr;
     if (pDoc) {
         pRecord = MakeUndoRecord<CUndoCharFormat>(*pDoc, CCurrentTool::Get(), CUndoAction::GetViewSelection(pView));
         pDoc->GetUndoStack().Push(pRecord);
@@ -171,14 +171,14 @@ void CStory::ApplyCharFormatToRun(CharFormat& run, const CharFormat& format)
 
 // ---- Joining equal neighbours -----------------------------------------------------------------
 
-void CStory::MergeRuns(CTelvaView* /*pView*/)
+void CStory::MergeRuns(CObjectView* /*pView*/)
 {
     JoinNeighbours<CharFormat>(
         runs, CDrawUtils::IsSameCharFormat, [](CharFormat& kept, const CharFormat& run) { kept.length += run.length; },
         [](const CharFormat&) { return false; });
 }
 
-void CStory::MergeParagraphRecords(CTelvaView* /*pView*/)
+void CStory::MergeParagraphRecords(CObjectView* /*pView*/)
 {
     JoinNeighbours<ParaFormat>(
         paragraphs, CDrawUtils::IsSameParaFormat,
@@ -188,7 +188,7 @@ void CStory::MergeParagraphRecords(CTelvaView* /*pView*/)
 
 // ---- Runs of single characters ------------------------------------------------------------------
 
-BOOL CStory::SetDropCapRun(CTelvaView* /*pView*/, const ParaFormat& format, int pos)
+BOOL CStory::SetDropCapRun(CObjectView* /*pView*/, const ParaFormat& format, int pos)
 {
     const int start = GetParagraphStart(pos);
     const int count = static_cast<int>(runs.GetSize());

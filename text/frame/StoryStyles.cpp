@@ -84,7 +84,7 @@ void TakeStyleCharacter(CharFormat& run, const CharFormat& style)
 
 }  // namespace
 
-void CStory::ApplyStyle(CTelvaView* /*pView*/, const ParagraphStyle* pStyle)
+void CStory::ApplyStyle(CObjectView* /*pView*/, const ParagraphStyle* pStyle)
 {
     if (!pStyle)
         return;

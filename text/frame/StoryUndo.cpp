@@ -35,7 +35,7 @@ void RepeatRecords(CPtrArray& records, const std::vector<LONG>& counts)
 
 }  // namespace
 
-void CStory::SwapRunContents(CTelvaView* /*pView*/, SavedRunRange& saved)
+void CStory::SwapRunContents(CObjectView* /*pView*/, SavedRunRange& saved)
 {
     for (LONG k = 0; k < saved.count && static_cast<size_t>(k) < saved.runs.size(); ++k) {
         const INT_PTR index = saved.firstRun + k;
@@ -44,7 +44,7 @@ void CStory::SwapRunContents(CTelvaView* /*pView*/, SavedRunRange& saved)
     }
 }
 
-void CStory::SwapRunLists(CTelvaView* /*pView*/, CUndoCharFormat& record)
+void CStory::SwapRunLists(CObjectView* /*pView*/, CUndoCharFormat& record)
 {
     record.m_ownedRuns.Copy(runs);
     runs.Copy(record.m_heldRuns);
@@ -52,14 +52,14 @@ void CStory::SwapRunLists(CTelvaView* /*pView*/, CUndoCharFormat& record)
     record.m_runsInUse.Copy(runs);
 }
 
-void CStory::ExpandRuns(CTelvaView* /*pView*/, const FormatRepeatRecord& record)
+void CStory::ExpandRuns(CObjectView* /*pView*/, const FormatRepeatRecord& record)
 {
     RepeatRecords<CharFormat>(runs, record.counts);
     for (INT_PTR i = 0; i < runs.GetSize() && static_cast<size_t>(i) < record.lengths.size(); ++i)
         Run(static_cast<int>(i))->length = record.lengths[static_cast<size_t>(i)];
 }
 
-void CStory::SwapContent(CTelvaView* /*pView*/, CTextSnapshot& snapshot)
+void CStory::SwapContent(CObjectView* /*pView*/, CTextSnapshot& snapshot)
 {
     const CString held = text;
     text = snapshot.text;
@@ -68,12 +68,12 @@ void CStory::SwapContent(CTelvaView* /*pView*/, CTextSnapshot& snapshot)
     SwapRecordArrays(paragraphs, snapshot.paragraphs);
 }
 
-void CStory::ExpandParagraphRecords(CTelvaView* /*pView*/, const FormatRepeatRecord& record)
+void CStory::ExpandParagraphRecords(CObjectView* /*pView*/, const FormatRepeatRecord& record)
 {
     RepeatRecords<ParaFormat>(paragraphs, record.counts);
 }
 
-void CStory::CollapseParagraphRecords(CTelvaView* /*pView*/, const FormatRepeatRecord& record)
+void CStory::CollapseParagraphRecords(CObjectView* /*pView*/, const FormatRepeatRecord& record)
 {
     CPtrArray kept;
     INT_PTR next = 0;
@@ -85,7 +85,7 @@ void CStory::CollapseParagraphRecords(CTelvaView* /*pView*/, const FormatRepeatR
     paragraphs.Copy(kept);
 }
 
-void CStory::SwapFormatLists(CTelvaView* /*pView*/, StoryFormatRecord* pRecord)
+void CStory::SwapFormatLists(CObjectView* /*pView*/, StoryFormatRecord* pRecord)
 {
     if (!pRecord)
         return;

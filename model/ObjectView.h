@@ -1,0 +1,222 @@
+// The view as the document, its objects, undo records and stories see it: the one interface the
+// program's view implements and every layer below the application is handed as its view
+// parameter. It carries what drawing and editing objects need of a window showing them (the
+// mapping between document twips and the window, invalidation, DCs, capture and cursors, grid
+// snapping, the selection, the current tool and page, and the state of the drag in progress)
+// and nothing of the view's own make-up. A test can implement it without a window.
+#pragma once
+
+#include "platform/mfc/Afx.h"
+
+struct BlendParams;
+struct ContourParams;
+struct ExtrudeParameterBlock;
+struct ShadowParams;
+class CDC;
+class CPen;
+class CSharedDib;
+class CTelvaDoc;
+class CTelvaObj;
+class CView;
+struct HCURSOR__;
+typedef HCURSOR__* HCURSOR;
+
+class CObjectView {
+public:
+    // The state record the base drawing object hands out for objects without one of their own.
+    struct ObjectState {
+        LONG values[8] = {};
+    };
+
+    virtual ~CObjectView() = default;
+
+    // The framework view behind a view of objects, or null for one without a window; and the
+    // view of objects behind a framework view, or null for any other kind of view.
+    static CView* AsFrameworkView(CObjectView* pView);
+    static CObjectView* FromFrameworkView(CView* pView);
+
+    virtual CTelvaDoc* GetDocument() const = 0;
+
+    // ---- Coordinates and zoom -------------------------------------------------------------------
+    virtual void GetViewClientRect(CRect& rect) = 0;
+    virtual void ClientToScreenPoint(CPoint& point) = 0;
+    virtual void ClientToDoc(CPoint& point) = 0;
+    virtual void ClientToDocRect(CRect& rect) = 0;
+    virtual void ClientToDocSize(CSize& size) = 0;
+    virtual void DocToClient(CPoint& point) = 0;
+    virtual void DocToClientRect(CRect& rect) = 0;
+    virtual void DocToClientPoints(POINT* points, int count) = 0;
+    virtual void DocToDeviceRect(CDC* pDC, CRect& rect) = 0;
+    // A length of device pixels in document twips.
+    virtual int PixelsToDocLength(int nPixels);
+    // The zoom as the ratio num/den.
+    virtual int GetZoomNum() const = 0;
+    virtual int GetZoomDen() const = 0;
+    virtual BOOL IsInPasteboard(int x, int y) const = 0;
+    virtual BOOL IsRectInPasteboard(int l, int t, int r, int b) const = 0;
+    virtual BOOL SnapToGrid(CPoint& point) = 0;
+    virtual BOOL IsSnapToGridOn() const = 0;
+    // The half-size of a selection handle in twips, and the distance an arrow key moves.
+    virtual int GetHandleSize() const = 0;
+    virtual int GetNudgeStep() = 0;
+
+    // ---- DCs, capture and cursors ---------------------------------------------------------------
+    // A client DC of the view, not yet prepared; the caller deletes it.
+    virtual CDC* CreateClientDC() = 0;
+    virtual void PrepareDC(CDC* pDC) = 0;
+    virtual BOOL HasMouseCapture() = 0;
+    virtual void ReleaseMouseCapture() = 0;
+    virtual HCURSOR LoadStandardCursor(LPCSTR name) = 0;
+    virtual HCURSOR LoadProgramCursor(UINT nResourceId) = 0;
+    virtual void SetCursorResource(UINT nResourceId) = 0;
+
+    // ---- Invalidation and selection marks -------------------------------------------------------
+    virtual void InvalidateObject(CTelvaObj* pObj) = 0;
+    virtual void InvalidateAll(BOOL bErase) = 0;
+    virtual void InvalidateTrackerRect(CRect rect) = 0;
+    virtual void InvalidateStoredSelection() = 0;
+    virtual void DrawSelectionHandles(CDC* pDC, int nState) = 0;
+    virtual void DrawSelectionFrame(CDC* pDC, int nState) = 0;
+    // The status bar pane shows the view's state again.
+    virtual void UpdateStatusPane(int nPane) = 0;
+
+    // ---- The selection ----------------------------------------------------------------------------
+    // Read only: the selection changes through the calls below, which keep the view's marks.
+    virtual const CObList& GetSelection() const = 0;
+    virtual const CObList& GetLockedList() const = 0;
+    // The selection as the hint of a document update, which the views only read; null without
+    // a view.
+    static CObList* SelectionHint(CObjectView* pView);
+    virtual BOOL IsSelected(const CObject* pObj) const = 0;
+    virtual void Deselect(CTelvaObj* pObj) = 0;
+    // The selection becomes the objects of the list, without drawing; an empty list clears it.
+    virtual void SetSelectionList(const CObList& objects) = 0;
+    virtual void ClearSelectionList() = 0;
+    // Objects join the end of the selection, without drawing.
+    virtual void AddToSelectionList(CObject* pObj) = 0;
+    virtual void AddListToSelection(const CObList& objects) = 0;
+    virtual void ClearLockedList() = 0;
+    virtual void SetLockedList(const CObList& objects) = 0;
+    virtual BOOL IsTextEditing() = 0;
+    virtual int GetSelectionKind() const = 0;
+    // The selection's bounds measured now, and the bounds the view keeps.
+    virtual CRect GetSelectionRect() const = 0;
+    virtual CRect GetStoredSelectionRect() const = 0;
+    virtual void SetStoredSelectionRect(const CRect& rect) = 0;
+    // The rectangle the view keeps of the selection after an edit.
+    virtual CRect GetSelectionCopyRect() const = 0;
+    virtual void SetSelectionCopyRect(const CRect& rect) = 0;
+    // The locked objects' bounds are measured again and redrawn.
+    virtual void RefreshLockedRect() = 0;
+    // The bounds of a list of objects, normalised.
+    virtual CRect GetListRect(const CObList& objects) const;
+    // The objects a Group command regroups after Undo.
+    virtual BOOL IsRegroupListEmpty() = 0;
+    virtual void ForgetRegroupMembers(const CObList& objects) = 0;
+    virtual void SetRegroupList(const CObList* pObjects) = 0;
+    virtual BOOL SelectionWrapsText() = 0;
+    // Moves one handle of the selection to the point, as a handle drag does.
+    virtual void ApplyHandleMove(int nHandle, int x, int y);
+    // Sizes every selected object as one, by the handle of their common bounds; the new bounds.
+    CRect ResizeSelection(int nHandle, CPoint point);
+
+    // ---- The current tool and page ----------------------------------------------------------------
+    // Switches the view's current tool, as its tool bar does; nFrom is the current tool.
+    virtual int ChangeTool(int nFrom, int nTo);
+    // Back to the select tool unless it is current.
+    virtual void ResetTool() = 0;
+    // Before a page change: back to the select tool unless the link tool is current.
+    virtual void EndToolMode() = 0;
+    // The current tool finishes what it was doing.
+    virtual void EndCurrentTool();
+    // Switches the tool of the view, or without one the current tool alone.
+    static void ChangeToolOf(CObjectView* pView, int nFrom, int nTo);
+    // Back to the select tool from node or text editing.
+    void LeaveEditingTools();
+    // A curve the Bezier or polygon tool was building is forgotten.
+    virtual void ForgetCurveInProgress();
+    // The first selected object stops editing its text; the view's document.
+    virtual CTelvaDoc* PrepareFirstSelected();
+    // Before an object leaves the document: its picture fill goes back to the picture cache.
+    virtual void UnlinkObject(CTelvaObj* pObj, CObList& links);
+    // The same for an object leaving a document that no view shows.
+    static void UnlinkObjectOf(CObjectView* pView, CTelvaObj* pObj, CObList& links);
+    virtual void CenterPage(int nIndex, int bMaster) = 0;
+    // The Transformation panel's pages show the selection again.
+    virtual void UpdateTransformPages() = 0;
+    // The page number the page being drawn shows, and the number the document starts at.
+    virtual int GetDrawPageNumber() const = 0;
+    virtual void SetDrawPageNumber(int nNumber) = 0;
+    virtual int GetFirstPageNumber() const = 0;
+
+    // ---- What the view shows and how it draws -----------------------------------------------------
+    virtual BOOL IsActive() const = 0;
+    // A drawing tool is creating an object: the selection's handles are not shown.
+    virtual BOOL AreHandlesHidden() const = 0;
+    virtual BOOL IsScrollingWhileEditing() const = 0;
+    virtual int GetViewMode() const = 0;
+    virtual BOOL IsRenderingObject() const = 0;
+    // Set while a page is rendered for raster export; the handle half-size is then the
+    // flattening step of the shapes.
+    virtual BOOL IsRenderingExport() const = 0;
+    // The horizontal resolution the view prints at.
+    virtual int GetPrintResolution() const = 0;
+    virtual BOOL IsRenderingOffscreen() const = 0;
+    virtual void SetRenderingOffscreen(BOOL bOn) = 0;
+    virtual BOOL IsExportingPicture() const = 0;
+    virtual void SetExportingPicture(BOOL bOn) = 0;
+    // The drawn object alone in a new picture; the caller owns it, null when it cannot be made.
+    virtual CSharedDib* RenderObjectToDib(CTelvaObj* pBoundsObj, CTelvaObj* pDrawnObj, CDC* pTargetDC) = 0;
+    ObjectState& GetObjectState() { return m_objectState; }
+
+    // ---- The roll-ups beside the view and what it asks the user ---------------------------------
+    // The effect roll-ups that are open show the parameters of the selected object's effect.
+    virtual void ShowContourParameters(const ContourParams& params);
+    virtual void ShowShadowParameters(const ShadowParams& params);
+    virtual void ShowExtrudeParameters(const ExtrudeParameterBlock& params);
+    virtual void ShowBlendParameters(const BlendParams& params);
+    // The outline width an object's Edit Properties asks for; FALSE when the user cancels.
+    virtual BOOL AskPenSize(UINT& nSize);
+
+    // ---- The drag in progress ---------------------------------------------------------------------
+    // How the drag tracks (XOR outline modes) and the DC it tracks in, which the view owns and
+    // deletes when another replaces it.
+    virtual int GetTrackMode() const = 0;
+    virtual void SetTrackMode(int nMode) = 0;
+    virtual CDC* GetTrackDC() const = 0;
+    virtual void SetTrackDC(CDC* pDC) = 0;
+    virtual CPen* GetGuideTrackPen() = 0;
+    virtual CPen* GetSelectTrackPen() = 0;
+    // The tracking DC for an object's own handle drag, and for a drawing tool's new object.
+    virtual void SetObjectTrackDC(int nMode) = 0;
+    virtual void SetCreateTrackDC(int nMode) = 0;
+    // The rectangle of the handle drag in progress (document twips).
+    virtual CRect GetTrackRect() const = 0;
+    virtual void SetTrackRect(const CRect& rect) = 0;
+    // The handle being dragged (0 none), which is also the hit code of a node drag.
+    virtual int GetDragHandle() const = 0;
+    virtual void SetDragHandle(int nHandle) = 0;
+    // What the drag moves: 7 an object's own handle; in node editing, the node-edit mode.
+    virtual int GetToolState() const = 0;
+    virtual void SetToolState(int nState) = 0;
+    // The object took the press.
+    virtual BOOL IsHandleHit() const = 0;
+    virtual void SetHandleHit(BOOL bHit) = 0;
+    // The grabbed item of a node drag is a node, not a segment point.
+    virtual BOOL IsNodeOnPoint() const = 0;
+    virtual void SetNodeOnPoint(BOOL bOnPoint) = 0;
+    // The last document point of the drag.
+    virtual CPoint GetDragAnchor() const = 0;
+    virtual void SetDragAnchor(CPoint point) = 0;
+    // The link tool's mode: 1 a text-frame link, 3 fit text to a path.
+    virtual int GetLinkMode() const = 0;
+    // The centre the rotate mode of the selection turns about, which its centre handle drags.
+    virtual CPoint GetRotationCentre() const = 0;
+    virtual void SetRotationCentre(CPoint centre) = 0;
+    // The handle of the single selected object under the point (0 none), and its cursor shown.
+    int HitTestSelectionHandle(const CPoint& point);
+    void ShowHandleCursor(int nHandle);
+
+private:
+    ObjectState m_objectState;
+};
