@@ -5,8 +5,8 @@
 
 namespace {
 
-CProgramCurveViewState s_state;
-const bool s_registered = (CCurveViewState::Register(&s_state), true);
+CProgramCurveViewState s_curveViewState;
+const bool s_curveViewStateRegistered = (CCurveViewState::Register(&s_curveViewState), true);
 
 }  // namespace
 

@@ -3,8 +3,8 @@
 #include "dialogs/PenSizeDlg.h"
 
 namespace {
-CProgramShapeDialogs s_dialogs;
-const bool s_registered = (CShapeDialogs::Register(&s_dialogs), true);
+CProgramShapeDialogs s_shapeDialogs;
+const bool s_shapeDialogsRegistered = (CShapeDialogs::Register(&s_shapeDialogs), true);
 }  // namespace
 
 BOOL CProgramShapeDialogs::AskPenSize(UINT& nSize)

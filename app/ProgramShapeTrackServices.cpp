@@ -6,8 +6,8 @@
 
 namespace {
 
-CProgramShapeTrackServices s_services;
-const bool s_registered = (CShapeTrackServices::Register(&s_services), true);
+CProgramShapeTrackServices s_shapeTrackServices;
+const bool s_shapeTrackServicesRegistered = (CShapeTrackServices::Register(&s_shapeTrackServices), true);
 
 }  // namespace
 

@@ -6,8 +6,8 @@
 namespace {
 
 // Registered while static objects are made, before any document or view exists.
-CTelvaUndoViewServices s_services;
-const bool s_registered = (CUndoViewServices::Register(&s_services), true);
+CTelvaUndoViewServices s_undoViewServices;
+const bool s_undoViewServicesRegistered = (CUndoViewServices::Register(&s_undoViewServices), true);
 
 }  // namespace
 

@@ -7,8 +7,8 @@
 namespace {
 
 // Registered while static objects are made, before any document or view exists.
-CTelvaViewServices s_services;
-const bool s_registered = (CViewServices::Register(&s_services), true);
+CTelvaViewServices s_viewServices;
+const bool s_viewServicesRegistered = (CViewServices::Register(&s_viewServices), true);
 
 }  // namespace
 

@@ -30,7 +30,7 @@ constexpr int kContourKind = 3;
 constexpr int kExtrudeKind = 5;
 constexpr int kClipsKind = 7;
 
-CViewServices* ServicesFor(CTelvaView* pView)
+CViewServices* DistortionServicesFor(CTelvaView* pView)
 {
     CViewServices* pServices = CViewServices::Find();
     return pServices && pView ? pServices : nullptr;
@@ -38,26 +38,26 @@ CViewServices* ServicesFor(CTelvaView* pView)
 
 CTelvaDoc* DocumentOf(CTelvaView* pView)
 {
-    CViewServices* pServices = ServicesFor(pView);
+    CViewServices* pServices = DistortionServicesFor(pView);
     return pServices ? pServices->GetDocument(pView) : nullptr;
 }
 
 void EndTracking(CTelvaView* pView)
 {
-    if (CViewServices* pServices = ServicesFor(pView); pServices && pServices->GetTrackMode(pView) != 0)
+    if (CViewServices* pServices = DistortionServicesFor(pView); pServices && pServices->GetTrackMode(pView) != 0)
         pServices->SetObjectTrackDC(pView, 0);
 }
 
 void RepaintNow(CTelvaView* pView)
 {
-    if (CViewServices* pServices = ServicesFor(pView))
+    if (CViewServices* pServices = DistortionServicesFor(pView))
         if (CView* pWnd = pServices->AsView(pView))
             pWnd->UpdateWindow();
 }
 
 void UpdateViewsOfSelection(CTelvaView* pView)
 {
-    CViewServices* pServices = ServicesFor(pView);
+    CViewServices* pServices = DistortionServicesFor(pView);
     CTelvaDoc* pDoc = DocumentOf(pView);
     if (pServices && pDoc)
         pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObjectList, &pServices->GetSelection(pView));
@@ -72,7 +72,7 @@ void PointersOf(const CObArray& subpaths, CPtrArray& paths)
 
 void InvalidateIn(CTelvaView* pView, CTelvaObj* pObj)
 {
-    if (CViewServices* pServices = ServicesFor(pView))
+    if (CViewServices* pServices = DistortionServicesFor(pView))
         pServices->InvalidateObject(pView, pObj);
 }
 

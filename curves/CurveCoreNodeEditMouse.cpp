@@ -18,12 +18,12 @@
 
 namespace {
 
-BOOL InShapeTool()
+BOOL NodeEditInShapeTool()
 {
     return CCurrentTool::Get() == CCurrentTool::kShapeTool;
 }
 
-void SelectOnly(CCurveSubpath* pSubpath, int nNode)
+void SelectOnlyNode(CCurveSubpath* pSubpath, int nNode)
 {
     pSubpath->selectedNodes.RemoveAll();
     pSubpath->selectedNodes.Add(static_cast<UINT>(nNode));
@@ -121,7 +121,7 @@ BOOL CCurveCore::IsNodeKey(UINT nChar)
 
 void CCurveCore::OnLButtonDown(CTelvaView* pView, UINT nFlags, int x, int y)
 {
-    if (effects && InShapeTool()) {
+    if (effects && NodeEditInShapeTool()) {
         effects->OnLButtonDown(pView, nFlags, x, y);
         return;
     }
@@ -158,7 +158,7 @@ void CCurveCore::PressOnOneNode(CTelvaView* pView, int nSubpath, int nNode)
 {
     CCurveViewState& state = CCurveViewState::Get();
     currentSubpath = nSubpath;
-    SelectOnly(GetSubpath(nSubpath), nNode);
+    SelectOnlyNode(GetSubpath(nSubpath), nNode);
     state.SetNodeEditMode(pView, kNodeModeOneNode);
     DrawNodeMarks(pView);
     state.SetPressed(pView, TRUE);
@@ -193,7 +193,7 @@ void CCurveCore::PressWithOneNode(CTelvaView* pView, UINT nFlags, int x, int y)
         if (pCurrent)
             pCurrent->selectedNodes.RemoveAll();
         currentSubpath = q;
-        SelectOnly(GetSubpath(q), node);
+        SelectOnlyNode(GetSubpath(q), node);
     }
     DrawNodeMarks(pView);
 }
@@ -270,7 +270,7 @@ void CCurveCore::PressOnControlHandle(CTelvaView* pView, int nHandle)
     }
     if (owner != n) {
         DrawNodeMarks(pView);
-        SelectOnly(pSubpath, owner);
+        SelectOnlyNode(pSubpath, owner);
         DrawNodeMarks(pView);
     }
     state.SetHitCode(pView, code);
@@ -292,7 +292,7 @@ void CCurveCore::PressWithManyNodes(CTelvaView* pView, UINT nFlags, int x, int y
             GetSubpath(q)->selectedNodes.Add(static_cast<UINT>(node));
         } else {
             ClearNodeSelection();
-            SelectOnly(GetSubpath(q), node);
+            SelectOnlyNode(GetSubpath(q), node);
             state.SetNodeEditMode(pView, kNodeModeOneNode);
         }
         currentSubpath = q;
@@ -351,7 +351,7 @@ void CCurveCore::PickSegmentPoint(int nSubpath, int nSegment, int x, int y)
 
 void CCurveCore::OnMouseMove(CTelvaView* pView, UINT nFlags, int x, int y)
 {
-    if (effects && InShapeTool()) {
+    if (effects && NodeEditInShapeTool()) {
         effects->OnMouseMove(pView, nFlags, x, y);
         return;
     }
@@ -374,7 +374,7 @@ void CCurveCore::EndDrag(CTelvaView* pView)
     CViewServices* pServices = CViewServices::Find();
     if (pServices && pView && pServices->GetTrackMode(pView) != 0)
         pServices->SetObjectTrackDC(pView, 0);
-    if (!InShapeTool())
+    if (!NodeEditInShapeTool())
         return;
     FinishDistortionDrag(pView);
     RecalcBounds();
@@ -423,7 +423,7 @@ void CCurveCore::SelectNodesInRect(int left, int top, int right, int bottom, CTe
 
 void CCurveCore::OnLButtonDblClk(CTelvaView* pView, UINT /*nFlags*/, int x, int y)
 {
-    if (effects && InShapeTool())
+    if (effects && NodeEditInShapeTool())
         return;
     CCurveViewState& state = CCurveViewState::Get();
     DrawNodeMarks(pView);
@@ -448,7 +448,7 @@ void CCurveCore::OnLButtonDblClk(CTelvaView* pView, UINT /*nFlags*/, int x, int 
     InsertNode(q, k, FALSE);
     state.SetNodeEditMode(pView, kNodeModeOneNode);
     ClearNodeSelection();
-    SelectOnly(GetSubpath(q), k + 2);
+    SelectOnlyNode(GetSubpath(q), k + 2);
     RecalcBounds();
     CCurveViewState::Get().SetTrackerRect(pView, m_rcBounds);
     if (CViewServices* pServices = CViewServices::Find(); pServices && pView)
@@ -460,7 +460,7 @@ void CCurveCore::OnLButtonDblClk(CTelvaView* pView, UINT /*nFlags*/, int x, int 
 
 void CCurveCore::OnKeyDown(CTelvaView* pView, UINT nChar, UINT nRepCnt, UINT nFlags)
 {
-    if (!InShapeTool())
+    if (!NodeEditInShapeTool())
         return;
     if (effects) {
         effects->OnKeyDown(pView, nChar, nRepCnt, nFlags);

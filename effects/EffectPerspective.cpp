@@ -122,7 +122,7 @@ void ChooseOnePointCorners(const double dist[4], BOOL bFirst, int& g, int& dst, 
     g = r.g, dst = r.dst, q = r.q, dstParallel = r.dstParallel;
 }
 
-CDC* TrackDC(CTelvaView* pView)
+CDC* PerspectiveTrackDC(CTelvaView* pView)
 {
     CViewServices* pServices = CViewServices::Find();
     return pServices && pView ? pServices->GetTrackDC(pView) : nullptr;
@@ -383,7 +383,7 @@ void CEffectPerspective::OnMouseMove(CTelvaView* pView, UINT /*nFlags*/, int x, 
     CViewServices* pServices = CViewServices::Find();
     if (!pServices || !pView || pServices->GetDragHandle(pView) == 0)
         return;
-    CDC* pTrackDC = TrackDC(pView);
+    CDC* pTrackDC = PerspectiveTrackDC(pView);
     if (pTrackDC)
         DrawFrame(pTrackDC, pView);
     MoveHandleTo(pServices->GetDragHandle(pView), x, y, pView);

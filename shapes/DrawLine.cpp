@@ -30,7 +30,7 @@ IMPLEMENT_SERIAL(CDrawLine, CDrawPenBrush, 1)
 
 namespace {
 
-constexpr UINT kContextMenu = 112;
+constexpr UINT kLineContextMenu = 112;
 
 // The view's services, or null when there is no view to ask (drawing into a plain DC).
 CViewServices* ServicesFor(CTelvaView* pView) { return pView ? CViewServices::Find() : nullptr; }
@@ -596,7 +596,7 @@ BOOL CDrawLine::GetArrows(int* pBegin, int* pEnd)
     return TRUE;
 }
 
-void CDrawLine::OnContextMenu(CTelvaView* pView, CPoint point) { ShowContextMenu(kContextMenu, pView, point); }
+void CDrawLine::OnContextMenu(CTelvaView* pView, CPoint point) { ShowContextMenu(kLineContextMenu, pView, point); }
 
 // ---- Dragging ---------------------------------------------------------------------------------
 

@@ -12,7 +12,7 @@ IMPLEMENT_SERIAL(CDrawRect, CDrawPenBrush, 1)
 
 namespace {
 
-constexpr UINT kContextMenu = 112;
+constexpr UINT kRectContextMenu = 112;
 
 bool UsesFillColours(const FillRecord& fill)
 {
@@ -187,4 +187,4 @@ void CDrawRect::Mirror(int ax, int ay, BOOL bHorizontal)
     });
 }
 
-void CDrawRect::OnContextMenu(CTelvaView* pView, CPoint point) { ShowContextMenu(kContextMenu, pView, point); }
+void CDrawRect::OnContextMenu(CTelvaView* pView, CPoint point) { ShowContextMenu(kRectContextMenu, pView, point); }

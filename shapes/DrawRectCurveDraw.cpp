@@ -36,7 +36,7 @@ int TrackMode(CTelvaView* pView)
     return pView && CViewServices::Find() ? CViewServices::Get().GetTrackMode(pView) : 0;
 }
 
-BOOL HandlesHidden(CTelvaView* pView)
+BOOL CurveHandlesHidden(CTelvaView* pView)
 {
     return pView && CViewServices::Find() && CViewServices::Get().AreHandlesHidden(pView);
 }
@@ -46,7 +46,7 @@ BOOL HandlesHidden(CTelvaView* pView)
 void CDrawRectCurve::Draw(CDC* pDC, CTelvaView* pView)
 {
     const COLORREF colour = GetPaletteColor(m_outline.colour);
-    if (HandlesHidden(pView) && CCurrentTool::Get() == kRectangleTool) {
+    if (CurveHandlesHidden(pView) && CCurrentTool::Get() == kRectangleTool) {
         // Being created: a thin outline only.
         CPen pen(PS_SOLID, m_outline.width, colour);
         CSelectionScope pens(pDC, pDC->SelectObject(&pen));
@@ -195,7 +195,7 @@ void CDrawRectCurve::DrawRadiusHandleBoxes(CDC* pDC, CTelvaView* pView, BOOL bBo
 
 void CDrawRectCurve::DrawTracker(CDC* pDC, int /*nState*/, CTelvaView* pView)
 {
-    if (HandlesHidden(pView) || CCurrentTool::Get() != CCurrentTool::kShapeTool)
+    if (CurveHandlesHidden(pView) || CCurrentTool::Get() != CCurrentTool::kShapeTool)
         return;
     DrawRadiusHandleBoxes(pDC, pView, FALSE);
 }

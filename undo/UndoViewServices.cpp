@@ -7,7 +7,7 @@
 namespace {
 
 CUndoViewServices s_objectsOnly;
-CUndoViewServices* s_pServices = nullptr;
+CUndoViewServices* s_pUndoServices = nullptr;
 
 // The selection of a view, or null where no view services are registered.
 CObList* FindSelection(CTelvaView* pView)
@@ -18,9 +18,9 @@ CObList* FindSelection(CTelvaView* pView)
 
 }  // namespace
 
-void CUndoViewServices::Register(CUndoViewServices* pServices) { s_pServices = pServices; }
+void CUndoViewServices::Register(CUndoViewServices* pServices) { s_pUndoServices = pServices; }
 
-CUndoViewServices& CUndoViewServices::Get() { return s_pServices ? *s_pServices : s_objectsOnly; }
+CUndoViewServices& CUndoViewServices::Get() { return s_pUndoServices ? *s_pUndoServices : s_objectsOnly; }
 
 void CUndoViewServices::ChangeTool(CTelvaView* /*pView*/, int /*nFrom*/, int nTo) { CCurrentTool::Set(nTo); }
 
