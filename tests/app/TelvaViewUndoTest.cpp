@@ -8,6 +8,8 @@
 #include "tests/model/ViewTestSupport.h"
 #include "undo/UndoAction.h"
 
+namespace telva_view_undo_tests {
+
 namespace {
 
 // A record that logs its runs and its deletion, and may do more while it runs.
@@ -169,3 +171,5 @@ TEST_F(ViewUndo, TheUndoLevelsBoundBothArrays)
     EXPECT_EQ(Ids(doc.m_redoArray), std::vector<int>{3});
     EXPECT_EQ(deleted, (std::vector<int>{1, 7}));
 }
+
+}  // namespace telva_view_undo_tests

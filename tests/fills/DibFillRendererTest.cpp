@@ -4,6 +4,8 @@
 #include "model/SharedDib.h"
 #include "tests/fills/FillTestSupport.h"
 
+namespace dib_fill_renderer_tests {
+
 using namespace fill_test;
 
 namespace {
@@ -160,3 +162,5 @@ TEST_F(Compositing, UnreadablePicturesAndTooFewPointsLeaveTheDestination)
     }
     EXPECT_TRUE(surface.Differing(CRect(0, 0, 30, 30), kBackground).empty());
 }
+
+}  // namespace dib_fill_renderer_tests

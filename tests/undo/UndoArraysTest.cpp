@@ -4,6 +4,8 @@
 #include "model/Page.h"
 #include "undo/UndoAction.h"
 
+namespace undo_arrays_tests {
+
 namespace {
 
 // A record that counts its own deletions.
@@ -115,3 +117,5 @@ TEST(UndoAction, ActivatingShowsTheRecordedPage)
     EXPECT_EQ(page, 1);
     EXPECT_EQ(master, 0);
 }
+
+}  // namespace undo_arrays_tests
