@@ -15,9 +15,9 @@
 
 namespace {
 
-constexpr UINT kSpaceKey = 0x20;
-constexpr UINT kEscapeKey = 0x1B;
-constexpr int kHandleDrag = 3;
+constexpr UINT kPolygonSpaceKey = 0x20;
+constexpr UINT kPolygonEscapeKey = 0x1B;
+constexpr int kPolygonHandleDrag = 3;
 constexpr int kNodeDragKind = 3;
 
 CPoint SnappedDocPoint(CTelvaView* pView, CPoint point)
@@ -46,7 +46,7 @@ void CPolygonTool::OnLButtonDown(CTelvaView* pView, UINT nFlags, const CPoint& p
     } else {
         StartPolygon(pView, docPt);
         pView->m_bHandlesHidden = TRUE;
-        pView->m_nDragMode = kHandleDrag;
+        pView->m_nDragMode = kPolygonHandleDrag;
     }
     if (!m_curve)
         return;
@@ -184,7 +184,7 @@ void CPolygonTool::OnCancel(CTelvaView* pView)
 
 void CPolygonTool::OnKeyDown(CTelvaView* pView, UINT nChar, UINT /*nRepCnt*/, UINT /*nFlags*/)
 {
-    if (nChar == kEscapeKey || nChar == kSpaceKey) {
+    if (nChar == kPolygonEscapeKey || nChar == kPolygonSpaceKey) {
         CTelvaView::SetCurrentTool(CTelvaView::kSelectTool);
         EndTool(pView);
     }

@@ -12,8 +12,8 @@
 
 namespace {
 
-CProgramColorPanelHost s_host;
-const bool s_registered = (CColorPanelHost::Register(&s_host), true);
+CProgramColorPanelHost s_colorPanelHost;
+const bool s_colorPanelHostRegistered = (CColorPanelHost::Register(&s_colorPanelHost), true);
 
 // Without the program's application object (a bare window) the model lives here.
 int s_colorModel = 0;

@@ -6,8 +6,8 @@
 
 namespace {
 
-CProgramFillEnvironment s_environment;
-const bool s_registered = (CFillEnvironment::Register(&s_environment), true);
+CProgramFillEnvironment s_fillEnvironment;
+const bool s_fillEnvironmentRegistered = (CFillEnvironment::Register(&s_fillEnvironment), true);
 
 // Zero answers fall back to the defaults of the fill renderers.
 constexpr int kNoAnswer = 0;

@@ -15,8 +15,8 @@
 
 namespace {
 
-CProgramPageCommandServices s_services;
-const bool s_registered = (CPageCommandServices::Register(&s_services), true);
+CProgramPageCommandServices s_pageCommandServices;
+const bool s_pageCommandServicesRegistered = (CPageCommandServices::Register(&s_pageCommandServices), true);
 
 CPagesDlg* PagesPanel()
 {

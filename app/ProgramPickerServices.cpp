@@ -7,8 +7,8 @@
 
 namespace {
 
-CProgramPickerServices s_services;
-const bool s_registered = (CPickerServices::Register(&s_services), true);
+CProgramPickerServices s_pickerServices;
+const bool s_pickerServicesRegistered = (CPickerServices::Register(&s_pickerServices), true);
 
 }  // namespace
 

@@ -4,8 +4,8 @@
 
 namespace {
 
-CProgramStoryDefaults s_defaults;
-const bool s_registered = (CStoryDefaults::Register(&s_defaults), true);
+CProgramStoryDefaults s_storyDefaults;
+const bool s_storyDefaultsRegistered = (CStoryDefaults::Register(&s_storyDefaults), true);
 
 const CTelvaApp* Application()
 {

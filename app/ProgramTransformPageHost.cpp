@@ -7,8 +7,8 @@
 
 namespace {
 
-CProgramTransformPageHost s_host;
-const bool s_registered = (CTransformPageHost::Register(&s_host), true);
+CProgramTransformPageHost s_transformPageHost;
+const bool s_transformPageHostRegistered = (CTransformPageHost::Register(&s_transformPageHost), true);
 
 constexpr int kMinObjectSize = 20;
 

@@ -10,7 +10,7 @@ namespace {
 // The pictures of the left, centre and right tab; the decimal tab's (157) is never offered.
 const UINT kKindPictures[3] = {148, 155, 153};
 // Where the button stands in the ruler's corner, below the top border.
-const int kInset = 3;
+const int kTabButtonInset = 3;
 const int kSide = 8;
 
 }  // namespace
@@ -44,7 +44,7 @@ void CRulerTabTypeButton::SetOwner(CHorzRulerBar* pOwner)
 {
     m_pOwner = pOwner;
     const int top = pOwner != nullptr ? pOwner->m_cyTopBorder : 0;
-    m_rect = CRect(CPoint(kInset, top + kInset), CSize(kSide, kSide));
+    m_rect = CRect(CPoint(kTabButtonInset, top + kTabButtonInset), CSize(kSide, kSide));
 }
 
 BOOL CRulerTabTypeButton::HitTest(CPoint point) { return m_rect.PtInRect(point); }
@@ -52,7 +52,7 @@ BOOL CRulerTabTypeButton::HitTest(CPoint point) { return m_rect.PtInRect(point);
 void CRulerTabTypeButton::Draw(CDC* pDC)
 {
     const int top = m_pOwner != nullptr ? m_pOwner->m_cyTopBorder : 0;
-    DrawRulerPicture(pDC, GetImage(m_nKind), GetMask(m_nKind), CPoint(kInset, top + kInset), m_size);
+    DrawRulerPicture(pDC, GetImage(m_nKind), GetMask(m_nKind), CPoint(kTabButtonInset, top + kTabButtonInset), m_size);
 }
 
 void CRulerTabTypeButton::Cycle()

@@ -15,7 +15,7 @@ namespace {
 constexpr UINT kFromCentre = 1;
 constexpr UINT kEqualSides = 2;
 // The view's drag mode of a handle drag.
-constexpr int kHandleDrag = 3;
+constexpr int kCreationHandleDrag = 3;
 
 }  // namespace
 
@@ -60,7 +60,7 @@ void CShapeCreation::BeginCreating(CTelvaView* pView, CTelvaObj* pObj, int nHand
     pView->GetDocument()->Add(pObj);
     pView->Select(pObj, FALSE);
     pView->m_bHandlesHidden = TRUE;
-    pView->m_nDragMode = kHandleDrag;
+    pView->m_nDragMode = kCreationHandleDrag;
     pView->m_nDragHandle = nHandle;
     pView->m_ptDragAnchor = docPt;
 }

@@ -17,7 +17,7 @@ namespace {
 
 constexpr int kContourKind = 3;
 constexpr int kShadowKind = 4;
-constexpr int kRollupGap = 100;
+constexpr int kContourRollupGap = 100;
 
 ContourParams ApplicationContourDefaults()
 {
@@ -95,7 +95,7 @@ void CTelvaView::ShowRollupBeside(CWnd* pRollup)
 {
     auto* pObj = static_cast<CTelvaObj*>(m_selection.GetHead());
     const CRect& r = pObj->m_rcBounds;
-    ShowPopupNearRect(pRollup, r.left, r.top, r.right, r.bottom, TRUE, kRollupGap);
+    ShowPopupNearRect(pRollup, r.left, r.top, r.right, r.bottom, TRUE, kContourRollupGap);
     pRollup->ShowWindow(SW_SHOW);
     pRollup->SetActiveWindow();
     pObj->UpdateEffectPanels(this);

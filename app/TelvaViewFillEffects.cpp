@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr COLORREF kWhite = RGB(255, 255, 255);
-constexpr COLORREF kBlack = RGB(0, 0, 0);
+constexpr COLORREF kFillEffectsWhite = RGB(255, 255, 255);
+constexpr COLORREF kFillEffectsBlack = RGB(0, 0, 0);
 
 // What the old current fill holds goes before a quick fill replaces it.
 FillRecord& CurrentFillReleased()
@@ -95,8 +95,8 @@ void CTelvaView::OnFillHatchedBrush()
     const FillRecord& current = DrawingDefaults::CurrentFill();
     const BOOL bHatch = current.kind == FillRecord::kHatch;
     dialog.m_nHatchStyle = bHatch ? current.subKind : 0;
-    dialog.m_crForeground = bHatch ? current.secondColour : kBlack;
-    dialog.m_crBackground = bHatch ? current.colour : kWhite;
+    dialog.m_crForeground = bHatch ? current.secondColour : kFillEffectsBlack;
+    dialog.m_crBackground = bHatch ? current.colour : kFillEffectsWhite;
     if (dialog.DoModal() != IDOK)
         return;
     FillRecord& fill = CurrentFillReleased();

@@ -38,7 +38,7 @@
 
 namespace {
 
-constexpr int kTwipsPerInch = 1440;
+constexpr int kImportTwipsPerInch = 1440;
 constexpr int kPlacementPixels = 200;
 constexpr int kArchiveBuffer = 4096;
 constexpr int kDefaultExportPad = 80;

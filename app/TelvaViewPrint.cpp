@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int kTwipsPerInch = 1440;
+constexpr int kPrintTwipsPerInch = 1440;
 constexpr int kTenthsMmPerInch = 254;
 constexpr DWORD kPaperFields = DM_ORIENTATION | DM_PAPERSIZE | DM_PAPERLENGTH | DM_PAPERWIDTH | DM_DUPLEX;
 constexpr short kDuplexHorizontal = 3;
@@ -24,8 +24,8 @@ constexpr short kDuplexHorizontal = 3;
 // A custom paper of the sheet's size; a square sheet counts as landscape.
 void SetPaper(DEVMODE& devMode, CSize sheet)
 {
-    const LONG w = sheet.cx * kTenthsMmPerInch / kTwipsPerInch;
-    const LONG h = sheet.cy * kTenthsMmPerInch / kTwipsPerInch;
+    const LONG w = sheet.cx * kTenthsMmPerInch / kPrintTwipsPerInch;
+    const LONG h = sheet.cy * kTenthsMmPerInch / kPrintTwipsPerInch;
     devMode.dmFields |= kPaperFields;
     devMode.dmPaperSize = 0;
     devMode.dmOrientation = h > w ? DMORIENT_PORTRAIT : DMORIENT_LANDSCAPE;
@@ -113,10 +113,10 @@ void CTelvaView::OnPrint(CDC* pDC, CPrintInfo* pInfo)
 {
     m_printDpi = CSize(pDC->GetDeviceCaps(LOGPIXELSX), pDC->GetDeviceCaps(LOGPIXELSY));
     // Logical (0, 0) is the corner of the paper, not of its printable area.
-    m_ptPrintOrigin = CPoint(MulDiv(pDC->GetDeviceCaps(PHYSICALOFFSETX), kTwipsPerInch, m_printDpi.cx),
-                             MulDiv(pDC->GetDeviceCaps(PHYSICALOFFSETY), kTwipsPerInch, m_printDpi.cy));
+    m_ptPrintOrigin = CPoint(MulDiv(pDC->GetDeviceCaps(PHYSICALOFFSETX), kPrintTwipsPerInch, m_printDpi.cx),
+                             MulDiv(pDC->GetDeviceCaps(PHYSICALOFFSETY), kPrintTwipsPerInch, m_printDpi.cy));
     pDC->SetMapMode(MM_ANISOTROPIC);
-    pDC->SetWindowExt(kTwipsPerInch, kTwipsPerInch);
+    pDC->SetWindowExt(kPrintTwipsPerInch, kPrintTwipsPerInch);
     pDC->SetViewportExt(m_printDpi);
     pDC->SetWindowOrg(m_ptPrintOrigin);
     m_nDrawPageNumber = static_cast<int>(pInfo->m_nCurPage);

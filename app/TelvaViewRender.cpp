@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kTwipsPerInch = 1440;
+constexpr int kRenderTwipsPerInch = 1440;
 constexpr int kPaletteDepth = 8;
 
 // The object drawn into a white bitmap of the mapping's size, one inch to the mapping's
@@ -77,8 +77,8 @@ CSharedDib* CTelvaView::RenderObjectToDib(CTelvaObj* pBoundsObj, CTelvaObj* pDra
     // A mirrored object's bounds are stored the other way round; the picture is the same.
     CRect bounds = pBoundsObj->m_rcBounds;
     bounds.NormalizeRect();
-    m_renderSettings.width = MulDiv(m_renderSettings.dpiX, bounds.Width(), kTwipsPerInch);
-    m_renderSettings.height = MulDiv(m_renderSettings.dpiY, bounds.Height(), kTwipsPerInch);
+    m_renderSettings.width = MulDiv(m_renderSettings.dpiX, bounds.Width(), kRenderTwipsPerInch);
+    m_renderSettings.height = MulDiv(m_renderSettings.dpiY, bounds.Height(), kRenderTwipsPerInch);
     m_renderSettings.shown = bounds;
     pDrawnObj->Offset(-bounds.left, -bounds.top);
 

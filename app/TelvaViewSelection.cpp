@@ -52,7 +52,7 @@ CRect BoundsOfList(const CObList& list, BOOL bSkipEmptyEntries)
     return Normalized(united);
 }
 
-CPoint CentreOf(const CRect& rect)
+CPoint SelectionCentreOf(const CRect& rect)
 {
     return CPoint((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
 }
@@ -122,7 +122,7 @@ CPoint CTelvaView::GetSelectionCenter()
         return centre;
     }
     m_rcSelectionCopy = GetSelectionRect();
-    return CentreOf(m_rcSelectionCopy);
+    return SelectionCentreOf(m_rcSelectionCopy);
 }
 
 CPoint CTelvaView::GetSelectionTopLeft()

@@ -25,7 +25,7 @@ constexpr double kHalfPi = 1.5707963;
 constexpr double kThreeHalfPi = 4.7123889;
 constexpr double kPi = 3.1415926;
 
-CRect Normalized(CRect rect)
+CRect NormalizedRect(CRect rect)
 {
     rect.NormalizeRect();
     return rect;
@@ -270,7 +270,7 @@ CRect CTelvaView::ResizeStep(int nHandle, int x, int y, BOOL bApply)
     default: n.left = p.x; n.top = p.y; anchor = t.BottomRight(); break;
     }
     n.NormalizeRect();
-    const CRect from = Normalized(t);
+    const CRect from = NormalizedRect(t);
     const int dW = n.Width() - from.Width();
     const int dH = n.Height() - from.Height();
     if (n.Width() < kHalfInch || n.Height() < kHalfInch) {
@@ -354,8 +354,8 @@ CRect CTelvaView::TrackRotateSkew(int nHandle, int x, int y)
 CRect CTelvaView::ResizeSelectionTo(int /*nHandle*/, int x, int y)
 {
     const CRect t = m_rcSelection;
-    const CRect n = Normalized(CRect(t.left, t.top, x, y));
-    const CRect from = Normalized(t);
+    const CRect n = NormalizedRect(CRect(t.left, t.top, x, y));
+    const CRect from = NormalizedRect(t);
     const int dW = n.Width() - from.Width();
     const int dH = n.Height() - from.Height();
     // Without an extent there is nothing to scale from.

@@ -50,14 +50,14 @@ CTelvaObj* OnlyObject(const CObList& selection)
     return selection.GetCount() == 1 ? static_cast<CTelvaObj*>(selection.GetHead()) : nullptr;
 }
 
-CTelvaApp* ProgramApp()
+CTelvaApp* TransformPanelApp()
 {
     return dynamic_cast<CTelvaApp*>(AfxGetApp());
 }
 
 int RememberedPage()
 {
-    CTelvaApp* pApp = ProgramApp();
+    CTelvaApp* pApp = TransformPanelApp();
     const int nPage = pApp ? pApp->m_transformPage : kTransformSize;
     return nPage >= 0 && nPage < kTransformPageCount ? nPage : kTransformSize;
 }
@@ -269,7 +269,7 @@ LRESULT CTelvaView::OnTransformPanelNotify(WPARAM wParam, LPARAM lParam)
             m_rcSelection = GetSelectionRect();
             m_ptRotateCenter = m_rcSelection.CenterPoint();
         }
-        if (CTelvaApp* pApp = ProgramApp())
+        if (CTelvaApp* pApp = TransformPanelApp())
             pApp->m_transformPage = pSwitch->chosen;
         ShowTransformPage(place.left, place.top);
     }

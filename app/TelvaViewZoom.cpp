@@ -19,8 +19,8 @@ int CTelvaView::s_nZoomedFourPixels = 4;
 
 namespace {
 
-constexpr int kTwipsPerInch = 1440;
-constexpr int kPasteboardExtent = 57600;
+constexpr int kZoomTwipsPerInch = 1440;
+constexpr int kZoomPasteboardExtent = 57600;
 // Page Width leaves five per cent of the window as a border round the page.
 constexpr double kPageWidthMargin = 1.05;
 
@@ -141,7 +141,7 @@ void CTelvaView::ApplyZoom()
     // Text editing ends at every zoom.
     if (GetCurrentTool() == kEditTextTool)
         SetCurrentTool(kSelectTool);
-    SetDocScrollSizes(kPasteboardExtent, kPasteboardExtent);
+    SetDocScrollSizes(kZoomPasteboardExtent, kZoomPasteboardExtent);
     s_nZoomedFourPixels = MulDiv(4, m_nZoomDen, m_nZoomNum);
     if (CTelvaDoc* pDoc = GetDocument())
         pDoc->UpdateAllViews(nullptr, 0);
@@ -155,7 +155,7 @@ CSize CTelvaView::GetPagePixelsAt100()
         return CSize(0, 0);
     CClientDC dc(nullptr);
     dc.SetMapMode(MM_ANISOTROPIC);
-    dc.SetWindowExt(kTwipsPerInch, kTwipsPerInch);
+    dc.SetWindowExt(kZoomTwipsPerInch, kZoomTwipsPerInch);
     dc.SetViewportExt(dc.GetDeviceCaps(LOGPIXELSX), dc.GetDeviceCaps(LOGPIXELSY));
     const CSize page = pDoc->GetPageSize();
     POINT size = {page.cx, page.cy};
@@ -259,10 +259,10 @@ void CTelvaView::RefreshScrollBars()
     CSize pasteboard;
     {
         CClientDC dc(this);
-        pasteboard.cx = MulDiv(kPasteboardExtent, MulDiv(dc.GetDeviceCaps(LOGPIXELSX), m_nZoomNum, m_nZoomDen),
-                               kTwipsPerInch);
-        pasteboard.cy = MulDiv(kPasteboardExtent, MulDiv(dc.GetDeviceCaps(LOGPIXELSY), m_nZoomNum, m_nZoomDen),
-                               kTwipsPerInch);
+        pasteboard.cx = MulDiv(kZoomPasteboardExtent, MulDiv(dc.GetDeviceCaps(LOGPIXELSX), m_nZoomNum, m_nZoomDen),
+                               kZoomTwipsPerInch);
+        pasteboard.cy = MulDiv(kZoomPasteboardExtent, MulDiv(dc.GetDeviceCaps(LOGPIXELSY), m_nZoomNum, m_nZoomDen),
+                               kZoomTwipsPerInch);
     }
     CRect client;
     GetClientRect(&client);

@@ -20,7 +20,7 @@ END_MESSAGE_MAP()
 namespace {
 
 // The scale's right end; ticks grow leftwards from here.
-const int kBaseline = 17;
+const int kVertBaseline = 17;
 
 }  // namespace
 
@@ -90,7 +90,7 @@ void CVertRulerBar::DoPaint(CDC* pDC)
     int saved = pDC->SaveDC();
     pDC->SetViewportOrg(RulerOrigin());
     if (m_axis.GetInfo().editing)
-        pDC->FillRect(CRect(-2, 2, kBaseline, m_axis.Px(GetTextHeight()) - 1), &m_brushBand);
+        pDC->FillRect(CRect(-2, 2, kVertBaseline, m_axis.Px(GetTextHeight()) - 1), &m_brushBand);
     m_axis.DrawScale(pDC, ScaleLayout(), &m_penTick, &m_labelFont);
     pDC->RestoreDC(saved);
 }
@@ -99,11 +99,11 @@ void CVertRulerBar::DoPaint(CDC* pDC)
 RulerScaleLayout CVertRulerBar::ScaleLayout()
 {
     RulerScaleLayout layout;
-    layout.tickBase = kBaseline;
-    layout.majorFrom = kBaseline;
+    layout.tickBase = kVertBaseline;
+    layout.majorFrom = kVertBaseline;
     layout.majorTo = 0;
     layout.edgeLine = TRUE;
-    layout.edgeFrom = kBaseline;
+    layout.edgeFrom = kVertBaseline;
     layout.edgeTo = -2;
     layout.labelAcross = 0;
     return layout;

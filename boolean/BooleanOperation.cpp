@@ -19,7 +19,7 @@
 namespace {
 
 constexpr double kAngleEpsilon = 0.0005;
-constexpr double kRightAngle = 1.5707963;
+constexpr double kBooleanRightAngle = 1.5707963;
 // Half-edges in the probe block's order.
 enum : int { kSI = 0, kSO = 1, kTI = 2, kTO = 3 };
 
@@ -242,9 +242,9 @@ int CBooleanOperation::ChooseNextRun(int& side, int current, int& from, int& to,
         } else if (angle(pIn, qIn) < kAngleEpsilon || angle(pIn, qOut) < kAngleEpsilon) {
             h = pOut;
         } else {
-            const double a = std::max(std::fabs(angle(qIn, pIn) - kRightAngle), std::fabs(angle(qOut, pIn) - kRightAngle));
+            const double a = std::max(std::fabs(angle(qIn, pIn) - kBooleanRightAngle), std::fabs(angle(qOut, pIn) - kBooleanRightAngle));
             const double b =
-                std::max(std::fabs(angle(qIn, pOut) - kRightAngle), std::fabs(angle(qOut, pOut) - kRightAngle));
+                std::max(std::fabs(angle(qIn, pOut) - kBooleanRightAngle), std::fabs(angle(qOut, pOut) - kBooleanRightAngle));
             h = a < b ? pIn : pOut;
         }
     } else {

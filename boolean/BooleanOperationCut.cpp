@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "boolean/BooleanOperation.h"
+#include "boolean/IntersectionLists.h"
 #include "boolean/polygons/IntersectionRecord.h"
 #include "boolean/PolyRegion.h"
 #include "boolean/TaggedBezier.h"
@@ -38,17 +39,14 @@ CRect SegmentSearchBox(const CBezierSegment& s)
     return r;
 }
 
-CIntersectionRecord* RecordAt(const CPtrArray& list, INT_PTR i)
-{
-    return static_cast<CIntersectionRecord*>(list[i]);
-}
-
 CTaggedBezier* PieceAt(const CPolyRegion& region, INT_PTR i)
 {
     return static_cast<CTaggedBezier*>(region.segments[i]);
 }
 
 }  // namespace
+
+using intersection_lists::RecordAt;
 
 const CPolyRegion& CBooleanOperation::SourceRegion(int path) const
 {

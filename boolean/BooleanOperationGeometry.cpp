@@ -19,14 +19,14 @@ constexpr int kLineSegmentStep = 40;
 
 // Toward zero, but a value a rounding error short of a whole unit is that unit: a cut at a
 // tenth of an edge from 0 to 100 lies at 10, not at 9.
-int Truncate(double value)
+int TruncateToInt(double value)
 {
     return static_cast<int>(value + std::copysign(1e-7, value));
 }
 
 POINT Lerp(POINT a, POINT b, double t)
 {
-    return {Truncate((1.0 - t) * a.x + t * b.x), Truncate((1.0 - t) * a.y + t * b.y)};
+    return {TruncateToInt((1.0 - t) * a.x + t * b.x), TruncateToInt((1.0 - t) * a.y + t * b.y)};
 }
 
 void WidenZeroExtent(CRect& r)
@@ -344,8 +344,8 @@ void CBooleanOperation::SplitSegmentCopy(const CBezierSegment& segment, double t
         return;
     }
     auto at = [](double w0, POINT a, double w1, POINT c, double w2, POINT d, double w3, POINT e) {
-        return POINT{Truncate(w0 * a.x + w1 * c.x + w2 * d.x + w3 * e.x),
-                     Truncate(w0 * a.y + w1 * c.y + w2 * d.y + w3 * e.y)};
+        return POINT{TruncateToInt(w0 * a.x + w1 * c.x + w2 * d.x + w3 * e.x),
+                     TruncateToInt(w0 * a.y + w1 * c.y + w2 * d.y + w3 * e.y)};
     };
     const POINT cut = at(b * b * b, p0, 3 * t * b * b, p1, 3 * t * t * b, p2, t * t * t, p3);
     first.kind = SEG_CURVE_SYMMETRICAL;

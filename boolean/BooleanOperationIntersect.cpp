@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr double kAngleEpsilon = 0.0005;
+constexpr double kIntersectAngleEpsilon = 0.0005;
 constexpr double kNearStart = 5.0;
 constexpr int kProbeStep = 5;
 constexpr double kSeparation = 5.0;
@@ -220,7 +220,7 @@ BOOL CBooleanOperation::IsCrossingAt(const CBezierSegment& si, const CBezierSegm
         v[k] = {block.probes[k].x - block.point.x, block.probes[k].y - block.point.y};
     const double inIn = AngleBetween(v[0], v[2]), inOut = AngleBetween(v[0], v[3]);
     const double outIn = AngleBetween(v[1], v[2]), outOut = AngleBetween(v[1], v[3]);
-    if (inIn > kAngleEpsilon && inOut > kAngleEpsilon && outIn > kAngleEpsilon && outOut > kAngleEpsilon) {
+    if (inIn > kIntersectAngleEpsilon && inOut > kIntersectAngleEpsilon && outIn > kIntersectAngleEpsilon && outOut > kIntersectAngleEpsilon) {
         const DoublePoint in = RegionProbe(ti, TRUE, si, so);
         const DoublePoint out = RegionProbe(to, FALSE, si, so);
         const CPoint probeIn(static_cast<int>(in.x), static_cast<int>(in.y));
@@ -228,7 +228,7 @@ BOOL CBooleanOperation::IsCrossingAt(const CBezierSegment& si, const CBezierSegm
         if (SameSideOfRegion(sourceRegion.region, probeIn, probeOut))
             return FALSE;
     }
-    if ((inIn < kAngleEpsilon && outOut < kAngleEpsilon) || (inOut < kAngleEpsilon && outIn < kAngleEpsilon))
+    if ((inIn < kIntersectAngleEpsilon && outOut < kIntersectAngleEpsilon) || (inOut < kIntersectAngleEpsilon && outIn < kIntersectAngleEpsilon))
         return FALSE;
     return TRUE;
 }
@@ -280,8 +280,8 @@ int CBooleanOperation::LocalSide(DoublePoint direction, DoublePoint in, DoublePo
 {
     if (orientation == 0.0 || VectorLength(direction) == 0.0 || VectorLength(in) == 0.0 || VectorLength(out) == 0.0)
         return 0;
-    if (AngleBetween(direction, in) < kAngleEpsilon || AngleBetween(direction, out) < kAngleEpsilon ||
-        AngleBetween(in, out) < kAngleEpsilon)
+    if (AngleBetween(direction, in) < kIntersectAngleEpsilon || AngleBetween(direction, out) < kIntersectAngleEpsilon ||
+        AngleBetween(in, out) < kIntersectAngleEpsilon)
         return 0;
     constexpr double kTurn = 2 * 3.14159265358979;
     auto turn = [&](DoublePoint from, DoublePoint to) {

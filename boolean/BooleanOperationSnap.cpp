@@ -73,7 +73,7 @@ double Project(CPoint p, const CBezierSegment& edge, double& offset)
 
 constexpr int kCurveSamples = 32;
 constexpr double kShallow = 0.2;   // radians
-constexpr int kRefineSteps = 24;
+constexpr int kSnapRefineSteps = 24;
 
 double CurveDistance(const CBezierSegment& s, double t, CPoint p)
 {
@@ -96,7 +96,7 @@ double NearestOnCurve(CPoint p, const CBezierSegment& s, double& offset)
     }
     // Narrow the sample's bracket by thirds; the distance has one minimum that close.
     double low = std::max(0.0, best - 1.0 / kCurveSamples), high = std::min(1.0, best + 1.0 / kCurveSamples);
-    for (int step = 0; step < kRefineSteps; ++step) {
+    for (int step = 0; step < kSnapRefineSteps; ++step) {
         const double a = low + (high - low) / 3.0, b = high - (high - low) / 3.0;
         if (CurveDistance(s, a, p) < CurveDistance(s, b, p))
             high = b;

@@ -17,12 +17,12 @@ namespace {
 // How far the touching point is kept from the other outline, more than the end distance of
 // the cut, so that the crossings near it are ordinary ones.
 constexpr double kTouchClearance = 4.0;
-constexpr int kCurveSamples = 32;
+constexpr int kTouchCurveSamples = 32;
 
 // The point of the segment nearest to p, by its chords.
 DoublePoint NearestOnSegment(const CBezierSegment& s, DoublePoint p)
 {
-    const int m = CBooleanOperation::IsCurveKind(s) ? kCurveSamples : 1;
+    const int m = CBooleanOperation::IsCurveKind(s) ? kTouchCurveSamples : 1;
     DoublePoint best = GetShapeSegmentPoint(s, 0.0);
     double bestDistance = std::hypot(best.x - p.x, best.y - p.y);
     DoublePoint a = best;

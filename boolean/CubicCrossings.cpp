@@ -17,7 +17,7 @@ constexpr int kBudget = 4000;
 constexpr double kSameCrossing = 0.5;
 constexpr double kSlack = 1e-9;
 
-DoublePoint Mid(DoublePoint a, DoublePoint b)
+DoublePoint Halfway(DoublePoint a, DoublePoint b)
 {
     return {(a.x + b.x) / 2, (a.y + b.y) / 2};
 }
@@ -63,8 +63,8 @@ CCubicCrossings::Cubic CCubicCrossings::ToCubic(const CBezierSegment& s)
 void CCubicCrossings::Halve(const Piece& piece, Piece& first, Piece& second)
 {
     const DoublePoint* p = piece.cubic.p;
-    const DoublePoint a = Mid(p[0], p[1]), b = Mid(p[1], p[2]), c = Mid(p[2], p[3]);
-    const DoublePoint d = Mid(a, b), e = Mid(b, c), m = Mid(d, e);
+    const DoublePoint a = Halfway(p[0], p[1]), b = Halfway(p[1], p[2]), c = Halfway(p[2], p[3]);
+    const DoublePoint d = Halfway(a, b), e = Halfway(b, c), m = Halfway(d, e);
     const double middle = (piece.from + piece.to) / 2;
     first = Piece{{{p[0], a, d, m}}, piece.from, middle};
     second = Piece{{{m, e, c, p[3]}}, middle, piece.to};

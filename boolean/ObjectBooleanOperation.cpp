@@ -13,7 +13,7 @@
 
 namespace {
 
-const CCurveSubpath* PathAt(const CObArray& list, INT_PTR i)
+const CCurveSubpath* ReadPathAt(const CObArray& list, INT_PTR i)
 {
     return static_cast<const CCurveSubpath*>(list[i]);
 }
@@ -118,7 +118,7 @@ void CObjectBooleanOperation::TrimBy(const CObArray& region, const CObArray& obj
         one.Add(outer[i]);
         RunEngine(CBooleanOperation::kTrim, one, current, next);
         // What lies in the cutter's holes was never cut.
-        PathsInside(inner, PathAt(outer, i), holes);
+        PathsInside(inner, ReadPathAt(outer, i), holes);
         IntersectWith(current, holes, next);
         CCurveCore::FreeSubpaths(&current);
         MovePaths(next, current);
@@ -143,7 +143,7 @@ void CObjectBooleanOperation::SplitByNesting(const CObArray& paths, CObArray& ou
     for (INT_PTR i = 0; i < paths.GetSize(); ++i) {
         BOOL bHeld = FALSE;
         for (INT_PTR k = 0; k < paths.GetSize() && !bHeld; ++k)
-            bHeld = k != i && CBooleanOperation::IsInside(PathAt(paths, i), PathAt(paths, k));
+            bHeld = k != i && CBooleanOperation::IsInside(ReadPathAt(paths, i), ReadPathAt(paths, k));
         (bHeld ? inner : outer).Add(paths[i]);
     }
 }
@@ -151,7 +151,7 @@ void CObjectBooleanOperation::SplitByNesting(const CObArray& paths, CObArray& ou
 void CObjectBooleanOperation::PathsInside(const CObArray& paths, const CCurveSubpath* pOuter, CObArray& inside)
 {
     for (INT_PTR i = 0; i < paths.GetSize(); ++i) {
-        if (CBooleanOperation::IsInside(PathAt(paths, i), pOuter))
+        if (CBooleanOperation::IsInside(ReadPathAt(paths, i), pOuter))
             inside.Add(paths[i]);
     }
 }
@@ -167,7 +167,7 @@ void CObjectBooleanOperation::CopyPaths(const CObArray& from, CObArray& to)
 {
     for (INT_PTR i = 0; i < from.GetSize(); ++i) {
         auto* pCopy = new CCurveSubpath;
-        CCurveCore::CopySubpath(pCopy, PathAt(from, i));
+        CCurveCore::CopySubpath(pCopy, ReadPathAt(from, i));
         to.Add(pCopy);
     }
 }

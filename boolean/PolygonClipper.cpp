@@ -24,7 +24,7 @@ constexpr double kFlatStep = 0.025;
 // Crossings nearer than this to a segment's end, or to each other, are one point.
 constexpr double kSamePoint = 2.0;
 constexpr double kEndT = 0.9999;
-constexpr int kSearchMargin = 4;
+constexpr int kClipSearchMargin = 4;
 
 CCurveSubpath* PathAt(const CPtrArray& list, INT_PTR i)
 {
@@ -265,7 +265,7 @@ BOOL CPolygonClipper::FindNextIntersection(const CBezierSegment& w, int later, d
     CTaggedBezier box(w);
     CBooleanOperation::UpdatePieceBounds(box);
     CRect bounds = box.bounds;
-    bounds.InflateRect(kSearchMargin, kSearchMargin);
+    bounds.InflateRect(kClipSearchMargin, kClipSearchMargin);
     CRect common;
     BOOL bFound = FALSE;
     CIntersectionCandidate best = candidate;

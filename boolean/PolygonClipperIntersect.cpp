@@ -11,13 +11,13 @@
 
 namespace {
 
-constexpr int kSamples = 40;
+constexpr int kIntersectSamples = 40;
 constexpr double kSampleStep = 0.025;
 constexpr int kSubSteps = 10;
 constexpr double kSubStep = 0.0025;
 // A hit this near a segment's start is the crossing it starts at, or one its predecessor ends at.
 constexpr double kMinT = 0.0001;
-constexpr double kSlack = 1e-9;
+constexpr double kIntersectSlack = 1e-9;
 constexpr int kNewtonSteps = 10;
 constexpr double kLineTolerance = 2.0;
 
@@ -48,7 +48,7 @@ double Clamp(double value, CPolygonClipper::Interval range)
 // A hit counts when it lies beyond the floor (and clear of the segment's start) on w and on p.
 BOOL Acceptable(double t, double u, double floor)
 {
-    return t > kMinT && t > floor && t <= 1.0 + kSlack && u >= -kSlack && u <= 1.0 + kSlack;
+    return t > kMinT && t > floor && t <= 1.0 + kIntersectSlack && u >= -kIntersectSlack && u <= 1.0 + kIntersectSlack;
 }
 
 // Keeps the hit nearest the start of w.
@@ -195,13 +195,13 @@ namespace {
 BOOL CurveAgainstLine(const CBezierSegment& curve, const CBezierSegment& line, BOOL bCurveIsW, double floor,
                       CIntersectionCandidate& candidate)
 {
-    CPoint q[kSamples + 1];
-    Samples(curve, 0.0, kSampleStep, kSamples, q);
+    CPoint q[kIntersectSamples + 1];
+    Samples(curve, 0.0, kSampleStep, kIntersectSamples, q);
     const CPoint a(line.start), b(line.end);
     BOOL bFound = FALSE;
     BOOL zero = FALSE;
     BOOL side0 = SideOf(a, b, q[0], zero);
-    for (int i = 1; i <= kSamples; ++i) {
+    for (int i = 1; i <= kIntersectSamples; ++i) {
         const BOOL side = SideOf(a, b, q[i], zero);
         double s = 0.0, r = 0.0;
         if ((side != side0 || zero) && CPolygonClipper::ChordIntersection(q[i - 1], q[i], a, b, s, r)) {
@@ -241,14 +241,14 @@ BOOL CPolygonClipper::IntersectLineCurve(const CBezierSegment& w, const CBezierS
 BOOL CPolygonClipper::IntersectCurves(const CBezierSegment& w, const CBezierSegment& p, int /*later*/, double floor,
                                       double curveTolerance, CIntersectionCandidate& candidate)
 {
-    CPoint a[kSamples + 1], c[kSamples + 1];
-    Samples(w, 0.0, kSampleStep, kSamples, a);
-    Samples(p, 0.0, kSampleStep, kSamples, c);
+    CPoint a[kIntersectSamples + 1], c[kIntersectSamples + 1];
+    Samples(w, 0.0, kSampleStep, kIntersectSamples, a);
+    Samples(p, 0.0, kSampleStep, kIntersectSamples, c);
     BOOL bFound = FALSE;
-    for (int j = 1; j <= kSamples; ++j) {
+    for (int j = 1; j <= kIntersectSamples; ++j) {
         BOOL zero = FALSE;
         BOOL side0 = SideOf(a[j - 1], a[j], c[0], zero);
-        for (int k = 1; k <= kSamples; ++k) {
+        for (int k = 1; k <= kIntersectSamples; ++k) {
             const BOOL side = SideOf(a[j - 1], a[j], c[k], zero);
             double s = 0.0, r = 0.0;
             if ((side != side0 || zero) && ChordIntersection(a[j - 1], a[j], c[k - 1], c[k], s, r)) {

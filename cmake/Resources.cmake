@@ -26,6 +26,8 @@ function(quillomark_add_resources target script)
       DEPFILE "${output}.d"
       COMMENT "Compiling resource script ${script}"
       VERBATIM)
+  # Each script's tables are file-local under the same names, so they compile on their own.
+  set_source_files_properties("${output}" PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
   target_sources(${target} PRIVATE "${output}")
   target_link_libraries(${target} PRIVATE platform_res)
 endfunction()

@@ -60,7 +60,7 @@ LONG OffsetCoordinate(LONG base, double delta)
     return TruncToLong(static_cast<double>(base) + std::trunc(delta));
 }
 
-bool SamePoint(const POINT& a, const POINT& b)
+bool SameDevicePoint(const POINT& a, const POINT& b)
 {
     return a.x == b.x && a.y == b.y;
 }
@@ -202,7 +202,7 @@ void COutlineRenderer::EndPath()
 int COutlineRenderer::FindDistinctAfter(int index) const
 {
     for (int i = index + 1; i < m_count; ++i)
-        if (!SamePoint(m_points[i], m_points[index]))
+        if (!SameDevicePoint(m_points[i], m_points[index]))
             return i;
     return -1;
 }
@@ -210,7 +210,7 @@ int COutlineRenderer::FindDistinctAfter(int index) const
 int COutlineRenderer::FindDistinctBefore(int index) const
 {
     for (int i = index - 1; i >= 0; --i)
-        if (!SamePoint(m_points[i], m_points[index]))
+        if (!SameDevicePoint(m_points[i], m_points[index]))
             return i;
     return -1;
 }
@@ -436,7 +436,7 @@ void COutlineRenderer::StartCap()
 void COutlineRenderer::EndCap()
 {
     const int last = m_count - 1;
-    if (SamePoint(m_points[0], m_points[last]))
+    if (SameDevicePoint(m_points[0], m_points[last]))
         return;
     const int before = FindDistinctBefore(last);
     if (before < 0)

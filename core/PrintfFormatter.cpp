@@ -8,14 +8,14 @@
 
 namespace {
 
-enum class Length { kNone, kChar, kShort, kLong, kLongLong, kSize };
+enum class LengthModifier { kNone, kChar, kShort, kLong, kLongLong, kSize };
 
 struct Conversion {
     bool left = false;
     bool zero = false;
     int width = 0;
     int precision = -1;
-    Length length = Length::kNone;
+    LengthModifier length = LengthModifier::kNone;
     char kind = 0;
 };
 
@@ -27,15 +27,15 @@ int ReadNumber(const char*& at)
     return n;
 }
 
-Length ReadLength(const char*& at)
+LengthModifier ReadLength(const char*& at)
 {
     if (at[0] == 'h')
-        return at[1] == 'h' ? (at += 2, Length::kChar) : (at += 1, Length::kShort);
+        return at[1] == 'h' ? (at += 2, LengthModifier::kChar) : (at += 1, LengthModifier::kShort);
     if (at[0] == 'l')
-        return at[1] == 'l' ? (at += 2, Length::kLongLong) : (at += 1, Length::kLong);
+        return at[1] == 'l' ? (at += 2, LengthModifier::kLongLong) : (at += 1, LengthModifier::kLong);
     if (at[0] == 'z')
-        return ++at, Length::kSize;
-    return Length::kNone;
+        return ++at, LengthModifier::kSize;
+    return LengthModifier::kNone;
 }
 
 // Reads the conversion after a '%'; false for any printf offers that is not done here.
@@ -64,11 +64,11 @@ bool ReadConversion(const char*& at, Conversion& c)
     case 'd': case 'i': case 'u': case 'x': case 'X':
         return c.precision < 0;
     case 'f': case 'F':
-        return c.length == Length::kNone || c.length == Length::kLong;
+        return c.length == LengthModifier::kNone || c.length == LengthModifier::kLong;
     case 'c': case 's':
-        return c.precision < 0 && !c.zero && c.length == Length::kNone;
+        return c.precision < 0 && !c.zero && c.length == LengthModifier::kNone;
     case '%':
-        return c.width == 0 && c.precision < 0 && !c.left && !c.zero && c.length == Length::kNone;
+        return c.width == 0 && c.precision < 0 && !c.left && !c.zero && c.length == LengthModifier::kNone;
     default:
         return false;
     }
@@ -97,26 +97,26 @@ void AppendPadded(std::string& out, const Conversion& c, const char* body, size_
     }
 }
 
-int64_t SignedArgument(Length length, va_list& args)
+int64_t SignedArgument(LengthModifier length, va_list& args)
 {
     switch (length) {
-    case Length::kChar: return static_cast<signed char>(va_arg(args, int));
-    case Length::kShort: return static_cast<short>(va_arg(args, int));
-    case Length::kLong: return va_arg(args, long);
-    case Length::kLongLong: return va_arg(args, long long);
-    case Length::kSize: return static_cast<int64_t>(va_arg(args, size_t));
+    case LengthModifier::kChar: return static_cast<signed char>(va_arg(args, int));
+    case LengthModifier::kShort: return static_cast<short>(va_arg(args, int));
+    case LengthModifier::kLong: return va_arg(args, long);
+    case LengthModifier::kLongLong: return va_arg(args, long long);
+    case LengthModifier::kSize: return static_cast<int64_t>(va_arg(args, size_t));
     default: return va_arg(args, int);
     }
 }
 
-uint64_t UnsignedArgument(Length length, va_list& args)
+uint64_t UnsignedArgument(LengthModifier length, va_list& args)
 {
     switch (length) {
-    case Length::kChar: return static_cast<unsigned char>(va_arg(args, unsigned));
-    case Length::kShort: return static_cast<unsigned short>(va_arg(args, unsigned));
-    case Length::kLong: return va_arg(args, unsigned long);
-    case Length::kLongLong: return va_arg(args, unsigned long long);
-    case Length::kSize: return va_arg(args, size_t);
+    case LengthModifier::kChar: return static_cast<unsigned char>(va_arg(args, unsigned));
+    case LengthModifier::kShort: return static_cast<unsigned short>(va_arg(args, unsigned));
+    case LengthModifier::kLong: return va_arg(args, unsigned long);
+    case LengthModifier::kLongLong: return va_arg(args, unsigned long long);
+    case LengthModifier::kSize: return va_arg(args, size_t);
     default: return va_arg(args, unsigned);
     }
 }

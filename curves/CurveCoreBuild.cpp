@@ -13,14 +13,14 @@
 
 namespace {
 
-bool SamePoint(const POINT& a, const POINT& b)
+bool SameBuildPoint(const POINT& a, const POINT& b)
 {
     return a.x == b.x && a.y == b.y;
 }
 
 bool IsDegenerate(const CBezierSegment& s)
 {
-    return SamePoint(s.control1, s.start) && SamePoint(s.control2, s.start) && SamePoint(s.end, s.start);
+    return SameBuildPoint(s.control1, s.start) && SameBuildPoint(s.control2, s.start) && SameBuildPoint(s.end, s.start);
 }
 
 }  // namespace
@@ -96,7 +96,7 @@ void CCurveCore::NormalizeToolSegments()
         CCurveSubpath* pSubpath = GetSubpath(p);
         for (int s = 0; s < pSubpath->GetSegmentCount(); ++s) {
             CBezierSegment& segment = *pSubpath->GetSegment(s);
-            if (segment.kind == SEG_CURVE_SYMMETRICAL && SamePoint(segment.control2, segment.end))
+            if (segment.kind == SEG_CURVE_SYMMETRICAL && SameBuildPoint(segment.control2, segment.end))
                 segment.kind = SEG_CURVE_CUSP;
         }
     }
@@ -148,7 +148,7 @@ void CCurveCore::DragLastNode(CObjectView* pView, UINT nFlags, int x, int y)
     CBezierSegment& last = *pSubpath->GetLastSegment();
     // The segment being dragged leaves the node before it.
     const CPoint target = (nFlags & kShift) ? ConstrainFrom(last.start, x, y) : CPoint(x, y);
-    if (SamePoint(last.end, target))
+    if (SameBuildPoint(last.end, target))
         return;
     CDC* pTrackDC = pView ? pView->GetTrackDC() : nullptr;
     // XOR feedback: the new segment drawn once at the old place (erasing it), once at the new.

@@ -28,7 +28,7 @@ constexpr WORD kEnvelope = 2;
 constexpr WORD kContour = 3;
 constexpr WORD kShadow = 4;
 constexpr WORD kExtrude = 5;
-constexpr WORD kClips = 7;
+constexpr WORD kEffectClips = 7;
 
 BOOL InShapeTool()
 {
@@ -234,7 +234,7 @@ BOOL CCurveCore::IsOwnOutlineWrappable() const
 {
     if (!passiveEffects)
         return TRUE;
-    return passiveEffects->GetCount() == 1 && passiveEffects->FindEffect(kClips) != nullptr;
+    return passiveEffects->GetCount() == 1 && passiveEffects->FindEffect(kEffectClips) != nullptr;
 }
 
 CTelvaObj* CCurveCore::GetClipGroupObject() const
@@ -350,7 +350,7 @@ void CCurveCore::GetEffectFlags(LONG flags[7])
         return;
     flags[2] = passiveEffects->FindEffect(kContour) ? 1 : 0;
     flags[3] = passiveEffects->FindEffect(kExtrude) ? 1 : 0;
-    flags[4] = passiveEffects->FindEffect(kClips) ? 1 : 0;
+    flags[4] = passiveEffects->FindEffect(kEffectClips) ? 1 : 0;
     flags[5] = passiveEffects->FindEffect(kShadow) ? 1 : 0;
 }
 

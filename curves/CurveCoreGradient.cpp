@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr double kPi = 3.1415926;
 constexpr int kAxisStepPixels = 8;
 
 bool IsRadial(const FillRecord& fill)
@@ -52,8 +51,8 @@ void CCurveCore::GetGradientAxis(CObjectView* pView, CRect& out, const FillRecor
     double angle = fill.gradientAngle;
     if (fill.subKind == FillRecord::kLinear || fill.subKind == FillRecord::kCenterLinear)
         angle -= 90;
-    const double c = std::cos(angle * kPi / 180);
-    const double s = std::sin(angle * kPi / 180);
+    const double c = std::cos(angle * CTelvaObj::kPi / 180);
+    const double s = std::sin(angle * CTelvaObj::kPi / 180);
     double low = 0;
     double high = 0;
     for (INT_PTR i = 0; i < all.GetSize(); ++i) {

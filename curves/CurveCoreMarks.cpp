@@ -17,7 +17,7 @@ constexpr int kSegmentSteps = 40;
 const COLORREF kControlLineColour = RGB(0, 0, 255);
 const COLORREF kHighlightColour = RGB(255, 0, 255);
 
-BOOL InShapeTool()
+BOOL MarksInShapeTool()
 {
     return CCurrentTool::Get() == CCurrentTool::kShapeTool;
 }
@@ -74,17 +74,17 @@ void CCurveCore::DrawPolylinesWithPen(CDC* pDC, CObjectView* pView, int nWidth, 
 
 void CCurveCore::DrawWireframe(CDC* pDC, CObjectView* pView)
 {
-    if (passiveEffects && !InShapeTool()) {
+    if (passiveEffects && !MarksInShapeTool()) {
         DrawPassiveWireframes(pDC, pView);
         if (!HasExtrude())
             DrawPolylines(pDC, pView);
         return;
     }
-    if (effects && InShapeTool()) {
+    if (effects && MarksInShapeTool()) {
         DrawDistortionWireframe(pDC, pView);
         return;
     }
-    if (!InShapeTool()) {
+    if (!MarksInShapeTool()) {
         DrawPolylines(pDC, pView);
         return;
     }
@@ -173,11 +173,11 @@ void CCurveCore::DrawSegment(CObjectView* /*pView*/, CDC* pDC, int /*nIgnored*/,
 void CCurveCore::DrawTracker(CDC* pDC, int nState, CObjectView* pView)
 {
     if (effects) {
-        if (InShapeTool())
+        if (MarksInShapeTool())
             DrawDistortionTracker(pDC, nState, pView);
         return;
     }
-    if (InShapeTool() && LastPassiveIsExtrude())
+    if (MarksInShapeTool() && LastPassiveIsExtrude())
         DrawPathHighlight(pDC, pView);
     const int saved = pDC->SaveDC();
     pDC->SelectStockObject(NULL_BRUSH);
@@ -191,7 +191,7 @@ void CCurveCore::DrawTracker(CDC* pDC, int nState, CObjectView* pView)
         if (n == 0)
             continue;
         DrawSquare(pDC, pSubpath->GetSegment(0)->start, h1);
-        if (InShapeTool()) {
+        if (MarksInShapeTool()) {
             for (int s = 0; s < n; ++s) {
                 if (pSubpath->closed && n > 1 && s == n - 1)
                     continue;
@@ -202,7 +202,7 @@ void CCurveCore::DrawTracker(CDC* pDC, int nState, CObjectView* pView)
         }
     }
     pDC->RestoreDC(saved);
-    if (InShapeTool())
+    if (MarksInShapeTool())
         DrawNodes(pDC, pView);
 }
 
@@ -247,7 +247,7 @@ void CCurveCore::ShowControlLines(CDC* pDC, const CBezierSegment& segment, int h
 
 void CCurveCore::DrawNodes(CDC* pDC, CObjectView* pView)
 {
-    if (effects && InShapeTool()) {
+    if (effects && MarksInShapeTool()) {
         DrawDistortionFrame(pDC, pView);
         return;
     }

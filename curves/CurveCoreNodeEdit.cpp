@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr WORD kEnvelopeKind = 2;
+constexpr WORD kNodeEditEnvelopeKind = 2;
 
 double Length(double x, double y)
 {
@@ -394,7 +394,7 @@ void CCurveCore::DragHandle(int nHandle, int x, int y, CObjectView* pView)
 void CCurveCore::DragDistortionHandle(int nHandle, int x, int y, CObjectView* pView)
 {
     effects->MoveHandleTo(nHandle, x, y, pView);
-    if (effects->GetCount() == 0 || effects->GetLastEffectKind() != kEnvelopeKind)
+    if (effects->GetCount() == 0 || effects->GetLastEffectKind() != kNodeEditEnvelopeKind)
         return;
     effects->UpdateEnvelopeFromShape();
     RestoreSubpaths(&subpaths, lastEffectSourcePaths);

@@ -19,7 +19,7 @@
 
 namespace {
 
-BOOL IsStraight(const CBezierSegment& segment)
+BOOL IsStraightSegment(const CBezierSegment& segment)
 {
     return segment.kind == SEG_LINE_CUSP || segment.kind == SEG_LINE_SMOOTH;
 }
@@ -93,7 +93,7 @@ void CCurveCore::InsertNode(int nSubpath, int nSegment, BOOL bAtMiddle)
     CBezierSegment& old = *pSubpath->GetSegment(nSegment);
     auto* pNew = new CBezierSegment(old);
     const double t = bAtMiddle ? 0.5 : segmentHit.t;
-    if (IsStraight(old)) {
+    if (IsStraightSegment(old)) {
         CPoint split;
         if (bAtMiddle)
             split = CPoint((old.start.x + old.end.x) / 2, (old.start.y + old.end.y) / 2);
@@ -169,16 +169,16 @@ void CCurveCore::DeleteNode(int nSubpath, int nNode)
         return;
     CBezierSegment* pA = pSubpath->GetSegment(a);
     CBezierSegment* pB = pSubpath->GetSegment(b);
-    if (IsStraight(*pA) && IsStraight(*pB)) {
+    if (IsStraightSegment(*pA) && IsStraightSegment(*pB)) {
         pB->start = pA->start;
         pB->control1 = pA->control1;
         RemoveSegment(nSubpath, a);
         return;
     }
-    if (pA->IsCurve() && IsStraight(*pB)) {
+    if (pA->IsCurve() && IsStraightSegment(*pB)) {
         LineToCurve(*pB);
         ToSymmetrical(nSubpath, *pA, a);
-    } else if (IsStraight(*pA) && pB->IsCurve()) {
+    } else if (IsStraightSegment(*pA) && pB->IsCurve()) {
         LineToCurve(*pA);
         ToSymmetrical(nSubpath, *pA, a);
     }
@@ -328,7 +328,7 @@ void JoinSelected(CCurveCore& curve, Join join)
         const CUIntArray& selected = pSubpath->selectedNodes;
         for (INT_PTR i = 0; i < selected.GetSize(); ++i) {
             const int s = curve.SegmentOfNode(p, static_cast<int>(selected[i]));
-            if (s >= 0 && s < n && IsStraight(*pSubpath->GetSegment(s)))
+            if (s >= 0 && s < n && IsStraightSegment(*pSubpath->GetSegment(s)))
                 CCurveCore::LineToCurve(*pSubpath->GetSegment(s));
         }
         for (INT_PTR i = 0; i < selected.GetSize(); ++i) {

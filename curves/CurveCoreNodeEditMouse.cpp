@@ -19,12 +19,12 @@
 
 namespace {
 
-BOOL InShapeTool()
+BOOL NodeEditInShapeTool()
 {
     return CCurrentTool::Get() == CCurrentTool::kShapeTool;
 }
 
-void SelectOnly(CCurveSubpath* pSubpath, int nNode)
+void SelectOnlyNode(CCurveSubpath* pSubpath, int nNode)
 {
     pSubpath->selectedNodes.RemoveAll();
     pSubpath->selectedNodes.Add(static_cast<UINT>(nNode));
@@ -122,7 +122,7 @@ BOOL CCurveCore::IsNodeKey(UINT nChar)
 
 void CCurveCore::OnLButtonDown(CObjectView* pView, UINT nFlags, int x, int y)
 {
-    if (effects && InShapeTool()) {
+    if (effects && NodeEditInShapeTool()) {
         effects->OnLButtonDown(pView, nFlags, x, y);
         return;
     }
@@ -157,7 +157,7 @@ void CCurveCore::PressWithoutNodes(CObjectView* pView, int x, int y)
 void CCurveCore::PressOnOneNode(CObjectView* pView, int nSubpath, int nNode)
 {
     currentSubpath = nSubpath;
-    SelectOnly(GetSubpath(nSubpath), nNode);
+    SelectOnlyNode(GetSubpath(nSubpath), nNode);
     CCurveViewState::SetNodeEditMode(pView, kNodeModeOneNode);
     DrawNodeMarks(pView);
     CCurveViewState::SetPressed(pView, TRUE);
@@ -191,7 +191,7 @@ void CCurveCore::PressWithOneNode(CObjectView* pView, UINT nFlags, int x, int y)
         if (pCurrent)
             pCurrent->selectedNodes.RemoveAll();
         currentSubpath = q;
-        SelectOnly(GetSubpath(q), node);
+        SelectOnlyNode(GetSubpath(q), node);
     }
     DrawNodeMarks(pView);
 }
@@ -267,7 +267,7 @@ void CCurveCore::PressOnControlHandle(CObjectView* pView, int nHandle)
     }
     if (owner != n) {
         DrawNodeMarks(pView);
-        SelectOnly(pSubpath, owner);
+        SelectOnlyNode(pSubpath, owner);
         DrawNodeMarks(pView);
     }
     CCurveViewState::SetHitCode(pView, code);
@@ -288,7 +288,7 @@ void CCurveCore::PressWithManyNodes(CObjectView* pView, UINT nFlags, int x, int 
             GetSubpath(q)->selectedNodes.Add(static_cast<UINT>(node));
         } else {
             ClearNodeSelection();
-            SelectOnly(GetSubpath(q), node);
+            SelectOnlyNode(GetSubpath(q), node);
             CCurveViewState::SetNodeEditMode(pView, kNodeModeOneNode);
         }
         currentSubpath = q;
@@ -345,7 +345,7 @@ void CCurveCore::PickSegmentPoint(int nSubpath, int nSegment, int x, int y)
 
 void CCurveCore::OnMouseMove(CObjectView* pView, UINT nFlags, int x, int y)
 {
-    if (effects && InShapeTool()) {
+    if (effects && NodeEditInShapeTool()) {
         effects->OnMouseMove(pView, nFlags, x, y);
         return;
     }
@@ -365,7 +365,7 @@ void CCurveCore::EndDrag(CObjectView* pView)
 {
     if (pView && pView->GetTrackMode() != 0)
         pView->SetObjectTrackDC(0);
-    if (!InShapeTool())
+    if (!NodeEditInShapeTool())
         return;
     FinishDistortionDrag(pView);
     RecalcBounds();
@@ -414,7 +414,7 @@ void CCurveCore::SelectNodesInRect(int left, int top, int right, int bottom, COb
 
 void CCurveCore::OnLButtonDblClk(CObjectView* pView, UINT /*nFlags*/, int x, int y)
 {
-    if (effects && InShapeTool())
+    if (effects && NodeEditInShapeTool())
         return;
     DrawNodeMarks(pView);
     int q = 0;
@@ -438,7 +438,7 @@ void CCurveCore::OnLButtonDblClk(CObjectView* pView, UINT /*nFlags*/, int x, int
     InsertNode(q, k, FALSE);
     CCurveViewState::SetNodeEditMode(pView, kNodeModeOneNode);
     ClearNodeSelection();
-    SelectOnly(GetSubpath(q), k + 2);
+    SelectOnlyNode(GetSubpath(q), k + 2);
     RecalcBounds();
     CCurveViewState::SetTrackerRect(pView, m_rcBounds);
     if (pView)
@@ -450,7 +450,7 @@ void CCurveCore::OnLButtonDblClk(CObjectView* pView, UINT /*nFlags*/, int x, int
 
 void CCurveCore::OnKeyDown(CObjectView* pView, UINT nChar, UINT nRepCnt, UINT nFlags)
 {
-    if (!InShapeTool())
+    if (!NodeEditInShapeTool())
         return;
     if (effects) {
         effects->OnKeyDown(pView, nChar, nRepCnt, nFlags);

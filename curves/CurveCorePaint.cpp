@@ -33,9 +33,9 @@ int ChooseArrows(LONG begin, LONG end)
 
 // The pen or brush of an outline drawn as lines (thin) or as filled stroke polygons (thick),
 // selected while it lives.
-class OutlineTools {
+class CurveOutlineTools {
 public:
-    OutlineTools(CDC* pDC, const OutlineRecord& outline, BOOL bThick) : m_pDC(pDC)
+    CurveOutlineTools(CDC* pDC, const OutlineRecord& outline, BOOL bThick) : m_pDC(pDC)
     {
         const COLORREF colour = CDrawPenBrush::GetPaletteColor(outline.colour);
         if (bThick) {
@@ -47,15 +47,15 @@ public:
             m_pOldPen = pDC->SelectObject(&m_pen);
         }
     }
-    ~OutlineTools()
+    ~CurveOutlineTools()
     {
         if (m_pOldPen)
             m_pDC->SelectObject(m_pOldPen);
         if (m_pOldBrush)
             m_pDC->SelectObject(m_pOldBrush);
     }
-    OutlineTools(const OutlineTools&) = delete;
-    OutlineTools& operator=(const OutlineTools&) = delete;
+    CurveOutlineTools(const CurveOutlineTools&) = delete;
+    CurveOutlineTools& operator=(const CurveOutlineTools&) = delete;
 
 private:
     CDC* m_pDC;
@@ -98,7 +98,7 @@ void CCurveCore::Draw(CDC* pDC, CObjectView* pView)
 
 void CCurveCore::DrawOutlinesOnly(CDC* pDC, CObjectView* pView)
 {
-    OutlineTools tools(pDC, m_outline, m_outline.width >= kThickOutline);
+    CurveOutlineTools tools(pDC, m_outline, m_outline.width >= kThickOutline);
     DrawShape(pDC, pView);
 }
 
@@ -208,7 +208,7 @@ void CCurveCore::DrawClosedOutlines(CDC* pDC, const CArray<CPoint, CPoint>& poin
 {
     const BOOL thick = m_outline.width >= kThickOutline;
     const BOOL solid = m_outline.GetDashKind() == 0;
-    OutlineTools tools(pDC, m_outline, thick);
+    CurveOutlineTools tools(pDC, m_outline, thick);
     INT_PTR first = 0;
     for (INT_PTR k = 0; k < counts.GetSize(); ++k) {
         const int count = counts[k];
@@ -240,7 +240,7 @@ void CCurveCore::DrawOpenOutlines(CDC* pDC, CObjectView* pView)
 {
     const BOOL thick = m_outline.width >= kThickOutline;
     const int step = GetDrawStep(pView, TRUE);
-    OutlineTools tools(pDC, m_outline, thick);
+    CurveOutlineTools tools(pDC, m_outline, thick);
     CArray<CPoint, CPoint> points;
     CUIntArray flags;
     for (int i = 0; i < GetSubpathCount(); ++i) {

@@ -15,9 +15,9 @@
 
 namespace {
 
-bool IsOutlineVisible(const OutlineRecord& outline) { return CExportWriter::IsOutlineVisible(outline); }
+bool PdfOutlineVisible(const OutlineRecord& outline) { return CExportWriter::IsOutlineVisible(outline); }
 
-void StrokeSetup(CExportContext& context, const OutlineRecord& outline)
+void PdfStrokeSetup(CExportContext& context, const OutlineRecord& outline)
 {
     CExportWriter::WriteStrokeSetup(context, outline);
 }
@@ -84,7 +84,7 @@ void CCurveCore::WritePDF(CObjectView* pView, CDC* pDC)
     if (found == nullptr || found->m_pFile == nullptr)
         return;
     CExportContext& context = *found;
-    const bool outline = IsOutlineVisible(m_outline);
+    const bool outline = PdfOutlineVisible(m_outline);
     const bool effectsFirst = passiveEffects && !passiveEffects->AreAllDrawnOnTop();
     if (effectsFirst)
         passiveEffects->WritePDF(pView, pDC);
@@ -92,7 +92,7 @@ void CCurveCore::WritePDF(CObjectView* pView, CDC* pDC)
     CGroupObj* clipGroup = passiveEffects ? passiveEffects->GetClipGroup() : nullptr;
     if (clipGroup) {
         context.Printf("q\n");
-        StrokeSetup(context, m_outline);
+        PdfStrokeSetup(context, m_outline);
         for (int i = 0; i < GetSubpathCount(); ++i)
             if (GetSegmentCount(i) > 0)
                 WriteSubpathPath(context, *GetSubpath(i));
@@ -125,11 +125,11 @@ void CCurveCore::WritePdfClosedPaths(CExportContext& context) const
 
 void CCurveCore::WritePdfFill(CObjectView* pView, CExportContext& context)
 {
-    const bool outline = IsOutlineVisible(m_outline);
+    const bool outline = PdfOutlineVisible(m_outline);
     const FillRecord& fill = m_fill;
     if (fill.kind == FillRecord::kNone) {
         context.Printf("q\n");
-        StrokeSetup(context, m_outline);
+        PdfStrokeSetup(context, m_outline);
         for (int i = 0; i < GetSubpathCount(); ++i) {
             const CCurveSubpath* subpath = GetSubpath(i);
             if (subpath && subpath->closed && subpath->GetSegmentCount() > 0) {
@@ -140,14 +140,14 @@ void CCurveCore::WritePdfFill(CObjectView* pView, CExportContext& context)
         context.Printf("Q\n");
     } else if (fill.kind == FillRecord::kSolid) {
         context.Printf("q\n");
-        StrokeSetup(context, m_outline);
+        PdfStrokeSetup(context, m_outline);
         CExportWriter::WriteColorLine(context, fill.colour, false);
         WritePdfClosedPaths(context);
         context.Printf(outline ? "b*\n" : "f*\n");
         context.Printf("Q\n");
     } else if (fill.kind == FillRecord::kGradient && CDrawUtils::IsSmoothGradient(fill)) {
         context.Printf("q\n");
-        StrokeSetup(context, m_outline);
+        PdfStrokeSetup(context, m_outline);
         CPoint start, end;
         AxisOf(*this, pView, fill, start, end);
         if (const PdfPatternEntry* pattern = context.m_written.FindPattern(fill, start, end)) {
@@ -168,7 +168,7 @@ void CCurveCore::WritePdfFill(CObjectView* pView, CExportContext& context)
 void CCurveCore::BeginPdfClippedFill(CExportContext& context) const
 {
     context.Printf("q\n");
-    StrokeSetup(context, m_outline);
+    PdfStrokeSetup(context, m_outline);
     context.Printf("q\n");
     WritePdfClosedPaths(context);
     context.Printf("W* n\n");
@@ -177,7 +177,7 @@ void CCurveCore::BeginPdfClippedFill(CExportContext& context) const
 void CCurveCore::EndPdfClippedFill(CExportContext& context) const
 {
     context.Printf("Q\n");
-    if (IsOutlineVisible(m_outline)) {
+    if (PdfOutlineVisible(m_outline)) {
         WritePdfClosedPaths(context);
         context.Printf("s\n");
     }
@@ -301,9 +301,9 @@ void CCurveCore::WritePdfOpenSubpaths(CExportContext& context)
             anyOpen = true;
     if (!anyOpen)
         return;
-    const bool outline = IsOutlineVisible(m_outline);
+    const bool outline = PdfOutlineVisible(m_outline);
     context.Printf("q\n");
-    StrokeSetup(context, m_outline);
+    PdfStrokeSetup(context, m_outline);
     for (int i = 0; i < GetSubpathCount(); ++i) {
         const CCurveSubpath* subpath = GetSubpath(i);
         if (subpath == nullptr || subpath->closed)

@@ -33,7 +33,7 @@ CBezierSegment StraightSegment(POINT from, POINT to)
     return segment;
 }
 
-POINT MirrorThrough(POINT point, POINT centre)
+POINT MirrorPointThrough(POINT point, POINT centre)
 {
     return POINT{centre.x - (point.x - centre.x), centre.y - (point.y - centre.y)};
 }
@@ -141,7 +141,7 @@ void CDrawBezier::BeginToolStroke(CObjectView* pView, int nHandle)
             // mirror of the handle that arrives there.
             last.kind = SEG_CURVE_SYMMETRICAL;
             next.kind = SEG_CURVE_SYMMETRICAL;
-            next.control1 = MirrorThrough(last.control2, last.end);
+            next.control1 = MirrorPointThrough(last.control2, last.end);
         }
         pSubpath->AddSegmentCopy(next);
     } else if (nTool == kFreeformTool) {

@@ -20,7 +20,7 @@ double Distance(POINT a, POINT b)
     return std::hypot(static_cast<double>(b.x) - a.x, static_cast<double>(b.y) - a.y);
 }
 
-CBezierSegment StraightSegment(POINT from, POINT to)
+CBezierSegment FreehandStraightSegment(POINT from, POINT to)
 {
     CBezierSegment segment;
     segment.kind = SEG_LINE_CUSP;
@@ -186,7 +186,7 @@ void CDrawBezier::FitStrokeAsLines(CObjectView* pView)
     if (kept.size() >= 2) {
         CCurveSubpath* pTarget = GetOrStartTargetSubpath();
         for (size_t i = 1; i < kept.size(); ++i)
-            pTarget->AddSegmentCopy(StraightSegment(kept[i - 1], kept[i]));
+            pTarget->AddSegmentCopy(FreehandStraightSegment(kept[i - 1], kept[i]));
     }
     RecalcBounds();
     if (IsEndNearStart(pView))

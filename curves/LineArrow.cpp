@@ -7,15 +7,13 @@
 #include "core/BezierSegment.h"
 #include "core/OutlineRecord.h"
 #include "core/SegmentGeometry.h"
+#include "model/TelvaObj.h"
 #include "platform/gdi/mfc/DC.h"
 #include "platform/gdi/mfc/Brush.h"
 #include "platform/gdi/mfc/Pen.h"
 #include "core/Truncation.h"
 
 namespace {
-
-constexpr double kPi = 3.1415926;
-constexpr double kHalfPi = 1.5707963;
 
 // Angles are degrees times 3.1415926 / 180, as the program's defaults store them.
 const ArrowStyle kBuiltInStyles[CLineArrow::kStyleCount] = {
@@ -77,9 +75,9 @@ double CLineArrow::GetDirectionAngle(const POINT& from, const POINT& to)
     const double dy = static_cast<double>(to.y) - from.y;
     if (dx != 0) {
         const double angle = std::atan(-dy / dx);
-        return dx < 0 ? angle + kPi : angle;
+        return dx < 0 ? angle + CTelvaObj::kPi : angle;
     }
-    return dy < 0 ? kHalfPi : 3 * kHalfPi;
+    return dy < 0 ? CTelvaObj::kHalfPi : 3 * CTelvaObj::kHalfPi;
 }
 
 void CLineArrow::MovePointToward(int nToward, int nMoved, int nLength, POINT* points)

@@ -13,7 +13,7 @@ constexpr int kNodeHalfPixels = 4;
 constexpr int kOutlineTolerancePixels = 4;
 constexpr int kOutlineStepPixels = 4;
 
-BOOL InPolygon(const POINT* points, int count, int x, int y)
+BOOL InShapePolygon(const POINT* points, int count, int x, int y)
 {
     HRGN region = CreatePolygonRgn(points, count, ALTERNATE);
     if (!region)
@@ -30,7 +30,7 @@ BOOL InChordBand(const POINT& a, const POINT& b, const CSize& tolerance, int x, 
     const LONG tx = flat ? 0 : tolerance.cx;
     const LONG ty = flat ? tolerance.cy : 0;
     const POINT band[4] = {{a.x - tx, a.y - ty}, {b.x - tx, b.y - ty}, {b.x + tx, b.y + ty}, {a.x + tx, a.y + ty}};
-    return InPolygon(band, 4, x, y);
+    return InShapePolygon(band, 4, x, y);
 }
 
 // A curve lies inside the hull of its four points: a point outside all three orderings of
@@ -41,7 +41,7 @@ BOOL NearCurveHull(const CBezierSegment& s, int x, int y)
                                 {s.start, s.control1, s.end, s.control2},
                                 {s.start, s.control2, s.control1, s.end}};
     for (const auto& quad : orders)
-        if (InPolygon(quad, 4, x, y))
+        if (InShapePolygon(quad, 4, x, y))
             return TRUE;
     return FALSE;
 }

@@ -12,7 +12,7 @@
 
 namespace {
 
-const COLORREF kControlLineColour = RGB(0, 0, 255);
+const COLORREF kShapeControlLineColour = RGB(0, 0, 255);
 constexpr int kFirstNodeHalf = 5;
 constexpr int kNodeHalf = 4;
 constexpr int kNodeMarkHalf = 3;
@@ -72,7 +72,7 @@ void CShapeCurve::DrawHandles(CDC* pDC, CObjectView* pView)
     if (GetSegmentCount() == 0)
         return;
     const int saved = pDC->SaveDC();
-    CPen controlPen(PS_SOLID, 0, kControlLineColour);
+    CPen controlPen(PS_SOLID, 0, kShapeControlLineColour);
     pDC->SelectStockObject(NULL_BRUSH);
     pDC->SelectObject(&controlPen);
     pDC->SetROP2(R2_NOTXORPEN);
@@ -97,7 +97,7 @@ void CShapeCurve::DrawNodeMarks(CDC* pDC, CObjectView* pView)
         (mode != CCurveViewState::kNodeModeOneNode && mode != CCurveViewState::kNodeModeSegmentPoint))
         return;
     const int saved = pDC->SaveDC();
-    CPen controlPen(PS_SOLID, 0, kControlLineColour);
+    CPen controlPen(PS_SOLID, 0, kShapeControlLineColour);
     pDC->SelectObject(&controlPen);
     pDC->SetROP2(R2_NOTXORPEN);
     std::vector<POINT> marks;

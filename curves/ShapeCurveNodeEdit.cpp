@@ -8,7 +8,7 @@
 
 namespace {
 
-double Length(double x, double y)
+double LengthOf(double x, double y)
 {
     return std::sqrt(x * x + y * y);
 }
@@ -27,20 +27,20 @@ CPoint Truncated(double x, double y)
 
 CPoint CShapeCurve::AlignOpposite(const POINT& a, const POINT& b, const POINT& c)
 {
-    const double reach = Length(c.x - a.x, c.y - a.y);
+    const double reach = LengthOf(c.x - a.x, c.y - a.y);
     // With no direction to point away from, the handle stays where it is.
     if (reach == 0.0)
         return CPoint(b);
-    const double k = Length(b.x - a.x, b.y - a.y) / reach;
+    const double k = LengthOf(b.x - a.x, b.y - a.y) / reach;
     return Truncated(a.x - (c.x - a.x) * k, a.y - (c.y - a.y) * k);
 }
 
 CPoint CShapeCurve::AlignOppositeChecked(const POINT& a, const POINT& b, const POINT& c)
 {
-    const double reach = Length(a.x - c.x, a.y - c.y);
+    const double reach = LengthOf(a.x - c.x, a.y - c.y);
     if (reach == 0.0)
         return CPoint(a);
-    const double k = Length(b.x - a.x, b.y - a.y) / reach;
+    const double k = LengthOf(b.x - a.x, b.y - a.y) / reach;
     return Truncated(a.x + (a.x - c.x) * k, a.y + (a.y - c.y) * k);
 }
 
@@ -185,11 +185,11 @@ void CShapeCurve::SmoothJoin(CBezierSegment& s, CBezierSegment& t)
 {
     const double ax = static_cast<double>(s.control2.x) - s.end.x;
     const double ay = static_cast<double>(s.control2.y) - s.end.y;
-    const double c = Length(ax, ay);
+    const double c = LengthOf(ax, ay);
     if (!t.IsCurve()) {
         const double wx = static_cast<double>(t.start.x) - t.end.x;
         const double wy = static_cast<double>(t.start.y) - t.end.y;
-        const double w = Length(wx, wy);
+        const double w = LengthOf(wx, wy);
         if (w == 0.0)
             return;
         s.control2 = {s.end.x + static_cast<LONG>(c * (wx / w)), s.end.y + static_cast<LONG>(c * (wy / w))};
@@ -197,13 +197,13 @@ void CShapeCurve::SmoothJoin(CBezierSegment& s, CBezierSegment& t)
     }
     const double bx = static_cast<double>(t.control1.x) - t.start.x;
     const double by = static_cast<double>(t.control1.y) - t.start.y;
-    const double b = Length(bx, by);
+    const double b = LengthOf(bx, by);
     // A handle lying on its node gives no direction to line up with.
     if (c == 0.0 || b == 0.0)
         return;
     const double mx = ax / c - bx / b;
     const double my = ay / c - by / b;
-    const double m = Length(mx, my);
+    const double m = LengthOf(mx, my);
     if (m == 0.0)
         return;
     const LONG ux = static_cast<LONG>(c * mx / m);
@@ -218,13 +218,13 @@ void CShapeCurve::SymmetricAverage(CBezierSegment& s, CBezierSegment& t)
     const double ay = static_cast<double>(s.control2.y) - s.end.y;
     const double bx = static_cast<double>(t.control1.x) - t.start.x;
     const double by = static_cast<double>(t.control1.y) - t.start.y;
-    const double a = Length(ax, ay);
-    const double b = Length(bx, by);
+    const double a = LengthOf(ax, ay);
+    const double b = LengthOf(bx, by);
     if (a == 0.0 || b == 0.0)
         return;
     const double mx = ax / a - bx / b;
     const double my = ay / a - by / b;
-    const double m = Length(mx, my);
+    const double m = LengthOf(mx, my);
     if (m == 0.0)
         return;
     const double half = (a + b) / 2;

@@ -4,9 +4,9 @@
 
 namespace {
 
-constexpr INT_PTR kMaxStoredCount = 0xFFFF;
+constexpr INT_PTR kMaxShapeStoredCount = 0xFFFF;
 
-[[noreturn]] void ThrowDamaged(CArchive& ar)
+[[noreturn]] void ThrowShapeCurveDamaged(CArchive& ar)
 {
     AfxThrowArchiveException(CArchiveException::generic, ar.m_strFileName);
 }
@@ -18,8 +18,8 @@ void CShapeCurve::Serialize(CArchive& ar)
     if (ar.IsStoring()) {
         const INT_PTR count = GetSegmentCount();
         // The count is kept in 16 bits: a longer outline is refused rather than cut short.
-        if (count > kMaxStoredCount)
-            ThrowDamaged(ar);
+        if (count > kMaxShapeStoredCount)
+            ThrowShapeCurveDamaged(ar);
         ar << static_cast<WORD>(count);
         for (int i = 0; i < count; ++i)
             GetSegment(i)->Write(ar);
@@ -36,7 +36,7 @@ void CShapeCurve::Serialize(CArchive& ar)
         CBezierSegment segment;
         segment.Read(ar);
         if (!IsStoredSegment(segment))
-            ThrowDamaged(ar);
+            ThrowShapeCurveDamaged(ar);
         segments->Add(new CBezierSegment(segment));
     }
     // A node past the end of what was read would name a segment that does not exist.

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int kTwipsPerInch = 1440;
+constexpr int kBitmapTwipsPerInch = 1440;
 constexpr int kPalettedItem = 1;
 constexpr int kRgbItem = 2;
 
@@ -113,8 +113,8 @@ void CBitmapExportDlg::SelectScreenResolution()
 
 void CBitmapExportDlg::UpdateSizeTexts()
 {
-    m_nPixelWidth = static_cast<int>(static_cast<long long>(m_rcExport.Width()) * m_nResolution / kTwipsPerInch);
-    m_nPixelHeight = static_cast<int>(static_cast<long long>(m_rcExport.Height()) * m_nResolution / kTwipsPerInch);
+    m_nPixelWidth = static_cast<int>(static_cast<long long>(m_rcExport.Width()) * m_nResolution / kBitmapTwipsPerInch);
+    m_nPixelHeight = static_cast<int>(static_cast<long long>(m_rcExport.Height()) * m_nResolution / kBitmapTwipsPerInch);
     if (m_nColorMode == 0 || m_nColorMode == 1)
         m_nFileSize = m_nPixelWidth * m_nPixelHeight;
     else if (m_nColorMode == kRgbItem)

@@ -5,11 +5,11 @@
 
 namespace {
 
-struct Cmyk {
+struct CmykParts {
     int c, m, y, k;
 };
 
-Cmyk ToCmyk(COLORREF colour)
+CmykParts ToCmyk(COLORREF colour)
 {
     const DWORD packed = CDrawUtils::RGBToCMYK(colour);
     return {static_cast<int>(packed & 0xFF), static_cast<int>((packed >> 8) & 0xFF),
@@ -22,7 +22,7 @@ CString CColorText::Readout(COLORREF colour, int nModel)
 {
     CString text;
     if (nModel == kCmyk) {
-        const Cmyk v = ToCmyk(colour);
+        const CmykParts v = ToCmyk(colour);
         text.Format("(%d, %d, %d, %d)", v.c, v.m, v.y, v.k);
     } else {
         text.Format("(%d, %d, %d)", GetRValue(colour), GetGValue(colour), GetBValue(colour));
@@ -34,7 +34,7 @@ CString CColorText::Caption(COLORREF colour, int nModel)
 {
     CString text;
     if (nModel == kCmyk) {
-        const Cmyk v = ToCmyk(colour);
+        const CmykParts v = ToCmyk(colour);
         text.Format("%dc %dm %dy %dk", v.c, v.m, v.y, v.k);
     } else {
         text.Format("%dr %dg %db", GetRValue(colour), GetGValue(colour), GetBValue(colour));

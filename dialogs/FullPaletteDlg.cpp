@@ -4,7 +4,7 @@
 #include "platform/ui/ControlMapEntries.h"
 
 namespace {
-const CFullPaletteBase::Controls kControls = {CFullPaletteDlg::kModel, CFullPaletteDlg::kGridPlace,
+const CFullPaletteBase::Controls kFullPaletteDlgControls = {CFullPaletteDlg::kModel, CFullPaletteDlg::kGridPlace,
                                               CFullPaletteDlg::kGridControlId, CFullPaletteDlg::kReadout};
 }
 
@@ -13,9 +13,9 @@ BEGIN_MESSAGE_MAP(CFullPaletteDlg, CFullPaletteBase)
 END_MESSAGE_MAP()
 
 CFullPaletteDlg::CFullPaletteDlg(int left, int top, int right, int bottom, BOOL bColourIsSet, CWnd* pParent)
-    : CFullPaletteBase(kTemplateId, kControls, CRect(left, top, right, bottom), pParent)
+    : CFullPaletteBase(kTemplateId, kFullPaletteDlgControls, CRect(left, top, right, bottom), pParent)
 {
     m_bColourIsSet = bColourIsSet;
 }
 
-CFullPaletteDlg::CFullPaletteDlg(CWnd* pParent) : CFullPaletteBase(kTemplateId, kControls, CRect(0, 0, 0, 0), pParent) {}
+CFullPaletteDlg::CFullPaletteDlg(CWnd* pParent) : CFullPaletteBase(kTemplateId, kFullPaletteDlgControls, CRect(0, 0, 0, 0), pParent) {}

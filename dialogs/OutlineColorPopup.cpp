@@ -7,7 +7,7 @@
 #include "platform/ui/WindowMapEntries.h"
 
 namespace {
-const CToolbarColorPopup::Grid kGrid = {COutlineColorPopup::kGridPlace, COutlineColorPopup::kGridControlId,
+const CToolbarColorPopup::Grid kOutlineGrid = {COutlineColorPopup::kGridPlace, COutlineColorPopup::kGridControlId,
                                         static_cast<WORD>(ColorMessages::kOutlineColor)};
 }
 
@@ -21,7 +21,7 @@ END_MESSAGE_MAP()
 
 COutlineColorPopup::COutlineColorPopup(int left, int top, int right, int bottom, BOOL bColourIsSet,
                                        CControlBar* pParentBar)
-    : CToolbarColorPopup(kTemplateId, kGrid, left, top, right, bottom, bColourIsSet, pParentBar)
+    : CToolbarColorPopup(kTemplateId, kOutlineGrid, left, top, right, bottom, bColourIsSet, pParentBar)
 {
 }
 

@@ -12,7 +12,7 @@ namespace {
 
 CPickerServices* s_pRegistered = nullptr;
 
-void CopyFace(char* out, const char* face)
+void CopyFaceName(char* out, const char* face)
 {
     const size_t length = strnlen(face, LF_FACESIZE - 1);
     std::memcpy(out, face, length);
@@ -27,7 +27,7 @@ LOGFONT FontFrom(LOGFONT font, LONG height, DWORD style, BYTE charSet, BYTE pitc
     font.lfUnderline = 0;
     font.lfCharSet = charSet;
     font.lfPitchAndFamily = pitchAndFamily;
-    CopyFace(font.lfFaceName, face);
+    CopyFaceName(font.lfFaceName, face);
     return font;
 }
 
@@ -62,7 +62,7 @@ LOGFONT CPickerServices::GetDefaultLogFont()
     font.lfWeight = 400;
     font.lfCharSet = DEFAULT_CHARSET;
     font.lfPitchAndFamily = VARIABLE_PITCH | FF_SWISS;
-    CopyFace(font.lfFaceName, "Arial");
+    CopyFaceName(font.lfFaceName, "Arial");
     return font;
 }
 
@@ -82,7 +82,7 @@ BulletFormat CPickerServices::GetBulletPreset(int nIndex)
 {
     static const BYTE kSymbols[4] = {0xB7, 0xA7, 0xAA, 0x2A};
     BulletFormat format;
-    CopyFace(format.faceName, "Symbol");
+    CopyFaceName(format.faceName, "Symbol");
     format.charSet = 2;
     format.pitchAndFamily = 0x22;
     format.colour = ::GetSysColor(COLOR_WINDOWTEXT);
@@ -93,7 +93,7 @@ BulletFormat CPickerServices::GetBulletPreset(int nIndex)
 BulletFormat CPickerServices::GetNumberingPreset(int nIndex)
 {
     BulletFormat format;
-    CopyFace(format.faceName, "Times New Roman");
+    CopyFaceName(format.faceName, "Times New Roman");
     format.charSet = 0;
     format.pitchAndFamily = 0x12;
     format.colour = ::GetSysColor(COLOR_WINDOWTEXT);

@@ -4,15 +4,15 @@
 
 namespace {
 
-constexpr int kInchTwips = 1440;
+constexpr int kRollupInchTwips = 1440;
 
 }  // namespace
 
 int CRollupUnits::UnitTwips(int nUnit)
 {
     CTransformPageHost* pHost = CTransformPageHost::Find();
-    const int twips = pHost ? pHost->GetUnitTwips(nUnit) : kInchTwips;
-    return twips > 0 ? twips : kInchTwips;
+    const int twips = pHost ? pHost->GetUnitTwips(nUnit) : kRollupInchTwips;
+    return twips > 0 ? twips : kRollupInchTwips;
 }
 
 int CRollupUnits::CurrentUnitTwips()

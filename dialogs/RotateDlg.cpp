@@ -8,8 +8,8 @@
 
 namespace {
 
-const CTransformPage::Limits kInchLimits{-20.0, 20.0, 4.0};
-const CTransformPage::Limits kCentimetreLimits{-50.0, 50.0, 10.0};
+const CTransformPage::Limits kRotateInchLimits{-20.0, 20.0, 4.0};
+const CTransformPage::Limits kRotateCentimetreLimits{-50.0, 50.0, 10.0};
 // Degrees to radians with the constant the records have always been made with.
 constexpr double kPi = 3.1415926;
 
@@ -47,7 +47,7 @@ CRotateDlg::CRotateDlg()
 
 void CRotateDlg::SetLimits(int nUnit)
 {
-    const Limits limits = LimitsForUnit(nUnit, kInchLimits, kCentimetreLimits);
+    const Limits limits = LimitsForUnit(nUnit, kRotateInchLimits, kRotateCentimetreLimits);
     m_dAbsoluteMinimum = m_dRelativeMinimum = limits.minimum;
     m_dAbsoluteMaximum = m_dRelativeMaximum = limits.maximum;
     m_dAnchorSteps = limits.steps;

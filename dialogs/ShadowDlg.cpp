@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr UINT kTypesString = 17;
+constexpr UINT kShadowTypesString = 17;
 
 }  // namespace
 
@@ -52,7 +52,7 @@ BOOL CShadowDlg::OnInitDialog()
     CDialog::OnInitDialog();
     if (auto* pList = static_cast<CComboBox*>(GetDlgItem(kTypeList))) {
         CTransformPageHost* pHost = CTransformPageHost::Find();
-        if (!pHost || !pHost->FillComboFromString(pList, kTypesString)) {
+        if (!pHost || !pHost->FillComboFromString(pList, kShadowTypesString)) {
             pList->ResetContent();
             pList->AddString("Simple");
             pList->AddString("Contour");

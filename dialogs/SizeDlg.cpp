@@ -8,8 +8,8 @@
 
 namespace {
 
-const CTransformPage::Limits kInchLimits{0.05, 40.0, 4.0};
-const CTransformPage::Limits kCentimetreLimits{0.1, 100.0, 10.0};
+const CTransformPage::Limits kSizeInchLimits{0.05, 40.0, 4.0};
+const CTransformPage::Limits kSizeCentimetreLimits{0.1, 100.0, 10.0};
 const CTransformPage::Limits kPercentLimits{10.0, 1000.0, 0.2};
 
 }  // namespace
@@ -56,7 +56,7 @@ const CSizeDlg::Axis& CSizeDlg::Other(const Axis& axis)
 
 void CSizeDlg::SetLimits(int nUnit)
 {
-    const Limits limits = m_nPercentage ? kPercentLimits : LimitsForUnit(nUnit, kInchLimits, kCentimetreLimits);
+    const Limits limits = m_nPercentage ? kPercentLimits : LimitsForUnit(nUnit, kSizeInchLimits, kSizeCentimetreLimits);
     m_dMinimum = limits.minimum;
     m_dMaximum = limits.maximum;
     m_dSteps = limits.steps;

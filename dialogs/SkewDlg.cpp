@@ -8,7 +8,7 @@
 namespace {
 
 // Degrees to radians with the constant the records have always been made with.
-constexpr double kPi = 3.1415926;
+constexpr double kSkewPi = 3.1415926;
 constexpr int kShapesOnly = 1;
 
 }  // namespace
@@ -92,8 +92,8 @@ int CSkewDlg::Validate()
     double horizontal = 0.0;
     double vertical = 0.0;
     const int result = ReadValuePair(kHorizontalEdit, kVerticalEdit, AngleLimits(), horizontal, vertical);
-    m_skewRecord.horizontal = horizontal * kPi / 180.0;
-    m_skewRecord.vertical = vertical * kPi / 180.0;
+    m_skewRecord.horizontal = horizontal * kSkewPi / 180.0;
+    m_skewRecord.vertical = vertical * kSkewPi / 180.0;
     return result;
 }
 

@@ -5,8 +5,8 @@
 
 namespace {
 constexpr int kSwatchColumns = 18;
-constexpr int kLastDarkFramedRow = 10;
-constexpr int kFirstGrey = 249;
+constexpr int kSwatchLastDarkFramedRow = 10;
+constexpr int kSwatchFirstGrey = 249;
 }  // namespace
 
 CSwatchGridWnd::CSwatchGridWnd() : CPaletteGridWnd(kSwatchColumns, CColorPanelHost::kSwatchColorCount) {}
@@ -36,7 +36,7 @@ COLORREF CSwatchGridWnd::GetTableColor(int nCell) const
 COLORREF CSwatchGridWnd::GetFrameColor(int nCell) const
 {
     const int row = nCell / m_nColumns;
-    const bool dark = (row <= kLastDarkFramedRow && row % 2 == 0) || nCell >= kFirstGrey;
+    const bool dark = (row <= kSwatchLastDarkFramedRow && row % 2 == 0) || nCell >= kSwatchFirstGrey;
     return dark ? RGB(0, 0, 0) : RGB(255, 255, 255);
 }
 

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int kInchTwips = 1440;
+constexpr int kTransformInchTwips = 1440;
 constexpr int kInchUnit = 0;
 constexpr int kCentimetreUnit = 1;
 
@@ -29,9 +29,9 @@ CTransformPage::Limits CTransformPage::LimitsForUnit(int nUnit, const Limits& in
     const int twips = UnitTwips(nUnit);
     if (nUnit == kCentimetreUnit)
         return centimetre;
-    if (nUnit == kInchUnit || twips == kInchTwips || twips <= 0)
+    if (nUnit == kInchUnit || twips == kTransformInchTwips || twips <= 0)
         return inch;
-    const double perInch = static_cast<double>(kInchTwips) / twips;
+    const double perInch = static_cast<double>(kTransformInchTwips) / twips;
     return Limits{inch.minimum * perInch, inch.maximum * perInch, inch.steps / perInch};
 }
 
@@ -103,8 +103,8 @@ int CTransformPage::CurrentUnit()
 
 int CTransformPage::UnitTwips(int nUnit)
 {
-    const int twips = Host() ? Host()->GetUnitTwips(nUnit) : kInchTwips;
-    return twips > 0 ? twips : kInchTwips;
+    const int twips = Host() ? Host()->GetUnitTwips(nUnit) : kTransformInchTwips;
+    return twips > 0 ? twips : kTransformInchTwips;
 }
 
 int CTransformPage::CurrentUnitTwips()

@@ -1,15 +1,15 @@
 #include "dialogs/TransformPageHost.h"
 
 namespace {
-CTransformPageHost* s_pHost = nullptr;
+CTransformPageHost* s_pTransformHost = nullptr;
 }
 
 void CTransformPageHost::Register(CTransformPageHost* pHost)
 {
-    s_pHost = pHost;
+    s_pTransformHost = pHost;
 }
 
 CTransformPageHost* CTransformPageHost::Find()
 {
-    return s_pHost;
+    return s_pTransformHost;
 }

@@ -6,7 +6,7 @@
 #include "platform/ui/ControlMapEntries.h"
 
 namespace {
-const CUserColorsBase::Controls kControls = {CUserColorListDlg::kList, CUserColorListDlg::kModel,
+const CUserColorsBase::Controls kUserColorListControls = {CUserColorListDlg::kList, CUserColorListDlg::kModel,
                                              CUserColorListDlg::kReadout};
 }
 
@@ -16,7 +16,7 @@ BEGIN_MESSAGE_MAP(CUserColorListDlg, CUserColorsBase)
     ON_MESSAGE(ColorMessages::kChosen, OnColorMessage)
 END_MESSAGE_MAP()
 
-CUserColorListDlg::CUserColorListDlg(CWnd* pParent) : CUserColorsBase(kTemplateId, kControls, pParent) {}
+CUserColorListDlg::CUserColorListDlg(CWnd* pParent) : CUserColorsBase(kTemplateId, kUserColorListControls, pParent) {}
 
 void CUserColorListDlg::OnListSelChange()
 {

@@ -4,7 +4,7 @@
 #include "platform/ui/ControlMapEntries.h"
 
 namespace {
-const CUserColorsBase::Controls kControls = {CUserColorSelectDlg::kList, CUserColorSelectDlg::kModel,
+const CUserColorsBase::Controls kUserColorSelectControls = {CUserColorSelectDlg::kList, CUserColorSelectDlg::kModel,
                                              CUserColorSelectDlg::kReadout};
 }
 
@@ -15,7 +15,7 @@ BEGIN_MESSAGE_MAP(CUserColorSelectDlg, CUserColorsBase)
     ON_CBN_SELCHANGE(CUserColorSelectDlg::kModel, OnModelSelChange)
 END_MESSAGE_MAP()
 
-CUserColorSelectDlg::CUserColorSelectDlg(CWnd* pParent) : CUserColorsBase(kTemplateId, kControls, pParent) {}
+CUserColorSelectDlg::CUserColorSelectDlg(CWnd* pParent) : CUserColorsBase(kTemplateId, kUserColorSelectControls, pParent) {}
 
 void CUserColorSelectDlg::OnListSelChange()
 {

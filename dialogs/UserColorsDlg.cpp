@@ -8,9 +8,9 @@
 #include "platform/ui/ControlMapEntries.h"
 
 namespace {
-const CColorTargetButtons::Ids kTargets = {CUserColorsDlg::kFill, CUserColorsDlg::kOutline, CUserColorsDlg::kEffects,
+const CColorTargetButtons::Ids kUserColorsTargets = {CUserColorsDlg::kFill, CUserColorsDlg::kOutline, CUserColorsDlg::kEffects,
                                            CUserColorsDlg::kNone};
-const CUserColorsBase::Controls kControls = {CUserColorsDlg::kList, CUserColorsDlg::kModel, CUserColorsDlg::kReadout};
+const CUserColorsBase::Controls kUserColorsControls = {CUserColorsDlg::kList, CUserColorsDlg::kModel, CUserColorsDlg::kReadout};
 }
 
 BEGIN_MESSAGE_MAP(CUserColorsDlg, CUserColorsBase)
@@ -25,7 +25,7 @@ BEGIN_MESSAGE_MAP(CUserColorsDlg, CUserColorsBase)
     ON_CBN_SELCHANGE(CUserColorsDlg::kModel, OnModelSelChange)
 END_MESSAGE_MAP()
 
-CUserColorsDlg::CUserColorsDlg(CWnd* pParent) : CUserColorsBase(kTemplateId, kControls, pParent) {}
+CUserColorsDlg::CUserColorsDlg(CWnd* pParent) : CUserColorsBase(kTemplateId, kUserColorsControls, pParent) {}
 
 BOOL CUserColorsDlg::Create()
 {
@@ -36,10 +36,10 @@ BOOL CUserColorsDlg::OnInitDialog()
 {
     CUserColorsBase::OnInitDialog();
     if (!m_bShowTargets) {
-        CColorTargetButtons::Hide(this, kTargets);
+        CColorTargetButtons::Hide(this, kUserColorsTargets);
         return TRUE;
     }
-    CColorTargetButtons::Show(this, kTargets, m_bFillTarget);
+    CColorTargetButtons::Show(this, kUserColorsTargets, m_bFillTarget);
     return TRUE;
 }
 
@@ -91,7 +91,7 @@ void CUserColorsDlg::SetTarget(BOOL bFill)
 {
     m_bFillTarget = bFill;
     m_bOutlineTarget = !bFill;
-    CColorTargetButtons::Show(this, kTargets, bFill);
+    CColorTargetButtons::Show(this, kUserColorsTargets, bFill);
     FollowSelection();
 }
 

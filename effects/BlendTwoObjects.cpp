@@ -132,7 +132,7 @@ public:
     return true;
 }();
 
-[[noreturn]] void ThrowDamaged(CArchive& ar)
+[[noreturn]] void ThrowBlendDamaged(CArchive& ar)
 {
     AfxThrowArchiveException(CArchiveException::generic, ar.m_strFileName);
 }
@@ -285,7 +285,7 @@ void CBlendTwoObjects::Serialize(CArchive& ar)
     m_pSteps = nullptr;
     m_params.Read(ar);
     if (!m_params.IsValid())
-        ThrowDamaged(ar);
+        ThrowBlendDamaged(ar);
     // The ends and the path belong to the blend alone: a reference to an object read before
     // would be deleted twice.
     m_pStart = ReadEnd(ar);
@@ -294,7 +294,7 @@ void CBlendTwoObjects::Serialize(CArchive& ar)
     // groups pair their members one by one as the steps are built.
     if (m_pStart == nullptr || m_pEnd == nullptr ||
         (!m_pStart->IsGroup() && !m_pEnd->IsGroup() && !OutlinesMatch(m_pStart, m_pEnd)))
-        ThrowDamaged(ar);
+        ThrowBlendDamaged(ar);
     WORD pathFlag = 0;
     ar >> pathFlag;
     if (pathFlag != 0) {
@@ -308,7 +308,7 @@ void CBlendTwoObjects::Serialize(CArchive& ar)
         const int nSegments = pFirst ? pFirst->GetSegmentCount() : 0;
         delete pFirst;
         if (!m_startPos.IsValidFor(nSegments) || !m_endPos.IsValidFor(nSegments))
-            ThrowDamaged(ar);
+            ThrowBlendDamaged(ar);
     }
     m_nActivePart = kPartWhole;
     RecalcBlend();

@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kShapeTool = 1;
 constexpr int kSelectHandles = 8;
-constexpr int kRotateHandles = 9;
+constexpr int kBlendRotateHandles = 9;
 constexpr int kCentreHandle = 9;
 // Half the side of a handle's mark, in pixels.
 constexpr int kMark = 4;
@@ -43,7 +43,7 @@ int CBlendTwoObjects::GetHandleCount() const
 {
     switch (CCurrentTool::Get()) {
     case CCurrentTool::kSelectTool: return kSelectHandles;
-    case CCurrentTool::kRotateTool: return kRotateHandles;
+    case CCurrentTool::kRotateTool: return kBlendRotateHandles;
     default: return 0;
     }
 }
@@ -100,7 +100,7 @@ void CBlendTwoObjects::DrawTracker(CDC* pDC, int nState, CObjectView* pView)
         (selection.GetCount() == 1 && static_cast<CTelvaObj*>(selection.GetHead())->IsGroup()))
         return;
     const int count = GetHandleCount();
-    POINT points[kRotateHandles];
+    POINT points[kBlendRotateHandles];
     for (int n = 1; n <= count; ++n)
         points[n - 1] = GetHandlePoint(n, pView);
     pView->DocToClientPoints(points, count);

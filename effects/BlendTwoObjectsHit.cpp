@@ -13,8 +13,8 @@
 
 namespace {
 
-constexpr int kShapeTool = 1;
-constexpr UINT kContextMenu = 112;
+constexpr int kHitShapeTool = 1;
+constexpr UINT kBlendContextMenu = 112;
 constexpr UINT kInsertNodeCommand = 33152;
 constexpr UINT kDeleteNodeCommand = 33153;
 constexpr UINT kBreakCurveCommand = 33159;
@@ -77,7 +77,7 @@ int CBlendTwoObjects::HitTest(int x, int y, CObjectView* pView, BOOL bSelected, 
     CRect bounds = m_rcBounds;
     bounds.NormalizeRect();
     const BOOL bInBounds = bounds.PtInRect(CPoint(x, y));
-    if (nTool == kShapeTool) {
+    if (nTool == kHitShapeTool) {
         if (!bInBounds)
             return 0;
         if (!bSelected)
@@ -139,7 +139,7 @@ void CBlendTwoObjects::OnToolChanged(CObjectView* pView)
     }
 }
 
-void CBlendTwoObjects::OnContextMenu(CObjectView* pView, CPoint point) { ShowContextMenu(kContextMenu, pView, point); }
+void CBlendTwoObjects::OnContextMenu(CObjectView* pView, CPoint point) { ShowContextMenu(kBlendContextMenu, pView, point); }
 
 void CBlendTwoObjects::DragHandle(int nHandle, int x, int y, CObjectView* pView)
 {
@@ -160,7 +160,7 @@ void CBlendTwoObjects::OnMouseMove(CObjectView* pView, UINT nFlags, int x, int y
 {
     const int nTool = CCurrentTool::Get();
     CTelvaObj* pPart = GetActiveObject();
-    if (nTool == kShapeTool) {
+    if (nTool == kHitShapeTool) {
         if (pPart)
             pPart->OnMouseMove(pView, nFlags, x, y);
         return;
@@ -220,7 +220,7 @@ void CBlendTwoObjects::EndDrag(CObjectView* pView)
 void CBlendTwoObjects::OnKeyDown(CObjectView* pView, UINT nChar, UINT nRepCnt, UINT nFlags)
 {
     CTelvaObj* pPart = GetActiveObject();
-    if (CCurrentTool::Get() != kShapeTool || pPart == nullptr)
+    if (CCurrentTool::Get() != kHitShapeTool || pPart == nullptr)
         return;
     if (nChar == VK_LEFT || nChar == VK_UP || nChar == VK_RIGHT || nChar == VK_DOWN) {
         pPart->OnKeyDown(pView, nChar, nRepCnt, nFlags);

@@ -122,7 +122,7 @@ void ChooseOnePointCorners(const double dist[4], BOOL bFirst, int& g, int& dst, 
     g = r.g, dst = r.dst, q = r.q, dstParallel = r.dstParallel;
 }
 
-CDC* TrackDC(CObjectView* pView)
+CDC* PerspectiveTrackDC(CObjectView* pView)
 {
     return pView ? pView->GetTrackDC() : nullptr;
 }
@@ -379,7 +379,7 @@ void CEffectPerspective::OnMouseMove(CObjectView* pView, UINT /*nFlags*/, int x,
 {
     if (!pView || pView->GetDragHandle() == 0)
         return;
-    CDC* pTrackDC = TrackDC(pView);
+    CDC* pTrackDC = PerspectiveTrackDC(pView);
     if (pTrackDC)
         DrawFrame(pTrackDC, pView);
     MoveHandleTo(pView->GetDragHandle(), x, y, pView);

@@ -26,7 +26,7 @@ namespace {
 constexpr ULONGLONG kPointBytes = 8;
 constexpr ULONGLONG kFaceBytes = 24;
 
-[[noreturn]] void ThrowDamaged(CArchive& ar)
+[[noreturn]] void ThrowFacesDamaged(CArchive& ar)
 {
     AfxThrowArchiveException(CArchiveException::generic, ar.m_strFileName);
 }
@@ -107,7 +107,7 @@ void CFacePolygons::Serialize(CArchive& ar)
     ar >> shade >> capIndex;
     // The shade multiplies the owner's fill colour: only 0 to 1 keeps each channel a byte.
     if (!(shade >= 0.0 && shade <= 1.0) || capIndex > kBackCap)
-        ThrowDamaged(ar);
+        ThrowFacesDamaged(ar);
     m_dCapShade = shade;
     m_wCapIndex = capIndex;
     ReadPolygons(ar);
@@ -120,7 +120,7 @@ void CFacePolygons::ReadPolygons(CArchive& ar)
     LONG count = 0;
     ar >> count;
     if (count < 0)
-        ThrowDamaged(ar);
+        ThrowFacesDamaged(ar);
     // Each polygon takes at least its count, and the face count follows.
     ar.CheckAvailable(static_cast<ULONGLONG>(count) * 4 + 4);
     std::vector<Polygon> polygons(static_cast<size_t>(count));
@@ -128,7 +128,7 @@ void CFacePolygons::ReadPolygons(CArchive& ar)
         LONG points = 0;
         ar >> points;
         if (points < 0 || points % 2 != 0)
-            ThrowDamaged(ar);
+            ThrowFacesDamaged(ar);
         ar.CheckAvailable(static_cast<ULONGLONG>(points) * kPointBytes + 4);
         polygon.points.resize(static_cast<size_t>(points));
         for (POINT& p : polygon.points) {
@@ -136,7 +136,7 @@ void CFacePolygons::ReadPolygons(CArchive& ar)
             ar >> x >> y;
             p = {x, y};
             if (!IsStoredPoint(p))
-                ThrowDamaged(ar);
+                ThrowFacesDamaged(ar);
         }
     }
     m_polygons.swap(polygons);
@@ -147,7 +147,7 @@ void CFacePolygons::ReadFaces(CArchive& ar)
     LONG count = 0;
     ar >> count;
     if (count < 0)
-        ThrowDamaged(ar);
+        ThrowFacesDamaged(ar);
     ar.CheckAvailable(static_cast<ULONGLONG>(count) * kFaceBytes);
     std::vector<Face> faces(static_cast<size_t>(count));
     for (Face& face : faces) {
@@ -156,11 +156,11 @@ void CFacePolygons::ReadFaces(CArchive& ar)
             ar >> v;
         ar >> face.colour;
         if (face.polygon < 0 || face.polygon >= static_cast<LONG>(m_polygons.size()))
-            ThrowDamaged(ar);
+            ThrowFacesDamaged(ar);
         const LONG points = static_cast<LONG>(m_polygons[static_cast<size_t>(face.polygon)].points.size());
         for (LONG v : face.vertices)
             if (v < 0 || v >= points)
-                ThrowDamaged(ar);
+                ThrowFacesDamaged(ar);
     }
     m_faces.swap(faces);
 }

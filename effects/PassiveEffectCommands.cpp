@@ -26,7 +26,7 @@ void Rebuild(CTelvaObj* pOwner, CPassiveEffects* pEffects, CObjectView* pView)
     pOwner->Invalidate();
 }
 
-void DropIfEmpty(CPassiveEffects*& pEffects)
+void DropEffectsIfEmpty(CPassiveEffects*& pEffects)
 {
     if (pEffects && pEffects->GetCount() == 0) {
         delete pEffects;
@@ -100,7 +100,7 @@ void Undo(CTelvaObj* pOwner, CPassiveEffects*& pEffects, CObjectView* pView, WOR
         return;
     if (pRecord->m_bNew) {
         pEffects->RemoveEffect(wKind);
-        DropIfEmpty(pEffects);
+        DropEffectsIfEmpty(pEffects);
     } else if (Effect* pEffect = FindOfKind<Effect>(pEffects, wKind)) {
         Exchange(pEffect, pRecord);
     }

@@ -18,7 +18,7 @@ IMPLEMENT_SERIAL(CPassiveEffectContour, CPassiveEffectBase, 1)
 
 namespace {
 
-constexpr DWORD kNoOutlineStyle = 0x10005;
+constexpr DWORD kContourNoOutlineStyle = 0x10005;
 constexpr WORD kBuildMethod = 1;
 
 const PolygonRecord* RingAt(const CPtrArray& polygons, INT_PTR i)
@@ -26,7 +26,7 @@ const PolygonRecord* RingAt(const CPtrArray& polygons, INT_PTR i)
     return static_cast<const PolygonRecord*>(polygons[i]);
 }
 
-double Length(double x, double y)
+double ContourLength(double x, double y)
 {
     return std::sqrt(x * x + y * y);
 }
@@ -40,7 +40,7 @@ void OrientRing(std::vector<POINT>& points, const COutlineRegion& region)
     for (size_t j = 1; j < last; ++j) {
         const double dx = points[j].x - points[j - 1].x;
         const double dy = points[j].y - points[j - 1].y;
-        const double length = Length(dx, dy);
+        const double length = ContourLength(dx, dy);
         // A zero-length edge has no side.
         if (length == 0.0)
             continue;
@@ -59,8 +59,8 @@ DoublePoint CornerVector(POINT prev, POINT p, POINT next, LONG nOffset)
 {
     const double ax = prev.x - p.x, ay = prev.y - p.y;
     const double bx = next.x - p.x, by = next.y - p.y;
-    const double la = Length(ax, ay);
-    const double lb = Length(bx, by);
+    const double la = ContourLength(ax, ay);
+    const double lb = ContourLength(bx, by);
     const double cross = ax * by - bx * ay;
     DoublePoint v;
     double s = nOffset;
@@ -72,18 +72,18 @@ DoublePoint CornerVector(POINT prev, POINT p, POINT next, LONG nOffset)
             const double qx = p.x + ax * lb / la, qy = p.y + ay * lb / la;
             mx = (next.x + qx) / 2.0;
             my = (next.y + qy) / 2.0;
-            h = Length(next.x - qx, next.y - qy) / 2.0;
+            h = ContourLength(next.x - qx, next.y - qy) / 2.0;
             s = nOffset * lb / h;
         } else if (la < lb) {
             const double qx = p.x + bx * la / lb, qy = p.y + by * la / lb;
             mx = (prev.x + qx) / 2.0;
             my = (prev.y + qy) / 2.0;
-            h = Length(qx - prev.x, qy - prev.y) / 2.0;
+            h = ContourLength(qx - prev.x, qy - prev.y) / 2.0;
             s = nOffset * la / h;
         } else {
             mx = (prev.x + next.x) / 2.0;
             my = (prev.y + next.y) / 2.0;
-            h = Length(next.x - prev.x, next.y - prev.y) / 2.0;
+            h = ContourLength(next.x - prev.x, next.y - prev.y) / 2.0;
             s = nOffset * la / h;
         }
         v = {p.x - mx, p.y - my};
@@ -92,7 +92,7 @@ DoublePoint CornerVector(POINT prev, POINT p, POINT next, LONG nOffset)
     } else if (la > 0.0) {
         v = {-ay / la, ax / la};
     }
-    const double lv = Length(v.x, v.y);
+    const double lv = ContourLength(v.x, v.y);
     if (lv == 0.0 || !std::isfinite(s))
         return DoublePoint{};
     return DoublePoint{v.x * s / lv, v.y * s / lv};
@@ -101,7 +101,7 @@ DoublePoint CornerVector(POINT prev, POINT p, POINT next, LONG nOffset)
 // Points the vector away from the filled area (outside) or into it (inside).
 DoublePoint ChooseSide(DoublePoint v, POINT p, const COutlineRegion& region, double t, BOOL bInside)
 {
-    const double lv = Length(v.x, v.y);
+    const double lv = ContourLength(v.x, v.y);
     if (lv == 0.0)
         return v;
     const LONG tx = p.x + static_cast<LONG>(t * v.x / lv);
@@ -252,7 +252,7 @@ void CPassiveEffectContour::SetRingOutlines(const OutlineRecord& outline)
     for (int k = 1; k <= n; ++k) {
         OutlineRecord ring = outline;
         if (bNoOutline) {
-            ring.style = kNoOutlineStyle;
+            ring.style = kContourNoOutlineStyle;
             ring.colour = m_params.lineColour;
         } else {
             ring.colour = StepColour(outline.colour, m_params.lineColour, k, n);

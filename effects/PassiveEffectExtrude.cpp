@@ -24,7 +24,7 @@ IMPLEMENT_SERIAL(CPassiveEffectExtrude, CPassiveEffectBase, 1)
 
 namespace {
 
-constexpr double kDegree = 0.0174532;
+constexpr double kExtrudeDegree = 0.0174532;
 constexpr double kSmallBackRatio = 1.2;
 constexpr WORD kWideStyleForm = 1;
 
@@ -273,7 +273,7 @@ void ExtrusionSolid::View()
     const double distance =
         3.0 * std::max({static_cast<double>(m_bounds.Width()), static_cast<double>(m_bounds.Height()),
                         static_cast<double>(m_params.depth)});
-    SetViewTransform3D(distance, m_params.turn * kDegree, m_params.tilt * kDegree);
+    SetViewTransform3D(distance, m_params.turn * kExtrudeDegree, m_params.tilt * kExtrudeDegree);
     for (std::vector<CVector3D>& points : m_points)
         for (CVector3D& p : points)
             ViewTransform3D(p, p);

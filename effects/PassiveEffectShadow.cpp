@@ -14,7 +14,7 @@ IMPLEMENT_SERIAL(CPassiveEffectShadow, CPassiveEffectBase, 1)
 
 namespace {
 
-constexpr DWORD kNoOutlineStyle = 0x10005;
+constexpr DWORD kShadowNoOutlineStyle = 0x10005;
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 
 // Copies of the rings moved by (-dx, -dy), each still one polygon record.
@@ -95,7 +95,7 @@ void CPassiveEffectShadow::BuildShadow(const CPtrArray& polygons)
     const MovedRings moved(polygons, m_params.dx, m_params.dy);
     if (!m_params.IsSoft()) {
         CPolyPolygon* pPolygon = MakePolyPolygon(moved.Joined());
-        pPolygon->m_outline.style = kNoOutlineStyle;
+        pPolygon->m_outline.style = kShadowNoOutlineStyle;
         pPolygon->m_fill.kind = FillRecord::kSolid;
         pPolygon->m_fill.colour = m_params.colour;
         pPolygon->RecalcBounds();
@@ -114,7 +114,7 @@ void CPassiveEffectShadow::BuildShadow(const CPtrArray& polygons)
     rings.method = 0;
     CPassiveEffectContour contour(kContour, rings);
     OutlineRecord noOutline;
-    noOutline.style = kNoOutlineStyle;
+    noOutline.style = kShadowNoOutlineStyle;
     noOutline.miterLimit = 0;
     FillRecord white;
     white.kind = FillRecord::kSolid;

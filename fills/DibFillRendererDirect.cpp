@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int kPatternCell = 8;
+constexpr int kDirectPatternCell = 8;
 
 BOOL HasFileName(const FillRecord* pFill)
 {
@@ -78,7 +78,7 @@ int CDibFillRenderer::FillHatchPath(CObjectView* pView, CDC* pDC, const FillPoly
                                     const FillRecord* pFill, const CRect& bounds)
 {
     const int factor = HatchFactor(GetPrintResolution(pView, pDC), GetScreenResolutionX());
-    const int base = HatchCellsPerSide(factor) * kPatternCell;
+    const int base = HatchCellsPerSide(factor) * kDirectPatternCell;
     CacheScaledFill(pFill, CSize(base, base), factor);
     if (m_fillPicture.Get()) {
         // The top-left quarter tiles without a seam whatever the pattern's phase.

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kPatternCell = 8;
+constexpr int kRendererPatternCell = 8;
 
 }  // namespace
 
@@ -89,7 +89,7 @@ int CFillRenderer::GetBandHeight(CDC* pDC, const FillRecord* pFill, int paintedW
         return height;
     const double scale =
         pDC->IsPrinting() ? static_cast<double>(pDC->GetDeviceCaps(LOGPIXELSX)) / GetScreenResolutionX() : 1.0;
-    const int cell = std::max(1, static_cast<int>(scale * kPatternCell));
+    const int cell = std::max(1, static_cast<int>(scale * kRendererPatternCell));
     height = height / cell * cell;
     return std::max(height, cell);
 }

@@ -20,7 +20,7 @@ IMPLEMENT_SERIAL(CImage, CDrawPenBrush, 1)
 
 namespace {
 
-constexpr UINT kContextMenu = 112;
+constexpr UINT kImageContextMenu = 112;
 constexpr DWORD kNoOutlineStyle = 0x10005;
 constexpr LONG kWideOutline = 40;
 constexpr int kViewWireframe = 1;
@@ -465,4 +465,4 @@ void CImage::OnEditProperties(CObjectView* pView)
         pView->InvalidateObject(this);
 }
 
-void CImage::OnContextMenu(CObjectView* pView, CPoint point) { ShowContextMenu(kContextMenu, pView, point); }
+void CImage::OnContextMenu(CObjectView* pView, CPoint point) { ShowContextMenu(kImageContextMenu, pView, point); }

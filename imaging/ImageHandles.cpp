@@ -16,11 +16,11 @@ namespace {
 constexpr int kFrameHandles = 8;
 constexpr int kRotateHandles = 5;
 
-CPoint Midpoint(const CPoint& a, const CPoint& b) { return CPoint((a.x + b.x) / 2, (a.y + b.y) / 2); }
+CPoint HandleMidpoint(const CPoint& a, const CPoint& b) { return CPoint((a.x + b.x) / 2, (a.y + b.y) / 2); }
 
-double Length(const DoublePoint& p) { return std::hypot(p.x, p.y); }
+double EdgeLength(const DoublePoint& p) { return std::hypot(p.x, p.y); }
 
-BOOL HandlesHidden(CObjectView* pView) { return CFrameHandles::AreHidden(pView); }
+BOOL ImageHandlesHidden(CObjectView* pView) { return CFrameHandles::AreHidden(pView); }
 
 }  // namespace
 
@@ -38,23 +38,23 @@ CPoint CImage::GetPictureHandle(int nHandle, CObjectView* pView) const
         // The centre the corners turn about: the view's, which may lie off the picture.
         if (pView)
             return pView->GetRotationCentre();
-        return Midpoint(Midpoint(c[0], c[2]), Midpoint(c[1], c[3]));
+        return HandleMidpoint(HandleMidpoint(c[0], c[2]), HandleMidpoint(c[1], c[3]));
     }
     switch (nHandle) {
-    case 2: return Midpoint(c[0], c[1]);
+    case 2: return HandleMidpoint(c[0], c[1]);
     case 3: return c[1];
-    case 4: return Midpoint(c[1], c[2]);
+    case 4: return HandleMidpoint(c[1], c[2]);
     case 5: return c[2];
-    case 6: return Midpoint(c[2], c[3]);
+    case 6: return HandleMidpoint(c[2], c[3]);
     case 7: return c[3];
-    case 8: return Midpoint(c[3], c[0]);
+    case 8: return HandleMidpoint(c[3], c[0]);
     default: return c[0];
     }
 }
 
 HCURSOR CImage::GetHandleCursor(int nHandle, CObjectView* pView)
 {
-    if (!pView || HandlesHidden(pView))
+    if (!pView || ImageHandlesHidden(pView))
         return CTelvaObj::GetHandleCursor(nHandle, pView);
     if (CCurrentTool::Get() == CCurrentTool::kRotateTool)
         return nHandle == 5 ? pView->LoadStandardCursor(IDC_ARROW)
@@ -77,7 +77,7 @@ void CImage::DrawTracker(CDC* pDC, int /*nState*/, CObjectView* pView)
 
 void CImage::MoveHandleTo(int nHandle, int x, int y, CObjectView* pView)
 {
-    if (HandlesHidden(pView)) {
+    if (ImageHandlesHidden(pView)) {
         // Dragging out a new picture: the view's tracking rectangle, the corners from it.
         CTelvaObj::MoveHandleTo(nHandle, x, y, pView);
         InitCornersFromBounds();
@@ -92,7 +92,7 @@ void CImage::MoveHandleTo(int nHandle, int x, int y, CObjectView* pView)
 
 CRect CImage::ResizeBoundsByHandle(int nHandle, int x, int y, CObjectView* pView)
 {
-    if (HandlesHidden(pView)) {
+    if (ImageHandlesHidden(pView)) {
         CTelvaObj::MoveHandleTo(nHandle, x, y, pView);
         InitCornersFromBounds();
         return m_rcBounds;
@@ -132,14 +132,14 @@ BOOL CImage::ResizeCornersInFrame(int nHandle, int x, int y, int minDevice, CPoi
         return FALSE;
     // The fixed point: the corner or edge middle opposite the handle.
     static const int kAnchorOf[8][2] = {{2, 2}, {2, 3}, {3, 3}, {3, 0}, {0, 0}, {0, 1}, {1, 1}, {1, 2}};
-    const CPoint anchor = Midpoint(m_ptCorners[kAnchorOf[nHandle - 1][0]], m_ptCorners[kAnchorOf[nHandle - 1][1]]);
+    const CPoint anchor = HandleMidpoint(m_ptCorners[kAnchorOf[nHandle - 1][0]], m_ptCorners[kAnchorOf[nHandle - 1][1]]);
     const AutoShapeFrame frame(m_ptCorners, anchor);
     DoublePoint n[4];
     for (int i = 0; i < 4; ++i)
         n[i] = frame.ToFrame(m_ptCorners[i]);
     const DoublePoint p = frame.ToFrame(CPoint(x, y));
-    const double w0 = Length({n[1].x - n[0].x, n[1].y - n[0].y});
-    const double h0 = Length({n[2].x - n[1].x, n[2].y - n[1].y});
+    const double w0 = EdgeLength({n[1].x - n[0].x, n[1].y - n[0].y});
+    const double h0 = EdgeLength({n[2].x - n[1].x, n[2].y - n[1].y});
     if (w0 == 0 || h0 == 0)
         return FALSE;
     if (nHandle % 2 == 1) {
@@ -178,8 +178,8 @@ BOOL CImage::ResizeCornersInFrame(int nHandle, int x, int y, int minDevice, CPoi
             break;
         }
     }
-    const double w1 = Length({n[1].x - n[0].x, n[1].y - n[0].y});
-    const double h1 = Length({n[2].x - n[1].x, n[2].y - n[1].y});
+    const double w1 = EdgeLength({n[1].x - n[0].x, n[1].y - n[0].y});
+    const double h1 = EdgeLength({n[2].x - n[1].x, n[2].y - n[1].y});
     const bool bigEnough = (w1 >= kMinFrameSize && h1 >= kMinFrameSize) || (w1 >= minDevice && h1 >= minDevice);
     if (!bigEnough)
         return FALSE;

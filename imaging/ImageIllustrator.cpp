@@ -13,7 +13,7 @@
 
 namespace {
 
-double Distance(const DoublePoint& a, const DoublePoint& b) { return std::hypot(b.x - a.x, b.y - a.y); }
+double IllustratorDistance(const DoublePoint& a, const DoublePoint& b) { return std::hypot(b.x - a.x, b.y - a.y); }
 
 }  // namespace
 
@@ -32,7 +32,7 @@ void CImage::WriteAI(CObjectView* pView, CDC* /*pDC*/)
     const CSize pixels = picture && picture->GetDIBHandle() ? picture->GetDIBSize() : CSize(0, 0);
     if (pixels.cx > 0 && pixels.cy > 0) {
         const double w = pixels.cx, h = pixels.cy;
-        const double width = Distance(p[0], p[1]), height = Distance(p[0], p[3]);
+        const double width = IllustratorDistance(p[0], p[1]), height = IllustratorDistance(p[0], p[3]);
         const double theta = GetAngle();
         // The lower-left corner of the corners' box: the raster is placed within that box.
         double left = p[0].x, bottom = p[0].y;

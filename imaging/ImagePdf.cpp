@@ -18,7 +18,7 @@ ExportImageRecord PictureRecord(const CString& path)
     return record;
 }
 
-double Distance(const DoublePoint& a, const DoublePoint& b) { return std::hypot(b.x - a.x, b.y - a.y); }
+double PdfDistance(const DoublePoint& a, const DoublePoint& b) { return std::hypot(b.x - a.x, b.y - a.y); }
 
 }  // namespace
 
@@ -39,8 +39,8 @@ void CImage::WritePDF(CObjectView* pView, CDC* /*pDC*/)
     for (int i = 0; i < 4; ++i)
         p[i] = context.ToPage(m_ptCorners[i]);
     const PdfImageEntry* image = IsPictureLoaded() ? context.m_written.FindImage(PictureRecord(m_strPath)) : nullptr;
-    const double W = Distance(p[0], p[1]);
-    const double H = Distance(p[0], p[3]);
+    const double W = PdfDistance(p[0], p[1]);
+    const double H = PdfDistance(p[0], p[3]);
     if (image && W > 0 && H > 0) {
         // Corner 3 is the origin; the unit square's first row lands on the bottom edge (corner 3
         // to corner 2), which is the row a bottom-up picture stores first. The middle matrix takes

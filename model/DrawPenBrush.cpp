@@ -112,7 +112,7 @@ private:
     BOOL m_bPicture;
 };
 
-void ThrowBadRecord(CArchive& ar)
+void ThrowGenericRecordError(CArchive& ar)
 {
     AfxThrowArchiveException(CArchiveException::generic, ar.m_strFileName);
 }
@@ -137,7 +137,7 @@ void ReadGradientFields(CArchive& ar, FillRecord& fill)
     SHORT steps = 0, angle = 0, cx = 0, cy = 0;
     ar >> fill.colour >> fill.secondColour >> kind >> steps >> angle >> cx >> cy;
     if (kind > kMaxGradientKind)
-        ThrowBadRecord(ar);
+        ThrowGenericRecordError(ar);
     fill.subKind = kind;
     fill.gradientSteps = steps;
     fill.gradientAngle = angle;
@@ -310,7 +310,7 @@ void CDrawPenBrush::ReadFill(CArchive& ar, WORD version, WORD styleForm)
         WORD hatch = 0;
         ar >> m_fill.colour >> m_fill.secondColour >> hatch;
         if (hatch > kMaxHatchStyle)
-            ThrowBadRecord(ar);
+            ThrowGenericRecordError(ar);
         m_fill.subKind = hatch;
         break;
     }
@@ -318,7 +318,7 @@ void CDrawPenBrush::ReadFill(CArchive& ar, WORD version, WORD styleForm)
         DWORD pattern = 0;
         ar >> m_fill.colour >> m_fill.secondColour >> pattern;
         if (pattern >= static_cast<DWORD>(kPatternCount))
-            ThrowBadRecord(ar);
+            ThrowGenericRecordError(ar);
         m_fill.subKind = static_cast<LONG>(pattern);
         break;
     }

@@ -12,15 +12,15 @@
 namespace {
 
 constexpr int kTripletBytes = 3;
-constexpr int kPaletteEntries = 256;
+constexpr int kNewDibPaletteEntries = 256;
 constexpr ULONGLONG kMaxBlockBytes = 0x7FFFFFFFull;
 
-constexpr DWORD kCoreHeaderBytes = 12;
+constexpr DWORD kNewDibCoreHeaderBytes = 12;
 
 // Colour-table entries are triplets after a core header, quads after an info header.
 size_t TableEntrySize(const void* pDib)
 {
-    return *static_cast<const DWORD*>(pDib) == kCoreHeaderBytes ? sizeof(RGBTRIPLE) : sizeof(RGBQUAD);
+    return *static_cast<const DWORD*>(pDib) == kNewDibCoreHeaderBytes ? sizeof(RGBTRIPLE) : sizeof(RGBQUAD);
 }
 
 DWORD TableEntries(WORD bitCount)
@@ -91,8 +91,8 @@ void WriteTriplets(HGLOBAL hDib, const BYTE* pTriplets)
     GlobalUnlock(hDib);
 }
 
-BYTE g_standardPalette[kPaletteEntries * kTripletBytes];
-BYTE g_uniformPalette[kPaletteEntries * kTripletBytes];
+BYTE g_standardPalette[kNewDibPaletteEntries * kTripletBytes];
+BYTE g_uniformPalette[kNewDibPaletteEntries * kTripletBytes];
 
 void SetTriplet(BYTE* pTriplets, int index, int red, int green, int blue)
 {
@@ -170,7 +170,7 @@ HGLOBAL CSharedDib::CopyFromDIB(HGLOBAL hDib)
         const LONG width = DIBWidth(pSource);
         const LONG height = DIBHeight(pSource);
         const WORD bits = DIBBitCount(pSource);
-        BYTE triplets[kPaletteEntries * kTripletBytes] = {};
+        BYTE triplets[kNewDibPaletteEntries * kTripletBytes] = {};
         GetPaletteRGB(pSource, triplets);
         hCopy = CreateDIB(width, height, bits <= 8 ? triplets : nullptr, bits);
         if (BYTE* pCopy = hCopy ? static_cast<BYTE*>(GlobalLock(hCopy)) : nullptr) {
@@ -217,7 +217,7 @@ void CSharedDib::SetBlackWhitePalette(BYTE* pTriplets)
 
 void CSharedDib::SetGreyPalette(BYTE* pTriplets)
 {
-    for (int i = 0; i < kPaletteEntries; ++i)
+    for (int i = 0; i < kNewDibPaletteEntries; ++i)
         SetTriplet(pTriplets, i, i, i, i);
 }
 
@@ -225,7 +225,7 @@ UINT CSharedDib::GetPaletteRGB(const void* pDib, BYTE* pTriplets)
 {
     if (!pDib || !pTriplets)
         return 0;
-    const UINT count = std::min<UINT>(DIBNumColors(pDib), kPaletteEntries);
+    const UINT count = std::min<UINT>(DIBNumColors(pDib), kNewDibPaletteEntries);
     const BYTE* pTable = static_cast<const BYTE*>(pDib) + *static_cast<const DWORD*>(pDib);
     const size_t entrySize = TableEntrySize(pDib);
     for (UINT i = 0; i < count; ++i) {
@@ -239,7 +239,7 @@ UINT CSharedDib::SetPaletteRGB(void* pDib, const BYTE* pTriplets)
 {
     if (!pDib || !pTriplets)
         return 0;
-    const UINT count = std::min<UINT>(DIBNumColors(pDib), kPaletteEntries);
+    const UINT count = std::min<UINT>(DIBNumColors(pDib), kNewDibPaletteEntries);
     BYTE* pTable = static_cast<BYTE*>(pDib) + *static_cast<const DWORD*>(pDib);
     const size_t entrySize = TableEntrySize(pDib);
     for (UINT i = 0; i < count; ++i) {

@@ -15,7 +15,7 @@
 namespace {
 
 constexpr int kFittedTolerance = 20;
-constexpr double kMetresPerInchFactor = 39.37;
+constexpr double kPaintMetresPerInchFactor = 39.37;
 
 // A palette selected (in the foreground) and realised in a DC while the object lives.
 class PaletteSelection {
@@ -61,7 +61,7 @@ size_t RowBytes(LONG width, WORD bitCount)
 }
 
 // A new zeroed moveable block, locked; null (and no block) when it cannot be had.
-BYTE* AllocateLocked(size_t bytes, HGLOBAL* phBlock)
+BYTE* AllocateLockedPaintBuffer(size_t bytes, HGLOBAL* phBlock)
 {
     *phBlock = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, bytes);
     BYTE* pBytes = *phBlock ? static_cast<BYTE*>(GlobalLock(*phBlock)) : nullptr;
@@ -114,7 +114,7 @@ HGLOBAL CaptureIndexed(HBITMAP hBitmap, int width, int height, const BYTE* pSour
     header.biHeight = height;
     header.biSizeImage = static_cast<DWORD>(stride * static_cast<size_t>(height));
     HGLOBAL hDib = nullptr;
-    BYTE* pBytes = AllocateLocked(sizeof header + tableSize + header.biSizeImage, &hDib);
+    BYTE* pBytes = AllocateLockedPaintBuffer(sizeof header + tableSize + header.biSizeImage, &hDib);
     if (!pBytes)
         return nullptr;
     std::memcpy(pBytes, &header, sizeof header);
@@ -164,7 +164,7 @@ HGLOBAL CaptureWithResolution(CBitmap* pBitmap, DWORD compression, WORD bitCount
     PaletteSelection palette(&display, pPalette);
     const DWORD tableSize = CSharedDib::GetColorTableSize(&header);
     HGLOBAL hDib = nullptr;
-    BYTE* pBytes = AllocateLocked(sizeof header + tableSize, &hDib);
+    BYTE* pBytes = AllocateLockedPaintBuffer(sizeof header + tableSize, &hDib);
     if (!pBytes)
         return nullptr;
     std::memcpy(pBytes, &header, sizeof header);
@@ -347,8 +347,8 @@ HGLOBAL CSharedDib::StretchTo(int width, int height) const
 HGLOBAL CSharedDib::CreateFromBitmap(CBitmap* pBitmap, DWORD compression, WORD bitCount, int xDpi, int yDpi,
                                      CPalette* pPalette)
 {
-    return CaptureWithResolution(pBitmap, compression, bitCount, static_cast<LONG>(xDpi * kMetresPerInchFactor),
-                                 static_cast<LONG>(yDpi * kMetresPerInchFactor), pPalette);
+    return CaptureWithResolution(pBitmap, compression, bitCount, static_cast<LONG>(xDpi * kPaintMetresPerInchFactor),
+                                 static_cast<LONG>(yDpi * kPaintMetresPerInchFactor), pPalette);
 }
 
 HGLOBAL CSharedDib::CaptureBitmap(CBitmap* pBitmap, DWORD compression, WORD bitCount, CPalette* pPalette)

@@ -37,7 +37,7 @@ CString FolderOfPath(LPCSTR lpszPath)
 
 constexpr WORD kSinglePages = 1;
 constexpr WORD kFacingPages = 2;
-constexpr double kLowMemoryShare = 0.25;
+constexpr double kLowMemoryFileShare = 0.25;
 constexpr DWORD kMaxFolderLength = 256;
 
 // Until the Save Options dialog exists, Save As keeps the version it proposes.
@@ -568,7 +568,7 @@ void CTelvaDoc::ResolveLinkedPictures()
             continue;
         pPicture->SetPath(found);
         pPicture->Load(found);
-        if (FreeMemoryShare() < kLowMemoryShare) {
+        if (FreeMemoryShare() < kLowMemoryFileShare) {
             s_bLowMemoryPictures = TRUE;
             ReloadVisiblePictures();
             return;

@@ -10,7 +10,7 @@
 
 namespace {
 
-CPage* PageAt(const CObArray& pages, int nIndex)
+CPage* PageAtIndex(const CObArray& pages, int nIndex)
 {
     if (nIndex < 0 || nIndex >= pages.GetSize())
         return nullptr;
@@ -59,12 +59,12 @@ CPage* CTelvaDoc::GetCurrentPage() const
 
 CPage* CTelvaDoc::GetPage(int nIndex) const
 {
-    return PageAt(m_bMasterMode ? m_masters : m_pages, nIndex);
+    return PageAtIndex(m_bMasterMode ? m_masters : m_pages, nIndex);
 }
 
 CPage* CTelvaDoc::GetPageOfKind(int nIndex, int bMaster) const
 {
-    return PageAt(bMaster ? m_masters : m_pages, nIndex);
+    return PageAtIndex(bMaster ? m_masters : m_pages, nIndex);
 }
 
 void CTelvaDoc::GetCurrentPagePos(int& nPage, int& bMaster) const
@@ -176,8 +176,8 @@ void CTelvaDoc::GetSpreadOf(const CPage* pPage, MasterSpread& spread) const
     const int left = GetLeftPageIndex(index);
     const int right = GetRightPageIndex(index);
     spread.twoPage = left >= 0 && right >= 0;
-    spread.left = PageAt(m_pages, left);
-    spread.right = PageAt(m_pages, right);
+    spread.left = PageAtIndex(m_pages, left);
+    spread.right = PageAtIndex(m_pages, right);
 }
 
 // The outside page paired with booklet sheet n; the middle page of an odd booklet prints once,
@@ -248,7 +248,7 @@ void CTelvaDoc::GetCurrentPageObjects(CObList& list) const
 
 void CTelvaDoc::GetPageObjectsAt(CObList& list, int nIndex) const
 {
-    AppendObjects(list, PageAt(m_pages, nIndex));
+    AppendObjects(list, PageAtIndex(m_pages, nIndex));
 }
 
 void CTelvaDoc::GetObjectsOfKind(CObList& list, int nIndex, int bMaster) const
@@ -260,7 +260,7 @@ void CTelvaDoc::GetPageObjects(CObList& list, int nIndex, int bMaster) const
 {
     if (bMaster) {
         if (!m_masterSpread.twoPage) {
-            AppendObjects(list, PageAt(m_masters, nIndex));
+            AppendObjects(list, PageAtIndex(m_masters, nIndex));
         } else if (m_masterSpread.valid) {
             AppendObjects(list, m_masterSpread.left);
             AppendObjects(list, m_masterSpread.right);
@@ -268,11 +268,11 @@ void CTelvaDoc::GetPageObjects(CObList& list, int nIndex, int bMaster) const
         return;
     }
     if (!m_bFacingPages) {
-        AppendObjects(list, PageAt(m_pages, nIndex));
+        AppendObjects(list, PageAtIndex(m_pages, nIndex));
         return;
     }
-    AppendObjects(list, PageAt(m_pages, GetLeftPageIndex(nIndex)));
-    AppendObjects(list, PageAt(m_pages, GetRightPageIndex(nIndex)));
+    AppendObjects(list, PageAtIndex(m_pages, GetLeftPageIndex(nIndex)));
+    AppendObjects(list, PageAtIndex(m_pages, GetRightPageIndex(nIndex)));
 }
 
 void CTelvaDoc::GetVisibleObjects(CObList& list)
@@ -283,8 +283,8 @@ void CTelvaDoc::GetVisibleObjects(CObList& list)
             return;
         }
         const int left = GetLeftPageIndex(m_nCurrentPage);
-        AppendObjects(list, PageAt(m_pages, left));
-        AppendObjects(list, PageAt(m_pages, left + 1));
+        AppendObjects(list, PageAtIndex(m_pages, left));
+        AppendObjects(list, PageAtIndex(m_pages, left + 1));
         return;
     }
     if (!m_masterSpread.twoPage) {
@@ -312,8 +312,8 @@ void CTelvaDoc::GetInDrawingOrder(CObList& list, const CObList& selection) const
         pFirst = m_masterSpread.left;
         pSecond = m_masterSpread.right;
     } else {
-        pFirst = PageAt(m_pages, GetLeftPageIndex(m_nCurrentPage));
-        pSecond = PageAt(m_pages, GetRightPageIndex(m_nCurrentPage));
+        pFirst = PageAtIndex(m_pages, GetLeftPageIndex(m_nCurrentPage));
+        pSecond = PageAtIndex(m_pages, GetRightPageIndex(m_nCurrentPage));
     }
     for (CPage* pPage : {pFirst, pSecond})
         if (pPage)
@@ -355,8 +355,8 @@ CRect CTelvaDoc::GetSpreadRect(int nIndex) const
         return m_masterSpread.twoPage ? both : GetLeftFrame();
     if (!m_bFacingPages)
         return GetLeftFrame();
-    const BOOL hasLeft = PageAt(m_pages, GetLeftPageIndex(nIndex)) != nullptr;
-    const BOOL hasRight = PageAt(m_pages, GetRightPageIndex(nIndex)) != nullptr;
+    const BOOL hasLeft = PageAtIndex(m_pages, GetLeftPageIndex(nIndex)) != nullptr;
+    const BOOL hasRight = PageAtIndex(m_pages, GetRightPageIndex(nIndex)) != nullptr;
     if (hasLeft && hasRight)
         return both;
     return hasRight ? GetRightFrame() : GetLeftFrame();

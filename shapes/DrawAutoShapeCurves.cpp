@@ -22,7 +22,6 @@ namespace {
 
 // The usual constant of a quarter circle as one cubic Bezier.
 const double kQuarterControl = (std::sqrt(2.0) - 1) * 4 / 3;
-constexpr double kPi = 3.1415926;
 
 CBezierSegment MakeSegment(WORD kind, const POINT& start, const POINT& c1, const POINT& c2, const POINT& end)
 {
@@ -409,7 +408,7 @@ void CDrawAutoShape::GetGradientExtent(CObjectView* pView, LONG extent[4], const
     double angle = fill.gradientAngle;
     if (fill.subKind == FillRecord::kLinear || fill.subKind == FillRecord::kCenterLinear)
         angle -= 90;
-    const double c = std::cos(angle * kPi / 180), s = std::sin(angle * kPi / 180);
+    const double c = std::cos(angle * CTelvaObj::kPi / 180), s = std::sin(angle * CTelvaObj::kPi / 180);
     double low = 0, high = 0;
     for (const CPoint& p : points) {
         const double t = T((p.x - cx) * c - (p.y - cy) * s);

@@ -11,9 +11,7 @@
 
 namespace {
 
-constexpr double kPi = 3.1415926;
-
-DoublePoint P(double u, double v)
+DoublePoint OutlinePoint(double u, double v)
 {
     return DoublePoint{u, v};
 }
@@ -37,9 +35,9 @@ DoublePoint IntersectChords(const DoublePoint& p, const DoublePoint& q, const Do
 void MirrorQuarters(DoublePoint* p, int q, int n)
 {
     for (int i = 0; i < q; ++i) {
-        p[q + i] = P(-p[q - 1 - i].x, p[q - 1 - i].y);
-        p[2 * q + i] = P(-p[i].x, -p[i].y);
-        p[3 * q + i] = P(p[q - 1 - i].x, -p[q - 1 - i].y);
+        p[q + i] = OutlinePoint(-p[q - 1 - i].x, p[q - 1 - i].y);
+        p[2 * q + i] = OutlinePoint(-p[i].x, -p[i].y);
+        p[3 * q + i] = OutlinePoint(p[q - 1 - i].x, -p[q - 1 - i].y);
     }
     p[n - 1] = p[0];
 }
@@ -87,46 +85,46 @@ void CDrawAutoShape::GenerateOutline(DoublePoint* out, int* types, int n) const
     };
     switch (m_kind) {
     case kRectangle: polygon({c0, c1, c2, c3}); break;
-    case kParallelogram: polygon({a, c1, P(-a.x, -a.y), c3}); break;
-    case kTrapezoid: polygon({a, P(-a.x, a.y), c2, c3}); break;
+    case kParallelogram: polygon({a, c1, OutlinePoint(-a.x, -a.y), c3}); break;
+    case kTrapezoid: polygon({a, OutlinePoint(-a.x, a.y), c2, c3}); break;
     case kDiamond: polygon({Mid(c0, c1), Mid(c1, c2), Mid(c2, c3), Mid(c3, c0)}); break;
     case kOctagon: {
         const double r = a.x - c0.x;
-        polygon({P(c0.x + r, c1.y), P(c1.x - r, c1.y), P(c1.x, c1.y - r), P(c1.x, c2.y + r), P(c2.x - r, c2.y),
-                 P(c3.x + r, c3.y), P(c3.x, c3.y + r), P(c0.x, c0.y - r)});
+        polygon({OutlinePoint(c0.x + r, c1.y), OutlinePoint(c1.x - r, c1.y), OutlinePoint(c1.x, c1.y - r), OutlinePoint(c1.x, c2.y + r), OutlinePoint(c2.x - r, c2.y),
+                 OutlinePoint(c3.x + r, c3.y), OutlinePoint(c3.x, c3.y + r), OutlinePoint(c0.x, c0.y - r)});
         break;
     }
     case kCross: {
         const double r = a.x - c0.x;
         const double x0 = c0.x + r, x1 = c1.x - r, y1 = c1.y - r;
-        polygon({P(x0, c1.y), P(x1, c1.y), P(x1, y1), P(c1.x, y1), P(c1.x, -y1), P(x1, -y1), P(x1, -c1.y),
-                 P(x0, -c1.y), P(x0, -y1), P(-c1.x, -y1), P(-c1.x, y1), P(x0, y1)});
+        polygon({OutlinePoint(x0, c1.y), OutlinePoint(x1, c1.y), OutlinePoint(x1, y1), OutlinePoint(c1.x, y1), OutlinePoint(c1.x, -y1), OutlinePoint(x1, -y1), OutlinePoint(x1, -c1.y),
+                 OutlinePoint(x0, -c1.y), OutlinePoint(x0, -y1), OutlinePoint(-c1.x, -y1), OutlinePoint(-c1.x, y1), OutlinePoint(x0, y1)});
         break;
     }
     case kCard:
-        polygon({P(c0.x + (c1.x - c0.x) / 5, c0.y), c1, c2, c3, P(c0.x, c0.y - (c0.y - c3.y) / 5)});
+        polygon({OutlinePoint(c0.x + (c1.x - c0.x) / 5, c0.y), c1, c2, c3, OutlinePoint(c0.x, c0.y - (c0.y - c3.y) / 5)});
         break;
-    case kInput: polygon({P(c0.x, c0.y - (c0.y - c3.y) / 5), c1, c2, c3}); break;
-    case kPentagon: polygon({a, P(c1.x, 0), P(a.x, -a.y), c3, c0}); break;
-    case kHexagon: polygon({a, P(-a.x, a.y), P(c1.x, 0), P(-a.x, c2.y), P(a.x, c2.y), P(c0.x, 0)}); break;
+    case kInput: polygon({OutlinePoint(c0.x, c0.y - (c0.y - c3.y) / 5), c1, c2, c3}); break;
+    case kPentagon: polygon({a, OutlinePoint(c1.x, 0), OutlinePoint(a.x, -a.y), c3, c0}); break;
+    case kHexagon: polygon({a, OutlinePoint(-a.x, a.y), OutlinePoint(c1.x, 0), OutlinePoint(-a.x, c2.y), OutlinePoint(a.x, c2.y), OutlinePoint(c0.x, 0)}); break;
     case kIsoscelesTriangle: polygon({a, c2, c3}); break;
     case kRightTriangle: polygon({c0, c2, c3}); break;
     case kRightArrow:
-        polygon({P(a.x, c0.y), P(c1.x, 0), P(a.x, c2.y), P(a.x, -a.y), P(c0.x, -a.y), P(c0.x, a.y), P(a.x, a.y)});
+        polygon({OutlinePoint(a.x, c0.y), OutlinePoint(c1.x, 0), OutlinePoint(a.x, c2.y), OutlinePoint(a.x, -a.y), OutlinePoint(c0.x, -a.y), OutlinePoint(c0.x, a.y), OutlinePoint(a.x, a.y)});
         break;
     case kLeftArrow:
-        polygon({P(a.x, c0.y), P(a.x, a.y), P(c1.x, a.y), P(c1.x, -a.y), P(a.x, -a.y), P(a.x, -c0.y), P(c0.x, 0)});
+        polygon({OutlinePoint(a.x, c0.y), OutlinePoint(a.x, a.y), OutlinePoint(c1.x, a.y), OutlinePoint(c1.x, -a.y), OutlinePoint(a.x, -a.y), OutlinePoint(a.x, -c0.y), OutlinePoint(c0.x, 0)});
         break;
     case kUpArrow:
-        polygon({P(0, c0.y), P(c1.x, a.y), P(-a.x, a.y), P(-a.x, c2.y), P(a.x, c2.y), P(a.x, a.y), P(-c1.x, a.y)});
+        polygon({OutlinePoint(0, c0.y), OutlinePoint(c1.x, a.y), OutlinePoint(-a.x, a.y), OutlinePoint(-a.x, c2.y), OutlinePoint(a.x, c2.y), OutlinePoint(a.x, a.y), OutlinePoint(-c1.x, a.y)});
         break;
     case kDownArrow:
-        polygon({P(a.x, c0.y), P(-a.x, c0.y), P(-a.x, a.y), P(c1.x, a.y), P(0, c3.y), P(-c1.x, a.y), P(a.x, a.y)});
+        polygon({OutlinePoint(a.x, c0.y), OutlinePoint(-a.x, c0.y), OutlinePoint(-a.x, a.y), OutlinePoint(c1.x, a.y), OutlinePoint(0, c3.y), OutlinePoint(-c1.x, a.y), OutlinePoint(a.x, a.y)});
         break;
     case kStar: {
         const double lift = c1.y * 2 * 0.119;
         const double foot = c3.x + c1.x * 2 * 0.189;
-        const DoublePoint o[5] = {P(0, c0.y), P(c0.x, lift), P(foot, c3.y), P(-foot, c3.y), P(c1.x, lift)};
+        const DoublePoint o[5] = {OutlinePoint(0, c0.y), OutlinePoint(c0.x, lift), OutlinePoint(foot, c3.y), OutlinePoint(-foot, c3.y), OutlinePoint(c1.x, lift)};
         const DoublePoint list[10] = {o[0], IntersectChords(o[0], o[2], o[1], o[4]),
                                       o[1], IntersectChords(o[0], o[2], o[1], o[3]),
                                       o[2], IntersectChords(o[2], o[4], o[1], o[3]),
@@ -143,10 +141,10 @@ void CDrawAutoShape::GenerateOutline(DoublePoint* out, int* types, int n) const
         const double step = 360.0 / spikes;
         const double k = c1.x > 0 ? (c1.x - (a.x - c0.x)) / c1.x : 1.0;
         for (int i = 0; i < spikes; ++i) {
-            const double outer = i * step * kPi / 180;
-            const double inner = (i * step + step / 2) * kPi / 180;
-            out[2 * i] = P(std::cos(outer) * c1.x, std::sin(outer) * c1.y);
-            out[2 * i + 1] = P(std::cos(inner) * k * c1.x, std::sin(inner) * k * c1.y);
+            const double outer = i * step * CTelvaObj::kPi / 180;
+            const double inner = (i * step + step / 2) * CTelvaObj::kPi / 180;
+            out[2 * i] = OutlinePoint(std::cos(outer) * c1.x, std::sin(outer) * c1.y);
+            out[2 * i + 1] = OutlinePoint(std::cos(inner) * k * c1.x, std::sin(inner) * k * c1.y);
         }
         ReversePoints(out, 2 * spikes);
         CloseTypedOutline(out, types, n);
@@ -154,28 +152,28 @@ void CDrawAutoShape::GenerateOutline(DoublePoint* out, int* types, int n) const
     }
     case kEllipse: {
         const int q = n / 4;
-        const double step = kPi / (2 * (q - 1));
+        const double step = CTelvaObj::kPi / (2 * (q - 1));
         for (int i = 0; i < q; ++i)
-            out[i] = P(std::cos(i * step) * c1.x, std::sin(i * step) * c1.y);
+            out[i] = OutlinePoint(std::cos(i * step) * c1.x, std::sin(i * step) * c1.y);
         MirrorQuarters(out, q, n);
         break;
     }
     case kRoundedRectangle: {
         const int q = (n - 1) / 4;
-        const double step = kPi / 64;
+        const double step = CTelvaObj::kPi / 64;
         const double r = a.x - c0.x;
         for (int i = 0; i < q; ++i)
-            out[i] = P(std::cos(i * step) * r + c1.x - r, std::sin(i * step) * r + c1.y - r);
+            out[i] = OutlinePoint(std::cos(i * step) * r + c1.x - r, std::sin(i * step) * r + c1.y - r);
         MirrorQuarters(out, q, n);
         break;
     }
     case kPlaque: {
         const int q = (n - 1) / 4;
-        const double step = kPi / 64;
+        const double step = CTelvaObj::kPi / 64;
         const double r = std::fabs(a.x - c0.x);
         for (int i = 0; i < q; ++i) {
             const double phi = 3 * 1.5707963 - i * step;
-            out[i] = P(std::cos(phi) * r + c1.x, std::sin(phi) * r + c1.y);
+            out[i] = OutlinePoint(std::cos(phi) * r + c1.x, std::sin(phi) * r + c1.y);
         }
         MirrorQuarters(out, q, n);
         CloseTypedOutline(out, types, n);
@@ -185,9 +183,9 @@ void CDrawAutoShape::GenerateOutline(DoublePoint* out, int* types, int n) const
         double d = std::fabs(c0.y - a.y);
         if (c1.x - c0.x < d)
             d = 0;
-        const DoublePoint inner = P(c1.x - d, c1.y - d);
-        const DoublePoint outline[6] = {P(c0.x + d, c0.y), c1, P(c1.x, c2.y + d), P(c1.x - d, c2.y), c3,
-                                        P(c0.x, c0.y - d)};
+        const DoublePoint inner = OutlinePoint(c1.x - d, c1.y - d);
+        const DoublePoint outline[6] = {OutlinePoint(c0.x + d, c0.y), c1, OutlinePoint(c1.x, c2.y + d), OutlinePoint(c1.x - d, c2.y), c3,
+                                        OutlinePoint(c0.x, c0.y - d)};
         std::copy(outline, outline + 6, out);
         // The silhouette closes in the middle of its first edge; the inner corner comes last.
         if (types)
@@ -197,20 +195,20 @@ void CDrawAutoShape::GenerateOutline(DoublePoint* out, int* types, int n) const
     }
     case kBalloon: {
         const int q = (n - 2) / 4;
-        const double step = kPi / 64;
+        const double step = CTelvaObj::kPi / 64;
         const double ru = c1.x / 4, rv = c1.y / 4;
         const double bottom = c1.y * 2 / 7 + c3.y;
         for (int i = 0; i < q; ++i) {
-            out[i] = P(std::cos(i * step) * ru + c1.x - ru, std::sin(i * step) * rv + c1.y - rv);
-            out[2 * q + i] = P(std::cos(i * step + 3.1415926) * ru - (c1.x - ru),
+            out[i] = OutlinePoint(std::cos(i * step) * ru + c1.x - ru, std::sin(i * step) * rv + c1.y - rv);
+            out[2 * q + i] = OutlinePoint(std::cos(i * step + 3.1415926) * ru - (c1.x - ru),
                                std::sin(i * step + 3.1415926) * rv + c1.y * 2 / 7 - (c1.y - rv));
         }
         for (int i = 0; i < q; ++i)
-            out[q + i] = P(-out[q - 1 - i].x, out[q - 1 - i].y);
+            out[q + i] = OutlinePoint(-out[q - 1 - i].x, out[q - 1 - i].y);
         out[3 * q] = a;
-        out[3 * q + 1] = P(c3.x + ru + c1.x / 6, bottom);
+        out[3 * q + 1] = OutlinePoint(c3.x + ru + c1.x / 6, bottom);
         for (int i = 0; i < q && 3 * q + 2 + i < n; ++i)
-            out[3 * q + 2 + i] = P(-out[3 * q - 1 - i].x, out[3 * q - 1 - i].y);
+            out[3 * q + 2 + i] = OutlinePoint(-out[3 * q - 1 - i].x, out[3 * q - 1 - i].y);
         out[n - 1] = out[0];
         ReversePoints(out, n - 2);
         CloseTypedOutline(out, types, n);

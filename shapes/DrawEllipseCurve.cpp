@@ -13,7 +13,7 @@ IMPLEMENT_SERIAL(CDrawEllipseCurve, CDrawPenBrush, 1)
 
 namespace {
 
-void ThrowBadRecord(CArchive& ar, int cause)
+void ThrowEllipseRecordError(CArchive& ar, int cause)
 {
     AfxThrowArchiveException(cause, ar.m_strFileName);
 }
@@ -108,9 +108,9 @@ void CDrawEllipseCurve::ReadArcEnd(CArchive& ar, ArcEnd& end)
     // The drawing indexes the four quarters with it and evaluates the quarter at the
     // parameter: anything the program never writes is a damaged record.
     if (quarter > 3)
-        ThrowBadRecord(ar, CArchiveException::badIndex);
+        ThrowEllipseRecordError(ar, CArchiveException::badIndex);
     if (param > kParamScale)
-        ThrowBadRecord(ar, CArchiveException::generic);
+        ThrowEllipseRecordError(ar, CArchiveException::generic);
     end.quarter = quarter;
     end.t = param / kParamScale;
 }
@@ -130,12 +130,12 @@ void CDrawEllipseCurve::Serialize(CArchive& ar)
     WORD kind = 0;
     ar >> kind;
     if (kind != ELLIPSE_FULL && kind != ELLIPSE_ARC && kind != ELLIPSE_PIE)
-        ThrowBadRecord(ar, CArchiveException::generic);
+        ThrowEllipseRecordError(ar, CArchiveException::generic);
     CPoint corners[4];
     for (CPoint& corner : corners) {
         ar >> corner;
         if (!IsStoredPoint(corner))
-            ThrowBadRecord(ar, CArchiveException::generic);
+            ThrowEllipseRecordError(ar, CArchiveException::generic);
     }
     ArcEnd start, end;
     ReadArcEnd(ar, start);

@@ -19,7 +19,7 @@
 namespace {
 
 // The Bezier control distance of a quarter circle of radius 1.
-const double kQuarterControl = (std::sqrt(2.0) - 1.0) * 4.0 / 3.0;
+const double kEllipseQuarterControl = (std::sqrt(2.0) - 1.0) * 4.0 / 3.0;
 
 // No segment of a real drawing needs more evaluation steps; a damaged frame must not make
 // the flattening allocate without bound.
@@ -137,8 +137,8 @@ CDrawEllipseCurve::QuarterFrame CDrawEllipseCurve::GetQuarterFrame() const
     }
     frame.a = static_cast<int>(std::sqrt(ux * ux + uy * uy) / 2);
     frame.b = static_cast<int>(std::sqrt(vx * vx + vy * vy) * std::cos(w) / 2);
-    frame.ka = static_cast<int>(frame.a * kQuarterControl);
-    frame.kb = static_cast<int>(frame.b * kQuarterControl);
+    frame.ka = static_cast<int>(frame.a * kEllipseQuarterControl);
+    frame.kb = static_cast<int>(frame.b * kEllipseQuarterControl);
     frame.c = std::cos(angle);
     frame.s = std::sin(angle);
     frame.origin = p0;

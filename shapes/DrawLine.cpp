@@ -28,7 +28,7 @@ IMPLEMENT_SERIAL(CDrawLine, CDrawPenBrush, 1)
 
 namespace {
 
-constexpr UINT kContextMenu = 112;
+constexpr UINT kLineContextMenu = 112;
 
 // Union by coordinates: a line's rectangle is often empty in one direction, and an empty
 // rectangle must still count.
@@ -585,7 +585,7 @@ BOOL CDrawLine::GetArrows(int* pBegin, int* pEnd)
     return TRUE;
 }
 
-void CDrawLine::OnContextMenu(CObjectView* pView, CPoint point) { ShowContextMenu(kContextMenu, pView, point); }
+void CDrawLine::OnContextMenu(CObjectView* pView, CPoint point) { ShowContextMenu(kLineContextMenu, pView, point); }
 
 // ---- Dragging ---------------------------------------------------------------------------------
 

@@ -11,7 +11,7 @@ IMPLEMENT_SERIAL(CDrawRect, CDrawPenBrush, 1)
 
 namespace {
 
-constexpr UINT kContextMenu = 112;
+constexpr UINT kRectContextMenu = 112;
 
 bool UsesFillColours(const FillRecord& fill)
 {
@@ -183,4 +183,4 @@ void CDrawRect::Mirror(int ax, int ay, BOOL bHorizontal)
     });
 }
 
-void CDrawRect::OnContextMenu(CObjectView* pView, CPoint point) { ShowContextMenu(kContextMenu, pView, point); }
+void CDrawRect::OnContextMenu(CObjectView* pView, CPoint point) { ShowContextMenu(kRectContextMenu, pView, point); }

@@ -36,7 +36,7 @@ int TrackMode(CObjectView* pView)
     return pView ? pView->GetTrackMode() : 0;
 }
 
-BOOL HandlesHidden(CObjectView* pView)
+BOOL CurveHandlesHidden(CObjectView* pView)
 {
     return pView && pView->AreHandlesHidden();
 }
@@ -46,7 +46,7 @@ BOOL HandlesHidden(CObjectView* pView)
 void CDrawRectCurve::Draw(CDC* pDC, CObjectView* pView)
 {
     const COLORREF colour = GetPaletteColor(m_outline.colour);
-    if (HandlesHidden(pView) && CCurrentTool::Get() == kRectangleTool) {
+    if (CurveHandlesHidden(pView) && CCurrentTool::Get() == kRectangleTool) {
         // Being created: a thin outline only.
         CPen pen(PS_SOLID, m_outline.width, colour);
         CSelectionScope pens(pDC, pDC->SelectObject(&pen));
@@ -194,7 +194,7 @@ void CDrawRectCurve::DrawRadiusHandleBoxes(CDC* pDC, CObjectView* pView, BOOL bB
 
 void CDrawRectCurve::DrawTracker(CDC* pDC, int /*nState*/, CObjectView* pView)
 {
-    if (HandlesHidden(pView) || CCurrentTool::Get() != CCurrentTool::kShapeTool)
+    if (CurveHandlesHidden(pView) || CCurrentTool::Get() != CCurrentTool::kShapeTool)
         return;
     DrawRadiusHandleBoxes(pDC, pView, FALSE);
 }

@@ -24,7 +24,7 @@ DoublePoint CFrameHandles::ProportionalCorner(int nHandle, DoublePoint p, Double
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kFullPi = 3.14159265358979323846;
 
 }  // namespace
 
@@ -49,10 +49,10 @@ LPCSTR CFrameHandles::GetSizingCursor(double angle, int nHandle)
                                        {IDC_SIZEWE, IDC_SIZENWSE, IDC_SIZENS, IDC_SIZENESW},
                                        {IDC_SIZENESW, IDC_SIZEWE, IDC_SIZENWSE, IDC_SIZENS},
                                        {IDC_SIZENS, IDC_SIZENESW, IDC_SIZEWE, IDC_SIZENWSE}};
-    double t = std::fmod(angle, 2 * kPi);
+    double t = std::fmod(angle, 2 * kFullPi);
     if (t < 0)
-        t += 2 * kPi;
-    const int set = static_cast<int>(std::floor((t + kPi / 8) / (kPi / 4))) % 4;
+        t += 2 * kFullPi;
+    const int set = static_cast<int>(std::floor((t + kFullPi / 8) / (kFullPi / 4))) % 4;
     const int pair = nHandle >= 1 && nHandle <= 8 ? (nHandle - 1) % 4 : 0;
     return kSets[set][pair];
 }

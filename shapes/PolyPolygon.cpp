@@ -25,7 +25,7 @@ IMPLEMENT_SERIAL(CPolyPolygon, CDrawPenBrush, 1)
 
 namespace {
 
-constexpr LONG kThickOutline = COutlineRenderer::kPolygonWidth;
+constexpr LONG kPolyThickOutline = COutlineRenderer::kPolygonWidth;
 
 // The counts of a record agree with its point total when none is negative and they add up to it.
 BOOL CountsAgree(const INT* counts, int nPolygons, LONG nPoints)
@@ -173,7 +173,7 @@ void CPolyPolygon::Draw(CDC* pDC, CObjectView* pView)
         if (m_outline.GetDashKind() == OutlineRecord::kDashNone)
             return;
         // Thick outlines of an unfilled polygon are drawn as a hairline.
-        CPen pen(PS_SOLID, m_outline.width < kThickOutline ? m_outline.width : 0, GetPaletteColor(m_outline.colour));
+        CPen pen(PS_SOLID, m_outline.width < kPolyThickOutline ? m_outline.width : 0, GetPaletteColor(m_outline.colour));
         CSelectionScope pens(pDC, pDC->SelectObject(&pen));
         DrawShape(pDC, pView);
         return;
@@ -208,7 +208,7 @@ void CPolyPolygon::DrawPathFilled(CDC* pDC, CObjectView* pView)
     if (m_outline.GetDashKind() == OutlineRecord::kDashNone)
         return;
     const COLORREF colour = GetPaletteColor(m_outline.colour);
-    if (m_outline.width > kThickOutline - 1) {
+    if (m_outline.width > kPolyThickOutline - 1) {
         CBrush brush(colour);
         CPen pen(PS_SOLID, 0, colour);
         CSelectionScope brushes(pDC, pDC->SelectObject(&brush));

@@ -5,6 +5,8 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config ccache
+  # the fast linker the build picks when it is there
+  mold
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libqt6printsupport6
   libfreetype-dev libfontconfig-dev libgsf-1-dev libglib2.0-dev
   libpng-dev libjpeg62-turbo-dev libtiff-dev zlib1g-dev

@@ -19,7 +19,7 @@ const LPCSTR kErrorTexts[] = {
     "Too many bits for the destination",
 };
 
-const DWORD kInfoHeaderSize = sizeof(BITMAPINFOHEADER);
+const DWORD kCodecInfoHeaderSize = sizeof(BITMAPINFOHEADER);
 
 // The rows of a locked DIB, with its header's own sizes; false for a header whose sizes do
 // not describe a picture.
@@ -129,7 +129,7 @@ HGLOBAL CImageCodec::CreateDIB(LONG width, LONG height, const BYTE* palette, WOR
         return nullptr;
 
     BITMAPINFOHEADER header = {};
-    header.biSize = kInfoHeaderSize;
+    header.biSize = kCodecInfoHeaderSize;
     header.biWidth = width;
     header.biHeight = height;
     header.biPlanes = 1;
@@ -140,7 +140,7 @@ HGLOBAL CImageCodec::CreateDIB(LONG width, LONG height, const BYTE* palette, WOR
     header.biClrImportant = static_cast<DWORD>(colors);
 
     m_hDIB = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT,
-                         kInfoHeaderSize + 4 * static_cast<size_t>(colors) + static_cast<size_t>(imageSize));
+                         kCodecInfoHeaderSize + 4 * static_cast<size_t>(colors) + static_cast<size_t>(imageSize));
     if (!m_hDIB)
         return nullptr;
     auto* bytes = static_cast<BYTE*>(GlobalLock(m_hDIB));
@@ -150,7 +150,7 @@ HGLOBAL CImageCodec::CreateDIB(LONG width, LONG height, const BYTE* palette, WOR
         return nullptr;
     }
     std::memcpy(bytes, &header, sizeof header);
-    auto* table = reinterpret_cast<RGBQUAD*>(bytes + kInfoHeaderSize);
+    auto* table = reinterpret_cast<RGBQUAD*>(bytes + kCodecInfoHeaderSize);
     for (int i = 0; i < colors && palette; ++i) {
         table[i].rgbRed = palette[3 * i];
         table[i].rgbGreen = palette[3 * i + 1];
@@ -288,7 +288,7 @@ size_t CImageCodec::PixelOffset(const BITMAPINFOHEADER* header)
 {
     // A 40-byte header with bit fields keeps its three masks before the pixels.
     size_t masks = 0;
-    if (header->biCompression == BI_BITFIELDS && header->biSize == kInfoHeaderSize)
+    if (header->biCompression == BI_BITFIELDS && header->biSize == kCodecInfoHeaderSize)
         masks = 3 * sizeof(DWORD);
     return header->biSize + masks + 4 * static_cast<size_t>(ColorTableEntries(header));
 }
@@ -300,7 +300,7 @@ BYTE* CImageCodec::PixelBits(BITMAPINFOHEADER* header)
 
 bool CImageCodec::IsUsableDIB(const BITMAPINFOHEADER* header, size_t blockSize)
 {
-    if (!header || blockSize < kInfoHeaderSize || header->biSize < kInfoHeaderSize || header->biSize > blockSize)
+    if (!header || blockSize < kCodecInfoHeaderSize || header->biSize < kCodecInfoHeaderSize || header->biSize > blockSize)
         return false;
     const WORD bits = header->biBitCount;
     if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32)

@@ -20,12 +20,12 @@ struct Encoder {
     std::jmp_buf jump;
 };
 
-void ErrorExit(j_common_ptr cinfo)
+void JpegFileErrorExit(j_common_ptr cinfo)
 {
     std::longjmp(static_cast<Encoder*>(cinfo->client_data)->jump, 1);
 }
 
-void OutputMessage(j_common_ptr) {}
+void JpegFileOutputMessage(j_common_ptr) {}
 
 UINT16 DotsPerInch(LONG pelsPerMetre)
 {
@@ -110,8 +110,8 @@ bool CompressRgb(Encoder& e, unsigned char** ppBuffer, unsigned long* pSize, con
 void SetUpEncoder(Encoder& e)
 {
     e.cinfo.err = jpeg_std_error(&e.errors);
-    e.errors.error_exit = ErrorExit;
-    e.errors.output_message = OutputMessage;
+    e.errors.error_exit = JpegFileErrorExit;
+    e.errors.output_message = JpegFileOutputMessage;
     e.cinfo.client_data = &e;
     e.cinfo.mem = nullptr;
 }

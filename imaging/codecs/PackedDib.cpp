@@ -7,8 +7,8 @@
 
 namespace {
 
-const DWORD kCoreHeaderSize = 12;
-const DWORD kInfoHeaderSize = 40;
+const DWORD kPackedCoreHeaderSize = 12;
+const DWORD kPackedInfoHeaderSize = 40;
 
 struct CoreHeader {
     WORD width;
@@ -54,7 +54,7 @@ HGLOBAL CPackedDib::Create(LONG width, LONG height, WORD bitCount, int nColors, 
         return nullptr;
     const int64_t imageSize = RowSize(width, bitCount) * height;
     const size_t tableBytes = sizeof(RGBQUAD) * static_cast<size_t>(nColors);
-    const size_t blockSize = kInfoHeaderSize + tableBytes + static_cast<size_t>(imageSize);
+    const size_t blockSize = kPackedInfoHeaderSize + tableBytes + static_cast<size_t>(imageSize);
     HGLOBAL hDIB = GlobalAlloc(GMEM_MOVEABLE | (zeroPixels ? GMEM_ZEROINIT : 0), blockSize);
     if (!hDIB)
         return nullptr;
@@ -64,7 +64,7 @@ HGLOBAL CPackedDib::Create(LONG width, LONG height, WORD bitCount, int nColors, 
         return nullptr;
     }
     BITMAPINFOHEADER header = {};
-    header.biSize = kInfoHeaderSize;
+    header.biSize = kPackedInfoHeaderSize;
     header.biWidth = width;
     header.biHeight = height;
     header.biPlanes = 1;
@@ -74,7 +74,7 @@ HGLOBAL CPackedDib::Create(LONG width, LONG height, WORD bitCount, int nColors, 
     header.biClrUsed = static_cast<DWORD>(nColors);
     header.biClrImportant = static_cast<DWORD>(nColors);
     std::memcpy(block, &header, sizeof header);
-    RGBQUAD* table = reinterpret_cast<RGBQUAD*>(block + kInfoHeaderSize);
+    RGBQUAD* table = reinterpret_cast<RGBQUAD*>(block + kPackedInfoHeaderSize);
     for (int i = 0; i < nColors; ++i)
         table[i] = colors ? colors[i] : RGBQUAD{0, 0, 0, 0};
     GlobalUnlock(hDIB);
@@ -99,14 +99,14 @@ CPackedDib::~CPackedDib()
 
 void CPackedDib::SetResolution(HGLOBAL hDIB, LONG xPelsPerMeter, LONG yPelsPerMeter)
 {
-    if (!hDIB || GlobalSize(hDIB) < kInfoHeaderSize)
+    if (!hDIB || GlobalSize(hDIB) < kPackedInfoHeaderSize)
         return;
     BYTE* pBlock = static_cast<BYTE*>(GlobalLock(hDIB));
     if (!pBlock)
         return;
     BITMAPINFOHEADER info;
     std::memcpy(&info, pBlock, sizeof info);
-    if (info.biSize >= kInfoHeaderSize) {
+    if (info.biSize >= kPackedInfoHeaderSize) {
         info.biXPelsPerMeter = xPelsPerMeter;
         info.biYPelsPerMeter = yPelsPerMeter;
         std::memcpy(pBlock, &info, sizeof info);
@@ -125,8 +125,8 @@ void CPackedDib::Check(size_t blockSize)
     DWORD compression = BI_RGB;
     DWORD colorsUsed = 0;
     size_t tableEntrySize = sizeof(RGBQUAD);
-    if (headerSize == kCoreHeaderSize) {
-        if (blockSize < kCoreHeaderSize)
+    if (headerSize == kPackedCoreHeaderSize) {
+        if (blockSize < kPackedCoreHeaderSize)
             return;
         CoreHeader core;
         std::memcpy(&core, m_pBlock + sizeof(DWORD), sizeof core);
@@ -135,7 +135,7 @@ void CPackedDib::Check(size_t blockSize)
         m_nBitCount = core.bitCount;
         tableEntrySize = sizeof(RGBTRIPLE);
     } else {
-        if (headerSize < kInfoHeaderSize || headerSize > blockSize)
+        if (headerSize < kPackedInfoHeaderSize || headerSize > blockSize)
             return;
         BITMAPINFOHEADER info;
         std::memcpy(&info, m_pBlock, sizeof info);
@@ -159,10 +159,10 @@ void CPackedDib::Check(size_t blockSize)
     size_t offset = headerSize;
     if (bitfields) {
         // A 40-byte header is followed by the three masks; the larger headers hold them.
-        if (blockSize < kInfoHeaderSize + 3 * sizeof(DWORD))
+        if (blockSize < kPackedInfoHeaderSize + 3 * sizeof(DWORD))
             return;
-        std::memcpy(m_masks, m_pBlock + kInfoHeaderSize, sizeof m_masks);
-        if (headerSize == kInfoHeaderSize)
+        std::memcpy(m_masks, m_pBlock + kPackedInfoHeaderSize, sizeof m_masks);
+        if (headerSize == kPackedInfoHeaderSize)
             offset += 3 * sizeof(DWORD);
     } else if (m_nBitCount == 16) {
         m_masks[0] = 0x7C00;

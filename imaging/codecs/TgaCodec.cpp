@@ -18,7 +18,7 @@ const BYTE CTgaCodec::kFiveBitLevels[32] = {0,   8,   16,  24,  32,  41,  49,  5
 namespace {
 
 const int kPaletteSize = CImageCodec::kPaletteBytes;
-const LONG kLargestSide = 0xFFFF;
+const LONG kLargestTgaSide = 0xFFFF;
 // Room past the row for one packet of 128 pixels of up to three bytes.
 const size_t kPacketSlack = 1024;
 const BYTE kRunFlag = 0x80;
@@ -93,7 +93,7 @@ void GreyPalette(BYTE* palette)
         palette[3 * i] = palette[3 * i + 1] = palette[3 * i + 2] = static_cast<BYTE>(i);
 }
 
-void StoreWord(BYTE* bytes, LONG value)
+void StoreTgaWord(BYTE* bytes, LONG value)
 {
     bytes[0] = static_cast<BYTE>(value & 0xFF);
     bytes[1] = static_cast<BYTE>((value >> 8) & 0xFF);
@@ -341,7 +341,7 @@ BOOL CTgaCodec::WriteFile(LPCTSTR path, HGLOBAL hDIB)
 {
     Reset();
     const CPackedDib dib(hDIB);
-    if (!dib.IsValid() || dib.Width() > kLargestSide || dib.Height() > kLargestSide)
+    if (!dib.IsValid() || dib.Width() > kLargestTgaSide || dib.Height() > kLargestTgaSide)
         return FALSE;
     const int bits = dib.BitCount();
     const LONG width = dib.Width();
@@ -360,7 +360,7 @@ BOOL CTgaCodec::WriteFile(LPCTSTR path, HGLOBAL hDIB)
     } else if (bits <= 8) {
         header[1] = 1;
         header[2] = kMapped;
-        StoreWord(header + 5, 256);
+        StoreTgaWord(header + 5, 256);
         header[7] = 24;
         header[16] = 8;
         lineBytes = static_cast<size_t>(width);
@@ -369,8 +369,8 @@ BOOL CTgaCodec::WriteFile(LPCTSTR path, HGLOBAL hDIB)
         header[16] = 24;
         lineBytes = static_cast<size_t>(width) * 3;
     }
-    StoreWord(header + 12, width);
-    StoreWord(header + 14, dib.Height());
+    StoreTgaWord(header + 12, width);
+    StoreTgaWord(header + 14, dib.Height());
     header[17] = kTopFirst;
 
     CFile file(path, CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive);

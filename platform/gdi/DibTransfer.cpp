@@ -16,19 +16,19 @@ namespace {
 // read past.
 const DWORD maxHeaderSize = 124;
 
-int ClampToInt(long long value)
+int ClampTransferToInt(long long value)
 {
     return int(std::max<long long>(INT_MIN, std::min<long long>(INT_MAX, value)));
 }
 
-bool IsMonochromeDeviceBitmap(const GdiBitmap* bitmap)
+bool IsMonochromeTransferBitmap(const GdiBitmap* bitmap)
 {
     return bitmap && bitmap->IsMonochrome() && !bitmap->isDibSection;
 }
 
-bool TargetIsMonochromeDevice(const GdiDC& dc)
+bool TransferTargetIsMonochrome(const GdiDC& dc)
 {
-    return dc.objectType == OBJ_MEMDC && IsMonochromeDeviceBitmap(dc.state.bitmap);
+    return dc.objectType == OBJ_MEMDC && IsMonochromeTransferBitmap(dc.state.bitmap);
 }
 
 const std::vector<PALETTEENTRY>* DCPalette(const GdiDC* dc)
@@ -122,13 +122,13 @@ DibLayout DeviceBitsLayout(const GdiBitmap& bitmap)
     return layout;
 }
 
-void DeviceRect(const GdiDC& dc, int x, int y, int width, int height, POINT* origin, SIZE* extent)
+void TransferDeviceRect(const GdiDC& dc, int x, int y, int width, int height, POINT* origin, SIZE* extent)
 {
     POINT a = GdiToDevice(dc, x, y);
-    POINT b = GdiToDevice(dc, ClampToInt((long long)x + width), ClampToInt((long long)y + height));
+    POINT b = GdiToDevice(dc, ClampTransferToInt((long long)x + width), ClampTransferToInt((long long)y + height));
     *origin = a;
-    extent->cx = ClampToInt((long long)b.x - a.x);
-    extent->cy = ClampToInt((long long)b.y - a.y);
+    extent->cx = ClampTransferToInt((long long)b.x - a.x);
+    extent->cy = ClampTransferToInt((long long)b.y - a.y);
 }
 
 // 32-bit DIBs with the usual masks are read where they lie, wrapped as an image of their stored
@@ -183,7 +183,7 @@ int SetDIBits(HDC handle, HBITMAP bitmapHandle, UINT startScan, UINT scanLines, 
 
     GdiReleaseImage(&bitmap->image);
     QImage& image = bitmap->image;
-    const bool mono = IsMonochromeDeviceBitmap(bitmap);
+    const bool mono = IsMonochromeTransferBitmap(bitmap);
     const int width = std::min(layout.width, image.width());
     std::vector<QRgb> line(size_t(layout.width));
     int top = INT_MAX, bottom = -1;
@@ -384,11 +384,11 @@ int SetDIBitsToDevice(HDC handle, int xDest, int yDest, DWORD width, DWORD heigh
     if (row0 >= row1 || col0 >= col1)
         return result;
 
-    const bool mono = TargetIsMonochromeDevice(*dc);
+    const bool mono = TransferTargetIsMonochrome(*dc);
     // No stretching: the DIB's pixels land one for one from the mapped origin.
     const POINT origin = GdiToDevice(*dc, xDest, yDest);
-    const int destX = ClampToInt((long long)origin.x + (col0 - xSrc));
-    const int destY = ClampToInt(origin.y + ((long long)row0 - top));
+    const int destX = ClampTransferToInt((long long)origin.x + (col0 - xSrc));
+    const int destY = ClampTransferToInt(origin.y + ((long long)row0 - top));
     GdiBlitSource source;
     source.background = 0xFFFFFFu;
     QImage part;
@@ -433,7 +433,7 @@ int StretchDIBits(HDC handle, int xDest, int yDest, int destWidth, int destHeigh
         return 0;
     POINT origin;
     SIZE extent;
-    DeviceRect(*dc, xDest, yDest, destWidth, destHeight, &origin, &extent);
+    TransferDeviceRect(*dc, xDest, yDest, destWidth, destHeight, &origin, &extent);
     if (!GdiRopUsesSource(rop))
         return GdiRasterBlit(*dc, origin.x, origin.y, extent.cx, extent.cy, nullptr, rop) ? layout.height : 0;
     if (!bits)
@@ -455,7 +455,7 @@ int StretchDIBits(HDC handle, int xDest, int yDest, int destWidth, int destHeigh
 
     // On a monochrome bitmap only white becomes white; of a two-colour DIB's entries the
     // brighter does (the first on a tie).
-    const bool mono = TargetIsMonochromeDevice(*dc);
+    const bool mono = TransferTargetIsMonochrome(*dc);
     if (mono && layout.bitCount == 1) {
         int sum0 = qRed(layout.colors[0]) + qGreen(layout.colors[0]) + qBlue(layout.colors[0]);
         int sum1 = qRed(layout.colors[1]) + qGreen(layout.colors[1]) + qBlue(layout.colors[1]);
@@ -472,19 +472,19 @@ int StretchDIBits(HDC handle, int xDest, int yDest, int destWidth, int destHeigh
         source.x = xSrc;
         source.width = srcWidth;
         if (layout.topDown) {
-            source.y = ClampToInt(top);
+            source.y = ClampTransferToInt(top);
             source.height = srcHeight;
         } else {
             // Stored bottom row first: the rectangle's rows run the other way through the bits.
-            source.y = ClampToInt(layout.height - 1 - top);
+            source.y = ClampTransferToInt(layout.height - 1 - top);
             source.height = -srcHeight;
         }
     } else {
         auto rowAddress = [&](int r) { return DibRowAddress(layout, bits, r); };
         if (!DecodePart(layout, row0, row1, col0, col1, rowAddress, false, &part))
             return 0;
-        source.x = ClampToInt((long long)xSrc - col0);
-        source.y = ClampToInt(top - row0);
+        source.x = ClampTransferToInt((long long)xSrc - col0);
+        source.y = ClampTransferToInt(top - row0);
         source.width = srcWidth;
         source.height = srcHeight;
     }

@@ -145,7 +145,7 @@ void GdiScanLine(QPoint from, QPoint to, const QRect& visible, std::vector<QRect
 namespace {
 
 // Coordinates are scanned in 1/256 pixel, within a box small enough for exact 64-bit products.
-const double coordinateLimit = double(1 << 21);
+const double scanCoordinateLimit = double(1 << 21);
 const Int64 fixedOne = 256;
 
 std::vector<QPointF> ClipToBox(const std::vector<QPointF>& polygon)
@@ -155,19 +155,19 @@ std::vector<QPointF> ClipToBox(const std::vector<QPointF>& polygon)
     for (int side = 0; side < 4 && !points.empty(); ++side) {
         auto inside = [side](const QPointF& p) {
             switch (side) {
-            case 0: return p.x() >= -coordinateLimit;
-            case 1: return p.x() <= coordinateLimit;
-            case 2: return p.y() >= -coordinateLimit;
-            default: return p.y() <= coordinateLimit;
+            case 0: return p.x() >= -scanCoordinateLimit;
+            case 1: return p.x() <= scanCoordinateLimit;
+            case 2: return p.y() >= -scanCoordinateLimit;
+            default: return p.y() <= scanCoordinateLimit;
             }
         };
         auto cross = [side](const QPointF& a, const QPointF& b) {
             double t;
             switch (side) {
-            case 0: t = (-coordinateLimit - a.x()) / (b.x() - a.x()); break;
-            case 1: t = (coordinateLimit - a.x()) / (b.x() - a.x()); break;
-            case 2: t = (-coordinateLimit - a.y()) / (b.y() - a.y()); break;
-            default: t = (coordinateLimit - a.y()) / (b.y() - a.y()); break;
+            case 0: t = (-scanCoordinateLimit - a.x()) / (b.x() - a.x()); break;
+            case 1: t = (scanCoordinateLimit - a.x()) / (b.x() - a.x()); break;
+            case 2: t = (-scanCoordinateLimit - a.y()) / (b.y() - a.y()); break;
+            default: t = (scanCoordinateLimit - a.y()) / (b.y() - a.y()); break;
             }
             return a + (b - a) * t;
         };
@@ -186,7 +186,7 @@ std::vector<QPointF> ClipToBox(const std::vector<QPointF>& polygon)
     return points;
 }
 
-struct Edge {
+struct ScanEdge {
     Int64 x0, y0, x1, y1;   // fixed point, y0 < y1
     int direction;
     Int64 firstRow, lastRow;
@@ -199,19 +199,19 @@ void GdiScanPolygons(const std::vector<std::vector<QPointF>>& polygons, bool win
 {
     if (!spans || visible.isEmpty())
         return;
-    std::vector<Edge> edges;
+    std::vector<ScanEdge> edges;
     for (const std::vector<QPointF>& original : polygons) {
         if (original.size() < 2)
             continue;
         bool large = false;
         for (const QPointF& p : original)
-            large = large || !(std::fabs(p.x()) <= coordinateLimit && std::fabs(p.y()) <= coordinateLimit);
+            large = large || !(std::fabs(p.x()) <= scanCoordinateLimit && std::fabs(p.y()) <= scanCoordinateLimit);
         const std::vector<QPointF> polygon = large ? ClipToBox(original) : original;
         const size_t n = polygon.size();
         for (size_t i = 0; i < n; ++i) {
             const QPointF& a = polygon[i];
             const QPointF& b = polygon[(i + 1) % n];
-            Edge e;
+            ScanEdge e;
             e.x0 = std::llround(a.x() * fixedOne);
             e.y0 = std::llround(a.y() * fixedOne);
             e.x1 = std::llround(b.x() * fixedOne);
@@ -232,9 +232,9 @@ void GdiScanPolygons(const std::vector<std::vector<QPointF>>& polygons, bool win
     }
     if (edges.empty())
         return;
-    std::sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.firstRow < b.firstRow; });
+    std::sort(edges.begin(), edges.end(), [](const ScanEdge& a, const ScanEdge& b) { return a.firstRow < b.firstRow; });
 
-    std::vector<const Edge*> active;
+    std::vector<const ScanEdge*> active;
     std::vector<std::pair<Int64, int>> crossings;
     std::vector<std::pair<int, int>> rowSpans, previousSpans;
     size_t previousFirst = spans->size();   // where the previous row's rectangles start
@@ -247,11 +247,11 @@ void GdiScanPolygons(const std::vector<std::vector<QPointF>>& polygons, bool win
             y = edges[next].firstRow;
         while (next < edges.size() && edges[next].firstRow <= y)
             active.push_back(&edges[next++]);
-        active.erase(std::remove_if(active.begin(), active.end(), [y](const Edge* e) { return e->lastRow < y; }),
+        active.erase(std::remove_if(active.begin(), active.end(), [y](const ScanEdge* e) { return e->lastRow < y; }),
                      active.end());
         crossings.clear();
         const Int64 sampleY = y * fixedOne;
-        for (const Edge* e : active) {
+        for (const ScanEdge* e : active) {
             const Int64 dyEdge = e->y1 - e->y0;
             const Int64 num = e->x0 * dyEdge + (sampleY - e->y0) * (e->x1 - e->x0);
             crossings.push_back({CeilDiv(num, dyEdge * fixedOne), e->direction});

@@ -13,14 +13,14 @@
 
 namespace {
 
-const double pi = 3.14159265358979323846;
+const double shapePi = 3.14159265358979323846;
 
 // Boxes up to this width plus height are drawn through GDI's own arc pixels; beyond it, where
 // listing every pixel of the ellipse would cost too much, through the visible rows alone.
 const int arcPixelLimit = 1 << 18;
 
 // A figure of one-pixel lines in device pixels; closed figures end where they start.
-struct Figure {
+struct ShapeFigure {
     std::vector<QPoint> points;
 };
 
@@ -105,10 +105,10 @@ void FillSolid(GdiDC& dc, const QColor& color, const std::vector<QRect>& rects)
 }
 
 // The one-pixel runs of figures drawn with a thin pen; the style runs on along each figure.
-void ScanFigures(const GdiStrokeStyle& style, const std::vector<Figure>& figures, const QRect& visible,
+void ScanFigures(const GdiStrokeStyle& style, const std::vector<ShapeFigure>& figures, const QRect& visible,
                  Batches& out, bool opaqueGaps)
 {
-    for (const Figure& figure : figures) {
+    for (const ShapeFigure& figure : figures) {
         GdiLineStyle lineStyle;
         if (!style.dashes.empty()) {
             lineStyle.lengths = style.dashes.data();
@@ -133,7 +133,7 @@ void PaintThin(GdiDC& dc, const GdiStrokeStyle& style, Batches& out)
 
 // Fills device rectangles with the pen's colour or brush.
 void PaintWideRects(GdiDC& dc, const GdiStrokeStyle& style, const std::vector<QRect>& rects);
-QRect FiguresBounds(const std::vector<Figure>& figures);
+QRect FiguresBounds(const std::vector<ShapeFigure>& figures);
 
 // Fills the pen's widened outline of a device path once, with the pen's colour or brush.
 // Dashes of a very long path are only made near what can be seen: each stretch of it there is
@@ -220,7 +220,7 @@ void PaintWide(GdiDC& dc, const GdiStrokeStyle& style, const QPainterPath& path,
 
 // A solid wide pen along figures of whole pixels, as GDI outlines it; closed figures end on their
 // first point.
-void PaintWideLines(GdiDC& dc, const GdiStrokeStyle& style, const std::vector<Figure>& figures, bool closed,
+void PaintWideLines(GdiDC& dc, const GdiStrokeStyle& style, const std::vector<ShapeFigure>& figures, bool closed,
                     const QRect& visible)
 {
     GdiWideLinePen pen;
@@ -236,11 +236,11 @@ void PaintWideLines(GdiDC& dc, const GdiStrokeStyle& style, const std::vector<Fi
     const int margin = style.width * (pen.join == GdiWideLinePen::miter ? int(std::ceil(style.miterLimit)) + 1 : 1) + 2;
     const QRect reach = visible.adjusted(-margin, -margin, margin, margin);
     QRegion pixels;
-    for (const Figure& figure : figures) {
+    for (const ShapeFigure& figure : figures) {
         std::vector<QPoint> points = figure.points;
         if (closed && points.size() > 1 && points.back() == points.front())
             points.pop_back();
-        const QRect bounds = FiguresBounds({Figure{points}});
+        const QRect bounds = FiguresBounds({ShapeFigure{points}});
         if (points.empty() || !bounds.intersects(reach))
             continue;
         pixels += GdiWideLineRegion(pen, points, closed, visible);
@@ -263,10 +263,10 @@ void PaintWideRects(GdiDC& dc, const GdiStrokeStyle& style, const std::vector<QR
     FillSolid(dc, style.color, rects);
 }
 
-QPainterPath FiguresPath(const std::vector<Figure>& figures, bool closed)
+QPainterPath FiguresPath(const std::vector<ShapeFigure>& figures, bool closed)
 {
     QPainterPath path;
-    for (const Figure& figure : figures) {
+    for (const ShapeFigure& figure : figures) {
         if (figure.points.empty())
             continue;
         path.moveTo(figure.points.front());
@@ -278,10 +278,10 @@ QPainterPath FiguresPath(const std::vector<Figure>& figures, bool closed)
     return path;
 }
 
-QRect FiguresBounds(const std::vector<Figure>& figures)
+QRect FiguresBounds(const std::vector<ShapeFigure>& figures)
 {
     int l = INT32_MAX, t = INT32_MAX, r = INT32_MIN, b = INT32_MIN;
-    for (const Figure& f : figures)
+    for (const ShapeFigure& f : figures)
         for (const QPoint& p : f.points) {
             l = std::min(l, p.x());
             t = std::min(t, p.y());
@@ -305,7 +305,7 @@ QRect Grown(const QRect& r, int penWidth)
 }
 
 // Strokes figures (closed ones end on their first point) with the DC's pen.
-void StrokeFigures(GdiDC& dc, const GdiStrokeStyle& style, const std::vector<Figure>& figures,
+void StrokeFigures(GdiDC& dc, const GdiStrokeStyle& style, const std::vector<ShapeFigure>& figures,
                    bool closed, const QRect& visible)
 {
     Batches& out = Scratch();
@@ -376,8 +376,8 @@ QPoint RadialPoint(const EllipseGeometry& e, double angle)
 
 double Positive(double angle)
 {
-    angle = std::fmod(angle, 2 * pi);
-    return angle < 0 ? angle + 2 * pi : angle;
+    angle = std::fmod(angle, 2 * shapePi);
+    return angle < 0 ? angle + 2 * shapePi : angle;
 }
 
 // The rows of an ellipse or rounded rectangle box that drawing can see, with a row of margin
@@ -450,7 +450,7 @@ struct CurvedShape {
 
 bool InSweep(const CurvedShape& s, double angle)
 {
-    if (s.sweep >= 2 * pi || s.sweep <= -2 * pi)
+    if (s.sweep >= 2 * shapePi || s.sweep <= -2 * shapePi)
         return true;
     if (s.sweep > 0)
         return Positive(angle - s.startAngle) < s.sweep;
@@ -474,14 +474,14 @@ QPainterPath CurvePath(const CurvedShape& s)
     auto parametric = [&](double angle) {
         return std::atan2(std::sin(angle) / std::max(e.b, 1e-9), std::cos(angle) / std::max(e.a, 1e-9));
     };
-    const double start = parametric(s.startAngle) * 180 / pi;
-    double end = parametric(s.startAngle + s.sweep) * 180 / pi;
+    const double start = parametric(s.startAngle) * 180 / shapePi;
+    double end = parametric(s.startAngle + s.sweep) * 180 / shapePi;
     double sweep = end - start;
     if (s.sweep > 0 && sweep <= 0)
         sweep += 360;
     if (s.sweep < 0 && sweep >= 0)
         sweep -= 360;
-    if (std::fabs(s.sweep) >= 2 * pi)
+    if (std::fabs(s.sweep) >= 2 * shapePi)
         sweep = s.sweep > 0 ? 360 : -360;
     if (s.arcKind == ArcKind::pie) {
         path.moveTo(std::floor((s.box.left + s.box.right - 1) / 2.0), std::floor((s.box.top + s.box.bottom - 1) / 2.0));
@@ -569,7 +569,7 @@ std::vector<QRect> PieFillSpans(const CurvedShape& shape, const Box& box, const 
             ellipseRows[i] = QRect(box.left + rows.spans[i].left, firstRow + int(i),
                                    rows.spans[i].right - rows.spans[i].left + 1, 1) &
                              visible;
-    if (shape.sweep >= 2 * pi || shape.sweep <= -2 * pi) {
+    if (shape.sweep >= 2 * shapePi || shape.sweep <= -2 * shapePi) {
         ellipseRows.erase(std::remove_if(ellipseRows.begin(), ellipseRows.end(), [](const QRect& r) { return r.isEmpty(); }),
                           ellipseRows.end());
         return ellipseRows;
@@ -578,7 +578,7 @@ std::vector<QRect> PieFillSpans(const CurvedShape& shape, const Box& box, const 
     double reachRadius = 0;
     for (const QPoint& corner : {visible.topLeft(), visible.topRight(), visible.bottomLeft(), visible.bottomRight()})
         reachRadius = std::max(reachRadius, std::hypot(corner.x() - apex.x(), corner.y() - apex.y()));
-    const int steps = std::max(1, int(std::ceil(std::fabs(shape.sweep) / (pi / 8))));
+    const int steps = std::max(1, int(std::ceil(std::fabs(shape.sweep) / (shapePi / 8))));
     const double step = shape.sweep / steps;
     // Chords between the wedge's outer points stay outside the reach circle.
     const double radius = (reachRadius + 2) / std::cos(std::fabs(step) / 2);
@@ -683,7 +683,7 @@ void DrawCurvedShape(GdiDC& dc, const CurvedShape& shape, bool fill, const QRect
                    box.Width() + (long long)box.Height() <= arcPixelLimit) {
             // GDI's pen runs through the ellipse's own pixels, all the way round.
             const QPoint right(box.Width(), 0);
-            Figure ring{GdiArcPoints(box.left, box.top, box.right, box.bottom, right, right, false)};
+            ShapeFigure ring{GdiArcPoints(box.left, box.top, box.right, box.bottom, right, right, false)};
             PaintWideLines(dc, style, {ring}, true, visible);
         } else if (style.kind == GdiStrokeStyle::wide) {
             PaintWide(dc, style, small ? CurvePath(strokeShape) : PixelOutline(shape, box, visible, style.width),
@@ -771,7 +771,7 @@ bool ArcShape(const GdiDC& dc, int left, int top, int right, int bottom, int xSt
     double sweep = dc.state.arcDirection == AD_CLOCKWISE ? -Positive(shape->startAngle - endAngle)
                                                         : Positive(endAngle - shape->startAngle);
     if (sweep == 0)
-        sweep = dc.state.arcDirection == AD_CLOCKWISE ? -2 * pi : 2 * pi;
+        sweep = dc.state.arcDirection == AD_CLOCKWISE ? -2 * shapePi : 2 * shapePi;
     shape->sweep = sweep;
     return true;
 }
@@ -796,15 +796,15 @@ QPoint PathArc(GdiDC& dc, int left, int top, int right, int bottom, int xStart, 
     const double start = angle(GdiToDeviceF(dc, xStart, yStart));
     double end = angle(GdiToDeviceF(dc, xEnd, yEnd));
     if (clockwise && end <= start)
-        end += 2 * pi;
+        end += 2 * shapePi;
     if (!clockwise && end >= start)
-        end -= 2 * pi;
+        end -= 2 * shapePi;
     c1 -= QPointF(1, 1);
     auto scaled = [&](double x, double y) {
         return QPointF(std::floor(c0.x() + (c1.x() - c0.x()) * 0.5 * (x + 1) + 0.5),
                        std::floor(c0.y() + (c1.y() - c0.y()) * 0.5 * (y + 1) + 0.5));
     };
-    const double quarter = pi / 2;
+    const double quarter = shapePi / 2;
     double from = start;
     double to = clockwise ? (std::floor(start / quarter) + 1) * quarter : (std::ceil(start / quarter) - 1) * quarter;
     for (bool first = true;; first = false) {
@@ -949,7 +949,7 @@ void DrawArcPixels(GdiDC& dc, const Box& callBox, QPoint radialStart, QPoint rad
     if (box.Empty())
         return;
     const QPoint centre(box.left + box.Width() / 2, box.top + box.Height() / 2);
-    Figure figure;
+    ShapeFigure figure;
     if (from)
         figure.points.push_back(*from);
     const std::vector<QPoint> arc = GdiArcPoints(box.left, box.top, box.right, box.bottom, radialStart - centre,
@@ -1001,7 +1001,7 @@ bool DrawArcLike(HDC handle, int left, int top, int right, int bottom, int xStar
         }
         const QRect visible = VisibleBounds(*dc);
         const QPoint start = RadialPoint(e, shape.startAngle);
-        StrokeFigures(*dc, GdiDCStrokeStyle(*dc), {Figure{{from, start}}}, false, visible);
+        StrokeFigures(*dc, GdiDCStrokeStyle(*dc), {ShapeFigure{{from, start}}}, false, visible);
         DrawCurvedShape(*dc, shape, false, visible);
         GdiNotifyChanged(*dc, changed);
         return true;
@@ -1031,7 +1031,7 @@ bool DrawArcLike(HDC handle, int left, int top, int right, int bottom, int xStar
 
 // Draws polylines or polygons given in device points; polygons are filled with the DC's brush
 // and fill mode, then outlined.
-bool DrawFigures(GdiDC& dc, std::vector<Figure>& figures, bool polygons)
+bool DrawFigures(GdiDC& dc, std::vector<ShapeFigure>& figures, bool polygons)
 {
     bool failed;
     if (!BeginDrawing(dc, &failed))
@@ -1039,12 +1039,12 @@ bool DrawFigures(GdiDC& dc, std::vector<Figure>& figures, bool polygons)
     const QRect visible = VisibleBounds(dc);
     if (polygons) {
         std::vector<std::vector<QPointF>> shapes;
-        for (const Figure& f : figures)
+        for (const ShapeFigure& f : figures)
             shapes.emplace_back(f.points.begin(), f.points.end());
         std::vector<QRect> spans;
         GdiScanPolygons(shapes, dc.state.polyFillMode == WINDING, visible, &spans);
         GdiFillDeviceRects(dc, spans.data(), int(spans.size()), nullptr, dc.state.rop2);
-        for (Figure& f : figures)
+        for (ShapeFigure& f : figures)
             if (!f.points.empty())
                 f.points.push_back(f.points.front());
     }
@@ -1054,16 +1054,16 @@ bool DrawFigures(GdiDC& dc, std::vector<Figure>& figures, bool polygons)
     return true;
 }
 
-Figure DeviceFigure(const GdiDC& dc, const POINT* points, size_t count)
+ShapeFigure DeviceFigure(const GdiDC& dc, const POINT* points, size_t count)
 {
-    Figure f;
+    ShapeFigure f;
     f.points.reserve(count);
     for (size_t i = 0; i < count; ++i)
         f.points.push_back(ToDevice(dc, points[i].x, points[i].y));
     return f;
 }
 
-void PathPolyline(GdiDC& dc, const Figure& f, bool close)
+void PathPolyline(GdiDC& dc, const ShapeFigure& f, bool close)
 {
     GdiPathMoveTo(dc, f.points.front());
     for (size_t i = 1; i < f.points.size(); ++i)
@@ -1077,7 +1077,7 @@ void PathPolyline(GdiDC& dc, const Figure& f, bool close)
 bool DrawBeziers(GdiDC& dc, const std::vector<QPoint>& logical)
 {
     const std::vector<QPoint> line = GdiBezierPolyline(logical);
-    std::vector<Figure> figures(1);
+    std::vector<ShapeFigure> figures(1);
     figures[0].points.reserve(line.size());
     for (const QPoint& p : line)
         figures[0].points.push_back(ToDevice(dc, p.x(), p.y()));
@@ -1130,7 +1130,7 @@ BOOL LineTo(HDC handle, int x, int y)
         dc->state.currentPosition = {x, y};
         return TRUE;
     }
-    std::vector<Figure> figures(1);
+    std::vector<ShapeFigure> figures(1);
     figures[0].points = {ToDevice(*dc, dc->state.currentPosition.x, dc->state.currentPosition.y), ToDevice(*dc, x, y)};
     dc->state.currentPosition = {x, y};
     return DrawFigures(*dc, figures, false);
@@ -1141,7 +1141,7 @@ BOOL Polyline(HDC handle, const POINT* points, int count)
     GdiDC* dc = GdiCheckDC(handle);
     if (!dc || !points || count < 2)
         return FALSE;
-    std::vector<Figure> figures{DeviceFigure(*dc, points, size_t(count))};
+    std::vector<ShapeFigure> figures{DeviceFigure(*dc, points, size_t(count))};
     if (GdiPathIsOpen(*dc)) {
         PathPolyline(*dc, figures[0], false);
         return TRUE;
@@ -1154,7 +1154,7 @@ BOOL PolylineTo(HDC handle, const POINT* points, DWORD count)
     GdiDC* dc = GdiCheckDC(handle);
     if (!dc || !points || count == 0 || count > DWORD(INT32_MAX))
         return FALSE;
-    std::vector<Figure> figures(1);
+    std::vector<ShapeFigure> figures(1);
     figures[0].points.push_back(ToDevice(*dc, dc->state.currentPosition.x, dc->state.currentPosition.y));
     for (DWORD i = 0; i < count; ++i)
         figures[0].points.push_back(ToDevice(*dc, points[i].x, points[i].y));
@@ -1180,14 +1180,14 @@ BOOL PolyPolyline(HDC handle, const POINT* points, const DWORD* counts, DWORD po
     }
     if (total > (unsigned long long)INT32_MAX)
         return FALSE;
-    std::vector<Figure> figures;
+    std::vector<ShapeFigure> figures;
     const POINT* p = points;
     for (DWORD i = 0; i < polylines; ++i) {
         figures.push_back(DeviceFigure(*dc, p, counts[i]));
         p += counts[i];
     }
     if (GdiPathIsOpen(*dc)) {
-        for (const Figure& f : figures)
+        for (const ShapeFigure& f : figures)
             PathPolyline(*dc, f, false);
         return TRUE;
     }
@@ -1199,7 +1199,7 @@ BOOL Polygon(HDC handle, const POINT* points, int count)
     GdiDC* dc = GdiCheckDC(handle);
     if (!dc || !points || count < 2)
         return FALSE;
-    std::vector<Figure> figures{DeviceFigure(*dc, points, size_t(count))};
+    std::vector<ShapeFigure> figures{DeviceFigure(*dc, points, size_t(count))};
     if (GdiPathIsOpen(*dc)) {
         PathPolyline(*dc, figures[0], true);
         return TRUE;
@@ -1220,14 +1220,14 @@ BOOL PolyPolygon(HDC handle, const POINT* points, const INT* counts, int polygon
     }
     if (total > INT32_MAX)
         return FALSE;
-    std::vector<Figure> figures;
+    std::vector<ShapeFigure> figures;
     const POINT* p = points;
     for (int i = 0; i < polygons; ++i) {
         figures.push_back(DeviceFigure(*dc, p, size_t(counts[i])));
         p += counts[i];
     }
     if (GdiPathIsOpen(*dc)) {
-        for (const Figure& f : figures)
+        for (const ShapeFigure& f : figures)
             PathPolyline(*dc, f, true);
         return TRUE;
     }
@@ -1310,7 +1310,7 @@ BOOL Rectangle(HDC handle, int left, int top, int right, int bottom)
         }
         PaintThin(*dc, style, out);
     } else if (style.kind != GdiStrokeStyle::none) {
-        std::vector<Figure> figures(1);
+        std::vector<ShapeFigure> figures(1);
         figures[0].points = {QPoint(l, t), QPoint(r, t), QPoint(r, b), QPoint(l, b), QPoint(l, t)};
         StrokeFigures(*dc, style, figures, true, visible);
     }
@@ -1517,7 +1517,7 @@ bool GdiStrokeDevicePath(GdiDC& dc, const QPainterPath& devicePath)
         std::vector<QRect> rects;
         PaintWide(dc, style, devicePath, visible, rects);
     } else {
-        std::vector<Figure> figures;
+        std::vector<ShapeFigure> figures;
         QPointF last;
         for (int i = 0; i < devicePath.elementCount(); ++i) {
             const QPainterPath::Element& e = devicePath.elementAt(i);

@@ -6,7 +6,7 @@
 
 namespace {
 
-FilePromptAnswer g_answer;
+FilePromptAnswer g_filePromptAnswer;
 
 // The framework's filter for a document type: "Drawings (*.qmk)|*.qmk|All Files (*.*)|*.*||".
 CString FilterOf(LPCSTR filterName, LPCSTR filterExt)
@@ -41,6 +41,6 @@ BOOL AfxPromptFileName(CString& fileName, LPCSTR title, DWORD flags, BOOL openFi
     return TRUE;
 }
 
-void SetFilePromptAnswer(FilePromptAnswer answer) { g_answer = std::move(answer); }
+void SetFilePromptAnswer(FilePromptAnswer answer) { g_filePromptAnswer = std::move(answer); }
 
-const FilePromptAnswer& FilePromptTestAnswer() { return g_answer; }
+const FilePromptAnswer& FilePromptTestAnswer() { return g_filePromptAnswer; }

@@ -9,7 +9,7 @@ struct FrameworkText {
     LPCSTR text;
 };
 
-const FrameworkText kTexts[] = {
+const FrameworkText kFrameworkTexts[] = {
     {AFX_IDS_OPENFILE, "Open"},
     {AFX_IDS_SAVEFILE, "Save As"},
     {AFX_IDS_ALLFILTER, "All Files (*.*)"},
@@ -46,7 +46,7 @@ CString AfxFrameworkString(UINT nID)
     CString text;
     if (text.LoadString(nID))
         return text;
-    for (const FrameworkText& entry : kTexts) {
+    for (const FrameworkText& entry : kFrameworkTexts) {
         if (entry.id == nID)
             return CString(entry.text);
     }

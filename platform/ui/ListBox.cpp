@@ -14,7 +14,7 @@ IMPLEMENT_DYNAMIC(CListBox, CWnd)
 
 namespace {
 
-bool IsOwnerDraw(DWORD style) { return (style & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE)) != 0; }
+bool IsOwnerDrawList(DWORD style) { return (style & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE)) != 0; }
 
 int CompareNoCase(const CString& a, const CString& b) { return a.CompareNoCase(b); }
 
@@ -30,7 +30,7 @@ QListWidget* CListBox::List() const { return qobject_cast<QListWidget*>(GetWidge
 bool CListBox::HasStrings() const
 {
     DWORD style = m_hWnd->style;
-    return !IsOwnerDraw(style) || (style & LBS_HASSTRINGS) != 0;
+    return !IsOwnerDrawList(style) || (style & LBS_HASSTRINGS) != 0;
 }
 
 bool CListBox::IsMultiple() const { return (m_hWnd->style & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL)) != 0; }
@@ -47,7 +47,7 @@ QWidget* CListBox::CreateWidget(HWND hWnd, const CREATESTRUCT& cs, QWidget* pare
         list->setSelectionMode(QAbstractItemView::MultiSelection);
     else
         list->setSelectionMode(QAbstractItemView::SingleSelection);
-    if (IsOwnerDraw(style)) {
+    if (IsOwnerDrawList(style)) {
         list->setItemDelegate(new OwnerDrawDelegate(hWnd, ODT_LISTBOX, (style & LBS_OWNERDRAWVARIABLE) != 0, list));
         list->setUniformItemSizes((style & LBS_OWNERDRAWFIXED) != 0);
     }

@@ -14,7 +14,7 @@
 
 namespace {
 
-MessageBoxAnswer g_answer;
+MessageBoxAnswer g_messageBoxAnswer;
 HWND (*g_mainWindow)() = nullptr;
 // Made on first use: the program's application object is itself a static object and sets it
 // while the static objects are constructed.
@@ -87,8 +87,8 @@ int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type)
         caption = "Error";
     if (text == nullptr)
         text = "";
-    if (g_answer)
-        return g_answer(text, caption, type);
+    if (g_messageBoxAnswer)
+        return g_messageBoxAnswer(text, caption, type);
     // Nobody could answer a box without a screen: it answers with its default button.
     if (QApplication::instance() == nullptr || QGuiApplication::platformName() == "offscreen")
         return DefaultButtonOf(type);
@@ -108,7 +108,7 @@ int AfxMessageBox(UINT id, UINT type, UINT helpId)
     return AfxMessageBox(text, type, helpId);
 }
 
-void SetMessageBoxAnswer(MessageBoxAnswer answer) { g_answer = std::move(answer); }
+void SetMessageBoxAnswer(MessageBoxAnswer answer) { g_messageBoxAnswer = std::move(answer); }
 
 void SetMessageBoxDefaults(HWND (*mainWindow)(), LPCSTR appName)
 {

@@ -28,7 +28,7 @@ struct PumpState {
     int quitCode = 0;
 };
 
-PumpState& State()
+PumpState& Pump()
 {
     static PumpState state;
     return state;
@@ -60,7 +60,7 @@ void Dispatch(MSG msg)
     if (msg.message == WM_QUIT) {
         // Qt would refuse every later event loop, modal ones included, after an exit with no
         // loop running: the quit waits for Run instead.
-        PumpState& state = State();
+        PumpState& state = Pump();
         if (state.running) {
             QCoreApplication::exit(static_cast<int>(msg.wParam));
         } else {
@@ -90,7 +90,7 @@ void Dispatch(MSG msg)
 
 void DeliverOne()
 {
-    PumpState& state = State();
+    PumpState& state = Pump();
     if (state.queue.empty())
         return;
     MSG msg = state.queue.front();
@@ -100,7 +100,7 @@ void DeliverOne()
 
 void ConnectIdle()
 {
-    PumpState& state = State();
+    PumpState& state = Pump();
     if (state.idleConnected)
         return;
     QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
@@ -115,7 +115,7 @@ void ConnectIdle()
 
 void MessagePump::Post(const MSG& msg)
 {
-    State().queue.push_back(msg);
+    Pump().queue.push_back(msg);
     QCoreApplication::postEvent(&Receiver(), new QEvent(kPostedMessageEvent));
 }
 
@@ -125,18 +125,18 @@ void MessagePump::PostQuit(int exitCode)
     Post(msg);
 }
 
-bool MessagePump::HasPosted() { return !State().queue.empty(); }
+bool MessagePump::HasPosted() { return !Pump().queue.empty(); }
 
 void MessagePump::DeliverPosted()
 {
-    size_t count = State().queue.size();
-    for (size_t i = 0; i < count && !State().queue.empty(); ++i)
+    size_t count = Pump().queue.size();
+    for (size_t i = 0; i < count && !Pump().queue.empty(); ++i)
         DeliverOne();
 }
 
 int MessagePump::Run()
 {
-    PumpState& state = State();
+    PumpState& state = Pump();
     ConnectIdle();
     if (state.quitPending) {
         state.quitPending = false;
@@ -148,28 +148,28 @@ int MessagePump::Run()
     return code;
 }
 
-void MessagePump::SetPreTranslateHook(std::function<bool(MSG*)> hook) { State().preTranslate = std::move(hook); }
+void MessagePump::SetPreTranslateHook(std::function<bool(MSG*)> hook) { Pump().preTranslate = std::move(hook); }
 
 void MessagePump::SetIdleHooks(std::function<BOOL(LONG)> onIdle, std::function<BOOL(const MSG*)> isIdleMessage)
 {
-    State().onIdle = std::move(onIdle);
-    State().isIdleMessage = std::move(isIdleMessage);
-    State().idlePending = true;
-    State().idleCount = 0;
+    Pump().onIdle = std::move(onIdle);
+    Pump().isIdleMessage = std::move(isIdleMessage);
+    Pump().idlePending = true;
+    Pump().idleCount = 0;
     ConnectIdle();
 }
 
-bool MessagePump::HasPreTranslateHook() { return static_cast<bool>(State().preTranslate); }
+bool MessagePump::HasPreTranslateHook() { return static_cast<bool>(Pump().preTranslate); }
 
 bool MessagePump::PreTranslate(MSG* msg)
 {
-    const auto& hook = State().preTranslate;
+    const auto& hook = Pump().preTranslate;
     return hook ? hook(msg) : false;
 }
 
 void MessagePump::NoteMessage(const MSG& msg)
 {
-    PumpState& state = State();
+    PumpState& state = Pump();
     bool idleMessage = state.isIdleMessage ? state.isIdleMessage(&msg) != FALSE : true;
     if (idleMessage) {
         state.idlePending = true;
@@ -179,7 +179,7 @@ void MessagePump::NoteMessage(const MSG& msg)
 
 void MessagePump::RunIdle()
 {
-    PumpState& state = State();
+    PumpState& state = Pump();
     if (!state.onIdle || !state.idlePending || state.inIdle)
         return;
     state.inIdle = true;
@@ -192,4 +192,4 @@ void MessagePump::RunIdle()
     state.inIdle = false;
 }
 
-bool MessagePump::IdlePending() { return State().idlePending; }
+bool MessagePump::IdlePending() { return Pump().idlePending; }

@@ -8,7 +8,7 @@
 
 namespace {
 
-const int kMaxFormats = 256;
+const int kMaxDataFormats = 256;
 
 }  // namespace
 
@@ -71,9 +71,9 @@ void COleDataObject::BeginEnumFormats() { m_nextFormat = 0; }
 
 BOOL COleDataObject::GetNextFormat(CLIPFORMAT* pFormat)
 {
-    UINT formats[kMaxFormats];
+    UINT formats[kMaxDataFormats];
     int count = 0;
-    ClipboardFormatsOf(m_data, formats, &count, kMaxFormats);
+    ClipboardFormatsOf(m_data, formats, &count, kMaxDataFormats);
     if (m_nextFormat >= count)
         return FALSE;
     *pFormat = static_cast<CLIPFORMAT>(formats[m_nextFormat++]);

@@ -23,7 +23,7 @@
 
 namespace {
 
-CPreviewView* g_current = nullptr;
+CPreviewView* g_currentPreview = nullptr;
 
 const int kDeskMargin = 16;
 const int kScreenDpi = 96;
@@ -66,10 +66,10 @@ CPreviewView* CPreviewView::Open(CView* pView, std::unique_ptr<CPrintInfo> pInfo
 {
     if (pView == nullptr || pInfo == nullptr || pInfo->m_pPD->m_pd.hDC == nullptr)
         return nullptr;
-    if (g_current != nullptr)
-        g_current->OnPreviewClose();
+    if (g_currentPreview != nullptr)
+        g_currentPreview->OnPreviewClose();
     CPreviewView* preview = new CPreviewView(pView, std::move(pInfo));
-    g_current = preview;
+    g_currentPreview = preview;
     preview->BuildWindow();
     preview->FitToPane();
     preview->m_window->show();
@@ -79,7 +79,7 @@ CPreviewView* CPreviewView::Open(CView* pView, std::unique_ptr<CPrintInfo> pInfo
     return preview;
 }
 
-CPreviewView* CPreviewView::Current() { return g_current; }
+CPreviewView* CPreviewView::Current() { return g_currentPreview; }
 
 CPreviewView::CPreviewView(CView* pView, std::unique_ptr<CPrintInfo> pInfo)
     : m_pView(pView), m_pInfo(std::move(pInfo))
@@ -93,8 +93,8 @@ CPreviewView::CPreviewView(CView* pView, std::unique_ptr<CPrintInfo> pInfo)
 
 CPreviewView::~CPreviewView()
 {
-    if (g_current == this)
-        g_current = nullptr;
+    if (g_currentPreview == this)
+        g_currentPreview = nullptr;
     m_dcPrint.Detach();   // the print information deletes the DC
     StopWatching();
     // The window may be closing from one of its own buttons: it goes once that is done.

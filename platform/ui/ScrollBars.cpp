@@ -11,7 +11,7 @@
 
 namespace {
 
-bool Live(HWND hWnd) { return CWindowSystem::IsLive(hWnd); }
+bool LiveWindow(HWND hWnd) { return CWindowSystem::IsLive(hWnd); }
 
 bool ValidBar(int bar) { return bar == SB_HORZ || bar == SB_VERT; }
 
@@ -60,7 +60,7 @@ int ScrollCodeOf(int action)
 
 void OnAction(HWND hWnd, int which, int action)
 {
-    if (!Live(hWnd))
+    if (!LiveWindow(hWnd))
         return;
     WindowScrollBar& state = hWnd->scroll[which];
     QScrollBar* bar = state.bar;
@@ -75,20 +75,20 @@ void OnAction(HWND hWnd, int which, int action)
     // Undo the bar's own step: the window moves the position when it handles the message.
     bar->setSliderPosition(state.nPos);
     SendScroll(hWnd, which, code, state.nPos);
-    if (Live(hWnd))
+    if (LiveWindow(hWnd))
         SendScroll(hWnd, which, SB_ENDSCROLL, hWnd->scroll[which].nPos);
 }
 
 void OnReleased(HWND hWnd, int which)
 {
-    if (!Live(hWnd))
+    if (!LiveWindow(hWnd))
         return;
     int pos = hWnd->scroll[which].nTrackPos;
     SendScroll(hWnd, which, SB_THUMBPOSITION, pos);
-    if (!Live(hWnd))
+    if (!LiveWindow(hWnd))
         return;
     SendScroll(hWnd, which, SB_ENDSCROLL, pos);
-    if (Live(hWnd))
+    if (LiveWindow(hWnd))
         SyncWidget(hWnd->scroll[which]);
 }
 
@@ -140,7 +140,7 @@ void InitWindowScrollBars(HWND hWnd)
 
 int SetScrollInfo(HWND hWnd, int bar, LPCSCROLLINFO info, BOOL)
 {
-    if (!Live(hWnd) || !ValidBar(bar) || info == nullptr)
+    if (!LiveWindow(hWnd) || !ValidBar(bar) || info == nullptr)
         return 0;
     WindowScrollBar& state = EnsureBar(hWnd, bar);
     if ((info->fMask & SIF_RANGE) != 0) {
@@ -163,7 +163,7 @@ int SetScrollInfo(HWND hWnd, int bar, LPCSCROLLINFO info, BOOL)
 
 BOOL GetScrollInfo(HWND hWnd, int bar, LPSCROLLINFO info)
 {
-    if (!Live(hWnd) || !ValidBar(bar) || info == nullptr)
+    if (!LiveWindow(hWnd) || !ValidBar(bar) || info == nullptr)
         return FALSE;
     const WindowScrollBar& state = hWnd->scroll[bar];
     if ((info->fMask & SIF_RANGE) != 0) {
@@ -181,7 +181,7 @@ BOOL GetScrollInfo(HWND hWnd, int bar, LPSCROLLINFO info)
 
 int SetScrollPos(HWND hWnd, int bar, int pos, BOOL redraw)
 {
-    if (!Live(hWnd) || !ValidBar(bar))
+    if (!LiveWindow(hWnd) || !ValidBar(bar))
         return 0;
     int previous = hWnd->scroll[bar].nPos;
     SCROLLINFO info = {sizeof(SCROLLINFO), SIF_POS, 0, 0, 0, pos, 0};
@@ -191,12 +191,12 @@ int SetScrollPos(HWND hWnd, int bar, int pos, BOOL redraw)
 
 int GetScrollPos(HWND hWnd, int bar)
 {
-    return Live(hWnd) && ValidBar(bar) ? hWnd->scroll[bar].nPos : 0;
+    return LiveWindow(hWnd) && ValidBar(bar) ? hWnd->scroll[bar].nPos : 0;
 }
 
 BOOL SetScrollRange(HWND hWnd, int bar, int minPos, int maxPos, BOOL redraw)
 {
-    if (!Live(hWnd) || !ValidBar(bar))
+    if (!LiveWindow(hWnd) || !ValidBar(bar))
         return FALSE;
     SCROLLINFO info = {sizeof(SCROLLINFO), SIF_RANGE, minPos, maxPos, 0, 0, 0};
     SetScrollInfo(hWnd, bar, &info, redraw);
@@ -205,7 +205,7 @@ BOOL SetScrollRange(HWND hWnd, int bar, int minPos, int maxPos, BOOL redraw)
 
 BOOL GetScrollRange(HWND hWnd, int bar, LPINT minPos, LPINT maxPos)
 {
-    if (!Live(hWnd) || !ValidBar(bar) || minPos == nullptr || maxPos == nullptr)
+    if (!LiveWindow(hWnd) || !ValidBar(bar) || minPos == nullptr || maxPos == nullptr)
         return FALSE;
     *minPos = hWnd->scroll[bar].nMin;
     *maxPos = hWnd->scroll[bar].nMax;
@@ -214,7 +214,7 @@ BOOL GetScrollRange(HWND hWnd, int bar, LPINT minPos, LPINT maxPos)
 
 BOOL ShowScrollBar(HWND hWnd, int bar, BOOL show)
 {
-    if (!Live(hWnd))
+    if (!LiveWindow(hWnd))
         return FALSE;
     if (bar == SB_HORZ || bar == SB_BOTH)
         SetVisible(hWnd, SB_HORZ, show != FALSE);
@@ -225,7 +225,7 @@ BOOL ShowScrollBar(HWND hWnd, int bar, BOOL show)
 
 BOOL EnableScrollBar(HWND hWnd, UINT bar, UINT arrows)
 {
-    if (!Live(hWnd))
+    if (!LiveWindow(hWnd))
         return FALSE;
     for (int which = SB_HORZ; which <= SB_VERT; ++which) {
         if (bar != SB_BOTH && static_cast<int>(bar) != which)

@@ -8,7 +8,7 @@ namespace {
 
 const int kLongestBar = 32767;
 
-bool IsSeparator(UINT style) { return (style & TBBS_SEPARATOR) != 0; }
+bool IsSeparatorButton(UINT style) { return (style & TBBS_SEPARATOR) != 0; }
 bool IsHidden(UINT style) { return (style & TBBS_HIDDEN) != 0; }
 bool IsWrapped(UINT style) { return (style & TBBS_WRAPPED) != 0; }
 
@@ -58,13 +58,13 @@ int CToolBar::WrapPoint(const Buttons& buttons, size_t rowStart, size_t overflow
     // Best at the last plain separator of the row, the overflowing item included.
     for (size_t j = overflow + 1; j-- > rowStart;) {
         const Button& b = buttons[j];
-        if (IsSeparator(b.nStyle) && b.nID == 0 && !IsHidden(b.nStyle))
+        if (IsSeparatorButton(b.nStyle) && b.nID == 0 && !IsHidden(b.nStyle))
             return static_cast<int>(j);
     }
     // Else before the overflowing item; never after a hidden item or a control.
     for (size_t j = overflow; j-- > rowStart;) {
         const Button& b = buttons[j];
-        if (!IsHidden(b.nStyle) && !(IsSeparator(b.nStyle) && b.nID != 0))
+        if (!IsHidden(b.nStyle) && !(IsSeparatorButton(b.nStyle) && b.nID != 0))
             return static_cast<int>(j);
     }
     return -1;
@@ -80,7 +80,7 @@ int CToolBar::WrapToWidth(Buttons& buttons, int nWidth) const
         b.nStyle &= ~TBBS_WRAPPED;
         if (IsHidden(b.nStyle))
             continue;
-        int dx = IsSeparator(b.nStyle) ? b.iImage : m_sizeButton.cx;
+        int dx = IsSeparatorButton(b.nStyle) ? b.iImage : m_sizeButton.cx;
         if (x + dx <= nWidth) {
             x += dx;
             continue;
@@ -148,7 +148,7 @@ CSize CToolBar::ButtonsExtent(const Buttons& buttons) const
     for (const Button& b : buttons) {
         if (IsHidden(b.nStyle))
             continue;
-        bool separator = IsSeparator(b.nStyle);
+        bool separator = IsSeparatorButton(b.nStyle);
         // A separator that ends a row is a gap between rows; any other is a gap in its row.
         if (separator && IsWrapped(b.nStyle)) {
             size.cy = std::max<LONG>(size.cy, cur.y + m_sizeButton.cy + b.iImage * 2 / 3);
@@ -177,7 +177,7 @@ std::vector<CRect> CToolBar::ItemRectsOf(const Buttons& buttons, CPoint origin) 
             rects.push_back(CRect(cur + origin, cur + origin));
             continue;
         }
-        bool separator = IsSeparator(b.nStyle);
+        bool separator = IsSeparatorButton(b.nStyle);
         int width = separator ? b.iImage : m_sizeButton.cx;
         CRect rect(cur.x, cur.y, cur.x + width, cur.y + m_sizeButton.cy);
         rect.OffsetRect(origin);
@@ -245,7 +245,7 @@ void CToolBar::MoveControls(const std::vector<CRect>& oldRects)
     // A control keeps its place on its separator when the separator moves.
     for (size_t i = 0; i < m_buttons.size() && i < oldRects.size(); ++i) {
         const Button& b = m_buttons[i];
-        if (!IsSeparator(b.nStyle) || b.nID == 0)
+        if (!IsSeparatorButton(b.nStyle) || b.nID == 0)
             continue;
         CSize delta = m_itemRects[i].TopLeft() - oldRects[i].TopLeft();
         CWnd* control = GetDlgItem(static_cast<int>(b.nID));

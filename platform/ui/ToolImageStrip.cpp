@@ -9,8 +9,8 @@
 
 namespace {
 
-const COLORREF kWhite = RGB(255, 255, 255);
-const COLORREF kBlack = RGB(0, 0, 0);
+const COLORREF kStripWhite = RGB(255, 255, 255);
+const COLORREF kStripBlack = RGB(0, 0, 0);
 
 // Toolbar pictures are drawn in the classic button colours; each stands for a system colour.
 COLORREF SystemColorFor(COLORREF color)
@@ -93,27 +93,27 @@ void CToolImageStrip::BuildBitmaps() const
     size_t count = m_pixels.size();
     std::vector<COLORREF> mask(count);
     for (size_t i = 0; i < count; ++i)
-        mask[i] = m_kinds[i] == background ? kWhite : kBlack;
+        mask[i] = m_kinds[i] == background ? kStripWhite : kStripBlack;
 
     // A disabled picture keeps only its ink, cut into the face: highlight one pixel down and
     // right of each inked pixel, then shadow on the ink itself; the highlight stays in its cell.
     COLORREF face = GetSysColor(COLOR_BTNFACE);
     std::vector<COLORREF> embossed(count, face);
-    std::vector<COLORREF> embossedMask(count, kWhite);
+    std::vector<COLORREF> embossedMask(count, kStripWhite);
     auto at = [this](int px, int py) { return size_t(py) * size_t(m_width) + size_t(px); };
     for (int py = 0; py + 1 < m_height; ++py) {
         for (int px = 0; px + 1 < m_width; ++px) {
             bool sameCell = m_cell.cx <= 0 || (px + 1) % m_cell.cx != 0;
             if (m_kinds[at(px, py)] == ink && sameCell) {
                 embossed[at(px + 1, py + 1)] = GetSysColor(COLOR_BTNHIGHLIGHT);
-                embossedMask[at(px + 1, py + 1)] = kBlack;
+                embossedMask[at(px + 1, py + 1)] = kStripBlack;
             }
         }
     }
     for (size_t i = 0; i < count; ++i) {
         if (m_kinds[i] == ink) {
             embossed[i] = GetSysColor(COLOR_BTNSHADOW);
-            embossedMask[i] = kBlack;
+            embossedMask[i] = kStripBlack;
         }
     }
     m_hbmImage = BitmapFromPixels(m_pixels, m_width, m_height);

@@ -34,7 +34,7 @@ QElapsedTimer& Clock()
     return clock;
 }
 
-bool Live(HWND hWnd) { return CWindowSystem::IsLive(hWnd); }
+bool Alive(HWND hWnd) { return CWindowSystem::IsLive(hWnd); }
 
 // A captioned top-level window shown in one of the activating ways becomes the active window,
 // with or without a window manager to ask for it.
@@ -46,7 +46,7 @@ bool TakesActivationWhenShown(HWND hWnd, int cmdShow)
            cmdShow == SW_SHOWDEFAULT;
 }
 
-RECT ToRect(const QRect& rect) { return {rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()}; }
+RECT RectOf(const QRect& rect) { return {rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()}; }
 
 QRect ScreenRectOf(HWND hWnd)
 {
@@ -125,7 +125,7 @@ void SetText(HWND hWnd, LPCSTR text)
         hWnd->outer->setWindowTitle(AnsiToQString(hWnd->text));
 }
 
-HWND TopLevelOf(HWND hWnd)
+HWND TopLevelWindowOf(HWND hWnd)
 {
     while (hWnd->parent != nullptr)
         hWnd = hWnd->parent;
@@ -141,7 +141,7 @@ LRESULT SendMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 
 BOOL PostMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (hWnd != nullptr && !Live(hWnd))
+    if (hWnd != nullptr && !Alive(hWnd))
         return FALSE;
     QPoint cursor = QCursor::pos();
     MSG msg = {hWnd, message, wParam, lParam, static_cast<DWORD>(GetMessageTime()), {cursor.x(), cursor.y()}};
@@ -151,11 +151,11 @@ BOOL PostMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 
 void PostQuitMessage(int exitCode) { MessagePump::PostQuit(exitCode); }
 
-BOOL IsWindow(HWND hWnd) { return Live(hWnd); }
+BOOL IsWindow(HWND hWnd) { return Alive(hWnd); }
 
 BOOL IsWindowVisible(HWND hWnd)
 {
-    for (HWND w = hWnd; Live(w); w = w->parent) {
+    for (HWND w = hWnd; Alive(w); w = w->parent) {
         if ((w->style & WS_VISIBLE) == 0)
             return FALSE;
         if (w->parent == nullptr)
@@ -164,11 +164,11 @@ BOOL IsWindowVisible(HWND hWnd)
     return FALSE;
 }
 
-BOOL IsWindowEnabled(HWND hWnd) { return Live(hWnd) && (hWnd->style & WS_DISABLED) == 0; }
+BOOL IsWindowEnabled(HWND hWnd) { return Alive(hWnd) && (hWnd->style & WS_DISABLED) == 0; }
 
 BOOL IsChild(HWND hWndParent, HWND hWnd)
 {
-    if (!Live(hWndParent) || !Live(hWnd))
+    if (!Alive(hWndParent) || !Alive(hWnd))
         return FALSE;
     for (HWND w = hWnd->parent; w != nullptr; w = w->parent)
         if (w == hWndParent)
@@ -178,7 +178,7 @@ BOOL IsChild(HWND hWndParent, HWND hWnd)
 
 HWND GetParent(HWND hWnd)
 {
-    if (!Live(hWnd))
+    if (!Alive(hWnd))
         return nullptr;
     if (hWnd->parent != nullptr)
         return hWnd->parent;
@@ -187,7 +187,7 @@ HWND GetParent(HWND hWnd)
 
 HWND GetWindow(HWND hWnd, UINT cmd)
 {
-    if (!Live(hWnd))
+    if (!Alive(hWnd))
         return nullptr;
     switch (cmd) {
     case GW_CHILD: return CWindowSystem::FirstChild(hWnd);
@@ -202,7 +202,7 @@ HWND GetWindow(HWND hWnd, UINT cmd)
 
 HWND GetDlgItem(HWND hWnd, int id)
 {
-    if (!Live(hWnd))
+    if (!Alive(hWnd))
         return nullptr;
     for (HWND child : hWnd->children)
         if (static_cast<int>(child->id) == id)
@@ -210,11 +210,11 @@ HWND GetDlgItem(HWND hWnd, int id)
     return nullptr;
 }
 
-int GetDlgCtrlID(HWND hWnd) { return Live(hWnd) && hWnd->parent != nullptr ? static_cast<int>(hWnd->id) : 0; }
+int GetDlgCtrlID(HWND hWnd) { return Alive(hWnd) && hWnd->parent != nullptr ? static_cast<int>(hWnd->id) : 0; }
 
 LONG_PTR GetWindowLongPtr(HWND hWnd, int index)
 {
-    if (!Live(hWnd))
+    if (!Alive(hWnd))
         return 0;
     switch (index) {
     case GWL_STYLE: return static_cast<LONG>(hWnd->style);
@@ -227,7 +227,7 @@ LONG_PTR GetWindowLongPtr(HWND hWnd, int index)
 
 LONG_PTR SetWindowLongPtr(HWND hWnd, int index, LONG_PTR value)
 {
-    if (!Live(hWnd))
+    if (!Alive(hWnd))
         return 0;
     LONG_PTR previous = GetWindowLongPtr(hWnd, index);
     switch (index) {
@@ -261,7 +261,7 @@ LONG SetWindowLong(HWND hWnd, int index, LONG value) { return static_cast<LONG>(
 
 BOOL GetClientRect(HWND hWnd, LPRECT rect)
 {
-    if (!Live(hWnd) || rect == nullptr)
+    if (!Alive(hWnd) || rect == nullptr)
         return FALSE;
     QSize size = CWindowSystem::ClientSize(hWnd);
     *rect = {0, 0, size.width(), size.height()};
@@ -270,15 +270,15 @@ BOOL GetClientRect(HWND hWnd, LPRECT rect)
 
 BOOL GetWindowRect(HWND hWnd, LPRECT rect)
 {
-    if (!Live(hWnd) || rect == nullptr)
+    if (!Alive(hWnd) || rect == nullptr)
         return FALSE;
-    *rect = ToRect(ScreenRectOf(hWnd));
+    *rect = RectOf(ScreenRectOf(hWnd));
     return TRUE;
 }
 
 BOOL ClientToScreen(HWND hWnd, LPPOINT point)
 {
-    if (!Live(hWnd) || point == nullptr)
+    if (!Alive(hWnd) || point == nullptr)
         return FALSE;
     QPoint global = CWindowSystem::ClientToGlobal(hWnd, QPoint(point->x, point->y));
     *point = {global.x(), global.y()};
@@ -287,7 +287,7 @@ BOOL ClientToScreen(HWND hWnd, LPPOINT point)
 
 BOOL ScreenToClient(HWND hWnd, LPPOINT point)
 {
-    if (!Live(hWnd) || point == nullptr)
+    if (!Alive(hWnd) || point == nullptr)
         return FALSE;
     QPoint client = CWindowSystem::GlobalToClient(hWnd, QPoint(point->x, point->y));
     *point = {client.x(), client.y()};
@@ -301,7 +301,7 @@ BOOL MoveWindow(HWND hWnd, int x, int y, int width, int height, BOOL repaint)
 
 BOOL SetWindowPos(HWND hWnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags)
 {
-    if (!Live(hWnd))
+    if (!Alive(hWnd))
         return FALSE;
     QWidget* outer = hWnd->outer;
     RECT current;
@@ -340,32 +340,32 @@ BOOL SetWindowPos(HWND hWnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
     // Windows tells the window at once, shown or not; Qt would wait until it is shown.
     if (sized || (flags & SWP_FRAMECHANGED) != 0)
         CWindowSystem::Relayout(hWnd, true);
-    if (moved && Live(hWnd))
+    if (moved && Alive(hWnd))
         CWindowSystem::Call(hWnd, WM_MOVE, 0, MAKELPARAM(x, y));
     return TRUE;
 }
 
 BOOL SetWindowText(HWND hWnd, LPCSTR text)
 {
-    return Live(hWnd) ? static_cast<BOOL>(SendMessage(hWnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text))) : FALSE;
+    return Alive(hWnd) ? static_cast<BOOL>(SendMessage(hWnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text))) : FALSE;
 }
 
 int GetWindowText(HWND hWnd, LPSTR buffer, int maxCount)
 {
-    if (!Live(hWnd) || buffer == nullptr || maxCount <= 0)
+    if (!Alive(hWnd) || buffer == nullptr || maxCount <= 0)
         return 0;
     return static_cast<int>(SendMessage(hWnd, WM_GETTEXT, static_cast<WPARAM>(maxCount), reinterpret_cast<LPARAM>(buffer)));
 }
 
-int GetWindowTextLength(HWND hWnd) { return Live(hWnd) ? static_cast<int>(SendMessage(hWnd, WM_GETTEXTLENGTH, 0, 0)) : 0; }
+int GetWindowTextLength(HWND hWnd) { return Alive(hWnd) ? static_cast<int>(SendMessage(hWnd, WM_GETTEXTLENGTH, 0, 0)) : 0; }
 
-BOOL IsIconic(HWND hWnd) { return Live(hWnd) && hWnd->outer->isMinimized(); }
+BOOL IsIconic(HWND hWnd) { return Alive(hWnd) && hWnd->outer->isMinimized(); }
 
-BOOL IsZoomed(HWND hWnd) { return Live(hWnd) && hWnd->outer->isMaximized(); }
+BOOL IsZoomed(HWND hWnd) { return Alive(hWnd) && hWnd->outer->isMaximized(); }
 
 BOOL DestroyWindow(HWND hWnd)
 {
-    if (!Live(hWnd))
+    if (!Alive(hWnd))
         return FALSE;
     CWindowSystem::Destroy(hWnd);
     return TRUE;
@@ -373,13 +373,13 @@ BOOL DestroyWindow(HWND hWnd)
 
 BOOL ShowWindow(HWND hWnd, int cmdShow)
 {
-    if (!Live(hWnd))
+    if (!Alive(hWnd))
         return FALSE;
     BOOL wasVisible = (hWnd->style & WS_VISIBLE) != 0;
     bool show = cmdShow != SW_HIDE;
     if (show != (wasVisible != FALSE))
         CWindowSystem::Call(hWnd, WM_SHOWWINDOW, show, 0);
-    if (!Live(hWnd))
+    if (!Alive(hWnd))
         return wasVisible;
     QWidget* outer = hWnd->outer;
     if (show)
@@ -419,14 +419,14 @@ void KeepFocusOfDisabled(HWND hWnd)
     if (hWnd->parent != nullptr)
         return;
     HWND focus = CWindowSystem::FocusWindow();
-    hWnd->focusWhenDisabled = focus != nullptr && TopLevelOf(focus) == hWnd ? focus : nullptr;
+    hWnd->focusWhenDisabled = focus != nullptr && TopLevelWindowOf(focus) == hWnd ? focus : nullptr;
 }
 
 void RestoreFocusOfEnabled(HWND hWnd)
 {
     HWND focus = hWnd->focusWhenDisabled;
     hWnd->focusWhenDisabled = nullptr;
-    if (hWnd->parent != nullptr || !Live(focus) || TopLevelOf(focus) != hWnd || focus->widget == nullptr)
+    if (hWnd->parent != nullptr || !Alive(focus) || TopLevelWindowOf(focus) != hWnd || focus->widget == nullptr)
         return;
     // Qt gives it the focus once the window is active again.
     focus->widget->setFocus(Qt::ActiveWindowFocusReason);
@@ -436,7 +436,7 @@ void RestoreFocusOfEnabled(HWND hWnd)
 
 BOOL EnableWindow(HWND hWnd, BOOL enable)
 {
-    if (!Live(hWnd))
+    if (!Alive(hWnd))
         return FALSE;
     BOOL wasDisabled = (hWnd->style & WS_DISABLED) != 0;
     if (!enable && !wasDisabled)
@@ -456,7 +456,7 @@ BOOL EnableWindow(HWND hWnd, BOOL enable)
 HWND SetFocus(HWND hWnd)
 {
     HWND previous = CWindowSystem::FocusWindow();
-    if (hWnd != nullptr && !Live(hWnd))
+    if (hWnd != nullptr && !Alive(hWnd))
         return previous;
     if (hWnd == previous)
         return previous;
@@ -469,7 +469,7 @@ HWND SetFocus(HWND hWnd)
         return previous;
     }
     CWindowSystem::NoteFocusChange(hWnd, true);
-    if (Live(hWnd))
+    if (Alive(hWnd))
         hWnd->widget->setFocus(Qt::OtherFocusReason);
     return previous;
 }
@@ -480,9 +480,9 @@ HWND GetActiveWindow()
 {
     HWND active = CWindowSystem::FromWidget(QApplication::activeWindow());
     if (active != nullptr)
-        return TopLevelOf(active);
+        return TopLevelWindowOf(active);
     HWND focus = CWindowSystem::FocusWindow();
-    return focus != nullptr ? TopLevelOf(focus) : nullptr;
+    return focus != nullptr ? TopLevelWindowOf(focus) : nullptr;
 }
 
 HWND WindowFromPoint(POINT point)
@@ -492,7 +492,7 @@ HWND WindowFromPoint(POINT point)
 
 LRESULT DefWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (!Live(hWnd))
+    if (!Alive(hWnd))
         return 0;
     switch (message) {
     case WM_NCCREATE:
@@ -514,7 +514,7 @@ LRESULT DefWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
         return DefaultSysCommand(hWnd, wParam);
     case WM_SYSKEYDOWN:
         if (wParam == VK_F4)
-            PostMessage(TopLevelOf(hWnd), WM_SYSCOMMAND, SC_CLOSE, 0);
+            PostMessage(TopLevelWindowOf(hWnd), WM_SYSCOMMAND, SC_CLOSE, 0);
         return 0;
     case WM_MOUSEWHEEL:
     case WM_CONTEXTMENU:
@@ -626,7 +626,7 @@ SHORT GetAsyncKeyState(int virtKey) { return static_cast<SHORT>(KeyboardState::S
 
 int GetClassName(HWND hWnd, LPSTR buffer, int maxCount)
 {
-    if (!Live(hWnd) || buffer == nullptr || maxCount <= 0)
+    if (!Alive(hWnd) || buffer == nullptr || maxCount <= 0)
         return 0;
     int length = std::min(hWnd->className.GetLength(), maxCount - 1);
     std::memcpy(buffer, hWnd->className.GetString(), static_cast<size_t>(length));
@@ -636,13 +636,13 @@ int GetClassName(HWND hWnd, LPSTR buffer, int maxCount)
 
 UINT_PTR SetTimer(HWND hWnd, UINT_PTR id, UINT elapse, void (*timerFunc)(HWND, UINT, UINT_PTR, DWORD))
 {
-    if (!Live(hWnd) || id == 0)
+    if (!Alive(hWnd) || id == 0)
         return 0;
     WindowTimer& timer = hWnd->timers[id];
     if (timer.timer == nullptr) {
         timer.timer = new QTimer();
         QObject::connect(timer.timer, &QTimer::timeout, [hWnd, id] {
-            if (!Live(hWnd))
+            if (!Alive(hWnd))
                 return;
             auto found = hWnd->timers.find(id);
             if (found == hWnd->timers.end() || found->second.pending)
@@ -658,7 +658,7 @@ UINT_PTR SetTimer(HWND hWnd, UINT_PTR id, UINT elapse, void (*timerFunc)(HWND, U
 
 BOOL KillTimer(HWND hWnd, UINT_PTR id)
 {
-    if (!Live(hWnd))
+    if (!Alive(hWnd))
         return FALSE;
     auto found = hWnd->timers.find(id);
     if (found == hWnd->timers.end())
@@ -674,7 +674,7 @@ HDC GetDC(HWND hWnd)
         static QImage screen(16, 16, QImage::Format_RGB32);
         return GdiCreateSurfaceDC(&screen, GdiScreenDevice(), {}, nullptr);
     }
-    if (!Live(hWnd))
+    if (!Alive(hWnd))
         return nullptr;
     return GdiCreateSurfaceDC(&hWnd->store, GdiScreenDevice(),
                               [hWnd](const QRect& rect) { CWindowSystem::ShowStore(hWnd, rect); }, nullptr);

@@ -39,14 +39,14 @@ public:
     void SetText(LPCSTR) override {}
 };
 
-typedef void (CCmdTarget::*PfnVW)(CWnd*);
+typedef void (CCmdTarget::*PfnVWnd)(CWnd*);
 typedef void (CCmdTarget::*PfnVWWX)(UINT, UINT, CScrollBar*);
 typedef BOOL (CCmdTarget::*PfnBWWW)(CWnd*, UINT, UINT);
 typedef void (CCmdTarget::*PfnVWWB)(UINT, CWnd*, BOOL);
 typedef int (CCmdTarget::*PfnIWWW)(CWnd*, UINT, UINT);
 typedef void (CCmdTarget::*PfnVII)(int, int);
 typedef void (CCmdTarget::*PfnVBW)(BOOL, UINT);
-typedef void (CCmdTarget::*PfnVWP)(CWnd*, CPoint);
+typedef void (CCmdTarget::*PfnVWndP)(CWnd*, CPoint);
 typedef void (CCmdTarget::*PfnVD)(HDROP);
 typedef void (CCmdTarget::*PfnVMWB)(CMenu*, UINT, BOOL);
 typedef void (CCmdTarget::*PfnVWWH)(UINT, UINT, HMENU);
@@ -699,7 +699,7 @@ BOOL CWnd::DispatchExtendedSignature(UINT_PTR sig, AFX_PMSG pfn, WPARAM wParam, 
 {
     switch (sig) {
     case AfxSig_vW:
-        (this->*AfxFromPmsg<PfnVW>(pfn))(WndOf(wParam));
+        (this->*AfxFromPmsg<PfnVWnd>(pfn))(WndOf(wParam));
         return TRUE;
     case AfxSig_vwwx:
         (this->*AfxFromPmsg<PfnVWWX>(pfn))(LOWORD(wParam), HIWORD(wParam),
@@ -721,7 +721,7 @@ BOOL CWnd::DispatchExtendedSignature(UINT_PTR sig, AFX_PMSG pfn, WPARAM wParam, 
         (this->*AfxFromPmsg<PfnVBW>(pfn))(static_cast<BOOL>(wParam), static_cast<UINT>(lParam));
         return TRUE;
     case AfxSig_vWp:
-        (this->*AfxFromPmsg<PfnVWP>(pfn))(WndOf(wParam), PointOf(lParam));
+        (this->*AfxFromPmsg<PfnVWndP>(pfn))(WndOf(wParam), PointOf(lParam));
         return TRUE;
     case AfxSig_vD:
         (this->*AfxFromPmsg<PfnVD>(pfn))(reinterpret_cast<HDROP>(wParam));

@@ -24,7 +24,7 @@
 
 namespace {
 
-BOOL Fail(DWORD error)
+BOOL FailWithError(DWORD error)
 {
     SetLastError(error);
     return FALSE;
@@ -483,16 +483,16 @@ DWORD GetCurrentDirectory(DWORD bufferLength, LPSTR buffer)
 BOOL SetCurrentDirectory(LPCSTR path)
 {
     if (!path)
-        return Fail(ERROR_INVALID_PARAMETER);
+        return FailWithError(ERROR_INVALID_PARAMETER);
     const std::string native = NativePath(path);
     if (native.empty())
-        return Fail(ERROR_PATH_NOT_FOUND);
+        return FailWithError(ERROR_PATH_NOT_FOUND);
     if (::chdir(native.c_str()) != 0) {
         const int error = errno;
         struct stat st;
         if (error == ENOTDIR && ::stat(native.c_str(), &st) == 0)
-            return Fail(ERROR_DIRECTORY);
-        return Fail(ErrorFor(error, native));
+            return FailWithError(ERROR_DIRECTORY);
+        return FailWithError(ErrorFor(error, native));
     }
     return TRUE;
 }
@@ -500,18 +500,18 @@ BOOL SetCurrentDirectory(LPCSTR path)
 BOOL CopyFile(LPCSTR existingFile, LPCSTR newFile, BOOL failIfExists)
 {
     if (!existingFile || !newFile)
-        return Fail(ERROR_INVALID_PARAMETER);
+        return FailWithError(ERROR_INVALID_PARAMETER);
     const std::string source = NativePath(existingFile);
     const std::string destination = NativePath(newFile);
     if (source.empty() || destination.empty())
-        return Fail(ERROR_PATH_NOT_FOUND);
+        return FailWithError(ERROR_PATH_NOT_FOUND);
     const int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
     if (in < 0)
-        return Fail(ErrorFor(errno, source));
+        return FailWithError(ErrorFor(errno, source));
     struct stat sourceStat;
     if (::fstat(in, &sourceStat) != 0 || S_ISDIR(sourceStat.st_mode)) {
         ::close(in);
-        return Fail(ERROR_ACCESS_DENIED);
+        return FailWithError(ERROR_ACCESS_DENIED);
     }
     struct stat destinationStat;
     if (::stat(destination.c_str(), &destinationStat) == 0) {
@@ -524,20 +524,20 @@ BOOL CopyFile(LPCSTR existingFile, LPCSTR newFile, BOOL failIfExists)
             error = ERROR_ACCESS_DENIED;
         if (error != ERROR_SUCCESS) {
             ::close(in);
-            return Fail(error);
+            return FailWithError(error);
         }
     }
     DWORD error = ERROR_SUCCESS;
     const std::string temporary = CopyToTemporary(in, sourceStat, destination, error);
     ::close(in);
     if (temporary.empty())
-        return Fail(error);
+        return FailWithError(error);
     const bool renamed = failIfExists ? RenameNoReplace(temporary, destination)
                                       : ::rename(temporary.c_str(), destination.c_str()) == 0;
     if (!renamed) {
         const int failure = errno;
         ::unlink(temporary.c_str());
-        return Fail(failure == EEXIST ? ERROR_FILE_EXISTS : ErrorFor(failure, destination));
+        return FailWithError(failure == EEXIST ? ERROR_FILE_EXISTS : ErrorFor(failure, destination));
     }
     return TRUE;
 }
@@ -545,50 +545,50 @@ BOOL CopyFile(LPCSTR existingFile, LPCSTR newFile, BOOL failIfExists)
 BOOL DeleteFile(LPCSTR path)
 {
     if (!path)
-        return Fail(ERROR_INVALID_PARAMETER);
+        return FailWithError(ERROR_INVALID_PARAMETER);
     const std::string native = NativePath(path);
     if (native.empty())
-        return Fail(ERROR_PATH_NOT_FOUND);
+        return FailWithError(ERROR_PATH_NOT_FOUND);
     struct stat st;
     if (::lstat(native.c_str(), &st) != 0)
-        return Fail(ErrorFor(errno, native));
+        return FailWithError(ErrorFor(errno, native));
     // Windows refuses to delete folders and read-only files.
     if (S_ISDIR(st.st_mode) || (!S_ISLNK(st.st_mode) && (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0))
-        return Fail(ERROR_ACCESS_DENIED);
+        return FailWithError(ERROR_ACCESS_DENIED);
     if (::unlink(native.c_str()) != 0)
-        return Fail(ErrorFor(errno, native));
+        return FailWithError(ErrorFor(errno, native));
     return TRUE;
 }
 
 BOOL MoveFile(LPCSTR existingFile, LPCSTR newFile)
 {
     if (!existingFile || !newFile)
-        return Fail(ERROR_INVALID_PARAMETER);
+        return FailWithError(ERROR_INVALID_PARAMETER);
     const std::string source = NativePath(existingFile);
     const std::string destination = NativePath(newFile);
     if (source.empty() || destination.empty())
-        return Fail(ERROR_PATH_NOT_FOUND);
+        return FailWithError(ERROR_PATH_NOT_FOUND);
     struct stat st;
     if (::lstat(source.c_str(), &st) != 0)
-        return Fail(ErrorFor(errno, source));
+        return FailWithError(ErrorFor(errno, source));
     if (Exists(destination))
-        return Fail(ERROR_ALREADY_EXISTS);
+        return FailWithError(ERROR_ALREADY_EXISTS);
     if (RenameNoReplace(source, destination))
         return TRUE;
     const int error = errno;
     if (error == EEXIST || error == ENOTEMPTY)
-        return Fail(ERROR_ALREADY_EXISTS);
+        return FailWithError(ERROR_ALREADY_EXISTS);
     if (error != EXDEV)
-        return Fail(ErrorFor(error, destination));
+        return FailWithError(ErrorFor(error, destination));
     // Across file systems Windows copies a file and deletes the original; folders do not move.
     if (!S_ISREG(st.st_mode))
-        return Fail(ERROR_NOT_SAME_DEVICE);
+        return FailWithError(ERROR_NOT_SAME_DEVICE);
     if (!CopyFile(existingFile, newFile, TRUE))
         return FALSE;
     if (::unlink(source.c_str()) != 0) {
         const DWORD unlinkError = ErrorFor(errno, source);
         ::unlink(destination.c_str());
-        return Fail(unlinkError);
+        return FailWithError(unlinkError);
     }
     return TRUE;
 }
@@ -596,13 +596,13 @@ BOOL MoveFile(LPCSTR existingFile, LPCSTR newFile)
 BOOL CreateDirectory(LPCSTR path, void* /*securityAttributes*/)
 {
     if (!path)
-        return Fail(ERROR_INVALID_PARAMETER);
+        return FailWithError(ERROR_INVALID_PARAMETER);
     const std::string native = NativePath(path);
     if (native.empty())
-        return Fail(ERROR_PATH_NOT_FOUND);
+        return FailWithError(ERROR_PATH_NOT_FOUND);
     if (::mkdir(native.c_str(), 0777) != 0) {
         const int error = errno;
-        return Fail(error == ENOENT ? ERROR_PATH_NOT_FOUND : Win32ErrorFromErrno(error));
+        return FailWithError(error == ENOENT ? ERROR_PATH_NOT_FOUND : Win32ErrorFromErrno(error));
     }
     return TRUE;
 }
@@ -610,18 +610,18 @@ BOOL CreateDirectory(LPCSTR path, void* /*securityAttributes*/)
 BOOL RemoveDirectory(LPCSTR path)
 {
     if (!path)
-        return Fail(ERROR_INVALID_PARAMETER);
+        return FailWithError(ERROR_INVALID_PARAMETER);
     const std::string native = NativePath(path);
     if (native.empty())
-        return Fail(ERROR_PATH_NOT_FOUND);
+        return FailWithError(ERROR_PATH_NOT_FOUND);
     struct stat st;
     if (::lstat(native.c_str(), &st) != 0)
-        return Fail(ErrorFor(errno, native));
+        return FailWithError(ErrorFor(errno, native));
     if (!S_ISDIR(st.st_mode))
-        return Fail(ERROR_DIRECTORY);
+        return FailWithError(ERROR_DIRECTORY);
     if (::rmdir(native.c_str()) != 0) {
         const int error = errno;
-        return Fail(error == EEXIST || error == ENOTEMPTY ? ERROR_DIR_NOT_EMPTY : ErrorFor(error, native));
+        return FailWithError(error == EEXIST || error == ENOTEMPTY ? ERROR_DIR_NOT_EMPTY : ErrorFor(error, native));
     }
     return TRUE;
 }
@@ -690,11 +690,11 @@ BOOL FindNextFile(HANDLE findFile, LPWIN32_FIND_DATA findData)
     std::lock_guard<std::mutex> lock(g_findMutex);
     const auto found = g_findSearches.find(reinterpret_cast<uintptr_t>(findFile));
     if (found == g_findSearches.end())
-        return Fail(ERROR_INVALID_HANDLE);
+        return FailWithError(ERROR_INVALID_HANDLE);
     if (!findData)
-        return Fail(ERROR_INVALID_PARAMETER);
+        return FailWithError(ERROR_INVALID_PARAMETER);
     if (!NextFound(*found->second, findData))
-        return Fail(ERROR_NO_MORE_FILES);
+        return FailWithError(ERROR_NO_MORE_FILES);
     return TRUE;
 }
 
@@ -702,7 +702,7 @@ BOOL FindClose(HANDLE findFile)
 {
     std::lock_guard<std::mutex> lock(g_findMutex);
     if (g_findSearches.erase(reinterpret_cast<uintptr_t>(findFile)) == 0)
-        return Fail(ERROR_INVALID_HANDLE);
+        return FailWithError(ERROR_INVALID_HANDLE);
     return TRUE;
 }
 

@@ -4,7 +4,7 @@
 
 namespace {
 
-void AppendUtf8(std::string& out, char32_t code)
+void AppendPathUtf8(std::string& out, char32_t code)
 {
     if (code < 0x80) {
         out += static_cast<char>(code);
@@ -52,7 +52,7 @@ std::string NativePath(LPCSTR path)
         else if (ch < 0x80)
             native += static_cast<char>(ch);
         else
-            AppendUtf8(native, AnsiToUnicode(ch));
+            AppendPathUtf8(native, AnsiToUnicode(ch));
     }
     return native;
 }

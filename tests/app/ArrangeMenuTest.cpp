@@ -11,6 +11,8 @@
 #include "platform/res/MenuFlags.h"
 #include "platform/res/ResourceTable.h"
 
+namespace arrange_menu_tests {
+
 namespace {
 
 char Mnemonic(const char* text)
@@ -74,3 +76,5 @@ TEST(ArrangeMenu, MenuBarTitlesEachHaveAMnemonicNoOtherTitleUses)
         }
     }
 }
+
+}  // namespace arrange_menu_tests

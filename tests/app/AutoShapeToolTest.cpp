@@ -8,6 +8,8 @@
 #include "shapes/DrawAutoShape.h"
 #include "tests/app/DrawingView.h"
 
+namespace auto_shape_tool_tests {
+
 namespace {
 
 class AutoShapeTools : public DrawingView {};
@@ -136,3 +138,5 @@ TEST_F(AutoShapeTools, EveryKindShowsOnThePaintedPage)
     view.DocToClient(frameCorner);
     EXPECT_EQ(shot.pixel(frameCorner.x, frameCorner.y) & 0xFFFFFF, 0xFFFFFFu);
 }
+
+}  // namespace auto_shape_tool_tests

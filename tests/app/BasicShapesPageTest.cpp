@@ -19,6 +19,8 @@
 #include "shapes/PolyPolygon.h"
 #include "tests/model/ViewTestSupport.h"
 
+namespace basic_shapes_page_tests {
+
 namespace {
 
 constexpr COLORREF kWhite = RGB(255, 255, 255);
@@ -202,3 +204,5 @@ TEST_F(BasicShapesPage, EveryShapeShowsInThePaintedPage)
     EXPECT_EQ(At(shot, 900, 5000), Rgb(RGB(200, 100, 150)));
     EXPECT_EQ(At(shot, 450, 4300), Rgb(kWhite));               // beside the triangle's apex
 }
+
+}  // namespace basic_shapes_page_tests

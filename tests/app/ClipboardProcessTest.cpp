@@ -33,6 +33,8 @@
 #include "shapes/DrawEllipseCurve.h"
 #include "shapes/DrawRectCurve.h"
 
+namespace clipboard_process_tests {
+
 namespace {
 
 const char kRoleVariable[] = "QUILLOMARK_CLIPBOARD_PEER";
@@ -206,3 +208,5 @@ TEST(ClipboardBetweenProcesses, ObjectsCopiedInOneProgramPasteInAnother)
     EXPECT_EQ(paster->exitCode(), 0);
     EXPECT_EQ(copier->exitCode(), 0);
 }
+
+}  // namespace clipboard_process_tests

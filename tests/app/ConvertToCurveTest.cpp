@@ -12,6 +12,8 @@
 #include "shapes/DrawRectCurve.h"
 #include "tests/app/DrawingView.h"
 
+namespace convert_to_curve_tests {
+
 namespace {
 
 class ConvertToCurve : public DrawingView {
@@ -145,3 +147,5 @@ TEST_F(ConvertToCurve, CurvesAndObjectsThatCannotConvertStaySelectedAsTheyAre)
     EXPECT_EQ(made->beginArrow, 0);
     EXPECT_EQ(view.MakeCurveFromObject(pCurve), nullptr);
 }
+
+}  // namespace convert_to_curve_tests

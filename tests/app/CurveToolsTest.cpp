@@ -14,6 +14,8 @@
 #include "app/res/resource.h"
 #include "tests/app/DrawingView.h"
 
+namespace curve_tools_tests {
+
 namespace {
 
 struct Seg {
@@ -344,3 +346,5 @@ TEST_F(CurveTools, FreeformStrokeIsFittedAndAClickLeavesNothing)
     view.Undo();
     EXPECT_EQ(Objects().GetCount(), objects);
 }
+
+}  // namespace curve_tools_tests

@@ -26,6 +26,8 @@
 #include "tests/curves/CurveTestSupport.h"
 #include "tests/effects/ClipTestSupport.h"
 
+namespace effect_round_trip_tests {
+
 using namespace curve_test;
 
 namespace {
@@ -295,3 +297,5 @@ TEST_P(EffectRoundTrip, TransformedEffectReopensAndTransformsAsBeforeSaving)
 
 INSTANTIATE_TEST_SUITE_P(Effects, EffectRoundTrip, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<EffectCase>& info) { return std::string(info.param.name); });
+
+}  // namespace effect_round_trip_tests

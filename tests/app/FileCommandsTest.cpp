@@ -17,6 +17,8 @@
 #include "tests/app/StartedProgram.h"
 #include "tests/platform/mfc/ArchiveTestSupport.h"
 
+namespace file_commands_tests {
+
 namespace {
 
 class FileCommandsTest : public StartedProgram {
@@ -232,3 +234,5 @@ TEST_F(FileCommandsTest, AnEmptyFileIsRefusedWithTheFileFormatMessageAndNotRemem
     for (int i = 0; i < m_app->m_pRecentFileList->GetSize(); ++i)
         EXPECT_EQ((*m_app->m_pRecentFileList)[i].Find("empty.qmk"), -1) << i;
 }
+
+}  // namespace file_commands_tests

@@ -15,6 +15,8 @@
 #include "platform/ui/Document.h"
 #include "tests/app/StartedProgram.h"
 
+namespace file_send_mail_tests {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -188,3 +190,5 @@ TEST_F(FileSendMailTest, WithoutXdgEmailTheCommandSaysSoAndSendsNothing)
               m_messages);
     EXPECT_TRUE(Document()->IsModified());
 }
+
+}  // namespace file_send_mail_tests

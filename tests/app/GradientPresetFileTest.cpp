@@ -18,6 +18,8 @@
 #include "core/FillRecord.h"
 #include "core/GradientStopBlock.h"
 
+namespace gradient_preset_file_tests {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -213,3 +215,5 @@ TEST_F(PresetFile, ANameLongerThanTheFieldIsWrittenAsTheReaderTakesIt)
 }
 
 }  // namespace
+
+}  // namespace gradient_preset_file_tests

@@ -3,6 +3,8 @@
 #include "app/RulerDrawing.h"
 #include "tests/app/RulerTestSupport.h"
 
+namespace horz_ruler_bar_tests {
+
 namespace {
 
 // Client rows of the horizontal ruler that tell a short tick (its lower rows only) from a long
@@ -229,3 +231,5 @@ TEST_F(HorzRuler, TheViewsMouseMovesMoveTheMarksOnBothRulers)
     view->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(client.x, client.y));
     EXPECT_EQ(stored, frame->m_ptCursor);
 }
+
+}  // namespace horz_ruler_bar_tests

@@ -8,6 +8,8 @@
 #include "shapes/DrawLine.h"
 #include "tests/app/DrawingView.h"
 
+namespace line_tool_tests {
+
 namespace {
 
 class LineTool : public DrawingView {
@@ -110,3 +112,5 @@ TEST_F(LineTool, UndoTakesADrawnObjectAwayAndRedoPutsItBack)
         doc.OnNewDocument();
     }
 }
+
+}  // namespace line_tool_tests

@@ -29,6 +29,8 @@
 #include "platform/ui/WindowApi.h"
 #include "platform/ui/WindowMessages.h"
 
+namespace main_frame_tests {
+
 namespace {
 
 class UpdateProbe : public CCmdUI {
@@ -359,3 +361,5 @@ TEST_F(MainFrameTest, TheZoomButtonDropsTheZoomMenuBesideItselfAndItsChoiceZooms
     EXPECT_EQ(shownAt, CPoint(button.right, button.top));
     EXPECT_EQ(view->m_nZoomIndex, 2u);
 }
+
+}  // namespace main_frame_tests

@@ -14,6 +14,8 @@
 #include "shapes/DrawRectCurve.h"
 #include "undo/UndoFill.h"
 
+namespace multi_gradient_program_tests {
+
 namespace {
 
 class GradientInProgram : public StartedProgram {
@@ -144,3 +146,5 @@ TEST_F(GradientInProgram, TheWindowFollowsTheSelectionsGradient)
 }
 
 }  // namespace
+
+}  // namespace multi_gradient_program_tests

@@ -19,6 +19,8 @@
 #include "platform/ui/ModalLoop.h"
 #include "platform/ui/WindowApi.h"
 
+namespace notice_text_dlg_tests {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -157,3 +159,5 @@ TEST(ProgramFolderData, TheNoticeFileNamesTheProgramAndItsCopyright)
     EXPECT_NE(std::string::npos, text.str().find("the Quillomark developers"));
     EXPECT_NE(std::string::npos, text.str().find("without warranty"));
 }
+
+}  // namespace notice_text_dlg_tests

@@ -4,6 +4,8 @@
 #include "shapes/DrawRectCurve.h"
 #include "tests/app/DrawingView.h"
 
+namespace picture_tool_tests {
+
 namespace {
 
 class PlaceTools : public DrawingView {
@@ -44,3 +46,5 @@ TEST_F(PlaceTools, WithNothingImportedAClickPlacesNothing)
     EXPECT_EQ(UndoCount(), 0);
     EXPECT_EQ(CTelvaView::GetCurrentTool(), CPictureTool::kToolId);
 }
+
+}  // namespace picture_tool_tests

@@ -12,6 +12,8 @@
 #include "platform/ui/WindowMessages.h"
 #include "tests/app/StartedProgram.h"
 
+namespace printer_change_tests {
+
 namespace {
 
 // A window in the printer-change list that records what it is told.
@@ -135,3 +137,5 @@ TEST_F(PrinterChangeTest, DeviceModeChangeBroadcasts)
     MainFrame()->SendMessage(WM_DEVMODECHANGE, 0, 0);
     EXPECT_EQ(std::vector<std::string>{"spy"}, m_heard);
 }
+
+}  // namespace printer_change_tests

@@ -10,6 +10,8 @@
 #include "shapes/DrawRectCurve.h"
 #include "tests/app/DrawingView.h"
 
+namespace rect_tool_tests {
+
 namespace {
 
 constexpr UINT kNone = 0;
@@ -232,3 +234,5 @@ TEST_F(FramedShapeTools, AShapeTakenAwayDuringTheDragIsLeftAloneAtTheRelease)
     EXPECT_EQ(view.m_nTrackMode, 0);
     EXPECT_FALSE(view.HasCapture());
 }
+
+}  // namespace rect_tool_tests

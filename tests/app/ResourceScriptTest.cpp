@@ -11,6 +11,8 @@
 #include "platform/res/ResourceTable.h"
 #include "app/res/resource.h"
 
+namespace resource_script_tests {
+
 namespace {
 
 std::string StringText(UINT id)
@@ -391,3 +393,5 @@ TEST(ResourceScriptTest, CursorsAreThirtyTwoPixelPicturesWithTheirHotSpots)
 }
 
 }  // namespace
+
+}  // namespace resource_script_tests

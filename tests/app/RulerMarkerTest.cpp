@@ -8,6 +8,8 @@
 #include "model/GuideLines.h"
 #include "tests/app/RulerTestSupport.h"
 
+namespace ruler_marker_tests {
+
 namespace {
 
 // The edited text's column: bounds 1440 to 5760 less insets 180 and 360.
@@ -309,3 +311,5 @@ TEST_F(RulerMarkers, TheVerticalRulerIgnoresPressesWhileTextIsEdited)
     EXPECT_EQ(nullptr, CWnd::GetCapture());
     EXPECT_EQ(guides, doc->GetCurrentGuideLines()->GetCount());
 }
+
+}  // namespace ruler_marker_tests

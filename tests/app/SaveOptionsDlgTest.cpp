@@ -6,6 +6,8 @@
 #include "app/res/resource.h"
 #include "platform/ui/ModalLoop.h"
 
+namespace save_options_dlg_tests {
+
 namespace {
 
 class SaveOptionsDlgTest : public ::testing::Test {
@@ -79,3 +81,5 @@ TEST_F(SaveOptionsDlgTest, SelectionChangesAreKeptAtOnce)
     CSaveOptionsDlg::ChooseVersion(2);
     EXPECT_EQ(1, chosen);
 }
+
+}  // namespace save_options_dlg_tests

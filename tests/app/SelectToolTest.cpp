@@ -31,6 +31,8 @@
 #include "shapes/DrawRectCurve.h"
 #include "tests/model/ViewTestSupport.h"
 
+namespace select_tool_tests {
+
 namespace {
 
 // A filled rectangle that can be made slow to draw, so that it is dragged as an outline.
@@ -931,3 +933,5 @@ TEST_F(DragOutOfWindow, EscOrADropOnNothingLeavesBothDocumentsAsTheyWere)
     EXPECT_TRUE(SecondObjects().IsEmpty());
     EXPECT_EQ(second->GetUndoStack().GetUndoCount(), 0);
 }
+
+}  // namespace select_tool_tests

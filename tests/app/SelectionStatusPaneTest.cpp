@@ -13,6 +13,8 @@
 #include "shapes/DrawRectCurve.h"
 #include "tests/app/DrawingView.h"
 
+namespace selection_status_pane_tests {
+
 namespace {
 
 class SelectionStatusPane : public DrawingView {
@@ -133,3 +135,5 @@ TEST_F(SelectionStatusPane, ShowsTheNewSelectionRightAfterEachCommand)
         EXPECT_EQ(std::string(shown), std::string(bar.GetPaneText(3)));
     }
 }
+
+}  // namespace selection_status_pane_tests

@@ -8,6 +8,8 @@
 #include "tests/app/DrawingView.h"
 #include "undo/UndoMoveShapeHandle.h"
 
+namespace shape_tool_tests {
+
 namespace {
 
 // An object whose node editing takes every press on it as the drag the test asks for, and
@@ -194,3 +196,5 @@ TEST_F(ShapeTool, DraggingARectanglesRoundnessHandleRoundsItAndUndoMakesItSquare
     view.Undo();
     EXPECT_EQ(pRect->m_roundness, 0.0);
 }
+
+}  // namespace shape_tool_tests

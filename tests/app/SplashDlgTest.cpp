@@ -14,6 +14,8 @@
 #include "app/TelvaApp.h"
 #include "core/ProgramFolder.h"
 
+namespace splash_dlg_tests {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -73,3 +75,5 @@ TEST(SplashDlgTest, ShowsThePictureTheCaptionAndTheNoticeWhenUpdated)
     EXPECT_EQ(qRgb(255, 255, 255), shown.pixel(inner.left + 2, inner.bottom - 2));
     splash.DestroyWindow();
 }
+
+}  // namespace splash_dlg_tests

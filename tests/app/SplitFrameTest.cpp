@@ -15,6 +15,8 @@
 #include "platform/ui/WindowApi.h"
 #include "platform/ui/WindowMessages.h"
 
+namespace split_frame_tests {
+
 namespace {
 
 // One document window in the program's main frame.
@@ -228,3 +230,5 @@ TEST_F(SplitFrameTest, SplittingMakesAnotherViewOfTheSameDocument)
 }
 
 }  // namespace
+
+}  // namespace split_frame_tests

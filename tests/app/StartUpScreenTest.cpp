@@ -12,6 +12,8 @@
 #include "platform/ui/MDIChildWnd.h"
 #include "tests/app/StartedProgram.h"
 
+namespace start_up_screen_tests {
+
 namespace {
 
 class StartUpScreenTest : public StartedProgram {
@@ -180,3 +182,5 @@ TEST_F(StartUpScreenTest, TheDockedToolbarsShowWhereTheirRectanglesAre)
 }
 
 }  // namespace
+
+}  // namespace start_up_screen_tests

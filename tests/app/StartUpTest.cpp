@@ -25,6 +25,8 @@
 #include "platform/ui/MessageBox.h"
 #include "tests/app/StartedProgram.h"
 
+namespace start_up_tests {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -244,3 +246,5 @@ TEST_F(StartUpTest, TheUndoAndGridSettingsReachTheDocumentsAndTheView)
 }
 
 }  // namespace
+
+}  // namespace start_up_tests

@@ -11,6 +11,8 @@
 
 #include "platform/gdi/GdiTypes.h"
 
+namespace startup_picture_wnd_tests {
+
 namespace {
 
 typedef std::vector<BYTE> Bytes;
@@ -163,3 +165,5 @@ TEST_F(StartupPictureTest, DamagedPicturesGiveNoPicture)
     }
     EXPECT_TRUE(CStartupPictureWnd::ReadPackedDib(dir.filePath("missing.bmp").toStdString().c_str()).empty());
 }
+
+}  // namespace startup_picture_wnd_tests

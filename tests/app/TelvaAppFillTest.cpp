@@ -13,6 +13,8 @@
 #include "platform/gdi/mfc/Bitmap.h"
 #include "platform/gdi/mfc/DC.h"
 
+namespace telva_app_fill_tests {
+
 namespace {
 
 constexpr COLORREF kBackground = RGB(10, 20, 30);
@@ -159,3 +161,5 @@ TEST_F(FillEntries, PolyPolygonsWithoutWidthOrHeightDrawNothing)
         }
     }
 }
+
+}  // namespace telva_app_fill_tests

@@ -25,6 +25,8 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/win/FileSystem.h"
 
+namespace telva_app_tests {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -671,3 +673,5 @@ TEST_F(TelvaAppTest, WordListKeepsEachWordOnce)
 }
 
 }  // namespace
+
+}  // namespace telva_app_tests

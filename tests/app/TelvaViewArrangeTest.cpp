@@ -28,6 +28,8 @@
 #include "tests/model/ViewTestSupport.h"
 #include "undo/UndoDistribute.h"
 
+namespace telva_view_arrange_tests {
+
 namespace {
 
 class EnableProbe : public CCmdUI {
@@ -854,3 +856,5 @@ TEST_F(Arrange, AWeldKeepsTheHoleOfACurveThatHasOne)
     EXPECT_EQ(PageOrder(), (std::vector<CObject*>{frame, rect}));
     EXPECT_EQ(frame->GetSubpathCount(), 2);
 }
+
+}  // namespace telva_view_arrange_tests

@@ -25,6 +25,8 @@
 #include "tests/app/DrawingView.h"
 #include "tests/platform/mfc/ArchiveTestSupport.h"
 
+namespace telva_view_blend_tests {
+
 namespace {
 
 constexpr COLORREF kRed = RGB(255, 0, 0);
@@ -918,3 +920,5 @@ TEST_F(BlendView, GroupEndsPairTheirMembersIntoGroupsOfStepsAndReopen)
     EXPECT_EQ(Saved(pRead), before);
     std::remove(path.c_str());
 }
+
+}  // namespace telva_view_blend_tests

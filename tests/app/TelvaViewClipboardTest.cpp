@@ -36,6 +36,8 @@
 #include "shapes/DrawLine.h"
 #include "shapes/DrawRectCurve.h"
 
+namespace telva_view_clipboard_tests {
+
 namespace {
 
 class EnableProbe : public CCmdUI {
@@ -570,3 +572,5 @@ TEST_F(ViewClipboard, DragFeedbackIsOneFocusRectangleThatLeavesNothingBehind)
     EXPECT_GT(marksAtFirst, 0);
     EXPECT_EQ(Pointers(PageObjects()), (std::vector<CObject*>{a, b, c}));
 }
+
+}  // namespace telva_view_clipboard_tests

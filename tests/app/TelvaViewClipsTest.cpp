@@ -20,6 +20,8 @@
 #include "tests/curves/CurveTestSupport.h"
 #include "undo/UndoClipEffect.h"
 
+namespace telva_view_clips_tests {
+
 namespace {
 
 using Bytes = std::vector<unsigned char>;
@@ -289,3 +291,5 @@ TEST_F(ClipsView, RemoveEffectsPutsTheClippedObjectsBackBelowTheContainer)
 }
 
 }  // namespace
+
+}  // namespace telva_view_clips_tests

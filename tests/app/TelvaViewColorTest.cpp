@@ -14,6 +14,8 @@
 #include "undo/UndoFill.h"
 #include "undo/UndoPenColor.h"
 
+namespace telva_view_color_tests {
+
 namespace {
 
 using namespace ColorMessages;
@@ -237,3 +239,5 @@ TEST_F(ViewColours, TheSelectionsCommonColoursAreFoundOnlyWhenEveryObjectShares)
 }
 
 }  // namespace
+
+}  // namespace telva_view_color_tests

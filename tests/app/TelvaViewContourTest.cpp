@@ -25,6 +25,8 @@
 #include "undo/UndoContourEffect.h"
 #include "undo/UndoRemoveEffects.h"
 
+namespace telva_view_contour_tests {
+
 namespace {
 
 std::string Str(const CRect& r)
@@ -297,3 +299,5 @@ TEST_F(ContourShadowView, SavedEffectsReopenAndSaveAgainByteForByte)
     std::remove(first.c_str());
     std::remove(second.c_str());
 }
+
+}  // namespace telva_view_contour_tests

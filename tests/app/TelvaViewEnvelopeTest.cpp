@@ -21,6 +21,8 @@
 #include "tests/app/DrawingView.h"
 #include "tests/curves/CurveTestSupport.h"
 
+namespace telva_view_envelope_tests {
+
 using namespace curve_test;
 
 namespace {
@@ -255,3 +257,5 @@ TEST_F(DistortionView, RemovingTheLastDistortionEffectUndoesAndRedoes)
     pCurve->RemoveEffects(&view, flags);
     EXPECT_TRUE(pCurve->IsLastEffect(1));
 }
+
+}  // namespace telva_view_envelope_tests

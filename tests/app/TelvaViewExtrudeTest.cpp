@@ -27,6 +27,8 @@
 #include "undo/UndoExtrudeEffect.h"
 #include "undo/UndoRemoveEffects.h"
 
+namespace telva_view_extrude_tests {
+
 namespace {
 
 constexpr COLORREF kRed = RGB(255, 0, 0);
@@ -280,3 +282,5 @@ TEST_F(ExtrudeView, TheExtrudeCommandOpensTheRollupThatAppliesToTheSelection)
     pDlg->Turn(CExtrudeDlg::kUp);
     EXPECT_EQ(ExtrudeOf()->GetParameters().tilt, 80);
 }
+
+}  // namespace telva_view_extrude_tests

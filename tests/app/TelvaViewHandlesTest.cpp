@@ -14,6 +14,8 @@
 #include "tests/app/SelectionProbe.h"
 #include "tests/model/ViewTestSupport.h"
 
+namespace telva_view_handles_tests {
+
 namespace {
 
 constexpr COLORREF kCyan = RGB(0, 255, 255);
@@ -498,3 +500,4 @@ TEST_F(ViewHandles, AreaBeyondThePasteboardIsDarkGrey)
     EXPECT_EQ(PixelAt(CPoint(board.left + 2, board.top + 2)), doc.GetPaperColor());
 }
 
+}  // namespace telva_view_handles_tests

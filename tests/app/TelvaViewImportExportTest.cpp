@@ -32,6 +32,8 @@
 #include "tests/model/ViewTestSupport.h"
 #include "text/frame/Story.h"
 
+namespace telva_view_import_export_tests {
+
 namespace {
 
 constexpr COLORREF kRed = RGB(255, 0, 0);
@@ -615,3 +617,5 @@ TEST_F(ImportExport, AGifWithAPickedColourMakesThatColourTransparentAndCancelWri
     ASSERT_TRUE(view->WritePictureFile(path, params, TRUE));
     EXPECT_EQ(Shell("convert " + file + " -format '%[fx:p{48,24}.a] %[fx:p{0,0}.a]' info:"), "1 1");
 }
+
+}  // namespace telva_view_import_export_tests

@@ -17,6 +17,8 @@
 #include "platform/ui/CmdUI.h"
 #include "tests/app/DrawingView.h"
 
+namespace telva_view_nodes_tests {
+
 namespace {
 
 class EnableProbe : public CCmdUI {
@@ -348,3 +350,5 @@ TEST_F(NodeEditing, TheDeleteKeyDeletesTheSelectedNodeOnlyWhereDeleteNodeIsOffer
     view.SendMessage(WM_KEYDOWN, VK_DELETE, 0);
     EXPECT_EQ(pCurve->GetSubpath(0)->GetSegmentCount(), 2);
 }
+
+}  // namespace telva_view_nodes_tests

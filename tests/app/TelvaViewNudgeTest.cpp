@@ -11,6 +11,8 @@
 #include "tests/model/ViewTestSupport.h"
 #include "undo/UndoNudge.h"
 
+namespace telva_view_nudge_tests {
+
 namespace {
 
 class EnableProbe : public CCmdUI {
@@ -109,3 +111,5 @@ TEST_F(TelvaViewNudge, AnUnknownDirectionMovesByNothing)
     view.NudgeSelection(3);
     EXPECT_EQ(obj->m_rcBounds, CRect(1000, 1000, 2000, 1500));
 }
+
+}  // namespace telva_view_nudge_tests

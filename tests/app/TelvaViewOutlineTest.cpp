@@ -19,6 +19,8 @@
 #include "tests/app/DrawingView.h"
 #include "undo/UndoPenFormat.h"
 
+namespace telva_view_outline_tests {
+
 namespace {
 
 // What the dialog showed when it opened.
@@ -328,3 +330,5 @@ TEST_F(ChangeOutline, TheOutlinePopupsLineEffectMessageOpensTheDialog)
     EXPECT_EQ(PenOf(rect).width, 120);
     EXPECT_EQ(LastUndoCode(), CUndoPenFormat::kAction);
 }
+
+}  // namespace telva_view_outline_tests

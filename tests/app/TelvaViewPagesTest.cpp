@@ -18,6 +18,8 @@
 #include "platform/ui/WindowSystem.h"
 #include "tests/model/ViewTestSupport.h"
 
+namespace telva_view_pages_tests {
+
 namespace {
 
 class ViewPageDialogs : public ::testing::Test {
@@ -163,3 +165,5 @@ TEST_F(ViewPageDialogs, FileDocumentSetupOpensTheDialogOnTheDocumentsPage)
     EXPECT_EQ(caption, "Document Setup");
     EXPECT_EQ(width, "8.5000");
 }
+
+}  // namespace telva_view_pages_tests

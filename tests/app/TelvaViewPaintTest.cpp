@@ -17,6 +17,8 @@
 #include "platform/ui/WindowMessages.h"
 #include "tests/model/ViewTestSupport.h"
 
+namespace telva_view_paint_tests {
+
 namespace {
 
 constexpr COLORREF kMarker = RGB(1, 2, 3);
@@ -219,3 +221,5 @@ TEST_F(ViewPaint, ASelectClickOnAGuideDragsItButNotWithTheRectangleTool)
     }
     CTelvaView::SetCurrentTool(0);
 }
+
+}  // namespace telva_view_paint_tests

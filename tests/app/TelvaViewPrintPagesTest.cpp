@@ -27,6 +27,8 @@
 #include "tests/model/ViewTestSupport.h"
 #include "tests/platform/ui/PdfTestSupport.h"
 
+namespace telva_view_print_pages_tests {
+
 namespace {
 
 constexpr int kLetterW = 12240;
@@ -217,3 +219,5 @@ TEST_F(ViewPrinting, CatalogPrintingOfOddBookletsKeepsTheMiddlePage)
         }
     }
 }
+
+}  // namespace telva_view_print_pages_tests

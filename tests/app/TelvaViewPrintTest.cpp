@@ -6,6 +6,8 @@
 #include "platform/ui/PreviewView.h"
 #include "tests/app/StartedProgram.h"
 
+namespace telva_view_print_tests {
+
 namespace {
 
 class PrintPreviewBarsTest : public StartedProgram {
@@ -93,3 +95,5 @@ TEST_F(PrintPreviewBarsTest, PreviewLiesOverTheMainWindowsClientArea)
     EXPECT_EQ(nullptr, CPreviewView::Current());
     EXPECT_TRUE(MainFrame()->IsWindowVisible());
 }
+
+}  // namespace telva_view_print_tests

@@ -13,6 +13,8 @@
 #include "tests/fills/FillTestSupport.h"
 #include "tests/model/ViewTestSupport.h"
 
+namespace telva_view_render_tests {
+
 using namespace fill_test;
 
 namespace {
@@ -117,3 +119,5 @@ TEST_F(RenderToPicture, AFilledObjectShowsTheRenderedObjectInPlaceOfItsFill)
     EXPECT_FALSE(view.m_bRenderingOffscreen);
     EXPECT_FALSE(view.m_bExportingPicture);
 }
+
+}  // namespace telva_view_render_tests

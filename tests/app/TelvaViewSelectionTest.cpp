@@ -12,6 +12,8 @@
 #include "tests/model/ViewTestSupport.h"
 #include "text/frame/Story.h"
 
+namespace telva_view_selection_tests {
+
 namespace {
 
 // A 400 x 300 view at 100% on a new document; objects the page does not own go with the test.
@@ -286,3 +288,5 @@ TEST_F(SelectionQueries, SelectingSeveralResetsTheActivePartOfEach)
     EXPECT_EQ(pA->m_resets, 1);
     EXPECT_EQ(pB->m_resets, 1);
 }
+
+}  // namespace telva_view_selection_tests

@@ -7,6 +7,8 @@
 #include "platform/win/Arithmetic.h"
 #include "tests/model/ViewTestSupport.h"
 
+namespace telva_view_tests {
+
 namespace {
 
 // A 400 x 300 view at 100%, scrolled to the pasteboard's top-left corner.
@@ -280,3 +282,5 @@ TEST(DocumentContents, DeletingThemEmptiesTheViewsSelections)
     EXPECT_TRUE(view.m_selection.IsEmpty());
     EXPECT_TRUE(view.m_lockedList.IsEmpty());
 }
+
+}  // namespace telva_view_tests

@@ -18,6 +18,8 @@
 #include "platform/ui/WindowApi.h"
 #include "platform/ui/WindowMessages.h"
 
+namespace telva_view_tools_tests {
+
 namespace {
 
 // An object that writes down the calls a tool change makes on it.
@@ -404,3 +406,5 @@ TEST_F(ViewTools, SpellingSwitchesAFrameToEditText)
     EXPECT_EQ(view->PrepareFirstSelected(), doc);
     EXPECT_FALSE(pFrame->editing);
 }
+
+}  // namespace telva_view_tools_tests

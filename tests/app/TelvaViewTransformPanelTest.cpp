@@ -10,6 +10,8 @@
 #include "shapes/DrawRectCurve.h"
 #include "tests/app/DrawingView.h"
 
+namespace telva_view_transform_panel_tests {
+
 namespace {
 
 constexpr double kPi = 3.1415926;
@@ -238,3 +240,5 @@ TEST_F(PanelMessages, NothingHappensWithoutASelectionAndTheAnchorMessageMovesThe
     view.SendMessage(WM_TRANSFORM_PANEL, kTransformPanelAnchor, reinterpret_cast<LPARAM>(&anchor));
     EXPECT_EQ(view.m_ptRotateCenter, origin + CPoint(500, 600));
 }
+
+}  // namespace telva_view_transform_panel_tests

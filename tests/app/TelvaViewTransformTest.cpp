@@ -7,6 +7,8 @@
 #include "model/TelvaObj.h"
 #include "tests/model/ViewTestSupport.h"
 
+namespace telva_view_transform_tests {
+
 namespace {
 
 // An object that writes down the saved-coordinate transforms the drags ask of it.
@@ -205,3 +207,5 @@ TEST_F(ViewTransform, AQuarterTurnRotatesTheTrackedCorners)
     view.MoveSelectionHandle(3, At(1000, 1000).x, At(1000, 1000).y);
     EXPECT_EQ(view.m_trackPoints[0], before);
 }
+
+}  // namespace telva_view_transform_tests

@@ -8,6 +8,8 @@
 #include "model/UndoAction.h"
 #include "tests/model/ViewTestSupport.h"
 
+namespace telva_view_undo_tests {
+
 namespace {
 
 // A record that logs its runs and its deletion, and may do more while it runs.
@@ -172,3 +174,5 @@ TEST_F(ViewUndo, TheUndoLevelsBoundBothArrays)
     EXPECT_EQ(Ids(FALSE), std::vector<int>{3});
     EXPECT_EQ(deleted, (std::vector<int>{1, 7}));
 }
+
+}  // namespace telva_view_undo_tests

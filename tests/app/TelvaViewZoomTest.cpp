@@ -11,6 +11,8 @@
 #include "platform/win/Arithmetic.h"
 #include "tests/model/ViewTestSupport.h"
 
+namespace telva_view_zoom_tests {
+
 namespace {
 
 // The default page, 12240 by 15840 twips, at 100% on the 96-dpi screen.
@@ -243,3 +245,5 @@ TEST_F(ViewZoom, ASelectionOnAFullyShownPageDoesNotScroll)
     view.ScrollToSelection();
     EXPECT_EQ(view.GetScrollPosition(), before);
 }
+
+}  // namespace telva_view_zoom_tests

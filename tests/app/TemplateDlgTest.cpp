@@ -23,6 +23,8 @@
 #include "platform/ui/Document.h"
 #include "platform/ui/MessageBox.h"
 
+namespace template_dlg_tests {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -162,3 +164,5 @@ TEST_F(NewFromTemplate, TheFlyerOpensWithTheBoxesItsPreviewShows)
     EXPECT_EQ(qRed(preview.pixel(2, 2)), 255);   // paper between the boxes and the border
 
 }
+
+}  // namespace template_dlg_tests

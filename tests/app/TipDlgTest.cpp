@@ -14,6 +14,8 @@
 #include "app/res/resource.h"
 #include "platform/ui/MessageBox.h"
 
+namespace tip_dlg_tests {
+
 namespace {
 
 class TipDlgTest : public ::testing::Test {
@@ -141,3 +143,5 @@ TEST_F(TipDlgTest, AnEmptyFileGivesNoTipsAndNoMessage)
     EXPECT_EQ(dlg.m_nTipCount, 0);
     EXPECT_TRUE(m_messages.empty());
 }
+
+}  // namespace tip_dlg_tests

@@ -11,6 +11,8 @@
 #include "platform/ui/WindowMessages.h"
 #include "shapes/DrawRectCurve.h"
 
+namespace transform_panel_program_tests {
+
 namespace {
 
 class TransformPanelInProgram : public StartedProgram {
@@ -93,3 +95,5 @@ TEST_F(TransformPanelInProgram, SizePageFirstThenOtherPagesAtTheSamePlace)
     EXPECT_TRUE(Panel(1)->IsWindowVisible());
     EXPECT_EQ(CTelvaView::GetCurrentTool(), CTelvaView::kSelectTool);
 }
+
+}  // namespace transform_panel_program_tests

@@ -2,6 +2,8 @@
 
 #include "tests/app/RulerTestSupport.h"
 
+namespace vert_ruler_bar_tests {
+
 namespace {
 
 // Client columns of the vertical ruler: a short tick reaches the first four, a long one the
@@ -66,3 +68,5 @@ TEST_F(VertRuler, EditingMovesTheZeroToTheTopOfTheTextColumn)
     StopEditing();
     EXPECT_EQ(pageZero, ruler().GetZeroClientY());
 }
+
+}  // namespace vert_ruler_bar_tests

@@ -6,6 +6,8 @@
 #include "app/res/resource.h"
 #include "tests/app/DrawingView.h"
 
+namespace zoom_tool_tests {
+
 namespace {
 
 class ZoomTool : public DrawingView {
@@ -105,3 +107,5 @@ TEST_F(ZoomTool, EscReturnsToTheSelectTool)
     view.SendMessage(WM_COMMAND, ID_CANCEL_EDIT_CNTR, 0);
     EXPECT_EQ(CTelvaView::GetCurrentTool(), CTelvaView::kSelectTool);
 }
+
+}  // namespace zoom_tool_tests

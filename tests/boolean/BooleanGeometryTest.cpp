@@ -10,6 +10,8 @@
 #include "boolean/TaggedBezier.h"
 #include "tests/boolean/BooleanTestSupport.h"
 
+namespace boolean_geometry_tests {
+
 using namespace boolean_test;
 
 namespace {
@@ -287,3 +289,5 @@ TEST(BooleanGeometry, CubicCrossingsFindShallowCrossingsOnceAndExactly)
     EXPECT_NEAR(line[0].first * 3000, std::sqrt(3000.0 * 3000 - 1000.0 * 1000), 15.0);
     EXPECT_TRUE(CCubicCrossings::Find(Line({0, 4000}, {3000, 4000}), top).empty());
 }
+
+}  // namespace boolean_geometry_tests

@@ -8,6 +8,8 @@
 #include "boolean/CurveSelfCrossingSplitter.h"
 #include "tests/boolean/BooleanTestSupport.h"
 
+namespace boolean_operation_tests {
+
 using namespace boolean_test;
 
 TEST(BooleanOperation, OverlappingSquaresGiveTheExpectedOutlineForEachOperation)
@@ -428,3 +430,5 @@ TEST(BooleanOperation, ADrawnFigureEightAndARectangleOverItsCrossingCombineEithe
         }
     }
 }
+
+}  // namespace boolean_operation_tests

@@ -8,6 +8,8 @@
 
 #include "tests/boolean/BooleanTestSupport.h"
 
+namespace boolean_property_tests {
+
 using namespace boolean_test;
 
 namespace {
@@ -323,3 +325,5 @@ TEST(BooleanProperty, TangledCasesThatOnceFailedAddUp)
         EXPECT_GT(ExpectAreasAddUp(*a, *b, areaA, areaB, 0.003 * (areaA + areaB) + 200.0, true), 0.0);
     }
 }
+
+}  // namespace boolean_property_tests

@@ -7,6 +7,8 @@
 #include "boolean/CurveSelfCrossingSplitter.h"
 #include "tests/boolean/BooleanTestSupport.h"
 
+namespace curve_self_crossing_splitter_tests {
+
 using namespace boolean_test;
 
 namespace {
@@ -156,3 +158,5 @@ TEST(CurveSelfCrossingSplitter, ACrossingBesideANodeMeetsAtTheNode)
         EXPECT_NEAR(FilledArea(loops.list), c.area, 0.01 * c.area);
     }
 }
+
+}  // namespace curve_self_crossing_splitter_tests

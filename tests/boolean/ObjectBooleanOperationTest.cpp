@@ -5,6 +5,8 @@
 #include "boolean/ObjectBooleanOperation.h"
 #include "tests/boolean/BooleanTestSupport.h"
 
+namespace object_boolean_operation_tests {
+
 using namespace boolean_test;
 
 namespace {
@@ -102,3 +104,5 @@ TEST(ObjectBooleanOperation, TheEngineAloneServesObjectsOfOneOutline)
     EXPECT_FALSE(CObjectBooleanOperation::EngineSuffices(kIntersect, severalParts, square.list));
     EXPECT_FALSE(CObjectBooleanOperation::EngineSuffices(kTrim, withHole, square.list));
 }
+
+}  // namespace object_boolean_operation_tests

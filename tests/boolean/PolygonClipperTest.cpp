@@ -9,6 +9,8 @@
 #include "boolean/PolygonClipper.h"
 #include "tests/boolean/BooleanTestSupport.h"
 
+namespace polygon_clipper_tests {
+
 using namespace boolean_test;
 
 namespace {
@@ -284,3 +286,5 @@ TEST(PolygonClipper, CurveCrossingsSettleOnTheCurve)
     EXPECT_NEAR(a.x, 400, 2.0);
     EXPECT_LT(std::hypot(a.x - b.x, a.y - b.y), 2.0);
 }
+
+}  // namespace polygon_clipper_tests

@@ -7,6 +7,8 @@
 #include "boolean/SubpathClipper.h"
 #include "tests/boolean/BooleanTestSupport.h"
 
+namespace subpath_clipper_tests {
+
 using namespace boolean_test;
 
 namespace {
@@ -83,3 +85,5 @@ TEST(SubpathClipper, ProbesAStraightPieceOnTheCubicOfItsPoints)
     EXPECT_EQ(p.x, 72);
     EXPECT_EQ(p.y, 145);
 }
+
+}  // namespace subpath_clipper_tests

@@ -5,6 +5,8 @@
 #include "core/GradientStop.h"
 #include "core/GradientStopBlock.h"
 
+namespace colour_model_tests {
+
 namespace {
 
 DWORD PackCMYK(int c, int m, int y, int k)
@@ -134,3 +136,5 @@ TEST(ColourModels, InitGradientFillMakesTheDefaultMulticolourGradient)
     fill.FreeStopBlock();
     EXPECT_EQ(fill.stopBlock, nullptr);
 }
+
+}  // namespace colour_model_tests

@@ -15,6 +15,8 @@
 #include "platform/win/FileSystem.h"
 #include "tests/platform/mfc/ArchiveTestSupport.h"
 
+namespace draw_utils_units_tests {
+
 namespace fs = std::filesystem;
 
 TEST(DrawUtilsUnits, TwipsBecomePagePoints)
@@ -327,3 +329,5 @@ TEST_F(ResolveLinkedFileTest, AFolderMovedWithItsPicturesFolderFindsThemBelowThe
     }
     CDrawUtils::SetLinkedDocumentFolder(previous);
 }
+
+}  // namespace draw_utils_units_tests

@@ -7,6 +7,8 @@
 #include "core/GradientStop.h"
 #include "core/GradientStopBlock.h"
 
+namespace fill_copy_tests {
+
 namespace {
 
 // Both fills free their blocks after each test: a block shared between them would be freed
@@ -153,3 +155,5 @@ TEST_F(FillCopy, MultiToTwoColourOfFillsWithoutStops)
     EXPECT_EQ(copy.colour, RGB(7, 7, 7));
     EXPECT_EQ(copy.stopBlock, nullptr);
 }
+
+}  // namespace fill_copy_tests

@@ -10,6 +10,8 @@
 #include "core/OutlineRecord.h"
 #include "tests/platform/mfc/ArchiveTestSupport.h"
 
+namespace fill_outline_record_tests {
+
 TEST(RecordLayout, ImageSizes)
 {
     EXPECT_EQ(GradientStop::kByteSize, 22u);
@@ -118,3 +120,5 @@ TEST(RecordForms, BezierSegmentImage)
     EXPECT_EQ(LoadError(shortImage, [&](CArchive& ar) { back.Read(ar); }),
               CArchiveException::endOfFile);
 }
+
+}  // namespace fill_outline_record_tests

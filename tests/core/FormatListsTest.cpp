@@ -13,6 +13,8 @@
 #include "core/ParaFormatUnicode.h"
 #include "tests/platform/mfc/ArchiveTestSupport.h"
 
+namespace format_lists_tests {
+
 namespace {
 
 // Two lists that own their records, as a story or a text block holds them.
@@ -385,3 +387,5 @@ TEST(FormatLists, ShortCountsRefuseListsTheyCannotTell)
     }
     ar.Abort();
 }
+
+}  // namespace format_lists_tests

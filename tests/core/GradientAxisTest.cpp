@@ -6,6 +6,8 @@
 #include "core/FillRecord.h"
 #include "core/GradientStopBlock.h"
 
+namespace gradient_axis_tests {
+
 namespace {
 
 struct Axis {
@@ -123,3 +125,5 @@ TEST(PolylineBand, MinimumHalfWidthReplacesBothHalfWidths)
     EXPECT_TRUE(CDrawUtils::IsPointNearPolyline(500, 30, line, 2, 100, band));
     EXPECT_FALSE(CDrawUtils::IsPointNearPolyline(500, 101, line, 2, 100, band));
 }
+
+}  // namespace gradient_axis_tests

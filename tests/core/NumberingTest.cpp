@@ -6,6 +6,8 @@
 #include "core/BulletFormat.h"
 #include "core/DrawUtils.h"
 
+namespace numbering_tests {
+
 namespace {
 
 BulletFormat WithStyle(WORD style)
@@ -96,3 +98,5 @@ TEST(Numbering, StyleNamesInTableOrder)
         EXPECT_STREQ(du.GetNumberingStyleName(WithStyle(style)), names[style]);
     EXPECT_STREQ(du.GetNumberingStyleName(WithStyle(183)), names[0]);
 }
+
+}  // namespace numbering_tests

@@ -16,6 +16,8 @@
 #include "platform/gdi/mfc/Pen.h"
 #include "platform/mfc/RectFunctions.h"
 
+namespace outline_renderer_tests {
+
 namespace {
 
 constexpr DWORD kSolid = 0x10000;
@@ -631,3 +633,5 @@ TEST(OutlineRendererBounds, AHugeWidthStaysCheap)
     EXPECT_LT(bounds.left, -400000000);
     EXPECT_GT(bounds.right, 400000000);
 }
+
+}  // namespace outline_renderer_tests

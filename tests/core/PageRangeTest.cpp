@@ -5,6 +5,8 @@
 
 #include "core/DrawUtils.h"
 
+namespace page_range_tests {
+
 namespace {
 
 std::vector<DWORD> Parse(const char* text, int pageCount = 100, INT_PTR initialSize = 0)
@@ -119,3 +121,5 @@ TEST(DateText, MonthDayYearHourMinuteWithoutLeadingZeros)
     year.Format("/%d, ", local.tm_year + 1900);
     EXPECT_NE(text.Find(year), -1) << text.GetString();
 }
+
+}  // namespace page_range_tests

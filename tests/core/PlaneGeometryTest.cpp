@@ -6,6 +6,8 @@
 #include "core/SegmentGeometry.h"
 #include "core/BezierSegment.h"
 
+namespace plane_geometry_tests {
+
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
@@ -273,3 +275,5 @@ TEST(DrawUtilsGeometry, ScalePointsD)
     CDrawUtils::ScalePointsD(&neg, 1, 0.5, 5, 5);
     EXPECT_EQ(neg.x, 3);       // 5 + trunc(-2.5) = 3: truncation toward zero
 }
+
+}  // namespace plane_geometry_tests

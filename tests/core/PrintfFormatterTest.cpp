@@ -14,6 +14,8 @@
 #include "core/FixedDecimal.h"
 #include "core/PrintfFormatter.h"
 
+namespace printf_formatter_tests {
+
 namespace {
 
 std::string Library(const char* format, ...) __attribute__((format(printf, 1, 2)));
@@ -201,3 +203,5 @@ TEST(PrintfFormatter, FormatsItDoesNotKnowGoToTheLibrary)
     CPrintfFormatter::Append(out, "%e", 1.0);
     EXPECT_EQ(out, "head 11.000000e+00");
 }
+
+}  // namespace printf_formatter_tests

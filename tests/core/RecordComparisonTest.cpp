@@ -11,6 +11,8 @@
 #include "core/GradientStop.h"
 #include "core/GradientStopBlock.h"
 
+namespace record_comparison_tests {
+
 namespace {
 
 CharFormat MakeRun()
@@ -250,3 +252,5 @@ TEST(RecordComparison, Stops)
     b.position = 10.000000001;
     EXPECT_FALSE(CDrawUtils::IsSameStop(a, b));
 }
+
+}  // namespace record_comparison_tests

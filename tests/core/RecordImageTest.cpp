@@ -12,6 +12,8 @@
 #include "core/ExtrudeParameterBlockForm.h"
 #include "tests/platform/mfc/ArchiveTestSupport.h"
 
+namespace record_image_tests {
+
 namespace {
 
 template <class Record>
@@ -131,3 +133,5 @@ TEST(FixedRecords, FormsComeBackFromTheirOwnImagesByteForByte)
         PatternImage(BulletFormatUnicode::kByteSize, {16 + 62, 16 + 63, 86 + 6, 86 + 7, 94 + 6, 94 + 7}),
         "Unicode bullet");
 }
+
+}  // namespace record_image_tests

@@ -22,6 +22,8 @@
 #include "core/ParagraphStyleUnicode.h"
 #include "tests/platform/mfc/ArchiveTestSupport.h"
 
+namespace text_format_records_tests {
+
 namespace {
 
 // A run with a distinct value in every field.
@@ -592,3 +594,5 @@ TEST(TextFormatComparisons, AlignmentIndexOfEachAlignment)
         EXPECT_EQ(du.GetSegmentTypeIndex(c.first), c.second) << c.first;
     }
 }
+
+}  // namespace text_format_records_tests

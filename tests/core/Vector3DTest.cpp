@@ -6,6 +6,8 @@
 #include "core/VectorMath3D.h"
 #include "core/ViewTransform3D.h"
 
+namespace vector3_d_tests {
+
 TEST(ViewTransform3D, EyeOnTheXAxis)
 {
     SetViewTransform3D(1000.0, 0.0, 3.14159265358979323846 / 2);
@@ -89,3 +91,5 @@ TEST(VectorMath3D, ReadVector)
     ReadVector3D(bad, v);
     EXPECT_TRUE(bad.fail());
 }
+
+}  // namespace vector3_d_tests

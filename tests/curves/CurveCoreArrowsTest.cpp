@@ -3,6 +3,8 @@
 #include "tests/curves/CurveTestSupport.h"
 #include "tests/fills/FillTestSupport.h"
 
+namespace curve_core_arrows_tests {
+
 using namespace curve_test;
 using fill_test::kBackground;
 using fill_test::Surface;
@@ -69,3 +71,5 @@ TEST(CurveCoreArrows, OpenSubpathsAreDrawnWithTheirArrowheads)
     // A closed subpath with arrow styles set gets none.
     EXPECT_EQ(DrawnPixels(TRUE, 1, 1), DrawnPixels(TRUE, 0, 0));
 }
+
+}  // namespace curve_core_arrows_tests

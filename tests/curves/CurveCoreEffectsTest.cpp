@@ -10,6 +10,8 @@
 #include "tests/curves/CurveTestSupport.h"
 #include "tests/model/ModelTestSupport.h"
 
+namespace curve_core_effects_tests {
+
 using namespace curve_test;
 
 namespace {
@@ -161,3 +163,5 @@ TEST(CurveCoreEffects, ClipsStartOneClipGroupAndASecondRequestJoinsIt)
     EXPECT_EQ(pGroup->m_members.GetHead(), pFirst);
     EXPECT_EQ(pGroup->m_members.GetTail(), pSecond);
 }
+
+}  // namespace curve_core_effects_tests

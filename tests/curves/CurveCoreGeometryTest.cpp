@@ -5,6 +5,8 @@
 
 #include "tests/curves/CurveTestSupport.h"
 
+namespace curve_core_geometry_tests {
+
 using namespace curve_test;
 
 namespace {
@@ -180,3 +182,5 @@ TEST(CurveCoreGeometry, StrokeBoundsHoldTheWholeThickOutline)
     curve.RecalcBounds();
     EXPECT_EQ(curve.m_rcBounds, CRect(0, 96, 500, 104));
 }
+
+}  // namespace curve_core_geometry_tests

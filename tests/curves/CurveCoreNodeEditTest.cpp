@@ -10,6 +10,8 @@
 #include "model/CurrentTool.h"
 #include "tests/curves/CurveTestSupport.h"
 
+namespace curve_core_node_edit_tests {
+
 using namespace curve_test;
 
 namespace {
@@ -455,3 +457,5 @@ TEST_F(NodeEdit, OnlyInsertIsOfferedForAPointOnASegment)
     EXPECT_EQ(FirstSelected(0), 3u);
     EXPECT_EQ(state.GetNodeEditMode(nullptr), CCurveCore::kNodeModeOneNode);
 }
+
+}  // namespace curve_core_node_edit_tests

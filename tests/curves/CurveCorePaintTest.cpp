@@ -7,6 +7,8 @@
 #include "tests/curves/CurveTestSupport.h"
 #include "tests/fills/FillTestSupport.h"
 
+namespace curve_core_paint_tests {
+
 using namespace curve_test;
 using fill_test::kBackground;
 using fill_test::Surface;
@@ -167,3 +169,5 @@ TEST(CurveCorePaint, NodeMarksAndTrackerDrawnTwiceLeaveNoTrace)
     }
     CCurrentTool::Set(savedTool);
 }
+
+}  // namespace curve_core_paint_tests

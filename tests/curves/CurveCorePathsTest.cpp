@@ -4,6 +4,8 @@
 #include "model/PolygonRecord.h"
 #include "tests/curves/CurveTestSupport.h"
 
+namespace curve_core_paths_tests {
+
 using namespace curve_test;
 
 namespace {
@@ -218,3 +220,5 @@ TEST(CurveCorePaths, GradientAxes)
                                 << axis.top << "," << axis.right << "," << axis.bottom;
     }
 }
+
+}  // namespace curve_core_paths_tests

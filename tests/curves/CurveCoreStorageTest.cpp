@@ -6,6 +6,8 @@
 #include "tests/curves/CurveTestSupport.h"
 #include "tests/model/ModelTestSupport.h"
 
+namespace curve_core_storage_tests {
+
 using namespace curve_test;
 
 namespace {
@@ -187,3 +189,5 @@ TEST(CurveCoreStorage, EffectSourcePathsMustMatchTheCurrentSubpaths)
     const Bytes fewer = Concat({Word(0), Word(0), Word(1), Word(1), Word(1), Word(1), line, Word(0)});
     EXPECT_EQ(LoadError(Concat({head, fewer})), CArchiveException::generic);
 }
+
+}  // namespace curve_core_storage_tests

@@ -5,6 +5,8 @@
 
 #include "tests/curves/CurveTestSupport.h"
 
+namespace curve_core_tests {
+
 using namespace curve_test;
 
 namespace {
@@ -269,3 +271,5 @@ TEST(CurveCore, Queries)
     curve.GetStartPoint(start, 0);
     EXPECT_EQ(start, CPoint(100, 100));
 }
+
+}  // namespace curve_core_tests

@@ -7,6 +7,8 @@
 #include "tests/curves/CurveTestSupport.h"
 #include "tests/model/ViewTestSupport.h"
 
+namespace curve_core_view_tests {
+
 using namespace curve_test;
 
 namespace {
@@ -84,3 +86,5 @@ TEST_F(CurveInView, TheCentreHandleMovesTheViewsRotationCentreAndLeavesTheCurve)
     EXPECT_EQ(curve.m_rcBounds, before);
     EXPECT_EQ(CPoint(curve.GetSubpath(0)->GetSegment(0)->start), CPoint(1000, 1000));
 }
+
+}  // namespace curve_core_view_tests

@@ -11,6 +11,8 @@
 #include "model/TelvaObj.h"
 #include "tests/curves/CurveTestSupport.h"
 
+namespace curve_fitter_tests {
+
 using namespace curve_test;
 
 namespace {
@@ -162,3 +164,5 @@ TEST(DrawBezierFreehand, StraightLineFitKeepsEveryHundredUnitsAndSharpTurns)
     }
     EXPECT_EQ(nodes, (std::vector<CPoint>{{100, 0}, {200, 0}, {300, 0}, {300, 150}}));
 }
+
+}  // namespace curve_fitter_tests

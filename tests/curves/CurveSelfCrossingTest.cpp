@@ -8,6 +8,8 @@
 #include "model/PolygonRecord.h"
 #include "tests/curves/CurveTestSupport.h"
 
+namespace curve_self_crossing_tests {
+
 using namespace curve_test;
 
 namespace {
@@ -64,3 +66,5 @@ TEST(CurveSelfCrossing, ACurveCrossingItselfHandsRetracedRingsToItsPassiveEffect
 }
 
 }  // namespace
+
+}  // namespace curve_self_crossing_tests

@@ -14,6 +14,8 @@
 #include "tests/curves/CurveTestSupport.h"
 #include "tests/model/ModelTestSupport.h"
 
+namespace draw_bezier_tests {
+
 using namespace curve_test;
 
 namespace {
@@ -193,3 +195,5 @@ TEST(DrawBezier, CloseIfNearStartTestsSizeAndGapUnlessToldToClose)
         EXPECT_EQ(curve.GetSubpath(0)->closed != 0, c.closes);
     }
 }
+
+}  // namespace draw_bezier_tests

@@ -9,6 +9,8 @@
 #include "curves/LineArrow.h"
 #include "tests/fills/FillTestSupport.h"
 
+namespace line_arrow_tests {
+
 namespace {
 
 OutlineRecord Outline(LONG width)
@@ -224,3 +226,5 @@ TEST(LineArrow, HugeArrowheadsStayInsideTheCoordinateRange)
     for (const POINT& p : head)
         EXPECT_LE(p.x, 2147483647);
 }
+
+}  // namespace line_arrow_tests

@@ -19,6 +19,8 @@
 #include "tests/fills/FillTestSupport.h"
 #include "tests/model/ModelTestSupport.h"
 
+namespace shape_curve_tests {
+
 using namespace curve_test;
 
 namespace {
@@ -793,3 +795,5 @@ TEST(ShapeCurveInView, EachEditLeavesOneRecordThatPlaysBack)
     shape->NudgeNode(pView, pNudge);
     ExpectSameSegments(*shape, original);
 }
+
+}  // namespace shape_curve_tests

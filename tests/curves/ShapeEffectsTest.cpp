@@ -11,6 +11,8 @@
 #include "undo/UndoRemoveEffects.h"
 #include "tests/fills/FillTestSupport.h"
 
+namespace shape_effects_tests {
+
 namespace {
 
 class EnableProbe : public CCmdUI {
@@ -152,3 +154,5 @@ TEST(ShapeEffectsDrawing, ClippedObjectsAreDrawnInsideTheRoundedOutlineOnly)
     EXPECT_EQ(surface.Pixel(215, 60), fill_test::kBackground);
     EXPECT_EQ(surface.Pixel(5, 5), fill_test::kBackground);
 }
+
+}  // namespace shape_effects_tests

@@ -11,6 +11,8 @@
 #include "platform/ui/WindowSystem.h"
 #include "tests/model/SharedDibTestSupport.h"
 
+namespace bitmap_export_dlg_tests {
+
 using dib_test::MakeDib;
 
 namespace {
@@ -250,3 +252,5 @@ TEST(TransparentColorDialog, TheGridShowsThePictureColoursAndAClickChoosesOne)
     EXPECT_EQ(dialog.GetPaletteIndex(), 18);
     GlobalFree(hDib);
 }
+
+}  // namespace bitmap_export_dlg_tests

@@ -14,6 +14,8 @@
 #include "platform/ui/UiTypes.h"
 #include "platform/ui/WindowMessages.h"
 
+namespace blend_dlg_tests {
+
 namespace {
 
 struct BlendSent {
@@ -151,3 +153,5 @@ TEST_F(BlendRollup, EachButtonSendsItsCodeWithTheBlockOrThePickRequest)
     EXPECT_EQ(view.sent[3].pick[2], 1);
     EXPECT_TRUE(messages.empty());
 }
+
+}  // namespace blend_dlg_tests

@@ -24,6 +24,8 @@
 #include "tests/dialogs/ModalAnswers.h"
 #include "tests/model/ViewTestSupport.h"
 
+namespace color_drop_downs_tests {
+
 namespace {
 
 using namespace ColorMessages;
@@ -238,3 +240,5 @@ TEST_F(DropDowns, UserColorsFromTheColorDropDownCloseAtTheFirstPick)
 }
 
 }  // namespace
+
+}  // namespace color_drop_downs_tests

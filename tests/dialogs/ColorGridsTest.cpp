@@ -22,6 +22,8 @@
 #include "tests/dialogs/ColorTestSupport.h"
 #include "tests/model/ViewTestSupport.h"
 
+namespace color_grids_tests {
+
 namespace {
 
 using namespace ColorMessages;
@@ -240,3 +242,5 @@ TEST_F(ColourGrids, TheScrollingGridScrollsItsRowsAndFramesBlackOrWhiteByRow)
 }
 
 }  // namespace
+
+}  // namespace color_grids_tests

@@ -12,6 +12,8 @@
 #include "tests/dialogs/ColorTestSupport.h"
 #include "tests/model/ViewTestSupport.h"
 
+namespace color_list_dialogs_tests {
+
 namespace {
 
 class ColourLists : public ::testing::Test {
@@ -102,3 +104,5 @@ TEST_F(ColourLists, AddMixesTheNewUserColourInTheColorMixer)
 }
 
 }  // namespace
+
+}  // namespace color_list_dialogs_tests

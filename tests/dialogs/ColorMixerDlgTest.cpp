@@ -18,6 +18,8 @@
 #include "platform/ui/WindowMessages.h"
 #include "tests/dialogs/PickerTestSupport.h"
 
+namespace color_mixer_dlg_tests {
+
 namespace {
 
 // Stands in for the program: its "active view" records the colours sent to it.
@@ -245,3 +247,5 @@ TEST_F(ColorMixer, AddToUserColorsHandsTheParentTheColourAndOkEndsTheModalMixer)
 }
 
 }  // namespace
+
+}  // namespace color_mixer_dlg_tests

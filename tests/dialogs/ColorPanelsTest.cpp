@@ -20,6 +20,8 @@
 #include "tests/model/ViewTestSupport.h"
 #include "undo/UndoUserColors.h"
 
+namespace color_panels_tests {
+
 namespace {
 
 using namespace ColorMessages;
@@ -249,3 +251,5 @@ TEST(ColorText, ReadoutsAndCaptionsNameTheColourInTheModel)
 }
 
 }  // namespace
+
+}  // namespace color_panels_tests

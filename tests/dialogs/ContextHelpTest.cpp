@@ -15,6 +15,8 @@
 #include "platform/ui/WinHelp.h"
 #include "platform/ui/WindowMessages.h"
 
+namespace context_help_tests {
+
 namespace {
 
 const DWORD kDialogTopics[] = {CPenSizeDlg::kPenSizeEdit, 4001, IDOK, 4002, 0, 0};
@@ -154,3 +156,5 @@ TEST_F(ContextHelp, WithoutAViewerTheRequestIsAnsweredWithAPopupNotASilentSucces
                           reinterpret_cast<ULONG_PTR>(kDialogTopics)));
     EXPECT_FALSE(::WinHelp(dialog.m_hWnd, "QUILLOMARK2.HLP", HELP_QUIT, 0));
 }
+
+}  // namespace context_help_tests

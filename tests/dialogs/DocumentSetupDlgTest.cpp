@@ -9,6 +9,8 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WindowSystem.h"
 
+namespace document_setup_dlg_tests {
+
 namespace {
 
 class DocumentSetupDialog : public ::testing::Test {
@@ -154,3 +156,5 @@ TEST_F(DocumentSetupDialog, MarginsTogetherMustLeaveRoomOnThePage)
 }
 
 }  // namespace
+
+}  // namespace document_setup_dlg_tests

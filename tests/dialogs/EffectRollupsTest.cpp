@@ -21,6 +21,8 @@
 #include "platform/ui/UiTypes.h"
 #include "platform/ui/WindowMessages.h"
 
+namespace effect_rollups_tests {
+
 namespace {
 
 struct Sent {
@@ -273,3 +275,5 @@ TEST_F(EffectRollups, TheColourArrowsDropTheProgramsColourChooserUnderTheArrow)
     contour.DestroyWindow();
     shadow.DestroyWindow();
 }
+
+}  // namespace effect_rollups_tests

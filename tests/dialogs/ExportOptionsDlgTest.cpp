@@ -6,6 +6,8 @@
 #include "platform/ui/ControlMessages.h"
 #include "platform/ui/ModalLoop.h"
 
+namespace export_options_dlg_tests {
+
 namespace {
 
 class ExportOptionsDialog : public ::testing::Test {
@@ -58,3 +60,5 @@ TEST_F(ExportOptionsDialog, CancelLeavesTheCallersValues)
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
     EXPECT_TRUE(dialog.m_bExportTextAsCurve);
 }
+
+}  // namespace export_options_dlg_tests

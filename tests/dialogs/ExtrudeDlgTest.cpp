@@ -22,6 +22,8 @@
 #include "platform/ui/UiTypes.h"
 #include "platform/ui/WindowMessages.h"
 
+namespace extrude_dlg_tests {
+
 namespace {
 
 struct Sent {
@@ -271,3 +273,5 @@ TEST_F(ExtrudeRollup, ThePreviewFollowsTypedDepthsTurnsAndNewBlocks)
                                     1.0 / 6);
     EXPECT_TRUE(inked(smallBack, CPoint(back[0])));
 }
+
+}  // namespace extrude_dlg_tests

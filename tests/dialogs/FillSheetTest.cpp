@@ -32,6 +32,8 @@
 #include "tests/dialogs/ColorTestSupport.h"
 #include "tests/model/ViewTestSupport.h"
 
+namespace fill_sheet_tests {
+
 namespace {
 
 constexpr WORD kFillRecordCode = 15;
@@ -585,3 +587,5 @@ TEST_F(FillSheet, AQuickFillWithNothingSelectedChangesOnlyTheCurrentFill)
 }
 
 }  // namespace
+
+}  // namespace fill_sheet_tests

@@ -16,6 +16,8 @@
 #include "tests/dialogs/GradientTestSupport.h"
 #include "tests/dialogs/PickerTestSupport.h"
 
+namespace gradient_stop_bar_tests {
+
 namespace {
 
 // The bar's parent: what the bar posts it.
@@ -340,3 +342,5 @@ TEST_F(StopBar, TheStripIsPaintedLeftToRightWhateverTheTypeAndAngle)
 }
 
 }  // namespace
+
+}  // namespace gradient_stop_bar_tests

@@ -23,6 +23,8 @@
 #include "text/services/FontDesc.h"
 #include "tests/dialogs/PickerTestSupport.h"
 
+namespace grid_picker_tests {
+
 namespace {
 
 class GridPicker : public ::testing::Test {
@@ -261,3 +263,5 @@ TEST_F(GridPicker, BulletGridTakesANewCharacterAndFormatForItsSelectedCell)
 }
 
 }  // namespace
+
+}  // namespace grid_picker_tests

@@ -20,6 +20,8 @@
 #include "tests/dialogs/GradientTestSupport.h"
 #include "tests/dialogs/PickerTestSupport.h"
 
+namespace multi_gradient_dlg_tests {
+
 namespace {
 
 FillRecord* MakePreset(const char* name, LONG shape, SHORT angle, COLORREF from, COLORREF to)
@@ -385,3 +387,5 @@ TEST_F(MultiGradient, EnterAppliesAndClosingOnlyHides)
 }
 
 }  // namespace
+
+}  // namespace multi_gradient_dlg_tests

@@ -13,6 +13,8 @@
 #include "platform/ui/ModalLoop.h"
 #include "platform/ui/WindowMessages.h"
 
+namespace options_dlg_tests {
+
 namespace {
 
 constexpr int kSmoothness = 1423;
@@ -192,3 +194,5 @@ TEST_F(OptionsDialog, CancelWritesNothingNotEvenThePrintGridFlag)
 }
 
 }  // namespace
+
+}  // namespace options_dlg_tests

@@ -22,6 +22,8 @@
 #include "tests/dialogs/ModalAnswers.h"
 #include "tests/dialogs/PickerTestSupport.h"
 
+namespace outline_dlg_tests {
+
 namespace {
 
 class OutlineDialog : public ::testing::Test, public ModalAnswers {
@@ -277,3 +279,5 @@ TEST_F(OutlineDialog, TheDropDownsOpenOnTheFieldsAndWriteWhatIsPicked)
     EXPECT_EQ(dialog.m_nEndArrow, 3);
     EXPECT_EQ(dialog.m_crColor, picked);
 }
+
+}  // namespace outline_dlg_tests

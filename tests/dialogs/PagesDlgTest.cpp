@@ -20,6 +20,8 @@
 #include "platform/ui/WindowMessages.h"
 #include "tests/model/ViewTestSupport.h"
 
+namespace pages_dlg_tests {
+
 namespace {
 
 class PagesPanel : public ::testing::Test {
@@ -271,3 +273,5 @@ TEST_F(PagesPanel, EscapeOnlyHidesThePanelAndAnUnknownNotificationChangesNothing
 }
 
 }  // namespace
+
+}  // namespace pages_dlg_tests

@@ -15,6 +15,8 @@
 #include "platform/ui/ModalLoop.h"
 #include "tests/model/ViewTestSupport.h"
 
+namespace pdf_export_options_dlg_tests {
+
 namespace {
 
 class PdfDialogs : public ::testing::Test {
@@ -146,3 +148,5 @@ TEST_F(PdfDialogs, FileExportWritesPdfAfterOkAndNothingAfterCancel)
     EXPECT_FALSE(std::ifstream(::testing::TempDir() + "x.ai").good());
     std::remove(path.c_str());
 }
+
+}  // namespace pdf_export_options_dlg_tests

@@ -14,6 +14,8 @@
 #include "shapes/DrawRect.h"
 #include "tests/model/ViewTestSupport.h"
 
+namespace pen_size_dlg_tests {
+
 namespace {
 
 class PenSizeDialog : public ::testing::Test {
@@ -187,3 +189,5 @@ TEST_F(PenSizeDialog, ANewPenSizeIsOneUndoStepAndMarksTheDocumentModified)
 }
 
 }  // namespace
+
+}  // namespace pen_size_dlg_tests

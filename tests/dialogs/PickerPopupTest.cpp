@@ -13,6 +13,8 @@
 #include "platform/ui/WindowApi.h"
 #include "platform/ui/WindowMessages.h"
 
+namespace picker_popup_tests {
+
 namespace {
 
 class PickerPopup : public ::testing::Test {
@@ -143,3 +145,5 @@ TEST_F(PickerPopup, ThePopupDropsUnderItsButtonAndItsGridLiesOverThePlaceholder)
 }
 
 }  // namespace
+
+}  // namespace picker_popup_tests

@@ -6,6 +6,8 @@
 #include "platform/res/WindowStyles.h"
 #include "tests/dialogs/PickerTestSupport.h"
 
+namespace sample_button_tests {
+
 namespace {
 
 class SampleButtonTest : public ::testing::Test {
@@ -99,3 +101,5 @@ TEST_F(SampleButtonTest, WidthsAboveFourPixelsAreBarsDashIndexesAreClamped)
 }
 
 }  // namespace
+
+}  // namespace sample_button_tests

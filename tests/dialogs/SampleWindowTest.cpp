@@ -19,6 +19,8 @@
 #include "tests/dialogs/PickerTestSupport.h"
 #include "tests/model/SharedDibTestSupport.h"
 
+namespace sample_window_tests {
+
 namespace {
 
 class SampleWindow : public ::testing::Test {
@@ -192,3 +194,5 @@ TEST_F(SampleWindow, SymbolSampleShowsASpaceUntilItIsGivenACharacter)
 }
 
 }  // namespace
+
+}  // namespace sample_window_tests

@@ -22,6 +22,8 @@
 #include "platform/ui/UiTypes.h"
 #include "platform/ui/WindowMessages.h"
 
+namespace transform_pages_tests {
+
 namespace {
 
 // One message a page sent, with a copy of its record.
@@ -582,3 +584,5 @@ TEST_F(TransformPages, SizeTakesTheViewsMinimumWhileFollowingTheSelection)
     EXPECT_EQ(Text(page, CSizeDlg::kWidthEdit), "2.000");
     EXPECT_EQ(Text(page, CSizeDlg::kHeightEdit), "0.500");
 }
+
+}  // namespace transform_pages_tests

@@ -14,6 +14,8 @@
 #include "model/GroupObj.h"
 #include "tests/platform/mfc/ArchiveTestSupport.h"
 
+namespace blend_two_objects_tests {
+
 namespace {
 
 CBezierSegment Line(CPoint a, CPoint b)
@@ -214,3 +216,5 @@ TEST(BlendTwoObjects, AShortSectionPlacesTheStepsOnTheStraightLineAndALongOneWal
     EXPECT_EQ(places[1], CPoint(72, 0));
     EXPECT_EQ(places[2], CPoint(100, 44));
 }
+
+}  // namespace blend_two_objects_tests

@@ -11,6 +11,8 @@
 #include "tests/curves/CurveTestSupport.h"
 #include "tests/effects/EffectTestSupport.h"
 
+namespace effect_envelope_tests {
+
 using namespace curve_test;
 using namespace effect_test;
 
@@ -232,3 +234,5 @@ TEST(EffectEnvelope, StoredEnvelopeReadsBackAndDamagedRecordsAreRefused)
     Bytes shortRecord(stored.begin(), stored.end() - 10);
     EXPECT_EQ(failure(shortRecord), CArchiveException::endOfFile);
 }
+
+}  // namespace effect_envelope_tests

@@ -8,6 +8,8 @@
 #include "tests/curves/CurveTestSupport.h"
 #include "tests/effects/EffectTestSupport.h"
 
+namespace effect_perspective_tests {
+
 using namespace curve_test;
 using namespace effect_test;
 
@@ -149,3 +151,5 @@ TEST(EffectPerspective, StoredPerspectiveReadsBackAndDamagedPointsAreRefused)
     EXPECT_EQ(FailureOf(nanPoint, [](CArchive& ar) { delete ar.ReadObject(RUNTIME_CLASS(CEffectPerspective)); }).cause,
               CArchiveException::generic);
 }
+
+}  // namespace effect_perspective_tests

@@ -10,6 +10,8 @@
 #include "platform/gdi/mfc/DC.h"
 #include "platform/ui/WindowApi.h"
 
+namespace extrude_preview_tests {
+
 namespace {
 
 const CExtrudePreview kBox(CRect(0, 0, 100, 100));
@@ -106,3 +108,5 @@ TEST(ExtrudePreview, DrawsBothOutlinesAndTheEdgesBetweenThem)
         for (int x = 0; x < 100; x += 2)
             ASSERT_FALSE(empty.Inked(x, y)) << x << " " << y;
 }
+
+}  // namespace extrude_preview_tests

@@ -11,6 +11,8 @@
 #include "tests/fills/FillTestSupport.h"
 #include "tests/effects/EffectTestSupport.h"
 
+namespace passive_effect_clips_tests {
+
 using namespace effect_test;
 
 namespace {
@@ -201,3 +203,5 @@ TEST(PassiveEffectClips, ClippedDrawingFollowsTheMapping)
     EXPECT_EQ(surface.Pixel(15, 25), kBackground);
     EXPECT_EQ(surface.Pixel(60, 40), kBackground);
 }
+
+}  // namespace passive_effect_clips_tests

@@ -14,6 +14,8 @@
 #include "shapes/PolyPolygon.h"
 #include "tests/effects/EffectTestSupport.h"
 
+namespace passive_effect_contour_tests {
+
 using namespace effect_test;
 
 namespace {
@@ -268,3 +270,5 @@ TEST(PassiveEffectContour, RefusesBlocksTheRollUpCouldNeverSend)
         EXPECT_EQ(error != -1, c.refused) << c.at;
     }
 }
+
+}  // namespace passive_effect_contour_tests

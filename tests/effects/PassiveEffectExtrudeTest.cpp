@@ -20,6 +20,8 @@
 #include "tests/effects/EffectTestSupport.h"
 #include "tests/model/ModelTestSupport.h"
 
+namespace passive_effect_extrude_tests {
+
 using namespace effect_test;
 
 namespace {
@@ -405,3 +407,5 @@ TEST(PassiveEffectExtrude, FacesWithoutPolygonsStillReadTheirFaceCount)
     oneFace.insert(oneFace.end(), face.begin(), face.end());
     EXPECT_NE(LoadError(oneFace, [&](CArchive& ar) { CFacePolygons f; f.Serialize(ar); }), -1);
 }
+
+}  // namespace passive_effect_extrude_tests

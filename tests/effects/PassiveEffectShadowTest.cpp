@@ -11,6 +11,8 @@
 #include "shapes/PolyPolygon.h"
 #include "tests/effects/EffectTestSupport.h"
 
+namespace passive_effect_shadow_tests {
+
 using namespace effect_test;
 
 namespace {
@@ -107,3 +109,5 @@ TEST(PassiveEffectShadow, StoresTheKindTwiceBeforeItsBlock)
     far[15] = 0x40;
     EXPECT_NE(LoadError(far, [&](CArchive& ar) { CPassiveEffectShadow s; s.Serialize(ar); }), -1);
 }
+
+}  // namespace passive_effect_shadow_tests

@@ -13,6 +13,8 @@
 #include "tests/export/PdfTestSupport.h"
 #include "tests/model/ViewTestSupport.h"
 
+namespace blend_pdf_tests {
+
 namespace {
 
 CDrawBezier* Square(const CRect& r, COLORREF colour)
@@ -64,3 +66,5 @@ TEST(BlendPdf, StepsAndEndsAreFilledPathsThatQpdfAcceptsAndPopplerInks)
     EXPECT_NEAR(ink.r, 153, 12);
     EXPECT_NEAR(ink.b, 102, 12);
 }
+
+}  // namespace blend_pdf_tests

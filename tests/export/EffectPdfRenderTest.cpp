@@ -26,6 +26,8 @@
 #include "tests/model/ViewTestSupport.h"
 #include "app/TelvaApp.h"
 
+namespace effect_pdf_render_tests {
+
 namespace {
 
 using PdfTest::Picture;
@@ -221,3 +223,5 @@ TEST(EffectPdfRender, EachEffectExportsACleanFileThatPopplerDrawsLikeThePrograms
         RenderTest::DumpIfAsked(poppler, std::string("effect-") + c.name + "-pdf");
     }
 }
+
+}  // namespace effect_pdf_render_tests

@@ -10,6 +10,8 @@
 #include "export/ExportFontNames.h"
 #include "export/PdfWrittenResources.h"
 
+namespace export_font_names_tests {
+
 namespace {
 
 const FontCatalogue kCatalogue = {
@@ -156,3 +158,5 @@ TEST(ExportFontNames, CollectingKeepsEachDistinctFontOnceInOrderOfUse)
     EXPECT_EQ(fonts[3].italic, 1);
     EXPECT_EQ(fonts[3].bold, 0);
 }
+
+}  // namespace export_font_names_tests

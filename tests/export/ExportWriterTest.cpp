@@ -13,6 +13,8 @@
 #include "model/TextLayoutContext.h"
 #include "platform/mfc/MemFile.h"
 
+namespace export_writer_tests {
+
 namespace {
 
 class ExportWriterTest : public ::testing::Test {
@@ -356,3 +358,5 @@ TEST(ExportWriter, ParagraphIndentsInPointsLeaveRoomForTheListMark)
         EXPECT_DOUBLE_EQ(right, 10.0);
     }
 }
+
+}  // namespace export_writer_tests

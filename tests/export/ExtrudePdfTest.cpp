@@ -18,6 +18,8 @@
 #include "tests/export/PdfTestSupport.h"
 #include "tests/model/ViewTestSupport.h"
 
+namespace extrude_pdf_tests {
+
 TEST(ExtrudePdf, FacesAreWrittenBeforeTheCurveAndPopplerPaintsThem)
 {
     ViewWindow window;
@@ -76,3 +78,5 @@ TEST(ExtrudePdf, FacesAreWrittenBeforeTheCurveAndPopplerPaintsThem)
     EXPECT_LT(front.r, 200);
     EXPECT_EQ(picture.At(100, 60).r, 255);
 }
+
+}  // namespace extrude_pdf_tests

@@ -36,6 +36,8 @@
 #include "tests/export/RenderCompare.h"
 #include "tests/model/ViewTestSupport.h"
 
+namespace illustrator_document_writer_tests {
+
 using namespace RenderTest;
 using PdfTest::CountOf;
 using PdfTest::Gradient;
@@ -965,3 +967,5 @@ TEST_F(IllustratorWriterTest, ABulletItemFollowsItsObjectAsPointTextThatGhostscr
         }
     EXPECT_GT(red, 150);
 }
+
+}  // namespace illustrator_document_writer_tests

@@ -15,6 +15,8 @@
 #include "tests/export/PdfTestSupport.h"
 #include "tests/model/ViewTestSupport.h"
 
+namespace passive_effect_pdf_tests {
+
 namespace {
 
 int CountOf(const std::string& text, const std::string& what)
@@ -65,3 +67,5 @@ TEST(PassiveEffectPdf, ContourRingsAndShadowAreWrittenBeforeTheCurveAndQpdfAccep
               6)
         << page.substr(0, 2000);
 }
+
+}  // namespace passive_effect_pdf_tests

@@ -16,6 +16,8 @@
 #include "tests/export/PdfTestSupport.h"
 #include "tests/model/ViewTestSupport.h"
 
+namespace pdf_distorted_curve_tests {
+
 TEST(PdfDistortedCurve, EnvelopeAndPerspectiveCurvesExportToACleanFile)
 {
     ViewWindow window;
@@ -72,3 +74,5 @@ TEST(PdfDistortedCurve, EnvelopeAndPerspectiveCurvesExportToACleanFile)
     EXPECT_TRUE(blueAt(cx, o.y + 600));
     EXPECT_TRUE(blueAt(cx, o.y + 2600));
 }
+
+}  // namespace pdf_distorted_curve_tests

@@ -33,6 +33,8 @@
 #include "tests/export/RenderCompare.h"
 #include "tests/model/ViewTestSupport.h"
 
+namespace pdf_document_writer_tests {
+
 using namespace PdfTest;
 using RenderTest::DumpIfAsked;
 
@@ -516,3 +518,5 @@ TEST_F(PdfDocumentWriterTest, ABulletItemIsPointTextInMarkedContentThatQpdfAndPo
     EXPECT_GT(red, 150);
     EXPECT_EQ(elsewhere, 0);
 }
+
+}  // namespace pdf_document_writer_tests

@@ -29,6 +29,8 @@
 #include "tests/export/PdfTestSupport.h"
 #include "tests/model/ViewTestSupport.h"
 
+namespace pdf_image_writer_tests {
+
 using namespace PdfTest;
 
 namespace {
@@ -493,3 +495,5 @@ TEST_F(PdfImageWriterTest, ATransparentPictureShowsWhatLiesBehindIt)
                        c[0].y + 0.25 * (c[1].y - c[0].y) + 0.75 * (c[3].y - c[0].y), yellow};
     ExpectRendersAlike(window.view, Doc(), group, Export(), "clear-turned", {turned}, 24);
 }
+
+}  // namespace pdf_image_writer_tests

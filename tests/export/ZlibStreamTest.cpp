@@ -8,6 +8,8 @@
 #include "export/ZlibStream.h"
 #include "platform/mfc/MemFile.h"
 
+namespace zlib_stream_tests {
+
 namespace {
 
 std::string Contents(CMemFile& file)
@@ -72,3 +74,5 @@ TEST(ZlibStream, RefusedLevelsAndDamagedStreamsWriteNothingAndSaySo)
     EXPECT_EQ(CZlibStream::DeflateBuffer("x", 1, packed, 42), Z_STREAM_ERROR);
     EXPECT_TRUE(packed.empty());
 }
+
+}  // namespace zlib_stream_tests

@@ -5,6 +5,8 @@
 #include "model/SharedDib.h"
 #include "tests/fills/FillTestSupport.h"
 
+namespace dib_fill_renderer_tests {
+
 using namespace fill_test;
 
 namespace {
@@ -175,3 +177,5 @@ TEST_F(Compositing, APictureMadeFromAGradientFillIsPaintedByThisRenderer)
         for (int x : {1, 20, 38})
             EXPECT_EQ(fromPicture.Pixel(x, y), direct.Pixel(x, y)) << x << ", " << y;
 }
+
+}  // namespace dib_fill_renderer_tests

@@ -4,6 +4,8 @@
 #include "fills/FillRenderer.h"
 #include "tests/fills/FillTestSupport.h"
 
+namespace fill_renderer_tests {
+
 using namespace fill_test;
 
 namespace {
@@ -155,3 +157,5 @@ TEST_F(ScreenRenderer, EachCallShowsItsOwnBitmapAndAMissingFileNone)
     // Nothing painted into the white bitmap: the polygon shows white.
     EXPECT_EQ(surface.Pixel(75, 15), kWhite);
 }
+
+}  // namespace fill_renderer_tests

@@ -8,6 +8,8 @@
 #include "tests/fills/FillTestSupport.h"
 #include "tests/model/ViewTestSupport.h"
 
+namespace fill_renderer_view_tests {
+
 using namespace fill_test;
 
 namespace {
@@ -84,3 +86,5 @@ TEST_F(ScreenRendererInView, BitmapPixelsGrowWithTheZoom)
     EXPECT_EQ(half.Pixel(4, 4), half.Pixel(0, 0));
     EXPECT_EQ(half.Pixel(8, 0), half.Pixel(0, 0));
 }
+
+}  // namespace fill_renderer_view_tests

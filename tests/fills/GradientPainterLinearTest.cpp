@@ -2,6 +2,8 @@
 // directions, the closing strips, rotated bands without gaps, and the peak offset.
 #include "tests/fills/GradientPainterTestSupport.h"
 
+namespace gradient_painter_linear_tests {
+
 using namespace gradient_test;
 
 namespace {
@@ -244,3 +246,5 @@ TEST(GradientPainterCenterLinear, RotatedPeakOffsetMovesThePeakTowardTheStart)
         EXPECT_LE(canvas.Red(119, 119), 50) << "the far corner closes with the From colour";
     }
 }
+
+}  // namespace gradient_painter_linear_tests

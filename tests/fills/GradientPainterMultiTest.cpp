@@ -2,6 +2,8 @@
 // regions before the first and after the last stop, rings, and blocks that paint nothing.
 #include "tests/fills/GradientPainterTestSupport.h"
 
+namespace gradient_painter_multi_tests {
+
 using namespace gradient_test;
 
 namespace {
@@ -179,3 +181,5 @@ TEST(GradientPainterMultiLinear, StopPositionsOutsideThePercentRangeActAsItsEnds
     for (int x = 0; x < 180; ++x)
         EXPECT_EQ(sound.Pixel(x, 20), damaged.Pixel(x, 20)) << x;
 }
+
+}  // namespace gradient_painter_multi_tests

@@ -5,6 +5,8 @@
 
 #include "tests/fills/GradientPainterTestSupport.h"
 
+namespace gradient_painter_radial_tests {
+
 using namespace gradient_test;
 
 namespace {
@@ -216,3 +218,5 @@ TEST(GradientPainterSquare, RotatedRingsCentreOnTheMovedCentre)
         }
     }
 }
+
+}  // namespace gradient_painter_radial_tests

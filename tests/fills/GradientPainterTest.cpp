@@ -6,6 +6,8 @@
 #include "platform/gdi/mfc/Brush.h"
 #include "platform/gdi/mfc/Pen.h"
 
+namespace gradient_painter_tests {
+
 using namespace gradient_test;
 
 namespace {
@@ -163,3 +165,5 @@ TEST(GradientPainterDispatch, ThePenAndBrushOfTheDCAreGivenBack)
         }
     }
 }
+
+}  // namespace gradient_painter_tests

@@ -9,6 +9,8 @@
 #include "platform/gdi/mfc/DC.h"
 #include "tests/fills/FillTestSupport.h"
 
+namespace masked_fill_painter_tests {
+
 namespace {
 
 using fill_test::Surface;
@@ -74,3 +76,5 @@ TEST_F(MaskedFill, AnAreaOfTwoBandHeightsTakesTwoBandsEndingAtItsBottom)
 }
 
 }  // namespace
+
+}  // namespace masked_fill_painter_tests

@@ -22,6 +22,8 @@
 #include "platform/win/GlobalMemory.h"
 #include "tests/fills/FillTestSupport.h"
 
+namespace image_tests {
+
 namespace {
 
 void WritePicture(const CString& path, int width, int height)
@@ -295,3 +297,5 @@ TEST_F(LinkedPicture, ATurnedPicturesIllustratorOutlineFollowsItsCornersNotItsBo
     expected += "s\n";
     EXPECT_NE(text.find(expected), std::string::npos) << text;
 }
+
+}  // namespace image_tests

@@ -8,6 +8,8 @@
 #include "model/TelvaDoc.h"
 #include "tests/model/ViewTestSupport.h"
 
+namespace image_view_tests {
+
 TEST(PictureInView, TheRotateToolsCentreHandleIsTheViewsRotationCentre)
 {
     ViewWindow window;
@@ -22,3 +24,5 @@ TEST(PictureInView, TheRotateToolsCentreHandleIsTheViewsRotationCentre)
     EXPECT_EQ(image->HitTest(5000, 400, window.view, TRUE, nullptr), 5);
     CCurrentTool::Set(CCurrentTool::kSelectTool);
 }
+
+}  // namespace image_view_tests

@@ -15,6 +15,8 @@
 #include "tests/fills/FillTestSupport.h"
 #include "tests/model/ModelTestSupport.h"
 
+namespace draw_pen_brush_tests {
+
 namespace {
 
 // The bytes after the object head of a pen brush stored for a version.
@@ -435,3 +437,5 @@ TEST_F(PenBrushFilling, EveryPatternOfTheTableDrawsInTheFillsTwoColours)
     EXPECT_EQ(surface.Pixel(0, 0), surface.Pixel(1, 1));
     surface.dc()->SelectObject(pOld);
 }
+
+}  // namespace draw_pen_brush_tests

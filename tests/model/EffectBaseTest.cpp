@@ -2,6 +2,8 @@
 
 #include "model/EffectBase.h"
 
+namespace effect_base_tests {
+
 TEST(EffectBase, AngleUsesTheStoredConstants)
 {
     const struct {
@@ -28,3 +30,5 @@ TEST(EffectBase, DistancesBetweenIntegerAndRealPoints)
     EXPECT_DOUBLE_EQ(CEffectBase::Distance({1, 2}, {4, 6}), 5.0);
     EXPECT_DOUBLE_EQ(CEffectBase::DistanceToPointD({0, 0}, -0.6, 0.8), 1.0);
 }
+
+}  // namespace effect_base_tests

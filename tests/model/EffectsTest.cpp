@@ -7,6 +7,8 @@
 #include "model/UnreadableObjectKinds.h"
 #include "tests/effects/EffectTestSupport.h"
 
+namespace effects_tests {
+
 using namespace effect_test;
 
 namespace {
@@ -158,3 +160,5 @@ TEST(Effects, ClonesAreIndependentOfTheirSource)
     EXPECT_EQ(untouched.GetCount(), 0);
     EXPECT_EQ(CEffects::CloneOf(nullptr), nullptr);
 }
+
+}  // namespace effects_tests

@@ -6,6 +6,8 @@
 #include "model/GroupObj.h"
 #include "tests/model/ModelTestSupport.h"
 
+namespace group_obj_tests {
+
 namespace {
 
 CDrawPenBrush* Filled(const CRect& r, COLORREF colour)
@@ -108,3 +110,5 @@ TEST(GroupObj, DeletingADeepNestingTakesNoStack)
     }
     delete pObj;
 }
+
+}  // namespace group_obj_tests

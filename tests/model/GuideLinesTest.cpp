@@ -6,6 +6,8 @@
 #include "tests/model/ModelTestSupport.h"
 #include "tests/model/ViewTestSupport.h"
 
+namespace guide_lines_tests {
+
 namespace {
 
 // One page in a view that shows the pasteboard's top-left corner.
@@ -104,3 +106,5 @@ TEST_F(GuideDrag, DraggedGuidesSnapToTheGrid)
     ASSERT_EQ(guides->GetCount(), 1);
     EXPECT_EQ(guides->GetGuide(0).position % 360, 0);
 }
+
+}  // namespace guide_lines_tests

@@ -9,6 +9,8 @@
 #include "model/PageNumbering.h"
 #include "tests/platform/mfc/ArchiveTestSupport.h"
 
+namespace page_numbering_tests {
+
 namespace {
 
 Bytes ImageOf(const PageNumbering& numbering)
@@ -83,3 +85,5 @@ TEST(PageNumberingBlock, ValuesOutsideTheirRangesLeaveTheSettingsAsTheyWere)
     EXPECT_EQ(LoadError(Bytes(good.begin(), good.end() - 1), [](CArchive& ar) { PageNumbering n; n.Read(ar); }),
               CArchiveException::endOfFile);
 }
+
+}  // namespace page_numbering_tests

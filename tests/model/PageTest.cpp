@@ -8,6 +8,8 @@
 #include "tests/model/ModelTestSupport.h"
 #include "tests/model/ObjectListTestSupport.h"
 
+namespace page_tests {
+
 namespace {
 
 // The page record's tail for version 200: rectangle, name, master name, kind, master flag.
@@ -168,3 +170,5 @@ TEST(Page, AnObjectListedTwiceIsRefused)
               CArchiveException::badIndex);
     EXPECT_EQ(pasteboard.m_objects.GetCount(), 1);   // owned once, freed once
 }
+
+}  // namespace page_tests

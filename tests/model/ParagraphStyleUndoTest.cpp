@@ -12,6 +12,8 @@
 #include "model/UndoNewParaStyle.h"
 #include "tests/model/ViewTestSupport.h"
 
+namespace paragraph_style_undo_tests {
+
 namespace {
 
 ParagraphStyle* MakeStyle(const char* name, LONG leftIndent)
@@ -175,3 +177,5 @@ TEST(FacingReorder, MovingToFrontStaysOnTheObjectsOwnPage)
     ASSERT_EQ(right->m_objects.GetCount(), 1);
     EXPECT_EQ(right->m_objects.GetHead(), c);
 }
+
+}  // namespace paragraph_style_undo_tests

@@ -8,6 +8,8 @@
 #include "model/UnreadableObjectKinds.h"
 #include "tests/effects/EffectTestSupport.h"
 
+namespace passive_effects_tests {
+
 using namespace effect_test;
 
 namespace {
@@ -250,3 +252,5 @@ TEST(PassiveEffects, UpdateRebuildsEveryEffectFromTheOwnersSplitOutline)
     EXPECT_TRUE(owner.m_nSplitFlag);
     EXPECT_EQ(owner.m_nRecalcs, 1);
 }
+
+}  // namespace passive_effects_tests

@@ -13,6 +13,8 @@
 #include "platform/win/GlobalMemory.h"
 #include "tests/model/SharedDibTestSupport.h"
 
+namespace shared_dib_convert_tests {
+
 using namespace dib_test;
 
 namespace {
@@ -528,3 +530,5 @@ TEST(SharedDibCreateTest, PicturesOfOnlyAHeaderGiveNoRowsToCopy)
     EXPECT_EQ(picture.ExtractRows(0, 32), nullptr);
     EXPECT_EQ(picture.StretchTo(16, 16), nullptr);
 }
+
+}  // namespace shared_dib_convert_tests

@@ -11,6 +11,8 @@
 #include "platform/mfc/MemFile.h"
 #include "tests/model/SharedDibTestSupport.h"
 
+namespace shared_dib_picture_tests {
+
 using dib_test::MakeDib;
 
 namespace {
@@ -116,3 +118,5 @@ TEST(PixelOutput, RawRowsHaveNoPaddingAndFlippingTwiceRestoresThem)
     CSharedDib indexed(MakeDib(1, 1, 8, {RGB(0, 0, 0)}, {0}));
     EXPECT_FALSE(indexed.FlipRows());
 }
+
+}  // namespace shared_dib_picture_tests

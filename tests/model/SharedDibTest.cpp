@@ -18,6 +18,8 @@
 #include "platform/win/GlobalMemory.h"
 #include "tests/fills/FillTestSupport.h"
 
+namespace shared_dib_tests {
+
 using namespace fill_test;
 
 namespace {
@@ -412,3 +414,5 @@ TEST_F(SharedDibTest, JpegAndTiffFilesAreReadOnlyWhenTheirNamesSaySo)
         }
     }
 }
+
+}  // namespace shared_dib_tests

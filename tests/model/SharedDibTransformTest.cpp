@@ -10,6 +10,8 @@
 #include "platform/gdi/mfc/DC.h"
 #include "tests/model/SharedDibTestSupport.h"
 
+namespace shared_dib_transform_tests {
+
 namespace {
 
 constexpr COLORREF kWhite = RGB(255, 255, 255);
@@ -281,3 +283,5 @@ TEST_F(SharedDibBitmapTest, DrawBitsSetsAnotherPicturesRowsAtThePoint)
     EXPECT_EQ(dstDC.GetPixel(0, 0), kWhite);
     dstDC.SelectObject(pOld);
 }
+
+}  // namespace shared_dib_transform_tests

@@ -15,6 +15,8 @@
 #include "model/TelvaDoc.h"
 #include "tests/model/DamagedDocuments.h"
 
+namespace telva_doc_damaged_file_tests {
+
 using namespace DamagedDocuments;
 
 namespace {
@@ -161,3 +163,5 @@ TEST(TelvaDocDamagedFile, AGroupRecordCutShortIsFreedWithTheMembersItHadRead)
     EXPECT_EQ(LoadErrorCause(doc, cut.bytes, [&](CArchive& ar) { ar >> read; }), CArchiveException::endOfFile);
     EXPECT_EQ(read, nullptr);
 }
+
+}  // namespace telva_doc_damaged_file_tests

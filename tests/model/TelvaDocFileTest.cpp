@@ -10,6 +10,8 @@
 #include "model/TelvaDoc.h"
 #include "tests/model/ModelTestSupport.h"
 
+namespace telva_doc_file_tests {
+
 namespace {
 
 // The "Contents" archive of a save in that version.
@@ -181,3 +183,5 @@ TEST(TelvaDoc, FileTypes)
     for (const char* path : {"a.qmkx", "noext", "a.png", "a."})
         EXPECT_FALSE(CTelvaDoc::CheckFileType(path)) << path;
 }
+
+}  // namespace telva_doc_file_tests

@@ -14,6 +14,8 @@
 #include "tests/model/ObjectListTestSupport.h"
 #include "tests/model/ViewTestSupport.h"
 
+namespace telva_doc_objects_tests {
+
 namespace {
 
 constexpr int kW = 12240;
@@ -401,3 +403,5 @@ TEST(PastedOleObjects, MoveOffEmbeddedObjectsWithTheSameBounds)
     doc.OffsetPastedOleObject(&unique);
     EXPECT_EQ(unique.m_rcBounds, CRect(0, 0, 10, 10));
 }
+
+}  // namespace telva_doc_objects_tests

@@ -16,6 +16,8 @@
 #include "model/UndoAction.h"
 #include "tests/model/ViewTestSupport.h"
 
+namespace telva_doc_page_commands_tests {
+
 namespace {
 
 // An object that counts its deletions, so that a test sees what a record frees.
@@ -528,3 +530,5 @@ TEST_F(PageCommands, CancelledDialogsRecordNothing)
 }
 
 }  // namespace
+
+}  // namespace telva_doc_page_commands_tests

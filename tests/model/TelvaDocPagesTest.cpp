@@ -5,6 +5,8 @@
 #include "model/TelvaObj.h"
 #include "tests/model/ObjectListTestSupport.h"
 
+namespace telva_doc_pages_tests {
+
 namespace {
 
 constexpr int kW = 12240;
@@ -275,3 +277,5 @@ TEST(DocumentSpreads, AllPageRectanglesMoveOnlyForANewSize)
     EXPECT_EQ(PageOf(doc, 1)->GetRect(), CRect(28800, 28800, 29800, 30800));
     EXPECT_EQ(doc.GetPageSize(), CSize(kW, kH));
 }
+
+}  // namespace telva_doc_pages_tests

@@ -11,6 +11,8 @@
 #include "platform/storage/Storage.h"
 #include "tests/model/ModelTestSupport.h"
 
+namespace telva_doc_storage_tests {
+
 namespace {
 
 // Documents saved to and opened from real ".qmk" files in a folder of their own.
@@ -263,3 +265,5 @@ TEST_F(DocumentFiles, ObjectsOfClassesThisVersionLacksAreNamed)
         EXPECT_EQ(doc.m_pages.GetSize(), 0) << c.className;
     }
 }
+
+}  // namespace telva_doc_storage_tests

@@ -10,6 +10,8 @@
 #include "model/TextLayoutContext.h"
 #include "platform/mfc/MemFile.h"
 
+namespace telva_obj_geometry_tests {
+
 namespace {
 
 CBezierSegment Segment(WORD kind, POINT p0, POINT p1, POINT p2, POINT p3)
@@ -160,3 +162,5 @@ TEST(ObjectGeometry, TextContextClonesOwnTheirKerningPairs)
     EXPECT_EQ(copy->kerningPairs[0].second, 'V');
     CTelvaObj::DeleteTextContext(copy);
 }
+
+}  // namespace telva_obj_geometry_tests

@@ -11,6 +11,8 @@
 #include "tests/model/ModelTestSupport.h"
 #include "tests/model/ViewTestSupport.h"
 
+namespace telva_obj_tests {
+
 namespace {
 
 // A document with one page shown in one active view at 100% on the layer's 96-dpi screen.
@@ -311,3 +313,5 @@ TEST(BaseInterface, OutlineDefaultsFollowTheBounds)
     EXPECT_EQ(CPoint(path.GetSegment(1)->control1), CPoint(100, 50));
     EXPECT_EQ(CPoint(path.GetSegment(3)->end), CPoint(0, 0));
 }
+
+}  // namespace telva_obj_tests

@@ -17,6 +17,8 @@
 #include "platform/storage/Storage.h"
 #include "tests/model/ModelTestSupport.h"
 
+namespace telva_ole_obj_tests {
+
 namespace {
 
 // A packed 2 x 2 DIB of one colour, 24 bits per pixel.
@@ -209,3 +211,5 @@ TEST_F(OleObjects, ObjectsDrawTheirPictureOrALabelledFrame)
     EXPECT_EQ(dc.GetPixel(10, 20), RGB(255, 255, 255));
     obj->m_pItem = item;
 }
+
+}  // namespace telva_ole_obj_tests

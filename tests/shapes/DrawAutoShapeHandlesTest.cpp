@@ -10,6 +10,8 @@
 #include "shapes/DrawAutoShape.h"
 #include "tests/shapes/AutoShapeTestSupport.h"
 
+namespace draw_auto_shape_handles_tests {
+
 namespace {
 
 class AutoShapeHandles : public ::testing::Test {
@@ -207,3 +209,5 @@ TEST_F(AutoShapeHandles, RotateDragsTurnFromTheOffsetsSavedInTheFramesAxes)
     EXPECT_EQ(shape->m_pSavedCorners, nullptr);
     EXPECT_EQ(shape->m_pSavedAdjust, nullptr);
 }
+
+}  // namespace draw_auto_shape_handles_tests

@@ -15,6 +15,8 @@
 #include "shapes/DrawAutoShape.h"
 #include "tests/shapes/AutoShapeTestSupport.h"
 
+namespace draw_auto_shape_outline_tests {
+
 namespace {
 
 std::vector<DoublePoint> Plain(const CDrawAutoShape& shape)
@@ -284,3 +286,5 @@ TEST(DrawAutoShapeOutline, ConvertToCurveHandsTheEffectsToTheCurve)
     EXPECT_EQ(curve.currentSubpath, 0);
     EXPECT_EQ(curve.currentNode, 0);
 }
+
+}  // namespace draw_auto_shape_outline_tests

@@ -12,6 +12,8 @@
 #include "tests/model/DamagedDocuments.h"
 #include "tests/model/ModelTestSupport.h"
 
+namespace draw_auto_shape_tests {
+
 namespace {
 
 Bytes StoreObject(CObject& obj, WORD version = 200)
@@ -213,3 +215,5 @@ TEST(DrawAutoShape, ADocumentOfEveryKindReopensByteIdentically)
         EXPECT_EQ(DamagedDocuments::SaveContents(reopened, version), saved) << version;
     }
 }
+
+}  // namespace draw_auto_shape_tests

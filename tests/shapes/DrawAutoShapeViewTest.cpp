@@ -8,6 +8,8 @@
 #include "shapes/DrawAutoShape.h"
 #include "tests/model/ViewTestSupport.h"
 
+namespace draw_auto_shape_view_tests {
+
 namespace {
 
 class AutoShapeInView : public ::testing::Test {
@@ -59,3 +61,5 @@ TEST_F(AutoShapeInView, TheRotateToolsCentreHandleIsTheViewsRotationCentre)
     const CPoint centre = shape->GetShapeHandle(5, &view);
     EXPECT_EQ(shape->HitTest(centre.x, centre.y, &view, TRUE, nullptr), 5);
 }
+
+}  // namespace draw_auto_shape_view_tests

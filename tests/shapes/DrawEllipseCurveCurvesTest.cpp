@@ -10,6 +10,8 @@
 #include "model/PolygonRecord.h"
 #include "shapes/DrawEllipseCurve.h"
 
+namespace draw_ellipse_curve_curves_tests {
+
 namespace {
 
 std::unique_ptr<CDrawEllipseCurve> MakeShape(UINT kind)
@@ -134,3 +136,5 @@ TEST(DrawEllipseCurveCurves, OutlinesThroughATemporaryCurve)
     EXPECT_EQ(e->m_pEffects, effects);
     EXPECT_EQ(e->m_rcBounds, bounds);
 }
+
+}  // namespace draw_ellipse_curve_curves_tests

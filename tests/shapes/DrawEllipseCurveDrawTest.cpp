@@ -10,6 +10,8 @@
 #include "tests/fills/FillTestSupport.h"
 #include "tests/model/ViewTestSupport.h"
 
+namespace draw_ellipse_curve_draw_tests {
+
 namespace {
 
 constexpr COLORREF kRed = RGB(255, 0, 0);
@@ -316,3 +318,5 @@ TEST_F(EllipseDrawing, HatchesAndGradientsFillOnlyTheEllipse)
     // The DC's own mapping is back for the outline and for the caller.
     EXPECT_EQ(surface.dc()->GetMapMode(), MM_ANISOTROPIC);
 }
+
+}  // namespace draw_ellipse_curve_draw_tests

@@ -11,6 +11,8 @@
 #include "shapes/DrawEllipseCurve.h"
 #include "tests/model/ViewTestSupport.h"
 
+namespace draw_ellipse_curve_edit_tests {
+
 namespace {
 
 class EllipseEditing : public ::testing::Test {
@@ -396,3 +398,5 @@ TEST_F(EllipseEditing, ShapeToolDragsAnArcEndThroughTheView)
     e->OnMouseMove(view, 0, 1000, 2000);
     EXPECT_EQ(e->m_arcStart, kept);
 }
+
+}  // namespace draw_ellipse_curve_edit_tests

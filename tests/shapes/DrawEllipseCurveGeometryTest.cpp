@@ -7,6 +7,8 @@
 #include "model/PolygonRecord.h"
 #include "shapes/DrawEllipseCurve.h"
 
+namespace draw_ellipse_curve_geometry_tests {
+
 namespace {
 
 CDrawEllipseCurve* MakeEllipse(const CRect& bounds, UINT kind = CDrawEllipseCurve::ELLIPSE_FULL)
@@ -355,3 +357,5 @@ TEST(DrawEllipseCurveGeometry, GradientAxisAcrossTheEllipse)
     EXPECT_NEAR(extent[2], 2000, 1);
     EXPECT_NEAR(extent[1], 501, 1);
 }
+
+}  // namespace draw_ellipse_curve_geometry_tests

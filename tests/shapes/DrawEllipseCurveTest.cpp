@@ -9,6 +9,8 @@
 #include "shapes/DrawEllipseCurve.h"
 #include "tests/model/ModelTestSupport.h"
 
+namespace draw_ellipse_curve_tests {
+
 namespace {
 
 // An arc over the right of the ellipse in the frame of the rectangle (0, 0)-(2000, 1000).
@@ -306,3 +308,5 @@ TEST(DrawEllipseCurve, DocumentWithADamagedEllipseIsRefusedWithTheCause)
     CTelvaDoc back;
     EXPECT_EQ(LoadErrorCause(back, bytes, [&](CArchive& ar) { back.Serialize(ar); }), CArchiveException::badIndex);
 }
+
+}  // namespace draw_ellipse_curve_tests

@@ -6,6 +6,8 @@
 #include "shapes/DrawLine.h"
 #include "tests/model/ViewTestSupport.h"
 
+namespace draw_line_drag_tests {
+
 namespace {
 
 // A line on the page of a document shown in a real view.
@@ -81,3 +83,5 @@ TEST_F(DrawLineDrag, WithoutTheMouseCapturedAMoveOnlyLooksForHandles)
     EXPECT_EQ(line->m_points[1], At(2000, 1000));
     EXPECT_EQ(view.m_nTrackMode, 0);
 }
+
+}  // namespace draw_line_drag_tests

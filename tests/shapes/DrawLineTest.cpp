@@ -11,6 +11,8 @@
 #include "tests/fills/FillTestSupport.h"
 #include "tests/model/ModelTestSupport.h"
 
+namespace draw_line_tests {
+
 namespace {
 
 constexpr COLORREF kInk = RGB(200, 0, 0);
@@ -463,3 +465,5 @@ TEST(DrawLine, ConvertsToAnOpenStraightSubpathWithItsArrows)
     line->ConvertToCurve(&other);
     EXPECT_EQ(other.m_beginArrow, 0);
 }
+
+}  // namespace draw_line_tests

@@ -12,6 +12,8 @@
 #include "tests/fills/FillTestSupport.h"
 #include "tests/model/ModelTestSupport.h"
 
+namespace draw_rect_curve_tests {
+
 namespace {
 
 using fill_test::Surface;
@@ -575,3 +577,5 @@ TEST(DrawRectCurveEffects, GradientExtentsForTheExportShadings)
     ExpectNear(POINT{extent[0], extent[1]}, 1000, 0, 1);
     ExpectNear(POINT{extent[2], extent[3]}, 1000, 1000, 1);
 }
+
+}  // namespace draw_rect_curve_tests

@@ -8,6 +8,8 @@
 #include "shapes/DrawRectCurve.h"
 #include "tests/model/ViewTestSupport.h"
 
+namespace draw_rect_curve_view_tests {
+
 namespace {
 
 class RectInView : public ::testing::Test {
@@ -89,3 +91,5 @@ TEST_F(RectInView, ShapeToolDragsTheRoundness)
     shape->OnMouseMove(&view, 0, 100, 5);
     EXPECT_NEAR(shape->m_roundness, 0.75, 1e-9);
 }
+
+}  // namespace draw_rect_curve_view_tests

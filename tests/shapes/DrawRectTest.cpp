@@ -9,6 +9,8 @@
 #include "tests/fills/FillTestSupport.h"
 #include "tests/model/ModelTestSupport.h"
 
+namespace draw_rect_tests {
+
 namespace {
 
 constexpr COLORREF kFill = RGB(0, 0, 220);
@@ -187,3 +189,5 @@ TEST(DrawRect, MirrorAndClone)
     EXPECT_EQ(CDrawRect(CRect(0, 0, 1, 1)).m_roundness, CPoint(320, 320));
     EXPECT_FALSE(copy->CanConvertToCurve());
 }
+
+}  // namespace draw_rect_tests

@@ -7,6 +7,8 @@
 #include "tests/fills/FillTestSupport.h"
 #include "tests/model/ModelTestSupport.h"
 
+namespace poly_polygon_tests {
+
 namespace {
 
 using fill_test::Surface;
@@ -255,3 +257,5 @@ TEST(PolyPolygonDrawing, PolygonsOfNoOrOnePointDrawAndHitTestSafely)
     std::unique_ptr<CTelvaObj> copy(empty->Clone());
     EXPECT_EQ(static_cast<CPolyPolygon*>(copy.get())->m_nPoints, 0);
 }
+
+}  // namespace poly_polygon_tests

@@ -12,6 +12,8 @@
 #include "shapes/ExportCurve.h"
 #include "shapes/PolyPolygon.h"
 
+namespace shape_curve_conversion_tests {
+
 namespace {
 
 std::unique_ptr<CDrawRectCurve> RoundedRect(const CRect& r, double roundness)
@@ -148,3 +150,5 @@ TEST(ShapeToCurve, PolygonsGiveOneClosedSubpathEach)
     EXPECT_EQ(CPoint(closing->start), CPoint(closing->end));
     EXPECT_EQ(curve.GetSegmentCount(1), 4);
 }
+
+}  // namespace shape_curve_conversion_tests

@@ -7,6 +7,8 @@
 #include "shapes/PolyPolygon.h"
 #include "tests/model/DamagedDocuments.h"
 
+namespace shape_document_tests {
+
 namespace {
 
 // Points no other field of a new document holds, so that the polygon's counts are easy to find.
@@ -61,3 +63,5 @@ TEST(ShapeDocument, APolygonWhoseCountsDisagreeRefusesTheDocument)
               CArchiveException::generic);
     EXPECT_EQ(damaged.m_pages.GetSize(), 0);
 }
+
+}  // namespace shape_document_tests

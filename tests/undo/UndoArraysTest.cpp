@@ -4,6 +4,8 @@
 #include "model/Page.h"
 #include "model/UndoAction.h"
 
+namespace undo_arrays_tests {
+
 namespace {
 
 // A record that counts its own deletions.
@@ -114,3 +116,5 @@ TEST(UndoAction, ActivatingShowsTheRecordedPage)
     EXPECT_EQ(page, 1);
     EXPECT_EQ(master, 0);
 }
+
+}  // namespace undo_arrays_tests

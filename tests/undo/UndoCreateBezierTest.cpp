@@ -3,6 +3,8 @@
 #include "tests/undo/RecordTestFixture.h"
 #include "undo/UndoCreateBezier.h"
 
+namespace undo_create_bezier_tests {
+
 namespace {
 
 class UndoCreateBezierTest : public RecordTest {};
@@ -52,3 +54,5 @@ TEST_F(UndoCreateBezierTest, RedoChoosesTheToolTheRecordWasMadeWith)
         CCurrentTool::Set(CCurrentTool::kSelectTool);
     }
 }
+
+}  // namespace undo_create_bezier_tests

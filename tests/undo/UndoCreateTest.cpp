@@ -2,6 +2,8 @@
 #include "tests/undo/RecordTestFixture.h"
 #include "undo/UndoCreate.h"
 
+namespace undo_create_tests {
+
 namespace {
 
 class UndoCreateTest : public RecordTest {
@@ -94,3 +96,5 @@ TEST(UndoCreateRange, TheRangeIsPlusOrMinus28800Twips)
     EXPECT_FALSE(CUndoCreate::IsRectInRange(CRect(-28801, 0, 0, 0)));
     EXPECT_FALSE(CUndoCreate::IsRectInRange(CRect(0, 0, 0, 28801)));
 }
+
+}  // namespace undo_create_tests

@@ -5,6 +5,8 @@
 #include "tests/undo/RecordTestFixture.h"
 #include "undo/UndoDelete.h"
 
+namespace undo_delete_tests {
+
 namespace {
 
 class UndoDeleteTest : public RecordTest {
@@ -106,3 +108,5 @@ TEST_F(UndoDeleteTest, DeleteAllKeepsTheWholeContentAndGivesItBack)
     doc.DeleteContents();    // the record holds the old page with its object
     EXPECT_EQ(CountedObj::s_nAlive, 0);
 }
+
+}  // namespace undo_delete_tests

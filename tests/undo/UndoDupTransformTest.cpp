@@ -9,6 +9,8 @@
 #include "undo/UndoSizeDup.h"
 #include "undo/UndoSkewDup.h"
 
+namespace undo_dup_transform_tests {
+
 namespace {
 
 class UndoDupTransformTest : public RecordTest {
@@ -109,3 +111,5 @@ TEST_F(UndoDupTransformTest, UndoingTwiceHoldsTheCopiesOnce)
     doc.DeleteContents();
     EXPECT_EQ(CountedObj::s_nAlive, 0);
 }
+
+}  // namespace undo_dup_transform_tests

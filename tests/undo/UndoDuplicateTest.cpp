@@ -7,6 +7,8 @@
 #include "tests/model/ViewTestSupport.h"
 #include "undo/UndoDuplicate.h"
 
+namespace undo_duplicate_tests {
+
 namespace {
 
 class DuplicateInPlace : public ::testing::Test {
@@ -84,3 +86,5 @@ TEST_F(DuplicateInPlace, ARecordDroppedAfterUndoDeletesTheCopiesItHolds)
     EXPECT_EQ(PageObjects().GetCount(), 2);
     EXPECT_EQ(PageObjects().GetHead(), first);
 }
+
+}  // namespace undo_duplicate_tests

@@ -12,6 +12,8 @@
 #include "undo/UndoPenColor.h"
 #include "undo/UndoPenFormat.h"
 
+namespace undo_format_records_tests {
+
 namespace {
 
 FillRecord Solid(COLORREF colour)
@@ -173,3 +175,5 @@ TEST_F(FormatRecords, OutlineRecordsToggleTheOutlineAndTheLineEnds)
     EXPECT_EQ(nStart, 1);
     EXPECT_EQ(nEnd, 4);
 }
+
+}  // namespace undo_format_records_tests

@@ -8,6 +8,8 @@
 #include "undo/UndoMoveRotateAnchor.h"
 #include "undo/UndoSize.h"
 
+namespace undo_handle_records_tests {
+
 namespace {
 
 class UndoHandleRecordsTest : public RecordTest {
@@ -143,3 +145,5 @@ TEST_F(UndoHandleRecordsTest, TheRotationCentreGoesBackAndForth)
     view.Redo();
     EXPECT_EQ(view.m_ptRotateCenter, CPoint(900, 100));
 }
+
+}  // namespace undo_handle_records_tests

@@ -9,6 +9,8 @@
 #include "undo/UndoSizeHandle.h"
 #include "undo/UndoSizeRect.h"
 
+namespace undo_move_shape_handle_tests {
+
 namespace {
 
 // An object that keeps what the records asked of it.
@@ -121,3 +123,5 @@ TEST_F(UndoMoveShapeHandleTest, ABlendHandleGoesToTheBlendWithItsPartAndCentre)
     const std::vector<std::vector<int>> moves{{3, 100, 100, 0, 1, 40, 60}, {3, 200, 50, 0, 1, 40, 60}};
     EXPECT_EQ(probe->blendMoves, moves);
 }
+
+}  // namespace undo_move_shape_handle_tests

@@ -1,6 +1,8 @@
 #include "tests/undo/RecordTestFixture.h"
 #include "undo/UndoMove.h"
 
+namespace undo_move_tests {
+
 namespace {
 
 class UndoMoveTest : public RecordTest {};
@@ -68,3 +70,5 @@ TEST_F(UndoMoveTest, ObjectsThatLeftTheDocumentAreNotTouched)
     EXPECT_EQ(kept->m_rcBounds, CRect(0, 0, 500, 500));
     EXPECT_EQ(CountedObj::s_nAlive, 0);
 }
+
+}  // namespace undo_move_tests

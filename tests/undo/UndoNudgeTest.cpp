@@ -6,6 +6,8 @@
 #include "undo/UndoNudge.h"
 #include "undo/UndoNudgeNodes.h"
 
+namespace undo_nudge_tests {
+
 namespace {
 
 class UndoNudgeTest : public RecordTest {};
@@ -92,3 +94,5 @@ TEST_F(UndoNudgeTest, ANodeNudgeRecordAlternatesItsDirection)
     view.Redo();
     EXPECT_EQ(record->m_nDirection, 2);
 }
+
+}  // namespace undo_nudge_tests

@@ -5,6 +5,8 @@
 #include "undo/UndoGenericObject.h"
 #include "undo/UndoOrder.h"
 
+namespace undo_order_tests {
+
 namespace {
 
 class UndoOrderTest : public RecordTest {
@@ -88,3 +90,5 @@ TEST_F(UndoOrderTest, AReplacedVersionComesBackAndTheRecordOwnsTheOther)
     EXPECT_EQ(CountedObj::s_nAlive, 1);
     EXPECT_TRUE(OnPage(previous));
 }
+
+}  // namespace undo_order_tests

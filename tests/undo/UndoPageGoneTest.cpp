@@ -5,6 +5,8 @@
 #include "undo/UndoMove.h"
 #include "undo/UndoOrder.h"
 
+namespace undo_page_gone_tests {
+
 namespace {
 
 class UndoPageGoneTest : public RecordTest {
@@ -54,3 +56,5 @@ TEST_F(UndoPageGoneTest, TransformCreateAndOrderRecordsOfAGonePageDoNothing)
     view.Redo();
     EXPECT_TRUE(doc.GetCurrentPage()->m_objects.IsEmpty());
 }
+
+}  // namespace undo_page_gone_tests

@@ -34,6 +34,8 @@
 #include "undo/UndoSkew.h"
 #include "undo/UndoSkewDup.h"
 
+namespace undo_record_codes_tests {
+
 TEST(UndoRecordCodes, EachClassNamesItsAction)
 {
     const struct {
@@ -79,3 +81,5 @@ TEST(UndoRecordCodes, EachClassNamesItsAction)
         EXPECT_EQ(CUndoAction::GetActionNameId(c.code), c.stringId) << c.name;
     }
 }
+
+}  // namespace undo_record_codes_tests

@@ -6,6 +6,8 @@
 #include "undo/UndoRotate.h"
 #include "undo/UndoRotateLeftRight.h"
 
+namespace undo_rotate_tests {
+
 namespace {
 
 class UndoRotateTest : public RecordTest {
@@ -74,3 +76,5 @@ TEST_F(UndoRotateTest, UndoOfRotateLeftTurnsRightAndRedoLeftAgain)
     EXPECT_EQ(shape->m_rcBounds, turned);
     ExpectCornersNear(*shape, turnedCorners, 0);
 }
+
+}  // namespace undo_rotate_tests

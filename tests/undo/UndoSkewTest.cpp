@@ -5,6 +5,8 @@
 #include "undo/UndoShear.h"
 #include "undo/UndoSkew.h"
 
+namespace undo_skew_tests {
+
 namespace {
 
 class UndoSkewTest : public RecordTest {};
@@ -86,3 +88,5 @@ TEST_F(UndoSkewTest, AMirrorIsItsOwnInverse)
     EXPECT_EQ(left->m_rcBounds, CRect(2500, 0, 3500, 1000));
     EXPECT_EQ(record->m_nDirection, 1);
 }
+
+}  // namespace undo_skew_tests

@@ -7,6 +7,8 @@
 #include "boolean/polygons/PolygonUnion.h"
 #include "tests/boolean/polygons/PolygonTestSupport.h"
 
+namespace polygon_union_tests {
+
 using namespace polygon_test;
 
 namespace {
@@ -360,3 +362,5 @@ TEST(PolygonUnionList, ACrossingOnTheEdgeBetweenTwoSpansIsSeen)
 }
 
 }  // namespace
+
+}  // namespace polygon_union_tests

@@ -8,6 +8,8 @@
 #include "boolean/polygons/SelfIntersectionSplitter.h"
 #include "tests/boolean/polygons/PolygonTestSupport.h"
 
+namespace self_intersection_splitter_tests {
+
 using namespace polygon_test;
 
 namespace {
@@ -209,3 +211,5 @@ TEST(SelfIntersectionSplitter, LoopModeCopiesOrTracesIntoASeparateArray)
 }
 
 }  // namespace
+
+}  // namespace self_intersection_splitter_tests

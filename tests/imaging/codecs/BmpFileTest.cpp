@@ -9,6 +9,8 @@
 #include "platform/win/GlobalMemory.h"
 #include "tests/imaging/codecs/CodecTestSupport.h"
 
+namespace bmp_file_tests {
+
 namespace {
 
 std::vector<BYTE> InfoHeader(long width, long height, int bits, unsigned compression = 0, unsigned colorsUsed = 0,
@@ -482,3 +484,5 @@ TEST_F(BmpFileTest, FilesWeWriteReadBackInImageMagick)
         EXPECT_EQ(reading.differingPixels, "0");
     }
 }
+
+}  // namespace bmp_file_tests

@@ -6,6 +6,8 @@
 
 #include "imaging/codecs/ColorQuantizer.h"
 
+namespace color_quantizer_tests {
+
 namespace {
 
 // A picture of `width` x `height` pixels of `bytesPerPixel` bytes (blue, green, red[, x]),
@@ -233,3 +235,5 @@ TEST(ColorQuantizerTest, RefusesLayoutsThatDescribeNoPicture)
         EXPECT_EQ(nullptr, q.GetOutput());
     }
 }
+
+}  // namespace color_quantizer_tests

@@ -8,6 +8,8 @@
 #include "platform/win/GlobalMemory.h"
 #include "tests/imaging/codecs/CodecTestSupport.h"
 
+namespace gif_codec_tests {
+
 namespace {
 
 std::vector<BYTE> GreyPalette(int count)
@@ -380,3 +382,5 @@ TEST_F(GifCodecTest, FilesWeWriteReadBackInImageMagick)
         EXPECT_EQ(reading.differingPixels, "0");
     }
 }
+
+}  // namespace gif_codec_tests

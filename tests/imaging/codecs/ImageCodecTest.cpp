@@ -8,6 +8,8 @@
 #include "platform/mfc/MemFile.h"
 #include "platform/win/GlobalMemory.h"
 
+namespace image_codec_tests {
+
 namespace {
 
 // A memory file that counts the reads and writes that reach it.
@@ -225,3 +227,5 @@ TEST(ImageCodec, ErrorTexts)
     EXPECT_STREQ(CImageCodec::ErrorText(8), "Too many bits for the destination");
     EXPECT_STREQ(CImageCodec::ErrorText(9), "Unknown error");
 }
+
+}  // namespace image_codec_tests

@@ -15,7 +15,9 @@
 #include "platform/win/GlobalMemory.h"
 #include "tests/imaging/codecs/PictureFileFixtures.h"
 
-using namespace picture_fixtures;
+// Within the fixtures' namespace, so that its names come before the codec support's of the
+// same names that a unity build also sees.
+namespace picture_fixtures::jpeg_codec_tests {
 
 namespace {
 
@@ -391,3 +393,5 @@ TEST_F(JpegCodecTest, PixelConversions)
     }
     EXPECT_EQ(nullptr, CJpegCodec::FlipRows(dib, GlobalSize(dib) + 100));
 }
+
+}  // namespace picture_fixtures::jpeg_codec_tests

@@ -10,6 +10,8 @@
 #include "platform/win/GlobalMemory.h"
 #include "tests/imaging/codecs/CodecTestSupport.h"
 
+namespace pcx_codec_tests {
+
 namespace {
 
 struct PcxHeader {
@@ -383,3 +385,5 @@ TEST_F(PcxCodecTest, FilesWeWriteReadBackInImageMagick)
         EXPECT_EQ(reading.differingPixels, bits == 1 ? "189" : "0");
     }
 }
+
+}  // namespace pcx_codec_tests

@@ -10,7 +10,9 @@
 #include "platform/win/GlobalMemory.h"
 #include "tests/imaging/codecs/PictureFileFixtures.h"
 
-using namespace picture_fixtures;
+// Within the fixtures' namespace, so that its names come before the codec support's of the
+// same names that a unity build also sees.
+namespace picture_fixtures::png_codec_tests {
 
 namespace {
 
@@ -241,3 +243,5 @@ TEST_F(PngCodecTest, BlankPicturesPackedTightlyStillRead)
         EXPECT_EQ(3000, FactsOf(back).width);
     }
 }
+
+}  // namespace picture_fixtures::png_codec_tests

@@ -10,7 +10,9 @@
 #include "platform/win/GlobalMemory.h"
 #include "tests/imaging/codecs/PictureFileFixtures.h"
 
-using namespace picture_fixtures;
+// Within the fixtures' namespace, so that its names come before the codec support's of the
+// same names that a unity build also sees.
+namespace picture_fixtures::tga_codec_tests {
 
 namespace {
 
@@ -521,3 +523,5 @@ TEST_F(TgaCodecTest, ImageMagickReadsWhatWeWrite)
     ASSERT_TRUE(mappedCodec.WriteFile(mappedTga.c_str(), mapped));
     EXPECT_EQ(0, MaxDifferenceFromMagick(mapped, mappedTga));
 }
+
+}  // namespace picture_fixtures::tga_codec_tests

@@ -10,7 +10,9 @@
 #include "platform/win/GlobalMemory.h"
 #include "tests/imaging/codecs/PictureFileFixtures.h"
 
-using namespace picture_fixtures;
+// Within the fixtures' namespace, so that its names come before the codec support's of the
+// same names that a unity build also sees.
+namespace picture_fixtures::tif_codec_tests {
 
 namespace {
 
@@ -279,3 +281,5 @@ TEST_F(TifCodecTest, WriteFailuresReportFailure)
     EXPECT_FALSE(codec.WriteFile(folder.Path("no/such/folder.tif").c_str(), dib));
     EXPECT_FALSE(codec.WriteFile(folder.Path("none.tif").c_str(), nullptr));
 }
+
+}  // namespace picture_fixtures::tif_codec_tests

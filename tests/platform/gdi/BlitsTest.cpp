@@ -8,6 +8,8 @@
 #include "platform/gdi/Gdi.h"
 #include "tests/platform/gdi/BlitTestSupport.h"
 
+namespace blits_tests {
+
 using blit_test::BitmapDC;
 using blit_test::Reference;
 using blit_test::SamePixels;
@@ -522,3 +524,5 @@ TEST(BlitTest, TheClipLimitsTheDestination)
 }
 
 }  // namespace
+
+}  // namespace blits_tests

@@ -4,6 +4,8 @@
 #include "platform/gdi/Gdi.h"
 #include "tests/platform/gdi/RegionTestSupport.h"
 
+namespace clip_tests {
+
 using namespace region_test;
 
 // Expected numbers come from tests/data/gdi/clip-calls.c run against GDI (clip-calls.txt).
@@ -252,3 +254,5 @@ TEST(ClipTest, BadHandlesFail)
     EXPECT_EQ(SelectClipRgn(surface.dc(), stale), ERROR);
     ExpectClipBox(surface.dc(), SIMPLEREGION, 0, 0, 4, 4);
 }
+
+}  // namespace clip_tests

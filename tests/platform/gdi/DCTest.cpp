@@ -17,6 +17,8 @@
 #include "platform/gdi/mfc/Pen.h"
 #include "platform/gdi/mfc/Rgn.h"
 
+namespace dc_tests {
+
 namespace {
 
 constexpr int kSize = 40;
@@ -603,3 +605,5 @@ TEST_F(DCDrawing, TextQueriesReachTheSelectedFont)
     const DWORD head = 'h' | ('e' << 8) | ('a' << 16) | ('d' << 24);
     EXPECT_EQ(54u, m_dc.GetFontData(head, 0, nullptr, 0));
 }
+
+}  // namespace dc_tests

@@ -6,6 +6,8 @@
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/Gdi.h"
 
+namespace device_context_tests {
+
 // Expected values come from tests/data/gdi/dc-state.c and monochrome.c run under a real GDI.
 namespace {
 
@@ -685,3 +687,5 @@ TEST(DeviceContextTest, SectionsWithColourTablesShowTheirColours)
     DeleteObject(sixteen);
     DeleteDC(dc);
 }
+
+}  // namespace device_context_tests

@@ -5,6 +5,8 @@
 
 #include "platform/gdi/DibFormat.h"
 
+namespace dib_format_tests {
+
 namespace {
 
 // A packed DIB built in memory: header, optional masks or colours, then bits.
@@ -186,3 +188,5 @@ TEST(DibFormatTest, NearestColoursAndFixedTables)
     EXPECT_EQ(DibDeviceLayout(4, 1, 4).colors.size(), 16u);
     EXPECT_EQ(DibDeviceLayout(4, 1, 8).colors[255], qRgb(255, 255, 255));
 }
+
+}  // namespace dib_format_tests

@@ -11,6 +11,8 @@
 #include "platform/gdi/Gdi.h"
 #include "tests/platform/gdi/BlitTestSupport.h"
 
+namespace dib_transfer_tests {
+
 using blit_test::BitmapDC;
 using blit_test::Reference;
 using blit_test::ReferenceLine;
@@ -585,3 +587,5 @@ TEST(DibPaletteTest, PaletteIndicesTakeTheDCsPalette)
 }
 
 }  // namespace
+
+}  // namespace dib_transfer_tests

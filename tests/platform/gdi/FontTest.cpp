@@ -15,6 +15,8 @@
 #include "platform/gdi/GdiObject.h"
 #include "tests/platform/gdi/FontTestSupport.h"
 
+namespace font_tests {
+
 namespace {
 
 // The fonts of font-metrics.c whose face GDI (with the Liberation fonts) matched as we do. The
@@ -591,3 +593,5 @@ TEST(FontMetricsTest, SymbolFontsMapBytesThroughTheirOwnEncoding)
     ASSERT_EQ(GetGlyphOutline(f.dc(), 'a', GGO_METRICS, &alpha, 0, nullptr, &IdentityMatrix()), 1u);
     EXPECT_GT(alpha.gmBlackBoxX, 1u);
 }
+
+}  // namespace font_tests

@@ -18,6 +18,8 @@
 #include "platform/mfc/ResourceException.h"
 #include "platform/win/GlobalMemory.h"
 
+namespace gdi_object_wrapper_tests {
+
 namespace {
 
 bool IsLive(HGDIOBJ object)
@@ -496,3 +498,5 @@ TEST(GdiObjectWrapperPalette, EntriesCountAndResize)
     EXPECT_FALSE(palette.ResizePalette(0));
     EXPECT_EQ(2, palette.GetEntryCount());
 }
+
+}  // namespace gdi_object_wrapper_tests

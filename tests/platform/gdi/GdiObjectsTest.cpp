@@ -7,6 +7,8 @@
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/GdiObject.h"
 
+namespace gdi_objects_tests {
+
 // Expected values come from tests/data/gdi/objects.c run under a real GDI.
 
 TEST(GdiObjectsTest, RecordSizesAreThoseOfSixtyFourBitGdi)
@@ -553,3 +555,5 @@ TEST(GdiObjectsTest, CopiesOfObjectsAreObjectsOfTheirOwn)
     DeleteDC(dc);
     DeleteObject(brush);
 }
+
+}  // namespace gdi_objects_tests

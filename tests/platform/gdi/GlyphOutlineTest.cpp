@@ -7,6 +7,8 @@
 #include "platform/gdi/Gdi.h"
 #include "tests/platform/gdi/FontTestSupport.h"
 
+namespace glyph_outline_tests {
+
 namespace {
 
 const OracleFile& Oracle()
@@ -280,3 +282,5 @@ TEST(GlyphOutlineTest, LargeSizesKeepTheirPrecision)
     EXPECT_EQ(l.lines[1][3], 1484 << 16);
     EXPECT_EQ(l.lines[1][4], 318 << 16);
 }
+
+}  // namespace glyph_outline_tests

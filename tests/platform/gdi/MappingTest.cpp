@@ -6,6 +6,8 @@
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/Gdi.h"
 
+namespace mapping_tests {
+
 // Expected values are what tests/data/gdi/mapping.c printed under a real GDI, for a
 // screen-compatible memory DC of 1024x768 pixels at 96 dpi (HORZSIZE 271, VERTSIZE 203), which is
 // what CreateCompatibleDC(NULL) gives here without a screen.
@@ -395,3 +397,5 @@ TEST_F(MappingTest, OriginsOffsetAndReportPrevious)
     EXPECT_FALSE(SetWindowOrgEx(nullptr, 1, 1, nullptr));
     EXPECT_FALSE(LPtoDP(reinterpret_cast<HDC>(&previous), &p, 1));
 }
+
+}  // namespace mapping_tests

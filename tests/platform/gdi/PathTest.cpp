@@ -7,6 +7,8 @@
 #include "platform/gdi/Gdi.h"
 #include "tests/platform/gdi/RegionTestSupport.h"
 
+namespace path_tests {
+
 using namespace region_test;
 
 // Expected numbers come from tests/data/gdi/path-calls.c run against GDI (path-calls.txt).
@@ -484,3 +486,5 @@ TEST(PathTest, DegenerateInput)
     EXPECT_TRUE(surface.Painted().isEmpty());
     EXPECT_EQ(GetPath(nullptr, nullptr, nullptr, 0), -1);
 }
+
+}  // namespace path_tests

@@ -1,5 +1,7 @@
 #include "tests/platform/gdi/ShapeTestSupport.h"
 
+namespace pen_brush_tests {
+
 using shape_test::Canvas;
 using shape_test::Diagram;
 using shape_test::Differences;
@@ -392,3 +394,5 @@ TEST(BrushTest, SystemColourIndexesServeAsFillRectBrushes)
 }
 
 }  // namespace
+
+}  // namespace pen_brush_tests

@@ -7,6 +7,8 @@
 #include "platform/gdi/Gdi.h"
 #include "tests/platform/gdi/RegionTestSupport.h"
 
+namespace region_tests {
+
 using namespace region_test;
 
 namespace {
@@ -469,3 +471,5 @@ TEST(RegionTest, RegionDrawingRefusesBadHandles)
     EXPECT_TRUE(surface.Painted().isEmpty());
     DeleteObject(region);
 }
+
+}  // namespace region_tests

@@ -4,6 +4,8 @@
 
 #include "tests/platform/gdi/ShapeTestSupport.h"
 
+namespace shapes_tests {
+
 using shape_test::Canvas;
 using shape_test::Diagram;
 using shape_test::Differences;
@@ -832,3 +834,5 @@ TEST(ShapeEdgesTest, ClippedPiesFillWhatTheWholePieFillsThere)
         EXPECT_GT(inked, 0);
     }
 }
+
+}  // namespace shapes_tests

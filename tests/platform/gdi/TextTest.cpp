@@ -8,6 +8,8 @@
 #include "platform/gdi/Gdi.h"
 #include "tests/platform/gdi/FontTestSupport.h"
 
+namespace text_tests {
+
 namespace {
 
 const OracleFile& Oracle()
@@ -525,3 +527,5 @@ TEST_F(TextSurface, UnsmoothedTextCoversAsManyPixelsAsGdis)
     }
     EXPECT_EQ(cases, 32);
 }
+
+}  // namespace text_tests

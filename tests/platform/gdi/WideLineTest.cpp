@@ -6,6 +6,8 @@
 #include "platform/gdi/GdiObject.h"
 #include "platform/gdi/WideLines.h"
 
+namespace wide_line_tests {
+
 namespace {
 
 QRegion EllipseAt(int width, const QPoint& centre)
@@ -39,3 +41,5 @@ TEST(WideLineTest, RoundEndsOfVeryWidePensKeepTheEllipseRegionsPixels)
         }
     }
 }
+
+}  // namespace wide_line_tests

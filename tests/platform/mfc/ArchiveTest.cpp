@@ -9,6 +9,8 @@
 #include "platform/mfc/MemFile.h"
 #include "tests/platform/mfc/ArchiveTestSupport.h"
 
+namespace archive_tests {
+
 // A record with a value and a link to another record, so graphs and back references can be built.
 class CTestItem : public CObject {
     DECLARE_SERIAL(CTestItem)
@@ -574,3 +576,5 @@ TEST(ArchiveObjects, ANamedReadTakesTheClassOrItsDerivedClassesAndRefusesOthersB
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(CTestOwner::s_live, liveBefore + 1);
 }
+
+}  // namespace archive_tests

@@ -13,6 +13,8 @@
 #include "platform/mfc/WordArray.h"
 #include "tests/platform/mfc/ArchiveTestSupport.h"
 
+namespace array_tests {
+
 namespace {
 
 std::vector<int> Contents(const CArray<int, int>& a)
@@ -268,3 +270,5 @@ TEST(ArrayTest, TemplateLoadOfADamagedCountFailsAtTheEndOfTheData)
     EXPECT_EQ(LoadError(MakeBytes("FF FF FF FF FF 7F 00 00"), [&](CArchive& ar) { points.Serialize(ar); }),
               CArchiveException::endOfFile);
 }
+
+}  // namespace array_tests

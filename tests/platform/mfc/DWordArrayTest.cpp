@@ -7,6 +7,8 @@
 #include "platform/mfc/WordArray.h"
 #include "tests/platform/mfc/ArchiveTestSupport.h"
 
+namespace d_word_array_tests {
+
 TEST(DWordArraySerialize, CountThenLittleEndianValues)
 {
     CDWordArray a;
@@ -94,3 +96,5 @@ TEST(DWordArraySerialize, WordAndByteArraysUseTheirWidths)
     EXPECT_EQ(LoadError(MakeBytes("03 00 01 02"), [&](CArchive& ar) { loadedBytes.Serialize(ar); }),
               CArchiveException::endOfFile);
 }
+
+}  // namespace d_word_array_tests

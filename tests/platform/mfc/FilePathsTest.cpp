@@ -8,6 +8,8 @@
 #include <fstream>
 #include <string>
 
+namespace file_paths_tests {
+
 namespace fs = std::filesystem;
 
 TEST(FilePathsTest, FullPathResolvesRelativeNamesDotsAndSeparators)
@@ -62,3 +64,5 @@ TEST(FilePathsTest, FileTitleIsTheNameWithoutItsFolder)
     EXPECT_EQ("", std::string(AfxGetFileTitle("/a/b/")));
     EXPECT_EQ("", std::string(AfxGetFileTitle(nullptr)));
 }
+
+}  // namespace file_paths_tests

@@ -15,6 +15,8 @@
 #include "platform/mfc/StdioFile.h"
 #include "platform/win/GlobalMemory.h"
 
+namespace file_tests {
+
 namespace {
 
 // A fresh folder under /tmp, removed with its files at the end of the test.
@@ -180,3 +182,5 @@ TEST(Exceptions, MessagesNameTheFileAndKindsAreKnown)
     ASSERT_TRUE(archive.GetErrorMessage(small, sizeof small));
     EXPECT_EQ(std::strlen(small), 7u);   // truncated, always terminated
 }
+
+}  // namespace file_tests

@@ -9,6 +9,8 @@
 #include "platform/mfc/StringList.h"
 #include "tests/platform/mfc/ArchiveTestSupport.h"
 
+namespace list_tests {
+
 namespace {
 
 typedef CList<int, int> CIntList;
@@ -222,3 +224,5 @@ TEST(ListTest, TemplateSerializesRawElementsAndLoadingAppends)
     EXPECT_EQ(LoadError(MakeBytes("02 00 02 01 FF"), [&](CArchive& ar) { truncated.Serialize(ar); }),
               CArchiveException::endOfFile);
 }
+
+}  // namespace list_tests

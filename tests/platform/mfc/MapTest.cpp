@@ -15,6 +15,8 @@
 #include "platform/mfc/MapWordToPtr.h"
 #include "tests/platform/mfc/ArchiveTestSupport.h"
 
+namespace map_tests {
+
 namespace {
 
 typedef CMap<int, int, int, int> CIntMap;
@@ -222,3 +224,5 @@ TEST(MapTest, TemplateSerializesKeyValuePairsAndLoadingAdds)
     EXPECT_EQ(LoadError(MakeBytes("02 00 01 'k' 02 'vv' 01"), [&](CArchive& ar) { loaded.Serialize(ar); }),
               CArchiveException::endOfFile);
 }
+
+}  // namespace map_tests

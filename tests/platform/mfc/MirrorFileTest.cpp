@@ -13,6 +13,8 @@
 
 #include "platform/mfc/FileException.h"
 
+namespace mirror_file_tests {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -123,3 +125,5 @@ TEST_F(MirrorFileTest, FailuresToOpenGiveTheCauseAndTheName)
     }
     EXPECT_EQ(0u, Entries());
 }
+
+}  // namespace mirror_file_tests

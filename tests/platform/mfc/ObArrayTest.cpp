@@ -21,6 +21,8 @@
 #include "platform/mfc/WordArray.h"
 #include "tests/platform/mfc/ArchiveTestSupport.h"
 
+namespace ob_array_tests {
+
 // A stored object with one value, so references and identity can be checked after loading.
 class CCollectionItem : public CObject {
     DECLARE_SERIAL(CCollectionItem)
@@ -216,3 +218,5 @@ TEST(ArrayListMapClasses, PointerCollectionsStoreNothing)
                     uints.Serialize(ar);
                 }).empty());
 }
+
+}  // namespace ob_array_tests

@@ -6,6 +6,8 @@
 #include "platform/mfc/Rect.h"
 #include "platform/mfc/Size.h"
 
+namespace point_size_tests {
+
 TEST(PointSizeTest, PackedDwordHoldsSignedShorts)
 {
     struct Case {
@@ -76,3 +78,5 @@ TEST(PointSizeTest, SizeArithmetic)
     EXPECT_EQ(CSize(2, 3) + &rect, CRect(2, 3, 12, 13));
     EXPECT_EQ(CSize(2, 3) - &rect, CRect(-2, -3, 8, 7));
 }
+
+}  // namespace point_size_tests

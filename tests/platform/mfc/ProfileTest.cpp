@@ -13,6 +13,8 @@
 #include <sstream>
 #include <string>
 
+namespace profile_tests {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -271,3 +273,5 @@ TEST_F(ProfileTest, FailedWritesReturnFalseAndChangeNothing)
 }
 
 }  // namespace
+
+}  // namespace profile_tests

@@ -12,6 +12,8 @@
 
 #include "platform/mfc/Profile.h"
 
+namespace recent_file_list_tests {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -133,3 +135,5 @@ TEST(RecentFileListTest, AbbreviateName)
 }
 
 }  // namespace
+
+}  // namespace recent_file_list_tests

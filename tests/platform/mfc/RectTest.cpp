@@ -6,6 +6,8 @@
 #include "platform/mfc/Rect.h"
 #include "platform/mfc/RectFunctions.h"
 
+namespace rect_tests {
+
 namespace {
 
 // Failures name the rectangle by its coordinates.
@@ -272,3 +274,5 @@ TEST(RectTest, FreeFunctionsRefuseNull)
     EXPECT_FALSE(SubtractRect(nullptr, &r, &r));
     EXPECT_TRUE(SameRect(r, {1, 2, 3, 4}));
 }
+
+}  // namespace rect_tests

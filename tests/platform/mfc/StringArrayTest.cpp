@@ -7,6 +7,8 @@
 #include "platform/mfc/StringList.h"
 #include "tests/platform/mfc/ArchiveTestSupport.h"
 
+namespace string_array_tests {
+
 TEST(StringArraySerialize, CountThenEachString)
 {
     CStringArray a;
@@ -76,3 +78,5 @@ TEST(MapStringToStringSerialize, CountThenKeyValuePairs)
     EXPECT_TRUE(value.IsEmpty());
     EXPECT_EQ(loaded.GetCount(), 2);
 }
+
+}  // namespace string_array_tests

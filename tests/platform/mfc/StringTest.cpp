@@ -12,6 +12,8 @@
 
 #include "platform/mfc/String.h"
 
+namespace string_tests {
+
 namespace {
 
 std::string Bytes(const CString& s)
@@ -528,3 +530,5 @@ TEST_F(StringResourceTest, LoadStringAsksTheInstalledLoader)
     EXPECT_EQ(Bytes(CString(reinterpret_cast<LPCSTR>(static_cast<uintptr_t>(101)))), "Drawing");
     EXPECT_TRUE(CString(reinterpret_cast<LPCSTR>(static_cast<uintptr_t>(102))).IsEmpty());
 }
+
+}  // namespace string_tests

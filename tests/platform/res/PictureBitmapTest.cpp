@@ -10,6 +10,8 @@
 #include "platform/res/ResourceTable.h"
 #include "tests/data/res/resource.h"
 
+namespace picture_bitmap_tests {
+
 // tests/data/res/pictures/toolbar.png is 4 x 2: two red columns, then two blue ones.
 
 TEST(PictureBitmapTest, LoadBitmapDecodesThePicture)
@@ -84,3 +86,5 @@ TEST(PictureBitmapTest, OneBitPicturesStayMonochromeForPatternBrushes)
     DeleteObject(mono);
     DeleteDC(dc);
 }
+
+}  // namespace picture_bitmap_tests

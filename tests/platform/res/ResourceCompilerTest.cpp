@@ -8,6 +8,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+namespace resource_compiler_tests {
+
 // Runs quillomark-rc on small scripts written to a scratch folder: broken ones must fail the build
 // with "file(line): error: message", good ones must write the tables and a depfile.
 
@@ -219,3 +221,5 @@ TEST_F(ResourceCompilerTest, CommandLineDefinitionsAndUsage)
     int status = std::system(command.c_str());
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0);   // no -o
 }
+
+}  // namespace resource_compiler_tests

@@ -10,6 +10,8 @@
 #include "platform/res/WindowStyles.h"
 #include "tests/data/res/resource.h"
 
+namespace resource_table_tests {
+
 // Everything below reads back tests/data/res/Test.rc, compiled into this suite by the build.
 
 namespace {
@@ -267,3 +269,5 @@ TEST(ResourceTableTest, LaterModulesAreSearchedFirst)
     EXPECT_EQ(CResourceTable::FindString(60000), nullptr);
     EXPECT_NE(CResourceTable::FindToolbar(IDB_TOOLBAR), &toolbar);
 }
+
+}  // namespace resource_table_tests

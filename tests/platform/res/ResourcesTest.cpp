@@ -8,6 +8,8 @@
 #include "platform/res/Resources.h"
 #include "tests/data/res/resource.h"
 
+namespace resources_tests {
+
 // The STRINGTABLE of tests/data/res/Test.rc read back through LoadString and CString::LoadString.
 
 TEST(ResourcesTest, StringsKeepEscapesAndCodePage1252)
@@ -85,3 +87,5 @@ TEST(ResourcesTest, IntResourceMacros)
     EXPECT_EQ(reinterpret_cast<ULONG_PTR>(MAKEINTRESOURCE(0x12345)), 0x2345u);   // a WORD
     EXPECT_EQ(reinterpret_cast<ULONG_PTR>(RT_TOOLBAR), 241u);
 }
+
+}  // namespace resources_tests

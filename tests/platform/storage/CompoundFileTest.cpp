@@ -22,6 +22,8 @@
 #include "platform/mfc/FileException.h"
 #include "platform/storage/Storage.h"
 
+namespace compound_file_tests {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -518,3 +520,5 @@ for entry in sorted(ole.listdir(streams=True, storages=True)):
     CCompoundFile::Load(again.c_str(), reread);
     ExpectSameTree(written, reread, "root");
 }
+
+}  // namespace compound_file_tests

@@ -8,6 +8,8 @@
 #include "platform/mfc/Archive.h"
 #include "platform/mfc/FileException.h"
 
+namespace storage_stream_tests {
+
 namespace {
 
 // The cause of the CFileException the call raises, or -1 when it raises none.
@@ -117,3 +119,5 @@ TEST(StorageStreamTest, RefusesPositionsBeforeStartAndBeyondTwoGigabytes)
 }
 
 }  // namespace
+
+}  // namespace storage_stream_tests

@@ -7,6 +7,8 @@
 
 #include "platform/mfc/FileException.h"
 
+namespace storage_tests {
+
 namespace {
 
 std::vector<std::string> Strings(const std::vector<CString>& names)
@@ -156,3 +158,5 @@ TEST(StorageTest, CopyToIsDeep)
 }
 
 }  // namespace
+
+}  // namespace storage_tests

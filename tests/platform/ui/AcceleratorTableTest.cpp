@@ -14,6 +14,8 @@
 #include "platform/ui/Wnd.h"
 #include "tests/data/ui/MenusResource.h"
 
+namespace accelerator_table_tests {
+
 // IDR_TEST_ACCEL in tests/data/ui/Menus.rc: Ctrl+S, Shift+Del, Alt+F4, Ctrl+N, Ctrl+Shift+N,
 // the character 'g', the character Ctrl+O (0x0F) and Alt+'x'.
 
@@ -250,3 +252,5 @@ TEST(AcceleratorTableTest, TranslateSendsTheCommandToTheWindow)
     EXPECT_TRUE(::DestroyAcceleratorTable(table));
     CMenu::DeleteTempMap();
 }
+
+}  // namespace accelerator_table_tests

@@ -25,6 +25,8 @@
 #include "platform/win/RegisteredIds.h"
 #include "tests/platform/ui/DocumentTestSupport.h"
 
+namespace clipboard_tests {
+
 namespace {
 
 const char kObjectFormat[] = "Quillomark Test Object";
@@ -237,3 +239,5 @@ TEST_F(DragDropTest, DoDragDropIsAnsweredByTheHook)
 }
 
 }  // namespace
+
+}  // namespace clipboard_tests

@@ -9,6 +9,8 @@
 #include "platform/ui/CmdUI.h"
 #include "platform/win/RegisteredIds.h"
 
+namespace cmd_target_tests {
+
 namespace {
 
 const UINT ID_SHARED = 100;
@@ -323,3 +325,5 @@ TEST(CmdTargetTest, RuntimeClassDerivesFromCObject)
     EXPECT_TRUE(target.IsKindOf(RUNTIME_CLASS(CCmdTarget)));
     EXPECT_TRUE(target.IsKindOf(RUNTIME_CLASS(CObject)));
 }
+
+}  // namespace cmd_target_tests

@@ -7,6 +7,8 @@
 
 #include "platform/ui/CmdTarget.h"
 
+namespace cmd_ui_tests {
+
 namespace {
 
 const UINT ID_PLAIN = 200;        // command handler only
@@ -163,3 +165,5 @@ TEST(CmdUITest, BaseEnableRecordsTheChange)
     ui.Enable(FALSE);
     EXPECT_TRUE(ui.m_bEnableChanged);
 }
+
+}  // namespace cmd_ui_tests

@@ -7,6 +7,8 @@
 
 #include "platform/res/DialogIds.h"
 
+namespace color_dialog_tests {
+
 namespace {
 
 class ColorDialogTest : public ::testing::Test {
@@ -108,3 +110,5 @@ TEST_F(ColorDialogTest, CancelChangesNothing)
 }
 
 }  // namespace
+
+}  // namespace color_dialog_tests

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace command_line_info_tests {
+
 namespace {
 
 // Parses arguments as if they followed the program name on the command line.
@@ -165,3 +167,5 @@ TEST(CommandLineInfoTest, EmptyArgumentIsNotAFileName)
 }
 
 }  // namespace
+
+}  // namespace command_line_info_tests

@@ -9,6 +9,8 @@
 #include "platform/ui/WindowMessages.h"
 #include "tests/data/ui/BarsResource.h"
 
+namespace control_bar_tests {
+
 namespace {
 
 const COLORREF kInk = RGB(0, 255, 0);
@@ -143,3 +145,5 @@ TEST_F(ControlBarTest, BarsMadeWithNewGoWithTheirWindow)
     frame->RecalcLayout();
     EXPECT_EQ(0, frame->PaneRect().top);
 }
+
+}  // namespace control_bar_tests

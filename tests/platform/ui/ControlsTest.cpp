@@ -25,6 +25,8 @@
 #include "platform/ui/WindowApi.h"
 #include "../../data/ui/SheetsResource.h"
 
+namespace controls_tests {
+
 namespace {
 
 struct DrawCall {
@@ -470,3 +472,5 @@ TEST_F(ControlsTest, ImageListCutsABitmapIntoImagesAndDrawsThemWithTheirMasks)
 }
 
 }  // namespace
+
+}  // namespace controls_tests

@@ -18,6 +18,8 @@
 #include "platform/ui/WindowSystem.h"
 #include "../../data/ui/DialogsResource.h"
 
+namespace dialog_tests {
+
 namespace {
 
 class CExchangeDialog : public CDialog {
@@ -272,3 +274,5 @@ TEST_F(DialogTest, MissingTemplateFailsWithoutAWindow)
 }
 
 }  // namespace
+
+}  // namespace dialog_tests

@@ -13,6 +13,8 @@
 #include "tests/data/ui/MenusResource.h"
 #include "tests/platform/ui/DocumentTestSupport.h"
 
+namespace doc_template_tests {
+
 namespace {
 
 const UINT IDR_TEST_SHORT = 310;
@@ -340,3 +342,5 @@ TEST(DocTemplateTest, FileCloseAsksToSaveAndThenClosesTheDocumentWithItsFrames)
     EXPECT_EQ(before, NoteDoc::liveCount);
     EXPECT_EQ(nullptr, docTemplate.GetFirstDocPosition());
 }
+
+}  // namespace doc_template_tests

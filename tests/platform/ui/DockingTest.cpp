@@ -18,6 +18,8 @@
 #include "platform/ui/WindowMessages.h"
 #include "tests/data/ui/BarsResource.h"
 
+namespace docking_tests {
+
 namespace {
 
 const DWORD kToolBarStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC;
@@ -407,3 +409,5 @@ TEST_F(DockingTest, ADialogBarIsItsTemplatesSizeInDialogUnits)
     ASSERT_TRUE(plain.Create(frame, IDD_TEST_PLAIN_DIALOGBAR, WS_CHILD | CBRS_TOP, ID_BAR_COMBO));
     EXPECT_EQ(CSize(50, 10), plain.CalcFixedLayout(FALSE, TRUE));
 }
+
+}  // namespace docking_tests

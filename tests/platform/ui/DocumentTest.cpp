@@ -14,6 +14,8 @@
 #include "platform/ui/WindowApi.h"
 #include "tests/platform/ui/DocumentTestSupport.h"
 
+namespace document_tests {
+
 namespace {
 
 const UINT ID_TEMPLATE_ONLY = 0x8101;
@@ -312,3 +314,5 @@ TEST(DocumentTest, CommandsTheDocumentLacksGoOnToItsTemplate)
     delete doc;
     EXPECT_EQ(nullptr, docTemplate.GetFirstDocPosition());
 }
+
+}  // namespace document_tests

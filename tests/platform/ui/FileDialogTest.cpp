@@ -8,6 +8,8 @@
 #include "platform/res/DialogIds.h"
 #include "platform/ui/CommonDialog.h"
 
+namespace file_dialog_tests {
+
 namespace {
 
 const char kExportFilter[] =
@@ -64,3 +66,5 @@ TEST_F(FileDialogTest, WithoutADefaultExtensionNothingIsAdded)
 }
 
 }  // namespace
+
+}  // namespace file_dialog_tests

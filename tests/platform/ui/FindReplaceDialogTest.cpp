@@ -15,6 +15,8 @@
 #include "platform/ui/WindowMessages.h"
 #include "platform/win/RegisteredIds.h"
 
+namespace find_replace_dialog_tests {
+
 namespace {
 
 const UINT g_findMessage = RegisterWindowMessage(FINDMSGSTRING);
@@ -159,3 +161,5 @@ TEST_F(FindReplaceTest, NotifierOfAnythingElseIsNull)
 }
 
 }  // namespace
+
+}  // namespace find_replace_dialog_tests

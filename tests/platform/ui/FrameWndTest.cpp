@@ -15,6 +15,8 @@
 #include "platform/ui/WinApp.h"
 #include "platform/ui/WindowApi.h"
 
+namespace frame_wnd_tests {
+
 namespace {
 
 // Every target of the route handles ID_SHARED_* commands it is given, and records the order.
@@ -193,3 +195,5 @@ TEST_F(FrameRoutingTest, ClosingTheLastDocumentWindowLeavesNoActiveChild)
     EXPECT_EQ(std::vector<std::string>{}, Send(ID_VIEW_ONLY));
     EXPECT_EQ(std::vector<std::string>{"main"}, Send(ID_MAIN_ONLY));
 }
+
+}  // namespace frame_wnd_tests

@@ -16,6 +16,8 @@
 #include "platform/ui/MenuApi.h"
 #include "tests/data/ui/MenusResource.h"
 
+namespace menu_qt_bridge_tests {
+
 namespace {
 
 // Records what the bridge reports, in order.
@@ -250,3 +252,5 @@ TEST(MenuQtBridgeTest, ItemTextConversion)
         EXPECT_EQ(MenuQtBridge::ItemText(CString(c.windows), false), QString(c.qt)) << c.windows;
     EXPECT_EQ(MenuQtBridge::CommandId(nullptr), 0u);
 }
+
+}  // namespace menu_qt_bridge_tests

@@ -8,6 +8,8 @@
 #include "platform/ui/MenuApi.h"
 #include "tests/data/ui/MenusResource.h"
 
+namespace menu_tests {
+
 // The menus below come from tests/data/ui/Menus.rc, compiled into this suite by the build.
 
 namespace {
@@ -438,3 +440,5 @@ TEST(MenuTest, CMenuOwnsAttachesAndWrapsHandles)
     EXPECT_TRUE(CMenu::FromHandle(nullptr) == nullptr);
     EXPECT_TRUE(RUNTIME_CLASS(CMenu)->m_pfnCreateObject != nullptr);
 }
+
+}  // namespace menu_tests

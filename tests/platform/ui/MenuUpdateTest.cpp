@@ -9,6 +9,8 @@
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/Menu.h"
 
+namespace menu_update_tests {
+
 namespace {
 
 const UINT ID_ENABLED = 100;    // command handler only
@@ -219,3 +221,5 @@ TEST(MenuUpdateTest, CmdUIActsOnTheMenuItemAtItsIndex)
     EXPECT_EQ(popup.GetMenuItemCount(), 2u);
     EXPECT_EQ(popup.GetMenuState(0, MF_BYPOSITION), 0u);
 }
+
+}  // namespace menu_update_tests

@@ -11,6 +11,8 @@
 #include "platform/gdi/mfc/Bitmap.h"
 #include "platform/gdi/mfc/DC.h"
 
+namespace ole_client_item_tests {
+
 namespace {
 
 struct PictureHeader {
@@ -111,3 +113,5 @@ TEST(OleClientItem, BoundsTooWideForIntDrawNothing)
     EXPECT_FALSE(item.Draw(&canvas.dc, &wide));
     EXPECT_EQ(canvas.dc.GetPixel(5, 5), RGB(255, 255, 255));
 }
+
+}  // namespace ole_client_item_tests

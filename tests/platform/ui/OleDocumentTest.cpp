@@ -11,6 +11,8 @@
 #include "platform/ui/DocItem.h"
 #include "tests/platform/ui/DocumentTestSupport.h"
 
+namespace ole_document_tests {
+
 namespace {
 
 // An item with one value, stored with the document.
@@ -186,3 +188,5 @@ TEST(OleDocumentTest, FailedSaveLeavesTheOldCompoundFileWhole)
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(std::vector<std::string>{"keep.qmk"}, folder.Names());
 }
+
+}  // namespace ole_document_tests

@@ -134,6 +134,8 @@ TEST_F(PageSetupTest, CancelChangesNothing)
 
 #include "platform/ui/PaperSetupDialog.h"
 
+namespace page_setup_dialog_tests {
+
 namespace {
 
 template <class Control>
@@ -211,3 +213,5 @@ TEST(PaperSetupDialogTest, PrintSetupOffersThePrintersAndKeepsACustomSize)
     EXPECT_TRUE(printer.pageLayout().pageSize().isEquivalentTo(custom));
     EXPECT_EQ(QPrinter::PdfFormat, printer.outputFormat());
 }
+
+}  // namespace page_setup_dialog_tests

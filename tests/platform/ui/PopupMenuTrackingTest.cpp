@@ -20,6 +20,8 @@
 #include "platform/ui/Wnd.h"
 #include "tests/data/ui/MenusResource.h"
 
+namespace popup_menu_tracking_tests {
+
 namespace {
 
 // A window that records the menu messages it gets, in order.
@@ -269,3 +271,5 @@ TEST(PopupMenuUpdateTest, OnInitMenuPopupUpdatesThePopupBeforeTheChoice)
     wnd.DestroyWindow();
     CMenu::DeleteTempMap();
 }
+
+}  // namespace popup_menu_tracking_tests

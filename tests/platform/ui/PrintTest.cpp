@@ -25,6 +25,8 @@
 #include "platform/win/GlobalMemory.h"
 #include "tests/platform/ui/PdfTestSupport.h"
 
+namespace print_tests {
+
 namespace {
 
 // Prints page 1 with a red top-left quarter and page 2 with a blue bottom-right quarter, in
@@ -331,3 +333,5 @@ TEST_F(PrintTest, PreviewShowsPagesAndEndsThePrinting)
 }
 
 }  // namespace
+
+}  // namespace print_tests

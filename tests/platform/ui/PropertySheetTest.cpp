@@ -16,6 +16,8 @@
 #include "platform/ui/WindowApi.h"
 #include "../../data/ui/SheetsResource.h"
 
+namespace property_sheet_tests {
+
 namespace {
 
 // Counts the sheet's calls; the General page validates its count (1 to 99).
@@ -264,3 +266,5 @@ TEST_F(PropertySheetTest, ApplyNowCommandReachesTheSheetsMessageMapAndItsDefault
 }
 
 }  // namespace
+
+}  // namespace property_sheet_tests

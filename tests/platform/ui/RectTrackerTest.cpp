@@ -7,6 +7,8 @@
 #include "platform/gdi/mfc/DC.h"
 #include "platform/ui/WindowApi.h"
 
+namespace rect_tracker_tests {
+
 namespace {
 
 TEST(RectTrackerTest, HitTestFindsHandlesInsideAndOutside)
@@ -76,3 +78,5 @@ TEST(RectTrackerTest, DrawsBorderHandlesAndHatch)
 }
 
 }  // namespace
+
+}  // namespace rect_tracker_tests

@@ -14,6 +14,8 @@
 #include "platform/ui/WindowApi.h"
 #include "platform/ui/Wnd.h"
 
+namespace rect_tracker_track_tests {
+
 namespace {
 
 // What the user does while Track runs, in order.
@@ -176,3 +178,5 @@ TEST_F(RectTrackerTrackTest, OverridesAdjustAndHearOfChanges)
 }
 
 }  // namespace
+
+}  // namespace rect_tracker_track_tests

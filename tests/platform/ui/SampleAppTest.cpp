@@ -28,6 +28,8 @@
 #include "sample/SampleView.h"
 #include "../../data/ui/DialogsResource.h"
 
+namespace sample_app_tests {
+
 namespace {
 
 class SampleAppTest : public ::testing::Test {
@@ -407,3 +409,5 @@ TEST_F(SampleAppTest, ClosingTheMainWindowAsksForEachModifiedDocument)
     EXPECT_FALSE(::IsWindow(mainWindow));
     EXPECT_EQ(nullptr, app.m_pMainWnd);
 }
+
+}  // namespace sample_app_tests

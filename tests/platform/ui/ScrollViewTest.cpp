@@ -12,6 +12,8 @@
 #include "platform/ui/WindowDC.h"
 #include "tests/platform/ui/DocumentTestSupport.h"
 
+namespace scroll_view_tests {
+
 namespace {
 
 const int kViewWidth = 200;
@@ -294,3 +296,5 @@ TEST_F(ScrollViewTest, FillOutsideRectPaintsOnlyBesideAndBelowTheDocument)
     EXPECT_EQ(RGB(0, 255, 0), dc.GetPixel(10, 80));
     EXPECT_EQ(RGB(0, 255, 0), dc.GetPixel(client.right - 1, client.bottom - 1));
 }
+
+}  // namespace scroll_view_tests

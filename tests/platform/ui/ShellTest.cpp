@@ -14,6 +14,8 @@
 #include <thread>
 #include <vector>
 
+namespace shell_tests {
+
 namespace {
 
 std::string ReadFile(const std::string& path)
@@ -346,3 +348,5 @@ TEST_F(ShellTest, UnusableNamesAreRejectedWithoutWriting)
 }
 
 }  // namespace
+
+}  // namespace shell_tests

@@ -9,6 +9,8 @@
 #include "sample/SampleDoc.h"
 #include "sample/SampleView.h"
 
+namespace splitter_wnd_tests {
+
 namespace {
 
 // A document window whose client is a dynamic splitter of at most two rows and two columns.
@@ -108,3 +110,5 @@ TEST_F(SplitterWndTest, WindowSplitCommandSplitsInTheMiddle)
     EXPECT_EQ(2, child->m_splitter.GetColumnCount());
     EXPECT_EQ(4, ViewCount());
 }
+
+}  // namespace splitter_wnd_tests

@@ -9,6 +9,8 @@
 #include "platform/ui/WindowMessages.h"
 #include "tests/data/ui/BarsResource.h"
 
+namespace status_bar_tests {
+
 namespace {
 
 const int kPaneMargins = 6;   // a pane is its text width and three pixels on either side
@@ -140,3 +142,5 @@ TEST_F(StatusBarTest, UpdateUIHidesTheTextOfDisabledIndicators)
     EXPECT_FALSE(PaneShowsSomething(1));
     EXPECT_EQ(CString("CAP"), bar.GetPaneText(1));
 }
+
+}  // namespace status_bar_tests

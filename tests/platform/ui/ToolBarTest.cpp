@@ -11,6 +11,8 @@
 #include "platform/ui/WindowMessages.h"
 #include "tests/data/ui/BarsResource.h"
 
+namespace tool_bar_tests {
+
 namespace {
 
 const DWORD kBarStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_TOOLTIPS | CBRS_FLYBY;
@@ -288,3 +290,5 @@ TEST_F(ToolBarTest, DynamicBarWrapsAtTheLastSeparatorThatFits)
         EXPECT_EQ(ItemRect(column[i - 1]).bottom + (column[i] == 3 ? 5 : 0), ItemRect(column[i]).top) << column[i];
     }
 }
+
+}  // namespace tool_bar_tests

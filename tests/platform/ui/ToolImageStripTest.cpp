@@ -11,6 +11,8 @@
 #include "platform/gdi/mfc/DC.h"
 #include "platform/ui/BitmapPixels.h"
 
+namespace tool_image_strip_tests {
+
 namespace {
 
 const COLORREF kFace = RGB(192, 192, 192);
@@ -90,3 +92,5 @@ TEST(ToolImageStripTest, DisabledPicturesAreEmbossedFromTheirDarkPixelsOnly)
             EXPECT_EQ(face, at(disabled, px, py)) << px << "," << py;
     EXPECT_EQ(face, at(disabled, 0, 0));   // the face around it shows through
 }
+
+}  // namespace tool_image_strip_tests

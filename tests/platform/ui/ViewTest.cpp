@@ -16,6 +16,8 @@
 #include "tests/data/ui/MenusResource.h"
 #include "tests/platform/ui/DocumentTestSupport.h"
 
+namespace view_tests {
+
 namespace {
 
 const UINT ID_VIEW_OWN = 0x8201;
@@ -230,3 +232,5 @@ TEST(ViewTest, ADestroyedActiveViewIsNoLongerItsFramesActiveView)
     EXPECT_EQ(f.first, f.doc->GetNextView(pos));
     EXPECT_EQ(nullptr, pos);
 }
+
+}  // namespace view_tests

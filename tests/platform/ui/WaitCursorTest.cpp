@@ -5,6 +5,8 @@
 
 #include "platform/ui/WaitCursor.h"
 
+namespace wait_cursor_tests {
+
 TEST(WaitCursor, ShowsTheWaitCursorUntilTheOutermostEnds)
 {
     ASSERT_EQ(QGuiApplication::overrideCursor(), nullptr);
@@ -23,3 +25,5 @@ TEST(WaitCursor, ShowsTheWaitCursorUntilTheOutermostEnds)
     }
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
+
+}  // namespace wait_cursor_tests

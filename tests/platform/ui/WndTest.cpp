@@ -20,6 +20,8 @@
 #include "platform/ui/PaintDC.h"
 #include "platform/ui/WindowApi.h"
 
+namespace wnd_tests {
+
 namespace {
 
 const UINT WM_TEST_A = WM_USER + 1;
@@ -423,3 +425,5 @@ TEST(WndTest, ClientDrawingIsShownBeforeAndAfterThePaint)
     EXPECT_TRUE(recorder.painted.contains(clientInWidget + QPoint(61, 51)));
     widget->removeEventFilter(&recorder);
 }
+
+}  // namespace wnd_tests

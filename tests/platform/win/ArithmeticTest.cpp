@@ -4,6 +4,8 @@
 
 #include <climits>
 
+namespace arithmetic_tests {
+
 TEST(MulDiv, RoundsHalvesAwayFromZeroAndFailsOutsideInt)
 {
     struct Case {
@@ -44,3 +46,5 @@ TEST(MulDiv, RoundsHalvesAwayFromZeroAndFailsOutsideInt)
         EXPECT_EQ(c.expected, MulDiv(c.number, c.numerator, c.denominator))
             << c.number << " * " << c.numerator << " / " << c.denominator;
 }
+
+}  // namespace arithmetic_tests

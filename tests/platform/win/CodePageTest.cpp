@@ -11,6 +11,8 @@
 
 #include "platform/win/LastError.h"
 
+namespace code_page_tests {
+
 namespace {
 
 const unsigned char kUndefinedBytes[] = {0x81, 0x8D, 0x8F, 0x90, 0x9D};
@@ -483,3 +485,5 @@ TEST(StringCalls, CopyAndConcatenate)
     EXPECT_EQ(0, lstrlenA(nullptr));
     EXPECT_EQ(nullptr, lstrcpyA(nullptr, "a"));
 }
+
+}  // namespace code_page_tests

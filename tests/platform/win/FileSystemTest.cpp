@@ -17,6 +17,8 @@
 
 #include "platform/win/LastError.h"
 
+namespace file_system_tests {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -463,3 +465,5 @@ TEST_F(FileSystemTest, TempPathAndTempFileNames)
     EXPECT_EQ(0u, GetTempFileName(std::string(MAX_PATH, 'a').c_str(), "q", 0, first));
     EXPECT_EQ(static_cast<DWORD>(ERROR_BUFFER_OVERFLOW), GetLastError());
 }
+
+}  // namespace file_system_tests

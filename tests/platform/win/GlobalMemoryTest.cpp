@@ -9,6 +9,8 @@
 
 #include "platform/win/LastError.h"
 
+namespace global_memory_tests {
+
 TEST(GlobalMemory, SizeIsExactlyWhatWasAsked)
 {
     for (size_t size : {size_t(0), size_t(1), size_t(7), size_t(4096), size_t(100001)}) {
@@ -142,3 +144,5 @@ TEST(GlobalMemory, ThreadsAllocateAndFreeTogether)
         thread.join();
     EXPECT_EQ(0, failures.load());
 }
+
+}  // namespace global_memory_tests

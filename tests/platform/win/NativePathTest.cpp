@@ -8,6 +8,8 @@
 #include "platform/win/FileSystem.h"
 #include "platform/win/NativePath.h"
 
+namespace native_path_tests {
+
 TEST(NativePath, MapsSeparatorsAndCodePageText)
 {
     EXPECT_EQ(NativePath("C:\\Drawing Samples\\Links\\a.png"), "C:/Drawing Samples/Links/a.png");
@@ -37,3 +39,5 @@ TEST(NativePath, FilesWithAccentedNamesAreFoundUnderTheirProgramNames)
     FindClose(find);
     std::system(("rm -rf '" + folder + "'").c_str());
 }
+
+}  // namespace native_path_tests

@@ -9,6 +9,8 @@
 
 #include "platform/win/LastError.h"
 
+namespace registered_ids_tests {
+
 TEST(RegisteredIds, OneTableForMessagesAndFormats)
 {
     const UINT first = RegisterWindowMessage("Quillomark.Test.Shared");
@@ -83,3 +85,5 @@ TEST(RegisteredIds, RegistrationWorksFromStaticInitialisers)
     EXPECT_GE(g_staticMessage, 0xC000u);
     EXPECT_EQ(RegisterWindowMessage("QuillomarkStaticInitMessage"), g_staticMessage);
 }
+
+}  // namespace registered_ids_tests

@@ -8,6 +8,8 @@
 
 #include "platform/win/LastError.h"
 
+namespace system_info_tests {
+
 TEST(MemoryStatus, FromMeminfoText)
 {
     const char* meminfo =
@@ -108,3 +110,5 @@ TEST(TickCount, CountsMillisecondsAndWrapsIn32Bits)
     // Both read the same clock; the 32-bit count is the low half of the 64-bit one.
     EXPECT_LT(GetTickCount() - static_cast<DWORD>(GetTickCount64() & 0xFFFFFFFFu) + 1000u, 2000u);
 }
+
+}  // namespace system_info_tests

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace wildcard_match_tests {
+
 TEST(WildcardMatch, DosRulesOfFindFirstFile)
 {
     struct Case {
@@ -62,3 +64,5 @@ TEST(WildcardMatch, ManyStarsOnALongNameStayFast)
     EXPECT_FALSE(MatchesWildcard("*a*a*a*a*a*a*a*a*a*a*a*a*a*a*a*b", name.c_str()));
     EXPECT_TRUE(MatchesWildcard("*a*a*a*a*a*a*a*a*a*a*a*a*a*a*a*a", name.c_str()));
 }
+
+}  // namespace wildcard_match_tests

@@ -8,6 +8,8 @@
 #include "tests/model/ModelTestSupport.h"
 #include "tests/text/frame/StoryTestSupport.h"
 
+namespace story_file_tests {
+
 namespace {
 
 // Two paragraphs in two runs: "Hello\r" and "World\r".
@@ -207,3 +209,5 @@ TEST(StoryFile, StoryArraysOfOtherClassesOrRepeatedIdsAreRefused)
     CTelvaDoc again;
     EXPECT_EQ(LoadDocument(again, SaveDocument(twice, 151)), CArchiveException::generic);
 }
+
+}  // namespace story_file_tests

@@ -7,6 +7,8 @@
 #include "text/frame/TextEditState.h"
 #include "undo/UndoCharFormat.h"
 
+namespace story_formats_tests {
+
 namespace {
 
 CharFormat SizeFormat(LONG size)
@@ -205,3 +207,5 @@ TEST(StoryInsertRun, AOneCharacterRunGoesAtTheBoundaryOrSplitsTheRun)
     EXPECT_EQ(RunLengths(story), (std::vector<LONG>{1, 1, 2, 1, 5}));
     EXPECT_EQ(RunSizes(story), (std::vector<LONG>{-200, -500, -200, -500, -220}));
 }
+
+}  // namespace story_formats_tests

@@ -6,6 +6,8 @@
 #include "model/UndoDeleteParaStyle.h"
 #include "tests/text/frame/StoryTestSupport.h"
 
+namespace story_styles_tests {
+
 namespace {
 
 ParagraphStyle BodyStyle()
@@ -161,3 +163,5 @@ TEST(StoryStyles, ApplyingAStyleToTheStoryReachesEveryRecord)
     }
     story.ApplyStyle(nullptr, nullptr);
 }
+
+}  // namespace story_styles_tests

@@ -9,6 +9,8 @@
 #include "text/frame/TextSnapshot.h"
 #include "undo/StoryFormatRecord.h"
 
+namespace story_tests {
+
 namespace {
 
 // "ab\rcd\ref\r": runs of 2, 3 and 4 characters (0-1, 2-4, 5-8), three paragraphs.
@@ -245,3 +247,5 @@ TEST(Story, EntriesSizedByTheFileAreFilledOrDropped)
     EXPECT_EQ(story.GetFrameIndex(&frame), 0);
     EXPECT_TRUE(story.HoldsFrame(&frame));
 }
+
+}  // namespace story_tests

@@ -8,6 +8,8 @@
 #include "undo/StoryFormatRecord.h"
 #include "undo/UndoCharFormat.h"
 
+namespace story_undo_tests {
+
 TEST(StoryUndo, CharacterFormatRecordsRotateTheRunSets)
 {
     CStory story;
@@ -99,3 +101,5 @@ TEST(StoryUndo, ContentAndFormatListsChangePlaces)
     story.SwapFormats(nullptr, nullptr);   // no record: nothing to exchange
     EXPECT_EQ(RunOf(story, 0).size, 0);
 }
+
+}  // namespace story_undo_tests

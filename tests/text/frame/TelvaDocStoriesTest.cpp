@@ -10,6 +10,8 @@
 #include "tests/model/ViewTestSupport.h"
 #include "tests/text/frame/StoryTestSupport.h"
 
+namespace telva_doc_stories_tests {
+
 namespace {
 
 CStory* StyledStory(DWORD id, const char* style)
@@ -149,3 +151,5 @@ TEST(TelvaDocStories, PagesPointTheirStoryFramesEntriesAtThemselvesAndDetachThem
     ASSERT_EQ(story->GetFrameCount(), 1);
     EXPECT_TRUE(story->HoldsFrame(frame));
 }
+
+}  // namespace telva_doc_stories_tests
