@@ -17,7 +17,7 @@ CObjectView* CObjectView::FromFrameworkView(CView* pView)
 
 CObList* CObjectView::SelectionHint(CObjectView* pView)
 {
-    return pView ? const_cast<CObList*>(CObjectView::SelectionHint(pView)) : nullptr;
+    return pView ? const_cast<CObList*>(&pView->GetSelection()) : nullptr;
 }
 
 int CObjectView::PixelsToDocLength(int nPixels)

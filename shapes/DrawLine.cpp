@@ -436,7 +436,7 @@ void CDrawLine::ScaleToRect(int ax, int ay, int dx, int dy, int left, int top, i
 {
     CRect size(left, top, right, bottom);
     size.NormalizeRect();
-    CObjectView* pView = pView ? GetActiveView() : nullptr;
+    CObjectView* pView = GetActiveView();
     if (pView && pView->GetSelection().GetCount() == 1) {
         if (m_points[0].y == m_points[1].y) {
             if (dx == 0)

@@ -18,7 +18,7 @@ public:
 };
 
 // Views are only keys here.
-CTelvaView* ViewAt(int& key) { return reinterpret_cast<CTelvaView*>(&key); }
+CObjectView* ViewAt(int& key) { return reinterpret_cast<CObjectView*>(&key); }
 
 std::unique_ptr<CGroupObj> NestedGroup()
 {

@@ -16,13 +16,13 @@ public:
     {
     }
     ~LoggedAction() override { m_deleted->push_back(m_id); }
-    void Undo(CTelvaDoc*, CTelvaView*) override
+    void Undo(CTelvaDoc*, CObjectView*) override
     {
         ++m_undone;
         if (m_whileRunning)
             m_whileRunning();
     }
-    void Redo(CTelvaDoc*, CTelvaView*) override
+    void Redo(CTelvaDoc*, CObjectView*) override
     {
         ++m_redone;
         if (m_whileRunning)
