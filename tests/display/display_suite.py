@@ -860,7 +860,9 @@ class Suite:
 
     def step_draw_shapes(self):
         """Draws as a user would: a rectangle and, with Shift, a circle; moves the rectangle with
-        the select tool; Edit > Undo puts it back; Edit > Delete takes it away."""
+        the select tool; Edit > Undo puts it back; Edit > Delete takes it away. Then a drag of the
+        circle that Escape ends leaves it where it was and records nothing: after a second drag,
+        two undos give back the circle's place and the deleted rectangle."""
         app = self.app
         self.new_document()
         main = app.main_window()
@@ -874,8 +876,9 @@ class Suite:
             # A place on the page in inches from its top-left corner, in the main window's pixels.
             return px + x * inch, py + y * inch
 
-        def drag(start, end, keys=()):
-            self.x.drag(main.x + start[0], main.y + start[1], main.x + end[0], main.y + end[1], keys)
+        def drag(start, end, keys=(), escape=False):
+            self.x.drag(main.x + start[0], main.y + start[1], main.x + end[0], main.y + end[1], keys,
+                        escape=escape)
 
         self.x.activate(main)
         self.x.key("ctrl+shift+r")
@@ -911,6 +914,34 @@ class Suite:
         self.expect_blank(shot, _rectangle_samples(rect), "where Edit > Delete took the rectangle from", "deleted")
         self.expect_outline(shot, _circle_samples(left, top, diameter), "the circle after the rectangle was deleted",
                             shot_name="deleted")
+        # Escape before the release: the circle stays where it was.
+        # Taken by its outline below the left handle, which a press on the selected circle would resize.
+        radius = diameter / 2
+        circle_grab = (left + radius - radius * math.cos(math.radians(30)), top + radius + radius * 0.5)
+        cdx, cdy = -2.0 * inch, 2.0 * inch
+        circle_moved = (left + cdx, top + cdy)
+        drag(circle_grab, (circle_grab[0] + cdx, circle_grab[1] + cdy), escape=True)
+        shot = app.wait_painted(main)
+        self.expect_outline(shot, _circle_samples(left, top, diameter), "the circle after a drag Escape ended",
+                            shot_name="escaped")
+        self.expect_blank(shot, _circle_samples(*circle_moved, diameter), "where the drag Escape ended went",
+                          "escaped")
+        drag(circle_grab, (circle_grab[0] + cdx, circle_grab[1] + cdy))
+        shot = app.wait_painted(main)
+        self.expect_outline(shot, _circle_samples(*circle_moved, diameter), "the circle after the second drag",
+                            shot_name="dragged-again")
+        self.expect_blank(shot, _circle_samples(left, top, diameter), "where the circle was before the second drag",
+                          "dragged-again")
+        # The first undo takes back the move; the second the delete, not a move Escape cancelled.
+        app.choose("e", "u")
+        app.choose("e", "u")
+        shot = app.wait_painted(main)
+        self.expect_outline(shot, _circle_samples(left, top, diameter), "the circle after two undos",
+                            shot_name="undone-twice")
+        self.expect_blank(shot, _circle_samples(*circle_moved, diameter), "where the circle was dragged to",
+                          "undone-twice")
+        self.expect_outline(shot, _rectangle_samples(rect), "the deleted rectangle after two undos",
+                            shot_name="undone-twice")
 
     def expect_outline(self, shot, samples, what, shot_name):
         missing = [p for p in samples if not _dark_near(shot, p)]

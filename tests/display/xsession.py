@@ -358,10 +358,10 @@ class XSession:
     def move_mouse(self, x, y):
         self.xdotool("mousemove", "--sync", str(int(x)), str(int(y)))
 
-    def drag(self, x0, y0, x1, y1, keys=(), steps=8):
+    def drag(self, x0, y0, x1, y1, keys=(), steps=8, escape=False):
         """Presses the left button at one point and releases it at another, moving there in
         steps as a hand would, with modifier keys (e.g. "shift") held from before the press to
-        after the release."""
+        after the release. With escape, Escape is pressed at the end, before the release."""
         self.move_mouse(x0, y0)
         for key in keys:
             self.xdotool("keydown", key)
@@ -369,6 +369,9 @@ class XSession:
         for i in range(1, steps + 1):
             self.move_mouse(x0 + (x1 - x0) * i / steps, y0 + (y1 - y0) * i / steps)
             time.sleep(0.02)
+        if escape:
+            self.key("Escape")
+            time.sleep(0.1)
         self.xdotool("mouseup", "1")
         for key in reversed(keys):
             self.xdotool("keyup", key)
