@@ -5,6 +5,19 @@
 #include "app/ViewTool.h"
 #include "dialogs/PenSizeDlg.h"
 
+namespace {
+
+// The list holds the objects instead; handing a list itself leaves it as it is.
+void ReplaceList(CObList& list, const CObList& objects)
+{
+    if (&list == &objects)
+        return;
+    list.RemoveAll();
+    list.AddTail(const_cast<CObList*>(&objects));
+}
+
+}  // namespace
+
 void CTelvaView::GetViewClientRect(CRect& rect) { GetClientRect(&rect); }
 
 void CTelvaView::ClientToScreenPoint(CPoint& point) { ClientToScreen(&point); }
@@ -13,13 +26,7 @@ BOOL CTelvaView::HasMouseCapture() { return HasCapture(); }
 
 void CTelvaView::ReleaseMouseCapture() { ReleaseCapture(); }
 
-void CTelvaView::SetSelectionList(const CObList& objects)
-{
-    if (&objects == &m_selection)
-        return;
-    m_selection.RemoveAll();
-    m_selection.AddTail(const_cast<CObList*>(&objects));
-}
+void CTelvaView::SetSelectionList(const CObList& objects) { ReplaceList(m_selection, objects); }
 
 void CTelvaView::AddListToSelection(const CObList& objects)
 {
@@ -27,13 +34,7 @@ void CTelvaView::AddListToSelection(const CObList& objects)
         m_selection.AddTail(const_cast<CObList*>(&objects));
 }
 
-void CTelvaView::SetLockedList(const CObList& objects)
-{
-    if (&objects == &m_lockedList)
-        return;
-    m_lockedList.RemoveAll();
-    m_lockedList.AddTail(const_cast<CObList*>(&objects));
-}
+void CTelvaView::SetLockedList(const CObList& objects) { ReplaceList(m_lockedList, objects); }
 
 void CTelvaView::RefreshLockedRect()
 {

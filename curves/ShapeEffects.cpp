@@ -93,7 +93,7 @@ void CShapeEffects::RemoveEffects(CTelvaObj* pOwner, CPassiveEffects*& pEffects,
     if (!pRecord) {
         if (pDoc) {
             pRecord = MakeUndoRecord<CUndoRemoveEffects>(*pDoc, CCurrentTool::Get(),
-                                                         CUndoAction::GetViewSelection(pView));
+                                                         CObjectView::SelectionHint(pView));
             pDoc->GetUndoStack().Push(pRecord);
         } else {
             pRecord = new CUndoRemoveEffects(CUndoRemoveEffects::kAction, 0, 0, CCurrentTool::Get(), nullptr);

@@ -96,7 +96,7 @@ void CBlendTwoObjects::RecordParams(CObjectView* pView, int nCode, const BlendPa
 {
     if (m_pDocument == nullptr)
         return;
-    auto* pRecord = MakeUndoRecord<CUndoBlend>(*m_pDocument, CCurrentTool::Get(), CUndoAction::GetViewSelection(pView));
+    auto* pRecord = MakeUndoRecord<CUndoBlend>(*m_pDocument, CCurrentTool::Get(), CObjectView::SelectionHint(pView));
     pRecord->m_nKind = static_cast<WORD>(nCode);
     pRecord->m_params = m_params;
     pRecord->m_paramsAfter = after;
@@ -112,7 +112,7 @@ void CBlendTwoObjects::DetachPath(CObjectView* pView)
     Invalidate();
     if (m_pDocument) {
         auto* pRecord = MakeUndoRecord<CUndoBlendAlongPath>(*m_pDocument, CCurrentTool::Get(),
-                                                            CUndoAction::GetViewSelection(pView));
+                                                            CObjectView::SelectionHint(pView));
         pRecord->m_pPreviousPath = m_pPath;
         pRecord->m_pBlend = this;
         pRecord->m_startCentre = pRecord->m_startCentreAfter = m_pStart->m_rcBounds.CenterPoint();
@@ -142,7 +142,7 @@ void CBlendTwoObjects::AttachObject(CTelvaObj* pObj, CObjectView* pView, int /*x
     pObj->Invalidate();
     CUndoBlendAlongPath* pRecord =
         m_pDocument ? MakeUndoRecord<CUndoBlendAlongPath>(*m_pDocument, CCurrentTool::Get(),
-                                                          CUndoAction::GetViewSelection(pView)) : nullptr;
+                                                          CObjectView::SelectionHint(pView)) : nullptr;
     if (pRecord) {
         pRecord->m_pPreviousPath = m_pPath;
         pRecord->m_pBlend = this;
@@ -198,7 +198,7 @@ void CBlendTwoObjects::RemoveEffects(CObjectView* pView, LONG flags[7])
         return;
     CTelvaDoc* pDoc = m_pDocument;
     auto* pRecord = MakeUndoRecord<CUndoRemoveBlendEffect>(*pDoc, CCurrentTool::Get(),
-                                                           CUndoAction::GetViewSelection(pView));
+                                                           CObjectView::SelectionHint(pView));
     pRecord->m_pStart = m_pStart;
     pRecord->m_pEnd = m_pEnd;
     pRecord->m_pPath = m_pPath;
@@ -298,7 +298,7 @@ void CBlendTwoObjects::TransformBlend(CObjectView* pView, int nCode, LPARAM lPar
         RecalcBlend();
         if (m_pDocument) {
             auto* pRecord = MakeUndoRecord<CUndoMove>(*m_pDocument, CCurrentTool::Get(),
-                                                      CUndoAction::GetViewSelection(pView));
+                                                      CObjectView::SelectionHint(pView));
             pRecord->m_offset = offset;
             pRecord->m_nActivePart = m_nActivePart;
             m_pDocument->GetUndoStack().Push(pRecord);

@@ -89,7 +89,7 @@ void CCurveCore::AddPerspective(CObject* pEffect, CObjectView* pView)
     }
     if (CTelvaDoc* pDoc = DocumentOf(pView)) {
         auto* pRecord = MakeUndoRecord<CUndoPerspectiveEffect>(*pDoc, CCurrentTool::Get(),
-                                                               CUndoAction::GetViewSelection(pView));
+                                                               CObjectView::SelectionHint(pView));
         pRecord->m_pEffect = pPerspective;
         pRecord->m_nRemove = 1;
         pDoc->GetUndoStack().Push(pRecord);
@@ -154,7 +154,7 @@ void CCurveCore::AddEnvelope(CObjectView* pView, const WORD settings[3])
     CTelvaDoc* pDoc = DocumentOf(pView);
     CUndoEnvelopeEffect* pRecord =
         pDoc ? MakeUndoRecord<CUndoEnvelopeEffect>(*pDoc, CCurrentTool::Get(),
-                                                   CUndoAction::GetViewSelection(pView)) : nullptr;
+                                                   CObjectView::SelectionHint(pView)) : nullptr;
     const CRect box = GetDistortionBox();
     InvalidateIn(pView, this);
     auto* pEnvelope = new CEffectEnvelope;
@@ -175,7 +175,7 @@ void CCurveCore::CommitEnvelopeEdit(CObjectView* pView, const WORD settings[3])
     auto* pEnvelope = static_cast<CEffectEnvelope*>(effects->GetLastEffect());
     if (CTelvaDoc* pDoc = DocumentOf(pView)) {
         auto* pRecord = MakeUndoRecord<CUndoEnvelopeEffect>(*pDoc, CCurrentTool::Get(),
-                                                            CUndoAction::GetViewSelection(pView));
+                                                            CObjectView::SelectionHint(pView));
         pEnvelope->GetState(pRecord->m_state);
         pRecord->m_bNew = FALSE;
         pDoc->GetUndoStack().Push(pRecord);

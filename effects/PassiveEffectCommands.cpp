@@ -60,7 +60,7 @@ void Apply(CTelvaObj* pOwner, CPassiveEffects*& pEffects, CObjectView* pView, WO
     pOwner->Invalidate();
     CTelvaDoc* pDoc = pOwner->m_pDocument;
     Record* pRecord = pDoc ? MakeUndoRecord<Record>(*pDoc, CCurrentTool::Get(),
-                                                    CUndoAction::GetViewSelection(pView)) : nullptr;
+                                                    CObjectView::SelectionHint(pView)) : nullptr;
     if (Effect* pEffect = FindOfKind<Effect>(pEffects, wKind)) {
         if (pRecord) {
             pRecord->m_params = pEffect->GetParameters();

@@ -84,8 +84,8 @@ public:
     // Read only: the selection changes through the calls below, which keep the view's marks.
     virtual const CObList& GetSelection() const = 0;
     virtual const CObList& GetLockedList() const = 0;
-    // The selection as the hint of a document update, which the views only read; null without
-    // a view.
+    // The selection as a list that a document update's hint or a new undo record names (both
+    // only read it); null without a view.
     static CObList* SelectionHint(CObjectView* pView);
     virtual BOOL IsSelected(const CObject* pObj) const = 0;
     virtual void Deselect(CTelvaObj* pObj) = 0;

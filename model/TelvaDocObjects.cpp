@@ -426,7 +426,7 @@ void CTelvaDoc::AssignSpreadObjects()
         return;
     ReturnToSelectTool();
     auto* pRecord = MakeUndoRecord<CUndoPagesSnapshot>(*this, CCurrentTool::kSelectTool,
-                                                       CUndoAction::GetViewSelection(GetActiveView()));
+                                                       CObjectView::SelectionHint(GetActiveView()));
     m_undoStack.Push(pRecord);
     pRecord->SaveLists(this);
     if (m_bFacingPages)
@@ -452,7 +452,7 @@ void CTelvaDoc::ResplitSpreadObjects(int nPageIndex)
         return;
     ReturnToSelectTool();
     auto* pRecord = MakeUndoRecord<CUndoPageRemoval>(*this, CCurrentTool::kSelectTool,
-                                                     CUndoAction::GetViewSelection(GetActiveView()));
+                                                     CObjectView::SelectionHint(GetActiveView()));
     m_undoStack.Push(pRecord);
     pRecord->SaveLists(this, left);
     AssignPairObjects(pLeft, pRight);

@@ -159,7 +159,7 @@ void CTelvaDoc::OnViewPaperColor()
     CObjectView* pView = GetActiveView();
     if (!pView)
         return;
-    auto* pRecord = MakeUndoRecord<CUndoPaperColor>(*this, CCurrentTool::Get(), CUndoAction::GetViewSelection(pView));
+    auto* pRecord = MakeUndoRecord<CUndoPaperColor>(*this, CCurrentTool::Get(), CObjectView::SelectionHint(pView));
     pRecord->m_crPaper = m_crPaper;
     COLORREF colour = m_crPaper;
     if (!Services().ChoosePaperColor(colour)) {
@@ -181,7 +181,7 @@ void CTelvaDoc::OnEditDeleteAll()
     pView->ResetTool();
     UpdateAllViews(nullptr, ViewUpdateHint::kDeselectList, CObjectView::SelectionHint(pView));
     pView->ClearSelectionList();
-    auto* pRecord = MakeUndoRecord<CUndoDeleteAll>(*this, CCurrentTool::Get(), CUndoAction::GetViewSelection(pView));
+    auto* pRecord = MakeUndoRecord<CUndoDeleteAll>(*this, CCurrentTool::Get(), CObjectView::SelectionHint(pView));
     m_undoStack.Push(pRecord);
     pRecord->TakeDocument(this);
     Services().RefreshPagesPanel(this);
@@ -205,7 +205,7 @@ void CTelvaDoc::OnPageAdd()
     pView->EndToolMode();
     UpdateAllViews(nullptr, ViewUpdateHint::kClearSelection, nullptr);
     EmptySelection(pView);
-    auto* pRecord = MakeUndoRecord<CUndoAddPage>(*this, CCurrentTool::Get(), CUndoAction::GetViewSelection(pView));
+    auto* pRecord = MakeUndoRecord<CUndoAddPage>(*this, CCurrentTool::Get(), CObjectView::SelectionHint(pView));
     pRecord->m_nPreviousPage = m_nCurrentPage;
     pRecord->m_nKind = m_bFacingPages ? 2 : 1;
     m_undoStack.Push(pRecord);
@@ -274,7 +274,7 @@ void CTelvaDoc::OnPageInsert()
     case InsertPageChoice::kAtStart: insertAt = 0; break;
     default: insertAt = count; break;
     }
-    auto* pRecord = MakeUndoRecord<CUndoInsertPage>(*this, CCurrentTool::Get(), CUndoAction::GetViewSelection(pView));
+    auto* pRecord = MakeUndoRecord<CUndoInsertPage>(*this, CCurrentTool::Get(), CObjectView::SelectionHint(pView));
     pRecord->m_nPreviousPage = m_nCurrentPage;
     pRecord->m_nInsertAt = std::max(0, std::min(insertAt, count));
     pRecord->m_nCount = choice.count;
@@ -381,7 +381,7 @@ void CTelvaDoc::OnPageDelete()
     UpdateAllViews(nullptr, ViewUpdateHint::kObjectList, nullptr);
     if (m_bMasterMode) {
         auto* pRecord = MakeUndoRecord<CUndoDeletePageRecord>(*this, CCurrentTool::Get(),
-                                                              CUndoAction::GetViewSelection(pView));
+                                                              CObjectView::SelectionHint(pView));
         CPage* pMaster = m_masterSpread.left ? m_masterSpread.left : m_masterSpread.right;
         if (!pMaster)
             pMaster = GetCurrentPage();
@@ -411,7 +411,7 @@ void CTelvaDoc::OnPageDelete()
     EmptySelection(pView);
     if (m_bFacingPages)
         ResplitSpreadObjects(m_nCurrentPage);
-    auto* pRecord = MakeUndoRecord<CUndoDeletePage>(*this, CCurrentTool::Get(), CUndoAction::GetViewSelection(pView));
+    auto* pRecord = MakeUndoRecord<CUndoDeletePage>(*this, CCurrentTool::Get(), CObjectView::SelectionHint(pView));
     m_undoStack.Push(pRecord);
     RedoDeletePage(pRecord);
     ReloadVisiblePictures();
@@ -713,7 +713,7 @@ void CTelvaDoc::OnPageNewMaster()
         return;
     }
     auto* pRecord = MakeUndoRecord<CUndoNewMaster>(*this, CCurrentTool::Get(),
-                                                   CUndoAction::GetViewSelection(GetActiveView()));
+                                                   CObjectView::SelectionHint(GetActiveView()));
     pRecord->m_nKind = pages >= 2 ? 2 : 1;
     pRecord->m_strName = fullName;
     AddMasterPage(pRecord);
@@ -776,7 +776,7 @@ void CTelvaDoc::OnPageApplyMaster()
     flags.SetSize(CountOf(m_pages));
     CDrawUtils::ParsePageRange(pages, flags, CountOf(m_pages));
     ValidateCurrentPage();
-    auto* pRecord = MakeUndoRecord<CUndoApplyMaster>(*this, CCurrentTool::Get(), CUndoAction::GetViewSelection(pView));
+    auto* pRecord = MakeUndoRecord<CUndoApplyMaster>(*this, CCurrentTool::Get(), CObjectView::SelectionHint(pView));
     m_undoStack.Push(pRecord);
     ApplyMasterToPages(*this, pRecord, flags, chosen.name, chosen.kind);
     SetModifiedFlag(TRUE);
@@ -799,7 +799,7 @@ void CTelvaDoc::ApplyMasterToSelectedPages(int nMaster, const CDWordArray& flags
         return;
     CObjectView* pView = GetActiveView();
     ValidateCurrentPage();
-    auto* pRecord = MakeUndoRecord<CUndoApplyMaster>(*this, CCurrentTool::Get(), CUndoAction::GetViewSelection(pView));
+    auto* pRecord = MakeUndoRecord<CUndoApplyMaster>(*this, CCurrentTool::Get(), CObjectView::SelectionHint(pView));
     m_undoStack.Push(pRecord);
     ApplyMasterToPages(*this, pRecord, flags, name, -1);
     SetModifiedFlag(TRUE);
@@ -897,7 +897,7 @@ void CTelvaDoc::OnFileDocumentSetup()
     setup.facing = values.facing ? 1 : 0;
     setup.landscape = old.landscape;
     auto* pRecord = MakeUndoRecord<CUndoDocumentSetup>(*this, CCurrentTool::Get(),
-                                                       CUndoAction::GetViewSelection(GetActiveView()));
+                                                       CObjectView::SelectionHint(GetActiveView()));
     pRecord->m_old = old;
     pRecord->m_new = setup;
     m_undoStack.Push(pRecord);

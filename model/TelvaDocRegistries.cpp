@@ -228,7 +228,7 @@ void CTelvaDoc::AddParagraphStyle(ParagraphStyle* pStyle)
     CObjectView* pView = GetActiveView();
     if (!pView)
         return;
-    auto* pRecord = MakeUndoRecord<CUndoNewParaStyle>(*this, CCurrentTool::Get(), CUndoAction::GetViewSelection(pView));
+    auto* pRecord = MakeUndoRecord<CUndoNewParaStyle>(*this, CCurrentTool::Get(), CObjectView::SelectionHint(pView));
     pRecord->m_style = *pStyle;
     m_undoStack.Push(pRecord);
 }
@@ -247,7 +247,7 @@ int CTelvaDoc::ModifyParagraphStyle(ParagraphStyle* pNew, ParagraphStyle* pOld)
     if (!pView)
         return 0;
     auto* pRecord = MakeUndoRecord<CUndoModifyParaStyle>(*this, CCurrentTool::Get(),
-                                                         CUndoAction::GetViewSelection(pView));
+                                                         CObjectView::SelectionHint(pView));
     pRecord->m_styleA = *pNew;
     pRecord->m_styleB = *pOld;
     m_undoStack.Push(pRecord);
@@ -276,7 +276,7 @@ void CTelvaDoc::DeleteParagraphStyle(ParagraphStyle* pStyle)
     if (!pView)
         return;
     auto* pRecord = MakeUndoRecord<CUndoDeleteParaStyle>(*this, CCurrentTool::Get(),
-                                                         CUndoAction::GetViewSelection(pView));
+                                                         CObjectView::SelectionHint(pView));
     pRecord->m_style = *pStyle;
     m_undoStack.Push(pRecord);
     ForEachMasterThenPage(m_masters, m_pages, [&](CPage* pPage) { pPage->RemoveParagraphStyle(pStyle, pRecord); });

@@ -69,11 +69,6 @@ void CUndoAction::SelectList(CObjectView* pView, const CObList& list)
     pView->SetSelectionList(list);
 }
 
-CObList* CUndoAction::GetViewSelection(CObjectView* pView)
-{
-    return CObjectView::SelectionHint(pView);
-}
-
 void CUndoAction::DeleteObjects()
 {
     for (POSITION pos = m_objects.GetHeadPosition(); pos;)

@@ -20,8 +20,6 @@ public:
     void ActivatePage(CTelvaDoc* pDoc, CObjectView* pView);
     // The view's selection becomes the listed objects.
     static void SelectList(CObjectView* pView, const CObList& list);
-    // The view's selection, the objects a new record of a command names; none without a view.
-    static CObList* GetViewSelection(CObjectView* pView);
     // Deletes the listed objects; for records that own them.
     void DeleteObjects();
 

@@ -68,7 +68,7 @@ BOOL CStory::ApplyCharFormat(CObjectView* pView, const CharFormat& format, BOOL 
     CUndoCharFormat* pRecord = nullptr;
     CTelvaDoc* pDoc = pView ? pView->GetDocument() : nullptr;
     if (pDoc) {
-        pRecord = MakeUndoRecord<CUndoCharFormat>(*pDoc, CCurrentTool::Get(), CUndoAction::GetViewSelection(pView));
+        pRecord = MakeUndoRecord<CUndoCharFormat>(*pDoc, CCurrentTool::Get(), CObjectView::SelectionHint(pView));
         pDoc->GetUndoStack().Push(pRecord);
     }
     if (pRecord && !HandRunsToRecord(*pRecord))
