@@ -1,6 +1,6 @@
 #include "app/EffectRollups.h"
 
-#include "app/TelvaView.h"
+#include "commands/TelvaView.h"
 #include "dialogs/BlendDlg.h"
 #include "dialogs/ContourDlg.h"
 #include "dialogs/ExtrudeDlg.h"

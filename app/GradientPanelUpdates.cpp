@@ -1,7 +1,7 @@
 #include "app/GradientPanelUpdates.h"
 
 #include "app/MainFrame.h"
-#include "app/TelvaView.h"
+#include "commands/TelvaView.h"
 #include "core/DrawUtils.h"
 #include "core/FillRecord.h"
 #include "dialogs/ColorMessages.h"

@@ -5,7 +5,7 @@
 #include <new>
 
 #include "app/TelvaApp.h"
-#include "app/TelvaView.h"
+#include "commands/TelvaView.h"
 #include "app/res/resource.h"
 #include "dialogs/FullPaletteBox.h"
 #include "dialogs/PagesDlg.h"

@@ -1,7 +1,7 @@
 #include "app/ProgramPageCommandServices.h"
 
 #include "app/MainFrame.h"
-#include "app/TelvaView.h"
+#include "commands/TelvaView.h"
 #include "dialogs/ApplyMasterDlg.h"
 #include "dialogs/DocumentSetupDlg.h"
 #include "dialogs/GoToPageDlg.h"

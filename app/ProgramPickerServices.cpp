@@ -2,7 +2,7 @@
 
 #include "app/MainFrame.h"
 #include "app/TelvaApp.h"
-#include "app/TelvaView.h"
+#include "commands/TelvaView.h"
 #include "dialogs/TransformPageHost.h"
 
 namespace {

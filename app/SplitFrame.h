@@ -2,8 +2,8 @@
 // top and one along the left that follow the mouse.
 #pragma once
 
-#include "app/HorzRulerBar.h"
-#include "app/VertRulerBar.h"
+#include "app/rulers/HorzRulerBar.h"
+#include "app/rulers/VertRulerBar.h"
 #include "platform/mfc/Point.h"
 #include "platform/ui/MDIChildWnd.h"
 #include "platform/ui/SplitterWnd.h"

@@ -4,7 +4,7 @@
 #include "app/GradientPanelUpdates.h"
 #include "app/MainFrame.h"
 #include "app/TelvaApp.h"
-#include "app/TelvaView.h"
+#include "commands/TelvaView.h"
 #include "dialogs/MultiGradientDlg.h"
 
 void CSplitFrame::OnWindowMultiColorGradient()

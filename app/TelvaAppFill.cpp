@@ -1,7 +1,7 @@
 // The application's fill entries: which renderer paints a special fill.
 #include "app/TelvaApp.h"
 
-#include "app/TelvaView.h"
+#include "commands/TelvaView.h"
 #include "core/FillRecord.h"
 
 namespace {

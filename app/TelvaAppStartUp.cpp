@@ -8,7 +8,7 @@
 #include "app/SaveOptionsDlg.h"
 #include "app/SplashDlg.h"
 #include "app/SplitFrame.h"
-#include "app/TelvaView.h"
+#include "commands/TelvaView.h"
 #include "app/res/resource.h"
 #include "model/TelvaDoc.h"
 #include "platform/gdi/SysColors.h"

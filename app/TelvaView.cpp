@@ -1,5 +1,5 @@
 // The view's life, the framework's view overrides and the selection.
-#include "app/TelvaView.h"
+#include "commands/TelvaView.h"
 
 #include <unordered_set>
 

@@ -1,11 +1,12 @@
 // The view's mapping: device-context preparation, conversions between document twips and the
 // window, the pasteboard tests, the grid snap, the scroll sizes and popup placement.
-#include "app/TelvaView.h"
+#include "commands/TelvaView.h"
 
 #include <algorithm>
 #include <cstdlib>
 
 #include "app/TelvaApp.h"
+#include "curves/DrawBezier.h"
 #include "model/TelvaDoc.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/SysColors.h"
@@ -230,6 +231,12 @@ int CTelvaView::GetGridSize() const
 {
     const CTelvaApp* pApp = CTelvaApp::GetProgramApp();
     return pApp != nullptr ? pApp->m_gridSize : m_nGridSize;
+}
+
+int CTelvaView::GetFitErrorSetting() const
+{
+    const CTelvaApp* pApp = CTelvaApp::GetProgramApp();
+    return pApp != nullptr ? pApp->m_fitError : CDrawBezier::FitErrorSetting();
 }
 
 BOOL CTelvaView::IsSnapToGridOn() const

@@ -1,10 +1,10 @@
 // The view's mouse, keyboard, focus, scrolling and sizing, its guide drags and its status panes.
-#include "app/TelvaView.h"
+#include "commands/TelvaView.h"
 
 #include <cstdio>
 
 #include "app/TelvaApp.h"
-#include "app/ViewTool.h"
+#include "app/tools/ViewTool.h"
 #include "model/GuideLines.h"
 #include "model/Page.h"
 #include "model/TelvaDoc.h"

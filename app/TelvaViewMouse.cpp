@@ -1,8 +1,8 @@
 // The view hands its mouse and key events to the current tool object; ids without a tool
 // object make these calls do nothing. The select tools' keys are the view's own.
-#include "app/TelvaView.h"
+#include "commands/TelvaView.h"
 
-#include "app/ViewTool.h"
+#include "app/tools/ViewTool.h"
 #include "app/res/resource.h"
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"

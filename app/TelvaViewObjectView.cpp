@@ -1,8 +1,8 @@
 // What the view gives the objects, undo records and stories it shows through the object view.
-#include "app/TelvaView.h"
+#include "commands/TelvaView.h"
 
 #include "app/EffectRollups.h"
-#include "app/ViewTool.h"
+#include "app/tools/ViewTool.h"
 #include "dialogs/PenSizeDlg.h"
 
 namespace {

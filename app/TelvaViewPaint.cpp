@@ -1,5 +1,5 @@
 // The view's painting, its invalidation, the tools' mouse capture and the cursors.
-#include "app/TelvaView.h"
+#include "commands/TelvaView.h"
 
 #include "app/TelvaApp.h"
 #include "model/FillEnvironment.h"

@@ -1,6 +1,6 @@
 // Printing and preview: the page range, the paper asked of the printer, the twips mapping of
 // the printer DC and which pages lie on a printed sheet.
-#include "app/TelvaView.h"
+#include "commands/TelvaView.h"
 
 #include "app/MainFrame.h"
 #include "model/TelvaDoc.h"

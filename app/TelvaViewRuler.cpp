@@ -1,7 +1,10 @@
 // What the view tells its rulers, and the paragraph format the top ruler reads and changes.
-#include "app/TelvaView.h"
+#include "commands/TelvaView.h"
 
-#include "app/RulerInfo.h"
+#include "app/rulers/RulerInfo.h"
+#include "app/rulers/RulerUnit.h"
+#include "app/UnitTable.h"
+#include "app/UnitTableEntry.h"
 #include "app/TelvaApp.h"
 #include "core/ParaFormat.h"
 #include "model/TelvaDoc.h"
@@ -19,6 +22,17 @@ void StoreRect(LONG fields[4], const CRect& rect)
 }
 
 }  // namespace
+
+void CTelvaView::GetRulerUnit(RulerUnit& unit) const
+{
+    const CTelvaApp* pApp = CTelvaApp::GetProgramApp();
+    const CUnitTableEntry& entry = GetUnitEntry(pApp != nullptr ? pApp->GetCurrentUnit() : 0);
+    unit.twipsPerUnit = entry.twipsPerUnit;
+    unit.minorStep = entry.minorStep;
+    unit.middleStep = entry.middleStep;
+    unit.labelStep = entry.labelStep;
+    unit.snapStep = entry.snapStep;
+}
 
 void CTelvaView::GetRulerInfo(RulerInfo& info)
 {

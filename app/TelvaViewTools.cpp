@@ -1,8 +1,8 @@
 // The current tool: every change of it, the operations around it, and the tool commands.
-#include "app/TelvaView.h"
+#include "commands/TelvaView.h"
 
 #include "app/MainFrame.h"
-#include "app/ViewTool.h"
+#include "app/tools/ViewTool.h"
 #include "app/res/resource.h"
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"

@@ -1,6 +1,6 @@
 // The view's zoom: the ratio table, the two fit modes, the zoom commands, and the scrolling that
 // brings the selection back into view after a zoom.
-#include "app/TelvaView.h"
+#include "commands/TelvaView.h"
 
 #include <algorithm>
 

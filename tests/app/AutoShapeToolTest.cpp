@@ -1,6 +1,6 @@
 // The auto-shape tools on a real view: dragging a shape out, keeping or discarding it, and a
 // page of all 24 kinds painted by the view.
-#include "app/AutoShapeTool.h"
+#include "app/tools/AutoShapeTool.h"
 
 #include <QImage>
 #include <QWidget>

@@ -8,7 +8,7 @@
 #include <QWidget>
 
 #include "app/TelvaApp.h"
-#include "app/TelvaView.h"
+#include "commands/TelvaView.h"
 #include "core/OutlineRecord.h"
 #include "model/TelvaDoc.h"
 #include "shapes/DrawEllipseCurve.h"

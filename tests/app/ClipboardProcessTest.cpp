@@ -21,7 +21,7 @@
 
 #include "app/MainFrame.h"
 #include "app/SplitFrame.h"
-#include "app/TelvaView.h"
+#include "commands/TelvaView.h"
 #include "app/res/resource.h"
 #include "model/Page.h"
 #include "model/TelvaDoc.h"

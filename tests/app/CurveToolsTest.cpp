@@ -1,8 +1,8 @@
 // The Bezier, polygon and freeform tools drawing curves on a real view with mouse messages,
 // and the undo and redo of every step they record.
-#include "app/BezierTool.h"
-#include "app/FreeformTool.h"
-#include "app/PolygonTool.h"
+#include "app/tools/BezierTool.h"
+#include "app/tools/FreeformTool.h"
+#include "app/tools/PolygonTool.h"
 
 #include <cmath>
 #include <cstring>

@@ -1,6 +1,6 @@
-#include "app/HorzRulerBar.h"
+#include "app/rulers/HorzRulerBar.h"
 
-#include "app/RulerDrawing.h"
+#include "app/rulers/RulerDrawing.h"
 #include "tests/app/RulerTestSupport.h"
 
 namespace horz_ruler_bar_tests {

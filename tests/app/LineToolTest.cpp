@@ -1,10 +1,10 @@
 // The line tool dragging out lines on a real view, and the undo of what the drawing tools make.
-#include "app/LineTool.h"
+#include "app/tools/LineTool.h"
 
 #include <string>
 
-#include "app/EllipseTool.h"
-#include "app/RectTool.h"
+#include "app/tools/EllipseTool.h"
+#include "app/tools/RectTool.h"
 #include "shapes/DrawLine.h"
 #include "tests/app/DrawingView.h"
 

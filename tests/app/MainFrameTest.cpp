@@ -11,7 +11,7 @@
 
 #include "app/SplitFrame.h"
 #include "app/TelvaApp.h"
-#include "app/TelvaView.h"
+#include "commands/TelvaView.h"
 #include "app/res/resource.h"
 #include "model/TelvaDoc.h"
 #include "model/UndoAction.h"

@@ -1,5 +1,5 @@
 // The place tool on a real view.
-#include "app/PictureTool.h"
+#include "app/tools/PictureTool.h"
 
 #include "shapes/DrawRectCurve.h"
 #include "tests/app/DrawingView.h"

@@ -1,10 +1,10 @@
 // The rectangle and ellipse tools dragging out their shapes on a real view.
-#include "app/RectTool.h"
+#include "app/tools/RectTool.h"
 
 #include <algorithm>
 #include <string>
 
-#include "app/EllipseTool.h"
+#include "app/tools/EllipseTool.h"
 #include "app/res/resource.h"
 #include "shapes/DrawEllipseCurve.h"
 #include "shapes/DrawRectCurve.h"

@@ -1,10 +1,10 @@
-#include "app/RulerMarker.h"
+#include "app/rulers/RulerMarker.h"
 
 #include <string>
 #include <vector>
 
-#include "app/HorzRulerBar.h"
-#include "app/RulerDrawing.h"
+#include "app/rulers/HorzRulerBar.h"
+#include "app/rulers/RulerDrawing.h"
 #include "model/GuideLines.h"
 #include "tests/app/RulerTestSupport.h"
 

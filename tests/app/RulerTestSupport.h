@@ -15,7 +15,7 @@
 #include "app/MainFrame.h"
 #include "app/SplitFrame.h"
 #include "app/TelvaApp.h"
-#include "app/TelvaView.h"
+#include "commands/TelvaView.h"
 #include "app/UnitTable.h"
 #include "app/UnitTableEntry.h"
 #include "app/res/resource.h"

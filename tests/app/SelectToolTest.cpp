@@ -11,8 +11,8 @@
 
 #include "app/MainFrame.h"
 #include "app/SplitFrame.h"
-#include "app/TelvaView.h"
-#include "app/ViewTool.h"
+#include "commands/TelvaView.h"
+#include "app/tools/ViewTool.h"
 #include "app/res/resource.h"
 #include "core/FillRecord.h"
 #include "model/Page.h"

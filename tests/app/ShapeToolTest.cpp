@@ -1,5 +1,5 @@
 // The shape tool on a real view: what it hands to the objects' node editing and what it records.
-#include "app/ShapeTool.h"
+#include "app/tools/ShapeTool.h"
 
 #include <string>
 #include <vector>

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "app/MainFrame.h"
-#include "app/TelvaView.h"
+#include "commands/TelvaView.h"
 #include "app/res/resource.h"
 #include "model/TelvaDoc.h"
 #include "platform/ui/MultiDocTemplate.h"

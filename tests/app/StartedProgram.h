@@ -17,7 +17,7 @@
 
 #include "app/MainFrame.h"
 #include "app/TelvaApp.h"
-#include "app/TelvaView.h"
+#include "commands/TelvaView.h"
 #include "model/TelvaDoc.h"
 #include "platform/ui/MessageBox.h"
 

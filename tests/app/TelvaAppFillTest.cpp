@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/TelvaApp.h"
-#include "app/TelvaView.h"
+#include "commands/TelvaView.h"
 #include "core/FillRecord.h"
 #include "model/FillPointList.h"
 #include "model/SharedDib.h"

@@ -8,7 +8,7 @@
 
 #include <QTemporaryDir>
 
-#include "app/TelvaView.h"
+#include "commands/TelvaView.h"
 #include "app/res/resource.h"
 #include "boolean/BooleanOperation.h"
 #include "core/FillRecord.h"

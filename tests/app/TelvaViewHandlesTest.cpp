@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/TelvaApp.h"
-#include "app/TelvaView.h"
+#include "commands/TelvaView.h"
 #include "app/res/resource.h"
 #include "model/TelvaDoc.h"
 #include "platform/gdi/mfc/DC.h"

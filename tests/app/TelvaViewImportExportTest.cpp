@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "app/PictureTool.h"
-#include "app/TelvaView.h"
+#include "app/tools/PictureTool.h"
+#include "commands/TelvaView.h"
 #include "core/FillRecord.h"
 #include "dialogs/TransparentColorDlg.h"
 #include "imaging/Image.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ShapeTool.h"
+#include "app/tools/ShapeTool.h"
 #include "app/res/resource.h"
 #include "core/BezierSegment.h"
 #include "curves/CurveCore.h"

@@ -2,7 +2,7 @@
 // with one "Nudge" undo record, and refuse to move it onto the pasteboard's edge.
 #include <gtest/gtest.h>
 
-#include "app/TelvaView.h"
+#include "commands/TelvaView.h"
 #include "app/res/resource.h"
 #include "model/Page.h"
 #include "model/TelvaDoc.h"

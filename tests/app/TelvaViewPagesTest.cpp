@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/TelvaView.h"
+#include "commands/TelvaView.h"
 #include "app/res/resource.h"
 #include "dialogs/GoToPageDlg.h"
 #include "dialogs/InsertPageDlg.h"

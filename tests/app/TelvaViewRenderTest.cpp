@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "app/TelvaApp.h"
-#include "app/TelvaView.h"
+#include "commands/TelvaView.h"
 #include "model/DrawPenBrush.h"
 #include "model/PolyPolygonRecord.h"
 #include "model/SharedDib.h"

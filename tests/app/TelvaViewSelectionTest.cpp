@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/TelvaView.h"
+#include "commands/TelvaView.h"
 #include "core/CharFormat.h"
 #include "model/Page.h"
 #include "model/TelvaDoc.h"

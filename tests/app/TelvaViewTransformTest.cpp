@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/TelvaView.h"
+#include "commands/TelvaView.h"
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
 #include "tests/model/ViewTestSupport.h"

@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/TelvaView.h"
+#include "commands/TelvaView.h"
 #include "model/TelvaDoc.h"
 #include "model/UndoAction.h"
 #include "tests/model/ViewTestSupport.h"

@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "app/TelvaView.h"
+#include "commands/TelvaView.h"
 #include "app/res/resource.h"
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"

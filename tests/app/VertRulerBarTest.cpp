@@ -1,4 +1,4 @@
-#include "app/VertRulerBar.h"
+#include "app/rulers/VertRulerBar.h"
 
 #include "tests/app/RulerTestSupport.h"
 

@@ -1,5 +1,5 @@
 // The zoom tool on a real view: clicks step the zoom about the clicked point.
-#include "app/ZoomTool.h"
+#include "app/tools/ZoomTool.h"
 
 #include <cstdlib>
 

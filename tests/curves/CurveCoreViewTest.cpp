@@ -2,7 +2,7 @@
 // outline, and a curve is kept on the pasteboard.
 #include <gtest/gtest.h>
 
-#include "app/TelvaView.h"
+#include "commands/TelvaView.h"
 #include "model/TelvaDoc.h"
 #include "tests/curves/CurveTestSupport.h"
 #include "tests/model/ViewTestSupport.h"

@@ -13,7 +13,7 @@
 #include "undo/UndoEditNodes.h"
 #include "undo/UndoNudgeNodes.h"
 #include "tests/model/ViewTestSupport.h"
-#include "app/TelvaView.h"
+#include "commands/TelvaView.h"
 #include "curves/ShapeCurve.h"
 #include "tests/curves/CurveTestSupport.h"
 #include "tests/fills/FillTestSupport.h"

@@ -7,7 +7,7 @@
 
 #include <QCoreApplication>
 
-#include "app/TelvaView.h"
+#include "commands/TelvaView.h"
 #include "dialogs/ColorDropDlg.h"
 #include "dialogs/DropDownPlacement.h"
 #include "dialogs/FillColorPopup.h"

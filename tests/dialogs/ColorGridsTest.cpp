@@ -7,7 +7,7 @@
 #include <QImage>
 #include <QWidget>
 
-#include "app/TelvaView.h"
+#include "commands/TelvaView.h"
 #include "dialogs/ColorMessages.h"
 #include "dialogs/ColorScrollGridWnd.h"
 #include "dialogs/PaletteGridWnd.h"

@@ -5,7 +5,7 @@
 
 #include <QCoreApplication>
 
-#include "app/TelvaView.h"
+#include "commands/TelvaView.h"
 #include "dialogs/ColorPanelHost.h"
 #include "dialogs/ColorText.h"
 #include "dialogs/FullPaletteBox.h"

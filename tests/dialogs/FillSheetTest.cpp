@@ -10,7 +10,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 
-#include "app/TelvaView.h"
+#include "commands/TelvaView.h"
 #include "app/res/resource.h"
 #include "core/DrawUtils.h"
 #include "core/GradientStopBlock.h"

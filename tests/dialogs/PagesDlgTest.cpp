@@ -9,7 +9,7 @@
 #include <QImage>
 #include <QWidget>
 
-#include "app/TelvaView.h"
+#include "commands/TelvaView.h"
 #include "dialogs/PagesDlg.h"
 #include "model/Page.h"
 #include "model/TelvaDoc.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/TelvaView.h"
+#include "commands/TelvaView.h"
 #include "dialogs/MarksBleedsDlg.h"
 #include "dialogs/PdfExportOptionsDlg.h"
 #include "model/TelvaDoc.h"

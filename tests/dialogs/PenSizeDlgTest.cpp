@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/TelvaView.h"
+#include "commands/TelvaView.h"
 #include "core/OutlineRecord.h"
 #include "dialogs/PenSizeDlg.h"
 #include "model/TelvaDoc.h"

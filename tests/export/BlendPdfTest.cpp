@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/TelvaView.h"
+#include "commands/TelvaView.h"
 #include "core/BezierSegment.h"
 #include "curves/CurveSubpath.h"
 #include "curves/DrawBezier.h"

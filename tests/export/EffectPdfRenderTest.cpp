@@ -9,7 +9,7 @@
 
 #include <QImage>
 
-#include "app/TelvaView.h"
+#include "commands/TelvaView.h"
 #include "core/ContourParams.h"
 #include "core/ExtrudeParameterBlock.h"
 #include "core/ShadowParams.h"

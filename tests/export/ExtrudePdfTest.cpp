@@ -7,7 +7,7 @@
 #include <cmath>
 #include <string>
 
-#include "app/TelvaView.h"
+#include "commands/TelvaView.h"
 #include "core/ExtrudeParameterBlock.h"
 #include "curves/DrawBezier.h"
 #include "effects/FacePolygons.h"

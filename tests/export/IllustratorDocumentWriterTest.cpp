@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/TelvaView.h"
+#include "commands/TelvaView.h"
 #include "core/BezierSegment.h"
 #include "core/DrawUtils.h"
 #include "core/GradientStopBlock.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "app/TelvaView.h"
+#include "commands/TelvaView.h"
 #include "core/ContourParams.h"
 #include "core/ShadowParams.h"
 #include "curves/DrawBezier.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/TelvaView.h"
+#include "commands/TelvaView.h"
 #include "core/DrawUtils.h"
 #include "core/GradientStopBlock.h"
 #include "curves/CurveCore.h"

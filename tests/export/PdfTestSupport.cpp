@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/TelvaView.h"
+#include "commands/TelvaView.h"
 #include "export/PdfDocumentWriter.h"
 #include "model/DibPixelReader.h"
 #include "model/SharedDib.h"

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/TelvaView.h"
+#include "commands/TelvaView.h"
 #include "model/DibPixelReader.h"
 #include "model/SharedDib.h"
 #include "model/TelvaDoc.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/TelvaApp.h"
-#include "app/TelvaView.h"
+#include "commands/TelvaView.h"
 #include "fills/FillRenderer.h"
 #include "tests/fills/FillTestSupport.h"
 #include "tests/model/ViewTestSupport.h"

@@ -2,7 +2,7 @@
 // centre, which the corners turn about.
 #include <gtest/gtest.h>
 
-#include "app/TelvaView.h"
+#include "commands/TelvaView.h"
 #include "imaging/Image.h"
 #include "model/CurrentTool.h"
 #include "model/TelvaDoc.h"

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "app/TelvaView.h"
+#include "commands/TelvaView.h"
 #include "core/ParagraphStyle.h"
 #include "model/Page.h"
 #include "model/TelvaDoc.h"

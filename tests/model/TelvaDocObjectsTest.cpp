@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/TelvaView.h"
+#include "commands/TelvaView.h"
 #include "model/Page.h"
 #include "model/Pasteboard.h"
 #include "model/TelvaDoc.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/ProgramPageCommandServices.h"
-#include "app/TelvaView.h"
+#include "commands/TelvaView.h"
 #include "model/DocumentSetupValues.h"
 #include "model/InsertPageChoice.h"
 #include "model/Page.h"

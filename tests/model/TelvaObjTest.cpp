@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/TelvaView.h"
+#include "commands/TelvaView.h"
 #include "core/BezierSegment.h"
 #include "model/BezierPathRecord.h"
 #include "model/PolygonRecord.h"

@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "app/TelvaView.h"
+#include "commands/TelvaView.h"
 #include "model/TelvaDoc.h"
 #include "platform/ui/CreateContext.h"
 #include "platform/ui/MDIChildWnd.h"

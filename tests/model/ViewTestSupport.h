@@ -2,7 +2,7 @@
 // CTelvaView, made without resources.
 #pragma once
 
-#include "app/TelvaView.h"
+#include "commands/TelvaView.h"
 #include "platform/mfc/Rect.h"
 #include "platform/ui/WinApp.h"
 

@@ -2,7 +2,7 @@
 // centre handle is the view's rotation centre.
 #include <gtest/gtest.h>
 
-#include "app/TelvaView.h"
+#include "commands/TelvaView.h"
 #include "model/CurrentTool.h"
 #include "model/TelvaDoc.h"
 #include "shapes/DrawAutoShape.h"

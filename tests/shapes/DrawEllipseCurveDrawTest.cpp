@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/TelvaView.h"
+#include "commands/TelvaView.h"
 #include "model/CurrentTool.h"
 #include "shapes/DrawEllipseCurve.h"
 #include "platform/gdi/mfc/Brush.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <memory>
 
-#include "app/TelvaView.h"
+#include "commands/TelvaView.h"
 #include "core/BezierSegment.h"
 #include "model/PassiveEffects.h"
 #include "model/CurrentTool.h"

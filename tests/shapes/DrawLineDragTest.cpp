@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/TelvaView.h"
+#include "commands/TelvaView.h"
 #include "model/TelvaDoc.h"
 #include "platform/ui/WindowApi.h"
 #include "shapes/DrawLine.h"

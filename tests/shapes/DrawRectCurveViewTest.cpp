@@ -2,7 +2,7 @@
 // constraints, and the roundness handles of the shape tool.
 #include <gtest/gtest.h>
 
-#include "app/TelvaView.h"
+#include "commands/TelvaView.h"
 #include "model/CurrentTool.h"
 #include "model/TelvaDoc.h"
 #include "shapes/DrawRectCurve.h"

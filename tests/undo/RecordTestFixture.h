@@ -7,7 +7,7 @@
 
 #include <initializer_list>
 
-#include "app/TelvaView.h"
+#include "commands/TelvaView.h"
 #include "model/CurrentTool.h"
 #include "model/Page.h"
 #include "model/TelvaDoc.h"

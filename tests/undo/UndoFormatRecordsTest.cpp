@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/TelvaView.h"
+#include "commands/TelvaView.h"
 #include "core/GradientStopBlock.h"
 #include "model/DrawPenBrush.h"
 #include "model/GroupObj.h"

@@ -1,6 +1,6 @@
 #include "tools/bench/BenchDocumentWindow.h"
 
-#include "app/TelvaView.h"
+#include "commands/TelvaView.h"
 #include "model/TelvaDoc.h"
 #include "platform/ui/MDIFrameWnd.h"
 #include "platform/ui/MessageBox.h"

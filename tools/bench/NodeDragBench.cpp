@@ -6,7 +6,7 @@
 #include <chrono>
 #include <cstdio>
 
-#include "app/TelvaView.h"
+#include "commands/TelvaView.h"
 #include "core/BezierSegment.h"
 #include "curves/CurveCore.h"
 #include "curves/CurveSubpath.h"

@@ -21,7 +21,7 @@
 
 #include <sys/resource.h>
 
-#include "app/TelvaView.h"
+#include "commands/TelvaView.h"
 #include "core/FillRecord.h"
 #include "core/OutlineRecord.h"
 #include "imaging/codecs/PackedDib.h"

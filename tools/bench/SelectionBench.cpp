@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "app/TelvaView.h"
+#include "commands/TelvaView.h"
 #include "model/TelvaDoc.h"
 #include "shapes/DrawRect.h"
 #include "tools/bench/BenchDocumentWindow.h"

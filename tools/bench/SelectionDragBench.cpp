@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "app/TelvaView.h"
+#include "commands/TelvaView.h"
 #include "model/TelvaDoc.h"
 #include "shapes/DrawRectCurve.h"
 #include "tools/bench/BenchDocumentWindow.h"

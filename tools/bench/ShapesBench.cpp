@@ -12,7 +12,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "app/TelvaView.h"
+#include "commands/TelvaView.h"
 #include "core/OutlineRecord.h"
 #include "model/TelvaDoc.h"
 #include "shapes/DrawEllipseCurve.h"

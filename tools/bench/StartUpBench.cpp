@@ -13,7 +13,7 @@
 
 #include "app/MainFrame.h"
 #include "app/TelvaApp.h"
-#include "app/TelvaView.h"
+#include "commands/TelvaView.h"
 #include "model/TelvaDoc.h"
 #include "platform/gdi/SysColors.h"
 #include "platform/ui/ClientDC.h"

@@ -3,7 +3,7 @@
 // clicks hit-tested across the page. A damaged file that loads must also draw.
 #include "tools/fuzz/FuzzTargets.h"
 
-#include "app/TelvaView.h"
+#include "commands/TelvaView.h"
 #include "model/TelvaDoc.h"
 #include "platform/mfc/Archive.h"
 #include "platform/mfc/Exception.h"

@@ -1,0 +1,47 @@
+#include "app/tools/PictureTool.h"
+
+#include "app/tools/SelectTool.h"
+#include "app/tools/ShapeCreation.h"
+#include "commands/TelvaView.h"
+#include "app/res/resource.h"
+#include "model/TelvaDoc.h"
+#include "model/TelvaObj.h"
+#include "model/ViewUpdateHint.h"
+#include "platform/ui/WindowApi.h"
+
+CPictureTool::CPictureTool() : CViewTool(kToolId), m_newObject(nullptr) {}
+
+void CPictureTool::OnLButtonDown(CTelvaView* pView, UINT nFlags, const CPoint& point)
+{
+    // The placing needs no drag, so the mouse is not captured.
+    const CPoint docPt = CShapeCreation::SnappedDocPoint(pView, point);
+    m_newObject = pView->m_pPendingObject;
+    if (!m_newObject)
+        return;
+    MoveTopLeftTo(m_newObject, docPt);
+    pView->GetDocument()->Add(m_newObject);
+    pView->m_rcSelection = m_newObject->m_rcBounds;
+    m_newObject->InitCornersFromBounds();
+    pView->Select(m_newObject, FALSE);
+    pView->AddCreateUndo();
+    pView->GetDocument()->UpdateAllViews(nullptr, ViewUpdateHint::kObject, m_newObject);
+    pView->UpdateTransformPages();
+    CSelectTool::Get()->OnLButtonUp(pView, nFlags, point);
+    CTelvaView::SetCurrentTool(CTelvaView::kSelectTool);
+    pView->m_pPendingObject = nullptr;
+    m_newObject = nullptr;
+}
+
+void CPictureTool::OnMouseMove(CTelvaView* pView, UINT /*nFlags*/, const CPoint& point)
+{
+    s_lastPoint = point;
+    if (HCURSOR cursor = pView->LoadProgramCursor(IDC_PLACE_PICTURE))
+        ::SetCursor(cursor);
+}
+
+void CPictureTool::MoveTopLeftTo(CTelvaObj* pObj, const CPoint& docPt)
+{
+    CRect bounds = pObj->m_rcBounds;
+    bounds.NormalizeRect();
+    pObj->m_rcBounds = CRect(docPt, bounds.Size());
+}

@@ -1,0 +1,44 @@
+// The shape tool (id 1): edits the nodes, control points and handles of one object at a time.
+// Presses, drags, releases and double-clicks go to the selected object's node editing, which
+// says through the view what it took (m_bHandleHit, m_nToolState, m_nDragHandle); a press the
+// object did not take picks another unlocked object for node editing or starts a rubber band
+// that selects nodes. Each drag of a handle or node is recorded as one undo step.
+#pragma once
+
+#include "app/tools/ViewTool.h"
+
+class CTelvaObj;
+
+class CShapeTool : public CViewTool {
+public:
+    static constexpr int kToolId = 1;
+    // The view's node drag kinds (m_nToolState): nothing to drag, the object was picked, a
+    // node rubber band; the others drag a node, a control point or a handle.
+    static constexpr int kNoNodeDrag = 0;
+    static constexpr int kObjectPicked = 1;
+    static constexpr int kNodeBand = 2;
+    static constexpr int kNodeDrag = 3;
+
+    CShapeTool();
+
+    void OnLButtonDown(CTelvaView* pView, UINT nFlags, const CPoint& point) override;
+    void OnLButtonDblClk(CTelvaView* pView, UINT nFlags, const CPoint& point) override;
+    void OnLButtonUp(CTelvaView* pView, UINT nFlags, const CPoint& point) override;
+    void OnMouseMove(CTelvaView* pView, UINT nFlags, const CPoint& point) override;
+
+    // Kinds 3, 4, 5 and 7 drag something of the object.
+    static BOOL IsDragKind(int nKind);
+
+private:
+    static CTelvaObj* GetSelected(CTelvaView* pView);
+    static void PickObject(CTelvaView* pView, const CPoint& docPt);
+    static void BeginBand(CTelvaView* pView, UINT nFlags, const CPoint& point);
+    static void BeginDrag(CTelvaView* pView, const CPoint& docPt);
+    static void MoveBand(CTelvaView* pView, const CPoint& point);
+    static void MoveDrag(CTelvaView* pView, UINT nFlags, const CPoint& point);
+    static void ReleaseBand(CTelvaView* pView);
+    static void ReleaseDrag(CTelvaView* pView, const CPoint& point);
+    static void RecordDrag(CTelvaView* pView, CTelvaObj* pObj, const CPoint& docPt);
+    // The focus rectangle of the node band from s_downPoint to the corner, drawn in XOR.
+    static void DrawBand(CTelvaView* pView, const CPoint& corner);
+};

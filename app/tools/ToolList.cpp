@@ -1,0 +1,45 @@
+// The tool objects, constructed once in the order the tool list keeps them. Each tool's
+// constructor appends itself; a tool id without an object here (7, 30) makes every mouse and
+// key event of the view do nothing while it is current.
+#include "app/tools/AutoShapeTool.h"
+#include "app/tools/BezierTool.h"
+#include "app/tools/EllipseTool.h"
+#include "app/tools/FreeRotateTool.h"
+#include "app/tools/FreeformTool.h"
+#include "app/tools/LineTool.h"
+#include "app/tools/LinkTool.h"
+#include "app/tools/PictureTool.h"
+#include "app/tools/PolygonTool.h"
+#include "app/tools/RectTool.h"
+#include "app/tools/SelectTool.h"
+#include "app/tools/ShapeTool.h"
+#include "app/tools/ViewTool.h"
+#include "app/tools/ZoomTool.h"
+
+void CViewTool::ConstructTools()
+{
+    static CSelectTool selectTool;           // 0
+    static CFreeRotateTool freeRotateTool;   // 55
+    // 3 CEditTextTool
+    static CShapeTool shapeTool;             // 1
+    static CZoomTool zoomTool;               // 2
+    static CLineTool lineTool;               // 5
+    static CRectTool rectTool;               // 8
+    static CEllipseTool ellipseTool;         // 9
+    static CBezierTool bezierTool;           // 16
+    static CFreeformTool freeformTool;       // 17
+    static CPolygonTool polygonTool;         // 18
+    // 22, 20, 21, 26, 23 CFrameTool
+    static CLinkTool linkTool;               // 4, picking a blend's path
+    // 24 CLabelTextTool
+    // 25 CArtisticTextTool
+    static CPictureTool pictureTool;         // 14
+    // The auto-shape tools, the ellipse (32) after the cube (42).
+    static CAutoShapeTool autoShapeTools[] = {
+        CAutoShapeTool(31), CAutoShapeTool(33), CAutoShapeTool(34), CAutoShapeTool(35), CAutoShapeTool(36),
+        CAutoShapeTool(37), CAutoShapeTool(38), CAutoShapeTool(39), CAutoShapeTool(40), CAutoShapeTool(41),
+        CAutoShapeTool(42), CAutoShapeTool(32), CAutoShapeTool(43), CAutoShapeTool(44), CAutoShapeTool(45),
+        CAutoShapeTool(46), CAutoShapeTool(47), CAutoShapeTool(48), CAutoShapeTool(49), CAutoShapeTool(50),
+        CAutoShapeTool(51), CAutoShapeTool(52), CAutoShapeTool(53), CAutoShapeTool(54)};
+    (void)autoShapeTools;
+}

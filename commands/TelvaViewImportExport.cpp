@@ -1,0 +1,634 @@
+// File > Export to pictures and plain text, File > Import of pictures and text, Insert Picture.
+#include "commands/TelvaView.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+
+#include <fcntl.h>
+#include <unistd.h>
+#include <vector>
+
+#include "app/TelvaApp.h"
+#include "app/res/resource.h"
+#include "dialogs/BitmapExportDlg.h"
+#include "dialogs/TextExportDlg.h"
+#include "dialogs/TransparentColorDlg.h"
+#include "imaging/Image.h"
+#include "model/Page.h"
+#include "model/SharedDib.h"
+#include "model/TelvaDoc.h"
+#include "model/TelvaObj.h"
+#include "model/ViewUpdateHint.h"
+#include "platform/gdi/Gdi.h"
+#include "platform/gdi/mfc/Bitmap.h"
+#include "platform/gdi/mfc/Brush.h"
+#include "platform/gdi/mfc/DC.h"
+#include "platform/gdi/mfc/Pen.h"
+#include "platform/mfc/Archive.h"
+#include "platform/mfc/File.h"
+#include "platform/ui/ClientDC.h"
+#include "platform/ui/CmdUI.h"
+#include "platform/ui/FileDialog.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/win/CodePage.h"
+#include "platform/win/FileSystem.h"
+#include "platform/win/GlobalMemory.h"
+#include "platform/win/NativePath.h"
+
+namespace {
+
+constexpr int kImportTwipsPerInch = 1440;
+constexpr int kPlacementPixels = 200;
+constexpr int kArchiveBuffer = 4096;
+constexpr int kDefaultExportPad = 80;
+constexpr int kTemporaryAttempts = 100;
+
+const char kGraphicFilter[] =
+    "JPEG (*.jpg)|*.jpg|AI(*.ai)|*.ai|EPS(*.eps)|*.eps|PDF(*.PDF)|*.PDF|GIF (*.gif)|*.gif|BMP (*.bmp)|*.bmp|"
+    "PNG (*.png)|*.png|TIFF (*.tif)|*.tif|PCX (*.PCX)|*.PCX|Targa (*.tga)|*.tga|Text (*.TXT)|*.TXT|";
+const char kTextFirstFilter[] =
+    "Text (*.TXT)|*.TXT|AI(*.ai)|*.ai|EPS(*.eps)|*.eps|PDF(*.PDF)|*.PDF|JPEG(*.jpg)|*.jpg|PNG(*.png)|*.png|"
+    "GIF (*.gif)|*.gif|BMP(*.bmp)|*.bmp|TIFF (*.tif)|*.tif|Targa(*.tga)|*.tga|PCX(*.pcx)|*.pcx||";
+const char kImportFilter[] =
+    "All Pictures(*.jpg;*.jpeg;*.png;*.gif;*.bmp;*.tif;*.tga;*.pcx;*.txt)|"
+    "*.jpg;*.jpeg;*.png;*.gif;*.bmp;*.tif;*.tga;*.pcx;*.txt|JPEG(*.jpg)|*.jpg|PNG(*.png)|*.png|"
+    "GIF (*.gif)|*.gif|BMP(*.bmp)|*.bmp|TIFF (*.tif)|*.tif|Targa(*.tga)|*.tga|PCX(*.pcx)|*.pcx|Text(*.txt)|*.txt||";
+const char* const kPictureExtensions[] = {"BMP", "GIF", "JPG", "JPEG", "PCX", "TGA", "PNG", "TIF"};
+
+CString UpperExtension(const CString& path)
+{
+    const int dot = path.ReverseFind('.');
+    const int separator = std::max(path.ReverseFind('/'), path.ReverseFind('\\'));
+    CString extension = dot > separator ? path.Mid(dot + 1) : CString();
+    extension.MakeUpper();
+    return extension;
+}
+
+CString FolderOf(const CString& path)
+{
+    const int separator = std::max(path.ReverseFind('/'), path.ReverseFind('\\'));
+    return separator > 0 ? path.Left(separator) : CString();
+}
+
+// A file beside the target that becomes the target only when it is complete; removed otherwise.
+class TemporaryTarget {
+public:
+    explicit TemporaryTarget(const CString& target) : m_target(target)
+    {
+        // Beside the target and ending in its name, so that the codec the extension names writes it.
+        const int separator = std::max(target.ReverseFind('/'), target.ReverseFind('\\'));
+        const CString folder = separator >= 0 ? target.Left(separator + 1) : CString();
+        const CString name = separator >= 0 ? target.Mid(separator + 1) : target;
+        for (int attempt = 0; attempt < kTemporaryAttempts && m_temporary.IsEmpty(); ++attempt) {
+            CString candidate;
+            candidate.Format("%s~qm%d-%d-%s", static_cast<LPCSTR>(folder), static_cast<int>(::getpid()), attempt,
+                             static_cast<LPCSTR>(name));
+            const int fd = ::open(NativePath(candidate).c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+            if (fd >= 0) {
+                ::close(fd);
+                m_temporary = candidate;
+            } else if (errno != EEXIST) {
+                break;
+            }
+        }
+    }
+    ~TemporaryTarget()
+    {
+        if (!m_bCommitted && !m_temporary.IsEmpty())
+            DeleteFile(m_temporary);
+    }
+    TemporaryTarget(const TemporaryTarget&) = delete;
+    TemporaryTarget& operator=(const TemporaryTarget&) = delete;
+
+    BOOL IsValid() const { return !m_temporary.IsEmpty(); }
+    const CString& Path() const { return m_temporary; }
+    // Renames the written file over the target.
+    BOOL Commit()
+    {
+        if (m_temporary.IsEmpty())
+            return FALSE;
+        if (std::rename(NativePath(m_temporary).c_str(), NativePath(m_target).c_str()) != 0)
+            return FALSE;
+        m_bCommitted = TRUE;
+        return TRUE;
+    }
+
+private:
+    CString m_target;
+    CString m_temporary;
+    BOOL m_bCommitted = FALSE;
+};
+
+void ReportExportFailure(const CString& path)
+{
+    AfxMessageBox("The file " + path + " could not be written; nothing was exported.", MB_OK | MB_ICONEXCLAMATION);
+}
+
+BOOL IsPictureExtension(const CString& extension)
+{
+    for (const char* known : kPictureExtensions)
+        if (extension == known)
+            return TRUE;
+    return FALSE;
+}
+
+// The pixels per metre of a resolution in dots per inch, as the picture headers state it.
+LONG PelsPerMetre(int dpi) { return static_cast<LONG>(dpi * 1000.0 / 25.4); }
+
+void SetHeaderResolution(HGLOBAL hDib, int dpiX, int dpiY)
+{
+    auto* pHeader = static_cast<BITMAPINFOHEADER*>(GlobalLock(hDib));
+    if (!pHeader)
+        return;
+    if (pHeader->biSize >= sizeof(BITMAPINFOHEADER)) {
+        pHeader->biXPelsPerMeter = PelsPerMetre(dpiX);
+        pHeader->biYPelsPerMeter = PelsPerMetre(dpiY);
+    }
+    GlobalUnlock(hDib);
+}
+
+// The index of the colour in an 8-bit picture's table; -1 when it is not there.
+int FindTableIndex(HGLOBAL hDib, COLORREF colour)
+{
+    const void* pDib = GlobalLock(hDib);
+    if (!pDib)
+        return -1;
+    int found = -1;
+    if (CSharedDib::DIBBitCount(pDib) <= 8) {
+        const auto* pHeader = static_cast<const BITMAPINFOHEADER*>(pDib);
+        const auto* pTable = reinterpret_cast<const RGBQUAD*>(static_cast<const BYTE*>(pDib) + pHeader->biSize);
+        const DWORD count = CSharedDib::DIBNumColors(pDib);
+        for (DWORD i = 0; i < count && found < 0; ++i)
+            if (RGB(pTable[i].rgbRed, pTable[i].rgbGreen, pTable[i].rgbBlue) == colour)
+                found = static_cast<int>(i);
+    }
+    GlobalUnlock(hDib);
+    return found;
+}
+
+// The objects that lie on the current page, in the order the view draws them. On a facing
+// spread they are taken from both pages' lists, since an object drawn across the fold stays in
+// the list of the page it was drawn on; the document is not reassigned for an export.
+void CollectPageObjects(CTelvaDoc* pDoc, CObList& list)
+{
+    CObList shown;
+    pDoc->GetVisibleObjects(shown);
+    const CRect frame = pDoc->GetCurrentPageFrame();
+    for (POSITION pos = shown.GetHeadPosition(); pos;) {
+        CTelvaObj* pObj = static_cast<CTelvaObj*>(shown.GetNext(pos));
+        if (CTelvaDoc::LiesOn(pObj, frame))
+            list.AddTail(pObj);
+    }
+}
+
+// The box of the objects' bounds; a line's bounds of no height count as well.
+CRect BoundsOf(const CObList& list)
+{
+    CRect area(0, 0, 0, 0);
+    BOOL bFirst = TRUE;
+    for (POSITION pos = list.GetHeadPosition(); pos;) {
+        CRect bounds = static_cast<const CTelvaObj*>(list.GetNext(pos))->m_rcBounds;
+        bounds.NormalizeRect();
+        if (bFirst) {
+            area = bounds;
+            bFirst = FALSE;
+            continue;
+        }
+        area.left = std::min(area.left, bounds.left);
+        area.top = std::min(area.top, bounds.top);
+        area.right = std::max(area.right, bounds.right);
+        area.bottom = std::max(area.bottom, bounds.bottom);
+    }
+    return area;
+}
+
+}  // namespace
+
+// ---- Commands -------------------------------------------------------------------------------------
+
+CString& CTelvaView::ExportFolder()
+{
+    static CString folder;
+    return folder;
+}
+
+CString& CTelvaView::ImportFolder()
+{
+    static CString folder;
+    return folder;
+}
+
+void CTelvaView::OnUpdateFileExport(CCmdUI* pCmdUI)
+{
+    const CTelvaDoc* pDoc = GetDocument();
+    pCmdUI->Enable(pDoc && !pDoc->m_bMasterMode);
+}
+
+void CTelvaView::OnUpdateFileImport(CCmdUI* /*pCmdUI*/) {}
+
+void CTelvaView::OnInsertPicture() { ChangeTool(GetCurrentTool(), kPictureTool); }
+
+void CTelvaView::OnFileExport()
+{
+    const BOOL bGraphic = HasExportableObjects();
+    CFileDialog dialog(FALSE, "jpg", "UNTITLED_1", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                       bGraphic ? kGraphicFilter : kTextFirstFilter, this);
+    // The folder is remembered as a setting; the process's current folder is left alone.
+    const CString folder = ExportFolder();
+    if (bGraphic && !folder.IsEmpty())
+        dialog.m_ofn.lpstrInitialDir = folder;
+    if (dialog.DoModal() != IDOK)
+        return;
+    const CString path = dialog.GetPathName();
+    if (path.IsEmpty())
+        return;
+    ExportFolder() = FolderOf(path);
+    ExportToFile(path);
+}
+
+BOOL CTelvaView::ExportToFile(const CString& path)
+{
+    const CString extension = UpperExtension(path);
+    if (extension == "TXT")
+        return ExportTextFile(path);
+    if (extension == "AI" || extension == "PDF" || extension == "EPS")
+        return ExportVectorFile(path, extension);
+    return ExportPictureFile(path, extension);
+}
+
+// ---- Text export ----------------------------------------------------------------------------------
+
+BOOL CTelvaView::ExportTextFile(const CString& path)
+{
+    // The file is created only after OK, so Cancel leaves an existing file as it was.
+    CTextExportDlg dialog(this);
+    dialog.m_nScope = m_selection.IsEmpty() ? CTextExportDlg::kWholeDocument : CTextExportDlg::kSelectedObjects;
+    if (dialog.DoModal() != IDOK)
+        return FALSE;
+    return WriteTextFile(path, dialog.m_nScope == CTextExportDlg::kSelectedObjects);
+}
+
+BOOL CTelvaView::WriteTextFile(const CString& path, BOOL bSelectedOnly)
+{
+    CTelvaDoc* pDoc = GetDocument();
+    TemporaryTarget target(path);
+    BOOL bWritten = FALSE;
+    if (pDoc && target.IsValid()) {
+        CFile file;
+        if (file.Open(target.Path(), CFile::modeCreate | CFile::modeWrite)) {
+            try {
+                CArchive ar(&file, CArchive::store, kArchiveBuffer);
+                const CTelvaObj* pObj = bSelectedOnly && !m_selection.IsEmpty()
+                                            ? static_cast<CTelvaObj*>(m_selection.GetHead())
+                                            : nullptr;
+                pDoc->ExportText(ar, pObj);
+                ar.Close();
+                file.Close();
+                bWritten = target.Commit();
+            } catch (CException* e) {
+                e->Delete();
+            }
+        }
+    }
+    if (!bWritten)
+        ReportExportFailure(path);
+    return bWritten;
+}
+
+// ---- Picture export -------------------------------------------------------------------------------
+
+CRect CTelvaView::GetExportSelectionArea()
+{
+    const CTelvaApp* pApp = CTelvaApp::GetProgramApp();
+    const int pad = pApp ? pApp->m_bitmapExportPad : kDefaultExportPad;
+    CRect area = m_rcSelection;
+    area.NormalizeRect();
+    area.InflateRect(pad, pad);
+    return area;
+}
+
+CRect CTelvaView::GetExportPageArea()
+{
+    const CTelvaApp* pApp = CTelvaApp::GetProgramApp();
+    const int pad = pApp ? pApp->m_bitmapExportPad : kDefaultExportPad;
+    CTelvaDoc* pDoc = GetDocument();
+    if (!pDoc)
+        return CRect();
+    CObList objects;
+    CollectPageObjects(pDoc, objects);
+    CRect area = BoundsOf(objects);
+    const CPage* pPage = pDoc->GetCurrentPage();
+    if (pPage && !pPage->m_strMasterName.IsEmpty() && pPage->m_strMasterName != "[None]") {
+        if (const CPage* pMaster = pDoc->FindMaster(pPage->m_strMasterName, pDoc->ValidateCurrentPage())) {
+            CRect master = pDoc->GetPageContentRect(pMaster);
+            master.NormalizeRect();
+            if (area.IsRectEmpty())
+                area = master;
+            else if (!master.IsRectEmpty())
+                area.UnionRect(&area, &master);
+        }
+    }
+    area.InflateRect(pad, pad);
+    return area;
+}
+
+BOOL CTelvaView::ExportPictureFile(const CString& path, const CString& extension)
+{
+    CTelvaDoc* pDoc = GetDocument();
+    if (!pDoc)
+        return FALSE;
+    const BOOL bGif = extension == "GIF";
+    const BOOL bSelection = !m_selection.IsEmpty();
+    const CRect selectionArea = bSelection ? GetExportSelectionArea() : CRect();
+    const CRect pageArea = GetExportPageArea();
+    CBitmapExportDlg dialog(this);
+    dialog.SetExportArea(bSelection ? selectionArea : pageArea, path, SelectionHasSpecialFill());
+    dialog.m_rcAll = pageArea;
+    dialog.m_rcSelection = selectionArea;
+    dialog.m_strFileType = extension;
+    dialog.m_bSelectedOnly = bSelection;
+    dialog.m_bShowTransparency = bGif;
+    if (dialog.DoModal() != IDOK)
+        return FALSE;
+    CRasterExportParams params;
+    params.nPixelWidth = dialog.m_nPixelWidth;
+    params.nPixelHeight = dialog.m_nPixelHeight;
+    params.nResolutionX = params.nResolutionY = dialog.m_nResolution;
+    params.nColorMode = dialog.m_nColorMode;
+    params.nBitCount = params.nColorMode == CRasterExportParams::kRgbColor ? 24 : 8;
+    params.bSelectedOnly = dialog.m_bSelectedOnly && bSelection;
+    params.rcExport = dialog.m_rcExport;
+    params.bTransparentBackground = bGif && dialog.m_bTransparentBackground;
+    params.bPickTransparentColor = bGif && dialog.m_bPickTransparentColor;
+    return WritePictureFile(path, params, params.bPickTransparentColor);
+}
+
+void CTelvaView::DrawSelectedVisibleObjects(CDC* pDC)
+{
+    CTelvaDoc* pDoc = GetDocument();
+    if (!pDoc)
+        return;
+    CObList shown;
+    pDoc->GetVisibleObjects(shown);
+    for (POSITION pos = shown.GetHeadPosition(); pos;) {
+        CTelvaObj* pObj = static_cast<CTelvaObj*>(shown.GetNext(pos));
+        if (m_selection.Find(pObj))
+            pObj->Draw(pDC, this);
+    }
+}
+
+void CTelvaView::DrawObjectList(CDC* pDC, CObList* pList)
+{
+    for (POSITION pos = pList->GetHeadPosition(); pos;)
+        static_cast<CTelvaObj*>(pList->GetNext(pos))->Draw(pDC, this);
+}
+
+BOOL CTelvaView::DrawExportBitmap(CDC* pDC, CBitmap& bitmap, const CRasterExportParams& params, COLORREF background)
+{
+    CDC memDC;
+    if (!memDC.CreateCompatibleDC(pDC) ||
+        !bitmap.CreateBitmap(params.nPixelWidth, params.nPixelHeight, 1, 24, nullptr))
+        return FALSE;
+    CBitmap* pOldBitmap = memDC.SelectObject(&bitmap);
+    OnPrepareDC(&memDC);
+    // The export rectangle's top-left becomes pixel (0, 0) through the window origin, so the
+    // objects themselves never move.
+    const CRect area(params.rcExport);
+    memDC.SetWindowOrg(area.left, area.top);
+    CSize pixel(1, 1);
+    memDC.DPtoLP(&pixel);
+    CBrush brush(background);
+    CBrush* pOldBrush = memDC.SelectObject(&brush);
+    CGdiObject* pOldPen = memDC.SelectStockObject(NULL_PEN);
+    // One pixel past the right and bottom edges, so that the last column and row are painted.
+    memDC.Rectangle(area.left, area.top, area.right + pixel.cx + 1, area.bottom + pixel.cy + 1);
+    memDC.SelectObject(pOldPen);
+    memDC.SelectObject(pOldBrush);
+    CTelvaDoc* pDoc = GetDocument();
+    if (params.bSelectedOnly) {
+        DrawSelectedVisibleObjects(&memDC);
+    } else if (pDoc) {
+        CObList master, page;
+        const CPage* pPage = pDoc->GetCurrentPage();
+        if (pPage && !pPage->m_strMasterName.IsEmpty() && pPage->m_strMasterName != "[None]")
+            if (const CPage* pMaster = pDoc->FindMaster(pPage->m_strMasterName, pDoc->ValidateCurrentPage()))
+                pMaster->AppendObjectsTo(&master);
+        CollectPageObjects(pDoc, page);
+        DrawObjectList(&memDC, &master);
+        DrawObjectList(&memDC, &page);
+    }
+    memDC.SelectObject(pOldBitmap);
+    return TRUE;
+}
+
+CSharedDib* CTelvaView::RenderExportPicture(const CRasterExportParams& params, COLORREF background)
+{
+    if (params.nPixelWidth <= 0 || params.nPixelHeight <= 0 || params.nResolutionX <= 0 || params.nResolutionY <= 0)
+        return nullptr;
+    const RenderSettings savedMapping = m_renderSettings;
+    m_renderSettings.dpiX = params.nResolutionX;
+    m_renderSettings.dpiY = params.nResolutionY;
+    m_renderSettings.bitsPerPixel = 24;
+    const BOOL bSavedRender = m_bRenderExport;
+    m_bRenderExport = TRUE;
+    CSharedDib* pPicture = nullptr;
+    {
+        CClientDC clientDC(this);
+        OnPrepareDC(&clientDC);
+        CBitmap bitmap;
+        if (DrawExportBitmap(&clientDC, bitmap, params, background)) {
+            HGLOBAL hDib =
+                CSharedDib::CreateFromBitmap(&bitmap, BI_RGB, 24, params.nResolutionX, params.nResolutionY, nullptr);
+            if (hDib)
+                pPicture = new CSharedDib(hDib);
+        }
+    }
+    m_bRenderExport = bSavedRender;
+    m_renderSettings = savedMapping;
+    return pPicture;
+}
+
+BOOL CTelvaView::WritePictureFile(const CString& path, CRasterExportParams& params, BOOL bPickColor)
+{
+    CTelvaDoc* pDoc = GetDocument();
+    if (!pDoc)
+        return FALSE;
+    m_rasterExport = params;
+    // Drawing for export must leave the document as the user left it.
+    const BOOL bWasModified = pDoc->IsModified();
+    COLORREF background = pDoc->GetPaperColor();
+    CSharedDib* pPicture = RenderExportPicture(params, background);
+    if (pPicture && params.bTransparentBackground) {
+        // A colour no pixel uses paints the background the second time round.
+        background = CSharedDib::FindUnusedColor(pPicture->GetDIBHandle());
+        params.crTransparent = background;
+        delete pPicture;
+        pPicture = RenderExportPicture(params, background);
+    }
+    BOOL bTransparent = params.bTransparentBackground || bPickColor;
+    int nIndex = params.nTransparentIndex;
+    if (pPicture && params.nBitCount != 24) {
+        pPicture->ConvertForExport(24, &params, nullptr);
+        if (params.bTransparentBackground) {
+            // The index the conversion reported, checked against the table it made.
+            nIndex = FindTableIndex(pPicture->GetDIBHandle(), params.crTransparent);
+            bTransparent = nIndex >= 0;
+        }
+    }
+    BOOL bWritten = FALSE;
+    if (pPicture && pPicture->GetDIBHandle()) {
+        SetHeaderResolution(pPicture->GetDIBHandle(), params.nResolutionX, params.nResolutionY);
+        if (bPickColor) {
+            CTransparentColorDlg colours(this);
+            colours.SetPicture(pPicture->GetDIBHandle());
+            const INT_PTR result = colours.DoModal();
+            if (result == IDCANCEL) {
+                delete pPicture;
+                m_rasterExport = params;
+                pDoc->SetModifiedFlag(bWasModified);
+                Invalidate(TRUE);
+                return FALSE;
+            }
+            bTransparent = !colours.m_bRemove;
+            nIndex = bTransparent ? colours.GetPaletteIndex() : -1;
+        }
+        TemporaryTarget target(path);
+        if (target.IsValid() &&
+            CSharedDib::SaveFile(target.Path(), pPicture->GetDIBHandle(), bTransparent, nIndex) == CSharedDib::kSaved)
+            bWritten = target.Commit();
+    }
+    delete pPicture;
+    params.nTransparentIndex = nIndex;
+    m_rasterExport = params;
+    pDoc->SetModifiedFlag(bWasModified);
+    Invalidate(TRUE);
+    if (!bWritten)
+        ReportExportFailure(path);
+    return bWritten;
+}
+
+// ---- Import -------------------------------------------------------------------------------------
+
+void CTelvaView::OnFileImport()
+{
+    CFileDialog dialog(TRUE, "jpg", "", OFN_HIDEREADONLY, kImportFilter, this);
+    const CString folder = ImportFolder();
+    if (!folder.IsEmpty())
+        dialog.m_ofn.lpstrInitialDir = folder;
+    if (dialog.DoModal() != IDOK)
+        return;
+    const CString path = dialog.GetPathName();
+    if (path.IsEmpty())
+        return;
+    ImportFolder() = FolderOf(path);
+    ImportFile(path);
+}
+
+void CTelvaView::SetPendingObject(CTelvaObj* pObj, CString* pText)
+{
+    if (m_pPendingObject != pObj)
+        delete m_pPendingObject;
+    m_pPendingObject = pObj;
+    delete m_pPendingText;
+    m_pPendingText = pText;
+}
+
+BOOL CTelvaView::ImportFile(const CString& path)
+{
+    const CString extension = UpperExtension(path);
+    BOOL bImported = FALSE;
+    if (extension == "TXT")
+        bImported = ImportText(path);
+    else if (IsPictureExtension(extension))
+        bImported = ImportPicture(path);
+    else if (!m_pPendingObject)
+        AfxMessageBox("File type is not supported", MB_OK);
+    if (!m_pPendingObject)
+        return FALSE;
+    ChangeTool(GetCurrentTool(), kPictureTool);
+    if (CTelvaDoc* pDoc = GetDocument()) {
+        pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObject, m_pPendingObject);
+        if (bImported)
+            pDoc->SetModifiedFlag();
+    }
+    return bImported;
+}
+
+BOOL CTelvaView::ImportPicture(const CString& path)
+{
+    CTelvaDoc* pDoc = GetDocument();
+    if (!pDoc)
+        return FALSE;
+    CRect rect(0, 0, kPlacementPixels, kPlacementPixels);
+    ClientToDocRect(rect);
+    rect.NormalizeRect();
+    auto* pImage = new CImage(rect, path, pDoc);
+    if (!pImage->IsPictureLoaded()) {
+        delete pImage;
+        AfxMessageBox("The picture " + path + " cannot be read; nothing was imported.", MB_OK | MB_ICONEXCLAMATION);
+        return FALSE;
+    }
+    CClientDC screen(this);
+    pImage->FitToPicture(screen.GetDeviceCaps(LOGPIXELSX));
+    SetPendingObject(pImage, nullptr);
+    return TRUE;
+}
+
+BOOL CTelvaView::ImportText(const CString& path)
+{
+    std::vector<BYTE> bytes;
+    CFile file;
+    if (file.Open(path, CFile::modeRead)) {
+        try {
+            const ULONGLONG length = file.GetLength();
+            bytes.resize(static_cast<size_t>(length));
+            if (length > 0 && file.Read(bytes.data(), static_cast<UINT>(length)) != length)
+                bytes.clear();
+        } catch (CException* e) {
+            e->Delete();
+            bytes.clear();
+        }
+        file.Close();
+    }
+    const CString text = DecodeImportedText(bytes.data(), bytes.size());
+    // Text frames are not part of this version: the text cannot be placed, so nothing waits.
+    (void)text;
+    AfxMessageBox("Text frames are not available in this version of Quillomark; the text of " + path +
+                      " was not imported.",
+                  MB_OK | MB_ICONEXCLAMATION);
+    return FALSE;
+}
+
+CString CTelvaView::DecodeImportedText(const BYTE* pBytes, size_t size)
+{
+    CString text;
+    const BOOL bLittle = size >= 2 && pBytes[0] == 0xFF && pBytes[1] == 0xFE;
+    const BOOL bBig = size >= 2 && pBytes[0] == 0xFE && pBytes[1] == 0xFF;
+    if (bLittle || bBig) {
+        for (size_t i = 2; i + 1 < size; i += 2) {
+            const char16_t unit = bLittle ? static_cast<char16_t>(pBytes[i] | (pBytes[i + 1] << 8))
+                                          : static_cast<char16_t>((pBytes[i] << 8) | pBytes[i + 1]);
+            if (unit == 10)
+                continue;
+            // A character outside the code page, a surrogate pair as one, becomes a question mark.
+            if (unit >= 0xDC00 && unit <= 0xDFFF)
+                continue;
+            unsigned char byte = '?';
+            if (unit >= 0xD800 && unit <= 0xDBFF)
+                byte = '?';
+            else if (!UnicodeToAnsi(unit, &byte))
+                byte = '?';
+            text += static_cast<char>(byte);
+        }
+    } else {
+        for (size_t i = 0; i < size; ++i)
+            if (pBytes[i] != 10)
+                text += static_cast<char>(pBytes[i]);
+        if (!text.IsEmpty() && text[text.GetLength() - 1] != '\r')
+            text += '\r';
+    }
+    if (text.IsEmpty())
+        text = "\r";
+    return text;
+}

@@ -1,0 +1,281 @@
+// The XOR tracking and measuring DCs of the view and the drag feedback the tools draw with them.
+#include "commands/TelvaView.h"
+
+#include "model/TelvaObj.h"
+#include "platform/gdi/Gdi.h"
+#include "platform/gdi/mfc/DC.h"
+
+namespace {
+
+
+}  // namespace
+
+// ---- Tracking DCs ---------------------------------------------------------------------------
+
+CDC* CTelvaView::MakePreparedClientDC()
+{
+    CDC* pDC = CreateClientDC();
+    OnPrepareDC(pDC);
+    pDC->SaveDC();
+    return pDC;
+}
+
+void CTelvaView::MakeTrackDC(CPen* pPen)
+{
+    m_pTrackDC = MakePreparedClientDC();
+    m_pTrackDC->SelectObject(pPen);
+    m_pTrackDC->SelectStockObject(NULL_BRUSH);
+    m_pTrackDC->SetROP2(R2_NOTXORPEN);
+}
+
+void CTelvaView::ReleaseTrackDC()
+{
+    if (!m_pTrackDC)
+        return;
+    m_pTrackDC->RestoreDC(-1);
+    delete m_pTrackDC;
+    m_pTrackDC = nullptr;
+}
+
+void CTelvaView::SetSelectTrackDC(int nMode)
+{
+    // Drawing the feedback a second time erases it, since the DC draws in XOR.
+    if (m_pTrackDC)
+        DragSelectionBy(0, 0);
+    ReleaseTrackDC();
+    m_nTrackMode = nMode;
+    if (nMode == 0)
+        return;
+    MakeTrackDC(&m_penSelectTrack);
+    DragSelectionBy(0, 0);
+}
+
+void CTelvaView::SetObjectTrackDC(int nMode)
+{
+    if (nMode == 0) {
+        if (m_pTrackDC) {
+            ReleaseTrackDC();
+            m_nTrackMode = 0;
+        }
+        return;
+    }
+    ReleaseTrackDC();
+    m_nTrackMode = nMode;
+    m_pTrackDC = MakePreparedClientDC();
+    if (!m_selection.IsEmpty()) {
+        m_pTrackDC->SelectObject(GetTrackPen());
+        m_pTrackDC->SetROP2(R2_NOTXORPEN);
+    }
+}
+
+void CTelvaView::SetCreateTrackDC(int nMode)
+{
+    if (m_pTrackDC) {
+        DragSelectionBy(0, 0);
+        ReleaseTrackDC();
+        m_nTrackMode = 0;
+    }
+    if (nMode == 0)
+        return;
+    m_nTrackMode = nMode;
+    MakeTrackDC(&m_penCreateTrack);
+    DragSelectionBy(0, 0);
+}
+
+CPen* CTelvaView::GetTrackPen()
+{
+    // No object class hands out a tracking pen of its own yet.
+    return &m_penSelectTrack;
+}
+
+void CTelvaView::SetMeasureDC(int nMode)
+{
+    if (m_pMeasureDC) {
+        m_pMeasureDC->RestoreDC(-1);
+        delete m_pMeasureDC;
+        m_pMeasureDC = nullptr;
+    }
+    // OnPrepareDC maps to the measuring resolution while the mode is set.
+    m_nMeasureMode = nMode;
+    if (nMode != 0)
+        m_pMeasureDC = MakePreparedClientDC();
+}
+
+// ---- Drag feedback ----------------------------------------------------------------------------
+
+BOOL CTelvaView::MovedSelectionFits(int dx, int dy) const
+{
+    CRect moved = m_rcSelection;
+    moved.OffsetRect(dx, dy);
+    return IsRectInPasteboard(moved.left, moved.top, moved.right, moved.bottom);
+}
+
+void CTelvaView::DrawTrackOutline()
+{
+    const POINT closed[] = {m_trackPoints[0], m_trackPoints[1], m_trackPoints[2], m_trackPoints[3], m_trackPoints[0]};
+    m_pTrackDC->Polyline(closed, 5);
+}
+
+void CTelvaView::DrawSelectionRectFeedback()
+{
+    CGdiObject* pOldBrush = m_pTrackDC->SelectStockObject(NULL_BRUSH);
+    m_pTrackDC->Rectangle(&m_rcSelection);
+    m_pTrackDC->SelectObject(pOldBrush);
+}
+
+void CTelvaView::DrawSelectedObjects()
+{
+    for (POSITION pos = m_selection.GetHeadPosition(); pos;)
+        static_cast<CTelvaObj*>(m_selection.GetNext(pos))->Draw(m_pTrackDC, this);
+}
+
+void CTelvaView::DragSelectionBy(int dx, int dy)
+{
+    if (!m_pTrackDC)
+        return;
+    const int nTool = GetCurrentTool();
+    if (IsDraggingRotationCenter()) {
+        DrawRotationCenterMark(m_pTrackDC);
+        return;
+    }
+    if (m_bDragOutline) {
+        if (nTool == kRotateTool && m_nDragHandle != 0) {
+            DrawTrackOutline();
+            return;
+        }
+        if (nTool != kSelectTool && nTool != kRotateTool)
+            return;
+        if ((nTool == kRotateTool || dx != 0 || dy != 0) && MovedSelectionFits(dx, dy))
+            m_rcSelection.OffsetRect(dx, dy);
+        DrawSelectionRectFeedback();
+        return;
+    }
+    // Past the pasteboard edge the objects stay where they are, still drawn as feedback.
+    if ((dx != 0 || dy != 0) && MovedSelectionFits(dx, dy)) {
+        m_rcSelection.OffsetRect(dx, dy);
+        m_ptRotateCenter.Offset(dx, dy);
+        for (POSITION pos = m_selection.GetHeadPosition(); pos;)
+            static_cast<CTelvaObj*>(m_selection.GetNext(pos))->Offset(dx, dy);
+        DrawSelectedObjects();
+        if (IsSnapToGridOn())
+            m_rcSelection = GetSelectionRect();
+        return;
+    }
+    DrawSelectedObjects();
+}
+
+void CTelvaView::DragObjectBy(int dx, int dy)
+{
+    if (!m_pTrackDC || m_selection.IsEmpty())
+        return;
+    CTelvaObj* pHead = static_cast<CTelvaObj*>(m_selection.GetHead());
+    const int nTool = GetCurrentTool();
+    if (m_bDragOutline) {
+        if (nTool == kRotateTool) {
+            DrawTrackOutline();
+            return;
+        }
+        if (nTool != kSelectTool)
+            return;
+        if ((dx != 0 || dy != 0) && MovedSelectionFits(dx, dy))
+            m_rcSelection.OffsetRect(dx, dy);
+        DrawSelectionRectFeedback();
+        return;
+    }
+    if ((dx != 0 || dy != 0) && MovedSelectionFits(dx, dy)) {
+        pHead->Offset(dx, dy);
+        pHead->Draw(m_pTrackDC, this);
+        m_rcSelection.OffsetRect(dx, dy);
+        m_ptRotateCenter.Offset(dx, dy);
+        return;
+    }
+    pHead->Draw(m_pTrackDC, this);
+}
+
+void CTelvaView::DragHandleTo(int nHandle, int x, int y)
+{
+    if (nHandle <= 0 || !m_pTrackDC)
+        return;
+    const BOOL bInside = IsInPasteboard(x, y);
+    if (IsDraggingRotationCenter()) {
+        if (bInside)
+            MoveSelectionHandle(nHandle, x, y);
+        DrawRotationCenterMark(m_pTrackDC);
+        return;
+    }
+    if (m_selection.GetCount() == 1) {
+        CTelvaObj* pObj = static_cast<CTelvaObj*>(m_selection.GetHead());
+        if (pObj->IsLine()) {
+            // A line redraws itself while its handle moves.
+            if (bInside)
+                pObj->MoveHandleTo(nHandle, x, y, this);
+            return;
+        }
+        if (m_bHandlesHidden) {
+            if (bInside)
+                pObj->MoveHandleTo(nHandle, x, y, this);
+            pObj->Draw(m_pTrackDC, this);
+            return;
+        }
+    }
+    // Past the pasteboard edge the selection keeps its last shape, still drawn as feedback.
+    if (bInside)
+        MoveSelectionHandle(nHandle, x, y);
+    DrawHandleFeedback(FALSE);
+}
+
+BOOL CTelvaView::IsDraggingRotationCenter() const
+{
+    if (GetCurrentTool() != kRotateTool || m_nDragMode != 3)
+        return FALSE;
+    return m_nDragHandle == (m_nSelectionKind == 1 ? 9 : 5);
+}
+
+// A handle step of one object in its own frame (a blend's active part): the handle moves while
+// the point lies in the pasteboard, then the object is drawn as feedback.
+void CTelvaView::DragObjectHandleTo(int nHandle, int x, int y)
+{
+    if (nHandle <= 0 || !m_pTrackDC || m_selection.IsEmpty())
+        return;
+    // The rotation centre moves as the selection's does.
+    if (IsDraggingRotationCenter()) {
+        DragHandleTo(nHandle, x, y);
+        return;
+    }
+    if (IsInPasteboard(x, y))
+        MoveSelectionHandle(nHandle, x, y);
+    DrawHandleFeedback(TRUE);
+}
+
+void CTelvaView::DrawHandleFeedback(BOOL bHeadOnly)
+{
+    if (!m_bDragOutline) {
+        if (bHeadOnly)
+            static_cast<CTelvaObj*>(m_selection.GetHead())->Draw(m_pTrackDC, this);
+        else
+            DrawSelectedObjects();
+        return;
+    }
+    if (GetCurrentTool() == kRotateTool)
+        DrawTrackOutline();
+    else if (GetCurrentTool() == kSelectTool)
+        DrawSelectionRectFeedback();
+}
+
+void CTelvaView::DrawRotationCenterMark(CDC* pDC)
+{
+    CPoint c = m_ptRotateCenter;
+    DocToClient(c);
+    pDC->SaveDC();
+    pDC->SetMapMode(MM_TEXT);
+    pDC->SetWindowOrg(0, 0);
+    pDC->SetViewportOrg(0, 0);
+    CPen* pOldPen = pDC->SelectObject(&m_penRotateCenter);
+    pDC->Ellipse(c.x - 4, c.y - 4, c.x + 5, c.y + 5);
+    pDC->MoveTo(c.x - 4, c.y);
+    pDC->LineTo(c.x + 5, c.y);
+    pDC->MoveTo(c.x, c.y - 4);
+    pDC->LineTo(c.x, c.y + 5);
+    pDC->SelectObject(pOldPen);
+    pDC->RestoreDC(-1);
+}

@@ -1,0 +1,89 @@
+// File > Export to Illustrator, EPS and PDF.
+#include "commands/TelvaView.h"
+
+#include "app/TelvaApp.h"
+#include "dialogs/ExportOptionsDlg.h"
+#include "dialogs/PdfExportOptionsDlg.h"
+#include "export/IllustratorDocumentWriter.h"
+#include "export/PdfDocumentWriter.h"
+#include "model/TelvaDoc.h"
+#include "platform/gdi/mfc/DC.h"
+#include "platform/ui/MessageBox.h"
+
+namespace {
+
+// The settings of the run; the application's when there is one.
+PdfExportSettings& RunPdfSettings()
+{
+    if (CTelvaApp* app = CTelvaApp::GetProgramApp())
+        return app->m_pdfSettings;
+    static PdfExportSettings settings;
+    return settings;
+}
+
+// Writes every page as PDF with these settings; a failure is reported here.
+BOOL ExportPdfFile(CTelvaView& view, const CString& path, const PdfExportSettings& settings)
+{
+    CDC measure;
+    measure.CreateCompatibleDC(nullptr);
+    CPdfDocumentWriter writer(*view.GetDocument(), &view, &measure, settings);
+    CString error;
+    if (!writer.WriteFile(path, error)) {
+        AfxMessageBox(error, MB_OK | MB_ICONEXCLAMATION);
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// Asks the Export Options dialog the questions that apply to the page.
+BOOL AskIllustratorOptions(CTelvaView& view, IllustratorExportOptions& options)
+{
+    CExportOptionsDlg dialog(&view);
+    dialog.m_bExportTextAsCurve = options.textAsCurves;
+    dialog.m_bExportGradientAsBitmap = options.gradientAsBitmap;
+    dialog.m_bEnableText = options.enableText;
+    dialog.m_bEnableGradient = options.enableGradient;
+    if (dialog.DoModal() != IDOK)
+        return FALSE;
+    options.textAsCurves = dialog.m_bExportTextAsCurve;
+    options.gradientAsBitmap = dialog.m_bExportGradientAsBitmap;
+    return TRUE;
+}
+
+// Writes the current page as Illustrator or EPS; a failure is reported here.
+BOOL ExportIllustratorFile(CTelvaView& view, const CString& path, int kind)
+{
+    CDC measure;
+    measure.CreateCompatibleDC(nullptr);
+    CIllustratorDocumentWriter writer(*view.GetDocument(), &view, &measure, kind);
+    writer.m_askOptions = [&view](IllustratorExportOptions& options) { return AskIllustratorOptions(view, options); };
+    // Fills drawn as pictures take the device's resolution, whatever the view's zoom.
+    const BOOL deviceResolution = view.m_bDeviceResolution;
+    view.m_bDeviceResolution = TRUE;
+    CString error;
+    const BOOL written = writer.WriteFile(path, error);
+    view.m_bDeviceResolution = deviceResolution;
+    if (!written) {
+        AfxMessageBox(error, MB_OK | MB_ICONEXCLAMATION);
+        return FALSE;
+    }
+    return TRUE;
+}
+
+}  // namespace
+
+BOOL CTelvaView::ExportVectorFile(const CString& path, const CString& extension)
+{
+    if (extension == "AI")
+        return ExportIllustratorFile(*this, path, CIllustratorDocumentWriter::kIllustrator);
+    if (extension == "EPS")
+        return ExportIllustratorFile(*this, path, CIllustratorDocumentWriter::kEps);
+    PdfExportSettings& settings = RunPdfSettings();
+    CPdfExportOptionsDlg options(this);
+    options.SetSettings(settings);
+    // Cancel abandons the export before any file exists.
+    if (options.DoModal() != IDOK)
+        return FALSE;
+    settings = options.GetSettings();
+    return ExportPdfFile(*this, path, settings);
+}
