@@ -1,0 +1,3 @@
+#include "commands/ToolInteraction.h"
+
+CToolInteraction::~CToolInteraction() = default;
