@@ -1,8 +1,8 @@
 // The page, master and set-up commands of the view: the document does the work.
 #include "commands/TelvaView.h"
 
-#include "app/MainFrame.h"
 #include "app/res/resource.h"
+#include "commands/FramePanels.h"
 #include "dialogs/PageNumbersDlg.h"
 #include "dialogs/PagesDlg.h"
 #include "model/CurrentTool.h"
@@ -179,16 +179,16 @@ void CTelvaView::OnToolsPageNumbers()
 
 void CTelvaView::OnWindowPages()
 {
-    CMainFrame* pFrame = CMainFrame::GetProgramFrame();
-    if (pFrame == nullptr)
+    CFramePanels* pPanels = CFramePanels::Find();
+    if (pPanels == nullptr)
         return;
-    if (pFrame->m_pPagesPanel == nullptr) {
-        auto* pPanel = new CPagesDlg(pFrame);
-        pFrame->m_pPagesPanel = pPanel;
+    if (pPanels->GetPanel(CFramePanels::kPagesPanel) == nullptr) {
+        auto* pPanel = new CPagesDlg(pPanels->GetFrameWnd());
+        pPanels->SetPanel(CFramePanels::kPagesPanel, pPanel);
         pPanel->m_pDoc = GetDocument();
-        pPanel->m_activeView = [] {
-            CMainFrame* pMain = CMainFrame::GetProgramFrame();
-            return pMain != nullptr ? pMain->GetActiveTelvaView() : nullptr;
+        pPanel->m_activeView = []() -> CObjectView* {
+            CFramePanels* pFrame = CFramePanels::Find();
+            return pFrame != nullptr ? pFrame->GetActiveView() : nullptr;
         };
         pPanel->m_focusView = [](CObjectView* pView) {
             if (CView* pWnd = CObjectView::AsFrameworkView(pView))
@@ -196,21 +196,22 @@ void CTelvaView::OnWindowPages()
         };
         if (!pPanel->Create()) {
             delete pPanel;
-            pFrame->m_pPagesPanel = nullptr;
+            pPanels->SetPanel(CFramePanels::kPagesPanel, nullptr);
             return;
         }
     }
-    pFrame->m_pPagesPanel->SetActiveWindow();
-    pFrame->m_pPagesPanel->ShowWindow(SW_SHOW);
+    CWnd* pPagesPanel = pPanels->GetPanel(CFramePanels::kPagesPanel);
+    pPagesPanel->SetActiveWindow();
+    pPagesPanel->ShowWindow(SW_SHOW);
 }
 
 void CTelvaView::ReleasePagesPanel()
 {
-    CMainFrame* pFrame = CMainFrame::GetProgramFrame();
+    CFramePanels* pPanels = CFramePanels::Find();
     CTelvaDoc* pDoc = GetDocument();
-    if (pFrame == nullptr || pFrame->m_pPagesPanel == nullptr || pDoc == nullptr)
+    if (pPanels == nullptr || pPanels->GetPanel(CFramePanels::kPagesPanel) == nullptr || pDoc == nullptr)
         return;
-    auto* pPanel = static_cast<CPagesDlg*>(pFrame->m_pPagesPanel);
+    auto* pPanel = static_cast<CPagesDlg*>(pPanels->GetPanel(CFramePanels::kPagesPanel));
     if (pPanel->m_pDoc != pDoc)
         return;
     POSITION pos = pDoc->GetFirstViewPosition();
@@ -222,5 +223,5 @@ void CTelvaView::ReleasePagesPanel()
         pPanel->DestroyWindow();
     }
     delete pPanel;
-    pFrame->m_pPagesPanel = nullptr;
+    pPanels->SetPanel(CFramePanels::kPagesPanel, nullptr);
 }
