@@ -1,9 +1,9 @@
 // The document window's Window > Multi Color Gradient command.
 #include "app/SplitFrame.h"
 
-#include "app/GradientPanelUpdates.h"
 #include "app/MainFrame.h"
 #include "app/TelvaApp.h"
+#include "commands/GradientPanelUpdates.h"
 #include "commands/TelvaView.h"
 #include "dialogs/MultiGradientDlg.h"
 

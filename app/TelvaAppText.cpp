@@ -3,10 +3,9 @@
 
 #include <cstring>
 
+#include "commands/StringResourceLists.h"
 #include "platform/gdi/SysColors.h"
 #include "platform/gdi/mfc/Font.h"
-#include "platform/ui/ComboBox.h"
-#include "platform/ui/MessageBox.h"
 
 namespace {
 
@@ -21,7 +20,6 @@ constexpr DWORD kParagraphDefaultsMask = 0x9FF;
 constexpr DWORD kFormattingDefaultsMask = 0xF801000F;
 // New artistic text is 48 points.
 constexpr LONG kLargeTextHeight = -960;
-const char kStringMissing[] = "Error Loading String: resID";
 
 // fontconfig answers every request with some font; the default face counts as present only
 // when it, or the metric-compatible face that stands in for it, is what the screen got.
@@ -45,24 +43,6 @@ void CopyText(char* out, size_t size, const char* text)
     const size_t length = strnlen(text, size - 1);
     std::memcpy(out, text, length);
     out[length] = '\0';
-}
-
-// Every piece of the text that ends with a semicolon, in order; text after the last is dropped.
-template <typename Sink>
-BOOL SplitString(UINT id, Sink sink)
-{
-    CString text;
-    if (!text.LoadString(id)) {
-        AfxMessageBox(kStringMissing, MB_OK);
-        return FALSE;
-    }
-    const char* start = text.GetString();
-    for (const char* semicolon = std::strchr(start, ';'); semicolon != nullptr;
-         semicolon = std::strchr(start, ';')) {
-        sink(CString(start, static_cast<int>(semicolon - start)));
-        start = semicolon + 1;
-    }
-    return TRUE;
 }
 
 }  // namespace
@@ -256,11 +236,10 @@ LOGFONT* CTelvaApp::MakeFontFrom(LOGFONT* out, LONG height, DWORD style, BYTE ch
 
 BOOL CTelvaApp::FillComboFromString(CComboBox* box, UINT id)
 {
-    return SplitString(id, [box](const CString& piece) { box->AddString(piece.GetString()); });
+    return StringResourceLists::FillCombo(box, id);
 }
 
 BOOL CTelvaApp::SplitStringResource(CString* out, UINT id)
 {
-    int index = 0;
-    return SplitString(id, [out, &index](const CString& piece) { out[index++] = piece; });
+    return StringResourceLists::Split(out, id);
 }

@@ -1,8 +1,8 @@
 // What the view gives the objects, undo records and stories it shows through the object view.
 #include "commands/TelvaView.h"
 
-#include "app/EffectRollups.h"
 #include "app/tools/ViewTool.h"
+#include "commands/EffectRollups.h"
 #include "dialogs/PenSizeDlg.h"
 
 namespace {

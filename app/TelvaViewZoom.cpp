@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "app/DrawingBarButton.h"
 #include "app/MainFrame.h"
 #include "app/res/resource.h"
+#include "commands/DrawingBarButton.h"
 #include "model/TelvaDoc.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/mfc/DC.h"

@@ -18,7 +18,6 @@ class CDC;
 class CRectTracker;
 class CSharedDib;
 class CStatusBar;
-class CTelvaApp;
 class CTelvaDoc;
 struct FillPointList;
 class CTelvaObj;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "commands/BlendTransformRecord.h"
-#include "app/EffectRollups.h"
+#include "commands/EffectRollups.h"
 #include "commands/TelvaView.h"
 #include "app/res/resource.h"
 #include "curves/DrawBezier.h"

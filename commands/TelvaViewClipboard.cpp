@@ -3,10 +3,10 @@
 // "Quillomark Object"; while an object's text is edited the text commands go to that object.
 #include "commands/TelvaView.h"
 
-#include "app/MainFrame.h"
-#include "app/SpreadPrintingDlg.h"
-#include "app/TelvaApp.h"
 #include "app/res/resource.h"
+#include "commands/CommandSettings.h"
+#include "commands/FramePanels.h"
+#include "dialogs/SpreadPrintingDlg.h"
 #include "model/MakeUndoRecord.h"
 #include "model/NativeObjectPayload.h"
 #include "model/TelvaDoc.h"
@@ -175,15 +175,15 @@ void CTelvaView::OnUpdateEditSelectAll(CCmdUI* pCmdUI)
 
 void CTelvaView::OnViewGridLines()
 {
-    if (CTelvaApp* pApp = CTelvaApp::GetProgramApp())
-        pApp->m_useGrid = pApp->m_useGrid ? 0 : 1;
+    if (CCommandSettings* pSettings = CCommandSettings::Find())
+        pSettings->SetUseGrid(pSettings->GetUseGrid() ? FALSE : TRUE);
     InvalidateAll(TRUE);
 }
 
 void CTelvaView::OnUpdateViewGridLines(CCmdUI* pCmdUI)
 {
-    CTelvaApp* pApp = CTelvaApp::GetProgramApp();
-    pCmdUI->SetCheck(pApp && pApp->m_useGrid ? 1 : 0);
+    CCommandSettings* pSettings = CCommandSettings::Find();
+    pCmdUI->SetCheck(pSettings && pSettings->GetUseGrid() ? 1 : 0);
 }
 
 void CTelvaView::OnViewShowObjects()
@@ -235,9 +235,8 @@ void CTelvaView::OnEditDelete()
 
 void CTelvaView::HideTextFramesBar()
 {
-    CMainFrame* pFrame = CMainFrame::GetProgramFrame();
-    if (pFrame && ::IsWindow(pFrame->m_textFramesBar.m_hWnd) && pFrame->m_textFramesBar.IsVisible())
-        pFrame->ShowControlBar(&pFrame->m_textFramesBar, FALSE, FALSE);
+    if (CFramePanels* pPanels = CFramePanels::Find())
+        pPanels->HideTextFramesBar();
 }
 
 void CTelvaView::DeleteSelectionWithRecord()

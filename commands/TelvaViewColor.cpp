@@ -2,8 +2,8 @@
 // selection with them, one undo record per change.
 #include "commands/TelvaView.h"
 
-#include "app/GradientPanelUpdates.h"
-#include "app/TelvaApp.h"
+#include "commands/CommandSettings.h"
+#include "commands/GradientPanelUpdates.h"
 #include "app/res/resource.h"
 #include "core/DrawUtils.h"
 #include "core/FillRecord.h"
@@ -180,11 +180,11 @@ void CTelvaView::ApplyPenToSelection(const OutlineRecord& outline)
     int bMaster = 0;
     GetRecordPlace(nPage, bMaster);
     auto* pRecord = new CUndoPenFormat(nPage, bMaster, GetCurrentTool(), &m_selection);
-    CTelvaApp* pApp = CTelvaApp::GetProgramApp();
-    ChangeFillingLeaves(*this, pRecord, [&outline, pApp](CTelvaObj* pLeaf) {
+    CCommandSettings* pSettings = CCommandSettings::Find();
+    ChangeFillingLeaves(*this, pRecord, [&outline, pSettings](CTelvaObj* pLeaf) {
         pLeaf->SetPen(outline);
-        if (pApp)
-            pLeaf->SetArrows(pApp->m_currentBeginArrow, pApp->m_currentEndArrow);
+        if (pSettings)
+            pLeaf->SetArrows(pSettings->GetBeginArrow(), pSettings->GetEndArrow());
     });
     m_rcSelection = GetSelectionRect();
     FinishChange(pDoc, m_selection, pRecord);

@@ -2,9 +2,9 @@
 // Colors and Full Palette panels, which the main frame keeps.
 #include "commands/TelvaView.h"
 
-#include "app/DrawingBarButton.h"
-#include "app/GradientPanelUpdates.h"
-#include "app/MainFrame.h"
+#include "commands/DrawingBarButton.h"
+#include "commands/FramePanels.h"
+#include "commands/GradientPanelUpdates.h"
 #include "dialogs/FillColorPopup.h"
 #include "dialogs/FullPaletteBox.h"
 #include "dialogs/OutlineColorPopup.h"
@@ -50,10 +50,10 @@ void CTelvaView::OnFormatOutline()
 
 void CTelvaView::OnToolsFullPalette()
 {
-    CMainFrame* pFrame = CMainFrame::GetProgramFrame();
-    if (!pFrame)
+    CFramePanels* pPanels = CFramePanels::Find();
+    if (!pPanels)
         return;
-    auto* pBox = static_cast<CFullPaletteBox*>(pFrame->m_pFullPaletteBox);
+    auto* pBox = static_cast<CFullPaletteBox*>(pPanels->GetPanel(CFramePanels::kFullPaletteBox));
     if (!pBox) {
         pBox = new CFullPaletteBox(this);
         pBox->m_bNotifyView = TRUE;
@@ -61,7 +61,7 @@ void CTelvaView::OnToolsFullPalette()
             delete pBox;
             return;
         }
-        pFrame->m_pFullPaletteBox = pBox;
+        pPanels->SetPanel(CFramePanels::kFullPaletteBox, pBox);
     }
     pBox->SetActiveWindow();
     pBox->FollowSelection();
@@ -71,10 +71,10 @@ void CTelvaView::OnToolsFullPalette()
 // The panel the main frame keeps, made the first time, hidden until shown.
 static CUserColorsDlg* UserColorsPanel(CTelvaView* pView)
 {
-    CMainFrame* pFrame = CMainFrame::GetProgramFrame();
-    if (!pFrame)
+    CFramePanels* pPanels = CFramePanels::Find();
+    if (!pPanels)
         return nullptr;
-    auto* pPanel = static_cast<CUserColorsDlg*>(pFrame->m_pUserColorsPanel);
+    auto* pPanel = static_cast<CUserColorsDlg*>(pPanels->GetPanel(CFramePanels::kUserColorsPanel));
     if (pPanel)
         return pPanel;
     pPanel = new CUserColorsDlg(pView);
@@ -86,7 +86,7 @@ static CUserColorsDlg* UserColorsPanel(CTelvaView* pView)
         delete pPanel;
         return nullptr;
     }
-    pFrame->m_pUserColorsPanel = pPanel;
+    pPanels->SetPanel(CFramePanels::kUserColorsPanel, pPanel);
     return pPanel;
 }
 
@@ -129,12 +129,12 @@ void CTelvaView::OnToolsAddObjectColor()
 
 void CTelvaView::UpdateColorPanelsFromSelection()
 {
-    CMainFrame* pFrame = CMainFrame::GetProgramFrame();
-    if (!pFrame)
+    CFramePanels* pPanels = CFramePanels::Find();
+    if (!pPanels)
         return;
-    if (pFrame->m_pFullPaletteBox)
-        static_cast<CFullPaletteBox*>(pFrame->m_pFullPaletteBox)->UpdateFromSelection(this);
-    if (pFrame->m_pUserColorsPanel)
-        static_cast<CUserColorsDlg*>(pFrame->m_pUserColorsPanel)->UpdateFromSelection(this);
+    if (CWnd* pBox = pPanels->GetPanel(CFramePanels::kFullPaletteBox))
+        static_cast<CFullPaletteBox*>(pBox)->UpdateFromSelection(this);
+    if (CWnd* pUserColors = pPanels->GetPanel(CFramePanels::kUserColorsPanel))
+        static_cast<CUserColorsDlg*>(pUserColors)->UpdateFromSelection(this);
     GradientPanelUpdates::FollowSelection(*this);
 }

@@ -1,7 +1,7 @@
 // Arrange > Effects > Contour..., Shadow... and Remove Effects..., and the messages the Contour
 // roll-up and the Shadow page send.
-#include "app/EffectRollups.h"
-#include "app/TelvaApp.h"
+#include "commands/CommandSettings.h"
+#include "commands/EffectRollups.h"
 #include "commands/TelvaView.h"
 #include "core/ContourParams.h"
 #include "dialogs/ContourDlg.h"
@@ -11,6 +11,7 @@
 #include "model/TelvaObj.h"
 #include "model/ViewUpdateHint.h"
 #include "platform/ui/CmdUI.h"
+#include "platform/ui/WinApp.h"
 #include "platform/ui/UiTypes.h"
 
 namespace {
@@ -21,23 +22,14 @@ constexpr int kContourRollupGap = 100;
 
 ContourParams ApplicationContourDefaults()
 {
-    ContourParams params;
-    if (CTelvaApp* pApp = CTelvaApp::GetProgramApp()) {
-        const ContourDefaults& d = pApp->m_contourDefaults;
-        params.offset = d.offset;
-        params.steps = d.steps;
-        params.lineColour = d.startColour;
-        params.fillColour = d.endColour;
-        params.direction = static_cast<WORD>(d.direction);
-        params.method = static_cast<WORD>(d.method);
-    }
-    return params;
+    CCommandSettings* pSettings = CCommandSettings::Find();
+    return pSettings ? pSettings->GetContourDefaults() : ContourParams();
 }
 
 int ApplicationShadowOffset()
 {
-    CTelvaApp* pApp = CTelvaApp::GetProgramApp();
-    return pApp ? pApp->m_shadowOffset : 72;
+    CCommandSettings* pSettings = CCommandSettings::Find();
+    return pSettings ? pSettings->GetShadowOffset() : 72;
 }
 
 BOOL AnyFlag(const LONG flags[7])

@@ -1,8 +1,8 @@
 // Arrange > Effects > Perspective and Envelope..., and the Envelope roll-up's message: the view
 // readies the selected object (the select or shape tool, the object a curve) and hands it the
 // effect.
-#include "app/MainFrame.h"
-#include "app/TelvaApp.h"
+#include "commands/FramePanels.h"
+#include "commands/StringResourceLists.h"
 #include "commands/TelvaView.h"
 #include "effects/EffectPerspective.h"
 #include "effects/EnvelopeDlg.h"
@@ -61,32 +61,33 @@ void CTelvaView::OnEffectsPerspective()
 void CTelvaView::OnEffectsEnvelope()
 {
     CTelvaObj* pObj = GetSingleSelected();
-    CMainFrame* pFrame = CMainFrame::GetProgramFrame();
-    if (!pObj || !pFrame)
+    CFramePanels* pPanels = CFramePanels::Find();
+    if (!pObj || !pPanels)
         return;
     if (GetCurrentTool() != CCurrentTool::kSelectTool)
         ChangeTool(GetCurrentTool(), CCurrentTool::kSelectTool);
-    if (pFrame->m_pEnvelopeRollUp == nullptr) {
+    if (pPanels->GetPanel(CFramePanels::kEnvelopeRollUp) == nullptr) {
         auto* pDialog = new CEnvelopeDlg(this);
-        pFrame->m_pEnvelopeRollUp = pDialog;
+        pPanels->SetPanel(CFramePanels::kEnvelopeRollUp, pDialog);
         pDialog->m_target = []() -> CWnd* {
-            CMainFrame* pMain = CMainFrame::GetProgramFrame();
-            return pMain != nullptr ? pMain->GetActiveTelvaView() : nullptr;
+            CFramePanels* pFrame = CFramePanels::Find();
+            return pFrame != nullptr ? pFrame->GetActiveView() : nullptr;
         };
-        pDialog->m_fillList = [](CComboBox* pBox, UINT nId) { return CTelvaApp::FillComboFromString(pBox, nId); };
+        pDialog->m_fillList = [](CComboBox* pBox, UINT nId) { return StringResourceLists::FillCombo(pBox, nId); };
         if (!pDialog->Create()) {
             delete pDialog;
-            pFrame->m_pEnvelopeRollUp = nullptr;
+            pPanels->SetPanel(CFramePanels::kEnvelopeRollUp, nullptr);
             return;
         }
         pDialog->SetModes(1, 2, 1);
         pDialog->m_addNew.EnableWindow(TRUE);
     }
-    pFrame->m_pEnvelopeRollUp->SetActiveWindow();
+    CWnd* pRollUp = pPanels->GetPanel(CFramePanels::kEnvelopeRollUp);
+    pRollUp->SetActiveWindow();
     CRect near = GetSingleSelected() ? GetSingleSelected()->m_rcBounds : m_rcSelection;
     near.NormalizeRect();
-    ShowPopupNearRect(pFrame->m_pEnvelopeRollUp, near.left, near.top, near.right, near.bottom, TRUE, kPopupGap);
-    pFrame->m_pEnvelopeRollUp->ShowWindow(SW_SHOW);
+    ShowPopupNearRect(pRollUp, near.left, near.top, near.right, near.bottom, TRUE, kPopupGap);
+    pRollUp->ShowWindow(SW_SHOW);
 }
 
 LRESULT CTelvaView::OnEnvelopeMessage(WPARAM wParam, LPARAM lParam)

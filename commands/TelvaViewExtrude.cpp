@@ -1,12 +1,13 @@
 // Arrange > Effects > Extrude... and the messages the Extrude roll-up sends.
-#include "app/EffectRollups.h"
-#include "app/TelvaApp.h"
+#include "commands/CommandSettings.h"
+#include "commands/EffectRollups.h"
 #include "commands/TelvaView.h"
 #include "dialogs/ExtrudeDlg.h"
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
 #include "model/ViewUpdateHint.h"
 #include "platform/ui/CmdUI.h"
+#include "platform/ui/WinApp.h"
 
 namespace {
 
@@ -14,8 +15,8 @@ constexpr int kExtrudeKind = 5;
 
 int ApplicationRotationStep()
 {
-    CTelvaApp* pApp = CTelvaApp::GetProgramApp();
-    return pApp ? pApp->m_extrudeRotationStep : 5;
+    CCommandSettings* pSettings = CCommandSettings::Find();
+    return pSettings ? pSettings->GetExtrudeRotationStep() : 5;
 }
 
 }  // namespace

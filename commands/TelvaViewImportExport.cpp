@@ -9,8 +9,8 @@
 #include <unistd.h>
 #include <vector>
 
-#include "app/TelvaApp.h"
 #include "app/res/resource.h"
+#include "commands/CommandSettings.h"
 #include "dialogs/BitmapExportDlg.h"
 #include "dialogs/TextExportDlg.h"
 #include "dialogs/TransparentColorDlg.h"
@@ -300,8 +300,8 @@ BOOL CTelvaView::WriteTextFile(const CString& path, BOOL bSelectedOnly)
 
 CRect CTelvaView::GetExportSelectionArea()
 {
-    const CTelvaApp* pApp = CTelvaApp::GetProgramApp();
-    const int pad = pApp ? pApp->m_bitmapExportPad : kDefaultExportPad;
+    CCommandSettings* pSettings = CCommandSettings::Find();
+    const int pad = pSettings ? pSettings->GetBitmapExportPad() : kDefaultExportPad;
     CRect area = m_rcSelection;
     area.NormalizeRect();
     area.InflateRect(pad, pad);
@@ -310,8 +310,8 @@ CRect CTelvaView::GetExportSelectionArea()
 
 CRect CTelvaView::GetExportPageArea()
 {
-    const CTelvaApp* pApp = CTelvaApp::GetProgramApp();
-    const int pad = pApp ? pApp->m_bitmapExportPad : kDefaultExportPad;
+    CCommandSettings* pSettings = CCommandSettings::Find();
+    const int pad = pSettings ? pSettings->GetBitmapExportPad() : kDefaultExportPad;
     CTelvaDoc* pDoc = GetDocument();
     if (!pDoc)
         return CRect();

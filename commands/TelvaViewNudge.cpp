@@ -2,7 +2,7 @@
 // screen pixels, whatever the zoom, with one undo record per step.
 #include "commands/TelvaView.h"
 
-#include "app/TelvaApp.h"
+#include "commands/CommandSettings.h"
 #include "app/res/resource.h"
 #include "model/MakeUndoRecord.h"
 #include "model/TelvaDoc.h"
@@ -42,8 +42,8 @@ int GetNudgeDirection(UINT nID)
 
 int CTelvaView::GetNudgeStep()
 {
-    const CTelvaApp* pApp = CTelvaApp::GetProgramApp();
-    const int pixels = pApp != nullptr ? pApp->m_objectNudgeSize : kDefaultNudgePixels;
+    CCommandSettings* pSettings = CCommandSettings::Find();
+    const int pixels = pSettings != nullptr ? pSettings->GetObjectNudgeSize() : kDefaultNudgePixels;
     CSize size(pixels, pixels);
     ClientToDocSize(size);
     return size.cx;

@@ -2,7 +2,7 @@
 // outline and put on every selected object with one undo record.
 #include "commands/TelvaView.h"
 
-#include "app/TelvaApp.h"
+#include "commands/CommandSettings.h"
 #include "core/OutlineRecord.h"
 #include "dialogs/OutlineDlg.h"
 #include "model/DrawingDefaults.h"
@@ -60,9 +60,9 @@ void ShowGroupOutline(COutlineDlg& dialog, CGroupObj* pGroup, OutlineRecord outl
 void CTelvaView::PrepareOutlineDialog(COutlineDlg& dialog)
 {
     const OutlineRecord& current = DrawingDefaults::CurrentOutline();
-    CTelvaApp* pApp = CTelvaApp::GetProgramApp();
-    dialog.m_nBeginArrow = pApp ? pApp->m_currentBeginArrow : 0;
-    dialog.m_nEndArrow = pApp ? pApp->m_currentEndArrow : 0;
+    CCommandSettings* pSettings = CCommandSettings::Find();
+    dialog.m_nBeginArrow = pSettings ? pSettings->GetBeginArrow() : 0;
+    dialog.m_nEndArrow = pSettings ? pSettings->GetEndArrow() : 0;
     ShowOutline(dialog, current);
     dialog.m_bArrows = m_selection.GetCount() == 1;
     if (m_selection.GetCount() == 1) {
@@ -96,10 +96,8 @@ void CTelvaView::TakeOutlineDialog(const COutlineDlg& dialog)
     current.width = COutlineDlg::WidthTwips(dialog.m_dWidth);
     current.colour = dialog.m_crColor;
     current.miterLimit = dialog.m_nMiterLimit;
-    if (CTelvaApp* pApp = CTelvaApp::GetProgramApp()) {
-        pApp->m_currentBeginArrow = dialog.m_nBeginArrow;
-        pApp->m_currentEndArrow = dialog.m_nEndArrow;
-    }
+    if (CCommandSettings* pSettings = CCommandSettings::Find())
+        pSettings->SetArrows(dialog.m_nBeginArrow, dialog.m_nEndArrow);
 }
 
 void CTelvaView::OnObjectChangeOutline()

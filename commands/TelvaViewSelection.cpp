@@ -2,7 +2,7 @@
 // size and kind, what must be redrawn after it moved, and a few services beside them.
 #include "commands/TelvaView.h"
 
-#include "app/MainFrame.h"
+#include "commands/FramePanels.h"
 #include "commands/ObjectListWalk.h"
 #include "core/CharFormat.h"
 #include "model/TelvaDoc.h"
@@ -329,14 +329,14 @@ void CTelvaView::UpdateTransformPages()
     // The position the Transformation panel shows for several objects is kept with the view.
     if (m_selection.GetCount() > 1)
         m_rcSelectionCopy = GetSelectionRect();
-    CMainFrame* pFrame = CMainFrame::GetProgramFrame();
-    if (pFrame)
-        pFrame->UpdateColorPanels();
+    CFramePanels* pPanels = CFramePanels::Find();
+    if (pPanels)
+        pPanels->UpdateColorPanels();
     UpdateColorPanelsFromSelection();
     CTelvaObj* pOnly = GetSingleSelected();
     if (!pOnly)
         return;
     pOnly->UpdateEffectPanels(this);
-    if (pFrame && pOnly->UsesTextRuler())
-        pFrame->UpdateTextPanels();
+    if (pPanels && pOnly->UsesTextRuler())
+        pPanels->UpdateTextPanels();
 }

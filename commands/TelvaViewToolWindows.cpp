@@ -1,9 +1,9 @@
 // The view's Tools > Options... command and the program's modeless tool windows.
 #include "commands/TelvaView.h"
 
-#include "app/MainFrame.h"
-#include "app/TelvaApp.h"
 #include "app/res/resource.h"
+#include "commands/CommandSettings.h"
+#include "commands/FramePanels.h"
 #include "dialogs/ColorMixerDlg.h"
 #include "dialogs/OptionsDlg.h"
 #include "model/DrawingDefaults.h"
@@ -11,59 +11,38 @@
 
 namespace {
 
-OptionSettings ReadOptionSettings(const CTelvaApp& app)
+// The application's settings with the drawing defaults, which the model keeps.
+OptionSettings ReadOptionSettings(CCommandSettings& application)
 {
-    OptionSettings settings;
-    settings.fitError = app.m_fitError;
-    settings.nudge = app.m_objectNudgeSize;
-    settings.gridSize = app.m_gridSize;
-    settings.gridLineType = app.m_gridLineType;
-    settings.shadowOffset = app.m_shadowOffset;
-    settings.extrudeStep = app.m_extrudeRotationStep;
+    OptionSettings settings = application.GetOptionSettings();
     settings.useCurrentOutline = DrawingDefaults::UseCurrentOutline() ? 1 : 0;
     settings.useCurrentFill = DrawingDefaults::UseCurrentFill() ? 1 : 0;
-    settings.bitmapPad = app.m_bitmapExportPad;
-    settings.showFrameOutline = app.m_showTextFrameOutline;
-    settings.unit = app.GetCurrentUnit();
-    settings.undoLevels = app.m_undoLevels;
-    settings.printGrid = app.m_printGrid;
     return settings;
 }
 
-void WriteOptionSettings(CTelvaApp& app, const OptionSettings& settings)
+void WriteOptionSettings(CCommandSettings& application, const OptionSettings& settings)
 {
-    app.m_fitError = settings.fitError;
-    app.m_objectNudgeSize = settings.nudge;
-    app.m_gridSize = settings.gridSize;
-    app.m_gridLineType = static_cast<SHORT>(settings.gridLineType);
-    app.m_extrudeRotationStep = settings.extrudeStep;
-    app.m_shadowOffset = settings.shadowOffset;
+    application.SetOptionSettings(settings);
     DrawingDefaults::UseCurrentOutline() = settings.useCurrentOutline != 0;
     DrawingDefaults::UseCurrentFill() = settings.useCurrentFill != 0;
-    app.m_bitmapExportPad = settings.bitmapPad;
-    app.m_showTextFrameOutline = settings.showFrameOutline;
-    app.SetCurrentUnit(settings.unit);
-    app.m_unitName = app.GetCurrentUnitName();
-    app.m_undoLevels = settings.undoLevels;
     CUndoStack::SetLevelLimit(settings.undoLevels);
-    app.m_printGrid = settings.printGrid;
 }
 
 }  // namespace
 
 void CTelvaView::OnToolsOptions()
 {
-    CTelvaApp* pApp = CTelvaApp::GetProgramApp();
-    if (pApp == nullptr)
+    CCommandSettings* pSettings = CCommandSettings::Find();
+    if (pSettings == nullptr)
         return;
-    OptionSettings settings = ReadOptionSettings(*pApp);
+    OptionSettings settings = ReadOptionSettings(*pSettings);
     COptionsDlg dialog;
     dialog.LoadSettings(settings);
     if (dialog.DoModal() != IDOK)
         return;
     const int oldUnit = settings.unit;
     const int changes = dialog.ApplyTo(settings);
-    WriteOptionSettings(*pApp, settings);
+    WriteOptionSettings(*pSettings, settings);
     if (changes & COptionsDlg::kUnitChanged)
         OnUnitsChanged(oldUnit, settings.unit);
     if (changes & (COptionsDlg::kGridChanged | COptionsDlg::kGridLineChanged | COptionsDlg::kFrameOutlineChanged))
@@ -72,17 +51,19 @@ void CTelvaView::OnToolsOptions()
 
 void CTelvaView::OnWindowColorMixer()
 {
-    CMainFrame* pFrame = CMainFrame::GetProgramFrame();
-    if (pFrame == nullptr)
+    CFramePanels* pPanels = CFramePanels::Find();
+    if (pPanels == nullptr)
         return;
-    if (pFrame->m_pColorMixerPanel == nullptr) {
-        auto* pMixer = new CColorMixerDlg(this);
-        if (!pMixer->Create()) {
-            delete pMixer;
+    CWnd* pMixer = pPanels->GetPanel(CFramePanels::kColorMixerPanel);
+    if (pMixer == nullptr) {
+        auto* pNewMixer = new CColorMixerDlg(this);
+        if (!pNewMixer->Create()) {
+            delete pNewMixer;
             return;
         }
-        pFrame->m_pColorMixerPanel = pMixer;
+        pPanels->SetPanel(CFramePanels::kColorMixerPanel, pNewMixer);
+        pMixer = pNewMixer;
     }
-    pFrame->m_pColorMixerPanel->SetActiveWindow();
-    pFrame->m_pColorMixerPanel->ShowWindow(SW_SHOW);
+    pMixer->SetActiveWindow();
+    pMixer->ShowWindow(SW_SHOW);
 }

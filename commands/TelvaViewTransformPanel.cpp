@@ -6,10 +6,10 @@
 
 #include <cmath>
 
-#include "app/EffectRollups.h"
-#include "app/MainFrame.h"
+#include "commands/CommandSettings.h"
+#include "commands/EffectRollups.h"
+#include "commands/FramePanels.h"
 #include "commands/ObjectListWalk.h"
-#include "app/TelvaApp.h"
 #include "dialogs/MirrorDlg.h"
 #include "dialogs/PositionDlg.h"
 #include "dialogs/RotateDlg.h"
@@ -50,15 +50,10 @@ CTelvaObj* OnlyObject(const CObList& selection)
     return selection.GetCount() == 1 ? static_cast<CTelvaObj*>(selection.GetHead()) : nullptr;
 }
 
-CTelvaApp* TransformPanelApp()
-{
-    return dynamic_cast<CTelvaApp*>(AfxGetApp());
-}
-
 int RememberedPage()
 {
-    CTelvaApp* pApp = TransformPanelApp();
-    const int nPage = pApp ? pApp->m_transformPage : kTransformSize;
+    CCommandSettings* pSettings = CCommandSettings::Find();
+    const int nPage = pSettings ? pSettings->GetTransformPage() : kTransformSize;
     return nPage >= 0 && nPage < kTransformPageCount ? nPage : kTransformSize;
 }
 
@@ -95,10 +90,10 @@ BOOL CTelvaView::CanSkewSelection() const
 
 CTransformPage* CTelvaView::GetTransformPage(int nPage) const
 {
-    CMainFrame* pFrame = CMainFrame::GetProgramFrame();
-    if (!pFrame || nPage < 0 || nPage >= kTransformPageCount)
+    CFramePanels* pPanels = CFramePanels::Find();
+    if (!pPanels || nPage < 0 || nPage >= kTransformPageCount)
         return nullptr;
-    return static_cast<CTransformPage*>(pFrame->m_pTransformPanels[nPage]);
+    return static_cast<CTransformPage*>(pPanels->GetTransformPanel(nPage));
 }
 
 void CTelvaView::FillNewTransformPage(CTransformPage* pPage)
@@ -133,8 +128,8 @@ void CTelvaView::PrepareTransformPage(CTransformPage* pPage, BOOL bNew)
 
 CTransformPage* CTelvaView::MakeTransformPage(int nPage)
 {
-    CMainFrame* pFrame = CMainFrame::GetProgramFrame();
-    if (!pFrame)
+    CFramePanels* pPanels = CFramePanels::Find();
+    if (!pPanels)
         return nullptr;
     CTransformPage* pPage = GetTransformPage(nPage);
     const BOOL bNew = pPage == nullptr;
@@ -149,7 +144,7 @@ CTransformPage* CTelvaView::MakeTransformPage(int nPage)
         CWnd* pOwner = GetTopLevelParent() ? GetTopLevelParent() : this;
         if (!pPage->Create(pPage->m_lpszTemplateName, pOwner)) {
             delete pPage;
-            pFrame->m_pTransformPanels[nPage] = nullptr;
+            pPanels->SetTransformPanel(nPage, nullptr);
             return nullptr;
         }
         // A pop-up's template place counts from its parent's client corner: the page first
@@ -158,7 +153,7 @@ CTransformPage* CTelvaView::MakeTransformPage(int nPage)
         ClientToScreen(&corner);
         pPage->SetWindowPos(nullptr, corner.x, corner.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
-    pFrame->m_pTransformPanels[nPage] = pPage;
+    pPanels->SetTransformPanel(nPage, pPage);
     pPage->SetDefID(pPage->GetApplyButtonId());
     return pPage;
 }
@@ -269,8 +264,8 @@ LRESULT CTelvaView::OnTransformPanelNotify(WPARAM wParam, LPARAM lParam)
             m_rcSelection = GetSelectionRect();
             m_ptRotateCenter = m_rcSelection.CenterPoint();
         }
-        if (CTelvaApp* pApp = TransformPanelApp())
-            pApp->m_transformPage = pSwitch->chosen;
+        if (CCommandSettings* pSettings = CCommandSettings::Find())
+            pSettings->SetTransformPage(pSwitch->chosen);
         ShowTransformPage(place.left, place.top);
     }
     return 0;

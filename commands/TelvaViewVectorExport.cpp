@@ -1,7 +1,7 @@
 // File > Export to Illustrator, EPS and PDF.
 #include "commands/TelvaView.h"
 
-#include "app/TelvaApp.h"
+#include "commands/CommandSettings.h"
 #include "dialogs/ExportOptionsDlg.h"
 #include "dialogs/PdfExportOptionsDlg.h"
 #include "export/IllustratorDocumentWriter.h"
@@ -12,13 +12,26 @@
 
 namespace {
 
-// The settings of the run; the application's when there is one.
-PdfExportSettings& RunPdfSettings()
+// The settings of the run without the program's application.
+PdfExportSettings& LocalPdfSettings()
 {
-    if (CTelvaApp* app = CTelvaApp::GetProgramApp())
-        return app->m_pdfSettings;
     static PdfExportSettings settings;
     return settings;
+}
+
+// The settings of the run; the application's when there is one.
+PdfExportSettings LoadPdfSettings()
+{
+    CCommandSettings* pSettings = CCommandSettings::Find();
+    return pSettings ? pSettings->GetPdfExportSettings() : LocalPdfSettings();
+}
+
+void StorePdfSettings(const PdfExportSettings& settings)
+{
+    if (CCommandSettings* pSettings = CCommandSettings::Find())
+        pSettings->SetPdfExportSettings(settings);
+    else
+        LocalPdfSettings() = settings;
 }
 
 // Writes every page as PDF with these settings; a failure is reported here.
@@ -78,12 +91,12 @@ BOOL CTelvaView::ExportVectorFile(const CString& path, const CString& extension)
         return ExportIllustratorFile(*this, path, CIllustratorDocumentWriter::kIllustrator);
     if (extension == "EPS")
         return ExportIllustratorFile(*this, path, CIllustratorDocumentWriter::kEps);
-    PdfExportSettings& settings = RunPdfSettings();
     CPdfExportOptionsDlg options(this);
-    options.SetSettings(settings);
+    options.SetSettings(LoadPdfSettings());
     // Cancel abandons the export before any file exists.
     if (options.DoModal() != IDOK)
         return FALSE;
-    settings = options.GetSettings();
+    const PdfExportSettings settings = options.GetSettings();
+    StorePdfSettings(settings);
     return ExportPdfFile(*this, path, settings);
 }

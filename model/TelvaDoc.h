@@ -31,6 +31,8 @@ class CUndoDeletePage;
 class CUndoDeletePageRecord;
 class CUndoNewMaster;
 class CView;
+struct DocumentSetupValues;
+struct InsertPageChoice;
 struct ParagraphStyle;
 
 class CTelvaDoc : public COleDocument {
@@ -231,16 +233,22 @@ public:
     // The folder the last Save As of any document ended in; empty until then.
     static const CString& GetSaveAsFolder();
 
-    // ---- Page and master commands and document settings (TelvaDocPageCommands.cpp) ---------
-    // The commands reach the document through the view's message map.
-    void OnViewPaperColor();
-    void OnEditDeleteAll();
+    // ---- Page and master operations and document settings (TelvaDocPageCommands.cpp) -------
+    // The commands reach the document through the view's message map; the view asks the user
+    // what a dialog asks, and each change here pushes its own undo record.
+    void ChangePaperColor(COLORREF colour);
+    // Delete All, once the user has agreed.
+    void DeleteAll();
     void OnUpdateEditDeleteAll(CCmdUI* pCmdUI);
     void OnPageAdd();
     void OnUpdatePageAdd(CCmdUI* pCmdUI);
     void OnPageDelete();
     void OnUpdatePageDelete(CCmdUI* pCmdUI);
-    void OnPageInsert();
+    // Insert Page's first steps, before the user chooses: the tool mode ends and the pages are
+    // shown; the choice gets the current page number and the page count. FALSE without a view.
+    BOOL PrepareInsertPages(InsertPageChoice& choice);
+    // Inserts what the user chose; a count below 1 inserts nothing.
+    void InsertPages(const InsertPageChoice& choice);
     void OnUpdatePageInsert(CCmdUI* pCmdUI);
     void OnPageFirst();
     void OnUpdatePageFirst(CCmdUI* pCmdUI);
@@ -250,15 +258,19 @@ public:
     void OnUpdatePageNext(CCmdUI* pCmdUI);
     void OnPagePrevious();
     void OnUpdatePagePrevious(CCmdUI* pCmdUI);
-    void OnPageGoto();
+    // Shows the page of that 1-based number, the last page for a higher one.
+    void GoToPageNumber(int nNumber);
     void OnUpdatePageGoto(CCmdUI* pCmdUI);
-    void OnPagesInsertPages() { OnPageInsert(); }
-    void OnPagesDeletePage() { OnPageDelete(); }
     void OnUpdatePagesDeletePage(CCmdUI* pCmdUI);
-    void OnPageNewMaster();
-    void OnPageApplyMaster();
-    void OnPageNumberSectionOptions() {}
-    void OnFileDocumentSetup();
+    // A new master (a pair for nPages of 2 or more) named "prefix-name", the free letter for an
+    // empty prefix; FALSE, and nothing added, when that name is in use.
+    BOOL AddNewMaster(const CString& prefix, const CString& name, int nPages);
+    // The pages of the range text ("1, 3-4") get the master of that entry of the master
+    // thumbnails (GetPageThumbnails with bMaster 1); an entry outside them changes nothing.
+    void ApplyMasterToPageRange(const CString& pages, int nEntry);
+    // The page set-up in inches, as Document Setup shows it, and the change to what it returned.
+    DocumentSetupValues GetDocumentSetupValues() const;
+    void ChangeDocumentSetup(const DocumentSetupValues& values);
     // Shows another page or master of the current mode, without centring it.
     void GoToPage(int nIndex);
     // The page or master of a Pages panel entry that was double-clicked.

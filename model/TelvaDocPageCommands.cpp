@@ -1,5 +1,6 @@
-// The page and master commands of the document, page navigation, the thumbnail entries of the
-// Pages panel and Document Setup, with the operations their undo records redo them through.
+// The page and master operations of the document, page navigation, the thumbnail entries of the
+// Pages panel and Document Setup, with the operations their undo records redo them through. The
+// view's commands ask the user and then call these.
 #include "model/TelvaDoc.h"
 
 #include <algorithm>
@@ -154,29 +155,21 @@ void CTelvaDoc::InsertPageAt(int nIndex, int bMaster, CPage* pPage)
 
 // ---- Paper colour and Delete All -------------------------------------------------------------------
 
-void CTelvaDoc::OnViewPaperColor()
+void CTelvaDoc::ChangePaperColor(COLORREF colour)
 {
     CObjectView* pView = GetActiveView();
     if (!pView)
         return;
     auto* pRecord = MakeUndoRecord<CUndoPaperColor>(*this, CCurrentTool::Get(), CObjectView::SelectionHint(pView));
     pRecord->m_crPaper = m_crPaper;
-    COLORREF colour = m_crPaper;
-    if (!Services().ChoosePaperColor(colour)) {
-        // Nothing changed: a record here would only clear the redo array.
-        delete pRecord;
-        return;
-    }
     m_undoStack.Push(pRecord);
     SetPaperColor(colour);
 }
 
-void CTelvaDoc::OnEditDeleteAll()
+void CTelvaDoc::DeleteAll()
 {
     CObjectView* pView = GetActiveView();
     if (!pView)
-        return;
-    if (!Services().AskYesNo("Are you sure you want to delete the whole document"))
         return;
     pView->ResetTool();
     UpdateAllViews(nullptr, ViewUpdateHint::kDeselectList, CObjectView::SelectionHint(pView));
@@ -241,23 +234,26 @@ void CTelvaDoc::OnUpdatePageAdd(CCmdUI* pCmdUI)
     pCmdUI->Enable(!m_bMasterMode);
 }
 
-void CTelvaDoc::OnPageInsert()
+BOOL CTelvaDoc::PrepareInsertPages(InsertPageChoice& choice)
 {
     CObjectView* pView = GetActiveView();
     if (!pView)
-        return;
+        return FALSE;
     pView->EndToolMode();
     UpdateAllViews(nullptr, ViewUpdateHint::kClearSelection, nullptr);
     if (m_bMasterMode) {
         m_bMasterMode = FALSE;
         m_nCurrentPage = 0;
     }
-    InsertPageChoice choice;
     choice.pageNumber = m_nCurrentPage + 1;
     choice.pageCount = CountOf(m_pages);
-    if (!Services().RunInsertPageDialog(this, choice))
-        return;
-    if (choice.count < 1)
+    return TRUE;
+}
+
+void CTelvaDoc::InsertPages(const InsertPageChoice& choice)
+{
+    CObjectView* pView = GetActiveView();
+    if (!pView || choice.count < 1)
         return;
     std::vector<PageThumbnail> masters;
     GetPageThumbnails(masters, 1);
@@ -550,14 +546,10 @@ void CTelvaDoc::OnUpdatePagePrevious(CCmdUI* pCmdUI)
     pCmdUI->Enable(!m_bMasterMode && m_nCurrentPage > 0);
 }
 
-void CTelvaDoc::OnPageGoto()
+void CTelvaDoc::GoToPageNumber(int nNumber)
 {
     CObjectView* pView = GetActiveView();
-    const int count = CountOf(m_pages);
-    int number = m_nCurrentPage + 1;
-    if (!Services().RunGoToPageDialog(number, count))
-        return;
-    const int target = std::min(number, count) - 1;
+    const int target = std::min(nNumber, CountOf(m_pages)) - 1;
     if (target == m_nCurrentPage || !pView)
         return;
     if (pView)
@@ -698,28 +690,20 @@ BOOL CTelvaDoc::IsMasterNameFree(const CString& name) const
     return TRUE;
 }
 
-void CTelvaDoc::OnPageNewMaster()
+BOOL CTelvaDoc::AddNewMaster(const CString& prefix, const CString& name, int nPages)
 {
-    CString prefix = GetNewMasterLetter();
-    CString name("Master");
-    int pages = m_bFacingPages ? 2 : 1;
-    if (!Services().RunNewMasterDialog(prefix, name, pages))
-        return;
-    if (prefix.IsEmpty())
-        prefix = GetNewMasterLetter();
-    const CString fullName = prefix + "-" + name;
-    if (!IsMasterNameFree(fullName)) {
-        Services().ShowMessage("The page name is already in use\n");
-        return;
-    }
+    const CString fullName = (prefix.IsEmpty() ? GetNewMasterLetter() : prefix) + "-" + name;
+    if (!IsMasterNameFree(fullName))
+        return FALSE;
     auto* pRecord = MakeUndoRecord<CUndoNewMaster>(*this, CCurrentTool::Get(),
                                                    CObjectView::SelectionHint(GetActiveView()));
-    pRecord->m_nKind = pages >= 2 ? 2 : 1;
+    pRecord->m_nKind = nPages >= 2 ? 2 : 1;
     pRecord->m_strName = fullName;
     AddMasterPage(pRecord);
     m_undoStack.Push(pRecord);
     // A master is part of the document: closing it unsaved would lose the master.
     SetModifiedFlag(TRUE);
+    return TRUE;
 }
 
 void CTelvaDoc::AddMasterPage(CUndoNewMaster* pRecord)
@@ -756,19 +740,11 @@ BOOL CTelvaDoc::RemoveNewMaster(const CString& name, int nKind)
     return found;
 }
 
-void CTelvaDoc::OnPageApplyMaster()
+void CTelvaDoc::ApplyMasterToPageRange(const CString& pages, int nEntry)
 {
     CObjectView* pView = GetActiveView();
-    CString pages;
-    if (Services().HasPagesPanel())
-        pages = Services().GetPanelPageSelection();
-    else
-        pages.Format("%d", m_nCurrentPage + 1);
     std::vector<PageThumbnail> masters;
     GetPageThumbnails(masters, 1);
-    int nEntry = masters.size() > 1 ? 1 : -1;
-    if (!Services().RunApplyMasterDialog(masters, pages, nEntry))
-        return;
     if (nEntry < 0 || nEntry >= static_cast<int>(masters.size()))
         return;
     const PageThumbnail& chosen = masters[nEntry];
@@ -872,7 +848,7 @@ DocumentSetupRecord CTelvaDoc::GetDocumentSetup() const
     return setup;
 }
 
-void CTelvaDoc::OnFileDocumentSetup()
+DocumentSetupValues CTelvaDoc::GetDocumentSetupValues() const
 {
     const DocumentSetupRecord old = GetDocumentSetup();
     DocumentSetupValues values;
@@ -886,8 +862,12 @@ void CTelvaDoc::OnFileDocumentSetup()
     values.columns = m_nColumns;
     values.facing = old.facing;
     values.landscape = old.landscape;
-    if (!Services().RunDocumentSetupDialog(values))
-        return;
+    return values;
+}
+
+void CTelvaDoc::ChangeDocumentSetup(const DocumentSetupValues& values)
+{
+    const DocumentSetupRecord old = GetDocumentSetup();
     DocumentSetupRecord setup;
     setup.pageCount = old.pageCount;
     setup.pageSize = CSize(ToTwips(values.width), ToTwips(values.height));

@@ -10,7 +10,7 @@
 #include <QImage>
 #include <QWidget>
 
-#include "app/EffectRollups.h"
+#include "commands/EffectRollups.h"
 #include "core/ExtrudeParameterBlock.h"
 #include "curves/CurveCore.h"
 #include "dialogs/EffectMessages.h"

@@ -1,5 +1,5 @@
-// The view's page commands through the real page dialogs: Tools > Page Numbers..., Insert Page and
-// Go To Page.
+// The view's page commands through the real page dialogs: Tools > Page Numbers..., Insert Page,
+// Go To Page, New Master and the cancelled dialogs of every page command.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -10,10 +10,12 @@
 #include "app/res/resource.h"
 #include "dialogs/GoToPageDlg.h"
 #include "dialogs/InsertPageDlg.h"
+#include "dialogs/NewMasterDlg.h"
 #include "dialogs/PageNumbersDlg.h"
 #include "model/Page.h"
 #include "model/TelvaDoc.h"
 #include "model/UndoAction.h"
+#include "platform/ui/CommonDialog.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WindowSystem.h"
 #include "tests/model/ViewTestSupport.h"
@@ -38,6 +40,7 @@ protected:
     void TearDown() override
     {
         ModalLoop::SetTestHook({});
+        SetCommonDialogAnswer({});
         SetMessageBoxAnswer({});
     }
     // Each dialog that opens gets the step, then the button; a dialog still open after OK is
@@ -119,7 +122,7 @@ TEST_F(ViewPageDialogs, InsertPageRefusesAPageNumberBelowOneAndAcceptsUpToAThous
                 shown.SetDlgItemText(CInsertPageDlg::kCountEdit, c.count);
             },
             IDOK);
-        doc.OnPageInsert();
+        view->OnPageInsert();
         EXPECT_EQ(doc.m_pages.GetSize(), c.message ? before : c.pagesAfter) << c.number << " " << c.count;
         if (c.message) {
             EXPECT_TRUE(stayedOpen) << c.number;
@@ -136,14 +139,57 @@ TEST_F(ViewPageDialogs, GoToPageRefusesNumbersOutsideTheDocument)
     for (const char* text : {"0", "4", ""}) {
         messages.clear();
         Answer([&](CDialog& shown) { shown.SetDlgItemText(CGoToPageDlg::kPageEdit, text); }, IDOK);
-        doc.OnPageGoto();
+        view->OnPageGoto();
         EXPECT_TRUE(stayedOpen) << text;
         ASSERT_EQ(messages.size(), 1u) << text;
         EXPECT_EQ(messages[0], "Page number is limited from 1 to 3");
     }
     Answer([](CDialog& shown) { shown.SetDlgItemText(CGoToPageDlg::kPageEdit, "1"); }, IDOK);
-    doc.OnPageGoto();
+    view->OnPageGoto();
     EXPECT_EQ(doc.m_nCurrentPage, 0);
+}
+
+TEST_F(ViewPageDialogs, NewMasterProposesTheFreeLetterAndRefusesANameInUse)
+{
+    doc.m_bFacingPages = TRUE;
+    doc.OnNewDocument();
+    const INT_PTR undoBefore = doc.GetUndoStack().GetUndoCount();
+    std::string prefix;
+    std::string name;
+    int pages = 0;
+    Answer(
+        [&](CDialog& shown) {
+            auto& dialog = static_cast<CNewMasterDlg&>(shown);
+            prefix = dialog.m_strPrefix.GetString();
+            name = dialog.m_strName.GetString();
+            pages = dialog.m_nPages;
+            shown.SetDlgItemText(CNewMasterDlg::kPrefixEdit, "A");
+        },
+        IDOK);
+    view->OnPageNewMaster();
+    EXPECT_EQ(prefix, "B");
+    EXPECT_EQ(name, "Master");
+    EXPECT_EQ(pages, 2);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "The page name is already in use\n");
+    EXPECT_EQ(doc.m_masters.GetSize(), 2);
+    EXPECT_EQ(doc.GetUndoStack().GetUndoCount(), undoBefore);
+}
+
+TEST_F(ViewPageDialogs, CancelledDialogsRecordNothing)
+{
+    doc.SetModifiedFlag(FALSE);
+    const INT_PTR undoBefore = doc.GetUndoStack().GetUndoCount();
+    Answer([](CDialog&) {}, IDCANCEL);
+    SetCommonDialogAnswer([](CCommonDialog&) { return INT_PTR(IDCANCEL); });
+    view->OnPageInsert();
+    view->OnPageNewMaster();
+    view->OnPageApplyMaster();
+    view->OnFileDocumentSetup();
+    view->OnViewPaperColor();
+    EXPECT_EQ(doc.GetUndoStack().GetUndoCount(), undoBefore);
+    EXPECT_EQ(doc.m_pages.GetSize(), 3);
+    EXPECT_FALSE(doc.IsModified());
 }
 
 }  // namespace

@@ -1,12 +1,10 @@
-// The page and master commands and Document Setup on documents shown in a real view, with the
-// dialogs answered by the test, then undone and redone.
+// The page and master operations and Document Setup on documents shown in a real view, with
+// what the user would have chosen given by the test, then undone and redone.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "app/ProgramPageCommandServices.h"
 #include "commands/TelvaView.h"
 #include "model/DocumentSetupValues.h"
 #include "model/InsertPageChoice.h"
@@ -32,71 +30,9 @@ public:
     int* m_pDeleted;
 };
 
-// The program's answers, with every dialog answered by the test.
-class ScriptedServices : public CProgramPageCommandServices {
-public:
-    BOOL RunInsertPageDialog(CTelvaDoc*, InsertPageChoice& choice) override
-    {
-        return insertPage && insertPage(choice);
-    }
-    BOOL RunGoToPageDialog(int& number, int) override
-    {
-        if (goToPage < 0)
-            return FALSE;
-        number = goToPage;
-        return TRUE;
-    }
-    BOOL RunNewMasterDialog(CString& prefix, CString& name, int& pages) override
-    {
-        proposedPrefix = prefix.GetString();
-        proposedName = name.GetString();
-        proposedPages = pages;
-        if (!newMaster)
-            return FALSE;
-        newMaster(prefix, name, pages);
-        return TRUE;
-    }
-    BOOL RunApplyMasterDialog(const std::vector<PageThumbnail>& masters, CString& pages, int& entry) override
-    {
-        offeredMasters = masters;
-        if (applyPages.empty())
-            return FALSE;
-        pages = applyPages.c_str();
-        entry = applyEntry;
-        return TRUE;
-    }
-    BOOL RunDocumentSetupDialog(DocumentSetupValues& values) override
-    {
-        shownSetup = values;
-        return setup && setup(values);
-    }
-    BOOL ChoosePaperColor(COLORREF&) override { return FALSE; }
-    BOOL AskYesNo(LPCSTR) override { return TRUE; }
-    void ShowMessage(LPCSTR text) override { messages.push_back(text); }
-
-    std::function<bool(InsertPageChoice&)> insertPage;
-    int goToPage = -1;
-    std::function<void(CString&, CString&, int&)> newMaster;
-    std::string proposedPrefix;
-    std::string proposedName;
-    int proposedPages = 0;
-    std::vector<PageThumbnail> offeredMasters;
-    std::string applyPages;
-    int applyEntry = -1;
-    std::function<bool(DocumentSetupValues&)> setup;
-    DocumentSetupValues shownSetup;
-    std::vector<std::string> messages;
-};
-
 class PageCommands : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        previous = &CPageCommandServices::Get();
-        CPageCommandServices::Register(&services);
-        window.Resize(600, 400);
-    }
-    void TearDown() override { CPageCommandServices::Register(previous); }
+    void SetUp() override { window.Resize(600, 400); }
 
     // A new document with the given number of pages, single or facing.
     void Start(BOOL facing, int pages)
@@ -148,8 +84,18 @@ protected:
         return names;
     }
 
-    ScriptedServices services;
-    CPageCommandServices* previous = nullptr;
+    // Insert Page as the view runs it, with the user's choice of position, page number and count.
+    void InsertPages(int position, int pageNumber, int count)
+    {
+        InsertPageChoice choice;
+        ASSERT_TRUE(doc.PrepareInsertPages(choice));
+        choice.position = position;
+        choice.pageNumber = pageNumber;
+        choice.count = count;
+        choice.master = 0;
+        doc.InsertPages(choice);
+    }
+
     ViewWindow window;
     CTelvaDoc& doc = *window.doc;
     CTelvaView* view = window.view;
@@ -260,14 +206,7 @@ TEST_F(PageCommands, InsertPagePlacesTheNewPagesByPositionAndUndoTakesThemOut)
         Start(FALSE, 3);
         for (int i = 0; i < 3; ++i)
             Page(i)->m_strName.Format("P%d", i);
-        services.insertPage = [&](InsertPageChoice& choice) {
-            choice.position = c.position;
-            choice.pageNumber = c.pageNumber;
-            choice.count = c.count;
-            choice.master = 0;
-            return true;
-        };
-        doc.OnPageInsert();
+        InsertPages(c.position, c.pageNumber, c.count);
         ASSERT_EQ(Pages(), 3 + c.count) << c.position << " " << c.pageNumber;
         for (int i = 0; i < c.count; ++i) {
             EXPECT_TRUE(Page(c.firstNew + i)->m_strName.IsEmpty()) << c.position << " " << c.pageNumber;
@@ -289,13 +228,7 @@ TEST_F(PageCommands, InsertPageOnFacingPagesKeepsLaterObjectsOnTheirPages)
     Put(Page(2), CRect(W + 100, 100, W + 200, 200));
     CTelvaObj* left = First(Page(1));
     CTelvaObj* right = First(Page(2));
-    services.insertPage = [](InsertPageChoice& choice) {
-        choice.position = InsertPageChoice::kBeforePage;
-        choice.pageNumber = 2;
-        choice.count = 1;
-        return true;
-    };
-    doc.OnPageInsert();
+    InsertPages(InsertPageChoice::kBeforePage, 2, 1);
     ASSERT_EQ(Pages(), 4);
     EXPECT_EQ(First(Page(2)), left);
     EXPECT_EQ(left->m_rcBounds, CRect(W + 100, 100, W + 200, 200));
@@ -320,25 +253,18 @@ TEST_F(PageCommands, NavigationMovesTheCurrentPageWithinTheDocument)
     EXPECT_EQ(doc.m_nCurrentPage, 1);
     doc.OnPageLast();
     EXPECT_EQ(doc.m_nCurrentPage, 3);
-    services.goToPage = 2;
-    doc.OnPageGoto();
+    doc.GoToPageNumber(2);
     EXPECT_EQ(doc.m_nCurrentPage, 1);
-    services.goToPage = 40;
-    doc.OnPageGoto();
+    doc.GoToPageNumber(40);
     EXPECT_EQ(doc.m_nCurrentPage, 3);
     EXPECT_EQ(doc.GetUndoStack().GetUndoCount(), 0);
 }
 
-TEST_F(PageCommands, NewMasterProposesTheFreeLetterAndRefusesANameInUse)
+TEST_F(PageCommands, NewMasterTakesTheFreeLetterAndRefusesANameInUse)
 {
     Start(TRUE, 1);
-    services.newMaster = [](CString& prefix, CString&, int&) { prefix = "A"; };
-    doc.OnPageNewMaster();
-    EXPECT_EQ(services.proposedPrefix, "B");
-    EXPECT_EQ(services.proposedName, "Master");
-    EXPECT_EQ(services.proposedPages, 2);
-    ASSERT_EQ(services.messages.size(), 1u);
-    EXPECT_EQ(services.messages[0], "The page name is already in use\n");
+    EXPECT_EQ(doc.GetNewMasterLetter(), CString("B"));
+    EXPECT_FALSE(doc.AddNewMaster("A", "Master", 2));
     EXPECT_EQ(Masters(), 2);
     EXPECT_EQ(doc.GetUndoStack().GetUndoCount(), 0);
 
@@ -349,12 +275,8 @@ TEST_F(PageCommands, NewMasterProposesTheFreeLetterAndRefusesANameInUse)
     } counts[] = {{5, 2, 2}, {0, 1, 1}, {1, 1, 1}};
     for (const auto& c : counts) {
         const int before = Masters();
-        services.newMaster = [&](CString& prefix, CString& name, int& pages) {
-            prefix.Empty();   // an emptied prefix takes the free letter
-            name = "Cover";
-            pages = c.pages;
-        };
-        doc.OnPageNewMaster();
+        // An emptied prefix takes the free letter.
+        ASSERT_TRUE(doc.AddNewMaster("", "Cover", c.pages)) << c.pages;
         ASSERT_EQ(Masters(), before + c.added) << c.pages;
         EXPECT_EQ(Master(before)->m_nKind, c.kind);
         EXPECT_EQ(Master(before)->m_strName.Left(1) + "-Cover", Master(before)->m_strName);
@@ -365,11 +287,7 @@ TEST_F(PageCommands, NewMasterProposesTheFreeLetterAndRefusesANameInUse)
 TEST_F(PageCommands, UndoOfNewMasterRemovesOnlyItsOwnMastersAndFreesTheirObjects)
 {
     Start(FALSE, 1);
-    services.newMaster = [](CString&, CString& name, int& pages) {
-        name = "Spread";
-        pages = 2;
-    };
-    doc.OnPageNewMaster();
+    ASSERT_TRUE(doc.AddNewMaster(doc.GetNewMasterLetter(), "Spread", 2));
     ASSERT_EQ(Masters(), 3);
     int deleted = 0;
     Put(Master(1), CRect(0, 0, 10, 10), &deleted);
@@ -399,20 +317,19 @@ TEST_F(PageCommands, TheNewMasterLetterAfterAToXIsAA)
         master->m_strName = CString(letter) + "-Master";
         doc.m_masters.Add(master);
     }
-    services.newMaster = [](CString&, CString&, int&) {};
-    doc.OnPageNewMaster();
-    EXPECT_EQ(services.proposedPrefix, "AA");
+    EXPECT_EQ(doc.GetNewMasterLetter(), CString("AA"));
+    ASSERT_TRUE(doc.AddNewMaster(doc.GetNewMasterLetter(), "Master", 1));
     EXPECT_EQ(Master(Masters() - 1)->m_strName, CString("AA-Master"));
 }
 
 TEST_F(PageCommands, ApplyMasterChangesTheNamedPagesAndUndoGivesBackNamesAndKinds)
 {
     Start(TRUE, 5);
-    services.applyPages = "1, 3-4";
-    services.applyEntry = 0;   // "[None]"
-    doc.OnPageApplyMaster();
-    ASSERT_EQ(services.offeredMasters.size(), 2u);   // "[None]" and the pair
-    EXPECT_EQ(services.offeredMasters[1].kind, 2);
+    std::vector<PageThumbnail> offered;
+    doc.GetPageThumbnails(offered, 1);
+    ASSERT_EQ(offered.size(), 2u);   // "[None]" and the pair
+    EXPECT_EQ(offered[1].kind, 2);
+    doc.ApplyMasterToPageRange("1, 3-4", 0);   // "[None]"
     const std::vector<std::string> applied = {"[None]", "A-Master", "[None]", "[None]", "A-Master"};
     EXPECT_EQ(MasterNames(), applied);
     EXPECT_EQ(Page(0)->m_nKind, 1);
@@ -491,13 +408,11 @@ TEST_F(PageCommands, DocumentSetupToFacingPagesMovesEvenPagesAndUndoRestoresTheS
     Start(FALSE, 3);
     for (int i = 0; i < 3; ++i)
         Put(Page(i), CRect(100, 100, 200, 200));
-    services.setup = [](DocumentSetupValues& values) {
-        values.facing = 1;
-        values.left = 0.5;
-        return true;
-    };
-    doc.OnFileDocumentSetup();
-    EXPECT_DOUBLE_EQ(services.shownSetup.width, 8.5);
+    DocumentSetupValues values = doc.GetDocumentSetupValues();
+    EXPECT_DOUBLE_EQ(values.width, 8.5);
+    values.facing = 1;
+    values.left = 0.5;
+    doc.ChangeDocumentSetup(values);
     EXPECT_TRUE(doc.IsFacingPages());
     EXPECT_EQ(doc.GetMargins().left, 720);
     EXPECT_EQ(First(Page(0))->m_rcBounds, CRect(W + 100, 100, W + 200, 200));
@@ -514,19 +429,6 @@ TEST_F(PageCommands, DocumentSetupToFacingPagesMovesEvenPagesAndUndoRestoresTheS
     Redo();
     EXPECT_TRUE(doc.IsFacingPages());
     EXPECT_EQ(First(Page(2))->m_rcBounds, CRect(W + 100, 100, W + 200, 200));
-}
-
-TEST_F(PageCommands, CancelledDialogsRecordNothing)
-{
-    Start(FALSE, 2);
-    doc.OnPageInsert();
-    doc.OnPageNewMaster();
-    doc.OnPageApplyMaster();
-    doc.OnFileDocumentSetup();
-    doc.OnViewPaperColor();
-    EXPECT_EQ(doc.GetUndoStack().GetUndoCount(), 0);
-    EXPECT_EQ(Pages(), 2);
-    EXPECT_FALSE(doc.IsModified());
 }
 
 }  // namespace

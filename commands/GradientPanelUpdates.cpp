@@ -1,6 +1,6 @@
-#include "app/GradientPanelUpdates.h"
+#include "commands/GradientPanelUpdates.h"
 
-#include "app/MainFrame.h"
+#include "commands/FramePanels.h"
 #include "commands/TelvaView.h"
 #include "core/DrawUtils.h"
 #include "core/FillRecord.h"
@@ -13,8 +13,8 @@ namespace {
 
 CMultiGradientDlg* GradientPanel()
 {
-    CMainFrame* pFrame = CMainFrame::GetProgramFrame();
-    return pFrame != nullptr ? static_cast<CMultiGradientDlg*>(pFrame->m_pGradientPanel) : nullptr;
+    CFramePanels* pPanels = CFramePanels::Find();
+    return pPanels != nullptr ? static_cast<CMultiGradientDlg*>(pPanels->GetPanel(CFramePanels::kGradientPanel)) : nullptr;
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "app/SpreadPrintingDlg.h"
+#include "dialogs/SpreadPrintingDlg.h"
 
 #include "app/res/resource.h"
 #include "platform/ui/ControlMapEntries.h"

@@ -1,4 +1,4 @@
-#include "app/EffectRollups.h"
+#include "commands/EffectRollups.h"
 
 #include "commands/TelvaView.h"
 #include "dialogs/BlendDlg.h"
