@@ -1005,17 +1005,15 @@ public:
     DROPEFFECT GetDropFeedbackEffect() const { return m_prevDropEffect; }
 
     // ---- Still read by the mouse tools -----------------------------------------------------------
-    // The tools move to the accessors beside each (GetStoredSelectionRect, GetStoredLockedRect,
-    // GetSelection, GetLockedList, GetRotationCentre, GetTrackMode, GetTrackDC,
-    // GetStoredSelectionKind and their setters and edits); then these become private.
-    CRect m_rcSelection{0, 0, 0, 0};
-    CRect m_rcLocked{0, 0, 0, 0};
-    CObList m_selection;
-    CObList m_lockedList;
-    CPoint m_ptRotateCenter{0, 0};
-    int m_nTrackMode = 0;
-    CDC* m_pTrackDC = nullptr;   // owned
-    int m_nSelectionKind = 1;
+    // Public only until the tools use the accessor named beside each; then they become private.
+    CRect m_rcSelection{0, 0, 0, 0};   // Get/SetStoredSelectionRect
+    CRect m_rcLocked{0, 0, 0, 0};      // GetStoredLockedRect, RefreshLockedRect
+    CObList m_selection;               // GetSelection and the selection list edits
+    CObList m_lockedList;              // GetLockedList, ClearLockedList, SetLockedList, AddToLockedList
+    CPoint m_ptRotateCenter{0, 0};     // Get/SetRotationCentre
+    int m_nTrackMode = 0;              // Get/SetTrackMode
+    CDC* m_pTrackDC = nullptr;         // owned; Get/SetTrackDC
+    int m_nSelectionKind = 1;          // Get/SetStoredSelectionKind, StoreSelectionKind
 
 protected:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
