@@ -935,6 +935,8 @@ public:
     };
     INT_PTR GetReflowCount() const { return m_reflowList.GetSize(); }
     ReflowEntry GetReflowEntry(INT_PTR nIndex) const;
+    // The stored selection rectangle becomes what the selection measures now.
+    void StoreSelectionRect() { m_rcSelection = GetSelectionRect(); }
     // The locked rectangle as last stored (RefreshLockedRect stores it; GetLockedRect measures).
     CRect GetStoredLockedRect() const { return m_rcLocked; }
     // The selection kind as last stored, which the handles and transforms follow;
@@ -1006,7 +1008,7 @@ public:
 
     // ---- Still read by the mouse tools -----------------------------------------------------------
     // Public only until the tools use the accessor named beside each; then they become private.
-    CRect m_rcSelection{0, 0, 0, 0};   // Get/SetStoredSelectionRect
+    CRect m_rcSelection{0, 0, 0, 0};   // Get/SetStoredSelectionRect, StoreSelectionRect
     CRect m_rcLocked{0, 0, 0, 0};      // GetStoredLockedRect, RefreshLockedRect
     CObList m_selection;               // GetSelection and the selection list edits
     CObList m_lockedList;              // GetLockedList, ClearLockedList, SetLockedList, AddToLockedList

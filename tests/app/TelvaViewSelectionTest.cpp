@@ -48,7 +48,7 @@ protected:
         for (CTelvaObj* pObj : objects)
             view.AddToSelectionList(pObj);
         view.StoreSelectionKind();
-        view.SetStoredSelectionRect(view.GetSelectionRect());
+        view.StoreSelectionRect();
     }
 
     std::vector<std::unique_ptr<SelectionProbe>> loose;

@@ -52,7 +52,7 @@ protected:
         doc.Add(pObj);
         view.AddToSelectionList(pObj);
         view.StoreSelectionKind();
-        view.SetStoredSelectionRect(view.GetSelectionRect());
+        view.StoreSelectionRect();
         view.m_rcDragStart = view.m_rcSelectionCopy = view.GetStoredSelectionRect();
         return pObj;
     }
@@ -134,7 +134,7 @@ TEST_F(ViewTransform, ASelectionMayShrinkToTwoPixelsButNoFurther)
     AddSelected(CRect(1000, 1000, 3000, 3000));
     // 719 twips wide is allowed although under half an inch.
     EXPECT_EQ(view.TrackResize(4, At(1719, 2000).x, At(1719, 2000).y), Doc(1000, 1000, 1719, 3000));
-    view.SetStoredSelectionRect(view.GetSelectionRect());
+    view.StoreSelectionRect();
     const CRect before = view.GetStoredSelectionRect();
     // 29 twips is under the 30 twips of two pixels at 100%.
     EXPECT_EQ(view.TrackResize(4, At(1029, 2000).x, At(1029, 2000).y), before);

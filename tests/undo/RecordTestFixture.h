@@ -44,7 +44,7 @@ protected:
         view.ClearSelectionList();
         for (CTelvaObj* pObj : objects)
             view.AddToSelectionList(pObj);
-        view.SetStoredSelectionRect(view.GetSelectionRect());
+        view.StoreSelectionRect();
     }
     // A record of the given class stamped as its creator would: the current page, tool and
     // the selection.

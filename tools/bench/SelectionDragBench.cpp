@@ -32,7 +32,7 @@ double TimeDrag(CTelvaView& view, BOOL bOutline)
     view.m_bDragOutline = bOutline;
     view.m_nDragMode = 2;
     view.m_nDragHandle = 0;
-    view.SetStoredSelectionRect(view.GetSelectionRect());
+    view.StoreSelectionRect();
     view.SetSelectTrackDC(1);
     const auto start = std::chrono::steady_clock::now();
     for (int n = 0; n < kMoves; ++n) {
