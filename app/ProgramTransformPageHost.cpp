@@ -63,7 +63,7 @@ CWnd* CProgramTransformPageHost::GetTargetView()
 CPoint CProgramTransformPageHost::GetRotationAnchor(CWnd* pView)
 {
     CTelvaView* pTelva = AsView(pView);
-    return pTelva ? pTelva->m_ptRotateCenter : CPoint(0, 0);
+    return pTelva ? pTelva->GetRotationCentre() : CPoint(0, 0);
 }
 
 CPoint CProgramTransformPageHost::GetSelectionRectCenter(CWnd* pView)

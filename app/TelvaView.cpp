@@ -352,7 +352,6 @@ UINT CTelvaView::s_msgFindReplace = RegisterWindowMessage("commdlg_FindReplace")
 namespace {
 
 constexpr int kPasteboardExtent = 57600;
-constexpr BYTE kParaMarkShown = 182;
 constexpr int kSelectionList = 2;
 constexpr int kSelectionRect = 3;
 constexpr int kLockedRect = 7;
@@ -368,68 +367,19 @@ void ForEachObject(const CObList& list, Action action)
 }  // namespace
 
 CTelvaView::CTelvaView()
-    : m_rcSelection(0, 0, 0, 0),
-      m_rcLocked(0, 0, 0, 0),
-      m_nDragState{0, 0},
+    : m_nDragState{0, 0},
       m_bDragOutline(FALSE),
       m_rcTrack(0, 0, 0, 0),
-      m_ptRotateCenter(0, 0),
       m_ptFixedPoint(0, 0),
-      m_pFillSheet(nullptr),
-      m_pDropObject(nullptr),
-      m_rcDragFocus(0, 0, 0, 0),
-      m_dragOffset(0, 0),
-      m_bDragFocusShown(FALSE),
-      m_selection(10),
-      m_crGrid(RGB(204, 204, 204)),
-      m_bActive(FALSE),
       m_nDragMode(0),
       m_nDragHandle(0),
       m_ptDragAnchor(0, 0),
       m_bHandlesHidden(FALSE),
-      m_bRenderExport(FALSE),
-      m_bRenderObject(FALSE),
-      m_bRenderBrush(FALSE),
-      m_pMeasureDC(nullptr),
-      m_nMeasureMode(0),
-      m_pOwnedRecord1(nullptr),
-      m_pExportContext(nullptr),
-      m_pPdfResources(nullptr),
-      m_pOwnedRecord2(nullptr),
-      m_pImportOwned1(nullptr),
-      m_pImportOwned2(nullptr),
-      m_printDpi(0, 0),
-      m_ptPrintOrigin(0, 0),
       m_nLinkState{0, 0, 0},
       m_pLinkSource(nullptr),
-      m_nDrawPageNumber(1),
-      m_nPrintPage(1),
-      m_nFirstPageNumber(1),
-      m_bPrintSpreads(FALSE),
-      m_bCatalogPrinting(FALSE),
-      m_nZoomNum(1),
-      m_nZoomDen(1),
-      m_nZoomIndex(9),
-      m_bScaleToFit(FALSE),
-      m_bShowParaMarks(TRUE),
-      m_bShowMargins(TRUE),
-      m_chParaMark(kParaMarkShown),
-      m_bQuickTextUpdate(FALSE),
-      m_nActivateState(0),
-      m_bGuideDrag(FALSE),
-      m_nWrapState(0),
-      m_nTrackMode(0),
-      m_pTrackDC(nullptr),
       m_bRightButtonInDrag(FALSE),
-      m_bScrollingWhileEditing(FALSE),
-      m_nViewMode(0),
       m_nToolState(0),
-      m_bHandleHit(FALSE),
-      m_nSelectionKind(1),
-      m_nEditState(0),
-      m_nGridSize(80),
-      m_bSnapToGrid(FALSE),
-      m_nCursorResource(0)
+      m_bHandleHit(FALSE)
 {
     if (!s_cfQuillomarkObject)
         s_cfQuillomarkObject = RegisterClipboardFormat("Quillomark Object");
@@ -448,7 +398,6 @@ void CTelvaView::CreatePens()
     };
     const TrackPen pens[] = {{&m_penSelectTrack, PS_DOT, RGB(0, 0, 255)},
                             {&m_penSolidBlue, PS_SOLID, RGB(0, 0, 255)},
-                            {&m_penDottedRed, PS_DOT, RGB(255, 0, 0)},
                             {&m_penRotateCenter, PS_DASH, RGB(255, 0, 255)},
                             {&m_penCreateTrack, PS_SOLID, RGB(0, 0, 0)}};
     for (const TrackPen& entry : pens) {
@@ -463,11 +412,6 @@ CTelvaView::~CTelvaView()
     SetMeasureDC(0);
     ClearReflowList();
     delete m_pFillSheet;
-    delete m_pOwnedRecord1;
-    delete m_pExportContext;
-    delete m_pImportOwned1;
-    delete m_pImportOwned2;
-    delete m_pOwnedRecord2;
     delete m_pPendingObject;
     delete m_pPendingText;
 }
@@ -512,10 +456,7 @@ void CTelvaView::OnInitialUpdate()
 {
     CScrollView::OnInitialUpdate();
     const int extent = kPasteboardExtent;   // the application's pasteboard margin is 0 by 0
-    if (m_bScaleToFit)
-        SetScaleToFitSize(CSize(extent, extent));
-    else
-        SetDocScrollSizes(extent, extent);
+    SetDocScrollSizes(extent, extent);
 }
 
 void CTelvaView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView)

@@ -330,12 +330,6 @@ void CTelvaView::ScrollToDocPosition(CPoint point)
 
 BOOL CTelvaView::OnScrollBy(CSize sizeScroll, BOOL bDoScroll)
 {
-    if (bDoScroll && m_bDragFocusShown) {
-        CClientDC dc(this);
-        const CRect focus(m_rcDragFocus.TopLeft(), m_rcDragFocus.Size());
-        dc.DrawFocusRect(&focus);
-        m_bDragFocusShown = FALSE;
-    }
     const BOOL bScrolled = CScrollView::OnScrollBy(sizeScroll, bDoScroll);
     if (bScrolled && bDoScroll)
         UpdateRulers();

@@ -24,9 +24,9 @@ namespace GradientPanelUpdates {
 BOOL GetSelectionFill(CTelvaView& view, FillRecord& fill)
 {
     CTelvaObj* pObject =
-        view.m_selection.GetCount() == 1 ? static_cast<CTelvaObj*>(view.m_selection.GetHead()) : nullptr;
-    for (POSITION pos = view.m_selection.GetHeadPosition(); pObject == nullptr && pos;) {
-        auto* pCandidate = static_cast<CTelvaObj*>(view.m_selection.GetNext(pos));
+        view.GetSelection().GetCount() == 1 ? static_cast<CTelvaObj*>(view.GetSelection().GetHead()) : nullptr;
+    for (POSITION pos = view.GetSelection().GetHeadPosition(); pObject == nullptr && pos;) {
+        auto* pCandidate = static_cast<CTelvaObj*>(view.GetSelection().GetNext(pos));
         if (pCandidate->CanFill())
             pObject = pCandidate;
     }

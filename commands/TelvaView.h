@@ -853,93 +853,23 @@ public:
     void SetCursorResource(UINT nResourceId) override { m_nCursorResource = nResourceId; }
 
     CRect m_rcSelectionCopy;
-    CRect m_rcSelection;
-    CRect m_rcEditFrame;
-    CRect m_rcLocked;
-    CPtrArray m_reflowList;
     int m_nDragState[2];
     BOOL m_bDragOutline;
     CRect m_rcTrack;            // the rectangle of the handle drag in progress (document twips)
     CPoint m_ptTrackSaved[2];
-    CPoint m_ptRotateCenter;
     CPoint m_ptFixedPoint;
     CPoint m_trackPoints[4];
-    CWnd* m_pFillSheet;         // owned
-    CTelvaObj* m_pDropObject;
-    CRect m_rcDragFocus;        // client pixels
-    CSize m_dragOffset;
-    BOOL m_bDragFocusShown;
-    CObList m_selection;
-    CObList m_lockedList;
-    CObList m_regroupList;
     // The objects leave the regroup list: they are no longer the members a Regroup would gather.
     void ForgetRegroupMembers(const CObList& objects) override;
-    COLORREF m_crGrid;
-    BOOL m_bActive;
     int m_nDragMode;
     int m_nDragHandle;
     CPoint m_ptDragAnchor;
     BOOL m_bHandlesHidden;      // a drawing tool is creating an object
-    BOOL m_bRenderExport;
-    BOOL m_bRenderObject;
-    BOOL m_bRenderBrush;
-    CDC* m_pMeasureDC;
-    int m_nMeasureMode;
-    // Records that commands leave with the view; they derive from CObject so the view can
-    // delete them.
-    CObject* m_pOwnedRecord1;
-    CObject* m_pExportContext;
-    CPtrArray m_fillCache;
-    void* m_pPdfResources;
-    CObject* m_pOwnedRecord2;
-    RenderSettings m_renderSettings;
-    CObject* m_pImportOwned1;
-    CObject* m_pImportOwned2;
-    CSize m_printDpi;
-    CPoint m_ptPrintOrigin;
     int m_nLinkState[3];
     CTelvaObj* m_pLinkSource;
-    int m_nDrawPageNumber;
-    int m_nPrintPage;
-    int m_nFirstPageNumber;
-    BOOL m_bPrintSpreads;
-    BOOL m_bCatalogPrinting;
-    int m_nZoomNum;
-    int m_nZoomDen;
-    UINT m_nZoomIndex;
-    BOOL m_bScaleToFit;
-    BOOL m_bShowParaMarks;
-    BOOL m_bShowMargins;
-    BYTE m_chParaMark;
-    BOOL m_bQuickTextUpdate;
-    int m_nActivateState;
-    BOOL m_bGuideDrag;
-    int m_nWrapState;
-    int m_nTrackMode;
-    CDC* m_pTrackDC;            // owned
-    CPen m_penSelectTrack;
-    CPen m_penSolidBlue;        // also the guide tracking pen
-    CPen m_penDottedRed;
-    CPen m_penRotateCenter;
-    CPen m_penCreateTrack;
     BOOL m_bRightButtonInDrag;
-    BOOL m_bScrollingWhileEditing;
-    int m_nViewMode;
     int m_nToolState;
     BOOL m_bHandleHit;
-    int m_nSelectionKind;
-    int m_nEditState;
-
-    // Stand-ins for the GridSize and SnapToGrid settings while no program application runs.
-    int m_nGridSize;
-    BOOL m_bSnapToGrid;
-    UINT m_nCursorResource;
-    // Set while a picture is exported or an object is rendered off screen: hatch and pattern
-    // fills then go through the fill renderer, as on a printer.
-    BOOL m_bExportingPicture = FALSE;
-    BOOL m_bRenderingOffscreen = FALSE;
-    // Set by callers of RenderObjectToDib that want the target DC's own resolution.
-    BOOL m_bDeviceResolution = FALSE;
 
     // ---- Fields: selection queries (state) ------------------------------------------------------
 
@@ -965,12 +895,6 @@ public:
     BOOL m_bHitIsBlend = FALSE;
 
     // ---- Fields: clipboard and drop (state) -----------------------------------------------------
-    BOOL m_bShowObjects = FALSE;        // OLE objects draw their border on screen
-    class COleDropTarget* m_pDropTarget = nullptr;   // owned
-    BOOL m_bOwnDrag = FALSE;            // this view's selection is being dragged out
-    CSize m_dragSize{0, 0};             // device pixels: what is dragged over the view
-    CPoint m_ptLastDrag{0, 0};          // client pixels: the feedback rectangle's corner
-    DROPEFFECT m_prevDropEffect = DROPEFFECT_NONE;   // none while no feedback is drawn
 
     // ---- Fields: mouse tools (state) ------------------------------------------------------------
     // The selection came from a rubber band.
@@ -991,14 +915,106 @@ public:
     // ---- Fields: pages and masters (state) ------------------------------------------------------
 
     // ---- Fields: pictures, import and export (state) --------------------------------------------
-    // The last picture export's settings; its resolutions are the export mapping's.
-    CRasterExportParams m_rasterExport;
     // The text an imported text frame is given when it is placed; owned.
     CString* m_pPendingText = nullptr;
 
     // ---- Fields: vector export (state) ----------------------------------------------------------
 
+    // ---- The view's state for the frames, panels, services and tests ----------------------------
+    // The locked list grows by one object (ClearLockedList and SetLockedList replace it).
+    void AddToLockedList(CObject* pObj) { m_lockedList.AddTail(pObj); }
+    // The members the last Ungroup left, which Regroup gathers again.
+    const CObList& GetRegroupList() const { return m_regroupList; }
+    // The stories whose frames wrap around what is being changed: the story and the first and
+    // last of its frames that are affected.
+    struct ReflowEntry {
+        LONG storyId;
+        LONG first;
+        LONG last;
+    };
+    INT_PTR GetReflowCount() const { return m_reflowList.GetSize(); }
+    ReflowEntry GetReflowEntry(INT_PTR nIndex) const;
+    // The stored selection rectangle becomes what the selection measures now.
+    void StoreSelectionRect() { m_rcSelection = GetSelectionRect(); }
+    // The locked rectangle as last stored (RefreshLockedRect stores it; GetLockedRect measures).
+    CRect GetStoredLockedRect() const { return m_rcLocked; }
+    // The selection kind as last stored, which the handles and transforms follow;
+    // GetSelectionKind measures the selection, StoreSelectionKind stores what it measures.
+    int GetStoredSelectionKind() const { return m_nSelectionKind; }
+    void SetStoredSelectionKind(int nKind) { m_nSelectionKind = nKind; }
+    void StoreSelectionKind() { m_nSelectionKind = GetSelectionKind(); }
+    // The framework activates the view; frames and tests that host a view alone set it.
+    void SetActive(BOOL bActive) { m_bActive = bActive; }
+    // Zoom: the table index (SetZoom applies one, SetZoomIndex only records it) and the ratio
+    // the mapping uses.
+    UINT GetZoomIndex() const { return m_nZoomIndex; }
+    void SetZoomIndex(UINT nIndex) { m_nZoomIndex = nIndex; }
+    void SetZoomRatio(int num, int den);
+    // The display mode (0 normal, 1 wireframe, 2 draft) and the page margin lines.
+    void SetViewMode(int nMode) { m_nViewMode = nMode; }
+    BOOL AreMarginsShown() const { return m_bShowMargins; }
+    void ShowMargins(BOOL bShow) { m_bShowMargins = bShow; }
+    // View > Show Objects: OLE objects draw their border on screen.
+    BOOL AreObjectsShown() const { return m_bShowObjects; }
+    // The stand-ins for the GridSize and SnapToGrid settings while no program application runs.
+    void SetStandInGridSize(int nGridSize) { m_nGridSize = nGridSize; }
+    void SetStandInSnapToGrid(BOOL bSnap) { m_bSnapToGrid = bSnap; }
+    // The cursor resource the view shows last (0 for a system cursor).
+    UINT GetCursorResource() const { return m_nCursorResource; }
+    // A guide is being dragged out of a ruler.
+    BOOL IsGuideDragging() const { return m_bGuideDrag; }
+    void SetGuideDragging(BOOL bDragging) { m_bGuideDrag = bDragging; }
+    // The next repaint of the edited text object redraws that object alone.
+    BOOL IsQuickTextUpdatePending() const { return m_bQuickTextUpdate; }
+    void RequestQuickTextUpdate() { m_bQuickTextUpdate = TRUE; }
+    // The mappings OnPrepareDC chooses from: rendering for export, an object into a picture or
+    // a brush, and measuring (SetMeasureDC sets the mode with its DC).
+    void SetRenderingExport(BOOL bOn) { m_bRenderExport = bOn; }
+    void SetRenderingObject(BOOL bOn) { m_bRenderObject = bOn; }
+    void SetRenderingBrush(BOOL bOn) { m_bRenderBrush = bOn; }
+    void SetMeasureMode(int nMode) { m_nMeasureMode = nMode; }
+    const RenderSettings& GetRenderSettings() const { return m_renderSettings; }
+    void SetRenderResolution(int dpiX, int dpiY)
+    {
+        m_renderSettings.dpiX = dpiX;
+        m_renderSettings.dpiY = dpiY;
+    }
+    // RenderObjectToDib renders at the target DC's own resolution, whatever the zoom.
+    BOOL IsUsingDeviceResolution() const { return m_bDeviceResolution; }
+    void UseDeviceResolution(BOOL bOn) { m_bDeviceResolution = bOn; }
+    // The printer's resolution and the document point at its page origin, while a job prints.
+    CSize GetPrintDpi() const { return m_printDpi; }
+    void SetPrintMapping(CSize dpi, CPoint origin)
+    {
+        m_printDpi = dpi;
+        m_ptPrintOrigin = origin;
+    }
+    // What the print job prints: spreads, and spreads in catalog order.
+    BOOL IsPrintingSpreads() const { return m_bPrintSpreads; }
+    BOOL IsCatalogPrinting() const { return m_bCatalogPrinting; }
+    void SetSpreadPrinting(BOOL bSpreads, BOOL bCatalog)
+    {
+        m_bPrintSpreads = bSpreads;
+        m_bCatalogPrinting = bCatalog;
+    }
+    // Drag and drop: the window the drop target is registered for (null when none), whether
+    // this view's selection is being dragged out, and the feedback drawn for a drag over the
+    // view (client pixels; no effect while none is drawn).
+    CWnd* GetDropTargetWindow() const;
+    BOOL IsDraggingSelectionOut() const { return m_bOwnDrag; }
+    CRect GetDropFeedbackRect() const { return CRect(m_ptLastDrag, m_dragSize); }
+    DROPEFFECT GetDropFeedbackEffect() const { return m_prevDropEffect; }
 
+    // ---- Still read by the mouse tools -----------------------------------------------------------
+    // Public only until the tools use the accessor named beside each; then they become private.
+    CRect m_rcSelection{0, 0, 0, 0};   // Get/SetStoredSelectionRect, StoreSelectionRect
+    CRect m_rcLocked{0, 0, 0, 0};      // GetStoredLockedRect, RefreshLockedRect
+    CObList m_selection;               // GetSelection and the selection list edits
+    CObList m_lockedList;              // GetLockedList, ClearLockedList, SetLockedList, AddToLockedList
+    CPoint m_ptRotateCenter{0, 0};     // Get/SetRotationCentre
+    int m_nTrackMode = 0;              // Get/SetTrackMode
+    CDC* m_pTrackDC = nullptr;         // owned; Get/SetTrackDC
+    int m_nSelectionKind = 1;          // Get/SetStoredSelectionKind, StoreSelectionKind
 
 protected:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
@@ -1241,6 +1257,59 @@ private:
 
     // Zoom parts (TelvaViewZoom.cpp).
     CSize GetPagePixelsAt100();
-    void SetZoomRatio(int num, int den);
 
+    // ---- Fields ---------------------------------------------------------------------------------
+    // Zoom: the ratio the mapping uses and the table index it came from.
+    int m_nZoomNum = 1;
+    int m_nZoomDen = 1;
+    UINT m_nZoomIndex = kZoomWholePage;
+    // What the view shows and how.
+    BOOL m_bActive = FALSE;
+    int m_nViewMode = 0;
+    BOOL m_bShowMargins = TRUE;
+    BOOL m_bShowObjects = FALSE;
+    COLORREF m_crGrid = RGB(204, 204, 204);
+    int m_nGridSize = 80;
+    BOOL m_bSnapToGrid = FALSE;
+    UINT m_nCursorResource = 0;
+    BOOL m_bGuideDrag = FALSE;
+    BOOL m_bQuickTextUpdate = FALSE;
+    BOOL m_bScrollingWhileEditing = FALSE;
+    // The object lists beside the selection and the locked list.
+    CObList m_regroupList;
+    CPtrArray m_reflowList;   // owned ReflowEntry records
+    // Pages and printing.
+    int m_nDrawPageNumber = 1;
+    int m_nFirstPageNumber = 1;
+    int m_nPrintPage = 1;
+    BOOL m_bPrintSpreads = FALSE;
+    BOOL m_bCatalogPrinting = FALSE;
+    CSize m_printDpi{0, 0};
+    CPoint m_ptPrintOrigin{0, 0};
+    // Rendering into pictures, brushes and exports, and measuring.
+    BOOL m_bRenderExport = FALSE;
+    BOOL m_bRenderObject = FALSE;
+    BOOL m_bRenderBrush = FALSE;
+    RenderSettings m_renderSettings;
+    // Set while a picture is exported or an object is rendered off screen: hatch and pattern
+    // fills then go through the fill renderer, as on a printer.
+    BOOL m_bExportingPicture = FALSE;
+    BOOL m_bRenderingOffscreen = FALSE;
+    BOOL m_bDeviceResolution = FALSE;
+    CDC* m_pMeasureDC = nullptr;   // owned
+    int m_nMeasureMode = 0;
+    // The tracking pens.
+    CPen m_penSelectTrack;
+    CPen m_penSolidBlue;   // also the guide tracking pen
+    CPen m_penRotateCenter;
+    CPen m_penCreateTrack;
+    // The Fill Effects sheet while it is open; owned.
+    CWnd* m_pFillSheet = nullptr;
+    // Drag and drop.
+    class COleDropTarget* m_pDropTarget = nullptr;   // owned
+    BOOL m_bOwnDrag = FALSE;
+    CSize m_dragSize{0, 0};     // device pixels: what is dragged over the view
+    CSize m_dragOffset{0, 0};   // device pixels: where the cursor holds it
+    CPoint m_ptLastDrag{0, 0};
+    DROPEFFECT m_prevDropEffect = DROPEFFECT_NONE;
 };

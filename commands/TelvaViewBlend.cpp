@@ -5,6 +5,7 @@
 
 #include "commands/BlendTransformRecord.h"
 #include "commands/EffectRollups.h"
+#include "commands/ObjectListWalk.h"
 #include "commands/TelvaView.h"
 #include "app/res/resource.h"
 #include "curves/DrawBezier.h"
@@ -185,8 +186,11 @@ CUndoAction* RecordOneBlend(CTelvaView* pView, CBlendTwoObjects* pBlend, CUndoAc
     std::vector<BYTE> before;
     if (!pBlend->TakeTransformRun(before))
         return pRecord;
+    // The record keeps its own copy of the list it is given.
+    CObList selection;
+    ObjectListWalk::ForEach(pView->GetSelection(), [&selection](CTelvaObj* pObj) { selection.AddTail(pObj); });
     auto* pState = new CUndoBlendTransform(pRecord->m_nAction, pRecord->m_nPage, pRecord->m_bMaster,
-                                           pRecord->m_nTool, &pView->m_selection);
+                                           pRecord->m_nTool, &selection);
     pState->m_nActivePart = pBlend->GetActivePart();
     pState->m_before = std::move(before);
     pBlend->RecalcBlend();
@@ -199,8 +203,9 @@ CUndoAction* RecordOneBlend(CTelvaView* pView, CBlendTwoObjects* pBlend, CUndoAc
 CUndoAction* RecordWithBlends(CTelvaView* pView, CUndoAction* pRecord)
 {
     CUndoTransformWithBlends* pWrapper = nullptr;
-    for (POSITION pos = pView->m_selection.GetHeadPosition(); pos;) {
-        auto* pSelected = static_cast<CTelvaObj*>(pView->m_selection.GetNext(pos));
+    const CObList& selection = pView->GetSelection();
+    for (POSITION pos = selection.GetHeadPosition(); pos;) {
+        auto* pSelected = static_cast<CTelvaObj*>(selection.GetNext(pos));
         std::vector<CBlendTwoObjects*> blends;
         CollectBlends(pSelected, blends);
         for (CBlendTwoObjects* pBlend : blends) {
@@ -228,7 +233,7 @@ CUndoAction* RecordAsBlendTransform(CTelvaView* pView, CUndoAction* pRecord)
 {
     if (pRecord == nullptr || !IsInverseTransform(pRecord->m_nAction))
         return pRecord;
-    CObList& selection = pView->m_selection;
+    const CObList& selection = pView->GetSelection();
     if (selection.GetCount() == 1)
         if (auto* pBlend = dynamic_cast<CBlendTwoObjects*>(static_cast<CObject*>(selection.GetHead())))
             return RecordOneBlend(pView, pBlend, pRecord);

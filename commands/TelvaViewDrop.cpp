@@ -152,6 +152,11 @@ void CTelvaView::RegisterDropTarget()
     m_pDropTarget->Register(this);
 }
 
+CWnd* CTelvaView::GetDropTargetWindow() const
+{
+    return m_pDropTarget ? m_pDropTarget->GetWindow() : nullptr;
+}
+
 void CTelvaView::RevokeDropTarget()
 {
     delete m_pDropTarget;   // revokes

@@ -454,7 +454,6 @@ BOOL CTelvaView::WritePictureFile(const CString& path, CRasterExportParams& para
     CTelvaDoc* pDoc = GetDocument();
     if (!pDoc)
         return FALSE;
-    m_rasterExport = params;
     // Drawing for export must leave the document as the user left it.
     const BOOL bWasModified = pDoc->IsModified();
     COLORREF background = pDoc->GetPaperColor();
@@ -485,7 +484,6 @@ BOOL CTelvaView::WritePictureFile(const CString& path, CRasterExportParams& para
             const INT_PTR result = colours.DoModal();
             if (result == IDCANCEL) {
                 delete pPicture;
-                m_rasterExport = params;
                 pDoc->SetModifiedFlag(bWasModified);
                 Invalidate(TRUE);
                 return FALSE;
@@ -500,7 +498,6 @@ BOOL CTelvaView::WritePictureFile(const CString& path, CRasterExportParams& para
     }
     delete pPicture;
     params.nTransparentIndex = nIndex;
-    m_rasterExport = params;
     pDoc->SetModifiedFlag(bWasModified);
     Invalidate(TRUE);
     if (!bWritten)

@@ -20,13 +20,6 @@ constexpr int kCentreMarkHalf = 4;
 constexpr LONG kMaxCharSize = 14400;
 constexpr LONG kMaxLeading = kMaxCharSize * 6 / 5;
 
-// A reflow record: the story whose frames first to last must be composed again.
-struct ReflowRecord {
-    LONG storyId;
-    LONG first;
-    LONG last;
-};
-
 CRect Normalized(CRect rect)
 {
     rect.NormalizeRect();
@@ -234,8 +227,6 @@ void CTelvaView::ExportCharOutline(CDC* /*pDC*/, UINT /*nChar*/, int /*x*/, int 
 {
     // Characters become outlines only through a running vector export's glyph writer; no export
     // record carries one, so text is written by the exporters themselves.
-    if (!m_pExportContext)
-        return;
 }
 
 // ---- Wrapped text and the reflow list -------------------------------------------------------
@@ -287,7 +278,7 @@ void CTelvaView::AddStoryFramesAfter(CTelvaObj* pFrame, CRect& affected)
 void CTelvaView::AddToReflowList(LONG nStoryId, int nFrame)
 {
     for (INT_PTR i = 0; i < m_reflowList.GetSize(); ++i) {
-        auto* pRecord = static_cast<ReflowRecord*>(m_reflowList[i]);
+        auto* pRecord = static_cast<ReflowEntry*>(m_reflowList[i]);
         if (pRecord->storyId != nStoryId)
             continue;
         if (nFrame < pRecord->first)
@@ -296,13 +287,18 @@ void CTelvaView::AddToReflowList(LONG nStoryId, int nFrame)
             pRecord->last = nFrame;
         return;
     }
-    m_reflowList.Add(new ReflowRecord{nStoryId, nFrame, nFrame});
+    m_reflowList.Add(new ReflowEntry{nStoryId, nFrame, nFrame});
+}
+
+CTelvaView::ReflowEntry CTelvaView::GetReflowEntry(INT_PTR nIndex) const
+{
+    return *static_cast<const ReflowEntry*>(m_reflowList[nIndex]);
 }
 
 void CTelvaView::ClearReflowList()
 {
     for (INT_PTR i = 0; i < m_reflowList.GetSize(); ++i)
-        delete static_cast<ReflowRecord*>(m_reflowList[i]);
+        delete static_cast<ReflowEntry*>(m_reflowList[i]);
     m_reflowList.RemoveAll();
 }
 
@@ -312,7 +308,7 @@ void CTelvaView::ReflowWrappedStories()
     // listed frames and those after them are repainted.
     CTelvaDoc* pDoc = GetDocument();
     for (INT_PTR i = 0; pDoc && i < m_reflowList.GetSize(); ++i) {
-        const auto* pRecord = static_cast<ReflowRecord*>(m_reflowList[i]);
+        const auto* pRecord = static_cast<ReflowEntry*>(m_reflowList[i]);
         CStory* pStory = pDoc->FindStory(static_cast<DWORD>(pRecord->storyId));
         for (int f = pRecord->first; pStory && f < pStory->GetFrameCount(); ++f)
             if (CTelvaObj* pFrame = FrameObject(pStory->GetFrameEntry(f)))

@@ -71,11 +71,11 @@ BOOL ExportIllustratorFile(CTelvaView& view, const CString& path, int kind)
     CIllustratorDocumentWriter writer(*view.GetDocument(), &view, &measure, kind);
     writer.m_askOptions = [&view](IllustratorExportOptions& options) { return AskIllustratorOptions(view, options); };
     // Fills drawn as pictures take the device's resolution, whatever the view's zoom.
-    const BOOL deviceResolution = view.m_bDeviceResolution;
-    view.m_bDeviceResolution = TRUE;
+    const BOOL deviceResolution = view.IsUsingDeviceResolution();
+    view.UseDeviceResolution(TRUE);
     CString error;
     const BOOL written = writer.WriteFile(path, error);
-    view.m_bDeviceResolution = deviceResolution;
+    view.UseDeviceResolution(deviceResolution);
     if (!written) {
         AfxMessageBox(error, MB_OK | MB_ICONEXCLAMATION);
         return FALSE;

@@ -34,9 +34,9 @@ TEST_F(AutoShapeTools, ADragKeepsAShapeOfTheToolsKindWithoutFill)
         EXPECT_EQ(shape->m_corners[2], Doc(CPoint(300, 220)));
         EXPECT_EQ(UndoCount(), undoBefore + 1);
         EXPECT_EQ(LastUndoCode(), 13);
-        EXPECT_EQ(view.m_selection.GetCount(), 1);
-        EXPECT_EQ(view.m_selection.GetHead(), shape);
-        EXPECT_EQ(view.m_nSelectionKind, 2);
+        EXPECT_EQ(view.GetSelection().GetCount(), 1);
+        EXPECT_EQ(view.GetSelection().GetHead(), shape);
+        EXPECT_EQ(view.GetStoredSelectionKind(), 2);
         EXPECT_FALSE(view.HasCapture());
         EXPECT_FALSE(view.m_bHandlesHidden);
         EXPECT_EQ(CTelvaView::GetCurrentTool(), tool);
@@ -58,7 +58,7 @@ TEST_F(AutoShapeTools, AClickOrAThinDragLeavesNothing)
     Drag(CPoint(100, 100), CPoint(119, 200));
     EXPECT_TRUE(Objects().IsEmpty());
     EXPECT_EQ(UndoCount(), 0);
-    EXPECT_TRUE(view.m_selection.IsEmpty());
+    EXPECT_TRUE(view.GetSelection().IsEmpty());
     EXPECT_FALSE(view.HasCapture());
     // 20 twips each way is kept.
     Drag(CPoint(100, 100), CPoint(120, 120));

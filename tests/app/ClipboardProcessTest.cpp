@@ -152,8 +152,8 @@ TEST(ClipboardPeer, DISABLED_CopyOrPaste)
         ellipse->SetCornersFromBounds();
         doc->Add(rect);
         doc->Add(ellipse);
-        view->m_selection.AddTail(ellipse);
-        view->m_selection.AddTail(rect);
+        view->AddToSelectionList(ellipse);
+        view->AddToSelectionList(rect);
         view->SendMessage(WM_COMMAND, ID_EDIT_COPY, 0);
         QCoreApplication::processEvents();
         std::printf("copied %s|%s\n", Describe(ellipse).toUtf8().constData(), Describe(rect).toUtf8().constData());
@@ -170,8 +170,8 @@ TEST(ClipboardPeer, DISABLED_CopyOrPaste)
         }
         view->SendMessage(WM_COMMAND, ID_EDIT_PASTE, 0);
         QStringList described;
-        for (POSITION pos = view->m_selection.GetHeadPosition(); pos;)
-            described << Describe(static_cast<CTelvaObj*>(view->m_selection.GetNext(pos)));
+        for (POSITION pos = view->GetSelection().GetHeadPosition(); pos;)
+            described << Describe(static_cast<CTelvaObj*>(view->GetSelection().GetNext(pos)));
         std::printf("pasted %d %s\n", static_cast<int>(doc->GetCurrentPage()->m_objects.GetCount()),
                     described.join('|').toUtf8().constData());
         std::fflush(stdout);

@@ -92,7 +92,7 @@ TEST_F(ConvertToCurve, EachBasicShapeBecomesACurveInItsPlaceAndUndoes)
     EXPECT_EQ(LastUndoCode(), 22);
     EXPECT_TRUE(view.AllSelectedAreCurves());
     EXPECT_FALSE(view.CanConvertSelectionToCurve());
-    EXPECT_EQ(view.m_selection.GetCount(), 4);
+    EXPECT_EQ(view.GetSelection().GetCount(), 4);
     for (size_t i = 0; i < shapes.size(); ++i) {
         SCOPED_TRACE(i);
         auto* pCurve = dynamic_cast<CDrawBezier*>(after[i]);
@@ -106,7 +106,7 @@ TEST_F(ConvertToCurve, EachBasicShapeBecomesACurveInItsPlaceAndUndoes)
 
     view.Undo();
     EXPECT_EQ(PageObjects(), before);
-    EXPECT_EQ(view.m_selection.GetCount(), 4);
+    EXPECT_EQ(view.GetSelection().GetCount(), 4);
     view.Redo();
     EXPECT_EQ(PageObjects(), after);
 }
@@ -139,7 +139,7 @@ TEST_F(ConvertToCurve, CurvesAndObjectsThatCannotConvertStaySelectedAsTheyAre)
     EXPECT_EQ(after[0], pCurve);
     EXPECT_EQ(after[1], pPlain);
     EXPECT_NE(dynamic_cast<CDrawBezier*>(after[2]), nullptr);
-    EXPECT_EQ(view.m_selection.GetCount(), 3);
+    EXPECT_EQ(view.GetSelection().GetCount(), 3);
     // A curve made for another object's use has no arrowheads and is not in the document.
     auto* pLine = AddLine(o, o + CPoint(0, 100));
     std::unique_ptr<CDrawBezier> made(view.MakeCurveFromObject(pLine));

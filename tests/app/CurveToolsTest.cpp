@@ -255,7 +255,7 @@ TEST_F(CurveTools, PolygonReleasedNearItsStartClosesOnlyWhenLargeEnough)
     for (const Case& c : {Case{380, {3, 2}, true}, Case{380, {6, 0}, false}, Case{300, {1, 1}, false}}) {
         CTelvaView::SetCurrentTool(CPolygonTool::kToolId);
         // Nothing selected: a press on the last case's open end would continue that polygon.
-        view.m_selection.RemoveAll();
+        view.ClearSelectionList();
         const CPoint a(10, 10);
         Click(a);
         Click(a + CPoint(c.side, 0));

@@ -33,7 +33,7 @@ protected:
         telva.m_pMainWnd = window.main;
         doc.OnNewDocument();
         SetTwipsPerPixel();
-        view.m_bActive = TRUE;
+        view.SetActive(TRUE);
     }
     void TearDown() override
     {
@@ -47,8 +47,7 @@ protected:
     // top-left corner is shown 40 pixels in from the window's.
     void SetTwipsPerPixel()
     {
-        view.m_nZoomNum = 15;
-        view.m_nZoomDen = 1;
+        view.SetZoomRatio(15, 1);
         view.ApplyZoom();
         CPoint corner = doc.GetCurrentPageRect().TopLeft();
         view.DocToClient(corner);

@@ -82,7 +82,7 @@ public:
         pCurve->RecalcBounds();
         doc.Add(pCurve);
         view.Select(pCurve, FALSE);
-        view.m_rcSelection = pCurve->m_rcBounds;
+        view.SetStoredSelectionRect(pCurve->m_rcBounds);
         return pCurve;
     }
     int Middle() const { return (left + right) / 2; }
@@ -93,7 +93,7 @@ public:
     }
     CDrawBezier* Selected()
     {
-        return view.m_selection.GetCount() == 1 ? dynamic_cast<CDrawBezier*>(view.m_selection.GetHead()) : nullptr;
+        return view.GetSelection().GetCount() == 1 ? dynamic_cast<CDrawBezier*>(view.GetSelection().GetHead()) : nullptr;
     }
     template <class Block>
     void Send(UINT message, WPARAM code, const Block& block)
@@ -110,7 +110,7 @@ public:
         if (pCurve != nullptr) {
             view.Select(nullptr, FALSE);
             view.Select(pCurve, FALSE);
-            view.m_rcSelection = pCurve->m_rcBounds;
+            view.SetStoredSelectionRect(pCurve->m_rcBounds);
         }
     }
     static void Transform(CTelvaView& target, int page, const void* record)
@@ -289,7 +289,7 @@ TEST_P(EffectRoundTrip, TransformedEffectReopensAndTransformsAsBeforeSaving)
     ASSERT_EQ(objects.GetCount(), 1);
     auto* pReopened = static_cast<CTelvaObj*>(objects.GetHead());
     other.view->Select(pReopened, FALSE);
-    other.view->m_rcSelection = pReopened->m_rcBounds;
+    other.view->SetStoredSelectionRect(pReopened->m_rcBounds);
     MoveSizeAndTurn(view, pCurve);
     MoveSizeAndTurn(*other.view, pReopened);
     EXPECT_EQ(FirstDifference(Saved(*other.doc, dir, "reopened-turned.qmk"), Saved(doc, dir, "turned-twice.qmk")), -1);

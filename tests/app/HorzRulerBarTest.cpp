@@ -184,7 +184,7 @@ TEST_F(HorzRuler, APressWithoutTextEditingStartsAHorizontalGuide) { ExpectPressS
 TEST_F(HorzRuler, TheViewsMouseMovesMoveTheMarksOnBothRulers)
 {
     view->SetZoom(4);
-    view->m_bActive = TRUE;
+    view->SetActive(TRUE);
     Idle();
     CVertRulerBar& vert = frame->m_wndVertRuler;
     Repaint(ruler());

@@ -43,7 +43,7 @@ TEST_F(LineTool, ADragMakesALineFromThePressPointAndShiftKeepsItLevel)
         EXPECT_EQ(pLine->m_points[1], Doc(press) + c.end);
         EXPECT_EQ(UndoCount(), records + 1);
         EXPECT_EQ(LastUndoCode(), 13);
-        EXPECT_EQ(view.m_selection.GetHead(), pLine);
+        EXPECT_EQ(view.GetSelection().GetHead(), pLine);
         EXPECT_FALSE(view.m_bHandlesHidden);
         EXPECT_FALSE(view.HasCapture());
         EXPECT_EQ(CTelvaView::GetCurrentTool(), CLineTool::kToolId);
@@ -65,10 +65,10 @@ TEST_F(LineTool, BroughtBackToThePressPixelOrNotMovedAtAllItIsDiscarded)
         Release(press);
         view.UpdateWindow();
         EXPECT_TRUE(Objects().IsEmpty());
-        EXPECT_TRUE(view.m_selection.IsEmpty());
+        EXPECT_TRUE(view.GetSelection().IsEmpty());
         EXPECT_EQ(UndoCount(), records);
         EXPECT_FALSE(view.m_bHandlesHidden);
-        EXPECT_EQ(view.m_nTrackMode, 0);
+        EXPECT_EQ(view.GetTrackMode(), 0);
         EXPECT_FALSE(view.HasCapture());
     }
 }
@@ -101,14 +101,14 @@ TEST_F(LineTool, UndoTakesADrawnObjectAwayAndRedoPutsItBack)
         view.Undo();
         view.UpdateWindow();
         EXPECT_TRUE(Objects().IsEmpty());
-        EXPECT_TRUE(view.m_selection.IsEmpty());
+        EXPECT_TRUE(view.GetSelection().IsEmpty());
         view.Redo();
         view.UpdateWindow();
         ASSERT_EQ(Objects().GetCount(), 1);
         EXPECT_EQ(Last(), pObj);
         EXPECT_EQ(pObj->m_rcBounds, bounds);
         // Undo of a creation ends the drawing tool; the next drawing starts from a clean page.
-        view.m_selection.RemoveAll();
+        view.ClearSelectionList();
         doc.OnNewDocument();
     }
 }

@@ -359,7 +359,7 @@ TEST_F(MainFrameTest, TheZoomButtonDropsTheZoomMenuBesideItselfAndItsChoiceZooms
     main->m_drawingBar.GetItemRect(2, button);
     main->m_drawingBar.ClientToScreen(button);
     EXPECT_EQ(shownAt, CPoint(button.right, button.top));
-    EXPECT_EQ(view->m_nZoomIndex, 2u);
+    EXPECT_EQ(view->GetZoomIndex(), 2u);
 }
 
 }  // namespace main_frame_tests

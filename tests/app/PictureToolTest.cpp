@@ -31,7 +31,7 @@ TEST_F(PlaceTools, TheImportedObjectGoesWithItsTopLeftAtTheClickAndTheSelectTool
     EXPECT_EQ(Last(), pPending);
     EXPECT_EQ(pPending->m_rcBounds.TopLeft(), Doc(click));
     EXPECT_EQ(pPending->m_rcBounds.Size(), CSize(300, 200));
-    EXPECT_EQ(view.m_selection.GetHead(), pPending);
+    EXPECT_EQ(view.GetSelection().GetHead(), pPending);
     EXPECT_EQ(LastUndoCode(), 13);
     EXPECT_EQ(view.m_pPendingObject, nullptr);
     EXPECT_EQ(CTelvaView::GetCurrentTool(), CTelvaView::kSelectTool);

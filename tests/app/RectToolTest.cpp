@@ -94,11 +94,11 @@ TEST_F(FramedShapeTools, TheKeysAtThePressChooseCornerCentreSquareOrCentredSquar
             EXPECT_EQ(UndoCount(), records + 1);
             EXPECT_EQ(LastUndoCode(), 13) << "a Create record";
             // The new object is the selection, the drag is over and the tool stays.
-            EXPECT_EQ(view.m_selection.GetCount(), 1);
-            EXPECT_EQ(view.m_selection.GetHead(), pObj);
+            EXPECT_EQ(view.GetSelection().GetCount(), 1);
+            EXPECT_EQ(view.GetSelection().GetHead(), pObj);
             EXPECT_FALSE(view.m_bHandlesHidden);
             EXPECT_FALSE(view.HasCapture());
-            EXPECT_EQ(view.m_nTrackMode, 0);
+            EXPECT_EQ(view.GetTrackMode(), 0);
             EXPECT_EQ(CTelvaView::GetCurrentTool(), framed.tool);
         }
     }
@@ -122,7 +122,7 @@ TEST_F(FramedShapeTools, ASideOfNineteenTwipsOrLessIsDiscardedWithoutAnUndoStep)
             Drag(press, press + CPoint(c.drag));
             EXPECT_EQ(Objects().GetCount(), objects + (c.kept ? 1 : 0));
             EXPECT_EQ(UndoCount(), records + (c.kept ? 1 : 0));
-            EXPECT_EQ(view.m_selection.GetCount(), c.kept ? 1 : 0);
+            EXPECT_EQ(view.GetSelection().GetCount(), c.kept ? 1 : 0);
             if (c.kept) {
                 EXPECT_EQ(CornerBox(Last()), CRect(Doc(press), Doc(press + CPoint(c.drag))));
             }
@@ -149,7 +149,7 @@ TEST_F(FramedShapeTools, AClickWithoutADragLeavesNothingButRedrawsAroundThePress
         Release(click);
         EXPECT_EQ(Objects().GetCount(), objects);
         EXPECT_EQ(UndoCount(), records);
-        EXPECT_TRUE(view.m_selection.IsEmpty());
+        EXPECT_TRUE(view.GetSelection().IsEmpty());
         // 72 twips (pixels here) on every side of the press point wait to be painted.
         const CRect pending = window.UpdateRect();
         EXPECT_TRUE(pending.PtInRect(CPoint(click.x - 72, click.y - 72))) << pending.left << "," << pending.top;
@@ -164,7 +164,7 @@ TEST_F(FramedShapeTools, TheWindowShowsTheOutlineAndNoFeedbackIsLeftBehind)
     const CRect area(80, 80, 300, 240);
     for (const FramedTool& framed : kFramedTools) {
         SCOPED_TRACE(framed.name);
-        view.m_selection.RemoveAll();
+        view.ClearSelectionList();
         doc.OnNewDocument();
         view.Invalidate(TRUE);
         view.UpdateWindow();
@@ -202,10 +202,10 @@ TEST_F(FramedShapeTools, EscDuringTheDragDiscardsTheShapeAndEndsTheCreating)
         view.SendMessage(WM_COMMAND, ID_CANCEL_EDIT_CNTR, 0);
         view.UpdateWindow();
         EXPECT_TRUE(Objects().IsEmpty());
-        EXPECT_TRUE(view.m_selection.IsEmpty());
+        EXPECT_TRUE(view.GetSelection().IsEmpty());
         EXPECT_EQ(UndoCount(), 0);
         EXPECT_FALSE(view.m_bHandlesHidden);
-        EXPECT_EQ(view.m_nTrackMode, 0);
+        EXPECT_EQ(view.GetTrackMode(), 0);
         EXPECT_FALSE(view.HasCapture());
         EXPECT_EQ(CTelvaView::GetCurrentTool(), CTelvaView::kSelectTool);
         EXPECT_TRUE(Pixels(area) == before) << "the cancelled drag left its feedback on the screen";
@@ -231,7 +231,7 @@ TEST_F(FramedShapeTools, AShapeTakenAwayDuringTheDragIsLeftAloneAtTheRelease)
     EXPECT_TRUE(Objects().IsEmpty());
     EXPECT_EQ(UndoCount(), 0);
     EXPECT_FALSE(view.m_bHandlesHidden);
-    EXPECT_EQ(view.m_nTrackMode, 0);
+    EXPECT_EQ(view.GetTrackMode(), 0);
     EXPECT_FALSE(view.HasCapture());
 }
 

@@ -307,7 +307,7 @@ TEST_F(RulerMarkers, TheVerticalRulerIgnoresPressesWhileTextIsEdited)
     CVertRulerBar& vert = frame->m_wndVertRuler;
     const INT_PTR guides = doc->GetCurrentGuideLines()->GetCount();
     Press(vert, CPoint(8, 200));
-    EXPECT_FALSE(view->m_bGuideDrag);
+    EXPECT_FALSE(view->IsGuideDragging());
     EXPECT_EQ(nullptr, CWnd::GetCapture());
     EXPECT_EQ(guides, doc->GetCurrentGuideLines()->GetCount());
 }

@@ -168,7 +168,7 @@ protected:
     {
         CTelvaView::SetCurrentTool(CTelvaView::kSelectTool);
         if (view != nullptr)
-            view->m_selection.RemoveAll();
+            view->ClearSelectionList();
         if (doc != nullptr)
             doc->SetModifiedFlag(FALSE);
         if (::IsWindow(main->m_hWnd))
@@ -195,8 +195,8 @@ protected:
     {
         EditedTextObj* pObj = new EditedTextObj(bounds);
         doc->Add(pObj);
-        view->m_selection.RemoveAll();
-        view->m_selection.AddTail(pObj);
+        view->ClearSelectionList();
+        view->AddToSelectionList(pObj);
         CTelvaView::SetCurrentTool(CTelvaView::kEditTextTool);
         Idle();
         return pObj;
@@ -205,7 +205,7 @@ protected:
     void StopEditing()
     {
         CTelvaView::SetCurrentTool(CTelvaView::kSelectTool);
-        view->m_selection.RemoveAll();
+        view->ClearSelectionList();
         Idle();
     }
 
@@ -213,7 +213,7 @@ protected:
     double PixelsPerInch(int index) const
     {
         CClientDC dc(view);
-        return static_cast<double>(dc.GetDeviceCaps(index)) * view->m_nZoomNum / view->m_nZoomDen;
+        return static_cast<double>(dc.GetDeviceCaps(index)) * view->GetZoomNum() / view->GetZoomDen();
     }
 
     static int Px(int twips, double perInch) { return static_cast<int>(twips * perInch / 1440); }
@@ -230,7 +230,7 @@ protected:
         ASSERT_NE(nullptr, pGuides);
         const INT_PTR before = pGuides->GetCount();
         Press(ruler, CPoint(8, 10));
-        EXPECT_TRUE(view->m_bGuideDrag);
+        EXPECT_TRUE(view->IsGuideDragging());
         EXPECT_EQ(view, CWnd::GetCapture());
         ASSERT_EQ(before + 1, pGuides->GetCount());
         CRect visible;
@@ -240,7 +240,7 @@ protected:
         EXPECT_EQ(vertical, guide.vertical != 0);
         EXPECT_EQ(vertical ? visible.left : visible.top, guide.position);
         view->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(200, 200));
-        EXPECT_FALSE(view->m_bGuideDrag);
+        EXPECT_FALSE(view->IsGuideDragging());
         EXPECT_EQ(nullptr, CWnd::GetCapture());
     }
 

@@ -66,7 +66,7 @@ protected:
         CPoint corner = origin;
         view.DocToClient(corner);
         view.ScrollToDocPosition(view.GetScrollPosition() + corner - CPoint(20, 20));
-        view.m_bActive = TRUE;
+        view.SetActive(TRUE);
         CTelvaView::SetCurrentTool(CTelvaView::kSelectTool);
         Repaint();
     }
@@ -165,9 +165,9 @@ TEST_F(SelectToolDrag, ClickSelectsShiftClickAddsAndAClickInEmptySpaceClears)
     EXPECT_TRUE(Selected(a));
     EXPECT_TRUE(Selected(b));
     Click(At(5250, 2250));   // a plain click on a selected object keeps the selection
-    EXPECT_EQ(view.m_selection.GetCount(), 2);
+    EXPECT_EQ(view.GetSelection().GetCount(), 2);
     Click(At(3750, 3750));
-    EXPECT_TRUE(view.m_selection.IsEmpty());
+    EXPECT_TRUE(view.GetSelection().IsEmpty());
     EXPECT_EQ(UndoCount(), 0);
     EXPECT_FALSE(view.HasCapture());
 }
@@ -212,7 +212,7 @@ TEST_F(SelectToolDrag, ADragMovesTheSelectionAndUndoRedoReplayIt)
     Drag(At(2250, 2250), At(2250 + 600, 2250 + 300));
     EXPECT_EQ(a->m_rcBounds, Doc(2100, 1800, 3600, 3300));
     EXPECT_EQ(b->m_rcBounds, Doc(5100, 1800, 6600, 3300));
-    EXPECT_EQ(view.m_rcSelection, Doc(2100, 1800, 6600, 3300));
+    EXPECT_EQ(view.GetStoredSelectionRect(), Doc(2100, 1800, 6600, 3300));
     ASSERT_EQ(UndoCount(), 1);
     EXPECT_EQ(NewestAction(), 1);   // "Move"
     EXPECT_TRUE(doc.IsModified());
@@ -234,7 +234,7 @@ TEST_F(SelectToolDrag, APressAndReleaseWithoutMovingChangesNothing)
     Release(At(2250, 2250));
     EXPECT_EQ(a->m_rcBounds, Doc(1500, 1500, 3000, 3000));
     EXPECT_EQ(UndoCount(), 0);
-    EXPECT_EQ(view.m_nTrackMode, 0);
+    EXPECT_EQ(view.GetTrackMode(), 0);
 }
 
 TEST_F(SelectToolDrag, ADragBackToTheStartRecordsNothing)
@@ -321,8 +321,8 @@ TEST_F(SelectToolDrag, TheRightButtonDuringAMoveDropsMovedCopies)
         Send(WM_RBUTTONDOWN, MK_LBUTTON | MK_RBUTTON, At(3150, 2850));
         Release(At(3150, 2850));
         EXPECT_EQ(a->m_rcBounds, Doc(1500, 1500, 3000, 3000)) << bOutline;
-        ASSERT_EQ(view.m_selection.GetCount(), 1);
-        CTelvaObj* pCopy = static_cast<CTelvaObj*>(view.m_selection.GetHead());
+        ASSERT_EQ(view.GetSelection().GetCount(), 1);
+        CTelvaObj* pCopy = static_cast<CTelvaObj*>(view.GetSelection().GetHead());
         EXPECT_NE(pCopy, a);
         EXPECT_EQ(pCopy->m_rcBounds, Doc(2400, 2100, 3900, 3600)) << bOutline;
         EXPECT_EQ(NewestAction(), 100);   // "Move dup"
@@ -332,7 +332,7 @@ TEST_F(SelectToolDrag, TheRightButtonDuringAMoveDropsMovedCopies)
         EXPECT_EQ(doc.ObjectAt(origin + CPoint(3700, 3400), &view), nullptr) << bOutline;
         EXPECT_EQ(a->m_rcBounds, Doc(1500, 1500, 3000, 3000));
         doc.Remove(a);
-        view.m_selection.RemoveAll();
+        view.ClearSelectionList();
         delete a;
     }
 }
@@ -343,8 +343,8 @@ TEST_F(SelectToolDrag, ACtrlPressDuplicatesAndTheDragMovesTheCopies)
     Click(At(2250, 2250));
     Drag(At(2250, 2250), At(2850, 2250), MK_CONTROL);
     EXPECT_EQ(a->m_rcBounds, Doc(1500, 1500, 3000, 3000));
-    ASSERT_EQ(view.m_selection.GetCount(), 1);
-    CTelvaObj* pCopy = static_cast<CTelvaObj*>(view.m_selection.GetHead());
+    ASSERT_EQ(view.GetSelection().GetCount(), 1);
+    CTelvaObj* pCopy = static_cast<CTelvaObj*>(view.GetSelection().GetHead());
     EXPECT_NE(pCopy, a);
     EXPECT_EQ(pCopy->m_rcBounds, Doc(2100, 1500, 3600, 3000));
     ASSERT_EQ(UndoCount(), 2);
@@ -379,7 +379,7 @@ TEST_F(SelectToolDrag, EscDuringADragPutsTheObjectsBack)
         EXPECT_EQ(a->m_rcBounds, Doc(1500, 1500, 3000, 3000)) << bOutline;
         EXPECT_EQ(b->m_rcBounds, Doc(4500, 1500, 6000, 3000)) << bOutline;
         EXPECT_EQ(UndoCount(), 0);
-        EXPECT_EQ(view.m_nTrackMode, 0);
+        EXPECT_EQ(view.GetTrackMode(), 0);
         EXPECT_FALSE(view.HasCapture());
         EXPECT_EQ(CTelvaView::GetCurrentTool(), CTelvaView::kSelectTool);
         ExpectNoFeedbackLeft();
@@ -395,7 +395,7 @@ TEST_F(SelectToolDrag, ToolsWithoutAnObjectIgnoreTheMouse)
         Drag(At(2250, 2250), At(3000, 3000));
         Send(WM_LBUTTONDBLCLK, MK_LBUTTON, At(2250, 2250));
         Esc();
-        EXPECT_TRUE(view.m_selection.IsEmpty());
+        EXPECT_TRUE(view.GetSelection().IsEmpty());
         EXPECT_EQ(a->m_rcBounds, Doc(1500, 1500, 3000, 3000));
         EXPECT_EQ(CTelvaView::GetCurrentTool(), nTool);
         EXPECT_FALSE(view.HasCapture());
@@ -410,7 +410,7 @@ TEST_F(SelectToolDrag, DoubleClickingTwoObjectsTogglesRotateAndSkewMode)
     view.Select(b, TRUE);
     Send(WM_LBUTTONDBLCLK, MK_LBUTTON, At(2250, 2250));
     EXPECT_EQ(CTelvaView::GetCurrentTool(), CTelvaView::kRotateTool);
-    EXPECT_EQ(view.m_ptRotateCenter, origin + CPoint(3150, 2250));
+    EXPECT_EQ(view.GetRotationCentre(), origin + CPoint(3150, 2250));
     EXPECT_EQ(view.GetSelectionHandleCount(), 9);
     Send(WM_LBUTTONDBLCLK, MK_LBUTTON, At(2250, 2250));
     EXPECT_EQ(CTelvaView::GetCurrentTool(), CTelvaView::kSelectTool);
@@ -448,20 +448,20 @@ TEST_F(SelectToolDrag, RotateSkewAndCentreDragsUnderTheRotateTool)
             view.Select(a, FALSE);
             view.Select(b, TRUE);
             view.ChangeTool(CTelvaView::kSelectTool, CTelvaView::kRotateTool);
-            const CPoint centre = view.m_ptRotateCenter;
+            const CPoint centre = view.GetRotationCentre();
             const CPoint grab = view.GetSelectionHandle(c.handle);
             Drag(ClientOf(grab), At(c.to.x, c.to.y));
             ASSERT_GT(UndoCount(), 0) << c.handle;
             EXPECT_EQ(NewestAction(), c.action) << c.handle << " outline " << bOutline;
             if (c.handle == 9) {
-                EXPECT_EQ(view.m_ptRotateCenter, origin + c.to);
+                EXPECT_EQ(view.GetRotationCentre(), origin + c.to);
                 EXPECT_EQ(a->m_rcBounds, boundsA);
             } else {
                 EXPECT_NE(a->m_rcBounds, boundsA) << c.handle;
                 // A live drag keeps the centre; after an outline drag it is the new middle.
-                CRect stored = view.m_rcSelection;
+                CRect stored = view.GetStoredSelectionRect();
                 stored.NormalizeRect();
-                EXPECT_EQ(view.m_ptRotateCenter, bOutline ? stored.CenterPoint() : centre) << c.handle;
+                EXPECT_EQ(view.GetRotationCentre(), bOutline ? stored.CenterPoint() : centre) << c.handle;
             }
             ExpectNoFeedbackLeft();
             view.Undo();
@@ -480,7 +480,7 @@ TEST_F(SelectToolDrag, ABandOntoOneMixedObjectEntersRotateAndSkewMode)
     Drag(At(750, 750), At(3750, 3750));
     EXPECT_TRUE(Selected(group));
     EXPECT_EQ(CTelvaView::GetCurrentTool(), CTelvaView::kRotateTool);
-    EXPECT_EQ(view.m_ptRotateCenter, origin + CPoint(2250, 2250));
+    EXPECT_EQ(view.GetRotationCentre(), origin + CPoint(2250, 2250));
 }
 
 TEST_F(SelectToolDrag, ASingleLineMovesAndDragsItsOwnEnds)
@@ -571,7 +571,7 @@ TEST_F(SelectToolDrag, ABlendMovesItsActivePartAndRecordsIt)
     ASSERT_EQ(UndoCount(), 1);
     EXPECT_EQ(NewestAction(), 1);
     EXPECT_FALSE(view.HasCapture());
-    EXPECT_EQ(view.m_nTrackMode, 0);
+    EXPECT_EQ(view.GetTrackMode(), 0);
 }
 
 TEST_F(SelectToolDrag, ADragPastTheWindowScrollsAndRedrawsTheWholeWindowAtTheEnd)
@@ -667,7 +667,7 @@ TEST_F(SelectToolDrag, ACopyDragOfAHandleLeavesTheSourcesAndSelectsResizedCopies
     Release(At(5100, 3300));
     EXPECT_EQ(a->m_rcBounds, Doc(1500, 1500, 3000, 3000));
     EXPECT_EQ(b->m_rcBounds, Doc(3600, 1500, 4800, 3000));
-    ASSERT_EQ(view.m_selection.GetCount(), 2);
+    ASSERT_EQ(view.GetSelection().GetCount(), 2);
     EXPECT_FALSE(Selected(a));
     EXPECT_EQ(view.GetSelectionRect(), Doc(1500, 1500, 5100, 3300));
     EXPECT_EQ(NewestAction(), 101);   // "Move handle dup"
@@ -685,8 +685,8 @@ TEST_F(SelectToolDrag, ACopyDragOfAHandleLeavesTheSourcesAndSelectsResizedCopies
     Send(WM_RBUTTONDOWN, MK_LBUTTON | MK_RBUTTON, At(4500, 5100));
     Release(At(4500, 5100));
     EXPECT_EQ(pLine->m_points[1], origin + CPoint(4500, 4500));
-    ASSERT_EQ(view.m_selection.GetCount(), 1);
-    auto* pCopy = static_cast<CDrawLine*>(view.m_selection.GetHead());
+    ASSERT_EQ(view.GetSelection().GetCount(), 1);
+    auto* pCopy = static_cast<CDrawLine*>(view.GetSelection().GetHead());
     EXPECT_NE(pCopy, pLine);
     EXPECT_EQ(pCopy->m_points[1], origin + CPoint(4500, 5100));
     EXPECT_EQ(NewestAction(), 101);
@@ -699,11 +699,11 @@ TEST_F(SelectToolDrag, ALockedObjectIsMarkedButNotMoved)
     doc.SetModifiedFlag(FALSE);
     Drag(At(2250, 2250), At(2850, 2550));
     EXPECT_EQ(a->m_rcBounds, Doc(1500, 1500, 3000, 3000));
-    EXPECT_TRUE(view.m_selection.IsEmpty());
-    EXPECT_TRUE(view.m_lockedList.Find(a) != nullptr);
+    EXPECT_TRUE(view.GetSelection().IsEmpty());
+    EXPECT_TRUE(view.GetLockedList().Find(a) != nullptr);
     EXPECT_EQ(UndoCount(), 0);
     EXPECT_FALSE(doc.IsModified());
-    EXPECT_EQ(view.m_nTrackMode, 0);
+    EXPECT_EQ(view.GetTrackMode(), 0);
 }
 
 TEST(ViewToolList, ToolsAreFoundByIdInTheirListOrder)
@@ -746,7 +746,7 @@ protected:
         // The user's press goes to the first window, which is active then.
         main->MDIActivate(from->GetParentFrame());
         QCoreApplication::processEvents();
-        ASSERT_TRUE(from->m_bActive);
+        ASSERT_TRUE(from->IsActive());
         ShowPageCorner(from);
         ShowPageCorner(to);
         const CPoint o = first->GetCurrentPageFrame().TopLeft();
@@ -835,7 +835,7 @@ protected:
     {
         EXPECT_FALSE(from->HasCapture());
         EXPECT_EQ(from->m_nDragMode, 0);
-        EXPECT_EQ(from->m_nTrackMode, 0);
+        EXPECT_EQ(from->GetTrackMode(), 0);
     }
     CObList& FirstObjects() { return first->GetCurrentPage()->m_objects; }
     CObList& SecondObjects() { return second->GetCurrentPage()->m_objects; }

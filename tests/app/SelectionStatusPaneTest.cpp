@@ -124,11 +124,11 @@ TEST_F(SelectionStatusPane, ShowsTheNewSelectionRightAfterEachCommand)
         view.Select(nullptr, FALSE);
         Objects().RemoveAll();
         c.prepare(*this);
-        ASSERT_FALSE(view.m_selection.IsEmpty());
+        ASSERT_FALSE(view.GetSelection().IsEmpty());
         bar.SetPaneText(3, "stale", TRUE);
         const INT_PTR undoCount = UndoCount();
         c.command(*this);
-        ASSERT_FALSE(view.m_selection.IsEmpty());
+        ASSERT_FALSE(view.GetSelection().IsEmpty());
         EXPECT_NE(UndoCount(), undoCount);   // the command did something
         const CString shown = bar.GetPaneText(3);
         view.UpdateStatusPane(3);

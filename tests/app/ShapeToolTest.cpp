@@ -82,11 +82,11 @@ TEST_F(ShapeTool, APressInEmptySpaceBeforeAnyNodeWorkSelectsNothingAndDrawsNoBan
 {
     AddProbe(CPoint(200, 200), CPoint(260, 260));
     Press(CPoint(80, 80));
-    EXPECT_TRUE(view.m_selection.IsEmpty());
+    EXPECT_TRUE(view.GetSelection().IsEmpty());
     EXPECT_EQ(view.m_nToolState, CShapeTool::kNoNodeDrag);
     MoveTo(CPoint(150, 150));
     Release(CPoint(150, 150));
-    EXPECT_TRUE(view.m_selection.IsEmpty());
+    EXPECT_TRUE(view.GetSelection().IsEmpty());
     EXPECT_FALSE(view.HasCapture());
     EXPECT_EQ(UndoCount(), 0);
 }
@@ -96,13 +96,13 @@ TEST_F(ShapeTool, APressOnAnObjectPicksItForNodeEditingAndEmptySpaceThenStartsAN
     NodeProbe* pFirst = AddProbe(CPoint(100, 100), CPoint(160, 160));
     NodeProbe* pSecond = AddProbe(CPoint(220, 100), CPoint(280, 160));
     Click(CPoint(130, 130));
-    ASSERT_EQ(view.m_selection.GetCount(), 1);
-    EXPECT_EQ(view.m_selection.GetHead(), pFirst);
+    ASSERT_EQ(view.GetSelection().GetCount(), 1);
+    EXPECT_EQ(view.GetSelection().GetHead(), pFirst);
     EXPECT_EQ(view.m_nToolState, CShapeTool::kObjectPicked);
     EXPECT_TRUE(pFirst->Called("OnNodeToolSelect"));
     // Node editing moves to the other object.
     Click(CPoint(250, 130));
-    EXPECT_EQ(view.m_selection.GetHead(), pSecond);
+    EXPECT_EQ(view.GetSelection().GetHead(), pSecond);
     EXPECT_TRUE(pFirst->Called("OnNodeToolDeselect"));
     EXPECT_TRUE(pSecond->Called("OnNodeToolSelect"));
     // Now a press in empty space drags a band, which the object's nodes are selected by.
@@ -115,7 +115,7 @@ TEST_F(ShapeTool, APressOnAnObjectPicksItForNodeEditingAndEmptySpaceThenStartsAN
     Release(to);
     EXPECT_TRUE(pSecond->Called("SelectNodesInRect"));
     EXPECT_EQ(pSecond->bandRect, CRect(Doc(from), Doc(to)));
-    EXPECT_EQ(view.m_selection.GetHead(), pSecond);
+    EXPECT_EQ(view.GetSelection().GetHead(), pSecond);
     EXPECT_FALSE(view.HasCapture());
     EXPECT_EQ(UndoCount(), 0);
     // The band's focus rectangle was drawn twice over: nothing of it stays on the screen.
@@ -130,7 +130,7 @@ TEST_F(ShapeTool, ALockedObjectIsNotPicked)
     NodeProbe* pLocked = AddProbe(CPoint(100, 100), CPoint(160, 160));
     pLocked->m_bLocked = TRUE;
     Click(CPoint(130, 130));
-    EXPECT_TRUE(view.m_selection.IsEmpty());
+    EXPECT_TRUE(view.GetSelection().IsEmpty());
     EXPECT_FALSE(pLocked->Called("OnNodeToolSelect"));
 }
 
@@ -150,13 +150,13 @@ TEST_F(ShapeTool, ANodeDragIsRecordedOnlyWhenItGrabbedAHandle)
         const CPoint from(130, 130);
         const CPoint to(180, 150);
         Press(from);
-        EXPECT_EQ(view.m_nTrackMode, 1);
+        EXPECT_EQ(view.GetTrackMode(), 1);
         MoveTo(CPoint(150, 140));
         MoveTo(to);
         Release(to);
         EXPECT_EQ(pProbe->moves, 2);
         EXPECT_TRUE(pProbe->Called("EndDrag"));
-        EXPECT_EQ(view.m_nTrackMode, 0);
+        EXPECT_EQ(view.GetTrackMode(), 0);
         EXPECT_FALSE(view.HasCapture());
         ASSERT_EQ(UndoCount(), records + (c.recorded ? 1 : 0));
         if (!c.recorded)

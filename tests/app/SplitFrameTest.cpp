@@ -86,10 +86,10 @@ protected:
         ASSERT_NE(view, nullptr) << when;
         const CHorzRulerBar& horz = pFrame->m_wndHorzRuler;
         const CVertRulerBar& vert = pFrame->m_wndVertRuler;
-        EXPECT_EQ(view->m_nZoomNum, horz.GetRulerInfo().zoom[0]) << when;
-        EXPECT_EQ(view->m_nZoomDen, horz.GetRulerInfo().zoom[1]) << when;
-        EXPECT_EQ(view->m_nZoomNum, vert.GetRulerInfo().zoom[0]) << when;
-        EXPECT_EQ(view->m_nZoomDen, vert.GetRulerInfo().zoom[1]) << when;
+        EXPECT_EQ(view->GetZoomNum(), horz.GetRulerInfo().zoom[0]) << when;
+        EXPECT_EQ(view->GetZoomDen(), horz.GetRulerInfo().zoom[1]) << when;
+        EXPECT_EQ(view->GetZoomNum(), vert.GetRulerInfo().zoom[0]) << when;
+        EXPECT_EQ(view->GetZoomDen(), vert.GetRulerInfo().zoom[1]) << when;
         CPoint corner(0, 0);
         view->DocToClient(corner);
         view->ClientToScreen(&corner);
@@ -142,8 +142,8 @@ TEST_F(SplitFrameTest, RulersTakeTheViewsZoomAndTheUnitAtIdleTime)
 {
     const RulerInfo& info = frame->m_wndHorzRuler.GetRulerInfo();
     CTelvaView* view = static_cast<CTelvaView*>(frame->GetActiveView());
-    EXPECT_EQ(view->m_nZoomNum, info.zoom[0]);
-    EXPECT_EQ(view->m_nZoomDen, info.zoom[1]);
+    EXPECT_EQ(view->GetZoomNum(), info.zoom[0]);
+    EXPECT_EQ(view->GetZoomDen(), info.zoom[1]);
     EXPECT_EQ(1440, frame->m_wndHorzRuler.GetUnit().twipsPerUnit);
     EXPECT_EQ(doc->GetPageSize().cx, info.pageSize[0]);
     EXPECT_EQ(57600, CHorzRulerBar::GetExtent());

@@ -216,7 +216,7 @@ TEST_F(StartUpTest, TheDocumentWindowOpensAtPageWidth)
     ASSERT_TRUE(m_app->InitInstance());
     CTelvaView* pView = MainFrame()->GetActiveTelvaView();
     ASSERT_NE(pView, nullptr);
-    EXPECT_EQ(pView->m_nZoomIndex, CTelvaView::kZoomPageWidth);
+    EXPECT_EQ(pView->GetZoomIndex(), CTelvaView::kZoomPageWidth);
 }
 
 // The settings file's undo levels bound the documents' arrays; its grid size and snap flag are

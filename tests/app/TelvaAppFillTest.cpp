@@ -129,7 +129,7 @@ TEST_F(FillEntries, PicturesAreAlwaysComposited)
     const FillRecord gradient = Kind(FillRecord::kGradient);
     // A view rendering into a picture.
     CTelvaView view;
-    view.m_bExportingPicture = TRUE;
+    view.SetExportingPicture(TRUE);
     pView = &view;
     for (Entry entry : {Entry::Polygon, Entry::PolygonDC, Entry::PolyPolygon, Entry::PolyPolygonDC}) {
         EXPECT_EQ(Draw(entry, gradient), 1);

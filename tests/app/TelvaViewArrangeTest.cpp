@@ -278,7 +278,7 @@ TEST_F(Arrange, AlignLinesEachObjectUpWithTheSelectionRectangle)
         Command(c.id);
         EXPECT_EQ(a->m_rcBounds, c.first);
         EXPECT_EQ(b->m_rcBounds, c.second);
-        EXPECT_EQ(view.m_rcSelection, view.GetSelectionRect());
+        EXPECT_EQ(view.GetStoredSelectionRect(), view.GetSelectionRect());
         view.Undo();
         EXPECT_EQ(a->m_rcBounds, first);
         EXPECT_EQ(b->m_rcBounds, second);
@@ -375,27 +375,27 @@ TEST_F(Arrange, LockMovesTheSelectionIntoTheLockedListAndUnlockBack)
     ASSERT_TRUE(Enabled(ID_ARRANGE_LOCK_OBJECT));
     Command(ID_ARRANGE_LOCK_OBJECT);
     EXPECT_TRUE(a->m_bLocked && b->m_bLocked);
-    EXPECT_TRUE(view.m_selection.IsEmpty());
-    EXPECT_EQ(Order(view.m_lockedList), (std::vector<CObject*>{a, b}));
+    EXPECT_TRUE(view.GetSelection().IsEmpty());
+    EXPECT_EQ(Order(view.GetLockedList()), (std::vector<CObject*>{a, b}));
     EXPECT_EQ(LastRecord()->m_nAction, 69);
     EXPECT_TRUE(doc.IsModified());
 
     ASSERT_TRUE(Enabled(ID_ARRANGE_UNLOCK_OBJECT));
     Command(ID_ARRANGE_UNLOCK_OBJECT);
     EXPECT_FALSE(a->m_bLocked || b->m_bLocked);
-    EXPECT_EQ(Order(view.m_selection), (std::vector<CObject*>{a, b}));
-    EXPECT_TRUE(view.m_lockedList.IsEmpty());
+    EXPECT_EQ(Order(view.GetSelection()), (std::vector<CObject*>{a, b}));
+    EXPECT_TRUE(view.GetLockedList().IsEmpty());
     EXPECT_EQ(LastRecord()->m_nAction, 70);
 
     view.Undo();   // Unlock
     EXPECT_TRUE(a->m_bLocked && b->m_bLocked);
-    EXPECT_EQ(Order(view.m_lockedList), (std::vector<CObject*>{a, b}));
+    EXPECT_EQ(Order(view.GetLockedList()), (std::vector<CObject*>{a, b}));
     view.Undo();   // Lock
     EXPECT_FALSE(a->m_bLocked || b->m_bLocked);
-    EXPECT_EQ(Order(view.m_selection), (std::vector<CObject*>{a, b}));
+    EXPECT_EQ(Order(view.GetSelection()), (std::vector<CObject*>{a, b}));
     view.Redo();
     EXPECT_TRUE(a->m_bLocked && b->m_bLocked);
-    EXPECT_TRUE(view.m_selection.IsEmpty());
+    EXPECT_TRUE(view.GetSelection().IsEmpty());
 }
 
 TEST_F(Arrange, UndoOfASecondLockGivesTheEarlierLockedObjectsBackToUnlock)
@@ -407,12 +407,12 @@ TEST_F(Arrange, UndoOfASecondLockGivesTheEarlierLockedObjectsBackToUnlock)
     Command(ID_ARRANGE_LOCK_OBJECT);
     SelectOnly({c});
     Command(ID_ARRANGE_LOCK_OBJECT);
-    EXPECT_EQ(Order(view.m_lockedList), (std::vector<CObject*>{c}));   // the first two are forgotten
+    EXPECT_EQ(Order(view.GetLockedList()), (std::vector<CObject*>{c}));   // the first two are forgotten
 
     view.Undo();
     EXPECT_FALSE(c->m_bLocked);
     EXPECT_TRUE(a->m_bLocked && b->m_bLocked);
-    ASSERT_EQ(Order(view.m_lockedList), (std::vector<CObject*>{a, b}));
+    ASSERT_EQ(Order(view.GetLockedList()), (std::vector<CObject*>{a, b}));
     ASSERT_TRUE(Enabled(ID_ARRANGE_UNLOCK_OBJECT));
     Command(ID_ARRANGE_UNLOCK_OBJECT);
     EXPECT_FALSE(a->m_bLocked || b->m_bLocked);
@@ -425,10 +425,10 @@ TEST_F(Arrange, UnlockAllTakesOneLockedObjectAndRecordsNothing)
     EXPECT_FALSE(Enabled(ID_ARRANGE_UNLOCK_ALL_OBJECTS));
     a->m_bLocked = 1;
     ASSERT_TRUE(Enabled(ID_ARRANGE_UNLOCK_ALL_OBJECTS));
-    view.m_lockedList.AddTail(a);
+    view.AddToLockedList(a);
     Command(ID_ARRANGE_UNLOCK_ALL_OBJECTS);
     EXPECT_FALSE(a->m_bLocked);
-    EXPECT_TRUE(view.m_lockedList.IsEmpty());
+    EXPECT_TRUE(view.GetLockedList().IsEmpty());
     EXPECT_EQ(UndoCount(), 0);
     EXPECT_FALSE(Enabled(ID_ARRANGE_UNLOCK_ALL_OBJECTS));
 }
@@ -449,7 +449,7 @@ TEST_F(Arrange, GroupGoesOnTopAndUndoPutsTheMembersBackAtTheirDepths)
     auto* group = dynamic_cast<CGroupObj*>(static_cast<CObject*>(doc.GetCurrentPage()->m_objects.GetTail()));
     ASSERT_NE(group, nullptr);
     EXPECT_EQ(PageOrder(), (std::vector<CObject*>{x, y, z, group}));
-    EXPECT_EQ(Order(view.m_selection), (std::vector<CObject*>{group}));
+    EXPECT_EQ(Order(view.GetSelection()), (std::vector<CObject*>{group}));
     EXPECT_EQ(group->m_rcBounds, CRect(20, 0, 70, 30));
     ASSERT_EQ(group->m_members.GetCount(), 2);
     EXPECT_EQ(static_cast<CTelvaObj*>(group->m_members.GetHead())->m_rcBounds, a->m_rcBounds);
@@ -458,11 +458,11 @@ TEST_F(Arrange, GroupGoesOnTopAndUndoPutsTheMembersBackAtTheirDepths)
 
     view.Undo();
     EXPECT_EQ(PageOrder(), (std::vector<CObject*>{x, a, y, b, z}));
-    EXPECT_EQ(Order(view.m_selection), (std::vector<CObject*>{a, b}));
-    EXPECT_EQ(Order(view.m_regroupList), (std::vector<CObject*>{a, b}));
+    EXPECT_EQ(Order(view.GetSelection()), (std::vector<CObject*>{a, b}));
+    EXPECT_EQ(Order(view.GetRegroupList()), (std::vector<CObject*>{a, b}));
     view.Redo();
     EXPECT_EQ(PageOrder(), (std::vector<CObject*>{x, y, z, group}));
-    EXPECT_EQ(Order(view.m_selection), (std::vector<CObject*>{group}));
+    EXPECT_EQ(Order(view.GetSelection()), (std::vector<CObject*>{group}));
 }
 
 TEST_F(Arrange, UngroupRegroupAndAGroupInBetween)
@@ -474,27 +474,27 @@ TEST_F(Arrange, UngroupRegroupAndAGroupInBetween)
     (void)below;
     SelectOnly({a, b});
     Command(ID_ARRANGE_GROUP);
-    CObject* group = view.m_selection.GetHead();
+    CObject* group = view.GetSelection().GetHead();
     ASSERT_FALSE(Enabled(ID_ARRANGE_UNGROUP_ALL));   // no nested group
     ASSERT_TRUE(Enabled(ID_ARRANGE_UNGROUP));
     Command(ID_ARRANGE_UNGROUP);
-    ASSERT_EQ(view.m_selection.GetCount(), 2);
-    const std::vector<CObject*> copies = Order(view.m_selection);
-    EXPECT_EQ(Order(view.m_regroupList), copies);
+    ASSERT_EQ(view.GetSelection().GetCount(), 2);
+    const std::vector<CObject*> copies = Order(view.GetSelection());
+    EXPECT_EQ(Order(view.GetRegroupList()), copies);
     EXPECT_EQ(LastRecord()->m_nAction, 18);
     EXPECT_EQ(doc.GetCurrentPage()->m_objects.Find(group), nullptr);
 
     view.Undo();
-    EXPECT_EQ(Order(view.m_selection), (std::vector<CObject*>{group}));
+    EXPECT_EQ(Order(view.GetSelection()), (std::vector<CObject*>{group}));
     EXPECT_NE(doc.GetCurrentPage()->m_objects.Find(group), nullptr);
     view.Redo();
-    EXPECT_EQ(Order(view.m_selection), copies);
+    EXPECT_EQ(Order(view.GetSelection()), copies);
 
     // Regroup groups exactly the copies again.
     SelectOnly({c});
     ASSERT_TRUE(Enabled(ID_ARRANGE_REGROUP));
     Command(ID_ARRANGE_REGROUP);
-    auto* regrouped = dynamic_cast<CGroupObj*>(view.m_selection.GetHead());
+    auto* regrouped = dynamic_cast<CGroupObj*>(view.GetSelection().GetHead());
     ASSERT_NE(regrouped, nullptr);
     EXPECT_EQ(regrouped->m_members.GetCount(), 2);
     EXPECT_EQ(doc.GetCurrentPage()->m_objects.Find(copies[0]), nullptr);
@@ -503,7 +503,7 @@ TEST_F(Arrange, UngroupRegroupAndAGroupInBetween)
     // A Group empties the regroup list.
     Command(ID_ARRANGE_UNGROUP);
     ASSERT_TRUE(Enabled(ID_ARRANGE_REGROUP));
-    SelectOnly({c, static_cast<CTelvaObj*>(view.m_regroupList.GetHead())});
+    SelectOnly({c, static_cast<CTelvaObj*>(view.GetRegroupList().GetHead())});
     Command(ID_ARRANGE_GROUP);
     EXPECT_FALSE(Enabled(ID_ARRANGE_REGROUP));
 }
@@ -514,7 +514,7 @@ TEST_F(Arrange, UngroupUndoPutsTheGroupBackAtItsDepth)
     CTelvaObj* b = Add(CRect(20, 0, 30, 10));
     SelectOnly({a, b});
     Command(ID_ARRANGE_GROUP);
-    CObject* group = view.m_selection.GetHead();
+    CObject* group = view.GetSelection().GetHead();
     CTelvaObj* above = Add(CRect(40, 0, 50, 10));
     SelectOnly({static_cast<CTelvaObj*>(group)});
     Command(ID_ARRANGE_UNGROUP);
@@ -530,14 +530,15 @@ TEST_F(Arrange, RegroupAfterAMemberWasDeletedForgetsTheList)
     Command(ID_ARRANGE_GROUP);
     Command(ID_ARRANGE_UNGROUP);
     CObList copies;
-    copies.AddTail(&view.m_regroupList);
+    for (POSITION pos = view.GetRegroupList().GetHeadPosition(); pos;)
+        copies.AddTail(view.GetRegroupList().GetNext(pos));
     // The copy leaves the page by another way than Delete, which would also drop it from the list.
     CTelvaObj* gone = static_cast<CTelvaObj*>(copies.GetHead());
     doc.Remove(gone);
     EXPECT_FALSE(Enabled(ID_ARRANGE_REGROUP));
     const INT_PTR records = UndoCount();
     view.OnArrangeRegroup();   // what the menu would send if it were enabled
-    EXPECT_TRUE(view.m_regroupList.IsEmpty());
+    EXPECT_TRUE(view.GetRegroupList().IsEmpty());
     EXPECT_EQ(UndoCount(), records);
     delete gone;
 }
@@ -550,21 +551,21 @@ TEST_F(Arrange, UngroupAllDissolvesNestedGroupsAndUndoRestoresTheGroup)
     CTelvaObj* rect = Add(CRect(60, 0, 70, 10));
     SelectOnly({l1, l2, l3});
     Command(ID_ARRANGE_GROUP);
-    CTelvaObj* inner = static_cast<CTelvaObj*>(view.m_selection.GetHead());
+    CTelvaObj* inner = static_cast<CTelvaObj*>(view.GetSelection().GetHead());
     SelectOnly({inner, rect});
     Command(ID_ARRANGE_GROUP);
-    CObject* outer = view.m_selection.GetHead();
+    CObject* outer = view.GetSelection().GetHead();
     ASSERT_TRUE(Enabled(ID_ARRANGE_UNGROUP_ALL));
     Command(ID_ARRANGE_UNGROUP_ALL);
-    ASSERT_EQ(view.m_selection.GetCount(), 4);
-    for (POSITION pos = view.m_selection.GetHeadPosition(); pos;)
-        EXPECT_FALSE(static_cast<CTelvaObj*>(view.m_selection.GetNext(pos))->IsGroup());
+    ASSERT_EQ(view.GetSelection().GetCount(), 4);
+    for (POSITION pos = view.GetSelection().GetHeadPosition(); pos;)
+        EXPECT_FALSE(static_cast<CTelvaObj*>(view.GetSelection().GetNext(pos))->IsGroup());
     EXPECT_EQ(doc.GetCurrentPage()->m_objects.GetCount(), 4);
-    EXPECT_TRUE(view.m_regroupList.IsEmpty());
+    EXPECT_TRUE(view.GetRegroupList().IsEmpty());
     EXPECT_EQ(LastRecord()->m_nAction, 140);
     view.Undo();
     EXPECT_EQ(PageOrder(), (std::vector<CObject*>{outer}));
-    EXPECT_EQ(Order(view.m_selection), (std::vector<CObject*>{outer}));
+    EXPECT_EQ(Order(view.GetSelection()), (std::vector<CObject*>{outer}));
     view.Redo();
     EXPECT_EQ(doc.GetCurrentPage()->m_objects.GetCount(), 4);
 }
@@ -638,7 +639,7 @@ TEST_F(Arrange, CombineMakesOneCurveWithTheTopmostLookAndUndoBringsTheSourcesBac
     SelectOnly({ellipse, rect});
     ASSERT_TRUE(Enabled(ID_ARRANGE_COMBINE));
     Command(ID_ARRANGE_COMBINE);
-    auto* curve = dynamic_cast<CDrawBezier*>(view.m_selection.GetHead());
+    auto* curve = dynamic_cast<CDrawBezier*>(view.GetSelection().GetHead());
     ASSERT_NE(curve, nullptr);
     EXPECT_EQ(PageOrder(), (std::vector<CObject*>{above, curve}));
     ASSERT_EQ(curve->GetSubpathCount(), rectPaths.GetSize() + ellipsePaths.GetSize());
@@ -654,7 +655,7 @@ TEST_F(Arrange, CombineMakesOneCurveWithTheTopmostLookAndUndoBringsTheSourcesBac
 
     view.Undo();
     EXPECT_EQ(PageOrder(), (std::vector<CObject*>{rect, above, ellipse}));
-    EXPECT_EQ(Order(view.m_selection), (std::vector<CObject*>{rect, ellipse}));
+    EXPECT_EQ(Order(view.GetSelection()), (std::vector<CObject*>{rect, ellipse}));
     view.Redo();
     EXPECT_EQ(PageOrder(), (std::vector<CObject*>{above, curve}));
     CCurveCore::FreeSubpaths(&rectPaths);
@@ -671,7 +672,7 @@ TEST_F(Arrange, BreakApartGivesOneCurvePerSubpathAndUndoTheWholeCurve)
     doc.Add(c);
     SelectOnly({a, b, c});
     Command(ID_ARRANGE_COMBINE);
-    auto* whole = dynamic_cast<CDrawBezier*>(view.m_selection.GetHead());
+    auto* whole = dynamic_cast<CDrawBezier*>(view.GetSelection().GetHead());
     ASSERT_NE(whole, nullptr);
     ASSERT_EQ(whole->GetSubpathCount(), 3);
     ASSERT_TRUE(Enabled(ID_ARRANGE_BREAK_APART));
@@ -682,8 +683,8 @@ TEST_F(Arrange, BreakApartGivesOneCurvePerSubpathAndUndoTheWholeCurve)
     view.Select(whole, FALSE);
 
     Command(ID_ARRANGE_BREAK_APART);
-    ASSERT_EQ(view.m_selection.GetCount(), 3);
-    const std::vector<CObject*> pieces = Order(view.m_selection);
+    ASSERT_EQ(view.GetSelection().GetCount(), 3);
+    const std::vector<CObject*> pieces = Order(view.GetSelection());
     EXPECT_EQ(PageOrder(), (std::vector<CObject*>{below, pieces[0], pieces[1], pieces[2]}));
     const CRect expected[3] = {a->m_rcBounds, b->m_rcBounds, c->m_rcBounds};
     for (int i = 0; i < 3; ++i) {
@@ -743,8 +744,8 @@ TEST_F(Arrange, IntersectReplacesTheOperandsByOneCurveAndUndoRedoSwapThem)
     ASSERT_TRUE(Enabled(ID_ARRANGE_INTERSECT));
 
     Command(ID_ARRANGE_INTERSECT);
-    ASSERT_EQ(view.m_selection.GetCount(), 1);
-    auto* curve = dynamic_cast<CDrawBezier*>(view.m_selection.GetHead());
+    ASSERT_EQ(view.GetSelection().GetCount(), 1);
+    auto* curve = dynamic_cast<CDrawBezier*>(view.GetSelection().GetHead());
     ASSERT_NE(curve, nullptr);
     EXPECT_EQ(PageOrder(), (std::vector<CObject*>{below, between, curve}));
     ASSERT_EQ(curve->GetSubpathCount(), 1);
@@ -757,17 +758,17 @@ TEST_F(Arrange, IntersectReplacesTheOperandsByOneCurveAndUndoRedoSwapThem)
 
     view.Undo();
     EXPECT_EQ(PageOrder(), (std::vector<CObject*>{below, r1, between, r2}));
-    EXPECT_EQ(Order(view.m_selection), (std::vector<CObject*>{r1, r2}));
+    EXPECT_EQ(Order(view.GetSelection()), (std::vector<CObject*>{r1, r2}));
     view.Redo();
     EXPECT_EQ(PageOrder(), (std::vector<CObject*>{below, between, curve}));
-    EXPECT_EQ(Order(view.m_selection), (std::vector<CObject*>{curve}));
+    EXPECT_EQ(Order(view.GetSelection()), (std::vector<CObject*>{curve}));
 
     // The operands given back by Undo take part in the next command.
     view.Undo();
     ASSERT_TRUE(Enabled(ID_ARRANGE_WELD));
     Command(ID_ARRANGE_WELD);
-    ASSERT_EQ(view.m_selection.GetCount(), 1);
-    auto* welded = dynamic_cast<CDrawBezier*>(static_cast<CTelvaObj*>(view.m_selection.GetHead()));
+    ASSERT_EQ(view.GetSelection().GetCount(), 1);
+    auto* welded = dynamic_cast<CDrawBezier*>(static_cast<CTelvaObj*>(view.GetSelection().GetHead()));
     ASSERT_NE(welded, nullptr);
     EXPECT_EQ(PageOrder(), (std::vector<CObject*>{below, between, welded}));
 }
@@ -801,8 +802,8 @@ TEST_F(Arrange, TrimAndCropTakeTheirTargetFromHowTheSelectionWasMade)
         SelectOnly({r1, r2});
         view.m_bMarqueeSelection = c.marquee;
         Command(c.id);
-        ASSERT_EQ(view.m_selection.GetCount(), 1);
-        auto* curve = dynamic_cast<CDrawBezier*>(static_cast<CTelvaObj*>(view.m_selection.GetHead()));
+        ASSERT_EQ(view.GetSelection().GetCount(), 1);
+        auto* curve = dynamic_cast<CDrawBezier*>(static_cast<CTelvaObj*>(view.GetSelection().GetHead()));
         ASSERT_NE(curve, nullptr);
         CRect bounds;
         for (int i = 0; i < curve->GetSubpathCount(); ++i)
@@ -824,7 +825,7 @@ TEST_F(Arrange, ABooleanCommandWithAnEmptyResultChangesNothing)
         SelectOnly({r1, r2});
         Command(id);
         EXPECT_EQ(PageOrder(), (std::vector<CObject*>{r1, r2}));
-        EXPECT_EQ(Order(view.m_selection), (std::vector<CObject*>{r1, r2}));
+        EXPECT_EQ(Order(view.GetSelection()), (std::vector<CObject*>{r1, r2}));
         EXPECT_EQ(UndoCount(), 0);
     }
 }
@@ -842,8 +843,8 @@ TEST_F(Arrange, AWeldKeepsTheHoleOfACurveThatHasOne)
     SelectOnly({frame, rect});
     ASSERT_TRUE(Enabled(ID_ARRANGE_WELD));
     Command(ID_ARRANGE_WELD);
-    ASSERT_EQ(view.m_selection.GetCount(), 1);
-    auto* welded = dynamic_cast<CDrawBezier*>(static_cast<CTelvaObj*>(view.m_selection.GetHead()));
+    ASSERT_EQ(view.GetSelection().GetCount(), 1);
+    auto* welded = dynamic_cast<CDrawBezier*>(static_cast<CTelvaObj*>(view.GetSelection().GetHead()));
     ASSERT_NE(welded, nullptr);
     ASSERT_EQ(welded->GetSubpathCount(), 2);
     std::vector<CRect> bounds;

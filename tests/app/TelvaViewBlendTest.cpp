@@ -117,9 +117,9 @@ protected:
     }
     CBlendTwoObjects* Blend()
     {
-        if (view.m_selection.GetCount() != 1)
+        if (view.GetSelection().GetCount() != 1)
             return nullptr;
-        return dynamic_cast<CBlendTwoObjects*>(static_cast<CObject*>(view.m_selection.GetHead()));
+        return dynamic_cast<CBlendTwoObjects*>(static_cast<CObject*>(view.GetSelection().GetHead()));
     }
     static std::vector<CCurveUE*> Steps(CBlendTwoObjects* pBlend)
     {
@@ -515,7 +515,7 @@ TEST_F(BlendView, RemoveEffectsPutsThePartsBackAndUndoRedoRepeatIt)
     ASSERT_EQ(Objects().GetCount(), 2);
     EXPECT_EQ(Objects().GetHead(), pStart);
     EXPECT_EQ(Objects().GetTail(), pEnd);
-    EXPECT_EQ(view.m_selection.GetCount(), 2);
+    EXPECT_EQ(view.GetSelection().GetCount(), 2);
     for (int round = 0; round < 2; ++round) {
         view.Undo();
         ASSERT_EQ(Objects().GetCount(), 1) << round;
@@ -537,14 +537,14 @@ TEST_F(BlendView, WithoutAPathTheStartPointIsTheCornerAndWireframeStillShowsTheE
     EXPECT_EQ(start, pBlend->m_rcBounds.TopLeft());
     // After a tool change no part is active; the wireframe view still draws the ends.
     pBlend->SetActivePart(CBlendTwoObjects::kPartNone);
-    view.m_nViewMode = 1;
+    view.SetViewMode(1);
     view.Invalidate(TRUE);
     view.UpdateWindow();
     // On the top edges of the two ends, away from the selection's handles; no fill inside.
     EXPECT_TRUE(IsDarkNear(Client(Corner() + CPoint(40, 100))));
     EXPECT_TRUE(IsDarkNear(Client(Corner() + CPoint(280, 100))));
     EXPECT_NE(Pixel(Client(Corner() + CPoint(40, 120))), kRed);
-    view.m_nViewMode = 0;
+    view.SetViewMode(0);
 }
 
 TEST_F(BlendView, SavedBlendsReopenWithTheSameStepsAndSaveAgainByteForByte)
@@ -634,7 +634,7 @@ TEST_F(BlendView, FreeRotateAndSkewGivesALoneBlendRotateHandlesThatTurnAndSkewIt
         ASSERT_EQ(UndoCount(), records + 1);
         EXPECT_EQ(LastUndoCode(), 2);
         EXPECT_NEAR(pBlend->m_rcBounds.Width(), from.Width() + 60, 2);
-        EXPECT_EQ(view.m_rcSelection, view.GetSelectionRect());
+        EXPECT_EQ(view.GetStoredSelectionRect(), view.GetSelectionRect());
         view.Undo();
         EXPECT_EQ(Saved(pBlend), before);
     }
@@ -646,7 +646,7 @@ TEST_F(BlendView, FreeRotateAndSkewGivesALoneBlendRotateHandlesThatTurnAndSkewIt
     const CRect whole = pBlend->m_rcBounds;
     EXPECT_EQ(Pixel(Client(whole.TopLeft())), kCyan);
     EXPECT_EQ(Pixel(Client(CPoint(whole.CenterPoint().x, whole.top))), kCyan);
-    EXPECT_EQ(Pixel(Client(view.m_ptRotateCenter + CPoint(2, 2))), kCyan);
+    EXPECT_EQ(Pixel(Client(view.GetRotationCentre() + CPoint(2, 2))), kCyan);
     // A corner handle turns it about the centre; Undo gives back the same bytes.
     Bytes before = Saved(pBlend);
     INT_PTR records = UndoCount();
@@ -655,7 +655,7 @@ TEST_F(BlendView, FreeRotateAndSkewGivesALoneBlendRotateHandlesThatTurnAndSkewIt
     EXPECT_EQ(LastUndoCode(), 3);
     EXPECT_GT(pBlend->m_rcBounds.Height(), whole.Height() + 60);
     // The handles follow it to its new bounds.
-    EXPECT_EQ(view.m_rcSelection, view.GetSelectionRect());
+    EXPECT_EQ(view.GetStoredSelectionRect(), view.GetSelectionRect());
     view.Undo();
     EXPECT_EQ(Saved(pBlend), before);
 
@@ -671,7 +671,7 @@ TEST_F(BlendView, FreeRotateAndSkewGivesALoneBlendRotateHandlesThatTurnAndSkewIt
     ASSERT_EQ(CTelvaView::GetCurrentTool(), CTelvaView::kRotateTool);
     CPoint pivot;
     pBlend->m_pEnd->GetCenter(pivot);
-    EXPECT_EQ(view.m_ptRotateCenter, pivot);
+    EXPECT_EQ(view.GetRotationCentre(), pivot);
     view.Invalidate(TRUE);
     view.UpdateWindow();
     const CRect end = pBlend->m_pEnd->m_rcBounds;
@@ -679,7 +679,7 @@ TEST_F(BlendView, FreeRotateAndSkewGivesALoneBlendRotateHandlesThatTurnAndSkewIt
     EXPECT_EQ(Pixel(Client(CPoint(end.right, end.top + end.Height() / 2))), kCyan);
     EXPECT_NE(Pixel(Client(pBlend->m_pStart->m_rcBounds.TopLeft())), kCyan);
     CPoint handle;
-    EXPECT_EQ(pBlend->HitTest(view.m_ptRotateCenter.x, view.m_ptRotateCenter.y, &view, TRUE, &handle), 9);
+    EXPECT_EQ(pBlend->HitTest(view.GetRotationCentre().x, view.GetRotationCentre().y, &view, TRUE, &handle), 9);
     // The top handle skews the end alone; the steps follow and Undo gives back the same bytes.
     before = Saved(pBlend);
     const std::vector<std::string> steps = StepBoxes(pBlend);
@@ -853,7 +853,7 @@ TEST_F(BlendView, ChoosingAnotherToolLeavesNoPartActiveAndTheSelectionEmpty)
         pBlend->SetActivePart(c.part);
         view.SendMessage(WM_COMMAND, c.command, 0);
         EXPECT_EQ(pBlend->GetActivePart(), CBlendTwoObjects::kPartNone) << c.what;
-        EXPECT_TRUE(view.m_selection.IsEmpty()) << c.what;
+        EXPECT_TRUE(view.GetSelection().IsEmpty()) << c.what;
     }
     // Choosing the tool that is current already is no change.
     view.Select(pBlend, FALSE);
@@ -863,12 +863,12 @@ TEST_F(BlendView, ChoosingAnotherToolLeavesNoPartActiveAndTheSelectionEmpty)
     // With no part active the wireframe still shows both ends.
     view.SendMessage(WM_COMMAND, ID_TOOL_RECTANGLE, 0);
     ASSERT_EQ(pBlend->GetActivePart(), CBlendTwoObjects::kPartNone);
-    view.m_nViewMode = 1;
+    view.SetViewMode(1);
     view.Invalidate(TRUE);
     view.UpdateWindow();
     EXPECT_TRUE(IsDarkNear(Client(Corner() + CPoint(40, 100))));
     EXPECT_TRUE(IsDarkNear(Client(Corner() + CPoint(280, 100))));
-    view.m_nViewMode = 0;
+    view.SetViewMode(0);
 }
 
 TEST_F(BlendView, GroupEndsPairTheirMembersIntoGroupsOfStepsAndReopen)

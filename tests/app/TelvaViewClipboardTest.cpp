@@ -144,9 +144,9 @@ protected:
 
     void SelectInOrder(std::initializer_list<CTelvaObj*> objects)
     {
-        view->m_selection.RemoveAll();
+        view->ClearSelectionList();
         for (CTelvaObj* pObj : objects)
-            view->m_selection.AddTail(pObj);
+            view->AddToSelectionList(pObj);
     }
 
     EnableProbe Update(UINT nID)
@@ -182,8 +182,8 @@ TEST_F(ViewClipboard, CopyThenPasteAddsDistinctCopiesInSelectionOrderAtTheSameCo
     ASSERT_EQ(PageObjects().GetCount(), 6);
     std::vector<CObject*> page = Pointers(PageObjects());
     std::vector<CObject*> pasted(page.begin() + 3, page.end());
-    EXPECT_EQ(Pointers(view->m_selection), pasted);
-    EXPECT_EQ(BoundsOf(view->m_selection), (std::vector<CRect>{c->m_rcBounds, a->m_rcBounds, b->m_rcBounds}));
+    EXPECT_EQ(Pointers(view->GetSelection()), pasted);
+    EXPECT_EQ(BoundsOf(view->GetSelection()), (std::vector<CRect>{c->m_rcBounds, a->m_rcBounds, b->m_rcBounds}));
     for (CObject* pObj : pasted)
         EXPECT_TRUE(pObj != a && pObj != b && pObj != c);
     EXPECT_TRUE(pasted[0]->IsKindOf(RUNTIME_CLASS(CDrawEllipseCurve)));
@@ -197,10 +197,10 @@ TEST_F(ViewClipboard, CopyThenPasteAddsDistinctCopiesInSelectionOrderAtTheSameCo
     // Undo takes the very pasted objects out and selects nothing; Redo brings the same ones back.
     view->Undo();
     EXPECT_EQ(Pointers(PageObjects()), (std::vector<CObject*>{a, b, c}));
-    EXPECT_TRUE(view->m_selection.IsEmpty());
+    EXPECT_TRUE(view->GetSelection().IsEmpty());
     view->Redo();
     EXPECT_EQ(Pointers(PageObjects()), page);
-    EXPECT_TRUE(view->m_selection.IsEmpty());
+    EXPECT_TRUE(view->GetSelection().IsEmpty());
     // Undone again, the record holds the objects and deletes them with the document.
     view->Undo();
 }
@@ -269,13 +269,13 @@ TEST_F(ViewClipboard, DamagedOrForeignPayloadPastesNothingAndLeavesTheDocumentAl
          })},
         {"noise", QByteArray("\xff\xff\x01\x00\x20\x00garbage-garbage-garbage", 30)},
     };
-    view->m_selection.RemoveAll();
+    view->ClearSelectionList();
     for (const Case& test : cases) {
         PutOnClipboard(test.bytes);
         Command(ID_EDIT_PASTE);
         EXPECT_EQ(Pointers(PageObjects()), (std::vector<CObject*>{a, b, c})) << test.what;
         EXPECT_EQ(doc->GetUndoStack().GetUndoCount(), 0) << test.what;
-        EXPECT_TRUE(view->m_selection.IsEmpty()) << test.what;
+        EXPECT_TRUE(view->GetSelection().IsEmpty()) << test.what;
     }
     // The good bytes still paste.
     PutOnClipboard(good);
@@ -289,12 +289,12 @@ TEST_F(ViewClipboard, SelectAllSelectsTheUnlockedObjectsInStackingOrderAndStaysE
     CTelvaView::SetCurrentTool(CTelvaView::kZoomTool);
     Command(ID_EDIT_SELECT_ALL_OBJECTS);
     EXPECT_EQ(CTelvaView::GetCurrentTool(), CTelvaView::kSelectTool);
-    EXPECT_EQ(Pointers(view->m_selection), (std::vector<CObject*>{a, c}));
+    EXPECT_EQ(Pointers(view->GetSelection()), (std::vector<CObject*>{a, c}));
 
     a->m_bLocked = 1;
     c->m_bLocked = 1;
     Command(ID_EDIT_SELECT_ALL_OBJECTS);
-    EXPECT_TRUE(view->m_selection.IsEmpty());
+    EXPECT_TRUE(view->GetSelection().IsEmpty());
     EXPECT_EQ(Update(ID_EDIT_SELECT_ALL_OBJECTS).enabled, 1);
     EXPECT_EQ(Update(ID_EDIT_COPY).enabled, 0);
     EXPECT_EQ(Update(ID_EDIT_CUT).enabled, 0);
@@ -312,7 +312,7 @@ TEST_F(ViewClipboard, GridLinesAndShowObjectsSwitchAndCheck)
     EXPECT_EQ(Update(ID_VIEW_SHOW_OBJECTS).enabled, 0);
     EXPECT_EQ(Update(ID_ITEM_RESET_SIZE).enabled, 0);
     view->OnViewShowObjects();
-    EXPECT_TRUE(view->m_bShowObjects);
+    EXPECT_TRUE(view->AreObjectsShown());
     EXPECT_EQ(Update(ID_VIEW_SHOW_OBJECTS).check, 0);   // not checked without an OLE object
     EXPECT_EQ(Update(ID_EDIT_PASTE_LINK).enabled, 0);
 }
@@ -322,8 +322,7 @@ TEST_F(ViewClipboard, GridLinesAndShowObjectsSwitchAndCheck)
 TEST_F(ViewClipboard, DragOverGivesTheEffectOfTheKeysInsideTheScrollAreaOnly)
 {
     // The view takes drops from its window's creation on.
-    ASSERT_NE(view->m_pDropTarget, nullptr);
-    EXPECT_EQ(view->m_pDropTarget->GetWindow(), view);
+    ASSERT_EQ(view->GetDropTargetWindow(), view);
     COleDataObject none;   // no descriptor: a one-pixel feedback rectangle
     struct Case {
         DWORD keys;
@@ -344,7 +343,7 @@ TEST_F(ViewClipboard, DragOverGivesTheEffectOfTheKeysInsideTheScrollAreaOnly)
     for (const Case& test : cases)
         EXPECT_EQ(view->OnDragOver(&none, test.keys, test.point), test.effect) << test.point.x << "," << test.point.y;
     view->OnDragLeave();
-    EXPECT_EQ(view->m_prevDropEffect, DROPEFFECT_NONE);
+    EXPECT_EQ(view->GetDropFeedbackEffect(), DROPEFFECT_NONE);
 }
 
 TEST_F(ViewClipboard, DroppingAnotherViewsSelectionPastesItAtTheDropPointWithARecord)
@@ -358,7 +357,7 @@ TEST_F(ViewClipboard, DroppingAnotherViewsSelectionPastesItAtTheDropPointWithARe
     auto* shape = new CDrawRectCurve(CRect(o.x + 200, o.y + 300, o.x + 1200, o.y + 900));
     const CSize size = shape->m_rcBounds.Size();
     other->Add(shape);
-    source->m_selection.AddTail(shape);
+    source->AddToSelectionList(shape);
 
     SetDragDropAnswer([&](COleDataSource& data, DWORD allowed) -> DROPEFFECT {
         EXPECT_EQ(allowed, DROPEFFECT_COPY | DROPEFFECT_MOVE);
@@ -375,7 +374,7 @@ TEST_F(ViewClipboard, DroppingAnotherViewsSelectionPastesItAtTheDropPointWithARe
     EXPECT_EQ(source->DragSelection(shown.TopLeft() + CSize(5, 5)), DROPEFFECT_MOVE);
     ASSERT_EQ(PageObjects().GetCount(), 4);
     auto* dropped = static_cast<CTelvaObj*>(PageObjects().GetTail());
-    EXPECT_EQ(Pointers(view->m_selection), (std::vector<CObject*>{dropped}));
+    EXPECT_EQ(Pointers(view->GetSelection()), (std::vector<CObject*>{dropped}));
     EXPECT_EQ(dropped->m_rcBounds.Size(), size);
     CPoint corner(95, 95);   // the drop point less where the cursor held the object
     view->ClientToDoc(corner);
@@ -383,7 +382,7 @@ TEST_F(ViewClipboard, DroppingAnotherViewsSelectionPastesItAtTheDropPointWithARe
     EXPECT_NEAR(dropped->m_rcBounds.top, corner.y, 20);
     // A move to another window takes the objects out of the source document.
     EXPECT_TRUE(other->GetCurrentPage()->m_objects.IsEmpty());
-    EXPECT_TRUE(source->m_selection.IsEmpty());
+    EXPECT_TRUE(source->GetSelection().IsEmpty());
     ASSERT_EQ(doc->GetUndoStack().GetUndoCount(), 1);
     view->Undo();
     EXPECT_EQ(PageObjects().GetCount(), 3);
@@ -411,7 +410,7 @@ TEST_F(ViewClipboard, DroppingTheOwnSelectionWithMoveMovesItAndTakesNothing)
     view->ClientToDoc(expected);
     EXPECT_NEAR(a->m_rcBounds.left, expected.x, 20);
     EXPECT_NEAR(a->m_rcBounds.top, expected.y, 20);
-    EXPECT_FALSE(view->m_bOwnDrag);
+    EXPECT_FALSE(view->IsDraggingSelectionOut());
     // One Undo puts it back where it was.
     ASSERT_EQ(doc->GetUndoStack().GetUndoCount(), 1);
     view->Undo();
@@ -447,7 +446,7 @@ TEST_F(ViewClipboard, CutRemovesTheSelectionAndOneUndoBringsTheSameObjectsBack)
     const CRect boundsA = a->m_rcBounds;
     Command(ID_EDIT_CUT);
     EXPECT_EQ(Pointers(PageObjects()), (std::vector<CObject*>{b}));
-    EXPECT_TRUE(view->m_selection.IsEmpty());
+    EXPECT_TRUE(view->GetSelection().IsEmpty());
     ASSERT_EQ(doc->GetUndoStack().GetUndoCount(), 1);
     EXPECT_EQ(doc->GetUndoStack().GetUndo(0)->m_nAction, 14);
 
@@ -461,7 +460,7 @@ TEST_F(ViewClipboard, CutRemovesTheSelectionAndOneUndoBringsTheSameObjectsBack)
     // What was cut pastes as new objects in the order it was selected.
     Command(ID_EDIT_PASTE);
     ASSERT_EQ(PageObjects().GetCount(), 3);
-    EXPECT_EQ(BoundsOf(view->m_selection), (std::vector<CRect>{c->m_rcBounds, boundsA}));
+    EXPECT_EQ(BoundsOf(view->GetSelection()), (std::vector<CRect>{c->m_rcBounds, boundsA}));
 }
 
 TEST_F(ViewClipboard, DeleteWithTheNodeToolClearsNodesAndWithTheSelectToolDeletesTheObject)
@@ -520,13 +519,12 @@ TEST_F(ViewClipboard, SpreadPrintingTakesCatalogOrderOnlyWithSpreadsAndNothingOn
             dlg->CheckDlgButton(IDC_CATALOG_PRINTING, test.catalog ? BST_CHECKED : BST_UNCHECKED);
             dlg->SendMessage(WM_COMMAND, static_cast<WPARAM>(test.button), 0);
         });
-        view->m_bPrintSpreads = FALSE;
-        view->m_bCatalogPrinting = FALSE;
+        view->SetSpreadPrinting(FALSE, FALSE);
         view->AskSpreadPrinting();
         ModalLoop::SetTestHook(nullptr);
         EXPECT_EQ(caption, "Spread Printing");
-        EXPECT_EQ(view->m_bPrintSpreads, test.printSpreads) << test.spreads << test.catalog << test.button;
-        EXPECT_EQ(view->m_bCatalogPrinting, test.catalogPrinting) << test.spreads << test.catalog << test.button;
+        EXPECT_EQ(view->IsPrintingSpreads(), test.printSpreads) << test.spreads << test.catalog << test.button;
+        EXPECT_EQ(view->IsCatalogPrinting(), test.catalogPrinting) << test.spreads << test.catalog << test.button;
     }
 }
 
@@ -554,13 +552,13 @@ TEST_F(ViewClipboard, DragFeedbackIsOneFocusRectangleThatLeavesNothingBehind)
             return count;
         };
         EXPECT_EQ(view->OnDragEnter(&dragged, 0, CPoint(60, 60)), DROPEFFECT_MOVE);
-        const CRect first(view->m_ptLastDrag, view->m_dragSize);
-        EXPECT_EQ(view->m_dragSize, shown.Size());
+        const CRect first = view->GetDropFeedbackRect();
+        EXPECT_EQ(first.Size(), shown.Size());
         marksAtFirst = marks(first);
         view->OnDragOver(&dragged, 0, CPoint(60, 60));   // the same point draws nothing new
         EXPECT_EQ(marks(first), marksAtFirst);
         view->OnDragOver(&dragged, MK_CONTROL, CPoint(90, 80));
-        const CRect second(view->m_ptLastDrag, view->m_dragSize);
+        const CRect second = view->GetDropFeedbackRect();
         EXPECT_NE(first, second);
         EXPECT_GT(marks(second), 0);
         view->OnDragLeave();

@@ -150,8 +150,8 @@ TEST_P(ClipsContainer, FirstPickedOrLastOfARectangleClipsTheOthersInStackingOrde
         EncloseWithRectangle();
     else
         PickOneByOne();
-    ASSERT_EQ(view.m_selection.GetCount(), 3);
-    CTelvaObj* pExpected = GetParam().byRectangle ? static_cast<CTelvaObj*>(view.m_selection.GetTail()) : red;
+    ASSERT_EQ(view.GetSelection().GetCount(), 3);
+    CTelvaObj* pExpected = GetParam().byRectangle ? static_cast<CTelvaObj*>(view.GetSelection().GetTail()) : red;
     const CRect containerBounds = pExpected->m_rcBounds;
     const COLORREF containerFill = static_cast<CDrawBezier*>(pExpected)->m_fill.colour;
     std::vector<COLORREF> others;
@@ -174,8 +174,8 @@ TEST_P(ClipsContainer, FirstPickedOrLastOfARectangleClipsTheOthersInStackingOrde
         EXPECT_TRUE(pMember != red && pMember != green && pMember != blue) << "the members are clones";
         EXPECT_EQ(static_cast<CTelvaObj*>(pMember)->m_pDocument, &doc);
     }
-    EXPECT_EQ(Items(view.m_selection), std::vector<CObject*>{pClip});
-    EXPECT_EQ(view.m_rcSelection, pClip->m_rcBounds);
+    EXPECT_EQ(Items(view.GetSelection()), std::vector<CObject*>{pClip});
+    EXPECT_EQ(view.GetStoredSelectionRect(), pClip->m_rcBounds);
     EXPECT_EQ(LastUndoCode(), CUndoClipEffect::kAction);
     EXPECT_FALSE(ClipsEnabled()) << "one object is selected";
 }
@@ -239,11 +239,11 @@ TEST_F(ClipsView, UndoPutsTheObjectsBackAtTheirDepthsAndRedoTheSameClip)
         view.Undo();
         EXPECT_EQ(Saved("undone.qmk"), before) << "round " << round;
         EXPECT_EQ(Items(Objects()), (std::vector<CObject*>{red, green, blue, pOver})) << "round " << round;
-        EXPECT_EQ(Items(view.m_selection), (std::vector<CObject*>{green, blue, red})) << "round " << round;
+        EXPECT_EQ(Items(view.GetSelection()), (std::vector<CObject*>{green, blue, red})) << "round " << round;
         view.Redo();
         EXPECT_EQ(Saved("redone.qmk"), after) << "round " << round;
         EXPECT_EQ(Last(), pClip) << "round " << round;
-        EXPECT_EQ(Items(view.m_selection), std::vector<CObject*>{pClip}) << "round " << round;
+        EXPECT_EQ(Items(view.GetSelection()), std::vector<CObject*>{pClip}) << "round " << round;
     }
 }
 

@@ -77,7 +77,7 @@ protected:
     }
     CCurveCore* Curve()
     {
-        return view.m_selection.GetCount() == 1 ? dynamic_cast<CCurveCore*>(static_cast<CObject*>(view.m_selection.GetHead()))
+        return view.GetSelection().GetCount() == 1 ? dynamic_cast<CCurveCore*>(static_cast<CObject*>(view.GetSelection().GetHead()))
                                                  : nullptr;
     }
     template <class Effect>

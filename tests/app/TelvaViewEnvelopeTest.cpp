@@ -49,12 +49,12 @@ protected:
         pCurve->RecalcBounds();
         doc.Add(pCurve);
         view.Select(pCurve, FALSE);
-        view.m_rcSelection = pCurve->m_rcBounds;
+        view.SetStoredSelectionRect(pCurve->m_rcBounds);
         return pCurve;
     }
     CDrawBezier* Selected()
     {
-        return view.m_selection.GetCount() == 1 ? dynamic_cast<CDrawBezier*>(view.m_selection.GetHead()) : nullptr;
+        return view.GetSelection().GetCount() == 1 ? dynamic_cast<CDrawBezier*>(view.GetSelection().GetHead()) : nullptr;
     }
     void SendEnvelope(WPARAM code, WORD edit, WORD mapping, WORD keepLines)
     {

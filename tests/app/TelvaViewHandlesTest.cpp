@@ -31,13 +31,13 @@ protected:
         window.Resize(400, 300);
         doc.OnNewDocument();
         ScrollToPageCorner();
-        view.m_bActive = TRUE;
-        view.m_bShowMargins = FALSE;   // the margin lines are cyan too
+        view.SetActive(TRUE);
+        view.ShowMargins(FALSE);   // the margin lines are cyan too
     }
     void TearDown() override
     {
-        view.m_selection.RemoveAll();
-        view.m_lockedList.RemoveAll();
+        view.ClearSelectionList();
+        view.ClearLockedList();
         CTelvaView::SetCurrentTool(CTelvaView::kSelectTool);
     }
     SelectionProbe* Add(const CRect& bounds, int kind = 1)
@@ -50,10 +50,10 @@ protected:
     SelectionProbe* SelectOne(const CRect& bounds, int kind)
     {
         SelectionProbe* pObj = Add(bounds, kind);
-        view.m_selection.RemoveAll();
-        view.m_selection.AddTail(pObj);
-        view.m_nSelectionKind = kind;
-        view.m_rcSelection = bounds;
+        view.ClearSelectionList();
+        view.AddToSelectionList(pObj);
+        view.SetStoredSelectionKind(kind);
+        view.SetStoredSelectionRect(bounds);
         return pObj;
     }
     // Shows the page from 720 twips above and left of its corner, with nothing to repaint.
@@ -104,7 +104,7 @@ TEST_F(ViewHandles, TheCountDependsOnTheToolAndTheKind)
     for (const Case& c : cases) {
         UseTool(c.tool);
         for (int kind = 1; kind <= 5; ++kind) {
-            view.m_nSelectionKind = kind;
+            view.SetStoredSelectionKind(kind);
             EXPECT_EQ(view.GetSelectionHandleCount(), c.counts[kind - 1]) << "tool " << c.tool << " kind " << kind;
         }
     }
@@ -112,8 +112,8 @@ TEST_F(ViewHandles, TheCountDependsOnTheToolAndTheKind)
 
 TEST_F(ViewHandles, HandlesSitOnTheStoredRectangleInTheLayoutOfTheToolAndKind)
 {
-    view.m_rcSelection = kRect;
-    view.m_ptRotateCenter = CPoint(7777, 8888);
+    view.SetStoredSelectionRect(kRect);
+    view.SetRotationCentre(CPoint(7777, 8888));
     const CPoint eight[] = {{1000, 2000}, {2000, 2000}, {3001, 2000}, {3001, 3000}, {3001, 4001},
                             {2000, 4001}, {1000, 4001}, {1000, 3000}, {7777, 8888}};
     const CPoint four[] = {{1000, 2000}, {3001, 2000}, {3001, 4001}, {1000, 4001}, {7777, 8888},
@@ -131,14 +131,14 @@ TEST_F(ViewHandles, HandlesSitOnTheStoredRectangleInTheLayoutOfTheToolAndKind)
     };
     for (const Case& c : cases) {
         UseTool(c.tool);
-        view.m_nSelectionKind = c.kind;
+        view.SetStoredSelectionKind(c.kind);
         for (int n = 1; n <= 9; ++n)
             EXPECT_EQ(view.GetSelectionHandle(n), c.layout[n - 1]) << "tool " << c.tool << " kind " << c.kind << " handle " << n;
         EXPECT_EQ(view.GetSelectionHandle(0), CPoint(1000, 2000));
         EXPECT_EQ(view.GetSelectionHandle(12), CPoint(1000, 2000));
     }
     UseTool(CTelvaView::kSelectTool);
-    view.m_nSelectionKind = 1;
+    view.SetStoredSelectionKind(1);
     EXPECT_EQ(view.GetSelectionHandleRect(3), CRect(3001 - 60, 2000 - 60, 3001 + 60, 2000 + 60));
 }
 
@@ -165,7 +165,7 @@ TEST_F(ViewHandles, EachHandleIsHitAtItsPointAndItsLeftAndTopEdgesOnly)
 
     // The rotation centre is handle 9 of the rotate tool.
     UseTool(CTelvaView::kRotateTool);
-    view.m_ptRotateCenter = CPoint(2000, 3000);
+    view.SetRotationCentre(CPoint(2000, 3000));
     CPoint out(0, 0);
     EXPECT_EQ(view.HitTestSelection(2010, 2990, TRUE, &out), 9);
     EXPECT_EQ(out, CPoint(2000, 3000));
@@ -221,7 +221,7 @@ TEST_F(ViewHandles, OnlyTheRotateToolHasACentreHandle)
     };
     for (const Case& c : cases) {
         UseTool(c.tool);
-        view.m_nSelectionKind = c.kind;
+        view.SetStoredSelectionKind(c.kind);
         EXPECT_EQ(view.IsCenterHandle(c.handle), c.centre) << c.tool << " " << c.kind << " " << c.handle;
     }
 }
@@ -261,14 +261,14 @@ TEST_F(ViewHandles, EachHandleShowsTheCursorOfItsToolAndKind)
     for (const Case& c : cases) {
         UseTool(c.tool);
         for (int kind : c.kinds) {
-            view.m_nSelectionKind = kind;
+            view.SetStoredSelectionKind(kind);
             for (int n = 0; n <= 10; ++n) {
                 const Expect& e = c.handles[n];
                 view.SetCursorResource(0);
                 const HCURSOR shown = view.GetHandleCursor(n);
                 const std::string where = "tool " + std::to_string(c.tool) + " kind " + std::to_string(kind) +
                                           " handle " + std::to_string(n);
-                EXPECT_EQ(view.m_nCursorResource, e.resource) << where;
+                EXPECT_EQ(view.GetCursorResource(), e.resource) << where;
                 const HCURSOR expected = e.name ? view.LoadStandardCursor(e.name) : view.LoadProgramCursor(e.resource);
                 ASSERT_NE(expected, nullptr) << where;
                 EXPECT_EQ(shown, expected) << where;
@@ -284,8 +284,7 @@ TEST_F(ViewHandles, InvalidationWidensByTwoHalfHandlesAndFiveTwipsThenOnePixel)
         int margin;   // twips: two half-handles (4 pixels) and 5
     };
     for (const Case& c : {Case{1, 125}, Case{4, 35}}) {
-        view.m_nZoomNum = c.zoomNum;
-        view.m_nZoomDen = 1;
+        view.SetZoomRatio(c.zoomNum, 1);
         ScrollToPageCorner();
         const CRect target(0, 0, 720, 360);
         view.InvalidateTrackerRect(target);
@@ -309,7 +308,7 @@ TEST_F(ViewHandles, TheSelectionIsInvalidatedWithItsRedrawRectangleAndTheStoredO
 
     SelectOne(CRect(0, 0, 720, 720), 1);
     UseTool(CTelvaView::kRotateTool);
-    view.m_ptRotateCenter = CPoint(1440, 1440);
+    view.SetRotationCentre(CPoint(1440, 1440));
     view.InvalidateSelection();
     CRect expected(0, 0, 1444, 1444);
     expected.InflateRect(125, 125);
@@ -318,7 +317,7 @@ TEST_F(ViewHandles, TheSelectionIsInvalidatedWithItsRedrawRectangleAndTheStoredO
     EXPECT_EQ(window.UpdateRect(), expected);
 
     view.ValidateRect(nullptr);
-    view.m_rcSelection = CRect(360, 360, 480, 480);   // where the handles were left by a drag
+    view.SetStoredSelectionRect(CRect(360, 360, 480, 480));   // where the handles were left by a drag
     view.InvalidateStoredSelection();
     expected = CRect(360 - 125, 360 - 125, 480 + 125, 480 + 125);
     view.DocToClientRect(expected);
@@ -334,8 +333,8 @@ TEST_F(ViewHandles, SelectionTestsStopAtTheFirstObjectThatAnswers)
     EXPECT_FALSE(view.SelectionHasWrappedFrame());
     SelectionProbe* pPlain = Add(CRect(0, 0, 100, 100));
     SelectionProbe* pRich = Add(CRect(5000, 5000, 5100, 5100));
-    view.m_selection.AddTail(pPlain);
-    view.m_selection.AddTail(pRich);
+    view.AddToSelectionList(pPlain);
+    view.AddToSelectionList(pRich);
     EXPECT_FALSE(view.SelectionIsComplex());
     pRich->m_bComplex = TRUE;
     pRich->m_bSpecialFill = TRUE;
@@ -388,7 +387,7 @@ TEST_F(ViewHandles, ASelectedRectangleShowsEightCyanSquaresAndTheRotateToolCircl
     }
 
     UseTool(CTelvaView::kRotateTool);
-    view.m_ptRotateCenter = CPoint(1800, 1440);
+    view.SetRotationCentre(CPoint(1800, 1440));
     Repaint();
     for (int n = 1; n <= 8; ++n) {
         const CPoint p = Pixel(view.GetSelectionHandle(n));
@@ -411,7 +410,7 @@ TEST_F(ViewHandles, AMixedSelectionUnderTheRotateToolShowsCornerCirclesAndTheCro
 {
     SelectOne(CRect(720, 720, 2880, 2160), 4);
     UseTool(CTelvaView::kRotateTool);
-    view.m_ptRotateCenter = CPoint(1800, 1440);
+    view.SetRotationCentre(CPoint(1800, 1440));
     Repaint();
     for (int n = 1; n <= 4; ++n)
         EXPECT_EQ(PixelAt(Pixel(view.GetSelectionHandle(n))), kCyan) << n;
@@ -428,11 +427,11 @@ TEST_F(ViewHandles, NoHandlesInAnInactiveViewForLinesOrForOtherStates)
 {
     SelectionProbe* pObj = SelectOne(CRect(720, 720, 2880, 2160), 1);
     const CPoint corner = Pixel(CPoint(720, 720));
-    view.m_bActive = FALSE;
+    view.SetActive(FALSE);
     Repaint();
     EXPECT_NE(PixelAt(corner), kCyan);
 
-    view.m_bActive = TRUE;
+    view.SetActive(TRUE);
     for (int state : {0, 3, 2}) {
         {
             CClientDC dc(&view);
@@ -466,7 +465,7 @@ TEST_F(ViewHandles, PickedLockedObjectsShowHollowPadlocksAtTheEightPoints)
     SelectionProbe* pLocked = Add(CRect(720, 720, 2880, 2160));
     pLocked->m_bLocked = TRUE;
     view.AddLockedSelection(pLocked, FALSE);
-    EXPECT_EQ(view.m_rcLocked, CRect(720, 720, 2880, 2160));
+    EXPECT_EQ(view.GetStoredLockedRect(), CRect(720, 720, 2880, 2160));
     EXPECT_EQ(view.GetLockedMarkPoint(6), CPoint(1800, 2160));
     EXPECT_EQ(view.GetLockedMarkPoint(0), CPoint(720, 720));
     Repaint();
@@ -484,8 +483,8 @@ TEST_F(ViewHandles, PickedLockedObjectsShowHollowPadlocksAtTheEightPoints)
 TEST_F(ViewHandles, AreaBeyondThePasteboardIsDarkGrey)
 {
     // At 5% the pasteboard is 200 pixels square, centred in the window.
-    view.m_nZoomIndex = 10;
-    view.m_nZoomDen = 20;
+    view.SetZoomIndex(10);
+    view.SetZoomRatio(view.GetZoomNum(), 20);
     view.SetDocScrollSizes(57600, 57600);
     Repaint();
     CRect board = doc.GetPasteboardRect();

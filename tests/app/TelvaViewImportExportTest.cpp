@@ -545,12 +545,12 @@ TEST_F(ImportExport, AnImportedPictureTakesItsNaturalSizeAtAnyZoomWithinThePage)
     for (const Case& c : cases) {
         const CString path = PathOf(("natural" + std::to_string(n++) + "." + c.extension).c_str());
         WriteTwoColourPicture(path, c.width, c.height, c.pelsPerMetre);
-        view->m_nZoomNum = c.zoom;
+        view->SetZoomRatio(c.zoom, view->GetZoomDen());
         ASSERT_TRUE(view->ImportFile(path));
         ASSERT_NE(view->m_pPendingObject, nullptr);
         EXPECT_EQ(view->m_pPendingObject->m_rcBounds.Size(), c.twips) << c.extension << " zoom " << c.zoom;
     }
-    view->m_nZoomNum = 1;
+    view->SetZoomRatio(1, view->GetZoomDen());
 }
 
 TEST_F(ImportExport, TheRememberedFoldersAreWholeAndTheCurrentFolderStays)

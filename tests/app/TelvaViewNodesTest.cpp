@@ -292,7 +292,7 @@ TEST_F(NodeEditing, EveryNodeCommandIsUndoneAndRedone)
         EXPECT_EQ(Segments(*pCurve), before);
         // Off the page but kept: the records made for it still name it.
         doc.Remove(pCurve);
-        view.m_selection.RemoveAll();
+        view.ClearSelectionList();
         m_removed.emplace_back(pCurve);
         view.m_nToolState = CShapeTool::kObjectPicked;
     }
@@ -330,7 +330,7 @@ TEST_F(NodeEditing, ConnectingTwoOpenEndsIsUndoneAndRedone)
         EXPECT_EQ(Segments(*pCurve), after);
         // Off the page but kept: the records made for it still name it.
         doc.Remove(pCurve);
-        view.m_selection.RemoveAll();
+        view.ClearSelectionList();
         m_removed.emplace_back(pCurve);
         view.m_nToolState = CShapeTool::kObjectPicked;
     }

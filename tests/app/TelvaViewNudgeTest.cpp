@@ -68,7 +68,7 @@ TEST_F(TelvaViewNudge, EachCommandMovesByFourPixelsAndUndoMovesBack)
         after.OffsetRect(c.offset);
         view.SendMessage(WM_COMMAND, c.id, 0);
         EXPECT_EQ(obj->m_rcBounds, after);
-        EXPECT_EQ(view.m_rcSelection, after);
+        EXPECT_EQ(view.GetStoredSelectionRect(), after);
         ASSERT_GT(doc.GetUndoStack().GetUndoCount(), 0);
         auto* record = doc.GetUndoStack().GetNextUndo();
         EXPECT_EQ(record->m_nAction, CUndoNudge::kAction);
@@ -98,7 +98,7 @@ TEST_F(TelvaViewNudge, NothingMovesAtThePasteboardEdgeOrWithoutASelection)
     EXPECT_EQ(obj->m_rcBounds.right, pasteboard.right - 40);
     EXPECT_EQ(doc.GetUndoStack().GetUndoCount(), 0);
 
-    view.m_selection.RemoveAll();
+    view.ClearSelectionList();
     EXPECT_FALSE(Enabled(ID_NUDGE_LEFT));
     view.NudgeSelection(1);
     EXPECT_EQ(doc.GetUndoStack().GetUndoCount(), 0);

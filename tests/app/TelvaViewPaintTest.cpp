@@ -35,7 +35,7 @@ protected:
         doc.OnNewDocument();
         view.ScrollToDocPosition(Pixel(-720, -720));
         view.ValidateRect(nullptr);
-        view.m_bActive = TRUE;
+        view.SetActive(TRUE);
     }
     void TearDown() override { telva.m_pMainWnd = nullptr; }
 
@@ -106,7 +106,7 @@ TEST_F(ViewPaint, GridShowsOnScreenAndNotOnPaper)
     telva.m_useGrid = 1;
     telva.m_gridSize = 360;
     telva.m_gridLineType = 2;
-    view.m_bShowMargins = FALSE;
+    view.ShowMargins(FALSE);
     Repaint();
     // Grid lines every quarter inch; between them the paper.
     EXPECT_EQ(Painted(1440, 1500), kGrid);
@@ -124,7 +124,7 @@ TEST_F(ViewPaint, GridShowsOnScreenAndNotOnPaper)
     printer.SetMapMode(MM_ANISOTROPIC);
     printer.SetWindowExt(1440, 1440);
     printer.SetViewportExt(96, 96);
-    view.m_nDrawPageNumber = view.m_nFirstPageNumber;
+    view.SetDrawPageNumber(view.GetFirstPageNumber());
     view.OnDraw(&printer);
     EXPECT_EQ(printer.GetPixel(96, 100), RGB(255, 255, 255));
     EXPECT_EQ(printer.GetPixel(100, 100), RGB(255, 255, 255));
@@ -142,7 +142,7 @@ TEST_F(ViewPaint, InvalidatingAnObjectWidensItByTheHandleMargin)
     };
     for (const Case& c : {Case{TRUE, 10}, Case{FALSE, 2}}) {
         view.ValidateRect(nullptr);
-        view.m_bActive = c.active;
+        view.SetActive(c.active);
         view.InvalidateObject(pObj);
         CRect expected = client;
         expected.InflateRect(c.margin, c.margin);
@@ -158,18 +158,18 @@ TEST_F(ViewPaint, SelectTrackingTwiceErasesTheFirstFeedback)
     Repaint();
     CTelvaView::SetCurrentTool(0);
     view.m_bDragOutline = TRUE;
-    view.m_rcSelection = CRect(1440, 1440, 2880, 2880);
-    view.m_penSelectTrack.DeleteObject();
-    view.m_penSelectTrack.CreatePen(PS_SOLID, 0, RGB(0, 0, 0));
+    view.SetStoredSelectionRect(CRect(1440, 1440, 2880, 2880));
+    view.GetSelectTrackPen()->DeleteObject();
+    view.GetSelectTrackPen()->CreatePen(PS_SOLID, 0, RGB(0, 0, 0));
     view.SetSelectTrackDC(1);
     EXPECT_EQ(Painted(1440, 2000), RGB(0, 0, 0));
-    view.m_rcSelection = CRect(1440, 1440, 2880, 2880);
+    view.SetStoredSelectionRect(CRect(1440, 1440, 2880, 2880));
     view.SetSelectTrackDC(1);
     EXPECT_EQ(Painted(1440, 2000), RGB(0, 0, 0));
     view.SetSelectTrackDC(0);
     EXPECT_EQ(Painted(1440, 2000), RGB(255, 255, 255));
-    EXPECT_EQ(view.m_pTrackDC, nullptr);
-    EXPECT_EQ(view.m_nTrackMode, 0);
+    EXPECT_EQ(view.GetTrackDC(), nullptr);
+    EXPECT_EQ(view.GetTrackMode(), 0);
 }
 
 TEST_F(ViewPaint, StatusPanesShowPageAndSelectionInInches)
@@ -195,10 +195,10 @@ TEST_F(ViewPaint, InputToAnInactiveViewDoesNothing)
 {
     doc.GetCurrentGuideLines()->AddGuide(TRUE, 1440);
     CTelvaView::SetCurrentTool(0);
-    view.m_bActive = FALSE;
+    view.SetActive(FALSE);
     const CPoint onGuide = Pixel(1440, 2000);
     view.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(onGuide.x, onGuide.y));
-    EXPECT_FALSE(view.m_bGuideDrag);
+    EXPECT_FALSE(view.IsGuideDragging());
 }
 
 TEST_F(ViewPaint, ASelectClickOnAGuideDragsItButNotWithTheRectangleTool)
@@ -211,13 +211,13 @@ TEST_F(ViewPaint, ASelectClickOnAGuideDragsItButNotWithTheRectangleTool)
     };
     for (const Case& c : {Case{0, TRUE}, Case{8, FALSE}}) {
         CTelvaView::SetCurrentTool(c.tool);
-        view.m_bGuideDrag = FALSE;
+        view.SetGuideDragging(FALSE);
         view.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(onGuide.x, onGuide.y));
-        EXPECT_EQ(view.m_bGuideDrag, c.drags) << c.tool;
+        EXPECT_EQ(view.IsGuideDragging(), c.drags) << c.tool;
         // The rectangle tool holds the mouse for a rectangle of its own instead.
         EXPECT_EQ(view.HasCapture(), c.drags || c.tool == 8) << c.tool;
         view.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(onGuide.x, onGuide.y));
-        EXPECT_FALSE(view.m_bGuideDrag);
+        EXPECT_FALSE(view.IsGuideDragging());
     }
     CTelvaView::SetCurrentTool(0);
 }

@@ -50,8 +50,8 @@ private:
 struct PrintCommand : CTelvaView {
     static void Run(CTelvaView& view)
     {
-        const BOOL spreads = view.m_bPrintSpreads;
-        const BOOL catalog = view.m_bCatalogPrinting;
+        const BOOL spreads = view.IsPrintingSpreads();
+        const BOOL catalog = view.IsCatalogPrinting();
         ModalLoop::SetTestHook([=](CWnd* pWnd) {
             if (pWnd->GetDlgItem(IDC_PRINT_SPREADS) == nullptr)
                 return;
@@ -128,8 +128,8 @@ TEST_F(ViewPrinting, TwoPagesPrintTheirObjectsWithoutThePageBorder)
             EXPECT_TRUE(NearColour(page->pixel(0, y), qRgb(255, 255, 255))) << y;
         }
     }
-    EXPECT_FALSE(view.m_bPrintSpreads);
-    EXPECT_EQ(CSize(300, 300), view.m_printDpi);
+    EXPECT_FALSE(view.IsPrintingSpreads());
+    EXPECT_EQ(CSize(300, 300), view.GetPrintDpi());
 }
 
 TEST_F(ViewPrinting, ThePaperFollowsThePageAndTheRangeTheNumbering)
@@ -152,7 +152,7 @@ TEST_F(ViewPrinting, ThePaperFollowsThePageAndTheRangeTheNumbering)
     EXPECT_EQ(2794, asked.dmPaperLength);
     EXPECT_EQ(10, fromPage);
     EXPECT_EQ(10, maxPage);
-    EXPECT_EQ(10, view.m_nFirstPageNumber);
+    EXPECT_EQ(10, view.GetFirstPageNumber());
     EXPECT_EQ(1u, RenderedPages().size());
 }
 
@@ -165,13 +165,13 @@ TEST_F(ViewPrinting, SpreadsAskForLandscapePaperTwiceAsWide)
         asked = *static_cast<DEVMODE*>(GlobalLock(pd.hDevMode));
         GlobalUnlock(pd.hDevMode);
     };
-    view.m_bPrintSpreads = TRUE;
+    view.SetSpreadPrinting(TRUE, view.IsCatalogPrinting());
     PrintCommand::Run(view);
     EXPECT_EQ(DMORIENT_LANDSCAPE, asked.dmOrientation);
     EXPECT_EQ(4318, asked.dmPaperLength);
     EXPECT_EQ(2794, asked.dmPaperWidth);
     EXPECT_EQ(DMDUP_SIMPLEX, asked.dmDuplex);
-    EXPECT_FALSE(view.m_bPrintSpreads);   // cleared once the job ends
+    EXPECT_FALSE(view.IsPrintingSpreads());   // cleared once the job ends
     std::vector<QImage> sheets = RenderedPages();
     ASSERT_EQ(1u, sheets.size());
     // Page 0 is a right page: it prints on the sheet's right half.
@@ -207,8 +207,7 @@ TEST_F(ViewPrinting, CatalogPrintingOfOddBookletsKeepsTheMiddlePage)
             const int x = i % 2 == 0 ? kLetterW + 1440 : 1440;
             AddPage(CRect(x, 1440, x + 2880, 4320), colours[i]);
         }
-        view.m_bPrintSpreads = TRUE;
-        view.m_bCatalogPrinting = TRUE;
+        view.SetSpreadPrinting(TRUE, TRUE);
         PrintCommand::Run(view);
         std::vector<QImage> sheets = RenderPdfPages(pdf, folder.filePath(QString("sheet%1").arg(booklet.pages)));
         ASSERT_EQ(booklet.sheets.size(), sheets.size());

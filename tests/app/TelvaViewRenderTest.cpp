@@ -61,8 +61,8 @@ TEST_F(RenderToPicture, ThePictureHasTheDevicesResolutionOrTheZoomedScreens)
     view.ScrollToDocPosition(CPoint(1000, 500));
     const CPoint scrolled = view.GetDeviceScrollPosition();
     for (const Case& c : cases) {
-        view.m_nZoomNum = c.zoom;
-        view.m_bDeviceResolution = c.deviceResolution;
+        view.SetZoomRatio(c.zoom, view.GetZoomDen());
+        view.UseDeviceResolution(c.deviceResolution);
         std::unique_ptr<CSharedDib> picture(view.RenderObjectToDib(&obj, &obj, c.target));
         ASSERT_NE(picture, nullptr);
         EXPECT_EQ(picture->GetDIBSize(), c.expected);
@@ -73,7 +73,7 @@ TEST_F(RenderToPicture, ThePictureHasTheDevicesResolutionOrTheZoomedScreens)
         // Everything is as it was.
         EXPECT_EQ(obj.m_rcBounds, CRect(2880, 1440, 4320, 2160));
         EXPECT_EQ(view.GetDeviceScrollPosition(), scrolled);
-        EXPECT_FALSE(view.m_bRenderObject);
+        EXPECT_FALSE(view.IsRenderingObject());
     }
 }
 
@@ -81,14 +81,14 @@ TEST_F(RenderToPicture, ARasterExportKeepsItsOwnResolution)
 {
     ColourObj obj(CRect(0, 0, 1440, 1440), kGreen);
     Surface screen(10, 10);
-    view.m_bRenderExport = TRUE;
-    view.m_renderSettings.dpiX = view.m_renderSettings.dpiY = 72;
+    view.SetRenderingExport(TRUE);
+    view.SetRenderResolution(72, 72);
     std::unique_ptr<CSharedDib> picture(view.RenderObjectToDib(&obj, &obj, screen.dc()));
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->GetDIBSize(), CSize(72, 72));
-    EXPECT_TRUE(view.m_bRenderExport);
-    EXPECT_EQ(view.m_renderSettings.width, 0);
-    view.m_bRenderExport = FALSE;
+    EXPECT_TRUE(view.IsRenderingExport());
+    EXPECT_EQ(view.GetRenderSettings().width, 0);
+    view.SetRenderingExport(FALSE);
     // An object without size gives no picture, and is left where it was.
     ColourObj flat(CRect(100, 100, 100, 800), kGreen);
     EXPECT_EQ(std::unique_ptr<CSharedDib>(view.RenderObjectToDib(&flat, &flat, screen.dc())), nullptr);
@@ -116,8 +116,8 @@ TEST_F(RenderToPicture, AFilledObjectShowsTheRenderedObjectInPlaceOfItsFill)
     EXPECT_EQ(surface.Pixel(20, 20), kGreen);
     EXPECT_EQ(surface.Pixel(80, 80), kBackground);
     EXPECT_EQ(surface.Pixel(100, 10), kBackground);
-    EXPECT_FALSE(view.m_bRenderingOffscreen);
-    EXPECT_FALSE(view.m_bExportingPicture);
+    EXPECT_FALSE(view.IsRenderingOffscreen());
+    EXPECT_FALSE(view.IsExportingPicture());
 }
 
 }  // namespace telva_view_render_tests

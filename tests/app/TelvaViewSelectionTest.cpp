@@ -26,8 +26,8 @@ protected:
     }
     void TearDown() override
     {
-        view.m_selection.RemoveAll();
-        view.m_lockedList.RemoveAll();
+        view.ClearSelectionList();
+        view.ClearLockedList();
         view.ClearReflowList();
         CTelvaView::SetCurrentTool(CTelvaView::kSelectTool);
     }
@@ -44,11 +44,11 @@ protected:
     }
     void SelectOnly(std::initializer_list<CTelvaObj*> objects)
     {
-        view.m_selection.RemoveAll();
+        view.ClearSelectionList();
         for (CTelvaObj* pObj : objects)
-            view.m_selection.AddTail(pObj);
-        view.m_nSelectionKind = view.GetSelectionKind();
-        view.m_rcSelection = view.GetSelectionRect();
+            view.AddToSelectionList(pObj);
+        view.StoreSelectionKind();
+        view.StoreSelectionRect();
     }
 
     std::vector<std::unique_ptr<SelectionProbe>> loose;
@@ -80,8 +80,8 @@ TEST_F(SelectionQueries, OneMirroredObjectKeepsItsReversedBoundsButTheUnionNorma
     SelectionProbe* pMirrored = Loose(CRect(500, 400, 100, 200));
     SelectOnly({pMirrored});
     EXPECT_EQ(view.GetSelectionRect(), CRect(500, 400, 100, 200));
-    EXPECT_EQ(view.GetListRect(view.m_selection), CRect(500, 400, 100, 200));
-    EXPECT_EQ(view.UnionListRect(view.m_selection), CRect(100, 200, 500, 400));
+    EXPECT_EQ(view.GetListRect(view.GetSelection()), CRect(500, 400, 100, 200));
+    EXPECT_EQ(view.UnionListRect(view.GetSelection()), CRect(100, 200, 500, 400));
     EXPECT_EQ(view.GetSelectionSize(), CSize(-400, -200));
     EXPECT_EQ(view.GetSelectionTopLeft(), CPoint(500, 400));
 
@@ -104,7 +104,7 @@ TEST_F(SelectionQueries, ObjectsWithoutHeightAddNothingToSeveral)
     EXPECT_EQ(view.GetSelectionRect(), CRect(0, 0, 0, 0));
     SelectOnly({pFlatA, Loose(CRect(10, 20, 30, 40)), pFlatB});
     EXPECT_EQ(view.GetSelectionRect(), CRect(10, 20, 30, 40));
-    EXPECT_EQ(view.UnionListRect(view.m_selection), CRect(10, 20, 30, 40));
+    EXPECT_EQ(view.UnionListRect(view.GetSelection()), CRect(10, 20, 30, 40));
     // Alone, a flat object still gives its own bounds.
     SelectOnly({pFlatA});
     EXPECT_EQ(view.GetSelectionRect(), CRect(100, 300, 900, 300));
@@ -122,9 +122,9 @@ TEST_F(SelectionQueries, TheKindFollowsTheCountsOfTheObjectsKinds)
         {{2, 3}, 5},    {{1, 5}, 5},    {{4, 3}, 5},    {{7, 9}, 3},    {{1, 7}, 1},    {{0, 2}, 2},
     };
     for (const Case& c : cases) {
-        view.m_selection.RemoveAll();
+        view.ClearSelectionList();
         for (int kind : c.kinds)
-            view.m_selection.AddTail(Loose(CRect(0, 0, 10, 10), kind));
+            view.AddToSelectionList(Loose(CRect(0, 0, 10, 10), kind));
         EXPECT_EQ(view.GetSelectionKind(), c.expected) << c.kinds.size() << " objects, first kind " << c.kinds[0];
     }
 }
@@ -176,7 +176,7 @@ TEST_F(SelectionQueries, MinimumSizeHandleSizeAndCharacterSizeLimits)
 
     const int dpis[][2] = {{300, 2}, {96, 7}, {72, 10}, {1440, 2}, {2880, 2}};
     for (const auto& c : dpis) {
-        view.m_renderSettings.dpiX = c[0];
+        view.SetRenderResolution(c[0], view.GetRenderSettings().dpiY);
         EXPECT_EQ(view.GetHandleSize(), c[1]) << c[0];
     }
 
@@ -205,16 +205,16 @@ TEST_F(SelectionQueries, MinimumSizeHandleSizeAndCharacterSizeLimits)
 TEST_F(SelectionQueries, TheRedrawRectangleReachesTheRotationCentreOnlyWhenItLiesOutside)
 {
     SelectOnly({Loose(CRect(1000, 1000, 2000, 2000))});
-    view.m_ptRotateCenter = CPoint(3000, 500);
+    view.SetRotationCentre(CPoint(3000, 500));
     EXPECT_EQ(view.GetSelectionRedrawRect(), CRect(1000, 1000, 2000, 2000));
     CTelvaView::SetCurrentTool(CTelvaView::kRotateTool);
     EXPECT_EQ(view.GetSelectionRedrawRect(), CRect(1000, 496, 3004, 2000));
-    view.m_ptRotateCenter = CPoint(1500, 1500);
+    view.SetRotationCentre(CPoint(1500, 1500));
     EXPECT_EQ(view.GetSelectionRedrawRect(), CRect(1000, 1000, 2000, 2000));
     // The right and bottom edges lie outside the rectangle.
-    view.m_ptRotateCenter = CPoint(2000, 1500);
+    view.SetRotationCentre(CPoint(2000, 1500));
     EXPECT_EQ(view.GetRedrawRectWithWrap(CRect(1000, 1000, 2000, 2000)), CRect(1000, 1000, 2004, 2000));
-    view.m_ptRotateCenter = CPoint(1000, 1000);
+    view.SetRotationCentre(CPoint(1000, 1000));
     EXPECT_EQ(view.GetRedrawRectWithWrap(CRect(1000, 1000, 2000, 2000)), CRect(1000, 1000, 2000, 2000));
 }
 
@@ -236,31 +236,33 @@ TEST_F(SelectionQueries, WrappedObjectsWidenTheRedrawRectangleByTheFramesAndThei
     SelectionProbe* pWrapped = Loose(CRect(1500, 1500, 3000, 3000));
     SelectOnly({pWrapped});
     EXPECT_EQ(view.GetSelectionRedrawRect(), CRect(1500, 1500, 3000, 3000));
-    EXPECT_EQ(view.m_reflowList.GetSize(), 0);
+    EXPECT_EQ(view.GetReflowCount(), 0);
     EXPECT_FALSE(view.SelectionWrapsText());
 
     pWrapped->m_nWrapMode = 1;
     EXPECT_TRUE(view.SelectionWrapsText());
     EXPECT_EQ(view.GetSelectionRedrawRect(), CRect(0, 0, 6000, 6000));
-    ASSERT_EQ(view.m_reflowList.GetSize(), 1);
-    const LONG* pRecord = static_cast<const LONG*>(view.m_reflowList[0]);
-    EXPECT_EQ(pRecord[0], 7);
-    EXPECT_EQ(pRecord[1], 0);
-    EXPECT_EQ(pRecord[2], 0);
+    ASSERT_EQ(view.GetReflowCount(), 1);
+    CTelvaView::ReflowEntry entry = view.GetReflowEntry(0);
+    EXPECT_EQ(entry.storyId, 7);
+    EXPECT_EQ(entry.first, 0);
+    EXPECT_EQ(entry.last, 0);
 
     // Touching the second frame too widens the same story's record, not a new one.
     pWrapped->m_rcBounds = CRect(1500, 1500, 5500, 5500);
     view.GetSelectionRedrawRect();
-    ASSERT_EQ(view.m_reflowList.GetSize(), 1);
-    EXPECT_EQ(pRecord[1], 0);
-    EXPECT_EQ(pRecord[2], 1);
+    ASSERT_EQ(view.GetReflowCount(), 1);
+    entry = view.GetReflowEntry(0);
+    EXPECT_EQ(entry.storyId, 7);
+    EXPECT_EQ(entry.first, 0);
+    EXPECT_EQ(entry.last, 1);
     view.ReflowWrappedStories();
-    EXPECT_EQ(view.m_reflowList.GetSize(), 0);
+    EXPECT_EQ(view.GetReflowCount(), 0);
 
     // A frame outside any story is repainted but nothing is recorded.
     pWrapped->m_rcBounds = CRect(8500, 500, 8600, 600);
     EXPECT_EQ(view.GetWrapAffectedRect(pWrapped), CRect(8000, 0, 9000, 1000));
-    EXPECT_EQ(view.m_reflowList.GetSize(), 0);
+    EXPECT_EQ(view.GetReflowCount(), 0);
 }
 
 TEST_F(SelectionQueries, ExportableObjectsComeFromTheSelectionOrElseFromWhatIsShown)
@@ -274,7 +276,7 @@ TEST_F(SelectionQueries, ExportableObjectsComeFromTheSelectionOrElseFromWhatIsSh
     EXPECT_FALSE(view.HasExportableObjects());
     SelectOnly({pSelected, Loose(CRect(0, 0, 10, 10))});
     EXPECT_FALSE(view.HasExportableObjects());
-    static_cast<SelectionProbe*>(view.m_selection.GetTail())->m_bExportable = TRUE;
+    static_cast<SelectionProbe*>(view.GetSelection().GetTail())->m_bExportable = TRUE;
     EXPECT_TRUE(view.HasExportableObjects());
 }
 

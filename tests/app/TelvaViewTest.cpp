@@ -27,7 +27,7 @@ TEST_F(ViewMapping, ZoomScalesAnInchToTheScreenResolution)
     CSize inch(1440, 1440);
     view.DocToClientSize(inch);
     EXPECT_EQ(inch, CSize(96, 96));
-    view.m_nZoomNum = 6;
+    view.SetZoomRatio(6, view.GetZoomDen());
     inch = CSize(1440, 1440);
     view.DocToClientSize(inch);
     EXPECT_EQ(inch, CSize(576, 576));
@@ -65,8 +65,8 @@ TEST_F(ViewMapping, NarrowScrollAreasAreCentred)
 {
     // At 5% an inch is 5 pixels and the pasteboard 200 pixels square: centred in the window.
     // An index outside the table keeps the ratio when the hidden bars resize the window.
-    view.m_nZoomIndex = 10;
-    view.m_nZoomDen = 20;
+    view.SetZoomIndex(10);
+    view.SetZoomRatio(view.GetZoomNum(), 20);
     view.SetDocScrollSizes(57600, 57600);
     CRect client;
     view.GetClientRect(&client);
@@ -78,7 +78,7 @@ TEST_F(ViewMapping, NarrowScrollAreasAreCentred)
 
 TEST_F(ViewMapping, GridSnapRoundsHalvesAwayFromZero)
 {
-    view.m_nGridSize = 360;
+    view.SetStandInGridSize(360);
     const int cases[][2] = {{179, 0}, {180, 360}, {-180, -360}, {-179, 0}, {360, 360}};
     for (const auto& c : cases) {
         CPoint p(c[0], 0);
@@ -90,8 +90,8 @@ TEST_F(ViewMapping, GridSnapRoundsHalvesAwayFromZero)
 
     // While the selection is dragged, its top-left corner lands on the grid.
     view.m_nDragMode = 2;
-    view.m_nTrackMode = 1;
-    view.m_rcSelection = CRect(100, 100, 300, 300);
+    view.SetTrackMode(1);
+    view.SetStoredSelectionRect(CRect(100, 100, 300, 300));
     view.m_ptDragAnchor = CPoint(500, 500);
     CPoint pointer(800, 790);
     EXPECT_TRUE(view.SnapToGrid(pointer));
@@ -99,7 +99,7 @@ TEST_F(ViewMapping, GridSnapRoundsHalvesAwayFromZero)
     pointer = CPoint(530, 520);
     view.SnapToGrid(pointer);
     EXPECT_EQ(pointer, CPoint(400, 400));
-    view.m_nTrackMode = 0;
+    view.SetTrackMode(0);
 }
 
 TEST_F(ViewMapping, RenderingModesMapTwipsToTheirOwnResolution)
@@ -111,9 +111,8 @@ TEST_F(ViewMapping, RenderingModesMapTwipsToTheirOwnResolution)
         CPoint origin;   // where the document point (0, 0) lands
         LONG inch;       // what 1440 twips become
     };
-    view.m_renderSettings.dpiX = view.m_renderSettings.dpiY = 300;
-    view.m_printDpi = CSize(600, 600);
-    view.m_ptPrintOrigin = CPoint(-720, -1440);
+    view.SetRenderResolution(300, 300);
+    view.SetPrintMapping(CSize(600, 600), CPoint(-720, -1440));
     const Case cases[] = {
         {"export", TRUE, FALSE, FALSE, 0, CPoint(0, 0), 300},
         {"object on screen", FALSE, TRUE, FALSE, 0, CPoint(0, 0), 96},
@@ -122,10 +121,10 @@ TEST_F(ViewMapping, RenderingModesMapTwipsToTheirOwnResolution)
         {"measuring", FALSE, FALSE, FALSE, 1, CPoint(MulDiv(22680, 300, 1440), MulDiv(20880, 300, 1440)), 300},
     };
     for (const Case& c : cases) {
-        view.m_bRenderExport = c.export_;
-        view.m_bRenderObject = c.object;
-        view.m_bRenderBrush = c.brush;
-        view.m_nMeasureMode = c.measure;
+        view.SetRenderingExport(c.export_);
+        view.SetRenderingObject(c.object);
+        view.SetRenderingBrush(c.brush);
+        view.SetMeasureMode(c.measure);
         CPoint origin(0, 0);
         view.DocToClient(origin);
         EXPECT_EQ(origin, c.origin) << c.name;
@@ -193,77 +192,68 @@ TEST_F(ViewSelection, SelectAddsOnceAndReplacesWithoutTheAddFlag)
     view.Select(objects[0], FALSE);
     view.Select(objects[1], TRUE);
     view.Select(objects[1], TRUE);
-    ASSERT_EQ(view.m_selection.GetCount(), 2);
-    EXPECT_EQ(view.m_rcSelection, CRect(0, 0, 400, 500));
+    ASSERT_EQ(view.GetSelection().GetCount(), 2);
+    EXPECT_EQ(view.GetStoredSelectionRect(), CRect(0, 0, 400, 500));
     EXPECT_EQ(view.GetSelectionBottom(), 500);
     view.Select(objects[1], FALSE);
-    ASSERT_EQ(view.m_selection.GetCount(), 1);
-    EXPECT_EQ(view.m_selection.GetHead(), objects[1]);
+    ASSERT_EQ(view.GetSelection().GetCount(), 1);
+    EXPECT_EQ(view.GetSelection().GetHead(), objects[1]);
 
     // Clearing redraws what was selected and keeps the stored rectangle.
     view.ValidateRect(nullptr);
     view.Select(nullptr, FALSE);
-    EXPECT_TRUE(view.m_selection.IsEmpty());
-    EXPECT_EQ(view.m_rcSelection, CRect(200, 200, 400, 500));
+    EXPECT_TRUE(view.GetSelection().IsEmpty());
+    EXPECT_EQ(view.GetStoredSelectionRect(), CRect(200, 200, 400, 500));
 }
 
 TEST_F(ViewSelection, LockedObjectsHaveTheirOwnList)
 {
     view.Select(objects[0], FALSE);
     view.AddLockedSelection(objects[2], TRUE);   // ordinary objects are selected: refused
-    EXPECT_TRUE(view.m_lockedList.IsEmpty());
+    EXPECT_TRUE(view.GetLockedList().IsEmpty());
     view.AddLockedSelection(objects[1], FALSE);  // not locked
-    EXPECT_EQ(view.m_selection.GetCount(), 1);
+    EXPECT_EQ(view.GetSelection().GetCount(), 1);
     view.AddLockedSelection(objects[2], FALSE);
-    EXPECT_TRUE(view.m_selection.IsEmpty());
-    ASSERT_EQ(view.m_lockedList.GetCount(), 1);
-    EXPECT_EQ(view.m_rcLocked, objects[2]->m_rcBounds);
+    EXPECT_TRUE(view.GetSelection().IsEmpty());
+    ASSERT_EQ(view.GetLockedList().GetCount(), 1);
+    EXPECT_EQ(view.GetStoredLockedRect(), objects[2]->m_rcBounds);
 }
 
 TEST_F(ViewSelection, MarqueesPreferUnlockedObjects)
 {
     view.SelectInRect(Marquee(CRect(0, 0, 1200, 1200)), FALSE);
-    EXPECT_EQ(view.m_selection.GetCount(), 2);
-    EXPECT_TRUE(view.m_lockedList.IsEmpty());
+    EXPECT_EQ(view.GetSelection().GetCount(), 2);
+    EXPECT_TRUE(view.GetLockedList().IsEmpty());
     view.SelectInRect(Marquee(CRect(1000, 1000, 1200, 1200)), FALSE);
-    EXPECT_TRUE(view.m_selection.IsEmpty());
-    ASSERT_EQ(view.m_lockedList.GetCount(), 1);
-    EXPECT_EQ(view.m_rcLocked, objects[2]->m_rcBounds);
+    EXPECT_TRUE(view.GetSelection().IsEmpty());
+    ASSERT_EQ(view.GetLockedList().GetCount(), 1);
+    EXPECT_EQ(view.GetStoredLockedRect(), objects[2]->m_rcBounds);
 }
 
 TEST_F(ViewSelection, HintsThatDropObjectsFromTheSelection)
 {
     view.SelectQuiet(objects[0], FALSE);
     view.SelectQuiet(objects[1], TRUE);
-    view.OnUpdate(nullptr, 4, &view.m_selection);   // the view's own list: nothing happens
-    EXPECT_EQ(view.m_selection.GetCount(), 2);
+    // The view's own list as the hint: nothing happens.
+    view.OnUpdate(nullptr, 4, const_cast<CObList*>(&view.GetSelection()));
+    EXPECT_EQ(view.GetSelection().GetCount(), 2);
     CObList gone;
     gone.AddTail(objects[0]);
     view.OnUpdate(nullptr, 4, &gone);
-    ASSERT_EQ(view.m_selection.GetCount(), 1);
-    EXPECT_EQ(view.m_selection.GetHead(), objects[1]);
+    ASSERT_EQ(view.GetSelection().GetCount(), 1);
+    EXPECT_EQ(view.GetSelection().GetHead(), objects[1]);
     view.DeselectAndInvalidate(objects[1]);
-    EXPECT_TRUE(view.m_selection.IsEmpty());
+    EXPECT_TRUE(view.GetSelection().IsEmpty());
     view.SelectQuiet(objects[0], FALSE);
     view.OnUpdate(nullptr, 8, nullptr);
-    EXPECT_TRUE(view.m_selection.IsEmpty());
+    EXPECT_TRUE(view.GetSelection().IsEmpty());
 }
 
-TEST(TelvaViewLife, TheDestructorDeletesWhatTheViewWasLeft)
+TEST(TelvaViewLife, TheDestructorReleasesATrackDCLeftOpen)
 {
     ViewWindow window;
-    struct Probe : CObject {
-        explicit Probe(int* count) : count(count) {}
-        ~Probe() override { ++*count; }
-        int* count;
-    };
-    int deleted = 0;
-    window.view->m_pExportContext = new Probe(&deleted);
-    window.view->m_pOwnedRecord1 = new Probe(&deleted);
-    window.view->m_pOwnedRecord2 = new Probe(&deleted);
-    window.view->m_pTrackDC = window.view->CreateClientDC();
+    window.view->SetTrackDC(window.view->CreateClientDC());
     window.main->DestroyWindow();
-    EXPECT_EQ(deleted, 3);
 }
 
 TEST(DocumentContents, DeletingThemEmptiesTheViewsSelections)
@@ -277,10 +267,10 @@ TEST(DocumentContents, DeletingThemEmptiesTheViewsSelections)
     doc.Add(selected);
     doc.Add(locked);
     view.Select(selected, FALSE);
-    view.m_lockedList.AddTail(locked);
+    view.AddToLockedList(locked);
     doc.DeleteContents();
-    EXPECT_TRUE(view.m_selection.IsEmpty());
-    EXPECT_TRUE(view.m_lockedList.IsEmpty());
+    EXPECT_TRUE(view.GetSelection().IsEmpty());
+    EXPECT_TRUE(view.GetLockedList().IsEmpty());
 }
 
 }  // namespace telva_view_tests

@@ -113,7 +113,7 @@ protected:
     {
         auto* pObj = new ProbeObj(bounds);
         doc->Add(pObj);
-        view->m_selection.AddTail(pObj);
+        view->AddToSelectionList(pObj);
         return pObj;
     }
 
@@ -153,21 +153,21 @@ TEST_F(ViewTools, ChangingToTheCurrentToolDoesNothing)
     EXPECT_TRUE(pObj->calls.empty());
     EXPECT_FALSE(NodeBarShown());
     EXPECT_FALSE(main->m_textFramesBar.IsVisible());
-    EXPECT_EQ(view->m_selection.GetCount(), 1);
+    EXPECT_EQ(view->GetSelection().GetCount(), 1);
 }
 
 TEST_F(ViewTools, ShapeToolEditsTheNodesOfOneObjectWithTheNodeEditBar)
 {
     ProbeObj* pObj = AddSelected();
     pObj->nodeBounds = CRect(900, 900, 3100, 2100);
-    view->m_rcSelection.SetRectEmpty();
+    view->SetStoredSelectionRect(CRect(0, 0, 0, 0));
     ASSERT_FALSE(NodeBarShown());
 
     view->ChangeTool(0, 1);
     EXPECT_EQ(Tool(), 1);
     EXPECT_EQ(view->m_nToolState, 1);
     EXPECT_EQ(pObj->calls, (std::vector<std::string>{"RecalcBounds", "OnNodeToolSelect"}));
-    EXPECT_EQ(view->m_rcSelection, pObj->m_rcBounds);
+    EXPECT_EQ(view->GetStoredSelectionRect(), pObj->m_rcBounds);
     EXPECT_TRUE(NodeBarShown());
 
     pObj->calls.clear();
@@ -175,7 +175,7 @@ TEST_F(ViewTools, ShapeToolEditsTheNodesOfOneObjectWithTheNodeEditBar)
     EXPECT_EQ(Tool(), 0);
     EXPECT_EQ(pObj->calls, (std::vector<std::string>{"DrawNodeMarks", "OnNodeToolDeselect", "RecalcBounds"}));
     EXPECT_FALSE(NodeBarShown());
-    EXPECT_EQ(view->m_selection.GetCount(), 1);
+    EXPECT_EQ(view->GetSelection().GetCount(), 1);
 }
 
 TEST_F(ViewTools, ShapeToolWithSeveralObjectsDeselectsThemAndWithNoneStillShowsTheBar)
@@ -184,7 +184,7 @@ TEST_F(ViewTools, ShapeToolWithSeveralObjectsDeselectsThemAndWithNoneStillShowsT
     ProbeObj* second = AddSelected(CRect(4000, 4000, 5000, 5000));
     view->m_nToolState = 1;
     view->ChangeTool(0, 1);
-    EXPECT_TRUE(view->m_selection.IsEmpty());
+    EXPECT_TRUE(view->GetSelection().IsEmpty());
     EXPECT_EQ(view->m_nToolState, 0);
     EXPECT_FALSE(first->Called("OnNodeToolSelect") || second->Called("OnNodeToolSelect"));
     EXPECT_TRUE(NodeBarShown());
@@ -196,22 +196,22 @@ TEST_F(ViewTools, EditTextBeginsOnOneUnlockedTextObjectAndEndsWhenLeft)
 {
     ProbeObj* pObj = AddSelected();
     pObj->textObject = TRUE;
-    view->m_bQuickTextUpdate = TRUE;
+    view->RequestQuickTextUpdate();
     view->ChangeTool(0, 3);
     EXPECT_EQ(Tool(), 3);
-    EXPECT_FALSE(view->m_bQuickTextUpdate);
+    EXPECT_FALSE(view->IsQuickTextUpdatePending());
     EXPECT_EQ(pObj->calls, std::vector<std::string>{"BeginTextEdit"});
     ASSERT_TRUE(view->IsTextEditing());
 
     pObj->calls.clear();
-    view->m_nSelectionKind = 0;
+    view->SetStoredSelectionKind(0);
     view->ChangeTool(3, 0);
     EXPECT_EQ(Tool(), 0);
     EXPECT_EQ(pObj->calls, (std::vector<std::string>{"EndTextEdit", "RecalcBounds"}));
     EXPECT_FALSE(pObj->editing);
-    EXPECT_EQ(view->m_nSelectionKind, pObj->GetObjectKind());
-    EXPECT_EQ(view->m_rcSelection, pObj->m_rcBounds);
-    EXPECT_EQ(view->m_selection.GetCount(), 1);
+    EXPECT_EQ(view->GetStoredSelectionKind(), pObj->GetObjectKind());
+    EXPECT_EQ(view->GetStoredSelectionRect(), pObj->m_rcBounds);
+    EXPECT_EQ(view->GetSelection().GetCount(), 1);
 }
 
 TEST_F(ViewTools, EditTextDeselectsWhatCannotBeEdited)
@@ -229,7 +229,7 @@ TEST_F(ViewTools, EditTextDeselectsWhatCannotBeEdited)
     };
     for (const Case& c : cases) {
         CTelvaView::SetCurrentTool(0);
-        view->m_selection.RemoveAll();
+        view->ClearSelectionList();
         std::vector<ProbeObj*> objects;
         for (int i = 0; i < c.count; ++i) {
             objects.push_back(AddSelected(CRect(1000 * i, 0, 1000 * i + 500, 500)));
@@ -238,7 +238,7 @@ TEST_F(ViewTools, EditTextDeselectsWhatCannotBeEdited)
         }
         view->ChangeTool(0, 3);
         EXPECT_EQ(Tool(), 3) << c.what;
-        EXPECT_TRUE(view->m_selection.IsEmpty()) << c.what;
+        EXPECT_TRUE(view->GetSelection().IsEmpty()) << c.what;
         for (ProbeObj* pObj : objects)
             EXPECT_FALSE(pObj->Called("BeginTextEdit")) << c.what;
     }
@@ -248,14 +248,14 @@ TEST_F(ViewTools, ThePolygonToolSkipsTheLockTestAndTheBezierToolKeepsIt)
 {
     for (int nFrom : {18, 16}) {
         CTelvaView::SetCurrentTool(nFrom);
-        view->m_selection.RemoveAll();
+        view->ClearSelectionList();
         ProbeObj* pObj = AddSelected();
         pObj->textObject = TRUE;
         pObj->m_bLocked = 1;
         view->ChangeTool(nFrom, 3);
         EXPECT_EQ(Tool(), 3);
         EXPECT_EQ(pObj->Called("BeginTextEdit"), nFrom == 18) << nFrom;
-        EXPECT_EQ(view->m_selection.IsEmpty(), nFrom == 16) << nFrom;
+        EXPECT_EQ(view->GetSelection().IsEmpty(), nFrom == 16) << nFrom;
     }
 }
 
@@ -272,7 +272,7 @@ TEST_F(ViewTools, ZoomWhileEditingEndsTheEditAndRepaintsTheWholeView)
     CRect update;
     ASSERT_TRUE(view->GetUpdateRect(&update));
     EXPECT_EQ(update, client);
-    EXPECT_EQ(view->m_nCursorResource, UINT(IDC_ZOOM));
+    EXPECT_EQ(view->GetCursorResource(), UINT(IDC_ZOOM));
     EXPECT_EQ(::GetCursor(), app.LoadCursor(IDC_ZOOM));
 }
 
@@ -298,7 +298,7 @@ TEST_F(ViewTools, LinkToolTakesTheSelectedObjectAsItsSource)
     view->ChangeTool(0, 4);
     EXPECT_EQ(Tool(), 4);
     EXPECT_EQ(view->m_pLinkSource, pObj);
-    EXPECT_EQ(view->m_nCursorResource, UINT(IDC_FRAME_LINK));
+    EXPECT_EQ(view->GetCursorResource(), UINT(IDC_FRAME_LINK));
 }
 
 TEST_F(ViewTools, RotateToolCentresTheRotationOnTheSelection)
@@ -307,8 +307,8 @@ TEST_F(ViewTools, RotateToolCentresTheRotationOnTheSelection)
     AddSelected(CRect(5000, 500, 6000, 1500));
     view->ChangeTool(0, 55);
     EXPECT_EQ(Tool(), 55);
-    EXPECT_EQ(view->m_rcSelection, CRect(1000, 500, 6000, 2000));
-    EXPECT_EQ(view->m_ptRotateCenter, CPoint(3500, 1250));
+    EXPECT_EQ(view->GetStoredSelectionRect(), CRect(1000, 500, 6000, 2000));
+    EXPECT_EQ(view->GetRotationCentre(), CPoint(3500, 1250));
 }
 
 TEST_F(ViewTools, TextFramesBarFollowsASingleSelectedFrame)

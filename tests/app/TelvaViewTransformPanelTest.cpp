@@ -77,7 +77,7 @@ TEST_F(PanelMessages, PositionMovesByAnOffsetOrToAPointAndUndoes)
     Apply(kTransformPosition, TransformMoveRecord{1440, -500, 1});
     EXPECT_EQ(Page(pRect), CRect(2440, 500, 4440, 1500));
     EXPECT_EQ(LastUndoCode(), 1);
-    EXPECT_EQ(view.m_rcSelection, pRect->m_rcBounds);
+    EXPECT_EQ(view.GetStoredSelectionRect(), pRect->m_rcBounds);
     EXPECT_TRUE(doc.IsModified());
 
     Apply(kTransformPosition, TransformMoveRecord{origin.x + 100, origin.y + 200, 0});
@@ -109,8 +109,8 @@ TEST_F(PanelMessages, ApplyToDuplicateLeavesTheSourcesAndSelectsMovedCopies)
     CTelvaObj* pCopy = Last();
     EXPECT_NE(pCopy, pRect);
     EXPECT_EQ(Page(pCopy), Page(pRect));
-    ASSERT_EQ(view.m_selection.GetCount(), 1);
-    EXPECT_EQ(view.m_selection.GetHead(), pCopy);
+    ASSERT_EQ(view.GetSelection().GetCount(), 1);
+    EXPECT_EQ(view.GetSelection().GetHead(), pCopy);
     EXPECT_EQ(LastUndoCode(), 100);
 
     ApplyToDuplicate(kTransformPosition, TransformMoveRecord{720, 0, 1});
@@ -130,7 +130,7 @@ TEST_F(PanelMessages, RotateTurnsAboutTheAnchorWithTheRotateToolAndUndoes)
     const CPoint centre = origin + CPoint(2000, 1500);
     Apply(kTransformRotate, TransformRotateRecord{90 * kPi / 180.0, centre.x, centre.y});
     EXPECT_EQ(CTelvaView::GetCurrentTool(), CTelvaView::kRotateTool);
-    EXPECT_EQ(view.m_ptRotateCenter, centre);
+    EXPECT_EQ(view.GetRotationCentre(), centre);
     const CRect turned = Page(pRect);
     EXPECT_NEAR(turned.Width(), 1000, 2);
     EXPECT_NEAR(turned.Height(), 2000, 2);
@@ -149,7 +149,7 @@ TEST_F(PanelMessages, RotateTurnsAboutTheAnchorWithTheRotateToolAndUndoes)
     Apply(kTransformRotate, TransformRotateRecord{kPi, board.right - 10, board.bottom - 10});
     EXPECT_EQ(Page(pRect), before);
     EXPECT_EQ(UndoCount(), records);
-    EXPECT_EQ(view.m_ptRotateCenter, CPoint(board.right - 10, board.bottom - 10));
+    EXPECT_EQ(view.GetRotationCentre(), CPoint(board.right - 10, board.bottom - 10));
 }
 
 TEST_F(PanelMessages, SizeScalesFromTheTopLeftCornerAndRefusesTheWholePasteboard)
@@ -238,7 +238,7 @@ TEST_F(PanelMessages, NothingHappensWithoutASelectionAndTheAnchorMessageMovesThe
     AddRect(CRect(1000, 1000, 3000, 2000));
     TransformRotateRecord anchor{0.0, origin.x + 500, origin.y + 600};
     view.SendMessage(WM_TRANSFORM_PANEL, kTransformPanelAnchor, reinterpret_cast<LPARAM>(&anchor));
-    EXPECT_EQ(view.m_ptRotateCenter, origin + CPoint(500, 600));
+    EXPECT_EQ(view.GetRotationCentre(), origin + CPoint(500, 600));
 }
 
 }  // namespace telva_view_transform_panel_tests

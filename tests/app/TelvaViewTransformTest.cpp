@@ -50,10 +50,10 @@ protected:
     {
         auto* pObj = new TransformProbe(bounds + origin);
         doc.Add(pObj);
-        view.m_selection.AddTail(pObj);
-        view.m_nSelectionKind = view.GetSelectionKind();
-        view.m_rcSelection = view.GetSelectionRect();
-        view.m_rcDragStart = view.m_rcSelectionCopy = view.m_rcSelection;
+        view.AddToSelectionList(pObj);
+        view.StoreSelectionKind();
+        view.StoreSelectionRect();
+        view.m_rcDragStart = view.m_rcSelectionCopy = view.GetStoredSelectionRect();
         return pObj;
     }
     CPoint At(int x, int y) const { return origin + CPoint(x, y); }
@@ -111,7 +111,7 @@ TEST_F(ViewTransform, HandleFiveScalesAboutTheTopLeftCorner)
 TEST_F(ViewTransform, ResizeStepsThatFlipOrChangeNothingAreRefused)
 {
     TransformProbe* pObj = AddSelected(CRect(1000, 1000, 2000, 2000));
-    const CRect before = view.m_rcSelection;
+    const CRect before = view.GetStoredSelectionRect();
     struct Case {
         int handle;
         CPoint point;
@@ -134,8 +134,8 @@ TEST_F(ViewTransform, ASelectionMayShrinkToTwoPixelsButNoFurther)
     AddSelected(CRect(1000, 1000, 3000, 3000));
     // 719 twips wide is allowed although under half an inch.
     EXPECT_EQ(view.TrackResize(4, At(1719, 2000).x, At(1719, 2000).y), Doc(1000, 1000, 1719, 3000));
-    view.m_rcSelection = view.GetSelectionRect();
-    const CRect before = view.m_rcSelection;
+    view.StoreSelectionRect();
+    const CRect before = view.GetStoredSelectionRect();
     // 29 twips is under the 30 twips of two pixels at 100%.
     EXPECT_EQ(view.TrackResize(4, At(1029, 2000).x, At(1029, 2000).y), before);
     EXPECT_EQ(view.TrackResize(4, At(1030, 2000).x, At(1030, 2000).y).Width(), 30);
@@ -146,7 +146,7 @@ TEST_F(ViewTransform, ASelectionWithoutExtentIsNotScaledNorSkewed)
     // A horizontal line's selection has no height to scale or skew across.
     TransformProbe* pObj = AddSelected(CRect(1000, 1000, 3000, 1000));
     view.m_bDragOutline = FALSE;
-    const CRect before = view.m_rcSelection;
+    const CRect before = view.GetStoredSelectionRect();
     EXPECT_EQ(view.ResizeSelectionTo(5, At(3000, 2000).x, At(3000, 2000).y), before);
     EXPECT_EQ(pObj->m_rcBounds, before);
 
@@ -190,7 +190,7 @@ TEST_F(ViewTransform, AQuarterTurnRotatesTheTrackedCorners)
     AddSelected(CRect(1000, 1000, 2000, 2000));
     CTelvaView::SetCurrentTool(CTelvaView::kRotateTool);
     view.m_bDragOutline = TRUE;
-    view.m_ptRotateCenter = At(1500, 1500);
+    view.SetRotationCentre(At(1500, 1500));
     view.m_nDragMode = 3;
     view.m_nDragHandle = 3;   // the top-right corner rotates
     view.TrackSelection(At(2000, 1000));
@@ -203,7 +203,7 @@ TEST_F(ViewTransform, AQuarterTurnRotatesTheTrackedCorners)
     }
     // A turn that would take a corner off the pasteboard is refused.
     const CPoint before = view.m_trackPoints[0];
-    view.m_ptRotateCenter = doc.GetPasteboardRect().TopLeft() + CPoint(10, 10);
+    view.SetRotationCentre(doc.GetPasteboardRect().TopLeft() + CPoint(10, 10));
     view.MoveSelectionHandle(3, At(1000, 1000).x, At(1000, 1000).y);
     EXPECT_EQ(view.m_trackPoints[0], before);
 }

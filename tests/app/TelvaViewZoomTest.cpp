@@ -72,7 +72,7 @@ protected:
         doc.Add(obj);
         view.Select(obj, FALSE);
     }
-    Ratio Zoom() const { return Ratio{view.m_nZoomNum, view.m_nZoomDen}; }
+    Ratio Zoom() const { return Ratio{view.GetZoomNum(), view.GetZoomDen()}; }
 
     ViewWindow window;
     CTelvaDoc& doc = *window.doc;
@@ -96,7 +96,7 @@ TEST_F(ViewZoom, FixedRatiosMapAnInchToTheirPixels)
         CSize inch(1440, 1440);
         view.DocToClientSize(inch);
         EXPECT_EQ(inch, CSize(inchPixels[index], inchPixels[index])) << "index " << index;
-        EXPECT_EQ(view.m_nZoomIndex, index);
+        EXPECT_EQ(view.GetZoomIndex(), index);
     }
     // The width text drawing takes for four pixels follows the zoom applied last: 4 * 4 at 25%.
     EXPECT_EQ(CTelvaView::s_nZoomedFourPixels, 16);
@@ -197,7 +197,7 @@ TEST_F(ViewZoom, AnEmptyClientAreaKeepsThePreviousRatio)
         ASSERT_TRUE(Client().IsRectEmpty());
         view.SetZoom(index);
         EXPECT_EQ(Zoom(), before) << "index " << index;
-        EXPECT_EQ(view.m_nZoomIndex, index);
+        EXPECT_EQ(view.GetZoomIndex(), index);
     }
 }
 
@@ -216,7 +216,7 @@ TEST_F(ViewZoom, ZoomCommandsSetTheirIndexAndCheckTheCurrentItem)
                         ID_ZOOM_75,  ID_ZOOM_50,  ID_ZOOM_25,  ID_ZOOM_PAGE_WIDTH, ID_ZOOM_WHOLE_PAGE};
     for (UINT index = 0; index < 10; ++index) {
         view.SendMessage(WM_COMMAND, MAKEWPARAM(ids[index], 0), 0);
-        EXPECT_EQ(view.m_nZoomIndex, index);
+        EXPECT_EQ(view.GetZoomIndex(), index);
         for (UINT other = 0; other < 10; ++other) {
             CheckProbe probe;
             probe.m_nID = ids[other];

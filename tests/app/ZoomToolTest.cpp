@@ -53,11 +53,11 @@ TEST_F(ZoomTool, ALeftClickZoomsInAndARightClickOutKeepingThePointInTheMiddle)
             Click(step.at);
         else
             RightClick(step.at);
-        EXPECT_EQ(view.m_nZoomIndex, step.index);
+        EXPECT_EQ(view.GetZoomIndex(), step.index);
         const CSize offset = FromMiddle(docPt);
         EXPECT_LE(std::abs(offset.cx), 1) << step.at.x << "," << step.at.y;
         EXPECT_LE(std::abs(offset.cy), 1) << step.at.x << "," << step.at.y;
-        EXPECT_TRUE(view.m_selection.IsEmpty());
+        EXPECT_TRUE(view.GetSelection().IsEmpty());
         EXPECT_FALSE(view.HasCapture());
     }
     EXPECT_TRUE(Objects().IsEmpty());
@@ -78,7 +78,7 @@ TEST_F(ZoomTool, PastTheLargestAndSmallestStepsAClickChangesNothing)
             Click(CPoint(50, 50));
         else
             RightClick(CPoint(50, 50));
-        EXPECT_EQ(view.m_nZoomIndex, c.index);
+        EXPECT_EQ(view.GetZoomIndex(), c.index);
         EXPECT_EQ(view.GetScrollPosition(), scroll);
     }
 }
@@ -86,20 +86,18 @@ TEST_F(ZoomTool, PastTheLargestAndSmallestStepsAClickChangesNothing)
 TEST_F(ZoomTool, FromAFitModeTheStepGoesToTheNextTableRatio)
 {
     // Page Width at exactly 1/1 steps in to 150% and from there out to 100%.
-    view.m_nZoomIndex = CTelvaView::kZoomPageWidth;
-    view.m_nZoomNum = 1;
-    view.m_nZoomDen = 1;
+    view.SetZoomIndex(CTelvaView::kZoomPageWidth);
+    view.SetZoomRatio(1, 1);
     const CPoint docPt = Doc(CPoint(200, 150));
     view.ZoomInAt(docPt.x, docPt.y);
-    EXPECT_EQ(view.m_nZoomIndex, 3u);
+    EXPECT_EQ(view.GetZoomIndex(), 3u);
     view.ZoomOutAt(docPt.x, docPt.y);
-    EXPECT_EQ(view.m_nZoomIndex, CTelvaView::kZoom100);
+    EXPECT_EQ(view.GetZoomIndex(), CTelvaView::kZoom100);
     // A fitted ratio of a quarter or less has no smaller step.
-    view.m_nZoomIndex = CTelvaView::kZoomWholePage;
-    view.m_nZoomNum = 1;
-    view.m_nZoomDen = 4;
+    view.SetZoomIndex(CTelvaView::kZoomWholePage);
+    view.SetZoomRatio(1, 4);
     view.ZoomOutAt(docPt.x, docPt.y);
-    EXPECT_EQ(view.m_nZoomIndex, CTelvaView::kZoomWholePage);
+    EXPECT_EQ(view.GetZoomIndex(), CTelvaView::kZoomWholePage);
 }
 
 TEST_F(ZoomTool, EscReturnsToTheSelectTool)

@@ -77,11 +77,11 @@ TEST_F(CurveInView, TheCentreHandleMovesTheViewsRotationCentreAndLeavesTheCurve)
     AddPolygon(curve, {{1000, 1000}, {2000, 1000}, {2000, 1600}});
     curve.RecalcBounds();
     const CRect before = curve.m_rcBounds;
-    window.view->m_ptRotateCenter = CPoint(1500, 1300);
+    window.view->SetRotationCentre(CPoint(1500, 1300));
 
     const CRect answer = curve.ApplyHandleDrag(window.view, 9, 1700, 1200, 1500, 1300);
 
-    EXPECT_EQ(window.view->m_ptRotateCenter, CPoint(1700, 1200));
+    EXPECT_EQ(window.view->GetRotationCentre(), CPoint(1700, 1200));
     EXPECT_EQ(answer, before);
     EXPECT_EQ(curve.m_rcBounds, before);
     EXPECT_EQ(CPoint(curve.GetSubpath(0)->GetSegment(0)->start), CPoint(1000, 1000));

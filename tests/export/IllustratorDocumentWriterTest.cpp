@@ -99,7 +99,7 @@ protected:
     {
         window.doc->OnNewDocument();
         // Pictures of the page and of raster fills at the device's resolution, not the zoom's.
-        window.view->m_bDeviceResolution = TRUE;
+        window.view->UseDeviceResolution(TRUE);
     }
     CTelvaDoc& Doc() { return *window.doc; }
     std::string Export(int kind, const std::function<BOOL(IllustratorExportOptions&)>& ask = {})

@@ -42,10 +42,10 @@ TEST_F(ScreenRendererInView, OnlyTheVisiblePartIsFilledUnlessTheViewDrawsOffScre
     EXPECT_EQ(onScreen.Pixel(100, 200), kBackground);
 
     Surface offScreen(400, 300);
-    view.m_bRenderingOffscreen = TRUE;
+    view.SetRenderingOffscreen(TRUE);
     EXPECT_EQ(Fill(offScreen, fill, CRect(0, 0, 300, 250)), 1);
     EXPECT_EQ(offScreen.Pixel(250, 200), kWhite);
-    view.m_bRenderingOffscreen = FALSE;
+    view.SetRenderingOffscreen(FALSE);
 
     // Wholly outside the window: nothing to copy, and no failure.
     Surface away(400, 300);
@@ -70,8 +70,7 @@ TEST_F(ScreenRendererInView, BitmapPixelsGrowWithTheZoom)
         int pixel;   // device pixels per bitmap pixel
     };
     for (const Case& c : {Case{1, 1, 1}, Case{2, 1, 2}}) {
-        view.m_nZoomNum = c.num;
-        view.m_nZoomDen = c.den;
+        view.SetZoomRatio(c.num, c.den);
         Surface surface(100, 100);
         ASSERT_EQ(Fill(surface, fill, CRect(0, 0, 64, 64)), 1);
         for (int x = 0; x < 8; ++x)
@@ -79,8 +78,7 @@ TEST_F(ScreenRendererInView, BitmapPixelsGrowWithTheZoom)
         EXPECT_EQ(surface.Pixel(8 * c.pixel, 8 * c.pixel), PatternColour(0, 0));
     }
     // At half size the tiles are 4 pixels.
-    view.m_nZoomNum = 1;
-    view.m_nZoomDen = 2;
+    view.SetZoomRatio(1, 2);
     Surface half(100, 100);
     ASSERT_EQ(Fill(half, fill, CRect(0, 0, 64, 64)), 1);
     EXPECT_EQ(half.Pixel(4, 4), half.Pixel(0, 0));

@@ -18,7 +18,7 @@ TEST(PictureInView, TheRotateToolsCentreHandleIsTheViewsRotationCentre)
     window.doc->Add(image);
     window.view->Select(image, FALSE);
     CCurrentTool::Set(CCurrentTool::kRotateTool);
-    window.view->m_ptRotateCenter = CPoint(5000, 400);
+    window.view->SetRotationCentre(CPoint(5000, 400));
     EXPECT_EQ(image->GetPictureHandle(5, window.view), CPoint(5000, 400));
     EXPECT_EQ(image->GetPictureHandle(2, window.view), image->m_ptCorners[1]);
     EXPECT_EQ(image->HitTest(5000, 400, window.view, TRUE, nullptr), 5);

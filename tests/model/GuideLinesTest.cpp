@@ -73,7 +73,7 @@ TEST_F(GuideDrag, DraggingChangesTheDocument)
     EXPECT_EQ(guides->GetGuide(0).position, visible.top + 400);
     EXPECT_TRUE(doc.IsModified());
     EXPECT_FALSE(view.HasCapture());
-    EXPECT_EQ(view.m_pTrackDC, nullptr);
+    EXPECT_EQ(view.GetTrackDC(), nullptr);
 
     // Pressed and released where it stood: nothing changed.
     doc.SetModifiedFlag(FALSE);
@@ -99,8 +99,8 @@ TEST_F(GuideDrag, GuidesReleasedOnTheEdgeAreDeleted)
 
 TEST_F(GuideDrag, DraggedGuidesSnapToTheGrid)
 {
-    view.m_bSnapToGrid = TRUE;
-    view.m_nGridSize = 360;
+    view.SetStandInSnapToGrid(TRUE);
+    view.SetStandInGridSize(360);
     guides->AddGuide(1, visible.left + 100);
     Drag(visible.left + 500, visible.top + 10);
     ASSERT_EQ(guides->GetCount(), 1);

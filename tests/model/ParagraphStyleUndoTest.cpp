@@ -50,7 +50,7 @@ TEST_F(StyleRecords, NewStyleUndoRemovesItAndRedoAddsACopy)
     ASSERT_EQ(CTelvaDoc::GetActiveView(), &view);
     CTelvaObj* selected = new CTelvaObj(CRect(0, 0, 10, 10));
     doc.Add(selected);
-    view.m_selection.AddTail(selected);
+    view.AddToSelectionList(selected);
     doc.AddParagraphStyle(MakeStyle("Heading", 360));
     auto* record = LastRecord<CUndoNewParaStyle>();
     ASSERT_NE(record, nullptr);
@@ -58,10 +58,10 @@ TEST_F(StyleRecords, NewStyleUndoRemovesItAndRedoAddsACopy)
     EXPECT_STREQ(record->m_style.name, "Heading");
     EXPECT_EQ(record->m_objects.GetCount(), 1);
 
-    view.m_selection.RemoveAll();
+    view.ClearSelectionList();
     record->Undo(&doc, &view);
     EXPECT_EQ(doc.FindParagraphStyle("Heading"), nullptr);
-    EXPECT_EQ(view.m_selection.GetCount(), 1);
+    EXPECT_EQ(view.GetSelection().GetCount(), 1);
     record->Redo(&doc, &view);
     ParagraphStyle* back = doc.FindParagraphStyle("Heading");
     ASSERT_NE(back, nullptr);
@@ -169,7 +169,7 @@ TEST(FacingReorder, MovingToFrontStaysOnTheObjectsOwnPage)
     left->Add(b);
     right->Add(c);
     doc.m_nCurrentPage = 1;
-    window.view->m_selection.AddTail(a);
+    window.view->AddToSelectionList(a);
     doc.ReorderSelection(CTelvaDoc::kToFront, window.view);
     ASSERT_EQ(left->m_objects.GetCount(), 2);
     EXPECT_EQ(left->m_objects.GetHead(), b);

@@ -209,7 +209,7 @@ TEST_F(ObjectFixture, InvalidationGoesThroughTheViews)
     obj.m_pDocument = &doc;
     obj.Invalidate();
     // The active view widens the area by the handles' room as well; the window clips it.
-    ASSERT_TRUE(view.m_bActive);
+    ASSERT_TRUE(view.IsActive());
     const CRect expected(at.x - 10, 0, at.x + 96 + 10, at.y + 96 + 10);
     EXPECT_EQ(window.UpdateRect(), expected & client);
 }

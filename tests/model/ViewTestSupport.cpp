@@ -24,7 +24,7 @@ ViewWindow::ViewWindow(CTelvaDoc* pDoc) : app("Quillomark tests")
     child->InitialUpdateFrame(doc, TRUE);
     view = static_cast<CTelvaView*>(child->GetActiveView());
     // At 100% sizing the window keeps the ratio the tests count pixels with.
-    view->m_nZoomIndex = CTelvaView::kZoom100;
+    view->SetZoomIndex(CTelvaView::kZoom100);
 }
 
 ViewWindow::~ViewWindow()

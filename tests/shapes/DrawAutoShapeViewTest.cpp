@@ -55,7 +55,7 @@ TEST_F(AutoShapeInView, TheRotateToolsCentreHandleIsTheViewsRotationCentre)
 {
     shape->EnterRotateMode(&view);
     ASSERT_EQ(CCurrentTool::Get(), CCurrentTool::kRotateTool);
-    view.m_ptRotateCenter = CPoint(4000, 500);
+    view.SetRotationCentre(CPoint(4000, 500));
     EXPECT_EQ(shape->GetShapeHandle(5, &view), CPoint(4000, 500));
     EXPECT_EQ(shape->GetShapeHandle(1, &view), shape->m_corners[0]);
     const CPoint centre = shape->GetShapeHandle(5, &view);

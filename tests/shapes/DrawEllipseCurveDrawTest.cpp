@@ -229,12 +229,12 @@ protected:
 TEST_F(EllipseDrawingInView, WireframeViewAndCreationDrawOutlinesOnly)
 {
     auto e = Make(CDrawEllipseCurve::ELLIPSE_FULL, FillRecord::kSolid, 0, 150);
-    window.view->m_nViewMode = 1;
+    window.view->SetViewMode(1);
     DrawIn(*e);
     EXPECT_EQ(surface.Pixel(10, 50), RGB(0, 0, 0));
     EXPECT_EQ(InkRun(0, 50, RGB(0, 0, 0)), 1);
     EXPECT_EQ(surface.Pixel(90, 50), kBack);
-    window.view->m_nViewMode = 0;
+    window.view->SetViewMode(0);
 
     // While the ellipse tool drags it out: the ellipse of the bounds in a plain pen.
     Clear();

@@ -390,8 +390,8 @@ TEST_F(EllipseEditing, ShapeToolDragsAnArcEndThroughTheView)
     EXPECT_EQ(e->m_kind, CDrawEllipseCurve::ELLIPSE_ARC);
     EXPECT_EQ(e->m_arcStart.quarter, 1u);
     e->EndDrag(view);
-    EXPECT_EQ(view->m_nTrackMode, 0);
-    EXPECT_EQ(view->m_pTrackDC, nullptr);
+    EXPECT_EQ(view->GetTrackMode(), 0);
+    EXPECT_EQ(view->GetTrackDC(), nullptr);
     // Without a drag state the moves do nothing.
     view->m_nToolState = 0;
     const ArcEnd kept = e->m_arcStart;

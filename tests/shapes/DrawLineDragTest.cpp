@@ -81,7 +81,7 @@ TEST_F(DrawLineDrag, WithoutTheMouseCapturedAMoveOnlyLooksForHandles)
     view.DocToClient(client);
     line->OnMouseMove(&view, MK_LBUTTON, client.x + 30, client.y);
     EXPECT_EQ(line->m_points[1], At(2000, 1000));
-    EXPECT_EQ(view.m_nTrackMode, 0);
+    EXPECT_EQ(view.GetTrackMode(), 0);
 }
 
 }  // namespace draw_line_drag_tests

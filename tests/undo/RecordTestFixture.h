@@ -41,10 +41,10 @@ protected:
     }
     void SelectOnly(std::initializer_list<CTelvaObj*> objects)
     {
-        view.m_selection.RemoveAll();
+        view.ClearSelectionList();
         for (CTelvaObj* pObj : objects)
-            view.m_selection.AddTail(pObj);
-        view.m_rcSelection = view.GetSelectionRect();
+            view.AddToSelectionList(pObj);
+        view.StoreSelectionRect();
     }
     // A record of the given class stamped as its creator would: the current page, tool and
     // the selection.
@@ -54,7 +54,15 @@ protected:
         int nPage = 0;
         int bMaster = 0;
         doc.GetCurrentPagePos(nPage, bMaster);
-        return new R(nAction, nPage, bMaster, CCurrentTool::Get(), &view.m_selection);
+        return new R(nAction, nPage, bMaster, CCurrentTool::Get(), CopyOfSelection());
+    }
+    // The records copy the list they are given: a copy of the view's selection serves.
+    CObList* CopyOfSelection()
+    {
+        selectionCopy.RemoveAll();
+        for (POSITION pos = view.GetSelection().GetHeadPosition(); pos;)
+            selectionCopy.AddTail(view.GetSelection().GetNext(pos));
+        return &selectionCopy;
     }
     BOOL OnPage(CObject* pObj) { return doc.GetCurrentPage()->m_objects.Find(pObj) != nullptr; }
     CObList& PageObjects() { return doc.GetCurrentPage()->m_objects; }
@@ -64,4 +72,5 @@ protected:
     ViewWindow window;
     CTelvaDoc& doc = *window.doc;
     CTelvaView& view = *window.view;
+    CObList selectionCopy;
 };

@@ -29,8 +29,8 @@ TEST_F(UndoCreateBezierTest, TheSameCurveGoesOutAndComesBack)
     EXPECT_EQ(record->m_pHeld, nullptr);
     // A polygon comes back under the polygon tool, not the Bezier tool.
     EXPECT_EQ(CCurrentTool::Get(), CCurrentTool::kPolygonTool);
-    ASSERT_EQ(view.m_selection.GetCount(), 1);
-    EXPECT_EQ(view.m_selection.GetHead(), curve);
+    ASSERT_EQ(view.GetSelection().GetCount(), 1);
+    EXPECT_EQ(view.GetSelection().GetHead(), curve);
 
     CCurrentTool::Set(CCurrentTool::kSelectTool);
     view.Undo();

@@ -29,13 +29,13 @@ TEST_F(UndoCreateTest, UndoTakesTheObjectOutAndRedoPutsTheSameOneBack)
         view.Undo();
         EXPECT_FALSE(OnPage(drawn));
         EXPECT_EQ(record->m_pHeld, drawn);
-        EXPECT_TRUE(view.m_selection.IsEmpty());
+        EXPECT_TRUE(view.GetSelection().IsEmpty());
         view.Redo();
         EXPECT_TRUE(OnPage(drawn));
         EXPECT_EQ(record->m_pHeld, nullptr);
-        ASSERT_EQ(view.m_selection.GetCount(), 1);
-        EXPECT_EQ(view.m_selection.GetHead(), drawn);
-        EXPECT_EQ(view.m_rcSelection, CRect(100, 100, 900, 700));
+        ASSERT_EQ(view.GetSelection().GetCount(), 1);
+        EXPECT_EQ(view.GetSelection().GetHead(), drawn);
+        EXPECT_EQ(view.GetStoredSelectionRect(), CRect(100, 100, 900, 700));
     }
     EXPECT_EQ(CountedObj::s_nAlive, 1);
 }
@@ -79,7 +79,7 @@ TEST_F(UndoCreateTest, AnObjectBeyondTheRangeIsNotPutBackAndNotLeaked)
 TEST_F(UndoCreateTest, AnObjectThatLeftTheDocumentIsNotTaken)
 {
     CUndoCreate* record = Draw(CRect(100, 100, 900, 700));
-    view.m_selection.RemoveAll();
+    view.ClearSelectionList();
     doc.Remove(drawn);
     view.Undo();
     EXPECT_EQ(record->m_pHeld, nullptr);

@@ -15,9 +15,9 @@ protected:
     CUndoDelete* DeleteSelection()
     {
         auto* record = MakeRecord<CUndoDelete>(CUndoDelete::kAction);
-        for (POSITION pos = view.m_selection.GetHeadPosition(); pos;)
-            doc.Remove(static_cast<CTelvaObj*>(view.m_selection.GetNext(pos)));
-        view.m_selection.RemoveAll();
+        for (POSITION pos = view.GetSelection().GetHeadPosition(); pos;)
+            doc.Remove(static_cast<CTelvaObj*>(view.GetSelection().GetNext(pos)));
+        view.ClearSelectionList();
         doc.GetUndoStack().Push(record);
         return record;
     }
@@ -39,13 +39,13 @@ TEST_F(UndoDeleteTest, UndoPutsTheObjectsBackSelectedAndRedoTakesThemAgain)
         EXPECT_TRUE(OnPage(first));
         EXPECT_TRUE(OnPage(second));
         EXPECT_TRUE(record->m_bInDocument);
-        ASSERT_EQ(view.m_selection.GetCount(), 2);
-        EXPECT_EQ(view.m_rcSelection, CRect(0, 0, 300, 100));
+        ASSERT_EQ(view.GetSelection().GetCount(), 2);
+        EXPECT_EQ(view.GetStoredSelectionRect(), CRect(0, 0, 300, 100));
         view.Redo();
         EXPECT_FALSE(OnPage(first));
         EXPECT_TRUE(OnPage(kept));
         EXPECT_FALSE(record->m_bInDocument);
-        EXPECT_TRUE(view.m_selection.IsEmpty());
+        EXPECT_TRUE(view.GetSelection().IsEmpty());
     }
     EXPECT_EQ(CountedObj::s_nAlive, 3);
 }

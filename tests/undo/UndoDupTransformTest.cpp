@@ -26,13 +26,13 @@ protected:
         int bMaster = 0;
         doc.GetCurrentPagePos(nPage, bMaster);
         switch (nAction) {
-        case CUndoMoveDup::kAction: record = new CUndoMoveDup(nAction, nPage, bMaster, 0, &view.m_selection); break;
-        case CUndoMoveHandleDup::kAction: record = new CUndoMoveHandleDup(nAction, nPage, bMaster, 0, &view.m_selection); break;
-        case CUndoRotateDup::kAction: record = new CUndoRotateDup(nAction, nPage, bMaster, 0, &view.m_selection); break;
-        case CUndoSizeAutoShapeDup::kAction: record = new CUndoSizeAutoShapeDup(nAction, nPage, bMaster, 0, &view.m_selection); break;
-        case CUndoSizeDup::kAction: record = new CUndoSizeDup(nAction, nPage, bMaster, 0, &view.m_selection); break;
-        case CUndoMirrorDup::kAction: record = new CUndoMirrorDup(nAction, nPage, bMaster, 0, &view.m_selection); break;
-        case CUndoSkewDup::kAction: record = new CUndoSkewDup(nAction, nPage, bMaster, 0, &view.m_selection); break;
+        case CUndoMoveDup::kAction: record = new CUndoMoveDup(nAction, nPage, bMaster, 0, CopyOfSelection()); break;
+        case CUndoMoveHandleDup::kAction: record = new CUndoMoveHandleDup(nAction, nPage, bMaster, 0, CopyOfSelection()); break;
+        case CUndoRotateDup::kAction: record = new CUndoRotateDup(nAction, nPage, bMaster, 0, CopyOfSelection()); break;
+        case CUndoSizeAutoShapeDup::kAction: record = new CUndoSizeAutoShapeDup(nAction, nPage, bMaster, 0, CopyOfSelection()); break;
+        case CUndoSizeDup::kAction: record = new CUndoSizeDup(nAction, nPage, bMaster, 0, CopyOfSelection()); break;
+        case CUndoMirrorDup::kAction: record = new CUndoMirrorDup(nAction, nPage, bMaster, 0, CopyOfSelection()); break;
+        case CUndoSkewDup::kAction: record = new CUndoSkewDup(nAction, nPage, bMaster, 0, CopyOfSelection()); break;
         }
         record->m_copies.AddTail(copy);
         record->m_sources.AddTail(source);
@@ -62,16 +62,16 @@ TEST_F(UndoDupTransformTest, UndoTakesOutTheVeryCopiesAndRedoPutsThemBack)
             EXPECT_EQ(PageObjects().GetCount(), 1);
             ASSERT_EQ(record->m_held.GetCount(), 1);
             EXPECT_EQ(record->m_held.GetHead(), copy);
-            ASSERT_EQ(view.m_selection.GetCount(), 1);
-            EXPECT_EQ(view.m_selection.GetHead(), source);
+            ASSERT_EQ(view.GetSelection().GetCount(), 1);
+            EXPECT_EQ(view.GetSelection().GetHead(), source);
 
             view.Redo();
             EXPECT_TRUE(OnPage(copy));
             EXPECT_EQ(copy->m_rcBounds, copyBounds);
             EXPECT_TRUE(record->m_held.IsEmpty());
-            ASSERT_EQ(view.m_selection.GetCount(), 1);
-            EXPECT_EQ(view.m_selection.GetHead(), copy);
-            EXPECT_EQ(view.m_rcSelection, copyBounds);
+            ASSERT_EQ(view.GetSelection().GetCount(), 1);
+            EXPECT_EQ(view.GetSelection().GetHead(), copy);
+            EXPECT_EQ(view.GetStoredSelectionRect(), copyBounds);
         }
         EXPECT_EQ(CountedObj::s_nAlive, 2);
         doc.DeleteContents();

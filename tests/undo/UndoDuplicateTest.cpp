@@ -40,13 +40,13 @@ TEST_F(DuplicateInPlace, TheCopiesJoinThePageAndBecomeTheSelection)
 {
     view.DuplicateSelection();
     ASSERT_EQ(PageObjects().GetCount(), 4);
-    ASSERT_EQ(view.m_selection.GetCount(), 2);
-    auto* copy1 = static_cast<CTelvaObj*>(view.m_selection.GetHead());
-    auto* copy2 = static_cast<CTelvaObj*>(view.m_selection.GetTail());
+    ASSERT_EQ(view.GetSelection().GetCount(), 2);
+    auto* copy1 = static_cast<CTelvaObj*>(view.GetSelection().GetHead());
+    auto* copy2 = static_cast<CTelvaObj*>(view.GetSelection().GetTail());
     EXPECT_NE(copy1, first);
     EXPECT_EQ(copy1->m_rcBounds, first->m_rcBounds);
     EXPECT_EQ(copy2->m_rcBounds, second->m_rcBounds);
-    EXPECT_EQ(view.m_rcSelection, CRect(100, 100, 1500, 900));
+    EXPECT_EQ(view.GetStoredSelectionRect(), CRect(100, 100, 1500, 900));
 
     CUndoDuplicate* record = LastRecord();
     EXPECT_EQ(record->m_nAction, 60);
@@ -64,15 +64,15 @@ TEST_F(DuplicateInPlace, UndoTakesTheCopiesOutAndRedoPutsTheSameOnesBack)
     record->Undo(&doc, &view);
     EXPECT_EQ(PageObjects().GetCount(), 2);
     EXPECT_EQ(record->m_held.GetCount(), 2);
-    EXPECT_EQ(view.m_selection.GetHead(), first);
-    EXPECT_EQ(view.m_selection.GetCount(), 2);
+    EXPECT_EQ(view.GetSelection().GetHead(), first);
+    EXPECT_EQ(view.GetSelection().GetCount(), 2);
 
     doc.SetModifiedFlag(FALSE);
     record->Redo(&doc, &view);
     EXPECT_EQ(PageObjects().GetCount(), 4);
     EXPECT_TRUE(PageObjects().Find(copy1) != nullptr);
     EXPECT_TRUE(record->m_held.IsEmpty());
-    EXPECT_EQ(view.m_selection.GetHead(), copy1);
+    EXPECT_EQ(view.GetSelection().GetHead(), copy1);
     EXPECT_TRUE(doc.IsModified());
 }
 

@@ -107,7 +107,7 @@ TEST_F(FormatRecords, FillUndoGivesEachLeafItsOwnFillBackAndRedoTheNewOne)
         EXPECT_EQ(memberA->m_fill.stopBlock->stopCount, 3);
         EXPECT_EQ(memberA->m_fill.stopBlock->stops[2].colour[0], 160);
         EXPECT_EQ(memberB->m_fill.colour, RGB(0, 0, 255));
-        EXPECT_EQ(view.m_selection.GetCount(), 2);
+        EXPECT_EQ(view.GetSelection().GetCount(), 2);
 
         record.Redo(&doc, &view);
         EXPECT_EQ(plain->m_fill.colour, RGB(0, 255, 0));

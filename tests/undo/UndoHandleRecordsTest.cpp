@@ -135,15 +135,15 @@ TEST_F(UndoHandleRecordsTest, TheRotationCentreGoesBackAndForth)
 {
     auto* rect = AddObject(new CDrawRectCurve(CRect(0, 0, 1000, 1000)));
     SelectOnly({rect});
-    view.m_ptRotateCenter = CPoint(900, 100);
+    view.SetRotationCentre(CPoint(900, 100));
     auto* record = MakeRecord<CUndoMoveRotateAnchor>(11);
     record->m_ptA = CPoint(500, 500);
     record->m_ptB = CPoint(900, 100);
     doc.GetUndoStack().Push(record);
     view.Undo();
-    EXPECT_EQ(view.m_ptRotateCenter, CPoint(500, 500));
+    EXPECT_EQ(view.GetRotationCentre(), CPoint(500, 500));
     view.Redo();
-    EXPECT_EQ(view.m_ptRotateCenter, CPoint(900, 100));
+    EXPECT_EQ(view.GetRotationCentre(), CPoint(900, 100));
 }
 
 }  // namespace undo_handle_records_tests

@@ -21,18 +21,18 @@ TEST_F(UndoMoveTest, UndoMovesBackRedoMovesAgainAndTheSelectionFollows)
     doc.GetUndoStack().Push(record);
 
     for (int round = 0; round < 2; ++round) {
-        view.m_selection.RemoveAll();
+        view.ClearSelectionList();
         view.Undo();
         EXPECT_EQ(first->m_rcBounds, CRect(100, 100, 600, 600));
         EXPECT_EQ(second->m_rcBounds, CRect(1000, 200, 1500, 900));
-        ASSERT_EQ(view.m_selection.GetCount(), 2);
-        EXPECT_EQ(view.m_selection.GetHead(), first);
-        EXPECT_EQ(view.m_rcSelection, CRect(100, 100, 1500, 900));
+        ASSERT_EQ(view.GetSelection().GetCount(), 2);
+        EXPECT_EQ(view.GetSelection().GetHead(), first);
+        EXPECT_EQ(view.GetStoredSelectionRect(), CRect(100, 100, 1500, 900));
 
         view.Redo();
         EXPECT_EQ(first->m_rcBounds, CRect(400, -100, 900, 400));
         EXPECT_EQ(second->m_rcBounds, CRect(1300, 0, 1800, 700));
-        EXPECT_EQ(view.m_rcSelection, CRect(400, -100, 1800, 700));
+        EXPECT_EQ(view.GetStoredSelectionRect(), CRect(400, -100, 1800, 700));
     }
 }
 
@@ -58,14 +58,14 @@ TEST_F(UndoMoveTest, ObjectsThatLeftTheDocumentAreNotTouched)
     auto* record = MakeRecord<CUndoMove>(CUndoMove::kAction);
     record->m_offset = CSize(100, 100);
     doc.GetUndoStack().Push(record);
-    view.m_selection.RemoveAll();
+    view.ClearSelectionList();
     doc.Remove(gone);
     delete gone;   // the record still names it; it must not reach it
 
     view.Undo();
     EXPECT_EQ(kept->m_rcBounds, CRect(-100, -100, 400, 400));
-    ASSERT_EQ(view.m_selection.GetCount(), 1);
-    EXPECT_EQ(view.m_selection.GetHead(), kept);
+    ASSERT_EQ(view.GetSelection().GetCount(), 1);
+    EXPECT_EQ(view.GetSelection().GetHead(), kept);
     view.Redo();
     EXPECT_EQ(kept->m_rcBounds, CRect(0, 0, 500, 500));
     EXPECT_EQ(CountedObj::s_nAlive, 0);

@@ -30,7 +30,7 @@ TEST_F(UndoNudgeTest, UndoMovesBackByTheNudgeAndRedoAgain)
     EXPECT_EQ(obj->m_rcBounds, CRect(160, 100, 660, 600));
     view.Undo();
     EXPECT_EQ(obj->m_rcBounds, CRect(100, 100, 600, 600));
-    EXPECT_EQ(view.m_rcSelection, CRect(100, 100, 600, 600));
+    EXPECT_EQ(view.GetStoredSelectionRect(), CRect(100, 100, 600, 600));
 }
 
 TEST_F(UndoNudgeTest, AlignAndDistributeMoveEachObjectByItsOwnOffset)
@@ -61,7 +61,7 @@ TEST_F(UndoNudgeTest, AlignAndDistributeMoveEachObjectByItsOwnOffset)
         view.Undo();
         EXPECT_EQ(first->m_rcBounds, CRect(0, 0, 100, 100));
         EXPECT_EQ(second->m_rcBounds, CRect(500, 300, 700, 400));
-        EXPECT_EQ(view.m_ptRotateCenter, CRect(0, 0, 700, 400).CenterPoint());
+        EXPECT_EQ(view.GetRotationCentre(), CRect(0, 0, 700, 400).CenterPoint());
         view.Redo();
         EXPECT_EQ(second->m_rcBounds, CRect(0, 300, 200, 400));
         view.Undo();
@@ -90,7 +90,7 @@ TEST_F(UndoNudgeTest, ANodeNudgeRecordAlternatesItsDirection)
     doc.GetUndoStack().Push(record);
     view.Undo();
     EXPECT_EQ(record->m_nDirection, 1);
-    ASSERT_EQ(view.m_selection.GetCount(), 1);
+    ASSERT_EQ(view.GetSelection().GetCount(), 1);
     view.Redo();
     EXPECT_EQ(record->m_nDirection, 2);
 }

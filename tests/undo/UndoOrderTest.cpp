@@ -40,8 +40,8 @@ TEST_F(UndoOrderTest, UndoRestoresTheExactDrawingOrderOfThePage)
 
     view.Undo();
     EXPECT_EQ(Order(PageObjects()), before);
-    ASSERT_EQ(view.m_selection.GetCount(), 1);
-    EXPECT_EQ(view.m_selection.GetHead(), bottom);
+    ASSERT_EQ(view.GetSelection().GetCount(), 1);
+    EXPECT_EQ(view.GetSelection().GetHead(), bottom);
     view.Redo();
     EXPECT_EQ(Order(PageObjects()), after);
     view.Undo();
@@ -80,8 +80,8 @@ TEST_F(UndoOrderTest, AReplacedVersionComesBackAndTheRecordOwnsTheOther)
     EXPECT_TRUE(OnPage(previous));
     EXPECT_FALSE(OnPage(current));
     EXPECT_EQ(record->m_pHeld, current);
-    ASSERT_EQ(view.m_selection.GetCount(), 1);
-    EXPECT_EQ(view.m_selection.GetHead(), previous);
+    ASSERT_EQ(view.GetSelection().GetCount(), 1);
+    EXPECT_EQ(view.GetSelection().GetHead(), previous);
     view.Redo();
     EXPECT_TRUE(OnPage(current));
     EXPECT_EQ(record->m_pHeld, previous);

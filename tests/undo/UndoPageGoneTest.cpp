@@ -41,7 +41,7 @@ TEST_F(UndoPageGoneTest, TransformCreateAndOrderRecordsOfAGonePageDoNothing)
     create->m_pObject = onGonePage;
     doc.GetUndoStack().Push(create);
     auto* order = MakeRecord<CUndoOrder>(CUndoOrder::kAction);
-    order->m_secondList.AddTail(&view.m_selection);
+    order->m_secondList.AddTail(CopyOfSelection());
     doc.GetUndoStack().Push(order);
     DropThirdPage();
     EXPECT_EQ(CountedObj::s_nAlive, 0);
@@ -50,7 +50,7 @@ TEST_F(UndoPageGoneTest, TransformCreateAndOrderRecordsOfAGonePageDoNothing)
     view.Undo();
     view.Undo();
     EXPECT_EQ(create->m_pHeld, nullptr);
-    EXPECT_TRUE(view.m_selection.IsEmpty());
+    EXPECT_TRUE(view.GetSelection().IsEmpty());
     view.Redo();
     view.Redo();
     view.Redo();

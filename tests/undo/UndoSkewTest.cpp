@@ -29,7 +29,7 @@ TEST_F(UndoSkewTest, AShearGoesBackAndForth)
 
     view.Undo();
     EXPECT_EQ(shape->m_rcBounds, before);
-    EXPECT_EQ(view.m_ptRotateCenter, before.CenterPoint());
+    EXPECT_EQ(view.GetRotationCentre(), before.CenterPoint());
     view.Redo();
     EXPECT_EQ(shape->m_rcBounds, sheared);
     view.Undo();

@@ -54,7 +54,7 @@ double ViewSelection(CTelvaView& view, const CRect& clientBand, INT_PTR& hits)
         const auto start = std::chrono::steady_clock::now();
         view.SelectInRect(clientBand, FALSE);
         total += Milliseconds(start);
-        hits = view.m_selection.GetCount();
+        hits = view.GetSelection().GetCount();
     }
     return total / kRuns;
 }
@@ -107,6 +107,6 @@ int main(int argc, char** argv)
                     loopMs > 0 ? viewMs / loopMs : 0.0);
     }
     std::printf("target: under 20 ms for the whole page\n");
-    view.m_selection.RemoveAll();
+    view.ClearSelectionList();
     return 0;
 }

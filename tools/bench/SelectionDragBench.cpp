@@ -32,7 +32,7 @@ double TimeDrag(CTelvaView& view, BOOL bOutline)
     view.m_bDragOutline = bOutline;
     view.m_nDragMode = 2;
     view.m_nDragHandle = 0;
-    view.m_rcSelection = view.GetSelectionRect();
+    view.StoreSelectionRect();
     view.SetSelectTrackDC(1);
     const auto start = std::chrono::steady_clock::now();
     for (int n = 0; n < kMoves; ++n) {
@@ -85,14 +85,14 @@ int main(int argc, char** argv)
             auto* pRect = new CDrawRectCurve(place);
             pRect->RecalcBounds();
             doc.Add(pRect);
-            view.m_selection.AddTail(pRect);
+            view.AddToSelectionList(pRect);
             CRect client = place;
             view.DocToClientRect(client);
             client.NormalizeRect();
             outlines.emplace_back(client.left, client.top, client.Width(), client.Height());
         }
     }
-    view.m_nSelectionKind = view.GetSelectionKind();
+    view.StoreSelectionKind();
     view.Invalidate(FALSE);
     view.UpdateWindow();
 
