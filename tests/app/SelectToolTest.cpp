@@ -12,7 +12,9 @@
 #include "app/MainFrame.h"
 #include "app/SplitFrame.h"
 #include "commands/TelvaView.h"
+#include "app/tools/SelectTool.h"
 #include "app/tools/ViewTool.h"
+#include "commands/SelectionDrag.h"
 #include "app/res/resource.h"
 #include "core/FillRecord.h"
 #include "model/Page.h"
@@ -179,7 +181,7 @@ TEST_F(SelectToolDrag, ARubberBandSelectsWhatLiesWhollyInsideAndShiftAdds)
     Drag(At(750, 750), At(3750, 3750));
     EXPECT_TRUE(Selected(a));
     EXPECT_FALSE(Selected(b));
-    EXPECT_TRUE(view.m_bBandSelected);
+    EXPECT_TRUE(CSelectTool::Get()->IsBandSelected());
     // A band only partly over b selects nothing more; one around it with Shift adds it.
     Drag(At(5000, 750), At(6750, 3750), MK_SHIFT);
     EXPECT_TRUE(Selected(a));
@@ -583,9 +585,11 @@ TEST_F(SelectToolDrag, ADragPastTheWindowScrollsAndRedrawsTheWholeWindowAtTheEnd
     Move(At(2550, 2250));
     Move(CPoint(640, At(2250, 2250).y));   // past the right edge
     EXPECT_GT(view.GetScrollPosition().x, scrolled.x);
-    EXPECT_TRUE(view.m_bScrolled);
+    ASSERT_NE(CSelectTool::Get()->GetSelectionDrag(), nullptr);
+    EXPECT_TRUE(CSelectTool::Get()->GetSelectionDrag()->m_bScrolled);
     Release(CPoint(640, At(2250, 2250).y));
-    EXPECT_FALSE(view.m_bScrolled);
+    // The release ends the drag: no scrolled drag is left for the next one.
+    EXPECT_EQ(CSelectTool::Get()->GetSelectionDrag(), nullptr);
     CRect client;
     view.GetClientRect(&client);
     EXPECT_EQ(window.UpdateRect(), client);
@@ -834,7 +838,7 @@ protected:
     void ExpectDragStateReset()
     {
         EXPECT_FALSE(from->HasCapture());
-        EXPECT_EQ(from->m_nDragMode, 0);
+        EXPECT_EQ(CSelectTool::Get()->GetInteraction(), nullptr);
         EXPECT_EQ(from->m_nTrackMode, 0);
     }
     CObList& FirstObjects() { return first->GetCurrentPage()->m_objects; }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/TelvaApp.h"
+#include "app/tools/SelectTool.h"
+#include "commands/SelectionDrag.h"
 #include "commands/TelvaView.h"
 #include "model/Page.h"
 #include "model/TelvaDoc.h"
@@ -157,7 +159,7 @@ TEST_F(ViewPaint, SelectTrackingTwiceErasesTheFirstFeedback)
 {
     Repaint();
     CTelvaView::SetCurrentTool(0);
-    view.m_bDragOutline = TRUE;
+    CSelectTool::Get()->BeginSelectionDrag(&view, CSelectionDrag::kMove).m_bDragOutline = TRUE;
     view.m_rcSelection = CRect(1440, 1440, 2880, 2880);
     view.m_penSelectTrack.DeleteObject();
     view.m_penSelectTrack.CreatePen(PS_SOLID, 0, RGB(0, 0, 0));
@@ -170,6 +172,7 @@ TEST_F(ViewPaint, SelectTrackingTwiceErasesTheFirstFeedback)
     EXPECT_EQ(Painted(1440, 2000), RGB(255, 255, 255));
     EXPECT_EQ(view.m_pTrackDC, nullptr);
     EXPECT_EQ(view.m_nTrackMode, 0);
+    CSelectTool::Get()->DropInteraction();
 }
 
 TEST_F(ViewPaint, StatusPanesShowPageAndSelectionInInches)

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "app/tools/SelectTool.h"
+#include "commands/SelectionDrag.h"
 #include "commands/TelvaView.h"
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
@@ -89,10 +91,11 @@ TEST_F(ViewMapping, GridSnapRoundsHalvesAwayFromZero)
     EXPECT_FALSE(view.SnapToGrid(onGrid));
 
     // While the selection is dragged, its top-left corner lands on the grid.
-    view.m_nDragMode = 2;
+    CTelvaView::SetCurrentTool(CTelvaView::kSelectTool);
+    CSelectionDrag& drag = CSelectTool::Get()->BeginSelectionDrag(&view, CSelectionDrag::kMove);
     view.m_nTrackMode = 1;
     view.m_rcSelection = CRect(100, 100, 300, 300);
-    view.m_ptDragAnchor = CPoint(500, 500);
+    drag.SetDragAnchor(CPoint(500, 500));
     CPoint pointer(800, 790);
     EXPECT_TRUE(view.SnapToGrid(pointer));
     EXPECT_EQ(pointer, CPoint(760, 760));
@@ -100,6 +103,7 @@ TEST_F(ViewMapping, GridSnapRoundsHalvesAwayFromZero)
     view.SnapToGrid(pointer);
     EXPECT_EQ(pointer, CPoint(400, 400));
     view.m_nTrackMode = 0;
+    CSelectTool::Get()->DropInteraction();
 }
 
 TEST_F(ViewMapping, RenderingModesMapTwipsToTheirOwnResolution)

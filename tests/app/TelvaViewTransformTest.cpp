@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "commands/SelectionDrag.h"
 #include "commands/TelvaView.h"
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
@@ -53,7 +54,7 @@ protected:
         view.m_selection.AddTail(pObj);
         view.m_nSelectionKind = view.GetSelectionKind();
         view.m_rcSelection = view.GetSelectionRect();
-        view.m_rcDragStart = view.m_rcSelectionCopy = view.m_rcSelection;
+        drag.m_rcDragStart = view.m_rcSelectionCopy = view.m_rcSelection;
         return pObj;
     }
     CPoint At(int x, int y) const { return origin + CPoint(x, y); }
@@ -63,6 +64,8 @@ protected:
     CTelvaDoc& doc = *window.doc;
     CTelvaView& view = *window.view;
     CPoint origin;
+    // The handle drag the tracking steps work on, as the select tools' press makes it.
+    CSelectionDrag drag{&view, CSelectionDrag::kHandle};
 };
 
 }  // namespace
@@ -103,7 +106,7 @@ TEST(ViewTransformGeometry, SkewRectSkewsTheCornersAboutTheAnchor)
 TEST_F(ViewTransform, HandleFiveScalesAboutTheTopLeftCorner)
 {
     TransformProbe* pObj = AddSelected(CRect(1000, 1000, 2000, 2000));
-    const CRect result = view.TrackResize(5, At(2500, 2500).x, At(2500, 2500).y);
+    const CRect result = view.TrackResize(drag, 5, At(2500, 2500).x, At(2500, 2500).y);
     EXPECT_EQ(result, Doc(1000, 1000, 2500, 2500));
     EXPECT_EQ(pObj->m_rcBounds, Doc(1000, 1000, 2500, 2500));   // scaled by 1.5 about (1000, 1000)
 }
@@ -124,7 +127,7 @@ TEST_F(ViewTransform, ResizeStepsThatFlipOrChangeNothingAreRefused)
         {8, At(2001, 1500)},
     };
     for (const Case& c : refused) {
-        EXPECT_EQ(view.TrackResize(c.handle, c.point.x, c.point.y), before) << c.handle;
+        EXPECT_EQ(view.TrackResize(drag, c.handle, c.point.x, c.point.y), before) << c.handle;
         EXPECT_EQ(pObj->m_rcBounds, before) << c.handle;
     }
 }
@@ -133,28 +136,27 @@ TEST_F(ViewTransform, ASelectionMayShrinkToTwoPixelsButNoFurther)
 {
     AddSelected(CRect(1000, 1000, 3000, 3000));
     // 719 twips wide is allowed although under half an inch.
-    EXPECT_EQ(view.TrackResize(4, At(1719, 2000).x, At(1719, 2000).y), Doc(1000, 1000, 1719, 3000));
+    EXPECT_EQ(view.TrackResize(drag, 4, At(1719, 2000).x, At(1719, 2000).y), Doc(1000, 1000, 1719, 3000));
     view.m_rcSelection = view.GetSelectionRect();
     const CRect before = view.m_rcSelection;
     // 29 twips is under the 30 twips of two pixels at 100%.
-    EXPECT_EQ(view.TrackResize(4, At(1029, 2000).x, At(1029, 2000).y), before);
-    EXPECT_EQ(view.TrackResize(4, At(1030, 2000).x, At(1030, 2000).y).Width(), 30);
+    EXPECT_EQ(view.TrackResize(drag, 4, At(1029, 2000).x, At(1029, 2000).y), before);
+    EXPECT_EQ(view.TrackResize(drag, 4, At(1030, 2000).x, At(1030, 2000).y).Width(), 30);
 }
 
 TEST_F(ViewTransform, ASelectionWithoutExtentIsNotScaledNorSkewed)
 {
     // A horizontal line's selection has no height to scale or skew across.
     TransformProbe* pObj = AddSelected(CRect(1000, 1000, 3000, 1000));
-    view.m_bDragOutline = FALSE;
+    drag.m_bDragOutline = FALSE;
     const CRect before = view.m_rcSelection;
     EXPECT_EQ(view.ResizeSelectionTo(5, At(3000, 2000).x, At(3000, 2000).y), before);
     EXPECT_EQ(pObj->m_rcBounds, before);
 
     CTelvaView::SetCurrentTool(CTelvaView::kRotateTool);
-    view.m_nDragMode = 3;
-    view.m_nDragHandle = 2;
-    view.TrackSelection(At(1500, 1000));
-    view.TrackRotateSkew(2, At(1800, 1000).x, At(1800, 1000).y);
+    drag.SetDragHandle(2);
+    view.TrackSelection(drag, At(1500, 1000));
+    view.TrackRotateSkew(drag, 2, At(1800, 1000).x, At(1800, 1000).y);
     EXPECT_EQ(pObj->skews, 0);
     double factor = 0;
     BOOL bHorizontal = FALSE;
@@ -165,21 +167,20 @@ TEST_F(ViewTransform, EdgeHandlesSkewAboutTheOppositeEdgeMiddle)
 {
     TransformProbe* pObj = AddSelected(CRect(1000, 1000, 2000, 2200));   // 1200 high
     CTelvaView::SetCurrentTool(CTelvaView::kRotateTool);
-    view.m_bDragOutline = FALSE;
-    view.m_nDragMode = 3;
+    drag.m_bDragOutline = FALSE;
     struct Case {
         int handle;
         CPoint anchor;
         double factor;
     } cases[] = {{2, At(1500, 2200), 0.25}, {6, At(1500, 1000), -0.25}};
     for (const Case& c : cases) {
-        view.m_nDragHandle = c.handle;
-        view.TrackSelection(At(1500, 1000));
-        view.BeginTransform();
-        EXPECT_EQ(view.m_ptFixedPoint, c.anchor) << c.handle;
+        drag.SetDragHandle(c.handle);
+        view.TrackSelection(drag, At(1500, 1000));
+        view.BeginTransform(drag);
+        EXPECT_EQ(drag.m_ptFixedPoint, c.anchor) << c.handle;
         EXPECT_EQ(pObj->savedAbout, c.anchor) << c.handle;
         const CPoint start = view.GetHandleStartPoint(c.handle);
-        view.MoveSelectionHandle(c.handle, start.x + 300, start.y);
+        view.MoveSelectionHandle(drag, c.handle, start.x + 300, start.y);
         EXPECT_DOUBLE_EQ(pObj->lastFactor, c.factor) << c.handle;
         EXPECT_TRUE(pObj->lastHorizontal);
     }
@@ -189,23 +190,22 @@ TEST_F(ViewTransform, AQuarterTurnRotatesTheTrackedCorners)
 {
     AddSelected(CRect(1000, 1000, 2000, 2000));
     CTelvaView::SetCurrentTool(CTelvaView::kRotateTool);
-    view.m_bDragOutline = TRUE;
+    drag.m_bDragOutline = TRUE;
     view.m_ptRotateCenter = At(1500, 1500);
-    view.m_nDragMode = 3;
-    view.m_nDragHandle = 3;   // the top-right corner rotates
-    view.TrackSelection(At(2000, 1000));
+    drag.SetDragHandle(3);   // the top-right corner rotates
+    view.TrackSelection(drag, At(2000, 1000));
     // From the top-right corner a quarter turn counter-clockwise ends at the top-left.
-    view.MoveSelectionHandle(3, At(1000, 1000).x, At(1000, 1000).y);
+    view.MoveSelectionHandle(drag, 3, At(1000, 1000).x, At(1000, 1000).y);
     const CPoint expected[4] = {At(1000, 2000), At(1000, 1000), At(2000, 1000), At(2000, 2000)};
     for (int i = 0; i < 4; ++i) {
-        EXPECT_NEAR(view.m_trackPoints[i].x, expected[i].x, 1) << i;
-        EXPECT_NEAR(view.m_trackPoints[i].y, expected[i].y, 1) << i;
+        EXPECT_NEAR(drag.m_trackPoints[i].x, expected[i].x, 1) << i;
+        EXPECT_NEAR(drag.m_trackPoints[i].y, expected[i].y, 1) << i;
     }
     // A turn that would take a corner off the pasteboard is refused.
-    const CPoint before = view.m_trackPoints[0];
+    const CPoint before = drag.m_trackPoints[0];
     view.m_ptRotateCenter = doc.GetPasteboardRect().TopLeft() + CPoint(10, 10);
-    view.MoveSelectionHandle(3, At(1000, 1000).x, At(1000, 1000).y);
-    EXPECT_EQ(view.m_trackPoints[0], before);
+    view.MoveSelectionHandle(drag, 3, At(1000, 1000).x, At(1000, 1000).y);
+    EXPECT_EQ(drag.m_trackPoints[0], before);
 }
 
 }  // namespace telva_view_transform_tests
