@@ -1,7 +1,9 @@
 // A move or handle drag of the selection by the select tools (ids 0 and 55): where the drag
 // began, what its tracking last accepted, the corners an outline turn or skew tracks and how the
 // release must end it. The view's tracking and finishing steps read and write it; the tool that
-// made it at the press owns it until the release or Esc, and Esc gives back what it moved.
+// made it at the press owns it until the release or Esc, and Esc gives back what it moved. Its
+// kinds are the move (CSelectionMoveDrag), the resize by a handle (CSelectionResizeDrag) and
+// the turn, skew or rotation-centre move of rotate and skew mode (CSelectionTurnDrag).
 #pragma once
 
 #include "commands/ToolInteraction.h"
@@ -13,10 +15,10 @@ public:
     static constexpr int kMove = 2;
     static constexpr int kHandle = 3;
 
-    CSelectionDrag(const CTelvaView* pView, int nDragMode);
-
     // The objects go back to where the press found them, once the tracking has begun.
     void Cancel(CTelvaView* pView) override;
+    // Esc's part that differs by kind: what a live drag (not an outline) moved goes back.
+    virtual void GiveBack(CTelvaView* pView) = 0;
 
     BOOL IsMove() const { return m_nDragMode == kMove; }
     BOOL IsHandleDrag() const { return m_nDragMode == kHandle; }
@@ -37,6 +39,9 @@ public:
     BOOL m_bRightButtonInDrag = FALSE;   // the right button went down: the drop makes copies
     BOOL m_bScrolled = FALSE;          // the drag scrolled the view: the release redraws it all
     BOOL m_bHitIsBlend = FALSE;        // the press took a blend's part
+
+protected:
+    CSelectionDrag(const CTelvaView* pView, int nDragMode);
 
 private:
     const CTelvaView* m_pView;

@@ -410,6 +410,10 @@ public:
     void FinishCopyDrag(CSelectionDrag& drag, int x, int y);
     // Esc during a tracked move or handle drag: the objects go back to where the drag found them.
     void CancelSelectionDrag(CSelectionDrag& drag);
+    // What each kind of drag gives back of a live drag (CSelectionDrag::GiveBack).
+    void GiveBackMove(const CSelectionDrag& drag);
+    void GiveBackResize(CSelectionDrag& drag);
+    void GiveBackTurn(const CSelectionDrag& drag);
     // A drawing tool added and selected a new object: "Create" after the redo list is cleared.
     void AddCreateUndo();
     // The double-click of the select tools.

@@ -345,35 +345,49 @@ void CTelvaView::FinishCopyDrag(CSelectionDrag& drag, int x, int y)
 
 // ---- Esc during a drag ------------------------------------------------------------------------------
 
+void CTelvaView::GiveBackMove(const CSelectionDrag& drag)
+{
+    const CSize d = GetStoredMove(drag);
+    ObjectListWalk::ForEach(m_selection, [&](CTelvaObj* pObj) { pObj->Offset(-d.cx, -d.cy); });
+}
+
+void CTelvaView::GiveBackResize(CSelectionDrag& drag)
+{
+    // A resize under rotate and skew mode cannot be: its handles turn and skew.
+    if (GetCurrentTool() != kSelectTool)
+        return;
+    const int h = drag.GetDragHandle();
+    const CPoint start = drag.m_ptHandleStart;
+    if (m_selection.GetCount() == 1 && m_nSelectionKind == 2)
+        static_cast<CTelvaObj*>(m_selection.GetHead())->ResizeBoundsByHandle(h, start.x, start.y, this);
+    else
+        ApplyDragHandleMove(drag, h, start.x, start.y);
+    UpdateSelectionDependents();
+}
+
+void CTelvaView::GiveBackTurn(const CSelectionDrag& drag)
+{
+    if (GetCurrentTool() != kRotateTool)
+        return;
+    // Rotating or skewing by nothing from the saved coordinates restores them.
+    const int h = drag.GetDragHandle();
+    const CPoint c = drag.m_ptCenterAtStart;
+    const CPoint f = drag.m_ptFixedPoint;
+    if (IsRotatingHandle(h))
+        ObjectListWalk::ForEach(m_selection, [&](CTelvaObj* pObj) { pObj->RotateSaved(1.0, 0.0, c.x, c.y); });
+    else if (IsSkewingHandle(h))
+        ObjectListWalk::ForEach(m_selection, [&](CTelvaObj* pObj) { pObj->SkewSaved(f.x, f.y, 0.0, TRUE); });
+    EndTransform(h);
+}
+
 void CTelvaView::CancelSelectionDrag(CSelectionDrag& drag)
 {
     // The XOR images go first, while the objects are still where they were drawn.
     if (m_nTrackMode != 0)
         SetSelectTrackDC(0);
-    const int h = drag.GetDragHandle();
-    if (!drag.m_bDragOutline) {
-        const int nTool = GetCurrentTool();
-        const CPoint start = drag.m_ptHandleStart;
-        if (drag.IsMove()) {
-            const CSize d = GetStoredMove(drag);
-            ObjectListWalk::ForEach(m_selection, [&](CTelvaObj* pObj) { pObj->Offset(-d.cx, -d.cy); });
-        } else if (drag.IsHandleDrag() && nTool == kSelectTool) {
-            if (m_selection.GetCount() == 1 && m_nSelectionKind == 2)
-                static_cast<CTelvaObj*>(m_selection.GetHead())->ResizeBoundsByHandle(h, start.x, start.y, this);
-            else
-                ApplyDragHandleMove(drag, h, start.x, start.y);
-            UpdateSelectionDependents();
-        } else if (drag.IsHandleDrag() && nTool == kRotateTool) {
-            // Rotating or skewing by nothing from the saved coordinates restores them.
-            const CPoint c = drag.m_ptCenterAtStart;
-            const CPoint f = drag.m_ptFixedPoint;
-            if (IsRotatingHandle(h))
-                ObjectListWalk::ForEach(m_selection, [&](CTelvaObj* pObj) { pObj->RotateSaved(1.0, 0.0, c.x, c.y); });
-            else if (IsSkewingHandle(h))
-                ObjectListWalk::ForEach(m_selection, [&](CTelvaObj* pObj) { pObj->SkewSaved(f.x, f.y, 0.0, TRUE); });
-            EndTransform(h);
-        }
-    }
+    // An outline drag moved nothing but its feedback.
+    if (!drag.m_bDragOutline)
+        drag.GiveBack(this);
     m_ptRotateCenter = drag.m_ptCenterAtStart;
     m_rcSelection = GetSelectionRect();
     drag.m_bRightButtonInDrag = FALSE;

@@ -10,7 +10,7 @@
 
 #include "commands/HandleLayout.h"
 #include "commands/ObjectListWalk.h"
-#include "commands/SelectionDrag.h"
+#include "commands/SelectionResizeDrag.h"
 #include "model/TelvaObj.h"
 #include "platform/ui/UiTypes.h"
 
@@ -233,7 +233,7 @@ void CTelvaView::ApplyHandleMove(int nHandle, int x, int y)
 {
     // An undo record's replay: no drag is in progress, so the step works on a handle drag of
     // its own that begins and ends here.
-    CSelectionDrag replay(this, CSelectionDrag::kHandle);
+    CSelectionResizeDrag replay(this);
     replay.SetDragHandle(nHandle);
     ApplyDragHandleMove(replay, nHandle, x, y);
 }

@@ -7,6 +7,9 @@
 
 #include "commands/RubberBandDrag.h"
 #include "commands/SelectionDrag.h"
+#include "commands/SelectionMoveDrag.h"
+#include "commands/SelectionResizeDrag.h"
+#include "commands/SelectionTurnDrag.h"
 #include "commands/TelvaView.h"
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
@@ -35,6 +38,14 @@ CPoint Snapped(CTelvaView* pView, CPoint docPt)
     if (pView->IsSnapToGridOn())
         pView->SnapToGrid(docPt);
     return docPt;
+}
+
+// The object's own centre becomes the rotation centre (an object without one leaves it).
+void TakeCentreOf(CTelvaView* pView, CTelvaObj* pObj)
+{
+    CPoint centre = pView->GetRotationCentre();
+    pObj->GetCenter(centre);
+    pView->SetRotationCentre(centre);
 }
 
 CPoint ToClient(CTelvaView* pView, CPoint docPt)
@@ -84,9 +95,8 @@ CRubberBandDrag* CSelectTool::GetRubberBand() const
     return dynamic_cast<CRubberBandDrag*>(m_pInteraction.get());
 }
 
-CSelectionDrag& CSelectTool::BeginSelectionDrag(CTelvaView* pView, int nDragMode)
+CSelectionDrag& CSelectTool::BeginSelectionDrag(std::unique_ptr<CSelectionDrag> pDrag)
 {
-    auto pDrag = std::make_unique<CSelectionDrag>(pView, nDragMode);
     CSelectionDrag& drag = *pDrag;
     m_pInteraction = std::move(pDrag);
     return drag;
@@ -113,7 +123,13 @@ void CSelectTool::OnLButtonDown(CTelvaView* pView, UINT nFlags, const CPoint& po
     if (pOwner == nullptr)
         pOwner = this;
     if (nHandle != 0) {
-        CSelectionDrag& drag = pOwner->BeginSelectionDrag(pView, CSelectionDrag::kHandle);
+        // Under rotate and skew mode the handles turn and skew; under the select tool they resize.
+        std::unique_ptr<CSelectionDrag> pDrag;
+        if (CTelvaView::GetCurrentTool() == CTelvaView::kRotateTool)
+            pDrag = std::make_unique<CSelectionTurnDrag>(pView);
+        else
+            pDrag = std::make_unique<CSelectionResizeDrag>(pView);
+        CSelectionDrag& drag = pOwner->BeginSelectionDrag(std::move(pDrag));
         drag.SetDragHandle(nHandle);
         drag.m_ptHandleStart = handlePoint;
         // A handle drag of a blend ends as the press that selected it found it.
@@ -122,7 +138,7 @@ void CSelectTool::OnLButtonDown(CTelvaView* pView, UINT nFlags, const CPoint& po
     } else if (CTelvaObj* pObj = pView->GetDocument()->ObjectAt(docPt, pView)) {
         const BOOL bHitIsBlend = PressObject(pView, nFlags, pObj);
         Get()->m_bHitIsBlend = bHitIsBlend;
-        CSelectionDrag& drag = pOwner->BeginSelectionDrag(pView, CSelectionDrag::kMove);
+        CSelectionDrag& drag = pOwner->BeginSelectionDrag(std::make_unique<CSelectionMoveDrag>(pView));
         drag.m_bHitIsBlend = bHitIsBlend;
         PrepareSelectionDrag(pView, drag, docPt);
     } else {
@@ -182,7 +198,7 @@ BOOL CSelectTool::PressObject(CTelvaView* pView, UINT nFlags, CTelvaObj* pObj)
     BOOL bHitIsBlend = FALSE;
     if (pObj->HasBothEnds()) {
         bHitIsBlend = pObj->IsBlend();
-        pObj->GetCenter(pView->m_ptRotateCenter);
+        TakeCentreOf(pView, pObj);
     }
     const BOOL bShift = (nFlags & kShiftKey) != 0;
     if (!pView->IsSelected(pObj)) {
@@ -205,7 +221,7 @@ BOOL CSelectTool::PressObject(CTelvaView* pView, UINT nFlags, CTelvaObj* pObj)
                 pView->SetRotationCentre(r.CenterPoint());
                 // A blend alone turns the part just made active about that part's centre.
                 if (bAlone && pObj->HasBothEnds())
-                    pObj->GetCenter(pView->m_ptRotateCenter);
+                    TakeCentreOf(pView, pObj);
             }
         }
     }
@@ -576,7 +592,7 @@ void CSelectTool::ReleaseRubberBand(CTelvaView* pView, const CRubberBandDrag& ba
     const int nKind = pSingle ? pSingle->GetObjectKind() : 0;
     const BOOL bRotatable = nKind == 4 || nKind == 5;
     if (bRotatable)
-        pSingle->GetCenter(pView->m_ptRotateCenter);
+        TakeCentreOf(pView, pSingle);
     if (m_toolId == CTelvaView::kSelectTool) {
         const CPoint center = pView->GetRotationCentre();
         pView->ChangeTool(CTelvaView::GetCurrentTool(), bRotatable ? CTelvaView::kRotateTool : CTelvaView::kSelectTool);
@@ -732,7 +748,7 @@ void CSelectTool::BeginBlendTracking(CTelvaView* pView, CSelectionDrag& drag, CT
     pView->SetStoredSelectionRect(active);
     drag.m_rcDragStart = active;
     drag.m_rcRedraw = pView->GetRedrawRectWithWrap(active);
-    pBlend->GetCenter(pView->m_ptRotateCenter);
+    TakeCentreOf(pView, pBlend);
     drag.m_ptCenterAtStart = pView->GetRotationCentre();
     if (drag.IsHandleDrag() && CTelvaView::GetCurrentTool() == CTelvaView::kRotateTool) {
         pView->BeginSingleTransform(drag);
@@ -815,7 +831,7 @@ void CSelectTool::FinishBlendDrag(CTelvaView* pView, CSelectionDrag& drag, CTelv
         pView->SetStoredSelectionRect(drag.IsHandleDrag() ? pView->GetSelectionRect() : stored);
         // A moved part takes its rotation centre along.
         if (drag.IsMove() && CTelvaView::GetCurrentTool() == CTelvaView::kRotateTool)
-            pBlend->GetCenter(pView->m_ptRotateCenter);
+            TakeCentreOf(pView, pBlend);
         InvalidateBlendArea(pView, FALSE);
     }
     pView->GetDocument()->UpdateAllViews(pView, ViewUpdateHint::kRedrawAll, nullptr);

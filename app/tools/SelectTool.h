@@ -34,7 +34,7 @@ public:
     CSelectionDrag* GetSelectionDrag() const;
     // A move or handle drag of the view's selection begins (the press makes it; tests of the
     // view's tracking too); it replaces any drag in progress.
-    CSelectionDrag& BeginSelectionDrag(CTelvaView* pView, int nDragMode);
+    CSelectionDrag& BeginSelectionDrag(std::unique_ptr<CSelectionDrag> pDrag);
     // The drag in progress ends without its release or Esc.
     void DropInteraction();
     // The last release of the select tool ended a rubber band.

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "app/TelvaApp.h"
 #include "app/tools/SelectTool.h"
-#include "commands/SelectionDrag.h"
+#include "commands/SelectionMoveDrag.h"
 #include "commands/TelvaView.h"
 #include "model/Page.h"
 #include "model/TelvaDoc.h"
@@ -159,7 +161,7 @@ TEST_F(ViewPaint, SelectTrackingTwiceErasesTheFirstFeedback)
 {
     Repaint();
     CTelvaView::SetCurrentTool(0);
-    CSelectTool::Get()->BeginSelectionDrag(&view, CSelectionDrag::kMove).m_bDragOutline = TRUE;
+    CSelectTool::Get()->BeginSelectionDrag(std::make_unique<CSelectionMoveDrag>(&view)).m_bDragOutline = TRUE;
     view.m_rcSelection = CRect(1440, 1440, 2880, 2880);
     view.m_penSelectTrack.DeleteObject();
     view.m_penSelectTrack.CreatePen(PS_SOLID, 0, RGB(0, 0, 0));

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "app/tools/SelectTool.h"
-#include "commands/SelectionDrag.h"
+#include "commands/SelectionMoveDrag.h"
 #include "commands/TelvaView.h"
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
@@ -92,7 +94,7 @@ TEST_F(ViewMapping, GridSnapRoundsHalvesAwayFromZero)
 
     // While the selection is dragged, its top-left corner lands on the grid.
     CTelvaView::SetCurrentTool(CTelvaView::kSelectTool);
-    CSelectionDrag& drag = CSelectTool::Get()->BeginSelectionDrag(&view, CSelectionDrag::kMove);
+    CSelectionDrag& drag = CSelectTool::Get()->BeginSelectionDrag(std::make_unique<CSelectionMoveDrag>(&view));
     view.m_nTrackMode = 1;
     view.m_rcSelection = CRect(100, 100, 300, 300);
     drag.SetDragAnchor(CPoint(500, 500));

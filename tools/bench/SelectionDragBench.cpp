@@ -8,10 +8,11 @@
 
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 #include "app/tools/SelectTool.h"
-#include "commands/SelectionDrag.h"
+#include "commands/SelectionMoveDrag.h"
 #include "commands/TelvaView.h"
 #include "model/TelvaDoc.h"
 #include "shapes/DrawRectCurve.h"
@@ -32,7 +33,7 @@ double Milliseconds(std::chrono::steady_clock::time_point start)
 double TimeDrag(CTelvaView& view, BOOL bOutline)
 {
     CTelvaView::SetCurrentTool(CTelvaView::kSelectTool);
-    CSelectTool::Get()->BeginSelectionDrag(&view, CSelectionDrag::kMove).m_bDragOutline = bOutline;
+    CSelectTool::Get()->BeginSelectionDrag(std::make_unique<CSelectionMoveDrag>(&view)).m_bDragOutline = bOutline;
     view.m_rcSelection = view.GetSelectionRect();
     view.SetSelectTrackDC(1);
     const auto start = std::chrono::steady_clock::now();
