@@ -134,26 +134,26 @@ void CSelectTool::OnLButtonDown(CTelvaView* pView, UINT nFlags, const CPoint& po
         drag.m_ptHandleStart = handlePoint;
         // A handle drag of a blend ends as the press that selected it found it.
         drag.m_bHitIsBlend = Get()->m_bHitIsBlend;
-        PrepareSelectionDrag(pView, drag, docPt);
+        PrepareSelectionDrag(pView, drag, point, docPt);
     } else if (CTelvaObj* pObj = pView->GetDocument()->ObjectAt(docPt, pView)) {
         const BOOL bHitIsBlend = PressObject(pView, nFlags, pObj);
         Get()->m_bHitIsBlend = bHitIsBlend;
         CSelectionDrag& drag = pOwner->BeginSelectionDrag(std::make_unique<CSelectionMoveDrag>(pView));
         drag.m_bHitIsBlend = bHitIsBlend;
-        PrepareSelectionDrag(pView, drag, docPt);
+        PrepareSelectionDrag(pView, drag, point, docPt);
     } else {
         Get()->m_bHitIsBlend = FALSE;
         PressEmptySpace(pView, nFlags, point);
         pView->SetStoredSelectionRect(pView->GetSelectionRect());
         m_pInteraction->SetDragAnchor(docPt);
     }
-    if (CSelectionDrag* pDrag = pOwner->GetSelectionDrag())
-        pDrag->m_ptDown = point;
     CViewTool::OnLButtonDown(pView, nFlags, point);
 }
 
-void CSelectTool::PrepareSelectionDrag(CTelvaView* pView, CSelectionDrag& drag, const CPoint& docPt)
+void CSelectTool::PrepareSelectionDrag(CTelvaView* pView, CSelectionDrag& drag, const CPoint& point,
+                                       const CPoint& docPt)
 {
+    drag.m_ptDown = point;
     drag.m_rcDragStart = pView->GetSelectionRect();
     pView->SetStoredSelectionRect(drag.m_rcDragStart);
     pView->SetTrackMode(0);
@@ -167,6 +167,7 @@ void CSelectTool::PrepareSelectionDrag(CTelvaView* pView, CSelectionDrag& drag, 
     pView->UpdateTransformPages();
     drag.SetDragAnchor(docPt);
 }
+
 int CSelectTool::HitTestHandle(CTelvaView* pView, const CPoint& docPt, CPoint& handlePoint)
 {
     CTelvaObj* pSingle = SingleSelected(pView);

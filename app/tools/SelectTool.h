@@ -57,7 +57,9 @@ private:
     // Returns whether the press took a blend's part.
     BOOL PressObject(CTelvaView* pView, UINT nFlags, CTelvaObj* pObj);
     void PressEmptySpace(CTelvaView* pView, UINT nFlags, const CPoint& point);
-    void PrepareSelectionDrag(CTelvaView* pView, CSelectionDrag& drag, const CPoint& docPt);
+    // The press's move or handle drag takes its start: the client and document points, the
+    // stored selection rectangle, whether only an outline follows the pointer.
+    void PrepareSelectionDrag(CTelvaView* pView, CSelectionDrag& drag, const CPoint& point, const CPoint& docPt);
     // Moves.
     void MoveRubberBand(CTelvaView* pView, const CPoint& point);
     void MoveTrackedSelection(CTelvaView* pView, CSelectionDrag& drag, const CPoint& point, const CPoint& docPt);

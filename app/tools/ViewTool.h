@@ -37,8 +37,8 @@ public:
 
     int m_toolId;
 
-    // The point of the last press a tool handled and the last point tracked, client pixels:
-    // rubber bands are drawn from the first to the second.
+    // The point of the last press a tool handled and the last point tracked, client pixels.
+    // The select tools keep theirs in the drag they make.
     static CPoint s_downPoint;
     static CPoint s_lastPoint;
 
