@@ -370,14 +370,12 @@ CTelvaView::CTelvaView()
     : m_nDragState{0, 0},
       m_bDragOutline(FALSE),
       m_rcTrack(0, 0, 0, 0),
-      m_ptFixedPoint(0, 0),
       m_nDragMode(0),
       m_nDragHandle(0),
       m_ptDragAnchor(0, 0),
       m_bHandlesHidden(FALSE),
       m_nLinkState{0, 0, 0},
       m_pLinkSource(nullptr),
-      m_bRightButtonInDrag(FALSE),
       m_nToolState(0),
       m_bHandleHit(FALSE)
 {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "app/TelvaApp.h"
+#include "commands/SelectionDrag.h"
 #include "curves/DrawBezier.h"
 #include "model/TelvaDoc.h"
 #include "platform/gdi/Gdi.h"
@@ -251,12 +252,13 @@ BOOL CTelvaView::SnapToGrid(CPoint& point)
     if (grid <= 0)
         return FALSE;
     CPoint snapped;
-    if (m_nDragMode == 2 && m_nTrackMode != 0) {
+    const CSelectionDrag* pDrag = GetSelectionDrag();
+    if (pDrag && pDrag->IsMove() && m_nTrackMode != 0) {
         // While the selection is dragged, its top-left corner lands on the grid, not the pointer.
-        const CPoint corner(m_rcSelection.left + point.x - m_ptDragAnchor.x,
-                            m_rcSelection.top + point.y - m_ptDragAnchor.y);
-        snapped.x = m_ptDragAnchor.x + RoundToGrid(corner.x, grid) - m_rcSelection.left;
-        snapped.y = m_ptDragAnchor.y + RoundToGrid(corner.y, grid) - m_rcSelection.top;
+        const CPoint anchor = pDrag->GetDragAnchor();
+        const CPoint corner(m_rcSelection.left + point.x - anchor.x, m_rcSelection.top + point.y - anchor.y);
+        snapped.x = anchor.x + RoundToGrid(corner.x, grid) - m_rcSelection.left;
+        snapped.y = anchor.y + RoundToGrid(corner.y, grid) - m_rcSelection.top;
     } else {
         snapped = CPoint(RoundToGrid(point.x, grid), RoundToGrid(point.y, grid));
     }

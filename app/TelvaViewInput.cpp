@@ -136,8 +136,10 @@ void CTelvaView::OnRButtonDown(UINT nFlags, CPoint point)
         return;
     }
     if (m_nTrackMode == 1) {
-        // The select tool's drag reads this at its release and drops copies.
-        m_bRightButtonInDrag = TRUE;
+        // During a tracked drag the right button belongs to the tool: the select tools' drop
+        // then makes copies.
+        if (CViewTool* pTool = GetCurrentToolObject())
+            pTool->OnRButtonDown(this, nFlags, point);
         return;
     }
     if (CTelvaObj* pObj = GetSingleSelected()) {

@@ -3,6 +3,7 @@
 
 #include "app/tools/ViewTool.h"
 #include "commands/EffectRollups.h"
+#include "commands/ToolInteraction.h"
 #include "dialogs/PenSizeDlg.h"
 
 namespace {
@@ -17,6 +18,56 @@ void ReplaceList(CObList& list, const CObList& objects)
 }
 
 }  // namespace
+
+CToolInteraction* CTelvaView::GetCurrentInteraction() const
+{
+    CViewTool* pTool = GetCurrentToolObject();
+    return pTool ? pTool->GetInteraction() : nullptr;
+}
+
+// The drag state the objects read and set belongs to the current tool's drag in progress; the
+// view's own fields serve the tools that keep no interaction yet.
+CRect CTelvaView::GetTrackRect() const
+{
+    const CToolInteraction* pDrag = GetCurrentInteraction();
+    return pDrag ? pDrag->GetTrackRect() : m_rcTrack;
+}
+
+void CTelvaView::SetTrackRect(const CRect& rect)
+{
+    if (CToolInteraction* pDrag = GetCurrentInteraction())
+        pDrag->SetTrackRect(rect);
+    else
+        m_rcTrack = rect;
+}
+
+int CTelvaView::GetDragHandle() const
+{
+    const CToolInteraction* pDrag = GetCurrentInteraction();
+    return pDrag ? pDrag->GetDragHandle() : m_nDragHandle;
+}
+
+void CTelvaView::SetDragHandle(int nHandle)
+{
+    if (CToolInteraction* pDrag = GetCurrentInteraction())
+        pDrag->SetDragHandle(nHandle);
+    else
+        m_nDragHandle = nHandle;
+}
+
+CPoint CTelvaView::GetDragAnchor() const
+{
+    const CToolInteraction* pDrag = GetCurrentInteraction();
+    return pDrag ? pDrag->GetDragAnchor() : m_ptDragAnchor;
+}
+
+void CTelvaView::SetDragAnchor(CPoint point)
+{
+    if (CToolInteraction* pDrag = GetCurrentInteraction())
+        pDrag->SetDragAnchor(point);
+    else
+        m_ptDragAnchor = point;
+}
 
 void CTelvaView::GetViewClientRect(CRect& rect) { GetClientRect(&rect); }
 

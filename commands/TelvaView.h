@@ -16,11 +16,13 @@ class COutlineDlg;
 class CCmdUI;
 class CDC;
 class CRectTracker;
+class CSelectionDrag;
 class CSharedDib;
 class CStatusBar;
 class CTelvaDoc;
 struct FillPointList;
 class CTelvaObj;
+class CToolInteraction;
 class CUndoDupTransform;
 class CUndoAction;
 class CViewTool;
@@ -117,18 +119,18 @@ public:
     void SetTrackDC(CDC* pDC) override { m_pTrackDC = pDC; }
     CPen* GetGuideTrackPen() override { return &m_penSolidBlue; }
     CPen* GetSelectTrackPen() override { return &m_penSelectTrack; }
-    CRect GetTrackRect() const override { return m_rcTrack; }
-    void SetTrackRect(const CRect& rect) override { m_rcTrack = rect; }
-    int GetDragHandle() const override { return m_nDragHandle; }
-    void SetDragHandle(int nHandle) override { m_nDragHandle = nHandle; }
+    CRect GetTrackRect() const override;
+    void SetTrackRect(const CRect& rect) override;
+    int GetDragHandle() const override;
+    void SetDragHandle(int nHandle) override;
     int GetToolState() const override { return m_nToolState; }
     void SetToolState(int nState) override { m_nToolState = nState; }
     BOOL IsHandleHit() const override { return m_bHandleHit; }
     void SetHandleHit(BOOL bHit) override { m_bHandleHit = bHit; }
     BOOL IsNodeOnPoint() const override { return m_bNodeOnPoint; }
     void SetNodeOnPoint(BOOL bOnPoint) override { m_bNodeOnPoint = bOnPoint; }
-    CPoint GetDragAnchor() const override { return m_ptDragAnchor; }
-    void SetDragAnchor(CPoint point) override { m_ptDragAnchor = point; }
+    CPoint GetDragAnchor() const override;
+    void SetDragAnchor(CPoint point) override;
     int GetLinkMode() const override { return m_nLinkState[0]; }
     CPoint GetRotationCentre() const override { return m_ptRotateCenter; }
     void SetRotationCentre(CPoint centre) override { m_ptRotateCenter = centre; }
@@ -364,24 +366,27 @@ public:
     // ---- Interactive transformation of the selection (TelvaViewTransform.cpp) -------------------
     // A drag's first step: the stored selection rectangle follows a move, and the rotate and
     // skew tool sets up the corners it tracks.
-    void TrackSelection(CPoint point);
-    // One step of a handle drag, and its replay by the undo records and copy drags.
-    void MoveSelectionHandle(int nHandle, int x, int y);
+    void TrackSelection(CSelectionDrag& drag, CPoint point);
+    // One step of a handle drag, and its replay by the copy drags and Esc; the undo records
+    // replay handle moves with no drag in progress.
+    void MoveSelectionHandle(CSelectionDrag& drag, int nHandle, int x, int y);
+    void ApplyDragHandleMove(CSelectionDrag& drag, int nHandle, int x, int y);
     void ApplyHandleMove(int nHandle, int x, int y) override;
     // The new stored selection rectangle of a resize step; the old one when the step is refused
     // (inside out, under 2 pixels, or a zero extent to scale).
-    CRect TrackResize(int nHandle, int x, int y);
-    CRect ApplyResize(int nHandle, int x, int y);
-    CRect TrackRotateSkew(int nHandle, int x, int y);
+    CRect TrackResize(CSelectionDrag& drag, int nHandle, int x, int y);
+    CRect ApplyResize(CSelectionDrag& drag, int nHandle, int x, int y);
+    CRect TrackRotateSkew(CSelectionDrag& drag, int nHandle, int x, int y);
     CRect ResizeSelectionTo(int nHandle, int x, int y);
     CPoint GetHandleStartPoint(int nHandle);
     static double PointAngle(int x, int y, int cx, int cy, BOOL bFlip);
     static void RotatePoints(CPoint points[4], double c, double s, int cx, int cy);
     static CRect SkewRect(const CRect& rect, int ax, int ay, double factor, BOOL bHorizontal);
-    void InitTrackCorners(int px, int py);
-    void BeginTransform();
-    void BeginSingleTransform();
-    void EndTransform();
+    void InitTrackCorners(CSelectionDrag& drag, int px, int py);
+    void BeginTransform(CSelectionDrag& drag);
+    void BeginSingleTransform(CSelectionDrag& drag);
+    // The saved coordinates of a live turn or skew by handle nHandle go (0: whatever was saved).
+    void EndTransform(int nHandle);
     void UpdateSelectionDependents();
     void RecalcSelectionRect();
     // The skew factor and direction of handle nHandle dragged to (x, y); FALSE when the
@@ -399,11 +404,15 @@ public:
     // objects now, a live drag only records what the objects already did, a copy drag leaves the
     // sources and selects transformed duplicates. Each records one undo action when something
     // changed.
-    void FinishHandleDrag(int x, int y);
-    void FinishSelectionDrag(int x, int y);
-    void FinishCopyDrag(int x, int y);
+    void FinishHandleDrag(CSelectionDrag& drag, int x, int y);
+    void FinishSelectionDrag(CSelectionDrag& drag, int x, int y);
+    void FinishCopyDrag(CSelectionDrag& drag, int x, int y);
     // Esc during a tracked move or handle drag: the objects go back to where the drag found them.
-    void CancelSelectionDrag();
+    void CancelSelectionDrag(CSelectionDrag& drag);
+    // What each kind of drag gives back of a live drag (CSelectionDrag::GiveBack).
+    void GiveBackMove(const CSelectionDrag& drag);
+    void GiveBackResize(CSelectionDrag& drag);
+    void GiveBackTurn(const CSelectionDrag& drag);
     // A drawing tool added and selected a new object: "Create" after the redo list is cleared.
     void AddCreateUndo();
     // The double-click of the select tools.
@@ -856,9 +865,6 @@ public:
     int m_nDragState[2];
     BOOL m_bDragOutline;
     CRect m_rcTrack;            // the rectangle of the handle drag in progress (document twips)
-    CPoint m_ptTrackSaved[2];
-    CPoint m_ptFixedPoint;
-    CPoint m_trackPoints[4];
     // The objects leave the regroup list: they are no longer the members a Regroup would gather.
     void ForgetRegroupMembers(const CObList& objects) override;
     int m_nDragMode;
@@ -867,7 +873,6 @@ public:
     BOOL m_bHandlesHidden;      // a drawing tool is creating an object
     int m_nLinkState[3];
     CTelvaObj* m_pLinkSource;
-    BOOL m_bRightButtonInDrag;
     int m_nToolState;
     BOOL m_bHandleHit;
 
@@ -876,29 +881,17 @@ public:
     // ---- Fields: handles (state) ----------------------------------------------------------------
 
     // ---- Fields: drag and transformation state (state) ------------------------------------------
-    CPoint m_ptAccepted{0, 0};   // the last handle point a tracking step accepted
-    // Also part of the drag: m_nDragMode (0 none, 1 rubber band, 2 move, 3 handle, 4 text),
-    // m_nDragHandle, m_rcSelection (stored selection rectangle), m_bDragOutline,
-    // m_ptRotateCenter, m_ptFixedPoint (skew anchor), m_trackPoints (tracked corners),
-    // m_ptDragAnchor (last document point of the drag), m_nTrackMode and m_pTrackDC (XOR
-    // tracking), m_bRightButtonInDrag (the drop makes copies), m_bHandlesHidden (a drawing tool
-    // is creating an object), m_rcTrack (bounds of the object being created) and
-    // m_rcSelectionCopy (the working rectangle: the selection rectangle when the tracking began).
-    CRect m_rcDragStart{0, 0, 0, 0};   // the same at the start; the finishing steps measure from it
+    // The select tools keep their drags in a CSelectionDrag. What follows is the drawing, curve
+    // and shape tools' drag state (with m_nDragMode, m_nDragHandle, m_ptDragAnchor,
+    // m_bDragOutline and m_rcTrack above) until they keep it in interactions of their own.
+    CRect m_rcDragStart{0, 0, 0, 0};   // the selection rectangle at the start of the drag
     CRect m_rcRedraw{0, 0, 0, 0};          // what the tool invalidates when the drag ends
     CPoint m_ptHandleStart{0, 0};    // the grabbed handle's point at the press
-    CPoint m_ptCenterAtStart{0, 0};  // the rotation centre when the tracking began
-    double m_cornerOffsets[4][2] = {};  // tracked corners relative to the centre or anchor, y up
     BOOL m_bScrolled = FALSE;    // the drag scrolled the view: redraw all at its end
-    BOOL m_bWrapHit = FALSE;
-    BOOL m_bWrapDirty = FALSE;
-    BOOL m_bHitIsBlend = FALSE;
 
     // ---- Fields: clipboard and drop (state) -----------------------------------------------------
 
     // ---- Fields: mouse tools (state) ------------------------------------------------------------
-    // The selection came from a rubber band.
-    BOOL m_bBandSelected = FALSE;
 
     // ---- Fields: rulers (state) -----------------------------------------------------------------
 
@@ -1075,12 +1068,17 @@ private:
     void MakeTrackDC(CPen* pPen);
     void ReleaseTrackDC();
     BOOL MovedSelectionFits(int dx, int dy) const;
-    void DrawTrackOutline();
+    void DrawTrackOutline(const CSelectionDrag& drag);
     void DrawSelectionRectFeedback();
     void DrawSelectedObjects();
-    void DrawHandleFeedback(BOOL bHeadOnly);
+    void DrawHandleFeedback(const CSelectionDrag* pDrag, BOOL bHeadOnly);
     // The rotate and skew tool's centre handle is being dragged: only its mark is drawn.
-    BOOL IsDraggingRotationCenter() const;
+    BOOL IsDraggingRotationCenter(const CSelectionDrag* pDrag) const;
+    // The current tool's drag in progress (app/TelvaViewObjectView.cpp); null for none.
+    CToolInteraction* GetCurrentInteraction() const;
+    // The select tools' move or handle drag in progress in this view; null for none (a drawing
+    // tool's creation drag has none: its feedback is the live object's).
+    CSelectionDrag* GetSelectionDrag() const;
     // Input parts (TelvaViewInput.cpp).
     BOOL IsGuideTool() const;
     void ShowContextMenu(CPoint point);
@@ -1124,31 +1122,31 @@ private:
     BOOL IsPivotHandle(int nHandle) const;
     BOOL IsRotatingHandle(int nHandle) const;
     BOOL IsSkewingHandle(int nHandle) const;
-    void SetSkewAnchor(const CRect& rect, int nHandle);
-    CRect ResizeStep(int nHandle, int x, int y, BOOL bApply);
+    void SetSkewAnchor(CSelectionDrag& drag, const CRect& rect, int nHandle);
+    CRect ResizeStep(CSelectionDrag& drag, int nHandle, int x, int y, BOOL bApply);
     void ScaleSelection(int ax, int ay, int dW, int dH, const CRect& from);
 
     // ---- Private: finishing drags (helpers) -----------------------------------------------------
     void PushUndo(CUndoAction* pRecord);
     int GetSelectionActivePart();
-    CPoint GetDragReleasePoint(int x, int y);
-    CSize GetStoredMove() const;
+    CPoint GetDragReleasePoint(const CSelectionDrag& drag, int x, int y);
+    CSize GetStoredMove(const CSelectionDrag& drag) const;
     // The outline drag's transform of the source objects at the release, and its record.
-    void TransformOutlineHandleDrag(const CPoint& release);
-    void RecordLiveHandleDrag(const CPoint& release);
-    void RecordRotateSkew(int nHandle, const CPoint& release, BOOL bApply);
-    void SettleAfterOutlineDrag();
+    void TransformOutlineHandleDrag(CSelectionDrag& drag, const CPoint& release);
+    void RecordLiveHandleDrag(CSelectionDrag& drag, const CPoint& release);
+    void RecordRotateSkew(const CSelectionDrag& drag, int nHandle, const CPoint& release, BOOL bApply);
+    void SettleAfterOutlineDrag(const CSelectionDrag& drag);
     // The records most drags end with: a move of the selection, a handle's move from where the
     // drag took it (with the rotation centre of the time when given), the rotation centre's move.
     void PushMoveRecord(const CSize& d);
-    void PushHandleMoveRecord(int nHandle, const CPoint& to, const CPoint* pCenter);
-    void RecordRotateAnchorMove(const CPoint& to);
+    void PushHandleMoveRecord(const CSelectionDrag& drag, int nHandle, const CPoint& to, const CPoint* pCenter);
+    void RecordRotateAnchorMove(const CSelectionDrag& drag, const CPoint& to);
     // A copy drag: the selection and a clone of each; then the record takes both, the clones join
     // the document and become the selection.
     void CloneSelection(CObList& sources, CObList& copies);
     void AdoptDroppedCopies(CUndoDupTransform* pRecord, CObList& sources, CObList& copies);
-    void CopyDragMove();
-    void CopyDragHandle();
+    void CopyDragMove(const CSelectionDrag& drag);
+    void CopyDragHandle(CSelectionDrag& drag);
 
     // ---- Private: clipboard (helpers) -----------------------------------------------------------
     // Takes the selected objects out of the document into a delete record and pushes it.

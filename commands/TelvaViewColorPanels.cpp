@@ -11,6 +11,7 @@
 #include "dialogs/UserColorsDlg.h"
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
+#include "platform/ui/ToolBar.h"
 #include "undo/UndoUserColors.h"
 
 namespace {

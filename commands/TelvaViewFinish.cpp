@@ -8,6 +8,7 @@
 
 #include "commands/BlendTransformRecord.h"
 #include "commands/ObjectListWalk.h"
+#include "commands/SelectionDrag.h"
 #include "model/MakeUndoRecord.h"
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
@@ -38,18 +39,19 @@ int CTelvaView::GetSelectionActivePart()
     return pObj->IsBlend() ? pObj->GetActivePart() : -1;
 }
 
-CPoint CTelvaView::GetDragReleasePoint(int x, int y)
+CPoint CTelvaView::GetDragReleasePoint(const CSelectionDrag& drag, int x, int y)
 {
     // A handle drag ends where its last accepted step left it: a release point the tracking
     // refused (inside out, too small, off the pasteboard) must not be applied or recorded.
-    if (m_nDragMode == 3)
-        return m_ptAccepted;
+    if (drag.IsHandleDrag())
+        return drag.m_ptAccepted;
     return CPoint(x, y);
 }
 
-CSize CTelvaView::GetStoredMove() const
+CSize CTelvaView::GetStoredMove(const CSelectionDrag& drag) const
 {
-    return CSize(m_rcSelection.left - m_rcDragStart.left, m_rcSelection.top - m_rcDragStart.top);
+    const CRect& start = drag.m_rcDragStart;
+    return CSize(m_rcSelection.left - start.left, m_rcSelection.top - start.top);
 }
 
 void CTelvaView::PushMoveRecord(const CSize& d)
@@ -60,32 +62,34 @@ void CTelvaView::PushMoveRecord(const CSize& d)
     PushUndo(pRecord);
 }
 
-void CTelvaView::PushHandleMoveRecord(int nHandle, const CPoint& to, const CPoint* pCenter)
+void CTelvaView::PushHandleMoveRecord(const CSelectionDrag& drag, int nHandle, const CPoint& to,
+                                      const CPoint* pCenter)
 {
     auto* pRecord = MakeUndoRecord<CUndoMoveHandle>(*GetDocument(), GetCurrentTool(), &m_selection);
     pRecord->m_nHandle = nHandle;
-    pRecord->m_ptA = m_ptHandleStart;
+    pRecord->m_ptA = drag.m_ptHandleStart;
     pRecord->m_ptB = to;
     if (pCenter)
         pRecord->m_ptCenter = *pCenter;
     PushUndo(pRecord);
 }
 
-void CTelvaView::RecordRotateAnchorMove(const CPoint& to)
+void CTelvaView::RecordRotateAnchorMove(const CSelectionDrag& drag, const CPoint& to)
 {
-    if (to == m_ptCenterAtStart)
+    if (to == drag.m_ptCenterAtStart)
         return;
     auto* pRecord = MakeUndoRecord<CUndoMoveRotateAnchor>(*GetDocument(), GetCurrentTool(), &m_selection);
-    pRecord->m_ptA = m_ptCenterAtStart;
+    pRecord->m_ptA = drag.m_ptCenterAtStart;
     pRecord->m_ptB = to;
     PushUndo(pRecord);
 }
 
-void CTelvaView::SettleAfterOutlineDrag()
+void CTelvaView::SettleAfterOutlineDrag(const CSelectionDrag& drag)
 {
     m_rcSelectionCopy = GetSelectionRect();
     m_rcSelection = m_rcSelectionCopy;
-    const BOOL bCenterDrag = GetCurrentTool() == kRotateTool && m_nDragMode == 3 && IsPivotHandle(m_nDragHandle);
+    const BOOL bCenterDrag =
+        GetCurrentTool() == kRotateTool && drag.IsHandleDrag() && IsPivotHandle(drag.GetDragHandle());
     if (!bCenterDrag) {
         CRect r = m_rcSelection;
         r.NormalizeRect();
@@ -95,7 +99,7 @@ void CTelvaView::SettleAfterOutlineDrag()
 
 // The rotate and skew tool's record of a rotating or skewing handle; bApply also transforms the
 // objects (outline drags). Nothing is recorded when the angle or factor is zero.
-void CTelvaView::RecordRotateSkew(int nHandle, const CPoint& release, BOOL bApply)
+void CTelvaView::RecordRotateSkew(const CSelectionDrag& drag, int nHandle, const CPoint& release, BOOL bApply)
 {
     const CPoint c = m_ptRotateCenter;
     if (IsRotatingHandle(nHandle)) {
@@ -119,7 +123,7 @@ void CTelvaView::RecordRotateSkew(int nHandle, const CPoint& release, BOOL bAppl
     BOOL bHorizontal = FALSE;
     if (!GetSkewFactor(nHandle, release.x, release.y, factor, bHorizontal) || factor == 0)
         return;
-    const CPoint f = m_ptFixedPoint;
+    const CPoint f = drag.m_ptFixedPoint;
     if (bApply)
         ObjectListWalk::ForEach(m_selection, [&](CTelvaObj* pObj) { pObj->Skew(f.x, f.y, factor, bHorizontal); });
     auto* pRecord = MakeUndoRecord<CUndoShear>(*GetDocument(), GetCurrentTool(), &m_selection);
@@ -129,119 +133,120 @@ void CTelvaView::RecordRotateSkew(int nHandle, const CPoint& release, BOOL bAppl
     PushUndo(pRecord);
 }
 
-void CTelvaView::TransformOutlineHandleDrag(const CPoint& release)
+void CTelvaView::TransformOutlineHandleDrag(CSelectionDrag& drag, const CPoint& release)
 {
     const int nTool = GetCurrentTool();
-    const int h = m_nDragHandle;
+    const int h = drag.GetDragHandle();
     if (nTool == kSelectTool) {
         // The resize from the drag start rectangle to the release, as the tracking measured it.
         const CRect saved = m_rcSelection;
-        m_rcSelection = m_rcDragStart;
-        const BOOL bOutline = m_bDragOutline;
-        m_bDragOutline = FALSE;
-        const CRect resized = TrackResize(h, release.x, release.y);
-        m_bDragOutline = bOutline;
+        m_rcSelection = drag.m_rcDragStart;
+        const BOOL bOutline = drag.m_bDragOutline;
+        drag.m_bDragOutline = FALSE;
+        const CRect resized = TrackResize(drag, h, release.x, release.y);
+        drag.m_bDragOutline = bOutline;
         m_rcSelection = saved;
-        if (resized != m_rcDragStart)
-            PushHandleMoveRecord(h, release, nullptr);
+        if (resized != drag.m_rcDragStart)
+            PushHandleMoveRecord(drag, h, release, nullptr);
         return;
     }
     if (nTool != kRotateTool)
         return;
     if (IsPivotHandle(h)) {
         m_ptRotateCenter = release;
-        RecordRotateAnchorMove(release);
+        RecordRotateAnchorMove(drag, release);
         return;
     }
-    RecordRotateSkew(h, release, TRUE);
+    RecordRotateSkew(drag, h, release, TRUE);
 }
 
 // ---- Outline and live drags -------------------------------------------------------------------------
 
-void CTelvaView::FinishHandleDrag(int x, int y)
+void CTelvaView::FinishHandleDrag(CSelectionDrag& drag, int x, int y)
 {
-    if (!m_bDragOutline)
+    if (!drag.m_bDragOutline)
         return;
-    if (m_nDragMode == 2) {
-        const CSize d = GetStoredMove();
+    if (drag.IsMove()) {
+        const CSize d = GetStoredMove(drag);
         // A drag that ends where it began changes nothing and records nothing, so the redo
         // list survives it.
         if (d.cx != 0 || d.cy != 0) {
             ObjectListWalk::ForEach(m_selection, [&](CTelvaObj* pObj) { pObj->Offset(d.cx, d.cy); });
             PushMoveRecord(d);
         }
-    } else if (m_nDragMode == 3) {
-        TransformOutlineHandleDrag(GetDragReleasePoint(x, y));
+    } else if (drag.IsHandleDrag()) {
+        TransformOutlineHandleDrag(drag, GetDragReleasePoint(drag, x, y));
     }
-    SettleAfterOutlineDrag();
+    SettleAfterOutlineDrag(drag);
 }
 
-void CTelvaView::RecordLiveHandleDrag(const CPoint& release)
+void CTelvaView::RecordLiveHandleDrag(CSelectionDrag& drag, const CPoint& release)
 {
     const int nTool = GetCurrentTool();
-    const int h = m_nDragHandle;
+    const int h = drag.GetDragHandle();
+    const CPoint start = drag.m_ptHandleStart;
     CTelvaObj* pSingle = m_selection.GetCount() == 1 ? static_cast<CTelvaObj*>(m_selection.GetHead()) : nullptr;
     if (nTool == kSelectTool) {
         if (pSingle && pSingle->IsLine()) {
             // The line tracked its own end point: record where it now is.
             const CPoint end = static_cast<CDrawLine*>(pSingle)->GetHandle(h);
-            if (end == m_ptHandleStart)
+            if (end == start)
                 return;
             auto* pRecord = MakeUndoRecord<CUndoMoveHandleTo>(*GetDocument(), GetCurrentTool(), &m_selection);
             pRecord->m_nHandle = h;
-            pRecord->m_ptA = m_ptHandleStart;
+            pRecord->m_ptA = start;
             pRecord->m_ptB = end;
             PushUndo(pRecord);
             return;
         }
-        if (release == m_ptHandleStart)
+        if (release == start)
             return;
         if (pSingle && pSingle->IsBlend()) {
             auto* pRecord = MakeUndoRecord<CUndoSizeHandle>(*GetDocument(), GetCurrentTool(), &m_selection);
             pRecord->m_nHandle = h;
-            pRecord->m_ptA = m_ptHandleStart;
+            pRecord->m_ptA = start;
             pRecord->m_ptB = release;
             pRecord->m_ptCenter = m_ptRotateCenter;
             pRecord->m_nActivePart = GetSelectionActivePart();
             PushUndo(pRecord);
             return;
         }
-        PushHandleMoveRecord(h, release, nullptr);
+        PushHandleMoveRecord(drag, h, release, nullptr);
         return;
     }
     if (nTool != kRotateTool)
         return;
     const BOOL bFramed = pSingle && m_nSelectionKind == 2;
     if (bFramed ? h == 5 : IsPivotHandle(h)) {
-        RecordRotateAnchorMove(release);
+        RecordRotateAnchorMove(drag, release);
         return;
     }
     if (bFramed) {
-        if (release != m_ptHandleStart)
-            PushHandleMoveRecord(h, release, &m_ptRotateCenter);
+        if (release != start)
+            PushHandleMoveRecord(drag, h, release, &m_ptRotateCenter);
         return;
     }
-    RecordRotateSkew(h, release, FALSE);
+    RecordRotateSkew(drag, h, release, FALSE);
 }
 
-void CTelvaView::FinishSelectionDrag(int x, int y)
+void CTelvaView::FinishSelectionDrag(CSelectionDrag& drag, int x, int y)
 {
-    if (m_nDragMode == 2) {
-        CSize d = GetStoredMove();
+    if (drag.IsMove()) {
+        CSize d = GetStoredMove(drag);
         if (m_selection.GetCount() == 1) {
             CTelvaObj* pObj = static_cast<CTelvaObj*>(m_selection.GetHead());
             if (pObj->HasBothEnds()) {
                 CRect active;
                 pObj->GetActiveBounds(active);
-                d = CSize(active.left - m_rcDragStart.left, active.top - m_rcDragStart.top);
+                d = CSize(active.left - drag.m_rcDragStart.left, active.top - drag.m_rcDragStart.top);
             }
         }
         if (d.cx != 0 || d.cy != 0)
             PushMoveRecord(d);
         return;
     }
-    if (m_nDragMode == 3)
-        RecordLiveHandleDrag(GetDragReleasePoint(x, y));
+    if (drag.IsHandleDrag())
+        RecordLiveHandleDrag(drag, GetDragReleasePoint(drag, x, y));
 }
 
 // ---- Copy drags --------------------------------------------------------------------------------------
@@ -263,13 +268,13 @@ void CTelvaView::AdoptDroppedCopies(CUndoDupTransform* pRecord, CObList& sources
     m_rcSelection = GetSelectionRect();
 }
 
-void CTelvaView::CopyDragMove()
+void CTelvaView::CopyDragMove(const CSelectionDrag& drag)
 {
     CObList sources;
     CObList copies;
     CloneSelection(sources, copies);
-    const CSize d = GetStoredMove();
-    if (m_bDragOutline) {
+    const CSize d = GetStoredMove(drag);
+    if (drag.m_bDragOutline) {
         // The sources never moved: the copies go to the dropped place.
         if (d.cx != 0 || d.cy != 0)
             ObjectListWalk::ForEach(copies, [&](CTelvaObj* pObj) { pObj->Offset(d.cx, d.cy); });
@@ -280,7 +285,7 @@ void CTelvaView::CopyDragMove()
     AdoptDroppedCopies(MakeUndoRecord<CUndoMoveDup>(*GetDocument(), GetCurrentTool(), &sources), sources, copies);
 }
 
-void CTelvaView::CopyDragHandle()
+void CTelvaView::CopyDragHandle(CSelectionDrag& drag)
 {
     CObList sources;
     CObList copies;
@@ -288,89 +293,107 @@ void CTelvaView::CopyDragHandle()
     // The sources carry the new shape: the handle goes back on them, the copies keep it. A
     // line moves its own end back.
     CTelvaObj* pSingle = m_selection.GetCount() == 1 ? static_cast<CTelvaObj*>(m_selection.GetHead()) : nullptr;
+    const int h = drag.GetDragHandle();
+    const CPoint start = drag.m_ptHandleStart;
     if (pSingle && pSingle->IsLine())
-        pSingle->MoveHandleTo(m_nDragHandle, m_ptHandleStart.x, m_ptHandleStart.y, this);
+        pSingle->MoveHandleTo(h, start.x, start.y, this);
     else
-        ApplyHandleMove(m_nDragHandle, m_ptHandleStart.x, m_ptHandleStart.y);
+        ApplyDragHandleMove(drag, h, start.x, start.y);
     AdoptDroppedCopies(MakeUndoRecord<CUndoMoveHandleDup>(*GetDocument(), GetCurrentTool(), &copies), sources, copies);
 }
 
-void CTelvaView::FinishCopyDrag(int x, int y)
+void CTelvaView::FinishCopyDrag(CSelectionDrag& drag, int x, int y)
 {
-    const CPoint release = GetDragReleasePoint(x, y);
-    if (m_bDragOutline) {
-        if (m_nDragMode == 2)
-            CopyDragMove();
-        else if (m_nDragMode == 3)
-            TransformOutlineHandleDrag(release);
-        SettleAfterOutlineDrag();
+    const CPoint release = GetDragReleasePoint(drag, x, y);
+    if (drag.m_bDragOutline) {
+        if (drag.IsMove())
+            CopyDragMove(drag);
+        else if (drag.IsHandleDrag())
+            TransformOutlineHandleDrag(drag, release);
+        SettleAfterOutlineDrag(drag);
         return;
     }
-    if (m_nDragMode == 2) {
-        CopyDragMove();
+    if (drag.IsMove()) {
+        CopyDragMove(drag);
         return;
     }
-    if (m_nDragMode != 3)
+    if (!drag.IsHandleDrag())
         return;
     const int nTool = GetCurrentTool();
     const BOOL bFramed = m_selection.GetCount() == 1 && m_nSelectionKind == 2;
     if (nTool == kSelectTool || (nTool == kRotateTool && bFramed)) {
-        if (release != m_ptHandleStart || (m_selection.GetCount() == 1 && static_cast<CTelvaObj*>(m_selection.GetHead())->IsLine()))
-            CopyDragHandle();
+        if (release != drag.m_ptHandleStart ||
+            (m_selection.GetCount() == 1 && static_cast<CTelvaObj*>(m_selection.GetHead())->IsLine()))
+            CopyDragHandle(drag);
         return;
     }
     if (nTool != kRotateTool)
         return;
     // Rotations and skews of a copy drag stay on the sources.
-    if (IsPivotHandle(m_nDragHandle)) {
-        if (m_nSelectionKind != 1 && release != m_ptCenterAtStart) {
+    const int h = drag.GetDragHandle();
+    if (IsPivotHandle(h)) {
+        if (m_nSelectionKind != 1 && release != drag.m_ptCenterAtStart) {
             auto* pRecord = MakeUndoRecord<CUndoMoveRotateAnchor>(*GetDocument(), GetCurrentTool(), &m_selection);
-            pRecord->m_ptA = m_ptCenterAtStart;
+            pRecord->m_ptA = drag.m_ptCenterAtStart;
             pRecord->m_ptB = release;
             PushUndo(pRecord);
         }
         return;
     }
-    RecordRotateSkew(m_nDragHandle, release, FALSE);
+    RecordRotateSkew(drag, h, release, FALSE);
 }
 
 // ---- Esc during a drag ------------------------------------------------------------------------------
 
-void CTelvaView::CancelSelectionDrag()
+void CTelvaView::GiveBackMove(const CSelectionDrag& drag)
+{
+    const CSize d = GetStoredMove(drag);
+    ObjectListWalk::ForEach(m_selection, [&](CTelvaObj* pObj) { pObj->Offset(-d.cx, -d.cy); });
+}
+
+void CTelvaView::GiveBackResize(CSelectionDrag& drag)
+{
+    // A resize under rotate and skew mode cannot be: its handles turn and skew.
+    if (GetCurrentTool() != kSelectTool)
+        return;
+    const int h = drag.GetDragHandle();
+    const CPoint start = drag.m_ptHandleStart;
+    if (m_selection.GetCount() == 1 && m_nSelectionKind == 2)
+        static_cast<CTelvaObj*>(m_selection.GetHead())->ResizeBoundsByHandle(h, start.x, start.y, this);
+    else
+        ApplyDragHandleMove(drag, h, start.x, start.y);
+    UpdateSelectionDependents();
+}
+
+void CTelvaView::GiveBackTurn(const CSelectionDrag& drag)
+{
+    if (GetCurrentTool() != kRotateTool)
+        return;
+    // Rotating or skewing by nothing from the saved coordinates restores them.
+    const int h = drag.GetDragHandle();
+    const CPoint c = drag.m_ptCenterAtStart;
+    const CPoint f = drag.m_ptFixedPoint;
+    if (IsRotatingHandle(h))
+        ObjectListWalk::ForEach(m_selection, [&](CTelvaObj* pObj) { pObj->RotateSaved(1.0, 0.0, c.x, c.y); });
+    else if (IsSkewingHandle(h))
+        ObjectListWalk::ForEach(m_selection, [&](CTelvaObj* pObj) { pObj->SkewSaved(f.x, f.y, 0.0, TRUE); });
+    EndTransform(h);
+}
+
+void CTelvaView::CancelSelectionDrag(CSelectionDrag& drag)
 {
     // The XOR images go first, while the objects are still where they were drawn.
     if (m_nTrackMode != 0)
         SetSelectTrackDC(0);
-    if (!m_bDragOutline) {
-        const int nTool = GetCurrentTool();
-        if (m_nDragMode == 2) {
-            const CSize d = GetStoredMove();
-            ObjectListWalk::ForEach(m_selection, [&](CTelvaObj* pObj) { pObj->Offset(-d.cx, -d.cy); });
-        } else if (m_nDragMode == 3 && nTool == kSelectTool) {
-            if (m_selection.GetCount() == 1 && m_nSelectionKind == 2)
-                static_cast<CTelvaObj*>(m_selection.GetHead())
-                    ->ResizeBoundsByHandle(m_nDragHandle, m_ptHandleStart.x, m_ptHandleStart.y, this);
-            else
-                ApplyHandleMove(m_nDragHandle, m_ptHandleStart.x, m_ptHandleStart.y);
-            UpdateSelectionDependents();
-        } else if (m_nDragMode == 3 && nTool == kRotateTool) {
-            // Rotating or skewing by nothing from the saved coordinates restores them.
-            const CPoint c = m_ptCenterAtStart;
-            const CPoint f = m_ptFixedPoint;
-            if (IsRotatingHandle(m_nDragHandle))
-                ObjectListWalk::ForEach(m_selection, [&](CTelvaObj* pObj) { pObj->RotateSaved(1.0, 0.0, c.x, c.y); });
-            else if (IsSkewingHandle(m_nDragHandle))
-                ObjectListWalk::ForEach(m_selection, [&](CTelvaObj* pObj) { pObj->SkewSaved(f.x, f.y, 0.0, TRUE); });
-            EndTransform();
-        }
-    }
-    m_ptRotateCenter = m_ptCenterAtStart;
+    // An outline drag moved nothing but its feedback.
+    if (!drag.m_bDragOutline)
+        drag.GiveBack(this);
+    m_ptRotateCenter = drag.m_ptCenterAtStart;
     m_rcSelection = GetSelectionRect();
-    m_bRightButtonInDrag = FALSE;
-    m_bScrolled = FALSE;
-    InvalidateTrackerRect(m_rcRedraw);
+    drag.m_bRightButtonInDrag = FALSE;
+    drag.m_bScrolled = FALSE;
+    InvalidateTrackerRect(drag.m_rcRedraw);
     InvalidateTrackerRect(GetRedrawRectWithWrap(m_rcSelection));
-    m_nDragMode = 0;
 }
 
 // ---- Create record, double-click, rotation centre -----------------------------------------------------
@@ -391,8 +414,7 @@ void CTelvaView::EditSelection()
 {
     if (m_selection.IsEmpty())
         return;
-    m_rcRedraw = GetSelectionRedrawRect();
-    InvalidateTrackerRect(m_rcRedraw);
+    InvalidateTrackerRect(GetSelectionRedrawRect());
     const int nTool = GetCurrentTool();
     CRect stored = m_rcSelection;
     stored.NormalizeRect();
@@ -421,7 +443,7 @@ void CTelvaView::EditSelection()
             if (nTool == kSelectTool)
                 pObj->GetCenter(m_ptRotateCenter);
             else if (nTool == kRotateTool)
-                EndTransform();
+                EndTransform(0);
             InvalidateObject(pObj);
             break;
         case 4:
@@ -430,8 +452,7 @@ void CTelvaView::EditSelection()
         default:
             break;
         }
-        m_rcRedraw = GetSelectionRedrawRect();
-        InvalidateTrackerRect(m_rcRedraw);
+        InvalidateTrackerRect(GetSelectionRedrawRect());
         return;
     }
     switch (m_nSelectionKind) {
@@ -442,7 +463,7 @@ void CTelvaView::EditSelection()
             InvalidateSelection();
             m_ptRotateCenter = stored.CenterPoint();
         } else if (nTool == kRotateTool) {
-            EndTransform();
+            EndTransform(0);
             ChangeTool(nTool, kSelectTool);
             InvalidateSelection();
         }
@@ -453,8 +474,7 @@ void CTelvaView::EditSelection()
     default:
         break;
     }
-    m_rcRedraw = GetSelectionRedrawRect();
-    InvalidateTrackerRect(m_rcRedraw);
+    InvalidateTrackerRect(GetSelectionRedrawRect());
     UpdateTransformPages();
 }
 
@@ -462,7 +482,8 @@ void CTelvaView::ResetRotationCenter()
 {
     if (m_selection.IsEmpty())
         return;
-    m_rcRedraw = GetSelectionRedrawRect();
+    // Measuring the redraw area records the stories wrapped around the selection for reflow.
+    GetSelectionRedrawRect();
     if (m_selection.GetCount() == 1) {
         CTelvaObj* pObj = static_cast<CTelvaObj*>(m_selection.GetHead());
         if (m_nSelectionKind == 1)
@@ -475,5 +496,5 @@ void CTelvaView::ResetRotationCenter()
         m_ptRotateCenter = stored.CenterPoint();
         UpdateTransformPages();
     }
-    m_rcRedraw = GetSelectionRedrawRect();
+    GetSelectionRedrawRect();
 }

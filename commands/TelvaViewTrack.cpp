@@ -1,14 +1,10 @@
 // The XOR tracking and measuring DCs of the view and the drag feedback the tools draw with them.
 #include "commands/TelvaView.h"
 
+#include "commands/SelectionDrag.h"
 #include "model/TelvaObj.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/mfc/DC.h"
-
-namespace {
-
-
-}  // namespace
 
 // ---- Tracking DCs ---------------------------------------------------------------------------
 
@@ -103,6 +99,12 @@ void CTelvaView::SetMeasureDC(int nMode)
 
 // ---- Drag feedback ----------------------------------------------------------------------------
 
+CSelectionDrag* CTelvaView::GetSelectionDrag() const
+{
+    auto* pDrag = dynamic_cast<CSelectionDrag*>(GetCurrentInteraction());
+    return pDrag && pDrag->IsIn(this) ? pDrag : nullptr;
+}
+
 BOOL CTelvaView::MovedSelectionFits(int dx, int dy) const
 {
     CRect moved = m_rcSelection;
@@ -110,9 +112,10 @@ BOOL CTelvaView::MovedSelectionFits(int dx, int dy) const
     return IsRectInPasteboard(moved.left, moved.top, moved.right, moved.bottom);
 }
 
-void CTelvaView::DrawTrackOutline()
+void CTelvaView::DrawTrackOutline(const CSelectionDrag& drag)
 {
-    const POINT closed[] = {m_trackPoints[0], m_trackPoints[1], m_trackPoints[2], m_trackPoints[3], m_trackPoints[0]};
+    const CPoint* corners = drag.m_trackPoints;
+    const POINT closed[] = {corners[0], corners[1], corners[2], corners[3], corners[0]};
     m_pTrackDC->Polyline(closed, 5);
 }
 
@@ -134,13 +137,14 @@ void CTelvaView::DragSelectionBy(int dx, int dy)
     if (!m_pTrackDC)
         return;
     const int nTool = GetCurrentTool();
-    if (IsDraggingRotationCenter()) {
+    const CSelectionDrag* pDrag = GetSelectionDrag();
+    if (IsDraggingRotationCenter(pDrag)) {
         DrawRotationCenterMark(m_pTrackDC);
         return;
     }
-    if (m_bDragOutline) {
-        if (nTool == kRotateTool && m_nDragHandle != 0) {
-            DrawTrackOutline();
+    if (pDrag && pDrag->m_bDragOutline) {
+        if (nTool == kRotateTool && pDrag->GetDragHandle() != 0) {
+            DrawTrackOutline(*pDrag);
             return;
         }
         if (nTool != kSelectTool && nTool != kRotateTool)
@@ -170,9 +174,10 @@ void CTelvaView::DragObjectBy(int dx, int dy)
         return;
     CTelvaObj* pHead = static_cast<CTelvaObj*>(m_selection.GetHead());
     const int nTool = GetCurrentTool();
-    if (m_bDragOutline) {
+    const CSelectionDrag* pDrag = GetSelectionDrag();
+    if (pDrag && pDrag->m_bDragOutline) {
         if (nTool == kRotateTool) {
-            DrawTrackOutline();
+            DrawTrackOutline(*pDrag);
             return;
         }
         if (nTool != kSelectTool)
@@ -197,9 +202,10 @@ void CTelvaView::DragHandleTo(int nHandle, int x, int y)
     if (nHandle <= 0 || !m_pTrackDC)
         return;
     const BOOL bInside = IsInPasteboard(x, y);
-    if (IsDraggingRotationCenter()) {
+    CSelectionDrag* pDrag = GetSelectionDrag();
+    if (IsDraggingRotationCenter(pDrag)) {
         if (bInside)
-            MoveSelectionHandle(nHandle, x, y);
+            MoveSelectionHandle(*pDrag, nHandle, x, y);
         DrawRotationCenterMark(m_pTrackDC);
         return;
     }
@@ -211,45 +217,49 @@ void CTelvaView::DragHandleTo(int nHandle, int x, int y)
                 pObj->MoveHandleTo(nHandle, x, y, this);
             return;
         }
-        if (m_bHandlesHidden) {
+        if (AreHandlesHidden()) {
             if (bInside)
                 pObj->MoveHandleTo(nHandle, x, y, this);
             pObj->Draw(m_pTrackDC, this);
             return;
         }
     }
+    // A drawing tool's new object is the only one that moves without a drag of the selection.
+    if (!pDrag)
+        return;
     // Past the pasteboard edge the selection keeps its last shape, still drawn as feedback.
     if (bInside)
-        MoveSelectionHandle(nHandle, x, y);
-    DrawHandleFeedback(FALSE);
+        MoveSelectionHandle(*pDrag, nHandle, x, y);
+    DrawHandleFeedback(pDrag, FALSE);
 }
 
-BOOL CTelvaView::IsDraggingRotationCenter() const
+BOOL CTelvaView::IsDraggingRotationCenter(const CSelectionDrag* pDrag) const
 {
-    if (GetCurrentTool() != kRotateTool || m_nDragMode != 3)
+    if (GetCurrentTool() != kRotateTool || !pDrag || !pDrag->IsHandleDrag())
         return FALSE;
-    return m_nDragHandle == (m_nSelectionKind == 1 ? 9 : 5);
+    return pDrag->GetDragHandle() == (m_nSelectionKind == 1 ? 9 : 5);
 }
 
 // A handle step of one object in its own frame (a blend's active part): the handle moves while
 // the point lies in the pasteboard, then the object is drawn as feedback.
 void CTelvaView::DragObjectHandleTo(int nHandle, int x, int y)
 {
-    if (nHandle <= 0 || !m_pTrackDC || m_selection.IsEmpty())
+    CSelectionDrag* pDrag = GetSelectionDrag();
+    if (nHandle <= 0 || !m_pTrackDC || m_selection.IsEmpty() || !pDrag)
         return;
     // The rotation centre moves as the selection's does.
-    if (IsDraggingRotationCenter()) {
+    if (IsDraggingRotationCenter(pDrag)) {
         DragHandleTo(nHandle, x, y);
         return;
     }
     if (IsInPasteboard(x, y))
-        MoveSelectionHandle(nHandle, x, y);
-    DrawHandleFeedback(TRUE);
+        MoveSelectionHandle(*pDrag, nHandle, x, y);
+    DrawHandleFeedback(pDrag, TRUE);
 }
 
-void CTelvaView::DrawHandleFeedback(BOOL bHeadOnly)
+void CTelvaView::DrawHandleFeedback(const CSelectionDrag* pDrag, BOOL bHeadOnly)
 {
-    if (!m_bDragOutline) {
+    if (!pDrag || !pDrag->m_bDragOutline) {
         if (bHeadOnly)
             static_cast<CTelvaObj*>(m_selection.GetHead())->Draw(m_pTrackDC, this);
         else
@@ -257,7 +267,7 @@ void CTelvaView::DrawHandleFeedback(BOOL bHeadOnly)
         return;
     }
     if (GetCurrentTool() == kRotateTool)
-        DrawTrackOutline();
+        DrawTrackOutline(*pDrag);
     else if (GetCurrentTool() == kSelectTool)
         DrawSelectionRectFeedback();
 }

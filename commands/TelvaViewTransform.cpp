@@ -10,6 +10,7 @@
 
 #include "commands/HandleLayout.h"
 #include "commands/ObjectListWalk.h"
+#include "commands/SelectionResizeDrag.h"
 #include "model/TelvaObj.h"
 #include "platform/ui/UiTypes.h"
 
@@ -98,27 +99,29 @@ CRect CTelvaView::SkewRect(const CRect& rect, int ax, int ay, double factor, BOO
     return result;
 }
 
-void CTelvaView::InitTrackCorners(int px, int py)
+void CTelvaView::InitTrackCorners(CSelectionDrag& drag, int px, int py)
 {
-    const CRect& s = m_rcDragStart;
-    m_trackPoints[0] = s.TopLeft();
-    m_trackPoints[1] = CPoint(s.right, s.top);
-    m_trackPoints[2] = s.BottomRight();
-    m_trackPoints[3] = CPoint(s.left, s.bottom);
+    const CRect& s = drag.m_rcDragStart;
+    CPoint* corners = drag.m_trackPoints;
+    corners[0] = s.TopLeft();
+    corners[1] = CPoint(s.right, s.top);
+    corners[2] = s.BottomRight();
+    corners[3] = CPoint(s.left, s.bottom);
     for (int i = 0; i < 4; ++i) {
-        m_cornerOffsets[i][0] = m_trackPoints[i].x - px;
-        m_cornerOffsets[i][1] = -(m_trackPoints[i].y - py);
+        drag.m_cornerOffsets[i][0] = corners[i].x - px;
+        drag.m_cornerOffsets[i][1] = -(corners[i].y - py);
     }
 }
 
-void CTelvaView::SetSkewAnchor(const CRect& rect, int nHandle)
+void CTelvaView::SetSkewAnchor(CSelectionDrag& drag, const CRect& rect, int nHandle)
 {
     const CPoint mid((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+    CPoint& anchor = drag.m_ptFixedPoint;
     switch (nHandle) {
-    case 4: m_ptFixedPoint = CPoint(rect.left, mid.y); break;
-    case 6: m_ptFixedPoint = CPoint(mid.x, rect.top); break;
-    case 8: m_ptFixedPoint = CPoint(rect.right, mid.y); break;
-    default: m_ptFixedPoint = CPoint(mid.x, rect.bottom); break;
+    case 4: anchor = CPoint(rect.left, mid.y); break;
+    case 6: anchor = CPoint(mid.x, rect.top); break;
+    case 8: anchor = CPoint(rect.right, mid.y); break;
+    default: anchor = CPoint(mid.x, rect.bottom); break;
     }
 }
 
@@ -161,12 +164,13 @@ BOOL CTelvaView::GetSkewFactor(int nHandle, int x, int y, double& factor, BOOL& 
 
 // ---- Tracking steps --------------------------------------------------------------------------------
 
-void CTelvaView::TrackSelection(CPoint point)
+void CTelvaView::TrackSelection(CSelectionDrag& drag, CPoint point)
 {
-    if (m_nDragMode == 2) {
-        const int dx = point.x - m_ptDragAnchor.x;
-        const int dy = point.y - m_ptDragAnchor.y;
-        if (m_bDragOutline) {
+    if (drag.IsMove()) {
+        const CPoint anchor = drag.GetDragAnchor();
+        const int dx = point.x - anchor.x;
+        const int dy = point.y - anchor.y;
+        if (drag.m_bDragOutline) {
             m_rcSelection.OffsetRect(dx, dy);
             return;
         }
@@ -179,17 +183,18 @@ void CTelvaView::TrackSelection(CPoint point)
         ObjectListWalk::ForEach(m_selection, [&](CTelvaObj* pObj) { pObj->Offset(dx, dy); });
         return;
     }
-    if (m_nDragMode != 3 || GetCurrentTool() != kRotateTool)
+    if (!drag.IsHandleDrag() || GetCurrentTool() != kRotateTool)
         return;
-    if (IsRotatingHandle(m_nDragHandle)) {
-        InitTrackCorners(m_ptRotateCenter.x, m_ptRotateCenter.y);
-    } else if (IsSkewingHandle(m_nDragHandle)) {
-        SetSkewAnchor(m_rcDragStart, m_nDragHandle);
-        InitTrackCorners(m_ptFixedPoint.x, m_ptFixedPoint.y);
+    const int nHandle = drag.GetDragHandle();
+    if (IsRotatingHandle(nHandle)) {
+        InitTrackCorners(drag, m_ptRotateCenter.x, m_ptRotateCenter.y);
+    } else if (IsSkewingHandle(nHandle)) {
+        SetSkewAnchor(drag, drag.m_rcDragStart, nHandle);
+        InitTrackCorners(drag, drag.m_ptFixedPoint.x, drag.m_ptFixedPoint.y);
     }
 }
 
-void CTelvaView::MoveSelectionHandle(int nHandle, int x, int y)
+void CTelvaView::MoveSelectionHandle(CSelectionDrag& drag, int nHandle, int x, int y)
 {
     const int nTool = GetCurrentTool();
     if (m_selection.GetCount() == 1 && m_nSelectionKind == 2) {
@@ -197,44 +202,53 @@ void CTelvaView::MoveSelectionHandle(int nHandle, int x, int y)
         if (nTool == kRotateTool) {
             if (nHandle == 5) {
                 m_ptRotateCenter = CPoint(x, y);
-                m_ptAccepted = CPoint(x, y);
+                drag.m_ptAccepted = CPoint(x, y);
             } else {
-                m_rcSelection = TrackRotateSkew(nHandle, x, y);
+                m_rcSelection = TrackRotateSkew(drag, nHandle, x, y);
             }
         } else if (nTool == kSelectTool) {
             pObj->ResizeBoundsByHandle(nHandle, x, y, this);
-            m_ptAccepted = CPoint(x, y);
+            drag.m_ptAccepted = CPoint(x, y);
         }
         return;
     }
     if (nTool == kSelectTool)
-        m_rcSelection = TrackResize(nHandle, x, y);
+        m_rcSelection = TrackResize(drag, nHandle, x, y);
     else if (nTool == kRotateTool)
-        m_rcSelection = TrackRotateSkew(nHandle, x, y);
+        m_rcSelection = TrackRotateSkew(drag, nHandle, x, y);
 }
 
-void CTelvaView::ApplyHandleMove(int nHandle, int x, int y)
+void CTelvaView::ApplyDragHandleMove(CSelectionDrag& drag, int nHandle, int x, int y)
 {
     m_nSelectionKind = GetSelectionKind();
     const int nTool = GetCurrentTool();
     if (nTool == kSelectTool && !(m_selection.GetCount() == 1 && m_nSelectionKind == 2)) {
-        m_rcSelection = ApplyResize(nHandle, x, y);
+        m_rcSelection = ApplyResize(drag, nHandle, x, y);
         return;
     }
-    MoveSelectionHandle(nHandle, x, y);
+    MoveSelectionHandle(drag, nHandle, x, y);
 }
 
-CRect CTelvaView::TrackResize(int nHandle, int x, int y)
+void CTelvaView::ApplyHandleMove(int nHandle, int x, int y)
 {
-    return ResizeStep(nHandle, x, y, FALSE);
+    // An undo record's replay: no drag is in progress, so the step works on a handle drag of
+    // its own that begins and ends here.
+    CSelectionResizeDrag replay(this);
+    replay.SetDragHandle(nHandle);
+    ApplyDragHandleMove(replay, nHandle, x, y);
 }
 
-CRect CTelvaView::ApplyResize(int nHandle, int x, int y)
+CRect CTelvaView::TrackResize(CSelectionDrag& drag, int nHandle, int x, int y)
 {
-    return ResizeStep(nHandle, x, y, TRUE);
+    return ResizeStep(drag, nHandle, x, y, FALSE);
 }
 
-CRect CTelvaView::ResizeStep(int nHandle, int x, int y, BOOL bApply)
+CRect CTelvaView::ApplyResize(CSelectionDrag& drag, int nHandle, int x, int y)
+{
+    return ResizeStep(drag, nHandle, x, y, TRUE);
+}
+
+CRect CTelvaView::ResizeStep(CSelectionDrag& drag, int nHandle, int x, int y, BOOL bApply)
 {
     const CRect t = m_rcSelection;
     const int halfW = std::abs((t.right - t.left) / 2);
@@ -282,9 +296,9 @@ CRect CTelvaView::ResizeStep(int nHandle, int x, int y, BOOL bApply)
     // Scaling divides by the old extent: a selection without one cannot grow in that direction.
     if ((dW != 0 && from.Width() == 0) || (dH != 0 && from.Height() == 0))
         return t;
-    if (bApply || !m_bDragOutline)
+    if (bApply || !drag.m_bDragOutline)
         ScaleSelection(anchor.x, anchor.y, dW, dH, t);
-    m_ptAccepted = CPoint(x, y);
+    drag.m_ptAccepted = CPoint(x, y);
     return n;
 }
 
@@ -295,13 +309,13 @@ void CTelvaView::ScaleSelection(int ax, int ay, int dW, int dH, const CRect& fro
     });
 }
 
-CRect CTelvaView::TrackRotateSkew(int nHandle, int x, int y)
+CRect CTelvaView::TrackRotateSkew(CSelectionDrag& drag, int nHandle, int x, int y)
 {
     const CRect t = m_rcSelection;
     const CPoint& c = m_ptRotateCenter;
     if (IsPivotHandle(nHandle)) {
         m_ptRotateCenter = CPoint(x, y);
-        m_ptAccepted = CPoint(x, y);
+        drag.m_ptAccepted = CPoint(x, y);
         return t;
     }
     if (IsRotatingHandle(nHandle)) {
@@ -310,19 +324,19 @@ CRect CTelvaView::TrackRotateSkew(int nHandle, int x, int y)
         const double sn = std::sin(a);
         CPoint rotated[4];
         for (int i = 0; i < 4; ++i) {
-            const double ox = m_cornerOffsets[i][0];
-            const double oy = m_cornerOffsets[i][1];
+            const double ox = drag.m_cornerOffsets[i][0];
+            const double oy = drag.m_cornerOffsets[i][1];
             rotated[i] = CPoint(c.x + static_cast<int>(cs * ox - sn * oy), c.y - static_cast<int>(sn * ox + cs * oy));
         }
         if (!ArePointsInPasteboard(rotated, 4))
             return t;
-        if (m_bDragOutline) {
+        if (drag.m_bDragOutline) {
             for (int i = 0; i < 4; ++i)
-                m_trackPoints[i] = rotated[i];
+                drag.m_trackPoints[i] = rotated[i];
         } else {
             ObjectListWalk::ForEach(m_selection, [&](CTelvaObj* pObj) { pObj->RotateSaved(cs, sn, c.x, c.y); });
         }
-        m_ptAccepted = CPoint(x, y);
+        drag.m_ptAccepted = CPoint(x, y);
         return t;
     }
     if (!IsSkewingHandle(nHandle))
@@ -331,23 +345,23 @@ CRect CTelvaView::TrackRotateSkew(int nHandle, int x, int y)
     BOOL bHorizontal = FALSE;
     if (!GetSkewFactor(nHandle, x, y, factor, bHorizontal))
         return t;
-    const CPoint& f = m_ptFixedPoint;
+    const CPoint& f = drag.m_ptFixedPoint;
     const CRect skewed = SkewRect(t, f.x, f.y, factor, bHorizontal);
     if (skewed.Width() >= kSkewLimit || skewed.Height() >= kSkewLimit)
         return t;
-    if (m_bDragOutline) {
+    if (drag.m_bDragOutline) {
         for (int i = 0; i < 4; ++i) {
-            const double ox = m_cornerOffsets[i][0];
-            const double oy = m_cornerOffsets[i][1];
+            const double ox = drag.m_cornerOffsets[i][0];
+            const double oy = drag.m_cornerOffsets[i][1];
             if (bHorizontal)
-                m_trackPoints[i].x = static_cast<int>(ox) + static_cast<int>(factor * oy) + f.x;
+                drag.m_trackPoints[i].x = static_cast<int>(ox) + static_cast<int>(factor * oy) + f.x;
             else
-                m_trackPoints[i].y = f.y - static_cast<int>(oy) - static_cast<int>(factor * ox);
+                drag.m_trackPoints[i].y = f.y - static_cast<int>(oy) - static_cast<int>(factor * ox);
         }
     } else {
         ObjectListWalk::ForEach(m_selection, [&](CTelvaObj* pObj) { pObj->SkewSaved(f.x, f.y, factor, bHorizontal); });
     }
-    m_ptAccepted = CPoint(x, y);
+    drag.m_ptAccepted = CPoint(x, y);
     return t;
 }
 
@@ -368,9 +382,10 @@ CRect CTelvaView::ResizeSelectionTo(int /*nHandle*/, int x, int y)
 
 // ---- Saved coordinates of live rotate and skew drags ---------------------------------------------
 
-void CTelvaView::BeginTransform()
+void CTelvaView::BeginTransform(CSelectionDrag& drag)
 {
     const CPoint& c = m_ptRotateCenter;
+    const int nHandle = drag.GetDragHandle();
     if (m_selection.GetCount() == 1) {
         CTelvaObj* pObj = static_cast<CTelvaObj*>(m_selection.GetHead());
         if (m_nSelectionKind == 2) {
@@ -378,53 +393,54 @@ void CTelvaView::BeginTransform()
             return;
         }
         if (pObj->HasBothEnds()) {
-            BeginSingleTransform();
+            BeginSingleTransform(drag);
             return;
         }
     }
     if (m_nSelectionKind == 1) {
-        if (IsRotatingHandle(m_nDragHandle)) {
+        if (IsRotatingHandle(nHandle)) {
             ObjectListWalk::ForEach(m_selection, [&](CTelvaObj* pObj) { pObj->SaveCoords(c.x, c.y); });
-        } else if (IsSkewingHandle(m_nDragHandle)) {
-            SetSkewAnchor(m_rcSelection, m_nDragHandle);
-            const CPoint f = m_ptFixedPoint;
+        } else if (IsSkewingHandle(nHandle)) {
+            SetSkewAnchor(drag, m_rcSelection, nHandle);
+            const CPoint f = drag.m_ptFixedPoint;
             ObjectListWalk::ForEach(m_selection, [&](CTelvaObj* pObj) { pObj->SaveCoords(f.x, f.y); });
         }
         return;
     }
-    if (m_nDragHandle >= 1 && m_nDragHandle <= 4)
+    if (nHandle >= 1 && nHandle <= 4)
         ObjectListWalk::ForEach(m_selection, [&](CTelvaObj* pObj) { pObj->SaveCoords(c.x, c.y); });
 }
 
-void CTelvaView::BeginSingleTransform()
+void CTelvaView::BeginSingleTransform(CSelectionDrag& drag)
 {
     if (m_selection.IsEmpty())
         return;
     CTelvaObj* pObj = static_cast<CTelvaObj*>(m_selection.GetHead());
-    const int h = m_nDragHandle;
+    const int h = drag.GetDragHandle();
     if (h == 9)
         return;
     // The corners of the object's own frame are tracked against the pasteboard as it turns.
     if (h == 1 || h == 3 || h == 5 || h == 7) {
-        InitTrackCorners(m_ptRotateCenter.x, m_ptRotateCenter.y);
+        InitTrackCorners(drag, m_ptRotateCenter.x, m_ptRotateCenter.y);
         pObj->SaveCoords(m_ptRotateCenter.x, m_ptRotateCenter.y);
         return;
     }
     CRect active;
     pObj->GetActiveBounds(active);
-    SetSkewAnchor(active, h);
-    InitTrackCorners(m_ptFixedPoint.x, m_ptFixedPoint.y);
-    pObj->SaveCoords(m_ptFixedPoint.x, m_ptFixedPoint.y);
+    SetSkewAnchor(drag, active, h);
+    const CPoint f = drag.m_ptFixedPoint;
+    InitTrackCorners(drag, f.x, f.y);
+    pObj->SaveCoords(f.x, f.y);
 }
 
-void CTelvaView::EndTransform()
+void CTelvaView::EndTransform(int nHandle)
 {
     if (m_selection.GetCount() == 1 && m_nSelectionKind == 2) {
-        if (m_nDragHandle != 5)
+        if (nHandle != 5)
             static_cast<CTelvaObj*>(m_selection.GetHead())->FreeFrameCoords(this);
         return;
     }
-    const BOOL bSaved = m_nSelectionKind == 1 ? m_nDragHandle != 9 : m_nDragHandle < 5;
+    const BOOL bSaved = m_nSelectionKind == 1 ? nHandle != 9 : nHandle < 5;
     if (bSaved)
         ObjectListWalk::ForEach(m_selection, [&](CTelvaObj* pObj) { pObj->FreeSavedCoords(this); });
 }
@@ -469,7 +485,7 @@ void CTelvaView::AutoScrollToPoint(CPoint point)
     const int nMode = m_nTrackMode;
     enum { kNone, kCreate, kObject, kSelect } paused = kNone;
     if (nMode != 0) {
-        if (m_bHandlesHidden) {
+        if (AreHandlesHidden()) {
             SetCreateTrackDC(0);
             paused = kCreate;
         } else if (GetCurrentTool() == kShapeTool) {

@@ -590,7 +590,6 @@ double CTelvaView::SkewByPanel(double angle, BOOL bHorizontal, CPoint& anchor)
     const CRect& stored = m_rcSelection;
     anchor = bHorizontal ? CPoint((stored.left + stored.right) / 2, stored.bottom)
                          : CPoint(stored.left, (stored.top + stored.bottom) / 2);
-    m_ptFixedPoint = anchor;
     const double factor = std::tan(angle);
     const CRect skewed = SkewRect(GetSelectionRect(), anchor.x, anchor.y, factor, bHorizontal);
     if (angle == 0.0 || !IsInPasteboard(skewed.left, skewed.top) || !IsInPasteboard(skewed.right, skewed.bottom))

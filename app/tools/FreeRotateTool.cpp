@@ -7,6 +7,8 @@ CFreeRotateTool::CFreeRotateTool() : CSelectTool(CTelvaView::kRotateTool) {}
 
 void CFreeRotateTool::OnCancel(CTelvaView* pView)
 {
-    // Esc leaves rotate and skew mode for the select tool.
+    // The turn, skew or move in progress gives the objects back while this mode's handles are
+    // still the ones it tracked; then Esc leaves rotate and skew mode for the select tool.
+    CancelInteraction(pView);
     CViewTool::OnCancel(pView);
 }

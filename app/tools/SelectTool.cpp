@@ -1,15 +1,19 @@
 // The select tool's press, moves, release, double-click and Esc. The tool decides what a press
-// means and in which order the view's tracking and finishing steps run; the geometry and the
-// undo records belong to the view.
+// means, makes the drag it begins and decides in which order the view's tracking and finishing
+// steps run on that drag; the geometry and the undo records belong to the view.
 #include "app/tools/SelectTool.h"
 
 #include <memory>
 
+#include "commands/RubberBandDrag.h"
+#include "commands/SelectionDrag.h"
+#include "commands/SelectionMoveDrag.h"
+#include "commands/SelectionResizeDrag.h"
+#include "commands/SelectionTurnDrag.h"
 #include "commands/TelvaView.h"
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
 #include "model/ViewUpdateHint.h"
-#include "platform/gdi/mfc/DC.h"
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/UiTypes.h"
 #include "platform/ui/WindowApi.h"
@@ -19,7 +23,8 @@ namespace {
 
 CTelvaObj* SingleSelected(CTelvaView* pView)
 {
-    return pView->m_selection.GetCount() == 1 ? static_cast<CTelvaObj*>(pView->m_selection.GetHead()) : nullptr;
+    const CObList& selection = pView->GetSelection();
+    return selection.GetCount() == 1 ? static_cast<CTelvaObj*>(selection.GetHead()) : nullptr;
 }
 
 CPoint ToDoc(CTelvaView* pView, CPoint point)
@@ -35,6 +40,14 @@ CPoint Snapped(CTelvaView* pView, CPoint docPt)
     return docPt;
 }
 
+// The object's own centre becomes the rotation centre (an object without one leaves it).
+void TakeCentreOf(CTelvaView* pView, CTelvaObj* pObj)
+{
+    CPoint centre = pView->GetRotationCentre();
+    pObj->GetCenter(centre);
+    pView->SetRotationCentre(centre);
+}
+
 CPoint ToClient(CTelvaView* pView, CPoint docPt)
 {
     pView->DocToClient(docPt);
@@ -47,9 +60,19 @@ CSelectTool::CSelectTool() : CViewTool(CTelvaView::kSelectTool) {}
 
 CSelectTool::CSelectTool(int nToolId) : CViewTool(nToolId) {}
 
+CSelectTool::~CSelectTool() = default;
+
 CSelectTool* CSelectTool::Get()
 {
     return static_cast<CSelectTool*>(FindTool(CTelvaView::kSelectTool));
+}
+
+CSelectTool* CSelectTool::GetCurrentSelectTool()
+{
+    const int nTool = CTelvaView::GetCurrentTool();
+    if (nTool != CTelvaView::kSelectTool && nTool != CTelvaView::kRotateTool)
+        return nullptr;
+    return static_cast<CSelectTool*>(FindTool(nTool));
 }
 
 BOOL CSelectTool::IsOwnToolCurrent() const
@@ -57,56 +80,92 @@ BOOL CSelectTool::IsOwnToolCurrent() const
     return CTelvaView::GetCurrentTool() == m_toolId;
 }
 
-void CSelectTool::DrawBand(CTelvaView* pView, const CPoint& corner)
+CToolInteraction* CSelectTool::GetInteraction()
 {
-    std::unique_ptr<CDC> pDC(pView->CreateClientDC());
-    CRect band(s_downPoint, corner);
-    band.NormalizeRect();
-    pDC->DrawFocusRect(&band);
+    return m_pInteraction.get();
+}
+
+CSelectionDrag* CSelectTool::GetSelectionDrag() const
+{
+    return dynamic_cast<CSelectionDrag*>(m_pInteraction.get());
+}
+
+CRubberBandDrag* CSelectTool::GetRubberBand() const
+{
+    return dynamic_cast<CRubberBandDrag*>(m_pInteraction.get());
+}
+
+CSelectionDrag& CSelectTool::BeginSelectionDrag(std::unique_ptr<CSelectionDrag> pDrag)
+{
+    CSelectionDrag& drag = *pDrag;
+    m_pInteraction = std::move(pDrag);
+    return drag;
+}
+
+void CSelectTool::DropInteraction()
+{
+    m_pInteraction.reset();
 }
 
 // ---- Press ----------------------------------------------------------------------------------------
 
 void CSelectTool::OnLButtonDown(CTelvaView* pView, UINT nFlags, const CPoint& point)
 {
-    pView->m_bRightButtonInDrag = FALSE;
-    pView->m_bWrapHit = FALSE;
+    DropInteraction();
     const CPoint docPt = ToDoc(pView, point);
-    pView->m_nDragMode = 0;
-    // A handle number left from an earlier drag must not turn this press's move into a
-    // handle drag of the feedback.
-    pView->m_nDragHandle = 0;
-    if (!pView->m_selection.IsEmpty()) {
-        CPoint handlePoint(0, 0);
-        if (const int nHandle = HitTestHandle(pView, docPt, handlePoint)) {
-            pView->m_nDragMode = 3;
-            pView->m_nDragHandle = nHandle;
-            pView->m_ptHandleStart = handlePoint;
-        }
-    }
-    if (pView->m_nDragMode == 0) {
-        CTelvaObj* pObj = pView->GetDocument()->ObjectAt(docPt, pView);
-        pView->m_bHitIsBlend = FALSE;
-        if (pObj)
-            PressObject(pView, nFlags, pObj);
+    int nHandle = 0;
+    CPoint handlePoint(0, 0);
+    if (!pView->GetSelection().IsEmpty())
+        nHandle = HitTestHandle(pView, docPt, handlePoint);
+    // A mixed selection's handle switches to rotate and skew mode, whose tool object then owns
+    // the drag.
+    CSelectTool* pOwner = GetCurrentSelectTool();
+    if (pOwner == nullptr)
+        pOwner = this;
+    if (nHandle != 0) {
+        // Under rotate and skew mode the handles turn and skew; under the select tool they resize.
+        std::unique_ptr<CSelectionDrag> pDrag;
+        if (CTelvaView::GetCurrentTool() == CTelvaView::kRotateTool)
+            pDrag = std::make_unique<CSelectionTurnDrag>(pView);
         else
-            PressEmptySpace(pView, nFlags, point);
+            pDrag = std::make_unique<CSelectionResizeDrag>(pView);
+        CSelectionDrag& drag = pOwner->BeginSelectionDrag(std::move(pDrag));
+        drag.SetDragHandle(nHandle);
+        drag.m_ptHandleStart = handlePoint;
+        // A handle drag of a blend ends as the press that selected it found it.
+        drag.m_bHitIsBlend = Get()->m_bHitIsBlend;
+        PrepareSelectionDrag(pView, drag, point, docPt);
+    } else if (CTelvaObj* pObj = pView->GetDocument()->ObjectAt(docPt, pView)) {
+        const BOOL bHitIsBlend = PressObject(pView, nFlags, pObj);
+        Get()->m_bHitIsBlend = bHitIsBlend;
+        CSelectionDrag& drag = pOwner->BeginSelectionDrag(std::make_unique<CSelectionMoveDrag>(pView));
+        drag.m_bHitIsBlend = bHitIsBlend;
+        PrepareSelectionDrag(pView, drag, point, docPt);
+    } else {
+        Get()->m_bHitIsBlend = FALSE;
+        PressEmptySpace(pView, nFlags, point);
+        pView->SetStoredSelectionRect(pView->GetSelectionRect());
+        m_pInteraction->SetDragAnchor(docPt);
     }
-    pView->m_rcDragStart = pView->m_rcSelection = pView->GetSelectionRect();
-    if (pView->m_nDragMode == 2 || pView->m_nDragMode == 3) {
-        pView->m_nTrackMode = 0;
-        pView->m_bDragOutline = pView->SelectionIsComplex();
-        if (CTelvaView::GetCurrentTool() == CTelvaView::kSelectTool) {
-            CRect r = pView->m_rcSelection;
-            r.NormalizeRect();
-            pView->m_ptRotateCenter = r.CenterPoint();
-        }
-        pView->m_ptAccepted = pView->m_nDragMode == 3 ? pView->m_ptHandleStart : docPt;
-        pView->UpdateTransformPages();
-    }
-    pView->m_bWrapDirty = pView->SelectionWrapsText() || pView->SelectionHasWrappedFrame();
-    pView->m_ptDragAnchor = docPt;
     CViewTool::OnLButtonDown(pView, nFlags, point);
+}
+
+void CSelectTool::PrepareSelectionDrag(CTelvaView* pView, CSelectionDrag& drag, const CPoint& point,
+                                       const CPoint& docPt)
+{
+    drag.m_ptDown = point;
+    drag.m_rcDragStart = pView->GetSelectionRect();
+    pView->SetStoredSelectionRect(drag.m_rcDragStart);
+    pView->SetTrackMode(0);
+    drag.m_bDragOutline = pView->SelectionIsComplex();
+    if (CTelvaView::GetCurrentTool() == CTelvaView::kSelectTool) {
+        CRect r = drag.m_rcDragStart;
+        r.NormalizeRect();
+        pView->SetRotationCentre(r.CenterPoint());
+    }
+    drag.m_ptAccepted = drag.IsHandleDrag() ? drag.m_ptHandleStart : docPt;
+    pView->UpdateTransformPages();
+    drag.SetDragAnchor(docPt);
 }
 
 int CSelectTool::HitTestHandle(CTelvaView* pView, const CPoint& docPt, CPoint& handlePoint)
@@ -135,56 +194,56 @@ int CSelectTool::HitTestHandle(CTelvaView* pView, const CPoint& docPt, CPoint& h
     }
 }
 
-void CSelectTool::PressObject(CTelvaView* pView, UINT nFlags, CTelvaObj* pObj)
+BOOL CSelectTool::PressObject(CTelvaView* pView, UINT nFlags, CTelvaObj* pObj)
 {
+    BOOL bHitIsBlend = FALSE;
     if (pObj->HasBothEnds()) {
-        pView->m_bHitIsBlend = pObj->IsBlend();
-        pObj->GetCenter(pView->m_ptRotateCenter);
+        bHitIsBlend = pObj->IsBlend();
+        TakeCentreOf(pView, pObj);
     }
-    pView->m_nDragMode = 2;
     const BOOL bShift = (nFlags & kShiftKey) != 0;
     if (!pView->IsSelected(pObj)) {
         if (pObj->m_bLocked) {
             pView->AddLockedSelection(pObj, bShift);
         } else {
-            if (pView->m_lockedList.IsEmpty()) {
-                pView->InvalidateTrackerRect(pView->m_rcSelection);
+            if (pView->GetLockedList().IsEmpty()) {
+                pView->InvalidateTrackerRect(pView->GetStoredSelectionRect());
             } else {
                 pView->InvalidateTrackerRect(pView->m_rcLocked);
-                pView->m_lockedList.RemoveAll();
+                pView->ClearLockedList();
                 pView->UpdateWindow();
             }
             pView->Select(pObj, bShift);
             pView->m_bMarqueeSelection = FALSE;
             if (CTelvaView::GetCurrentTool() == CTelvaView::kRotateTool) {
-                CRect r = pView->m_selection.GetCount() == 1 ? pObj->m_rcBounds : pView->m_rcSelection;
+                const BOOL bAlone = pView->GetSelection().GetCount() == 1;
+                CRect r = bAlone ? pObj->m_rcBounds : pView->GetStoredSelectionRect();
                 r.NormalizeRect();
-                pView->m_ptRotateCenter = r.CenterPoint();
+                pView->SetRotationCentre(r.CenterPoint());
                 // A blend alone turns the part just made active about that part's centre.
-                if (pView->m_selection.GetCount() == 1 && pObj->HasBothEnds())
-                    pObj->GetCenter(pView->m_ptRotateCenter);
+                if (bAlone && pObj->HasBothEnds())
+                    TakeCentreOf(pView, pObj);
             }
         }
     }
     if (nFlags & kControlKey)
         pView->DuplicateSelection();
+    return bHitIsBlend;
 }
 
 void CSelectTool::PressEmptySpace(CTelvaView* pView, UINT nFlags, const CPoint& point)
 {
     if (!(nFlags & kShiftKey)) {
         pView->GetDocument()->UpdateAllViews(nullptr, ViewUpdateHint::kSelection, nullptr);
-        pView->m_selection.RemoveAll();
-        if (!pView->m_lockedList.IsEmpty()) {
-            pView->m_nTrackMode = 0;
+        pView->ClearSelectionList();
+        if (!pView->GetLockedList().IsEmpty()) {
+            pView->SetTrackMode(0);
             pView->InvalidateTrackerRect(pView->m_rcLocked);
-            pView->m_lockedList.RemoveAll();
+            pView->ClearLockedList();
             pView->UpdateWindow();
         }
     }
-    pView->m_nDragMode = 1;
-    s_downPoint = point;
-    DrawBand(pView, point);
+    m_pInteraction = std::make_unique<CRubberBandDrag>(pView, point);
 }
 
 // ---- Moves ----------------------------------------------------------------------------------------
@@ -206,15 +265,17 @@ void CSelectTool::OnMouseMove(CTelvaView* pView, UINT nFlags, const CPoint& poin
         HoverCursor(pView, nFlags, point);
         return;
     }
-    if (pView->m_nDragMode == 1) {
+    if (GetRubberBand()) {
         MoveRubberBand(pView, point);
         return;
     }
     const CPoint docPt = Snapped(pView, ToDoc(pView, point));
-    if (!pView->m_bHandlesHidden)
-        MoveTrackedSelection(pView, nFlags, point, docPt);
-    else if (!pView->m_selection.IsEmpty())
-        MoveCreatedObject(pView, nFlags, point, docPt);
+    if (pView->AreHandlesHidden()) {
+        if (!pView->GetSelection().IsEmpty())
+            MoveCreatedObject(pView, nFlags, point, docPt);
+    } else if (CSelectionDrag* pDrag = GetSelectionDrag()) {
+        MoveTrackedSelection(pView, *pDrag, point, docPt);
+    }
 }
 
 void CSelectTool::MoveRubberBand(CTelvaView* pView, const CPoint& point)
@@ -226,48 +287,46 @@ void CSelectTool::MoveRubberBand(CTelvaView* pView, const CPoint& point)
         pView->SnapToGrid(doc);
         corner = ToClient(pView, doc);
     }
-    DrawBand(pView, s_lastPoint);
-    DrawBand(pView, corner);
+    GetRubberBand()->MoveTo(pView, corner);
     CViewTool::OnMouseMove(pView, 0, corner);
 }
 
-void CSelectTool::MoveTrackedSelection(CTelvaView* pView, UINT nFlags, const CPoint& point, const CPoint& docPt)
+void CSelectTool::MoveTrackedSelection(CTelvaView* pView, CSelectionDrag& drag, const CPoint& point,
+                                       const CPoint& docPt)
 {
-    if (pView->m_nDragMode == 2 && IsOutsideDocumentFrame(pView, point)) {
-        DragOutOfView(pView);
+    if (drag.IsMove() && IsOutsideDocumentFrame(pView, point)) {
+        DragOutOfView(pView, drag);
         return;
     }
-    const int dx = docPt.x - pView->m_ptDragAnchor.x;
-    const int dy = docPt.y - pView->m_ptDragAnchor.y;
+    const CPoint anchor = drag.GetDragAnchor();
+    const int dx = docPt.x - anchor.x;
+    const int dy = docPt.y - anchor.y;
     if (dx == 0 && dy == 0)
         return;
-    if (pView->m_nTrackMode == 0) {
-        BeginTracking(pView, docPt);
-    } else if (pView->m_nDragMode == 2) {
+    if (pView->GetTrackMode() == 0) {
+        BeginTracking(pView, drag, docPt);
+    } else if (drag.IsMove()) {
         pView->DragSelectionBy(0, 0);
         if (ScrollIfOutside(pView, point, docPt)) {
-            pView->m_bScrolled = TRUE;
+            drag.m_bScrolled = TRUE;
             pView->DragSelectionBy(0, 0);
         }
         pView->DragSelectionBy(dx, dy);
-        if (pView->m_bScrolled)
-            pView->m_rcRedraw = pView->GetRedrawRectWithWrap(pView->m_rcSelection);
-    } else if (pView->m_nDragMode == 3 && pView->m_nDragHandle != 0) {
+        if (drag.m_bScrolled)
+            drag.m_rcRedraw = pView->GetRedrawRectWithWrap(pView->GetStoredSelectionRect());
+    } else if (drag.IsHandleDrag() && drag.GetDragHandle() != 0) {
         pView->DragSelectionBy(0, 0);
         const BOOL bScrolled = ScrollIfOutside(pView, point, docPt);
         if (bScrolled)
             pView->DragSelectionBy(0, 0);
-        pView->DragHandleTo(pView->m_nDragHandle, docPt.x, docPt.y);
+        pView->DragHandleTo(drag.GetDragHandle(), docPt.x, docPt.y);
         if (bScrolled) {
-            pView->m_rcSelection = pView->GetSelectionRect();
-            pView->m_rcRedraw = pView->GetRedrawRectWithWrap(pView->m_rcSelection);
+            pView->SetStoredSelectionRect(pView->GetSelectionRect());
+            drag.m_rcRedraw = pView->GetRedrawRectWithWrap(pView->GetStoredSelectionRect());
         }
     }
-    (void)nFlags;
-    pView->m_ptDragAnchor = docPt;
-    if (pView->m_nDragMode == 3 && IsOwnToolCurrent())
-        s_lastPoint = point;
-    SetDragCursor(pView);
+    drag.SetDragAnchor(docPt);
+    SetDragCursor(pView, drag);
 }
 
 BOOL CSelectTool::IsOutsideDocumentFrame(CTelvaView* pView, const CPoint& point)
@@ -284,36 +343,34 @@ BOOL CSelectTool::IsOutsideDocumentFrame(CTelvaView* pView, const CPoint& point)
     return !frame.PtInRect(screen);
 }
 
-void CSelectTool::DragOutOfView(CTelvaView* pView)
+void CSelectTool::DragOutOfView(CTelvaView* pView, CSelectionDrag& drag)
 {
     // The move ends as Esc ends it, so that the objects leave from where they were and only
     // the drop (or a move out of this document) records anything.
-    if (pView->m_nTrackMode != 0)
-        pView->CancelSelectionDrag();
+    if (pView->GetTrackMode() != 0)
+        pView->CancelSelectionDrag(drag);
+    const CPoint grab = drag.m_ptDown;
+    DropInteraction();
     pView->ReleaseCapture();
-    pView->DragSelection(s_downPoint);
-    pView->m_nTrackMode = 0;
-    pView->m_nDragMode = 0;
-    pView->m_nDragHandle = 0;
-    pView->m_bScrolled = FALSE;
-    s_lastPoint = s_downPoint;
+    pView->DragSelection(grab);
+    pView->SetTrackMode(0);
 }
 
-void CSelectTool::BeginTracking(CTelvaView* pView, const CPoint& docPt)
+void CSelectTool::BeginTracking(CTelvaView* pView, CSelectionDrag& drag, const CPoint& docPt)
 {
     pView->ClearReflowList();
-    pView->m_rcSelectionCopy = pView->GetSelectionRect();
-    pView->m_rcDragStart = pView->m_rcSelectionCopy;
-    pView->m_rcSelection = pView->m_rcSelectionCopy;
-    pView->m_rcRedraw = pView->GetRedrawRectWithWrap(pView->m_rcDragStart);
-    pView->m_ptCenterAtStart = pView->m_ptRotateCenter;
-    if (!pView->m_bDragOutline) {
+    pView->SetSelectionCopyRect(pView->GetSelectionRect());
+    drag.m_rcDragStart = pView->GetSelectionCopyRect();
+    pView->SetStoredSelectionRect(drag.m_rcDragStart);
+    drag.m_rcRedraw = pView->GetRedrawRectWithWrap(drag.m_rcDragStart);
+    drag.m_ptCenterAtStart = pView->GetRotationCentre();
+    if (!drag.m_bDragOutline) {
         pView->OnDragHook();
-        pView->TrackSelection(docPt);
-        if (pView->m_nDragMode == 3 && CTelvaView::GetCurrentTool() == CTelvaView::kRotateTool)
-            pView->BeginTransform();
+        pView->TrackSelection(drag, docPt);
+        if (drag.IsHandleDrag() && CTelvaView::GetCurrentTool() == CTelvaView::kRotateTool)
+            pView->BeginTransform(drag);
     } else {
-        pView->TrackSelection(docPt);
+        pView->TrackSelection(drag, docPt);
     }
     pView->SetSelectTrackDC(1);
 }
@@ -323,42 +380,41 @@ BOOL CSelectTool::ScrollIfOutside(CTelvaView* pView, const CPoint& point, const 
     if (!pView->IsOutsideClient(point))
         return FALSE;
     pView->AutoScrollToPoint(point);
+    // A drawing tool that hands its moves here reads the last point tracked.
     s_lastPoint = ToClient(pView, docPt);
     return TRUE;
 }
 
 void CSelectTool::MoveCreatedObject(CTelvaView* pView, UINT nFlags, const CPoint& point, const CPoint& docPt)
 {
-    if (pView->m_nTrackMode == 0) {
-        CTelvaObj* pHead = static_cast<CTelvaObj*>(pView->m_selection.GetHead());
-        pView->m_rcSelection = pHead->m_rcBounds;
-        pView->m_rcDragStart = pHead->m_rcBounds;
-        pView->m_bDragOutline = FALSE;
+    if (pView->GetTrackMode() == 0) {
+        CTelvaObj* pHead = static_cast<CTelvaObj*>(pView->GetSelection().GetHead());
+        pView->SetStoredSelectionRect(pHead->m_rcBounds);
         pView->SetCreateTrackDC(1);
         s_lastPoint = point;
     } else {
         pView->DragSelectionBy(0, 0);
         if (ScrollIfOutside(pView, point, docPt))
             pView->DragSelectionBy(0, 0);
-        pView->DragHandleTo(pView->m_nDragHandle, docPt.x, docPt.y);
+        pView->DragHandleTo(pView->GetDragHandle(), docPt.x, docPt.y);
     }
     (void)nFlags;
-    pView->m_ptDragAnchor = docPt;
+    pView->SetDragAnchor(docPt);
 }
 
-void CSelectTool::SetDragCursor(CTelvaView* pView)
+void CSelectTool::SetDragCursor(CTelvaView* pView, const CSelectionDrag& drag)
 {
-    if (pView->m_nDragMode == 3 && IsOwnToolCurrent()) {
-        if (pView->m_selection.IsEmpty())
+    if (drag.IsHandleDrag() && IsOwnToolCurrent()) {
+        if (pView->GetSelection().IsEmpty())
             return;
         CTelvaObj* pSingle = SingleSelected(pView);
         if (pSingle && pView->m_nSelectionKind == 2)
-            ::SetCursor(pSingle->GetHandleCursor(pView->m_nDragHandle, pView));
+            ::SetCursor(pSingle->GetHandleCursor(drag.GetDragHandle(), pView));
         else
-            ::SetCursor(pView->GetHandleCursor(pView->m_nDragHandle));
+            ::SetCursor(pView->GetHandleCursor(drag.GetDragHandle()));
         return;
     }
-    if (pView->m_nDragMode == 2 && IsOwnToolCurrent())
+    if (drag.IsMove() && IsOwnToolCurrent())
         ::SetCursor(pView->LoadStandardCursor(IDC_SIZEALL));
     else
         ::SetCursor(pView->LoadStandardCursor(IDC_ARROW));
@@ -368,7 +424,7 @@ void CSelectTool::HoverCursor(CTelvaView* pView, UINT nFlags, const CPoint& poin
 {
     if (!IsOwnToolCurrent())
         return;
-    if (!pView->m_selection.IsEmpty()) {
+    if (!pView->GetSelection().IsEmpty()) {
         const CPoint docPt = ToDoc(pView, point);
         CPoint handlePoint(0, 0);
         CTelvaObj* pSingle = SingleSelected(pView);
@@ -397,6 +453,34 @@ void CSelectTool::HoverSingleObject(CTelvaView* pView, UINT nFlags, const CPoint
         CViewTool::OnMouseMove(pView, nFlags, point);
 }
 
+void CSelectTool::MoveCreatedLine(CTelvaView* pView, UINT nFlags, const CPoint& point, CTelvaObj* pObj)
+{
+    CDrawLine* pLine = static_cast<CDrawLine*>(pObj);
+    const CPoint docPt = Snapped(pView, ToDoc(pView, point));
+    if (pView->GetTrackMode() == 0) {
+        pView->m_rcRedraw = pLine->m_rcBounds;
+        pView->SetSelectionCopyRect(pLine->m_rcBounds);
+        pView->SetStoredSelectionRect(pLine->m_rcBounds);
+        pView->SetTrackRect(pLine->m_rcBounds);
+        pView->SetCreateTrackDC(1);
+    }
+    // A new line is a drag of its end handle; a step outside the window scrolls the view first
+    // and takes the line tool's redraw area along.
+    if (pView->GetDragHandle() != 0) {
+        const BOOL bOutside = pView->IsOutsideClient(point);
+        if (bOutside) {
+            pView->m_bScrolled = TRUE;
+            pView->AutoScrollToPoint(point);
+            pView->UpdateWindow();
+        }
+        pLine->TrackEndpoint(pView, nFlags, docPt.x, docPt.y);
+        if (bOutside)
+            pView->m_rcRedraw = pLine->m_rcBounds;
+    }
+    pView->SetDragAnchor(docPt);
+    s_lastPoint = point;
+}
+
 void CSelectTool::MoveLine(CTelvaView* pView, UINT nFlags, const CPoint& point, CTelvaObj* pObj)
 {
     CDrawLine* pLine = static_cast<CDrawLine*>(pObj);
@@ -404,14 +488,24 @@ void CSelectTool::MoveLine(CTelvaView* pView, UINT nFlags, const CPoint& point, 
         HoverSingleObject(pView, nFlags, point, pLine);
         return;
     }
-    if (pView->m_nDragMode == 1) {
+    if (GetRubberBand()) {
         MoveRubberBand(pView, point);
         return;
     }
+    if (pView->AreHandlesHidden()) {
+        MoveCreatedLine(pView, nFlags, point, pLine);
+        return;
+    }
+    CSelectionDrag* pDrag = GetSelectionDrag();
+    if (!pDrag)
+        return;
+    CSelectionDrag& drag = *pDrag;
     const CPoint docPt = Snapped(pView, ToDoc(pView, point));
-    if (pView->m_nTrackMode == 0) {
-        pView->m_rcRedraw = pView->m_rcSelectionCopy = pView->m_rcSelection = pView->m_rcDragStart = pLine->m_rcBounds;
-        pView->m_rcTrack = pLine->m_rcBounds;
+    if (pView->GetTrackMode() == 0) {
+        drag.m_rcRedraw = drag.m_rcDragStart = pLine->m_rcBounds;
+        pView->SetSelectionCopyRect(pLine->m_rcBounds);
+        pView->SetStoredSelectionRect(pLine->m_rcBounds);
+        drag.SetTrackRect(pLine->m_rcBounds);
         pView->SetCreateTrackDC(1);
     }
     // The first move moves the line too, so that it stays under the pointer.
@@ -419,25 +513,22 @@ void CSelectTool::MoveLine(CTelvaView* pView, UINT nFlags, const CPoint& point, 
     auto step = [&](void (CDrawLine::*track)(CObjectView*, UINT, int, int)) {
         const BOOL bOutside = pView->IsOutsideClient(point);
         if (bOutside) {
-            pView->m_bScrolled = TRUE;
+            drag.m_bScrolled = TRUE;
             pView->AutoScrollToPoint(point);
             pView->UpdateWindow();
         }
         (pLine->*track)(pView, nFlags, docPt.x, docPt.y);
-        if (bOutside) {
-            s_lastPoint = ToClient(pView, docPt);
-            pView->m_rcRedraw = pLine->m_rcBounds;
-        }
+        if (bOutside)
+            drag.m_rcRedraw = pLine->m_rcBounds;
     };
-    if (pView->m_nDragMode == 2)
+    if (drag.IsMove())
         step(&CDrawLine::TrackMove);
-    else if (pView->m_nDragMode == 3 && pView->m_nDragHandle != 0)
+    else if (drag.IsHandleDrag() && drag.GetDragHandle() != 0)
         step(&CDrawLine::TrackEndpoint);
-    pView->m_ptDragAnchor = docPt;
-    s_lastPoint = point;
-    if (pView->m_nDragMode == 3 && IsOwnToolCurrent()) {
-        if (!pView->m_selection.IsEmpty())
-            ::SetCursor(pLine->GetHandleCursor(pView->m_nDragHandle, pView));
+    drag.SetDragAnchor(docPt);
+    if (drag.IsHandleDrag() && IsOwnToolCurrent()) {
+        if (!pView->GetSelection().IsEmpty())
+            ::SetCursor(pLine->GetHandleCursor(drag.GetDragHandle(), pView));
     } else if (IsOwnToolCurrent()) {
         CViewTool::OnMouseMove(pView, nFlags, point);
     }
@@ -447,26 +538,35 @@ void CSelectTool::MoveLine(CTelvaView* pView, UINT nFlags, const CPoint& point, 
 
 void CSelectTool::OnLButtonUp(CTelvaView* pView, UINT nFlags, const CPoint& point)
 {
+    // The drag ends with this release whatever it did.
+    std::unique_ptr<CToolInteraction> pEnding = std::move(m_pInteraction);
+    auto* pDrag = dynamic_cast<CSelectionDrag*>(pEnding.get());
+    auto* pBand = dynamic_cast<CRubberBandDrag*>(pEnding.get());
     CTelvaObj* pSingle = SingleSelected(pView);
-    if (pSingle && pSingle->HasBothEnds() && pView->m_nDragMode != 1) {
-        ReleaseBlend(pView, nFlags, point, pSingle);
+    if (pSingle && pSingle->HasBothEnds() && !pBand) {
+        if (pDrag && pView->HasCapture())
+            ReleaseBlend(pView, *pDrag, pSingle);
+        CViewTool::OnLButtonUp(pView, nFlags, point);
         return;
     }
-    if (pSingle && pSingle->IsLine() && !pView->m_bHandlesHidden && pView->m_nDragMode != 1) {
-        ReleaseLine(pView, nFlags, point, pSingle);
+    if (pSingle && pSingle->IsLine() && !pView->AreHandlesHidden() && !pBand) {
+        if (pDrag && pView->HasCapture() && pView->GetTrackMode() != 0)
+            ReleaseLine(pView, *pDrag, pSingle);
+        if (m_toolId == CTelvaView::kSelectTool)
+            m_bBandSelected = FALSE;
+        CViewTool::OnLButtonUp(pView, nFlags, point);
         return;
     }
     if (m_toolId == CTelvaView::kSelectTool)
-        pView->m_bBandSelected = FALSE;
+        m_bBandSelected = FALSE;
     if (pView->HasCapture()) {
-        const int nMode = pView->m_nDragMode;
-        if (nMode == 1)
-            ReleaseRubberBand(pView);
-        else if ((nMode == 2 || nMode == 3) && pView->m_nTrackMode != 0)
-            ReleaseTrackedDrag(pView);
-        if (pView->m_nTrackMode != 0)
+        if (pBand)
+            ReleaseRubberBand(pView, *pBand);
+        else if (pDrag && pView->GetTrackMode() != 0)
+            ReleaseTrackedDrag(pView, *pDrag);
+        if (pView->GetTrackMode() != 0)
             pView->SetSelectTrackDC(0);
-        if (nMode == 2 || nMode == 3) {
+        if (pDrag) {
             pView->ReflowWrappedStories();
             pView->UpdateTextFramesBar();
         }
@@ -475,135 +575,128 @@ void CSelectTool::OnLButtonUp(CTelvaView* pView, UINT nFlags, const CPoint& poin
     CViewTool::OnLButtonUp(pView, nFlags, point);
 }
 
-void CSelectTool::ReleaseRubberBand(CTelvaView* pView)
+void CSelectTool::ReleaseRubberBand(CTelvaView* pView, const CRubberBandDrag& band)
 {
-    if (pView->m_nTrackMode != 0)
+    if (pView->GetTrackMode() != 0)
         pView->SetSelectTrackDC(0);
-    DrawBand(pView, s_lastPoint);
-    CRect band(s_downPoint, s_lastPoint);
-    pView->SelectInRect(band, TRUE);
+    const CRect bandRect = band.Erase(pView);
+    pView->SelectInRect(bandRect, TRUE);
     pView->m_bMarqueeSelection = TRUE;
     CTelvaObj* pSingle = SingleSelected(pView);
     if (pSingle) {
-        CRect docBand = band;
+        CRect docBand = bandRect;
         docBand.NormalizeRect();
         pView->ClientToDocRect(docBand);
         pSingle->SelectNodesInRect(docBand.left, docBand.top, docBand.right, docBand.bottom, pView);
     }
-    pView->m_rcSelection = pView->GetSelectionRect();
+    pView->SetStoredSelectionRect(pView->GetSelectionRect());
     const int nKind = pSingle ? pSingle->GetObjectKind() : 0;
     const BOOL bRotatable = nKind == 4 || nKind == 5;
     if (bRotatable)
-        pSingle->GetCenter(pView->m_ptRotateCenter);
+        TakeCentreOf(pView, pSingle);
     if (m_toolId == CTelvaView::kSelectTool) {
-        const CPoint center = pView->m_ptRotateCenter;
+        const CPoint center = pView->GetRotationCentre();
         pView->ChangeTool(CTelvaView::GetCurrentTool(), bRotatable ? CTelvaView::kRotateTool : CTelvaView::kSelectTool);
         // Entering rotate and skew mode must keep the object's own centre.
         if (bRotatable)
-            pView->m_ptRotateCenter = center;
+            pView->SetRotationCentre(center);
     }
-    if (pView->m_selection.GetCount() > 1)
+    if (pView->GetSelection().GetCount() > 1)
         pView->NotifySelectionSelected();
-    pView->InvalidateTrackerRect(pView->m_rcSelection);
+    pView->InvalidateTrackerRect(pView->GetStoredSelectionRect());
     if (m_toolId == CTelvaView::kSelectTool)
-        pView->m_bBandSelected = TRUE;
+        m_bBandSelected = TRUE;
 }
 
-void CSelectTool::ReleaseTrackedDrag(CTelvaView* pView)
+void CSelectTool::ReleaseTrackedDrag(CTelvaView* pView, CSelectionDrag& drag)
 {
-    pView->InvalidateTrackerRect(pView->m_rcRedraw);
+    pView->InvalidateTrackerRect(drag.m_rcRedraw);
     // A drag on a locked object leaves nothing selected to move: the document stays as it was.
-    if (pView->m_selection.IsEmpty()) {
+    if (pView->GetSelection().IsEmpty()) {
         pView->SetSelectTrackDC(0);
         return;
     }
-    if (pView->m_bDragOutline)
-        ReleaseOutlineDrag(pView);
+    if (drag.m_bDragOutline)
+        ReleaseOutlineDrag(pView, drag);
     else
-        ReleaseLiveDrag(pView);
+        ReleaseLiveDrag(pView, drag);
     pView->GetDocument()->SetModifiedFlag(TRUE);
 }
 
-void CSelectTool::ReleaseOutlineDrag(CTelvaView* pView)
+void CSelectTool::ReleaseOutlineDrag(CTelvaView* pView, CSelectionDrag& drag)
 {
     pView->SetSelectTrackDC(0);
-    const CPoint release = pView->m_ptDragAnchor;
-    if (pView->m_bRightButtonInDrag)
-        pView->FinishCopyDrag(release.x, release.y);
+    const CPoint release = drag.GetDragAnchor();
+    if (drag.m_bRightButtonInDrag)
+        pView->FinishCopyDrag(drag, release.x, release.y);
     else
-        pView->FinishHandleDrag(release.x, release.y);
-    if (pView->m_bScrolled) {
-        pView->m_bScrolled = FALSE;
+        pView->FinishHandleDrag(drag, release.x, release.y);
+    if (drag.m_bScrolled) {
+        drag.m_bScrolled = FALSE;
         pView->InvalidateAll(FALSE);
     } else {
-        pView->m_rcRedraw = pView->GetRedrawRectWithWrap(pView->m_rcSelection);
-        pView->InvalidateTrackerRect(pView->m_rcSelection);
+        drag.m_rcRedraw = pView->GetRedrawRectWithWrap(pView->GetStoredSelectionRect());
+        pView->InvalidateTrackerRect(pView->GetStoredSelectionRect());
     }
     pView->GetDocument()->UpdateAllViews(pView, ViewUpdateHint::kRedrawAll, nullptr);
 }
 
-void CSelectTool::ReleaseLiveDrag(CTelvaView* pView)
+void CSelectTool::ReleaseLiveDrag(CTelvaView* pView, CSelectionDrag& drag)
 {
     pView->SetSelectTrackDC(0);
-    pView->m_rcSelection = pView->GetSelectionRect();
-    const CPoint release = pView->m_ptDragAnchor;
-    if (pView->m_bRightButtonInDrag)
-        pView->FinishCopyDrag(release.x, release.y);
+    pView->SetStoredSelectionRect(pView->GetSelectionRect());
+    const CPoint release = drag.GetDragAnchor();
+    if (drag.m_bRightButtonInDrag)
+        pView->FinishCopyDrag(drag, release.x, release.y);
     else
-        pView->FinishSelectionDrag(release.x, release.y);
+        pView->FinishSelectionDrag(drag, release.x, release.y);
     CTelvaObj* pSingle = SingleSelected(pView);
-    if (pView->m_bHitIsBlend && pSingle) {
+    if (drag.m_bHitIsBlend && pSingle) {
         pSingle->RecalcBounds();
         pSingle->RecalcBlend(0);
         pView->InvalidateTrackerRect(pSingle->m_rcBounds);
     }
-    if (pView->m_nDragMode == 3) {
+    if (drag.IsHandleDrag()) {
         if (CTelvaView::GetCurrentTool() == CTelvaView::kRotateTool)
-            pView->EndTransform();
+            pView->EndTransform(drag.GetDragHandle());
         else if (CTelvaView::GetCurrentTool() == CTelvaView::kSelectTool)
             pView->UpdateSelectionDependents();
     }
-    if (pView->m_bScrolled) {
-        pView->m_bScrolled = FALSE;
+    if (drag.m_bScrolled) {
+        drag.m_bScrolled = FALSE;
         pView->InvalidateAll(FALSE);
     } else {
-        pView->m_rcSelection = pView->GetSelectionRect();
-        pView->InvalidateTrackerRect(pView->GetRedrawRectWithWrap(pView->m_rcSelection));
+        pView->SetStoredSelectionRect(pView->GetSelectionRect());
+        pView->InvalidateTrackerRect(pView->GetRedrawRectWithWrap(pView->GetStoredSelectionRect()));
     }
     pSingle = SingleSelected(pView);
     if (pSingle) {
         pSingle->m_rcBounds.NormalizeRect();
-        pView->m_rcSelection = pView->GetSelectionRect();
+        pView->SetStoredSelectionRect(pView->GetSelectionRect());
         pView->GetDocument()->UpdateAllViews(nullptr, ViewUpdateHint::kObject, pSingle);
     } else {
-        pView->m_rcSelection = pView->GetSelectionRect();
+        pView->SetStoredSelectionRect(pView->GetSelectionRect());
     }
     pView->GetDocument()->UpdateAllViews(pView, ViewUpdateHint::kRedrawAll, nullptr);
 }
 
-void CSelectTool::ReleaseLine(CTelvaView* pView, UINT nFlags, const CPoint& point, CTelvaObj* pLine)
+void CSelectTool::ReleaseLine(CTelvaView* pView, CSelectionDrag& drag, CTelvaObj* pLine)
 {
-    const int nMode = pView->m_nDragMode;
-    if (pView->HasCapture() && (nMode == 2 || nMode == 3) && pView->m_nTrackMode != 0) {
-        pView->SetCreateTrackDC(0);
-        // The line tracked itself: the stored rectangle catches up before the record measures it.
-        pView->m_rcSelection = pView->GetSelectionRect();
-        const CPoint release = pView->m_ptDragAnchor;
-        if (pView->m_bRightButtonInDrag)
-            pView->FinishCopyDrag(release.x, release.y);
-        else
-            pView->FinishSelectionDrag(release.x, release.y);
-        pView->InvalidateTrackerRect(pView->m_rcRedraw);
-        pView->InvalidateTrackerRect(pView->m_rcSelection);
-        pView->InvalidateObject(pLine);
-        pView->m_rcSelection = pView->GetSelectionRect();
-        pView->UpdateWindow();
-        pView->GetDocument()->UpdateAllViews(pView, ViewUpdateHint::kRedrawAll, nullptr);
-        pView->GetDocument()->SetModifiedFlag(TRUE);
-    }
-    if (m_toolId == CTelvaView::kSelectTool)
-        pView->m_bBandSelected = FALSE;
-    CViewTool::OnLButtonUp(pView, nFlags, point);
+    pView->SetCreateTrackDC(0);
+    // The line tracked itself: the stored rectangle catches up before the record measures it.
+    pView->SetStoredSelectionRect(pView->GetSelectionRect());
+    const CPoint release = drag.GetDragAnchor();
+    if (drag.m_bRightButtonInDrag)
+        pView->FinishCopyDrag(drag, release.x, release.y);
+    else
+        pView->FinishSelectionDrag(drag, release.x, release.y);
+    pView->InvalidateTrackerRect(drag.m_rcRedraw);
+    pView->InvalidateTrackerRect(pView->GetStoredSelectionRect());
+    pView->InvalidateObject(pLine);
+    pView->SetStoredSelectionRect(pView->GetSelectionRect());
+    pView->UpdateWindow();
+    pView->GetDocument()->UpdateAllViews(pView, ViewUpdateHint::kRedrawAll, nullptr);
+    pView->GetDocument()->SetModifiedFlag(TRUE);
 }
 
 // ---- Blends ---------------------------------------------------------------------------------------
@@ -614,56 +707,64 @@ void CSelectTool::MoveBlend(CTelvaView* pView, UINT nFlags, const CPoint& point,
         HoverSingleObject(pView, nFlags, point, pBlend);
         return;
     }
-    if (pView->m_nDragMode == 1) {
+    if (GetRubberBand()) {
         MoveRubberBand(pView, point);
         return;
     }
+    CSelectionDrag* pDrag = GetSelectionDrag();
+    if (!pDrag)
+        return;
+    CSelectionDrag& drag = *pDrag;
     const CPoint docPt = Snapped(pView, ToDoc(pView, point));
-    const int dx = docPt.x - pView->m_ptDragAnchor.x;
-    const int dy = docPt.y - pView->m_ptDragAnchor.y;
+    const CPoint anchor = drag.GetDragAnchor();
+    const int dx = docPt.x - anchor.x;
+    const int dy = docPt.y - anchor.y;
     if (dx == 0 && dy == 0)
         return;
     pView->ClearReflowList();
-    if (pView->m_nTrackMode == 0)
-        BeginBlendTracking(pView, pBlend);
-    if (pView->m_nDragMode == 2) {
+    if (pView->GetTrackMode() == 0)
+        BeginBlendTracking(pView, drag, pBlend);
+    if (drag.IsMove()) {
         pBlend->OnMouseMove(pView, nFlags, docPt.x, docPt.y);
-    } else if (pView->m_nDragMode == 3 && pView->m_nTrackMode != 0) {
+    } else if (drag.IsHandleDrag() && pView->GetTrackMode() != 0) {
         pView->DragObjectBy(0, 0);
         const BOOL bScrolled = ScrollIfOutside(pView, point, docPt);
         if (bScrolled)
             pView->DragObjectBy(0, 0);
-        pView->DragObjectHandleTo(pView->m_nDragHandle, docPt.x, docPt.y);
+        pView->DragObjectHandleTo(drag.GetDragHandle(), docPt.x, docPt.y);
         if (bScrolled) {
-            pView->m_rcSelection = pView->GetSelectionRect();
-            pView->m_rcRedraw = pView->GetRedrawRectWithWrap(pView->m_rcSelection);
+            pView->SetStoredSelectionRect(pView->GetSelectionRect());
+            drag.m_rcRedraw = pView->GetRedrawRectWithWrap(pView->GetStoredSelectionRect());
         }
     }
-    pView->m_ptDragAnchor = docPt;
-    SetDragCursor(pView);
+    drag.SetDragAnchor(docPt);
+    SetDragCursor(pView, drag);
 }
 
-void CSelectTool::BeginBlendTracking(CTelvaView* pView, CTelvaObj* pBlend)
+void CSelectTool::BeginBlendTracking(CTelvaView* pView, CSelectionDrag& drag, CTelvaObj* pBlend)
 {
-    pView->m_rcSelectionCopy = pView->GetSelectionRect();
+    pView->SetSelectionCopyRect(pView->GetSelectionRect());
     CRect active;
     pBlend->GetActiveBounds(active);
-    pView->m_rcSelection = pView->m_rcDragStart = active;
-    pView->m_rcRedraw = pView->GetRedrawRectWithWrap(pView->m_rcSelection);
-    pBlend->GetCenter(pView->m_ptRotateCenter);
-    pView->m_ptCenterAtStart = pView->m_ptRotateCenter;
-    if (pView->m_nDragMode == 3 && CTelvaView::GetCurrentTool() == CTelvaView::kRotateTool)
-        pView->BeginSingleTransform();
-    else if (pView->m_nDragMode == 2)
+    pView->SetStoredSelectionRect(active);
+    drag.m_rcDragStart = active;
+    drag.m_rcRedraw = pView->GetRedrawRectWithWrap(active);
+    TakeCentreOf(pView, pBlend);
+    drag.m_ptCenterAtStart = pView->GetRotationCentre();
+    if (drag.IsHandleDrag() && CTelvaView::GetCurrentTool() == CTelvaView::kRotateTool) {
+        pView->BeginSingleTransform(drag);
+    } else if (drag.IsMove()) {
         // From the press point, so that the first step is not lost: the active part stays
         // under the pointer.
-        pBlend->UpdateSaved(pView->m_ptDragAnchor.x, pView->m_ptDragAnchor.y);
+        const CPoint anchor = drag.GetDragAnchor();
+        pBlend->UpdateSaved(anchor.x, anchor.y);
+    }
     pView->SetSelectTrackDC(1);
 }
 
 void CSelectTool::InvalidateBlendArea(CTelvaView* pView, BOOL bErase)
 {
-    CRect area = pView->GetRedrawRectWithWrap(pView->m_rcSelection);
+    CRect area = pView->GetRedrawRectWithWrap(pView->GetStoredSelectionRect());
     CSize four(4, 4);
     pView->ClientToDocSize(four);
     area.InflateRect(four.cx, four.cy);
@@ -672,76 +773,72 @@ void CSelectTool::InvalidateBlendArea(CTelvaView* pView, BOOL bErase)
     pView->InvalidateClientRect(area, bErase);
 }
 
-void CSelectTool::ReleaseBlend(CTelvaView* pView, UINT nFlags, const CPoint& point, CTelvaObj* pBlend)
+void CSelectTool::ReleaseBlend(CTelvaView* pView, CSelectionDrag& drag, CTelvaObj* pBlend)
 {
-    const int nMode = pView->m_nDragMode;
-    if (pView->HasCapture() && (nMode == 2 || nMode == 3)) {
-        if (pView->m_nTrackMode != 0)
-            FinishBlendDrag(pView, pBlend);
-        else {
-            // A click: the blend's bounds are tidied and it is drawn again.
-            pBlend->m_rcBounds.NormalizeRect();
-            pView->GetDocument()->UpdateAllViews(nullptr, ViewUpdateHint::kObject, pBlend);
-        }
-        if (nMode == 2)
-            pBlend->FreeBlendCache();
-        if (pView->m_nTrackMode != 0)
-            pView->SetSelectTrackDC(0);
-        pView->ReflowWrappedStories();
-        pView->UpdateTransformPages();
-        pView->GetDocument()->SetModifiedFlag(TRUE);
+    if (pView->GetTrackMode() != 0)
+        FinishBlendDrag(pView, drag, pBlend);
+    else {
+        // A click: the blend's bounds are tidied and it is drawn again.
+        pBlend->m_rcBounds.NormalizeRect();
+        pView->GetDocument()->UpdateAllViews(nullptr, ViewUpdateHint::kObject, pBlend);
     }
-    CViewTool::OnLButtonUp(pView, nFlags, point);
+    if (drag.IsMove())
+        pBlend->FreeBlendCache();
+    if (pView->GetTrackMode() != 0)
+        pView->SetSelectTrackDC(0);
+    pView->ReflowWrappedStories();
+    pView->UpdateTransformPages();
+    pView->GetDocument()->SetModifiedFlag(TRUE);
 }
 
-void CSelectTool::FinishBlendDrag(CTelvaView* pView, CTelvaObj* pBlend)
+void CSelectTool::FinishBlendDrag(CTelvaView* pView, CSelectionDrag& drag, CTelvaObj* pBlend)
 {
-    const CPoint release = pView->m_ptDragAnchor;
-    const BOOL bCopy = pView->m_bRightButtonInDrag;
+    const CPoint release = drag.GetDragAnchor();
+    const BOOL bCopy = drag.m_bRightButtonInDrag;
     pView->SetSelectTrackDC(0);
-    if (pView->m_bDragOutline) {
-        pView->InvalidateTrackerRect(pView->m_rcSelectionCopy);
-        pView->InvalidateTrackerRect(pView->m_rcRedraw);
+    if (drag.m_bDragOutline) {
+        pView->InvalidateTrackerRect(pView->GetSelectionCopyRect());
+        pView->InvalidateTrackerRect(drag.m_rcRedraw);
         if (bCopy)
-            pView->FinishCopyDrag(release.x, release.y);
+            pView->FinishCopyDrag(drag, release.x, release.y);
         else
-            pView->FinishHandleDrag(release.x, release.y);
-        pView->m_rcSelection = pView->GetSelectionRect();
+            pView->FinishHandleDrag(drag, release.x, release.y);
+        pView->SetStoredSelectionRect(pView->GetSelectionRect());
         InvalidateBlendArea(pView, TRUE);
     } else {
-        pView->InvalidateTrackerRect(pView->m_rcSelectionCopy);
-        pView->InvalidateTrackerRect(pView->m_rcRedraw);
-        pView->InvalidateTrackerRect(pView->m_rcDragStart);
-        if (pView->m_nDragMode == 3) {
+        pView->InvalidateTrackerRect(pView->GetSelectionCopyRect());
+        pView->InvalidateTrackerRect(drag.m_rcRedraw);
+        pView->InvalidateTrackerRect(drag.m_rcDragStart);
+        if (drag.IsHandleDrag()) {
             if (CTelvaView::GetCurrentTool() == CTelvaView::kRotateTool)
-                pView->EndTransform();
+                pView->EndTransform(drag.GetDragHandle());
             else
                 pView->UpdateSelectionDependents();
         }
-        if (pView->m_bHitIsBlend) {
+        if (drag.m_bHitIsBlend) {
             pBlend->RecalcBounds();
             pBlend->EndDrag(pView);
             pView->InvalidateTrackerRect(pBlend->m_rcBounds);
         } else {
-            pView->m_rcRedraw = pView->GetRedrawRectWithWrap(pView->m_rcSelection);
-            pView->InvalidateTrackerRect(pView->m_rcRedraw);
+            drag.m_rcRedraw = pView->GetRedrawRectWithWrap(pView->GetStoredSelectionRect());
+            pView->InvalidateTrackerRect(drag.m_rcRedraw);
         }
-        const CRect stored = pView->m_rcSelection;
+        const CRect stored = pView->GetStoredSelectionRect();
         if (bCopy)
-            pView->FinishCopyDrag(release.x, release.y);
+            pView->FinishCopyDrag(drag, release.x, release.y);
         else
-            pView->FinishSelectionDrag(release.x, release.y);
+            pView->FinishSelectionDrag(drag, release.x, release.y);
         // A turn, skew or size of the whole blend leaves its handles on its new bounds.
-        pView->m_rcSelection = pView->m_nDragMode == 3 ? pView->GetSelectionRect() : stored;
+        pView->SetStoredSelectionRect(drag.IsHandleDrag() ? pView->GetSelectionRect() : stored);
         // A moved part takes its rotation centre along.
-        if (pView->m_nDragMode == 2 && CTelvaView::GetCurrentTool() == CTelvaView::kRotateTool)
-            pBlend->GetCenter(pView->m_ptRotateCenter);
+        if (drag.IsMove() && CTelvaView::GetCurrentTool() == CTelvaView::kRotateTool)
+            TakeCentreOf(pView, pBlend);
         InvalidateBlendArea(pView, FALSE);
     }
     pView->GetDocument()->UpdateAllViews(pView, ViewUpdateHint::kRedrawAll, nullptr);
 }
 
-// ---- Double-click and Esc -------------------------------------------------------------------------
+// ---- Double-click, right button and Esc -----------------------------------------------------------
 
 void CSelectTool::OnLButtonDblClk(CTelvaView* pView, UINT nFlags, const CPoint& point)
 {
@@ -753,18 +850,25 @@ void CSelectTool::OnLButtonDblClk(CTelvaView* pView, UINT nFlags, const CPoint& 
     pView->EditSelection();
 }
 
+void CSelectTool::OnRButtonDown(CTelvaView* /*pView*/, UINT /*nFlags*/, const CPoint& /*point*/)
+{
+    if (CSelectionDrag* pDrag = GetSelectionDrag())
+        pDrag->m_bRightButtonInDrag = TRUE;
+}
+
 void CSelectTool::OnCancel(CTelvaView* pView)
+{
+    CancelInteraction(pView);
+}
+
+void CSelectTool::CancelInteraction(CTelvaView* pView)
 {
     if (!pView->HasCapture())
         return;
     pView->ReleaseCapture();
-    if (pView->m_nDragMode == 1) {
-        if (pView->m_nTrackMode != 0)
-            pView->SetSelectTrackDC(0);
-        DrawBand(pView, s_lastPoint);
-        return;
-    }
-    // A move or handle drag that Esc ends leaves the document as it was before the drag.
-    if ((pView->m_nDragMode == 2 || pView->m_nDragMode == 3) && pView->m_nTrackMode != 0)
-        pView->CancelSelectionDrag();
+    // A rubber band only goes; a move or handle drag that Esc ends leaves the document as it
+    // was before the drag.
+    if (m_pInteraction)
+        m_pInteraction->Cancel(pView);
+    DropInteraction();
 }

@@ -12,7 +12,10 @@
 #include "app/MainFrame.h"
 #include "app/SplitFrame.h"
 #include "commands/TelvaView.h"
+#include "app/tools/SelectTool.h"
 #include "app/tools/ViewTool.h"
+#include "commands/SelectionDrag.h"
+#include "commands/ToolInteraction.h"
 #include "app/res/resource.h"
 #include "core/FillRecord.h"
 #include "model/Page.h"
@@ -179,7 +182,7 @@ TEST_F(SelectToolDrag, ARubberBandSelectsWhatLiesWhollyInsideAndShiftAdds)
     Drag(At(750, 750), At(3750, 3750));
     EXPECT_TRUE(Selected(a));
     EXPECT_FALSE(Selected(b));
-    EXPECT_TRUE(view.m_bBandSelected);
+    EXPECT_TRUE(CSelectTool::Get()->IsBandSelected());
     // A band only partly over b selects nothing more; one around it with Shift adds it.
     Drag(At(5000, 750), At(6750, 3750), MK_SHIFT);
     EXPECT_TRUE(Selected(a));
@@ -386,6 +389,113 @@ TEST_F(SelectToolDrag, EscDuringADragPutsTheObjectsBack)
     }
 }
 
+TEST_F(SelectToolDrag, EscDuringATurnSkewOrCentreDragGivesItAllBackAndLeavesTheMode)
+{
+    DragRect* a = AddRect(1500, 1500, 3000, 3000);
+    DragRect* b = AddRect(3600, 1500, 4800, 3000);
+    const CRect boundsA = a->m_rcBounds;
+    const CRect boundsB = b->m_rcBounds;
+    const struct Case {
+        int handle;
+        CPoint to;
+    } cases[] = {{3, {3150, 600}}, {2, {3450, 1500}}, {9, {3300, 2400}}};
+    for (BOOL bOutline : {FALSE, TRUE}) {
+        a->complex = bOutline;
+        for (const Case& c : cases) {
+            CTelvaView::SetCurrentTool(CTelvaView::kSelectTool);
+            view.Select(a, FALSE);
+            view.Select(b, TRUE);
+            view.ChangeTool(CTelvaView::kSelectTool, CTelvaView::kRotateTool);
+            const CPoint centre = view.m_ptRotateCenter;
+            const CPoint grab = ClientOf(view.GetSelectionHandle(c.handle));
+            doc.SetModifiedFlag(FALSE);
+            Press(grab);
+            const CPoint to = At(c.to.x, c.to.y);
+            Move(CPoint((grab.x + to.x) / 2, (grab.y + to.y) / 2));
+            Move(to);
+            // The rotate and skew tool, not the select tool, owns the drag it tracks.
+            EXPECT_NE(CViewTool::FindTool(CTelvaView::kRotateTool)->GetInteraction(), nullptr) << c.handle;
+            EXPECT_EQ(CSelectTool::Get()->GetInteraction(), nullptr);
+            Esc();
+            Release(At(c.to.x, c.to.y));
+            EXPECT_EQ(a->m_rcBounds, boundsA) << c.handle << " outline " << bOutline;
+            EXPECT_EQ(b->m_rcBounds, boundsB) << c.handle << " outline " << bOutline;
+            EXPECT_EQ(view.m_ptRotateCenter, centre) << c.handle;
+            EXPECT_EQ(UndoCount(), 0) << c.handle;
+            EXPECT_FALSE(doc.IsModified());
+            EXPECT_EQ(view.m_nTrackMode, 0);
+            EXPECT_EQ(CTelvaView::GetCurrentTool(), CTelvaView::kSelectTool);
+            EXPECT_EQ(CViewTool::FindTool(CTelvaView::kRotateTool)->GetInteraction(), nullptr);
+            ExpectNoFeedbackLeft();
+        }
+    }
+}
+
+TEST_F(SelectToolDrag, ADragAfterACancelledOneStartsAfreshAndItsRecordUndoesAndRedoes)
+{
+    DragRect* a = AddRect(1500, 1500, 3000, 3000);
+    Click(At(2250, 2250));
+    // A resize with the right button down, then Esc: nothing of it may reach the next drag
+    // (its handle would resize, its copy flag would drop copies).
+    Press(At(3000, 3000));
+    Move(At(3300, 3300));
+    Move(At(3600, 3600));
+    Send(WM_RBUTTONDOWN, MK_LBUTTON | MK_RBUTTON, At(3600, 3600));
+    Esc();
+    Release(At(3600, 3600));
+    ASSERT_EQ(a->m_rcBounds, Doc(1500, 1500, 3000, 3000));
+    EXPECT_EQ(CSelectTool::Get()->GetInteraction(), nullptr);
+
+    Press(At(2250, 2250));
+    ASSERT_NE(CSelectTool::Get()->GetSelectionDrag(), nullptr);
+    EXPECT_TRUE(CSelectTool::Get()->GetSelectionDrag()->IsMove());
+    EXPECT_EQ(CSelectTool::Get()->GetSelectionDrag()->GetDragHandle(), 0);
+    Move(At(2550, 2400));
+    Move(At(2850, 2550));
+    Release(At(2850, 2550));
+    EXPECT_EQ(CSelectTool::Get()->GetInteraction(), nullptr);
+    EXPECT_EQ(a->m_rcBounds, Doc(2100, 1800, 3600, 3300));
+    EXPECT_EQ(doc.GetCurrentPage()->m_objects.GetCount(), 1);   // no copy was dropped
+    ASSERT_EQ(UndoCount(), 1);
+    EXPECT_EQ(NewestAction(), 1);   // "Move"
+    view.Undo();
+    EXPECT_EQ(a->m_rcBounds, Doc(1500, 1500, 3000, 3000));
+    view.Redo();
+    EXPECT_EQ(a->m_rcBounds, Doc(2100, 1800, 3600, 3300));
+}
+
+TEST_F(SelectToolDrag, AHandleOfAMixedSelectionTurnsItInRotateModeWithOneRecord)
+{
+    DragRect* a = AddRect(1500, 1500, 3000, 3000);
+    DragRect* b = AddRect(3600, 1500, 4800, 3000);
+    a->kind = 4;
+    b->kind = 4;
+    const CRect boundsA = a->m_rcBounds;
+    view.Select(a, FALSE);
+    view.Select(b, TRUE);
+    view.m_nSelectionKind = view.GetSelectionKind();
+    ASSERT_EQ(view.m_nSelectionKind, CTelvaView::kSelectionKindMixed);
+    const CPoint grab = ClientOf(view.GetSelectionHandle(2));   // the top-right corner
+    Press(grab);
+    // The press switched to rotate and skew mode, whose tool object took the drag.
+    EXPECT_EQ(CTelvaView::GetCurrentTool(), CTelvaView::kRotateTool);
+    CToolInteraction* pDrag = CViewTool::FindTool(CTelvaView::kRotateTool)->GetInteraction();
+    ASSERT_NE(pDrag, nullptr);
+    EXPECT_EQ(pDrag->GetDragHandle(), 2);
+    EXPECT_EQ(view.GetDragHandle(), 2);   // what the objects read through the view
+    Move(grab + CPoint(-20, -30));
+    Move(At(3150, 600));
+    Release(At(3150, 600));
+    ASSERT_EQ(UndoCount(), 1);
+    EXPECT_EQ(NewestAction(), 3);   // "Rotate"
+    EXPECT_NE(a->m_rcBounds, boundsA);
+    EXPECT_EQ(CViewTool::FindTool(CTelvaView::kRotateTool)->GetInteraction(), nullptr);
+    ExpectNoFeedbackLeft();
+    view.Undo();
+    EXPECT_NEAR(a->m_rcBounds.left, boundsA.left, 2);
+    EXPECT_NEAR(a->m_rcBounds.top, boundsA.top, 2);
+}
+
 TEST_F(SelectToolDrag, ToolsWithoutAnObjectIgnoreTheMouse)
 {
     DragRect* a = AddRect(1500, 1500, 3000, 3000);
@@ -583,9 +693,11 @@ TEST_F(SelectToolDrag, ADragPastTheWindowScrollsAndRedrawsTheWholeWindowAtTheEnd
     Move(At(2550, 2250));
     Move(CPoint(640, At(2250, 2250).y));   // past the right edge
     EXPECT_GT(view.GetScrollPosition().x, scrolled.x);
-    EXPECT_TRUE(view.m_bScrolled);
+    ASSERT_NE(CSelectTool::Get()->GetSelectionDrag(), nullptr);
+    EXPECT_TRUE(CSelectTool::Get()->GetSelectionDrag()->m_bScrolled);
     Release(CPoint(640, At(2250, 2250).y));
-    EXPECT_FALSE(view.m_bScrolled);
+    // The release ends the drag: no scrolled drag is left for the next one.
+    EXPECT_EQ(CSelectTool::Get()->GetSelectionDrag(), nullptr);
     CRect client;
     view.GetClientRect(&client);
     EXPECT_EQ(window.UpdateRect(), client);
@@ -834,7 +946,7 @@ protected:
     void ExpectDragStateReset()
     {
         EXPECT_FALSE(from->HasCapture());
-        EXPECT_EQ(from->m_nDragMode, 0);
+        EXPECT_EQ(CSelectTool::Get()->GetInteraction(), nullptr);
         EXPECT_EQ(from->GetTrackMode(), 0);
     }
     CObList& FirstObjects() { return first->GetCurrentPage()->m_objects; }

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "app/TelvaApp.h"
+#include "app/tools/SelectTool.h"
+#include "commands/SelectionMoveDrag.h"
 #include "commands/TelvaView.h"
 #include "model/Page.h"
 #include "model/TelvaDoc.h"
@@ -157,7 +161,7 @@ TEST_F(ViewPaint, SelectTrackingTwiceErasesTheFirstFeedback)
 {
     Repaint();
     CTelvaView::SetCurrentTool(0);
-    view.m_bDragOutline = TRUE;
+    CSelectTool::Get()->BeginSelectionDrag(std::make_unique<CSelectionMoveDrag>(&view)).m_bDragOutline = TRUE;
     view.SetStoredSelectionRect(CRect(1440, 1440, 2880, 2880));
     view.GetSelectTrackPen()->DeleteObject();
     view.GetSelectTrackPen()->CreatePen(PS_SOLID, 0, RGB(0, 0, 0));
@@ -170,6 +174,7 @@ TEST_F(ViewPaint, SelectTrackingTwiceErasesTheFirstFeedback)
     EXPECT_EQ(Painted(1440, 2000), RGB(255, 255, 255));
     EXPECT_EQ(view.GetTrackDC(), nullptr);
     EXPECT_EQ(view.GetTrackMode(), 0);
+    CSelectTool::Get()->DropInteraction();
 }
 
 TEST_F(ViewPaint, StatusPanesShowPageAndSelectionInInches)

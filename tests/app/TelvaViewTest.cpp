@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "app/tools/SelectTool.h"
+#include "commands/SelectionMoveDrag.h"
 #include "commands/TelvaView.h"
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
@@ -89,10 +93,11 @@ TEST_F(ViewMapping, GridSnapRoundsHalvesAwayFromZero)
     EXPECT_FALSE(view.SnapToGrid(onGrid));
 
     // While the selection is dragged, its top-left corner lands on the grid.
-    view.m_nDragMode = 2;
+    CTelvaView::SetCurrentTool(CTelvaView::kSelectTool);
+    CSelectionDrag& drag = CSelectTool::Get()->BeginSelectionDrag(std::make_unique<CSelectionMoveDrag>(&view));
     view.SetTrackMode(1);
     view.SetStoredSelectionRect(CRect(100, 100, 300, 300));
-    view.m_ptDragAnchor = CPoint(500, 500);
+    drag.SetDragAnchor(CPoint(500, 500));
     CPoint pointer(800, 790);
     EXPECT_TRUE(view.SnapToGrid(pointer));
     EXPECT_EQ(pointer, CPoint(760, 760));
@@ -100,6 +105,7 @@ TEST_F(ViewMapping, GridSnapRoundsHalvesAwayFromZero)
     view.SnapToGrid(pointer);
     EXPECT_EQ(pointer, CPoint(400, 400));
     view.SetTrackMode(0);
+    CSelectTool::Get()->DropInteraction();
 }
 
 TEST_F(ViewMapping, RenderingModesMapTwipsToTheirOwnResolution)

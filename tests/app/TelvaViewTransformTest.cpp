@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "commands/SelectionResizeDrag.h"
+#include "commands/SelectionTurnDrag.h"
 #include "commands/TelvaView.h"
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
@@ -53,7 +55,8 @@ protected:
         view.AddToSelectionList(pObj);
         view.StoreSelectionKind();
         view.StoreSelectionRect();
-        view.m_rcDragStart = view.m_rcSelectionCopy = view.GetStoredSelectionRect();
+        view.SetSelectionCopyRect(view.GetStoredSelectionRect());
+        resize.m_rcDragStart = turn.m_rcDragStart = view.GetStoredSelectionRect();
         return pObj;
     }
     CPoint At(int x, int y) const { return origin + CPoint(x, y); }
@@ -63,6 +66,9 @@ protected:
     CTelvaDoc& doc = *window.doc;
     CTelvaView& view = *window.view;
     CPoint origin;
+    // The handle drags the tracking steps work on, as the select tools' press makes them.
+    CSelectionResizeDrag resize{&view};
+    CSelectionTurnDrag turn{&view};
 };
 
 }  // namespace
@@ -103,7 +109,7 @@ TEST(ViewTransformGeometry, SkewRectSkewsTheCornersAboutTheAnchor)
 TEST_F(ViewTransform, HandleFiveScalesAboutTheTopLeftCorner)
 {
     TransformProbe* pObj = AddSelected(CRect(1000, 1000, 2000, 2000));
-    const CRect result = view.TrackResize(5, At(2500, 2500).x, At(2500, 2500).y);
+    const CRect result = view.TrackResize(resize, 5, At(2500, 2500).x, At(2500, 2500).y);
     EXPECT_EQ(result, Doc(1000, 1000, 2500, 2500));
     EXPECT_EQ(pObj->m_rcBounds, Doc(1000, 1000, 2500, 2500));   // scaled by 1.5 about (1000, 1000)
 }
@@ -124,7 +130,7 @@ TEST_F(ViewTransform, ResizeStepsThatFlipOrChangeNothingAreRefused)
         {8, At(2001, 1500)},
     };
     for (const Case& c : refused) {
-        EXPECT_EQ(view.TrackResize(c.handle, c.point.x, c.point.y), before) << c.handle;
+        EXPECT_EQ(view.TrackResize(resize, c.handle, c.point.x, c.point.y), before) << c.handle;
         EXPECT_EQ(pObj->m_rcBounds, before) << c.handle;
     }
 }
@@ -133,28 +139,27 @@ TEST_F(ViewTransform, ASelectionMayShrinkToTwoPixelsButNoFurther)
 {
     AddSelected(CRect(1000, 1000, 3000, 3000));
     // 719 twips wide is allowed although under half an inch.
-    EXPECT_EQ(view.TrackResize(4, At(1719, 2000).x, At(1719, 2000).y), Doc(1000, 1000, 1719, 3000));
+    EXPECT_EQ(view.TrackResize(resize, 4, At(1719, 2000).x, At(1719, 2000).y), Doc(1000, 1000, 1719, 3000));
     view.StoreSelectionRect();
     const CRect before = view.GetStoredSelectionRect();
     // 29 twips is under the 30 twips of two pixels at 100%.
-    EXPECT_EQ(view.TrackResize(4, At(1029, 2000).x, At(1029, 2000).y), before);
-    EXPECT_EQ(view.TrackResize(4, At(1030, 2000).x, At(1030, 2000).y).Width(), 30);
+    EXPECT_EQ(view.TrackResize(resize, 4, At(1029, 2000).x, At(1029, 2000).y), before);
+    EXPECT_EQ(view.TrackResize(resize, 4, At(1030, 2000).x, At(1030, 2000).y).Width(), 30);
 }
 
 TEST_F(ViewTransform, ASelectionWithoutExtentIsNotScaledNorSkewed)
 {
     // A horizontal line's selection has no height to scale or skew across.
     TransformProbe* pObj = AddSelected(CRect(1000, 1000, 3000, 1000));
-    view.m_bDragOutline = FALSE;
+    turn.m_bDragOutline = FALSE;
     const CRect before = view.GetStoredSelectionRect();
     EXPECT_EQ(view.ResizeSelectionTo(5, At(3000, 2000).x, At(3000, 2000).y), before);
     EXPECT_EQ(pObj->m_rcBounds, before);
 
     CTelvaView::SetCurrentTool(CTelvaView::kRotateTool);
-    view.m_nDragMode = 3;
-    view.m_nDragHandle = 2;
-    view.TrackSelection(At(1500, 1000));
-    view.TrackRotateSkew(2, At(1800, 1000).x, At(1800, 1000).y);
+    turn.SetDragHandle(2);
+    view.TrackSelection(turn, At(1500, 1000));
+    view.TrackRotateSkew(turn, 2, At(1800, 1000).x, At(1800, 1000).y);
     EXPECT_EQ(pObj->skews, 0);
     double factor = 0;
     BOOL bHorizontal = FALSE;
@@ -165,21 +170,20 @@ TEST_F(ViewTransform, EdgeHandlesSkewAboutTheOppositeEdgeMiddle)
 {
     TransformProbe* pObj = AddSelected(CRect(1000, 1000, 2000, 2200));   // 1200 high
     CTelvaView::SetCurrentTool(CTelvaView::kRotateTool);
-    view.m_bDragOutline = FALSE;
-    view.m_nDragMode = 3;
+    turn.m_bDragOutline = FALSE;
     struct Case {
         int handle;
         CPoint anchor;
         double factor;
     } cases[] = {{2, At(1500, 2200), 0.25}, {6, At(1500, 1000), -0.25}};
     for (const Case& c : cases) {
-        view.m_nDragHandle = c.handle;
-        view.TrackSelection(At(1500, 1000));
-        view.BeginTransform();
-        EXPECT_EQ(view.m_ptFixedPoint, c.anchor) << c.handle;
+        turn.SetDragHandle(c.handle);
+        view.TrackSelection(turn, At(1500, 1000));
+        view.BeginTransform(turn);
+        EXPECT_EQ(turn.m_ptFixedPoint, c.anchor) << c.handle;
         EXPECT_EQ(pObj->savedAbout, c.anchor) << c.handle;
         const CPoint start = view.GetHandleStartPoint(c.handle);
-        view.MoveSelectionHandle(c.handle, start.x + 300, start.y);
+        view.MoveSelectionHandle(turn, c.handle, start.x + 300, start.y);
         EXPECT_DOUBLE_EQ(pObj->lastFactor, c.factor) << c.handle;
         EXPECT_TRUE(pObj->lastHorizontal);
     }
@@ -189,23 +193,22 @@ TEST_F(ViewTransform, AQuarterTurnRotatesTheTrackedCorners)
 {
     AddSelected(CRect(1000, 1000, 2000, 2000));
     CTelvaView::SetCurrentTool(CTelvaView::kRotateTool);
-    view.m_bDragOutline = TRUE;
+    turn.m_bDragOutline = TRUE;
     view.SetRotationCentre(At(1500, 1500));
-    view.m_nDragMode = 3;
-    view.m_nDragHandle = 3;   // the top-right corner rotates
-    view.TrackSelection(At(2000, 1000));
+    turn.SetDragHandle(3);   // the top-right corner rotates
+    view.TrackSelection(turn, At(2000, 1000));
     // From the top-right corner a quarter turn counter-clockwise ends at the top-left.
-    view.MoveSelectionHandle(3, At(1000, 1000).x, At(1000, 1000).y);
+    view.MoveSelectionHandle(turn, 3, At(1000, 1000).x, At(1000, 1000).y);
     const CPoint expected[4] = {At(1000, 2000), At(1000, 1000), At(2000, 1000), At(2000, 2000)};
     for (int i = 0; i < 4; ++i) {
-        EXPECT_NEAR(view.m_trackPoints[i].x, expected[i].x, 1) << i;
-        EXPECT_NEAR(view.m_trackPoints[i].y, expected[i].y, 1) << i;
+        EXPECT_NEAR(turn.m_trackPoints[i].x, expected[i].x, 1) << i;
+        EXPECT_NEAR(turn.m_trackPoints[i].y, expected[i].y, 1) << i;
     }
     // A turn that would take a corner off the pasteboard is refused.
-    const CPoint before = view.m_trackPoints[0];
+    const CPoint before = turn.m_trackPoints[0];
     view.SetRotationCentre(doc.GetPasteboardRect().TopLeft() + CPoint(10, 10));
-    view.MoveSelectionHandle(3, At(1000, 1000).x, At(1000, 1000).y);
-    EXPECT_EQ(view.m_trackPoints[0], before);
+    view.MoveSelectionHandle(turn, 3, At(1000, 1000).x, At(1000, 1000).y);
+    EXPECT_EQ(turn.m_trackPoints[0], before);
 }
 
 }  // namespace telva_view_transform_tests

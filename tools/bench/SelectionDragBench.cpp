@@ -8,8 +8,11 @@
 
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
+#include "app/tools/SelectTool.h"
+#include "commands/SelectionMoveDrag.h"
 #include "commands/TelvaView.h"
 #include "model/TelvaDoc.h"
 #include "shapes/DrawRectCurve.h"
@@ -29,9 +32,8 @@ double Milliseconds(std::chrono::steady_clock::time_point start)
 // One tracked drag of kMoves steps of 15 twips right and down; milliseconds per step.
 double TimeDrag(CTelvaView& view, BOOL bOutline)
 {
-    view.m_bDragOutline = bOutline;
-    view.m_nDragMode = 2;
-    view.m_nDragHandle = 0;
+    CTelvaView::SetCurrentTool(CTelvaView::kSelectTool);
+    CSelectTool::Get()->BeginSelectionDrag(std::make_unique<CSelectionMoveDrag>(&view)).m_bDragOutline = bOutline;
     view.StoreSelectionRect();
     view.SetSelectTrackDC(1);
     const auto start = std::chrono::steady_clock::now();
@@ -41,6 +43,7 @@ double TimeDrag(CTelvaView& view, BOOL bOutline)
     }
     const double perMove = Milliseconds(start) / kMoves;
     view.SetSelectTrackDC(0);
+    CSelectTool::Get()->DropInteraction();
     return perMove;
 }
 

@@ -1,0 +1,12 @@
+#include "commands/SelectionDrag.h"
+
+#include "commands/TelvaView.h"
+
+CSelectionDrag::CSelectionDrag(const CTelvaView* pView, int nDragMode) : m_nDragMode(nDragMode), m_pView(pView) {}
+
+void CSelectionDrag::Cancel(CTelvaView* pView)
+{
+    // Before the first tracked step nothing has moved.
+    if (pView->GetTrackMode() != 0)
+        pView->CancelSelectionDrag(*this);
+}
