@@ -386,7 +386,6 @@ CTelvaView::CTelvaView()
       m_nDragMode(0),
       m_nDragHandle(0),
       m_ptDragAnchor(0, 0),
-      m_bHandlesHidden(FALSE),
       m_bRenderExport(FALSE),
       m_bRenderObject(FALSE),
       m_bRenderBrush(FALSE),
@@ -400,8 +399,6 @@ CTelvaView::CTelvaView()
       m_pImportOwned2(nullptr),
       m_printDpi(0, 0),
       m_ptPrintOrigin(0, 0),
-      m_nLinkState{0, 0, 0},
-      m_pLinkSource(nullptr),
       m_nDrawPageNumber(1),
       m_nPrintPage(1),
       m_nFirstPageNumber(1),
@@ -423,8 +420,6 @@ CTelvaView::CTelvaView()
       m_bRightButtonInDrag(FALSE),
       m_bScrollingWhileEditing(FALSE),
       m_nViewMode(0),
-      m_nToolState(0),
-      m_bHandleHit(FALSE),
       m_nSelectionKind(1),
       m_nEditState(0),
       m_nGridSize(80),
@@ -459,6 +454,7 @@ void CTelvaView::CreatePens()
 
 CTelvaView::~CTelvaView()
 {
+    EndToolInteractions();
     ReleaseTrackDC();
     SetMeasureDC(0);
     ClearReflowList();

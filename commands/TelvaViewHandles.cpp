@@ -240,7 +240,7 @@ CPoint CTelvaView::GetLockedMarkPoint(int nMark) const
 void CTelvaView::DrawSelectionHandles(CDC* pDC, int nState)
 {
     const int nTool = GetCurrentTool();
-    if (m_selection.IsEmpty() || !m_bActive || (m_bHandlesHidden && nTool == kPolygonTool))
+    if (m_selection.IsEmpty() || !m_bActive || (AreHandlesHidden() && nTool == kPolygonTool))
         return;
     if (m_selection.GetCount() == 1 && static_cast<CTelvaObj*>(m_selection.GetHead())->IsLine())
         return;   // a line draws its own tracker
@@ -266,7 +266,7 @@ void CTelvaView::DrawSelectionHandles(CDC* pDC, int nState)
 void CTelvaView::DrawSelectionFrame(CDC* pDC, int nState)
 {
     // The marks of the locked objects the user has picked: they can be seen, not transformed.
-    if (m_lockedList.IsEmpty() || (m_bHandlesHidden && GetCurrentTool() == kPolygonTool))
+    if (m_lockedList.IsEmpty() || (AreHandlesHidden() && GetCurrentTool() == kPolygonTool))
         return;
     if (nState != 1 && nState != 2)
         return;

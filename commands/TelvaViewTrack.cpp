@@ -211,7 +211,7 @@ void CTelvaView::DragHandleTo(int nHandle, int x, int y)
                 pObj->MoveHandleTo(nHandle, x, y, this);
             return;
         }
-        if (m_bHandlesHidden) {
+        if (AreHandlesHidden()) {
             if (bInside)
                 pObj->MoveHandleTo(nHandle, x, y, this);
             pObj->Draw(m_pTrackDC, this);

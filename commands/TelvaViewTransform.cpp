@@ -469,7 +469,7 @@ void CTelvaView::AutoScrollToPoint(CPoint point)
     const int nMode = m_nTrackMode;
     enum { kNone, kCreate, kObject, kSelect } paused = kNone;
     if (nMode != 0) {
-        if (m_bHandlesHidden) {
+        if (AreHandlesHidden()) {
             SetCreateTrackDC(0);
             paused = kCreate;
         } else if (GetCurrentTool() == kShapeTool) {

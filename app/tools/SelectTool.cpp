@@ -211,7 +211,7 @@ void CSelectTool::OnMouseMove(CTelvaView* pView, UINT nFlags, const CPoint& poin
         return;
     }
     const CPoint docPt = Snapped(pView, ToDoc(pView, point));
-    if (!pView->m_bHandlesHidden)
+    if (!pView->AreHandlesHidden())
         MoveTrackedSelection(pView, nFlags, point, docPt);
     else if (!pView->m_selection.IsEmpty())
         MoveCreatedObject(pView, nFlags, point, docPt);
@@ -340,10 +340,10 @@ void CSelectTool::MoveCreatedObject(CTelvaView* pView, UINT nFlags, const CPoint
         pView->DragSelectionBy(0, 0);
         if (ScrollIfOutside(pView, point, docPt))
             pView->DragSelectionBy(0, 0);
-        pView->DragHandleTo(pView->m_nDragHandle, docPt.x, docPt.y);
+        pView->DragHandleTo(pView->GetDragHandle(), docPt.x, docPt.y);
     }
     (void)nFlags;
-    pView->m_ptDragAnchor = docPt;
+    pView->SetDragAnchor(docPt);
 }
 
 void CSelectTool::SetDragCursor(CTelvaView* pView)
@@ -411,7 +411,7 @@ void CSelectTool::MoveLine(CTelvaView* pView, UINT nFlags, const CPoint& point, 
     const CPoint docPt = Snapped(pView, ToDoc(pView, point));
     if (pView->m_nTrackMode == 0) {
         pView->m_rcRedraw = pView->m_rcSelectionCopy = pView->m_rcSelection = pView->m_rcDragStart = pLine->m_rcBounds;
-        pView->m_rcTrack = pLine->m_rcBounds;
+        pView->SetTrackRect(pLine->m_rcBounds);
         pView->SetCreateTrackDC(1);
     }
     // The first move moves the line too, so that it stays under the pointer.
@@ -431,13 +431,13 @@ void CSelectTool::MoveLine(CTelvaView* pView, UINT nFlags, const CPoint& point, 
     };
     if (pView->m_nDragMode == 2)
         step(&CDrawLine::TrackMove);
-    else if (pView->m_nDragMode == 3 && pView->m_nDragHandle != 0)
+    else if (pView->m_nDragMode == 3 && pView->GetDragHandle() != 0)
         step(&CDrawLine::TrackEndpoint);
-    pView->m_ptDragAnchor = docPt;
+    pView->SetDragAnchor(docPt);
     s_lastPoint = point;
     if (pView->m_nDragMode == 3 && IsOwnToolCurrent()) {
         if (!pView->m_selection.IsEmpty())
-            ::SetCursor(pLine->GetHandleCursor(pView->m_nDragHandle, pView));
+            ::SetCursor(pLine->GetHandleCursor(pView->GetDragHandle(), pView));
     } else if (IsOwnToolCurrent()) {
         CViewTool::OnMouseMove(pView, nFlags, point);
     }
@@ -452,7 +452,7 @@ void CSelectTool::OnLButtonUp(CTelvaView* pView, UINT nFlags, const CPoint& poin
         ReleaseBlend(pView, nFlags, point, pSingle);
         return;
     }
-    if (pSingle && pSingle->IsLine() && !pView->m_bHandlesHidden && pView->m_nDragMode != 1) {
+    if (pSingle && pSingle->IsLine() && !pView->AreHandlesHidden() && pView->m_nDragMode != 1) {
         ReleaseLine(pView, nFlags, point, pSingle);
         return;
     }

@@ -71,3 +71,5 @@ void CViewTool::EndTool(CTelvaView* /*pView*/) {}
 void CViewTool::OnRButtonDown(CTelvaView* /*pView*/, UINT /*nFlags*/, const CPoint& /*point*/) {}
 
 void CViewTool::OnRButtonUp(CTelvaView* /*pView*/, UINT /*nFlags*/, const CPoint& /*point*/) {}
+
+CToolInteraction* CViewTool::GetInteraction() { return nullptr; }

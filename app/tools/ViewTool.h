@@ -7,6 +7,7 @@
 
 class CPtrList;
 class CTelvaView;
+class CToolInteraction;
 
 class CViewTool {
 public:
@@ -26,6 +27,9 @@ public:
     virtual void EndTool(CTelvaView* pView);
     virtual void OnRButtonDown(CTelvaView* pView, UINT nFlags, const CPoint& point);
     virtual void OnRButtonUp(CTelvaView* pView, UINT nFlags, const CPoint& point);
+    // The drag or mode in progress that the tool owns, which the view's drag state forwards to;
+    // null while there is none.
+    virtual CToolInteraction* GetInteraction();
 
     // The first tool of the list with the id; null when no tool has it (ids 7 and 30 among them).
     static CViewTool* FindTool(int nToolId);

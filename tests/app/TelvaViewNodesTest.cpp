@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/tools/NodeEditing.h"
 #include "app/tools/ShapeTool.h"
 #include "app/res/resource.h"
 #include "core/BezierSegment.h"
@@ -37,7 +38,7 @@ protected:
     {
         DrawingView::SetUp();
         CTelvaView::SetCurrentTool(CShapeTool::kToolId);
-        view.m_nToolState = CShapeTool::kObjectPicked;
+        CShapeTool::Get()->BeginNodeEditing(&view).SetToolState(CShapeTool::kObjectPicked);
     }
 
     // A curve as the curve tools leave it, on the page through client points (one pixel is one
@@ -110,7 +111,7 @@ protected:
         }
         return out.str();
     }
-    int Mode() const { return view.m_nToolState; }
+    int Mode() const { return view.GetToolState(); }
 
     std::vector<std::unique_ptr<CCurveCore>> m_removed;
 };
@@ -193,7 +194,7 @@ TEST_F(NodeEditing, DraggingAControlHandleMovesOnlyThatHandle)
     ASSERT_EQ(Selected(*pCurve), "0:2 ");
     // The node's incoming handle is control point 2 of the curve, at (200, 100).
     Press({200, 100});
-    EXPECT_FALSE(view.m_bNodeOnPoint);
+    EXPECT_FALSE(view.IsNodeOnPoint());
     MoveTo({240, 120});
     MoveTo({250, 130});
     Release({250, 130});
@@ -294,7 +295,7 @@ TEST_F(NodeEditing, EveryNodeCommandIsUndoneAndRedone)
         doc.Remove(pCurve);
         view.m_selection.RemoveAll();
         m_removed.emplace_back(pCurve);
-        view.m_nToolState = CShapeTool::kObjectPicked;
+        view.SetToolState(CShapeTool::kObjectPicked);
     }
 }
 
@@ -332,7 +333,7 @@ TEST_F(NodeEditing, ConnectingTwoOpenEndsIsUndoneAndRedone)
         doc.Remove(pCurve);
         view.m_selection.RemoveAll();
         m_removed.emplace_back(pCurve);
-        view.m_nToolState = CShapeTool::kObjectPicked;
+        view.SetToolState(CShapeTool::kObjectPicked);
     }
 }
 
