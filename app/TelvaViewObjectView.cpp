@@ -63,7 +63,7 @@ CToolInteraction* CTelvaView::GetCurrentInteraction() const
 {
     CViewTool* pTool = CViewTool::FindTool(GetCurrentTool());
     CToolInteraction* pInteraction = pTool ? pTool->GetInteraction() : nullptr;
-    return pInteraction && pInteraction->IsFor(this) ? pInteraction : nullptr;
+    return pInteraction && pInteraction->IsFor(this) ? pInteraction : m_pReplayDrag;
 }
 
 // While no tool interaction is in progress the select tools' own drag fields answer the

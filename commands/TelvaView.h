@@ -1160,6 +1160,10 @@ private:
     void StopHidingHandles();
     // The view goes: the tools drop what they hold of its drags and modes.
     void EndToolInteractions();
+    // Undo or redo of the newest record, with the drag state of a replay (TelvaViewUndo.cpp).
+    BOOL ReplayRecord(CTelvaDoc* pDoc, BOOL bUndo);
+    // The drag state of the undo or redo being replayed; null outside one.
+    class CToolInteraction* m_pReplayDrag = nullptr;
     // The tool object of the current tool id; null for the ids without a tool (7, 30).
     static CViewTool* GetCurrentToolObject();
     // Tab and Shift+Tab: the next shown object up or down the stacking order, wrapping.

@@ -220,6 +220,12 @@ TEST_F(NodeEditing, ArrowKeysNudgeTheSelectedNodesAndUndoNudgesBack)
     EXPECT_EQ(Segments(*pCurve), before);
     view.Redo();
     EXPECT_EQ(Segments(*pCurve), after);
+    // From another tool the replay still has the node-edit mode the nudge was made in.
+    view.ChangeTool(CShapeTool::kToolId, CTelvaView::kSelectTool);
+    view.Undo();
+    EXPECT_EQ(Segments(*pCurve), before);
+    view.Redo();
+    EXPECT_EQ(Segments(*pCurve), after);
 }
 
 TEST_F(NodeEditing, ADoubleClickOnASegmentInsertsANodeUnlessANodeIsNear)
