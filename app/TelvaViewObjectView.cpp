@@ -61,7 +61,7 @@ void CTelvaView::EndCurrentTool()
 
 CToolInteraction* CTelvaView::GetCurrentInteraction() const
 {
-    CViewTool* pTool = CViewTool::FindTool(GetCurrentTool());
+    CViewTool* pTool = GetCurrentToolObject();
     CToolInteraction* pInteraction = pTool ? pTool->GetInteraction() : nullptr;
     return pInteraction && pInteraction->IsFor(this) ? pInteraction : m_pReplayDrag;
 }

@@ -1154,7 +1154,8 @@ private:
     class COleDataSource* MakeSelectionDataSource(CPoint ptGrab);
 
     // ---- Private: mouse tools (helpers) ---------------------------------------------------------
-    // The interaction of the current tool in progress in this view; null while there is none.
+    // The interaction of the current tool in progress in this view; without one, the replay's
+    // drag during an undo or redo, else null.
     class CToolInteraction* GetCurrentInteraction() const;
     // A command replaced what a drawing tool was creating: the selection's handles show again.
     void StopHidingHandles();

@@ -6,6 +6,9 @@
 
 #include "commands/ToolInteraction.h"
 
+class CTelvaObj;
+class CUndoMoveShapeHandle;
+
 class CNodeEditing : public CToolInteraction {
 public:
     explicit CNodeEditing(const CTelvaView* pView);
@@ -25,6 +28,9 @@ public:
     // What the view shows of the selection after a scrolling step, with the text wrapped round it.
     void SetRedrawRect(const CRect& rect) { m_rcRedraw = rect; }
     CRect GetRedrawRect() const { return m_rcRedraw; }
+    // The release's record of the drag of the object's item to the document point: the item,
+    // where it started, the mode it was dragged in and the object's node selection.
+    CUndoMoveShapeHandle* MakeDragRecord(CTelvaView* pView, CTelvaObj* pObj, const CPoint& release) const;
 
 private:
     CPoint m_ptHandleStart{0, 0};

@@ -6,7 +6,6 @@
 #include "app/tools/NodeEditing.h"
 #include "app/tools/ShapeCreation.h"
 #include "commands/TelvaView.h"
-#include "model/MakeUndoRecord.h"
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
 #include "platform/gdi/mfc/DC.h"
@@ -208,23 +207,7 @@ void CShapeTool::ReleaseDrag(CTelvaView* pView, CNodeEditing& editing, const CPo
 
 void CShapeTool::RecordDrag(CTelvaView* pView, const CNodeEditing& editing, CTelvaObj* pObj, const CPoint& docPt)
 {
-    CTelvaDoc* pDoc = pView->GetDocument();
-    auto* pRecord = MakeUndoRecord<CUndoMoveShapeHandle>(*pDoc, CTelvaView::GetCurrentTool(), CObjectView::SelectionHint(pView));
-    pRecord->m_nActivePart = pObj->IsBlend() ? pObj->GetActivePart() : -1;
-    pRecord->m_nSubpath = pObj->GetCurrentSubpath();
-    pRecord->m_nNode = pObj->GetCurrentNode();
-    pRecord->m_nHandle = editing.GetDragHandle();
-    pRecord->m_ptA = editing.GetHandleStart();
-    pRecord->m_ptB = docPt;
-    pRecord->m_dragState[0] = editing.GetToolState();
-    pRecord->m_dragState[1] = editing.IsNodeOnPoint();
-    pObj->GetSelectedNodes(pRecord->m_selectedNodes);
-    // An object without node selection is given back its handle alone.
-    if (pRecord->m_selectedNodes.GetSize() == 0)
-        pRecord->m_selectedNodes.Add(static_cast<UINT>(editing.GetDragHandle()));
-    pRecord->m_bEffects = pObj->HasEnvelopeOrPerspective(pView);
-    pRecord->m_bPassiveEffects = pObj->HasPassiveEffects(0);
-    pDoc->GetUndoStack().Push(pRecord);
+    pView->GetDocument()->GetUndoStack().Push(editing.MakeDragRecord(pView, pObj, docPt));
 }
 
 // ---- Double-click -----------------------------------------------------------------------------
