@@ -372,12 +372,7 @@ CTelvaView::CTelvaView()
       m_rcTrack(0, 0, 0, 0),
       m_nDragMode(0),
       m_nDragHandle(0),
-      m_ptDragAnchor(0, 0),
-      m_bHandlesHidden(FALSE),
-      m_nLinkState{0, 0, 0},
-      m_pLinkSource(nullptr),
-      m_nToolState(0),
-      m_bHandleHit(FALSE)
+      m_ptDragAnchor(0, 0)
 {
     if (!s_cfQuillomarkObject)
         s_cfQuillomarkObject = RegisterClipboardFormat("Quillomark Object");
@@ -406,6 +401,7 @@ void CTelvaView::CreatePens()
 
 CTelvaView::~CTelvaView()
 {
+    EndToolInteractions();
     ReleaseTrackDC();
     SetMeasureDC(0);
     ClearReflowList();

@@ -1,8 +1,11 @@
 // What the view gives the objects, undo records and stories it shows through the object view.
 #include "commands/TelvaView.h"
 
+#include "app/tools/InteractiveTool.h"
+#include "app/tools/LinkTool.h"
 #include "app/tools/ViewTool.h"
 #include "commands/EffectRollups.h"
+#include "platform/mfc/PtrList.h"
 #include "commands/ToolInteraction.h"
 #include "dialogs/PenSizeDlg.h"
 
@@ -18,56 +21,6 @@ void ReplaceList(CObList& list, const CObList& objects)
 }
 
 }  // namespace
-
-CToolInteraction* CTelvaView::GetCurrentInteraction() const
-{
-    CViewTool* pTool = GetCurrentToolObject();
-    return pTool ? pTool->GetInteraction() : nullptr;
-}
-
-// The drag state the objects read and set belongs to the current tool's drag in progress; the
-// view's own fields serve the tools that keep no interaction yet.
-CRect CTelvaView::GetTrackRect() const
-{
-    const CToolInteraction* pDrag = GetCurrentInteraction();
-    return pDrag ? pDrag->GetTrackRect() : m_rcTrack;
-}
-
-void CTelvaView::SetTrackRect(const CRect& rect)
-{
-    if (CToolInteraction* pDrag = GetCurrentInteraction())
-        pDrag->SetTrackRect(rect);
-    else
-        m_rcTrack = rect;
-}
-
-int CTelvaView::GetDragHandle() const
-{
-    const CToolInteraction* pDrag = GetCurrentInteraction();
-    return pDrag ? pDrag->GetDragHandle() : m_nDragHandle;
-}
-
-void CTelvaView::SetDragHandle(int nHandle)
-{
-    if (CToolInteraction* pDrag = GetCurrentInteraction())
-        pDrag->SetDragHandle(nHandle);
-    else
-        m_nDragHandle = nHandle;
-}
-
-CPoint CTelvaView::GetDragAnchor() const
-{
-    const CToolInteraction* pDrag = GetCurrentInteraction();
-    return pDrag ? pDrag->GetDragAnchor() : m_ptDragAnchor;
-}
-
-void CTelvaView::SetDragAnchor(CPoint point)
-{
-    if (CToolInteraction* pDrag = GetCurrentInteraction())
-        pDrag->SetDragAnchor(point);
-    else
-        m_ptDragAnchor = point;
-}
 
 void CTelvaView::GetViewClientRect(CRect& rect) { GetClientRect(&rect); }
 
@@ -105,6 +58,119 @@ void CTelvaView::EndCurrentTool()
     if (CViewTool* pTool = CViewTool::FindTool(GetCurrentTool()))
         pTool->EndTool(this);
 }
+
+CToolInteraction* CTelvaView::GetCurrentInteraction() const
+{
+    CViewTool* pTool = GetCurrentToolObject();
+    CToolInteraction* pInteraction = pTool ? pTool->GetInteraction() : nullptr;
+    return pInteraction && pInteraction->IsFor(this) ? pInteraction : m_pReplayDrag;
+}
+
+// While no tool interaction is in progress the select tools' own drag fields answer the
+// handle, the last point and the rectangle: their drags do not live in interactions yet.
+CRect CTelvaView::GetTrackRect() const
+{
+    const CToolInteraction* pInteraction = GetCurrentInteraction();
+    return pInteraction ? pInteraction->GetTrackRect() : m_rcTrack;
+}
+
+void CTelvaView::SetTrackRect(const CRect& rect)
+{
+    if (CToolInteraction* pInteraction = GetCurrentInteraction())
+        pInteraction->SetTrackRect(rect);
+    else
+        m_rcTrack = rect;
+}
+
+int CTelvaView::GetDragHandle() const
+{
+    const CToolInteraction* pInteraction = GetCurrentInteraction();
+    return pInteraction ? pInteraction->GetDragHandle() : m_nDragHandle;
+}
+
+void CTelvaView::SetDragHandle(int nHandle)
+{
+    if (CToolInteraction* pInteraction = GetCurrentInteraction())
+        pInteraction->SetDragHandle(nHandle);
+    else
+        m_nDragHandle = nHandle;
+}
+
+CPoint CTelvaView::GetDragAnchor() const
+{
+    const CToolInteraction* pInteraction = GetCurrentInteraction();
+    return pInteraction ? pInteraction->GetDragAnchor() : m_ptDragAnchor;
+}
+
+void CTelvaView::SetDragAnchor(CPoint point)
+{
+    if (CToolInteraction* pInteraction = GetCurrentInteraction())
+        pInteraction->SetDragAnchor(point);
+    else
+        m_ptDragAnchor = point;
+}
+
+int CTelvaView::GetToolState() const
+{
+    const CToolInteraction* pInteraction = GetCurrentInteraction();
+    return pInteraction ? pInteraction->GetToolState() : 0;
+}
+
+void CTelvaView::SetToolState(int nState)
+{
+    if (CToolInteraction* pInteraction = GetCurrentInteraction())
+        pInteraction->SetToolState(nState);
+}
+
+BOOL CTelvaView::IsHandleHit() const
+{
+    const CToolInteraction* pInteraction = GetCurrentInteraction();
+    return pInteraction ? pInteraction->IsHandleHit() : FALSE;
+}
+
+void CTelvaView::SetHandleHit(BOOL bHit)
+{
+    if (CToolInteraction* pInteraction = GetCurrentInteraction())
+        pInteraction->SetHandleHit(bHit);
+}
+
+BOOL CTelvaView::IsNodeOnPoint() const
+{
+    const CToolInteraction* pInteraction = GetCurrentInteraction();
+    return pInteraction ? pInteraction->IsNodeOnPoint() : FALSE;
+}
+
+void CTelvaView::SetNodeOnPoint(BOOL bOnPoint)
+{
+    if (CToolInteraction* pInteraction = GetCurrentInteraction())
+        pInteraction->SetNodeOnPoint(bOnPoint);
+}
+
+BOOL CTelvaView::AreHandlesHidden() const
+{
+    const CToolInteraction* pInteraction = GetCurrentInteraction();
+    return pInteraction ? pInteraction->AreHandlesHidden() : FALSE;
+}
+
+void CTelvaView::StopHidingHandles()
+{
+    if (CToolInteraction* pInteraction = GetCurrentInteraction())
+        pInteraction->SetHandlesHidden(FALSE);
+}
+
+void CTelvaView::EndToolInteractions()
+{
+    CPtrList& tools = CViewTool::GetToolList();
+    for (POSITION pos = tools.GetHeadPosition(); pos;) {
+        auto* pTool = dynamic_cast<CInteractiveTool*>(static_cast<CViewTool*>(tools.GetNext(pos)));
+        const CToolInteraction* pInteraction = pTool ? pTool->GetInteraction() : nullptr;
+        // One made for any view stays; one of this view would name a view that is gone.
+        if (pInteraction && pInteraction->IsFor(this) && !pInteraction->IsFor(nullptr))
+            pTool->EndInteraction();
+    }
+}
+
+int CTelvaView::GetLinkMode() const { return CLinkTool::Get()->GetLinkMode(this); }
 
 void CTelvaView::ShowContourParameters(const ContourParams& params)
 {

@@ -2,6 +2,9 @@
 #include "commands/TelvaView.h"
 
 #include "app/MainFrame.h"
+#include "app/tools/LinkTool.h"
+#include "app/tools/NodeEditing.h"
+#include "app/tools/ShapeTool.h"
 #include "app/tools/ViewTool.h"
 #include "app/res/resource.h"
 #include "model/TelvaDoc.h"
@@ -273,15 +276,16 @@ void CTelvaView::ForgetSelectionInViews()
 
 void CTelvaView::EnterNodeEditing(int nCount, NodeEntry entry)
 {
+    CNodeEditing& editing = CShapeTool::Get()->BeginNodeEditing(this);
     CTelvaObj* pObj = nCount == 1 ? GetFirstSelected() : nullptr;
     if (nCount > 1) {
         if (entry != kShortNodeEntryKeepingMany) {
             ForgetSelectionInViews();
             m_selection.RemoveAll();
         }
-        m_nToolState = 0;
+        editing.SetToolState(CShapeTool::kNoNodeDrag);
     } else if (pObj && entry == kFullNodeEntry) {
-        m_nToolState = 1;
+        editing.SetToolState(CShapeTool::kObjectPicked);
         pObj->RecalcBounds();
         m_rcSelection = pObj->m_rcBounds;
         CRect nodes;
@@ -289,11 +293,11 @@ void CTelvaView::EnterNodeEditing(int nCount, NodeEntry entry)
         InvalidateTrackerRect(nodes);
         pObj->OnNodeToolSelect(this);
     } else if (pObj) {
-        m_nToolState = 1;
+        editing.SetToolState(CShapeTool::kObjectPicked);
         pObj->OnNodeToolSelect(this);
         InvalidateObject(pObj);
     } else {
-        m_nToolState = 0;
+        editing.SetToolState(CShapeTool::kNoNodeDrag);
     }
     ShowNodeEditBar();
 }
@@ -304,6 +308,7 @@ void CTelvaView::LeaveNodeEditing(int nTo, int nCount)
     CTelvaObj* pObj = nCount == 1 ? GetFirstSelected() : nullptr;
     if (!pObj) {
         SetCurrentTool(nTo);
+        CShapeTool::Get()->EndNodeEditing(this);
         return;
     }
     // The marks are drawn in XOR: drawing them again takes them off the screen.
@@ -313,6 +318,8 @@ void CTelvaView::LeaveNodeEditing(int nTo, int nCount)
     pObj->OnNodeToolDeselect();
     InvalidateObject(pObj);
     SetCurrentTool(nTo);
+    // The object has stopped node editing: the mode it read ends with it.
+    CShapeTool::Get()->EndNodeEditing(this);
     pObj->RecalcBounds();
     CRect path;
     pObj->GetPathBounds(path);
@@ -382,8 +389,13 @@ void CTelvaView::LeaveTextEditing(int nTo, int nCount)
 void CTelvaView::EnterLinkTool()
 {
     SetCurrentTool(kLinkTool);
-    m_pLinkSource = GetFirstSelected();
+    CLinkTool::Get()->BeginPick(this, GetFirstSelected());
     ::SetCursor(LoadProgramCursor(IDC_FRAME_LINK));
+}
+
+void CTelvaView::SetLinkRequest(const LONG* pRequest)
+{
+    CLinkTool::Get()->SetRequest(this, GetFirstSelected(), pRequest);
 }
 
 void CTelvaView::EnterPictureTool()

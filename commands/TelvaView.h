@@ -103,7 +103,7 @@ public:
     void SetDrawPageNumber(int nNumber) override { m_nDrawPageNumber = nNumber; }
     int GetFirstPageNumber() const override { return m_nFirstPageNumber; }
     BOOL IsActive() const override { return m_bActive; }
-    BOOL AreHandlesHidden() const override { return m_bHandlesHidden; }
+    BOOL AreHandlesHidden() const override;
     BOOL IsScrollingWhileEditing() const override { return m_bScrollingWhileEditing; }
     int GetViewMode() const override { return m_nViewMode; }
     BOOL IsRenderingObject() const override { return m_bRenderObject; }
@@ -119,19 +119,20 @@ public:
     void SetTrackDC(CDC* pDC) override { m_pTrackDC = pDC; }
     CPen* GetGuideTrackPen() override { return &m_penSolidBlue; }
     CPen* GetSelectTrackPen() override { return &m_penSelectTrack; }
+    // The drag state forwards to the current tool's interaction (TelvaViewObjectView.cpp).
     CRect GetTrackRect() const override;
     void SetTrackRect(const CRect& rect) override;
     int GetDragHandle() const override;
     void SetDragHandle(int nHandle) override;
-    int GetToolState() const override { return m_nToolState; }
-    void SetToolState(int nState) override { m_nToolState = nState; }
-    BOOL IsHandleHit() const override { return m_bHandleHit; }
-    void SetHandleHit(BOOL bHit) override { m_bHandleHit = bHit; }
-    BOOL IsNodeOnPoint() const override { return m_bNodeOnPoint; }
-    void SetNodeOnPoint(BOOL bOnPoint) override { m_bNodeOnPoint = bOnPoint; }
+    int GetToolState() const override;
+    void SetToolState(int nState) override;
+    BOOL IsHandleHit() const override;
+    void SetHandleHit(BOOL bHit) override;
+    BOOL IsNodeOnPoint() const override;
+    void SetNodeOnPoint(BOOL bOnPoint) override;
     CPoint GetDragAnchor() const override;
     void SetDragAnchor(CPoint point) override;
-    int GetLinkMode() const override { return m_nLinkState[0]; }
+    int GetLinkMode() const override;
     CPoint GetRotationCentre() const override { return m_ptRotateCenter; }
     void SetRotationCentre(CPoint centre) override { m_ptRotateCenter = centre; }
     void ShowContourParameters(const ContourParams& params) override;
@@ -208,6 +209,9 @@ public:
     // Entering the rotate and skew tool: the selection rectangle and the rotation centre at its
     // middle.
     void PrepareRotateHandles();
+    // A blend asks the link tool to pick its path: the three words of its request, the first the
+    // link mode.
+    void SetLinkRequest(const LONG* pRequest);
 
     // ---- Coordinates (TelvaViewCoords.cpp) -----------------------------------------------------
     void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = nullptr) override;
@@ -486,15 +490,12 @@ public:
     void OnUpdateZoomInteractive(CCmdUI* pCmdUI);
     void OnToolZoom();
     void OnUpdateToolZoom(CCmdUI* pCmdUI);
-    // Node editing shares with the shape tool, beside m_bHandleHit (the object took the press),
-    // m_nToolState (what the drag moves) and m_nDragHandle: the grabbed item is a node, not a
-    // control point.
-    BOOL m_bNodeOnPoint = FALSE;
     // The select tool made the selection with a rubber band, not by clicks: Trim and Crop take
     // their target from the other end of the selection then.
     BOOL m_bMarqueeSelection = FALSE;
     // The picture or text File > Import read and left for the place tool's click; not owned once
-    // the click put it on the page.
+    // the click put it on the page. It is the view's, not a drag: the import that reads it may
+    // come long before the click, and the view deletes what no click placed.
     CTelvaObj* m_pPendingObject = nullptr;
 
     // ---- Nudge (TelvaViewNudge.cpp) ----
@@ -864,17 +865,14 @@ public:
     CRect m_rcSelectionCopy;
     int m_nDragState[2];
     BOOL m_bDragOutline;
+    // The select tools' drag (rectangle, handle, last point), which the drag accessors answer
+    // while no tool interaction is in progress.
     CRect m_rcTrack;            // the rectangle of the handle drag in progress (document twips)
     // The objects leave the regroup list: they are no longer the members a Regroup would gather.
     void ForgetRegroupMembers(const CObList& objects) override;
     int m_nDragMode;
     int m_nDragHandle;
     CPoint m_ptDragAnchor;
-    BOOL m_bHandlesHidden;      // a drawing tool is creating an object
-    int m_nLinkState[3];
-    CTelvaObj* m_pLinkSource;
-    int m_nToolState;
-    BOOL m_bHandleHit;
 
     // ---- Fields: selection queries (state) ------------------------------------------------------
 
@@ -1074,8 +1072,6 @@ private:
     void DrawHandleFeedback(const CSelectionDrag* pDrag, BOOL bHeadOnly);
     // The rotate and skew tool's centre handle is being dragged: only its mark is drawn.
     BOOL IsDraggingRotationCenter(const CSelectionDrag* pDrag) const;
-    // The current tool's drag in progress (app/TelvaViewObjectView.cpp); null for none.
-    CToolInteraction* GetCurrentInteraction() const;
     // The select tools' move or handle drag in progress in this view; null for none (a drawing
     // tool's creation drag has none: its feedback is the live object's).
     CSelectionDrag* GetSelectionDrag() const;
@@ -1169,6 +1165,17 @@ private:
     class COleDataSource* MakeSelectionDataSource(CPoint ptGrab);
 
     // ---- Private: mouse tools (helpers) ---------------------------------------------------------
+    // The interaction of the current tool in progress in this view; without one, the replay's
+    // drag during an undo or redo, else null.
+    class CToolInteraction* GetCurrentInteraction() const;
+    // A command replaced what a drawing tool was creating: the selection's handles show again.
+    void StopHidingHandles();
+    // The view goes: the tools drop what they hold of its drags and modes.
+    void EndToolInteractions();
+    // Undo or redo of the newest record, with the drag state of a replay (TelvaViewUndo.cpp).
+    BOOL ReplayRecord(CTelvaDoc* pDoc, BOOL bUndo);
+    // The drag state of the undo or redo being replayed; null outside one.
+    class CToolInteraction* m_pReplayDrag = nullptr;
     // The tool object of the current tool id; null for the ids without a tool (7, 30).
     static CViewTool* GetCurrentToolObject();
     // Tab and Shift+Tab: the next shown object up or down the stacking order, wrapping.

@@ -98,9 +98,8 @@ LRESULT CTelvaView::OnBlendMessage(WPARAM wParam, LPARAM lParam)
             if (lParam == 0 || !pObj->IsBlendObject())
                 return 0;
             const LONG* pRequest = reinterpret_cast<const LONG*>(lParam);
-            for (int i = 0; i < 3; ++i)
-                m_nLinkState[i] = pRequest[i];
             ChangeTool(GetCurrentTool(), kLinkTool);
+            SetLinkRequest(pRequest);
             ::SetCursor(LoadProgramCursor(IDC_PICK));
             return 0;
         }

@@ -72,7 +72,7 @@ BOOL CTelvaView::DoBooleanOperation(int nMode)
     pResult->currentNode = 0;
     pResult->currentSubpath = 0;
     pResult->creatingTool = kBooleanCreatingTool;
-    m_bHandlesHidden = FALSE;
+    StopHidingHandles();
 
     if (GetCurrentTool() != kSelectTool)
         ChangeTool(GetCurrentTool(), kSelectTool);

@@ -164,7 +164,7 @@ void CTelvaView::OnConvertToCurve()
     m_selection.AddTail(&newSelection);
     pDoc->GetUndoStack().Push(pRecord);
 
-    m_bHandlesHidden = FALSE;
+    StopHidingHandles();
     if (pRecord->m_kept.IsEmpty())
         m_nSelectionKind = 1;
     m_rcSelection = GetSelectionRect();

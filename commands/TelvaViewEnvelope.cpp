@@ -52,7 +52,7 @@ void CTelvaView::OnEffectsPerspective()
     box.NormalizeRect();
     auto* pPerspective = new CEffectPerspective(box.left, box.top, box.right, box.bottom);
     SetCurrentTool(CCurrentTool::kShapeTool);
-    m_nToolState = 0;
+    SetToolState(0);
     ::SetCursor(LoadStandardCursor(IDC_ARROW));
     pObj->AddPerspective(pPerspective, this);
     GetDocument()->SetModifiedFlag(TRUE);

@@ -12,7 +12,13 @@ class CTelvaView;
 
 class CToolInteraction {
 public:
+    CToolInteraction() = default;
+    // A drag that belongs to one view answers only that view: the tool objects serve them all.
+    explicit CToolInteraction(const CTelvaView* pView) : m_pView(pView) {}
     virtual ~CToolInteraction();
+
+    // No view given means any view.
+    BOOL IsFor(const CTelvaView* pView) const { return m_pView == nullptr || m_pView == pView; }
 
     // Esc: what the drag moved goes back and its feedback ends; nothing is recorded.
     virtual void Cancel(CTelvaView* pView) = 0;
@@ -35,12 +41,17 @@ public:
     // The bounds of the object a handle drag or a drawing tool is shaping (document twips).
     CRect GetTrackRect() const { return m_rcTrack; }
     void SetTrackRect(const CRect& rect) { m_rcTrack = rect; }
+    // A drawing tool is creating an object: the selection's handles do not show meanwhile.
+    BOOL AreHandlesHidden() const { return m_bHandlesHidden; }
+    void SetHandlesHidden(BOOL bHidden) { m_bHandlesHidden = bHidden; }
 
 private:
+    const CTelvaView* m_pView = nullptr;
     int m_nDragHandle = 0;
     int m_nToolState = 0;
     BOOL m_bHandleHit = FALSE;
     BOOL m_bNodeOnPoint = FALSE;
     CPoint m_ptDragAnchor{0, 0};
     CRect m_rcTrack{0, 0, 0, 0};
+    BOOL m_bHandlesHidden = FALSE;
 };

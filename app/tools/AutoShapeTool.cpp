@@ -1,22 +1,22 @@
 #include "app/tools/AutoShapeTool.h"
 
 #include "app/tools/ShapeCreation.h"
+#include "app/tools/ShapeCreationDrag.h"
 #include "commands/TelvaView.h"
 #include "shapes/DrawAutoShape.h"
 
-CAutoShapeTool::CAutoShapeTool(int nToolId) : CViewTool(nToolId), m_newObject(nullptr) {}
+CAutoShapeTool::CAutoShapeTool(int nToolId) : CInteractiveTool(nToolId) {}
 
 void CAutoShapeTool::OnLButtonDown(CTelvaView* pView, UINT nFlags, const CPoint& point)
 {
-    m_newObject = nullptr;
+    EndInteraction();
     CViewTool::OnLButtonDown(pView, nFlags, point);
     CShapeCreation::ClearSelections(pView);
     const CPoint docPt = CShapeCreation::SnappedDocPoint(pView, point);
     auto* pShape = new CDrawAutoShape(CRect(docPt, docPt));
     pShape->m_kind = m_toolId;
-    CShapeCreation::BeginCreating(pView, pShape, CShapeCreation::kBottomRightHandle, docPt);
-    pView->m_rcTrack = pShape->m_rcBounds;
-    m_newObject = pShape;
+    CShapeCreation::BeginCreating(this, pView, pShape, CShapeCreation::kBottomRightHandle, docPt)
+        .SetTrackRect(pShape->m_rcBounds);
 }
 
 void CAutoShapeTool::OnMouseMove(CTelvaView* pView, UINT nFlags, const CPoint& point)
@@ -38,20 +38,20 @@ void FinishAutoShape(CTelvaObj* pObj)
 
 void CAutoShapeTool::OnLButtonUp(CTelvaView* pView, UINT nFlags, const CPoint& point)
 {
-    if (CTelvaObj* pObj = CShapeCreation::StillCreated(pView, m_newObject)) {
-        if (CShapeCreation::ReleaseFramedShape(pView, pObj, FinishAutoShape)) {
+    if (CTelvaObj* pObj = CShapeCreation::StillCreated(this, pView)) {
+        CShapeCreationDrag& creation = *CShapeCreation::GetCreation(this, pView);
+        if (CShapeCreation::ReleaseFramedShape(pView, creation, pObj, FinishAutoShape)) {
             pView->Select(pObj, FALSE);
             pView->m_nSelectionKind = 2;
         }
-    } else if (pView->m_nTrackMode != 0) {
+    } else if (pView->GetTrackMode() != 0) {
         pView->SetSelectTrackDC(0);
     }
-    m_newObject = nullptr;
+    EndInteraction();
     CViewTool::OnLButtonUp(pView, nFlags, point);
-    pView->m_bHandlesHidden = FALSE;
 }
 
 void CAutoShapeTool::OnCancel(CTelvaView* pView)
 {
-    CShapeCreation::Cancel(this, pView, m_newObject);
+    CShapeCreation::Cancel(this, pView);
 }

@@ -3,11 +3,10 @@
 // its default adjustment and no fill, or takes it away when it is too small.
 #pragma once
 
-#include "app/tools/ViewTool.h"
+#include "app/tools/InteractiveTool.h"
 
-class CTelvaObj;
 
-class CAutoShapeTool : public CViewTool {
+class CAutoShapeTool : public CInteractiveTool {
 public:
     static constexpr int kFirstToolId = 31;
     static constexpr int kLastToolId = 54;
@@ -22,6 +21,4 @@ public:
     void OnMouseMove(CTelvaView* pView, UINT nFlags, const CPoint& point) override;
     void OnCancel(CTelvaView* pView) override;
 
-    // The auto-shape being dragged out; null while there is none.
-    CTelvaObj* m_newObject;
 };

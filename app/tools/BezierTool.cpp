@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/tools/CurveDrawing.h"
 #include "app/tools/CurveToolSteps.h"
 #include "commands/TelvaView.h"
 #include "core/BezierSegment.h"
@@ -21,11 +22,12 @@ constexpr UINT kEscapeKey = 0x1B;
 
 }  // namespace
 
-CBezierTool::CBezierTool() : CViewTool(kToolId) {}
+CBezierTool::CBezierTool() : CInteractiveTool(kToolId) {}
 
 void CBezierTool::OnLButtonDown(CTelvaView* pView, UINT nFlags, const CPoint& point)
 {
     CViewTool::OnLButtonDown(pView, nFlags, point);
+    CCurveToolSteps::GetDrawing(this, pView);
     CPoint docPt = point;
     pView->ClientToDoc(docPt);
     m_curve = CCurveToolSteps::StillDrawn(pView, m_curve);
@@ -37,19 +39,20 @@ void CBezierTool::OnLButtonDown(CTelvaView* pView, UINT nFlags, const CPoint& po
     } else {
         StartCurve(pView, docPt);
     }
-    pView->m_bHandlesHidden = TRUE;
+    CCurveDrawing& drawing = CCurveToolSteps::GetDrawing(this, pView);
+    drawing.SetHandlesHidden(TRUE);
     m_curve->creatingTool = kToolId;
-    pView->m_nDragHandle = kDragHandle;
+    drawing.SetDragHandle(kDragHandle);
     pView->SetObjectTrackDC(1);
     DrawFeedback(pView);
-    pView->m_ptDragAnchor = docPt;
+    drawing.SetDragAnchor(docPt);
 }
 
 void CBezierTool::StartCurve(CTelvaView* pView, CPoint docPt)
 {
-    if (!pView->m_lockedList.IsEmpty()) {
+    if (!pView->GetLockedList().IsEmpty()) {
         pView->InvalidateTrackerRect(pView->GetLockedRect());
-        pView->m_lockedList.RemoveAll();
+        pView->ClearLockedList();
     }
     int nHandle = 0;
     if (CDrawBezier* pContinued = CCurveToolSteps::FindContinuedCurve(pView, docPt, nHandle)) {
@@ -58,10 +61,10 @@ void CBezierTool::StartCurve(CTelvaView* pView, CPoint docPt)
         m_curve->BeginToolStroke(pView, nHandle);
         return;
     }
-    if (!pView->m_selection.IsEmpty()) {
-        pView->GetDocument()->UpdateAllViews(nullptr, ViewUpdateHint::kObjectList, &pView->m_selection);
-        pView->InvalidateTrackerRect(pView->m_rcSelection);
-        pView->m_selection.RemoveAll();
+    if (!pView->GetSelection().IsEmpty()) {
+        pView->GetDocument()->UpdateAllViews(nullptr, ViewUpdateHint::kObjectList, CObjectView::SelectionHint(pView));
+        pView->InvalidateTrackerRect(pView->GetStoredSelectionRect());
+        pView->ClearSelectionList();
         pView->UpdateWindow();
     }
     if (pView->IsSnapToGridOn())
@@ -76,34 +79,35 @@ void CBezierTool::StartCurve(CTelvaView* pView, CPoint docPt)
 
 void CBezierTool::DrawFeedback(CTelvaView* pView)
 {
-    if (m_curve && pView->m_pTrackDC)
-        m_curve->Draw(pView->m_pTrackDC, pView);
+    if (m_curve && pView->GetTrackDC())
+        m_curve->Draw(pView->GetTrackDC(), pView);
 }
 
 void CBezierTool::OnMouseMove(CTelvaView* pView, UINT /*nFlags*/, const CPoint& point)
 {
     ::SetCursor(pView->LoadStandardCursor(IDC_CROSS));
     m_curve = CCurveToolSteps::StillDrawn(pView, m_curve);
-    if (!pView->HasCapture() || !m_curve)
+    CCurveDrawing* pDrawing = CCurveToolSteps::FindDrawing(this, pView);
+    if (!pView->HasCapture() || !m_curve || !pDrawing)
         return;
     CPoint docPt = point;
     pView->ClientToDoc(docPt);
     DrawFeedback(pView);
-    m_curve->DragHandle(pView->m_nDragHandle, docPt.x, docPt.y, pView);
+    m_curve->DragHandle(pDrawing->GetDragHandle(), docPt.x, docPt.y, pView);
     CRect client;
     pView->GetClientRect(&client);
     if (!client.PtInRect(point)) {
         pView->AutoScrollToPoint(point);
     }
     DrawFeedback(pView);
-    pView->m_ptDragAnchor = docPt;
+    pDrawing->SetDragAnchor(docPt);
     s_lastPoint = point;
 }
 
 void CBezierTool::OnLButtonUp(CTelvaView* pView, UINT /*nFlags*/, const CPoint& /*point*/)
 {
     m_curve = CCurveToolSteps::StillDrawn(pView, m_curve);
-    if (pView->m_nTrackMode != 0) {
+    if (pView->GetTrackMode() != 0) {
         if (m_curve) {
             DrawFeedback(pView);
             m_curve->EndDrag(pView);
@@ -133,13 +137,16 @@ void CBezierTool::OnKeyDown(CTelvaView* pView, UINT nChar, UINT /*nRepCnt*/, UIN
 void CBezierTool::EndTool(CTelvaView* pView)
 {
     m_curve = CCurveToolSteps::StillDrawn(pView, m_curve);
+    // The curve is finished or gone: its drawing, and the hidden handles with it, ends either way.
+    const BOOL bDrawing = CCurveToolSteps::FindDrawing(this, pView) != nullptr;
+    if (bDrawing)
+        EndInteraction();
     if (!m_curve)
         return;
     if (pView->HasCapture())
         pView->ReleaseCapture();
-    if (pView->m_nTrackMode != 0)
+    if (pView->GetTrackMode() != 0)
         pView->SetObjectTrackDC(0);
-    pView->m_bHandlesHidden = FALSE;
     pView->InvalidateAll(FALSE);
     CCurveSubpath* pSubpath = m_curve->GetSubpath(m_curve->currentSubpath);
     if (pSubpath && pSubpath->GetSegmentCount() > 1)
@@ -177,7 +184,7 @@ void CBezierTool::FinishCurve(CTelvaView* pView)
         if (size.cx <= kClosePixels)
             m_curve->CloseSubpath(pView, m_curve->currentSubpath);
     }
-    pView->m_rcSelection = m_curve->m_rcBounds;
+    pView->SetStoredSelectionRect(m_curve->m_rcBounds);
     pView->GetDocument()->UpdateAllViews(nullptr, ViewUpdateHint::kObject, m_curve);
     CTelvaView::SetCurrentTool(CTelvaView::kSelectTool);
 }
@@ -188,13 +195,15 @@ void CBezierTool::DeleteUnfinished(CTelvaView* pView)
     pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObject, m_curve);
     auto* pRecord = MakeUndoRecord<CUndoDelete>(*pDoc, CTelvaView::GetCurrentTool(), nullptr);
     CObList selected;
-    selected.AddTail(&pView->m_selection);
+    const CObList& selection = pView->GetSelection();
+    for (POSITION pos = selection.GetHeadPosition(); pos;)
+        selected.AddTail(selection.GetNext(pos));
     for (POSITION pos = selected.GetHeadPosition(); pos;) {
         CTelvaObj* pObj = static_cast<CTelvaObj*>(selected.GetNext(pos));
         pDoc->Remove(pObj);
         pRecord->m_objects.AddTail(pObj);
     }
     pDoc->GetUndoStack().Push(pRecord);
-    pView->m_selection.RemoveAll();
+    pView->ClearSelectionList();
     pView->UpdateStatusPane(3);
 }

@@ -4,11 +4,11 @@
 // one selected curve continues that curve.
 #pragma once
 
-#include "app/tools/ViewTool.h"
+#include "app/tools/InteractiveTool.h"
 
 class CDrawBezier;
 
-class CBezierTool : public CViewTool {
+class CBezierTool : public CInteractiveTool {
 public:
     static constexpr int kToolId = 16;
     // The handle the drag of a press moves: the new segment's first control point.

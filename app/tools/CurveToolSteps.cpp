@@ -1,5 +1,11 @@
 #include "app/tools/CurveToolSteps.h"
 
+#include <memory>
+#include <utility>
+
+#include "app/tools/CurveDrawing.h"
+#include "app/tools/InteractiveTool.h"
+
 #include "commands/TelvaView.h"
 #include "curves/CurveSubpath.h"
 #include "curves/DrawBezier.h"
@@ -12,15 +18,15 @@
 
 void CCurveToolSteps::ClearSeveralAndLocked(CTelvaView* pView)
 {
-    if (pView->m_selection.GetCount() > 1) {
-        pView->GetDocument()->UpdateAllViews(nullptr, ViewUpdateHint::kObjectList, &pView->m_selection);
-        pView->InvalidateTrackerRect(pView->m_rcSelection);
-        pView->m_selection.RemoveAll();
+    if (pView->GetSelection().GetCount() > 1) {
+        pView->GetDocument()->UpdateAllViews(nullptr, ViewUpdateHint::kObjectList, CObjectView::SelectionHint(pView));
+        pView->InvalidateTrackerRect(pView->GetStoredSelectionRect());
+        pView->ClearSelectionList();
         pView->UpdateWindow();
     }
-    if (!pView->m_lockedList.IsEmpty()) {
+    if (!pView->GetLockedList().IsEmpty()) {
         pView->InvalidateTrackerRect(pView->GetLockedRect());
-        pView->m_lockedList.RemoveAll();
+        pView->ClearLockedList();
         pView->UpdateWindow();
     }
 }
@@ -28,9 +34,9 @@ void CCurveToolSteps::ClearSeveralAndLocked(CTelvaView* pView)
 CDrawBezier* CCurveToolSteps::FindContinuedCurve(CTelvaView* pView, const CPoint& docPt, int& nHandle)
 {
     nHandle = 0;
-    if (pView->m_selection.GetCount() != 1)
+    if (pView->GetSelection().GetCount() != 1)
         return nullptr;
-    CTelvaObj* pObj = static_cast<CTelvaObj*>(pView->m_selection.GetHead());
+    CTelvaObj* pObj = static_cast<CTelvaObj*>(pView->GetSelection().GetHead());
     CDrawBezier* pCurve = pObj->IsCurve() ? dynamic_cast<CDrawBezier*>(pObj) : nullptr;
     if (pCurve && !pCurve->m_bLocked)
         nHandle = pCurve->HitTestOpenEnd(docPt.x, docPt.y, pView);
@@ -55,7 +61,7 @@ void CCurveToolSteps::RecordSubpathStep(CTelvaView* pView, CDrawBezier* pCurve)
 void CCurveToolSteps::RecordHeldSubpath(CTelvaView* pView, CDrawBezier* pCurve, CCurveSubpath* pBefore)
 {
     CTelvaDoc* pDoc = pView->GetDocument();
-    auto* pRecord = MakeUndoRecord<CUndoCurveToolStep>(*pDoc, CTelvaView::GetCurrentTool(), &pView->m_selection);
+    auto* pRecord = MakeUndoRecord<CUndoCurveToolStep>(*pDoc, CTelvaView::GetCurrentTool(), CObjectView::SelectionHint(pView));
     pRecord->m_nSubpath = pCurve->currentSubpath;
     pRecord->m_pSubpath = pBefore;
     pDoc->GetUndoStack().Push(pRecord);
@@ -73,7 +79,7 @@ CDrawBezier* CCurveToolSteps::AddNewCurve(CTelvaView* pView, const CPoint& docPt
 void CCurveToolSteps::RecordCreateBezier(CTelvaView* pView, CDrawBezier* pCurve)
 {
     CTelvaDoc* pDoc = pView->GetDocument();
-    auto* pRecord = MakeUndoRecord<CUndoCreateBezier>(*pDoc, CTelvaView::GetCurrentTool(), &pView->m_selection);
+    auto* pRecord = MakeUndoRecord<CUndoCreateBezier>(*pDoc, CTelvaView::GetCurrentTool(), CObjectView::SelectionHint(pView));
     pRecord->m_pObject = pCurve;
     pDoc->GetUndoStack().Push(pRecord);
 }
@@ -86,4 +92,20 @@ CDrawBezier* CCurveToolSteps::StillDrawn(CTelvaView* pView, CDrawBezier* pCurve)
 void CCurveToolSteps::TakeFitErrorSetting(CTelvaView* pView)
 {
     CDrawBezier::FitErrorSetting() = pView->GetFitErrorSetting();
+}
+
+CCurveDrawing* CCurveToolSteps::FindDrawing(const CInteractiveTool* pTool, const CTelvaView* pView)
+{
+    CCurveDrawing* pDrawing = pTool->GetInteractionAs<CCurveDrawing>();
+    return pDrawing && pDrawing->IsFor(pView) ? pDrawing : nullptr;
+}
+
+CCurveDrawing& CCurveToolSteps::GetDrawing(CInteractiveTool* pTool, CTelvaView* pView)
+{
+    if (CCurveDrawing* pDrawing = FindDrawing(pTool, pView))
+        return *pDrawing;
+    auto pDrawing = std::make_unique<CCurveDrawing>(pView);
+    CCurveDrawing& drawing = *pDrawing;
+    pTool->BeginInteraction(std::move(pDrawing));
+    return drawing;
 }

@@ -5,8 +5,10 @@
 
 #include "platform/mfc/Afx.h"
 
+class CCurveDrawing;
 class CCurveSubpath;
 class CDrawBezier;
+class CInteractiveTool;
 class CTelvaView;
 
 class CCurveToolSteps {
@@ -31,4 +33,8 @@ public:
     static CDrawBezier* StillDrawn(CTelvaView* pView, CDrawBezier* pCurve);
     // The FitError setting of the options for the curve's fitting.
     static void TakeFitErrorSetting(CTelvaView* pView);
+    // The tool's curve drawing in the view, or null without one.
+    static CCurveDrawing* FindDrawing(const CInteractiveTool* pTool, const CTelvaView* pView);
+    // The same, begun (handles still shown) when there is none.
+    static CCurveDrawing& GetDrawing(CInteractiveTool* pTool, CTelvaView* pView);
 };

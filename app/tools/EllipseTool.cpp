@@ -3,12 +3,12 @@
 #include "app/tools/ShapeCreation.h"
 #include "shapes/DrawEllipseCurve.h"
 
-CEllipseTool::CEllipseTool() : CViewTool(kToolId), m_newObject(nullptr) {}
+CEllipseTool::CEllipseTool() : CInteractiveTool(kToolId) {}
 
 void CEllipseTool::OnLButtonDown(CTelvaView* pView, UINT nFlags, const CPoint& point)
 {
     CViewTool::OnLButtonDown(pView, nFlags, point);
-    m_newObject = CShapeCreation::PressFramedShape(pView, nFlags, point, CShapeCreation::MakeFramed<CDrawEllipseCurve>);
+    CShapeCreation::PressFramedShape(this, pView, nFlags, point, CShapeCreation::MakeFramed<CDrawEllipseCurve>);
 }
 
 void CEllipseTool::OnMouseMove(CTelvaView* pView, UINT nFlags, const CPoint& point)
@@ -18,10 +18,10 @@ void CEllipseTool::OnMouseMove(CTelvaView* pView, UINT nFlags, const CPoint& poi
 
 void CEllipseTool::OnLButtonUp(CTelvaView* pView, UINT nFlags, const CPoint& point)
 {
-    CShapeCreation::EndFramedShape(this, pView, m_newObject, nFlags, point, CShapeCreation::SetFramedCorners<CDrawEllipseCurve>);
+    CShapeCreation::EndFramedShape(this, pView, nFlags, point, CShapeCreation::SetFramedCorners<CDrawEllipseCurve>);
 }
 
 void CEllipseTool::OnCancel(CTelvaView* pView)
 {
-    CShapeCreation::Cancel(this, pView, m_newObject);
+    CShapeCreation::Cancel(this, pView);
 }

@@ -4,11 +4,10 @@
 // keeps the sides equal. The tool stays current afterwards.
 #pragma once
 
-#include "app/tools/ViewTool.h"
+#include "app/tools/InteractiveTool.h"
 
-class CTelvaObj;
 
-class CEllipseTool : public CViewTool {
+class CEllipseTool : public CInteractiveTool {
 public:
     static constexpr int kToolId = 9;
 
@@ -19,6 +18,4 @@ public:
     void OnMouseMove(CTelvaView* pView, UINT nFlags, const CPoint& point) override;
     void OnCancel(CTelvaView* pView) override;
 
-    // The ellipse being dragged out, null between drags.
-    CTelvaObj* m_newObject;
 };

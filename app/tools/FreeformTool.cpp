@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/tools/CurveDrawing.h"
 #include "app/tools/CurveToolSteps.h"
 #include "app/tools/SelectTool.h"
 #include "commands/TelvaView.h"
@@ -20,11 +21,14 @@ constexpr int kHandleDrag = 3;
 
 }  // namespace
 
-CFreeformTool::CFreeformTool() : CViewTool(kToolId) {}
+CFreeformTool::CFreeformTool() : CInteractiveTool(kToolId) {}
 
 void CFreeformTool::OnLButtonDown(CTelvaView* pView, UINT nFlags, const CPoint& point)
 {
     CViewTool::OnLButtonDown(pView, nFlags, point);
+    // Each stroke is a drawing of its own.
+    EndInteraction();
+    CCurveDrawing& drawing = CCurveToolSteps::GetDrawing(this, pView);
     CCurveToolSteps::ClearSeveralAndLocked(pView);
     CPoint docPt = point;
     pView->ClientToDoc(docPt);
@@ -44,30 +48,31 @@ void CFreeformTool::OnLButtonDown(CTelvaView* pView, UINT nFlags, const CPoint& 
         pView->Select(m_curve, FALSE);
         pView->UpdateWindow();
         m_curve->creatingTool = kToolId;
-        pView->m_bHandlesHidden = TRUE;
+        drawing.SetHandlesHidden(TRUE);
         m_curve->BeginToolStroke(pView, nHandle);
         m_newCurve = FALSE;
     } else {
         m_curve = new CDrawBezier(CRect(docPt, docPt));
         m_curve->creatingTool = kToolId;
         pDoc->Add(m_curve);
-        pView->m_bHandlesHidden = TRUE;
+        drawing.SetHandlesHidden(TRUE);
         m_curve->AllocFreehandBuffer();
         m_curve->AddFreehandPoint(docPt, pView);
         pView->Select(m_curve, FALSE);
         m_newCurve = TRUE;
     }
-    pView->m_bHandlesHidden = TRUE;
+    drawing.SetHandlesHidden(TRUE);
     const CPoint shifted(docPt.x + 1, docPt.y);
     m_curve->AddFreehandPoint(shifted, pView);
     pView->m_nDragMode = kHandleDrag;
-    pView->m_nDragHandle = m_curve->GetHandleCount(pView);
-    pView->m_ptDragAnchor = shifted;
+    drawing.SetDragHandle(m_curve->GetHandleCount(pView));
+    drawing.SetDragAnchor(shifted);
 }
 
 void CFreeformTool::OnMouseMove(CTelvaView* pView, UINT nFlags, const CPoint& point)
 {
-    if (!m_curve || !(nFlags & MK_LBUTTON) || !m_curve->freehandBuffer) {
+    CCurveDrawing* pDrawing = CCurveToolSteps::FindDrawing(this, pView);
+    if (!m_curve || !pDrawing || !(nFlags & MK_LBUTTON) || !m_curve->freehandBuffer) {
         CSelectTool::Get()->OnMouseMove(pView, nFlags, point);
         ::SetCursor(pView->LoadStandardCursor(IDC_CROSS));
         return;
@@ -85,8 +90,8 @@ void CFreeformTool::OnMouseMove(CTelvaView* pView, UINT nFlags, const CPoint& po
             pView->UpdateWindow();
             pView->m_bScrolled = FALSE;
         }
-        pView->m_nDragHandle = m_curve->GetHandleCount(pView);
-        pView->m_ptDragAnchor = docPt;
+        pDrawing->SetDragHandle(m_curve->GetHandleCount(pView));
+        pDrawing->SetDragAnchor(docPt);
         s_lastPoint = point;
     }
     ::SetCursor(pView->LoadProgramCursor(kStrokeCursor));
@@ -112,7 +117,7 @@ void CFreeformTool::OnLButtonUp(CTelvaView* pView, UINT /*nFlags*/, const CPoint
     pView->ReleaseCapture();
     m_curve = CCurveToolSteps::StillDrawn(pView, m_curve);
     if (!m_curve) {
-        pView->m_bHandlesHidden = FALSE;
+        EndInteraction();
         m_sourceCurve = nullptr;
         return;
     }
@@ -145,23 +150,26 @@ void CFreeformTool::OnLButtonUp(CTelvaView* pView, UINT /*nFlags*/, const CPoint
 
 void CFreeformTool::KeepStroke(CTelvaView* pView)
 {
-    pView->m_bHandlesHidden = FALSE;
+    if (CCurveDrawing* pDrawing = CCurveToolSteps::FindDrawing(this, pView))
+        pDrawing->SetHandlesHidden(FALSE);
     if (m_newCurve) {
         pView->AddCreateUndo();
     } else {
         CTelvaDoc* pDoc = pView->GetDocument();
-        auto* pRecord = MakeUndoRecord<CUndoGenericObject>(*pDoc, CTelvaView::GetCurrentTool(), &pView->m_selection);
+        auto* pRecord =
+            MakeUndoRecord<CUndoGenericObject>(*pDoc, CTelvaView::GetCurrentTool(), CObjectView::SelectionHint(pView));
         pRecord->m_pPrevious = m_sourceCurve;
         pRecord->m_pCurrent = m_curve;
         pRecord->m_pHeld = m_sourceCurve;
         pDoc->GetUndoStack().Push(pRecord);
     }
     m_curve->RecalcBounds();
-    pView->m_rcSelection = m_curve->m_rcBounds;
+    pView->SetStoredSelectionRect(m_curve->m_rcBounds);
     pView->GetDocument()->UpdateAllViews(nullptr, ViewUpdateHint::kObject, m_curve);
     pView->UpdateTransformPages();
     m_curve = nullptr;
     m_sourceCurve = nullptr;
+    EndInteraction();
 }
 
 void CFreeformTool::GiveUp(CTelvaView* pView)
@@ -172,7 +180,7 @@ void CFreeformTool::GiveUp(CTelvaView* pView)
     area.NormalizeRect();
     pView->InvalidateTrackerRect(area);
     pDoc->Remove(m_curve);
-    pView->m_selection.RemoveAll();
+    pView->ClearSelectionList();
     if (m_sourceCurve) {
         pDoc->Add(m_sourceCurve);
         pView->Select(m_sourceCurve, FALSE);
@@ -181,7 +189,7 @@ void CFreeformTool::GiveUp(CTelvaView* pView)
     delete m_curve;
     m_curve = nullptr;
     m_sourceCurve = nullptr;
-    pView->m_bHandlesHidden = FALSE;
+    EndInteraction();
 }
 
 void CFreeformTool::OnCancel(CTelvaView* pView)
@@ -192,5 +200,5 @@ void CFreeformTool::OnCancel(CTelvaView* pView)
         GiveUp(pView);
     }
     m_curve = nullptr;
-    pView->m_bHandlesHidden = FALSE;
+    EndInteraction();
 }

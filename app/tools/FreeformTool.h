@@ -3,11 +3,11 @@
 // selected curve continues that curve, replacing it in one undo step.
 #pragma once
 
-#include "app/tools/ViewTool.h"
+#include "app/tools/InteractiveTool.h"
 
 class CDrawBezier;
 
-class CFreeformTool : public CViewTool {
+class CFreeformTool : public CInteractiveTool {
 public:
     static constexpr int kToolId = 17;
     // The cursor of a stroke being drawn.

@@ -1,12 +1,13 @@
 #include "app/tools/LineTool.h"
 
 #include "app/tools/ShapeCreation.h"
+#include "app/tools/ShapeCreationDrag.h"
 #include "commands/TelvaView.h"
 #include "platform/ui/UiTypes.h"
 #include "platform/ui/WindowApi.h"
 #include "shapes/DrawLine.h"
 
-CLineTool::CLineTool() : CViewTool(kToolId), m_newObject(nullptr) {}
+CLineTool::CLineTool() : CInteractiveTool(kToolId) {}
 
 void CLineTool::OnLButtonDown(CTelvaView* pView, UINT nFlags, const CPoint& point)
 {
@@ -16,9 +17,8 @@ void CLineTool::OnLButtonDown(CTelvaView* pView, UINT nFlags, const CPoint& poin
     auto* pLine = new CDrawLine(CRect(docPt, docPt));
     pLine->m_points[0] = docPt;
     pLine->m_points[1] = docPt;
-    m_newObject = pLine;
     pView->m_bDragOutline = FALSE;
-    CShapeCreation::BeginCreating(pView, pLine, kEndHandle, docPt);
+    CShapeCreation::BeginCreating(this, pView, pLine, kEndHandle, docPt);
 }
 
 void CLineTool::OnMouseMove(CTelvaView* pView, UINT nFlags, const CPoint& point)
@@ -29,35 +29,34 @@ void CLineTool::OnMouseMove(CTelvaView* pView, UINT nFlags, const CPoint& point)
 void CLineTool::OnLButtonUp(CTelvaView* pView, UINT /*nFlags*/, const CPoint& point)
 {
     pView->ReleaseCapture();
-    if (pView->m_nTrackMode != 0)
+    if (pView->GetTrackMode() != 0)
         pView->SetCreateTrackDC(0);
-    if (CShapeCreation::StillCreated(pView, m_newObject)) {
+    if (CTelvaObj* pLine = CShapeCreation::StillCreated(this, pView)) {
         // Back on the pixel of the press the line has no length the user could have meant.
         if (point != s_downPoint)
-            KeepLine(pView);
+            KeepLine(pView, pLine);
         else
-            CShapeCreation::Discard(pView, m_newObject);
+            CShapeCreation::Discard(pView, pLine);
     }
-    m_newObject = nullptr;
-    pView->m_bHandlesHidden = FALSE;
+    EndInteraction();
 }
 
-void CLineTool::KeepLine(CTelvaView* pView)
+void CLineTool::KeepLine(CTelvaView* pView, CTelvaObj* pLine)
 {
-    m_newObject->RecalcBounds();
-    pView->m_bHandlesHidden = FALSE;
+    pLine->RecalcBounds();
+    CShapeCreation::GetCreation(this, pView)->SetHandlesHidden(FALSE);
     pView->InvalidateTrackerRect(pView->m_rcRedraw);
     // A drag that scrolled the view leaves feedback all over the window.
     if (pView->m_bScrolled) {
         pView->InvalidateAll(FALSE);
         pView->m_bScrolled = FALSE;
     }
-    pView->m_rcSelection = m_newObject->m_rcBounds;
-    CShapeCreation::RecordCreated(pView, m_newObject);
+    pView->SetStoredSelectionRect(pLine->m_rcBounds);
+    CShapeCreation::RecordCreated(pView, pLine);
     ::SetCursor(pView->LoadStandardCursor(IDC_CROSS));
 }
 
 void CLineTool::OnCancel(CTelvaView* pView)
 {
-    CShapeCreation::Cancel(this, pView, m_newObject);
+    CShapeCreation::Cancel(this, pView);
 }

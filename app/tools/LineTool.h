@@ -4,11 +4,12 @@
 // current afterwards.
 #pragma once
 
-#include "app/tools/ViewTool.h"
+#include "app/tools/InteractiveTool.h"
 
 class CTelvaObj;
 
-class CLineTool : public CViewTool {
+
+class CLineTool : public CInteractiveTool {
 public:
     static constexpr int kToolId = 5;
     // The handle a new line is dragged by: its end point.
@@ -21,9 +22,7 @@ public:
     void OnMouseMove(CTelvaView* pView, UINT nFlags, const CPoint& point) override;
     void OnCancel(CTelvaView* pView) override;
 
-    // The line being dragged out, null between drags.
-    CTelvaObj* m_newObject;
 
 private:
-    void KeepLine(CTelvaView* pView);
+    void KeepLine(CTelvaView* pView, CTelvaObj* pLine);
 };

@@ -1,5 +1,8 @@
 #include "app/tools/LinkTool.h"
 
+#include <memory>
+
+#include "app/tools/LinkPick.h"
 #include "commands/TelvaView.h"
 #include "app/res/resource.h"
 #include "model/TelvaDoc.h"
@@ -7,14 +10,46 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WindowApi.h"
 
-CLinkTool::CLinkTool() : CViewTool(kToolId) {}
+CLinkTool::CLinkTool() : CInteractiveTool(kToolId) {}
 
-CTelvaObj* CLinkTool::FindTarget(CTelvaView* pView, const CPoint& point)
+CLinkTool* CLinkTool::Get() { return static_cast<CLinkTool*>(FindTool(kToolId)); }
+
+void CLinkTool::BeginPick(CTelvaView* pView, CTelvaObj* pSource)
+{
+    BeginInteraction(std::make_unique<CLinkPick>(pView, pSource));
+}
+
+void CLinkTool::SetRequest(CTelvaView* pView, CTelvaObj* pSource, const LONG* pRequest)
+{
+    if (!GetPick(pView))
+        BeginPick(pView, pSource);
+    GetPick(pView)->SetLinkState(pRequest);
+}
+
+CLinkPick* CLinkTool::GetPick(const CTelvaView* pView) const
+{
+    CLinkPick* pPick = GetInteractionAs<CLinkPick>();
+    return pPick && pPick->IsFor(pView) ? pPick : nullptr;
+}
+
+int CLinkTool::GetLinkMode(const CTelvaView* pView) const
+{
+    const CLinkPick* pPick = GetPick(pView);
+    return pPick ? pPick->GetLinkMode() : 0;
+}
+
+CTelvaObj* CLinkTool::GetLinkSource(const CTelvaView* pView) const
+{
+    const CLinkPick* pPick = GetPick(pView);
+    return pPick ? pPick->GetSource() : nullptr;
+}
+
+CTelvaObj* CLinkTool::FindTarget(CTelvaView* pView, const CPoint& point) const
 {
     CPoint docPt = point;
     pView->ClientToDoc(docPt);
     CTelvaObj* pObj = pView->GetDocument()->ObjectAt(docPt, pView);
-    if (pObj == nullptr || pObj == pView->m_pLinkSource)
+    if (pObj == nullptr || pObj == GetLinkSource(pView))
         return nullptr;
     return pObj->IsLinkTarget(pView, 0, docPt.x, docPt.y) ? pObj : nullptr;
 }
@@ -22,15 +57,15 @@ CTelvaObj* CLinkTool::FindTarget(CTelvaView* pView, const CPoint& point)
 void CLinkTool::OnMouseMove(CTelvaView* pView, UINT /*nFlags*/, const CPoint& point)
 {
     s_lastPoint = point;
-    const BOOL bOver = pView->m_nLinkState[0] == kPathPickMode && FindTarget(pView, point) != nullptr;
+    const BOOL bOver = GetLinkMode(pView) == kPathPickMode && FindTarget(pView, point) != nullptr;
     if (HCURSOR cursor = pView->LoadProgramCursor(bOver ? IDC_PICK_OK : IDC_PICK))
         ::SetCursor(cursor);
 }
 
 void CLinkTool::OnLButtonDown(CTelvaView* pView, UINT /*nFlags*/, const CPoint& point)
 {
-    CTelvaObj* pSource = pView->m_pLinkSource;
-    if (pView->m_nLinkState[0] != kPathPickMode || pSource == nullptr) {
+    CTelvaObj* pSource = GetLinkSource(pView);
+    if (GetLinkMode(pView) != kPathPickMode || pSource == nullptr) {
         Finish(pView);
         return;
     }
@@ -43,9 +78,9 @@ void CLinkTool::OnLButtonDown(CTelvaView* pView, UINT /*nFlags*/, const CPoint& 
     pView->ClientToDoc(docPt);
     pSource->AttachObject(pTarget, pView, docPt.x, docPt.y);
     Finish(pView);
-    pView->m_selection.RemoveAll();
-    pView->m_selection.AddTail(pSource);
-    pView->m_rcSelection = pSource->m_rcBounds;
+    pView->ClearSelectionList();
+    pView->AddToSelectionList(pSource);
+    pView->SetStoredSelectionRect(pSource->m_rcBounds);
     CTelvaDoc* pDoc = pView->GetDocument();
     pDoc->UpdateAllViews(nullptr, 0, nullptr);
     pDoc->SetModifiedFlag();
@@ -55,8 +90,10 @@ void CLinkTool::OnCancel(CTelvaView* pView) { Finish(pView); }
 
 void CLinkTool::Finish(CTelvaView* pView)
 {
-    pView->m_pLinkSource = nullptr;
-    pView->m_nLinkState[0] = 0;
+    if (CLinkPick* pPick = GetPick(pView)) {
+        pPick->Cancel(pView);
+        EndInteraction();
+    }
     pView->ChangeTool(kToolId, CTelvaView::kSelectTool);
     ::SetCursor(::LoadCursor(nullptr, IDC_ARROW));
 }

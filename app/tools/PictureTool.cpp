@@ -20,7 +20,7 @@ void CPictureTool::OnLButtonDown(CTelvaView* pView, UINT nFlags, const CPoint& p
         return;
     MoveTopLeftTo(m_newObject, docPt);
     pView->GetDocument()->Add(m_newObject);
-    pView->m_rcSelection = m_newObject->m_rcBounds;
+    pView->SetStoredSelectionRect(m_newObject->m_rcBounds);
     m_newObject->InitCornersFromBounds();
     pView->Select(m_newObject, FALSE);
     pView->AddCreateUndo();

@@ -1,5 +1,6 @@
 #include "app/tools/PolygonTool.h"
 
+#include "app/tools/CurveDrawing.h"
 #include "app/tools/CurveToolSteps.h"
 #include "commands/TelvaView.h"
 #include "core/BezierSegment.h"
@@ -30,7 +31,7 @@ CPoint SnappedDocPoint(CTelvaView* pView, CPoint point)
 
 }  // namespace
 
-CPolygonTool::CPolygonTool() : CViewTool(kToolId) {}
+CPolygonTool::CPolygonTool() : CInteractiveTool(kToolId) {}
 
 void CPolygonTool::OnLButtonDown(CTelvaView* pView, UINT nFlags, const CPoint& point)
 {
@@ -40,26 +41,28 @@ void CPolygonTool::OnLButtonDown(CTelvaView* pView, UINT nFlags, const CPoint& p
     m_curve = CCurveToolSteps::StillDrawn(pView, m_curve);
     if (!m_curve)
         m_inProgress = FALSE;
+    // The polygon's drawing lasts from its first press until it is finished.
+    CCurveToolSteps::GetDrawing(this, pView);
     if (m_inProgress) {
         if (!ContinuePolygon(pView, nFlags, docPt))
             return;
     } else {
         StartPolygon(pView, docPt);
-        pView->m_bHandlesHidden = TRUE;
+        CCurveToolSteps::GetDrawing(this, pView).SetHandlesHidden(TRUE);
         pView->m_nDragMode = kPolygonHandleDrag;
     }
     if (!m_curve)
         return;
     m_stepBounds = m_curve->m_rcBounds;
     pView->m_nDragState[0] = kNodeDragKind;
-    pView->m_nDragHandle = m_curve->GetHandleCount(pView);
+    CCurveToolSteps::GetDrawing(this, pView).SetDragHandle(m_curve->GetHandleCount(pView));
 }
 
 BOOL CPolygonTool::ContinuePolygon(CTelvaView* pView, UINT nFlags, CPoint docPt)
 {
     int nHandle = 0;
-    if (pView->m_selection.GetCount() == 1) {
-        CTelvaObj* pObj = static_cast<CTelvaObj*>(pView->m_selection.GetHead());
+    if (pView->GetSelection().GetCount() == 1) {
+        CTelvaObj* pObj = static_cast<CTelvaObj*>(pView->GetSelection().GetHead());
         CDrawBezier* pCurve = pObj->IsCurve() ? dynamic_cast<CDrawBezier*>(pObj) : nullptr;
         if (pCurve)
             nHandle = pCurve->HitTestOpenEnd(docPt.x, docPt.y, pView);
@@ -78,7 +81,7 @@ BOOL CPolygonTool::ContinuePolygon(CTelvaView* pView, UINT nFlags, CPoint docPt)
     }
     const CPoint target = (nFlags & MK_SHIFT) ? m_curve->ConstrainPoint(docPt.x, docPt.y) : docPt;
     m_curve->AddPolygonSegment(pView, target.x, target.y);
-    pView->m_ptDragAnchor = target;
+    CCurveToolSteps::GetDrawing(this, pView).SetDragAnchor(target);
     return TRUE;
 }
 
@@ -95,13 +98,13 @@ void CPolygonTool::StartPolygon(CTelvaView* pView, CPoint docPt)
         const CCurveSubpath* pSubpath = m_curve->GetSubpath(m_curve->currentSubpath);
         const POINT end = pSubpath->GetLastSegment()->end;
         m_curve->AddPolygonSegment(pView, end.x, end.y);
-        pView->m_ptDragAnchor = docPt;
+        CCurveToolSteps::GetDrawing(this, pView).SetDragAnchor(docPt);
         return;
     }
     m_curve = CCurveToolSteps::AddNewCurve(pView, docPt, kToolId);
     m_curve->BeginPolygonSubpath(docPt.x, docPt.y, docPt.x, docPt.y);
     m_curve->RecalcBounds();
-    pView->m_ptDragAnchor = docPt;
+    CCurveToolSteps::GetDrawing(this, pView).SetDragAnchor(docPt);
     m_inProgress = TRUE;
     pView->GetDocument()->GetUndoStack().ClearRedo();
     CCurveToolSteps::RecordCreateBezier(pView, m_curve);
@@ -115,19 +118,20 @@ void CPolygonTool::OnMouseMove(CTelvaView* pView, UINT nFlags, const CPoint& poi
         return;
     }
     m_curve = CCurveToolSteps::StillDrawn(pView, m_curve);
-    if (!m_curve || !(nFlags & MK_LBUTTON))
+    CCurveDrawing* pDrawing = CCurveToolSteps::FindDrawing(this, pView);
+    if (!m_curve || !pDrawing || !(nFlags & MK_LBUTTON))
         return;
     const CPoint docPt = SnappedDocPoint(pView, point);
-    if (pView->m_nTrackMode == 0)
+    if (pView->GetTrackMode() == 0)
         pView->SetCreateTrackDC(1);
     CRect client;
     pView->GetClientRect(&client);
     if (!client.PtInRect(point)) {
-        pView->m_bScrolled = TRUE;
+        pDrawing->SetScrolled(TRUE);
         pView->AutoScrollToPoint(point);
     }
     m_curve->DragLastNode(pView, nFlags, docPt.x, docPt.y);
-    pView->m_ptDragAnchor = docPt;
+    pDrawing->SetDragAnchor(docPt);
     CViewTool::OnMouseMove(pView, nFlags, point);
 }
 
@@ -137,10 +141,10 @@ void CPolygonTool::OnLButtonUp(CTelvaView* pView, UINT /*nFlags*/, const CPoint&
     pView->ReleaseCapture();
     if (!m_curve)
         return;
-    if (pView->m_nTrackMode != 0)
+    if (pView->GetTrackMode() != 0)
         pView->SetCreateTrackDC(0);
     m_curve->RecalcBounds();
-    pView->m_rcSelection = m_curve->m_rcBounds;
+    pView->SetStoredSelectionRect(m_curve->m_rcBounds);
     SettleLastPolygonStep(pView, SnappedDocPoint(pView, point));
     // Closing near the start keeps the closed subpath and records the open one for undo.
     CCurveSubpath* pSubpath = m_curve->GetSubpath(m_curve->currentSubpath);
@@ -154,12 +158,13 @@ void CPolygonTool::OnLButtonUp(CTelvaView* pView, UINT /*nFlags*/, const CPoint&
         else
             delete pOpen;
     }
-    if (pView->m_bScrolled) {
-        pView->m_bScrolled = FALSE;
+    CCurveDrawing* pDrawing = CCurveToolSteps::FindDrawing(this, pView);
+    if (pDrawing && pDrawing->HasScrolled()) {
+        pDrawing->SetScrolled(FALSE);
         pView->InvalidateAll(FALSE);
     } else {
         pView->InvalidateTrackerRect(m_stepBounds);
-        pView->InvalidateTrackerRect(pView->m_rcSelection);
+        pView->InvalidateTrackerRect(pView->GetStoredSelectionRect());
     }
     pView->GetDocument()->UpdateAllViews(nullptr, ViewUpdateHint::kObject, m_curve);
     if (bClosed)
@@ -193,15 +198,17 @@ void CPolygonTool::OnKeyDown(CTelvaView* pView, UINT nChar, UINT /*nRepCnt*/, UI
 void CPolygonTool::EndTool(CTelvaView* pView)
 {
     m_curve = CCurveToolSteps::StillDrawn(pView, m_curve);
+    // The polygon is finished or gone: its drawing, and the hidden handles with it, ends either way.
+    if (CCurveToolSteps::FindDrawing(this, pView))
+        EndInteraction();
     if (!m_curve) {
         m_inProgress = FALSE;
         return;
     }
     if (pView->HasCapture())
         pView->ReleaseCapture();
-    if (pView->m_nTrackMode != 0)
+    if (pView->GetTrackMode() != 0)
         pView->SetCreateTrackDC(0);
-    pView->m_bHandlesHidden = FALSE;
     m_inProgress = FALSE;
     // Taking out the segments of no length changes the subpath the click records count on:
     // the finishing step is recorded, so that undoing the clicks finds their segments again.
@@ -222,13 +229,13 @@ void CPolygonTool::EndTool(CTelvaView* pView)
         CUndoStack& stack = pDoc->GetUndoStack();
         if (stack.CanUndo() && stack.GetNextUndo()->m_nAction == CUndoCreateBezier::kAction)
             delete stack.PopUndo();
-        pView->m_selection.RemoveAll();
+        pView->ClearSelectionList();
         delete m_curve;
         m_curve = nullptr;
         return;
     }
     m_curve->RecalcBounds();
-    pView->m_rcSelection = m_curve->m_rcBounds;
+    pView->SetStoredSelectionRect(m_curve->m_rcBounds);
     pView->UpdateTransformPages();
     CTelvaView::SetCurrentTool(CTelvaView::kSelectTool);
     m_curve = nullptr;

@@ -4,11 +4,11 @@
 // that curve.
 #pragma once
 
-#include "app/tools/ViewTool.h"
+#include "app/tools/InteractiveTool.h"
 
 class CDrawBezier;
 
-class CPolygonTool : public CViewTool {
+class CPolygonTool : public CInteractiveTool {
 public:
     static constexpr int kToolId = 18;
 

@@ -3,12 +3,12 @@
 #include "app/tools/ShapeCreation.h"
 #include "shapes/DrawRectCurve.h"
 
-CRectTool::CRectTool() : CViewTool(kToolId), m_newObject(nullptr) {}
+CRectTool::CRectTool() : CInteractiveTool(kToolId) {}
 
 void CRectTool::OnLButtonDown(CTelvaView* pView, UINT nFlags, const CPoint& point)
 {
     CViewTool::OnLButtonDown(pView, nFlags, point);
-    m_newObject = CShapeCreation::PressFramedShape(pView, nFlags, point, CShapeCreation::MakeFramed<CDrawRectCurve>);
+    CShapeCreation::PressFramedShape(this, pView, nFlags, point, CShapeCreation::MakeFramed<CDrawRectCurve>);
 }
 
 void CRectTool::OnMouseMove(CTelvaView* pView, UINT nFlags, const CPoint& point)
@@ -18,10 +18,10 @@ void CRectTool::OnMouseMove(CTelvaView* pView, UINT nFlags, const CPoint& point)
 
 void CRectTool::OnLButtonUp(CTelvaView* pView, UINT nFlags, const CPoint& point)
 {
-    CShapeCreation::EndFramedShape(this, pView, m_newObject, nFlags, point, CShapeCreation::SetFramedCorners<CDrawRectCurve>);
+    CShapeCreation::EndFramedShape(this, pView, nFlags, point, CShapeCreation::SetFramedCorners<CDrawRectCurve>);
 }
 
 void CRectTool::OnCancel(CTelvaView* pView)
 {
-    CShapeCreation::Cancel(this, pView, m_newObject);
+    CShapeCreation::Cancel(this, pView);
 }

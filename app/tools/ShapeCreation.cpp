@@ -1,8 +1,12 @@
 #include "app/tools/ShapeCreation.h"
 
+#include <memory>
+#include <utility>
+
+#include "app/tools/InteractiveTool.h"
 #include "app/tools/SelectTool.h"
+#include "app/tools/ShapeCreationDrag.h"
 #include "commands/TelvaView.h"
-#include "app/tools/ViewTool.h"
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
 #include "model/ViewUpdateHint.h"
@@ -33,15 +37,15 @@ void CShapeCreation::ClearSelections(CTelvaView* pView)
 {
     // One selected object first hears that a drawing tool takes over.
     pView->NotifyToolChanged();
-    if (!pView->m_selection.IsEmpty()) {
-        pView->GetDocument()->UpdateAllViews(nullptr, ViewUpdateHint::kObjectList, &pView->m_selection);
-        pView->InvalidateTrackerRect(pView->m_rcSelection);
-        pView->m_selection.RemoveAll();
+    if (!pView->GetSelection().IsEmpty()) {
+        pView->GetDocument()->UpdateAllViews(nullptr, ViewUpdateHint::kObjectList, CObjectView::SelectionHint(pView));
+        pView->InvalidateTrackerRect(pView->GetStoredSelectionRect());
+        pView->ClearSelectionList();
         pView->UpdateWindow();
     }
-    if (!pView->m_lockedList.IsEmpty()) {
+    if (!pView->GetLockedList().IsEmpty()) {
         pView->InvalidateTrackerRect(pView->GetLockedRect());
-        pView->m_lockedList.RemoveAll();
+        pView->ClearLockedList();
         pView->UpdateWindow();
     }
 }
@@ -55,14 +59,16 @@ CPoint CShapeCreation::SnappedDocPoint(CTelvaView* pView, const CPoint& point)
     return docPt;
 }
 
-void CShapeCreation::BeginCreating(CTelvaView* pView, CTelvaObj* pObj, int nHandle, const CPoint& docPt)
+CShapeCreationDrag& CShapeCreation::BeginCreating(CInteractiveTool* pTool, CTelvaView* pView, CTelvaObj* pObj,
+                                                  int nHandle, const CPoint& docPt)
 {
     pView->GetDocument()->Add(pObj);
     pView->Select(pObj, FALSE);
-    pView->m_bHandlesHidden = TRUE;
+    auto pCreation = std::make_unique<CShapeCreationDrag>(pView, pObj, nHandle, docPt);
+    CShapeCreationDrag& creation = *pCreation;
+    pTool->BeginInteraction(std::move(pCreation));
     pView->m_nDragMode = kCreationHandleDrag;
-    pView->m_nDragHandle = nHandle;
-    pView->m_ptDragAnchor = docPt;
+    return creation;
 }
 
 void CShapeCreation::MoveCreating(CTelvaView* pView, UINT nFlags, const CPoint& point)
@@ -87,26 +93,28 @@ void CShapeCreation::Discard(CTelvaView* pView, CTelvaObj* pObj)
     pView->InvalidateTrackerRect(area);
     // Removing it takes it out of every view's selection too.
     pView->GetDocument()->Remove(pObj);
-    pView->m_selection.RemoveAll();
+    pView->ClearSelectionList();
     delete pObj;
 }
 
-CTelvaObj* CShapeCreation::StillCreated(CTelvaView* pView, CTelvaObj* pObj)
+CShapeCreationDrag* CShapeCreation::GetCreation(const CInteractiveTool* pTool, const CTelvaView* pView)
 {
-    // Compared as a pointer only: an object taken away may be gone already.
-    return pObj && pView->m_bHandlesHidden && pView->m_selection.Find(pObj) ? pObj : nullptr;
+    CShapeCreationDrag* pCreation = pTool->GetInteractionAs<CShapeCreationDrag>();
+    return pCreation && pCreation->IsFor(pView) ? pCreation : nullptr;
 }
 
-void CShapeCreation::Cancel(CViewTool* pTool, CTelvaView* pView, CTelvaObj*& pNewObject)
+CTelvaObj* CShapeCreation::StillCreated(const CInteractiveTool* pTool, const CTelvaView* pView)
 {
-    if (pView->HasCapture()) {
-        if (pView->m_nTrackMode != 0)
-            pView->SetCreateTrackDC(0);
-        if (CTelvaObj* pObj = StillCreated(pView, pNewObject))
-            Discard(pView, pObj);
-        pView->m_bHandlesHidden = FALSE;
-    }
-    pNewObject = nullptr;
+    const CShapeCreationDrag* pCreation = GetCreation(pTool, pView);
+    return pCreation ? pCreation->GetStillCreated(pView) : nullptr;
+}
+
+void CShapeCreation::Cancel(CInteractiveTool* pTool, CTelvaView* pView)
+{
+    CShapeCreationDrag* pCreation = GetCreation(pTool, pView);
+    if (pCreation && pView->HasCapture())
+        pCreation->Cancel(pView);
+    pTool->EndInteraction();
     pTool->CViewTool::OnCancel(pView);
 }
 
@@ -115,45 +123,44 @@ BOOL CShapeCreation::IsLargeEnough(const CRect& bounds)
     return bounds.Width() > kLargestDiscardedSide && bounds.Height() > kLargestDiscardedSide;
 }
 
-CTelvaObj* CShapeCreation::PressFramedShape(CTelvaView* pView, UINT nFlags, const CPoint& point, MakeShape make)
+void CShapeCreation::PressFramedShape(CInteractiveTool* pTool, CTelvaView* pView, UINT nFlags, const CPoint& point,
+                                      MakeShape make)
 {
     ClearSelections(pView);
     const CPoint docPt = SnappedDocPoint(pView, point);
     // The keys count at the press only: the shape keeps its mode for the whole drag.
     CTelvaObj* pObj = make(docPt, ModeFromFlags(nFlags));
-    BeginCreating(pView, pObj, kBottomRightHandle, docPt);
-    pView->m_rcTrack = pObj->m_rcBounds;
-    return pObj;
+    BeginCreating(pTool, pView, pObj, kBottomRightHandle, docPt).SetTrackRect(pObj->m_rcBounds);
 }
 
-BOOL CShapeCreation::ReleaseFramedShape(CTelvaView* pView, CTelvaObj* pObj, SetCorners setCorners)
+BOOL CShapeCreation::ReleaseFramedShape(CTelvaView* pView, CShapeCreationDrag& creation, CTelvaObj* pObj,
+                                        SetCorners setCorners)
 {
-    if (pView->m_nTrackMode != 0) {
+    if (pView->GetTrackMode() != 0) {
         pView->SetSelectTrackDC(0);
         pObj->m_rcBounds.NormalizeRect();
-        pView->m_rcSelection = pObj->m_rcBounds;
+        pView->SetStoredSelectionRect(pObj->m_rcBounds);
     }
     if (!IsLargeEnough(pObj->m_rcBounds)) {
         Discard(pView, pObj);
         return FALSE;
     }
-    pView->m_bHandlesHidden = FALSE;
+    creation.SetHandlesHidden(FALSE);
     pObj->m_rcBounds.NormalizeRect();
     setCorners(pObj);
     pObj->RecalcBounds();
-    pView->m_rcSelection = pObj->m_rcBounds;
+    pView->SetStoredSelectionRect(pObj->m_rcBounds);
     RecordCreated(pView, pObj);
     return TRUE;
 }
 
-void CShapeCreation::EndFramedShape(CViewTool* pTool, CTelvaView* pView, CTelvaObj*& pNewObject, UINT nFlags,
-                                    const CPoint& point, SetCorners setCorners)
+void CShapeCreation::EndFramedShape(CInteractiveTool* pTool, CTelvaView* pView, UINT nFlags, const CPoint& point,
+                                    SetCorners setCorners)
 {
-    if (CTelvaObj* pObj = StillCreated(pView, pNewObject))
-        ReleaseFramedShape(pView, pObj, setCorners);
-    else if (pView->m_nTrackMode != 0)
+    if (CTelvaObj* pObj = StillCreated(pTool, pView))
+        ReleaseFramedShape(pView, *GetCreation(pTool, pView), pObj, setCorners);
+    else if (pView->GetTrackMode() != 0)
         pView->SetSelectTrackDC(0);
-    pNewObject = nullptr;
+    pTool->EndInteraction();
     pTool->CViewTool::OnLButtonUp(pView, nFlags, point);
-    pView->m_bHandlesHidden = FALSE;
 }

@@ -1,14 +1,15 @@
-// The steps the rectangle, ellipse and line tools share while they drag out a new object: the
-// selections emptied before it, the press point in document twips, the new object put on the
-// page as the only selection, and the end of the drag keeping it (with its "Create" record) or
-// taking it away again.
+// The steps the rectangle, ellipse, line and auto-shape tools share while they drag out a new
+// object: the selections emptied before it, the press point in document twips, the new object
+// put on the page as the only selection with the tool's creation drag, and the end of the drag
+// keeping it (with its "Create" record) or taking it away again.
 #pragma once
 
 #include "platform/mfc/Afx.h"
 
+class CInteractiveTool;
+class CShapeCreationDrag;
 class CTelvaObj;
 class CTelvaView;
-class CViewTool;
 
 class CShapeCreation {
 public:
@@ -19,34 +20,39 @@ public:
     static void ClearSelections(CTelvaView* pView);
     // The client point in document twips, on the grid when Snap To Grid is on.
     static CPoint SnappedDocPoint(CTelvaView* pView, const CPoint& point);
-    // Puts the new object on the current page, selects it alone and starts the handle drag the
-    // select tool continues.
-    static void BeginCreating(CTelvaView* pView, CTelvaObj* pObj, int nHandle, const CPoint& docPt);
+    // Puts the new object on the current page, selects it alone and gives the tool the creation
+    // drag whose handle the select tool's moves continue.
+    static CShapeCreationDrag& BeginCreating(CInteractiveTool* pTool, CTelvaView* pView, CTelvaObj* pObj,
+                                             int nHandle, const CPoint& docPt);
     // A move while dragging out: the select tool sizes the new object; the cross cursor shows.
     static void MoveCreating(CTelvaView* pView, UINT nFlags, const CPoint& point);
     // The new object stays: it is repainted, recorded for undo and shown in the panels.
     static void RecordCreated(CTelvaView* pView, CTelvaObj* pObj);
     // The new object leaves the page and is deleted; nothing is recorded.
     static void Discard(CTelvaView* pView, CTelvaObj* pObj);
-    // The object a tool is dragging out, or null when it no longer has one: a command reached
+    // The tool's creation drag in the view, or null without one.
+    static CShapeCreationDrag* GetCreation(const CInteractiveTool* pTool, const CTelvaView* pView);
+    // The object the tool is dragging out, or null when it no longer has one: a command reached
     // during the drag (Cut, another tool) may have taken the object away from the page.
-    static CTelvaObj* StillCreated(CTelvaView* pView, CTelvaObj* pObj);
-    // Esc while dragging out: the feedback is erased and the new object discarded before the
-    // base cancel, so that neither a half-drawn object nor the creating state stays behind.
-    static void Cancel(CViewTool* pTool, CTelvaView* pView, CTelvaObj*& pNewObject);
+    static CTelvaObj* StillCreated(const CInteractiveTool* pTool, const CTelvaView* pView);
+    // Esc while dragging out: the creation drag is cancelled and ended before the base cancel,
+    // so that neither a half-drawn object nor the creating state stays behind.
+    static void Cancel(CInteractiveTool* pTool, CTelvaView* pView);
     // The press of the rectangle and ellipse tools after the base press: the new shape of no size
     // at the press point, from make(press point, creation mode), dragged by its bottom-right
     // handle.
     using MakeShape = CTelvaObj* (*)(const CPoint& docPt, UINT nMode);
-    static CTelvaObj* PressFramedShape(CTelvaView* pView, UINT nFlags, const CPoint& point, MakeShape make);
+    static void PressFramedShape(CInteractiveTool* pTool, CTelvaView* pView, UINT nFlags, const CPoint& point,
+                                 MakeShape make);
     // Their release before the base release: a shape with both sides over 19 twips stays, its
     // corners set from its bounds by setCorners; a smaller one is discarded. TRUE when it stays.
     using SetCorners = void (*)(CTelvaObj* pObj);
-    static BOOL ReleaseFramedShape(CTelvaView* pView, CTelvaObj* pObj, SetCorners setCorners);
+    static BOOL ReleaseFramedShape(CTelvaView* pView, CShapeCreationDrag& creation, CTelvaObj* pObj,
+                                   SetCorners setCorners);
     // The whole release of those tools: the shape kept or discarded, then the base release;
-    // the tool forgets the shape either way.
-    static void EndFramedShape(CViewTool* pTool, CTelvaView* pView, CTelvaObj*& pNewObject, UINT nFlags,
-                               const CPoint& point, SetCorners setCorners);
+    // the creation drag ends either way.
+    static void EndFramedShape(CInteractiveTool* pTool, CTelvaView* pView, UINT nFlags, const CPoint& point,
+                               SetCorners setCorners);
     // The two steps that tell a rectangle from an ellipse: the new shape of no size at the press
     // point with its anchor and creation mode, and its corners from its bounds.
     template <class Shape>

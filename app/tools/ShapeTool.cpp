@@ -1,8 +1,11 @@
 #include "app/tools/ShapeTool.h"
 
+#include <memory>
+#include <utility>
+
+#include "app/tools/NodeEditing.h"
 #include "app/tools/ShapeCreation.h"
 #include "commands/TelvaView.h"
-#include "model/MakeUndoRecord.h"
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
 #include "platform/gdi/mfc/DC.h"
@@ -10,7 +13,30 @@
 #include "platform/ui/UiTypes.h"
 #include "undo/UndoMoveShapeHandle.h"
 
-CShapeTool::CShapeTool() : CViewTool(kToolId) {}
+CShapeTool::CShapeTool() : CInteractiveTool(kToolId) {}
+
+CShapeTool* CShapeTool::Get() { return static_cast<CShapeTool*>(FindTool(kToolId)); }
+
+CNodeEditing& CShapeTool::BeginNodeEditing(CTelvaView* pView)
+{
+    auto pEditing = std::make_unique<CNodeEditing>(pView);
+    CNodeEditing& editing = *pEditing;
+    BeginInteraction(std::move(pEditing));
+    return editing;
+}
+
+void CShapeTool::EndNodeEditing(CTelvaView* pView)
+{
+    CNodeEditing* pEditing = GetInteractionAs<CNodeEditing>();
+    if (pEditing && pEditing->IsFor(pView))
+        EndInteraction();
+}
+
+CNodeEditing& CShapeTool::GetNodeEditing(CTelvaView* pView)
+{
+    CNodeEditing* pEditing = GetInteractionAs<CNodeEditing>();
+    return pEditing && pEditing->IsFor(pView) ? *pEditing : BeginNodeEditing(pView);
+}
 
 BOOL CShapeTool::IsDragKind(int nKind)
 {
@@ -19,7 +45,8 @@ BOOL CShapeTool::IsDragKind(int nKind)
 
 CTelvaObj* CShapeTool::GetSelected(CTelvaView* pView)
 {
-    return pView->m_selection.IsEmpty() ? nullptr : static_cast<CTelvaObj*>(pView->m_selection.GetHead());
+    const CObList& selection = pView->GetSelection();
+    return selection.IsEmpty() ? nullptr : static_cast<CTelvaObj*>(selection.GetHead());
 }
 
 void CShapeTool::DrawBand(CTelvaView* pView, const CPoint& corner)
@@ -35,31 +62,33 @@ void CShapeTool::DrawBand(CTelvaView* pView, const CPoint& corner)
 void CShapeTool::OnLButtonDown(CTelvaView* pView, UINT nFlags, const CPoint& point)
 {
     CViewTool::OnLButtonDown(pView, nFlags, point);
-    pView->m_bHandleHit = FALSE;
+    // The object under the pointer says through the view what it took: into this.
+    CNodeEditing& editing = GetNodeEditing(pView);
+    editing.SetHandleHit(FALSE);
     CPoint docPt = point;
     pView->ClientToDoc(docPt);
-    if (pView->m_selection.GetCount() == 1) {
+    if (pView->GetSelection().GetCount() == 1) {
         CTelvaObj* pObj = GetSelected(pView);
-        pView->m_rcSelection = pObj->m_rcBounds;
+        pView->SetStoredSelectionRect(pObj->m_rcBounds);
         pObj->OnLButtonDown(pView, nFlags, docPt.x, docPt.y);
     }
-    if (!pView->m_bHandleHit)
-        PickObject(pView, docPt);
+    if (!editing.IsHandleHit())
+        PickObject(pView, editing, docPt);
     // Before any node interaction a press in empty space starts nothing.
-    if (!pView->m_bHandleHit && pView->m_nToolState != kNoNodeDrag)
-        BeginBand(pView, nFlags, point);
-    if (IsDragKind(pView->m_nToolState))
-        BeginDrag(pView, docPt);
-    pView->m_ptDragAnchor = docPt;
+    if (!editing.IsHandleHit() && editing.GetToolState() != kNoNodeDrag)
+        BeginBand(pView, editing, nFlags, point);
+    if (IsDragKind(editing.GetToolState()))
+        BeginDrag(pView, editing, docPt);
+    editing.SetDragAnchor(docPt);
 }
 
-void CShapeTool::PickObject(CTelvaView* pView, const CPoint& docPt)
+void CShapeTool::PickObject(CTelvaView* pView, CNodeEditing& editing, const CPoint& docPt)
 {
     CTelvaObj* pObj = pView->GetDocument()->ObjectAt(docPt, pView);
     if (!pObj || pObj->m_bLocked)
         return;
-    pView->m_bHandleHit = TRUE;
-    pView->m_nToolState = kObjectPicked;
+    editing.SetHandleHit(TRUE);
+    editing.SetToolState(kObjectPicked);
     if (pView->IsSelected(pObj))
         return;
     // Node editing moves to the picked object.
@@ -69,22 +98,22 @@ void CShapeTool::PickObject(CTelvaView* pView, const CPoint& docPt)
     pObj->OnNodeToolSelect(pView);
 }
 
-void CShapeTool::BeginBand(CTelvaView* pView, UINT nFlags, const CPoint& point)
+void CShapeTool::BeginBand(CTelvaView* pView, CNodeEditing& editing, UINT nFlags, const CPoint& point)
 {
-    if (!(nFlags & MK_SHIFT) && pView->m_selection.GetCount() == 1)
+    if (!(nFlags & MK_SHIFT) && pView->GetSelection().GetCount() == 1)
         GetSelected(pView)->DrawNodeMarks(pView);
-    pView->m_nToolState = kNodeBand;
+    editing.SetToolState(kNodeBand);
     DrawBand(pView, point);
 }
 
-void CShapeTool::BeginDrag(CTelvaView* pView, const CPoint& docPt)
+void CShapeTool::BeginDrag(CTelvaView* pView, CNodeEditing& editing, const CPoint& docPt)
 {
     pView->SetObjectTrackDC(1);
-    pView->m_ptHandleStart = docPt;
+    CPoint handleStart = docPt;
     CTelvaObj* pObj = GetSelected(pView);
-    if (pObj && pView->m_nToolState == kNodeDrag && pView->m_bNodeOnPoint)
-        pObj->GetStartPoint(pView->m_ptHandleStart, pObj->GetCurrentSubpath());
-    pView->m_rcDragStart = pView->m_rcSelection;
+    if (pObj && editing.GetToolState() == kNodeDrag && editing.IsNodeOnPoint())
+        pObj->GetStartPoint(handleStart, pObj->GetCurrentSubpath());
+    editing.BeginItemDrag(handleStart, pView->GetStoredSelectionRect());
 }
 
 // ---- Moves ------------------------------------------------------------------------------------
@@ -92,13 +121,14 @@ void CShapeTool::BeginDrag(CTelvaView* pView, const CPoint& docPt)
 void CShapeTool::OnMouseMove(CTelvaView* pView, UINT nFlags, const CPoint& point)
 {
     if (pView->HasCapture()) {
-        const int nKind = pView->m_nToolState;
+        CNodeEditing& editing = GetNodeEditing(pView);
+        const int nKind = editing.GetToolState();
         if (nKind == kNoNodeDrag || nKind == kObjectPicked)
             return;
         if (nKind == kNodeBand)
             MoveBand(pView, point);
         else
-            MoveDrag(pView, nFlags, point);
+            MoveDrag(pView, editing, nFlags, point);
     }
     CViewTool::OnMouseMove(pView, nFlags, point);
 }
@@ -109,20 +139,20 @@ void CShapeTool::MoveBand(CTelvaView* pView, const CPoint& point)
     DrawBand(pView, point);
 }
 
-void CShapeTool::MoveDrag(CTelvaView* pView, UINT nFlags, const CPoint& point)
+void CShapeTool::MoveDrag(CTelvaView* pView, CNodeEditing& editing, UINT nFlags, const CPoint& point)
 {
     CPoint docPt = point;
     pView->ClientToDoc(docPt);
     if (pView->IsOutsideClient(point)) {
-        pView->m_bScrolled = TRUE;
+        editing.SetScrolled(TRUE);
         pView->AutoScrollToPoint(point);
         s_lastPoint = docPt;
         pView->DocToClient(s_lastPoint);
-        pView->m_rcRedraw = pView->GetRedrawRectWithWrap(pView->m_rcSelection);
+        editing.SetRedrawRect(pView->GetRedrawRectWithWrap(pView->GetStoredSelectionRect()));
     }
     if (CTelvaObj* pObj = GetSelected(pView))
         pObj->OnMouseMove(pView, nFlags, docPt.x, docPt.y);
-    pView->m_ptDragAnchor = docPt;
+    editing.SetDragAnchor(docPt);
 }
 
 // ---- Release ----------------------------------------------------------------------------------
@@ -131,11 +161,12 @@ void CShapeTool::OnLButtonUp(CTelvaView* pView, UINT /*nFlags*/, const CPoint& p
 {
     if (!pView->HasCapture())
         return;
-    const int nKind = pView->m_nToolState;
+    CNodeEditing& editing = GetNodeEditing(pView);
+    const int nKind = editing.GetToolState();
     if (nKind == kNodeBand)
         ReleaseBand(pView);
     else if (nKind != kNoNodeDrag && nKind != kObjectPicked)
-        ReleaseDrag(pView, point);
+        ReleaseDrag(pView, editing, point);
     pView->ReleaseCapture();
 }
 
@@ -150,49 +181,33 @@ void CShapeTool::ReleaseBand(CTelvaView* pView)
         pObj->SelectNodesInRect(band.left, band.top, band.right, band.bottom, pView);
 }
 
-void CShapeTool::ReleaseDrag(CTelvaView* pView, const CPoint& point)
+void CShapeTool::ReleaseDrag(CTelvaView* pView, CNodeEditing& editing, const CPoint& point)
 {
     pView->ReleaseCapture();
-    pView->InvalidateTrackerRect(pView->m_rcDragStart);
+    pView->InvalidateTrackerRect(editing.GetDragStartRect());
     const CPoint docPt = CShapeCreation::SnappedDocPoint(pView, point);
     CTelvaObj* pObj = GetSelected(pView);
-    if (pObj && pView->m_nDragHandle > 0)
-        RecordDrag(pView, pObj, docPt);
-    if (pView->m_bScrolled) {
+    if (pObj && editing.GetDragHandle() > 0)
+        RecordDrag(pView, editing, pObj, docPt);
+    if (editing.HasScrolled()) {
         pView->InvalidateAll(FALSE);
-        pView->m_bScrolled = FALSE;
+        editing.SetScrolled(FALSE);
     }
     if (pObj) {
         pObj->EndDrag(pView);
-        pView->m_rcSelection = pObj->m_rcBounds;
+        pView->SetStoredSelectionRect(pObj->m_rcBounds);
         pView->InvalidateTrackerRect(pObj->m_rcBounds);
     }
     CTelvaDoc* pDoc = pView->GetDocument();
     pDoc->UpdateAllViews(pView, 0);
     pDoc->SetModifiedFlag(TRUE);
-    if (pView->m_nTrackMode != 0)
+    if (pView->GetTrackMode() != 0)
         pView->SetObjectTrackDC(0);
 }
 
-void CShapeTool::RecordDrag(CTelvaView* pView, CTelvaObj* pObj, const CPoint& docPt)
+void CShapeTool::RecordDrag(CTelvaView* pView, const CNodeEditing& editing, CTelvaObj* pObj, const CPoint& docPt)
 {
-    CTelvaDoc* pDoc = pView->GetDocument();
-    auto* pRecord = MakeUndoRecord<CUndoMoveShapeHandle>(*pDoc, CTelvaView::GetCurrentTool(), &pView->m_selection);
-    pRecord->m_nActivePart = pObj->IsBlend() ? pObj->GetActivePart() : -1;
-    pRecord->m_nSubpath = pObj->GetCurrentSubpath();
-    pRecord->m_nNode = pObj->GetCurrentNode();
-    pRecord->m_nHandle = pView->m_nDragHandle;
-    pRecord->m_ptA = pView->m_ptHandleStart;
-    pRecord->m_ptB = docPt;
-    pRecord->m_dragState[0] = pView->m_nToolState;
-    pRecord->m_dragState[1] = pView->m_bNodeOnPoint;
-    pObj->GetSelectedNodes(pRecord->m_selectedNodes);
-    // An object without node selection is given back its handle alone.
-    if (pRecord->m_selectedNodes.GetSize() == 0)
-        pRecord->m_selectedNodes.Add(static_cast<UINT>(pView->m_nDragHandle));
-    pRecord->m_bEffects = pObj->HasEnvelopeOrPerspective(pView);
-    pRecord->m_bPassiveEffects = pObj->HasPassiveEffects(0);
-    pDoc->GetUndoStack().Push(pRecord);
+    pView->GetDocument()->GetUndoStack().Push(editing.MakeDragRecord(pView, pObj, docPt));
 }
 
 // ---- Double-click -----------------------------------------------------------------------------
@@ -206,6 +221,6 @@ void CShapeTool::OnLButtonDblClk(CTelvaView* pView, UINT nFlags, const CPoint& p
             pView->DeselectAndInvalidate(pObj);
         return;
     }
-    if (pView->m_selection.GetCount() == 1)
+    if (pView->GetSelection().GetCount() == 1)
         GetSelected(pView)->OnLButtonDblClk(pView, nFlags, docPt.x, docPt.y);
 }

@@ -1,19 +1,21 @@
 // The shape tool (id 1): edits the nodes, control points and handles of one object at a time.
 // Presses, drags, releases and double-clicks go to the selected object's node editing, which
-// says through the view what it took (m_bHandleHit, m_nToolState, m_nDragHandle); a press the
-// object did not take picks another unlocked object for node editing or starts a rubber band
-// that selects nodes. Each drag of a handle or node is recorded as one undo step.
+// says through the view what it took (handle hit, tool state, drag handle: the tool's node
+// editing holds them); a press the object did not take picks another unlocked object for node
+// editing or starts a rubber band that selects nodes. Each drag of a handle or node is recorded
+// as one undo step.
 #pragma once
 
-#include "app/tools/ViewTool.h"
+#include "app/tools/InteractiveTool.h"
 
+class CNodeEditing;
 class CTelvaObj;
 
-class CShapeTool : public CViewTool {
+class CShapeTool : public CInteractiveTool {
 public:
     static constexpr int kToolId = 1;
-    // The view's node drag kinds (m_nToolState): nothing to drag, the object was picked, a
-    // node rubber band; the others drag a node, a control point or a handle.
+    // The node drag kinds (the tool state): nothing to drag, the object was picked, a node
+    // rubber band; the others drag a node, a control point or a handle.
     static constexpr int kNoNodeDrag = 0;
     static constexpr int kObjectPicked = 1;
     static constexpr int kNodeBand = 2;
@@ -29,16 +31,25 @@ public:
     // Kinds 3, 4, 5 and 7 drag something of the object.
     static BOOL IsDragKind(int nKind);
 
+    // The shape tool object of the tool list.
+    static CShapeTool* Get();
+    // Entering the tool: node editing begins afresh in the view (mode 0).
+    CNodeEditing& BeginNodeEditing(CTelvaView* pView);
+    // Leaving it: the view's node editing ends.
+    void EndNodeEditing(CTelvaView* pView);
+    // The view's node editing, begun when the tool became current without it.
+    CNodeEditing& GetNodeEditing(CTelvaView* pView);
+
 private:
     static CTelvaObj* GetSelected(CTelvaView* pView);
-    static void PickObject(CTelvaView* pView, const CPoint& docPt);
-    static void BeginBand(CTelvaView* pView, UINT nFlags, const CPoint& point);
-    static void BeginDrag(CTelvaView* pView, const CPoint& docPt);
+    static void PickObject(CTelvaView* pView, CNodeEditing& editing, const CPoint& docPt);
+    static void BeginBand(CTelvaView* pView, CNodeEditing& editing, UINT nFlags, const CPoint& point);
+    static void BeginDrag(CTelvaView* pView, CNodeEditing& editing, const CPoint& docPt);
     static void MoveBand(CTelvaView* pView, const CPoint& point);
-    static void MoveDrag(CTelvaView* pView, UINT nFlags, const CPoint& point);
+    static void MoveDrag(CTelvaView* pView, CNodeEditing& editing, UINT nFlags, const CPoint& point);
     static void ReleaseBand(CTelvaView* pView);
-    static void ReleaseDrag(CTelvaView* pView, const CPoint& point);
-    static void RecordDrag(CTelvaView* pView, CTelvaObj* pObj, const CPoint& docPt);
+    static void ReleaseDrag(CTelvaView* pView, CNodeEditing& editing, const CPoint& point);
+    static void RecordDrag(CTelvaView* pView, const CNodeEditing& editing, CTelvaObj* pObj, const CPoint& docPt);
     // The focus rectangle of the node band from s_downPoint to the corner, drawn in XOR.
     static void DrawBand(CTelvaView* pView, const CPoint& corner);
 };

@@ -38,7 +38,7 @@ TEST_F(AutoShapeTools, ADragKeepsAShapeOfTheToolsKindWithoutFill)
         EXPECT_EQ(view.GetSelection().GetHead(), shape);
         EXPECT_EQ(view.GetStoredSelectionKind(), 2);
         EXPECT_FALSE(view.HasCapture());
-        EXPECT_FALSE(view.m_bHandlesHidden);
+        EXPECT_FALSE(view.AreHandlesHidden());
         EXPECT_EQ(CTelvaView::GetCurrentTool(), tool);
         if (shape->GetAdjustCount()) {
             // The kind's default adjustment for the dragged-out frame.

@@ -80,7 +80,7 @@ TEST_F(CurveTools, BezierClicksPlaceStraightSegmentsAndEscFinishesTheCurve)
     CDrawBezier* pCurve = LastCurve();
     ASSERT_NE(pCurve, nullptr);
     EXPECT_EQ(pCurve->creatingTool, CDrawBezier::kBezierTool);
-    EXPECT_TRUE(view.m_bHandlesHidden);
+    EXPECT_TRUE(view.AreHandlesHidden());
     Esc();
     const CPoint o = Doc(a);
     // The segment under construction at the end is dropped; both placed segments stay straight.
@@ -88,7 +88,7 @@ TEST_F(CurveTools, BezierClicksPlaceStraightSegmentsAndEscFinishesTheCurve)
                                              {SEG_LINE_CUSP, {100, 0}, {100, 0}, {100, 100}, {100, 100}}});
     EXPECT_FALSE(pCurve->GetSubpath(0)->closed);
     EXPECT_EQ(CTelvaView::GetCurrentTool(), CTelvaView::kSelectTool);
-    EXPECT_FALSE(view.m_bHandlesHidden);
+    EXPECT_FALSE(view.AreHandlesHidden());
 }
 
 TEST_F(CurveTools, BezierDragsPullOutSymmetricalHandlesAndClicksMakeLines)
@@ -335,7 +335,7 @@ TEST_F(CurveTools, FreeformStrokeIsFittedAndAClickLeavesNothing)
     CDrawBezier* pCurve = LastCurve();
     ASSERT_NE(pCurve, nullptr);
     EXPECT_EQ(pCurve->freehandBuffer, nullptr);
-    EXPECT_FALSE(view.m_bHandlesHidden);
+    EXPECT_FALSE(view.AreHandlesHidden());
     ASSERT_EQ(pCurve->GetSubpathCount(), 1);
     const CCurveSubpath* pPath = pCurve->GetSubpath(0);
     ASSERT_GE(pPath->GetSegmentCount(), 1);

@@ -44,7 +44,7 @@ TEST_F(LineTool, ADragMakesALineFromThePressPointAndShiftKeepsItLevel)
         EXPECT_EQ(UndoCount(), records + 1);
         EXPECT_EQ(LastUndoCode(), 13);
         EXPECT_EQ(view.GetSelection().GetHead(), pLine);
-        EXPECT_FALSE(view.m_bHandlesHidden);
+        EXPECT_FALSE(view.AreHandlesHidden());
         EXPECT_FALSE(view.HasCapture());
         EXPECT_EQ(CTelvaView::GetCurrentTool(), CLineTool::kToolId);
     }
@@ -67,7 +67,7 @@ TEST_F(LineTool, BroughtBackToThePressPixelOrNotMovedAtAllItIsDiscarded)
         EXPECT_TRUE(Objects().IsEmpty());
         EXPECT_TRUE(view.GetSelection().IsEmpty());
         EXPECT_EQ(UndoCount(), records);
-        EXPECT_FALSE(view.m_bHandlesHidden);
+        EXPECT_FALSE(view.AreHandlesHidden());
         EXPECT_EQ(view.GetTrackMode(), 0);
         EXPECT_FALSE(view.HasCapture());
     }

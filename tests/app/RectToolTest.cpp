@@ -96,7 +96,7 @@ TEST_F(FramedShapeTools, TheKeysAtThePressChooseCornerCentreSquareOrCentredSquar
             // The new object is the selection, the drag is over and the tool stays.
             EXPECT_EQ(view.GetSelection().GetCount(), 1);
             EXPECT_EQ(view.GetSelection().GetHead(), pObj);
-            EXPECT_FALSE(view.m_bHandlesHidden);
+            EXPECT_FALSE(view.AreHandlesHidden());
             EXPECT_FALSE(view.HasCapture());
             EXPECT_EQ(view.GetTrackMode(), 0);
             EXPECT_EQ(CTelvaView::GetCurrentTool(), framed.tool);
@@ -126,7 +126,7 @@ TEST_F(FramedShapeTools, ASideOfNineteenTwipsOrLessIsDiscardedWithoutAnUndoStep)
             if (c.kept) {
                 EXPECT_EQ(CornerBox(Last()), CRect(Doc(press), Doc(press + CPoint(c.drag))));
             }
-            EXPECT_FALSE(view.m_bHandlesHidden);
+            EXPECT_FALSE(view.AreHandlesHidden());
             EXPECT_FALSE(view.HasCapture());
         }
     }
@@ -204,7 +204,7 @@ TEST_F(FramedShapeTools, EscDuringTheDragDiscardsTheShapeAndEndsTheCreating)
         EXPECT_TRUE(Objects().IsEmpty());
         EXPECT_TRUE(view.GetSelection().IsEmpty());
         EXPECT_EQ(UndoCount(), 0);
-        EXPECT_FALSE(view.m_bHandlesHidden);
+        EXPECT_FALSE(view.AreHandlesHidden());
         EXPECT_EQ(view.GetTrackMode(), 0);
         EXPECT_FALSE(view.HasCapture());
         EXPECT_EQ(CTelvaView::GetCurrentTool(), CTelvaView::kSelectTool);
@@ -230,7 +230,7 @@ TEST_F(FramedShapeTools, AShapeTakenAwayDuringTheDragIsLeftAloneAtTheRelease)
     Release(CPoint(220, 180));
     EXPECT_TRUE(Objects().IsEmpty());
     EXPECT_EQ(UndoCount(), 0);
-    EXPECT_FALSE(view.m_bHandlesHidden);
+    EXPECT_FALSE(view.AreHandlesHidden());
     EXPECT_EQ(view.GetTrackMode(), 0);
     EXPECT_FALSE(view.HasCapture());
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/tools/NodeEditing.h"
 #include "shapes/DrawRectCurve.h"
 #include "tests/app/DrawingView.h"
 #include "undo/UndoMoveShapeHandle.h"
@@ -30,9 +31,9 @@ public:
         calls.push_back("OnLButtonDown");
         if (pressKind < 0 || !m_rcBounds.PtInRect(CPoint(x, y)))
             return;
-        m_view.m_bHandleHit = TRUE;
-        m_view.m_nToolState = pressKind;
-        m_view.m_nDragHandle = pressHandle;
+        m_view.SetHandleHit(TRUE);
+        m_view.SetToolState(pressKind);
+        m_view.SetDragHandle(pressHandle);
     }
     void OnMouseMove(CObjectView*, UINT, int, int) override { ++moves; }
     void EndDrag(CObjectView*) override { calls.push_back("EndDrag"); }
@@ -61,7 +62,7 @@ protected:
     {
         DrawingView::SetUp();
         CTelvaView::SetCurrentTool(CShapeTool::kToolId);
-        view.m_nToolState = CShapeTool::kNoNodeDrag;
+        CShapeTool::Get()->BeginNodeEditing(&view).SetToolState(CShapeTool::kNoNodeDrag);
     }
     NodeProbe* AddProbe(CPoint from, CPoint to)
     {
@@ -83,7 +84,7 @@ TEST_F(ShapeTool, APressInEmptySpaceBeforeAnyNodeWorkSelectsNothingAndDrawsNoBan
     AddProbe(CPoint(200, 200), CPoint(260, 260));
     Press(CPoint(80, 80));
     EXPECT_TRUE(view.GetSelection().IsEmpty());
-    EXPECT_EQ(view.m_nToolState, CShapeTool::kNoNodeDrag);
+    EXPECT_EQ(view.GetToolState(), CShapeTool::kNoNodeDrag);
     MoveTo(CPoint(150, 150));
     Release(CPoint(150, 150));
     EXPECT_TRUE(view.GetSelection().IsEmpty());
@@ -98,7 +99,7 @@ TEST_F(ShapeTool, APressOnAnObjectPicksItForNodeEditingAndEmptySpaceThenStartsAN
     Click(CPoint(130, 130));
     ASSERT_EQ(view.GetSelection().GetCount(), 1);
     EXPECT_EQ(view.GetSelection().GetHead(), pFirst);
-    EXPECT_EQ(view.m_nToolState, CShapeTool::kObjectPicked);
+    EXPECT_EQ(view.GetToolState(), CShapeTool::kObjectPicked);
     EXPECT_TRUE(pFirst->Called("OnNodeToolSelect"));
     // Node editing moves to the other object.
     Click(CPoint(250, 130));
@@ -109,7 +110,7 @@ TEST_F(ShapeTool, APressOnAnObjectPicksItForNodeEditingAndEmptySpaceThenStartsAN
     const CPoint from(60, 40);
     const CPoint to(300, 200);
     Press(from);
-    EXPECT_EQ(view.m_nToolState, CShapeTool::kNodeBand);
+    EXPECT_EQ(view.GetToolState(), CShapeTool::kNodeBand);
     MoveTo(CPoint(200, 120));
     MoveTo(to);
     Release(to);
@@ -185,7 +186,7 @@ TEST_F(ShapeTool, DraggingARectanglesRoundnessHandleRoundsItAndUndoMakesItSquare
     CPoint handle = pRect->GetRadiusHandle(1);
     view.DocToClient(handle);
     Press(handle);
-    ASSERT_EQ(view.m_nToolState, CDrawRectCurve::kRoundnessDragState);
+    ASSERT_EQ(view.GetToolState(), CDrawRectCurve::kRoundnessDragState);
     MoveTo(handle + CPoint(20, 0));
     MoveTo(handle + CPoint(40, 0));
     Release(handle + CPoint(40, 0));

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/tools/LinkTool.h"
 #include "core/BezierSegment.h"
 #include "curves/CurveSubpath.h"
 #include "curves/CurveUE.h"
@@ -28,6 +29,13 @@
 namespace telva_view_blend_tests {
 
 namespace {
+
+// The link tool picks a path for the blend (link mode 3), as a blend's request starts it.
+void PickPathFor(CTelvaView& view)
+{
+    const LONG request[3] = {CLinkTool::kPathPickMode, 0, 0};
+    CLinkTool::Get()->SetRequest(&view, nullptr, request);
+}
 
 constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr COLORREF kBlue = RGB(0, 0, 255);
@@ -419,7 +427,7 @@ TEST_F(BlendView, AnOpenPathCarriesTheEndsToItsEndsAndSpacesTheStepsEvenly)
     ASSERT_NE(pBlend, nullptr);
     CDrawBezier* pPath = MakePolyline({Corner() + CPoint(40, 250), Corner() + CPoint(2040, 250)}, FALSE, 0, FillRecord::kNone);
     doc.Add(pPath);
-    view.m_nLinkState[0] = 3;
+    PickPathFor(view);
     pBlend->AttachObject(pPath, &view, 0, 0);
     EXPECT_EQ(LastUndoCode(), 62);
     EXPECT_EQ(pBlend->m_pPath, pPath);
@@ -458,7 +466,7 @@ TEST_F(BlendView, AClosedPathSpacesStartStepsAndEndAllRoundIt)
     const CPoint c = Corner() + CPoint(500, 500);
     CDrawBezier* pPath = MakeRect(CRect(c, CSize(4000, 4000)), 0);
     doc.Add(pPath);
-    view.m_nLinkState[0] = 3;
+    PickPathFor(view);
     pBlend->AttachObject(pPath, &view, 0, 0);
     ASSERT_EQ(pBlend->m_pPath, pPath);
     EXPECT_EQ(pBlend->m_startPos.segment, 0);
@@ -482,7 +490,7 @@ TEST_F(BlendView, AnEndDraggedAlongThePathStopsShortOfTheOtherEnd)
     ASSERT_NE(pBlend, nullptr);
     CDrawBezier* pPath = MakePolyline({Corner() + CPoint(0, 500), Corner() + CPoint(1000, 500)}, FALSE, 0, FillRecord::kNone);
     doc.Add(pPath);
-    view.m_nLinkState[0] = 3;
+    PickPathFor(view);
     pBlend->AttachObject(pPath, &view, 0, 0);
     pBlend->SetActivePart(CBlendTwoObjects::kPartStart);
     const CPoint from = Centre(pBlend->m_pStart);
@@ -553,7 +561,7 @@ TEST_F(BlendView, SavedBlendsReopenWithTheSameStepsAndSaveAgainByteForByte)
     ASSERT_NE(pBlend, nullptr);
     CDrawBezier* pPath = MakePolyline({Corner() + CPoint(0, 500), Corner() + CPoint(300, 900)}, FALSE, 0, FillRecord::kNone);
     doc.Add(pPath);
-    view.m_nLinkState[0] = 3;
+    PickPathFor(view);
     pBlend->AttachObject(pPath, &view, 0, 0);
     const std::string folder = ::testing::TempDir();
     const std::string first = folder + "/blend-first.qmk";

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/model/ToolDragStandIn.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -449,15 +451,15 @@ TEST_F(ViewHandles, NoHandlesInAnInactiveViewForLinesOrForOtherStates)
 
     // The polygon tool drawing a new object hides them.
     UseTool(CTelvaView::kPolygonTool);
-    view.m_bHandlesHidden = TRUE;
     {
+        ToolDragStandIn drawing(CTelvaView::kPolygonTool);
+        drawing.drag->SetHandlesHidden(TRUE);
         CClientDC dc(&view);
         dc.FillSolidRect(0, 0, 400, 300, kPaper);
         view.OnPrepareDC(&dc);
         view.DrawSelectionHandles(&dc, 1);
     }
     EXPECT_EQ(PixelAt(corner), kPaper);
-    view.m_bHandlesHidden = FALSE;
 }
 
 TEST_F(ViewHandles, PickedLockedObjectsShowHollowPadlocksAtTheEightPoints)

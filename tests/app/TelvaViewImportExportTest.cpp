@@ -451,9 +451,11 @@ TEST_F(ImportExport, AnImportedPictureWaitsAtItsNaturalSizeAndTheClickPlacesIt)
     view->ImportFile(path);
     auto* image = static_cast<CImage*>(view->m_pPendingObject);
     const size_t before = doc->GetCurrentPage()->m_objects.GetCount();
-    CPictureTool tool;
+    // The tool of the tool list: a tool object of its own would join the list and leave it
+    // naming a destroyed tool.
+    CViewTool* tool = CViewTool::FindTool(CPictureTool::kToolId);
     CPoint client(100, 80);
-    tool.OnLButtonDown(view, 0, client);
+    tool->OnLButtonDown(view, 0, client);
     EXPECT_EQ(view->m_pPendingObject, nullptr);
     EXPECT_EQ(static_cast<size_t>(doc->GetCurrentPage()->m_objects.GetCount()), before + 1);
     EXPECT_EQ(image->m_rcBounds.Size(), CSize(1440, 720));

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/tools/NodeEditing.h"
 #include "app/tools/ShapeTool.h"
 #include "app/res/resource.h"
 #include "core/BezierSegment.h"
@@ -37,7 +38,7 @@ protected:
     {
         DrawingView::SetUp();
         CTelvaView::SetCurrentTool(CShapeTool::kToolId);
-        view.m_nToolState = CShapeTool::kObjectPicked;
+        CShapeTool::Get()->BeginNodeEditing(&view).SetToolState(CShapeTool::kObjectPicked);
     }
 
     // A curve as the curve tools leave it, on the page through client points (one pixel is one
@@ -110,7 +111,7 @@ protected:
         }
         return out.str();
     }
-    int Mode() const { return view.m_nToolState; }
+    int Mode() const { return view.GetToolState(); }
 
     std::vector<std::unique_ptr<CCurveCore>> m_removed;
 };
@@ -193,7 +194,7 @@ TEST_F(NodeEditing, DraggingAControlHandleMovesOnlyThatHandle)
     ASSERT_EQ(Selected(*pCurve), "0:2 ");
     // The node's incoming handle is control point 2 of the curve, at (200, 100).
     Press({200, 100});
-    EXPECT_FALSE(view.m_bNodeOnPoint);
+    EXPECT_FALSE(view.IsNodeOnPoint());
     MoveTo({240, 120});
     MoveTo({250, 130});
     Release({250, 130});
@@ -215,6 +216,12 @@ TEST_F(NodeEditing, ArrowKeysNudgeTheSelectedNodesAndUndoNudgesBack)
     EXPECT_EQ(CPoint(pCurve->GetSubpath(0)->GetSegment(0)->end), Doc({200, 100}) + CPoint(step, 0));
     EXPECT_EQ(LastUndoCode(), 120);
     const std::string after = Segments(*pCurve);
+    view.Undo();
+    EXPECT_EQ(Segments(*pCurve), before);
+    view.Redo();
+    EXPECT_EQ(Segments(*pCurve), after);
+    // From another tool the replay still has the node-edit mode the nudge was made in.
+    view.ChangeTool(CShapeTool::kToolId, CTelvaView::kSelectTool);
     view.Undo();
     EXPECT_EQ(Segments(*pCurve), before);
     view.Redo();
@@ -294,7 +301,7 @@ TEST_F(NodeEditing, EveryNodeCommandIsUndoneAndRedone)
         doc.Remove(pCurve);
         view.ClearSelectionList();
         m_removed.emplace_back(pCurve);
-        view.m_nToolState = CShapeTool::kObjectPicked;
+        view.SetToolState(CShapeTool::kObjectPicked);
     }
 }
 
@@ -332,7 +339,7 @@ TEST_F(NodeEditing, ConnectingTwoOpenEndsIsUndoneAndRedone)
         doc.Remove(pCurve);
         view.ClearSelectionList();
         m_removed.emplace_back(pCurve);
-        view.m_nToolState = CShapeTool::kObjectPicked;
+        view.SetToolState(CShapeTool::kObjectPicked);
     }
 }
 

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "app/tools/LinkTool.h"
+#include "app/tools/NodeEditing.h"
+#include "app/tools/ShapeTool.h"
+
 #include <string>
 #include <vector>
 
@@ -165,7 +169,7 @@ TEST_F(ViewTools, ShapeToolEditsTheNodesOfOneObjectWithTheNodeEditBar)
 
     view->ChangeTool(0, 1);
     EXPECT_EQ(Tool(), 1);
-    EXPECT_EQ(view->m_nToolState, 1);
+    EXPECT_EQ(view->GetToolState(), 1);
     EXPECT_EQ(pObj->calls, (std::vector<std::string>{"RecalcBounds", "OnNodeToolSelect"}));
     EXPECT_EQ(view->GetStoredSelectionRect(), pObj->m_rcBounds);
     EXPECT_TRUE(NodeBarShown());
@@ -182,10 +186,10 @@ TEST_F(ViewTools, ShapeToolWithSeveralObjectsDeselectsThemAndWithNoneStillShowsT
 {
     ProbeObj* first = AddSelected();
     ProbeObj* second = AddSelected(CRect(4000, 4000, 5000, 5000));
-    view->m_nToolState = 1;
+    CShapeTool::Get()->GetNodeEditing(view).SetToolState(1);
     view->ChangeTool(0, 1);
     EXPECT_TRUE(view->GetSelection().IsEmpty());
-    EXPECT_EQ(view->m_nToolState, 0);
+    EXPECT_EQ(view->GetToolState(), 0);
     EXPECT_FALSE(first->Called("OnNodeToolSelect") || second->Called("OnNodeToolSelect"));
     EXPECT_TRUE(NodeBarShown());
     view->ChangeTool(1, 0);
@@ -297,7 +301,7 @@ TEST_F(ViewTools, LinkToolTakesTheSelectedObjectAsItsSource)
     ProbeObj* pObj = AddSelected();
     view->ChangeTool(0, 4);
     EXPECT_EQ(Tool(), 4);
-    EXPECT_EQ(view->m_pLinkSource, pObj);
+    EXPECT_EQ(CLinkTool::Get()->GetLinkSource(view), pObj);
     EXPECT_EQ(view->GetCursorResource(), UINT(IDC_FRAME_LINK));
 }
 

@@ -18,6 +18,7 @@
 #include "tests/curves/CurveTestSupport.h"
 #include "tests/fills/FillTestSupport.h"
 #include "tests/model/ModelTestSupport.h"
+#include "tests/model/ToolDragStandIn.h"
 
 namespace shape_curve_tests {
 
@@ -760,6 +761,8 @@ TEST(ShapeCurveInView, EachEditLeavesOneRecordThatPlaysBack)
     ViewWindow window;
     window.Resize(400, 300);
     CTelvaView* pView = window.view;
+    // The node-edit mode lives in the shape tool's node editing, which the view forwards to.
+    ToolDragStandIn editing(CCurrentTool::kShapeTool);
     CCurveViewState state;
     auto shape = MakeShape({Line({1000, 1000}, {2000, 1000}), Line({2000, 1000}, {2000, 2000}),
                             Line({2000, 2000}, {1000, 2000}), Line({1000, 2000}, {1000, 1000})});

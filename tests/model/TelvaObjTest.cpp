@@ -6,9 +6,12 @@
 #include "model/PolygonRecord.h"
 #include "platform/ui/UiTypes.h"
 #include "platform/win/Arithmetic.h"
+#include "model/CurrentTool.h"
 #include "model/Page.h"
 #include "model/TelvaObj.h"
 #include "tests/model/ModelTestSupport.h"
+#include "tests/model/ToolDragStandIn.h"
+#include "app/tools/RectTool.h"
 #include "tests/model/ViewTestSupport.h"
 
 namespace telva_obj_tests {
@@ -132,12 +135,15 @@ TEST_F(ObjectFixture, HandleMovesBelowTheMinimumAreIgnoredUnlessCreating)
     EXPECT_EQ(obj.m_rcBounds, CRect(0, 0, 1000, 1000));
     EXPECT_FALSE(doc.IsModified());
 
-    view.m_rcTrack = obj.m_rcBounds;
-    view.m_bHandlesHidden = TRUE;
-    obj.MoveHandleTo(5, 30, 500, &view);
-    EXPECT_EQ(obj.m_rcBounds, CRect(0, 0, 30, 500));
+    {
+        // A drawing tool creating the object.
+        ToolDragStandIn creating(CRectTool::kToolId);
+        creating.drag->SetTrackRect(obj.m_rcBounds);
+        creating.drag->SetHandlesHidden(TRUE);
+        obj.MoveHandleTo(5, 30, 500, &view);
+        EXPECT_EQ(obj.m_rcBounds, CRect(0, 0, 30, 500));
+    }
 
-    view.m_bHandlesHidden = FALSE;
     view.m_rcTrack = CRect(0, 0, 1000, 1000);
     obj.MoveHandleTo(1, 2000, 100, &view);   // drags past the right edge: normalised
     EXPECT_EQ(obj.m_rcBounds, CRect(1000, 100, 2000, 1000));

@@ -8,6 +8,7 @@
 #include "platform/gdi/mfc/Brush.h"
 #include "platform/gdi/mfc/Pen.h"
 #include "tests/fills/FillTestSupport.h"
+#include "tests/model/ToolDragStandIn.h"
 #include "tests/model/ViewTestSupport.h"
 
 namespace draw_ellipse_curve_draw_tests {
@@ -238,12 +239,13 @@ TEST_F(EllipseDrawingInView, WireframeViewAndCreationDrawOutlinesOnly)
 
     // While the ellipse tool drags it out: the ellipse of the bounds in a plain pen.
     Clear();
-    window.view->m_bHandlesHidden = TRUE;
-    CCurrentTool::Set(CDrawEllipseCurve::kEllipseTool);
-    DrawIn(*e);
-    EXPECT_EQ(surface.Pixel(90, 50), kBack);
-    EXPECT_GE(InkRun(0, 50, kBlue), 9);
-    window.view->m_bHandlesHidden = FALSE;
+    {
+        ToolDragStandIn creating(CDrawEllipseCurve::kEllipseTool);
+        creating.drag->SetHandlesHidden(TRUE);
+        DrawIn(*e);
+        EXPECT_EQ(surface.Pixel(90, 50), kBack);
+        EXPECT_GE(InkRun(0, 50, kBlue), 9);
+    }
 }
 
 TEST_F(EllipseDrawingInView, ArcEndMarksByTool)
@@ -262,16 +264,18 @@ TEST_F(EllipseDrawingInView, ArcEndMarksByTool)
     EXPECT_EQ(surface.Pixel(8, 52), kBack);
 
     // The mark of the end being dragged.
-    window.view->m_nDragHandle = 2;
-    window.view->m_nToolState = 7;
-    e->DrawActiveHandle(surface.dc(), window.view);
-    EXPECT_EQ(surface.Pixel(8, 52), Inverted(kBack));
-    EXPECT_EQ(surface.Pixel(168, 48), kBack);
-    e->DrawActiveHandle(surface.dc(), window.view);
-    window.view->m_nToolState = 0;
-    e->DrawActiveHandle(surface.dc(), window.view);
-    EXPECT_EQ(surface.Pixel(8, 52), kBack);
-    window.view->m_nDragHandle = 0;
+    {
+        ToolDragStandIn dragging(CCurrentTool::kShapeTool);
+        dragging.drag->SetDragHandle(2);
+        dragging.drag->SetToolState(7);
+        e->DrawActiveHandle(surface.dc(), window.view);
+        EXPECT_EQ(surface.Pixel(8, 52), Inverted(kBack));
+        EXPECT_EQ(surface.Pixel(168, 48), kBack);
+        e->DrawActiveHandle(surface.dc(), window.view);
+        dragging.drag->SetToolState(0);
+        e->DrawActiveHandle(surface.dc(), window.view);
+        EXPECT_EQ(surface.Pixel(8, 52), kBack);
+    }
 
     // The select tool rings each end; other tools draw nothing.
     CCurrentTool::Set(CCurrentTool::kSelectTool);

@@ -3,12 +3,15 @@
 #include <cmath>
 #include <memory>
 
+#include "app/tools/EllipseTool.h"
+#include "app/tools/LinkTool.h"
 #include "commands/TelvaView.h"
 #include "core/BezierSegment.h"
 #include "model/PassiveEffects.h"
 #include "model/CurrentTool.h"
 #include "model/TelvaDoc.h"
 #include "shapes/DrawEllipseCurve.h"
+#include "tests/model/ToolDragStandIn.h"
 #include "tests/model/ViewTestSupport.h"
 
 namespace draw_ellipse_curve_edit_tests {
@@ -322,7 +325,8 @@ TEST_F(EllipseEditing, CreationDragModes)
         {2, 700, 800, CRect(700, 700, 1000, 1000)},
         {3, 1300, 1200, CRect(700, 700, 1300, 1300)},   // both: a circle about it
     };
-    view->m_bHandlesHidden = TRUE;
+    ToolDragStandIn creating(CEllipseTool::kToolId);
+    creating.drag->SetHandlesHidden(TRUE);
     for (const Case& c : cases) {
         CDrawEllipseCurve e(CRect(1000, 1000, 1000, 1000));
         e.m_anchor = CPoint(1000, 1000);
@@ -332,7 +336,6 @@ TEST_F(EllipseEditing, CreationDragModes)
         EXPECT_EQ(e.m_corners[0], CPoint(c.bounds.left, c.bounds.bottom));
         EXPECT_EQ(e.m_corners[2], CPoint(c.bounds.right, c.bounds.top));
     }
-    view->m_bHandlesHidden = FALSE;
 }
 
 TEST_F(EllipseEditing, OneLineAnswers)
@@ -364,9 +367,11 @@ TEST_F(EllipseEditing, OneLineAnswers)
     EXPECT_FALSE(e->CanCombine());
     EXPECT_FALSE(e->HasNoEffects());
     EXPECT_TRUE(e->HasPassiveEffects(0));
-    view->m_nLinkState[0] = 3;
+    const LONG pathPick[3] = {3, 0, 0};
+    CLinkTool::Get()->SetRequest(view, nullptr, pathPick);
     EXPECT_TRUE(e->IsLinkTarget(view, 0, 0, 0));
-    view->m_nLinkState[0] = 1;
+    const LONG otherPick[3] = {1, 0, 0};
+    CLinkTool::Get()->SetRequest(view, nullptr, otherPick);
     EXPECT_FALSE(e->IsLinkTarget(view, 0, 0, 0));
 }
 
@@ -376,15 +381,17 @@ TEST_F(EllipseEditing, ShapeToolDragsAnArcEndThroughTheView)
     auto owned = Make();
     CDrawEllipseCurve* e = owned.release();
     doc->Add(e);
+    // The object says what it took through the view, into the current tool's drag.
+    ToolDragStandIn tool(CCurrentTool::kShapeTool);
     // Pressing beside the ends does not start a drag.
     e->OnLButtonDown(view, 0, 1000, 500);
-    EXPECT_EQ(view->m_nDragHandle, 0);
-    EXPECT_NE(view->m_nToolState, 7);
+    EXPECT_EQ(view->GetDragHandle(), 0);
+    EXPECT_NE(view->GetToolState(), 7);
     // Pressing on the end at the top middle does.
     e->OnLButtonDown(view, 0, 1000, 2);
-    EXPECT_EQ(view->m_nDragHandle, 1);
-    EXPECT_EQ(view->m_nToolState, 7);
-    EXPECT_TRUE(view->m_bHandleHit);
+    EXPECT_EQ(view->GetDragHandle(), 1);
+    EXPECT_EQ(view->GetToolState(), 7);
+    EXPECT_TRUE(view->IsHandleHit());
     view->SetObjectTrackDC(1);
     e->OnMouseMove(view, 0, 3000, 500);
     EXPECT_EQ(e->m_kind, CDrawEllipseCurve::ELLIPSE_ARC);
@@ -393,7 +400,7 @@ TEST_F(EllipseEditing, ShapeToolDragsAnArcEndThroughTheView)
     EXPECT_EQ(view->GetTrackMode(), 0);
     EXPECT_EQ(view->GetTrackDC(), nullptr);
     // Without a drag state the moves do nothing.
-    view->m_nToolState = 0;
+    view->SetToolState(0);
     const ArcEnd kept = e->m_arcStart;
     e->OnMouseMove(view, 0, 1000, 2000);
     EXPECT_EQ(e->m_arcStart, kept);

@@ -2,10 +2,16 @@
 // constraints, and the roundness handles of the shape tool.
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "app/tools/NodeEditing.h"
+#include "app/tools/RectTool.h"
+#include "app/tools/ShapeTool.h"
 #include "commands/TelvaView.h"
 #include "model/CurrentTool.h"
 #include "model/TelvaDoc.h"
 #include "shapes/DrawRectCurve.h"
+#include "tests/model/ToolDragStandIn.h"
 #include "tests/model/ViewTestSupport.h"
 
 namespace draw_rect_curve_view_tests {
@@ -23,14 +29,17 @@ protected:
         auto* shape = new CDrawRectCurve(CRect(anchor, anchor));
         shape->m_anchor = anchor;
         shape->m_dragMode = mode;
-        view.m_bHandlesHidden = TRUE;
-        view.m_rcTrack = CRect(anchor, anchor);
+        creating = std::make_unique<ToolDragStandIn>(CRectTool::kToolId);
+        creating->drag->SetHandlesHidden(TRUE);
+        creating->drag->SetTrackRect(CRect(anchor, anchor));
         window.doc->Add(shape);
         return shape;
     }
 
     ViewWindow window;
     CTelvaView& view = *window.view;
+    // The rectangle tool's drag while a shape is being created.
+    std::unique_ptr<ToolDragStandIn> creating;
 };
 
 }  // namespace
@@ -63,31 +72,32 @@ TEST_F(RectInView, CreationDragFollowsTheKeyConstraints)
         EXPECT_EQ(shape->m_corners[0], c.bounds.TopLeft()) << "mode " << c.mode;
         EXPECT_EQ(shape->m_corners[2], c.bounds.BottomRight()) << "mode " << c.mode;
         EXPECT_DOUBLE_EQ(shape->m_roundness, 0.0);
+        creating.reset();
     }
-    view.m_bHandlesHidden = FALSE;
 }
 
 TEST_F(RectInView, ShapeToolDragsTheRoundness)
 {
     CCurrentTool::Set(CCurrentTool::kShapeTool);
+    CShapeTool::Get()->BeginNodeEditing(&view);
     auto* shape = new CDrawRectCurve(CRect(0, 0, 2000, 1000));
     shape->m_roundness = 0.2;
     shape->RecalcBounds();
     window.doc->Add(shape);
     const CPoint handle = shape->GetRadiusHandle(1);
     shape->OnLButtonDown(&view, 0, handle.x, handle.y);
-    EXPECT_EQ(view.m_nDragHandle, 1);
-    EXPECT_EQ(view.m_nToolState, CDrawRectCurve::kRoundnessDragState);
-    EXPECT_TRUE(view.m_bHandleHit);
+    EXPECT_EQ(view.GetDragHandle(), 1);
+    EXPECT_EQ(view.GetToolState(), CDrawRectCurve::kRoundnessDragState);
+    EXPECT_TRUE(view.IsHandleHit());
     // 375 along the top side: three quarters of the largest radius of 500.
     shape->OnMouseMove(&view, 0, 375, 5);
     EXPECT_NEAR(shape->m_roundness, 0.75, 1e-9);
     // A press away from both handles drags nothing.
-    view.m_nToolState = 0;
-    view.m_bHandleHit = FALSE;
+    view.SetToolState(0);
+    view.SetHandleHit(FALSE);
     shape->OnLButtonDown(&view, 0, 1000, 500);
-    EXPECT_EQ(view.m_nDragHandle, 0);
-    EXPECT_EQ(view.m_nToolState, 0);
+    EXPECT_EQ(view.GetDragHandle(), 0);
+    EXPECT_EQ(view.GetToolState(), 0);
     shape->OnMouseMove(&view, 0, 100, 5);
     EXPECT_NEAR(shape->m_roundness, 0.75, 1e-9);
 }

@@ -70,7 +70,7 @@ TEST_F(UndoMoveShapeHandleTest, AShapeToolDragIsReplayedFromTheOtherEnd)
 
     view.Undo();
     EXPECT_EQ(CCurrentTool::Get(), CCurrentTool::kShapeTool);
-    EXPECT_EQ(view.m_nDragHandle, 5);
+    EXPECT_EQ(view.GetDragHandle(), 5);
     EXPECT_EQ(probe->subpath, 2);
     EXPECT_EQ(probe->node, 5);
     EXPECT_EQ(probe->nodes, 2);

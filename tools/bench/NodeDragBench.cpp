@@ -6,6 +6,8 @@
 #include <chrono>
 #include <cstdio>
 
+#include "app/tools/NodeEditing.h"
+#include "app/tools/ShapeTool.h"
 #include "commands/TelvaView.h"
 #include "core/BezierSegment.h"
 #include "curves/CurveCore.h"
@@ -72,9 +74,11 @@ int main(int argc, char** argv)
     const int node = kSegments / 2;
     pCurve->currentSubpath = 0;
     pCurve->GetSubpath(0)->selectedNodes.Add(static_cast<UINT>(node));
-    view.m_nToolState = CCurveCore::kNodeModeOneNode;
-    view.m_bNodeOnPoint = TRUE;
-    view.m_nDragHandle = node;
+    // The shape tool's node editing holds the drag the curve reads through the view.
+    CNodeEditing& editing = CShapeTool::Get()->GetNodeEditing(&view);
+    editing.SetToolState(CCurveCore::kNodeModeOneNode);
+    editing.SetNodeOnPoint(TRUE);
+    editing.SetDragHandle(node);
     const CPoint origin = pCurve->GetNodePoint(0, node);
     view.SetObjectTrackDC(1);
     const auto start = std::chrono::steady_clock::now();

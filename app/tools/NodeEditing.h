@@ -1,0 +1,40 @@
+// The shape tool's node editing of one view, from entering the tool until leaving it: the
+// node-edit mode, the item the object under the pointer took at the last press and how far a
+// drag of it has come. The mode outlives the presses, so the shape tool keeps this as long as
+// node editing lasts rather than for one drag.
+#pragma once
+
+#include "commands/ToolInteraction.h"
+
+class CTelvaObj;
+class CUndoMoveShapeHandle;
+
+class CNodeEditing : public CToolInteraction {
+public:
+    explicit CNodeEditing(const CTelvaView* pView);
+
+    // Ends the outline a drag of a node, control point or handle draws; the object keeps
+    // where the last move took it, as the release would.
+    void Cancel(CTelvaView* pView) override;
+
+    // A press begins a drag of the item at the document point: the grabbed point and the
+    // stored selection rectangle as they were, which the release records and repaints.
+    void BeginItemDrag(const CPoint& handleStart, const CRect& selection);
+    CPoint GetHandleStart() const { return m_ptHandleStart; }
+    CRect GetDragStartRect() const { return m_rcDragStart; }
+    // The drag scrolled the view: the release repaints it all.
+    BOOL HasScrolled() const { return m_bScrolled; }
+    void SetScrolled(BOOL bScrolled) { m_bScrolled = bScrolled; }
+    // What the view shows of the selection after a scrolling step, with the text wrapped round it.
+    void SetRedrawRect(const CRect& rect) { m_rcRedraw = rect; }
+    CRect GetRedrawRect() const { return m_rcRedraw; }
+    // The release's record of the drag of the object's item to the document point: the item,
+    // where it started, the mode it was dragged in and the object's node selection.
+    CUndoMoveShapeHandle* MakeDragRecord(CTelvaView* pView, CTelvaObj* pObj, const CPoint& release) const;
+
+private:
+    CPoint m_ptHandleStart{0, 0};
+    CRect m_rcDragStart{0, 0, 0, 0};
+    CRect m_rcRedraw{0, 0, 0, 0};
+    BOOL m_bScrolled = FALSE;
+};
