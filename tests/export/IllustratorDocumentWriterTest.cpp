@@ -520,6 +520,22 @@ TEST_F(IllustratorWriterTest, APageWithoutGradientsOrTextAsksNothing)
     EXPECT_NE(ai.find("%%BoundingBox: 71 647 145 721\n"), std::string::npos);
 }
 
+TEST_F(IllustratorWriterTest, PasteboardObjectsAreLeftOutAsThePictureExportsLeaveThem)
+{
+    // The bottom object and another lie wholly on the pasteboard, left of and below the page.
+    Doc().Add(SolidRect(CRect(-20000, 1440, -18560, 2880), RGB(0, 0, 255)));
+    Doc().Add(SolidRect(CRect(1440, 1440, 2880, 2880), RGB(255, 0, 0)));
+    Doc().Add(SolidRect(CRect(1440, 40000, 2880, 41440), RGB(0, 255, 0)));
+    for (int kind : {CIllustratorDocumentWriter::kIllustrator, CIllustratorDocumentWriter::kEps}) {
+        const std::string file = Export(kind);
+        EXPECT_NE(file.find("%%BoundingBox: 71 647 145 721\n"), std::string::npos) << kind;
+        // Only the red square's ink is written; the pasteboard's blue and green are not.
+        EXPECT_EQ(CountOf(file, "0.0000 1.0000 1.0000 0.0000 k\n"), 1) << kind;
+        EXPECT_EQ(file.find("1.0000 1.0000 0.0000 0.0000 k\n"), std::string::npos) << kind;
+        EXPECT_EQ(file.find("1.0000 0.0000 1.0000 0.0000 k\n"), std::string::npos) << kind;
+    }
+}
+
 TEST_F(IllustratorWriterTest, TheBoundingBoxHoldsEveryOutlineWhole)
 {
     struct Case {
