@@ -868,10 +868,15 @@ TEST_F(IllustratorWriterTest, GradientsRunFromTheirFromColourAtTheStart)
         for (int c = 0; c < 3; ++c)
             multi.stopBlock->stops[i].colour[c] = rgb[i][c];
     }
+    // Green and blue share a position: the gradient runs red to green, then turns blue at once.
+    FillRecord edge = Gradient(FillRecord::kMultiColor, 0, 0);
+    CDrawUtils::CopyFill(edge, multi);
+    edge.stopBlock->stops[2].position = 50;
     Case cases[] = {
         {"linear", Gradient(FillRecord::kLinear, RGB(255, 0, 0), RGB(0, 0, 255)), {{50, 3}, {50, 97}, {3, 10}}, "brb"},
         {"radial", Gradient(FillRecord::kRadial, RGB(0, 0, 255), RGB(255, 0, 0)), {{50, 50}, {2, 3}, {98, 97}}, "rbb"},
         {"multicolour", multi, {{2, 50}, {50, 50}, {98, 50}}, "rgb"},
+        {"hard-edge", edge, {{45, 50}, {55, 50}, {98, 50}}, "gbb"},
     };
     for (Case& c : cases) {
         auto* r = new CDrawRectCurve(CRect(1440, 1440, 7200, 5760));
