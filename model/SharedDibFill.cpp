@@ -79,7 +79,9 @@ PackedRows RowsOf(void* pDib)
 // it; a row missed whole takes the row painted before it, else after it.
 void CopyNearestPainted(const PackedRows& rows, const std::vector<bool>& missed)
 {
-    auto at = [&](int x, int y) { return rows.bits + rows.stride * static_cast<size_t>(y) + 3 * static_cast<size_t>(x); };
+    auto at = [&](int x, int y) {
+        return rows.bits + rows.stride * static_cast<size_t>(y) + 3 * static_cast<size_t>(x);
+    };
     auto isMissed = [&](int x, int y) { return missed[static_cast<size_t>(y) * rows.width + x]; };
     std::vector<bool> rowPainted(static_cast<size_t>(rows.height), false);
     for (int y = 0; y < rows.height; ++y) {
