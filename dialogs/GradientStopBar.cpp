@@ -6,6 +6,7 @@
 
 #include "core/DrawUtils.h"
 #include "core/GradientStopBlock.h"
+#include "core/GradientStopList.h"
 #include "dialogs/ColorMessages.h"
 #include "dialogs/GradientSampleWnd.h"
 #include "dialogs/PickerServices.h"
@@ -78,6 +79,8 @@ void CGradientStopBar::TakeFill(const FillRecord& fill)
         CDrawUtils::InitGradientFill(defaults);
         m_fill.stopBlock = defaults.stopBlock;
     }
+    // A preset or a selection may bring any list its file held: the bar edits the normalised one.
+    CGradientStopList::Normalize(m_fill);
 }
 
 BOOL CGradientStopBar::SetFill(const FillRecord& fill)
@@ -150,6 +153,7 @@ void CGradientStopBar::StoreStops()
     // What lies past the count is no stop: nothing of a removed one stays behind.
     for (int i = written; i < kMaxStops; ++i)
         block->stops[i] = GradientStop();
+    CGradientStopList::Normalize(m_fill);
 }
 
 void CGradientStopBar::SortStops()

@@ -88,12 +88,13 @@ CRect PaintedBounds(const CTelvaObj* obj)
 }
 
 // The area a page's objects paint, outlines included: the objects that lie on the current page,
-// or for a master those that meet its side's frame; the bottom object always counts.
+// or for a master those that meet its side's frame. Objects on the pasteboard are no part of the
+// picture, as in the picture exports; a page with nothing on it paints nothing.
 CRect PaintedContent(const CTelvaDoc& doc, const CPage* page, bool master)
 {
+    CRect result(0, 0, 0, 0);
     if (page == nullptr || page->m_objects.IsEmpty())
-        return CRect(0, 0, 0, 0);
-    CRect result = PaintedBounds(static_cast<const CTelvaObj*>(page->m_objects.GetHead()));
+        return result;
     const CRect frame = master ? doc.GetMasterSideFrame(page) : CRect();
     for (POSITION pos = page->m_objects.GetHeadPosition(); pos != nullptr;) {
         const CTelvaObj* obj = static_cast<const CTelvaObj*>(page->m_objects.GetNext(pos));
@@ -102,7 +103,10 @@ CRect PaintedContent(const CTelvaDoc& doc, const CPage* page, bool master)
                                    : doc.IsOnPage(obj, doc.m_nCurrentPage) != FALSE;
         if (counts) {
             const CRect painted = PaintedBounds(obj);
-            result.UnionRect(&result, &painted);
+            if (result.IsRectEmpty())
+                result = painted;
+            else
+                result.UnionRect(&result, &painted);
         }
     }
     return result;

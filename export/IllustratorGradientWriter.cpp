@@ -107,8 +107,17 @@ void WriteDefinition(CExportContext& context, const FillRecord& fill, const std:
         break;
     default:
         if (block && block->shape == 0) {
-            for (int i = stops - 1; i >= 0; --i)
-                WriteStop(context, InkOf(block->stops[i]), block->stops[i].position, false);
+            // Listed from the last position to the first; a reader sorts the list by position,
+            // keeping stops at one position in the order listed, so those are listed in their own
+            // order and a hard edge keeps its sides.
+            for (int last = stops - 1; last >= 0;) {
+                int first = last;
+                while (first > 0 && block->stops[first - 1].position == block->stops[last].position)
+                    --first;
+                for (int i = first; i <= last; ++i)
+                    WriteStop(context, InkOf(block->stops[i]), block->stops[i].position, false);
+                last = first - 1;
+            }
         } else {
             for (int i = 0; i < stops; ++i)
                 WriteStop(context, InkOf(block->stops[i]), block->stops[i].position, false);

@@ -23,7 +23,9 @@ void CIllustratorPageWriter::WriteBody(CExportContext& context, CPage& page, COb
         CTelvaObj* obj = static_cast<CTelvaObj*>(page.m_objects.GetNext(pos));
         CRect bounds = obj->m_rcBounds;
         bounds.OffsetRect(-context.m_nPageOffsetX, 0);
-        if (!context.m_bTextAsCurves && !Meets(bounds, pageRect))
+        // An object wholly on the pasteboard is left out whatever the text setting, as the
+        // picture exports leave it out.
+        if (!Meets(bounds, pageRect))
             continue;
         if (eps)
             obj->WriteEPS(pView, pDC);

@@ -20,7 +20,8 @@ namespace {
 enum ResourceKind { kFontKind = 0, kImageKind, kPatternKind, kColorSpaceKind, kGStateKind };
 const char* const kPrefixes[5] = {"/TT", "/Im", "/P", "/CS", "/GS"};
 
-ExportFontRecord DefaultFont()
+// The face the printer's marks are captioned in.
+ExportFontRecord MarksFont()
 {
     ExportFontRecord font;
     font.face = "Times New Roman";
@@ -72,8 +73,10 @@ void CPdfPageWriter::Collect(CPage& page, ExportResourceTable& table)
     m_context.m_pPageResources = nullptr;
     table.RemoveDuplicateFonts();
     table.RemoveDuplicateImages();
-    table.fonts.push_back(DefaultFont());
+    // A page names only the fonts its content draws with: the marks' captions are the one text
+    // the writer adds itself, so a page without text and without marks has no font at all.
     if (m_context.m_pdfSettings.includeMarksAndBleeds) {
+        table.fonts.push_back(MarksFont());
         table.colorSpaces.push_back({"/Separation", "/All"});
         table.gstates.push_back({1, 1, 0, 0});
         table.gstates.push_back({1, 1, 1, 1});

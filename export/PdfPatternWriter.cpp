@@ -143,10 +143,14 @@ void CPdfPatternWriter::Write(CExportContext& context, const PdfPatternEntry& en
     context.Printf("%d %d obj\n", n + 5, g);
     context.Printf("[\n");
     if (stops && stops->GetValidStopCount() > 1) {
+        // One bound between each two functions: the first stop's when a flat run leads, every
+        // inner stop's (two at one position give an empty interval, a hard edge) and the last
+        // stop's when a flat run ends the gradient.
         const int c = stops->GetValidStopCount();
-        for (int i = 0; i + 1 < c; ++i)
-            if (stops->stops[i].position > 0)
-                context.Printf("%-.4f ", stops->stops[i].position / 100.0);
+        if (stops->stops[0].position > 0)
+            context.Printf("%-.4f ", stops->stops[0].position / 100.0);
+        for (int i = 1; i + 1 < c; ++i)
+            context.Printf("%-.4f ", stops->stops[i].position / 100.0);
         if (stops->stops[c - 1].position < 100)
             context.Printf("%-.4f \n", stops->stops[c - 1].position / 100.0);
         else

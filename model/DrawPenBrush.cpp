@@ -6,6 +6,7 @@
 
 #include "core/DrawUtils.h"
 #include "core/GradientStopBlock.h"
+#include "core/GradientStopList.h"
 #include "model/DrawingDefaults.h"
 #include "model/FillEnvironment.h"
 #include "model/FillPointList.h"
@@ -335,6 +336,8 @@ void CDrawPenBrush::ReadFill(CArchive& ar, WORD version, WORD styleForm)
         if (stopsPresent) {
             m_fill.stopBlock = new GradientStopBlock;
             ReadStopBlock(ar, *m_fill.stopBlock, styleForm);
+            // Every painter and writer is given the one normalised form of whatever the file held.
+            CGradientStopList::Normalize(m_fill);
         } else {
             m_fill.picturePath[0] = '\0';
         }

@@ -1,12 +1,16 @@
 // The shared bitmap made from a fill: the fill rendered into a picture at screen resolution.
 #include "model/SharedDib.h"
 
+#include <cstring>
+#include <vector>
+
 #include "core/FillRecord.h"
 #include "model/DrawPenBrush.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/mfc/Bitmap.h"
 #include "platform/gdi/mfc/Brush.h"
 #include "platform/gdi/mfc/DC.h"
+#include "platform/win/GlobalMemory.h"
 
 namespace {
 
@@ -44,6 +48,98 @@ void RenderPattern(CDC* pDC, const CRect& rect, const FillRecord& fill)
         FillWithBrush(pDC, rect, brush, fill.secondColour, fill.colour);
 }
 
+// Conical slices meet along rays and end on the circle through the corners, and a pattern brush
+// tiles whole cells: painted on white alone, the pixels such a painting misses would pass for
+// white ink. Those kinds are painted on white and on black, and a pixel that differs was missed.
+bool MayMissPixels(const FillRecord& fill)
+{
+    return fill.kind == FillRecord::kGradient || fill.kind == FillRecord::kPattern;
+}
+
+struct PackedRows {
+    BYTE* bits = nullptr;
+    int width = 0, height = 0;
+    size_t stride = 0;
+};
+
+PackedRows RowsOf(void* pDib)
+{
+    PackedRows rows;
+    const auto* header = static_cast<const BITMAPINFOHEADER*>(pDib);
+    if (header->biBitCount != kFillPictureBits || header->biCompression != BI_RGB)
+        return rows;
+    rows.bits = static_cast<BYTE*>(pDib) + header->biSize + header->biClrUsed * sizeof(RGBQUAD);
+    rows.width = header->biWidth;
+    rows.height = header->biHeight < 0 ? -header->biHeight : header->biHeight;
+    rows.stride = (static_cast<size_t>(rows.width) * 3 + 3) & ~size_t(3);
+    return rows;
+}
+
+// Each missed pixel takes the colour of the nearest painted one before it in its row, else after
+// it; a row missed whole takes the row painted before it, else after it.
+void CopyNearestPainted(const PackedRows& rows, const std::vector<bool>& missed)
+{
+    auto at = [&](int x, int y) {
+        return rows.bits + rows.stride * static_cast<size_t>(y) + 3 * static_cast<size_t>(x);
+    };
+    auto isMissed = [&](int x, int y) { return missed[static_cast<size_t>(y) * rows.width + x]; };
+    std::vector<bool> rowPainted(static_cast<size_t>(rows.height), false);
+    for (int y = 0; y < rows.height; ++y) {
+        int last = -1;
+        for (int x = 0; x < rows.width; ++x) {
+            if (!isMissed(x, y))
+                last = x;
+            else if (last >= 0)
+                std::memcpy(at(x, y), at(last, y), 3);
+        }
+        int first = -1;
+        for (int x = 0; x < rows.width && first < 0; ++x)
+            if (!isMissed(x, y))
+                first = x;
+        rowPainted[static_cast<size_t>(y)] = first >= 0;
+        for (int x = 0; x < first; ++x)
+            std::memcpy(at(x, y), at(first, y), 3);
+    }
+    const size_t rowBytes = static_cast<size_t>(rows.width) * 3;
+    for (int pass = 0; pass < 2; ++pass)
+        for (int i = 1; i < rows.height; ++i) {
+            const int y = pass == 0 ? i : rows.height - 1 - i;
+            const int from = pass == 0 ? y - 1 : y + 1;
+            if (!rowPainted[static_cast<size_t>(y)] && rowPainted[static_cast<size_t>(from)]) {
+                std::memcpy(at(0, y), at(0, from), rowBytes);
+                rowPainted[static_cast<size_t>(y)] = true;
+            }
+        }
+}
+
+// The picture painted on white gets, where the one painted on black differs, the colours of
+// its painted neighbours.
+void PatchMissedPixels(HGLOBAL hOnWhite, HGLOBAL hOnBlack)
+{
+    void* pWhite = hOnWhite ? GlobalLock(hOnWhite) : nullptr;
+    void* pBlack = hOnBlack ? GlobalLock(hOnBlack) : nullptr;
+    if (pWhite && pBlack) {
+        const PackedRows white = RowsOf(pWhite), black = RowsOf(pBlack);
+        if (white.bits && black.bits && white.width == black.width && white.height == black.height) {
+            std::vector<bool> missed(static_cast<size_t>(white.width) * white.height, false);
+            bool any = false;
+            for (int y = 0; y < white.height; ++y)
+                for (int x = 0; x < white.width; ++x) {
+                    const size_t offset = white.stride * static_cast<size_t>(y) + 3 * static_cast<size_t>(x);
+                    const bool differs = std::memcmp(white.bits + offset, black.bits + offset, 3) != 0;
+                    missed[static_cast<size_t>(y) * white.width + x] = differs;
+                    any = any || differs;
+                }
+            if (any)
+                CopyNearestPainted(white, missed);
+        }
+    }
+    if (pBlack)
+        GlobalUnlock(hOnBlack);
+    if (pWhite)
+        GlobalUnlock(hOnWhite);
+}
+
 }  // namespace
 
 void CSharedDib::SetGradientPainter(GradientPainter painter)
@@ -61,13 +157,25 @@ CSharedDib::CSharedDib(CRect rect, const void* pFill)
     CBitmap bitmap;
     if (!memDC.CreateCompatibleDC(nullptr) || !bitmap.CreateBitmap(width, height, 1, 32, nullptr))
         return;
-    CBitmap* pOld = memDC.SelectObject(&bitmap);
     const CRect area(0, 0, width, height);
+    HGLOBAL hOnBlack = nullptr;
+    if (pFill && MayMissPixels(*static_cast<const FillRecord*>(pFill))) {
+        CBitmap* pOld = memDC.SelectObject(&bitmap);
+        memDC.PatBlt(0, 0, width, height, BLACKNESS);
+        RenderFill(&memDC, area, pFill);
+        memDC.SelectObject(pOld);
+        hOnBlack = CaptureBitmap(&bitmap, BI_RGB, kFillPictureBits, nullptr);
+    }
+    CBitmap* pOld = memDC.SelectObject(&bitmap);
     memDC.PatBlt(0, 0, width, height, WHITENESS);
     if (pFill)
         RenderFill(&memDC, area, pFill);
     memDC.SelectObject(pOld);
     m_hDib = CaptureBitmap(&bitmap, BI_RGB, kFillPictureBits, nullptr);
+    if (hOnBlack != nullptr) {
+        PatchMissedPixels(m_hDib, hOnBlack);
+        GlobalFree(hOnBlack);
+    }
     InitDIBData(TRUE, FALSE);
 }
 

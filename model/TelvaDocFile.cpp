@@ -150,6 +150,25 @@ void CTelvaDoc::ReadObjectArray(CArchive& ar, CObArray& items, const CRuntimeCla
     }
 }
 
+namespace {
+
+// Before a save, the pasteboard's objects shown on a page and still outside it go back to the
+// pasteboard. The page they were shown on may have been deleted since: it is looked for, never
+// read, until found among the pages.
+void TakeBackShownPasteboard(CTelvaDoc& doc)
+{
+    CPasteboard* pPasteboard = doc.m_pPasteboard;
+    if (!pPasteboard || !pPasteboard->GetShownPage())
+        return;
+    for (INT_PTR i = 0; i < doc.m_pages.GetSize(); ++i)
+        if (doc.m_pages[i] == pPasteboard->GetShownPage()) {
+            pPasteboard->TakeBackForSaving(doc.GetPageFrameAt(static_cast<int>(i)));
+            return;
+        }
+}
+
+}  // namespace
+
 const CTelvaDoc::SaveVersionEntry CTelvaDoc::kSaveVersions[3] = {
     {0, "Quillomark 1.50", kVersion150},
     {1, "Quillomark 1.51", kVersion151},
@@ -219,8 +238,7 @@ void CTelvaDoc::MovePasteboardToCurrentPage()
     CPage* pPage = GetPageOfKind(m_nCurrentPage, 0);
     if (!m_pPasteboard || !pPage)
         return;
-    pPage->AddList(&m_pPasteboard->m_objects);
-    m_pPasteboard->m_objects.RemoveAll();
+    m_pPasteboard->ShowOnPage(pPage);
 }
 
 void CTelvaDoc::SetSaveVersionChooser(SaveVersionChooser chooser)
@@ -297,7 +315,16 @@ void CTelvaDoc::Serialize(CArchive& ar)
     if (ar.IsStoring()) {
         const WORD version = LayoutOf(m_nFormatVersion);
         m_nFormatVersion = version;
-        WriteDocument(ar, version);
+        TakeBackShownPasteboard(*this);
+        try {
+            WriteDocument(ar, version);
+        } catch (...) {
+            if (m_pPasteboard)
+                m_pPasteboard->ReturnAfterSaving();
+            throw;
+        }
+        if (m_pPasteboard)
+            m_pPasteboard->ReturnAfterSaving();
         m_nWrittenVersion = version;
         COleDocument::Serialize(ar);
         return;
@@ -516,11 +543,8 @@ void CTelvaDoc::ReadPasteboard(CArchive& ar, WORD version)
         m_pPasteboard = new CPasteboard;
     if (!count)
         return;
+    // Every version keeps its pasteboard apart from the pages, so it is written back as it was.
     m_pPasteboard->Serialize(ar);
-    if (version == kVersion200)
-        return;
-    static_cast<CPage*>(m_pages[0])->AddList(&m_pPasteboard->m_objects);
-    m_pPasteboard->m_objects.RemoveAll();
 }
 
 void CTelvaDoc::WritePageNumbering(CArchive& ar)

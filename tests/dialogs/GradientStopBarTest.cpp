@@ -172,15 +172,15 @@ TEST_F(StopBar, ADragStaysWithinTheBarsRange)
     Release(kWidth - 1, kRowY);
     ASSERT_NE(bar.GetSelected(), nullptr);
     EXPECT_EQ(bar.GetSelected()->m_x, X(100));
-    // With the red stop out of the way, a stop added in the left margin lies below 0 % until
-    // the first drag step brings it in.
+    // With the red stop out of the way, a stop added in the left margin is stored at 0 %: the
+    // record never holds a stop outside the gradient, and a drag step keeps it there.
     Press(X(0), kRowY);
     Move(X(30), kRowY);
     Release(X(30), kRowY);
     Press(2, kRowY);
     Release(2, kRowY);
     ASSERT_EQ(Block().stopCount, 4);
-    EXPECT_DOUBLE_EQ(Block().stops[0].position, -2.0);
+    EXPECT_DOUBLE_EQ(Block().stops[0].position, 0.0);
     Press(2, kRowY);
     Move(3, kRowY);
     Release(3, kRowY);

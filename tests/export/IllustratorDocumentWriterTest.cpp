@@ -520,6 +520,22 @@ TEST_F(IllustratorWriterTest, APageWithoutGradientsOrTextAsksNothing)
     EXPECT_NE(ai.find("%%BoundingBox: 71 647 145 721\n"), std::string::npos);
 }
 
+TEST_F(IllustratorWriterTest, PasteboardObjectsAreLeftOutAsThePictureExportsLeaveThem)
+{
+    // The bottom object and another lie wholly on the pasteboard, left of and below the page.
+    Doc().Add(SolidRect(CRect(-20000, 1440, -18560, 2880), RGB(0, 0, 255)));
+    Doc().Add(SolidRect(CRect(1440, 1440, 2880, 2880), RGB(255, 0, 0)));
+    Doc().Add(SolidRect(CRect(1440, 40000, 2880, 41440), RGB(0, 255, 0)));
+    for (int kind : {CIllustratorDocumentWriter::kIllustrator, CIllustratorDocumentWriter::kEps}) {
+        const std::string file = Export(kind);
+        EXPECT_NE(file.find("%%BoundingBox: 71 647 145 721\n"), std::string::npos) << kind;
+        // Only the red square's ink is written; the pasteboard's blue and green are not.
+        EXPECT_EQ(CountOf(file, "0.0000 1.0000 1.0000 0.0000 k\n"), 1) << kind;
+        EXPECT_EQ(file.find("1.0000 1.0000 0.0000 0.0000 k\n"), std::string::npos) << kind;
+        EXPECT_EQ(file.find("1.0000 0.0000 1.0000 0.0000 k\n"), std::string::npos) << kind;
+    }
+}
+
 TEST_F(IllustratorWriterTest, TheBoundingBoxHoldsEveryOutlineWhole)
 {
     struct Case {
@@ -852,10 +868,15 @@ TEST_F(IllustratorWriterTest, GradientsRunFromTheirFromColourAtTheStart)
         for (int c = 0; c < 3; ++c)
             multi.stopBlock->stops[i].colour[c] = rgb[i][c];
     }
+    // Green and blue share a position: the gradient runs red to green, then turns blue at once.
+    FillRecord edge = Gradient(FillRecord::kMultiColor, 0, 0);
+    CDrawUtils::CopyFill(edge, multi);
+    edge.stopBlock->stops[2].position = 50;
     Case cases[] = {
         {"linear", Gradient(FillRecord::kLinear, RGB(255, 0, 0), RGB(0, 0, 255)), {{50, 3}, {50, 97}, {3, 10}}, "brb"},
         {"radial", Gradient(FillRecord::kRadial, RGB(0, 0, 255), RGB(255, 0, 0)), {{50, 50}, {2, 3}, {98, 97}}, "rbb"},
         {"multicolour", multi, {{2, 50}, {50, 50}, {98, 50}}, "rgb"},
+        {"hard-edge", edge, {{45, 50}, {55, 50}, {98, 50}}, "gbb"},
     };
     for (Case& c : cases) {
         auto* r = new CDrawRectCurve(CRect(1440, 1440, 7200, 5760));

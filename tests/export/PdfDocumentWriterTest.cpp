@@ -8,6 +8,7 @@
 #include <fstream>
 #include <functional>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,7 @@
 #include "tests/export/BulletTextObject.h"
 #include "tests/export/PdfTestSupport.h"
 #include "tests/export/RenderCompare.h"
+#include "tests/model/ModelTestSupport.h"
 #include "tests/model/ViewTestSupport.h"
 
 namespace pdf_document_writer_tests {
@@ -98,43 +100,46 @@ TEST_F(PdfDocumentWriterTest, AnEmptyPageWritesTheFixedObjectsByteForByte)
                              "2 0 obj\n<<\n/Type\t/Pages\n/Kids [ 3 0 R ]\n/Count 1\n>>\nendobj\n" +
                              "3 0 obj\n<<\n/Type\t/Page\n/MediaBox [ 0 0 612 792 ]\n/Parent 2 0 R \n" +
                              "/BleedBox [ 0 0 612 792 ]\n/TrimBox [ 0 0 612 792 ]\n/CropBox [ 0 0 612 792 ]\n" +
-                             "/ArtBox [ 0 0 612 792 ]\n/Resources << \n/Font << \n/TT0 4 0 R\n>>\n" +
-                             "/ProcSet [ /PDF /Text /ImageC ] >>\n/Contents 6 0 R\n>>\nendobj\n4 0 obj\n";
+                             "/ArtBox [ 0 0 612 792 ]\n/Resources << \n" +
+                             "/ProcSet [ /PDF /Text /ImageC ] >>\n/Contents 4 0 R\n>>\nendobj\n4 0 obj\n";
     ASSERT_EQ(pdf.substr(0, head.size()), head);
-    // Page, font, descriptor, content and its length: five objects after the catalog and tree.
+    // Page, content and its length: three objects after the catalog and tree; no text, no font.
     const std::string contents = std::string(kLayerLines) + "EMC\n";
-    EXPECT_EQ(ObjectText(pdf, 6), "6 0 obj\n<< /Length 7 0 R >>\nstream\n" + contents + "\nendstream\nendobj\n");
-    EXPECT_EQ(ObjectText(pdf, 7), "7 0 obj\n" + std::to_string(contents.size()) + " \nendobj\n");
-    const std::string descriptor = ObjectText(pdf, 5);
-    EXPECT_NE(descriptor.find("/Type /FontDescriptor\n/FontName /TimesNewRoman\n"), std::string::npos);
-    EXPECT_EQ(descriptor.find("/FontFile2"), std::string::npos);
-    EXPECT_NE(descriptor.find("/Flags 34\n"), std::string::npos);
+    EXPECT_EQ(ObjectText(pdf, 4), "4 0 obj\n<< /Length 5 0 R >>\nstream\n" + contents + "\nendstream\nendobj\n");
+    EXPECT_EQ(ObjectText(pdf, 5), "5 0 obj\n" + std::to_string(contents.size()) + " \nendobj\n");
+    EXPECT_EQ(pdf.find("/Font"), std::string::npos);
 
     // The table: the free head entry, then one 20-byte line per object, each at its object.
     const size_t xref = pdf.find("\nxref\n") + 1;
     ASSERT_NE(xref, std::string::npos);
     std::string table = pdf.substr(xref);
-    ASSERT_EQ(table.substr(0, 29), "xref\n0 8\n0000000000 65535 f\r\n");
-    for (int n = 1; n < 8; ++n) {
+    ASSERT_EQ(table.substr(0, 29), "xref\n0 6\n0000000000 65535 f\r\n");
+    for (int n = 1; n < 6; ++n) {
         const std::string line = table.substr(29 + 20 * (n - 1), 20);
         ASSERT_EQ(line.substr(10), " 00000 n\r\n") << n;
         const size_t offset = std::stoul(line.substr(0, 10));
         EXPECT_EQ(pdf.compare(offset, std::to_string(n).size() + 6, std::to_string(n) + " 0 obj"), 0) << n;
     }
-    EXPECT_NE(pdf.find("trailer\n<<\n/Size 8\n/Root 1 0 R\n>>\nstartxref\n" + std::to_string(xref) + "\n%%EOF\n"),
+    EXPECT_NE(pdf.find("trailer\n<<\n/Size 6\n/Root 1 0 R\n>>\nstartxref\n" + std::to_string(xref) + "\n%%EOF\n"),
               std::string::npos);
     ExpectQpdfClean(pdf, "empty");
 }
 
 TEST_F(PdfDocumentWriterTest, LaterPagesShareTheFontOfTheFirstAndTheTreeListsEveryPage)
 {
-    AddPage()->Add(SolidRect(CRect(1440, 1440, 2880, 2880), RGB(0, 0, 255)));
+    Doc().Add(new CBulletTextObject(CRect(1440, 1440, 7200, 4320), "a", "Times New Roman", -240, RGB(0, 0, 0)));
+    CPage* second = AddPage();
+    second->Add(SolidRect(CRect(1440, 1440, 2880, 2880), RGB(0, 0, 255)));
+    second->Add(new CBulletTextObject(CRect(1440, 5760, 7200, 8640), "b", "Times New Roman", -240, RGB(0, 0, 0)));
     AddPage();
     const std::string pdf = Export();
-    // Page 3 has five objects (3 to 7); the later pages take two each for their contents.
+    // Page 3 has five objects (3 to 7) with its font; the later pages take two each for their
+    // contents.
     EXPECT_NE(pdf.find("/Kids [\n3 0 R\n8 0 R\n11 0 R\n]\n/Count 3\n"), std::string::npos);
     EXPECT_EQ(CountOf(pdf, "/Type /Font\n"), 1);
-    EXPECT_EQ(CountOf(pdf, "/TT0 4 0 R\n"), 3);
+    // The two pages with text name the font; the empty third names none.
+    EXPECT_EQ(CountOf(pdf, "/TT0 4 0 R\n"), 2);
+    EXPECT_EQ(CountOf(pdf, "/Font << \n"), 2);
     EXPECT_NE(pdf.find("/Size 14\n"), std::string::npos);
     ExpectQpdfClean(pdf, "three-pages");
 }
@@ -145,12 +150,12 @@ TEST_F(PdfDocumentWriterTest, CompressedContentIsExactZlibDataWithItsTrueLength)
     PdfExportSettings settings = PdfTest::PlainSettings();
     settings.compressTextAndLineArt = 1;
     const std::string pdf = Export(settings);
-    const std::string contents = ObjectText(pdf, 6);
-    ASSERT_EQ(contents.rfind("6 0 obj\n<< /Filter /FlateDecode /Length 7 0 R >>\nstream\n", 0), 0u);
+    const std::string contents = ObjectText(pdf, 4);
+    ASSERT_EQ(contents.rfind("4 0 obj\n<< /Filter /FlateDecode /Length 5 0 R >>\nstream\n", 0), 0u);
     const size_t start = contents.find("stream\n") + 7;
     const size_t end = contents.rfind("\nendstream\n");
-    const std::string length = ObjectText(pdf, 7);
-    EXPECT_EQ(length, "7 0 obj\n" + std::to_string(end - start) + " \nendobj\n");
+    const std::string length = ObjectText(pdf, 5);
+    EXPECT_EQ(length, "5 0 obj\n" + std::to_string(end - start) + " \nendobj\n");
     const std::string plain = PdfTest::StreamData(pdf, 0);
     EXPECT_EQ(plain.rfind(kLayerLines, 0), 0u);
     EXPECT_NE(plain.find("0.0000 1.0000 1.0000 0.0000 k\n"), std::string::npos);
@@ -162,6 +167,7 @@ TEST_F(PdfDocumentWriterTest, EmbeddedFontsAreListedByPoppler)
 {
     PdfExportSettings settings = PdfTest::PlainSettings();
     settings.embedAllFonts = 1;
+    Doc().Add(new CBulletTextObject(CRect(1440, 1440, 7200, 4320), "a", "Times New Roman", -240, RGB(0, 0, 0)));
     const std::string pdf = Export(settings);
     ExpectQpdfClean(pdf, "embedded");
     const std::string descriptor = ObjectText(pdf, 5);
@@ -172,6 +178,36 @@ TEST_F(PdfDocumentWriterTest, EmbeddedFontsAreListedByPoppler)
     ASSERT_EQ(PdfTest::Run("pdffonts '" + PdfTest::WriteTemp("embedded.pdf", pdf) + "'", out), 0) << out;
     EXPECT_NE(out.find("TrueType"), std::string::npos) << out;
     EXPECT_NE(out.find(" yes "), std::string::npos) << out;
+}
+
+TEST_F(PdfDocumentWriterTest, APageEmbedsOnlyTheFontsItsContentUses)
+{
+    PdfExportSettings settings = PdfTest::PlainSettings();
+    settings.embedAllFonts = 1;
+    Doc().Add(SolidRect(CRect(1440, 1440, 4320, 2880), RGB(255, 0, 0)));
+    // No text and no marks: no font at all, and poppler lists none.
+    const std::string shapes = Export(settings);
+    ExpectQpdfClean(shapes, "no-text");
+    EXPECT_EQ(shapes.find("/Font"), std::string::npos);
+    EXPECT_LT(shapes.size(), 4000u);
+    std::string out;
+    ASSERT_EQ(PdfTest::Run("pdffonts '" + PdfTest::WriteTemp("no-text.pdf", shapes) + "'", out), 0) << out;
+    EXPECT_EQ(out.find("TrueType"), std::string::npos) << out;
+
+    // Text on the second page only: that page alone names its one font, embedded once.
+    AddPage()->Add(new CBulletTextObject(CRect(1440, 1440, 7200, 4320), "a", "Times New Roman", -240, 0));
+    AddPage();
+    const std::string text = Export(settings);
+    ExpectQpdfClean(text, "text-on-page-two");
+    EXPECT_EQ(CountOf(text, "/Type /Font\n"), 1);
+    EXPECT_EQ(CountOf(text, "/FontFile2 "), 1);
+    EXPECT_EQ(CountOf(text, "/Font << \n"), 1);
+
+    // The marks' captions are text the writer adds itself: with them each page names their font.
+    settings.includeMarksAndBleeds = 1;
+    const std::string marks = Export(settings);
+    ExpectQpdfClean(marks, "marks-font");
+    EXPECT_EQ(CountOf(marks, "/Font << \n"), 3);
 }
 
 TEST_F(PdfDocumentWriterTest, EachShapeAndFillMatchesTheViewsRendering)
@@ -374,11 +410,11 @@ TEST_F(PdfDocumentWriterTest, SmoothGradientsBecomeShadingPatternsWithTheirFunct
         const std::string pdf = Export();
         ExpectQpdfClean(pdf, c.name);
         EXPECT_EQ(CountOf(pdf, "/Type /Pattern\n"), 1) << c.name;
-        EXPECT_EQ(CountOf(pdf, "/P0 6 0 R\n"), 1) << c.name;
-        // Font and descriptor are 4 and 5; the pattern starts at 6, the contents follow it.
-        EXPECT_NE(pdf.find("/Contents " + std::to_string(6 + c.objects) + " 0 R\n"), std::string::npos) << c.name;
-        EXPECT_NE(ObjectText(pdf, 7).find(c.shading), std::string::npos) << c.name;
-        EXPECT_EQ(ObjectText(pdf, 11), "11 0 obj\n[\n" + std::string(c.bounds) + "]\nendobj\n") << c.name;
+        EXPECT_EQ(CountOf(pdf, "/P0 4 0 R\n"), 1) << c.name;
+        // The page names no font: the pattern starts at 4, the contents follow it.
+        EXPECT_NE(pdf.find("/Contents " + std::to_string(4 + c.objects) + " 0 R\n"), std::string::npos) << c.name;
+        EXPECT_NE(ObjectText(pdf, 5).find(c.shading), std::string::npos) << c.name;
+        EXPECT_EQ(ObjectText(pdf, 9), "9 0 obj\n[\n" + std::string(c.bounds) + "]\nendobj\n") << c.name;
         EXPECT_EQ(CountOf(PdfTest::StreamData(pdf, 0), "/Pattern cs\n/P0 scn\n"), 2) << c.name;
         const Picture page = RenderWithPoppler(pdf, c.name, 306, 396);
         ASSERT_GT(page.width, 0) << c.name;
@@ -387,6 +423,109 @@ TEST_F(PdfDocumentWriterTest, SmoothGradientsBecomeShadingPatternsWithTheirFunct
         Doc().Remove(twin);
         delete rect;
         delete twin;
+    }
+}
+
+namespace {
+
+struct StopAt {
+    double position;
+    COLORREF colour;
+};
+
+// A multicolour gradient of the stops as given, from white to black as its own two colours.
+FillRecord StopListFill(const std::vector<StopAt>& stops)
+{
+    FillRecord fill = Gradient(FillRecord::kMultiColor, RGB(0, 0, 0), RGB(255, 255, 255));
+    fill.stopBlock = new GradientStopBlock();
+    fill.stopBlock->stopCount = static_cast<LONG>(stops.size());
+    for (size_t i = 0; i < stops.size(); ++i) {
+        GradientStop& stop = fill.stopBlock->stops[i];
+        stop.position = stops[i].position;
+        stop.midpoint = 50;
+        stop.colourModel = 2;
+        stop.colour[0] = GetRValue(stops[i].colour);
+        stop.colour[1] = GetGValue(stops[i].colour);
+        stop.colour[2] = GetBValue(stops[i].colour);
+    }
+    return fill;
+}
+
+// The numbers of an array object's body.
+std::vector<double> NumbersOf(const std::string& object)
+{
+    std::vector<double> numbers;
+    const size_t open = object.find('[');
+    std::istringstream body(object.substr(open + 1, object.find(']') - open - 1));
+    for (double v = 0; body >> v;)
+        numbers.push_back(v);
+    return numbers;
+}
+
+}  // namespace
+
+TEST_F(PdfDocumentWriterTest, DegenerateStopListsReadFromAFileDrawAsTheirNormalisedList)
+{
+    const COLORREF red = RGB(255, 0, 0), green = RGB(0, 255, 0), blue = RGB(0, 0, 255);
+    struct Case {
+        const char* name;
+        std::vector<StopAt> stored;
+        std::vector<StopAt> normal;
+    };
+    const Case cases[] = {
+        {"out-of-order", {{60, red}, {10, green}, {90, blue}}, {{10, green}, {60, red}, {90, blue}}},
+        {"two-at-the-start", {{0, red}, {0, green}, {100, blue}}, {{0, red}, {0, green}, {100, blue}}},
+        {"two-inside", {{20, red}, {50, green}, {50, blue}}, {{20, red}, {50, green}, {50, blue}}},
+        {"beyond-the-ends", {{-30, red}, {50, green}, {150, blue}}, {{0, red}, {50, green}, {100, blue}}},
+        {"one-stop", {{30, green}}, {{0, green}, {100, green}}},
+        {"no-stop", {}, {{0, RGB(255, 255, 255)}, {100, RGB(0, 0, 0)}}},
+    };
+    const CRect area(1440, 1440, 10080, 7200);
+    auto exportFill = [&](const FillRecord& fill, bool throughFile) {
+        auto* rect = new CDrawRectCurve(area);
+        CDrawUtils::CopyFill(rect->m_fill, fill);
+        if (throughFile) {
+            // Stored and read back as a document file holds it.
+            const Bytes bytes = StoreForDocument(Doc(), [&](CArchive& ar) { rect->Serialize(ar); });
+            delete rect;
+            rect = new CDrawRectCurve();
+            LoadForDocument(Doc(), bytes, [&](CArchive& ar) { rect->Serialize(ar); });
+        }
+        Doc().Add(rect);
+        const std::string pdf = Export();
+        Doc().Remove(rect);
+        delete rect;
+        return pdf;
+    };
+    for (const Case& c : cases) {
+        FillRecord stored = StopListFill(c.stored);
+        FillRecord normal = StopListFill(c.normal);
+        const std::string pdf = exportFill(stored, true);
+        const std::string expected = exportFill(normal, false);
+        stored.FreeStopBlock();
+        normal.FreeStopBlock();
+        ExpectQpdfClean(pdf, c.name);
+        // The stitching function: one bound fewer than functions, never decreasing, inside 0 to 1.
+        const std::vector<double> bounds = NumbersOf(ObjectText(pdf, 9));
+        const int functions = CountOf(ObjectText(pdf, 8), " 0 R");
+        EXPECT_EQ(static_cast<int>(bounds.size()), functions - 1) << c.name;
+        for (size_t i = 0; i < bounds.size(); ++i) {
+            EXPECT_GE(bounds[i], i == 0 ? 0.0 : bounds[i - 1]) << c.name << " " << i;
+            EXPECT_LE(bounds[i], 1.0) << c.name << " " << i;
+        }
+        const Picture page = RenderWithPoppler(pdf, c.name, 306, 396);
+        const Picture want = RenderWithPoppler(expected, std::string(c.name) + "-normal", 306, 396);
+        ASSERT_EQ(page.width, want.width) << c.name;
+        ASSERT_GT(page.width, 0) << c.name;
+        int differing = 0;
+        for (int y = 0; y < page.height; ++y)
+            for (int x = 0; x < page.width; ++x) {
+                const Rgb a = page.At(x, y), b = want.At(x, y);
+                if (std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 24)
+                    ++differing;
+            }
+        EXPECT_EQ(differing, 0) << c.name;
+        EXPECT_TRUE(IsInked(page.At(150, 100)) || c.normal.front().colour == RGB(255, 255, 255)) << c.name;
     }
 }
 

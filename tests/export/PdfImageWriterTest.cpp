@@ -254,14 +254,14 @@ TEST_F(PdfImageWriterTest, APlainPictureWritesItsObjectsAndPlacementByteForByte)
     const std::string file = WriteOwn(picture, "tiny.bmp");
     AddPicture(file, CRect(1440, 1440, 1440 + 4320, 1440 + 2880));
     const std::string pdf = Export();
-    // Page 3, font and descriptor 4 and 5; the image's length object 6 comes before the image 7.
-    EXPECT_NE(pdf.find("/XObject << \n/Im0 7 0 R\n>>\n"), std::string::npos);
-    EXPECT_EQ(ObjectText(pdf, 6), "6 0 obj\n18\nendobj\n");
-    EXPECT_EQ(ObjectText(pdf, 7), "7 0 obj\n<<\n/Type /XObject\n/Subtype /Image\n/Width 3\n/Height 2\n"
+    // Page 3 names no font; the image's length object 4 comes before the image 5.
+    EXPECT_NE(pdf.find("/XObject << \n/Im0 5 0 R\n>>\n"), std::string::npos);
+    EXPECT_EQ(ObjectText(pdf, 4), "4 0 obj\n18\nendobj\n");
+    EXPECT_EQ(ObjectText(pdf, 5), "5 0 obj\n<<\n/Type /XObject\n/Subtype /Image\n/Width 3\n/Height 2\n"
                                   "/BitsPerComponent 8\n/Intent /Perceptual\n/ColorSpace /DeviceRGB\n"
-                                  "/Length 6 0 R\n>>\nstream\n" +
+                                  "/Length 4 0 R\n>>\nstream\n" +
                                       BottomUp(picture) + "\nendstream\nendobj\n");
-    EXPECT_NE(pdf.find("/Contents 8 0 R\n"), std::string::npos);
+    EXPECT_NE(pdf.find("/Contents 6 0 R\n"), std::string::npos);
     // Upright, 216 x 144 points with its bottom-left corner 72 points in from the page's.
     const std::string content = StreamData(pdf, 0);
     EXPECT_NE(content.find("q\n1 0 0 1 72.0000 576.0000 cm\n1.0000 0.0000 0.0000 1.0000 0 0 cm\n"
@@ -293,10 +293,10 @@ TEST_F(PdfImageWriterTest, SamplesAreExpandedFromAPaletteAndSharedAcrossPages)
     const std::string pdf = Export();
 
     const std::string row = std::string("\xFF\x00\x00\x00\x00\xFF\x00\x00\xFF", 9);
-    EXPECT_NE(ObjectText(pdf, 7).find("stream\n" + row + row + "\nendstream"), std::string::npos);
+    EXPECT_NE(ObjectText(pdf, 5).find("stream\n" + row + row + "\nendstream"), std::string::npos);
     EXPECT_EQ(Doc().FindPicture(file.c_str())->GetBitCount(), 8) << "the cached picture stays as it was";
     EXPECT_EQ(CountOf(pdf, "/Subtype /Image\n"), 1);
-    EXPECT_EQ(CountOf(pdf, "/Im0 7 0 R\n"), 2);
+    EXPECT_EQ(CountOf(pdf, "/Im0 5 0 R\n"), 2);
     EXPECT_EQ(CountOf(pdf, "/Im1"), 0);
     ExpectQpdfClean(pdf, "indexed-two-pages");
 }
@@ -320,14 +320,14 @@ TEST_F(PdfImageWriterTest, CompressedSamplesAreTheEncodersStreamWithItsExactLeng
         settings.compressTextAndLineArt = c.textCompression;
         const std::string pdf = Export(settings);
         const std::string name = "squeezed-" + std::to_string(c.compression) + "-" + std::to_string(c.quality);
-        const std::string object = ObjectText(pdf, 7);
+        const std::string object = ObjectText(pdf, 5);
         const size_t start = object.find("stream\n") + 7;
         const size_t end = object.rfind("\nendstream\n");
         ASSERT_NE(end, std::string::npos) << name;
         const std::string data = object.substr(start, end - start);
-        EXPECT_EQ(ObjectText(pdf, 6), "6 0 obj\n" + std::to_string(data.size()) + "\nendobj\n") << name;
+        EXPECT_EQ(ObjectText(pdf, 4), "4 0 obj\n" + std::to_string(data.size()) + "\nendobj\n") << name;
         if (c.expectedQuality > 0) {
-            EXPECT_NE(object.find("/ColorSpace /DeviceRGB\n/Filter /DCTDecode\n/Length 6 0 R\n"), std::string::npos)
+            EXPECT_NE(object.find("/ColorSpace /DeviceRGB\n/Filter /DCTDecode\n/Length 4 0 R\n"), std::string::npos)
                 << name;
             std::vector<BYTE> jpeg;
             ASSERT_TRUE(CJpegFile::EncodeRgb(reinterpret_cast<const BYTE*>(samples.data()), 16, 8,
@@ -447,7 +447,7 @@ TEST_F(PdfImageWriterTest, AnExportOfTheSameFillOnTwoSizesDrawsItOnceAtTheLarger
     add(CRect(5760, 1440, 5760 + 4320, 1440 + 720));   // wider but not taller: no change
     const std::string pdf = Export();
     EXPECT_EQ(CountOf(pdf, "/Subtype /Image\n"), 1);
-    EXPECT_NE(ObjectText(pdf, 7).find("/Width 192\n/Height 192\n"), std::string::npos) << ObjectText(pdf, 7);
+    EXPECT_NE(ObjectText(pdf, 5).find("/Width 192\n/Height 192\n"), std::string::npos) << ObjectText(pdf, 5);
     EXPECT_EQ(CountOf(StreamData(pdf, 0), "/Im0 Do\n"), 3);
     ExpectQpdfClean(pdf, "shared-fill");
 }
@@ -494,6 +494,54 @@ TEST_F(PdfImageWriterTest, ATransparentPictureShowsWhatLiesBehindIt)
     const Probe turned{c[0].x + 0.25 * (c[1].x - c[0].x) + 0.75 * (c[3].x - c[0].x),
                        c[0].y + 0.25 * (c[1].y - c[0].y) + 0.75 * (c[3].y - c[0].y), yellow};
     ExpectRendersAlike(window.view, Doc(), group, Export(), "clear-turned", {turned}, 24);
+}
+
+// Every pixel of a fill's picture is the fill's: neither colour here is white, so a white pixel
+// is one the painting missed, where the page would show through in every vector export.
+TEST_F(PdfImageWriterTest, AFillPictureLeavesNoPixelUnpainted)
+{
+    struct Case {
+        const char* name;
+        LONG kind, subKind;
+        int steps;
+    };
+    const Case cases[] = {
+        {"conical-64", FillRecord::kGradient, FillRecord::kConical, 64},
+        {"conical-256", FillRecord::kGradient, FillRecord::kConical, 256},
+        {"conical-20", FillRecord::kGradient, FillRecord::kConical, 20},
+        {"pattern-3", FillRecord::kPattern, 3, 0},
+        {"pattern-20", FillRecord::kPattern, 20, 0},
+    };
+    // Areas whose pixel sizes are not whole tiles of a pattern, at the web's and print's resolutions.
+    const CRect areas[] = {CRect(0, 0, 4320, 2880), CRect(0, 0, 3000, 1930), CRect(0, 0, 1441, 7205)};
+    for (const Case& c : cases)
+        for (const CRect& area : areas)
+            for (LONG target : {0, 1}) {
+                FillRecord fill;
+                fill.kind = c.kind;
+                fill.subKind = c.subKind;
+                fill.colour = RGB(255, 255, 0);
+                fill.secondColour = RGB(0, 0, 200);
+                fill.gradientSteps = c.steps;
+                PdfExportSettings settings = PlainSettings();
+                settings.target = target;
+                auto picture = CPdfImageWriter::RenderFillBitmap(Doc(), settings, area, fill);
+                ASSERT_TRUE(picture && picture->GetDIBHandle()) << c.name;
+                std::vector<BYTE> samples;
+                int w = 0, h = 0;
+                ASSERT_TRUE(CPdfImageWriter::ReadSamples(*picture, samples, w, h)) << c.name;
+                int white = 0, lowestWhiteRow = -1;
+                for (int y = 0; y < h; ++y)
+                    for (int x = 0; x < w; ++x) {
+                        const BYTE* p = &samples[(static_cast<size_t>(y) * w + x) * 3];
+                        if (p[0] == 255 && p[1] == 255 && p[2] == 255) {
+                            ++white;
+                            lowestWhiteRow = std::max(lowestWhiteRow, h - 1 - y);
+                        }
+                    }
+                EXPECT_EQ(white, 0) << c.name << " " << w << " x " << h << " target " << target
+                                    << ", lowest white row " << lowestWhiteRow;
+            }
 }
 
 }  // namespace pdf_image_writer_tests

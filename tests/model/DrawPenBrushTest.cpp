@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
+#include <memory>
+#include <vector>
 
 #include "app/MainFrame.h"
 #include "app/TelvaApp.h"
@@ -168,6 +171,54 @@ TEST(DrawPenBrush, MulticolourGradientsStoreTheirStops)
         EXPECT_EQ(back.m_fill.stopBlock->stopCount, 2);
         EXPECT_EQ(back.m_fill.stopBlock->stops[1].position, 100);
         EXPECT_EQ(back.m_fill.stopBlock->shape, 1);
+    }
+}
+
+TEST(DrawPenBrush, StoredStopListsReadBackNormalised)
+{
+    struct Stop {
+        double position;
+        BYTE red;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Stop> stored;
+        std::vector<Stop> read;
+    };
+    const double nan = std::nan("");
+    const Case cases[] = {
+        {"normal", {{0, 1}, {40, 2}, {100, 3}}, {{0, 1}, {40, 2}, {100, 3}}},
+        {"out of order", {{90, 1}, {10, 2}, {40, 3}}, {{10, 2}, {40, 3}, {90, 1}}},
+        {"one position keeps its order", {{60, 1}, {50, 2}, {50, 3}}, {{50, 2}, {50, 3}, {60, 1}}},
+        {"clamped", {{-20, 1}, {nan, 2}, {130, 3}}, {{0, 1}, {0, 2}, {100, 3}}},
+        {"one stop", {{30, 7}}, {{0, 7}, {100, 7}}},
+        // The record's own colours: its second at the start, its first at the end.
+        {"no stop", {}, {{0, 20}, {100, 10}}},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<CDrawPenBrush> obj(MultiColour());
+        obj->m_fill.colour = RGB(10, 0, 0);
+        obj->m_fill.secondColour = RGB(20, 0, 0);
+        GradientStopBlock& block = *obj->m_fill.stopBlock;
+        block.stopCount = static_cast<LONG>(c.stored.size());
+        for (size_t i = 0; i < c.stored.size(); ++i) {
+            block.stops[i] = GradientStop();
+            block.stops[i].position = c.stored[i].position;
+            block.stops[i].midpoint = 50;
+            block.stops[i].colour[0] = c.stored[i].red;
+        }
+        block.stops[0].midpoint = c.stored.empty() ? 0 : 250;   // clamped to 100
+        CDrawPenBrush back;
+        LoadTail(back, StoredTail(*obj, 200), 200);
+        ASSERT_NE(back.m_fill.stopBlock, nullptr) << c.name;
+        const GradientStopBlock& read = *back.m_fill.stopBlock;
+        ASSERT_EQ(read.stopCount, static_cast<LONG>(c.read.size())) << c.name;
+        for (size_t i = 0; i < c.read.size(); ++i) {
+            EXPECT_EQ(read.stops[i].position, c.read[i].position) << c.name << " " << i;
+            EXPECT_EQ(read.stops[i].colour[0], c.read[i].red) << c.name << " " << i;
+            EXPECT_GE(read.stops[i].midpoint, 0) << c.name << " " << i;
+            EXPECT_LE(read.stops[i].midpoint, 100) << c.name << " " << i;
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 #include "core/ParagraphStyle.h"
 #include "model/DrawPenBrush.h"
@@ -134,6 +135,58 @@ TEST(TelvaDoc, PasteboardObjectsAndTheOlderPasteboardRules)
     back.MovePasteboardToCurrentPage();
     EXPECT_EQ(static_cast<CPage*>(back.m_pages[0])->m_objects.GetCount(), 1);
     EXPECT_TRUE(back.m_pPasteboard->m_objects.IsEmpty());
+}
+
+namespace {
+
+std::vector<CRect> BoundsOf(const CObList& objects)
+{
+    std::vector<CRect> bounds;
+    for (POSITION pos = objects.GetHeadPosition(); pos;)
+        bounds.push_back(static_cast<CTelvaObj*>(objects.GetNext(pos))->m_rcBounds);
+    return bounds;
+}
+
+const CObList& FirstPageObjects(const CTelvaDoc& doc)
+{
+    return static_cast<const CPage*>(doc.m_pages[0])->m_objects;
+}
+
+}  // namespace
+
+TEST(TelvaDoc, PasteboardObjectsReopenOnThePasteboardInEveryVersion)
+{
+    for (WORD version : {150, 151, 200}) {
+        CTelvaDoc doc;
+        Populate(doc);
+        doc.m_pPasteboard->m_objects.AddTail(new CTelvaObj(CRect(-20000, 0, -19000, 1000)));
+        doc.m_pPasteboard->m_objects.AddTail(new CTelvaObj(CRect(-30000, -30000, -29000, -29000)));
+        const Bytes bytes = Save(doc, version);
+        CTelvaDoc back;
+        Load(back, bytes);
+        ASSERT_NE(back.m_pPasteboard, nullptr) << version;
+        EXPECT_EQ(BoundsOf(back.m_pPasteboard->m_objects), BoundsOf(doc.m_pPasteboard->m_objects)) << version;
+        EXPECT_EQ(BoundsOf(FirstPageObjects(back)), BoundsOf(FirstPageObjects(doc))) << version;
+
+        // Opened, they join the page shown so that they can be edited; a save writes them back
+        // to the pasteboard and leaves the document being edited as it was.
+        back.MovePasteboardToCurrentPage();
+        const std::vector<CRect> shown = BoundsOf(FirstPageObjects(back));
+        EXPECT_EQ(shown.size(), static_cast<size_t>(FirstPageObjects(doc).GetCount() + 2)) << version;
+        EXPECT_EQ(Save(back, version), bytes) << version;
+        EXPECT_EQ(BoundsOf(FirstPageObjects(back)), shown) << version;
+        EXPECT_TRUE(back.m_pPasteboard->m_objects.IsEmpty()) << version;
+
+        // One moved onto the page since stays a page object.
+        CTelvaObj* moved = static_cast<CTelvaObj*>(FirstPageObjects(back).GetTail());
+        moved->m_rcBounds = back.GetPageFrameAt(0);
+        moved->m_rcBounds.DeflateRect(100, 100);
+        CTelvaDoc again;
+        Load(again, Save(back, version));
+        EXPECT_EQ(BoundsOf(again.m_pPasteboard->m_objects), std::vector<CRect>{CRect(-20000, 0, -19000, 1000)})
+            << version;
+        EXPECT_EQ(FirstPageObjects(again).GetCount(), FirstPageObjects(doc).GetCount() + 1) << version;
+    }
 }
 
 TEST(TelvaDoc, UnicodeStylesReadBackAsTheSameRecords)
