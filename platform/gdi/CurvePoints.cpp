@@ -1,5 +1,6 @@
 #include "platform/gdi/CurvePoints.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -157,10 +158,14 @@ std::vector<QPoint> GdiBezierPolyline(const std::vector<QPoint>& controls)
     return out;
 }
 
-std::vector<QPoint> GdiArcPoints(int left, int top, int right, int bottom, QPoint start, QPoint end, bool clockwise)
+namespace {
+
+// The arc of GDI's ellipse for a width x height box at (left, top), its right quadrants moved
+// right by `stretchX` and its lower ones down by `stretchY`: a rounded rectangle's corners.
+std::vector<QPoint> StretchedArcPoints(int left, int top, int width, int height, int stretchX, int stretchY,
+                                       QPoint start, QPoint end, bool clockwise)
 {
     std::vector<QPoint> arc;
-    const int width = right - left, height = bottom - top;
     if (width <= 0 || height <= 0)
         return arc;
     const std::vector<QPoint> q = EllipseQuadrant(width, height);
@@ -174,8 +179,8 @@ std::vector<QPoint> GdiArcPoints(int left, int top, int right, int bottom, QPoin
     if (to <= from)
         to += 4 * count;
     arc.reserve(size_t(to - from));
-    const int nearX = left + width / 2, farX = right - 1 - width / 2;
-    const int nearY = top + height / 2, farY = bottom - 1 - height / 2;
+    const int nearX = left + width / 2 + stretchX, farX = left + width - 1 - width / 2;
+    const int nearY = top + height / 2 + stretchY, farY = top + height - 1 - height / 2;
     for (Int64 i = from; i < to; ++i) {
         const int quadrant = int((i / count) % 4);
         const Int64 j = i % count;
@@ -186,4 +191,23 @@ std::vector<QPoint> GdiArcPoints(int left, int top, int right, int bottom, QPoin
         arc.push_back(QPoint(onRight ? nearX + base.x() : farX - base.x(), lower ? nearY + base.y() : farY - base.y()));
     }
     return arc;
+}
+
+}  // namespace
+
+std::vector<QPoint> GdiArcPoints(int left, int top, int right, int bottom, QPoint start, QPoint end, bool clockwise)
+{
+    return StretchedArcPoints(left, top, right - left, bottom - top, 0, 0, start, end, clockwise);
+}
+
+std::vector<QPoint> GdiRoundRectPoints(int left, int top, int right, int bottom, int cornerWidth, int cornerHeight)
+{
+    const int width = right - left, height = bottom - top;
+    if (width <= 0 || height <= 0 || cornerWidth <= 0 || cornerHeight <= 0)
+        return {};
+    cornerWidth = std::min(cornerWidth, width);
+    cornerHeight = std::min(cornerHeight, height);
+    const QPoint rightEnd(cornerWidth, 0);
+    return StretchedArcPoints(left, top, cornerWidth, cornerHeight, width - cornerWidth, height - cornerHeight, rightEnd,
+                              rightEnd, false);
 }
