@@ -507,6 +507,24 @@ bool InSweep(const CurvedShape& s, double angle)
     return Positive(s.startAngle - angle) < -s.sweep;
 }
 
+// The rows of a whole ellipse or rounded rectangle: an ellipse is a rectangle whose corners are
+// the whole box.
+Rows ShapeRows(const CurvedShape& shape, const Box& box, const QRect& visible)
+{
+    return shape.roundRect ? BoxRows(box, visible, shape.cornerWidth, shape.cornerHeight, true)
+                           : BoxRows(box, visible, box.Width(), box.Height(), true);
+}
+
+// The closed ring of pixels GDI's pen runs through round a whole ellipse or rounded rectangle.
+ShapeFigure ShapeRing(const CurvedShape& shape, const Box& box)
+{
+    const QPoint right(box.Width(), 0);
+    ShapeFigure ring{shape.roundRect
+                         ? GdiRoundRectPoints(box.left, box.top, box.right, box.bottom, shape.cornerWidth, shape.cornerHeight)
+                         : GdiArcPoints(box.left, box.top, box.right, box.bottom, right, right, false)};
+    return ring;
+}
+
 QPainterPath CurvePath(const CurvedShape& s)
 {
     const EllipseGeometry e = BoxEllipse(s.box);
@@ -552,7 +570,7 @@ QPainterPath CurvePath(const CurvedShape& s)
 QPainterPath PixelOutline(const CurvedShape& shape, const Box& box, const QRect& visible, int penWidth)
 {
     const QRect reach = visible.adjusted(-penWidth - 2, -penWidth - 2, penWidth + 2, penWidth + 2);
-    Rows rows = BoxRows(box, reach, shape.cornerWidth, shape.cornerHeight, shape.roundRect);
+    Rows rows = ShapeRows(shape, box, reach);
     std::vector<QRect> boundary;
     GdiSplitRows(rows.spans, box.left, box.top + rows.first, &boundary, nullptr);
     bool cut = false;
@@ -697,16 +715,20 @@ void DrawCurvedShape(GdiDC& dc, const CurvedShape& shape, bool fill, const QRect
 
     const bool small = box.Width() < 3 || box.Height() < 3 ||
                        (shape.roundRect && (shape.cornerWidth < 3 || shape.cornerHeight < 3));
+    // Up to this size the pen runs through the shape's ring of pixels, as GDI's does; beyond it,
+    // along the boundary of the visible rows.
+    const bool ringed = !small && box.Width() + (long long)box.Height() <= arcPixelLimit;
     if (small) {
-        // Too small for a curve: the pen covers the box, the brush alone one pixel less.
-        if (thin)
+        // Too small for a curve: the pen covers the box, the brush alone one pixel less; a
+        // single pixel's ring is a line that ends where it starts, which draws nothing.
+        if (thin && (box.Width() > 1 || box.Height() > 1))
             boundary.push_back(BoxRect(box) & visible);
         else if (box.Width() >= 2 && box.Height() >= 2)
             interior.push_back(QRect(box.left, box.top, box.Width() - 1, box.Height() - 1) & visible);
     } else if (!shape.partial) {
-        // GDI's brush fills all the rows, under the pen's outline too (XOR modes show it).
-        Rows rows = BoxRows(box, visible, shape.cornerWidth, shape.cornerHeight, shape.roundRect);
-        if (thin)
+        // GDI's brush fills all the rows, under a thin pen's outline too (XOR modes show it).
+        Rows rows = ShapeRows(shape, box, visible);
+        if (thin && !ringed)
             GdiSplitRows(rows.spans, box.left, box.top + rows.first, &boundary, nullptr);
         for (size_t i = 0; i < rows.spans.size(); ++i)
             if (!rows.spans[i].Empty())
@@ -715,7 +737,11 @@ void DrawCurvedShape(GdiDC& dc, const CurvedShape& shape, bool fill, const QRect
     }
 
     if (!shape.partial) {
-        if (thin) {
+        if (thin && ringed) {
+            ShapeFigure ring = ShapeRing(shape, box);
+            ring.points.push_back(ring.points.front());
+            CollectStroke(dc, style, {ring}, true, visible, out);
+        } else if (thin) {
             if (style.dashes.empty() || small) {
                 out.dashes.swap(boundary);
             } else {
@@ -725,14 +751,8 @@ void DrawCurvedShape(GdiDC& dc, const CurvedShape& shape, bool fill, const QRect
                                boundary.end());
                 StyleBoundary(style, OrderedBoundary(boundary, e), out, dc.state.bkMode == OPAQUE);
             }
-        } else if (style.kind == GdiStrokeStyle::wide && !small && style.dashPattern.isEmpty() &&
-                   box.Width() + (long long)box.Height() <= arcPixelLimit) {
-            // GDI's pen runs through the shape's own pixels, all the way round.
-            const QPoint right(box.Width(), 0);
-            ShapeFigure ring{shape.roundRect ? GdiRoundRectPoints(box.left, box.top, box.right, box.bottom,
-                                                                  shape.cornerWidth, shape.cornerHeight)
-                                             : GdiArcPoints(box.left, box.top, box.right, box.bottom, right, right, false)};
-            WideLineRects(style, {ring}, true, visible, out.dashes);
+        } else if (style.kind == GdiStrokeStyle::wide && ringed && style.dashPattern.isEmpty()) {
+            WideLineRects(style, {ShapeRing(shape, box)}, true, visible, out.dashes);
         } else if (style.kind == GdiStrokeStyle::wide) {
             WidePathRects(style, small ? CurvePath(strokeShape) : PixelOutline(shape, box, visible, style.width),
                           visible, out.dashes);
