@@ -200,6 +200,68 @@ std::vector<QPoint> GdiArcPoints(int left, int top, int right, int bottom, QPoin
     return StretchedArcPoints(left, top, right - left, bottom - top, 0, 0, start, end, clockwise);
 }
 
+void GdiRoundRectRuns(int left, int top, int right, int bottom, int cornerWidth, int cornerHeight, const QRect& visible,
+                      std::vector<QRect>* runs)
+{
+    const int width = right - left, height = bottom - top;
+    if (width <= 0 || height <= 0 || cornerWidth <= 0 || cornerHeight <= 0)
+        return;
+    cornerWidth = std::min(cornerWidth, width);
+    cornerHeight = std::min(cornerHeight, height);
+    const std::vector<QPoint> q = EllipseQuadrant(cornerWidth, cornerHeight);
+    if (q.empty())
+        return;
+    // The corners' centres, as StretchedArcPoints places the quadrants.
+    const int nearX = left + cornerWidth / 2 + (width - cornerWidth), farX = left + cornerWidth - 1 - cornerWidth / 2;
+    const int nearY = top + cornerHeight / 2 + (height - cornerHeight), farY = top + cornerHeight - 1 - cornerHeight / 2;
+    auto add = [&](int x0, int x1, int y) {
+        const QRect run = QRect(QPoint(x0, y), QPoint(x1, y)) & visible;
+        if (!run.isEmpty())
+            runs->push_back(run);
+    };
+    // One row of the quadrant (offsets x0..x1 from the centre, dy below it) in all four corners;
+    // the extreme row's two halves are joined by the straight side between them.
+    const int lastRow = q.back().y();
+    auto addRow = [&](int x0, int x1, int dy) {
+        const int rightFrom = nearX + x0, rightTo = nearX + x1, leftFrom = farX - x1, leftTo = farX - x0;
+        for (int side = 0; side < 2; ++side) {
+            const int y = side == 0 ? nearY + dy : farY - dy;
+            if (side == 1 && y == nearY + dy)
+                break;
+            if (dy == lastRow || leftTo + 1 >= rightFrom) {
+                add(leftFrom, rightTo, y);
+            } else {
+                add(leftFrom, leftTo, y);
+                add(rightFrom, rightTo, y);
+            }
+        }
+    };
+    int from = q.front().x(), to = from, row = q.front().y();
+    for (size_t i = 1; i <= q.size(); ++i) {
+        if (i < q.size() && q[i].y() == row) {
+            from = std::min(from, q[i].x());
+            to = std::max(to, q[i].x());
+            continue;
+        }
+        addRow(from, to, row);
+        if (i < q.size()) {
+            from = to = q[i].x();
+            row = q[i].y();
+        }
+    }
+    // The straight sides between the upper and lower corners, at the quadrant's widest point.
+    if (nearY - farY > 1) {
+        const int widest = q.front().x();
+        for (const int x : {nearX + widest, farX - widest}) {
+            const QRect side = QRect(QPoint(x, farY + 1), QPoint(x, nearY - 1)) & visible;
+            if (!side.isEmpty())
+                runs->push_back(side);
+            if (nearX + widest == farX - widest)
+                break;
+        }
+    }
+}
+
 std::vector<QPoint> GdiRoundRectPoints(int left, int top, int right, int bottom, int cornerWidth, int cornerHeight)
 {
     const int width = right - left, height = bottom - top;

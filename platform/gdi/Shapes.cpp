@@ -737,7 +737,10 @@ void DrawCurvedShape(GdiDC& dc, const CurvedShape& shape, bool fill, const QRect
     }
 
     if (!shape.partial) {
-        if (thin && ringed) {
+        if (thin && ringed && style.dashes.empty()) {
+            GdiRoundRectRuns(box.left, box.top, box.right, box.bottom, shape.roundRect ? shape.cornerWidth : box.Width(),
+                             shape.roundRect ? shape.cornerHeight : box.Height(), visible, &out.dashes);
+        } else if (thin && ringed) {
             ShapeFigure ring = ShapeRing(shape, box);
             ring.points.push_back(ring.points.front());
             CollectStroke(dc, style, {ring}, true, visible, out);
