@@ -348,7 +348,7 @@ bool PenIsRegion(const GdiDC& dc, const GdiStrokeStyle& style)
 // The part of the brush's rectangles that the pen's pixels leave, each pixel once.
 void RemovePenPixels(std::vector<QRect>& fill, const Batches& pen)
 {
-    if (pen.dashes.empty() && pen.gaps.empty())
+    if (fill.empty() || (pen.dashes.empty() && pen.gaps.empty()))
         return;
     QRegion inside, ink;
     for (const QRect& r : fill)
