@@ -1,5 +1,6 @@
 #include "platform/gdi/CurvePoints.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -157,10 +158,14 @@ std::vector<QPoint> GdiBezierPolyline(const std::vector<QPoint>& controls)
     return out;
 }
 
-std::vector<QPoint> GdiArcPoints(int left, int top, int right, int bottom, QPoint start, QPoint end, bool clockwise)
+namespace {
+
+// The arc of GDI's ellipse for a width x height box at (left, top), its right quadrants moved
+// right by `stretchX` and its lower ones down by `stretchY`: a rounded rectangle's corners.
+std::vector<QPoint> StretchedArcPoints(int left, int top, int width, int height, int stretchX, int stretchY,
+                                       QPoint start, QPoint end, bool clockwise)
 {
     std::vector<QPoint> arc;
-    const int width = right - left, height = bottom - top;
     if (width <= 0 || height <= 0)
         return arc;
     const std::vector<QPoint> q = EllipseQuadrant(width, height);
@@ -174,8 +179,8 @@ std::vector<QPoint> GdiArcPoints(int left, int top, int right, int bottom, QPoin
     if (to <= from)
         to += 4 * count;
     arc.reserve(size_t(to - from));
-    const int nearX = left + width / 2, farX = right - 1 - width / 2;
-    const int nearY = top + height / 2, farY = bottom - 1 - height / 2;
+    const int nearX = left + width / 2 + stretchX, farX = left + width - 1 - width / 2;
+    const int nearY = top + height / 2 + stretchY, farY = top + height - 1 - height / 2;
     for (Int64 i = from; i < to; ++i) {
         const int quadrant = int((i / count) % 4);
         const Int64 j = i % count;
@@ -186,4 +191,85 @@ std::vector<QPoint> GdiArcPoints(int left, int top, int right, int bottom, QPoin
         arc.push_back(QPoint(onRight ? nearX + base.x() : farX - base.x(), lower ? nearY + base.y() : farY - base.y()));
     }
     return arc;
+}
+
+}  // namespace
+
+std::vector<QPoint> GdiArcPoints(int left, int top, int right, int bottom, QPoint start, QPoint end, bool clockwise)
+{
+    return StretchedArcPoints(left, top, right - left, bottom - top, 0, 0, start, end, clockwise);
+}
+
+void GdiRoundRectRuns(int left, int top, int right, int bottom, int cornerWidth, int cornerHeight, const QRect& visible,
+                      std::vector<QRect>* runs)
+{
+    const int width = right - left, height = bottom - top;
+    if (width <= 0 || height <= 0 || cornerWidth <= 0 || cornerHeight <= 0)
+        return;
+    cornerWidth = std::min(cornerWidth, width);
+    cornerHeight = std::min(cornerHeight, height);
+    const std::vector<QPoint> q = EllipseQuadrant(cornerWidth, cornerHeight);
+    if (q.empty())
+        return;
+    // The corners' centres, as StretchedArcPoints places the quadrants.
+    const int nearX = left + cornerWidth / 2 + (width - cornerWidth), farX = left + cornerWidth - 1 - cornerWidth / 2;
+    const int nearY = top + cornerHeight / 2 + (height - cornerHeight), farY = top + cornerHeight - 1 - cornerHeight / 2;
+    auto add = [&](int x0, int x1, int y) {
+        const QRect run = QRect(QPoint(x0, y), QPoint(x1, y)) & visible;
+        if (!run.isEmpty())
+            runs->push_back(run);
+    };
+    // One row of the quadrant (offsets x0..x1 from the centre, dy below it) in all four corners;
+    // the extreme row's two halves are joined by the straight side between them.
+    const int lastRow = q.back().y();
+    auto addRow = [&](int x0, int x1, int dy) {
+        const int rightFrom = nearX + x0, rightTo = nearX + x1, leftFrom = farX - x1, leftTo = farX - x0;
+        for (int side = 0; side < 2; ++side) {
+            const int y = side == 0 ? nearY + dy : farY - dy;
+            if (side == 1 && y == nearY + dy)
+                break;
+            if (dy == lastRow || leftTo + 1 >= rightFrom) {
+                add(leftFrom, rightTo, y);
+            } else {
+                add(leftFrom, leftTo, y);
+                add(rightFrom, rightTo, y);
+            }
+        }
+    };
+    int from = q.front().x(), to = from, row = q.front().y();
+    for (size_t i = 1; i <= q.size(); ++i) {
+        if (i < q.size() && q[i].y() == row) {
+            from = std::min(from, q[i].x());
+            to = std::max(to, q[i].x());
+            continue;
+        }
+        addRow(from, to, row);
+        if (i < q.size()) {
+            from = to = q[i].x();
+            row = q[i].y();
+        }
+    }
+    // The straight sides between the upper and lower corners, at the quadrant's widest point.
+    if (nearY - farY > 1) {
+        const int widest = q.front().x();
+        for (const int x : {nearX + widest, farX - widest}) {
+            const QRect side = QRect(QPoint(x, farY + 1), QPoint(x, nearY - 1)) & visible;
+            if (!side.isEmpty())
+                runs->push_back(side);
+            if (nearX + widest == farX - widest)
+                break;
+        }
+    }
+}
+
+std::vector<QPoint> GdiRoundRectPoints(int left, int top, int right, int bottom, int cornerWidth, int cornerHeight)
+{
+    const int width = right - left, height = bottom - top;
+    if (width <= 0 || height <= 0 || cornerWidth <= 0 || cornerHeight <= 0)
+        return {};
+    cornerWidth = std::min(cornerWidth, width);
+    cornerHeight = std::min(cornerHeight, height);
+    const QPoint rightEnd(cornerWidth, 0);
+    return StretchedArcPoints(left, top, cornerWidth, cornerHeight, width - cornerWidth, height - cornerHeight, rightEnd,
+                              rightEnd, false);
 }

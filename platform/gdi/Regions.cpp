@@ -139,8 +139,8 @@ struct Edge {
 };
 
 // The pixels of a rectangle of pixels with corners rounded by an ellipse of cornerW x cornerH
-// pixels (clamped to the box), as CreateRoundRectRgn gives them: the corners are the quarters of
-// the ellipse GDI fills in a box of that size. False when the corners are too tall to build.
+// pixels (clamped to the box), as CreateRoundRectRgn gives them: GDI's region rows of the corner
+// ellipse above and below the straight sides. False when the corners are too tall to build.
 bool RoundedBox(const QRect& box, int cornerW, int cornerH, QRegion* region)
 {
     *region = QRegion();
@@ -149,26 +149,27 @@ bool RoundedBox(const QRect& box, int cornerW, int cornerH, QRegion* region)
     const int w = box.width(), h = box.height();
     cornerW = std::min(std::abs(cornerW), w);
     cornerH = std::min(std::abs(cornerH), h);
-    // Corners of two pixels or less round nothing off.
-    if (cornerW <= 2 || cornerH <= 2) {
+    // Corners under two pixels round nothing off.
+    if (cornerW < 2 || cornerH < 2) {
         *region = QRegion(box);
         return true;
     }
     if (cornerH > rowLimit)
         return false;
-    const std::vector<GdiRowSpan> corner = GdiEllipseRows(cornerW, cornerH, 0, cornerH);
-    const int cornerRows = (cornerH + 1) / 2;
     const int left = box.left(), top = box.top();
+    // The corner's upper rows, the straight sides (the corner's middle row), its lower rows.
+    const int upper = cornerH / 2, lowerFirst = h - cornerH + cornerH / 2 + 1;
     BandBuilder bands;
-    auto addCornerRow = [&](int row, const GdiRowSpan& span) {
-        if (!span.Empty())
-            bands.AddRows(top + row, top + row + 1, {{left + span.left, left + w - span.left}});
+    auto addRows = [&](int first, int count) {
+        const std::vector<GdiRowSpan> rows = GdiRoundRectRows(w, h, cornerW, cornerH, first, count);
+        for (int i = 0; i < count; ++i)
+            if (!rows[size_t(i)].Empty())
+                bands.AddRows(top + first + i, top + first + i + 1,
+                              {{left + rows[size_t(i)].left, left + rows[size_t(i)].right + 1}});
     };
-    for (int row = 0; row < cornerRows; ++row)
-        addCornerRow(row, corner[row]);
-    bands.AddRows(top + cornerRows, top + h - cornerRows, {{left, left + w}});
-    for (int row = std::max(h - cornerRows, cornerRows); row < h; ++row)
-        addCornerRow(row, corner[row - (h - cornerH)]);
+    addRows(0, upper);
+    bands.AddRows(top + upper, top + lowerFirst, {{left, left + w}});
+    addRows(lowerFirst, h - lowerFirst);
     *region = bands.Finish();
     return true;
 }

@@ -373,8 +373,12 @@ std::vector<GdiRowSpan> GdiEllipseRows(int width, int height, int firstRow, int 
     return rows;
 }
 
-std::vector<GdiRowSpan> GdiRoundRectRows(int width, int height, int cornerWidth, int cornerHeight, int firstRow,
-                                         int rowCount)
+namespace {
+
+// The rows of corners too large to walk, from the curve itself: the corner ellipse's top and
+// bottom rows above and below the straight sides.
+std::vector<GdiRowSpan> CurveRoundRectRows(int width, int height, int cornerWidth, int cornerHeight, int firstRow,
+                                           int rowCount)
 {
     std::vector<GdiRowSpan> rows(size_t(std::max(rowCount, 0)));
     if (width <= 0 || height <= 0 || rows.empty())
@@ -406,6 +410,76 @@ std::vector<GdiRowSpan> GdiRoundRectRows(int width, int height, int cornerWidth,
         GdiRowSpan& r = rows[size_t(row - firstRow)];
         r.left = inset;
         r.right = width - 1 - inset;
+    }
+    return rows;
+}
+
+// How far in from each side GDI's rounded and elliptic regions start, row by row of a corner
+// ellipse of cornerWidth x cornerHeight pixels (each at least 2): from the middle row downward the
+// inset grows as the curve is walked (Zingl's algorithm, as GDI walks it), and the rows above the
+// middle mirror those below. A row the walk never reaches, at the tips of narrow corners, is left
+// empty (-1).
+void CornerInsets(Int64 cornerWidth, Int64 cornerHeight, std::vector<Int64>* insets)
+{
+    insets->assign(size_t(cornerHeight), -1);
+    const Int64 a = cornerWidth - 1, b = cornerHeight - 1;
+    const Int64 aStep = 8 * a * a, bStep = 8 * b * b;
+    Int64 dx = 4 * b * b * (1 - a), dy = 4 * a * a * (1 + b % 2);
+    Int64 err = dx + dy + a * a * (b % 2);
+    Int64 x = 0, y = cornerHeight / 2;
+    (*insets)[size_t(y)] = 0;
+    while (x <= cornerWidth / 2) {
+        const Int64 twice = 2 * err;
+        if (twice >= dx) {
+            ++x;
+            dx += bStep;
+            err += dx;
+        }
+        if (twice <= dy) {
+            ++y;
+            dy += aStep;
+            err += dy;
+            if (y < cornerHeight)
+                (*insets)[size_t(y)] = x;
+        }
+    }
+    for (Int64 i = 0; i < cornerHeight / 2; ++i)
+        (*insets)[size_t(i)] = (*insets)[size_t(b - i)];
+}
+
+}  // namespace
+
+std::vector<GdiRowSpan> GdiRoundRectRows(int width, int height, int cornerWidth, int cornerHeight, int firstRow,
+                                         int rowCount)
+{
+    std::vector<GdiRowSpan> rows(size_t(std::max(rowCount, 0)));
+    if (width <= 0 || height <= 0 || rows.empty())
+        return rows;
+    const Int64 cw = std::min<Int64>(std::llabs(cornerWidth), width);
+    const Int64 ch = std::min<Int64>(std::llabs(cornerHeight), height);
+    if (cw > walkLimit || ch > walkLimit)
+        return CurveRoundRectRows(width, height, int(cw), int(ch), firstRow, rowCount);
+    static std::vector<Int64> insets;   // kept for its capacity
+    if (cw >= 2 && ch >= 2)
+        CornerInsets(cw, ch, &insets);
+    // Box rows up to the middle one take the corner's upper rows; the middle row of the corner
+    // runs on down the straight sides; the rows below take the corner's lower rows.
+    const Int64 middle = ch / 2, lower = Int64(height) - ch;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const Int64 row = Int64(firstRow) + Int64(i);
+        if (row < 0 || row >= height)
+            continue;
+        Int64 inset = 0;
+        if (cw >= 2 && ch >= 2) {
+            if (row < middle)
+                inset = insets[size_t(row)];
+            else if (row > lower + middle)
+                inset = insets[size_t(row - lower)];
+        }
+        if (inset < 0 || inset > width - 1 - inset)
+            continue;
+        rows[i].left = int(inset);
+        rows[i].right = int(width - 1 - inset);
     }
     return rows;
 }

@@ -46,8 +46,11 @@ struct GdiRowSpan {
 // Its one-pixel outline is the boundary of these rows.
 std::vector<GdiRowSpan> GdiEllipseRows(int width, int height, int firstRow, int rowCount);
 
-// The same for a width x height rectangle whose corners are those of a cornerWidth x cornerHeight
-// ellipse (each at least 3 and no larger than the rectangle).
+// The rows firstRow.. firstRow + rowCount - 1 of a width x height rectangle whose corners are
+// those of a cornerWidth x cornerHeight ellipse (clamped to the rectangle; under 2 the corners
+// round nothing off), as GDI builds its rounded and elliptic regions and fills rounded
+// rectangles and ellipses: each row is as wide as GDI's walk of the corner ellipse found it, the
+// tips of narrow corners it never reaches empty.
 std::vector<GdiRowSpan> GdiRoundRectRows(int width, int height, int cornerWidth, int cornerHeight, int firstRow,
                                          int rowCount);
 

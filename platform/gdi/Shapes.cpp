@@ -176,9 +176,9 @@ QPainterPath VisibleDashedStretches(const QPainterPath& path, const QRectF& reac
     return pieces;
 }
 
-// Fills the pen's widened outline of a device path once, with the pen's colour or brush.
-void PaintWide(GdiDC& dc, const GdiStrokeStyle& style, const QPainterPath& path,
-               const QRect& visible, std::vector<QRect>& rects)
+// The pixels of the pen's widened outline of a device path.
+void WidePathRects(const GdiStrokeStyle& style, const QPainterPath& path, const QRect& visible,
+                   std::vector<QRect>& rects)
 {
     QPainterPathStroker stroker;
     stroker.setWidth(style.width);
@@ -215,13 +215,12 @@ void PaintWide(GdiDC& dc, const GdiStrokeStyle& style, const QPainterPath& path,
         polygons.emplace_back(polygon.begin(), polygon.end());
     rects.clear();
     GdiScanPolygons(polygons, true, visible, &rects);
-    PaintWideRects(dc, style, rects);
 }
 
-// A solid wide pen along figures of whole pixels, as GDI outlines it; closed figures end on their
-// first point.
-void PaintWideLines(GdiDC& dc, const GdiStrokeStyle& style, const std::vector<ShapeFigure>& figures, bool closed,
-                    const QRect& visible)
+// The pixels of a solid wide pen along figures of whole pixels, as GDI outlines it; closed
+// figures end on their first point.
+void WideLineRects(const GdiStrokeStyle& style, const std::vector<ShapeFigure>& figures, bool closed,
+                   const QRect& visible, std::vector<QRect>& rects)
 {
     GdiWideLinePen pen;
     pen.width = style.width;
@@ -245,8 +244,7 @@ void PaintWideLines(GdiDC& dc, const GdiStrokeStyle& style, const std::vector<Sh
             continue;
         pixels += GdiWideLineRegion(pen, points, closed, visible);
     }
-    const std::vector<QRect> rects(pixels.begin(), pixels.end());
-    PaintWideRects(dc, style, rects);
+    rects.assign(pixels.begin(), pixels.end());
 }
 
 void PaintWideRects(GdiDC& dc, const GdiStrokeStyle& style, const std::vector<QRect>& rects)
@@ -304,19 +302,71 @@ QRect Grown(const QRect& r, int penWidth)
                  QPoint(clamp((long long)r.right() + m), clamp((long long)r.bottom() + m)));
 }
 
+// The pixels the DC's pen gives figures (closed ones end on their first point): the dashes, and
+// the gaps a thin styled pen fills with the background; a wide pen's pixels are all dashes.
+void CollectStroke(const GdiDC& dc, const GdiStrokeStyle& style, const std::vector<ShapeFigure>& figures,
+                   bool closed, const QRect& visible, Batches& out)
+{
+    if (style.kind == GdiStrokeStyle::thin)
+        ScanFigures(style, figures, visible, out, dc.state.bkMode == OPAQUE);
+    else if (style.kind == GdiStrokeStyle::wide && style.dashPattern.isEmpty())
+        WideLineRects(style, figures, closed, visible, out.dashes);
+    else if (style.kind == GdiStrokeStyle::wide)
+        WidePathRects(style, FiguresPath(figures, closed), visible, out.dashes);
+}
+
+// Paints what CollectStroke or a shape's own outline gathered.
+void PaintStroke(GdiDC& dc, const GdiStrokeStyle& style, Batches& out)
+{
+    if (style.kind == GdiStrokeStyle::wide)
+        PaintWideRects(dc, style, out.dashes);
+    else if (style.kind == GdiStrokeStyle::thin)
+        PaintThin(dc, style, out);
+}
+
 // Strokes figures (closed ones end on their first point) with the DC's pen.
 void StrokeFigures(GdiDC& dc, const GdiStrokeStyle& style, const std::vector<ShapeFigure>& figures,
                    bool closed, const QRect& visible)
 {
     Batches& out = Scratch();
-    if (style.kind == GdiStrokeStyle::thin) {
-        ScanFigures(style, figures, visible, out, dc.state.bkMode == OPAQUE);
-        PaintThin(dc, style, out);
-    } else if (style.kind == GdiStrokeStyle::wide && style.dashPattern.isEmpty()) {
-        PaintWideLines(dc, style, figures, closed, visible);
-    } else if (style.kind == GdiStrokeStyle::wide) {
-        PaintWide(dc, style, FiguresPath(figures, closed), visible, out.fill);
-    }
+    CollectStroke(dc, style, figures, closed, visible, out);
+    PaintStroke(dc, style, out);
+}
+
+// GDI paints a wide pen, and a geometric pen of any width, as one region, and its brush fills
+// only what that region leaves of the shape, so that raster operations reading the destination
+// meet each pixel once. A cosmetic one-pixel pen is drawn as lines over the whole fill.
+bool PenIsRegion(const GdiDC& dc, const GdiStrokeStyle& style)
+{
+    if (style.kind == GdiStrokeStyle::wide)
+        return true;
+    const GdiPen* pen = dc.state.pen;
+    return style.kind == GdiStrokeStyle::thin && pen && pen->objectType == OBJ_EXTPEN &&
+           (pen->style & PS_TYPE_MASK) == PS_GEOMETRIC;
+}
+
+// The part of the brush's rectangles that the pen's pixels leave, each pixel once.
+void RemovePenPixels(std::vector<QRect>& fill, const Batches& pen)
+{
+    if (fill.empty() || (pen.dashes.empty() && pen.gaps.empty()))
+        return;
+    QRegion inside, ink;
+    for (const QRect& r : fill)
+        inside += r;
+    for (const std::vector<QRect>* rects : {&pen.dashes, &pen.gaps})
+        for (const QRect& r : *rects)
+            ink += r;
+    const QRegion left = inside.subtracted(ink);
+    fill.assign(left.begin(), left.end());
+}
+
+// Fills a shape's interior with the DC's brush, before its pen (gathered in `pen`) is painted.
+void FillUnderPen(GdiDC& dc, const GdiStrokeStyle& style, std::vector<QRect>& fill, const Batches& pen)
+{
+    if (PenIsRegion(dc, style))
+        RemovePenPixels(fill, pen);
+    if (!fill.empty())
+        GdiFillDeviceRects(dc, fill.data(), int(fill.size()), nullptr, dc.state.rop2);
 }
 
 // The common start of a drawing call: false when nothing is to be drawn (R2_NOP) or the DC
@@ -457,6 +507,24 @@ bool InSweep(const CurvedShape& s, double angle)
     return Positive(s.startAngle - angle) < -s.sweep;
 }
 
+// The rows of a whole ellipse or rounded rectangle: an ellipse is a rectangle whose corners are
+// the whole box.
+Rows ShapeRows(const CurvedShape& shape, const Box& box, const QRect& visible)
+{
+    return shape.roundRect ? BoxRows(box, visible, shape.cornerWidth, shape.cornerHeight, true)
+                           : BoxRows(box, visible, box.Width(), box.Height(), true);
+}
+
+// The closed ring of pixels GDI's pen runs through round a whole ellipse or rounded rectangle.
+ShapeFigure ShapeRing(const CurvedShape& shape, const Box& box)
+{
+    const QPoint right(box.Width(), 0);
+    ShapeFigure ring{shape.roundRect
+                         ? GdiRoundRectPoints(box.left, box.top, box.right, box.bottom, shape.cornerWidth, shape.cornerHeight)
+                         : GdiArcPoints(box.left, box.top, box.right, box.bottom, right, right, false)};
+    return ring;
+}
+
 QPainterPath CurvePath(const CurvedShape& s)
 {
     const EllipseGeometry e = BoxEllipse(s.box);
@@ -502,7 +570,7 @@ QPainterPath CurvePath(const CurvedShape& s)
 QPainterPath PixelOutline(const CurvedShape& shape, const Box& box, const QRect& visible, int penWidth)
 {
     const QRect reach = visible.adjusted(-penWidth - 2, -penWidth - 2, penWidth + 2, penWidth + 2);
-    Rows rows = BoxRows(box, reach, shape.cornerWidth, shape.cornerHeight, shape.roundRect);
+    Rows rows = ShapeRows(shape, box, reach);
     std::vector<QRect> boundary;
     GdiSplitRows(rows.spans, box.left, box.top + rows.first, &boundary, nullptr);
     bool cut = false;
@@ -647,16 +715,20 @@ void DrawCurvedShape(GdiDC& dc, const CurvedShape& shape, bool fill, const QRect
 
     const bool small = box.Width() < 3 || box.Height() < 3 ||
                        (shape.roundRect && (shape.cornerWidth < 3 || shape.cornerHeight < 3));
+    // Up to this size the pen runs through the shape's ring of pixels, as GDI's does; beyond it,
+    // along the boundary of the visible rows.
+    const bool ringed = !small && box.Width() + (long long)box.Height() <= arcPixelLimit;
     if (small) {
-        // Too small for a curve: the pen covers the box, the brush alone one pixel less.
-        if (thin)
+        // Too small for a curve: the pen covers the box, the brush alone one pixel less; a
+        // single pixel's ring is a line that ends where it starts, which draws nothing.
+        if (thin && (box.Width() > 1 || box.Height() > 1))
             boundary.push_back(BoxRect(box) & visible);
         else if (box.Width() >= 2 && box.Height() >= 2)
             interior.push_back(QRect(box.left, box.top, box.Width() - 1, box.Height() - 1) & visible);
     } else if (!shape.partial) {
-        // GDI's brush fills all the rows, under the pen's outline too (XOR modes show it).
-        Rows rows = BoxRows(box, visible, shape.cornerWidth, shape.cornerHeight, shape.roundRect);
-        if (thin)
+        // GDI's brush fills all the rows, under a thin pen's outline too (XOR modes show it).
+        Rows rows = ShapeRows(shape, box, visible);
+        if (thin && !ringed)
             GdiSplitRows(rows.spans, box.left, box.top + rows.first, &boundary, nullptr);
         for (size_t i = 0; i < rows.spans.size(); ++i)
             if (!rows.spans[i].Empty())
@@ -665,10 +737,14 @@ void DrawCurvedShape(GdiDC& dc, const CurvedShape& shape, bool fill, const QRect
     }
 
     if (!shape.partial) {
-        // The fills clip what they are given.
-        if (fill && !interior.empty())
-            GdiFillDeviceRects(dc, interior.data(), int(interior.size()), nullptr, dc.state.rop2);
-        if (thin) {
+        if (thin && ringed && style.dashes.empty()) {
+            GdiRoundRectRuns(box.left, box.top, box.right, box.bottom, shape.roundRect ? shape.cornerWidth : box.Width(),
+                             shape.roundRect ? shape.cornerHeight : box.Height(), visible, &out.dashes);
+        } else if (thin && ringed) {
+            ShapeFigure ring = ShapeRing(shape, box);
+            ring.points.push_back(ring.points.front());
+            CollectStroke(dc, style, {ring}, true, visible, out);
+        } else if (thin) {
             if (style.dashes.empty() || small) {
                 out.dashes.swap(boundary);
             } else {
@@ -678,17 +754,16 @@ void DrawCurvedShape(GdiDC& dc, const CurvedShape& shape, bool fill, const QRect
                                boundary.end());
                 StyleBoundary(style, OrderedBoundary(boundary, e), out, dc.state.bkMode == OPAQUE);
             }
-            PaintThin(dc, style, out);
-        } else if (style.kind == GdiStrokeStyle::wide && !small && !shape.roundRect && style.dashPattern.isEmpty() &&
-                   box.Width() + (long long)box.Height() <= arcPixelLimit) {
-            // GDI's pen runs through the ellipse's own pixels, all the way round.
-            const QPoint right(box.Width(), 0);
-            ShapeFigure ring{GdiArcPoints(box.left, box.top, box.right, box.bottom, right, right, false)};
-            PaintWideLines(dc, style, {ring}, true, visible);
+        } else if (style.kind == GdiStrokeStyle::wide && ringed && style.dashPattern.isEmpty()) {
+            WideLineRects(style, {ShapeRing(shape, box)}, true, visible, out.dashes);
         } else if (style.kind == GdiStrokeStyle::wide) {
-            PaintWide(dc, style, small ? CurvePath(strokeShape) : PixelOutline(shape, box, visible, style.width),
-                      visible, out.fill);
+            WidePathRects(style, small ? CurvePath(strokeShape) : PixelOutline(shape, box, visible, style.width),
+                          visible, out.dashes);
         }
+        // The fills clip what they are given.
+        if (fill)
+            FillUnderPen(dc, style, interior, out);
+        PaintStroke(dc, style, out);
         return;
     }
 
@@ -703,18 +778,16 @@ void DrawCurvedShape(GdiDC& dc, const CurvedShape& shape, bool fill, const QRect
     const QPoint end = RadialPoint(e, shape.startAngle + shape.sweep);
     const QPoint centre(int(std::floor((box.left + box.right - 1) / 2.0)), int(std::floor((box.top + box.bottom - 1) / 2.0)));
 
+    std::vector<QRect> spans;
     if (fill && shape.arcKind == ArcKind::pie && !small) {
-        std::vector<QRect> spans = PieFillSpans(shape, box, e, centre, visible);
-        GdiFillDeviceRects(dc, spans.data(), int(spans.size()), nullptr, dc.state.rop2);
+        spans = PieFillSpans(shape, box, e, centre, visible);
     } else if (fill && shape.arcKind != ArcKind::arc && !arc.empty()) {
         std::vector<QPointF> polygon;
         if (shape.arcKind == ArcKind::pie)
             polygon.push_back(centre);
         for (const QPoint& p : arc)
             polygon.push_back(p);
-        std::vector<QRect> spans;
         GdiScanPolygons({polygon}, false, visible, &spans);
-        GdiFillDeviceRects(dc, spans.data(), int(spans.size()), nullptr, dc.state.rop2);
     }
     if (thin) {
         if (small) {
@@ -749,10 +822,11 @@ void DrawCurvedShape(GdiDC& dc, const CurvedShape& shape, bool fill, const QRect
                 GdiScanLine(last, first, visible, &out.dashes, gaps, styled, false, true);
             }
         }
-        PaintThin(dc, style, out);
     } else if (style.kind == GdiStrokeStyle::wide) {
-        PaintWide(dc, style, CurvePath(strokeShape), visible, out.fill);
+        WidePathRects(style, CurvePath(strokeShape), visible, out.dashes);
     }
+    FillUnderPen(dc, style, spans, out);
+    PaintStroke(dc, style, out);
 }
 
 // Sets up an arc-like shape from the call's box and radial points; false for an empty box.
@@ -961,13 +1035,15 @@ void DrawArcPixels(GdiDC& dc, const Box& callBox, QPoint radialStart, QPoint rad
         return;
     const QRect visible = VisibleBounds(dc);
     const bool closed = kind != ArcKind::arc;
+    std::vector<QRect> spans;
     if (closed) {
-        std::vector<QRect> spans;
         GdiScanPolygons({std::vector<QPointF>(figure.points.begin(), figure.points.end())}, true, visible, &spans);
-        GdiFillDeviceRects(dc, spans.data(), int(spans.size()), nullptr, dc.state.rop2);
         figure.points.push_back(figure.points.front());
     }
-    StrokeFigures(dc, style, {figure}, closed, visible);
+    Batches& out = Scratch();
+    CollectStroke(dc, style, {figure}, closed, visible, out);
+    FillUnderPen(dc, style, spans, out);
+    PaintStroke(dc, style, out);
 }
 
 bool DrawArcLike(HDC handle, int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd,
@@ -1037,19 +1113,21 @@ bool DrawFigures(GdiDC& dc, std::vector<ShapeFigure>& figures, bool polygons)
     if (!BeginDrawing(dc, &failed))
         return !failed;
     const QRect visible = VisibleBounds(dc);
+    std::vector<QRect> spans;
     if (polygons) {
         std::vector<std::vector<QPointF>> shapes;
         for (const ShapeFigure& f : figures)
             shapes.emplace_back(f.points.begin(), f.points.end());
-        std::vector<QRect> spans;
         GdiScanPolygons(shapes, dc.state.polyFillMode == WINDING, visible, &spans);
-        GdiFillDeviceRects(dc, spans.data(), int(spans.size()), nullptr, dc.state.rop2);
         for (ShapeFigure& f : figures)
             if (!f.points.empty())
                 f.points.push_back(f.points.front());
     }
     const GdiStrokeStyle style = GdiDCStrokeStyle(dc);
-    StrokeFigures(dc, style, figures, polygons, visible);
+    Batches& out = Scratch();
+    CollectStroke(dc, style, figures, polygons, visible, out);
+    FillUnderPen(dc, style, spans, out);
+    PaintStroke(dc, style, out);
     GdiNotifyChanged(dc, Grown(FiguresBounds(figures), GdiPenDeviceWidth(dc)));
     return true;
 }
@@ -1287,13 +1365,14 @@ BOOL Rectangle(HDC handle, int left, int top, int right, int bottom)
                        ? QRect(box.left, box.top, box.Width() - 1, box.Height() - 1)
                        : QRect(frame.left + 1, frame.top + 1, frame.Width() - 2, frame.Height() - 2);
     inside &= visible;
+    std::vector<QRect> fill;
     if (!inside.isEmpty())
-        GdiFillDeviceRects(*dc, &inside, 1, nullptr, dc->state.rop2);
+        fill.push_back(inside);
 
     const int l = frame.left, t = frame.top, r = frame.right - 1, b = frame.bottom - 1;
+    Batches& out = Scratch();
     if (style.kind == GdiStrokeStyle::thin && style.dashes.empty()) {
         // Each pixel of the frame once, so that XOR modes undo it exactly.
-        Batches& out = Scratch();
         auto add = [&](const QRect& rect) {
             QRect c = rect & visible;
             if (!c.isEmpty())
@@ -1308,12 +1387,13 @@ BOOL Rectangle(HDC handle, int left, int top, int right, int bottom)
                     add(QRect(QPoint(r, t + 1), QPoint(r, b - 1)));
             }
         }
-        PaintThin(*dc, style, out);
     } else if (style.kind != GdiStrokeStyle::none) {
         std::vector<ShapeFigure> figures(1);
         figures[0].points = {QPoint(l, t), QPoint(r, t), QPoint(r, b), QPoint(l, b), QPoint(l, t)};
-        StrokeFigures(*dc, style, figures, true, visible);
+        CollectStroke(*dc, style, figures, true, visible, out);
     }
+    FillUnderPen(*dc, style, fill, out);
+    PaintStroke(*dc, style, out);
     GdiNotifyChanged(*dc, Grown(BoxRect(box), GdiPenDeviceWidth(*dc)));
     return TRUE;
 }
@@ -1515,7 +1595,8 @@ bool GdiStrokeDevicePath(GdiDC& dc, const QPainterPath& devicePath)
     const QRect visible = VisibleBounds(dc);
     if (style.kind == GdiStrokeStyle::wide) {
         std::vector<QRect> rects;
-        PaintWide(dc, style, devicePath, visible, rects);
+        WidePathRects(style, devicePath, visible, rects);
+        PaintWideRects(dc, style, rects);
     } else {
         std::vector<ShapeFigure> figures;
         QPointF last;

@@ -641,56 +641,53 @@ def tip_icon():
     png(os.path.join(OUT, "icon_tip.png"), 32, 32, rows, True)
 
 
-# The 8 x 8 fill patterns: '#' is a clear bit (drawn in the fill's second colour), '.' a set bit
-# (drawn in the fill colour). Keyed by resource id.
+# The 8 x 8 fill patterns, keyed by resource id: eight rows, top first, bit 7 the leftmost pixel.
+# A clear bit is drawn in the pattern's foreground colour (the fill's second colour), a set bit in
+# its background colour (the fill colour).
 PATTERNS = {
-    234: ["#.......", "........", "........", "........", "....#...", "........", "........", "........"],  # 5%
-    236: ["#...#...", "........", "..#...#.", "........", "#...#...", "........", "..#...#.", "........"],  # 25%
-    237: ["#.#.#.#.", ".#.#.#.#", "#.#.#.#.", ".#.#.#.#", "#.#.#.#.", ".#.#.#.#", "#.#.#.#.", ".#.#.#.#"],  # 50%
-    238: ["###.###.", "#.###.##", "###.###.", "#.###.##", "###.###.", "#.###.##", "###.###.", "#.###.##"],  # 75%
-    211: ["#.......", ".#......", "........", "........", "....#...", ".....#..", "........", "........"],  # dashed down
-    213: ["####....", "........", "........", "........", "....####", "........", "........", "........"],  # dashed horiz
-    212: [".......#", "......#.", "........", "........", "...#....", "..#.....", "........", "........"],  # dashed up
-    214: ["#.......", "#.......", "#.......", "#.......", "....#...", "....#...", "....#...", "....#..."],  # dashed vert
-    199: ["##..##..", ".##..##.", "..##..##", "#..##..#", "##..##..", ".##..##.", "..##..##", "#..##..#"],  # dark down
-    210: ["########", "########", "........", "........", "########", "########", "........", "........"],  # dark horiz
-    220: ["#.......", ".#......", "..#.....", "...#....", "....####", "...#....", "..#.....", ".#......"],  # diagonal brick
-    223: ["#.......", "........", "..#.#...", "........", "#.....#.", "........", "..#.#...", "........"],  # dotted diamond
-    217: ["#.#.#.#.", "........", "#.......", "........", "#.......", "........", "#.......", "........"],  # dotted grid
-    200: ["..##..##", ".##..##.", "##..##..", "#..##..#", "..##..##", ".##..##.", "##..##..", "#..##..#"],  # dark up
-    209: ["##..##..", "##..##..", "##..##..", "##..##..", "##..##..", "##..##..", "##..##..", "##..##.."],  # dark vert
-    221: ["########", "#.......", "#.......", "#.......", "########", "....#...", "....#...", "....#..."],  # horiz brick
-    227: ["####....", "####....", "####....", "####....", "....####", "....####", "....####", "....####"],  # large checker
-    216: ["#...#..#", "..#.....", ".....#..", "#.......", "...#..#.", ".#......", "......#.", "..#....."],  # large confetti
-    201: ["#...#...", ".#...#..", "..#...#.", "...#...#", "#...#...", ".#...#..", "..#...#.", "...#...#"],  # light down
-    225: ["########", "#.......", "#.......", "#.......", "#.......", "#.......", "#.......", "#......."],  # large grid
-    206: ["########", "........", "........", "........", "########", "........", "........", "........"],  # light horiz
-    202: ["...#...#", "..#...#.", ".#...#..", "#...#...", "...#...#", "..#...#.", ".#...#..", "#...#..."],  # light up
-    205: ["#...#...", "#...#...", "#...#...", "#...#...", "#...#...", "#...#...", "#...#...", "#...#..."],  # light vert
-    208: ["########", "........", "########", "........", "########", "........", "########", "........"],  # narrow horiz
-    207: ["#.#.#.#.", "#.#.#.#.", "#.#.#.#.", "#.#.#.#.", "#.#.#.#.", "#.#.#.#.", "#.#.#.#.", "#.#.#.#."],  # narrow vert
-    228: ["#.....#.", ".#...#..", "..#.#...", "...#....", "..#.#...", ".#...#..", "#.....#.", "........"],  # outlined diamond
-    226: ["##..##..", "##..##..", "..##..##", "..##..##", "##..##..", "##..##..", "..##..##", "..##..##"],  # small checker
-    215: ["#.......", "....#...", "..#.....", "......#.", ".#......", ".....#..", "...#....", ".......#"],  # small confetti
-    224: ["####", "#...", "#...", "#...", "####", "#...", "#...", "#..."],  # small grid (4 wide, repeated)
-    229: ["...#....", "..###...", ".#####..", "#######.", ".#####..", "..###...", "...#....", "........"],  # solid diamond
-    219: ["........", "##....##", "..#..#..", "...##...", "........", "##....##", "..#..#..", "...##..."],  # wave
-    203: ["###.....", ".###....", "..###...", "...###..", "....###.", ".....###", "#.....##", "##.....#"],  # wide down
-    222: ["#...#...", ".#.#.#..", "..#...#.", ".#.#.#.#", "#...#...", "...#.#.#", "..#...#.", ".#.#.#.."],  # weave
-    204: [".....###", "....###.", "...###..", "..###...", ".###....", "###.....", "##.....#", "#.....##"],  # wide up
-    218: ["#.......", ".#.....#", "..#...#.", "...#.#..", "....#...", "........", "........", "........"],  # zig zag
+    234: [0xFF, 0xFF, 0x9F, 0xFF, 0xFF, 0xFF, 0xF9, 0xFF],  # 5%
+    236: [0x77, 0xDD, 0x77, 0xDD, 0x77, 0xDD, 0x77, 0xDD],  # 25%
+    237: [0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55],  # 50%
+    238: [0x88, 0x22, 0x88, 0x22, 0x88, 0x22, 0x88, 0x22],  # 75%
+    211: [0xFF, 0xFF, 0xEE, 0x77, 0xBB, 0xDD, 0xFF, 0xFF],  # Dashed downward diagonal
+    213: [0xFF, 0xFF, 0x0F, 0xFF, 0xFF, 0xFF, 0xF0, 0xFF],  # Dashed horizontal
+    212: [0xFF, 0xFF, 0xDD, 0xBB, 0x77, 0xEE, 0xFF, 0xFF],  # Dashed upward diagonal
+    214: [0xFD, 0xFD, 0xDF, 0xDF, 0xDF, 0xDF, 0xFD, 0xFD],  # Dashed vertical
+    199: [0x99, 0xCC, 0x66, 0x33, 0x99, 0xCC, 0x66, 0x33],  # Dark downward diagonal
+    210: [0xFF, 0xFF, 0x00, 0x00, 0xFF, 0xFF, 0x00, 0x00],  # Dark horizontal
+    220: [0xBB, 0x7D, 0xFE, 0xFD, 0xFB, 0xF7, 0xEF, 0xD7],  # Diagonal brick
+    223: [0xFD, 0xFF, 0x77, 0xFF, 0xDF, 0xFF, 0x77, 0xFF],  # Dotted diamond
+    217: [0xFF, 0xF7, 0xFF, 0xF7, 0xFF, 0x55, 0xFF, 0xF7],  # Dotted grid
+    200: [0x99, 0x33, 0x66, 0xCC, 0x99, 0x33, 0x66, 0xCC],  # Dark upward diagonal
+    209: [0x99, 0x99, 0x99, 0x99, 0x99, 0x99, 0x99, 0x99],  # Dark vertical
+    221: [0xEF, 0xEF, 0x00, 0xFE, 0xFE, 0xFE, 0x00, 0xEF],  # Horizontal brick
+    227: [0xF0, 0xF0, 0x0F, 0x0F, 0x0F, 0x0F, 0xF0, 0xF0],  # Large checker board
+    216: [0xFF, 0xF3, 0x72, 0x4E, 0xCF, 0xFF, 0xFF, 0xFF],  # Large confeti
+    201: [0x77, 0xBB, 0xDD, 0xEE, 0x77, 0xBB, 0xDD, 0xEE],  # Light downward diagonal
+    225: [0xFE, 0xFE, 0xFE, 0xFE, 0xFE, 0xFE, 0xFE, 0x00],  # Large Grid
+    206: [0xFF, 0x00, 0xFF, 0xFF, 0xFF, 0x00, 0xFF, 0xFF],  # Light horizontal
+    202: [0xEE, 0xDD, 0xBB, 0x77, 0xEE, 0xDD, 0xBB, 0x77],  # Light upward diagonal
+    205: [0xBB, 0xBB, 0xBB, 0xBB, 0xBB, 0xBB, 0xBB, 0xBB],  # Light vertical
+    208: [0xFF, 0x00, 0xFF, 0x00, 0xFF, 0x00, 0xFF, 0x00],  # Narrow horizontal
+    207: [0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA],  # Narrow vertical
+    228: [0xFD, 0xFA, 0x77, 0xAF, 0xDF, 0xAF, 0x77, 0xFA],  # Outlined diamond
+    226: [0xDD, 0xAA, 0x77, 0xAA, 0xDD, 0xAA, 0x77, 0xAA],  # Small checker board
+    215: [0xFF, 0xBB, 0xFF, 0xEE, 0xFF, 0xBB, 0xFF, 0xEE],  # Small confeti
+    224: [0xDD, 0xDD, 0x00, 0xDD, 0xDD, 0xDD, 0x00, 0xDD],  # small grid
+    229: [0xC1, 0xE3, 0xF7, 0xFF, 0xF7, 0xE3, 0xC1, 0x80],  # Solid diamond
+    219: [0xD3, 0xBC, 0x7F, 0xEF, 0xD3, 0xBC, 0x7F, 0xEF],  # Wave
+    203: [0x8F, 0xC7, 0xE3, 0xF1, 0xF8, 0x7C, 0x3E, 0x1F],  # Wide downward diagonal
+    222: [0xDD, 0xAE, 0x77, 0xAB, 0xDD, 0xBA, 0x77, 0xEB],  # weave
+    204: [0xF1, 0xE3, 0xC7, 0x8F, 0x1F, 0x3E, 0x7C, 0xF8],  # Wide upward diagonal
+    218: [0xBB, 0xD7, 0xEE, 0x7D, 0xBB, 0xD7, 0xEE, 0x7D],  # Zig Zag
 }
 
 
 def mono_png(path, rows):
-    """An 8 x 8 one-bit greyscale PNG: 0 for '#', 1 for '.'."""
+    """An 8 x 8 one-bit greyscale PNG whose rows are the given bytes: a clear bit is black."""
     width, height = 8, len(rows)
     raw = bytearray()
-    for row in rows:
-        row = (row * 8)[:8]
-        bits = 0
-        for ch in row:
-            bits = (bits << 1) | (0 if ch == "#" else 1)
+    for bits in rows:
         raw.append(0)
         raw.append(bits)
     def chunk(kind, data):
