@@ -35,6 +35,8 @@ public:
     static CViewTool* FindTool(int nToolId);
     // Every tool object, in construction order.
     static CPtrList& GetToolList();
+    // The interaction the current tool has in progress in the view; null without one.
+    static CToolInteraction* FindInteraction(const CTelvaView* pView);
 
     int m_toolId;
 
