@@ -153,11 +153,8 @@ void CTelvaView::EndToolInteractions()
 {
     CPtrList& tools = CViewTool::GetToolList();
     for (POSITION pos = tools.GetHeadPosition(); pos;) {
-        auto* pTool = dynamic_cast<CInteractiveTool*>(static_cast<CViewTool*>(tools.GetNext(pos)));
-        const CToolInteraction* pInteraction = pTool ? pTool->GetInteraction() : nullptr;
-        // One made for any view stays; one of this view would name a view that is gone.
-        if (pInteraction && pInteraction->IsFor(this) && !pInteraction->IsFor(nullptr))
-            pTool->EndInteraction();
+        if (auto* pTool = dynamic_cast<CInteractiveTool*>(static_cast<CViewTool*>(tools.GetNext(pos))))
+            pTool->EndInteractionsOf(this);
     }
 }
 

@@ -119,7 +119,9 @@ public:
     void SetTrackDC(CDC* pDC) override { m_pTrackDC = pDC; }
     CPen* GetGuideTrackPen() override { return &m_penSolidBlue; }
     CPen* GetSelectTrackPen() override { return &m_penSelectTrack; }
-    // The drag state forwards to the current tool's interaction (TelvaViewObjectView.cpp).
+    // The drag state forwards to the current tool's interaction in this view, or to the replay's
+    // during an undo or redo; without either the getters answer nothing and the setters do
+    // nothing (TelvaViewObjectView.cpp).
     CRect GetTrackRect() const override;
     void SetTrackRect(const CRect& rect) override;
     int GetDragHandle() const override;

@@ -39,7 +39,12 @@ CViewTool* CViewTool::FindTool(int nToolId)
 CToolInteraction* CViewTool::FindInteraction(const CTelvaView* pView)
 {
     CViewTool* pTool = FindTool(CTelvaView::GetCurrentTool());
-    CToolInteraction* pInteraction = pTool ? pTool->GetInteraction() : nullptr;
+    return pTool ? pTool->GetInteractionFor(pView) : nullptr;
+}
+
+CToolInteraction* CViewTool::GetInteractionFor(const CTelvaView* pView)
+{
+    CToolInteraction* pInteraction = GetInteraction();
     return pInteraction && pInteraction->IsFor(pView) ? pInteraction : nullptr;
 }
 
