@@ -873,30 +873,6 @@ public:
     // The objects leave the regroup list: they are no longer the members a Regroup would gather.
     void ForgetRegroupMembers(const CObList& objects) override;
 
-    // ---- Fields: selection queries (state) ------------------------------------------------------
-
-    // ---- Fields: handles (state) ----------------------------------------------------------------
-
-    // ---- Fields: clipboard and drop (state) -----------------------------------------------------
-
-    // ---- Fields: mouse tools (state) ------------------------------------------------------------
-
-    // ---- Fields: rulers (state) -----------------------------------------------------------------
-
-    // ---- Fields: arrange (state) ----------------------------------------------------------------
-
-    // ---- Fields: transformation panel (state) ---------------------------------------------------
-
-    // ---- Fields: curve tools (state) ------------------------------------------------------------
-
-    // ---- Fields: node editing (state) -----------------------------------------------------------
-
-    // ---- Fields: auto-shapes (state) ------------------------------------------------------------
-
-    // ---- Fields: pages and masters (state) ------------------------------------------------------
-
-    // ---- Fields: vector export (state) ----------------------------------------------------------
-
     // ---- The view's state for the frames, panels, services and tests ----------------------------
     // The locked list grows by one object (ClearLockedList and SetLockedList replace it).
     void AddToLockedList(CObject* pObj) { m_lockedList.AddTail(pObj); }
