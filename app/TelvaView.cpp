@@ -367,12 +367,6 @@ void ForEachObject(const CObList& list, Action action)
 }  // namespace
 
 CTelvaView::CTelvaView()
-    : m_nDragState{0, 0},
-      m_bDragOutline(FALSE),
-      m_rcTrack(0, 0, 0, 0),
-      m_nDragMode(0),
-      m_nDragHandle(0),
-      m_ptDragAnchor(0, 0)
 {
     if (!s_cfQuillomarkObject)
         s_cfQuillomarkObject = RegisterClipboardFormat("Quillomark Object");

@@ -61,53 +61,44 @@ void CTelvaView::EndCurrentTool()
 
 CToolInteraction* CTelvaView::GetCurrentInteraction() const
 {
-    CViewTool* pTool = GetCurrentToolObject();
-    CToolInteraction* pInteraction = pTool ? pTool->GetInteraction() : nullptr;
-    return pInteraction && pInteraction->IsFor(this) ? pInteraction : m_pReplayDrag;
+    CToolInteraction* pInteraction = CViewTool::FindInteraction(this);
+    return pInteraction ? pInteraction : m_pReplayDrag;
 }
 
-// While no tool interaction is in progress the select tools' own drag fields answer the
-// handle, the last point and the rectangle: their drags do not live in interactions yet.
 CRect CTelvaView::GetTrackRect() const
 {
     const CToolInteraction* pInteraction = GetCurrentInteraction();
-    return pInteraction ? pInteraction->GetTrackRect() : m_rcTrack;
+    return pInteraction ? pInteraction->GetTrackRect() : CRect(0, 0, 0, 0);
 }
 
 void CTelvaView::SetTrackRect(const CRect& rect)
 {
     if (CToolInteraction* pInteraction = GetCurrentInteraction())
         pInteraction->SetTrackRect(rect);
-    else
-        m_rcTrack = rect;
 }
 
 int CTelvaView::GetDragHandle() const
 {
     const CToolInteraction* pInteraction = GetCurrentInteraction();
-    return pInteraction ? pInteraction->GetDragHandle() : m_nDragHandle;
+    return pInteraction ? pInteraction->GetDragHandle() : 0;
 }
 
 void CTelvaView::SetDragHandle(int nHandle)
 {
     if (CToolInteraction* pInteraction = GetCurrentInteraction())
         pInteraction->SetDragHandle(nHandle);
-    else
-        m_nDragHandle = nHandle;
 }
 
 CPoint CTelvaView::GetDragAnchor() const
 {
     const CToolInteraction* pInteraction = GetCurrentInteraction();
-    return pInteraction ? pInteraction->GetDragAnchor() : m_ptDragAnchor;
+    return pInteraction ? pInteraction->GetDragAnchor() : CPoint(0, 0);
 }
 
 void CTelvaView::SetDragAnchor(CPoint point)
 {
     if (CToolInteraction* pInteraction = GetCurrentInteraction())
         pInteraction->SetDragAnchor(point);
-    else
-        m_ptDragAnchor = point;
 }
 
 int CTelvaView::GetToolState() const
@@ -162,11 +153,8 @@ void CTelvaView::EndToolInteractions()
 {
     CPtrList& tools = CViewTool::GetToolList();
     for (POSITION pos = tools.GetHeadPosition(); pos;) {
-        auto* pTool = dynamic_cast<CInteractiveTool*>(static_cast<CViewTool*>(tools.GetNext(pos)));
-        const CToolInteraction* pInteraction = pTool ? pTool->GetInteraction() : nullptr;
-        // One made for any view stays; one of this view would name a view that is gone.
-        if (pInteraction && pInteraction->IsFor(this) && !pInteraction->IsFor(nullptr))
-            pTool->EndInteraction();
+        if (auto* pTool = dynamic_cast<CInteractiveTool*>(static_cast<CViewTool*>(tools.GetNext(pos))))
+            pTool->EndInteractionsOf(this);
     }
 }
 

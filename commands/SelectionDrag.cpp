@@ -2,7 +2,10 @@
 
 #include "commands/TelvaView.h"
 
-CSelectionDrag::CSelectionDrag(const CTelvaView* pView, int nDragMode) : m_nDragMode(nDragMode), m_pView(pView) {}
+CSelectionDrag::CSelectionDrag(const CTelvaView* pView, int nDragMode)
+    : CToolInteraction(pView), m_nDragMode(nDragMode)
+{
+}
 
 void CSelectionDrag::Cancel(CTelvaView* pView)
 {

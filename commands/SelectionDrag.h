@@ -22,8 +22,6 @@ public:
 
     BOOL IsMove() const { return m_nDragMode == kMove; }
     BOOL IsHandleDrag() const { return m_nDragMode == kHandle; }
-    // The drag was made in this view (the tool objects serve every view).
-    BOOL IsIn(const CTelvaView* pView) const { return pView == m_pView; }
 
     const int m_nDragMode;
     CPoint m_ptDown{0, 0};           // client pixels: the press, where a drag out of the view holds
@@ -32,17 +30,12 @@ public:
     CPoint m_ptCenterAtStart{0, 0};  // the rotation centre when the tracking began
     CPoint m_ptFixedPoint{0, 0};     // the anchor a skew keeps in place
     CRect m_rcDragStart{0, 0, 0, 0};   // the stored selection rectangle when the tracking began
-    CRect m_rcRedraw{0, 0, 0, 0};      // what the release invalidates
     CPoint m_trackPoints[4];           // an outline turn's or skew's corners, clockwise
     double m_cornerOffsets[4][2] = {};  // those corners relative to the centre or anchor, y up
     BOOL m_bDragOutline = FALSE;       // only an outline follows the pointer (complex selections)
     BOOL m_bRightButtonInDrag = FALSE;   // the right button went down: the drop makes copies
-    BOOL m_bScrolled = FALSE;          // the drag scrolled the view: the release redraws it all
     BOOL m_bHitIsBlend = FALSE;        // the press took a blend's part
 
 protected:
     CSelectionDrag(const CTelvaView* pView, int nDragMode);
-
-private:
-    const CTelvaView* m_pView;
 };

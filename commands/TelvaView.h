@@ -119,7 +119,9 @@ public:
     void SetTrackDC(CDC* pDC) override { m_pTrackDC = pDC; }
     CPen* GetGuideTrackPen() override { return &m_penSolidBlue; }
     CPen* GetSelectTrackPen() override { return &m_penSelectTrack; }
-    // The drag state forwards to the current tool's interaction (TelvaViewObjectView.cpp).
+    // The drag state forwards to the current tool's interaction in this view, or to the replay's
+    // during an undo or redo; without either the getters answer nothing and the setters do
+    // nothing (TelvaViewObjectView.cpp).
     CRect GetTrackRect() const override;
     void SetTrackRect(const CRect& rect) override;
     int GetDragHandle() const override;
@@ -492,11 +494,17 @@ public:
     void OnUpdateToolZoom(CCmdUI* pCmdUI);
     // The select tool made the selection with a rubber band, not by clicks: Trim and Crop take
     // their target from the other end of the selection then.
-    BOOL m_bMarqueeSelection = FALSE;
-    // The picture or text File > Import read and left for the place tool's click; not owned once
-    // the click put it on the page. It is the view's, not a drag: the import that reads it may
-    // come long before the click, and the view deletes what no click placed.
-    CTelvaObj* m_pPendingObject = nullptr;
+    BOOL IsMarqueeSelection() const { return m_bMarqueeSelection; }
+    void SetMarqueeSelection(BOOL bMarquee) { m_bMarqueeSelection = bMarquee; }
+    // The picture or text File > Import read and left for the place tool's click; null for none.
+    // It is the view's, not a drag: the import that reads it may come long before the click, and
+    // the view deletes what no click placed.
+    CTelvaObj* GetPendingObject() const { return m_pPendingObject; }
+    // Replaces the pending object and its text (the old ones are deleted); the view owns both.
+    void SetPendingObject(CTelvaObj* pObj, CString* pText);
+    // The click puts the pending object on the page: the document owns it from then on, and
+    // nothing is pending any more. Null when nothing was.
+    CTelvaObj* TakePendingObject();
 
     // ---- Nudge (TelvaViewNudge.cpp) ----
     // Moves the selection by the nudge step: direction 1 left, 2 right, 4 up, 8 down (any other
@@ -862,54 +870,8 @@ public:
     HCURSOR LoadProgramCursor(UINT nResourceId) override;
     void SetCursorResource(UINT nResourceId) override { m_nCursorResource = nResourceId; }
 
-    CRect m_rcSelectionCopy;
-    int m_nDragState[2];
-    BOOL m_bDragOutline;
-    // The select tools' drag (rectangle, handle, last point), which the drag accessors answer
-    // while no tool interaction is in progress.
-    CRect m_rcTrack;            // the rectangle of the handle drag in progress (document twips)
     // The objects leave the regroup list: they are no longer the members a Regroup would gather.
     void ForgetRegroupMembers(const CObList& objects) override;
-    int m_nDragMode;
-    int m_nDragHandle;
-    CPoint m_ptDragAnchor;
-
-    // ---- Fields: selection queries (state) ------------------------------------------------------
-
-    // ---- Fields: handles (state) ----------------------------------------------------------------
-
-    // ---- Fields: drag and transformation state (state) ------------------------------------------
-    // The select tools keep their drags in a CSelectionDrag. What follows is the drawing, curve
-    // and shape tools' drag state (with m_nDragMode, m_nDragHandle, m_ptDragAnchor,
-    // m_bDragOutline and m_rcTrack above) until they keep it in interactions of their own.
-    CRect m_rcDragStart{0, 0, 0, 0};   // the selection rectangle at the start of the drag
-    CRect m_rcRedraw{0, 0, 0, 0};          // what the tool invalidates when the drag ends
-    CPoint m_ptHandleStart{0, 0};    // the grabbed handle's point at the press
-    BOOL m_bScrolled = FALSE;    // the drag scrolled the view: redraw all at its end
-
-    // ---- Fields: clipboard and drop (state) -----------------------------------------------------
-
-    // ---- Fields: mouse tools (state) ------------------------------------------------------------
-
-    // ---- Fields: rulers (state) -----------------------------------------------------------------
-
-    // ---- Fields: arrange (state) ----------------------------------------------------------------
-
-    // ---- Fields: transformation panel (state) ---------------------------------------------------
-
-    // ---- Fields: curve tools (state) ------------------------------------------------------------
-
-    // ---- Fields: node editing (state) -----------------------------------------------------------
-
-    // ---- Fields: auto-shapes (state) ------------------------------------------------------------
-
-    // ---- Fields: pages and masters (state) ------------------------------------------------------
-
-    // ---- Fields: pictures, import and export (state) --------------------------------------------
-    // The text an imported text frame is given when it is placed; owned.
-    CString* m_pPendingText = nullptr;
-
-    // ---- Fields: vector export (state) ----------------------------------------------------------
 
     // ---- The view's state for the frames, panels, services and tests ----------------------------
     // The locked list grows by one object (ClearLockedList and SetLockedList replace it).
@@ -995,17 +957,6 @@ public:
     BOOL IsDraggingSelectionOut() const { return m_bOwnDrag; }
     CRect GetDropFeedbackRect() const { return CRect(m_ptLastDrag, m_dragSize); }
     DROPEFFECT GetDropFeedbackEffect() const { return m_prevDropEffect; }
-
-    // ---- Still read by the mouse tools -----------------------------------------------------------
-    // Public only until the tools use the accessor named beside each; then they become private.
-    CRect m_rcSelection{0, 0, 0, 0};   // Get/SetStoredSelectionRect, StoreSelectionRect
-    CRect m_rcLocked{0, 0, 0, 0};      // GetStoredLockedRect, RefreshLockedRect
-    CObList m_selection;               // GetSelection and the selection list edits
-    CObList m_lockedList;              // GetLockedList, ClearLockedList, SetLockedList, AddToLockedList
-    CPoint m_ptRotateCenter{0, 0};     // Get/SetRotationCentre
-    int m_nTrackMode = 0;              // Get/SetTrackMode
-    CDC* m_pTrackDC = nullptr;         // owned; Get/SetTrackDC
-    int m_nSelectionKind = 1;          // Get/SetStoredSelectionKind, StoreSelectionKind
 
 protected:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
@@ -1254,8 +1205,6 @@ private:
     // ---- Private: pictures, import and export (helpers) -----------------------------------------
     // Draws the exported objects into a bitmap of the record's size; FALSE when it cannot be made.
     BOOL DrawExportBitmap(CDC* pDC, CBitmap& bitmap, const CRasterExportParams& params, COLORREF background);
-    // Replaces the pending object (the old one is deleted).
-    void SetPendingObject(CTelvaObj* pObj, CString* pText);
 
     // ---- Private: vector export (helpers) -------------------------------------------------------
 
@@ -1264,6 +1213,26 @@ private:
     CSize GetPagePixelsAt100();
 
     // ---- Fields ---------------------------------------------------------------------------------
+    // The selection and the locked objects, their rectangles as last stored, and the selection's
+    // kind (a kSelectionKind value) as last stored.
+    CObList m_selection;
+    CObList m_lockedList;
+    CRect m_rcSelection{0, 0, 0, 0};
+    CRect m_rcLocked{0, 0, 0, 0};
+    int m_nSelectionKind = 1;
+    // The selection queries' working rectangle, which the clips and effects read too.
+    CRect m_rcSelectionCopy;
+    // The selection was made with a rubber band.
+    BOOL m_bMarqueeSelection = FALSE;
+    // The rotate and skew tool's centre (document twips).
+    CPoint m_ptRotateCenter{0, 0};
+    // The tracking feedback: its mode (0 none) and the prepared client DC it draws on; owned.
+    int m_nTrackMode = 0;
+    CDC* m_pTrackDC = nullptr;
+    // What File > Import left for the picture tool's click, and the text an imported text frame
+    // is given when it is placed; both owned until the click places them.
+    CTelvaObj* m_pPendingObject = nullptr;
+    CString* m_pPendingText = nullptr;
     // Zoom: the ratio the mapping uses and the table index it came from.
     int m_nZoomNum = 1;
     int m_nZoomDen = 1;

@@ -391,8 +391,8 @@ void CTelvaView::CancelSelectionDrag(CSelectionDrag& drag)
     m_ptRotateCenter = drag.m_ptCenterAtStart;
     m_rcSelection = GetSelectionRect();
     drag.m_bRightButtonInDrag = FALSE;
-    drag.m_bScrolled = FALSE;
-    InvalidateTrackerRect(drag.m_rcRedraw);
+    drag.SetScrolled(FALSE);
+    InvalidateTrackerRect(drag.GetRedrawRect());
     InvalidateTrackerRect(GetRedrawRectWithWrap(m_rcSelection));
 }
 

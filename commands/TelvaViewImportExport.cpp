@@ -531,6 +531,13 @@ void CTelvaView::SetPendingObject(CTelvaObj* pObj, CString* pText)
     m_pPendingText = pText;
 }
 
+CTelvaObj* CTelvaView::TakePendingObject()
+{
+    CTelvaObj* pObj = m_pPendingObject;
+    m_pPendingObject = nullptr;
+    return pObj;
+}
+
 BOOL CTelvaView::ImportFile(const CString& path)
 {
     const CString extension = UpperExtension(path);

@@ -102,7 +102,7 @@ void CTelvaView::SetMeasureDC(int nMode)
 CSelectionDrag* CTelvaView::GetSelectionDrag() const
 {
     auto* pDrag = dynamic_cast<CSelectionDrag*>(GetCurrentInteraction());
-    return pDrag && pDrag->IsIn(this) ? pDrag : nullptr;
+    return pDrag && pDrag->IsFor(this) ? pDrag : nullptr;
 }
 
 BOOL CTelvaView::MovedSelectionFits(int dx, int dy) const

@@ -44,6 +44,12 @@ public:
     // A drawing tool is creating an object: the selection's handles do not show meanwhile.
     BOOL AreHandlesHidden() const { return m_bHandlesHidden; }
     void SetHandlesHidden(BOOL bHidden) { m_bHandlesHidden = bHidden; }
+    // What the release repaints of what the drag moved, kept up while steps scroll the view.
+    CRect GetRedrawRect() const { return m_rcRedraw; }
+    void SetRedrawRect(const CRect& rect) { m_rcRedraw = rect; }
+    // A step scrolled the view: the release repaints it all.
+    BOOL HasScrolled() const { return m_bScrolled; }
+    void SetScrolled(BOOL bScrolled) { m_bScrolled = bScrolled; }
 
 private:
     const CTelvaView* m_pView = nullptr;
@@ -54,4 +60,6 @@ private:
     CPoint m_ptDragAnchor{0, 0};
     CRect m_rcTrack{0, 0, 0, 0};
     BOOL m_bHandlesHidden = FALSE;
+    CRect m_rcRedraw{0, 0, 0, 0};
+    BOOL m_bScrolled = FALSE;
 };

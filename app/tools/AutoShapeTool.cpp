@@ -42,7 +42,7 @@ void CAutoShapeTool::OnLButtonUp(CTelvaView* pView, UINT nFlags, const CPoint& p
         CShapeCreationDrag& creation = *CShapeCreation::GetCreation(this, pView);
         if (CShapeCreation::ReleaseFramedShape(pView, creation, pObj, FinishAutoShape)) {
             pView->Select(pObj, FALSE);
-            pView->m_nSelectionKind = 2;
+            pView->SetStoredSelectionKind(2);
         }
     } else if (pView->GetTrackMode() != 0) {
         pView->SetSelectTrackDC(0);

@@ -9,5 +9,5 @@ void CCurveDrawing::Cancel(CTelvaView* pView)
     if (pView->HasCapture())
         pView->ReleaseCapture();
     SetHandlesHidden(FALSE);
-    m_bScrolled = FALSE;
+    SetScrolled(FALSE);
 }

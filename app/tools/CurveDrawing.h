@@ -14,11 +14,4 @@ public:
     // becomes of the curve and its feedback (Esc finishes a Bezier or polygon curve and gives
     // a freeform stroke up).
     void Cancel(CTelvaView* pView) override;
-
-    // A step scrolled the view: its release repaints it all.
-    BOOL HasScrolled() const { return m_bScrolled; }
-    void SetScrolled(BOOL bScrolled) { m_bScrolled = bScrolled; }
-
-private:
-    BOOL m_bScrolled = FALSE;
 };

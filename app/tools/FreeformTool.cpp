@@ -15,12 +15,6 @@
 #include "platform/ui/WindowApi.h"
 #include "undo/UndoGenericObject.h"
 
-namespace {
-
-constexpr int kHandleDrag = 3;
-
-}  // namespace
-
 CFreeformTool::CFreeformTool() : CInteractiveTool(kToolId) {}
 
 void CFreeformTool::OnLButtonDown(CTelvaView* pView, UINT nFlags, const CPoint& point)
@@ -64,7 +58,6 @@ void CFreeformTool::OnLButtonDown(CTelvaView* pView, UINT nFlags, const CPoint& 
     drawing.SetHandlesHidden(TRUE);
     const CPoint shifted(docPt.x + 1, docPt.y);
     m_curve->AddFreehandPoint(shifted, pView);
-    pView->m_nDragMode = kHandleDrag;
     drawing.SetDragHandle(m_curve->GetHandleCount(pView));
     drawing.SetDragAnchor(shifted);
 }
@@ -86,9 +79,7 @@ void CFreeformTool::OnMouseMove(CTelvaView* pView, UINT nFlags, const CPoint& po
         if (!client.PtInRect(point)) {
             pView->AutoScrollToPoint(point);
             pView->InvalidateTrackerRect(m_curve->CalcFreehandBounds());
-            pView->m_bScrolled = TRUE;
             pView->UpdateWindow();
-            pView->m_bScrolled = FALSE;
         }
         pDrawing->SetDragHandle(m_curve->GetHandleCount(pView));
         pDrawing->SetDragAnchor(docPt);

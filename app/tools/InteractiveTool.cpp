@@ -14,3 +14,12 @@ void CInteractiveTool::BeginInteraction(std::unique_ptr<CToolInteraction> pInter
 }
 
 void CInteractiveTool::EndInteraction() { m_pInteraction.reset(); }
+
+void CInteractiveTool::EndInteractionsOf(const CTelvaView* pView)
+{
+    // One of this view would name a view that is gone.
+    if (m_pInteraction && m_pInteraction->IsFor(pView) && !m_pInteraction->IsFor(nullptr))
+        EndInteraction();
+}
+
+std::unique_ptr<CToolInteraction> CInteractiveTool::TakeInteraction() { return std::move(m_pInteraction); }

@@ -18,6 +18,8 @@ public:
     // The tool takes the interaction; the one before, if any, ends without being cancelled.
     void BeginInteraction(std::unique_ptr<CToolInteraction> pInteraction);
     void EndInteraction();
+    // The view goes: what the tool holds of its drags and modes ends. One made for any view stays.
+    virtual void EndInteractionsOf(const CTelvaView* pView);
     // The interaction in progress when it is of the kind asked for, else null.
     template <class Interaction>
     Interaction* GetInteractionAs() const
@@ -27,6 +29,8 @@ public:
 
 protected:
     ~CInteractiveTool();
+    // The tool gives up the interaction in progress without ending it; null for none.
+    std::unique_ptr<CToolInteraction> TakeInteraction();
 
 private:
     std::unique_ptr<CToolInteraction> m_pInteraction;

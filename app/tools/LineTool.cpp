@@ -17,7 +17,6 @@ void CLineTool::OnLButtonDown(CTelvaView* pView, UINT nFlags, const CPoint& poin
     auto* pLine = new CDrawLine(CRect(docPt, docPt));
     pLine->m_points[0] = docPt;
     pLine->m_points[1] = docPt;
-    pView->m_bDragOutline = FALSE;
     CShapeCreation::BeginCreating(this, pView, pLine, kEndHandle, docPt);
 }
 
@@ -44,12 +43,13 @@ void CLineTool::OnLButtonUp(CTelvaView* pView, UINT /*nFlags*/, const CPoint& po
 void CLineTool::KeepLine(CTelvaView* pView, CTelvaObj* pLine)
 {
     pLine->RecalcBounds();
-    CShapeCreation::GetCreation(this, pView)->SetHandlesHidden(FALSE);
-    pView->InvalidateTrackerRect(pView->m_rcRedraw);
+    CShapeCreationDrag* pCreation = CShapeCreation::GetCreation(this, pView);
+    pCreation->SetHandlesHidden(FALSE);
+    pView->InvalidateTrackerRect(pCreation->GetRedrawRect());
     // A drag that scrolled the view leaves feedback all over the window.
-    if (pView->m_bScrolled) {
+    if (pCreation->HasScrolled()) {
         pView->InvalidateAll(FALSE);
-        pView->m_bScrolled = FALSE;
+        pCreation->SetScrolled(FALSE);
     }
     pView->SetStoredSelectionRect(pLine->m_rcBounds);
     CShapeCreation::RecordCreated(pView, pLine);

@@ -12,14 +12,14 @@ void CNodeEditing::Cancel(CTelvaView* pView)
 {
     if (pView->GetTrackMode() != 0)
         pView->SetObjectTrackDC(0);
-    m_bScrolled = FALSE;
+    SetScrolled(FALSE);
 }
 
 void CNodeEditing::BeginItemDrag(const CPoint& handleStart, const CRect& selection)
 {
     m_ptHandleStart = handleStart;
     m_rcDragStart = selection;
-    m_bScrolled = FALSE;
+    SetScrolled(FALSE);
 }
 
 CUndoMoveShapeHandle* CNodeEditing::MakeDragRecord(CTelvaView* pView, CTelvaObj* pObj, const CPoint& release) const

@@ -22,12 +22,6 @@ public:
     void BeginItemDrag(const CPoint& handleStart, const CRect& selection);
     CPoint GetHandleStart() const { return m_ptHandleStart; }
     CRect GetDragStartRect() const { return m_rcDragStart; }
-    // The drag scrolled the view: the release repaints it all.
-    BOOL HasScrolled() const { return m_bScrolled; }
-    void SetScrolled(BOOL bScrolled) { m_bScrolled = bScrolled; }
-    // What the view shows of the selection after a scrolling step, with the text wrapped round it.
-    void SetRedrawRect(const CRect& rect) { m_rcRedraw = rect; }
-    CRect GetRedrawRect() const { return m_rcRedraw; }
     // The release's record of the drag of the object's item to the document point: the item,
     // where it started, the mode it was dragged in and the object's node selection.
     CUndoMoveShapeHandle* MakeDragRecord(CTelvaView* pView, CTelvaObj* pObj, const CPoint& release) const;
@@ -35,6 +29,4 @@ public:
 private:
     CPoint m_ptHandleStart{0, 0};
     CRect m_rcDragStart{0, 0, 0, 0};
-    CRect m_rcRedraw{0, 0, 0, 0};
-    BOOL m_bScrolled = FALSE;
 };

@@ -15,7 +15,7 @@ void CPictureTool::OnLButtonDown(CTelvaView* pView, UINT nFlags, const CPoint& p
 {
     // The placing needs no drag, so the mouse is not captured.
     const CPoint docPt = CShapeCreation::SnappedDocPoint(pView, point);
-    m_newObject = pView->m_pPendingObject;
+    m_newObject = pView->TakePendingObject();
     if (!m_newObject)
         return;
     MoveTopLeftTo(m_newObject, docPt);
@@ -28,7 +28,6 @@ void CPictureTool::OnLButtonDown(CTelvaView* pView, UINT nFlags, const CPoint& p
     pView->UpdateTransformPages();
     CSelectTool::Get()->OnLButtonUp(pView, nFlags, point);
     CTelvaView::SetCurrentTool(CTelvaView::kSelectTool);
-    pView->m_pPendingObject = nullptr;
     m_newObject = nullptr;
 }
 

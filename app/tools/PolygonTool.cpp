@@ -18,8 +18,6 @@ namespace {
 
 constexpr UINT kPolygonSpaceKey = 0x20;
 constexpr UINT kPolygonEscapeKey = 0x1B;
-constexpr int kPolygonHandleDrag = 3;
-constexpr int kNodeDragKind = 3;
 
 CPoint SnappedDocPoint(CTelvaView* pView, CPoint point)
 {
@@ -49,12 +47,10 @@ void CPolygonTool::OnLButtonDown(CTelvaView* pView, UINT nFlags, const CPoint& p
     } else {
         StartPolygon(pView, docPt);
         CCurveToolSteps::GetDrawing(this, pView).SetHandlesHidden(TRUE);
-        pView->m_nDragMode = kPolygonHandleDrag;
     }
     if (!m_curve)
         return;
     m_stepBounds = m_curve->m_rcBounds;
-    pView->m_nDragState[0] = kNodeDragKind;
     CCurveToolSteps::GetDrawing(this, pView).SetDragHandle(m_curve->GetHandleCount(pView));
 }
 
@@ -108,7 +104,6 @@ void CPolygonTool::StartPolygon(CTelvaView* pView, CPoint docPt)
     m_inProgress = TRUE;
     pView->GetDocument()->GetUndoStack().ClearRedo();
     CCurveToolSteps::RecordCreateBezier(pView, m_curve);
-    pView->m_bDragOutline = FALSE;
 }
 
 void CPolygonTool::OnMouseMove(CTelvaView* pView, UINT nFlags, const CPoint& point)

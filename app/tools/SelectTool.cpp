@@ -11,6 +11,7 @@
 #include "commands/SelectionResizeDrag.h"
 #include "commands/SelectionTurnDrag.h"
 #include "commands/TelvaView.h"
+#include "commands/ToolInteraction.h"
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
 #include "model/ViewUpdateHint.h"
@@ -171,7 +172,7 @@ void CSelectTool::PrepareSelectionDrag(CTelvaView* pView, CSelectionDrag& drag, 
 int CSelectTool::HitTestHandle(CTelvaView* pView, const CPoint& docPt, CPoint& handlePoint)
 {
     CTelvaObj* pSingle = SingleSelected(pView);
-    switch (pView->m_nSelectionKind) {
+    switch (pView->GetStoredSelectionKind()) {
     case 1:
         if (pSingle && pSingle->HasBothEnds())
             return pSingle->HitTest(docPt.x, docPt.y, pView, TRUE, &handlePoint);
@@ -209,12 +210,12 @@ BOOL CSelectTool::PressObject(CTelvaView* pView, UINT nFlags, CTelvaObj* pObj)
             if (pView->GetLockedList().IsEmpty()) {
                 pView->InvalidateTrackerRect(pView->GetStoredSelectionRect());
             } else {
-                pView->InvalidateTrackerRect(pView->m_rcLocked);
+                pView->InvalidateTrackerRect(pView->GetStoredLockedRect());
                 pView->ClearLockedList();
                 pView->UpdateWindow();
             }
             pView->Select(pObj, bShift);
-            pView->m_bMarqueeSelection = FALSE;
+            pView->SetMarqueeSelection(FALSE);
             if (CTelvaView::GetCurrentTool() == CTelvaView::kRotateTool) {
                 const BOOL bAlone = pView->GetSelection().GetCount() == 1;
                 CRect r = bAlone ? pObj->m_rcBounds : pView->GetStoredSelectionRect();
@@ -238,7 +239,7 @@ void CSelectTool::PressEmptySpace(CTelvaView* pView, UINT nFlags, const CPoint& 
         pView->ClearSelectionList();
         if (!pView->GetLockedList().IsEmpty()) {
             pView->SetTrackMode(0);
-            pView->InvalidateTrackerRect(pView->m_rcLocked);
+            pView->InvalidateTrackerRect(pView->GetStoredLockedRect());
             pView->ClearLockedList();
             pView->UpdateWindow();
         }
@@ -308,12 +309,12 @@ void CSelectTool::MoveTrackedSelection(CTelvaView* pView, CSelectionDrag& drag, 
     } else if (drag.IsMove()) {
         pView->DragSelectionBy(0, 0);
         if (ScrollIfOutside(pView, point, docPt)) {
-            drag.m_bScrolled = TRUE;
+            drag.SetScrolled(TRUE);
             pView->DragSelectionBy(0, 0);
         }
         pView->DragSelectionBy(dx, dy);
-        if (drag.m_bScrolled)
-            drag.m_rcRedraw = pView->GetRedrawRectWithWrap(pView->GetStoredSelectionRect());
+        if (drag.HasScrolled())
+            drag.SetRedrawRect(pView->GetRedrawRectWithWrap(pView->GetStoredSelectionRect()));
     } else if (drag.IsHandleDrag() && drag.GetDragHandle() != 0) {
         pView->DragSelectionBy(0, 0);
         const BOOL bScrolled = ScrollIfOutside(pView, point, docPt);
@@ -322,7 +323,7 @@ void CSelectTool::MoveTrackedSelection(CTelvaView* pView, CSelectionDrag& drag, 
         pView->DragHandleTo(drag.GetDragHandle(), docPt.x, docPt.y);
         if (bScrolled) {
             pView->SetStoredSelectionRect(pView->GetSelectionRect());
-            drag.m_rcRedraw = pView->GetRedrawRectWithWrap(pView->GetStoredSelectionRect());
+            drag.SetRedrawRect(pView->GetRedrawRectWithWrap(pView->GetStoredSelectionRect()));
         }
     }
     drag.SetDragAnchor(docPt);
@@ -362,7 +363,7 @@ void CSelectTool::BeginTracking(CTelvaView* pView, CSelectionDrag& drag, const C
     pView->SetSelectionCopyRect(pView->GetSelectionRect());
     drag.m_rcDragStart = pView->GetSelectionCopyRect();
     pView->SetStoredSelectionRect(drag.m_rcDragStart);
-    drag.m_rcRedraw = pView->GetRedrawRectWithWrap(drag.m_rcDragStart);
+    drag.SetRedrawRect(pView->GetRedrawRectWithWrap(drag.m_rcDragStart));
     drag.m_ptCenterAtStart = pView->GetRotationCentre();
     if (!drag.m_bDragOutline) {
         pView->OnDragHook();
@@ -408,7 +409,7 @@ void CSelectTool::SetDragCursor(CTelvaView* pView, const CSelectionDrag& drag)
         if (pView->GetSelection().IsEmpty())
             return;
         CTelvaObj* pSingle = SingleSelected(pView);
-        if (pSingle && pView->m_nSelectionKind == 2)
+        if (pSingle && pView->GetStoredSelectionKind() == 2)
             ::SetCursor(pSingle->GetHandleCursor(drag.GetDragHandle(), pView));
         else
             ::SetCursor(pView->GetHandleCursor(drag.GetDragHandle()));
@@ -428,7 +429,7 @@ void CSelectTool::HoverCursor(CTelvaView* pView, UINT nFlags, const CPoint& poin
         const CPoint docPt = ToDoc(pView, point);
         CPoint handlePoint(0, 0);
         CTelvaObj* pSingle = SingleSelected(pView);
-        if (pSingle && pView->m_nSelectionKind == 2) {
+        if (pSingle && pView->GetStoredSelectionKind() == 2) {
             if (const int nHandle = pSingle->HitTest(docPt.x, docPt.y, pView, TRUE, &handlePoint)) {
                 ::SetCursor(pSingle->GetHandleCursor(nHandle, pView));
                 return;
@@ -456,28 +457,32 @@ void CSelectTool::HoverSingleObject(CTelvaView* pView, UINT nFlags, const CPoint
 void CSelectTool::MoveCreatedLine(CTelvaView* pView, UINT nFlags, const CPoint& point, CTelvaObj* pObj)
 {
     CDrawLine* pLine = static_cast<CDrawLine*>(pObj);
+    // The line tool's creation drag: its release repaints what the moves covered.
+    CToolInteraction* pCreation = CViewTool::FindInteraction(pView);
+    if (!pCreation)
+        return;
     const CPoint docPt = Snapped(pView, ToDoc(pView, point));
     if (pView->GetTrackMode() == 0) {
-        pView->m_rcRedraw = pLine->m_rcBounds;
+        pCreation->SetRedrawRect(pLine->m_rcBounds);
         pView->SetSelectionCopyRect(pLine->m_rcBounds);
         pView->SetStoredSelectionRect(pLine->m_rcBounds);
-        pView->SetTrackRect(pLine->m_rcBounds);
+        pCreation->SetTrackRect(pLine->m_rcBounds);
         pView->SetCreateTrackDC(1);
     }
     // A new line is a drag of its end handle; a step outside the window scrolls the view first
-    // and takes the line tool's redraw area along.
-    if (pView->GetDragHandle() != 0) {
+    // and takes the redraw area along.
+    if (pCreation->GetDragHandle() != 0) {
         const BOOL bOutside = pView->IsOutsideClient(point);
         if (bOutside) {
-            pView->m_bScrolled = TRUE;
+            pCreation->SetScrolled(TRUE);
             pView->AutoScrollToPoint(point);
             pView->UpdateWindow();
         }
         pLine->TrackEndpoint(pView, nFlags, docPt.x, docPt.y);
         if (bOutside)
-            pView->m_rcRedraw = pLine->m_rcBounds;
+            pCreation->SetRedrawRect(pLine->m_rcBounds);
     }
-    pView->SetDragAnchor(docPt);
+    pCreation->SetDragAnchor(docPt);
     s_lastPoint = point;
 }
 
@@ -502,7 +507,8 @@ void CSelectTool::MoveLine(CTelvaView* pView, UINT nFlags, const CPoint& point, 
     CSelectionDrag& drag = *pDrag;
     const CPoint docPt = Snapped(pView, ToDoc(pView, point));
     if (pView->GetTrackMode() == 0) {
-        drag.m_rcRedraw = drag.m_rcDragStart = pLine->m_rcBounds;
+        drag.m_rcDragStart = pLine->m_rcBounds;
+        drag.SetRedrawRect(pLine->m_rcBounds);
         pView->SetSelectionCopyRect(pLine->m_rcBounds);
         pView->SetStoredSelectionRect(pLine->m_rcBounds);
         drag.SetTrackRect(pLine->m_rcBounds);
@@ -513,13 +519,13 @@ void CSelectTool::MoveLine(CTelvaView* pView, UINT nFlags, const CPoint& point, 
     auto step = [&](void (CDrawLine::*track)(CObjectView*, UINT, int, int)) {
         const BOOL bOutside = pView->IsOutsideClient(point);
         if (bOutside) {
-            drag.m_bScrolled = TRUE;
+            drag.SetScrolled(TRUE);
             pView->AutoScrollToPoint(point);
             pView->UpdateWindow();
         }
         (pLine->*track)(pView, nFlags, docPt.x, docPt.y);
         if (bOutside)
-            drag.m_rcRedraw = pLine->m_rcBounds;
+            drag.SetRedrawRect(pLine->m_rcBounds);
     };
     if (drag.IsMove())
         step(&CDrawLine::TrackMove);
@@ -581,7 +587,7 @@ void CSelectTool::ReleaseRubberBand(CTelvaView* pView, const CRubberBandDrag& ba
         pView->SetSelectTrackDC(0);
     const CRect bandRect = band.Erase(pView);
     pView->SelectInRect(bandRect, TRUE);
-    pView->m_bMarqueeSelection = TRUE;
+    pView->SetMarqueeSelection(TRUE);
     CTelvaObj* pSingle = SingleSelected(pView);
     if (pSingle) {
         CRect docBand = bandRect;
@@ -610,7 +616,7 @@ void CSelectTool::ReleaseRubberBand(CTelvaView* pView, const CRubberBandDrag& ba
 
 void CSelectTool::ReleaseTrackedDrag(CTelvaView* pView, CSelectionDrag& drag)
 {
-    pView->InvalidateTrackerRect(drag.m_rcRedraw);
+    pView->InvalidateTrackerRect(drag.GetRedrawRect());
     // A drag on a locked object leaves nothing selected to move: the document stays as it was.
     if (pView->GetSelection().IsEmpty()) {
         pView->SetSelectTrackDC(0);
@@ -631,11 +637,11 @@ void CSelectTool::ReleaseOutlineDrag(CTelvaView* pView, CSelectionDrag& drag)
         pView->FinishCopyDrag(drag, release.x, release.y);
     else
         pView->FinishHandleDrag(drag, release.x, release.y);
-    if (drag.m_bScrolled) {
-        drag.m_bScrolled = FALSE;
+    if (drag.HasScrolled()) {
+        drag.SetScrolled(FALSE);
         pView->InvalidateAll(FALSE);
     } else {
-        drag.m_rcRedraw = pView->GetRedrawRectWithWrap(pView->GetStoredSelectionRect());
+        drag.SetRedrawRect(pView->GetRedrawRectWithWrap(pView->GetStoredSelectionRect()));
         pView->InvalidateTrackerRect(pView->GetStoredSelectionRect());
     }
     pView->GetDocument()->UpdateAllViews(pView, ViewUpdateHint::kRedrawAll, nullptr);
@@ -662,8 +668,8 @@ void CSelectTool::ReleaseLiveDrag(CTelvaView* pView, CSelectionDrag& drag)
         else if (CTelvaView::GetCurrentTool() == CTelvaView::kSelectTool)
             pView->UpdateSelectionDependents();
     }
-    if (drag.m_bScrolled) {
-        drag.m_bScrolled = FALSE;
+    if (drag.HasScrolled()) {
+        drag.SetScrolled(FALSE);
         pView->InvalidateAll(FALSE);
     } else {
         pView->SetStoredSelectionRect(pView->GetSelectionRect());
@@ -690,7 +696,7 @@ void CSelectTool::ReleaseLine(CTelvaView* pView, CSelectionDrag& drag, CTelvaObj
         pView->FinishCopyDrag(drag, release.x, release.y);
     else
         pView->FinishSelectionDrag(drag, release.x, release.y);
-    pView->InvalidateTrackerRect(drag.m_rcRedraw);
+    pView->InvalidateTrackerRect(drag.GetRedrawRect());
     pView->InvalidateTrackerRect(pView->GetStoredSelectionRect());
     pView->InvalidateObject(pLine);
     pView->SetStoredSelectionRect(pView->GetSelectionRect());
@@ -734,7 +740,7 @@ void CSelectTool::MoveBlend(CTelvaView* pView, UINT nFlags, const CPoint& point,
         pView->DragObjectHandleTo(drag.GetDragHandle(), docPt.x, docPt.y);
         if (bScrolled) {
             pView->SetStoredSelectionRect(pView->GetSelectionRect());
-            drag.m_rcRedraw = pView->GetRedrawRectWithWrap(pView->GetStoredSelectionRect());
+            drag.SetRedrawRect(pView->GetRedrawRectWithWrap(pView->GetStoredSelectionRect()));
         }
     }
     drag.SetDragAnchor(docPt);
@@ -748,7 +754,7 @@ void CSelectTool::BeginBlendTracking(CTelvaView* pView, CSelectionDrag& drag, CT
     pBlend->GetActiveBounds(active);
     pView->SetStoredSelectionRect(active);
     drag.m_rcDragStart = active;
-    drag.m_rcRedraw = pView->GetRedrawRectWithWrap(active);
+    drag.SetRedrawRect(pView->GetRedrawRectWithWrap(active));
     TakeCentreOf(pView, pBlend);
     drag.m_ptCenterAtStart = pView->GetRotationCentre();
     if (drag.IsHandleDrag() && CTelvaView::GetCurrentTool() == CTelvaView::kRotateTool) {
@@ -798,7 +804,7 @@ void CSelectTool::FinishBlendDrag(CTelvaView* pView, CSelectionDrag& drag, CTelv
     pView->SetSelectTrackDC(0);
     if (drag.m_bDragOutline) {
         pView->InvalidateTrackerRect(pView->GetSelectionCopyRect());
-        pView->InvalidateTrackerRect(drag.m_rcRedraw);
+        pView->InvalidateTrackerRect(drag.GetRedrawRect());
         if (bCopy)
             pView->FinishCopyDrag(drag, release.x, release.y);
         else
@@ -807,7 +813,7 @@ void CSelectTool::FinishBlendDrag(CTelvaView* pView, CSelectionDrag& drag, CTelv
         InvalidateBlendArea(pView, TRUE);
     } else {
         pView->InvalidateTrackerRect(pView->GetSelectionCopyRect());
-        pView->InvalidateTrackerRect(drag.m_rcRedraw);
+        pView->InvalidateTrackerRect(drag.GetRedrawRect());
         pView->InvalidateTrackerRect(drag.m_rcDragStart);
         if (drag.IsHandleDrag()) {
             if (CTelvaView::GetCurrentTool() == CTelvaView::kRotateTool)
@@ -820,8 +826,8 @@ void CSelectTool::FinishBlendDrag(CTelvaView* pView, CSelectionDrag& drag, CTelv
             pBlend->EndDrag(pView);
             pView->InvalidateTrackerRect(pBlend->m_rcBounds);
         } else {
-            drag.m_rcRedraw = pView->GetRedrawRectWithWrap(pView->GetStoredSelectionRect());
-            pView->InvalidateTrackerRect(drag.m_rcRedraw);
+            drag.SetRedrawRect(pView->GetRedrawRectWithWrap(pView->GetStoredSelectionRect()));
+            pView->InvalidateTrackerRect(drag.GetRedrawRect());
         }
         const CRect stored = pView->GetStoredSelectionRect();
         if (bCopy)

@@ -1,8 +1,9 @@
 // The select tool (id 0): selects by click and rubber band, moves the selection, drags its
 // handles and starts the editing of a double-clicked object. Each press makes the drag it
 // begins (a CSelectionDrag or a CRubberBandDrag), which the tool owns until the release or Esc.
-// The drawing tools hand it their moves while they size a new object (the view's
-// m_bHandlesHidden is set while they create); those moves use the drawing tool's drag state.
+// The drawing tools hand it their moves while they size a new object (their creation drag
+// hides the selection's handles meanwhile); those moves read and write that drag, the current
+// tool's interaction, not one of the select tool's own.
 #pragma once
 
 #include <memory>
@@ -66,7 +67,7 @@ private:
     void BeginTracking(CTelvaView* pView, CSelectionDrag& drag, const CPoint& docPt);
     BOOL ScrollIfOutside(CTelvaView* pView, const CPoint& point, const CPoint& docPt);
     void MoveCreatedObject(CTelvaView* pView, UINT nFlags, const CPoint& point, const CPoint& docPt);
-    // A new line being drawn follows its own end point, with the line tool's drag state.
+    // A new line being drawn follows its own end point, in the line tool's creation drag.
     void MoveCreatedLine(CTelvaView* pView, UINT nFlags, const CPoint& point, CTelvaObj* pLine);
     // A move that leaves the document window's frame becomes a drag and drop of the selection.
     static BOOL IsOutsideDocumentFrame(CTelvaView* pView, const CPoint& point);

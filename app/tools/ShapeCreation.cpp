@@ -18,8 +18,6 @@ namespace {
 // The shapes' creation modes are these two bits.
 constexpr UINT kFromCentre = 1;
 constexpr UINT kEqualSides = 2;
-// The view's drag mode of a handle drag.
-constexpr int kCreationHandleDrag = 3;
 
 }  // namespace
 
@@ -67,7 +65,6 @@ CShapeCreationDrag& CShapeCreation::BeginCreating(CInteractiveTool* pTool, CTelv
     auto pCreation = std::make_unique<CShapeCreationDrag>(pView, pObj, nHandle, docPt);
     CShapeCreationDrag& creation = *pCreation;
     pTool->BeginInteraction(std::move(pCreation));
-    pView->m_nDragMode = kCreationHandleDrag;
     return creation;
 }
 

@@ -1,6 +1,7 @@
 // A drawing tool dragging out a new line, rectangle, ellipse or auto-shape: the object put on
 // the page at the press, the handle the select tool's moves drag and the bounds being shaped.
-// The selection's handles stay hidden while it lasts.
+// The selection's handles stay hidden while it lasts. A new line's drag also keeps what its
+// release repaints and whether a move scrolled the view, which the select tool's moves set.
 #pragma once
 
 #include "commands/ToolInteraction.h"

@@ -19,6 +19,8 @@ CShapeTool* CShapeTool::Get() { return static_cast<CShapeTool*>(FindTool(kToolId
 
 CNodeEditing& CShapeTool::BeginNodeEditing(CTelvaView* pView)
 {
+    TakeSetAside(pView);
+    SetAsideCurrent();
     auto pEditing = std::make_unique<CNodeEditing>(pView);
     CNodeEditing& editing = *pEditing;
     BeginInteraction(std::move(pEditing));
@@ -27,6 +29,7 @@ CNodeEditing& CShapeTool::BeginNodeEditing(CTelvaView* pView)
 
 void CShapeTool::EndNodeEditing(CTelvaView* pView)
 {
+    TakeSetAside(pView);
     CNodeEditing* pEditing = GetInteractionAs<CNodeEditing>();
     if (pEditing && pEditing->IsFor(pView))
         EndInteraction();
@@ -35,7 +38,53 @@ void CShapeTool::EndNodeEditing(CTelvaView* pView)
 CNodeEditing& CShapeTool::GetNodeEditing(CTelvaView* pView)
 {
     CNodeEditing* pEditing = GetInteractionAs<CNodeEditing>();
-    return pEditing && pEditing->IsFor(pView) ? *pEditing : BeginNodeEditing(pView);
+    if (pEditing && pEditing->IsFor(pView))
+        return *pEditing;
+    std::unique_ptr<CToolInteraction> pKept = TakeSetAside(pView);
+    if (!pKept)
+        return BeginNodeEditing(pView);
+    SetAsideCurrent();
+    CNodeEditing& editing = static_cast<CNodeEditing&>(*pKept);
+    BeginInteraction(std::move(pKept));
+    return editing;
+}
+
+CToolInteraction* CShapeTool::GetInteractionFor(const CTelvaView* pView)
+{
+    CToolInteraction* pCurrent = CInteractiveTool::GetInteractionFor(pView);
+    return pCurrent ? pCurrent : FindSetAside(pView);
+}
+
+void CShapeTool::EndInteractionsOf(const CTelvaView* pView)
+{
+    TakeSetAside(pView);
+    CInteractiveTool::EndInteractionsOf(pView);
+}
+
+void CShapeTool::SetAsideCurrent()
+{
+    if (std::unique_ptr<CToolInteraction> pCurrent = TakeInteraction())
+        m_setAside.push_back(std::move(pCurrent));
+}
+
+std::unique_ptr<CToolInteraction> CShapeTool::TakeSetAside(const CTelvaView* pView)
+{
+    for (auto it = m_setAside.begin(); it != m_setAside.end(); ++it) {
+        if ((*it)->IsFor(pView)) {
+            std::unique_ptr<CToolInteraction> pKept = std::move(*it);
+            m_setAside.erase(it);
+            return pKept;
+        }
+    }
+    return nullptr;
+}
+
+CToolInteraction* CShapeTool::FindSetAside(const CTelvaView* pView) const
+{
+    for (const auto& pKept : m_setAside)
+        if (pKept->IsFor(pView))
+            return pKept.get();
+    return nullptr;
 }
 
 BOOL CShapeTool::IsDragKind(int nKind)

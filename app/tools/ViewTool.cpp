@@ -3,6 +3,7 @@
 #include "app/tools/ViewTool.h"
 
 #include "commands/TelvaView.h"
+#include "commands/ToolInteraction.h"
 #include "platform/mfc/PtrList.h"
 #include "platform/ui/UiTypes.h"
 #include "platform/ui/WindowApi.h"
@@ -33,6 +34,18 @@ CViewTool* CViewTool::FindTool(int nToolId)
             return pTool;
     }
     return nullptr;
+}
+
+CToolInteraction* CViewTool::FindInteraction(const CTelvaView* pView)
+{
+    CViewTool* pTool = FindTool(CTelvaView::GetCurrentTool());
+    return pTool ? pTool->GetInteractionFor(pView) : nullptr;
+}
+
+CToolInteraction* CViewTool::GetInteractionFor(const CTelvaView* pView)
+{
+    CToolInteraction* pInteraction = GetInteraction();
+    return pInteraction && pInteraction->IsFor(pView) ? pInteraction : nullptr;
 }
 
 void CViewTool::OnLButtonDown(CTelvaView* pView, UINT /*nFlags*/, const CPoint& point)

@@ -30,11 +30,16 @@ public:
     // The drag or mode in progress that the tool owns, which the view's drag state forwards to;
     // null while there is none.
     virtual CToolInteraction* GetInteraction();
+    // The drag or mode the tool has in progress in the view: by default the one in progress when
+    // it is that view's (or any view's); null for none.
+    virtual CToolInteraction* GetInteractionFor(const CTelvaView* pView);
 
     // The first tool of the list with the id; null when no tool has it (ids 7 and 30 among them).
     static CViewTool* FindTool(int nToolId);
     // Every tool object, in construction order.
     static CPtrList& GetToolList();
+    // The interaction the current tool has in progress in the view; null without one.
+    static CToolInteraction* FindInteraction(const CTelvaView* pView);
 
     int m_toolId;
 

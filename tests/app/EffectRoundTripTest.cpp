@@ -223,7 +223,7 @@ void ApplyClips(EffectRoundTrip& t)
 {
     // The box picked first, then the square: the box clips the square.
     t.view.Select(static_cast<CTelvaObj*>(t.doc.GetCurrentPage()->m_objects.GetTail()), TRUE);
-    t.view.m_bMarqueeSelection = FALSE;
+    t.view.SetMarqueeSelection(FALSE);
     t.view.SendMessage(WM_COMMAND, ID_EFFECTS_CLIPS, 0);
 }
 

@@ -89,6 +89,28 @@ TEST_F(LineTool, TheWindowShowsTheLineAndNoFeedbackIsLeftBehind)
     EXPECT_TRUE(shown == Repainted(area)) << "the drag's feedback left pixels a repaint does not draw";
 }
 
+TEST_F(LineTool, ADragThatScrolledTheWindowRepaintsAllOfItAtTheRelease)
+{
+    CRect client;
+    view.GetClientRect(&client);
+    for (bool outside : {false, true}) {
+        SCOPED_TRACE(outside ? "past the right edge" : "inside the window");
+        const CPoint scrollBefore = view.GetScrollPosition();
+        const CPoint end = outside ? CPoint(client.right + 30, 150) : CPoint(300, 150);
+        Press(CPoint(100, 100));
+        MoveTo(CPoint(200, 120));
+        MoveTo(end);
+        view.UpdateWindow();
+        EXPECT_EQ(view.GetScrollPosition() != scrollBefore, outside);
+        Release(end);
+        ASSERT_NE(LastLine(), nullptr);
+        // Only a scrolled drag leaves feedback all over the window; otherwise the line's area is
+        // enough.
+        EXPECT_EQ(window.UpdateRect() == client, outside);
+        view.UpdateWindow();
+    }
+}
+
 TEST_F(LineTool, UndoTakesADrawnObjectAwayAndRedoPutsItBack)
 {
     for (int tool : {CLineTool::kToolId, CRectTool::kToolId, CEllipseTool::kToolId}) {

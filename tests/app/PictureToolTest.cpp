@@ -24,7 +24,7 @@ TEST_F(PlaceTools, TheImportedObjectGoesWithItsTopLeftAtTheClickAndTheSelectTool
 {
     CTelvaView::SetCurrentTool(CPictureTool::kToolId);
     auto* pPending = new CDrawRectCurve(CRect(5000, 6000, 5300, 6200));
-    view.m_pPendingObject = pPending;
+    view.SetPendingObject(pPending, nullptr);
     const CPoint click(150, 120);
     Click(click);
     ASSERT_EQ(Objects().GetCount(), 1);
@@ -33,7 +33,7 @@ TEST_F(PlaceTools, TheImportedObjectGoesWithItsTopLeftAtTheClickAndTheSelectTool
     EXPECT_EQ(pPending->m_rcBounds.Size(), CSize(300, 200));
     EXPECT_EQ(view.GetSelection().GetHead(), pPending);
     EXPECT_EQ(LastUndoCode(), 13);
-    EXPECT_EQ(view.m_pPendingObject, nullptr);
+    EXPECT_EQ(view.GetPendingObject(), nullptr);
     EXPECT_EQ(CTelvaView::GetCurrentTool(), CTelvaView::kSelectTool);
     EXPECT_FALSE(view.HasCapture());
 }

@@ -406,7 +406,7 @@ TEST_F(SelectToolDrag, EscDuringATurnSkewOrCentreDragGivesItAllBackAndLeavesTheM
             view.Select(a, FALSE);
             view.Select(b, TRUE);
             view.ChangeTool(CTelvaView::kSelectTool, CTelvaView::kRotateTool);
-            const CPoint centre = view.m_ptRotateCenter;
+            const CPoint centre = view.GetRotationCentre();
             const CPoint grab = ClientOf(view.GetSelectionHandle(c.handle));
             doc.SetModifiedFlag(FALSE);
             Press(grab);
@@ -420,10 +420,10 @@ TEST_F(SelectToolDrag, EscDuringATurnSkewOrCentreDragGivesItAllBackAndLeavesTheM
             Release(At(c.to.x, c.to.y));
             EXPECT_EQ(a->m_rcBounds, boundsA) << c.handle << " outline " << bOutline;
             EXPECT_EQ(b->m_rcBounds, boundsB) << c.handle << " outline " << bOutline;
-            EXPECT_EQ(view.m_ptRotateCenter, centre) << c.handle;
+            EXPECT_EQ(view.GetRotationCentre(), centre) << c.handle;
             EXPECT_EQ(UndoCount(), 0) << c.handle;
             EXPECT_FALSE(doc.IsModified());
-            EXPECT_EQ(view.m_nTrackMode, 0);
+            EXPECT_EQ(view.GetTrackMode(), 0);
             EXPECT_EQ(CTelvaView::GetCurrentTool(), CTelvaView::kSelectTool);
             EXPECT_EQ(CViewTool::FindTool(CTelvaView::kRotateTool)->GetInteraction(), nullptr);
             ExpectNoFeedbackLeft();
@@ -473,8 +473,8 @@ TEST_F(SelectToolDrag, AHandleOfAMixedSelectionTurnsItInRotateModeWithOneRecord)
     const CRect boundsA = a->m_rcBounds;
     view.Select(a, FALSE);
     view.Select(b, TRUE);
-    view.m_nSelectionKind = view.GetSelectionKind();
-    ASSERT_EQ(view.m_nSelectionKind, CTelvaView::kSelectionKindMixed);
+    view.StoreSelectionKind();
+    ASSERT_EQ(view.GetStoredSelectionKind(), CTelvaView::kSelectionKindMixed);
     const CPoint grab = ClientOf(view.GetSelectionHandle(2));   // the top-right corner
     Press(grab);
     // The press switched to rotate and skew mode, whose tool object took the drag.
@@ -694,7 +694,7 @@ TEST_F(SelectToolDrag, ADragPastTheWindowScrollsAndRedrawsTheWholeWindowAtTheEnd
     Move(CPoint(640, At(2250, 2250).y));   // past the right edge
     EXPECT_GT(view.GetScrollPosition().x, scrolled.x);
     ASSERT_NE(CSelectTool::Get()->GetSelectionDrag(), nullptr);
-    EXPECT_TRUE(CSelectTool::Get()->GetSelectionDrag()->m_bScrolled);
+    EXPECT_TRUE(CSelectTool::Get()->GetSelectionDrag()->HasScrolled());
     Release(CPoint(640, At(2250, 2250).y));
     // The release ends the drag: no scrolled drag is left for the next one.
     EXPECT_EQ(CSelectTool::Get()->GetSelectionDrag(), nullptr);

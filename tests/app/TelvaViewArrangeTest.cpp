@@ -800,7 +800,7 @@ TEST_F(Arrange, TrimAndCropTakeTheirTargetFromHowTheSelectionWasMade)
         doc.Add(r1);
         doc.Add(r2);
         SelectOnly({r1, r2});
-        view.m_bMarqueeSelection = c.marquee;
+        view.SetMarqueeSelection(c.marquee);
         Command(c.id);
         ASSERT_EQ(view.GetSelection().GetCount(), 1);
         auto* curve = dynamic_cast<CDrawBezier*>(static_cast<CTelvaObj*>(view.GetSelection().GetHead()));

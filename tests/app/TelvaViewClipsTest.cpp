@@ -199,7 +199,7 @@ TEST_F(ClipsView, AnEllipseContainerBecomesACurveWithItsOutlineFillLockAndWrap)
     CDrawBezier* pInside = AddBox(CRect(150, 100, 240, 200), kRed);
     view.Select(pEllipse, FALSE);
     view.Select(pInside, TRUE);
-    view.m_bMarqueeSelection = FALSE;
+    view.SetMarqueeSelection(FALSE);
     const OutlineRecord outline = pEllipse->m_outline;
     ASSERT_TRUE(ClipsEnabled());
 
@@ -260,7 +260,7 @@ TEST_F(ClipsView, DisabledAndDoingNothingWithoutTwoObjectsOrWithAContainerThatCa
     CDrawBezier* pOpen = AddCurve({CPoint(300, 60), CPoint(360, 120), CPoint(300, 180)}, kGrey, FALSE);
     view.Select(pOpen, FALSE);
     view.Select(red, TRUE);
-    view.m_bMarqueeSelection = FALSE;
+    view.SetMarqueeSelection(FALSE);
     const INT_PTR undoBefore = UndoCount();
     EXPECT_FALSE(ClipsEnabled());
     Clips();

@@ -440,23 +440,23 @@ TEST_F(ImportExport, AnImportedPictureWaitsAtItsNaturalSizeAndTheClickPlacesIt)
         return TRUE;
     });
     view->OnFileImport();
-    ASSERT_NE(view->m_pPendingObject, nullptr);
-    EXPECT_TRUE(view->m_pPendingObject->IsImage());
-    EXPECT_EQ(view->m_pPendingObject->m_rcBounds.Size(), CSize(1440, 720));
+    ASSERT_NE(view->GetPendingObject(), nullptr);
+    EXPECT_TRUE(view->GetPendingObject()->IsImage());
+    EXPECT_EQ(view->GetPendingObject()->m_rcBounds.Size(), CSize(1440, 720));
     EXPECT_EQ(CTelvaView::GetCurrentTool(), CTelvaView::kPictureTool);
     EXPECT_EQ(CTelvaView::ImportFolder(), CString(dir.path().toUtf8().constData()));
     EXPECT_TRUE(doc->IsModified());
 
     // A second import replaces the waiting picture.
     view->ImportFile(path);
-    auto* image = static_cast<CImage*>(view->m_pPendingObject);
+    auto* image = static_cast<CImage*>(view->GetPendingObject());
     const size_t before = doc->GetCurrentPage()->m_objects.GetCount();
     // The tool of the tool list: a tool object of its own would join the list and leave it
     // naming a destroyed tool.
     CViewTool* tool = CViewTool::FindTool(CPictureTool::kToolId);
     CPoint client(100, 80);
     tool->OnLButtonDown(view, 0, client);
-    EXPECT_EQ(view->m_pPendingObject, nullptr);
+    EXPECT_EQ(view->GetPendingObject(), nullptr);
     EXPECT_EQ(static_cast<size_t>(doc->GetCurrentPage()->m_objects.GetCount()), before + 1);
     EXPECT_EQ(image->m_rcBounds.Size(), CSize(1440, 720));
     // Upright: corner 0 top-left, corner 1 top-right, so the angle is 0.
@@ -471,7 +471,7 @@ TEST_F(ImportExport, UnreadableAndUnsupportedFilesPlaceNothing)
     const CString broken = PathOf("broken.png");
     std::ofstream(static_cast<LPCSTR>(broken)) << "not a picture";
     EXPECT_FALSE(view->ImportFile(broken));
-    EXPECT_EQ(view->m_pPendingObject, nullptr);
+    EXPECT_EQ(view->GetPendingObject(), nullptr);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].find("broken.png"), std::string::npos);
 
@@ -483,10 +483,10 @@ TEST_F(ImportExport, UnreadableAndUnsupportedFilesPlaceNothing)
     EXPECT_FALSE(view->ImportFile(renamed));
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_EQ(messages[1], "File type is not supported");
-    EXPECT_EQ(view->m_pPendingObject, nullptr);
+    EXPECT_EQ(view->GetPendingObject(), nullptr);
     std::rename(renamed, good);
     EXPECT_TRUE(view->ImportFile(good));
-    EXPECT_NE(view->m_pPendingObject, nullptr);
+    EXPECT_NE(view->GetPendingObject(), nullptr);
 }
 
 TEST_F(ImportExport, OnAFacingSpreadThePageShowsWhatLiesOnItWhicheverListHoldsItAndNothingIsReassigned)
@@ -549,8 +549,8 @@ TEST_F(ImportExport, AnImportedPictureTakesItsNaturalSizeAtAnyZoomWithinThePage)
         WriteTwoColourPicture(path, c.width, c.height, c.pelsPerMetre);
         view->SetZoomRatio(c.zoom, view->GetZoomDen());
         ASSERT_TRUE(view->ImportFile(path));
-        ASSERT_NE(view->m_pPendingObject, nullptr);
-        EXPECT_EQ(view->m_pPendingObject->m_rcBounds.Size(), c.twips) << c.extension << " zoom " << c.zoom;
+        ASSERT_NE(view->GetPendingObject(), nullptr);
+        EXPECT_EQ(view->GetPendingObject()->m_rcBounds.Size(), c.twips) << c.extension << " zoom " << c.zoom;
     }
     view->SetZoomRatio(1, view->GetZoomDen());
 }

@@ -61,12 +61,12 @@ protected:
 
 TEST_F(SelectionQueries, AnEmptySelectionIsNothingAtTheOriginOfKindThree)
 {
-    view.m_rcSelectionCopy = CRect(1, 2, 3, 4);
+    view.SetSelectionCopyRect(CRect(1, 2, 3, 4));
     EXPECT_EQ(view.GetSelectionRect(), CRect(0, 0, 0, 0));
     EXPECT_EQ(view.GetSelectionSize(), CSize(0, 0));
     EXPECT_EQ(view.GetSelectionCenter(), CPoint(0, 0));
     EXPECT_EQ(view.GetSelectionTopLeft(), CPoint(0, 0));
-    EXPECT_EQ(view.m_rcSelectionCopy, CRect(0, 0, 0, 0));
+    EXPECT_EQ(view.GetSelectionCopyRect(), CRect(0, 0, 0, 0));
     EXPECT_EQ(view.GetSelectionKind(), CTelvaView::kSelectionKindFixed);
     EXPECT_EQ(view.GetSelectionMinSize(), 20);
     CPoint corners[4];
@@ -132,13 +132,13 @@ TEST_F(SelectionQueries, TheKindFollowsTheCountsOfTheObjectsKinds)
 TEST_F(SelectionQueries, CentreAndTopLeftOfSeveralObjectsLeaveTheRectangleInTheWorkingRectangle)
 {
     SelectOnly({Loose(CRect(-5, -7, 0, 0)), Loose(CRect(0, 0, 2, 2))});
-    view.m_rcSelectionCopy = CRect(0, 0, 0, 0);
+    view.SetSelectionCopyRect(CRect(0, 0, 0, 0));
     // Halves truncate toward zero: (-5 + 2) / 2 is -1.
     EXPECT_EQ(view.GetSelectionCenter(), CPoint(-1, -2));
-    EXPECT_EQ(view.m_rcSelectionCopy, CRect(-5, -7, 2, 2));
-    view.m_rcSelectionCopy = CRect(0, 0, 0, 0);
+    EXPECT_EQ(view.GetSelectionCopyRect(), CRect(-5, -7, 2, 2));
+    view.SetSelectionCopyRect(CRect(0, 0, 0, 0));
     EXPECT_EQ(view.GetSelectionTopLeft(), CPoint(-5, -7));
-    EXPECT_EQ(view.m_rcSelectionCopy, CRect(-5, -7, 2, 2));
+    EXPECT_EQ(view.GetSelectionCopyRect(), CRect(-5, -7, 2, 2));
 }
 
 TEST_F(SelectionQueries, FramedObjectsAndBlendsAnswerTheirOwnCentreAndSize)
@@ -147,12 +147,12 @@ TEST_F(SelectionQueries, FramedObjectsAndBlendsAnswerTheirOwnCentreAndSize)
     pFramed->m_centre = CPoint(321, 654);
     pFramed->m_size = CSize(700, 500);
     SelectOnly({pFramed});
-    view.m_rcSelectionCopy = CRect(9, 9, 9, 9);
+    view.SetSelectionCopyRect(CRect(9, 9, 9, 9));
     EXPECT_EQ(view.GetSelectionCenter(), CPoint(321, 654));
     EXPECT_EQ(view.GetSelectionSize(), CSize(700, 500));
-    EXPECT_EQ(view.m_rcSelectionCopy, CRect(9, 9, 9, 9));
+    EXPECT_EQ(view.GetSelectionCopyRect(), CRect(9, 9, 9, 9));
     EXPECT_EQ(view.GetSelectionTopLeft(), CPoint(0, 0));
-    EXPECT_EQ(view.m_rcSelectionCopy, CRect(9, 9, 9, 9));
+    EXPECT_EQ(view.GetSelectionCopyRect(), CRect(9, 9, 9, 9));
 
     // A free shape answers by its bounds unless it is a blend, which gives its centre only.
     SelectionProbe* pBlend = Loose(CRect(0, 0, 1000, 1000), 1);

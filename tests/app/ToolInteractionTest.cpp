@@ -179,6 +179,34 @@ TEST_F(ToolInteractions, NodeEditingLastsAcrossPressesUntilTheShapeToolIsLeft)
     Release(CPoint(300, 250));
 }
 
+TEST_F(ToolInteractions, EachWindowKeepsItsNodeEditingWhileTheOtherIsUsed)
+{
+    auto* pProbe = new DragProbe(CRect(Doc(CPoint(100, 100)), Doc(CPoint(160, 160))));
+    doc.Add(pProbe);
+    {
+        ViewWindow other;
+        other.Resize(200, 150);
+        view.Select(pProbe, FALSE);
+        view.ChangeTool(CTelvaView::GetCurrentTool(), CShapeTool::kToolId);
+        ASSERT_EQ(view.GetToolState(), CShapeTool::kObjectPicked);
+        // The user goes to the other window, where nothing is selected, and presses there.
+        other.view->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(50, 50));
+        other.view->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(50, 50));
+        EXPECT_EQ(other.view->GetToolState(), CShapeTool::kNoNodeDrag);
+        // Back in the first window the mode it showed is still there: a press in empty space
+        // starts a node band, as it did before the other window was used.
+        EXPECT_EQ(view.GetToolState(), CShapeTool::kObjectPicked);
+        Press(CPoint(300, 250));
+        EXPECT_EQ(view.GetToolState(), CShapeTool::kNodeBand);
+        EXPECT_EQ(other.view->GetToolState(), CShapeTool::kNoNodeDrag);
+        Release(CPoint(300, 250));
+    }
+    // The window that closed took its node editing along; leaving the tool ends this one's.
+    view.ChangeTool(CShapeTool::kToolId, CTelvaView::kSelectTool);
+    EXPECT_EQ(InteractionOf(CShapeTool::kToolId), nullptr);
+    EXPECT_EQ(CShapeTool::Get()->GetInteractionFor(&view), nullptr);
+}
+
 TEST_F(ToolInteractions, ADragBelongsToItsViewAndEndsWithIt)
 {
     const LONG pathPick[3] = {CLinkTool::kPathPickMode, 0, 0};

@@ -130,10 +130,14 @@ TEST_F(ObjectFixture, QuarterTurnsAndMirrors)
 TEST_F(ObjectFixture, HandleMovesBelowTheMinimumAreIgnoredUnlessCreating)
 {
     CTelvaObj obj(CRect(0, 0, 1000, 1000));
-    view.m_rcTrack = obj.m_rcBounds;
-    obj.MoveHandleTo(5, 30, 500, &view);
-    EXPECT_EQ(obj.m_rcBounds, CRect(0, 0, 1000, 1000));
-    EXPECT_FALSE(doc.IsModified());
+    {
+        // A handle drag of an object already there.
+        ToolDragStandIn dragging(CRectTool::kToolId);
+        dragging.drag->SetTrackRect(obj.m_rcBounds);
+        obj.MoveHandleTo(5, 30, 500, &view);
+        EXPECT_EQ(obj.m_rcBounds, CRect(0, 0, 1000, 1000));
+        EXPECT_FALSE(doc.IsModified());
+    }
 
     {
         // A drawing tool creating the object.
@@ -144,10 +148,11 @@ TEST_F(ObjectFixture, HandleMovesBelowTheMinimumAreIgnoredUnlessCreating)
         EXPECT_EQ(obj.m_rcBounds, CRect(0, 0, 30, 500));
     }
 
-    view.m_rcTrack = CRect(0, 0, 1000, 1000);
+    ToolDragStandIn dragging(CRectTool::kToolId);
+    dragging.drag->SetTrackRect(CRect(0, 0, 1000, 1000));
     obj.MoveHandleTo(1, 2000, 100, &view);   // drags past the right edge: normalised
     EXPECT_EQ(obj.m_rcBounds, CRect(1000, 100, 2000, 1000));
-    EXPECT_EQ(view.m_rcTrack, CRect(2000, 100, 1000, 1000));
+    EXPECT_EQ(view.GetTrackRect(), CRect(2000, 100, 1000, 1000));
     EXPECT_TRUE(doc.IsModified());
 }
 
