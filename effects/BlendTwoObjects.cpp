@@ -519,6 +519,11 @@ void CBlendTwoObjects::RecalcBlend()
     m_pSteps = nullptr;
     if (m_pStart == nullptr || m_pEnd == nullptr)
         return;
+    // The ends sit on the path before the steps are made from them: steps made from where a
+    // file left the ends would differ by their rounding from steps made from the placed ends,
+    // and the blend would change each time it is saved and opened.
+    if (m_pPath)
+        PlaceEndsOnPath();
     CObList steps;
     if (m_pStart->IsGroup() || m_pEnd->IsGroup()) {
         // Steps of groups are placed along a path but never turned.
