@@ -7,6 +7,7 @@
 
 #include "core/BezierSegment.h"
 #include "core/DrawUtils.h"
+#include "core/StoredCoordinates.h"
 #include "curves/CurveSubpath.h"
 #include "curves/CurveUE.h"
 #include "curves/DrawBezier.h"
@@ -312,6 +313,10 @@ void CBlendTwoObjects::Serialize(CArchive& ar)
     }
     m_nActivePart = kPartWhole;
     RecalcBlend();
+    // The ends moved onto their path, and the steps made from them, must stay where a file can
+    // hold them: a blend that does not would be saved in a form that no longer opens.
+    if (!IsStoredPoint(m_rcBounds.TopLeft()) || !IsStoredPoint(m_rcBounds.BottomRight()))
+        ThrowBlendDamaged(ar);
 }
 
 // ---- Parts and queries ----------------------------------------------------------------------------

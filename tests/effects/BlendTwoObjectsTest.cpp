@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "core/BezierSegment.h"
+#include "core/StoredCoordinates.h"
 #include "curves/CurveSubpath.h"
 #include "curves/CurveUE.h"
 #include "curves/DrawBezier.h"
@@ -260,6 +261,24 @@ TEST(BlendTwoObjects, SavingAReadBlendGivesBackTheBytesItWasReadFrom)
         ASSERT_NE(pRead, nullptr);
         EXPECT_EQ(Store(pRead.get()), first);
     }
+}
+
+TEST(BlendTwoObjects, ABlendWhoseEndsLeaveTheStoredRangeOnTheirPathIsRefused)
+{
+    // Ends as wide as the stored range, stored before they were moved onto a path at its far
+    // edge: placed there they would reach past what a file can hold, and the save of the opened
+    // blend would not open again.
+    const int half = kMaxStoredCoordinate / 2;
+    auto* pPath = new CDrawBezier(CRect(-kMaxStoredCoordinate + 10, 0, 0, 0));
+    pPath->AddSubpath(FALSE)->AddSegmentCopy(Line(CPoint(-kMaxStoredCoordinate + 10, 0), CPoint(0, 0)));
+    pPath->RecalcBounds();
+    CBlendTwoObjects blend(CRect(0, 0, 1000, 100), 2, 0, 0, 1, 1, MakeSlantedQuad(CPoint(0, 0), half * 2, 100),
+                           MakeSlantedQuad(CPoint(0, 500), half * 2, 100), pPath);
+    blend.InitPathPositions();
+    int error = -1;
+    std::unique_ptr<CObject> pRead = ReadBack(Store(&blend), &error);
+    EXPECT_EQ(error, CArchiveException::generic);
+    EXPECT_EQ(pRead, nullptr);
 }
 
 }  // namespace blend_two_objects_tests
