@@ -14,7 +14,7 @@
 #include "curves/CurveCore.h"
 #include "curves/CurveSubpath.h"
 #include "curves/DrawBezier.h"
-#include "platform/gdi/mfc/Rgn.h"
+#include "boolean/OutlineHitRegion.h"
 
 namespace {
 
@@ -228,7 +228,7 @@ int CBooleanOperation::ChooseNextRun(int& side, int current, int& from, int& to,
     const BOOL bChooseTarget = side == 1;
     const int pIn = bChooseTarget ? kTI : kSI, pOut = bChooseTarget ? kTO : kSO;
     const int qIn = bChooseTarget ? kSI : kTI, qOut = bChooseTarget ? kSO : kTO;
-    const CRgn& testRegion = bChooseTarget ? source.region : target.region;
+    const COutlineHitRegion& testRegion = bChooseTarget ? source.region : target.region;
     auto angle = [&](int a, int b) { return AngleBetween(v[a], v[b]); };
 
     int h = pIn;
@@ -267,7 +267,7 @@ int CBooleanOperation::ChooseNextRun(int& side, int current, int& from, int& to,
         return record.hasDirections ? record.directions[e] : LeavingDirection(*edges[e], bIncoming[e]);
     };
     // Inside the other outline, by the tangents where they tell, else by a probe in its region.
-    auto isInside = [&](int e, int other1, int other2, double orientation, const CRgn& region) {
+    auto isInside = [&](int e, int other1, int other2, double orientation, const COutlineHitRegion& region) {
         const int local = LocalSide(leaving(e), leaving(other1), leaving(other2), orientation);
         if (local != 0)
             return local > 0 ? TRUE : FALSE;

@@ -11,7 +11,7 @@
 
 class CCurveSubpath;
 class CDrawBezier;
-class CRgn;
+class COutlineHitRegion;
 struct CPolyRegion;
 struct CTaggedBezier;
 struct CIntersectionRecord;
@@ -111,7 +111,7 @@ public:
     static int ProbeHalfEdges(ProbeBlock& block, const CBezierSegment& si, const CBezierSegment& so,
                               const CBezierSegment& ti, const CBezierSegment& to, int side);
     static int ProbeHalfEdgeArray(ProbeBlock& block, const CBezierSegment halfEdges[4]);
-    static BOOL SameSideOfRegion(const CRgn& region, CPoint a, CPoint b);
+    static BOOL SameSideOfRegion(const COutlineHitRegion& region, CPoint a, CPoint b);
     // The point of one half-edge that a region test judges: the first probe that stands clear
     // of the other outline's two half-edges, so that it neither hugs them nor runs on past a
     // further crossing; a half-edge too short to step along gives its far end.
@@ -161,7 +161,7 @@ public:
     static int CountPolygonPoints(const CCurveSubpath& path);
     static int FillPolygonPoints(const CCurveSubpath& path, POINT* points, int count);
     static int FlattenPath(const CCurveSubpath& path, CArray<CPoint, CPoint>& points, int stepLength);
-    static void BuildRegion(CRgn& region, const CCurveSubpath& path);
+    static void BuildRegion(COutlineHitRegion& region, const CCurveSubpath& path);
     static void FlattenToLineSegments(CPtrArray& segments, const CObArray& paths);
     static BOOL IsInside(const CCurveSubpath* a, const CCurveSubpath* b);
     static BOOL IsInsideAny(const CCurveSubpath* a, const CObArray& paths);

@@ -11,7 +11,7 @@
 #include "boolean/TaggedBezier.h"
 #include "core/SegmentGeometry.h"
 #include "curves/CurveSubpath.h"
-#include "platform/gdi/mfc/Rgn.h"
+#include "boolean/OutlineHitRegion.h"
 
 namespace {
 

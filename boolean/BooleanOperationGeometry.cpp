@@ -8,7 +8,7 @@
 #include "boolean/TaggedBezier.h"
 #include "core/SegmentGeometry.h"
 #include "curves/CurveSubpath.h"
-#include "platform/gdi/mfc/Rgn.h"
+#include "boolean/OutlineHitRegion.h"
 
 namespace {
 
@@ -53,10 +53,10 @@ CRect SegmentPointBounds(const CBezierSegment& s)
 }
 
 // Fills the region from the flattened points; an outline of fewer than three points has none.
-void MakePolygonRegion(CRgn& region, const CArray<CPoint, CPoint>& points)
+void MakePolygonRegion(COutlineHitRegion& region, const CArray<CPoint, CPoint>& points)
 {
     if (points.GetSize() >= 3)
-        region.CreatePolygonRgn(points.GetData(), static_cast<int>(points.GetSize()), ALTERNATE);
+        region.Create(points);
 }
 
 }  // namespace
@@ -205,7 +205,7 @@ int CBooleanOperation::FlattenPath(const CCurveSubpath& path, CArray<CPoint, CPo
     return static_cast<int>(points.GetSize());
 }
 
-void CBooleanOperation::BuildRegion(CRgn& region, const CCurveSubpath& path)
+void CBooleanOperation::BuildRegion(COutlineHitRegion& region, const CCurveSubpath& path)
 {
     CArray<CPoint, CPoint> points;
     FlattenPath(path, points, kRegionStep);
@@ -241,9 +241,9 @@ BOOL CBooleanOperation::IsInside(const CCurveSubpath* a, const CCurveSubpath* b)
     pointsB.SetSize(CountPolygonPoints(*b));
     pointsA.SetSize(FillPolygonPoints(*a, pointsA.GetData(), static_cast<int>(pointsA.GetSize())));
     pointsB.SetSize(FillPolygonPoints(*b, pointsB.GetData(), static_cast<int>(pointsB.GetSize())));
-    CRgn region;
+    COutlineHitRegion region;
     MakePolygonRegion(region, pointsB);
-    if (!region.GetSafeHandle())
+    if (!region.IsMade())
         return FALSE;
     for (INT_PTR i = 0; i < pointsA.GetSize(); ++i) {
         if (region.PtInRegion(pointsA[i]))
@@ -289,9 +289,9 @@ BOOL CBooleanOperation::PathsOverlap(const CCurveSubpath& a, const CRect& bounds
     CArray<CPoint, CPoint> pointsA, pointsB;
     FlattenPath(a, pointsA, kOverlapStep);
     FlattenPath(b, pointsB, kOverlapStep);
-    CRgn region;
+    COutlineHitRegion region;
     MakePolygonRegion(region, pointsA);
-    if (region.GetSafeHandle()) {
+    if (region.IsMade()) {
         for (INT_PTR i = 0; i < pointsB.GetSize(); ++i) {
             if (region.PtInRegion(pointsB[i]))
                 return TRUE;

@@ -9,7 +9,7 @@
 #include "boolean/TaggedBezier.h"
 #include "core/SegmentGeometry.h"
 #include "curves/CurveSubpath.h"
-#include "platform/gdi/mfc/Rgn.h"
+#include "boolean/OutlineHitRegion.h"
 
 namespace {
 
@@ -311,7 +311,7 @@ double CBooleanOperation::SignedArea(const CCurveSubpath& path)
     return sum / 2.0;
 }
 
-BOOL CBooleanOperation::SameSideOfRegion(const CRgn& region, CPoint a, CPoint b)
+BOOL CBooleanOperation::SameSideOfRegion(const COutlineHitRegion& region, CPoint a, CPoint b)
 {
     return (region.PtInRegion(a) ? 1 : 0) == (region.PtInRegion(b) ? 1 : 0);
 }

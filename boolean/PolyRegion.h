@@ -1,7 +1,7 @@
 // One outline prepared for intersection: its segments, its flattened region and its bounds.
 #pragma once
 
-#include "platform/gdi/mfc/Rgn.h"
+#include "boolean/OutlineHitRegion.h"
 #include "platform/mfc/Afx.h"
 
 struct CPolyRegion {
@@ -11,6 +11,6 @@ struct CPolyRegion {
     CPolyRegion& operator=(const CPolyRegion&) = delete;
 
     CPtrArray segments;  // owned; CBezierSegment* (sources) or CTaggedBezier* (targets)
-    CRgn region;         // ALTERNATE polygon region of the flattened outline, once made
+    COutlineHitRegion region;  // ALTERNATE polygon region of the flattened outline, once made
     CRect bounds;
 };

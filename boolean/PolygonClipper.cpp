@@ -14,7 +14,7 @@
 #include "core/SegmentGeometry.h"
 #include "curves/CurveCore.h"
 #include "curves/CurveSubpath.h"
-#include "platform/gdi/mfc/Rgn.h"
+#include "boolean/OutlineHitRegion.h"
 
 namespace {
 
@@ -427,8 +427,8 @@ BOOL CPolygonClipper::InsideSide(int side, CPoint point) const
     const CPtrArray& regions = side == kSideA ? m_aRegions : m_bRegions;
     BOOL bInside = FALSE;
     for (INT_PTR o = 0; o < regions.GetSize(); ++o) {
-        const CRgn& region = static_cast<const CPolyRegion*>(regions[o])->region;
-        if (region.GetSafeHandle() && region.PtInRegion(point))
+        const COutlineHitRegion& region = static_cast<const CPolyRegion*>(regions[o])->region;
+        if (region.IsMade() && region.PtInRegion(point))
             bInside = !bInside;
     }
     return bInside;
@@ -575,12 +575,12 @@ void CPolygonClipper::FillFlatPoints(const CCurveSubpath& path, CArray<CPoint, C
     }
 }
 
-void CPolygonClipper::BuildRegion(CRgn& region, const CCurveSubpath& path)
+void CPolygonClipper::BuildRegion(COutlineHitRegion& region, const CCurveSubpath& path)
 {
     CArray<CPoint, CPoint> points;
     FillFlatPoints(path, points);
     if (points.GetSize() >= 3)
-        region.CreatePolygonRgn(points.GetData(), static_cast<int>(points.GetSize()), ALTERNATE);
+        region.Create(points);
 }
 
 void CPolygonClipper::FlattenSubpath(const CCurveCore& object, int n, CArray<CPoint, CPoint>& points)

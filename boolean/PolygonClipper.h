@@ -8,7 +8,7 @@
 
 class CCurveCore;
 class CCurveSubpath;
-class CRgn;
+class COutlineHitRegion;
 struct CIntersectionCandidate;
 struct CIntersectionRecord;
 struct CPolyRegion;
@@ -69,7 +69,7 @@ public:
     // 40 points for a curved segment, 1 for a straight one.
     static int CountFlatPoints(const CCurveSubpath& path);
     static void FillFlatPoints(const CCurveSubpath& path, CArray<CPoint, CPoint>& points);
-    static void BuildRegion(CRgn& region, const CCurveSubpath& path);
+    static void BuildRegion(COutlineHitRegion& region, const CCurveSubpath& path);
     // The flattened points of subpath n of the object; none for an index outside it.
     static void FlattenSubpath(const CCurveCore& object, int n, CArray<CPoint, CPoint>& points);
     // The point of the piece a direction test probes: at t, or farther on while it lies within

@@ -170,6 +170,7 @@ void COutlineRenderer::ResetDash()
     }
     if (total <= 0)
         return;
+    m_dashPeriod = total;
     m_dashCount = count;
     m_dashLength = m_dashLengths[0];
 }
@@ -188,7 +189,70 @@ bool COutlineRenderer::BeginPath(const POINT* points, const UINT* flags, int cou
     m_points = points;
     m_flags = flags;
     m_count = count;
+    FindVisibleArea();
     return true;
+}
+
+void COutlineRenderer::FindVisibleArea()
+{
+    m_bCull = false;
+    RECT box;
+    if (m_pDC == nullptr || !IsDashed())
+        return;
+    const int kind = m_pDC->GetClipBox(&box);
+    if (kind != SIMPLEREGION && kind != COMPLEXREGION)
+        return;
+    // A few device pixels, for the rounding of the mapping and of the pieces' ends, and the
+    // pen's width on either side, for the bodies of thick dashes.
+    SIZE pixels = {4, 4};
+    m_pDC->DPtoLP(&pixels);
+    const long long margin = 2LL * std::max<LONG>(m_outline.width, 0) + std::max(std::llabs(pixels.cx), std::llabs(pixels.cy)) + 2;
+    auto widen = [margin](long long v) { return static_cast<LONG>(std::clamp<long long>(v, INT32_MIN, INT32_MAX)); };
+    m_visible.left = widen(std::min<long long>(box.left, box.right) - margin);
+    m_visible.right = widen(std::max<long long>(box.left, box.right) + margin);
+    m_visible.top = widen(std::min<long long>(box.top, box.bottom) - margin);
+    m_visible.bottom = widen(std::max<long long>(box.top, box.bottom) + margin);
+    m_bCull = true;
+}
+
+bool COutlineRenderer::FindVisibleStretch(const Segment& segment, LONG& from, LONG& to) const
+{
+    // The segment's parameter range inside the area, clipped axis by axis.
+    double t0 = 0.0, t1 = 1.0;
+    auto clip = [&](double start, double end, double low, double high) {
+        const double d = end - start;
+        if (d == 0.0)
+            return start >= low && start <= high;
+        double a = (low - start) / d, b = (high - start) / d;
+        if (a > b)
+            std::swap(a, b);
+        t0 = std::max(t0, a);
+        t1 = std::min(t1, b);
+        return t0 <= t1;
+    };
+    if (!clip(segment.start.x, segment.end.x, m_visible.left, m_visible.right) ||
+        !clip(segment.start.y, segment.end.y, m_visible.top, m_visible.bottom))
+        return false;
+    from = static_cast<LONG>(std::max(0.0, std::floor(t0 * segment.length) - 1.0));
+    to = static_cast<LONG>(std::min(static_cast<double>(segment.length), std::ceil(t1 * segment.length) + 1.0));
+    return true;
+}
+
+LONG COutlineRenderer::SkipWholePieces(LONG pos, LONG limit)
+{
+    long long p = static_cast<long long>(pos) + (m_dashLength - m_dashUsed);
+    if (p > limit)
+        return pos;
+    m_dashUsed = 0;
+    AdvanceDash();
+    // Whole periods from the start of an element bring the pattern back to that element.
+    if (limit - p >= m_dashPeriod)
+        p += (limit - p) / m_dashPeriod * m_dashPeriod;
+    while (p + m_dashLength <= limit) {
+        p += m_dashLength;
+        AdvanceDash();
+    }
+    return static_cast<LONG>(p);
 }
 
 void COutlineRenderer::EndPath()
@@ -239,14 +303,29 @@ bool COutlineRenderer::FindCorner(const Segment& segment, int k, Corner& corner)
 // --- Dashes -----------------------------------------------------------------------------
 
 template <typename PieceFunction>
-void COutlineRenderer::RunDash(LONG length, PieceFunction&& piece)
+void COutlineRenderer::RunDash(const Segment& segment, PieceFunction&& piece)
 {
+    const LONG length = segment.length;
     if (m_dashCount == 0) {
         piece(0, length, true, true);
         return;
     }
+    // Bounds are collected whole; a hidden segment is passed over up to its last piece, which
+    // may carry the corner to the next one.
+    const bool cull = m_bCull && m_pBounds == nullptr;
+    LONG from = length, to = length;
+    if (cull && !FindVisibleStretch(segment, from, to))
+        from = to = length;
     LONG pos = 0;
     for (;;) {
+        if (cull && (pos < from || pos > to)) {
+            const LONG limit = std::min<LONG>(pos < from ? from : length, length - 1);
+            const LONG skipped = SkipWholePieces(pos, limit);
+            if (skipped > pos) {
+                piece(pos, skipped - pos, false, false);
+                pos = skipped;
+            }
+        }
         const LONG rem = m_dashLength - m_dashUsed;
         const bool ink = m_dashIndex % 2 == 0;
         const LONG left = length - pos;
@@ -299,7 +378,7 @@ void COutlineRenderer::StrokePolyline(const POINT* points, int count)
             continue;
         m_angle = segment.angle;
         m_current = segment.start;
-        RunDash(segment.length, [&](LONG pos, LONG length, bool ink, bool) {
+        RunDash(segment, [&](LONG pos, LONG length, bool ink, bool) {
             const POINT p = PieceEnd(segment, pos + length);
             m_pieceEnd = p;
             if (!ink) {
@@ -501,7 +580,7 @@ void COutlineRenderer::DashedSegment(const Segment& segment, const Corner* corne
 {
     m_current = segment.start;
     const bool thin = m_outline.width < kPolygonWidth;
-    RunDash(segment.length, [&](LONG pos, LONG length, bool ink, bool final) {
+    RunDash(segment, [&](LONG pos, LONG length, bool ink, bool final) {
         const POINT p = PieceEnd(segment, pos + length);
         m_pieceEnd = p;
         if (thin) {

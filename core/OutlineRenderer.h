@@ -57,9 +57,19 @@ private:
     int FindDistinctBefore(int index) const;
     bool FindCorner(const Segment& segment, int k, Corner& corner) const;
 
+    // Runs the dash pattern along the segment, a piece at a time. Whole pieces that lie outside
+    // what the DC can show are passed over in one invisible piece, the pattern moved on by their
+    // length, so that a long dashed outline costs what shows of it.
     template <typename PieceFunction>
-    void RunDash(LONG length, PieceFunction&& piece);
+    void RunDash(const Segment& segment, PieceFunction&& piece);
     void AdvanceDash();
+    // What the DC can show, widened by the pen, for the walk of one path.
+    void FindVisibleArea();
+    // The stretch of the segment, in its length's units, that may show: false when none does.
+    bool FindVisibleStretch(const Segment& segment, LONG& from, LONG& to) const;
+    // Moves the pattern on from pos over whole pieces that end at limit or before; returns where
+    // the last of them ends (pos when none does).
+    LONG SkipWholePieces(LONG pos, LONG limit);
     POINT PieceEnd(const Segment& segment, LONG end) const;
 
     void StartCap();
@@ -81,6 +91,10 @@ private:
     CDC* m_pDC = nullptr;
     int m_dashCount = 0;   // 0: no pattern loaded, stroked solid
     LONG m_dashLengths[kMaxDashElements] = {};
+    long long m_dashPeriod = 0;   // the sum of the loaded lengths
+
+    bool m_bCull = false;         // whether the DC told what it shows
+    RECT m_visible = {0, 0, 0, 0};
 
     const POINT* m_points = nullptr;
     const UINT* m_flags = nullptr;

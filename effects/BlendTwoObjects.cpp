@@ -7,6 +7,7 @@
 
 #include "core/BezierSegment.h"
 #include "core/DrawUtils.h"
+#include "core/StoredCoordinates.h"
 #include "curves/CurveSubpath.h"
 #include "curves/CurveUE.h"
 #include "curves/DrawBezier.h"
@@ -312,6 +313,10 @@ void CBlendTwoObjects::Serialize(CArchive& ar)
     }
     m_nActivePart = kPartWhole;
     RecalcBlend();
+    // The ends moved onto their path, and the steps made from them, must stay where a file can
+    // hold them: a blend that does not would be saved in a form that no longer opens.
+    if (!IsStoredPoint(m_rcBounds.TopLeft()) || !IsStoredPoint(m_rcBounds.BottomRight()))
+        ThrowBlendDamaged(ar);
 }
 
 // ---- Parts and queries ----------------------------------------------------------------------------
@@ -519,6 +524,11 @@ void CBlendTwoObjects::RecalcBlend()
     m_pSteps = nullptr;
     if (m_pStart == nullptr || m_pEnd == nullptr)
         return;
+    // The ends sit on the path before the steps are made from them: steps made from where a
+    // file left the ends would differ by their rounding from steps made from the placed ends,
+    // and the blend would change each time it is saved and opened.
+    if (m_pPath)
+        PlaceEndsOnPath();
     CObList steps;
     if (m_pStart->IsGroup() || m_pEnd->IsGroup()) {
         // Steps of groups are placed along a path but never turned.

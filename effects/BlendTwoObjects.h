@@ -209,6 +209,8 @@ private:
     int StepCount() const;
     void RotateSteps(CObList& steps) const;
     void PlaceAlongPath(CObList& steps);
+    // Moves the ends' centres to the two ends of the path section between their positions.
+    void PlaceEndsOnPath();
     double GetStepIncrement() const;
     static void InterpolateFills(CObList& steps, const CDrawPenBrush* pFirst, const CDrawPenBrush* pSecond,
                                  int n);

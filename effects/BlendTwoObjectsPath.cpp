@@ -21,9 +21,18 @@ CPoint Between(CPoint a, CPoint b, double f)
     return CPoint(static_cast<LONG>(a.x + f * (b.x - a.x)), static_cast<LONG>(a.y + f * (b.y - a.y)));
 }
 
+// The middle of two coordinates rounded down, in 64 bits: unlike a truncated middle it moves by
+// exactly what the coordinates move, so a centre moved to a place is found there again.
+LONG FloorMiddle(LONG a, LONG b)
+{
+    const LONGLONG sum = static_cast<LONGLONG>(a) + b;
+    return static_cast<LONG>(sum >= 0 ? sum / 2 : -((1 - sum) / 2));
+}
+
 void MoveCentreTo(CTelvaObj* pObj, CPoint target)
 {
-    const CPoint centre = pObj->m_rcBounds.CenterPoint();
+    const CRect& r = pObj->m_rcBounds;
+    const CPoint centre(FloorMiddle(r.left, r.right), FloorMiddle(r.top, r.bottom));
     pObj->Offset(target.x - centre.x, target.y - centre.y);
 }
 
@@ -190,6 +199,21 @@ void CBlendTwoObjects::SpacePoints(const CArray<CPoint, CPoint>& polyline, int n
     while (places.GetSize() < n + 1)
         places.Add(last);
     places.Add(last);
+}
+
+void CBlendTwoObjects::PlaceEndsOnPath()
+{
+    std::unique_ptr<CCurveSubpath> pSubpath(CopyFirstPathSubpath());
+    if (!pSubpath)
+        return;
+    CArray<CPoint, CPoint> section;
+    FlattenPathSection(*pSubpath, m_startPos, m_endPos, section);
+    if (section.IsEmpty())
+        return;
+    CTelvaObj* pFirst = StartComesFirst() ? m_pStart : m_pEnd;
+    CTelvaObj* pSecond = pFirst == m_pStart ? m_pEnd : m_pStart;
+    MoveCentreTo(pFirst, section[0]);
+    MoveCentreTo(pSecond, section[section.GetSize() - 1]);
 }
 
 void CBlendTwoObjects::PlaceAlongPath(CObList& steps)

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/DrawUtils.h"
+#include "core/StoredCoordinates.h"
 #include "model/PolygonRecord.h"
 #include "model/SharedDib.h"
 #include "model/TelvaDoc.h"
@@ -189,11 +190,17 @@ void CImage::Serialize(CArchive& ar)
         ar << m_strPath;
         return;
     }
-    for (CPoint& p : m_ptCorners) {
+    // The corners are checked before any is kept, as every shape's stored points are: the
+    // outline and the picture's mapping add and subtract them.
+    CPoint corners[4];
+    for (CPoint& p : corners) {
         LONG x = 0, y = 0;
         ar >> x >> y;
         p = CPoint(x, y);
+        if (!IsStoredPoint(p))
+            AfxThrowArchiveException(CArchiveException::generic, ar.m_strFileName);
     }
+    std::copy(std::begin(corners), std::end(corners), m_ptCorners);
     ar >> m_strPath;
     if (!m_strPath.IsEmpty() && GetFileAttributes(m_strPath) == INVALID_FILE_ATTRIBUTES) {
         CString found;
@@ -243,7 +250,9 @@ void CImage::DrawOutline(CDC* pDC)
 
 void CImage::GetOutlinePoints(POINT points[6]) const
 {
-    const CPoint middle((m_ptCorners[0].x + m_ptCorners[1].x) / 2, (m_ptCorners[0].y + m_ptCorners[1].y) / 2);
+    // In 64 bits: corners moved far by a transform must not overflow on the way.
+    auto half = [](LONG a, LONG b) { return static_cast<LONG>((static_cast<LONGLONG>(a) + b) / 2); };
+    const CPoint middle(half(m_ptCorners[0].x, m_ptCorners[1].x), half(m_ptCorners[0].y, m_ptCorners[1].y));
     points[0] = middle;
     points[1] = m_ptCorners[1];
     points[2] = m_ptCorners[2];

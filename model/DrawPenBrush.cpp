@@ -205,6 +205,11 @@ void CDrawPenBrush::WriteOutline(CArchive& ar, WORD version) const
         return;
     }
     // The older layouts always begin with the dash kind: a reader takes its first WORD as one.
+    // Their width is a WORD: a wider outline cannot be written in them, and cut to 16 bits it
+    // would open as another width, and with other bounds, than the document saved.
+    const bool bWidthStored = dash == OutlineRecord::kDashUser || IsPlainDash(dash);
+    if (bWidthStored && (m_outline.width < 0 || m_outline.width > 0xFFFF))
+        ThrowGenericRecordError(ar);
     ar << static_cast<WORD>(dash);
     if (dash == OutlineRecord::kDashUser)
         ar << LowWord(m_outline.width) << m_outline.colour << LowWord(m_outline.dashPattern);

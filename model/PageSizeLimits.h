@@ -6,6 +6,9 @@
 
 constexpr LONG kMinPageSide = 360;
 constexpr LONG kMaxPageSide = 57600;
+// The most columns Document Setup gives a page. More can only come from a damaged file, and
+// each column's guides are drawn down the whole page.
+constexpr LONG kMaxPageColumns = 20;
 
 // Taken as 64-bit values, so that the difference of two damaged coordinates is measured
 // without overflow.

@@ -509,7 +509,7 @@ void CTelvaDoc::ReadPageSetup(CArchive& ar)
     ar >> m_rcMargins >> m_sizePage >> layout >> columns >> m_nGutter >> m_sizePasteboard >> m_ptPageOrigin >>
         m_rcPasteboard >> m_nReserved;
     if (!IsAllowedPageSize(m_sizePage.cx, m_sizePage.cy) || m_sizePasteboard.cx <= 0 ||
-        m_sizePasteboard.cy <= 0 || !IsStoredPasteboard())
+        m_sizePasteboard.cy <= 0 || !IsStoredPasteboard() || columns > kMaxPageColumns)
         ThrowBadFile(ar);
     m_bFacingPages = layout != kSinglePages;
     m_nColumns = columns;

@@ -159,6 +159,10 @@ BOOL PtInRegion(HRGN region, int x, int y);
 // of this layer; GDI itself has no such call.)
 BOOL PolygonRgnContains(const POINT* points, int count, int fillMode, int x, int y);
 BOOL PolyPolygonRgnContains(const POINT* points, const INT* counts, int polygons, int fillMode, int x, int y);
+// Whether CreatePolygonRgn (CreatePolyPolygonRgn) would make a region of these arguments rather
+// than refuse polygons too tall to scan, answered without making it. (An addition of this layer.)
+BOOL PolygonRgnFits(const POINT* points, int count);
+BOOL PolyPolygonRgnFits(const POINT* points, const INT* counts, int polygons);
 BOOL RectInRegion(HRGN region, const RECT* rect);
 int GetRgnBox(HRGN region, LPRECT rect);
 BOOL EqualRgn(HRGN a, HRGN b);

@@ -138,6 +138,44 @@ struct Edge {
     int direction;            // +1 downwards in the caller's order, -1 upwards
 };
 
+// The edges of the polygons that are not horizontal, each from its upper end.
+std::vector<Edge> PolygonEdges(const POINT* points, const INT* counts, int polygons)
+{
+    std::vector<Edge> edges;
+    const POINT* polygon = points;
+    for (int p = 0; p < polygons; ++p) {
+        const int count = counts[p];
+        for (int i = 0; i < count && count >= 2; ++i) {
+            const POINT& a = polygon[i];
+            const POINT& b = polygon[(i + 1) % count];
+            if (a.y == b.y)
+                continue;
+            if (a.y < b.y)
+                edges.push_back({a.x, a.y, b.x, b.y, 1});
+            else
+                edges.push_back({b.x, b.y, a.x, a.y, -1});
+        }
+        polygon += std::max(count, 0);
+    }
+    return edges;
+}
+
+// How many rows from top to bottom a slanted edge crosses, each row counted once.
+int64_t SlantedRows(const std::vector<Edge>& edges, int64_t top, int64_t bottom)
+{
+    std::vector<std::pair<int64_t, int64_t>> slanted;
+    for (const Edge& edge : edges)
+        if (edge.x0 != edge.x1 && std::max(edge.y0, top) < std::min(edge.y1, bottom))
+            slanted.push_back({std::max(edge.y0, top), std::min(edge.y1, bottom)});
+    std::sort(slanted.begin(), slanted.end());
+    int64_t rows = 0, reached = INT64_MIN;
+    for (const auto& span : slanted) {
+        rows += std::max<int64_t>(0, span.second - std::max(span.first, reached));
+        reached = std::max(reached, span.second);
+    }
+    return rows;
+}
+
 // The pixels of a rectangle of pixels with corners rounded by an ellipse of cornerW x cornerH
 // pixels (clamped to the box), as CreateRoundRectRgn gives them: GDI's region rows of the corner
 // ellipse above and below the straight sides. False when the corners are too tall to build.
@@ -213,22 +251,7 @@ bool GdiPolygonRegion(const POINT* points, const INT* counts, int polygons, int 
                       const QRect* limit)
 {
     *region = QRegion();
-    std::vector<Edge> edges;
-    const POINT* polygon = points;
-    for (int p = 0; p < polygons; ++p) {
-        const int count = counts[p];
-        for (int i = 0; i < count && count >= 2; ++i) {
-            const POINT& a = polygon[i];
-            const POINT& b = polygon[(i + 1) % count];
-            if (a.y == b.y)
-                continue;
-            if (a.y < b.y)
-                edges.push_back({a.x, a.y, b.x, b.y, 1});
-            else
-                edges.push_back({b.x, b.y, a.x, a.y, -1});
-        }
-        polygon += std::max(count, 0);
-    }
+    std::vector<Edge> edges = PolygonEdges(points, counts, polygons);
     if (edges.empty())
         return true;
     std::sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.y0 < b.y0; });
@@ -248,17 +271,7 @@ bool GdiPolygonRegion(const POINT* points, const INT* counts, int polygons, int 
     }
 
     // Slanted edges need every row they cross scanned: refuse what would take too long.
-    std::vector<std::pair<int64_t, int64_t>> slanted;
-    for (const Edge& edge : edges)
-        if (edge.x0 != edge.x1 && std::max(edge.y0, top) < std::min(edge.y1, bottom))
-            slanted.push_back({std::max(edge.y0, top), std::min(edge.y1, bottom)});
-    std::sort(slanted.begin(), slanted.end());
-    int64_t slantedRows = 0, reached = INT64_MIN;
-    for (const auto& rows : slanted) {
-        slantedRows += std::max<int64_t>(0, rows.second - std::max(rows.first, reached));
-        reached = std::max(reached, rows.second);
-    }
-    if (slantedRows > rowLimit)
+    if (SlantedRows(edges, top, bottom) > rowLimit)
         return false;
 
     BandBuilder bands;
@@ -398,6 +411,36 @@ HRGN CreateEllipticRgnIndirect(const RECT* rect)
 HRGN CreatePolygonRgn(const POINT* points, int count, int fillMode)
 {
     return CreatePolyPolygonRgn(points, &count, 1, fillMode);
+}
+
+BOOL PolygonRgnFits(const POINT* points, int count)
+{
+    return PolyPolygonRgnFits(points, &count, 1);
+}
+
+BOOL PolyPolygonRgnFits(const POINT* points, const INT* counts, int polygons)
+{
+    if (!counts || polygons <= 0)
+        return FALSE;
+    int64_t total = 0;
+    for (int i = 0; i < polygons; ++i) {
+        if (counts[i] < 0)
+            return FALSE;
+        total += counts[i];
+    }
+    if (total > 0 && !points)
+        return FALSE;
+    const std::vector<Edge> edges = PolygonEdges(points, counts, polygons);
+    if (edges.empty())
+        return TRUE;
+    int64_t top = INT64_MAX, bottom = INT64_MIN;
+    for (const Edge& edge : edges) {
+        top = std::min(top, edge.y0);
+        bottom = std::max(bottom, edge.y1);
+    }
+    top = std::max<int64_t>(top, -coordinateLimit);
+    bottom = std::min<int64_t>(bottom, coordinateLimit);
+    return SlantedRows(edges, top, bottom) <= rowLimit;
 }
 
 HRGN CreatePolyPolygonRgn(const POINT* points, const INT* counts, int polygons, int fillMode)

@@ -137,6 +137,9 @@ void CArchive::FillBuffer(UINT needed)
 UINT CArchive::Read(void* buffer, UINT count)
 {
     CheckLoading();
+    // A reader may ask for nothing with no buffer at all (an empty record's bytes).
+    if (count == 0)
+        return 0;
     BYTE* target = static_cast<BYTE*>(buffer);
     UINT done = 0;
     // Bytes already buffered first.
@@ -173,6 +176,8 @@ UINT CArchive::Read(void* buffer, UINT count)
 void CArchive::Write(const void* buffer, UINT count)
 {
     CheckStoring();
+    if (count == 0)
+        return;
     const BYTE* source = static_cast<const BYTE*>(buffer);
     const UINT room = static_cast<UINT>(m_lpBufMax - m_lpBufCur);
     if (count <= room) {

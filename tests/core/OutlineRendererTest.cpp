@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "core/OutlineRenderer.h"
@@ -317,6 +318,44 @@ TEST_F(OutlineRendererTest, ThickPolylineDashesAreQuadsFromThePenPosition)
     ASSERT_EQ(2u, ink.size());
     EXPECT_TRUE(ink[1]->Has({120, -20}));
     EXPECT_TRUE(ink[1]->Has({160, 20}));
+}
+
+TEST_F(OutlineRendererTest, DashesFarOutsideTheDCAreSkippedAndThePatternRunsOnAsIfDrawn)
+{
+    // A first segment a million twips long ends just inside the DC: the dashes of its hidden
+    // length make no figures, and the second segment starts where the pattern had reached.
+    struct Case {
+        const char* name;
+        LONG width;
+        bool thick;
+        std::vector<std::pair<LONG, LONG>> visible;
+    } cases[] = {
+        // 20 ink, 40 gap: 1000010 twips end 10 twips into a gap.
+        {"thin polyline", 20, false, {{20, 40}, {80, 100}, {140, 160}, {200, 220}, {260, 280}, {320, 340}, {380, 400}}},
+        // 40 ink, 80 gap: the same length ends 10 twips into a gap of 80.
+        {"thick path", 40, true, {{80, 120}, {200, 240}, {320, 360}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const POINT line[] = {{-1000000, 100}, {10, 100}, {400, 100}};
+        const UINT flags[] = {0, 0, 0};
+        const auto figures = Record([&](CDC* dc) {
+            COutlineRenderer renderer(Outline(kDashed | kCapFlat, c.width, 1), dc);
+            renderer.ResetDash();
+            if (c.thick)
+                renderer.StrokePath(line, flags, 3);
+            else
+                renderer.StrokePolyline(line, 3);
+        });
+        const auto pieces = c.thick ? Closed(figures) : Open(figures);
+        // Without the skip there would be one piece per period: over 8,000 of them.
+        EXPECT_LT(pieces.size(), 20u);
+        std::vector<std::pair<LONG, LONG>> inside;
+        for (const Figure* f : pieces)
+            if (f->MinX() >= 0)
+                inside.push_back({f->MinX(), f->MaxX()});
+        EXPECT_EQ(inside, c.visible);
+    }
 }
 
 // --- Joins -------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "core/BezierSegment.h"
+#include "core/StoredCoordinates.h"
 #include "curves/CurveSubpath.h"
 #include "curves/CurveUE.h"
 #include "curves/DrawBezier.h"
@@ -215,6 +216,69 @@ TEST(BlendTwoObjects, AShortSectionPlacesTheStepsOnTheStraightLineAndALongOneWal
     ASSERT_EQ(places.GetSize(), 3);
     EXPECT_EQ(places[1], CPoint(72, 0));
     EXPECT_EQ(places[2], CPoint(100, 44));
+}
+
+// A curve whose outline is a slanted quadrilateral of the given size at the given place: odd
+// sizes and far places make every rounding of the steps count.
+CDrawBezier* MakeSlantedQuad(CPoint at, int w, int h)
+{
+    auto* pCurve = new CDrawBezier(CRect(at, CSize(w, h)));
+    CCurveSubpath* pSubpath = pCurve->AddSubpath(TRUE);
+    const CPoint p[4] = {at + CPoint(w / 3, 0), at + CPoint(w, h / 5), at + CPoint(2 * w / 3, h), at + CPoint(0, 4 * h / 5)};
+    for (int i = 0; i < 4; ++i)
+        pSubpath->AddSegmentCopy(Line(p[i], p[(i + 1) % 4]));
+    pCurve->RecalcBounds();
+    return pCurve;
+}
+
+TEST(BlendTwoObjects, SavingAReadBlendGivesBackTheBytesItWasReadFrom)
+{
+    // Each blend is saved, the save read and saved again: the two saves must be equal, so that a
+    // document does not drift each time it is opened and saved. The ends lie away from their
+    // places on the path, as a file (or a drag) may leave them.
+    struct Case {
+        const char* name;
+        LONG steps, rotation;
+        CPoint start, end;
+        int w, h;
+        bool path;
+    } cases[] = {
+        {"no path, turned", 5, 90, CPoint(17, 3), CPoint(12345, 6789), 1001, 333, false},
+        {"path, ends on it", 3, 0, CPoint(-50, 450), CPoint(1950, 450), 101, 101, true},
+        {"path, ends far off it, turned", 3, 90, CPoint(-83885812, 4401), CPoint(-117437244, -117434719), 167772625,
+         398, true},
+        {"path, odd ends off it", 7, 37, CPoint(123, -4567), CPoint(-8901, 2345), 777, 555, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CBlendTwoObjects blend(CRect(0, 0, 1000, 100), c.steps, c.rotation, 0, 1, 1,
+                               MakeSlantedQuad(c.start, c.w, c.h), MakeSlantedQuad(c.end, c.w + 2, c.h + 1),
+                               c.path ? MakeLinePath() : nullptr);
+        blend.InitPathPositions();
+        blend.RecalcBlend();
+        const Bytes first = Store(&blend);
+        std::unique_ptr<CObject> pRead = ReadBack(first);
+        ASSERT_NE(pRead, nullptr);
+        EXPECT_EQ(Store(pRead.get()), first);
+    }
+}
+
+TEST(BlendTwoObjects, ABlendWhoseEndsLeaveTheStoredRangeOnTheirPathIsRefused)
+{
+    // Ends as wide as the stored range, stored before they were moved onto a path at its far
+    // edge: placed there they would reach past what a file can hold, and the save of the opened
+    // blend would not open again.
+    const int half = kMaxStoredCoordinate / 2;
+    auto* pPath = new CDrawBezier(CRect(-kMaxStoredCoordinate + 10, 0, 0, 0));
+    pPath->AddSubpath(FALSE)->AddSegmentCopy(Line(CPoint(-kMaxStoredCoordinate + 10, 0), CPoint(0, 0)));
+    pPath->RecalcBounds();
+    CBlendTwoObjects blend(CRect(0, 0, 1000, 100), 2, 0, 0, 1, 1, MakeSlantedQuad(CPoint(0, 0), half * 2, 100),
+                           MakeSlantedQuad(CPoint(0, 500), half * 2, 100), pPath);
+    blend.InitPathPositions();
+    int error = -1;
+    std::unique_ptr<CObject> pRead = ReadBack(Store(&blend), &error);
+    EXPECT_EQ(error, CArchiveException::generic);
+    EXPECT_EQ(pRead, nullptr);
 }
 
 }  // namespace blend_two_objects_tests

@@ -7,9 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <climits>
 #include <cstdio>
+#include <memory>
 #include <string>
 
+#include "core/StoredCoordinates.h"
 #include "imaging/Image.h"
 #include "model/CurrentTool.h"
 #include "export/ExportContext.h"
@@ -21,6 +24,7 @@
 #include "platform/mfc/File.h"
 #include "platform/win/GlobalMemory.h"
 #include "tests/fills/FillTestSupport.h"
+#include "tests/platform/mfc/ArchiveTestSupport.h"
 
 namespace image_tests {
 
@@ -296,6 +300,36 @@ TEST_F(LinkedPicture, ATurnedPicturesIllustratorOutlineFollowsItsCornersNotItsBo
     }
     expected += "s\n";
     EXPECT_NE(text.find(expected), std::string::npos) << text;
+}
+
+TEST_F(LinkedPicture, StoredCornersBeyondTheCoordinateRangeAreRefusedAsAnyShapesPointsAre)
+{
+    // Far corners used to load and then overflow while the outline was worked out from them.
+    const int bad = CArchiveException::generic;
+    const struct Case {
+        const char* name;
+        int corner;
+        CPoint point;
+        int error;
+    } cases[] = {
+        {"at the limits", 2, CPoint(kMaxStoredCoordinate, -kMaxStoredCoordinate), -1},
+        {"one beyond", 1, CPoint(kMaxStoredCoordinate + 1, 0), bad},
+        {"one below", 3, CPoint(0, -kMaxStoredCoordinate - 1), bad},
+        {"at the ends of 32 bits", 0, CPoint(INT_MAX, INT_MIN), bad},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CImage image(CRect(0, 0, 100, 100), "", &doc);
+        image.m_ptCorners[c.corner] = c.point;
+        const Bytes bytes = StoreBytes([&](CArchive& ar) { ar << static_cast<const CObject*>(&image); });
+        CObject* pRead = nullptr;
+        EXPECT_EQ(LoadError(bytes, [&](CArchive& ar) { pRead = ar.ReadObject(nullptr); }), c.error);
+        std::unique_ptr<CObject> read(pRead);
+        if (c.error == -1) {
+            ASSERT_NE(read, nullptr);
+            EXPECT_EQ(static_cast<CImage*>(read.get())->m_ptCorners[c.corner], c.point);
+        }
+    }
 }
 
 }  // namespace image_tests

@@ -116,6 +116,30 @@ TEST(DrawPenBrush, OutlineRecordsByVersion)
     }
 }
 
+TEST(DrawPenBrush, OutlinesWiderThanAWordAreNotWrittenInTheOlderLayouts)
+{
+    // The older layouts keep the width in 16 bits: 65,536 twips would open as a hairline.
+    const struct Case {
+        LONG width;
+        WORD version;
+        bool written;
+    } cases[] = {{0xFFFF, 151, true}, {0x10000, 151, false}, {0x10000, 150, false}, {-1, 150, false},
+                 {0x10000, 200, true}};
+    for (const Case& c : cases) {
+        CDrawPenBrush obj(CRect(0, 0, 100, 100));
+        obj.m_outline = {0x10000, c.width, 0xFF, 3, 10};
+        bool written = true;
+        try {
+            StoredTail(obj, c.version);
+        } catch (CArchiveException* e) {
+            EXPECT_EQ(e->m_cause, CArchiveException::generic);
+            e->Delete();
+            written = false;
+        }
+        EXPECT_EQ(written, c.written) << c.width << " in " << c.version;
+    }
+}
+
 TEST(DrawPenBrush, ReadingOutlinesFillsWhatTheRecordLeavesOut)
 {
     CDrawPenBrush hidden;

@@ -110,6 +110,24 @@ TEST(TelvaDocDamagedFile, PageSizesOutsideTheLimitsAreRefusedInVersion200)
     EXPECT_EQ(doc.GetPageSize(), CSize(kMaxPageSide, kMinPageSide));
 }
 
+TEST(TelvaDocDamagedFile, ColumnCountsBeyondDocumentSetupsAreRefused)
+{
+    // Each column's guides run down the whole page: 65,535 of them took seconds to draw.
+    const struct Case {
+        LONG columns;
+        int error;
+    } cases[] = {{kMaxPageColumns, -1}, {kMaxPageColumns + 1, CArchiveException::generic},
+                 {0xFFFF, CArchiveException::generic}};
+    for (const Case& c : cases) {
+        CTelvaDoc written;
+        written.OnNewDocument();
+        written.m_nColumns = c.columns;
+        CTelvaDoc doc;
+        EXPECT_EQ(LoadError(doc, SaveContents(written)), c.error) << c.columns;
+        EXPECT_EQ(doc.m_nColumns, c.error == -1 ? c.columns : 1) << c.columns;
+    }
+}
+
 TEST(TelvaDocDamagedFile, PasteboardsBeyondTheStoredRangeAreRefused)
 {
     CTelvaDoc fresh;

@@ -1,34 +1,16 @@
 // The document's "Contents" stream opened as a user opens a file and then looked at: the loaded
 // page drawn by a real view at two zooms, every object selected with its handles drawn, and
-// clicks hit-tested across the page. A damaged file that loads must also draw.
+// clicks hit-tested across the page. A damaged file that loads must also draw. What was looked
+// at is then saved, opened again and looked at again, and saved once more: drawing changes
+// nothing that is stored, and the two saves are the same bytes.
 #include "tools/fuzz/FuzzTargets.h"
 
 #include "commands/TelvaView.h"
 #include "model/TelvaDoc.h"
-#include "platform/mfc/Archive.h"
-#include "platform/mfc/Exception.h"
-#include "platform/mfc/MemFile.h"
 #include "tests/model/ViewTestSupport.h"
+#include "tools/fuzz/FuzzDocumentRoundTrip.h"
 
 namespace {
-
-CTelvaDoc* Load(const uint8_t* data, size_t size)
-{
-    auto* doc = new CTelvaDoc;
-    CMemFile file(const_cast<BYTE*>(data), static_cast<UINT>(size));
-    try {
-        CArchive ar(&file, CArchive::load | CArchive::bNoFlushOnDelete);
-        doc->AttachToArchive(ar);
-        doc->Serialize(ar);
-        ar.Close();
-        return doc;
-    } catch (CException* e) {
-        e->Delete();
-    }
-    doc->DeleteContents();
-    delete doc;
-    return nullptr;
-}
 
 void Paint(CTelvaView& view)
 {
@@ -48,24 +30,39 @@ void ClickAcross(CTelvaDoc& doc, CTelvaView& view)
         }
 }
 
-}  // namespace
-
-int FuzzDrawing(const uint8_t* data, size_t size)
+// The document shown, clicked and selected in a window of its own; saved in the layout it was
+// read in before the window (which owns it) goes.
+FuzzDocumentRoundTrip::Bytes LookAtAndSave(std::unique_ptr<CTelvaDoc> doc)
 {
-    CTelvaDoc* doc = Load(data, size);
-    if (!doc)
-        return 0;
-    ViewWindow window(doc);
+    CTelvaDoc* pDoc = doc.release();
+    const WORD version = pDoc->GetSaveVersion();
+    ViewWindow window(pDoc);
     window.Resize(320, 240);
     CTelvaView& view = *window.view;
     Paint(view);
     view.SetZoom(CTelvaView::kZoomWholePage);
     Paint(view);
-    ClickAcross(*doc, view);
+    ClickAcross(*pDoc, view);
     CRect all;
     view.GetClientRect(&all);
     view.SelectInRect(all, FALSE);
     view.GetSelectionRect();
     Paint(view);
+    return FuzzDocumentRoundTrip::Save(*pDoc, version);
+}
+
+}  // namespace
+
+int FuzzDrawing(const uint8_t* data, size_t size)
+{
+    std::unique_ptr<CTelvaDoc> doc = FuzzDocumentRoundTrip::Load(data, size);
+    if (!doc)
+        return 0;
+    const WORD version = doc->GetSaveVersion();
+    const FuzzDocumentRoundTrip::Bytes first = LookAtAndSave(std::move(doc));
+    if (first.empty())
+        return 0;
+    const FuzzDocumentRoundTrip::Bytes second = LookAtAndSave(FuzzDocumentRoundTrip::Reopen(first, "first"));
+    FuzzDocumentRoundTrip::CheckSame(first, second, version);
     return 0;
 }

@@ -9,9 +9,10 @@
 // The object archive: one object read with CArchive::ReadObject, with a document attached.
 int FuzzArchive(const uint8_t* data, size_t size);
 // The document: the bytes as its "Contents" stream, loaded through its Serialize and, when
-// they load, saved again.
+// they load, saved, reopened and saved again in each layout, to the same bytes.
 int FuzzDocument(const uint8_t* data, size_t size);
-// The document opened and looked at: loaded, drawn by a view at two zooms, selected and clicked.
+// The document opened and looked at: loaded, drawn by a view at two zooms, selected and clicked;
+// then saved, reopened, looked at again and saved again, to the same bytes.
 int FuzzDrawing(const uint8_t* data, size_t size);
 // The compound file: loaded, saved and loaded again with the same tree.
 int FuzzCompoundFile(const uint8_t* data, size_t size);
@@ -27,7 +28,8 @@ int FuzzGradientPresets(const uint8_t* data, size_t size);
 int FuzzWordList(const uint8_t* data, size_t size);
 // The tips file.
 int FuzzTips(const uint8_t* data, size_t size);
-// The program's clipboard and drag data: read as Paste reads it, added and written again.
+// The program's clipboard and drag data: read as Paste reads it, added and written again, and
+// that copy pasted and copied again to the same bytes.
 int FuzzClipboard(const uint8_t* data, size_t size);
 
 // The picture codecs: a file read into a DIB, checked, and written back by the same codec.

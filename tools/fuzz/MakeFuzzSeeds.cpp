@@ -350,9 +350,9 @@ void AddShapes(CTelvaDoc& doc, const CPoint& o)
 
 // Curves with distortion effects, as the archive writes an object: a bent envelope, a dragged
 // perspective, and an envelope over a perspective.
-void WriteDistortedCurveSeeds(CTelvaDoc& doc)
+// An ellipse's curve with a raised perspective (k = 1), a bent envelope (k = 0) or both (k = 2).
+CDrawBezier* DistortedCurve(const CRect& box, int k)
 {
-    const CRect box(1000, 1000, 2200, 1600);
     auto bentEnvelope = [&]() {
         const WORD settings[3] = {CEnvelopeShape::kSingleArc, CEffectEnvelope::kPutty, 0};
         CEnvelopeShape shape(box.left, box.top, box.right, box.bottom, settings);
@@ -367,19 +367,26 @@ void WriteDistortedCurveSeeds(CTelvaDoc& doc)
         pPerspective->MoveHandleTo(2, box.right, box.top - 300, nullptr);
         return pPerspective;
     };
+    auto* pSource = new CDrawEllipseCurve(box);
+    pSource->SetCornersFromBounds();
+    auto* pCurve = new CDrawBezier(box);
+    pSource->ConvertToCurve(pCurve);
+    delete pSource;
+    if (k != 0)
+        pCurve->AttachDistortion(raisedPerspective());
+    if (k != 1)
+        pCurve->AttachDistortion(bentEnvelope());
+    pCurve->RecalcBounds();
+    return pCurve;
+}
+
+void WriteDistortedCurveSeeds(CTelvaDoc& doc)
+{
+    const CRect box(1000, 1000, 2200, 1600);
     const char* names[3] = {"curve-envelope", "curve-perspective", "curve-perspective-envelope"};
     for (int k = 0; k < 3; ++k) {
-        auto* pSource = new CDrawEllipseCurve(box);
-        pSource->SetCornersFromBounds();
-        CDrawBezier curve(box);
-        pSource->ConvertToCurve(&curve);
-        delete pSource;
-        if (k != 0)
-            curve.AttachDistortion(raisedPerspective());
-        if (k != 1)
-            curve.AttachDistortion(bentEnvelope());
-        curve.RecalcBounds();
-        WriteSeed("archive", names[k], Store(doc, [&](CArchive& ar) { ar.WriteObject(&curve); }));
+        std::unique_ptr<CDrawBezier> pCurve(DistortedCurve(box, k));
+        WriteSeed("archive", names[k], Store(doc, [&](CArchive& ar) { ar.WriteObject(pCurve.get()); }));
     }
 }
 
@@ -510,6 +517,26 @@ void WriteBlendSeeds(CTelvaDoc& doc)
     blends.Add(SeedBlend(o + CPoint(500, 500), FALSE));
     blends.Add(SeedBlend(o + CPoint(500, 3000), TRUE));
     WriteSeed("document", "blends.contents", Store(blends, [&](CArchive& ar) { blends.Serialize(ar); }));
+}
+
+// One document with an object of every class the program writes, the effects that have readers
+// of their own among them, so that the round trip reaches every reader from one seed: the
+// populated page and master, both blends, pictures and curves with an envelope, a perspective
+// and both.
+void WriteEveryClassSeed()
+{
+    CTelvaDoc doc;
+    Populate(doc, FALSE);
+    doc.m_nFormatVersion = 200;
+    const CPoint o = doc.GetCurrentPageFrame().TopLeft();
+    doc.Add(SeedBlend(o + CPoint(500, 6000), FALSE));
+    doc.Add(SeedBlend(o + CPoint(500, 8000), TRUE));
+    auto* pTurned = new CImage(CRect(o.x + 4000, o.y + 6000, o.x + 5440, o.y + 6720), "/missing/seed-picture.png", &doc);
+    pTurned->Rotate(0.8, 0.6, o.x + 4720, o.y + 6360);
+    doc.Add(pTurned);
+    for (int k = 0; k < 3; ++k)
+        doc.Add(DistortedCurve(CRect(o.x + 1000 + 1500 * k, o.y + 10000, o.x + 2200 + 1500 * k, o.y + 10600), k));
+    WriteSeed("document", "every-class.contents", Store(doc, [&](CArchive& ar) { doc.Serialize(ar); }));
 }
 
 void WriteDocumentSeeds()
@@ -739,6 +766,7 @@ int main(int argc, char** argv)
     g_folder = argv[1];
     WritePictureSeeds();
     WriteDocumentSeeds();
+    WriteEveryClassSeed();
     WriteBooleanSeeds();
     return 0;
 }

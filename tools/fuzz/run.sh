@@ -50,6 +50,11 @@ export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:allocator_may_return_null=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
 export LSAN_OPTIONS="suppressions=$here/tools/fuzz/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+# The readers of archives get the dictionary of the stored class names.
+dict=()
+case "$target" in
+  archive|document|drawing|clipboard) dict=(-dict="$here/tools/fuzz/archive.dict") ;;
+esac
 cd "$build"
 exec "$build/tools/fuzz/quillomark-fuzz-$target" -max_total_time="$seconds" -timeout=25 -rss_limit_mb=4096 \
-  -artifact_prefix="$faults/" -print_final_stats=1 "$@" "$corpus" "$here/tests/data/fuzz/$target"
+  -artifact_prefix="$faults/" -print_final_stats=1 "${dict[@]}" "$@" "$corpus" "$here/tests/data/fuzz/$target"

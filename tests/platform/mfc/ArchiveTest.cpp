@@ -446,6 +446,29 @@ TEST(ArchiveRaw, LargeReadsAndWritesCrossTheBuffer)
         64);
 }
 
+TEST(ArchiveRaw, ZeroLengthReadsAndWritesTouchNoBufferAndMoveNothing)
+{
+    // An empty record hands over no buffer at all: before the first byte, between values and
+    // after the last, nothing is copied and the values around it are read as written.
+    const Bytes bytes = StoreBytes([](CArchive& ar) {
+        ar.Write(nullptr, 0);
+        ar << WORD(7);
+        ar.Write(nullptr, 0);
+        ar << WORD(8);
+    });
+    ASSERT_EQ(bytes, MakeBytes("07 00 08 00"));
+    LoadBytes(bytes, [](CArchive& ar) {
+        WORD first = 0, second = 0;
+        EXPECT_EQ(ar.Read(nullptr, 0), 0u);
+        ar >> first;
+        EXPECT_EQ(ar.Read(nullptr, 0), 0u);
+        ar >> second;
+        EXPECT_EQ(ar.Read(nullptr, 0), 0u);
+        EXPECT_EQ(first, 7);
+        EXPECT_EQ(second, 8);
+    });
+}
+
 TEST(ArchiveText, ReadStringSplitsLinesWithEitherEnding)
 {
     LoadBytes(MakeBytes("'one' 0D 0A 'two' 0A 'three'"), [](CArchive& ar) {
