@@ -135,6 +135,7 @@ TEST(StoryFile, DamagedRecordsRaiseTheArchiveError)
         {"more runs than the data holds", runCount, 0xFFFF, CArchiveException::endOfFile},
         {"runs that do not cover the text", firstRunLength, 4, CArchiveException::badIndex},
         {"an empty run", firstRunLength, 0, CArchiveException::badIndex},
+        {"id 0, which no frame can name", 0, 0, CArchiveException::badIndex},
     };
     for (const Case& c : cases) {
         Bytes bytes = good;
@@ -146,6 +147,7 @@ TEST(StoryFile, DamagedRecordsRaiseTheArchiveError)
     // records agree with it.
     CStory open;
     FillStory(open, "Hello", {5}, {});
+    open.storyId = 1;
     CStory back;
     EXPECT_EQ(LoadStory(doc, 150, StoreStory(doc, 150, open), back), -1);
     EXPECT_EQ(back.text, CString("Hello"));
