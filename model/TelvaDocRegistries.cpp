@@ -106,7 +106,7 @@ DWORD CTelvaDoc::GetNewStoryId()
 LPCSTR CTelvaDoc::GetStoryLimitMessage()
 {
     return "This document already holds 65535 text stories, as many as its file can tell apart.\n"
-           "Delete text frames you no longer need, or clear the undo list, to make room for new text.";
+           "No new text frame can be given text until some of them are deleted.";
 }
 
 BOOL CTelvaDoc::IsStoryIdTaken(DWORD nStoryId) const

@@ -195,6 +195,23 @@ TEST(StoryFile, EntriesNoFrameFilledAreDroppedAfterLoading)
     EXPECT_EQ(back.FindStory(3)->GetFrameCount(), 0);
 }
 
+TEST(StoryFile, ADocumentWithAStoryOfIdZeroIsRefusedAndFreesWhatItRead)
+{
+    CTelvaDoc damaged;
+    damaged.OnNewDocument();
+    damaged.AddStory(new CStory(2));
+    CStory* nameless = new CStory(3);
+    nameless->storyId = 0;
+    damaged.AddStory(nameless);
+    const Bytes bytes = SaveDocument(damaged, 200);
+
+    CTelvaDoc back;
+    back.m_nLastStoryId = 7;
+    EXPECT_EQ(LoadDocument(back, bytes), CArchiveException::badIndex);
+    EXPECT_EQ(back.m_stories.GetSize(), 0);
+    EXPECT_EQ(back.m_nLastStoryId, 7u);
+}
+
 TEST(StoryFile, StoryArraysOfOtherClassesOrRepeatedIdsAreRefused)
 {
     CTelvaDoc other;
