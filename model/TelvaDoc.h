@@ -202,9 +202,15 @@ public:
     void DeleteStory(CDocumentStory* pStory);
     // Story ids are stored in 16 bits.
     static constexpr DWORD kMaxStoryId = 0xFFFF;
+    // 0, after telling the user, when every id the file can store is held by a story or named
+    // by an undo record.
     DWORD GetNewStoryId();
     DWORD RecomputeLastStoryId();
+    // The lowest id that no story holds and no undo record names; kMaxStoryId + 1 when none.
     DWORD LowestFreeStoryId() const;
+    BOOL IsStoryIdTaken(DWORD nStoryId) const;
+    BOOL IsStoryIdNamedByUndo(DWORD nStoryId) const;
+    static LPCSTR GetStoryLimitMessage();
     CSharedDib* FindPicture(LPCSTR lpszPath) const;
     void AddPicture(CSharedDib* pPicture);
     CSharedDib* LockPicture(LPCSTR lpszPath);

@@ -13,11 +13,13 @@
 #include "model/Page.h"
 #include "model/SharedDib.h"
 #include "model/StoryDefaults.h"
+#include "model/UndoAction.h"
 #include "model/UndoDeleteParaStyle.h"
 #include "model/UndoModifyParaStyle.h"
 #include "model/UndoNewParaStyle.h"
 #include "model/ObjectView.h"
 #include "model/ViewUpdateHint.h"
+#include "platform/ui/MessageBox.h"
 
 namespace {
 
@@ -83,27 +85,56 @@ void CTelvaDoc::DeleteStory(CDocumentStory* pStory)
 
 DWORD CTelvaDoc::GetNewStoryId()
 {
-    if (m_stories.GetSize() == 0)
-        return 1;
-    const DWORD highest = HighestStoryId(m_stories);
-    const DWORD next = m_nLastStoryId < highest ? highest + 1 : m_nLastStoryId + 1;
-    // The file keeps story ids in 16 bits: past that, a free one of them keeps ids apart.
-    m_nLastStoryId = next <= kMaxStoryId ? next : LowestFreeStoryId();
-    return m_nLastStoryId;
+    // The counter climbs so that an id, once given, is not given again while an undo record may
+    // bring its story back; only past what the file's 16 bits hold is a free one sought.
+    DWORD next = 1;
+    if (m_stories.GetSize() > 0) {
+        const DWORD highest = HighestStoryId(m_stories);
+        next = m_nLastStoryId < highest ? highest + 1 : m_nLastStoryId + 1;
+    }
+    if (next > kMaxStoryId || IsStoryIdTaken(next))
+        next = LowestFreeStoryId();
+    if (next > kMaxStoryId) {
+        AfxMessageBox(GetStoryLimitMessage(), MB_ICONEXCLAMATION);
+        return 0;
+    }
+    if (m_stories.GetSize() > 0)
+        m_nLastStoryId = next;
+    return next;
+}
+
+LPCSTR CTelvaDoc::GetStoryLimitMessage()
+{
+    return "This document already holds 65535 text stories, as many as its file can tell apart.\n"
+           "No new text frame can be given text until some of them are deleted.";
+}
+
+BOOL CTelvaDoc::IsStoryIdTaken(DWORD nStoryId) const
+{
+    return FindStory(nStoryId) || IsStoryIdNamedByUndo(nStoryId);
+}
+
+BOOL CTelvaDoc::IsStoryIdNamedByUndo(DWORD nStoryId) const
+{
+    for (int i = 0; i < m_undoStack.GetUndoCount(); ++i)
+        if (m_undoStack.GetUndo(i)->NamesStory(nStoryId))
+            return TRUE;
+    for (int i = 0; i < m_undoStack.GetRedoCount(); ++i)
+        if (m_undoStack.GetRedo(i)->NamesStory(nStoryId))
+            return TRUE;
+    return FALSE;
 }
 
 DWORD CTelvaDoc::LowestFreeStoryId() const
 {
     std::vector<bool> used(kMaxStoryId + 1, false);
-    for (INT_PTR i = 0; i < m_stories.GetSize(); ++i) {
-        const DWORD id = static_cast<const CDocumentStory*>(m_stories[i])->storyId;
-        if (id <= kMaxStoryId)
-            used[id] = true;
-    }
+    // What the file keeps of an id is what must stay apart.
+    for (INT_PTR i = 0; i < m_stories.GetSize(); ++i)
+        used[static_cast<const CDocumentStory*>(m_stories[i])->storyId & kMaxStoryId] = true;
     for (DWORD id = 1; id <= kMaxStoryId; ++id)
-        if (!used[id])
+        if (!used[id] && !IsStoryIdNamedByUndo(id))
             return id;
-    return kMaxStoryId + 1;   // 65535 stories: nothing left that the file could tell apart
+    return kMaxStoryId + 1;   // nothing left that the file could tell apart
 }
 
 DWORD CTelvaDoc::RecomputeLastStoryId()

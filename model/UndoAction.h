@@ -36,6 +36,9 @@ public:
     // The trace line of the Edit menu's commands: prefix, the action's name and a line feed;
     // empty for an action without a name.
     CString GetTraceLine(LPCSTR prefix) const;
+    // TRUE for a record that keeps this story id to bring a story back by: the document hands
+    // out no such id to a new story while the record lives.
+    virtual BOOL NamesStory(DWORD /*nStoryId*/) const { return FALSE; }
 
     WORD m_nAction;
     int m_nPage;

@@ -150,6 +150,9 @@ void CStory::Serialize(CArchive& ar)
     DeleteFrameEntries();
     WORD id = 0;
     ar >> id >> text;
+    // Id 0 names no story: no frame could find this one.
+    if (id == 0)
+        ThrowBadRecord(ar);
     storyId = id;
     CDrawUtils::SerializeFormatLists(version, unicodeForm, ar, runs, paragraphs, TRUE);
     WORD frameCount = 0;

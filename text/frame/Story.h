@@ -81,12 +81,14 @@ public:
     StoryFrameEntry* GetFrameEntry(int index) const;
     void AddFrame(StoryFrameEntry* pEntry);
     void InsertFrame(int index, StoryFrameEntry* pEntry);
-    // Fills entry index of a list the story's record has sized; FALSE when it is out of range.
+    // Fills entry index of a list the story's record has sized; FALSE when it is out of range
+    // or another frame holds it already.
     BOOL SetFrameEntry(int index, CPage* pPage, CTextFrame* pFrame);
-    // Frames are matched by their bounds and their page, not by identity.
+    // The entry of this very frame, when it names the given page; FALSE (nothing changes)
+    // otherwise.
     BOOL RemoveFrame(const CTelvaObj* pFrame, const CPage* pPage);
     BOOL RemoveFrameEntry(const CTelvaObj* pFrame, const CPage* pPage) override { return RemoveFrame(pFrame, pPage); }
-    // The entry that holds this very frame; 0 when there is none.
+    // The entry that holds this very frame; -1 when there is none.
     int GetFrameIndex(const CTelvaObj* pFrame) const;
     BOOL HoldsFrame(const CTelvaObj* pFrame) const override { return FindFrame(pFrame) >= 0; }
     void SetFramePage(const CTelvaObj* pFrame, CPage* pPage) override;

@@ -14,12 +14,6 @@ const CTelvaObj* FrameObject(const StoryFrameEntry* pEntry)
     return pEntry ? reinterpret_cast<const CTelvaObj*>(pEntry->frame) : nullptr;
 }
 
-BOOL HasBoundsOf(const StoryFrameEntry* pEntry, const CTelvaObj* pFrame)
-{
-    const CTelvaObj* pObject = FrameObject(pEntry);
-    return pObject && pFrame && pObject->m_rcBounds == pFrame->m_rcBounds;
-}
-
 }  // namespace
 
 StoryFrameEntry* CStory::GetFrameEntry(int index) const
@@ -43,6 +37,10 @@ BOOL CStory::SetFrameEntry(int index, CPage* pPage, CTextFrame* pFrame)
     if (index < 0 || index >= GetFrameCount())
         return FALSE;
     StoryFrameEntry* pEntry = GetFrameEntry(index);
+    // Two frames of a damaged file claiming one place: the first keeps it, the second would
+    // otherwise push it out of the chain while it still names the story.
+    if (pEntry && pEntry->frame && pEntry->frame != pFrame)
+        return FALSE;
     if (!pEntry) {
         pEntry = new StoryFrameEntry;
         frames[index] = pEntry;
@@ -54,15 +52,15 @@ BOOL CStory::SetFrameEntry(int index, CPage* pPage, CTextFrame* pFrame)
 
 BOOL CStory::RemoveFrame(const CTelvaObj* pFrame, const CPage* pPage)
 {
-    for (int i = 0; i < GetFrameCount(); ++i) {
-        StoryFrameEntry* pEntry = GetFrameEntry(i);
-        if (pEntry && pEntry->page == pPage && HasBoundsOf(pEntry, pFrame)) {
-            delete pEntry;
-            frames.RemoveAt(i);
-            return TRUE;
-        }
-    }
-    return FALSE;
+    // By identity: two frames of a chain may well have the same bounds (one above the other on
+    // facing pages, or a copy pasted in place), and the wrong one would leave a dangling entry.
+    const int index = FindFrame(pFrame);
+    StoryFrameEntry* pEntry = GetFrameEntry(index);
+    if (!pEntry || pEntry->page != pPage)
+        return FALSE;
+    delete pEntry;
+    frames.RemoveAt(index);
+    return TRUE;
 }
 
 int CStory::FindFrame(const CTelvaObj* pFrame) const
@@ -83,8 +81,7 @@ void CStory::SetFramePage(const CTelvaObj* pFrame, CPage* pPage)
 
 int CStory::GetFrameIndex(const CTelvaObj* pFrame) const
 {
-    const int index = FindFrame(pFrame);
-    return index < 0 ? 0 : index;
+    return FindFrame(pFrame);
 }
 
 void CStory::SortFramesByPage(const CTelvaDoc* pDoc)

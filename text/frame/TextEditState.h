@@ -11,6 +11,11 @@ struct CharFormat;
 struct ParaFormat;
 
 struct CTextEditState {
+    // Puts the bitmap that was there before back into the cache DC, deletes the cache bitmap
+    // that comes out and then the DC. The frame calls it before it deletes the state; the
+    // state's own destructor leaves the cache alone.
+    void ReleaseCache();
+
     LONG caretColumn = 0;            // characters before the caret in its line (band with a flow region)
     LONG caretLine = 0;
     LONG previousCaretHeight = 0;

@@ -135,6 +135,7 @@ TEST(StoryFile, DamagedRecordsRaiseTheArchiveError)
         {"more runs than the data holds", runCount, 0xFFFF, CArchiveException::endOfFile},
         {"runs that do not cover the text", firstRunLength, 4, CArchiveException::badIndex},
         {"an empty run", firstRunLength, 0, CArchiveException::badIndex},
+        {"id 0, which no frame can name", 0, 0, CArchiveException::badIndex},
     };
     for (const Case& c : cases) {
         Bytes bytes = good;
@@ -146,6 +147,7 @@ TEST(StoryFile, DamagedRecordsRaiseTheArchiveError)
     // records agree with it.
     CStory open;
     FillStory(open, "Hello", {5}, {});
+    open.storyId = 1;
     CStory back;
     EXPECT_EQ(LoadStory(doc, 150, StoreStory(doc, 150, open), back), -1);
     EXPECT_EQ(back.text, CString("Hello"));
@@ -191,6 +193,23 @@ TEST(StoryFile, EntriesNoFrameFilledAreDroppedAfterLoading)
     ASSERT_EQ(LoadDocument(back, SaveDocument(doc, 200)), -1);
     ASSERT_NE(back.FindStory(3), nullptr);
     EXPECT_EQ(back.FindStory(3)->GetFrameCount(), 0);
+}
+
+TEST(StoryFile, ADocumentWithAStoryOfIdZeroIsRefusedAndFreesWhatItRead)
+{
+    CTelvaDoc damaged;
+    damaged.OnNewDocument();
+    damaged.AddStory(new CStory(2));
+    CStory* nameless = new CStory(3);
+    nameless->storyId = 0;
+    damaged.AddStory(nameless);
+    const Bytes bytes = SaveDocument(damaged, 200);
+
+    CTelvaDoc back;
+    back.m_nLastStoryId = 7;
+    EXPECT_EQ(LoadDocument(back, bytes), CArchiveException::badIndex);
+    EXPECT_EQ(back.m_stories.GetSize(), 0);
+    EXPECT_EQ(back.m_nLastStoryId, 7u);
 }
 
 TEST(StoryFile, StoryArraysOfOtherClassesOrRepeatedIdsAreRefused)

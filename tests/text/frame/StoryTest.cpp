@@ -194,7 +194,7 @@ TEST(Story, PlainTextEndsEveryParagraphWithALineFeed)
     EXPECT_EQ(bytes, MakeBytes("'ab' 0D 0A 'c' 0D 0A"));
 }
 
-TEST(Story, FramesAreMatchedByBoundsAndPageAndFoundByIdentity)
+TEST(Story, FramesAreMatchedByIdentityAndPage)
 {
     CPage pageA, pageB;
     CTelvaObj first(CRect(0, 0, 100, 100)), second(CRect(0, 200, 100, 300)), lookalike(CRect(0, 200, 100, 300));
@@ -202,14 +202,20 @@ TEST(Story, FramesAreMatchedByBoundsAndPageAndFoundByIdentity)
     story.AddFrame(Entry(&pageA, first));
     story.AddFrame(Entry(&pageB, second));
     EXPECT_EQ(story.GetFrameIndex(&second), 1);
-    EXPECT_EQ(story.GetFrameIndex(&lookalike), 0);   // absent
+    EXPECT_EQ(story.GetFrameIndex(&lookalike), -1);   // absent, though its bounds match
+    EXPECT_EQ(story.GetFrameIndex(nullptr), -1);
     EXPECT_FALSE(story.HoldsFrame(&lookalike));
+    story.SetFramePage(&lookalike, &pageA);   // not in the chain: no entry changes
+    EXPECT_EQ(story.GetFrameEntry(1)->page, &pageB);
 
-    EXPECT_FALSE(story.RemoveFrame(&lookalike, &pageA));   // right bounds, wrong page
+    // A frame with the same bounds is another frame: removing it must not drop this one.
+    EXPECT_FALSE(story.RemoveFrameEntry(&lookalike, &pageB));
+    EXPECT_FALSE(story.RemoveFrame(&second, &pageA));   // the right frame, the wrong page
     EXPECT_EQ(story.GetFrameCount(), 2);
-    EXPECT_TRUE(story.RemoveFrameEntry(&lookalike, &pageB));
+    EXPECT_TRUE(story.RemoveFrameEntry(&second, &pageB));
     ASSERT_EQ(story.GetFrameCount(), 1);
     EXPECT_EQ(story.GetFrameEntry(0)->page, &pageA);
+    EXPECT_EQ(story.GetFrameIndex(&second), -1);
 
     story.InsertFrame(0, Entry(&pageB, second));
     EXPECT_EQ(story.GetFrameIndex(&first), 1);
@@ -242,6 +248,11 @@ TEST(Story, EntriesSizedByTheFileAreFilledOrDropped)
     story.frames.SetSize(3);
     EXPECT_TRUE(story.SetFrameEntry(1, &page, AsFrame(frame)));
     EXPECT_FALSE(story.SetFrameEntry(3, &page, AsFrame(frame)));
+    EXPECT_FALSE(story.SetFrameEntry(-1, &page, AsFrame(frame)));
+    // A second frame claiming a filled place is refused; the first keeps it.
+    CTelvaObj claimant(CRect(0, 0, 10, 10));
+    EXPECT_FALSE(story.SetFrameEntry(1, &page, AsFrame(claimant)));
+    EXPECT_TRUE(story.SetFrameEntry(1, &page, AsFrame(frame)));   // the same frame again
     story.RemoveEmptyFrameEntries();
     ASSERT_EQ(story.GetFrameCount(), 1);
     EXPECT_EQ(story.GetFrameIndex(&frame), 0);

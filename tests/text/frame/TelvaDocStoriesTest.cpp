@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 #include "core/ParagraphStyle.h"
 #include "model/Page.h"
 #include "model/TelvaObj.h"
+#include "model/UndoAction.h"
 #include "model/UndoDeleteParaStyle.h"
 #include "tests/model/ModelTestSupport.h"
 #include "tests/model/ViewTestSupport.h"
@@ -21,6 +23,16 @@ CStory* StyledStory(DWORD id, const char* style)
     std::strcpy(RunOf(*story, 0).styleName, style);
     return story;
 }
+
+// An undo record that keeps a story id, as the record of a deleted frame link does.
+class StoryNamingAction : public CUndoAction {
+public:
+    explicit StoryNamingAction(DWORD id) : CUndoAction(0, 0, 0, 0, nullptr), m_id(id) {}
+    BOOL NamesStory(DWORD nStoryId) const override { return nStoryId == m_id; }
+
+private:
+    DWORD m_id;
+};
 
 }  // namespace
 
@@ -56,6 +68,41 @@ TEST(TelvaDocStories, IdsPastWhatTheFileHoldsReuseAFreeOne)
     EXPECT_EQ(doc.GetNewStoryId(), 3u);
     doc.AddStory(new CStory(3));
     EXPECT_EQ(doc.GetNewStoryId(), 4u);
+}
+
+TEST(TelvaDocStories, IdsThatUndoRecordsNameAreNotHandedOutAgain)
+{
+    // A deleted story whose record can bring it back still owns its id, on either side.
+    CTelvaDoc doc;
+    doc.GetUndoStack().Push(new StoryNamingAction(1));
+    EXPECT_EQ(doc.GetNewStoryId(), 2u);   // no story at all, yet 1 is taken
+    doc.GetUndoStack().PushUndone(new StoryNamingAction(3));
+    doc.AddStory(new CStory(2));
+    doc.AddStory(new CStory(0xFFFF));
+    EXPECT_EQ(doc.GetNewStoryId(), 4u);   // past the top: the lowest id nothing names
+}
+
+TEST(TelvaDocStories, TheStoryPastTheLastStorableIdIsRefused)
+{
+    MessageBoxRecorder boxes;
+    CTelvaDoc doc;
+    for (DWORD id = 1; id <= CTelvaDoc::kMaxStoryId; ++id) {
+        if (id == 70)
+            continue;   // deleted, but its undo record may bring it back
+        CStory* story = new CStory;
+        story->storyId = id;
+        doc.AddStory(story);
+    }
+    doc.GetUndoStack().Push(new StoryNamingAction(70));
+    const DWORD last = doc.m_nLastStoryId;
+    EXPECT_EQ(doc.GetNewStoryId(), 0u);
+    ASSERT_EQ(boxes.texts.size(), 1u);
+    EXPECT_NE(boxes.texts[0].find("65535"), std::string::npos);
+    EXPECT_EQ(doc.m_nLastStoryId, last);   // nothing handed out
+
+    doc.GetUndoStack().Clear();
+    EXPECT_EQ(doc.GetNewStoryId(), 70u);
+    EXPECT_EQ(boxes.texts.size(), 1u);
 }
 
 TEST(TelvaDocStories, StoriesAreFoundAndRemovedById)
@@ -123,7 +170,7 @@ TEST(TelvaDocStories, DeletingAStyleDetachesItFromTheStoriesWithUndo)
     EXPECT_STREQ(RunOf(*story, 0).styleName, "Body");
 }
 
-TEST(TelvaDocStories, PagesPointTheirStoryFramesEntriesAtThemselvesAndDetachThemByBounds)
+TEST(TelvaDocStories, PagesPointTheirStoryFramesEntriesAtThemselvesAndDetachTheirOwn)
 {
     CTelvaDoc doc;
     doc.OnNewDocument();
@@ -147,9 +194,10 @@ TEST(TelvaDocStories, PagesPointTheirStoryFramesEntriesAtThemselvesAndDetachThem
     EXPECT_EQ(story->GetFrameEntry(1)->page, page);
 
     page->DetachStoryFrames();
-    // The entry that goes is the first with the frame's bounds on this page.
+    // The entry that goes is the frame's own, not the first with its bounds on this page.
     ASSERT_EQ(story->GetFrameCount(), 1);
-    EXPECT_TRUE(story->HoldsFrame(frame));
+    EXPECT_FALSE(story->HoldsFrame(frame));
+    EXPECT_TRUE(story->HoldsFrame(plain));
 }
 
 }  // namespace telva_doc_stories_tests
