@@ -105,10 +105,11 @@ struct BitmapKey {
     double widthScale;
     bool embolden, oblique;
     UINT glyph;
+    bool grey;
     bool operator<(const BitmapKey& o) const
     {
-        return std::tie(ppem, widthScale, embolden, oblique, glyph) <
-               std::tie(o.ppem, o.widthScale, o.embolden, o.oblique, o.glyph);
+        return std::tie(ppem, widthScale, embolden, oblique, glyph, grey) <
+               std::tie(o.ppem, o.widthScale, o.embolden, o.oblique, o.glyph, o.grey);
     }
 };
 
@@ -373,7 +374,7 @@ FontGlyphBox FontFace::GlyphBox(const FontFaceSize& size, UINT glyph, bool hinte
     std::lock_guard<std::recursive_mutex> lock(m_engine->mutex);
     if (matrix && matrix->IsIdentity())
         matrix = nullptr;
-    BoxKey key = {{size.ppem, size.widthScale, size.embolden, size.oblique, glyph}, hinted};
+    BoxKey key = {{size.ppem, size.widthScale, size.embolden, size.oblique, glyph, false}, hinted};
     if (!matrix) {
         auto found = m_engine->boxes.find(key);
         if (found != m_engine->boxes.end())
@@ -461,12 +462,40 @@ int FontFace::EmboldenPixels(int ppem)
     return int(EmboldenStrength(ppem) >> 6);
 }
 
+bool FontFace::SmoothsAt(int ppem)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_engine->mutex);
+    if (!m_gaspRead) {
+        m_gaspRead = true;
+        FT_ULong length = 0;
+        const FT_ULong tag = FT_MAKE_TAG('g', 'a', 's', 'p');
+        if (FT_Load_Sfnt_Table(m_engine->face, tag, 0, nullptr, &length) == 0 && length >= 4) {
+            std::vector<FT_Byte> table(length);
+            if (FT_Load_Sfnt_Table(m_engine->face, tag, 0, table.data(), &length) == 0) {
+                const size_t count = size_t(table[2]) << 8 | table[3];
+                for (size_t i = 0; i < count && 4 + 4 * i + 3 < table.size(); ++i) {
+                    const FT_Byte* range = &table[4 + 4 * i];
+                    m_gasp.push_back({int(range[0]) << 8 | range[1], (int(range[2]) << 8 | range[3]) & gaspDoGray});
+                }
+            }
+        }
+    }
+    // A face without the table keeps to one bit, as this layer has always drawn it.
+    if (m_gasp.empty())
+        return false;
+    // The first range whose largest em reaches this one.
+    for (const GaspRange& range : m_gasp)
+        if (ppem <= range.maxPpem)
+            return range.grey != 0;
+    return false;
+}
+
 bool FontFace::Bitmap(const FontFaceSize& size, UINT glyph, const FontMatrix& matrix, double fracX, double fracY,
-                      FontGlyphBitmap* bitmap)
+                      FontGlyphBitmap* bitmap, bool grey)
 {
     std::lock_guard<std::recursive_mutex> lock(m_engine->mutex);
     const bool cacheable = matrix.IsIdentity() && fracX == 0.0 && fracY == 0.0;
-    BitmapKey key = {size.ppem, size.widthScale, size.embolden, size.oblique, glyph};
+    BitmapKey key = {size.ppem, size.widthScale, size.embolden, size.oblique, glyph, grey};
     if (cacheable) {
         auto found = m_engine->bitmaps.find(key);
         if (found != m_engine->bitmaps.end()) {
@@ -475,9 +504,10 @@ bool FontFace::Bitmap(const FontFaceSize& size, UINT glyph, const FontMatrix& ma
         }
     }
     FT_Pos advance = 0;
-    if (!m_engine->Load(size, glyph, true, &advance, true))
+    if (!m_engine->Load(size, glyph, true, &advance, !grey))
         return false;
     FontGlyphBitmap result;
+    result.grey = grey;
     FT_Outline& slotOutline = m_engine->face->glyph->outline;
     if (slotOutline.n_points > 0) {
         FT_Outline outline;
@@ -498,7 +528,7 @@ bool FontFace::Bitmap(const FontFaceSize& size, UINT glyph, const FontMatrix& ma
         result.height = int((top - bottom) >> 6);
         // A bitmap beyond any page (a quarter of a gigapixel) is not drawn.
         if (result.width > 0 && result.height > 0 && double(result.width) * result.height <= double(1 << 28)) {
-            result.pitch = (result.width + 7) / 8;
+            result.pitch = grey ? result.width : (result.width + 7) / 8;
             result.bits.assign(size_t(result.pitch) * size_t(result.height), 0);
             result.left = int(left >> 6);
             result.top = -int(top >> 6);
@@ -509,10 +539,14 @@ bool FontFace::Bitmap(const FontFaceSize& size, UINT glyph, const FontMatrix& ma
             target.width = unsigned(result.width);
             target.pitch = result.pitch;
             target.buffer = result.bits.data();
-            target.pixel_mode = FT_PIXEL_MODE_MONO;
-            target.num_grays = 2;
+            target.pixel_mode = grey ? FT_PIXEL_MODE_GRAY : FT_PIXEL_MODE_MONO;
+            target.num_grays = grey ? 256 : 2;
             if (FT_Outline_Get_Bitmap(Library(), &outline, &target) != 0)
                 result = FontGlyphBitmap();
+            // GDI keeps 17 levels of the coverage.
+            if (grey)
+                for (BYTE& level : result.bits)
+                    level = BYTE(level * (FontGlyphBitmap::fullLevel + 1) / 256);
         } else {
             result = FontGlyphBitmap();
         }

@@ -73,14 +73,18 @@ struct FontMatrix {
     bool IsIdentity() const { return xx == 1.0 && xy == 0.0 && yx == 0.0 && yy == 1.0; }
 };
 
-// A glyph drawn without smoothing: rows of bits, most significant bit first, at `left`, `top`
-// (device pixels, y down) relative to the pen position on the baseline.
+// A glyph at `left`, `top` (device pixels, y down) relative to the pen position on the baseline:
+// without smoothing, rows of bits, most significant bit first; smoothed (`grey`), a byte a pixel
+// holding how much of it the glyph covers in GDI's 17 levels, 0 to 16.
 struct FontGlyphBitmap {
+    static const int fullLevel = 16;
     int left = 0, top = 0;
     int width = 0, height = 0;
     int pitch = 0;
+    bool grey = false;
     std::vector<BYTE> bits;
     bool Pixel(int x, int y) const { return bits[size_t(y) * pitch + (x >> 3)] & (0x80 >> (x & 7)); }
+    int Level(int x, int y) const { return bits[size_t(y) * pitch + x]; }
 };
 
 // A pair of the 'kern' table, by glyph index, in font units.
@@ -129,8 +133,12 @@ public:
     bool Outline(const FontFaceSize& size, UINT glyph, bool hinted, FontGlyphOutline* outline);
     // The hinted glyph rendered in one bit per pixel, transformed about the pen position, which
     // sits (fracX, fracY) device pixels (y down) from the integer pixel the bitmap is placed by.
+    // `grey` renders it in grey levels instead, as GDI smooths text.
     bool Bitmap(const FontFaceSize& size, UINT glyph, const FontMatrix& matrix, double fracX, double fracY,
-                FontGlyphBitmap* bitmap);
+                FontGlyphBitmap* bitmap, bool grey = false);
+    // Whether GDI smooths the face's text at an em of `ppem` pixels: as the font's own table of
+    // sizes (its "gasp" table) says; never for a face without one.
+    bool SmoothsAt(int ppem);
     // How many pixels synthetic bold adds to a glyph's width and height at an em.
     static int EmboldenPixels(int ppem);
 
@@ -153,4 +161,12 @@ private:
     bool m_symbolCmap = false;
     bool m_kernLoaded = false;
     std::vector<FontKernPair> m_kernPairs;
+    // The 'gasp' table's ranges: the largest em of each and whether it is drawn in grey.
+    struct GaspRange {
+        int maxPpem;
+        int grey;
+    };
+    static const int gaspDoGray = 0x0002;
+    bool m_gaspRead = false;
+    std::vector<GaspRange> m_gasp;
 };

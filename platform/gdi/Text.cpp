@@ -1,7 +1,7 @@
 // GDI's text output: TextOut and ExtTextOut with the DC's alignment, background, character
-// extra and the font's escapement, DrawText's formatting, and tabbed text. Glyphs are drawn
-// one bit per pixel (GDI's text without smoothing) in the text colour straight into the
-// target's pixels, whatever the raster operation, as GDI does.
+// extra and the font's escapement, DrawText's formatting, and tabbed text. Glyphs are drawn in
+// the text colour straight into the target's pixels, whatever the raster operation, as GDI does:
+// one bit per pixel, or smoothed in grey levels at the sizes the font asks for.
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -46,6 +46,25 @@ double Snap(double v)
 {
     return std::round(v * 64.0) / 64.0;
 }
+
+// Where a rotated glyph starts: on a whole pixel, as GDI places them, the start of the line cut to
+// whole pixels and each glyph's offset along the turned baseline cut to whole pixels from there.
+// Glyphs cut at a fraction of a pixel would cover a pixel more or less than GDI's at each stem, and
+// glyphs rounded otherwise stray a pixel from GDI's along the line.
+class RotatedPen {
+public:
+    RotatedPen(double startX, double startY, double c, double s)
+        : m_x(std::trunc(startX)), m_y(std::trunc(startY)), m_c(c), m_s(s)
+    {
+    }
+
+    int X(double along) const { return int(m_x + std::trunc(along * m_c)); }
+    int Y(double along) const { return int(m_y - std::trunc(along * m_s)); }
+
+private:
+    double m_x, m_y;
+    double m_c, m_s;
+};
 
 // Writes into the DC's target pixel by pixel within the clip, and tells the owner what changed.
 class PixelWriter {
@@ -105,6 +124,10 @@ public:
         }
     }
 
+    // Whether smoothed glyphs can be blended into the target: GDI smooths text only on targets of
+    // more than 8 bits a pixel, never into monochrome or palette bitmaps.
+    bool Blends() const { return m_direct && TargetBits() > 8; }
+
     void Glyph(const FontGlyphBitmap& bitmap, int penX, int penY)
     {
         const int left = penX + bitmap.left, top = penY + bitmap.top;
@@ -112,9 +135,15 @@ public:
         for (const QRect& r : m_rects) {
             QRect part = r.intersected(box);
             for (int y = part.top(); y <= part.bottom(); ++y)
-                for (int x = part.left(); x <= part.right(); ++x)
-                    if (bitmap.Pixel(x - left, y - top))
-                        Write(x, y);
+                for (int x = part.left(); x <= part.right(); ++x) {
+                    if (!bitmap.grey) {
+                        if (bitmap.Pixel(x - left, y - top))
+                            Write(x, y);
+                    } else if (const int level = bitmap.Level(x - left, y - top); level > 1) {
+                        // GDI leaves the faintest level out.
+                        Blend(x, y, level);
+                    }
+                }
         }
     }
 
@@ -125,6 +154,42 @@ public:
     }
 
 private:
+    // GDI's blend of a smoothed glyph's level into the pixel below, channel by channel: the text
+    // colour pulls the pixel toward itself by a gamma-corrected share of the way.
+    static int BlendChannel(int below, int text, int level)
+    {
+        static const int ramp[FontGlyphBitmap::fullLevel + 1] = {0,    0x4d, 0x68, 0x7c, 0x8c, 0x9a, 0xa7, 0xb2, 0xbd,
+                                                                 0xc7, 0xd0, 0xd9, 0xe1, 0xe9, 0xf0, 0xf8, 0xff};
+        if (below == text)
+            return below;
+        if (below > text) {
+            const int most = ramp[FontGlyphBitmap::fullLevel - level] +
+                             (0xff - ramp[FontGlyphBitmap::fullLevel - level]) * text / 0xff;
+            return text + (below - text) * (most - text) / (0xff - text);
+        }
+        const int least = ramp[level] * text / 0xff;
+        return text - (text - below) * (text - least) / text;
+    }
+
+    int TargetBits() const { return m_dc.state.bitmap ? m_dc.state.bitmap->bitsPerPixel : 32; }
+
+    void Blend(int x, int y, int level)
+    {
+        QRgb& pixel = reinterpret_cast<QRgb*>(m_image->scanLine(y))[x];
+        const QRgb text = m_color;
+        COLORREF blended = RGB(BlendChannel(qRed(pixel), qRed(text), level),
+                               BlendChannel(qGreen(pixel), qGreen(text), level),
+                               BlendChannel(qBlue(pixel), qBlue(text), level));
+        // A target of fewer bits keeps only the shades it can hold.
+        if (TargetBits() < 24)
+            blended = GdiTargetColor(m_dc, blended);
+        pixel = qRgba(GetRValue(blended), GetGValue(blended), GetBValue(blended), qAlpha(text));
+        m_left = std::min(m_left, x);
+        m_right = std::max(m_right, x);
+        m_top = std::min(m_top, y);
+        m_bottom = std::max(m_bottom, y);
+    }
+
     void Write(int x, int y)
     {
         if (m_direct)
@@ -293,26 +358,29 @@ BOOL DrawRun(GdiDC& dc, int x, int y, UINT options, const RECT* rect, const unsi
                 }
             }
             writer.SetColor(dc.state.textColor);
+            // GDI smooths the sizes the font asks it to, unless the font is made without smoothing.
+            const bool grey = writer.Blends() && font.LogFont().lfQuality != NONANTIALIASED_QUALITY &&
+                              font.Face().SmoothsAt(font.Size().ppem);
+            // Rotated glyphs turn by the escapement's own sine and cosine: the rounded ones that
+            // place the cell and the lines would stretch a large glyph by a fraction of a pixel.
+            const double exactC = upright ? 1.0 : std::cos(angle), exactS = upright ? 0.0 : std::sin(angle);
             FontMatrix rotation;
-            rotation.xx = c;
-            rotation.xy = -s;
-            rotation.yx = s;
-            rotation.yy = c;
+            rotation.xx = exactC;
+            rotation.xy = -exactS;
+            rotation.yx = exactS;
+            rotation.yy = exactC;
+            const RotatedPen pen(ref.x - shift * exactC + down * exactS, ref.y + shift * exactS + down * exactC, exactC,
+                                 exactS);
             for (int i = 0; i < length; ++i) {
                 const UINT glyph = font.Glyph(text[i]);
                 const double offset = run.offsets[size_t(i)];
                 FontGlyphBitmap bitmap;
-                if (upright) {
-                    if (font.Face().Bitmap(font.Size(), glyph, rotation, 0.0, 0.0, &bitmap))
-                        writer.Glyph(bitmap, int(startX) + int(std::lround(offset)), int(startY));
-                } else {
-                    // Unsmoothed glyphs start on whole pixels, as GDI's do: cut at a fraction of a
-                    // pixel a rotated stem covers a pixel more or less than GDI's, which shows as text
-                    // too heavy or too light by up to a tenth at some angles.
-                    const long ix = std::lround(Snap(startX + offset * c)), iy = std::lround(Snap(startY - offset * s));
-                    if (font.Face().Bitmap(font.Size(), glyph, rotation, 0.0, 0.0, &bitmap))
-                        writer.Glyph(bitmap, int(ix), int(iy));
-                }
+                if (!font.Face().Bitmap(font.Size(), glyph, rotation, 0.0, 0.0, &bitmap, grey))
+                    continue;
+                if (upright)
+                    writer.Glyph(bitmap, int(startX) + int(std::lround(offset)), int(startY));
+                else
+                    writer.Glyph(bitmap, pen.X(offset), pen.Y(offset));
             }
             if (length > 0 && font.LogFont().lfUnderline)
                 DrawTextLine(dc, writer, startX, startY, run.width, font.UnderlinePosition(), font.UnderlineThickness(),

@@ -1,5 +1,7 @@
 #include "app/rulers/HorzRulerBar.h"
 
+#include <cstdlib>
+
 #include "app/rulers/RulerDrawing.h"
 #include "tests/app/RulerTestSupport.h"
 
@@ -16,12 +18,24 @@ protected:
     CHorzRulerBar& ruler() { return frame->m_wndHorzRuler; }
 };
 
+// Whether a pixel shows a label's ink: the labels' font is smoothed at their size, so their thin
+// strokes show in shades from the ruler's face toward the text colour, rarely in the colour itself.
+bool IsLabelInk(COLORREF pixel)
+{
+    const COLORREF face = ::GetSysColor(COLOR_BTNFACE), text = ::GetSysColor(COLOR_WINDOWTEXT);
+    auto distance = [](COLORREF a, COLORREF b) {
+        return std::abs(int(GetRValue(a)) - int(GetRValue(b))) + std::abs(int(GetGValue(a)) - int(GetGValue(b))) +
+               std::abs(int(GetBValue(a)) - int(GetBValue(b)));
+    };
+    return pixel != face && distance(pixel, text) < distance(face, text);
+}
+
 // A ruler column holds a label's ink in its upper rows.
 bool HasLabelInk(CWnd& wnd, int from, int to)
 {
     for (int x = from; x < to; ++x)
         for (int y = 2; y < 12; ++y)
-            if (RulerFrameTest::PixelOf(wnd, x, y) == ::GetSysColor(COLOR_WINDOWTEXT))
+            if (IsLabelInk(RulerFrameTest::PixelOf(wnd, x, y)))
                 return true;
     return false;
 }
