@@ -192,6 +192,52 @@ struct ScanEdge {
     Int64 firstRow, lastRow;
 };
 
+// A box in fixed point, inclusive.
+struct FixedBox {
+    Int64 left, top, right, bottom;
+};
+
+// The visible pixels' sample points with a pixel to spare on every side: an edge that misses it
+// cannot change the rule's answer at any of them.
+FixedBox GuardBox(const QRect& visible)
+{
+    return {(Int64(visible.left()) - 1) * fixedOne, (Int64(visible.top()) - 1) * fixedOne,
+            (Int64(visible.right()) + 2) * fixedOne, (Int64(visible.bottom()) + 1) * fixedOne};
+}
+
+// Whether the segment meets the box: their bounds overlap and the box's corners do not all lie
+// strictly on one side of the segment's line. Exact: the coordinates stay within 2^30.
+bool SegmentMeetsBox(Int64 x0, Int64 y0, Int64 x1, Int64 y1, const FixedBox& box)
+{
+    if (std::max(x0, x1) < box.left || std::min(x0, x1) > box.right || std::max(y0, y1) < box.top ||
+        std::min(y0, y1) > box.bottom)
+        return false;
+    const Int64 dx = x1 - x0, dy = y1 - y0;
+    auto side = [&](Int64 x, Int64 y) {
+        const Int64 c = dx * (y - y0) - dy * (x - x0);
+        return c > 0 ? 1 : (c < 0 ? -1 : 0);
+    };
+    const int s = side(box.left, box.top);
+    return s == 0 || side(box.right, box.top) != s || side(box.left, box.bottom) != s ||
+           side(box.right, box.bottom) != s;
+}
+
+// The rule's answer at one sample point, from every edge that crosses its row.
+bool SampleFilled(const std::vector<ScanEdge>& edges, bool winding, Int64 x, Int64 y)
+{
+    int count = 0;
+    const Int64 sampleY = y * fixedOne;
+    for (const ScanEdge& e : edges) {
+        if (e.firstRow > y || e.lastRow < y)
+            continue;
+        const Int64 dyEdge = e.y1 - e.y0;
+        const Int64 num = e.x0 * dyEdge + (sampleY - e.y0) * (e.x1 - e.x0);
+        if (CeilDiv(num, dyEdge * fixedOne) <= x)
+            count = winding ? count + e.direction : (count ^ 1);
+    }
+    return count != 0;
+}
+
 }  // namespace
 
 void GdiScanPolygons(const std::vector<std::vector<QPointF>>& polygons, bool winding, const QRect& visible,
@@ -200,6 +246,10 @@ void GdiScanPolygons(const std::vector<std::vector<QPointF>>& polygons, bool win
     if (!spans || visible.isEmpty())
         return;
     std::vector<ScanEdge> edges;
+    // Pieces of wide outlines often cover the whole visible area with every edge outside it;
+    // then the area is all filled or all empty, and scanning its rows would only say so again.
+    const FixedBox guard = GuardBox(visible);
+    bool edgesReachVisible = false;
     for (const std::vector<QPointF>& original : polygons) {
         if (original.size() < 2)
             continue;
@@ -216,6 +266,7 @@ void GdiScanPolygons(const std::vector<std::vector<QPointF>>& polygons, bool win
             e.y0 = std::llround(a.y() * fixedOne);
             e.x1 = std::llround(b.x() * fixedOne);
             e.y1 = std::llround(b.y() * fixedOne);
+            edgesReachVisible = edgesReachVisible || SegmentMeetsBox(e.x0, e.y0, e.x1, e.y1, guard);
             if (e.y0 == e.y1)
                 continue;
             e.direction = 1;
@@ -232,6 +283,11 @@ void GdiScanPolygons(const std::vector<std::vector<QPointF>>& polygons, bool win
     }
     if (edges.empty())
         return;
+    if (!edgesReachVisible) {
+        if (SampleFilled(edges, winding, visible.left(), visible.top()))
+            spans->push_back(visible);
+        return;
+    }
     std::sort(edges.begin(), edges.end(), [](const ScanEdge& a, const ScanEdge& b) { return a.firstRow < b.firstRow; });
 
     std::vector<const ScanEdge*> active;

@@ -120,6 +120,10 @@ void BM_DamagedBlendDrift(benchmark::State& state)
 }
 void BM_DamagedSlowBlend(benchmark::State& state) { Run(state, FuzzDrawing, ReadCorpusFile("drawing", "slow-blend-1")); }
 void BM_DamagedSlowFill(benchmark::State& state) { Run(state, FuzzDrawing, ReadCorpusFile("drawing", "slow-fill-1")); }
+void BM_DamagedHugeDashedOutline(benchmark::State& state)
+{
+    Run(state, FuzzDrawing, ReadCorpusFile("drawing", "slow-dashed-outline-of-a-huge-width"));
+}
 void BM_SoundBlends(benchmark::State& state)
 {
     Run(state, FuzzDrawing, ReadCorpusFile("drawing", "seed-blends.contents"));
@@ -137,6 +141,7 @@ BENCHMARK(BM_SmallDashedBlend)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DamagedBlendDrift)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DamagedSlowBlend)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DamagedSlowFill)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DamagedHugeDashedOutline)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SoundBlends)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SlowBoolean)->DenseRange(1, 4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SoundBoolean)->Unit(benchmark::kMillisecond);
@@ -167,7 +172,7 @@ int main(int argc, char** argv)
     };
     ratio("BM_HugeFills", "BM_PageFills");
     ratio("BM_HugeDashedBlend", "BM_SmallDashedBlend");
-    for (const char* name : {"BM_DamagedBlendDrift", "BM_DamagedSlowBlend", "BM_DamagedSlowFill"})
+    for (const char* name : {"BM_DamagedBlendDrift", "BM_DamagedSlowBlend", "BM_DamagedSlowFill", "BM_DamagedHugeDashedOutline"})
         ratio(name, "BM_SoundBlends");
     for (int n = 1; n <= 4; ++n)
         ratio("BM_SlowBoolean/" + std::to_string(n), "BM_SoundBoolean");
