@@ -57,9 +57,9 @@ CPoint ToClient(CTelvaView* pView, CPoint docPt)
 
 }  // namespace
 
-CSelectTool::CSelectTool() : CViewTool(CTelvaView::kSelectTool) {}
+CSelectTool::CSelectTool() : CInteractiveTool(CTelvaView::kSelectTool) {}
 
-CSelectTool::CSelectTool(int nToolId) : CViewTool(nToolId) {}
+CSelectTool::CSelectTool(int nToolId) : CInteractiveTool(nToolId) {}
 
 CSelectTool::~CSelectTool() = default;
 
@@ -81,38 +81,22 @@ BOOL CSelectTool::IsOwnToolCurrent() const
     return CTelvaView::GetCurrentTool() == m_toolId;
 }
 
-CToolInteraction* CSelectTool::GetInteraction()
-{
-    return m_pInteraction.get();
-}
+CSelectionDrag* CSelectTool::GetSelectionDrag() const { return GetInteractionAs<CSelectionDrag>(); }
 
-CSelectionDrag* CSelectTool::GetSelectionDrag() const
-{
-    return dynamic_cast<CSelectionDrag*>(m_pInteraction.get());
-}
-
-CRubberBandDrag* CSelectTool::GetRubberBand() const
-{
-    return dynamic_cast<CRubberBandDrag*>(m_pInteraction.get());
-}
+CRubberBandDrag* CSelectTool::GetRubberBand() const { return GetInteractionAs<CRubberBandDrag>(); }
 
 CSelectionDrag& CSelectTool::BeginSelectionDrag(std::unique_ptr<CSelectionDrag> pDrag)
 {
     CSelectionDrag& drag = *pDrag;
-    m_pInteraction = std::move(pDrag);
+    BeginInteraction(std::move(pDrag));
     return drag;
-}
-
-void CSelectTool::DropInteraction()
-{
-    m_pInteraction.reset();
 }
 
 // ---- Press ----------------------------------------------------------------------------------------
 
 void CSelectTool::OnLButtonDown(CTelvaView* pView, UINT nFlags, const CPoint& point)
 {
-    DropInteraction();
+    EndInteraction();
     const CPoint docPt = ToDoc(pView, point);
     int nHandle = 0;
     CPoint handlePoint(0, 0);
@@ -146,7 +130,7 @@ void CSelectTool::OnLButtonDown(CTelvaView* pView, UINT nFlags, const CPoint& po
         Get()->m_bHitIsBlend = FALSE;
         PressEmptySpace(pView, nFlags, point);
         pView->SetStoredSelectionRect(pView->GetSelectionRect());
-        m_pInteraction->SetDragAnchor(docPt);
+        GetInteraction()->SetDragAnchor(docPt);
     }
     CViewTool::OnLButtonDown(pView, nFlags, point);
 }
@@ -244,7 +228,7 @@ void CSelectTool::PressEmptySpace(CTelvaView* pView, UINT nFlags, const CPoint& 
             pView->UpdateWindow();
         }
     }
-    m_pInteraction = std::make_unique<CRubberBandDrag>(pView, point);
+    BeginInteraction(std::make_unique<CRubberBandDrag>(pView, point));
 }
 
 // ---- Moves ----------------------------------------------------------------------------------------
@@ -351,7 +335,7 @@ void CSelectTool::DragOutOfView(CTelvaView* pView, CSelectionDrag& drag)
     if (pView->GetTrackMode() != 0)
         pView->CancelSelectionDrag(drag);
     const CPoint grab = drag.m_ptDown;
-    DropInteraction();
+    EndInteraction();
     pView->ReleaseCapture();
     pView->DragSelection(grab);
     pView->SetTrackMode(0);
@@ -545,7 +529,7 @@ void CSelectTool::MoveLine(CTelvaView* pView, UINT nFlags, const CPoint& point, 
 void CSelectTool::OnLButtonUp(CTelvaView* pView, UINT nFlags, const CPoint& point)
 {
     // The drag ends with this release whatever it did.
-    std::unique_ptr<CToolInteraction> pEnding = std::move(m_pInteraction);
+    std::unique_ptr<CToolInteraction> pEnding = TakeInteraction();
     auto* pDrag = dynamic_cast<CSelectionDrag*>(pEnding.get());
     auto* pBand = dynamic_cast<CRubberBandDrag*>(pEnding.get());
     CTelvaObj* pSingle = SingleSelected(pView);
@@ -874,7 +858,7 @@ void CSelectTool::CancelInteraction(CTelvaView* pView)
     pView->ReleaseCapture();
     // A rubber band only goes; a move or handle drag that Esc ends leaves the document as it
     // was before the drag.
-    if (m_pInteraction)
-        m_pInteraction->Cancel(pView);
-    DropInteraction();
+    if (CToolInteraction* pInteraction = GetInteraction())
+        pInteraction->Cancel(pView);
+    EndInteraction();
 }

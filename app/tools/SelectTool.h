@@ -8,14 +8,14 @@
 
 #include <memory>
 
-#include "app/tools/ViewTool.h"
+#include "app/tools/InteractiveTool.h"
 
 class CRubberBandDrag;
 class CSelectionDrag;
 class CTelvaObj;
 class CToolInteraction;
 
-class CSelectTool : public CViewTool {
+class CSelectTool : public CInteractiveTool {
 public:
     CSelectTool();
     ~CSelectTool();
@@ -27,7 +27,6 @@ public:
     void OnCancel(CTelvaView* pView) override;
     // The right button during a tracked drag: the drop makes copies.
     void OnRButtonDown(CTelvaView* pView, UINT nFlags, const CPoint& point) override;
-    CToolInteraction* GetInteraction() override;
 
     // The select tool object of the tool list.
     static CSelectTool* Get();
@@ -36,8 +35,6 @@ public:
     // A move or handle drag of the view's selection begins (the press makes it; tests of the
     // view's tracking too); it replaces any drag in progress.
     CSelectionDrag& BeginSelectionDrag(std::unique_ptr<CSelectionDrag> pDrag);
-    // The drag in progress ends without its release or Esc.
-    void DropInteraction();
     // The last release of the select tool ended a rubber band.
     BOOL IsBandSelected() const { return m_bBandSelected; }
 
@@ -91,7 +88,6 @@ private:
     // The area a blend drag repaints: the rectangle with its wrapped text, four pixels wider.
     static void InvalidateBlendArea(CTelvaView* pView, BOOL bErase);
 
-    std::unique_ptr<CToolInteraction> m_pInteraction;
     BOOL m_bBandSelected = FALSE;
     // The last press on an object took a blend's part; a later handle drag of the selection
     // ends as that press found it. Both modes keep it in the select tool object.

@@ -174,7 +174,7 @@ TEST_F(ViewPaint, SelectTrackingTwiceErasesTheFirstFeedback)
     EXPECT_EQ(Painted(1440, 2000), RGB(255, 255, 255));
     EXPECT_EQ(view.GetTrackDC(), nullptr);
     EXPECT_EQ(view.GetTrackMode(), 0);
-    CSelectTool::Get()->DropInteraction();
+    CSelectTool::Get()->EndInteraction();
 }
 
 TEST_F(ViewPaint, StatusPanesShowPageAndSelectionInInches)

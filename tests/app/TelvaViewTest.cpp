@@ -105,7 +105,7 @@ TEST_F(ViewMapping, GridSnapRoundsHalvesAwayFromZero)
     view.SnapToGrid(pointer);
     EXPECT_EQ(pointer, CPoint(400, 400));
     view.SetTrackMode(0);
-    CSelectTool::Get()->DropInteraction();
+    CSelectTool::Get()->EndInteraction();
 }
 
 TEST_F(ViewMapping, RenderingModesMapTwipsToTheirOwnResolution)

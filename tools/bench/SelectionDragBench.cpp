@@ -43,7 +43,7 @@ double TimeDrag(CTelvaView& view, BOOL bOutline)
     }
     const double perMove = Milliseconds(start) / kMoves;
     view.SetSelectTrackDC(0);
-    CSelectTool::Get()->DropInteraction();
+    CSelectTool::Get()->EndInteraction();
     return perMove;
 }
 
