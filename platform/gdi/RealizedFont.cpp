@@ -43,6 +43,17 @@ BYTE FamilyOf(const FontFaceTables& t)
     return FF_DONTCARE;
 }
 
+// The Windows symbol fonts: their text is symbol bytes whatever character set the LOGFONT names,
+// and stays so when the face falls back to another font.
+bool IsSymbolFaceName(const char* face)
+{
+    static const char* const symbolFaces[] = {"Symbol", "Wingdings", "Wingdings 2", "Wingdings 3", "Webdings"};
+    for (const char* name : symbolFaces)
+        if (strncasecmp(face, name, LF_FACESIZE) == 0)
+            return true;
+    return false;
+}
+
 }  // namespace
 
 bool RealizedFont::Realize(const GdiDC& dc)
@@ -104,8 +115,7 @@ void RealizedFont::Compute(GdiFont& font, int deviceHeight, int deviceWidth, int
     const int naturalAverage = int(std::lround(t.xAvgCharWidth * scale));
     if (deviceWidth > 0 && naturalAverage > 0)
         m_size.widthScale = std::clamp(double(deviceWidth) / naturalAverage, 1.0 / 64, 64.0);
-    m_symbol = m_face->HasSymbolCmap() || lf.lfCharSet == SYMBOL_CHARSET ||
-               strncasecmp(lf.lfFaceName, "Symbol", LF_FACESIZE) == 0;
+    m_symbol = m_face->HasSymbolCmap() || lf.lfCharSet == SYMBOL_CHARSET || IsSymbolFaceName(lf.lfFaceName);
     m_escapement = lf.lfEscapement / 10.0 * pi / 180.0;
 
     TEXTMETRIC& tm = m_metrics;
