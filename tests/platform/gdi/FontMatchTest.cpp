@@ -224,4 +224,67 @@ TEST(FontMatchTest, SymbolFaceNamesKeepBytesWhenTheFaceFallsBack)
     EXPECT_NE(asEuro.gmBlackBoxX, notdef.gmBlackBoxX);
 }
 
+TEST(FontMatchTest, FontsApartInOneFieldMeasureApart)
+{
+    // Pairs of fonts of one font file that differ in one LOGFONT field or in the DC's mapping:
+    // each measures as its own, however often either was selected before.
+    struct Variant {
+        const char* face;
+        LONG height, width, weight;
+        BYTE italic, underline, strikeOut, charSet;
+        bool twips;
+    };
+    struct Case {
+        const char* what;
+        Variant a, b;
+    } cases[] = {
+        {"underline", {"Liberation Sans", -16, 0, 400, 0, 0, 0, 0, false}, {"Liberation Sans", -16, 0, 400, 0, 1, 0, 0, false}},
+        {"strike-out", {"Liberation Sans", -16, 0, 400, 0, 0, 0, 0, false}, {"Liberation Sans", -16, 0, 400, 0, 0, 1, 0, false}},
+        {"made bold", {"DejaVu Math TeX Gyre", -16, 0, 400, 0, 0, 0, 0, false},
+         {"DejaVu Math TeX Gyre", -16, 0, 700, 0, 0, 0, 0, false}},
+        {"made italic", {"DejaVu Math TeX Gyre", -16, 0, 400, 0, 0, 0, 0, false},
+         {"DejaVu Math TeX Gyre", -16, 0, 400, 1, 0, 0, 0, false}},
+        {"symbol character set", {"Liberation Sans", -16, 0, 400, 0, 0, 0, 0, false},
+         {"Liberation Sans", -16, 0, 400, 0, 0, 0, SYMBOL_CHARSET, false}},
+        {"symbol face name", {"No Such Face Xyz", -16, 0, 400, 0, 0, 0, 0, false}, {"Wingdings", -16, 0, 400, 0, 0, 0, 0, false}},
+        {"narrowed", {"Liberation Sans", -16, 0, 400, 0, 0, 0, 0, false}, {"Liberation Sans", -16, 4, 400, 0, 0, 0, 0, false}},
+        {"mapping", {"Liberation Sans", -240, 0, 400, 0, 0, 0, 0, false}, {"Liberation Sans", -240, 0, 400, 0, 0, 0, 0, true}},
+    };
+    struct Measured {
+        std::vector<long> numbers;
+        HFONT font;
+    };
+    auto measure = [](const Variant& v) {
+        HDC dc = CreateCompatibleDC(nullptr);
+        if (v.twips)
+            SetMapMode(dc, MM_TWIPS);
+        LOGFONT lf = ProbeLogFont({"", v.face, int(v.height), int(v.weight), v.italic, v.charSet, 0, int(v.width)});
+        lf.lfUnderline = v.underline;
+        lf.lfStrikeOut = v.strikeOut;
+        HFONT font = CreateFontIndirect(&lf);
+        HGDIOBJ old = SelectObject(dc, font);
+        TEXTMETRIC tm = {};
+        GetTextMetrics(dc, &tm);
+        SIZE size = {};
+        GetTextExtentPoint32(dc, "Text \x80\x93", 7, &size);
+        GLYPHMETRICS gm = {};
+        GetGlyphOutline(dc, 0x80, GGO_METRICS, &gm, 0, nullptr, &IdentityMatrix());
+        Measured m = {{tm.tmHeight, tm.tmAveCharWidth, tm.tmWeight, tm.tmItalic, tm.tmUnderlined, tm.tmStruckOut,
+                       tm.tmCharSet, size.cx, size.cy, long(gm.gmBlackBoxX), gm.gmCellIncX},
+                      font};
+        SelectObject(dc, old);
+        DeleteDC(dc);
+        return m;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Measured a = measure(c.a), b = measure(c.b), again = measure(c.a);
+        EXPECT_EQ(a.font->face, b.font->face);   // one file: only the field tells them apart
+        EXPECT_NE(a.numbers, b.numbers);
+        EXPECT_EQ(again.numbers, a.numbers);
+        for (HFONT font : {a.font, b.font, again.font})
+            DeleteObject(font);
+    }
+}
+
 }  // namespace font_match_tests
