@@ -133,6 +133,40 @@ TEST(FontMatchTest, MissingFaceDrawsWithTheFallbackAndKeepsItsName)
     EXPECT_EQ(keptAgain.lfHeight, -24);
 }
 
+TEST(FontMatchTest, MissingFaceFallsBackToTheKindItsFamilyBitsName)
+{
+    // GDI's mapper takes the pitch and family bits for a face it lacks; fontconfig is asked for
+    // the name first and the generic family after it. A face that is there stays itself.
+    struct Case {
+        const char* face;
+        BYTE pitchAndFamily;
+        const char* pattern;
+    } cases[] = {
+        {"No Such Face Xyz", FF_ROMAN | VARIABLE_PITCH, "No Such Face Xyz,serif"},
+        {"No Such Face Xyz", FF_SWISS, "No Such Face Xyz,sans-serif"},
+        {"No Such Face Xyz", FF_MODERN | FIXED_PITCH, "No Such Face Xyz,monospace"},
+        {"No Such Face Xyz", FIXED_PITCH, "No Such Face Xyz,monospace"},
+        {"No Such Face Xyz", FF_DONTCARE, "No Such Face Xyz"},
+        {"Arial", FF_ROMAN, "Arial"},
+        {"Courier New", FF_SWISS, "Courier New"},
+        {"Symbol", FF_SWISS | VARIABLE_PITCH, "Symbol"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.face) + " " + std::to_string(c.pitchAndFamily));
+        LOGFONT lf = ProbeLogFont({"", c.face, -16, FW_NORMAL, 0, ANSI_CHARSET, 0, 0});
+        lf.lfPitchAndFamily = c.pitchAndFamily;
+        FontDC f(lf);
+        EXPECT_EQ(TextFace(f.dc()), FontconfigMatch(c.pattern, "%{family[0]}"));
+    }
+    // The same face asked for with two kinds gives two fonts.
+    LOGFONT roman = ProbeLogFont({"", "No Such Face Xyz", -16, FW_NORMAL, 0, ANSI_CHARSET, 0, 0});
+    LOGFONT modern = roman;
+    roman.lfPitchAndFamily = FF_ROMAN;
+    modern.lfPitchAndFamily = FF_MODERN;
+    FontDC a(roman), b(modern);
+    EXPECT_NE(TextFace(a.dc()), TextFace(b.dc()));
+}
+
 TEST(FontMatchTest, SymbolCmapFontsTakeBytesAtTheirSymbolCodes)
 {
     // Whatever character set the LOGFONT names, a font with a symbol map takes byte b at
