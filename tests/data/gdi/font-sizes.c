@@ -2,7 +2,13 @@
    (MM_TWIPS, heights -200, -240, -480) and at the pixel sizes of those points on a 96 dpi screen
    (MM_TEXT, heights -13, -16, -32), regular, bold and italic: text metrics, the widths of the
    code page's characters and the extents of a few strings.
-   Output (font-sizes.txt): a "case NAME" line, then one "key values..." line per query. */
+   Output (font-sizes.txt): a "case NAME" line, then one "key values..." line per query.
+   The GDI it ran on had the Liberation faces installed under the three names, as Windows has the
+   faces themselves (without them it falls back to Liberation Sans for all three):
+     export WINEPREFIX=/tmp/gdi-oracle-prefix
+     for p in "Arial:Liberation Sans" "Times New Roman:Liberation Serif" "Courier New:Liberation Mono"; do
+       wine64 reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "${p%%:*}" /d "${p#*:}" /f; done
+   then gdi-oracle.sh font-sizes.c OUT (the prefix is the one the script uses). */
 #include "oracle.h"
 
 static FILE *out;
