@@ -226,7 +226,13 @@ void RealizedFont::Compute(GdiFont& font, int deviceHeight, int deviceWidth, int
     tm.tmOverhang = 0;
     tm.tmDigitizedAspectX = logPixelsX;
     tm.tmDigitizedAspectY = logPixelsY;
-    const int first = t.firstCharIndex, last = t.lastCharIndex;
+    int first = t.firstCharIndex, last = t.lastCharIndex;
+    // A symbol font gives its range where its symbol map holds the bytes, at U+F000 on.
+    if (m_face->HasSymbolCmap() && first >= 0xF000 && first <= 0xF0FF) {
+        first -= 0xF000;
+        if (last >= 0xF000 && last <= 0xF0FF)
+            last -= 0xF000;
+    }
     if (m_face->IsTrueTypeOutlines()) {
         tm.tmFirstChar = BYTE(std::clamp(first - 2, 0, 255));
         tm.tmDefaultChar = BYTE(std::clamp(first - 1, 0, 255));
