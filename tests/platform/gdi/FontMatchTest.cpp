@@ -364,4 +364,28 @@ TEST(FontMatchTest, FontsApartInOneFieldMeasureApart)
     }
 }
 
+TEST(FontMatchTest, MeasuringInManySizesKeepsEachSizesWidths)
+{
+    // More sizes than a face keeps tables of advances for, measured in turn and again in
+    // reverse: each size measures as it did the first time.
+    auto extents = [](int height) {
+        FontDC f("Liberation Serif", -height);
+        INT widths[96];
+        GetCharWidth32(f.dc(), 32, 127, widths);
+        SIZE size = {};
+        GetTextExtentPoint32(f.dc(), "Sizes \x93measured\x94", 16, &size);
+        std::vector<long> numbers(widths, widths + 96);
+        numbers.push_back(size.cx);
+        return numbers;
+    };
+    std::vector<std::vector<long>> first;
+    for (int height = 1; height <= 80; ++height)
+        first.push_back(extents(height));
+    for (int height = 80; height >= 1; --height) {
+        SCOPED_TRACE(height);
+        ASSERT_EQ(extents(height), first[size_t(height - 1)]);
+    }
+    EXPECT_LT(first[9].back(), first[79].back());
+}
+
 }  // namespace font_match_tests
