@@ -135,6 +135,9 @@ public:
     CPoint GetDragAnchor() const override;
     void SetDragAnchor(CPoint point) override;
     int GetLinkMode() const override;
+    // Text frame chains (app/TelvaViewObjectView.cpp).
+    void ScrollRectIntoView(const CRect& rect) override;
+    CTelvaObj* GetLinkSource() const override;
     CPoint GetRotationCentre() const override { return m_ptRotateCenter; }
     void SetRotationCentre(CPoint centre) override { m_ptRotateCenter = centre; }
     void ShowContourParameters(const ContourParams& params) override;
@@ -425,6 +428,18 @@ public:
     void EditSelection();
     // Entering the rotate and skew tool.
     void ResetRotationCenter();
+
+    // ---- Text frame chains (TelvaViewTextFrames.cpp) ---------------------------------------------
+    // Break Forward Link, Previous and Next Text Frame go to the single selected text frame;
+    // Create Text Frame Link gives it a story when it has none and starts the link tool's pick.
+    void OnBreakForwardLink();
+    void OnPreviousTextFrame();
+    void OnNextTextFrame();
+    void OnToolTextFrameLink();
+    void OnUpdateBreakForwardLink(CCmdUI* pCmdUI);
+    void OnUpdatePreviousTextFrame(CCmdUI* pCmdUI);
+    void OnUpdateNextTextFrame(CCmdUI* pCmdUI);
+    void OnUpdateToolTextFrameLink(CCmdUI* pCmdUI);
 
     // ---- Clipboard and edit commands (TelvaViewClipboard.cpp) -----------------------------------
     // Edit > Copy, Cut, Paste, Paste Link, Delete and Select All; while one object's text is
