@@ -217,6 +217,13 @@ public:
     int HitTestSelectionHandle(const CPoint& point);
     void ShowHandleCursor(int nHandle);
 
+    // ---- Text frame drawing ------------------------------------------------------------------------
+    // Text > Show Paragraph Sign: paragraph ends and spaces of frame text show their marks on the
+    // screen. Drawing for paper or export clears it for the length of one object's drawing.
+    BOOL IsShowingParagraphSign() const { return m_bShowParagraphSign; }
+    void SetShowParagraphSign(BOOL bShow) { m_bShowParagraphSign = bShow; }
+
 private:
     ObjectState m_objectState;
+    BOOL m_bShowParagraphSign = FALSE;
 };

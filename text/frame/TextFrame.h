@@ -11,6 +11,7 @@
 #include "model/DrawPenBrush.h"
 #include "text/frame/TextLayoutArrays.h"
 
+class CByteArray;
 class CComposedLine;
 class CFont;
 class CStory;
@@ -96,12 +97,36 @@ public:
     // ==== Line geometry (TextFrameLineGeometry.cpp) ============================================
 
     // ==== Drawing (TextFrameDraw*.cpp, text/compose/TextFrameLineDraw*.cpp) ====================
-    void DrawText(CDC* pDC, CObjectView* pView);
+    // The box in every view state, then the text above it (text/frame/TextFrameDraw.cpp).
+    void Draw(CDC* pDC, CObjectView* pView) override;
+    void DrawShape(CDC* pDC, CObjectView* pView) override;
+    void DrawWireframe(CDC* pDC, CObjectView* pView) override;
+    virtual void DrawFrameOutline(CDC* pDC);
+    virtual void DrawFrame(CDC* pDC, CObjectView* pView);
+    void EraseFrame(CDC* pDC, CObjectView* pView);
+    void DrawWireframeMode(CDC* pDC, CObjectView* pView);
+    void DrawFrameGuide(CDC* pDC, CObjectView* pView);
+    // The frame is edited in this view: the one selected object, with an edit state, under the
+    // Edit Text tool.
+    BOOL IsEditedIn(CObjectView* pView) const;
+    // The mark of the chain's last frame when the story holds text that no frame shows.
+    BOOL ShowsOverflowMark() const;
+    void DrawOverflowMark(CDC* pDC, CObjectView* pView);
+    // The outline as points with a join flag each (text/frame/TextFrameDrawOutline.cpp).
+    void StrokeOutline(CDC* pDC, const POINT* points, const BYTE* flags, int count);
+    int GetStrokePoints(CArray<CPoint, CPoint>& points, CByteArray& flags, int tolerance);
+    void DrawFilledFrame(CDC* pDC, CObjectView* pView);
+    // 4 device pixels of the DC in document units: the flattening step of a frame shape.
+    static int GetStrokeTolerance(CDC* pDC);
+
+    // The text (text/compose/TextFrameLineDraw*.cpp).
+    virtual void DrawText(CDC* pDC, CObjectView* pView);
     void DrawFlowText(CDC* pDC, CObjectView* pView);
-    void DrawTextLines(CDC* pDC, CObjectView* pView);
-    void DrawComposedLine(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine, int bExporting);
-    void DrawComposedTabbedLine(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine,
-                                int bExporting);
+    virtual void DrawTextLines(CDC* pDC, CObjectView* pView);
+    virtual void DrawComposedLine(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine,
+                                  int bExporting);
+    virtual void DrawComposedTabbedLine(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext,
+                                        CComposedLine* pLine, int bExporting);
 
     // ==== Edit mode, mouse, selection and caret (TextFrameEdit*.cpp) ===========================
 
