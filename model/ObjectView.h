@@ -217,6 +217,12 @@ public:
     int HitTestSelectionHandle(const CPoint& point);
     void ShowHandleCursor(int nHandle);
 
+    // ---- Text composition ----------------------------------------------------------------------
+    // The DC that frame text is measured with: SetMeasureDC(1) makes it, mapped at the measuring
+    // resolution, and SetMeasureDC(0) releases it. A view without a window has none.
+    virtual CDC* GetMeasureDC() { return nullptr; }
+    virtual void SetMeasureDC(int) {}
+
 private:
     ObjectState m_objectState;
 };
