@@ -230,6 +230,12 @@ public:
     BOOL IsShowingParagraphSign() const { return m_bShowParagraphSign; }
     void SetShowParagraphSign(BOOL bShow) { m_bShowParagraphSign = bShow; }
 
+    // ---- Text composition ----------------------------------------------------------------------
+    // The DC that frame text is measured with: SetMeasureDC(1) makes it, mapped at the measuring
+    // resolution, and SetMeasureDC(0) releases it. A view without a window has none.
+    virtual CDC* GetMeasureDC() { return nullptr; }
+    virtual void SetMeasureDC(int) {}
+
 private:
     ObjectState m_objectState;
     BOOL m_bShowParagraphSign = FALSE;
