@@ -229,6 +229,9 @@ public:
     void EndTabbedLine(CTextLayoutContext* pContext, CComposedLine* pLine);
     void EndDrawnLine(CTextLayoutContext* pContext, CComposedLine* pLine);
     void EndDrawnTabbedLine(CTextLayoutContext* pContext, CComposedLine* pLine);
+    // In an export pass the line y moves on by the next stored line's advance.
+    void EndExportLine(CTextLayoutContext* pContext, CComposedLine* pLine);
+    void EndExportTabbedLine(CTextLayoutContext* pContext, CComposedLine* pLine);
     void AdvanceLine(CDC* pDC, CTextLayoutContext* pContext);
     void AdvanceDrawnLine(CTextLayoutContext* pContext);
     void AdvanceInsertedLine(CDC* pDC, CTextLayoutContext* pContext);
@@ -274,6 +277,9 @@ public:
 
 private:
     // Line engine helpers.
+    // Lines are placed by the flow data of the frame's flow region (bands and spans), which the
+    // flow engine brings; until then a frame with wrap outlines is laid out as a plain one.
+    BOOL LaysOutFlowLines() const { return FALSE; }
     CFont* CreateRunFont(CDC* pDC, const CTextLayoutContext* pContext, double angle) const;
     void SetUpRunFont(CDC* pDC, CTextLayoutContext* pContext, BOOL bMeasure);
     void ReadKerningPairs(CDC* pDC, CTextLayoutContext* pContext) const;
