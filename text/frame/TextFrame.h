@@ -310,6 +310,7 @@ private:
     void PlaceLineChars(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine,
                         BOOL bInsert, BOOL bTabbed, BOOL bPageNumbers);
     void GrowCharArrays() const;
+    BOOL CanCompose(const CTextLayoutContext* pContext, const CComposedLine* pLine) const;
 
 public:
     // ==== Frame composition and reflow (text/compose/TextFrameComposition*.cpp) ================
