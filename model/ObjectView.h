@@ -224,6 +224,24 @@ public:
     int HitTestSelectionHandle(const CPoint& point);
     void ShowHandleCursor(int nHandle);
 
+    // ---- Text frame drawing ------------------------------------------------------------------------
+    // Text > Show Paragraph Sign: paragraph ends and spaces of frame text show their marks on the
+    // screen. Drawing for paper or export clears it for the length of one object's drawing.
+    BOOL IsShowingParagraphSign() const { return m_bShowParagraphSign; }
+    void SetShowParagraphSign(BOOL bShow) { m_bShowParagraphSign = bShow; }
+
+    // ---- Paragraph mark of composed text ----------------------------------------------------------
+    // What a paragraph end is measured as: the pilcrow 0xB6 while paragraph signs are shown, else
+    // the no-break space 0xA0.
+    virtual BYTE GetParagraphMarkChar() const;
+
+    // ---- Text composition ----------------------------------------------------------------------
+    // The DC that frame text is measured with: SetMeasureDC(1) makes it, mapped at the measuring
+    // resolution, and SetMeasureDC(0) releases it. A view without a window has none.
+    virtual CDC* GetMeasureDC() { return nullptr; }
+    virtual void SetMeasureDC(int) {}
+
 private:
     ObjectState m_objectState;
+    BOOL m_bShowParagraphSign = FALSE;
 };

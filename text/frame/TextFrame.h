@@ -11,6 +11,7 @@
 #include "model/DrawPenBrush.h"
 #include "text/frame/TextLayoutArrays.h"
 
+class CByteArray;
 class CComposedLine;
 class CFont;
 class CStory;
@@ -187,26 +188,39 @@ public:
     BOOL IsPointOnOutline(int x, int y, CObjectView* pView) const;
 
     // ==== Line engine: run fonts, tokens, finishing, bounds, tabs, positions ===================
-    // (text/compose/TextFrameRunFonts.cpp, TextFrameLineFinish.cpp, TextFrameLineBounds.cpp,
-    // TextFrameTabs.cpp, TextFrameCharPositions.cpp, TextFrameLayoutArrays.cpp)
+    // (text/compose/TextFrameRunFonts.cpp, TextFrameTokens.cpp, TextFrameLineFinish.cpp,
+    // TextFrameLineReplay.cpp, TextFrameLineBounds.cpp, TextFrameTabs.cpp,
+    // TextFrameCharPositions.cpp, TextFrameLayoutArrays.cpp, TextFrameRunMetrics.cpp)
+    // The DC is the view's, prepared for twips; angles are radians.
     void SelectRunFont(CDC* pDC, CTextLayoutContext* pContext, double angle, BOOL bDropCapRect);
     void ChangeRunFont(CDC* pDC, CTextLayoutContext* pContext, double angle);
     void SetLineRunFont(CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine, int nSegment, double angle);
     void RestoreLayoutContext(CDC* pDC, CTextLayoutContext* pContext, const CTextLayoutContext* pSaved, double angle);
-    void InitDefaultMetrics(CObjectView* pView);
+    virtual void InitDefaultMetrics(CObjectView* pView);
     void SaveBreakPoint(CTextLayoutContext* pContext, CComposedLine* pLine, LineBreakRecord* pBreak);
     void SaveTabbedBreakPoint(CTextLayoutContext* pContext, CComposedLine* pLine, TabbedBreakRecord* pBreak);
     void ComposeToken(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine);
     void ComposeTokenMeasure(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine);
     void ComposeTabbedToken(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine);
     void ComposeTabbedTokenMeasure(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine);
-    void LayoutLineStart(CTextLayoutContext* pContext, CComposedLine* pLine);
-    void InsertLineStart(CTextLayoutContext* pContext, CComposedLine* pLine);
+    // The line holds a space from its start through the cursor.
+    BOOL HasSpaceInRange(const CTextLayoutContext* pContext, const CComposedLine* pLine) const;
+    // Every run of the story has the first run's leading.
+    BOOL HasUniformLeading() const;
+    BOOL ParaHasUniformLeading(int nPos) const;
+    virtual void LayoutLineStart(CTextLayoutContext* pContext, CComposedLine* pLine);
+    virtual void InsertLineStart(CTextLayoutContext* pContext, CComposedLine* pLine);
     void ComputeLineBounds(CTextLayoutContext* pContext, CComposedLine* pLine);
-    void FinishLine(CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine, LineBreakRecord* pBreak);
-    void FinishTabbedLine(CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine, TabbedBreakRecord* pBreak);
-    void FinishInsertedLine(CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine, LineBreakRecord* pBreak);
-    void FinishInsertedTabbedLine(CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine,
+    // A wrapped line's usable span: the free span (left, right) of its row, already inset,
+    // overlapped with the paragraph's indented band, which starts at reference and ends at limit.
+    // A span that misses the band collapses to one of its edges.
+    static void FitSpanToBand(LONG left, LONG right, LONG reference, LONG limit, LONG* pStart, LONG* pEnd);
+    virtual void FinishLine(CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine, LineBreakRecord* pBreak);
+    virtual void FinishTabbedLine(CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine,
+                                  TabbedBreakRecord* pBreak);
+    virtual void FinishInsertedLine(CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine,
+                                    LineBreakRecord* pBreak);
+    virtual void FinishInsertedTabbedLine(CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine,
                                           TabbedBreakRecord* pBreak);
     void ReplayLine(CTextLayoutContext* pContext, CComposedLine* pLine);
     void ReplayLineAt(CTextLayoutContext* pContext, CComposedLine* pLine);
@@ -219,35 +233,195 @@ public:
     void EndTabbedLine(CTextLayoutContext* pContext, CComposedLine* pLine);
     void EndDrawnLine(CTextLayoutContext* pContext, CComposedLine* pLine);
     void EndDrawnTabbedLine(CTextLayoutContext* pContext, CComposedLine* pLine);
+    // In an export pass the line y moves on by the next stored line's advance.
+    void EndExportLine(CTextLayoutContext* pContext, CComposedLine* pLine);
+    void EndExportTabbedLine(CTextLayoutContext* pContext, CComposedLine* pLine);
     void AdvanceLine(CDC* pDC, CTextLayoutContext* pContext);
     void AdvanceDrawnLine(CTextLayoutContext* pContext);
     void AdvanceInsertedLine(CDC* pDC, CTextLayoutContext* pContext);
     BOOL NextFlowLine(CTextLayoutContext* pContext, CComposedLine* pLine);
     BOOL NextInsertedFlowLine(CTextLayoutContext* pContext, CComposedLine* pLine);
-    void InsertLineCharPositions(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine);
-    void StoreLineCharPositions(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine);
-    void InsertTabbedLineCharPositions(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine);
-    void StoreTabbedLineCharPositions(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine);
+    // The stop position and kind of the line's current tab segment.
+    void FindNextTabStop(const CTextLayoutContext* pContext, CComposedLine* pLine);
+    // Places the current tab segment at its stop: the line's x after its last token and its used
+    // width follow; with bStore the segment's start x is recorded.
+    void ApplyTabAlignment(CComposedLine* pLine, BOOL bStore);
+    // The same; *pEndX becomes the segment's end x.
+    void ApplyTabAlignmentEnd(CComposedLine* pLine, BOOL bStore, LONG* pEndX);
+    virtual void InsertLineCharPositions(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext,
+                                         CComposedLine* pLine);
+    virtual void StoreLineCharPositions(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext,
+                                        CComposedLine* pLine);
+    virtual void InsertTabbedLineCharPositions(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext,
+                                               CComposedLine* pLine);
+    virtual void StoreTabbedLineCharPositions(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext,
+                                              CComposedLine* pLine);
 
+    // Run metrics, drop capitals and list numbers (text/compose/TextFrameRunMetrics.cpp).
+    void SetRunScriptMetrics(CTextLayoutContext* pContext) const;
+    LONG GetLineLeading(const CTextLayoutContext* pContext) const;
+    LONG GetRunAscent(const CTextLayoutContext* pContext) const;
+    LONG GetRunDescent(const CTextLayoutContext* pContext) const;
+    LONG GetRunTextTop(const CTextLayoutContext* pContext, const CComposedLine* pLine) const;
+    LONG GetScriptBaselineOffset(const CTextLayoutContext* pContext, LONG y) const;
+    LONG GetUnderlineY(const CTextLayoutContext* pContext, const CComposedLine* pLine) const;
+    LONG GetStrikeoutY(const CTextLayoutContext* pContext, const CComposedLine* pLine) const;
+    LONG GetSpaceBefore(const CTextLayoutContext* pContext) const;
+    LONG GetParaExtra(const CTextLayoutContext* /*pContext*/) const { return 0; }
+    BOOL IsAtRunEnd(const CTextLayoutContext* pContext, const CStory* pStory) const;
+    static LONG GetCharClass(char ch);
+    // Sizes the paragraph's drop capital from the run after it and gives its run that size;
+    // the drop capital's (width, height).
+    CSize MeasureDropCap(CDC* pDC, CTextLayoutContext* pContext, BOOL bFromParagraphStart);
+    BOOL HasVisibleChars(int nFirst, int nLast) const;
+    int GetListItemNumber(const struct ParaFormat* pRecord, int nRecord, int nPos) const;
+    LONG GetBulletX(const CTextLayoutContext* pContext) const;
+    // The number the view's page shows, in the document's page numbering style.
+    static CString GetPageNumberText(CObjectView* pView);
+
+private:
+    // Line engine helpers.
+    // Lines are placed by the flow data of the frame's flow region (bands and spans), which the
+    // flow engine brings; until then a frame with wrap outlines is laid out as a plain one.
+    BOOL LaysOutFlowLines() const { return FALSE; }
+    CFont* CreateRunFont(CDC* pDC, const CTextLayoutContext* pContext, double angle) const;
+    void SetUpRunFont(CDC* pDC, CTextLayoutContext* pContext, BOOL bMeasure);
+    void ReadKerningPairs(CDC* pDC, CTextLayoutContext* pContext) const;
+    void PrepareNextDropCap(CDC* pDC, CTextLayoutContext* pContext);
+    void MakeRunCurrent(CTextLayoutContext* pContext, int nRun) const;
+    BOOL ComposeLineChar(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine,
+                         BOOL bPageNumbers);
+    BOOL ComposeTabbedChar(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine,
+                           int nMode);
+    BOOL AdvanceComposerCursor(CTextLayoutContext* pContext) const;
+    void StartTokenOfLine(CComposedLine* pLine, LONG nClass) const;
+    void ChangeComposedRun(CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine, BOOL bMeasure,
+                           BOOL bAlwaysChangeFont);
+    void StartNewTabSegment(const CTextLayoutContext* pContext, CComposedLine* pLine);
+    void StartLine(CTextLayoutContext* pContext, CComposedLine* pLine);
+    void FinishUntabbedLine(CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine, LineBreakRecord* pBreak,
+                            BOOL bInsert);
+    void FinishTabbedLineEntries(CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine,
+                                 TabbedBreakRecord* pBreak, BOOL bInsert);
+    void CutLineBack(CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine, const LineBreakRecord* pBreak);
+    void StoreJustification(int nLine, const CComposedLine* pLine, LONG spanWidth, BOOL* pJustified);
+    void PrepareLineEntry(int nLine, BOOL bInsert);
+    void ReplayStoredLine(CTextLayoutContext* pContext, CComposedLine* pLine, BOOL bFromLineStart);
+    void ReplayTabbedChars(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine);
+    void PositionAtLineStart(CTextLayoutContext* pContext, CComposedLine* pLine);
+    void CloseComposedLine(CTextLayoutContext* pContext, CComposedLine* pLine, LONG* pY, BOOL bAfterCursor);
+    void AdvanceParagraph(CTextLayoutContext* pContext, BOOL bAfterCursor, BOOL bUpdateSpaceBefore);
+    void PlaceLineChars(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine,
+                        BOOL bInsert, BOOL bTabbed, BOOL bPageNumbers);
+    void GrowCharArrays() const;
+    BOOL CanCompose(const CTextLayoutContext* pContext, const CComposedLine* pLine) const;
+
+public:
     // ==== Frame composition and reflow (text/compose/TextFrameComposition*.cpp) ================
-    // Composes this frame's share of the story into its layout arrays without drawing.
+    // Composes this frame's share of the story into its layout arrays without drawing, from the
+    // frame's firstChar on, and hands the rest of the text to the next frame of the chain.
     void PrepareLinePartion(CDC* pDC, CObjectView* pView);
     // The same on the view's measuring DC; the first and last line composed, (0, 0) for none.
     CPoint ComposeFrameLines(CObjectView* pView);
+    // ComposeFrameLines for an export, which also tells an Illustrator or EPS export about
+    // the text's turn: the pivot and angle its lines are written with.
     CPoint ComposeExportLines(CObjectView* pView);
-    // Positions a layout context at a line of the frame and opens the story's text buffer.
+    // Positions a layout context at a line of the frame and opens the story's text buffer,
+    // which EndComposition releases.
     void InitDrawContext(CDC* pDC, CObjectView* pView, CTextLayoutContext* pContext, CComposedLine* pLine, int nLine);
+    // The end of every pass InitDrawContext began: the text buffer released, the DC's font and
+    // text colour put back, the context deleted.
+    void EndComposition(CDC* pDC, CTextLayoutContext* pContext);
+    void ComposeLines(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine,
+                      LineBreakRecord* pBreak, TabbedBreakRecord* pTabbedBreak, double angle);
+    // Flow regions (text wrap, frame shapes) are not built yet: nothing makes one, and this pass
+    // lays a frame out as a plain one.
+    void ComposeFlowLines(CObjectView* pView, CDC* pDC, CStory* pStory, CTextLayoutContext* pContext,
+                          CComposedLine* pLine, LineBreakRecord* pBreak, TabbedBreakRecord* pTabbedBreak,
+                          double angle);
+    // A paragraph's drop capital as a line entry of its own, drawn when bDraw is set.
+    void PlaceDropCap(CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine, double angle, BOOL bDraw);
+    void DrawDropCap(CDC* pDC, CTextLayoutContext* pContext, double angle);
+    // The indent of the line beside a drop capital, from the paragraph's indents.
+    static LONG GetDropCapIndent(const ParaFormat& para, BOOL bFirstLine);
+    // A font escapement in tenths of a degree.
+    static LONG AngleToEscapement(double angle);
+    // The frame's turn as composition sees it: 0 below kTurnedAngle.
+    double GetCompositionAngle();
     void ReflowFollowingFrames(CObjectView* pView);
+    void SetStoryFramePage(class CPage* pPage);
+    // The chain's last frame with text left over that no frame shows.
+    BOOL HasOverflowText() const;
+    // Every frame after this one in the chain holds no text: its first and last character at
+    // the text's end and no lines left from before.
+    void EmptyFollowingFrames();
 
     // ==== Line geometry (TextFrameLineGeometry.cpp) ============================================
+    // Queries of the composed lines; they never change the layout. Line n is entry n of the
+    // layout arrays. A frame's bands are the rows of a flow region; a plain frame (no flow region,
+    // the only kind composed so far) answers every band query with each line a band of its own.
+    virtual int GetLineStart(int nLine) const;
+    virtual CPoint GetLineOrigin(const CTextLayoutContext* pContext);
+    virtual CPoint GetLineOriginAt(int nLine);
+    virtual int GetLineTop(int nLine);
+    virtual int GetLineBandBaseline(int nLine);
+    virtual int GetLineYAt(const CTextLayoutContext* pContext);
+    virtual int GetLineY(int nLine);
+    virtual int GetParaRecordOfLine(int nLine) const;
+    virtual int GetParaLastLine(int nLine) const;
+    virtual int GetLineOfChar(int nPos) const;
+    virtual int GetListFirstLine(int nRecord, int nLineLimit) const;
+    BOOL IsParagraphStartLine(int nLine) const;
+    BOOL IsBandParagraphStart(int nLine) const;
+    int GetBandLineCount(int nLine) const;
+    int GetBandFirstLine(int nBand) const;
+    int GetBandParaRecord(int nBand) const;
+    int GetBandCharCount(int nBand) const;
+    int GetCharsFromBandStart(int nBand, int nLine) const;
+    BOOL BandHasText(const CTextLayoutContext* pContext) const;
+    int GetLineHeight(const CTextLayoutContext* pContext) const;
+    int GetRunLineHeight(const CTextLayoutContext* pContext) const;
+    int GetLinesHeight(int nFirst, int nLast) const;
+    int GetParagraphNumberOfLine(int nLine) const;
+    int CountParagraphEnds(int nCount) const;
+    int GetParaRecordOfChar(int nPos) const;
+    int GetParaIndexInRecord(int nPos) const;
+    int GetParagraphFirstLine(const CTextLayoutContext* pContext) const;
+    int GetLinesSinceParagraphStart(const CTextLayoutContext* pContext) const;
+    BOOL LineHasTabs(const CTextLayoutContext* pContext, BOOL bForward) const;
+    int GetStoryFrameStart(int nFrame) const;
 
     // ==== Drawing (TextFrameDraw*.cpp, text/compose/TextFrameLineDraw*.cpp) ====================
-    void DrawText(CDC* pDC, CObjectView* pView);
+    // The box in every view state, then the text above it (text/frame/TextFrameDraw.cpp).
+    void Draw(CDC* pDC, CObjectView* pView) override;
+    void DrawShape(CDC* pDC, CObjectView* pView) override;
+    void DrawWireframe(CDC* pDC, CObjectView* pView) override;
+    virtual void DrawFrameOutline(CDC* pDC);
+    virtual void DrawFrame(CDC* pDC, CObjectView* pView);
+    void EraseFrame(CDC* pDC, CObjectView* pView);
+    void DrawWireframeMode(CDC* pDC, CObjectView* pView);
+    void DrawFrameGuide(CDC* pDC, CObjectView* pView);
+    // The frame is edited in this view: the one selected object, with an edit state, under the
+    // Edit Text tool.
+    BOOL IsEditedIn(CObjectView* pView) const;
+    // The mark of the chain's last frame when the story holds text that no frame shows.
+    BOOL ShowsOverflowMark() const;
+    void DrawOverflowMark(CDC* pDC, CObjectView* pView);
+    // The outline as points with a join flag each (text/frame/TextFrameDrawOutline.cpp).
+    void StrokeOutline(CDC* pDC, const POINT* points, const BYTE* flags, int count);
+    int GetStrokePoints(CArray<CPoint, CPoint>& points, CByteArray& flags, int tolerance);
+    void DrawFilledFrame(CDC* pDC, CObjectView* pView);
+    // 4 device pixels of the DC in document units: the flattening step of a frame shape.
+    static int GetStrokeTolerance(CDC* pDC);
+
+    // The text (text/compose/TextFrameLineDraw*.cpp).
+    virtual void DrawText(CDC* pDC, CObjectView* pView);
     void DrawFlowText(CDC* pDC, CObjectView* pView);
-    void DrawTextLines(CDC* pDC, CObjectView* pView);
-    void DrawComposedLine(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine, int bExporting);
-    void DrawComposedTabbedLine(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine,
-                                int bExporting);
+    virtual void DrawTextLines(CDC* pDC, CObjectView* pView);
+    virtual void DrawComposedLine(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine,
+                                  int bExporting);
+    virtual void DrawComposedTabbedLine(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext,
+                                        CComposedLine* pLine, int bExporting);
 
     // ==== Edit mode, mouse, selection and caret (TextFrameEdit*.cpp) ===========================
 
