@@ -326,6 +326,14 @@ public:
     void DrawFilledFrame(CDC* pDC, CObjectView* pView);
     // 4 device pixels of the DC in document units: the flattening step of a frame shape.
     static int GetStrokeTolerance(CDC* pDC);
+    // The outlines the text flows around (text/frame/TextFrameDrawWrap.cpp): a new flow region
+    // holding the overlapping wrap objects' outlines and the frame's own last; the number of
+    // outlines given to it, 0 when the frame is left without one.
+    int PrepareWrapRegion(CObjectView* pView);
+    BOOL HasNoWrapOutlines(CObjectView* pView);
+    virtual BOOL HasWrappingObjects(CObjectView* pView);
+    // The frame's bounds with every unlocked shown object that meets them.
+    CRect GetWrapRedrawRect(CObjectView* pView);
 
     // The text (text/compose/TextFrameLineDraw*.cpp).
     virtual void DrawText(CDC* pDC, CObjectView* pView);
