@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "core/CharFormat.h"
+#include "core/DrawUtils.h"
 #include "core/ParaFormat.h"
 #include "model/TextLayoutContext.h"
 #include "platform/gdi/mfc/Font.h"
@@ -210,6 +211,69 @@ TEST_F(LineDrawing, QuarterTurnPutsTheLineUpTheFrame)
         dc->SelectObject(context->previousFont);
         delete context->font;
         context->font = nullptr;
+    }
+}
+
+TEST_F(LineDrawing, BulletsAndItemNumbers)
+{
+    ParaFormat& para = *static_cast<ParaFormat*>(story.paragraphs[0]);
+    para.listKind = 2;
+    para.bullet.size = -360;
+    std::strcpy(para.bullet.faceName, "Arial");
+    std::memcpy(para.bullet.prefix, "(", 2);
+    std::memcpy(para.bullet.suffix, "):-)", 4);   // four characters fill the field unterminated
+    context->listNumber = 1;
+    const CString number = CDrawUtils::GetNumberingText(para.bullet, 1);
+    EXPECT_EQ(frame.GetBulletText(context), CString("(") + number + "):-)");
+    para.listKind = 1;
+    para.bullet.symbol = 'o';
+    EXPECT_EQ(frame.GetBulletText(context), CString("o"));
+    para.listKind = 3;
+    EXPECT_TRUE(frame.GetBulletText(context).IsEmpty());
+
+    // The bullet's baseline sits on the line's; an angle below 0.0001 draws it upright.
+    para.listKind = 1;
+    para.bullet.symbol = 'W';
+    frame.DrawBulletRotated(surface.dc(), context, 300, kBaseline, 0.00009);
+    const int bulletDark = DarkIn(300 / 15, 300 / 15 + 24, 5, kBaseline / 15 + 1);
+    EXPECT_GT(bulletDark, 20);
+    EXPECT_EQ(DarkIn(300 / 15, 300 / 15 + 24, kBaseline / 15 + 2, 90), 0);
+
+    // A line of nothing but spaces, tabs and its paragraph end gets no bullet.
+    fill_test::Surface blank(420, 90, kWhite);
+    CDC* dc = blank.dc();
+    dc->SetMapMode(MM_ANISOTROPIC);
+    dc->SetWindowExt(1440, 1440);
+    dc->SetViewportExt(96, 96);
+    story.text = "  \t   \r";
+    frame.DrawBullet(dc, context, 300, kBaseline);
+    frame.DrawBulletRotated(dc, context, 300, kBaseline, 0.5);
+    EXPECT_TRUE(blank.Differing(CRect(0, 0, 420, 90), kWhite).empty());
+}
+
+TEST_F(LineDrawing, DecorationPensFollowTheLinesDescent)
+{
+    struct Case {
+        UINT descent;
+        int underline;
+        int strikeout;
+    };
+    // A fifth of the descent, at least 10 twips, at most 40 for underlines and 60 for strike-out.
+    const Case cases[] = {{30, 10, 10}, {100, 20, 20}, {250, 40, 50}, {500, 40, 60}};
+    for (const Case& c : cases) {
+        frame.layout.lineDescent[0] = c.descent;
+        for (int strike = 0; strike < 2; ++strike) {
+            // One twip to the pixel, so that a pen's width is its pixel count.
+            fill_test::Surface fine(120, 120, kWhite);
+            if (strike != 0)
+                frame.DrawStrikeout(fine.dc(), context, 60, 10, 110, 0.0);
+            else
+                frame.DrawUnderline(fine.dc(), context, 60, 10, 110, 0.0);
+            int thickness = 0;
+            for (int y = 0; y < 120; ++y)
+                thickness += IsDark(fine.Pixel(60, y)) ? 1 : 0;
+            EXPECT_EQ(thickness, strike != 0 ? c.strikeout : c.underline) << c.descent << " strike " << strike;
+        }
     }
 }
 
