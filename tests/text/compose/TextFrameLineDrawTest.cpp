@@ -332,11 +332,17 @@ TEST_F(LineDrawing, PageNumberFieldsAndTabbedLinesByTheirTextOuts)
     struct Case {
         BOOL masterMode;
         BOOL tabbed;
+        BOOL turned;
         const char* texts;
     };
-    // The field shows the page's number outside master pages, in untabbed lines; the characters
-    // after it are drawn from the one after the placeholder, one TextOut each.
-    const Case cases[] = {{FALSE, FALSE, "12|i|y|o|u|"}, {TRUE, FALSE, "H|i|y|o|u|"}, {FALSE, TRUE, "H|i|y|o|u|"}};
+    // The field shows the page's number outside master pages, in untabbed upright lines; the
+    // characters after it are drawn from the one after the placeholder, one TextOut each. With
+    // paragraph marks shown the paragraph end is a pilcrow, except in a turned frame.
+    view.SetShowParagraphSign(TRUE);
+    const Case cases[] = {{FALSE, FALSE, FALSE, "12|i|y|o|u|\xB6|"},
+                          {TRUE, FALSE, FALSE, "H|i|y|o|u|\xB6|"},
+                          {FALSE, TRUE, FALSE, "H|i|y|o|u|\xB6|"},
+                          {FALSE, FALSE, TRUE, "H|i|y|o|u|"}};
     for (const Case& c : cases) {
         doc.m_bMasterMode = c.masterMode;
         CRecordingDC dc;
@@ -347,15 +353,19 @@ TEST_F(LineDrawing, PageNumberFieldsAndTabbedLinesByTheirTextOuts)
         context->runIndex = 0;
         context->run = &first;
         context->selectedRun = -1;
-        if (c.tabbed)
+        if (c.turned)
+            frame.DrawLineRotated(&view, &dc, context, &line, 0.5, 0);
+        else if (c.tabbed)
             frame.DrawComposedTabbedLine(&view, &dc, context, &line, 0);
         else
             frame.DrawComposedLine(&view, &dc, context, &line, 0);
-        EXPECT_EQ(dc.Texts(), c.texts) << c.masterMode << c.tabbed;
+        EXPECT_EQ(dc.Texts(), c.texts) << c.masterMode << c.tabbed << c.turned;
         ASSERT_FALSE(dc.calls.empty());
         // Each at its stored x, the field too.
-        EXPECT_EQ(dc.calls[0].x, kFrameLeft + kCharX[0]);
-        EXPECT_EQ(dc.calls.back().x, kFrameLeft + kCharX[5]);
+        if (!c.turned) {
+            EXPECT_EQ(dc.calls[0].x, kFrameLeft + kCharX[0]);
+            EXPECT_EQ(dc.calls.back().x, kFrameLeft + kCharX[6]);
+        }
         if (context->font != nullptr) {
             dc.SelectObject(context->previousFont);
             delete context->font;
