@@ -36,7 +36,7 @@ void CTextFrame::SetEmptyLine(CTextLayoutContext* pContext, int nHeight, BOOL bI
     layout.noAdvance[nLine] = 0;
     // Empty lines are the lines a band of a flow region leaves without text; they sit on the
     // band's baseline.
-    layout.lineBottom[nLine] = flowRegion != nullptr ? GetLineBandBaseline(nLine) : 0;
+    layout.lineBottom[nLine] = LaysOutFlowLines() ? GetLineBandBaseline(nLine) : 0;
 }
 
 // The line moves on: *pY by the closed line's advance, the metrics back to the current run,
@@ -46,7 +46,7 @@ void CTextFrame::CloseComposedLine(CTextLayoutContext* pContext, CComposedLine* 
     const int nClosed = static_cast<int>(pContext->lineIndex);
     ++pContext->lineIndex;
     pLine->ClearRunSegments();
-    if (flowRegion != nullptr)
+    if (LaysOutFlowLines())
         return;
     if (nClosed >= 0 && nClosed < layout.GetLineCount() && layout.noAdvance[nClosed] == 0)
         *pY += static_cast<LONG>(layout.lineHeight[nClosed]);
@@ -84,12 +84,39 @@ void CTextFrame::EndDrawnTabbedLine(CTextLayoutContext* pContext, CComposedLine*
     pLine->ClearTabSegments();
 }
 
+void CTextFrame::EndExportLine(CTextLayoutContext* pContext, CComposedLine* pLine)
+{
+    const int nClosed = static_cast<int>(pContext->lineIndex);
+    const int nNext = nClosed + 1;
+    const BOOL bStays = nClosed >= 0 && nClosed < layout.GetLineCount() && layout.noAdvance[nClosed] != 0;
+    if (!bStays) {
+        if (nNext < layout.GetLineCount()) {
+            pLine->lineY += static_cast<LONG>(layout.lineHeight[nNext]);
+        } else {
+            // Past the stored lines the run's leading spaces the text, and the paragraph's
+            // spacing when the new line begins one.
+            pLine->lineY += pContext->run != nullptr ? pContext->run->leading : 0;
+            if (IsParagraphStartLine(nNext))
+                pLine->lineY += pContext->paraSpaceBefore + pContext->paraSpaceAfter;
+        }
+    }
+    pContext->lineIndex = nNext;
+    pLine->ClearRunSegments();
+}
+
+void CTextFrame::EndExportTabbedLine(CTextLayoutContext* pContext, CComposedLine* pLine)
+{
+    EndExportLine(pContext, pLine);
+    pLine->ClearTabSegments();
+}
+
 // After a line that ends its paragraph: the next paragraph's record, list number and first-line
 // flags. bAfterCursor: the cursor stands after the line (drawing passes) instead of on its end.
 void CTextFrame::AdvanceParagraph(CTextLayoutContext* pContext, BOOL bAfterCursor, BOOL bUpdateSpaceBefore)
 {
     const CStory* pStory = GetStory();
-    if (pStory == nullptr || pContext->cursor == nullptr || pContext->paragraph == nullptr)
+    if (pStory == nullptr || pContext->cursor == nullptr || pContext->textStart == nullptr ||
+        pContext->paragraph == nullptr)
         return;
     const char* pEnd = pContext->cursor;
     if (bAfterCursor && pEnd > pContext->textStart)

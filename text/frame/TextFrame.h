@@ -211,6 +211,10 @@ public:
     virtual void LayoutLineStart(CTextLayoutContext* pContext, CComposedLine* pLine);
     virtual void InsertLineStart(CTextLayoutContext* pContext, CComposedLine* pLine);
     void ComputeLineBounds(CTextLayoutContext* pContext, CComposedLine* pLine);
+    // A wrapped line's usable span: the free span (left, right) of its row, already inset,
+    // overlapped with the paragraph's indented band, which starts at reference and ends at limit.
+    // A span that misses the band collapses to one of its edges.
+    static void FitSpanToBand(LONG left, LONG right, LONG reference, LONG limit, LONG* pStart, LONG* pEnd);
     virtual void FinishLine(CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine, LineBreakRecord* pBreak);
     virtual void FinishTabbedLine(CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine,
                                   TabbedBreakRecord* pBreak);
@@ -229,6 +233,9 @@ public:
     void EndTabbedLine(CTextLayoutContext* pContext, CComposedLine* pLine);
     void EndDrawnLine(CTextLayoutContext* pContext, CComposedLine* pLine);
     void EndDrawnTabbedLine(CTextLayoutContext* pContext, CComposedLine* pLine);
+    // In an export pass the line y moves on by the next stored line's advance.
+    void EndExportLine(CTextLayoutContext* pContext, CComposedLine* pLine);
+    void EndExportTabbedLine(CTextLayoutContext* pContext, CComposedLine* pLine);
     void AdvanceLine(CDC* pDC, CTextLayoutContext* pContext);
     void AdvanceDrawnLine(CTextLayoutContext* pContext);
     void AdvanceInsertedLine(CDC* pDC, CTextLayoutContext* pContext);
@@ -274,6 +281,9 @@ public:
 
 private:
     // Line engine helpers.
+    // Lines are placed by the flow data of the frame's flow region (bands and spans), which the
+    // flow engine brings; until then a frame with wrap outlines is laid out as a plain one.
+    BOOL LaysOutFlowLines() const { return FALSE; }
     CFont* CreateRunFont(CDC* pDC, const CTextLayoutContext* pContext, double angle) const;
     void SetUpRunFont(CDC* pDC, CTextLayoutContext* pContext, BOOL bMeasure);
     void ReadKerningPairs(CDC* pDC, CTextLayoutContext* pContext) const;
@@ -304,6 +314,7 @@ private:
     void PlaceLineChars(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine,
                         BOOL bInsert, BOOL bTabbed, BOOL bPageNumbers);
     void GrowCharArrays() const;
+    BOOL CanCompose(const CTextLayoutContext* pContext, const CComposedLine* pLine) const;
 
 public:
     // ==== Frame composition and reflow (text/compose/TextFrameComposition*.cpp) ================
