@@ -226,7 +226,7 @@ public:
     void DocToClient(CPoint& point) override;
     void DocToClientPoints(POINT* points, int count) override;
     void DocToClientRect(CRect& rect) override;
-    void DocToClientSize(CSize& size);
+    void DocToClientSize(CSize& size) override;
     void DocToDevicePoints(CDC* pDC, POINT* points, int count);
     void DocToDeviceRect(CDC* pDC, CRect& rect) override;
     void DocToDeviceSize(CDC* pDC, CSize& size);
@@ -475,6 +475,26 @@ public:
     // The view takes drops from the time it is created until it is destroyed.
     void RegisterDropTarget();
     void RevokeDropTarget();
+
+    // ---- Text editing: the caret and what an edited text asks of the window (TelvaViewTextEdit.cpp)
+    void CreateEditCaret(int nWidth, int nHeight) override;
+    void DestroyEditCaret() override;
+    void SetEditCaretPos(CPoint point) override;
+    void ShowEditCaret() override;
+    void HideEditCaret() override;
+    void SetQuickTextUpdate(BOOL bOn) override;
+    BOOL IsQuickTextUpdate() const override;
+    void UpdateViewWindow() override;
+    BOOL IsPointVisible(int x, int y, int nHeight) override;
+    BOOL IsRectVisible(CTelvaObj* pObj) override;
+    void ScrollRectIntoView(CTelvaObj* pObj) override;
+    void ScrollCaretIntoView(CTelvaObj* pObj, int x, int y) override;
+    BOOL IsTextDragging() override;
+    BOOL IsObjectDragging() override;
+    int GetDefaultTextHeight() override;
+    // Scrolls the least that brings the client rectangle into the client area (its top-left
+    // first when it is larger).
+    void ScrollClientRectIntoView(const CRect& rect);
 
     // ---- Mouse tools: dispatch to the current tool (TelvaViewMouse.cpp) -------------------------
     // Esc: the current tool's cancel (no OLE item is ever in-place active to close first).
@@ -851,7 +871,7 @@ public:
 
     // ---- Invalidation (TelvaViewPaint.cpp) -----------------------------------------------------
     void InvalidateObject(CTelvaObj* pObj) override;
-    void InvalidateDocRect(int l, int t, int r, int b);
+    void InvalidateDocRect(int l, int t, int r, int b) override;
     void InvalidateTrackerRect(CRect rect) override;
     void InvalidateSelection();
     void InvalidateStoredSelection() override;
