@@ -135,6 +135,9 @@ public:
     CPoint GetDragAnchor() const override;
     void SetDragAnchor(CPoint point) override;
     int GetLinkMode() const override;
+    // Text frame chains (app/TelvaViewObjectView.cpp).
+    void ScrollRectIntoView(const CRect& rect) override;
+    CTelvaObj* GetLinkSource() const override;
     CPoint GetRotationCentre() const override { return m_ptRotateCenter; }
     void SetRotationCentre(CPoint centre) override { m_ptRotateCenter = centre; }
     void ShowContourParameters(const ContourParams& params) override;
@@ -290,7 +293,8 @@ public:
     void SetSelectTrackDC(int nMode);
     void SetObjectTrackDC(int nMode) override;
     void SetCreateTrackDC(int nMode) override;
-    void SetMeasureDC(int nMode);
+    void SetMeasureDC(int nMode) override;
+    CDC* GetMeasureDC() override { return m_pMeasureDC; }
     CPen* GetTrackPen();
     void DragSelectionBy(int dx, int dy);
     void DragObjectBy(int dx, int dy);

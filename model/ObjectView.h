@@ -210,6 +210,13 @@ public:
     virtual void SetDragAnchor(CPoint point) = 0;
     // The link tool's mode: 1 a text-frame link, 3 fit text to a path.
     virtual int GetLinkMode() const = 0;
+    // ---- Text frame chains ------------------------------------------------------------------------
+    // The view scrolls until the rectangle (document twips) is in sight; a view without a window
+    // has nothing to scroll.
+    virtual void ScrollRectIntoView(const CRect& rect);
+    // The object the link tool's pick started from; null while no pick is in progress.
+    virtual CTelvaObj* GetLinkSource() const;
+
     // The centre the rotate mode of the selection turns about, which its centre handle drags.
     virtual CPoint GetRotationCentre() const = 0;
     virtual void SetRotationCentre(CPoint centre) = 0;
@@ -254,6 +261,19 @@ public:
     // without lines and the empty bands of a shaped frame take it.
     virtual int GetDefaultTextHeight();
 
+    // ---- Text frame drawing ------------------------------------------------------------------------
+    // Text > Show Paragraph Sign: paragraph ends and spaces of frame text show their marks on the
+    // screen. Drawing for paper or export clears it for the length of one object's drawing.
+    BOOL IsShowingParagraphSign() const { return m_bShowParagraphSign; }
+    void SetShowParagraphSign(BOOL bShow) { m_bShowParagraphSign = bShow; }
+
+    // ---- Text composition ----------------------------------------------------------------------
+    // The DC that frame text is measured with: SetMeasureDC(1) makes it, mapped at the measuring
+    // resolution, and SetMeasureDC(0) releases it. A view without a window has none.
+    virtual CDC* GetMeasureDC() { return nullptr; }
+    virtual void SetMeasureDC(int) {}
+
 private:
     ObjectState m_objectState;
+    BOOL m_bShowParagraphSign = FALSE;
 };
