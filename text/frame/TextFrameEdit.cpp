@@ -3,6 +3,7 @@
 #include "text/frame/TextFrame.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/CharFormat.h"
 #include "model/CurrentTool.h"
@@ -74,11 +75,24 @@ void CTextFrame::StraightenWhileEditing(CObjectView* pView)
     if (frameShape != nullptr)
         return;
     const double a = GetTopEdgeAngle();
-    if (a == 0.0)
+    if (a == 0.0) {
+        // An upright frame that is not being edited yet has nothing to turn back to.
+        if (!editState)
+            angle = 0.0;
         return;
+    }
     pView->InvalidateObject(this);
     StraightenForEditing(a);
     pView->InvalidateObject(this);
+}
+
+void CTextFrame::TurnBackAfterEditing()
+{
+    if (frameShape != nullptr || angle == 0.0)
+        return;
+    // The turn the transforms give a frame, by the angle its top edge had.
+    const CPoint centre((corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2);
+    Rotate(std::cos(angle), std::sin(angle), centre.x, centre.y);
 }
 
 LONG CTextFrame::ComputeCaretHeight(CObjectView* pView)
@@ -222,7 +236,7 @@ void CTextFrame::EndTextEdit(CObjectView* pView)
     DeleteFlowRegion();
     redrawMode = 2;
     pView->SetQuickTextUpdate(FALSE);
-    RestoreRotation();
+    TurnBackAfterEditing();
     pView->InvalidateObject(this);
     if (GetStory()) {
         ReflowChainAfter(pView);
