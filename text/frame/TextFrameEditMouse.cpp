@@ -10,6 +10,7 @@
 #include "model/CurrentTool.h"
 #include "model/ObjectView.h"
 #include "model/TelvaObj.h"
+#include "platform/ui/WindowMessages.h"
 #include "text/frame/Story.h"
 #include "text/frame/TextEditState.h"
 
@@ -43,8 +44,14 @@ void CTextFrame::OnLButtonDown(CObjectView* pView, UINT nFlags, int x, int y)
         return;
     if (layout.GetLineCount() == 0)
         return;
-    RedrawSelection(pView);
-    SetCaretFromPoint(pView, nFlags, x, y);
+    if ((nFlags & MK_SHIFT) && editState->charMode == 1) {
+        // Shift keeps the selection's anchor: the press moves its other end, and the drag
+        // that follows goes on from there.
+        ExtendCharSelection(pView, x, y);
+    } else {
+        RedrawSelection(pView);
+        SetCaretFromPoint(pView, nFlags, x, y);
+    }
     ShowTextCursor(pView);
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "model/CurrentTool.h"
+#include "platform/ui/WindowMessages.h"
 #include "tests/text/frame/TextEditFixture.h"
 #include "text/compose/FrameCurve.h"
 
@@ -198,6 +199,28 @@ TEST_F(FrameMouse, ADragToTheLeftEndsInOrder)
     EXPECT_EQ(13, Edit().caretIndex);
     EXPECT_EQ(13, Edit().anchorChar);
     EXPECT_EQ(15, Edit().currentChar);
+}
+
+TEST_F(FrameMouse, AShiftClickMovesTheSelectionsFarEnd)
+{
+    frame->OnLButtonDown(&view, 0, CharX(3), LineY(0));
+    frame->OnLButtonUp(&view);
+    frame->OnLButtonDown(&view, MK_SHIFT, CharX(1), LineY(1));
+    frame->OnLButtonUp(&view);
+    EXPECT_EQ(3, Edit().selectionStart);
+    EXPECT_EQ(12, Edit().selectionEnd);
+    EXPECT_EQ(3, Edit().caretIndex);
+    EXPECT_EQ(10 * kCharWidth * 18, view.CountInverted(CRect(40, 30, 340, 230)));
+    // Shift-clicking before the anchor turns the selection round it.
+    frame->OnLButtonDown(&view, MK_SHIFT, CharX(1), LineY(0));
+    frame->OnLButtonUp(&view);
+    EXPECT_EQ(1, Edit().selectionStart);
+    EXPECT_EQ(2, Edit().selectionEnd);
+    EXPECT_EQ(2 * kCharWidth * 18, view.CountInverted(CRect(40, 30, 340, 230)));
+    // A plain click collapses it.
+    frame->OnLButtonDown(&view, 0, CharX(1), LineY(2));
+    EXPECT_TRUE(view.IsUntouched());
+    EXPECT_FALSE(frame->HasSelection());
 }
 
 TEST_F(FrameMouse, ADragBackAndForthHighlightsOnlyWhatLiesBetween)
