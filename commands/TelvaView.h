@@ -841,6 +841,11 @@ public:
     // redraw the object and the document is modified. Nothing unless text is edited.
     void SetSelParaFormat(struct ParaFormat& format);
 
+    // ---- Keyboard, typing and text edit steps (TelvaViewTextKeys.cpp) ---------------------------
+    void UpdateViewWindow() override;
+    void SetQuickTextUpdate(BOOL bOn) override { m_bQuickTextUpdate = bOn; }
+    void Beep() override;
+
     // ---- Input, status and guides (TelvaViewInput.cpp) -----------------------------------------
     void UpdateStatusPane(int nPane) override;
     BOOL HitTestGuide(int x, int y, GuideLine& hit);
@@ -851,7 +856,7 @@ public:
 
     // ---- Invalidation (TelvaViewPaint.cpp) -----------------------------------------------------
     void InvalidateObject(CTelvaObj* pObj) override;
-    void InvalidateDocRect(int l, int t, int r, int b);
+    void InvalidateDocRect(int l, int t, int r, int b) override;
     void InvalidateTrackerRect(CRect rect) override;
     void InvalidateSelection();
     void InvalidateStoredSelection() override;

@@ -217,6 +217,16 @@ public:
     int HitTestSelectionHandle(const CPoint& point);
     void ShowHandleCursor(int nHandle);
 
+    // ---- Keyboard, typing and text edit steps ------------------------------------------------
+    // Set: the next paint that meets the edited object redraws only that object's text.
+    virtual void SetQuickTextUpdate(BOOL /*bOn*/) {}
+    // Invalidates a rectangle given in document units.
+    virtual void InvalidateDocRect(int /*l*/, int /*t*/, int /*r*/, int /*b*/) {}
+    // Paints what is invalid at once.
+    virtual void UpdateViewWindow() {}
+    // The system's default beep, for a key that can do nothing.
+    virtual void Beep() {}
+
 private:
     ObjectState m_objectState;
 };

@@ -1,0 +1,15 @@
+// What a text object's keyboard and edit steps ask of the view beyond its invalidation.
+#include "commands/TelvaView.h"
+
+#include "platform/ui/WindowApi.h"
+
+void CTelvaView::UpdateViewWindow()
+{
+    if (GetSafeHwnd())
+        UpdateWindow();
+}
+
+void CTelvaView::Beep()
+{
+    ::MessageBeep(static_cast<UINT>(-1));
+}
