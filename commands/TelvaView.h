@@ -135,6 +135,9 @@ public:
     CPoint GetDragAnchor() const override;
     void SetDragAnchor(CPoint point) override;
     int GetLinkMode() const override;
+    // Text frame chains (app/TelvaViewObjectView.cpp).
+    void ScrollRectIntoView(const CRect& rect) override;
+    CTelvaObj* GetLinkSource() const override;
     CPoint GetRotationCentre() const override { return m_ptRotateCenter; }
     void SetRotationCentre(CPoint centre) override { m_ptRotateCenter = centre; }
     void ShowContourParameters(const ContourParams& params) override;
@@ -226,7 +229,7 @@ public:
     void DocToClient(CPoint& point) override;
     void DocToClientPoints(POINT* points, int count) override;
     void DocToClientRect(CRect& rect) override;
-    void DocToClientSize(CSize& size);
+    void DocToClientSize(CSize& size) override;
     void DocToDevicePoints(CDC* pDC, POINT* points, int count);
     void DocToDeviceRect(CDC* pDC, CRect& rect) override;
     void DocToDeviceSize(CDC* pDC, CSize& size);
@@ -290,7 +293,8 @@ public:
     void SetSelectTrackDC(int nMode);
     void SetObjectTrackDC(int nMode) override;
     void SetCreateTrackDC(int nMode) override;
-    void SetMeasureDC(int nMode);
+    void SetMeasureDC(int nMode) override;
+    CDC* GetMeasureDC() override { return m_pMeasureDC; }
     CPen* GetTrackPen();
     void DragSelectionBy(int dx, int dy);
     void DragObjectBy(int dx, int dy);
@@ -475,6 +479,26 @@ public:
     // The view takes drops from the time it is created until it is destroyed.
     void RegisterDropTarget();
     void RevokeDropTarget();
+
+    // ---- Text editing: the caret and what an edited text asks of the window (TelvaViewTextEdit.cpp)
+    void CreateEditCaret(int nWidth, int nHeight) override;
+    void DestroyEditCaret() override;
+    void SetEditCaretPos(CPoint point) override;
+    void ShowEditCaret() override;
+    void HideEditCaret() override;
+    void SetQuickTextUpdate(BOOL bOn) override;
+    BOOL IsQuickTextUpdate() const override;
+    void UpdateViewWindow() override;
+    BOOL IsPointVisible(int x, int y, int nHeight) override;
+    BOOL IsRectVisible(CTelvaObj* pObj) override;
+    void ScrollRectIntoView(CTelvaObj* pObj) override;
+    void ScrollCaretIntoView(CTelvaObj* pObj, int x, int y) override;
+    BOOL IsTextDragging() override;
+    BOOL IsObjectDragging() override;
+    int GetDefaultTextHeight() override;
+    // Scrolls the least that brings the client rectangle into the client area (its top-left
+    // first when it is larger).
+    void ScrollClientRectIntoView(const CRect& rect);
 
     // ---- Mouse tools: dispatch to the current tool (TelvaViewMouse.cpp) -------------------------
     // Esc: the current tool's cancel (no OLE item is ever in-place active to close first).
@@ -842,8 +866,6 @@ public:
     void SetSelParaFormat(struct ParaFormat& format);
 
     // ---- Keyboard, typing and text edit steps (TelvaViewTextKeys.cpp) ---------------------------
-    void UpdateViewWindow() override;
-    void SetQuickTextUpdate(BOOL bOn) override { m_bQuickTextUpdate = bOn; }
     void Beep() override;
 
     // ---- Input, status and guides (TelvaViewInput.cpp) -----------------------------------------

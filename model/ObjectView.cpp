@@ -154,3 +154,9 @@ void CObjectView::ShowHandleCursor(int nHandle)
     if (HCURSOR cursor = pObj->GetHandleCursor(nHandle, this))
         ::SetCursor(cursor);
 }
+
+// ---- Text frame chains ----------------------------------------------------------------------------
+
+void CObjectView::ScrollRectIntoView(const CRect& /*rect*/) {}
+
+CTelvaObj* CObjectView::GetLinkSource() const { return nullptr; }

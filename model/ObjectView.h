@@ -210,6 +210,13 @@ public:
     virtual void SetDragAnchor(CPoint point) = 0;
     // The link tool's mode: 1 a text-frame link, 3 fit text to a path.
     virtual int GetLinkMode() const = 0;
+    // ---- Text frame chains ------------------------------------------------------------------------
+    // The view scrolls until the rectangle (document twips) is in sight; a view without a window
+    // has nothing to scroll.
+    virtual void ScrollRectIntoView(const CRect& rect);
+    // The object the link tool's pick started from; null while no pick is in progress.
+    virtual CTelvaObj* GetLinkSource() const;
+
     // The centre the rotate mode of the selection turns about, which its centre handle drags.
     virtual CPoint GetRotationCentre() const = 0;
     virtual void SetRotationCentre(CPoint centre) = 0;
@@ -217,16 +224,60 @@ public:
     int HitTestSelectionHandle(const CPoint& point);
     void ShowHandleCursor(int nHandle);
 
-    // ---- Keyboard, typing and text edit steps ------------------------------------------------
+    // ---- Text editing -----------------------------------------------------------------------------
+    // What a text edited in place asks of the window it is edited in. The defaults serve a view
+    // without a window: no caret, one document unit per client pixel, everything visible,
+    // nothing scrolls or repaints.
+    // The window's system caret: a solid block of client pixels, destroyed, moved to a client
+    // point, shown and hidden.
+    virtual void CreateEditCaret(int nWidth, int nHeight);
+    virtual void DestroyEditCaret();
+    virtual void SetEditCaretPos(CPoint point);
+    virtual void ShowEditCaret();
+    virtual void HideEditCaret();
     // Set: the next paint that meets the edited object redraws only that object's text.
-    virtual void SetQuickTextUpdate(BOOL /*bOn*/) {}
-    // Invalidates a rectangle given in document units.
-    virtual void InvalidateDocRect(int /*l*/, int /*t*/, int /*r*/, int /*b*/) {}
-    // Paints what is invalid at once.
-    virtual void UpdateViewWindow() {}
+    virtual void SetQuickTextUpdate(BOOL bOn);
+    virtual BOOL IsQuickTextUpdate() const;
+    // A size in document units as client pixels.
+    virtual void DocToClientSize(CSize& size);
+    // The document rectangle is repainted at the next paint.
+    virtual void InvalidateDocRect(int l, int t, int r, int b);
+    // What is invalid is painted now.
+    virtual void UpdateViewWindow();
+    // The client point (x, y) and the point nHeight + 6 below it both lie in the client area.
+    virtual BOOL IsPointVisible(int x, int y, int nHeight);
+    // Some of the object's rectangle lies in the client area.
+    virtual BOOL IsRectVisible(CTelvaObj* pObj);
+    // Scrolls the least that brings the object's rectangle, with a margin, into the client area.
+    virtual void ScrollRectIntoView(CTelvaObj* pObj);
+    // Scrolls so that a caret at the client point, and the line it stands in, can be seen.
+    virtual void ScrollCaretIntoView(CTelvaObj* pObj, int x, int y);
+    // The edit-text tool's drag is under way (its press took the mouse and holds it); keys
+    // wait while it runs.
+    virtual BOOL IsTextDragging();
+    // A select or shape tool drag moves objects: an edited text's quick redraw leaves its box.
+    virtual BOOL IsObjectDragging();
+    // The height of the application's default text font (document units): the caret of a text
+    // without lines and the empty bands of a shaped frame take it.
+    virtual int GetDefaultTextHeight();
+
+    // ---- Text frame drawing ------------------------------------------------------------------------
+    // Text > Show Paragraph Sign: paragraph ends and spaces of frame text show their marks on the
+    // screen. Drawing for paper or export clears it for the length of one object's drawing.
+    BOOL IsShowingParagraphSign() const { return m_bShowParagraphSign; }
+    void SetShowParagraphSign(BOOL bShow) { m_bShowParagraphSign = bShow; }
+
+    // ---- Text composition ----------------------------------------------------------------------
+    // The DC that frame text is measured with: SetMeasureDC(1) makes it, mapped at the measuring
+    // resolution, and SetMeasureDC(0) releases it. A view without a window has none.
+    virtual CDC* GetMeasureDC() { return nullptr; }
+    virtual void SetMeasureDC(int) {}
+
+    // ---- Keyboard, typing and text edit steps ------------------------------------------------
     // The system's default beep, for a key that can do nothing.
     virtual void Beep() {}
 
 private:
     ObjectState m_objectState;
+    BOOL m_bShowParagraphSign = FALSE;
 };

@@ -11,9 +11,11 @@
 #include "model/DrawPenBrush.h"
 #include "text/frame/TextLayoutArrays.h"
 
+class CByteArray;
 class CComposedLine;
 class CFont;
 class CStory;
+class CShapeCurve;
 class CTextFlowRegion;
 class CTextSnapshot;
 class CUndoAction;
@@ -21,6 +23,8 @@ class CUndoTextEdit;
 class CUndoTextState;
 class CUndoInsertChars;
 struct CharFormat;
+class CUndoAddFrame;
+struct PolygonRecord;
 struct CTextEditState;
 struct LineBreakRecord;
 struct TabbedBreakRecord;
@@ -43,8 +47,151 @@ public:
     CStory* GetStory() const;
 
     // ==== Object, record and chain (TextFrame.cpp, TextFrameRecord.cpp, TextFrameChain.cpp) ====
+    // The kinds of CanLinkFrame, in the order of the link commands.
+    static constexpr UINT kLinkCreate = 1;
+    static constexpr UINT kLinkBreakForward = 2;
+    static constexpr UINT kLinkPrevious = 3;
+    static constexpr UINT kLinkNext = 4;
+    // The frame's outline style when it has none: dash kind 5 with the geometric-pen bit.
+    static constexpr DWORD kNoOutlineStyle = 0x10005;
+    // The inset the application gives every side of a new frame.
+    static constexpr LONG kDefaultInset = 72;
+    // A page index the file stores for a frame whose page was unknown when it was written.
+    static constexpr WORD kUnknownPageIndex = 0xFFFF;
+
+    void Serialize(CArchive& ar) override;
+    // The geometry alone: base part, insets, corners and the frame shape's own record.
+    void SerializeGeometry(CArchive& ar);
+    CTelvaObj* Clone() override;
+    CTelvaObj* CloneInto(CTelvaDoc* pDoc) override;
+    void OnEditProperties(CObjectView* pView) override;
+
+    // A new story for a frame without one, its link recorded for undo; FALSE when the frame has
+    // a story already or the document has no id left to give.
+    BOOL CreateStory(CObjectView* pView);
+    BOOL CreateStoryAndEdit(CObjectView* pView);
+    // A story holding the imported text, which the caller's copy gives up; no undo record.
+    void CreateStoryWithText(CObjectView* pView, CString& importedText);
+    // Links the frame (a text frame without a story) after this one and reflows the chain.
+    void AttachObject(CTelvaObj* pObj, CObjectView* pView, int x, int y) override;
+    int AttachFrame(CTextFrame* pFrame, CObjectView* pView);
+    CTextFrame* DetachFromStory(CObjectView* pView);
+    // Redo of "Add frame": the caller has set storyId and story from the record.
+    int ReinsertIntoStory(CObjectView* pView, CUndoAddFrame* pRecord);
+    void OnBreakForwardLink(CObjectView* pView);
+    void OnPreviousTextFrame(CObjectView* pView);
+    void OnNextTextFrame(CObjectView* pView);
+    int EditLinkedFrame(CObjectView* pView, int nFrame);
+    int EditLinkedFrameAt(CObjectView* pView, int nFrame, int nPosition);
+    void DetachFollowingFrames(CTelvaDoc* pDoc, CObjectView* pView);
+    // This frame's place in its story's chain; -1 without a story or outside its chain.
+    int GetChainIndex() const;
+    // The frames from place index to the chain's end leave the story, in chain order into cut.
+    void CutChainFrom(int index, CPtrArray& cut);
+    // Selects frame n of the chain, going to its page; the frame, or null past the chain.
+    CTextFrame* ShowChainFrame(CObjectView* pView, int nFrame, BOOL bScrollOnly);
+
+    void GetTextRect(CRect& rect) override;
+    void GetSelectionRect(CRect& rect) override;
+    virtual CRect SetPosition(int left, int top, int right, int bottom);
+    void GetPathBounds(CRect& rect) override;
+    CRect GetStrokeBounds(CObjectView* pView);
+    int GetOutlinePointCount() const;
+    // Fills up to count points; the number written.
+    int GetOutlinePoints(POINT* points, int count) const;
+
+    void OnContextMenu(CObjectView* pView, CPoint point) override;
+    void OnUpdateEditCopy(CCmdUI* pCmdUI) override;
+    void OnUpdateEditPaste(int nIgnored, CCmdUI* pCmdUI) override;
+    void OnTextMessage(CObjectView* pView, int nType) override;
+    BOOL CanLinkFrame(UINT nKind) override;
+    virtual BOOL CanAcceptLink(CObjectView* pView);
+
+    int GetCurrentSubpath() override { return 0; }
+    BOOL CanWrapText() override { return TRUE; }
+    BOOL IsWrapTarget() override { return TRUE; }
+    BOOL IsTextObject() override { return TRUE; }
+    BOOL UsesTextRuler() override { return TRUE; }
+    BOOL HasParagraphs() override { return TRUE; }
+    BOOL IsTextFrame() override { return TRUE; }
+    BOOL CanFill() override { return TRUE; }
+    BOOL CanOutline() override { return TRUE; }
+    BOOL IsStoryFrame() override { return TRUE; }
+
+    // The frame shape as the curve it is derived from; null for a rectangular frame.
+    CShapeCurve* GetFrameShape() const;
+    // Replaces the frame shape (a CFrameCurve, or null), deleting the old one.
+    void SetFrameShape(CObject* pShape);
+    void DeleteFlowRegion();
 
     // ==== Geometry, handles and transforms (TextFrameGeometry*.cpp) ============================
+    // A sixteenth of a turn: the sectors of the handle cursors.
+    static constexpr double kCursorSector = 0.392699075;
+    // The half-size of a handle in device pixels.
+    static constexpr int kHandlePixels = 4;
+    // The band around the outline that a click on an unfilled frame must hit, in twips.
+    static constexpr LONG kMinOutlineTolerance = 20;
+    static constexpr LONG kMaxOutlineTolerance = 100;
+    // Outlines at least this wide widen the bounds by their stroke.
+    static constexpr LONG kStrokedOutlineWidth = 40;
+
+    // The direction of P - Q in radians, in (-pi/2, 3pi/2]; flip makes y point up.
+    static double VectorAngle(const POINT& p, const POINT& q, BOOL bFlip);
+    // The top edge's angle, y up.
+    double GetTopEdgeAngle() const;
+
+    HCURSOR GetHandleCursor(int nHandle, CObjectView* pView) override;
+    void GetSelectedNodes(CUIntArray& nodes) override;
+    void DrawTracker(CDC* pDC, int nState, CObjectView* pView) override;
+    void MoveTo(const CRect& position, CObjectView* pView) override;
+    void Offset(int dx, int dy) override;
+    int HitTest(int x, int y, CObjectView* pView, BOOL bSelected, CPoint* pHandlePoint) override;
+    BOOL Intersects(const CRect& rect, CObjectView* pView, int nFlag) override;
+    BOOL HitTestShape(const CRect& rect, CObjectView* pView, int nFlag) override;
+    void MoveHandleTo(int nHandle, int x, int y, CObjectView* pView) override;
+    CRect ResizeBoundsByHandle(int nHandle, int x, int y, CObjectView* pView) override;
+    void CalcResizedRect(int nHandle, int x, int y, CObjectView* pView);
+    void DragHandle(int nHandle, int x, int y, CObjectView* pView) override;
+    void ResizeFromAnchor(int x1, int y1, int x2, int y2, CObjectView* pView) override;
+    void ResizeFrame(int x1, int y1, int x2, int y2, CObjectView* pView);
+    void Skew(int cx, int cy, double factor, BOOL bHorizontal) override;
+    void RecalcBounds() override;
+    void ScaleToRect(int ox, int oy, int gx, int gy, int left, int top, int right, int bottom) override;
+    void RotateSaved(double c, double s, int cx, int cy) override;
+    void Rotate(double c, double s, int cx, int cy) override;
+    void RotateAbout(double c, double s, int cx, int cy) override;
+    void SkewSaved(int cx, int cy, double factor, BOOL bHorizontal) override;
+    void SaveCoords(int cx, int cy) override;
+    void SaveFrameCoords(int cx, int cy) override;
+    void SaveUnrotatedCoords(int cx, int cy);
+    void FreeSavedCoords(CObjectView* pView) override;
+    void FreeFrameCoords(CObjectView* pView) override;
+    void CommitSaved(CObjectView* pView);
+    void GetCenter(CPoint& center) override;
+    void Flip(int cx, int cy, int nDirection) override;
+    void RemoveRotation(CObjectView* pView) override;
+    void Mirror(int ax, int ay, BOOL bHorizontal) override;
+    void GetCorners(CPoint points[4]) override;
+    BOOL GetOutlinePolygon(PolygonRecord* pPolygon, int nTag, int a, int b, int c, int d) override;
+    BOOL GetBezierPath(BezierPathRecord* pPath, int nTag, int a, int b, int c, int d) override;
+    int GetObjectKind() override;
+    void GetSize(CSize& size) override;
+    void InitCornersFromBounds() override { ResetCorners(); }
+    virtual void ResetCorners();
+    virtual void BeginRotateMode(CObjectView* pView);
+
+    CRect GetUnrotatedRect() const;
+    CRect GetUnrotatedRectAt(int x, int y) const;
+    void StraightenForEditing(double a);
+    void RestoreRotation();
+    int GetHandleCount(CObjectView* pView) const;
+    CPoint GetHandle(int nHandle, CObjectView* pView) const;
+    CRect GetHandleRect(int nHandle, CObjectView* pView) const;
+    void DrawHandles(CDC* pDC, CObjectView* pView);
+    // The free rotate tool's corner drag: the corner turns onto the ray from the centre.
+    void RotateCornerTo(int nHandle, int x, int y, CObjectView* pView);
+    BOOL IsPointInOutline(int x, int y, CObjectView* pView) const;
+    BOOL IsPointOnOutline(int x, int y, CObjectView* pView) const;
 
     // ==== Line engine: run fonts, tokens, finishing, bounds, tabs, positions ===================
     // (text/compose/TextFrameRunFonts.cpp, TextFrameLineFinish.cpp, TextFrameLineBounds.cpp,
@@ -90,24 +237,110 @@ public:
     void StoreTabbedLineCharPositions(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine);
 
     // ==== Frame composition and reflow (text/compose/TextFrameComposition*.cpp) ================
-    // Composes this frame's share of the story into its layout arrays without drawing.
+    // Composes this frame's share of the story into its layout arrays without drawing, from the
+    // frame's firstChar on, and hands the rest of the text to the next frame of the chain.
     void PrepareLinePartion(CDC* pDC, CObjectView* pView);
     // The same on the view's measuring DC; the first and last line composed, (0, 0) for none.
     CPoint ComposeFrameLines(CObjectView* pView);
+    // ComposeFrameLines for an export, which also tells an Illustrator or EPS export about
+    // the text's turn: the pivot and angle its lines are written with.
     CPoint ComposeExportLines(CObjectView* pView);
-    // Positions a layout context at a line of the frame and opens the story's text buffer.
+    // Positions a layout context at a line of the frame and opens the story's text buffer,
+    // which EndComposition releases.
     void InitDrawContext(CDC* pDC, CObjectView* pView, CTextLayoutContext* pContext, CComposedLine* pLine, int nLine);
+    // The end of every pass InitDrawContext began: the text buffer released, the DC's font and
+    // text colour put back, the context deleted.
+    void EndComposition(CDC* pDC, CTextLayoutContext* pContext);
+    void ComposeLines(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine,
+                      LineBreakRecord* pBreak, TabbedBreakRecord* pTabbedBreak, double angle);
+    // Flow regions (text wrap, frame shapes) are not built yet: nothing makes one, and this pass
+    // lays a frame out as a plain one.
+    void ComposeFlowLines(CObjectView* pView, CDC* pDC, CStory* pStory, CTextLayoutContext* pContext,
+                          CComposedLine* pLine, LineBreakRecord* pBreak, TabbedBreakRecord* pTabbedBreak,
+                          double angle);
+    // A paragraph's drop capital as a line entry of its own, drawn when bDraw is set.
+    void PlaceDropCap(CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine, double angle, BOOL bDraw);
+    void DrawDropCap(CDC* pDC, CTextLayoutContext* pContext, double angle);
+    // The indent of the line beside a drop capital, from the paragraph's indents.
+    static LONG GetDropCapIndent(const ParaFormat& para, BOOL bFirstLine);
+    // A font escapement in tenths of a degree.
+    static LONG AngleToEscapement(double angle);
+    // The frame's turn as composition sees it: 0 below kTurnedAngle.
+    double GetCompositionAngle();
     void ReflowFollowingFrames(CObjectView* pView);
+    void SetStoryFramePage(class CPage* pPage);
+    // The chain's last frame with text left over that no frame shows.
+    BOOL HasOverflowText() const;
+    // Every frame after this one in the chain holds no text: its first and last character at
+    // the text's end and no lines left from before.
+    void EmptyFollowingFrames();
 
     // ==== Line geometry (TextFrameLineGeometry.cpp) ============================================
+    // Queries of the composed lines; they never change the layout. Line n is entry n of the
+    // layout arrays. A frame's bands are the rows of a flow region; a plain frame (no flow region,
+    // the only kind composed so far) answers every band query with each line a band of its own.
+    virtual int GetLineStart(int nLine) const;
+    virtual CPoint GetLineOrigin(const CTextLayoutContext* pContext);
+    virtual CPoint GetLineOriginAt(int nLine);
+    virtual int GetLineTop(int nLine);
+    virtual int GetLineBandBaseline(int nLine);
+    virtual int GetLineYAt(const CTextLayoutContext* pContext);
+    virtual int GetLineY(int nLine);
+    virtual int GetParaRecordOfLine(int nLine) const;
+    virtual int GetParaLastLine(int nLine) const;
+    virtual int GetLineOfChar(int nPos) const;
+    virtual int GetListFirstLine(int nRecord, int nLineLimit) const;
+    BOOL IsParagraphStartLine(int nLine) const;
+    BOOL IsBandParagraphStart(int nLine) const;
+    int GetBandLineCount(int nLine) const;
+    int GetBandFirstLine(int nBand) const;
+    int GetBandParaRecord(int nBand) const;
+    int GetBandCharCount(int nBand) const;
+    int GetCharsFromBandStart(int nBand, int nLine) const;
+    BOOL BandHasText(const CTextLayoutContext* pContext) const;
+    int GetLineHeight(const CTextLayoutContext* pContext) const;
+    int GetRunLineHeight(const CTextLayoutContext* pContext) const;
+    int GetLinesHeight(int nFirst, int nLast) const;
+    int GetParagraphNumberOfLine(int nLine) const;
+    int CountParagraphEnds(int nCount) const;
+    int GetParaRecordOfChar(int nPos) const;
+    int GetParaIndexInRecord(int nPos) const;
+    int GetParagraphFirstLine(const CTextLayoutContext* pContext) const;
+    int GetLinesSinceParagraphStart(const CTextLayoutContext* pContext) const;
+    BOOL LineHasTabs(const CTextLayoutContext* pContext, BOOL bForward) const;
+    int GetStoryFrameStart(int nFrame) const;
 
     // ==== Drawing (TextFrameDraw*.cpp, text/compose/TextFrameLineDraw*.cpp) ====================
-    void DrawText(CDC* pDC, CObjectView* pView);
+    // The box in every view state, then the text above it (text/frame/TextFrameDraw.cpp).
+    void Draw(CDC* pDC, CObjectView* pView) override;
+    void DrawShape(CDC* pDC, CObjectView* pView) override;
+    void DrawWireframe(CDC* pDC, CObjectView* pView) override;
+    virtual void DrawFrameOutline(CDC* pDC);
+    virtual void DrawFrame(CDC* pDC, CObjectView* pView);
+    void EraseFrame(CDC* pDC, CObjectView* pView);
+    void DrawWireframeMode(CDC* pDC, CObjectView* pView);
+    void DrawFrameGuide(CDC* pDC, CObjectView* pView);
+    // The frame is edited in this view: the one selected object, with an edit state, under the
+    // Edit Text tool.
+    BOOL IsEditedIn(CObjectView* pView) const;
+    // The mark of the chain's last frame when the story holds text that no frame shows.
+    BOOL ShowsOverflowMark() const;
+    void DrawOverflowMark(CDC* pDC, CObjectView* pView);
+    // The outline as points with a join flag each (text/frame/TextFrameDrawOutline.cpp).
+    void StrokeOutline(CDC* pDC, const POINT* points, const BYTE* flags, int count);
+    int GetStrokePoints(CArray<CPoint, CPoint>& points, CByteArray& flags, int tolerance);
+    void DrawFilledFrame(CDC* pDC, CObjectView* pView);
+    // 4 device pixels of the DC in document units: the flattening step of a frame shape.
+    static int GetStrokeTolerance(CDC* pDC);
+
+    // The text (text/compose/TextFrameLineDraw*.cpp).
+    virtual void DrawText(CDC* pDC, CObjectView* pView);
     void DrawFlowText(CDC* pDC, CObjectView* pView);
-    void DrawTextLines(CDC* pDC, CObjectView* pView);
-    void DrawComposedLine(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine, int bExporting);
-    void DrawComposedTabbedLine(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine,
-                                int bExporting);
+    virtual void DrawTextLines(CDC* pDC, CObjectView* pView);
+    virtual void DrawComposedLine(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine,
+                                  int bExporting);
+    virtual void DrawComposedTabbedLine(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext,
+                                        CComposedLine* pLine, int bExporting);
 
     // ==== Edit mode, mouse, selection and caret (TextFrameEdit*.cpp) ===========================
 
