@@ -12,12 +12,6 @@ BOOL CTextFrame::MakeStoryForEdit(CObjectView* pView)
     return CreateStoryAndEdit(pView);
 }
 
-void CTextFrame::ReflowStoryFrames(CObjectView* pView, int nFirst, int nLast)
-{
-    if (CStory* pStory = GetStory())
-        pStory->ReflowFrames(pView, nFirst, nLast);
-}
-
 CTextFrame* CTextFrame::MoveEditToFrame(CObjectView* pView, int nFrame, int nPosition)
 {
     CStory* pStory = GetStory();
@@ -30,29 +24,6 @@ CTextFrame* CTextFrame::MoveEditToFrame(CObjectView* pView, int nFrame, int nPos
     if (EditLinkedFrameAt(pView, nFrame, nPosition) != nFrame)
         return nullptr;
     return pTarget->editState ? pTarget : nullptr;
-}
-
-void CTextFrame::CollapseHighlight(CObjectView* pView)
-{
-    if (!editState)
-        return;
-    CTextEditState& edit = *editState;
-    if (edit.charMode == 0)
-        InvertRange(pView, edit.selectionStart, edit.selectionEnd);
-    else if (edit.anchorChar != edit.currentChar)
-        InvertRange(pView, edit.anchorChar, edit.currentChar - 1);
-    edit.charMode = 1;
-    edit.currentChar = edit.anchorChar;
-    edit.selectionEnd = edit.selectionStart;
-}
-
-void CTextFrame::MoveCaretToPoint(CObjectView* pView)
-{
-    if (!pView || !editState)
-        return;
-    CPoint point;
-    GetCaretPoint(point, pView);
-    pView->SetEditCaretPos(point);
 }
 
 void CTextFrame::ScrollCaretIntoSight(CObjectView* pView)
