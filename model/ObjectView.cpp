@@ -160,3 +160,8 @@ void CObjectView::ShowHandleCursor(int nHandle)
 void CObjectView::ScrollRectIntoView(const CRect& /*rect*/) {}
 
 CTelvaObj* CObjectView::GetLinkSource() const { return nullptr; }
+
+BYTE CObjectView::GetParagraphMarkChar() const
+{
+    return IsShowingParagraphSign() ? 0xB6 : 0xA0;
+}
