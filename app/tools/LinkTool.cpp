@@ -9,6 +9,7 @@
 #include "model/TelvaObj.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WindowApi.h"
+#include "text/frame/TextFrame.h"
 
 CLinkTool::CLinkTool() : CInteractiveTool(kToolId) {}
 
@@ -57,6 +58,12 @@ CTelvaObj* CLinkTool::FindTarget(CTelvaView* pView, const CPoint& point) const
 void CLinkTool::OnMouseMove(CTelvaView* pView, UINT /*nFlags*/, const CPoint& point)
 {
     s_lastPoint = point;
+    if (GetLinkMode(pView) == kFrameLinkMode) {
+        const BOOL bOverFrame = FindFrameTarget(pView, point) != nullptr;
+        if (HCURSOR cursor = pView->LoadProgramCursor(bOverFrame ? IDC_FRAME_LINK_OK : IDC_FRAME_LINK))
+            ::SetCursor(cursor);
+        return;
+    }
     const BOOL bOver = GetLinkMode(pView) == kPathPickMode && FindTarget(pView, point) != nullptr;
     if (HCURSOR cursor = pView->LoadProgramCursor(bOver ? IDC_PICK_OK : IDC_PICK))
         ::SetCursor(cursor);
@@ -65,6 +72,10 @@ void CLinkTool::OnMouseMove(CTelvaView* pView, UINT /*nFlags*/, const CPoint& po
 void CLinkTool::OnLButtonDown(CTelvaView* pView, UINT /*nFlags*/, const CPoint& point)
 {
     CTelvaObj* pSource = GetLinkSource(pView);
+    if (GetLinkMode(pView) == kFrameLinkMode && pSource != nullptr) {
+        LinkFrame(pView, point);
+        return;
+    }
     if (GetLinkMode(pView) != kPathPickMode || pSource == nullptr) {
         Finish(pView);
         return;
@@ -84,6 +95,36 @@ void CLinkTool::OnLButtonDown(CTelvaView* pView, UINT /*nFlags*/, const CPoint& 
     CTelvaDoc* pDoc = pView->GetDocument();
     pDoc->UpdateAllViews(nullptr, 0, nullptr);
     pDoc->SetModifiedFlag();
+}
+
+CTelvaObj* CLinkTool::FindFrameTarget(CTelvaView* pView, const CPoint& point) const
+{
+    CPoint docPt = point;
+    pView->ClientToDoc(docPt);
+    CTelvaObj* pObj = pView->GetDocument()->ObjectAt(docPt, pView);
+    if (pObj == nullptr || !pObj->IsKindOf(RUNTIME_CLASS(CTextFrame)))
+        return nullptr;
+    return static_cast<CTextFrame*>(pObj)->CanAcceptLink(pView) ? pObj : nullptr;
+}
+
+void CLinkTool::LinkFrame(CTelvaView* pView, const CPoint& point)
+{
+    // A click anywhere but on a frame that may join ends the pick without a link.
+    CTelvaObj* pSource = GetLinkSource(pView);
+    CTelvaObj* pTarget = FindFrameTarget(pView, point);
+    if (pTarget != nullptr) {
+        CPoint docPt = point;
+        pView->ClientToDoc(docPt);
+        pSource->AttachObject(pTarget, pView, docPt.x, docPt.y);
+    }
+    Finish(pView);
+    pView->ClearSelectionList();
+    pView->AddToSelectionList(pSource);
+    pView->SetStoredSelectionRect(pSource->m_rcBounds);
+    CTelvaDoc* pDoc = pView->GetDocument();
+    pDoc->UpdateAllViews(nullptr, 0, nullptr);
+    if (pTarget != nullptr)
+        pDoc->SetModifiedFlag();
 }
 
 void CLinkTool::OnCancel(CTelvaView* pView) { Finish(pView); }

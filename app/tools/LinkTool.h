@@ -13,6 +13,8 @@ class CLinkTool : public CInteractiveTool {
 public:
     static constexpr int kToolId = 4;
     static constexpr int kPathPickMode = 3;
+    // Create Text Frame Link: a click on a text frame without text links it after the source.
+    static constexpr int kFrameLinkMode = 1;
 
     CLinkTool();
 
@@ -36,4 +38,7 @@ private:
     // The object under the client point that accepts being the path, or null.
     CTelvaObj* FindTarget(CTelvaView* pView, const CPoint& point) const;
     void Finish(CTelvaView* pView);
+    // The text frame under the client point that may join the source's chain, or null.
+    CTelvaObj* FindFrameTarget(CTelvaView* pView, const CPoint& point) const;
+    void LinkFrame(CTelvaView* pView, const CPoint& point);
 };
