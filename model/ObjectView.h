@@ -278,6 +278,10 @@ public:
     virtual CDC* GetMeasureDC() { return nullptr; }
     virtual void SetMeasureDC(int) {}
 
+    // ---- Keyboard, typing and text edit steps ------------------------------------------------
+    // The system's default beep, for a key that can do nothing.
+    virtual void Beep() {}
+
 private:
     ObjectState m_objectState;
     BOOL m_bShowParagraphSign = FALSE;
