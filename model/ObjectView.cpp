@@ -154,3 +154,12 @@ void CObjectView::ShowHandleCursor(int nHandle)
     if (HCURSOR cursor = pObj->GetHandleCursor(nHandle, this))
         ::SetCursor(cursor);
 }
+
+// A view without a window has no text tools, nothing imported and no message queue.
+int CObjectView::GetMouseDragMode() const { return 0; }
+
+CString* CObjectView::TakeImportedText() { return nullptr; }
+
+void CObjectView::SetTextUpdatePending(BOOL /*bPending*/) {}
+
+void CObjectView::RequestLinkedFrameEdit(CTelvaObj* /*pFrame*/, int /*nFrameIndex*/, int /*nCaret*/) {}

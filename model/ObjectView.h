@@ -217,6 +217,20 @@ public:
     int HitTestSelectionHandle(const CPoint& point);
     void ShowHandleCursor(int nHandle);
 
+    // ---- Text frames' requests (the text tools) ------------------------------------------------
+    // The mouse drag mode: 4 while the edit-text tool drags in the edited text, else 0.
+    virtual int GetMouseDragMode() const;
+    // The text File > Import read for the text frame being placed, handed over with its ownership
+    // (the caller deletes it); null when none waits.
+    virtual CString* TakeImportedText();
+    // A frame left the reflow of the rest of its chain for idle time (TRUE) or has done it
+    // (FALSE): while it is set, the application's next idle pass sends the active view the text
+    // update that calls the selected frame's OnTextMessage.
+    virtual void SetTextUpdatePending(BOOL bPending);
+    // Editing is to move to frame nFrameIndex of the asking frame's story with the caret at
+    // nCaret: the view keeps the request and posts itself the message that carries it out.
+    virtual void RequestLinkedFrameEdit(CTelvaObj* pFrame, int nFrameIndex, int nCaret);
+
 private:
     ObjectState m_objectState;
 };

@@ -1,0 +1,59 @@
+// What text frames ask of the view and the messages that carry it out later: the idle text
+// update, the move of editing into another frame of a chain, the text an import left for the
+// frame being placed, and the edit-text tool's drag mode.
+#include "commands/TelvaView.h"
+
+#include "app/TelvaApp.h"
+#include "app/res/resource.h"
+#include "app/tools/EditTextTool.h"
+#include "model/TelvaObj.h"
+#include "platform/ui/WindowApi.h"
+
+namespace {
+
+// The idle update's kinds.
+constexpr WPARAM kUpdateText = 1;
+constexpr WPARAM kShowTextCursor = 2;
+
+}  // namespace
+
+int CTelvaView::GetMouseDragMode() const
+{
+    if (GetCurrentTool() != kEditTextTool)
+        return 0;
+    CEditTextTool* pTool = CEditTextTool::Get();
+    return pTool ? pTool->GetDragMode(this) : 0;
+}
+
+CString* CTelvaView::TakeImportedText()
+{
+    CString* pText = m_pPendingText;
+    m_pPendingText = nullptr;
+    return pText;
+}
+
+void CTelvaView::SetTextUpdatePending(BOOL bPending)
+{
+    if (CTelvaApp* pApp = CTelvaApp::GetProgramApp())
+        pApp->m_textUpdatePending = bPending ? 1 : 0;
+}
+
+void CTelvaView::RequestLinkedFrameEdit(CTelvaObj* pFrame, int nFrameIndex, int nCaret)
+{
+    m_linkedFrameEdit.pFrame = pFrame;
+    m_linkedFrameEdit.nFrameIndex = nFrameIndex;
+    m_linkedFrameEdit.nCaret = nCaret;
+    PostMessage(kLinkedFrameEditMessage, 0, 0);
+}
+
+LRESULT CTelvaView::OnTextMessage(WPARAM wParam, LPARAM /*lParam*/)
+{
+    if (m_selection.GetCount() != 1)
+        return 1;
+    auto* pObj = static_cast<CTelvaObj*>(m_selection.GetHead());
+    if (wParam == kUpdateText)
+        pObj->OnTextMessage(this, 1);
+    else if (wParam == kShowTextCursor && IsTextEditing())
+        ::SetCursor(LoadProgramCursor(IDC_MOVE));
+    return 1;
+}
