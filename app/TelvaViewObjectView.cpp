@@ -1,4 +1,6 @@
 // What the view gives the objects, undo records and stories it shows through the object view.
+#include <algorithm>
+
 #include "commands/TelvaView.h"
 
 #include "app/tools/InteractiveTool.h"
@@ -159,6 +161,30 @@ void CTelvaView::EndToolInteractions()
 }
 
 int CTelvaView::GetLinkMode() const { return CLinkTool::Get()->GetLinkMode(this); }
+
+// ---- Text frame chains ----------------------------------------------------------------------------
+
+CTelvaObj* CTelvaView::GetLinkSource() const { return CLinkTool::Get()->GetLinkSource(this); }
+
+void CTelvaView::ScrollRectIntoView(const CRect& rect)
+{
+    CRect client;
+    GetClientRect(&client);
+    CRect shown = client;
+    ClientToDocRect(shown);
+    shown.NormalizeRect();
+    CRect wanted = rect;
+    wanted.NormalizeRect();
+    CRect common;
+    if (common.IntersectRect(&shown, &wanted) && common == wanted)
+        return;
+    // The rectangle's centre comes to the window's centre.
+    CPoint target = wanted.CenterPoint();
+    DocToClient(target);
+    target += GetScrollPosition();
+    ScrollToDevicePos(std::max<LONG>(target.x - client.Width() / 2, 0), std::max<LONG>(target.y - client.Height() / 2, 0));
+    RefreshScrollBars();
+}
 
 void CTelvaView::ShowContourParameters(const ContourParams& params)
 {

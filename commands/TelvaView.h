@@ -135,6 +135,9 @@ public:
     CPoint GetDragAnchor() const override;
     void SetDragAnchor(CPoint point) override;
     int GetLinkMode() const override;
+    // Text frame chains (app/TelvaViewObjectView.cpp).
+    void ScrollRectIntoView(const CRect& rect) override;
+    CTelvaObj* GetLinkSource() const override;
     CPoint GetRotationCentre() const override { return m_ptRotateCenter; }
     void SetRotationCentre(CPoint centre) override { m_ptRotateCenter = centre; }
     void ShowContourParameters(const ContourParams& params) override;

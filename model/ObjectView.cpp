@@ -163,3 +163,9 @@ CString* CObjectView::TakeImportedText() { return nullptr; }
 void CObjectView::SetTextUpdatePending(BOOL /*bPending*/) {}
 
 void CObjectView::RequestLinkedFrameEdit(CTelvaObj* /*pFrame*/, int /*nFrameIndex*/, int /*nCaret*/) {}
+
+// ---- Text frame chains ----------------------------------------------------------------------------
+
+void CObjectView::ScrollRectIntoView(const CRect& /*rect*/) {}
+
+CTelvaObj* CObjectView::GetLinkSource() const { return nullptr; }

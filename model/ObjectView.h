@@ -210,6 +210,13 @@ public:
     virtual void SetDragAnchor(CPoint point) = 0;
     // The link tool's mode: 1 a text-frame link, 3 fit text to a path.
     virtual int GetLinkMode() const = 0;
+    // ---- Text frame chains ------------------------------------------------------------------------
+    // The view scrolls until the rectangle (document twips) is in sight; a view without a window
+    // has nothing to scroll.
+    virtual void ScrollRectIntoView(const CRect& rect);
+    // The object the link tool's pick started from; null while no pick is in progress.
+    virtual CTelvaObj* GetLinkSource() const;
+
     // The centre the rotate mode of the selection turns about, which its centre handle drags.
     virtual CPoint GetRotationCentre() const = 0;
     virtual void SetRotationCentre(CPoint centre) = 0;

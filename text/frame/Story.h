@@ -95,6 +95,9 @@ public:
     void SortFramesByPage(const CTelvaDoc* pDoc);
     void RemoveEmptyFrameEntries() override;
     void DeleteFrameEntries();
+    // Recomposes and redraws frames first to last of the chain, and every frame of it.
+    void ReflowFrames(CObjectView* pView, int first, int last);
+    void RecomposeAll(CObjectView* pView);
 
     // ---- Character formats (StoryFormats.cpp) -----------------------------------------------
     // To the selection, or with bWholeText to every run, recorded as "Character format".

@@ -14,7 +14,10 @@
 class CComposedLine;
 class CFont;
 class CStory;
+class CShapeCurve;
 class CTextFlowRegion;
+class CUndoAddFrame;
+struct PolygonRecord;
 struct CTextEditState;
 struct LineBreakRecord;
 struct TabbedBreakRecord;
@@ -37,8 +40,151 @@ public:
     CStory* GetStory() const;
 
     // ==== Object, record and chain (TextFrame.cpp, TextFrameRecord.cpp, TextFrameChain.cpp) ====
+    // The kinds of CanLinkFrame, in the order of the link commands.
+    static constexpr UINT kLinkCreate = 1;
+    static constexpr UINT kLinkBreakForward = 2;
+    static constexpr UINT kLinkPrevious = 3;
+    static constexpr UINT kLinkNext = 4;
+    // The frame's outline style when it has none: dash kind 5 with the geometric-pen bit.
+    static constexpr DWORD kNoOutlineStyle = 0x10005;
+    // The inset the application gives every side of a new frame.
+    static constexpr LONG kDefaultInset = 72;
+    // A page index the file stores for a frame whose page was unknown when it was written.
+    static constexpr WORD kUnknownPageIndex = 0xFFFF;
+
+    void Serialize(CArchive& ar) override;
+    // The geometry alone: base part, insets, corners and the frame shape's own record.
+    void SerializeGeometry(CArchive& ar);
+    CTelvaObj* Clone() override;
+    CTelvaObj* CloneInto(CTelvaDoc* pDoc) override;
+    void OnEditProperties(CObjectView* pView) override;
+
+    // A new story for a frame without one, its link recorded for undo; FALSE when the frame has
+    // a story already or the document has no id left to give.
+    BOOL CreateStory(CObjectView* pView);
+    BOOL CreateStoryAndEdit(CObjectView* pView);
+    // A story holding the imported text, which the caller's copy gives up; no undo record.
+    void CreateStoryWithText(CObjectView* pView, CString& importedText);
+    // Links the frame (a text frame without a story) after this one and reflows the chain.
+    void AttachObject(CTelvaObj* pObj, CObjectView* pView, int x, int y) override;
+    int AttachFrame(CTextFrame* pFrame, CObjectView* pView);
+    CTextFrame* DetachFromStory(CObjectView* pView);
+    // Redo of "Add frame": the caller has set storyId and story from the record.
+    int ReinsertIntoStory(CObjectView* pView, CUndoAddFrame* pRecord);
+    void OnBreakForwardLink(CObjectView* pView);
+    void OnPreviousTextFrame(CObjectView* pView);
+    void OnNextTextFrame(CObjectView* pView);
+    int EditLinkedFrame(CObjectView* pView, int nFrame);
+    int EditLinkedFrameAt(CObjectView* pView, int nFrame, int nPosition);
+    void DetachFollowingFrames(CTelvaDoc* pDoc, CObjectView* pView);
+    // This frame's place in its story's chain; -1 without a story or outside its chain.
+    int GetChainIndex() const;
+    // The frames from place index to the chain's end leave the story, in chain order into cut.
+    void CutChainFrom(int index, CPtrArray& cut);
+    // Selects frame n of the chain, going to its page; the frame, or null past the chain.
+    CTextFrame* ShowChainFrame(CObjectView* pView, int nFrame, BOOL bScrollOnly);
+
+    void GetTextRect(CRect& rect) override;
+    void GetSelectionRect(CRect& rect) override;
+    virtual CRect SetPosition(int left, int top, int right, int bottom);
+    void GetPathBounds(CRect& rect) override;
+    CRect GetStrokeBounds(CObjectView* pView);
+    int GetOutlinePointCount() const;
+    // Fills up to count points; the number written.
+    int GetOutlinePoints(POINT* points, int count) const;
+
+    void OnContextMenu(CObjectView* pView, CPoint point) override;
+    void OnUpdateEditCopy(CCmdUI* pCmdUI) override;
+    void OnUpdateEditPaste(int nIgnored, CCmdUI* pCmdUI) override;
+    void OnTextMessage(CObjectView* pView, int nType) override;
+    BOOL CanLinkFrame(UINT nKind) override;
+    virtual BOOL CanAcceptLink(CObjectView* pView);
+
+    int GetCurrentSubpath() override { return 0; }
+    BOOL CanWrapText() override { return TRUE; }
+    BOOL IsWrapTarget() override { return TRUE; }
+    BOOL IsTextObject() override { return TRUE; }
+    BOOL UsesTextRuler() override { return TRUE; }
+    BOOL HasParagraphs() override { return TRUE; }
+    BOOL IsTextFrame() override { return TRUE; }
+    BOOL CanFill() override { return TRUE; }
+    BOOL CanOutline() override { return TRUE; }
+    BOOL IsStoryFrame() override { return TRUE; }
+
+    // The frame shape as the curve it is derived from; null for a rectangular frame.
+    CShapeCurve* GetFrameShape() const;
+    // Replaces the frame shape (a CFrameCurve, or null), deleting the old one.
+    void SetFrameShape(CObject* pShape);
+    void DeleteFlowRegion();
 
     // ==== Geometry, handles and transforms (TextFrameGeometry*.cpp) ============================
+    // A sixteenth of a turn: the sectors of the handle cursors.
+    static constexpr double kCursorSector = 0.392699075;
+    // The half-size of a handle in device pixels.
+    static constexpr int kHandlePixels = 4;
+    // The band around the outline that a click on an unfilled frame must hit, in twips.
+    static constexpr LONG kMinOutlineTolerance = 20;
+    static constexpr LONG kMaxOutlineTolerance = 100;
+    // Outlines at least this wide widen the bounds by their stroke.
+    static constexpr LONG kStrokedOutlineWidth = 40;
+
+    // The direction of P - Q in radians, in (-pi/2, 3pi/2]; flip makes y point up.
+    static double VectorAngle(const POINT& p, const POINT& q, BOOL bFlip);
+    // The top edge's angle, y up.
+    double GetTopEdgeAngle() const;
+
+    HCURSOR GetHandleCursor(int nHandle, CObjectView* pView) override;
+    void GetSelectedNodes(CUIntArray& nodes) override;
+    void DrawTracker(CDC* pDC, int nState, CObjectView* pView) override;
+    void MoveTo(const CRect& position, CObjectView* pView) override;
+    void Offset(int dx, int dy) override;
+    int HitTest(int x, int y, CObjectView* pView, BOOL bSelected, CPoint* pHandlePoint) override;
+    BOOL Intersects(const CRect& rect, CObjectView* pView, int nFlag) override;
+    BOOL HitTestShape(const CRect& rect, CObjectView* pView, int nFlag) override;
+    void MoveHandleTo(int nHandle, int x, int y, CObjectView* pView) override;
+    CRect ResizeBoundsByHandle(int nHandle, int x, int y, CObjectView* pView) override;
+    void CalcResizedRect(int nHandle, int x, int y, CObjectView* pView);
+    void DragHandle(int nHandle, int x, int y, CObjectView* pView) override;
+    void ResizeFromAnchor(int x1, int y1, int x2, int y2, CObjectView* pView) override;
+    void ResizeFrame(int x1, int y1, int x2, int y2, CObjectView* pView);
+    void Skew(int cx, int cy, double factor, BOOL bHorizontal) override;
+    void RecalcBounds() override;
+    void ScaleToRect(int ox, int oy, int gx, int gy, int left, int top, int right, int bottom) override;
+    void RotateSaved(double c, double s, int cx, int cy) override;
+    void Rotate(double c, double s, int cx, int cy) override;
+    void RotateAbout(double c, double s, int cx, int cy) override;
+    void SkewSaved(int cx, int cy, double factor, BOOL bHorizontal) override;
+    void SaveCoords(int cx, int cy) override;
+    void SaveFrameCoords(int cx, int cy) override;
+    void SaveUnrotatedCoords(int cx, int cy);
+    void FreeSavedCoords(CObjectView* pView) override;
+    void FreeFrameCoords(CObjectView* pView) override;
+    void CommitSaved(CObjectView* pView);
+    void GetCenter(CPoint& center) override;
+    void Flip(int cx, int cy, int nDirection) override;
+    void RemoveRotation(CObjectView* pView) override;
+    void Mirror(int ax, int ay, BOOL bHorizontal) override;
+    void GetCorners(CPoint points[4]) override;
+    BOOL GetOutlinePolygon(PolygonRecord* pPolygon, int nTag, int a, int b, int c, int d) override;
+    BOOL GetBezierPath(BezierPathRecord* pPath, int nTag, int a, int b, int c, int d) override;
+    int GetObjectKind() override;
+    void GetSize(CSize& size) override;
+    void InitCornersFromBounds() override { ResetCorners(); }
+    virtual void ResetCorners();
+    virtual void BeginRotateMode(CObjectView* pView);
+
+    CRect GetUnrotatedRect() const;
+    CRect GetUnrotatedRectAt(int x, int y) const;
+    void StraightenForEditing(double a);
+    void RestoreRotation();
+    int GetHandleCount(CObjectView* pView) const;
+    CPoint GetHandle(int nHandle, CObjectView* pView) const;
+    CRect GetHandleRect(int nHandle, CObjectView* pView) const;
+    void DrawHandles(CDC* pDC, CObjectView* pView);
+    // The free rotate tool's corner drag: the corner turns onto the ray from the centre.
+    void RotateCornerTo(int nHandle, int x, int y, CObjectView* pView);
+    BOOL IsPointInOutline(int x, int y, CObjectView* pView) const;
+    BOOL IsPointOnOutline(int x, int y, CObjectView* pView) const;
 
     // ==== Line engine: run fonts, tokens, finishing, bounds, tabs, positions ===================
     // (text/compose/TextFrameRunFonts.cpp, TextFrameLineFinish.cpp, TextFrameLineBounds.cpp,

@@ -58,7 +58,10 @@
 #include "shapes/DrawRect.h"
 #include "shapes/DrawRectCurve.h"
 #include "shapes/PolyPolygon.h"
+#include "text/compose/FrameCurve.h"
 #include "text/frame/Story.h"
+#include "text/frame/StoryFrameEntry.h"
+#include "text/frame/TextFrame.h"
 
 namespace {
 
@@ -539,6 +542,77 @@ void WriteEveryClassSeed()
     WriteSeed("document", "every-class.contents", Store(doc, [&](CArchive& ar) { doc.Serialize(ar); }));
 }
 
+
+// A text frame on a page, linked at the end of the story's chain and showing the stretch given.
+CTextFrame* AddLinkedFrame(CTelvaDoc& doc, CPage* pPage, CStory* pStory, const CRect& rect, LONG first, LONG last)
+{
+    auto* pFrame = new CTextFrame(rect);
+    pFrame->m_pDocument = &doc;
+    pPage->Add(pFrame);
+    auto* pEntry = new StoryFrameEntry;
+    pEntry->page = pPage;
+    pEntry->frame = pFrame;
+    pStory->AddFrame(pEntry);
+    pFrame->storyId = static_cast<LONG>(pStory->storyId);
+    pFrame->story = pStory;
+    pFrame->firstChar = first;
+    pFrame->lastChar = last;
+    return pFrame;
+}
+
+CStory* AddSeedStory(CTelvaDoc& doc, const char* text)
+{
+    CStory* pStory = new CStory(doc.GetNewStoryId());
+    pStory->text = text;
+    pStory->FitDefaultFormats();
+    doc.AddStory(pStory);
+    return pStory;
+}
+
+// Text frames as documents hold them: one frame alone, a chain of three over two pages, and a
+// frame with a frame shape beside an unlinked frame, each in every file version.
+void WriteTextFrameSeeds()
+{
+    for (int kind = 0; kind < 3; ++kind) {
+        CTelvaDoc doc;
+        doc.OnNewDocument();
+        const CPoint o = doc.GetCurrentPageFrame().TopLeft();
+        CPage* pFirst = doc.GetCurrentPage();
+        const char* name = "frame-single";
+        if (kind == 0) {
+            CStory* pStory = AddSeedStory(doc, "One frame of text\r");
+            AddLinkedFrame(doc, pFirst, pStory, CRect(o.x + 720, o.y + 720, o.x + 4320, o.y + 2880), 0, 17);
+        } else if (kind == 1) {
+            name = "frame-chain";
+            CPage* pSecond = new CPage(pFirst->GetRect().left, pFirst->GetRect().top, pFirst->GetRect().right,
+                                       pFirst->GetRect().bottom);
+            doc.InsertPageAt(1, FALSE, pSecond);
+            CStory* pStory = AddSeedStory(doc, "First part\rSecond part\rThird part\r");
+            AddLinkedFrame(doc, pFirst, pStory, CRect(o.x + 720, o.y + 720, o.x + 4320, o.y + 1440), 0, 10);
+            AddLinkedFrame(doc, pFirst, pStory, CRect(o.x + 720, o.y + 2880, o.x + 4320, o.y + 3600), 11, 22);
+            CTextFrame* pThird = AddLinkedFrame(doc, pSecond, pStory, CRect(o.x + 720, o.y + 720, o.x + 4320, o.y + 1440),
+                                                23, 33);
+            pThird->Rotate(0.8, 0.6, o.x + 2520, o.y + 1080);
+        } else {
+            name = "frame-shape";
+            CStory* pStory = AddSeedStory(doc, "Shaped\r");
+            CTextFrame* pShaped =
+                AddLinkedFrame(doc, pFirst, pStory, CRect(o.x + 720, o.y + 720, o.x + 4320, o.y + 4320), 0, 6);
+            pShaped->SetFrameShape(new CFrameCurve(pShaped->corners, 4));
+            pShaped->RecalcBounds();
+            auto* pEmpty = new CTextFrame(CRect(o.x + 5000, o.y + 720, o.x + 7000, o.y + 2000));
+            pEmpty->m_pDocument = &doc;
+            pFirst->Add(pEmpty);
+        }
+        for (WORD version : {150, 151, 200}) {
+            doc.m_nFormatVersion = version;
+            WriteSeed("document", std::string(name) + "-v" + std::to_string(version) + ".contents",
+                      Store(doc, [&](CArchive& ar) { doc.Serialize(ar); }));
+        }
+        doc.m_nFormatVersion = 200;
+    }
+}
+
 void WriteDocumentSeeds()
 {
     for (BOOL facing : {FALSE, TRUE}) {
@@ -767,6 +841,7 @@ int main(int argc, char** argv)
     WritePictureSeeds();
     WriteDocumentSeeds();
     WriteEveryClassSeed();
+    WriteTextFrameSeeds();
     WriteBooleanSeeds();
     return 0;
 }
