@@ -322,6 +322,7 @@ BEGIN_MESSAGE_MAP(CTelvaView, CScrollView)
 
     // Text frames' requests
     ON_MESSAGE(CTelvaView::kTextUpdateMessage, OnTextMessage)
+    ON_MESSAGE(CTelvaView::kLinkedFrameEditMessage, OnLinkedFrameEdit)
 
     // Colouring the selection
     ON_MESSAGE(WM_USER + 35, OnPaletteColor)

@@ -7,6 +7,7 @@
 #include "app/res/resource.h"
 #include "app/tools/EditTextTool.h"
 #include "model/TelvaObj.h"
+#include "text/frame/TextFrame.h"
 #include "platform/ui/WindowApi.h"
 
 namespace {
@@ -56,4 +57,18 @@ LRESULT CTelvaView::OnTextMessage(WPARAM wParam, LPARAM /*lParam*/)
     else if (wParam == kShowTextCursor && IsTextEditing())
         ::SetCursor(LoadProgramCursor(IDC_MOVE));
     return 1;
+}
+
+LRESULT CTelvaView::OnLinkedFrameEdit(WPARAM /*wParam*/, LPARAM /*lParam*/)
+{
+    const LinkedFrameEdit request = m_linkedFrameEdit;
+    m_linkedFrameEdit = LinkedFrameEdit();
+    // The request waited in the queue: a command may have ended the editing or removed the
+    // frame meanwhile, and then there is nothing to move.
+    if (request.pFrame == nullptr || m_selection.GetCount() != 1 || m_selection.GetHead() != request.pFrame)
+        return 0;
+    if (GetCurrentTool() != kEditTextTool || !request.pFrame->IsTextFrame())
+        return 0;
+    static_cast<CTextFrame*>(request.pFrame)->EditLinkedFrameAt(this, request.nFrameIndex, request.nCaret);
+    return 0;
 }

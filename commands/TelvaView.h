@@ -636,6 +636,9 @@ public:
     // WM_USER+40, the application's idle text update: 1 the single selected object brings its
     // text up to date; 2 the text cursor shows while text is edited. Returns 1.
     LRESULT OnTextMessage(WPARAM wParam, LPARAM lParam);
+    // WM_USER+63: editing moves into the frame the pending linked-frame edit names, when the
+    // asking frame is still the one edited.
+    LRESULT OnLinkedFrameEdit(WPARAM wParam, LPARAM lParam);
     // The fill becomes the current fill and every object of the selection (group members in
     // place of their groups) that takes a fill gets it; one "FIll" record.
     void ApplyFillToSelection(const FillRecord& fill);

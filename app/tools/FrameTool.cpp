@@ -121,6 +121,7 @@ CTelvaObj* CFrameTool::MakeFrame(CTelvaView* pView, const CRect& rect)
     pView->GetDocument()->Add(pFrame);
     if (m_toolId == kLinkedFrameTool)
         pFrame->m_fill.kind = FillRecord::kNone;
+    pFrame->ResetCorners();
     pView->SetStoredSelectionRect(pFrame->m_rcBounds);
     pView->Select(pFrame, FALSE);
     pView->AddCreateUndo();

@@ -9,6 +9,7 @@
 #include "model/TelvaObj.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WindowApi.h"
+#include "text/frame/TextFrame.h"
 
 CLinkTool::CLinkTool() : CInteractiveTool(kToolId) {}
 
@@ -51,6 +52,9 @@ CTelvaObj* CLinkTool::FindTarget(CTelvaView* pView, const CPoint& point) const
     CTelvaObj* pObj = pView->GetDocument()->ObjectAt(docPt, pView);
     if (pObj == nullptr || pObj == GetLinkSource(pView))
         return nullptr;
+    // A text frame decides by the request and the two frames' chains, which it alone knows.
+    if (pObj->IsTextFrame())
+        return static_cast<CTextFrame*>(pObj)->CanAcceptLink(pView) ? pObj : nullptr;
     return pObj->IsLinkTarget(pView, 0, point.x, point.y) ? pObj : nullptr;
 }
 
