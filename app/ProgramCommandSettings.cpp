@@ -1,6 +1,7 @@
 #include "app/ProgramCommandSettings.h"
 
 #include "app/TelvaApp.h"
+#include "model/DrawingDefaults.h"
 
 namespace {
 
@@ -108,6 +109,8 @@ void CProgramCommandSettings::SetOptionSettings(const OptionSettings& settings)
     app.m_shadowOffset = settings.shadowOffset;
     app.m_bitmapExportPad = settings.bitmapPad;
     app.m_showTextFrameOutline = settings.showFrameOutline;
+    // Text frames read the option where the drawing layers keep the application's settings.
+    DrawingDefaults::ShowTextFrameOutline() = settings.showFrameOutline > 0;
     app.SetCurrentUnit(settings.unit);
     app.m_unitName = app.GetCurrentUnitName();
     app.m_undoLevels = settings.undoLevels;

@@ -42,6 +42,7 @@ void CTelvaApp::LoadOptions(UINT nMaxMRU)
     m_useGrid = AsFlag(GetProfileInt(kSection, "UseGrid", 0));
     m_snapToGrid = AsFlag(GetProfileInt(kSection, "SnapToGrid", 0));
     m_showTextFrameOutline = AsFlag(GetProfileInt(kSection, "ShowTextFrameOutline", 1));
+    DrawingDefaults::ShowTextFrameOutline() = m_showTextFrameOutline != 0;
     m_showTipAtStartUp = AsFlag(GetProfileInt(kSection, "ShowTipAtStartUp", 1));
     m_jpegQuality = static_cast<int>(GetProfileInt(kSection, "JpegQuality", 30));
     m_colorModel = static_cast<int>(GetProfileInt(kSection, "ColorModel", 0));

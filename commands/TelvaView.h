@@ -293,7 +293,8 @@ public:
     void SetSelectTrackDC(int nMode);
     void SetObjectTrackDC(int nMode) override;
     void SetCreateTrackDC(int nMode) override;
-    void SetMeasureDC(int nMode);
+    void SetMeasureDC(int nMode) override;
+    CDC* GetMeasureDC() override { return m_pMeasureDC; }
     CPen* GetTrackPen();
     void DragSelectionBy(int dx, int dy);
     void DragObjectBy(int dx, int dy);

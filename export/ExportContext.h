@@ -100,6 +100,10 @@ public:
     // The name of the first gradient defined with this fill's colours, or null.
     const char* FindAIGradient(const FillRecord& fill) const;
     BOOL IsIllustrator() const { return m_nOutputKind == kIllustrator || m_nOutputKind == kEps; }
+    // Illustrator and EPS: the point the text frame being written turns its lines about, and
+    // the angle, that its composition leaves here for the line writers.
+    CPoint m_ptTextPivot;
+    double m_dTextAngle = 0.0;
 
 private:
     const CObjectView* m_pAttachedView = nullptr;

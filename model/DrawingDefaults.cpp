@@ -65,3 +65,9 @@ bool& DrawingDefaults::PaletteDevice()
     static bool palette = false;
     return palette;
 }
+
+bool& DrawingDefaults::ShowTextFrameOutline()
+{
+    static bool show = true;
+    return show;
+}

@@ -16,4 +16,7 @@ public:
     static bool& UseCurrentOutline();
     // Set while the screen shows a palette (8 bits per pixel or fewer).
     static bool& PaletteDevice();
+    // The option "ShowTextFrameOutline": text frames with neither fill nor outline show a grey
+    // guide on the screen.
+    static bool& ShowTextFrameOutline();
 };

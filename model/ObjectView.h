@@ -238,6 +238,19 @@ public:
     // nCaret: the view keeps the request and posts itself the message that carries it out.
     virtual void RequestLinkedFrameEdit(CTelvaObj* pFrame, int nFrameIndex, int nCaret);
 
+    // ---- Text frame drawing ------------------------------------------------------------------------
+    // Text > Show Paragraph Sign: paragraph ends and spaces of frame text show their marks on the
+    // screen. Drawing for paper or export clears it for the length of one object's drawing.
+    BOOL IsShowingParagraphSign() const { return m_bShowParagraphSign; }
+    void SetShowParagraphSign(BOOL bShow) { m_bShowParagraphSign = bShow; }
+
+    // ---- Text composition ----------------------------------------------------------------------
+    // The DC that frame text is measured with: SetMeasureDC(1) makes it, mapped at the measuring
+    // resolution, and SetMeasureDC(0) releases it. A view without a window has none.
+    virtual CDC* GetMeasureDC() { return nullptr; }
+    virtual void SetMeasureDC(int) {}
+
 private:
     ObjectState m_objectState;
+    BOOL m_bShowParagraphSign = FALSE;
 };

@@ -98,6 +98,8 @@ public:
     // Recomposes and redraws frames first to last of the chain, and every frame of it.
     void ReflowFrames(CObjectView* pView, int first, int last);
     void RecomposeAll(CObjectView* pView);
+    // Composes frames first to last on the view's measuring DC without drawing them.
+    void PrepareFrames(CObjectView* pView, int first, int last);
 
     // ---- Character formats (StoryFormats.cpp) -----------------------------------------------
     // To the selection, or with bWholeText to every run, recorded as "Character format".

@@ -11,6 +11,7 @@
 #include "model/DrawPenBrush.h"
 #include "text/frame/TextLayoutArrays.h"
 
+class CByteArray;
 class CComposedLine;
 class CFont;
 class CStory;
@@ -230,24 +231,110 @@ public:
     void StoreTabbedLineCharPositions(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine);
 
     // ==== Frame composition and reflow (text/compose/TextFrameComposition*.cpp) ================
-    // Composes this frame's share of the story into its layout arrays without drawing.
+    // Composes this frame's share of the story into its layout arrays without drawing, from the
+    // frame's firstChar on, and hands the rest of the text to the next frame of the chain.
     void PrepareLinePartion(CDC* pDC, CObjectView* pView);
     // The same on the view's measuring DC; the first and last line composed, (0, 0) for none.
     CPoint ComposeFrameLines(CObjectView* pView);
+    // ComposeFrameLines for an export, which also tells an Illustrator or EPS export about
+    // the text's turn: the pivot and angle its lines are written with.
     CPoint ComposeExportLines(CObjectView* pView);
-    // Positions a layout context at a line of the frame and opens the story's text buffer.
+    // Positions a layout context at a line of the frame and opens the story's text buffer,
+    // which EndComposition releases.
     void InitDrawContext(CDC* pDC, CObjectView* pView, CTextLayoutContext* pContext, CComposedLine* pLine, int nLine);
+    // The end of every pass InitDrawContext began: the text buffer released, the DC's font and
+    // text colour put back, the context deleted.
+    void EndComposition(CDC* pDC, CTextLayoutContext* pContext);
+    void ComposeLines(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine,
+                      LineBreakRecord* pBreak, TabbedBreakRecord* pTabbedBreak, double angle);
+    // Flow regions (text wrap, frame shapes) are not built yet: nothing makes one, and this pass
+    // lays a frame out as a plain one.
+    void ComposeFlowLines(CObjectView* pView, CDC* pDC, CStory* pStory, CTextLayoutContext* pContext,
+                          CComposedLine* pLine, LineBreakRecord* pBreak, TabbedBreakRecord* pTabbedBreak,
+                          double angle);
+    // A paragraph's drop capital as a line entry of its own, drawn when bDraw is set.
+    void PlaceDropCap(CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine, double angle, BOOL bDraw);
+    void DrawDropCap(CDC* pDC, CTextLayoutContext* pContext, double angle);
+    // The indent of the line beside a drop capital, from the paragraph's indents.
+    static LONG GetDropCapIndent(const ParaFormat& para, BOOL bFirstLine);
+    // A font escapement in tenths of a degree.
+    static LONG AngleToEscapement(double angle);
+    // The frame's turn as composition sees it: 0 below kTurnedAngle.
+    double GetCompositionAngle();
     void ReflowFollowingFrames(CObjectView* pView);
+    void SetStoryFramePage(class CPage* pPage);
+    // The chain's last frame with text left over that no frame shows.
+    BOOL HasOverflowText() const;
+    // Every frame after this one in the chain holds no text: its first and last character at
+    // the text's end and no lines left from before.
+    void EmptyFollowingFrames();
 
     // ==== Line geometry (TextFrameLineGeometry.cpp) ============================================
+    // Queries of the composed lines; they never change the layout. Line n is entry n of the
+    // layout arrays. A frame's bands are the rows of a flow region; a plain frame (no flow region,
+    // the only kind composed so far) answers every band query with each line a band of its own.
+    virtual int GetLineStart(int nLine) const;
+    virtual CPoint GetLineOrigin(const CTextLayoutContext* pContext);
+    virtual CPoint GetLineOriginAt(int nLine);
+    virtual int GetLineTop(int nLine);
+    virtual int GetLineBandBaseline(int nLine);
+    virtual int GetLineYAt(const CTextLayoutContext* pContext);
+    virtual int GetLineY(int nLine);
+    virtual int GetParaRecordOfLine(int nLine) const;
+    virtual int GetParaLastLine(int nLine) const;
+    virtual int GetLineOfChar(int nPos) const;
+    virtual int GetListFirstLine(int nRecord, int nLineLimit) const;
+    BOOL IsParagraphStartLine(int nLine) const;
+    BOOL IsBandParagraphStart(int nLine) const;
+    int GetBandLineCount(int nLine) const;
+    int GetBandFirstLine(int nBand) const;
+    int GetBandParaRecord(int nBand) const;
+    int GetBandCharCount(int nBand) const;
+    int GetCharsFromBandStart(int nBand, int nLine) const;
+    BOOL BandHasText(const CTextLayoutContext* pContext) const;
+    int GetLineHeight(const CTextLayoutContext* pContext) const;
+    int GetRunLineHeight(const CTextLayoutContext* pContext) const;
+    int GetLinesHeight(int nFirst, int nLast) const;
+    int GetParagraphNumberOfLine(int nLine) const;
+    int CountParagraphEnds(int nCount) const;
+    int GetParaRecordOfChar(int nPos) const;
+    int GetParaIndexInRecord(int nPos) const;
+    int GetParagraphFirstLine(const CTextLayoutContext* pContext) const;
+    int GetLinesSinceParagraphStart(const CTextLayoutContext* pContext) const;
+    BOOL LineHasTabs(const CTextLayoutContext* pContext, BOOL bForward) const;
+    int GetStoryFrameStart(int nFrame) const;
 
     // ==== Drawing (TextFrameDraw*.cpp, text/compose/TextFrameLineDraw*.cpp) ====================
-    void DrawText(CDC* pDC, CObjectView* pView);
+    // The box in every view state, then the text above it (text/frame/TextFrameDraw.cpp).
+    void Draw(CDC* pDC, CObjectView* pView) override;
+    void DrawShape(CDC* pDC, CObjectView* pView) override;
+    void DrawWireframe(CDC* pDC, CObjectView* pView) override;
+    virtual void DrawFrameOutline(CDC* pDC);
+    virtual void DrawFrame(CDC* pDC, CObjectView* pView);
+    void EraseFrame(CDC* pDC, CObjectView* pView);
+    void DrawWireframeMode(CDC* pDC, CObjectView* pView);
+    void DrawFrameGuide(CDC* pDC, CObjectView* pView);
+    // The frame is edited in this view: the one selected object, with an edit state, under the
+    // Edit Text tool.
+    BOOL IsEditedIn(CObjectView* pView) const;
+    // The mark of the chain's last frame when the story holds text that no frame shows.
+    BOOL ShowsOverflowMark() const;
+    void DrawOverflowMark(CDC* pDC, CObjectView* pView);
+    // The outline as points with a join flag each (text/frame/TextFrameDrawOutline.cpp).
+    void StrokeOutline(CDC* pDC, const POINT* points, const BYTE* flags, int count);
+    int GetStrokePoints(CArray<CPoint, CPoint>& points, CByteArray& flags, int tolerance);
+    void DrawFilledFrame(CDC* pDC, CObjectView* pView);
+    // 4 device pixels of the DC in document units: the flattening step of a frame shape.
+    static int GetStrokeTolerance(CDC* pDC);
+
+    // The text (text/compose/TextFrameLineDraw*.cpp).
+    virtual void DrawText(CDC* pDC, CObjectView* pView);
     void DrawFlowText(CDC* pDC, CObjectView* pView);
-    void DrawTextLines(CDC* pDC, CObjectView* pView);
-    void DrawComposedLine(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine, int bExporting);
-    void DrawComposedTabbedLine(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine,
-                                int bExporting);
+    virtual void DrawTextLines(CDC* pDC, CObjectView* pView);
+    virtual void DrawComposedLine(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine,
+                                  int bExporting);
+    virtual void DrawComposedTabbedLine(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext,
+                                        CComposedLine* pLine, int bExporting);
 
     // ==== Edit mode, mouse, selection and caret (TextFrameEdit*.cpp) ===========================
 

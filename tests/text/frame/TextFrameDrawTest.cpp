@@ -1,0 +1,311 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "model/CurrentTool.h"
+#include "model/DrawingDefaults.h"
+#include "platform/gdi/mfc/Pen.h"
+#include "platform/mfc/ByteArray.h"
+#include "tests/fills/FillTestSupport.h"
+#include "tests/model/TestObjectView.h"
+#include "text/frame/Story.h"
+#include "text/frame/TextEditState.h"
+#include "text/frame/TextFrame.h"
+
+namespace text_frame_draw_tests {
+
+namespace {
+
+constexpr COLORREF kBack = fill_test::kBackground;
+constexpr COLORREF kGuide = RGB(204, 204, 204);
+constexpr COLORREF kBlue = RGB(0, 0, 255);
+constexpr COLORREF kRed = RGB(255, 0, 0);
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+
+// A view whose drawing state a test sets.
+class StateView : public CTestObjectView {
+public:
+    int GetViewMode() const override { return viewMode; }
+    BOOL IsRenderingExport() const override { return renderingExport; }
+    BOOL IsTextEditing() override { return textEditing; }
+
+    int viewMode = 0;
+    BOOL renderingExport = FALSE;
+    BOOL textEditing = FALSE;
+};
+
+// Records what the view's paragraph-sign flag was while the text was drawn.
+class RecordingFrame : public CTextFrame {
+public:
+    using CTextFrame::CTextFrame;
+    void DrawText(CDC* /*pDC*/, CObjectView* pView) override
+    {
+        ++textDrawn;
+        signWhileDrawn = pView->IsShowingParagraphSign();
+    }
+    int textDrawn = 0;
+    BOOL signWhileDrawn = -1;
+};
+
+// 15 twips to the pixel: the frame (150, 150)-(2550, 1350) covers pixels (10, 10)-(170, 90).
+class FrameDrawing : public ::testing::Test {
+protected:
+    FrameDrawing() : surface(200, 110), frame(CRect(150, 150, 2550, 1350))
+    {
+        CDC* dc = surface.dc();
+        dc->SetMapMode(MM_ANISOTROPIC);
+        dc->SetWindowExt(1440, 1440);
+        dc->SetViewportExt(96, 96);
+        frame.m_fill.kind = FillRecord::kNone;
+        frame.m_outline = {OutlineRecord::kDashNone, 0, kBlue, 0, 10};
+        DrawingDefaults::ShowTextFrameOutline() = true;
+        CCurrentTool::Set(CCurrentTool::kSelectTool);
+    }
+    ~FrameDrawing() override
+    {
+        DrawingDefaults::ShowTextFrameOutline() = true;
+        CCurrentTool::Set(CCurrentTool::kSelectTool);
+        delete frame.editState;
+        frame.editState = nullptr;
+    }
+
+    void Draw() { frame.Draw(surface.dc(), &view); }
+    BOOL Untouched() const { return surface.Differing(CRect(0, 0, 200, 110), kBack).empty(); }
+    // Outline pixels along the left edge between the frame's top and bottom.
+    int InkOnLeftEdge(COLORREF ink) const
+    {
+        int count = 0;
+        for (int y = 12; y < 88; ++y)
+            count += surface.Pixel(10, y) == ink ? 1 : 0;
+        return count;
+    }
+
+    fill_test::Surface surface;
+    StateView view;
+    RecordingFrame frame;
+};
+
+}  // namespace
+
+TEST_F(FrameDrawing, GuideOfAFrameWithoutFillOrOutlineOnlyOnTheScreen)
+{
+    Draw();
+    EXPECT_EQ(surface.Pixel(10, 50), kGuide);
+    EXPECT_EQ(surface.Pixel(90, 10), kGuide);
+    EXPECT_EQ(surface.Pixel(90, 50), kBack);
+
+    struct Case {
+        const char* what;
+        bool option;
+        bool printing;
+        BOOL exporting;
+    };
+    const Case hidden[] = {{"option off", false, false, FALSE},
+                           {"printed", true, true, FALSE},
+                           {"exported picture", true, false, TRUE}};
+    for (const Case& c : hidden) {
+        fill_test::Surface other(200, 110);
+        CDC* dc = other.dc();
+        dc->SetMapMode(MM_ANISOTROPIC);
+        dc->SetWindowExt(1440, 1440);
+        dc->SetViewportExt(96, 96);
+        if (c.printing)
+            other.SetPrinting();
+        DrawingDefaults::ShowTextFrameOutline() = c.option;
+        view.renderingExport = c.exporting;
+        frame.Draw(dc, &view);
+        EXPECT_TRUE(other.Differing(CRect(0, 0, 200, 110), kBack).empty()) << c.what;
+    }
+}
+
+TEST_F(FrameDrawing, DashedOutlineGoesThroughTheRendererUnlessAPlainFillLiesUnder)
+{
+    // Dash row 3 is 3 widths of ink and 2 of gap at 30 twips (the dashes' caps narrow the gaps);
+    // a solid line covers all 76 pixels of the edge.
+    frame.m_outline = {3, 30, kBlue, 3, 10};
+    Draw();
+    const int dashed = InkOnLeftEdge(kBlue);
+    EXPECT_GT(dashed, 30);
+    EXPECT_LT(dashed, 70);
+
+    // The same style over a solid fill is a plain solid GDI polyline...
+    surface.Fill(kBack);
+    frame.m_fill.kind = FillRecord::kSolid;
+    frame.m_fill.colour = kRed;
+    Draw();
+    EXPECT_EQ(InkOnLeftEdge(kBlue), 76);
+    EXPECT_EQ(surface.Pixel(90, 50), kRed);
+
+    // ...but the user's own dash pattern (style 7) is stroked by the renderer over a fill too.
+    surface.Fill(kBack);
+    frame.m_outline.style = OutlineRecord::kDashUser;
+    Draw();
+    EXPECT_LT(InkOnLeftEdge(kBlue), 70);
+}
+
+TEST_F(FrameDrawing, ThickOutlineIsFilledInItsColour)
+{
+    for (LONG width : {39L, 40L, 150L}) {
+        surface.Fill(kBack);
+        frame.m_outline = {0, width, kBlue, 0, 10};
+        Draw();
+        EXPECT_EQ(InkOnLeftEdge(kBlue), 76) << width;
+        EXPECT_EQ(surface.Pixel(90, 50), kBack) << width;
+    }
+    // 150 twips are 10 pixels across the edge.
+    int run = 0;
+    for (int x = 0; x < 30; ++x)
+        run += surface.Pixel(x, 50) == kBlue ? 1 : 0;
+    EXPECT_GE(run, 9);
+    EXPECT_LE(run, 11);
+}
+
+TEST_F(FrameDrawing, EditedFrameIsAWhiteBoxWithAThinBlackRectangle)
+{
+    frame.m_fill.kind = FillRecord::kSolid;
+    frame.m_fill.colour = kRed;
+    frame.m_outline = {0, 150, kBlue, 0, 10};
+    frame.editState = new CTextEditState;
+    view.AddToSelectionList(&frame);
+    CCurrentTool::Set(CCurrentTool::kEditTextTool);
+    Draw();
+    EXPECT_EQ(surface.Pixel(90, 50), kWhite);
+    EXPECT_EQ(surface.Pixel(10, 50), kBlack);
+    EXPECT_EQ(surface.Pixel(8, 50), kBack);
+
+    // Under another tool the frame shows its own fill and outline again.
+    surface.Fill(kBack);
+    CCurrentTool::Set(CCurrentTool::kSelectTool);
+    Draw();
+    EXPECT_EQ(surface.Pixel(90, 50), kRed);
+    EXPECT_EQ(surface.Pixel(10, 50), kBlue);
+}
+
+TEST_F(FrameDrawing, WireframeStates)
+{
+    frame.m_fill.kind = FillRecord::kSolid;
+    frame.m_fill.colour = kRed;
+    frame.m_outline = {0, 150, kBlue, 0, 10};
+    frame.storyId = 1;
+
+    // Dragged with XOR feedback: the four edges in the DC's pen, and no text.
+    CPen pen(PS_SOLID, 0, kBlack);
+    CGdiObject* pOld = surface.dc()->SelectObject(&pen);
+    view.SetTrackMode(1);
+    Draw();
+    view.SetTrackMode(0);
+    surface.dc()->SelectObject(pOld);
+    EXPECT_EQ(surface.Pixel(10, 50), kBlack);
+    EXPECT_EQ(surface.Pixel(90, 50), kBack);
+    EXPECT_EQ(frame.textDrawn, 0);
+
+    // Wireframe view: hollow and black, filled white only while some object is edited as text.
+    surface.Fill(kBack);
+    view.viewMode = 1;
+    Draw();
+    EXPECT_EQ(surface.Pixel(10, 50), kBlack);
+    EXPECT_EQ(surface.Pixel(90, 50), kBack);
+    EXPECT_EQ(frame.textDrawn, 1);
+
+    surface.Fill(kBack);
+    view.textEditing = TRUE;
+    frame.m_outline.style = OutlineRecord::kDashNone;
+    Draw();
+    EXPECT_EQ(surface.Pixel(10, 50), kGuide);
+    EXPECT_EQ(surface.Pixel(90, 50), kWhite);
+}
+
+TEST_F(FrameDrawing, ParagraphMarksNeverReachPaperAndComeBackOnTheScreen)
+{
+    frame.storyId = 1;
+    view.SetShowParagraphSign(TRUE);
+    surface.SetPrinting();
+    Draw();
+    EXPECT_EQ(frame.signWhileDrawn, FALSE);
+    EXPECT_EQ(view.IsShowingParagraphSign(), TRUE);
+
+    fill_test::Surface screen(200, 110);
+    frame.Draw(screen.dc(), &view);
+    EXPECT_EQ(frame.signWhileDrawn, TRUE);
+
+    view.renderingExport = TRUE;
+    frame.Draw(screen.dc(), &view);
+    EXPECT_EQ(frame.signWhileDrawn, FALSE);
+    EXPECT_EQ(view.IsShowingParagraphSign(), TRUE);
+
+    // No story, no text.
+    frame.storyId = 0;
+    frame.Draw(screen.dc(), &view);
+    EXPECT_EQ(frame.textDrawn, 3);
+}
+
+TEST_F(FrameDrawing, OverflowMarkOnTheChainsLastFrameOnly)
+{
+    CStory story(1);
+    story.text = "Some text\r";
+    RecordingFrame second(CRect(3000, 150, 5400, 1350));
+    story.AddFrame(new StoryFrameEntry{nullptr, &frame});
+    story.AddFrame(new StoryFrameEntry{nullptr, &second});
+    frame.storyId = second.storyId = 1;
+    frame.story = second.story = &story;
+    const int length = story.GetTextLength();
+
+    struct Case {
+        LONG firstLast;
+        LONG secondLast;
+        BOOL firstMark;
+        BOOL secondMark;
+    };
+    const Case cases[] = {
+        {3, 3, FALSE, TRUE},                            // the chain ends before the text does
+        {3, length - 1, FALSE, FALSE},                  // all of it shown
+        {length - 1, length, FALSE, FALSE},             // the last frame shows nothing, nothing is left
+    };
+    for (const Case& c : cases) {
+        frame.lastChar = c.firstLast;
+        second.lastChar = c.secondLast;
+        EXPECT_EQ(frame.ShowsOverflowMark(), c.firstMark) << c.firstLast << " " << c.secondLast;
+        EXPECT_EQ(second.ShowsOverflowMark(), c.secondMark) << c.firstLast << " " << c.secondLast;
+    }
+
+    // Drawn in red inside the bottom right corner, on the screen and not on paper.
+    frame.lastChar = 3;
+    story.DeleteFrameEntries();
+    story.AddFrame(new StoryFrameEntry{nullptr, &frame});
+    Draw();
+    EXPECT_EQ(surface.Pixel(169, 89), kRed);
+    EXPECT_EQ(surface.Pixel(165, 85), kRed);
+    fill_test::Surface paper(200, 110);
+    CDC* dc = paper.dc();
+    dc->SetMapMode(MM_ANISOTROPIC);
+    dc->SetWindowExt(1440, 1440);
+    dc->SetViewportExt(96, 96);
+    paper.SetPrinting();
+    frame.Draw(dc, &view);
+    EXPECT_NE(paper.Pixel(165, 85), kRed);
+    story.DeleteFrameEntries();
+    frame.story = nullptr;
+}
+
+TEST_F(FrameDrawing, OutlinePointsStartAtTheTopEdgesMiddle)
+{
+    CTextFrame turned(CRect(0, 0, 100, 50));
+    turned.corners[0] = CPoint(0, 0);
+    turned.corners[1] = CPoint(101, 11);
+    turned.corners[2] = CPoint(91, 61);
+    turned.corners[3] = CPoint(-10, 50);
+    CArray<CPoint, CPoint> points;
+    CByteArray flags;
+    ASSERT_EQ(turned.GetStrokePoints(points, flags, 4), 6);
+    // The midpoint truncates toward zero: (0 + 101 / 2, 0 + 11 / 2).
+    EXPECT_EQ(points[0], CPoint(50, 5));
+    EXPECT_EQ(points[1], CPoint(101, 11));
+    EXPECT_EQ(points[4], CPoint(0, 0));
+    EXPECT_EQ(points[5], CPoint(50, 5));
+    const BYTE expected[6] = {0, 1, 1, 1, 1, 0};
+    for (int n = 0; n < 6; ++n)
+        EXPECT_EQ(flags[n], expected[n]) << n;
+}
+
+}  // namespace text_frame_draw_tests

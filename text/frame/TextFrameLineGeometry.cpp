@@ -1,0 +1,356 @@
+// Where the composed lines of a frame lie and what they hold: line starts, baselines and tops,
+// the paragraph and paragraph record of a line, the line of a character. Everything here reads
+// the layout arrays, the story and the frame's rectangle and insets, and writes nothing.
+#include "text/frame/TextFrame.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "core/ParaFormat.h"
+#include "model/TextLayoutContext.h"
+#include "text/frame/Story.h"
+#include "text/frame/StoryFrameEntry.h"
+
+namespace {
+
+constexpr char kLineGeometryParagraphEnd = 13;
+constexpr char kLineGeometryTab = 9;
+
+const ParaFormat* ParagraphRecordAt(const CStory* pStory, int index)
+{
+    if (pStory == nullptr || index < 0 || index >= pStory->paragraphs.GetSize())
+        return nullptr;
+    return static_cast<const ParaFormat*>(pStory->paragraphs[index]);
+}
+
+}  // namespace
+
+// ---- Line and character queries -------------------------------------------------------------
+
+int CTextFrame::GetLineStart(int nLine) const
+{
+    const CStory* pStory = GetStory();
+    const int lineCount = layout.GetLineCount();
+    nLine = std::min(nLine, lineCount - 1);
+    long start = firstChar;
+    for (int i = 0; i < nLine; ++i)
+        start += layout.lineCharCount[i];
+    const long last = pStory ? pStory->GetTextLength() - 1 : 0;
+    return static_cast<int>(std::max(0L, std::min(start, last)));
+}
+
+int CTextFrame::GetLineOfChar(int nPos) const
+{
+    long start = firstChar;
+    int lastWithChars = 0;
+    for (int i = 0; i < layout.GetLineCount(); ++i) {
+        const long count = layout.lineCharCount[i];
+        if (count == 0)
+            continue;
+        if (start + count - 1 >= nPos)
+            return i;
+        lastWithChars = i;
+        start += count;
+    }
+    return lastWithChars;
+}
+
+int CTextFrame::CountParagraphEnds(int nCount) const
+{
+    const CStory* pStory = GetStory();
+    if (pStory == nullptr || nCount <= 0)
+        return 0;
+    const int limit = std::min(nCount, pStory->GetTextLength());
+    const char* text = pStory->text.GetString();
+    return static_cast<int>(std::count(text, text + limit, kLineGeometryParagraphEnd));
+}
+
+int CTextFrame::GetParagraphNumberOfLine(int nLine) const
+{
+    const CStory* pStory = GetStory();
+    const int length = pStory ? pStory->GetTextLength() : 0;
+    if (length == 0)
+        return 1;
+    const char* text = pStory->text.GetString();
+    int paragraphs = CountParagraphEnds(firstChar);
+    if (nLine == 0)
+        return paragraphs + 1;
+    long next = firstChar;
+    const int last = std::min(nLine, layout.GetLineCount() - 1);
+    for (int i = 0; i <= last; ++i) {
+        const long count = layout.lineCharCount[i];
+        if (count == 0)
+            continue;
+        next += count;
+        if (text[std::min<long>(next - 1, length - 1)] == kLineGeometryParagraphEnd)
+            ++paragraphs;
+    }
+    if (next <= 0 || text[std::min<long>(next - 1, length - 1)] == kLineGeometryParagraphEnd)
+        return paragraphs;
+    return paragraphs + 1;
+}
+
+int CTextFrame::GetParaRecordOfLine(int nLine) const
+{
+    const CStory* pStory = GetStory();
+    if (pStory == nullptr)
+        return 0;
+    const int number = GetParagraphNumberOfLine(nLine);
+    long sum = 0;
+    for (int r = 0; r < pStory->paragraphs.GetSize(); ++r) {
+        sum += ParagraphRecordAt(pStory, r)->paragraphCount;
+        if (sum >= number)
+            return r;
+    }
+    return 0;
+}
+
+int CTextFrame::GetParaRecordOfChar(int nPos) const
+{
+    return GetParaRecordOfLine(GetLineOfChar(nPos));
+}
+
+int CTextFrame::GetParaIndexInRecord(int nPos) const
+{
+    const CStory* pStory = GetStory();
+    if (pStory == nullptr)
+        return 0;
+    const int number = GetParagraphNumberOfLine(GetLineOfChar(nPos));
+    long before = 0;
+    for (int r = 0; r < pStory->paragraphs.GetSize(); ++r) {
+        const long sum = before + ParagraphRecordAt(pStory, r)->paragraphCount;
+        if (sum >= number)
+            return static_cast<int>(number - before - 1);
+        before = sum;
+    }
+    return 0;
+}
+
+int CTextFrame::GetParaLastLine(int nLine) const
+{
+    const CStory* pStory = GetStory();
+    const int lineCount = layout.GetLineCount();
+    if (pStory == nullptr || lineCount == 0)
+        return 0;
+    const int length = pStory->GetTextLength();
+    const char* text = pStory->text.GetString();
+    long next = GetLineStart(nLine);
+    for (int i = std::max(nLine, 0); i < lineCount; ++i) {
+        const long count = layout.lineCharCount[i];
+        if (count == 0)
+            continue;
+        next += count;
+        if (next - 1 < length && text[next - 1] == kLineGeometryParagraphEnd)
+            return i;
+    }
+    return lineCount - 1;
+}
+
+BOOL CTextFrame::IsParagraphStartLine(int nLine) const
+{
+    const CStory* pStory = GetStory();
+    if (pStory == nullptr)
+        return TRUE;
+    if (nLine == 0 && pStory->GetFrameIndex(this) == 0)
+        return TRUE;
+    const int start = GetLineStart(nLine);
+    return start == 0 || pStory->text.GetAt(start - 1) == kLineGeometryParagraphEnd;
+}
+
+BOOL CTextFrame::IsBandParagraphStart(int nLine) const
+{
+    // Each line of a frame without a flow region is a band of its own.
+    return IsParagraphStartLine(nLine);
+}
+
+int CTextFrame::GetListFirstLine(int nRecord, int nLineLimit) const
+{
+    const CStory* pStory = GetStory();
+    const ParaFormat* pRecord = ParagraphRecordAt(pStory, nRecord);
+    if (pRecord == nullptr)
+        return 0;
+    int first = nRecord;
+    while (first > 0 && ParagraphRecordAt(pStory, first - 1)->listKind == pRecord->listKind)
+        --first;
+    const int before = pStory->CountParagraphsBefore(first);
+    const int length = pStory->GetTextLength();
+    const char* text = pStory->text.GetString();
+    int paragraphs = CountParagraphEnds(firstChar);
+    long next = firstChar;
+    for (int i = 0; i < std::min(nLineLimit, layout.GetLineCount()); ++i) {
+        next += layout.lineCharCount[i];
+        if (next > 0 && next - 1 < length && text[next - 1] == kLineGeometryParagraphEnd)
+            ++paragraphs;
+        if (paragraphs == before)
+            return i + 1;
+    }
+    return 0;
+}
+
+int CTextFrame::GetStoryFrameStart(int nFrame) const
+{
+    const CStory* pStory = GetStory();
+    const StoryFrameEntry* pEntry = pStory ? pStory->GetFrameEntry(nFrame) : nullptr;
+    return pEntry && pEntry->frame ? pEntry->frame->firstChar : 0;
+}
+
+// ---- Vertical positions -----------------------------------------------------------------------
+
+int CTextFrame::GetLineY(int nLine)
+{
+    CRect text;
+    GetTextRect(text);
+    long y = text.top + textInsets.top;
+    const int last = std::min(nLine, layout.GetLineCount() - 1);
+    for (int i = 0; i <= last; ++i)
+        y += static_cast<LONG>(layout.lineHeight[i]);
+    return static_cast<int>(y);
+}
+
+int CTextFrame::GetLineYAt(const CTextLayoutContext* pContext)
+{
+    return GetLineY(pContext->lineIndex);
+}
+
+int CTextFrame::GetLineTop(int nLine)
+{
+    return nLine <= 0 ? GetLineY(-1) : GetLineY(nLine - 1);
+}
+
+CPoint CTextFrame::GetLineOriginAt(int nLine)
+{
+    CRect text;
+    GetTextRect(text);
+    return CPoint(text.left + textInsets.left, GetLineY(nLine));
+}
+
+CPoint CTextFrame::GetLineOrigin(const CTextLayoutContext* pContext)
+{
+    if (layout.GetLineCount() > 0)
+        return GetLineOriginAt(pContext->lineIndex);
+    // Before the first line is stored its baseline lies one ascent of the font below the top.
+    CRect text;
+    GetTextRect(text);
+    return CPoint(text.left + textInsets.left, text.top + textInsets.top + pContext->metrics.tmAscent);
+}
+
+int CTextFrame::GetLineBandBaseline(int nLine)
+{
+    return GetLineY(nLine);
+}
+
+int CTextFrame::GetLinesHeight(int nFirst, int nLast) const
+{
+    if (flowRegion != nullptr)
+        return 0;
+    long height = 0;
+    for (int i = std::max(nFirst, 0); i <= std::min(nLast, layout.GetLineCount() - 1); ++i)
+        height += static_cast<LONG>(layout.lineHeight[i]);
+    return static_cast<int>(height);
+}
+
+// ---- Line heights during composition ----------------------------------------------------------
+
+int CTextFrame::GetRunLineHeight(const CTextLayoutContext* pContext) const
+{
+    int height = pContext->maxAscent + pContext->maxDescent;
+    const BOOL bFirstLine = flowRegion != nullptr ? pContext->isBandParagraphStart : pContext->isParagraphStart;
+    if (bFirstLine && pContext->paragraph != nullptr)
+        height += pContext->paragraph->spaceBefore;
+    return height;
+}
+
+int CTextFrame::GetLineHeight(const CTextLayoutContext* pContext) const
+{
+    return GetRunLineHeight(pContext);
+}
+
+// ---- Bands: one line each in a frame without a flow region ------------------------------------
+
+int CTextFrame::GetBandLineCount(int) const
+{
+    return 1;
+}
+
+int CTextFrame::GetBandFirstLine(int nBand) const
+{
+    return std::max(0, std::min(nBand, layout.GetLineCount() - 1));
+}
+
+int CTextFrame::GetBandParaRecord(int nBand) const
+{
+    return GetParaRecordOfLine(std::min(nBand, layout.GetLineCount() - 1));
+}
+
+int CTextFrame::GetBandCharCount(int nBand) const
+{
+    return nBand >= 0 && nBand < layout.GetLineCount() ? static_cast<int>(layout.lineCharCount[nBand]) : 0;
+}
+
+int CTextFrame::GetCharsFromBandStart(int nBand, int nLine) const
+{
+    long count = 0;
+    for (int i = std::max(GetBandFirstLine(nBand), 0); i <= std::min(nLine, layout.GetLineCount() - 1); ++i)
+        count += layout.lineCharCount[i];
+    return static_cast<int>(count);
+}
+
+BOOL CTextFrame::BandHasText(const CTextLayoutContext* pContext) const
+{
+    return GetBandCharCount(pContext->lineIndex) > 0;
+}
+
+// ---- Paragraph queries of drop capitals and tab layout -----------------------------------------
+
+int CTextFrame::GetParagraphFirstLine(const CTextLayoutContext* pContext) const
+{
+    const CStory* pStory = GetStory();
+    if (pContext->lineIndex == 0 || pStory == nullptr)
+        return 0;
+    const char* text = pStory->text.GetString();
+    for (long k = std::min<long>(pContext->charPos, pStory->GetTextLength() - 1); k > 0; --k) {
+        if (text[k] == kLineGeometryParagraphEnd)
+            return GetLineOfChar(static_cast<int>(k + 1));
+    }
+    return GetLineOfChar(0);
+}
+
+int CTextFrame::GetLinesSinceParagraphStart(const CTextLayoutContext* pContext) const
+{
+    // An empty paragraph's own end is found by the backward scan, which names the line after it;
+    // no line can be before its paragraph's first.
+    return std::max(0, pContext->lineIndex - GetParagraphFirstLine(pContext));
+}
+
+BOOL CTextFrame::LineHasTabs(const CTextLayoutContext* pContext, BOOL bForward) const
+{
+    const CStory* pStory = GetStory();
+    if (pStory == nullptr || pContext->paragraph == nullptr || pContext->paragraph->tabCount <= 0)
+        return FALSE;
+    const char* text = pStory->text.GetString();
+    const long length = pStory->GetTextLength();
+    const long pos = pContext->charPos;
+    auto scanForward = [&](long from) {
+        for (long k = from; k < length; ++k) {
+            if (text[k] == kLineGeometryTab)
+                return TRUE;
+            if (text[k] == kLineGeometryParagraphEnd)
+                break;
+        }
+        return FALSE;
+    };
+    auto scanBackward = [&](long from) {
+        for (long k = std::min(from, length - 1); k >= 0; --k) {
+            if (text[k] == kLineGeometryTab)
+                return TRUE;
+            if (text[k] == kLineGeometryParagraphEnd)
+                break;
+        }
+        return FALSE;
+    };
+    if (bForward)
+        return scanForward(pos + 1);
+    if (pos >= 0 && pos < length && text[pos] == kLineGeometryParagraphEnd)
+        return scanBackward(pos - 1);
+    return scanForward(pos) || scanBackward(pos - 1);
+}
