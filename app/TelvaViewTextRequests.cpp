@@ -1,11 +1,10 @@
 // What text frames ask of the view and the messages that carry it out later: the idle text
-// update, the move of editing into another frame of a chain, the text an import left for the
-// frame being placed, and the edit-text tool's drag mode.
+// update, the move of editing into another frame of a chain, and the text an import left for the
+// frame being placed.
 #include "commands/TelvaView.h"
 
 #include "app/TelvaApp.h"
 #include "app/res/resource.h"
-#include "app/tools/EditTextTool.h"
 #include "model/TelvaObj.h"
 #include "text/frame/TextFrame.h"
 #include "platform/ui/WindowApi.h"
@@ -17,14 +16,6 @@ constexpr WPARAM kUpdateText = 1;
 constexpr WPARAM kShowTextCursor = 2;
 
 }  // namespace
-
-int CTelvaView::GetMouseDragMode() const
-{
-    if (GetCurrentTool() != kEditTextTool)
-        return 0;
-    CEditTextTool* pTool = CEditTextTool::Get();
-    return pTool ? pTool->GetDragMode(this) : 0;
-}
 
 CString* CTelvaView::TakeImportedText()
 {

@@ -229,7 +229,7 @@ public:
     void DocToClient(CPoint& point) override;
     void DocToClientPoints(POINT* points, int count) override;
     void DocToClientRect(CRect& rect) override;
-    void DocToClientSize(CSize& size);
+    void DocToClientSize(CSize& size) override;
     void DocToDevicePoints(CDC* pDC, POINT* points, int count);
     void DocToDeviceRect(CDC* pDC, CRect& rect) override;
     void DocToDeviceSize(CDC* pDC, CSize& size);
@@ -480,6 +480,26 @@ public:
     void RegisterDropTarget();
     void RevokeDropTarget();
 
+    // ---- Text editing: the caret and what an edited text asks of the window (TelvaViewTextEdit.cpp)
+    void CreateEditCaret(int nWidth, int nHeight) override;
+    void DestroyEditCaret() override;
+    void SetEditCaretPos(CPoint point) override;
+    void ShowEditCaret() override;
+    void HideEditCaret() override;
+    void SetQuickTextUpdate(BOOL bOn) override;
+    BOOL IsQuickTextUpdate() const override;
+    void UpdateViewWindow() override;
+    BOOL IsPointVisible(int x, int y, int nHeight) override;
+    BOOL IsRectVisible(CTelvaObj* pObj) override;
+    void ScrollRectIntoView(CTelvaObj* pObj) override;
+    void ScrollCaretIntoView(CTelvaObj* pObj, int x, int y) override;
+    BOOL IsTextDragging() override;
+    BOOL IsObjectDragging() override;
+    int GetDefaultTextHeight() override;
+    // Scrolls the least that brings the client rectangle into the client area (its top-left
+    // first when it is larger).
+    void ScrollClientRectIntoView(const CRect& rect);
+
     // ---- Mouse tools: dispatch to the current tool (TelvaViewMouse.cpp) -------------------------
     // Esc: the current tool's cancel (no OLE item is ever in-place active to close first).
     void OnCancelEditCntr();
@@ -630,7 +650,6 @@ public:
     // ---- Text frames' requests and the text tools' messages (TelvaViewTextRequests.cpp) ---------
     static constexpr UINT kTextUpdateMessage = WM_USER + 40;
     static constexpr UINT kLinkedFrameEditMessage = WM_USER + 63;
-    int GetMouseDragMode() const override;
     CString* TakeImportedText() override;
     void SetTextUpdatePending(BOOL bPending) override;
     void RequestLinkedFrameEdit(CTelvaObj* pFrame, int nFrameIndex, int nCaret) override;
@@ -868,7 +887,7 @@ public:
 
     // ---- Invalidation (TelvaViewPaint.cpp) -----------------------------------------------------
     void InvalidateObject(CTelvaObj* pObj) override;
-    void InvalidateDocRect(int l, int t, int r, int b);
+    void InvalidateDocRect(int l, int t, int r, int b) override;
     void InvalidateTrackerRect(CRect rect) override;
     void InvalidateSelection();
     void InvalidateStoredSelection() override;

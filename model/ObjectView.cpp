@@ -155,9 +155,7 @@ void CObjectView::ShowHandleCursor(int nHandle)
         ::SetCursor(cursor);
 }
 
-// A view without a window has no text tools, nothing imported and no message queue.
-int CObjectView::GetMouseDragMode() const { return 0; }
-
+// A view without a window has nothing imported and no message queue.
 CString* CObjectView::TakeImportedText() { return nullptr; }
 
 void CObjectView::SetTextUpdatePending(BOOL /*bPending*/) {}

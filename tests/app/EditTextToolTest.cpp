@@ -51,8 +51,8 @@ public:
 
     BOOL editing = FALSE;
     std::vector<std::string> calls;
-    // The view's drag mode and the document point of the last noted call.
-    int dragMode = -1;
+    // Whether the view's text drag ran, and the document point, at the last noted call.
+    BOOL dragging = FALSE;
     CPoint at{0, 0};
 
 private:
@@ -60,7 +60,7 @@ private:
     void Note(const char* call, CObjectView* pView, int x, int y)
     {
         calls.push_back(call);
-        dragMode = pView->GetMouseDragMode();
+        dragging = pView->IsTextDragging();
         at = CPoint(x, y);
     }
 };
@@ -99,24 +99,24 @@ protected:
 
 }  // namespace
 
-TEST_F(EditTextTool, APressOnTextStartsEditingThereAndTheDragGoesToTheObjectInDragMode4)
+TEST_F(EditTextTool, APressOnTextStartsEditingThereAndTheDragGoesToTheObject)
 {
     TextStandIn* pText = AddText(CPoint(50, 50));
     Press(CPoint(70, 60));
     EXPECT_TRUE(IsOnlySelected(pText));
     EXPECT_EQ(pText->calls, (Calls{"begin", "highlight", "caret"}));
     EXPECT_EQ(pText->at, Doc(CPoint(70, 60)));
-    EXPECT_EQ(pText->dragMode, 4);
+    EXPECT_TRUE(pText->dragging);
     EXPECT_TRUE(view.HasCapture());
 
     MoveTo(CPoint(120, 80));
     EXPECT_EQ(pText->calls.back(), "move");
     EXPECT_EQ(pText->at, Doc(CPoint(120, 80)));
-    EXPECT_EQ(pText->dragMode, 4);
+    EXPECT_TRUE(pText->dragging);
 
     Release(CPoint(120, 80));
     EXPECT_EQ(pText->calls.back(), "release");
-    EXPECT_EQ(view.GetMouseDragMode(), 0);
+    EXPECT_FALSE(view.IsTextDragging());
     EXPECT_FALSE(view.HasCapture());
     EXPECT_EQ(CTelvaView::GetCurrentTool(), CEditTextTool::kToolId);
 }
@@ -128,7 +128,7 @@ TEST_F(EditTextTool, APressInTheEditedTextPlacesTheCaretWithoutStartingAgain)
     Press(CPoint(90, 70));
     EXPECT_EQ(pText->calls, Calls{"down"});
     EXPECT_EQ(pText->at, Doc(CPoint(90, 70)));
-    EXPECT_EQ(pText->dragMode, 4);
+    EXPECT_TRUE(pText->dragging);
     Release(CPoint(90, 70));
     EXPECT_EQ(pText->calls, (Calls{"down", "release"}));
     EXPECT_TRUE(pText->editing);
@@ -198,7 +198,7 @@ TEST_F(EditTextTool, EscDuringADragEndsItAndLeavesTheToolWithTheEditing)
     view.SendMessage(WM_COMMAND, ID_CANCEL_EDIT_CNTR, 0);
     EXPECT_EQ(CTelvaView::GetCurrentTool(), CTelvaView::kSelectTool);
     EXPECT_FALSE(view.HasCapture());
-    EXPECT_EQ(view.GetMouseDragMode(), 0);
+    EXPECT_FALSE(view.IsTextDragging());
     EXPECT_EQ(pText->calls, (Calls{"begin", "highlight", "caret", "move", "release", "end"}));
     // The release after Esc reaches the select tool, not the object.
     Release(CPoint(90, 70));
