@@ -877,6 +877,10 @@ public:
     // redraw the object and the document is modified. Nothing unless text is edited.
     void SetSelParaFormat(struct ParaFormat& format);
 
+    // ---- Keyboard, typing and text edit steps (TelvaViewTextKeys.cpp) ---------------------------
+    // (UpdateViewWindow and SetQuickTextUpdate are the text editing block's.)
+    void Beep() override;
+
     // ---- Input, status and guides (TelvaViewInput.cpp) -----------------------------------------
     void UpdateStatusPane(int nPane) override;
     BOOL HitTestGuide(int x, int y, GuideLine& hit);

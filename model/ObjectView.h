@@ -285,6 +285,11 @@ public:
     virtual CDC* GetMeasureDC() { return nullptr; }
     virtual void SetMeasureDC(int) {}
 
+    // ---- Keyboard, typing and text edit steps ------------------------------------------------
+    // (SetQuickTextUpdate, InvalidateDocRect and UpdateViewWindow are the text editing block's.)
+    // The system's default beep, for a key that can do nothing.
+    virtual void Beep() {}
+
 private:
     ObjectState m_objectState;
     BOOL m_bShowParagraphSign = FALSE;

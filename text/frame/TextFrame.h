@@ -19,6 +19,12 @@ class CShapeCurve;
 class CTextFlowRegion;
 class CUndoAddFrame;
 struct PolygonRecord;
+class CTextSnapshot;
+class CUndoAction;
+class CUndoTextEdit;
+class CUndoTextState;
+class CUndoInsertChars;
+struct CharFormat;
 struct CTextEditState;
 struct LineBreakRecord;
 struct TabbedBreakRecord;
@@ -339,6 +345,114 @@ public:
     // ==== Edit mode, mouse, selection and caret (TextFrameEdit*.cpp) ===========================
 
     // ==== Keyboard, typing and edit steps with undo (TextFrameKeys*.cpp, TextFrameEditSteps.cpp)
+    // -- Keys and characters (TextFrameKeys.cpp, TextFrameKeysCaret.cpp, TextFrameKeysTyping.cpp)
+    void OnKeyDown(CObjectView* pView, UINT nChar, UINT nRepCnt, UINT nFlags) override;
+    void OnChar(CObjectView* pView, UINT nChar, UINT nRepCnt, UINT nFlags) override;
+    void UndoInsertChars(CObjectView* pView, CUndoAction* pRecord) override;
+    void RedoInsertChars(CObjectView* pView, CUndoAction* pRecord) override;
+    // One character in the given face at the caret; the view hands the Symbol dialog's font
+    // descriptor over as its face name and character set.
+    void InsertSymbol(CObjectView* pView, UINT nChar, LPCSTR faceName, BYTE charSet);
+    // An automatic page-number field at the caret.
+    void InsertPageNumber(CObjectView* pView);
+    // Only tab and what prints: control characters never reach the story.
+    static BOOL IsTypableChar(UINT nChar);
+
+    // -- Range operations and the undoable steps (TextFrameEditSteps.cpp, TextFrameEditStepsUndo.cpp)
+    using CTelvaObj::GetSelText;
+    using CTelvaObj::InsertText;
+    // The selection with copies of its runs and paragraph records, counted to what it covers.
+    BOOL GetSelText(CTextSnapshot& snapshot);
+    // The snapshot's text and copies of its records at nPosition; nothing redrawn or merged.
+    BOOL InsertText(CObjectView* pView, const CTextSnapshot& snapshot, int nPosition);
+    // pRecord is a text-state record holding a text, one run and one paragraph record.
+    int InsertFormattedText(CObjectView* pView, CObject* pRecord) override;
+    // Takes the selection's share of the runs, paragraph records and per-character entries out,
+    // before the characters themselves are cut. The final paragraph end always stays.
+    void RemoveRangeFormats();
+    // RemoveRangeFormats, then the characters, then refresh and caret; the selection is the
+    // edit state's.
+    void CutSelection(CObjectView* pView);
+    void InsertRecordText(CObjectView* pView, CUndoAction* pRecord) override;
+    void DeleteRecordText(CObjectView* pView, CUndoAction* pRecord) override;
+    void UndoEditPaste(CObjectView* pView, int nPosition, int nCount) override;
+    void SwapPasteText(CObjectView* pView, CUndoAction* pRecord) override;
+    void RedoEditPaste(CObjectView* pView, CUndoAction* pRecord) override;
+    void SwapEditText(CObjectView* pView, CUndoAction* pRecord) override;
+    void UndoTextEdit(CObjectView* pView, CUndoAction* pRecord) override;
+    void RedoTextEdit(CObjectView* pView, CUndoAction* pRecord) override;
+    void OnEditClear(CObjectView* pView) override;
+    // The refresh every edit ends with: full redraw asked, the text rectangle repainted at once.
+    void RefreshAfterEdit(CObjectView* pView);
+    // The frames after this one in the chain are composed and drawn again.
+    void ReflowFramesAfter(CObjectView* pView);
+    // The paragraph record whose group holds the paragraph of pos, and that paragraph's place in
+    // the group; the last record for a position past the counted paragraphs.
+    static int ParaRecordAt(const CStory& story, int pos, int* pIndexInRecord);
+    // The per-character arrays follow every change of the text: entries in or out at pos, and
+    // both arrays at the text's length afterwards.
+    static void InsertCharEntries(CStory& story, int pos, int count);
+    static void RemoveCharEntries(CStory& story, int pos, int count);
+    static void FitCharArrays(CStory& story);
+    // typingRun and caretParagraph from caretIndex.
+    void RefreshTypingFormats();
+    // A frame without a story gets one (recorded by its own undo step); FALSE when none could
+    // be made.
+    BOOL MakeStoryForEdit(CObjectView* pView);
+    // A Clear or key edit's record holding the whole story, not pushed yet; null when it could
+    // not be filled (nothing is recorded then and the edit does not happen).
+    CUndoTextEdit* RecordWholeStory(CObjectView* pView, int nCaret);
+    void PushEditRecord(CObjectView* pView, CUndoAction* pRecord);
+    void SwapStoryWithRecord(CObjectView* pView, CUndoTextState& record, BOOL bSetCaretIndex);
+    // One character out of the text and its run; a paragraph end joins the paragraph after it
+    // to the one before.
+    static void DeleteJoiningNextParagraph(CStory& story, int pos);
+    static void DeleteRunChar(CStory& story, int pos);
+    // Editing ends and begins again at the caret when the caret point is out of sight.
+    void ScrollCaretIntoSight(CObjectView* pView);
+    void ReflowStoryFrames(CObjectView* pView, int nFirst, int nLast);
+    // Keys (TextFrameKeys.cpp).
+    static BOOL IsCaretKey(UINT nChar);
+    int GetLineChars(int nLine) const;
+    BOOL HasEditSelection() const;
+    // TRUE when editing moved on into another frame of the chain.
+    BOOL MoveCaretByKey(CObjectView* pView, UINT nChar);
+    BOOL MoveEditToPreviousFrame(CObjectView* pView);
+    BOOL MoveEditToNextFrame(CObjectView* pView);
+    void FinishCaretMove(CObjectView* pView, BOOL hadSelection, LONG oldLine, int oldRun, int oldParagraph);
+    void DeleteAtCaret(CObjectView* pView);
+    static void DeleteCharMergingParagraph(CStory& story, int pos);
+    static void ResetStoryContent(CStory& story);
+    void PassKeyToFrameShape(CObjectView* pView, UINT nChar, UINT nRepCnt, UINT nFlags);
+    // Typing (TextFrameKeysTyping.cpp).
+    BOOL PrepareLinesForTyping(CObjectView* pView);
+    void RecordTyping(CObjectView* pView, UINT nChar, int nRepeat);
+    void TypeChars(CObjectView* pView, UINT nChar, int nRepeat, BOOL bRedo);
+    void BackspaceOnce(CObjectView* pView);
+    void AppendAtEnd(CObjectView* pView, char ch, BOOL bRedo);
+    void GrowLineForAppend(char ch, BOOL bRedo);
+    void TypeInMiddle(CObjectView* pView, char ch);
+    void RefreshAfterTyping(CObjectView* pView);
+    int GetCaretLineHeight() const;
+    int FindFrameHoldingEnd(const CStory& story) const;
+    // The frame of the chain whose share begins at or before the position; -1 for none.
+    static int FindFrameHolding(const CStory& story, int nPosition);
+    BOOL EnterEditForRecord(CObjectView* pView, int nPosition);
+    // A typing record whose characters now lie in an earlier frame is replayed there, on that
+    // frame's page, which the record keeps; TRUE when it was.
+    BOOL PassTypingRecordOn(CObjectView* pView, CUndoInsertChars& record, BOOL bRedo);
+    // Special characters (TextFrameKeysSymbols.cpp); pFace null for the page-number field.
+    void InsertSpecialChar(CObjectView* pView, UINT nChar, const CharFormat* pFace);
+    // The pending character into the story at the caret (TextFrameTyping.cpp).
+    void InsertPendingIntoStory(BOOL bPlainFrame);
+    void CountTypedParagraphEnd(BOOL bPlainFrame);
+    void LeaveSymbolRunForTyping();
+    // What edit mode and the chain give (TextFrameKeysPending.cpp).
+    CTextFrame* MoveEditToFrame(CObjectView* pView, int nFrame, int nPosition);
+    void CollapseHighlight(CObjectView* pView);
+    void RestartEditAtCaret(CObjectView* pView, BOOL bScroll);
+    void MoveCaretToPoint(CObjectView* pView);
+
 
     // The design makes InitDefaultMetrics, LayoutLineStart, InsertLineStart, the four Finish*Line
     // and DrawText, DrawFlowText, DrawTextLines virtual: they become so with their bodies.
