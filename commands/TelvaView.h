@@ -659,6 +659,9 @@ public:
     // WM_USER+63: editing moves into the frame the pending linked-frame edit names, when the
     // asking frame is still the one edited.
     LRESULT OnLinkedFrameEdit(WPARAM wParam, LPARAM lParam);
+    // For the display suite: what the current page's text frames composed, written where the
+    // environment asks after every paint (TelvaViewLayoutLog.cpp).
+    void WriteTextLayoutLog();
     // The fill becomes the current fill and every object of the selection (group members in
     // place of their groups) that takes a fill gets it; one "FIll" record.
     void ApplyFillToSelection(const FillRecord& fill);

@@ -51,7 +51,8 @@ public:
 
     BOOL editing = FALSE;
     std::vector<std::string> calls;
-    // Whether the view's text drag ran, and the document point, at the last noted call.
+    // Whether the view's text drag ran (the press's capture taken), and the document point, at
+    // the last noted call.
     BOOL dragging = FALSE;
     CPoint at{0, 0};
 
@@ -106,8 +107,8 @@ TEST_F(EditTextTool, APressOnTextStartsEditingThereAndTheDragGoesToTheObject)
     EXPECT_TRUE(IsOnlySelected(pText));
     EXPECT_EQ(pText->calls, (Calls{"begin", "highlight", "caret"}));
     EXPECT_EQ(pText->at, Doc(CPoint(70, 60)));
-    EXPECT_TRUE(pText->dragging);
     EXPECT_TRUE(view.HasCapture());
+    EXPECT_TRUE(view.IsTextDragging());
 
     MoveTo(CPoint(120, 80));
     EXPECT_EQ(pText->calls.back(), "move");
@@ -128,7 +129,7 @@ TEST_F(EditTextTool, APressInTheEditedTextPlacesTheCaretWithoutStartingAgain)
     Press(CPoint(90, 70));
     EXPECT_EQ(pText->calls, Calls{"down"});
     EXPECT_EQ(pText->at, Doc(CPoint(90, 70)));
-    EXPECT_TRUE(pText->dragging);
+    EXPECT_TRUE(view.IsTextDragging());
     Release(CPoint(90, 70));
     EXPECT_EQ(pText->calls, (Calls{"down", "release"}));
     EXPECT_TRUE(pText->editing);

@@ -9,6 +9,8 @@
 #include "app/res/resource.h"
 #include "tests/app/DrawingView.h"
 #include "tests/model/ModelTestSupport.h"
+#include "text/frame/Story.h"
+#include "text/frame/TextFrame.h"
 
 namespace link_tool_tests {
 
@@ -106,6 +108,34 @@ TEST_F(FrameLinks, EscGivesUpTheRequest)
     EXPECT_EQ(CTelvaView::GetCurrentTool(), CTelvaView::kSelectTool);
     EXPECT_EQ(view.GetLinkMode(), 0);
     EXPECT_TRUE(pSource->linkedTo.empty());
+}
+
+TEST_F(FrameLinks, TextFramesLinkIntoOneStoryAndAFrameWithTextOfItsOwnIsRefused)
+{
+    auto* pSource = new CTextFrame(CRect(Doc(CPoint(50, 50)), CSize(80, 60)));
+    auto* pTarget = new CTextFrame(CRect(Doc(CPoint(200, 50)), CSize(80, 60)));
+    auto* pHolder = new CTextFrame(CRect(Doc(CPoint(200, 150)), CSize(80, 60)));
+    for (CTextFrame* pFrame : {pSource, pTarget, pHolder})
+        doc.Add(pFrame);
+    ASSERT_TRUE(pHolder->CreateStory(&view));
+    ASSERT_TRUE(pSource->CreateStory(&view));
+    view.Select(pSource, FALSE);
+    view.ChangeTool(CTelvaView::kSelectTool, CLinkTool::kToolId);
+    const LONG request[3] = {CLinkTool::kFrameLinkMode, 1, 1};
+    view.SetLinkRequest(request);
+
+    Click(CPoint(220, 170));
+    EXPECT_EQ(boxes.texts, std::vector<std::string>{"Please click the linked text block"});
+    EXPECT_NE(pHolder->storyId, pSource->storyId);
+
+    Click(CPoint(220, 70));
+    EXPECT_EQ(pTarget->storyId, pSource->storyId);
+    ASSERT_NE(pSource->GetStory(), nullptr);
+    EXPECT_EQ(pSource->GetStory()->GetFrameCount(), 2);
+    EXPECT_EQ(pSource->GetStory()->GetFrameIndex(pTarget), 1);
+    EXPECT_EQ(view.GetSelection().GetHead(), pTarget);
+    EXPECT_EQ(CTelvaView::GetCurrentTool(), CTelvaView::kSelectTool);
+    EXPECT_EQ(boxes.texts.size(), 1u);
 }
 
 }  // namespace link_tool_tests

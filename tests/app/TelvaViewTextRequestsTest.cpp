@@ -1,11 +1,20 @@
 // What text frames ask of a real view: the idle text update that reaches the single selected
-// object, the text an import leaves for the frame being placed, and the drag mode.
+// object, the text an import leaves for the frame being placed, and the move of editing into
+// another frame of a chain.
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include <fstream>
 #include <memory>
 #include <vector>
 
 #include "app/TelvaApp.h"
+#include "app/tools/PictureTool.h"
 #include "commands/TelvaView.h"
 #include "tests/app/DrawingView.h"
+#include "text/frame/Story.h"
+#include "text/frame/TextEditState.h"
+#include "text/frame/TextFrame.h"
 
 namespace telva_view_text_requests_tests {
 
@@ -77,6 +86,59 @@ TEST_F(TextRequests, TheImportedTextIsHandedOverOnce)
     ASSERT_NE(pText, nullptr);
     EXPECT_EQ(*pText, CString("Two\rparagraphs\r"));
     EXPECT_EQ(view.TakeImportedText(), nullptr);
+}
+
+TEST_F(TextRequests, AnImportedTextFileWaitsAsAFrameThatThePlaceToolGivesItsText)
+{
+    QTemporaryDir dir;
+    const std::string path = dir.path().toStdString() + "/note.txt";
+    std::ofstream(path, std::ios::binary) << "One\r\nTwo";
+    EXPECT_TRUE(view.ImportFile(path.c_str()));
+    CTelvaObj* pPending = view.GetPendingObject();
+    ASSERT_NE(pPending, nullptr);
+    EXPECT_TRUE(pPending->IsTextFrame());
+    EXPECT_EQ(CTelvaView::GetCurrentTool(), CPictureTool::kToolId);
+
+    Press(CPoint(100, 80));
+    Release(CPoint(100, 80));
+    auto* pFrame = dynamic_cast<CTextFrame*>(Last());
+    ASSERT_EQ(pFrame, pPending);
+    EXPECT_EQ(pFrame->m_rcBounds.TopLeft(), Doc(CPoint(100, 80)));
+    CStory* pStory = pFrame->GetStory();
+    ASSERT_NE(pStory, nullptr);
+    EXPECT_EQ(doc.FindStory(static_cast<DWORD>(pFrame->storyId)), pStory);
+    EXPECT_EQ(pStory->text, CString("One\rTwo\r"));
+    EXPECT_EQ(pStory->GetFrameIndex(pFrame), 0);
+    EXPECT_EQ(view.TakeImportedText(), nullptr);
+    EXPECT_EQ(CTelvaView::GetCurrentTool(), CTelvaView::kSelectTool);
+}
+
+TEST_F(TextRequests, EditingMovesIntoTheRequestedFrameWhenTheQueueGetsThereAndOnlyFromTheEditedFrame)
+{
+    auto* pFirst = new CTextFrame(CRect(Doc(CPoint(50, 50)), CSize(120, 80)));
+    auto* pSecond = new CTextFrame(CRect(Doc(CPoint(220, 50)), CSize(120, 80)));
+    doc.Add(pFirst);
+    doc.Add(pSecond);
+    ASSERT_TRUE(pFirst->CreateStory(&view));
+    pFirst->AttachFrame(pSecond, &view);
+    ASSERT_EQ(pSecond->storyId, pFirst->storyId);
+
+    // Asked for by a frame that is no longer edited: nothing moves.
+    view.RequestLinkedFrameEdit(pSecond, 0, 0);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(view.GetSelection().IsEmpty());
+
+    view.Select(pFirst, FALSE);
+    view.ChangeTool(CTelvaView::kSelectTool, CTelvaView::kEditTextTool);
+    ASSERT_NE(pFirst->editState, nullptr);
+    view.RequestLinkedFrameEdit(pFirst, 1, 0);
+    // Posted: the frame that asked is still the edited one until the queue gets there.
+    EXPECT_EQ(view.GetSelection().GetHead(), pFirst);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(view.GetSelection().GetCount(), 1);
+    EXPECT_EQ(view.GetSelection().GetHead(), pSecond);
+    EXPECT_EQ(pFirst->editState, nullptr);
+    EXPECT_NE(pSecond->editState, nullptr);
 }
 
 }  // namespace telva_view_text_requests_tests
