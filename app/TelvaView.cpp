@@ -112,6 +112,16 @@ BEGIN_MESSAGE_MAP(CTelvaView, CScrollView)
 
     // Transformation and finishing drags
 
+    // Text frame chains
+    ON_COMMAND(ID_BREAK_FORWARD_LINK, OnBreakForwardLink)
+    ON_COMMAND(ID_PREVIOUS_TEXT_FRAME, OnPreviousTextFrame)
+    ON_COMMAND(ID_NEXT_TEXT_FRAME, OnNextTextFrame)
+    ON_COMMAND(ID_TOOL_TEXT_FRAME_LINK, OnToolTextFrameLink)
+    ON_UPDATE_COMMAND_UI(ID_BREAK_FORWARD_LINK, OnUpdateBreakForwardLink)
+    ON_UPDATE_COMMAND_UI(ID_PREVIOUS_TEXT_FRAME, OnUpdatePreviousTextFrame)
+    ON_UPDATE_COMMAND_UI(ID_NEXT_TEXT_FRAME, OnUpdateNextTextFrame)
+    ON_UPDATE_COMMAND_UI(ID_TOOL_TEXT_FRAME_LINK, OnUpdateToolTextFrameLink)
+
     // Clipboard and edit commands
     ON_COMMAND(ID_EDIT_COPY, OnEditCopy)
     ON_COMMAND(ID_EDIT_CUT, OnEditCut)

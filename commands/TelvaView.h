@@ -430,6 +430,18 @@ public:
     // Entering the rotate and skew tool.
     void ResetRotationCenter();
 
+    // ---- Text frame chains (TelvaViewTextFrames.cpp) ---------------------------------------------
+    // Break Forward Link, Previous and Next Text Frame go to the single selected text frame;
+    // Create Text Frame Link gives it a story when it has none and starts the link tool's pick.
+    void OnBreakForwardLink();
+    void OnPreviousTextFrame();
+    void OnNextTextFrame();
+    void OnToolTextFrameLink();
+    void OnUpdateBreakForwardLink(CCmdUI* pCmdUI);
+    void OnUpdatePreviousTextFrame(CCmdUI* pCmdUI);
+    void OnUpdateNextTextFrame(CCmdUI* pCmdUI);
+    void OnUpdateToolTextFrameLink(CCmdUI* pCmdUI);
+
     // ---- Clipboard and edit commands (TelvaViewClipboard.cpp) -----------------------------------
     // Edit > Copy, Cut, Paste, Paste Link, Delete and Select All; while one object's text is
     // edited they go to that object. Copy puts the selection on the clipboard as

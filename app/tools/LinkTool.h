@@ -14,6 +14,7 @@ class CTelvaObj;
 class CLinkTool : public CInteractiveTool {
 public:
     static constexpr int kToolId = 4;
+    // Create Text Frame Link: a click on a text frame without text links it after the source.
     static constexpr int kFrameLinkMode = 1;
     static constexpr int kPathPickMode = 3;
 
