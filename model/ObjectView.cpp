@@ -167,3 +167,8 @@ void CObjectView::RequestLinkedFrameEdit(CTelvaObj* /*pFrame*/, int /*nFrameInde
 void CObjectView::ScrollRectIntoView(const CRect& /*rect*/) {}
 
 CTelvaObj* CObjectView::GetLinkSource() const { return nullptr; }
+
+BYTE CObjectView::GetParagraphMarkChar() const
+{
+    return IsShowingParagraphSign() ? 0xB6 : 0xA0;
+}

@@ -279,6 +279,11 @@ public:
     BOOL IsShowingParagraphSign() const { return m_bShowParagraphSign; }
     void SetShowParagraphSign(BOOL bShow) { m_bShowParagraphSign = bShow; }
 
+    // ---- Paragraph mark of composed text ----------------------------------------------------------
+    // What a paragraph end is measured as: the pilcrow 0xB6 while paragraph signs are shown, else
+    // the no-break space 0xA0.
+    virtual BYTE GetParagraphMarkChar() const;
+
     // ---- Text composition ----------------------------------------------------------------------
     // The DC that frame text is measured with: SetMeasureDC(1) makes it, mapped at the measuring
     // resolution, and SetMeasureDC(0) releases it. A view without a window has none.

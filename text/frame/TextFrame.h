@@ -194,26 +194,35 @@ public:
     BOOL IsPointOnOutline(int x, int y, CObjectView* pView) const;
 
     // ==== Line engine: run fonts, tokens, finishing, bounds, tabs, positions ===================
-    // (text/compose/TextFrameRunFonts.cpp, TextFrameLineFinish.cpp, TextFrameLineBounds.cpp,
-    // TextFrameTabs.cpp, TextFrameCharPositions.cpp, TextFrameLayoutArrays.cpp)
+    // (text/compose/TextFrameRunFonts.cpp, TextFrameTokens.cpp, TextFrameLineFinish.cpp,
+    // TextFrameLineReplay.cpp, TextFrameLineBounds.cpp, TextFrameTabs.cpp,
+    // TextFrameCharPositions.cpp, TextFrameLayoutArrays.cpp, TextFrameRunMetrics.cpp)
+    // The DC is the view's, prepared for twips; angles are radians.
     void SelectRunFont(CDC* pDC, CTextLayoutContext* pContext, double angle, BOOL bDropCapRect);
     void ChangeRunFont(CDC* pDC, CTextLayoutContext* pContext, double angle);
     void SetLineRunFont(CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine, int nSegment, double angle);
     void RestoreLayoutContext(CDC* pDC, CTextLayoutContext* pContext, const CTextLayoutContext* pSaved, double angle);
-    void InitDefaultMetrics(CObjectView* pView);
+    virtual void InitDefaultMetrics(CObjectView* pView);
     void SaveBreakPoint(CTextLayoutContext* pContext, CComposedLine* pLine, LineBreakRecord* pBreak);
     void SaveTabbedBreakPoint(CTextLayoutContext* pContext, CComposedLine* pLine, TabbedBreakRecord* pBreak);
     void ComposeToken(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine);
     void ComposeTokenMeasure(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine);
     void ComposeTabbedToken(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine);
     void ComposeTabbedTokenMeasure(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine);
-    void LayoutLineStart(CTextLayoutContext* pContext, CComposedLine* pLine);
-    void InsertLineStart(CTextLayoutContext* pContext, CComposedLine* pLine);
+    // The line holds a space from its start through the cursor.
+    BOOL HasSpaceInRange(const CTextLayoutContext* pContext, const CComposedLine* pLine) const;
+    // Every run of the story has the first run's leading.
+    BOOL HasUniformLeading() const;
+    BOOL ParaHasUniformLeading(int nPos) const;
+    virtual void LayoutLineStart(CTextLayoutContext* pContext, CComposedLine* pLine);
+    virtual void InsertLineStart(CTextLayoutContext* pContext, CComposedLine* pLine);
     void ComputeLineBounds(CTextLayoutContext* pContext, CComposedLine* pLine);
-    void FinishLine(CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine, LineBreakRecord* pBreak);
-    void FinishTabbedLine(CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine, TabbedBreakRecord* pBreak);
-    void FinishInsertedLine(CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine, LineBreakRecord* pBreak);
-    void FinishInsertedTabbedLine(CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine,
+    virtual void FinishLine(CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine, LineBreakRecord* pBreak);
+    virtual void FinishTabbedLine(CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine,
+                                  TabbedBreakRecord* pBreak);
+    virtual void FinishInsertedLine(CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine,
+                                    LineBreakRecord* pBreak);
+    virtual void FinishInsertedTabbedLine(CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine,
                                           TabbedBreakRecord* pBreak);
     void ReplayLine(CTextLayoutContext* pContext, CComposedLine* pLine);
     void ReplayLineAt(CTextLayoutContext* pContext, CComposedLine* pLine);
@@ -226,16 +235,89 @@ public:
     void EndTabbedLine(CTextLayoutContext* pContext, CComposedLine* pLine);
     void EndDrawnLine(CTextLayoutContext* pContext, CComposedLine* pLine);
     void EndDrawnTabbedLine(CTextLayoutContext* pContext, CComposedLine* pLine);
+    // In an export pass the line y moves on by the next stored line's advance.
+    void EndExportLine(CTextLayoutContext* pContext, CComposedLine* pLine);
+    void EndExportTabbedLine(CTextLayoutContext* pContext, CComposedLine* pLine);
     void AdvanceLine(CDC* pDC, CTextLayoutContext* pContext);
     void AdvanceDrawnLine(CTextLayoutContext* pContext);
     void AdvanceInsertedLine(CDC* pDC, CTextLayoutContext* pContext);
     BOOL NextFlowLine(CTextLayoutContext* pContext, CComposedLine* pLine);
     BOOL NextInsertedFlowLine(CTextLayoutContext* pContext, CComposedLine* pLine);
-    void InsertLineCharPositions(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine);
-    void StoreLineCharPositions(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine);
-    void InsertTabbedLineCharPositions(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine);
-    void StoreTabbedLineCharPositions(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine);
+    // The stop position and kind of the line's current tab segment.
+    void FindNextTabStop(const CTextLayoutContext* pContext, CComposedLine* pLine);
+    // Places the current tab segment at its stop: the line's x after its last token and its used
+    // width follow; with bStore the segment's start x is recorded.
+    void ApplyTabAlignment(CComposedLine* pLine, BOOL bStore);
+    // The same; *pEndX becomes the segment's end x.
+    void ApplyTabAlignmentEnd(CComposedLine* pLine, BOOL bStore, LONG* pEndX);
+    virtual void InsertLineCharPositions(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext,
+                                         CComposedLine* pLine);
+    virtual void StoreLineCharPositions(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext,
+                                        CComposedLine* pLine);
+    virtual void InsertTabbedLineCharPositions(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext,
+                                               CComposedLine* pLine);
+    virtual void StoreTabbedLineCharPositions(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext,
+                                              CComposedLine* pLine);
 
+    // Run metrics, drop capitals and list numbers (text/compose/TextFrameRunMetrics.cpp).
+    void SetRunScriptMetrics(CTextLayoutContext* pContext) const;
+    LONG GetLineLeading(const CTextLayoutContext* pContext) const;
+    LONG GetRunAscent(const CTextLayoutContext* pContext) const;
+    LONG GetRunDescent(const CTextLayoutContext* pContext) const;
+    LONG GetRunTextTop(const CTextLayoutContext* pContext, const CComposedLine* pLine) const;
+    LONG GetScriptBaselineOffset(const CTextLayoutContext* pContext, LONG y) const;
+    LONG GetUnderlineY(const CTextLayoutContext* pContext, const CComposedLine* pLine) const;
+    LONG GetStrikeoutY(const CTextLayoutContext* pContext, const CComposedLine* pLine) const;
+    LONG GetSpaceBefore(const CTextLayoutContext* pContext) const;
+    LONG GetParaExtra(const CTextLayoutContext* /*pContext*/) const { return 0; }
+    BOOL IsAtRunEnd(const CTextLayoutContext* pContext, const CStory* pStory) const;
+    static LONG GetCharClass(char ch);
+    // Sizes the paragraph's drop capital from the run after it and gives its run that size;
+    // the drop capital's (width, height).
+    CSize MeasureDropCap(CDC* pDC, CTextLayoutContext* pContext, BOOL bFromParagraphStart);
+    BOOL HasVisibleChars(int nFirst, int nLast) const;
+    int GetListItemNumber(const struct ParaFormat* pRecord, int nRecord, int nPos) const;
+    LONG GetBulletX(const CTextLayoutContext* pContext) const;
+    // The number the view's page shows, in the document's page numbering style.
+    static CString GetPageNumberText(CObjectView* pView);
+
+private:
+    // Line engine helpers.
+    // Lines are placed by the flow data of the frame's flow region (bands and spans), which the
+    // flow engine brings; until then a frame with wrap outlines is laid out as a plain one.
+    BOOL LaysOutFlowLines() const { return FALSE; }
+    CFont* CreateRunFont(CDC* pDC, const CTextLayoutContext* pContext, double angle) const;
+    void SetUpRunFont(CDC* pDC, CTextLayoutContext* pContext, BOOL bMeasure);
+    void ReadKerningPairs(CDC* pDC, CTextLayoutContext* pContext) const;
+    void PrepareNextDropCap(CDC* pDC, CTextLayoutContext* pContext);
+    void MakeRunCurrent(CTextLayoutContext* pContext, int nRun) const;
+    BOOL ComposeLineChar(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine,
+                         BOOL bPageNumbers);
+    BOOL ComposeTabbedChar(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine,
+                           int nMode);
+    BOOL AdvanceComposerCursor(CTextLayoutContext* pContext) const;
+    void StartTokenOfLine(CComposedLine* pLine, LONG nClass) const;
+    void ChangeComposedRun(CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine, BOOL bMeasure,
+                           BOOL bAlwaysChangeFont);
+    void StartNewTabSegment(const CTextLayoutContext* pContext, CComposedLine* pLine);
+    void StartLine(CTextLayoutContext* pContext, CComposedLine* pLine);
+    void FinishUntabbedLine(CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine, LineBreakRecord* pBreak,
+                            BOOL bInsert);
+    void FinishTabbedLineEntries(CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine,
+                                 TabbedBreakRecord* pBreak, BOOL bInsert);
+    void CutLineBack(CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine, const LineBreakRecord* pBreak);
+    void StoreJustification(int nLine, const CComposedLine* pLine, LONG spanWidth, BOOL* pJustified);
+    void PrepareLineEntry(int nLine, BOOL bInsert);
+    void ReplayStoredLine(CTextLayoutContext* pContext, CComposedLine* pLine, BOOL bFromLineStart);
+    void ReplayTabbedChars(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine);
+    void PositionAtLineStart(CTextLayoutContext* pContext, CComposedLine* pLine);
+    void CloseComposedLine(CTextLayoutContext* pContext, CComposedLine* pLine, LONG* pY, BOOL bAfterCursor);
+    void AdvanceParagraph(CTextLayoutContext* pContext, BOOL bAfterCursor, BOOL bUpdateSpaceBefore);
+    void PlaceLineChars(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine,
+                        BOOL bInsert, BOOL bTabbed, BOOL bPageNumbers);
+    void GrowCharArrays() const;
+
+public:
     // ==== Frame composition and reflow (text/compose/TextFrameComposition*.cpp) ================
     // Composes this frame's share of the story into its layout arrays without drawing, from the
     // frame's firstChar on, and hands the rest of the text to the next frame of the chain.

@@ -40,6 +40,15 @@ void CTextLayoutArrays::RemoveLinesFrom(int index)
         SetLineCount(index);
 }
 
+void CTextLayoutArrays::RemoveLines(int index, int count)
+{
+    const int lines = GetLineCount();
+    if (index < 0 || index >= lines || count <= 0)
+        return;
+    const INT_PTR removed = count < lines - index ? count : lines - index;
+    ForEachArray([index, removed](auto& array) { array.RemoveAt(index, removed); });
+}
+
 void CTextLayoutArrays::ResetToOneLine(UINT emptyHeight, int x, int bottom)
 {
     RemoveAll();

@@ -19,6 +19,8 @@ public:
     void InsertLines(int index, int count);
     // Lines from index on leave every array; nothing when index is at or past the end.
     void RemoveLinesFrom(int index);
+    // count lines at index leave every array; the count is cut to the lines that exist.
+    void RemoveLines(int index, int count);
     void RemoveAll() { SetLineCount(0); }
     // The one line of a frame without text: its empty height and position, all else 0.
     void ResetToOneLine(UINT emptyHeight, int x, int bottom);
