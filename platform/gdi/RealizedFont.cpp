@@ -88,35 +88,37 @@ struct RealizedValues {
     TEXTMETRIC metrics;
 };
 
-class RealizedCache {
-public:
-    bool Find(const RealizeKey& key, RealizedValues* values)
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        auto found = m_values.find(key);
-        if (found == m_values.end())
-            return false;
-        *values = found->second;
-        return true;
-    }
-    void Store(const RealizeKey& key, const RealizedValues& values)
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_values.size() >= limit)
-            m_values.clear();
-        m_values[key] = values;
-    }
-
-private:
-    static const size_t limit = 4096;
-    std::mutex m_mutex;
-    std::map<RealizeKey, RealizedValues> m_values;
+struct RealizedStore {
+    std::mutex mutex;
+    std::map<RealizeKey, RealizedValues> values;
 };
 
-RealizedCache& TheRealizedCache()
+RealizedStore& TheRealizedStore()
 {
-    static RealizedCache* cache = new RealizedCache;   // used by DCs until the program ends
-    return *cache;
+    static RealizedStore* store = new RealizedStore;   // used by DCs until the program ends
+    return *store;
+}
+
+bool FindRealized(const RealizeKey& key, RealizedValues* values)
+{
+    RealizedStore& store = TheRealizedStore();
+    std::lock_guard<std::mutex> lock(store.mutex);
+    auto found = store.values.find(key);
+    if (found == store.values.end())
+        return false;
+    *values = found->second;
+    return true;
+}
+
+void StoreRealized(const RealizeKey& key, const RealizedValues& values)
+{
+    // Far more fonts than a document uses at once: start over rather than grow without end.
+    const size_t limit = 4096;
+    RealizedStore& store = TheRealizedStore();
+    std::lock_guard<std::mutex> lock(store.mutex);
+    if (store.values.size() >= limit)
+        store.values.clear();
+    store.values[key] = values;
 }
 
 }  // namespace
@@ -150,7 +152,7 @@ bool RealizedFont::Realize(const GdiDC& dc)
     key.strikeOut = lf.lfStrikeOut;
     key.charSet = lf.lfCharSet;
     RealizedValues values;
-    if (TheRealizedCache().Find(key, &values)) {
+    if (FindRealized(key, &values)) {
         m_face = font->face;
         m_logFont = &font->logFont;
         m_size = values.size;
@@ -160,7 +162,7 @@ bool RealizedFont::Realize(const GdiDC& dc)
         return true;
     }
     Compute(*font, key.deviceHeight, key.deviceWidth, key.logPixelsX, key.logPixelsY);
-    TheRealizedCache().Store(key, {m_face, m_size, m_symbol, m_escapement, m_metrics});
+    StoreRealized(key, {m_face, m_size, m_symbol, m_escapement, m_metrics});
     return true;
 }
 
@@ -226,7 +228,13 @@ void RealizedFont::Compute(GdiFont& font, int deviceHeight, int deviceWidth, int
     tm.tmOverhang = 0;
     tm.tmDigitizedAspectX = logPixelsX;
     tm.tmDigitizedAspectY = logPixelsY;
-    const int first = t.firstCharIndex, last = t.lastCharIndex;
+    int first = t.firstCharIndex, last = t.lastCharIndex;
+    // A symbol font gives its range where its symbol map holds the bytes, at U+F000 on.
+    if (m_face->HasSymbolCmap() && first >= 0xF000 && first <= 0xF0FF) {
+        first -= 0xF000;
+        if (last >= 0xF000 && last <= 0xF0FF)
+            last -= 0xF000;
+    }
     if (m_face->IsTrueTypeOutlines()) {
         tm.tmFirstChar = BYTE(std::clamp(first - 2, 0, 255));
         tm.tmDefaultChar = BYTE(std::clamp(first - 1, 0, 255));

@@ -66,6 +66,12 @@ private:
 
 const int fixtureNotdefWidth = 125;
 
+const OracleFile& SymbolOracle()
+{
+    static OracleFile file("symbol-bytes.txt");
+    return file;
+}
+
 }  // namespace
 
 TEST(FontMatchTest, DocumentFacesResolveToTheirMetricTwins)
@@ -171,7 +177,9 @@ TEST(FontMatchTest, SymbolCmapFontsTakeBytesAtTheirSymbolCodes)
 {
     // Whatever character set the LOGFONT names, a font with a symbol map takes byte b at
     // U+F000 + b: bytes 0x80-0x9F stay themselves rather than becoming code page 1252's
-    // quotes and dashes; bytes below its first code get .notdef.
+    // quotes and dashes; bytes below its first code get .notdef. (GDI itself gives a LOGFONT
+    // that names a symbol font with the ANSI character set another face; here the face a
+    // document names is the face it gets.)
     for (BYTE charSet : {BYTE(SYMBOL_CHARSET), BYTE(ANSI_CHARSET)}) {
         SCOPED_TRACE(int(charSet));
         FixtureFontDC f(charSet);
@@ -196,6 +204,41 @@ TEST(FontMatchTest, SymbolCmapFontsTakeBytesAtTheirSymbolCodes)
         SIZE size;
         ASSERT_TRUE(GetTextExtentPoint32(f.dc(), text, 4, &size));
         EXPECT_EQ(size.cx, 0x41 + 0x80 + 0x93 + 0xFF);
+    }
+}
+
+TEST(FontMatchTest, SymbolFontMeasuresAsGdiMeasuresIt)
+{
+    // GDI with the fixture installed, asked for it with the symbol or the default character set.
+    ASSERT_TRUE(SymbolOracle().Loaded());
+    for (const char* which : {"symbol", "default"}) {
+        SCOPED_TRACE(which);
+        FixtureFontDC f(std::string(which) == "symbol" ? SYMBOL_CHARSET : DEFAULT_CHARSET);
+        ASSERT_TRUE(f.Loaded());
+        EXPECT_EQ(SymbolOracle().Text(which, "face"), TextFace(f.dc()));
+        TEXTMETRIC tm;
+        ASSERT_TRUE(GetTextMetrics(f.dc(), &tm));
+        EXPECT_EQ(std::vector<long>({tm.tmHeight, tm.tmAscent, tm.tmDescent, tm.tmInternalLeading,
+                                     tm.tmExternalLeading, tm.tmAveCharWidth, tm.tmMaxCharWidth, tm.tmWeight,
+                                     tm.tmOverhang, tm.tmDigitizedAspectX, tm.tmDigitizedAspectY, tm.tmFirstChar,
+                                     tm.tmLastChar, tm.tmDefaultChar, tm.tmBreakChar, tm.tmItalic, tm.tmUnderlined,
+                                     tm.tmStruckOut, tm.tmPitchAndFamily, tm.tmCharSet}),
+                  SymbolOracle().Numbers(which, "tm"));
+        INT widths[256];
+        ASSERT_TRUE(GetCharWidth32(f.dc(), 0, 255, widths));
+        EXPECT_EQ(std::vector<long>(widths, widths + 256), SymbolOracle().Numbers(which, "widths"));
+        SIZE size;
+        ASSERT_TRUE(GetTextExtentPoint32(f.dc(), "\x41\x80\x93\xFF", 4, &size));
+        EXPECT_EQ(std::vector<long>({size.cx, size.cy}), SymbolOracle().Numbers(which, "extent"));
+        for (const auto& line : SymbolOracle().All(which, "ggo-metrics")) {
+            std::vector<long> expected = OracleFile::ToNumbers(line);
+            SCOPED_TRACE(expected[0]);
+            GLYPHMETRICS gm;
+            const DWORD result = GetGlyphOutline(f.dc(), UINT(expected[0]), GGO_METRICS, &gm, 0, nullptr, &IdentityMatrix());
+            EXPECT_EQ(std::vector<long>({expected[0], long(result), long(gm.gmBlackBoxX), long(gm.gmBlackBoxY),
+                                         gm.gmptGlyphOrigin.x, gm.gmptGlyphOrigin.y, gm.gmCellIncX, gm.gmCellIncY}),
+                      expected);
+        }
     }
 }
 
@@ -319,6 +362,30 @@ TEST(FontMatchTest, FontsApartInOneFieldMeasureApart)
         for (HFONT font : {a.font, b.font, again.font})
             DeleteObject(font);
     }
+}
+
+TEST(FontMatchTest, MeasuringInManySizesKeepsEachSizesWidths)
+{
+    // More sizes than a face keeps tables of advances for, measured in turn and again in
+    // reverse: each size measures as it did the first time.
+    auto extents = [](int height) {
+        FontDC f("Liberation Serif", -height);
+        INT widths[96];
+        GetCharWidth32(f.dc(), 32, 127, widths);
+        SIZE size = {};
+        GetTextExtentPoint32(f.dc(), "Sizes \x93measured\x94", 16, &size);
+        std::vector<long> numbers(widths, widths + 96);
+        numbers.push_back(size.cx);
+        return numbers;
+    };
+    std::vector<std::vector<long>> first;
+    for (int height = 1; height <= 80; ++height)
+        first.push_back(extents(height));
+    for (int height = 80; height >= 1; --height) {
+        SCOPED_TRACE(height);
+        ASSERT_EQ(extents(height), first[size_t(height - 1)]);
+    }
+    EXPECT_LT(first[9].back(), first[79].back());
 }
 
 }  // namespace font_match_tests

@@ -1,5 +1,5 @@
 // The faces documents name most ("Arial", "Times New Roman", "Courier New") at 10, 12 and 24
-// points, measured in twips and at pixel sizes, against what GDI reported for them with the
+// points, measured in twips (MM_TWIPS and the measuring DC's inch of 1440 units) and at pixel sizes, against what GDI reported for them with the
 // Liberation faces standing in (tests/data/gdi/font-sizes.c).
 #include <gtest/gtest.h>
 
@@ -27,11 +27,14 @@ const Face faces[] = {{"arial", "Arial", "Liberation Sans"},
 
 struct Size {
     const char* tag;
-    int mapMode, height;
+    int mapMode, height;   // MM_ANISOTROPIC: 1440 units to the 96 pixels of an inch
 };
 
-const Size sizes[] = {{"twips-200", MM_TWIPS, -200}, {"twips-240", MM_TWIPS, -240}, {"twips-480", MM_TWIPS, -480},
-                      {"px-13", MM_TEXT, -13},       {"px-16", MM_TEXT, -16},       {"px-32", MM_TEXT, -32}};
+const Size sizes[] = {{"twips-200", MM_TWIPS, -200},      {"twips-240", MM_TWIPS, -240},
+                      {"twips-480", MM_TWIPS, -480},      {"inch-200", MM_ANISOTROPIC, -200},
+                      {"inch-240", MM_ANISOTROPIC, -240}, {"inch-480", MM_ANISOTROPIC, -480},
+                      {"px-13", MM_TEXT, -13},            {"px-16", MM_TEXT, -16},
+                      {"px-32", MM_TEXT, -32}};
 
 struct Style {
     const char* tag;
@@ -58,6 +61,10 @@ public:
     SizedFontDC(const Face& face, const Size& size, const Style& style) : m_dc(CreateCompatibleDC(nullptr))
     {
         SetMapMode(m_dc, size.mapMode);
+        if (size.mapMode == MM_ANISOTROPIC) {
+            SetWindowExtEx(m_dc, 1440, 1440, nullptr);
+            SetViewportExtEx(m_dc, 96, 96, nullptr);
+        }
         LOGFONT lf = ProbeLogFont({"", face.name, size.height, style.weight, style.italic, ANSI_CHARSET, 0, 0});
         m_font = CreateFontIndirect(&lf);
         m_old = SelectObject(m_dc, m_font);
