@@ -414,6 +414,14 @@ public:
     void DrawFilledFrame(CDC* pDC, CObjectView* pView);
     // 4 device pixels of the DC in document units: the flattening step of a frame shape.
     static int GetStrokeTolerance(CDC* pDC);
+    // The outlines the text flows around (text/frame/TextFrameDrawWrap.cpp): a new flow region
+    // holding the overlapping wrap objects' outlines and the frame's own last; the number of
+    // outlines given to it, 0 when the frame is left without one.
+    int PrepareWrapRegion(CObjectView* pView);
+    BOOL HasNoWrapOutlines(CObjectView* pView);
+    virtual BOOL HasWrappingObjects(CObjectView* pView);
+    // The frame's bounds with every unlocked shown object that meets them.
+    CRect GetWrapRedrawRect(CObjectView* pView);
 
     // The text (text/compose/TextFrameLineDraw*.cpp).
     virtual void DrawText(CDC* pDC, CObjectView* pView);
@@ -423,6 +431,19 @@ public:
                                   int bExporting);
     virtual void DrawComposedTabbedLine(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext,
                                         CComposedLine* pLine, int bExporting);
+    // A turned frame's line: each character at its own turned point with a turned font.
+    void DrawLineRotated(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine,
+                         double angle, int bExporting);
+    void DrawTabbedLineRotated(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine,
+                               double angle, int bExporting);
+    // The marks a line draws beside its characters (text/compose/TextFrameLineDrawMarks.cpp).
+    void DrawBullet(CDC* pDC, CTextLayoutContext* pContext, int x, int baselineY);
+    void DrawBulletRotated(CDC* pDC, CTextLayoutContext* pContext, int x, int baselineY, double angle);
+    void DrawUnderline(CDC* pDC, CTextLayoutContext* pContext, int y, int x1, int x2, double angle);
+    void DrawStrikeout(CDC* pDC, CTextLayoutContext* pContext, int y, int x1, int x2, double angle);
+    void DrawSpaceDot(CDC* pDC, CTextLayoutContext* pContext, int x, int y);
+    // The text of the paragraph's bullet or item number; empty for a paragraph without a list.
+    CString GetBulletText(const CTextLayoutContext* pContext) const;
 
     // ==== Edit mode, mouse, selection and caret (TextFrameEdit*.cpp) ===========================
 

@@ -3,6 +3,10 @@
 #include <memory>
 
 #include "model/CurrentTool.h"
+#include "model/TelvaDoc.h"
+#include "shapes/DrawRectCurve.h"
+#include "text/frame/TextFlowRegion.h"
+#include "text/frame/WrapOutline.h"
 #include "model/DrawingDefaults.h"
 #include "platform/gdi/mfc/Pen.h"
 #include "platform/mfc/ByteArray.h"
@@ -306,6 +310,58 @@ TEST_F(FrameDrawing, OutlinePointsStartAtTheTopEdgesMiddle)
     const BYTE expected[6] = {0, 1, 1, 1, 1, 0};
     for (int n = 0; n < 6; ++n)
         EXPECT_EQ(flags[n], expected[n]) << n;
+}
+
+TEST(FrameWrapRegion, OverlappingWrapObjectsAndTheFrameShape)
+{
+    CTelvaDoc doc;
+    doc.OnNewDocument();
+    const CPoint origin = doc.GetCurrentPageFrame().TopLeft();
+    auto* frame = new CTextFrame(CRect(1000, 1000, 4000, 3000) + origin);
+    doc.Add(frame);
+    CString text("Text\r");
+    frame->CreateStoryWithText(nullptr, text);
+    ASSERT_GT(frame->storyId, 0);
+    auto addRect = [&](const CRect& r, WORD wrapMode) {
+        auto* rect = new CDrawRectCurve(r + origin);
+        rect->SetCornersFromBounds();
+        rect->m_nWrapMode = wrapMode;
+        rect->RecalcBounds();
+        doc.Add(rect);
+        return rect;
+    };
+
+    // Nothing wraps: a rectangular frame is left without a flow region.
+    EXPECT_EQ(frame->PrepareWrapRegion(nullptr), 0);
+    EXPECT_EQ(frame->flowRegion, nullptr);
+    EXPECT_TRUE(frame->HasNoWrapOutlines(nullptr));
+    EXPECT_FALSE(frame->HasWrappingObjects(nullptr));
+
+    // No wrap mode, bounds that only touch, and an outline around the whole frame: none wraps.
+    addRect(CRect(1500, 1500, 2500, 2500), 0);
+    addRect(CRect(4000, 1000, 5000, 2000), 1);
+    CDrawRectCurve* enclosing = addRect(CRect(500, 500, 4500, 3500), 1);
+    EXPECT_EQ(frame->PrepareWrapRegion(nullptr), 0);
+
+    // One overlapping object: its outline first, the frame's own corner outline last.
+    CDrawRectCurve* wrapping = addRect(CRect(3000, 1500, 4500, 2500), 1);
+    ASSERT_EQ(frame->PrepareWrapRegion(nullptr), 2);
+    ASSERT_NE(frame->flowRegion, nullptr);
+    const auto* first = static_cast<const CWrapOutline*>(frame->flowRegion->outlines[0]);
+    const auto* last = static_cast<const CWrapOutline*>(frame->flowRegion->outlines[1]);
+    EXPECT_EQ(first->wrapMode, 1);
+    EXPECT_EQ(first->bounds, wrapping->m_rcBounds);
+    EXPECT_EQ(last->wrapMode, 2);
+    EXPECT_EQ(last->bounds, frame->m_rcBounds);
+    EXPECT_TRUE(frame->HasWrappingObjects(nullptr));
+    EXPECT_FALSE(frame->HasNoWrapOutlines(nullptr));
+
+    // The redraw area after editing takes in what meets the frame (not what only touches it),
+    // locked objects aside.
+    EXPECT_EQ(frame->GetWrapRedrawRect(nullptr), enclosing->m_rcBounds);
+    enclosing->m_bLocked = 1;
+    wrapping->m_bLocked = 1;
+    EXPECT_EQ(frame->GetWrapRedrawRect(nullptr), frame->m_rcBounds);
 }
 
 }  // namespace text_frame_draw_tests
