@@ -446,6 +446,123 @@ public:
     CString GetBulletText(const CTextLayoutContext* pContext) const;
 
     // ==== Edit mode, mouse, selection and caret (TextFrameEdit*.cpp) ===========================
+    // Edit mode (TextFrameEdit.cpp, TextFrameEditCaret.cpp). The frame is edited upright; a
+    // story's frame keeps an edit state from BeginTextEdit or BeginTextEditAt to EndTextEdit.
+    // The cursor resource of text editing, and the caret's width in pixels.
+    static constexpr UINT kTextCursorId = 253;
+    static constexpr int kEditCaretWidth = 2;
+    void SetStoryFramePage(int nIgnored, int nPage) override;
+    virtual void SetFramePage(int nIgnored, int nPage);
+    void BeginTextEditAt(CObjectView* pView, int nIndex, BOOL bScroll) override;
+    void BeginTextEdit(CObjectView* pView, BOOL bScroll) override;
+    void UpdateCaret(CObjectView* pView) override;
+    void EndTextEdit(CObjectView* pView) override;
+    void UpdateEffects(CObjectView* pView) override;
+    void SetCaretIndex(int nIndex) override;
+    void CreateTextCaret(CObjectView* pView) override;
+    void OnSetFocus(CObjectView* pView) override;
+    void OnKillFocus(CObjectView* pView) override;
+    void OnToolChanged(CObjectView* pView) override;
+    BOOL IsEditingText(CObjectView* pView) override;
+    // An edit state exists and it selects whole lines or a range of characters.
+    BOOL HasSelection() const;
+    // The caret's height for its line, in document units, as edit mode begins.
+    LONG ComputeCaretHeight(CObjectView* pView);
+    // Shows the frame upright while it is edited: a frame without a frame shape whose top edge
+    // is turned is straightened about its centre, keeping the angle for EndTextEdit.
+    void StraightenWhileEditing(CObjectView* pView);
+    // The caret of a frame without a story: the default format's line spacing.
+    static int GetDefaultFormatLeading(CObjectView* pView);
+    // A new caret of a height in document units.
+    static void CreateCaretOfHeight(CObjectView* pView, LONG height);
+    static void ShowNamedCursor(CObjectView* pView, LPCSTR name);
+    static void ShowTextCursor(CObjectView* pView);
+    // The frames after this one in the chain are composed and drawn again.
+    void ReflowChainAfter(CObjectView* pView);
+
+    // The mouse (TextFrameEditMouse.cpp); x and y are document units. The shape tool passes the
+    // mouse of a frame with a frame shape on to the shape's node editing.
+    void OnLButtonDown(CObjectView* pView, UINT nFlags, int x, int y) override;
+    void OnLButtonDblClk(CObjectView* pView, UINT nFlags, int x, int y) override;
+    void OnMouseMove(CObjectView* pView, UINT nFlags, int x, int y) override;
+    virtual void OnLButtonUp(CObjectView* pView);
+    void EndDrag(CObjectView* pView) override;
+    void ExtendCharSelection(CObjectView* pView, int x, int y);
+    void ExtendLineSelection(CObjectView* pView, int x, int y);
+    void FinishShapeEdit(CObjectView* pView);
+
+    // Selection and hit testing (TextFrameSelection*.cpp). The selection shows as the screen
+    // inverted over it, so showing and hiding it are one operation.
+    void GetCaretPoint(CPoint& point, CObjectView* pView) override;
+    virtual void SetCharSelection(CObjectView* pView);
+    void ShowSelection(CObjectView* pView) override;
+    virtual void SetSelection(CObjectView* pView, int nFirst, int nLast);
+    void InvertRange(CObjectView* pView, int nStart, int nEnd) override;
+    virtual void InvertAllText(CObjectView* pView);
+    void RedrawText(CObjectView* pView) override;
+    void InvertLines(CObjectView* pView, int nFirst, int nLast) override;
+    virtual void GetLineCaretPoint(CPoint& point, CObjectView* pView, int nParagraph);
+    virtual void GetTabbedLineCaretPoint(CPoint& point, CObjectView* pView, int nParagraph);
+    virtual int CharFromPointLine(CObjectView* pView, int x, int y);
+    virtual int CharFromPoint(CObjectView* pView, int x, int y);
+    virtual int LineFromPoint(CObjectView* pView, int x, int y);
+    virtual int CharOffsetAtX(CObjectView* pView, int nLine, int nParagraph, int x, int y);
+    virtual int CharOffsetAtXTabbed(CObjectView* pView, int nLine, int nParagraph, int x, int y);
+    virtual void InvertLineChars(CObjectView* pView, int nFirst, int nLast, int nLine, int nParagraph);
+    virtual void InvertTabbedLineChars(CObjectView* pView, int nFirst, int nLast, int nLine, int nParagraph);
+    void InvertLineBands(CObjectView* pView, int nFirst, int nLast);
+    void InvertCharsInLine(CObjectView* pView, int nFirst, int nLast, int nLine);
+    int CharOffsetInLine(CObjectView* pView, int nLine, int x, int y);
+    BOOL SelectWordAt(CObjectView* pView, int x, int y);
+    void GetTabbedCaretPoint(CPoint& point, CObjectView* pView);
+    // The selection's pieces: a character range of one line, then a document rectangle inverted
+    // on a prepared client DC of the view.
+    void InvertLineRange(CObjectView* pView, int nFirst, int nLast, int nLine);
+    void InvertDocRect(CObjectView* pView, const CRect& rect);
+    // A range of characters: all lines when it is the frame's whole text, else by its lines.
+    void InvertCharRange(CObjectView* pView, int nFirst, int nLast);
+    void InvertLinesOfRange(CObjectView* pView, int nFirst, int nLast);
+    // How FindLineAtPoint walks: a point above the text is -1; within the lines only (a point
+    // above takes line 0); the same, a line sharing its row holding only points over its span.
+    static constexpr int kHitBelowAbove = 0;
+    static constexpr int kHitWithinLines = 1;
+    static constexpr int kHitLineSpan = 2;
+    // The line that holds a point, rows walked down from the text's top; GetLineCount() below
+    // the lines.
+    int FindLineAtPoint(int x, int y, int nMode);
+    // The offset in a line nearest to document x; a tabbed line's end offsets are one less.
+    int CharOffsetNear(int nLine, int x, BOOL bTabbed);
+    // The caret's line and its column within that line, cut to the lines that exist.
+    void GetCaretLineAndColumn(int& nLine, int& nColumn);
+    // The caret's top point in document units for a line and column.
+    CPoint CaretPointInLine(int nLine, int nColumn);
+    // The point moved onto the document's pasteboard and made a client point.
+    void FinishCaretPoint(CPoint& point, CObjectView* pView);
+
+    // The caret and the quick redraw while editing (TextFrameCaret*.cpp).
+    int GetCaretCharIndex() override;
+    void ClearSelection() override;
+    void DrawTextContent(CDC* pDC, CObjectView* pView) override;
+    void OnHideCaret(CObjectView* pView) override;
+    void OnShowCaret(CObjectView* pView) override;
+    BOOL HasTextContent() override;
+    virtual void RedrawSelection(CObjectView* pView);
+    void ClearSelectionHighlight(CObjectView* pView) override;
+    void SetCaretFromPoint(CObjectView* pView, UINT nFlags, int x, int y) override;
+    void SyncCaretFormat();
+    void SyncTypingRun();
+    void SyncCaretParagraph();
+    void SetEmptySelectionAt(int nPos);
+    BOOL IsCaretNotAtEnd() const;
+    BOOL CreateOffscreenCache(CDC* pDC, CObjectView* pView);
+    void FreeOffscreenCache();
+    CRect GetClientBounds(CObjectView* pView);
+    void DrawFrameAndText(CDC* pDC, CObjectView* pView);
+    // Hides the caret, moves it to the caret point and shows it.
+    void MoveCaretToPoint(CObjectView* pView);
+    // The cache's bitmap onto the screen DC at the frame's client place, both DCs unmapped.
+    void CopyCacheToScreen(CDC* pDC);
+
 
     // ==== Keyboard, typing and edit steps with undo (TextFrameKeys*.cpp, TextFrameEditSteps.cpp)
     // -- Keys and characters (TextFrameKeys.cpp, TextFrameKeysCaret.cpp, TextFrameKeysTyping.cpp)
