@@ -1,4 +1,4 @@
-// What a text object's keyboard and edit steps ask of the view beyond its invalidation.
+// What a text object's keyboard asks of the view beyond the text-editing operations.
 #include "commands/TelvaView.h"
 
 #include "platform/ui/WindowApi.h"

@@ -893,7 +893,6 @@ public:
     void SetSelParaFormat(struct ParaFormat& format);
 
     // ---- Keyboard, typing and text edit steps (TelvaViewTextKeys.cpp) ---------------------------
-    // (UpdateViewWindow and SetQuickTextUpdate are the text editing block's.)
     void Beep() override;
 
     // ---- Input, status and guides (TelvaViewInput.cpp) -----------------------------------------

@@ -291,7 +291,6 @@ public:
     virtual void SetMeasureDC(int) {}
 
     // ---- Keyboard, typing and text edit steps ------------------------------------------------
-    // (SetQuickTextUpdate, InvalidateDocRect and UpdateViewWindow are the text editing block's.)
     // The system's default beep, for a key that can do nothing.
     virtual void Beep() {}
 

@@ -17,14 +17,14 @@ class CFont;
 class CStory;
 class CShapeCurve;
 class CTextFlowRegion;
-class CUndoAddFrame;
-struct PolygonRecord;
 class CTextSnapshot;
 class CUndoAction;
 class CUndoTextEdit;
 class CUndoTextState;
 class CUndoInsertChars;
 struct CharFormat;
+class CUndoAddFrame;
+struct PolygonRecord;
 struct CTextEditState;
 struct LineBreakRecord;
 struct TabbedBreakRecord;
@@ -604,8 +604,6 @@ public:
     void OnEditClear(CObjectView* pView) override;
     // The refresh every edit ends with: full redraw asked, the text rectangle repainted at once.
     void RefreshAfterEdit(CObjectView* pView);
-    // The frames after this one in the chain are composed and drawn again.
-    void ReflowFramesAfter(CObjectView* pView);
     // The paragraph record whose group holds the paragraph of pos, and that paragraph's place in
     // the group; the last record for a position past the counted paragraphs.
     static int ParaRecordAt(const CStory& story, int pos, int* pIndexInRecord);
@@ -614,7 +612,8 @@ public:
     static void InsertCharEntries(CStory& story, int pos, int count);
     static void RemoveCharEntries(CStory& story, int pos, int count);
     static void FitCharArrays(CStory& story);
-    // typingRun and caretParagraph from caretIndex.
+    // typingRun and caretParagraph from caretIndex, read from the story: right after an edit the
+    // lines still show the text as it was.
     void RefreshTypingFormats();
     // A frame without a story gets one (recorded by its own undo step); FALSE when none could
     // be made.
@@ -630,11 +629,9 @@ public:
     static void DeleteRunChar(CStory& story, int pos);
     // Editing ends and begins again at the caret when the caret point is out of sight.
     void ScrollCaretIntoSight(CObjectView* pView);
-    void ReflowStoryFrames(CObjectView* pView, int nFirst, int nLast);
     // Keys (TextFrameKeys.cpp).
     static BOOL IsCaretKey(UINT nChar);
     int GetLineChars(int nLine) const;
-    BOOL HasEditSelection() const;
     // TRUE when editing moved on into another frame of the chain.
     BOOL MoveCaretByKey(CObjectView* pView, UINT nChar);
     BOOL MoveEditToPreviousFrame(CObjectView* pView);
@@ -669,9 +666,7 @@ public:
     void LeaveSymbolRunForTyping();
     // What edit mode and the chain give (TextFrameKeysPending.cpp).
     CTextFrame* MoveEditToFrame(CObjectView* pView, int nFrame, int nPosition);
-    void CollapseHighlight(CObjectView* pView);
     void RestartEditAtCaret(CObjectView* pView, BOOL bScroll);
-    void MoveCaretToPoint(CObjectView* pView);
 
 
     // The design makes InitDefaultMetrics, LayoutLineStart, InsertLineStart, the four Finish*Line

@@ -303,7 +303,7 @@ void CTextFrame::CutSelection(CObjectView* pView)
     edit.caretIndex = edit.selectionStart;
     RefreshTypingFormats();
     CreateTextCaret(pView);
-    ReflowFramesAfter(pView);
+    ReflowChainAfter(pView);
 }
 
 // ---- Putting text in ----------------------------------------------------------------------------

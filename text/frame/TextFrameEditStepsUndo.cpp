@@ -87,9 +87,9 @@ void CTextFrame::RefreshTypingFormats()
     CStory* pStory = GetStory();
     if (!pStory || !editState || pStory->runs.GetSize() == 0 || pStory->paragraphs.GetSize() == 0)
         return;
-    const int index = editState->caretIndex;
-    editState->typingRun = static_cast<CharFormat*>(pStory->runs[pStory->GetTypingRunIndex(index)]);
-    editState->caretParagraph = static_cast<ParaFormat*>(pStory->paragraphs[ParaRecordAt(*pStory, index, nullptr)]);
+    SyncTypingRun();
+    editState->caretParagraph =
+        static_cast<ParaFormat*>(pStory->paragraphs[ParaRecordAt(*pStory, editState->caretIndex, nullptr)]);
 }
 
 // ---- Clear --------------------------------------------------------------------------------------
@@ -229,7 +229,7 @@ void CTextFrame::SwapStoryWithRecord(CObjectView* pView, CUndoTextState& record,
         pView->InvalidateDocRect(rect.left, rect.top, rect.right, rect.bottom);
         pView->ClearSelectionList();
     }
-    ReflowFramesAfter(pView);
+    ReflowChainAfter(pView);
 }
 
 void CTextFrame::SwapPasteText(CObjectView* pView, CUndoAction* pRecord)
@@ -266,7 +266,7 @@ void CTextFrame::RedoEditPaste(CObjectView* pView, CUndoAction* pRecord)
         RefreshTypingFormats();
         CreateTextCaret(pView);
     }
-    ReflowFramesAfter(pView);
+    ReflowChainAfter(pView);
 }
 
 void CTextFrame::UndoTextEdit(CObjectView* pView, CUndoAction* pRecord)
@@ -303,7 +303,7 @@ void CTextFrame::RedoTextEdit(CObjectView* pView, CUndoAction* pRecord)
         DeleteJoiningNextParagraph(*pStory, position);
     RefreshAfterEdit(pView);
     if (lastChar != oldLast)
-        ReflowFramesAfter(pView);
+        ReflowChainAfter(pView);
     CharFormat* pOldRun = editState->typingRun;
     editState->caretIndex = std::max(0, std::min(GetCaretCharIndex(), pStory->GetTextLength() - 1));
     RefreshTypingFormats();
@@ -344,17 +344,4 @@ void CTextFrame::DeleteRunChar(CStory& story, int pos)
         delete pRun;
         story.runs.RemoveAt(runIndex);
     }
-}
-
-// ---- Following frames ---------------------------------------------------------------------------
-
-void CTextFrame::ReflowFramesAfter(CObjectView* pView)
-{
-    CStory* pStory = GetStory();
-    if (!pStory)
-        return;
-    const int index = pStory->GetFrameIndex(this);
-    if (index < 0 || index + 1 >= pStory->GetFrameCount())
-        return;
-    ReflowStoryFrames(pView, index + 1, pStory->GetFrameCount() - 1);
 }

@@ -34,11 +34,6 @@ int CTextFrame::GetLineChars(int nLine) const
     return static_cast<int>(layout.lineCharCount[nLine]);
 }
 
-BOOL CTextFrame::HasEditSelection() const
-{
-    return editState && (editState->charMode == 0 || editState->anchorChar != editState->currentChar);
-}
-
 void CTextFrame::OnKeyDown(CObjectView* pView, UINT nChar, UINT nRepCnt, UINT nFlags)
 {
     if ((pView && pView->HasMouseCapture()) || !IsCaretKey(nChar))
@@ -50,7 +45,7 @@ void CTextFrame::OnKeyDown(CObjectView* pView, UINT nChar, UINT nRepCnt, UINT nF
     CStory* pStory = GetStory();
     if (!pStory || !editState || layout.GetLineCount() == 0)
         return;
-    const BOOL hadSelection = HasEditSelection();
+    const BOOL hadSelection = HasSelection();
     if (hadSelection && nChar == VK_DELETE) {
         OnEditClear(pView);
         return;
@@ -169,7 +164,7 @@ void CTextFrame::FinishCaretMove(CObjectView* pView, BOOL hadSelection, LONG old
     CStory* pStory = GetStory();
     CTextEditState& edit = *editState;
     if (hadSelection)
-        CollapseHighlight(pView);
+        RedrawSelection(pView);
     edit.caretIndex = GetCaretCharIndex();
     edit.charMode = 1;
     edit.anchorChar = edit.currentChar = edit.selectionStart = edit.selectionEnd = edit.caretIndex;
@@ -209,7 +204,7 @@ void CTextFrame::DeleteAtCaret(CObjectView* pView)
     edit.caretIndex = std::min(pos, pStory->GetTextLength() - 1);
     edit.anchorChar = edit.currentChar = edit.selectionStart = edit.selectionEnd = edit.caretIndex;
     RefreshTypingFormats();
-    ReflowFramesAfter(pView);
+    ReflowChainAfter(pView);
 }
 
 void CTextFrame::DeleteCharMergingParagraph(CStory& story, int pos)

@@ -57,11 +57,11 @@ void CTextFrame::OnChar(CObjectView* pView, UINT nChar, UINT nRepCnt, UINT nFlag
             pView->Beep();
         return;
     }
-    if (HasEditSelection()) {
+    if (HasSelection()) {
         OnEditClear(pView);
         if (nChar == kBackspace)
             return;
-        CollapseHighlight(pView);
+        RedrawSelection(pView);
     }
     if (!editState)
         return;

@@ -66,6 +66,7 @@ protected:
         pFrame->editState->caretIndex = caret;
         pFrame->editState->anchorChar = pFrame->editState->currentChar = caret;
         pFrame->editState->selectionStart = pFrame->editState->selectionEnd = caret;
+        pFrame->SetCaretIndex(caret);
         pFrame->RefreshTypingFormats();
         view.AddToSelectionList(pFrame);
         return pFrame;
