@@ -136,6 +136,25 @@ TEST_F(FrameEditMode, EndingForgetsTheEditAndTheLayout)
     EXPECT_FALSE(frame->IsEditingText(&view));
 }
 
+TEST_F(FrameEditMode, AFrameWithoutTextTakesKeysUnderTheEditTextToolSoItsFirstCharacterMakesTheStory)
+{
+    CTextFrame empty(CRect(40, 30, 340, 230));
+    CCurrentTool::Set(CCurrentTool::kEditTextTool);
+    empty.BeginTextEdit(&view, FALSE);
+    EXPECT_EQ(nullptr, empty.editState);
+    EXPECT_TRUE(view.caretShown);
+    EXPECT_TRUE(empty.IsEditingText(&view));
+    view.visible = CRect(1000, 1000, 2000, 2000);
+    EXPECT_FALSE(empty.IsEditingText(&view));
+    view.visible = CRect(-10000, -10000, 10000, 10000);
+    CCurrentTool::Set(CCurrentTool::kSelectTool);
+    EXPECT_FALSE(empty.IsEditingText(&view));
+    // A frame whose story is missing is not edited.
+    empty.storyId = 99;
+    CCurrentTool::Set(CCurrentTool::kEditTextTool);
+    EXPECT_FALSE(empty.IsEditingText(&view));
+}
+
 TEST_F(FrameEditMode, OnlyTheEditTextToolEndsTheEditWhenTheToolChanges)
 {
     frame->BeginTextEditAt(&view, 5, FALSE);
