@@ -19,7 +19,7 @@
 namespace {
 
 // The height IsPointVisible is asked about below the caret point when edit mode begins.
-constexpr int kCaretVisibleReach = 8;
+constexpr int kEditCaretVisibleReach = 8;
 
 }  // namespace
 
@@ -151,7 +151,7 @@ void CTextFrame::BeginTextEdit(CObjectView* pView, BOOL bScroll)
         CreateCaretOfHeight(pView, editState->caretHeight);
         GetCaretPoint(caret, pView);
     }
-    if (bScroll && !pView->IsPointVisible(caret.x, caret.y, kCaretVisibleReach)) {
+    if (bScroll && !pView->IsPointVisible(caret.x, caret.y, kEditCaretVisibleReach)) {
         const int index = editState ? editState->caretIndex : 0;
         EndTextEdit(pView);
         pView->ScrollCaretIntoView(this, caret.x, caret.y);
@@ -211,7 +211,7 @@ void CTextFrame::BeginTextEditAt(CObjectView* pView, int nIndex, BOOL bScroll)
         CreateCaretOfHeight(pView, editState->caretHeight);
         GetCaretPoint(caret, pView);
     }
-    if (bScroll && !pView->IsPointVisible(caret.x, caret.y, kCaretVisibleReach)) {
+    if (bScroll && !pView->IsPointVisible(caret.x, caret.y, kEditCaretVisibleReach)) {
         const int index = editState ? editState->caretIndex : 0;
         EndTextEdit(pView);
         pView->ScrollCaretIntoView(this, caret.x, caret.y);
@@ -266,7 +266,7 @@ void CTextFrame::UpdateCaret(CObjectView* pView)
     ShowNamedCursor(pView, IDC_IBEAM);
     CPoint caret;
     GetCaretPoint(caret, pView);
-    if (pView->IsPointVisible(caret.x, caret.y, kCaretVisibleReach)) {
+    if (pView->IsPointVisible(caret.x, caret.y, kEditCaretVisibleReach)) {
         pView->SetEditCaretPos(caret);
         pView->ShowEditCaret();
     }
