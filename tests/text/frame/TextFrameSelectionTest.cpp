@@ -103,6 +103,33 @@ TEST_F(FrameSelection, CharFromPointFindsTheNearestBoundary)
         EXPECT_EQ(c.expected, frame->CharFromPoint(&view, c.x, c.y)) << c.what;
 }
 
+TEST_F(FrameSelection, ALaterFrameOfTheChainAnswersFromItsOwnCharacters)
+{
+    // The frame shows "abc123 xy\r" and "last\r" only, from character 12 on.
+    frame->firstChar = 12;
+    frame->layout.SetLineCount(2);
+    const int counts[] = {10, 5};
+    for (int n = 0, index = 12; n < 2; ++n) {
+        frame->layout.lineCharCount[n] = static_cast<UINT>(counts[n]);
+        frame->layout.justifyWidth[n] = static_cast<UINT>(counts[n] * kCharWidth);
+        for (int c = 0; c < counts[n]; ++c, ++index)
+            story->charPositions[index] = CPoint(10 + c * kCharWidth, 16 + 20 * n);
+    }
+    EXPECT_EQ(12, frame->CharFromPoint(&view, 200, 35));
+    EXPECT_EQ(kLength, frame->CharFromPoint(&view, 200, 150));
+    EXPECT_EQ(15, frame->CharFromPoint(&view, CharX(3), LineY(0)));
+    EXPECT_EQ(24, frame->CharFromPoint(&view, CharX(2), LineY(1)));
+    frame->SetCaretIndex(24);
+    EXPECT_EQ(1, Edit().caretLine);
+    EXPECT_EQ(2, Edit().caretColumn);
+    EXPECT_EQ(24, frame->GetCaretCharIndex());
+    // Character 12 and its neighbours invert on the frame's first line.
+    frame->SetSelection(&view, 12, 13);
+    EXPECT_TRUE(view.IsInverted(CharX(1) + 5, LineY(0)));
+    EXPECT_FALSE(view.IsInverted(CharX(2) + 1, LineY(0)));
+    EXPECT_FALSE(view.IsInverted(CharX(1) + 5, LineY(1)));
+}
+
 TEST_F(FrameSelection, TabbedLinesEndBeforeTheirLastCharacter)
 {
     frame->layout.tabbedLine[0] = 1;
