@@ -5,10 +5,13 @@
 
 #include <cmath>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "core/CharFormat.h"
 #include "core/DrawUtils.h"
 #include "core/ParaFormat.h"
+#include "model/TelvaDoc.h"
 #include "model/TextLayoutContext.h"
 #include "platform/gdi/mfc/Font.h"
 #include "tests/fills/FillTestSupport.h"
@@ -30,6 +33,29 @@ constexpr LONG kCharX[] = {72, 372, 672, 972, 1572, 2172, 2772};
 constexpr int kFrameLeft = 150;
 constexpr int kFrameTop = 150;
 constexpr int kBaseline = 522;
+
+// Every TextOut a line makes, as the GDI layer is given it.
+class CRecordingDC : public CDC {
+public:
+    struct Call {
+        int x;
+        int y;
+        std::string text;
+    };
+    BOOL TextOut(int x, int y, LPCSTR text, int count) override
+    {
+        calls.push_back(Call{x, y, std::string(text, static_cast<size_t>(count))});
+        return CDC::TextOut(x, y, text, count);
+    }
+    std::string Texts() const
+    {
+        std::string all;
+        for (const Call& c : calls)
+            all += c.text + "|";
+        return all;
+    }
+    std::vector<Call> calls;
+};
 
 // 15 twips to the pixel, on white.
 class LineDrawing : public ::testing::Test {
@@ -275,6 +301,78 @@ TEST_F(LineDrawing, DecorationPensFollowTheLinesDescent)
             EXPECT_EQ(thickness, strike != 0 ? c.strikeout : c.underline) << c.descent << " strike " << strike;
         }
     }
+}
+
+TEST_F(LineDrawing, PageNumberFieldsAndTabbedLinesByTheirTextOuts)
+{
+    // "H" and "i" become one page-number field each: a run of its own over its placeholder.
+    CharFormat& first = *static_cast<CharFormat*>(story.runs[0]);
+    first.length = 1;
+    first.effects = CharFormat::kPageNumberField;
+    auto* pRest = new CharFormat(first);
+    pRest->length = 6;
+    pRest->effects = 0;
+    story.runs.Add(pRest);
+    line.runSegmentRuns.RemoveAll();
+    line.runSegmentChars.RemoveAll();
+    line.runSegmentTokens.RemoveAll();
+    line.runSegmentRuns.Add(0);
+    line.runSegmentChars.Add(1);
+    line.runSegmentTokens.Add(1);
+    line.runSegmentRuns.Add(1);
+    line.runSegmentChars.Add(6);
+    line.runSegmentTokens.Add(4);
+    line.tokenLengths[0] = 1;   // "H"
+    line.tokenClasses.InsertAt(1, CComposedLine::kWordToken);
+    line.tokenLengths.InsertAt(1, 1);   // "i"
+    view.SetDrawPageNumber(12);
+    CTelvaDoc doc;
+    frame.m_pDocument = &doc;
+
+    struct Case {
+        BOOL masterMode;
+        BOOL tabbed;
+        BOOL turned;
+        const char* texts;
+    };
+    // The field shows the page's number outside master pages, in untabbed upright lines; the
+    // characters after it are drawn from the one after the placeholder, one TextOut each. With
+    // paragraph marks shown the paragraph end is a pilcrow, except in a turned frame.
+    view.SetShowParagraphSign(TRUE);
+    const Case cases[] = {{FALSE, FALSE, FALSE, "12|i|y|o|u|\xB6|"},
+                          {TRUE, FALSE, FALSE, "H|i|y|o|u|\xB6|"},
+                          {FALSE, TRUE, FALSE, "H|i|y|o|u|\xB6|"},
+                          {FALSE, FALSE, TRUE, "H|i|y|o|u|"}};
+    for (const Case& c : cases) {
+        doc.m_bMasterMode = c.masterMode;
+        CRecordingDC dc;
+        dc.CreateCompatibleDC(nullptr);
+        dc.SetMapMode(MM_ANISOTROPIC);
+        dc.SetWindowExt(1440, 1440);
+        dc.SetViewportExt(96, 96);
+        context->runIndex = 0;
+        context->run = &first;
+        context->selectedRun = -1;
+        if (c.turned)
+            frame.DrawLineRotated(&view, &dc, context, &line, 0.5, 0);
+        else if (c.tabbed)
+            frame.DrawComposedTabbedLine(&view, &dc, context, &line, 0);
+        else
+            frame.DrawComposedLine(&view, &dc, context, &line, 0);
+        EXPECT_EQ(dc.Texts(), c.texts) << c.masterMode << c.tabbed << c.turned;
+        ASSERT_FALSE(dc.calls.empty());
+        // Each at its stored x, the field too.
+        if (!c.turned) {
+            EXPECT_EQ(dc.calls[0].x, kFrameLeft + kCharX[0]);
+            EXPECT_EQ(dc.calls.back().x, kFrameLeft + kCharX[6]);
+        }
+        if (context->font != nullptr) {
+            dc.SelectObject(context->previousFont);
+            delete context->font;
+            context->font = nullptr;
+        }
+    }
+    frame.m_pDocument = nullptr;
 }
 
 }  // namespace text_frame_line_draw_tests
