@@ -11,7 +11,13 @@ packages=(
   libfreetype-dev libfontconfig-dev libgsf-1-dev libglib2.0-dev
   libpng-dev libjpeg62-turbo-dev libtiff-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-liberation fonts-dejavu-extra fonts-urw-base35
+  # The faces documents name, through fontconfig's metric aliases: Arial, Times New Roman and
+  # Courier New (Liberation; its 1.x release, which the GDI reference numbers in tests/data/gdi
+  # were measured with: with 2.x beside it fontconfig would choose between two Liberation Sans),
+  # Calibri and Cambria (Carlito, Caladea), Symbol (URW's Standard Symbols PS), and DejaVu,
+  # fontconfig's own fallback.
+  fonts-liberation fonts-crosextra-carlito fonts-crosextra-caladea fonts-urw-base35 fonts-dejavu-core
+  fonts-dejavu-extra
   qpdf poppler-utils ghostscript imagemagick python3 python3-olefile
   wamerican
   # the real-display suite (tests/display): an X server, a window manager, input and reading it back
@@ -35,5 +41,10 @@ SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 echo "Installing: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get update -qq
-$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# apt's progress goes to a log that is shown only when the install fails.
+log="$(mktemp "${TMPDIR:-/tmp}/quillomark-install-XXXXXX")"
+trap 'rm -f "$log"' EXIT
+if ! { $SUDO apt-get update -qq && $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"; } >"$log" 2>&1; then
+  cat "$log" >&2
+  exit 1
+fi

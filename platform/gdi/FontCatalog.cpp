@@ -18,15 +18,14 @@ std::string Lower(std::string text)
     return text;
 }
 
-// The LOGFONT's face name, or the generic family its pitch and family ask for.
-std::string RequestedFamily(const LOGFONT& font)
+// The generic family a LOGFONT's pitch and family bits ask for; empty when they leave it open.
+std::string GenericFamily(const LOGFONT& font)
 {
-    size_t length = strnlen(font.lfFaceName, LF_FACESIZE);
-    if (length)
-        return std::string(font.lfFaceName, length);
     switch (font.lfPitchAndFamily & 0xF0) {
     case FF_ROMAN:
         return "serif";
+    case FF_SWISS:
+        return "sans-serif";
     case FF_MODERN:
         return "monospace";
     case FF_SCRIPT:
@@ -34,8 +33,18 @@ std::string RequestedFamily(const LOGFONT& font)
     case FF_DECORATIVE:
         return "fantasy";
     default:
-        return (font.lfPitchAndFamily & 0x03) == FIXED_PITCH ? "monospace" : "sans-serif";
+        return (font.lfPitchAndFamily & 0x03) == FIXED_PITCH ? "monospace" : std::string();
     }
+}
+
+// The LOGFONT's face name, or the generic family its pitch and family ask for.
+std::string RequestedFamily(const LOGFONT& font)
+{
+    size_t length = strnlen(font.lfFaceName, LF_FACESIZE);
+    if (length)
+        return std::string(font.lfFaceName, length);
+    std::string generic = GenericFamily(font);
+    return generic.empty() ? "sans-serif" : generic;
 }
 
 int RequestedWeight(const LOGFONT& font)
@@ -95,10 +104,14 @@ std::shared_ptr<FontFace> FontCatalog::Face(const std::string& path, int index)
 std::shared_ptr<FontFace> FontCatalog::Match(const LOGFONT& font)
 {
     const std::string family = RequestedFamily(font);
+    // A face that is not installed falls back to the kind of face the pitch and family bits
+    // describe, as GDI's font mapper takes them; fontconfig weighs the name first.
+    const std::string generic = GenericFamily(font);
     const int weight = RequestedWeight(font);
     const bool italic = font.lfItalic != 0;
     const bool symbol = font.lfCharSet == SYMBOL_CHARSET;
-    std::string key = Lower(family) + '\n' + std::to_string(weight) + (italic ? "i" : "r") + (symbol ? "s" : "");
+    std::string key = Lower(family) + '\n' + generic + '\n' + std::to_string(weight) + (italic ? "i" : "r") +
+                      (symbol ? "s" : "");
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         auto found = m_matches.find(key);
@@ -110,6 +123,8 @@ std::shared_ptr<FontFace> FontCatalog::Match(const LOGFONT& font)
     if (FcInit()) {
         FcPattern* pattern = FcPatternCreate();
         FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+        if (!generic.empty() && generic != family)
+            FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(generic.c_str()));
         FcPatternAddInteger(pattern, FC_WEIGHT, FcWeightFromOpenType(weight));
         FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
         FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);

@@ -1,6 +1,7 @@
 #include "platform/gdi/FontFace.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -123,6 +124,8 @@ struct BoxKey {
 };
 
 const size_t cacheLimit = 8192;
+// Text composition measures in a handful of sizes at a time; past this many the tables start over.
+const size_t advanceTableLimit = 64;
 
 }  // namespace
 
@@ -135,6 +138,19 @@ struct FontFace::Engine {
     std::map<BitmapKey, FontGlyphBitmap> bitmaps;
     std::map<UINT, UINT> codes[2];   // glyph -> lowest code: Unicode cmap, symbol mapping
     bool codesBuilt[2] = {false, false};
+    // The glyph of each byte, through code page 1252 and as a symbol byte: measuring looks a
+    // byte up without switching FreeType's character map.
+    std::array<UINT, 256> byteGlyphs[2];
+    bool byteGlyphsBuilt[2] = {false, false};
+    // The hinted advance of each byte at one size and mapping, -1 until measured; text is
+    // measured a character at a time, mostly in the size measured last.
+    struct AdvanceTable {
+        FontFaceSize size;
+        bool symbolMapping;
+        std::array<int, 256> advances;
+    };
+    std::vector<std::unique_ptr<AdvanceTable>> advanceTables;
+    AdvanceTable* lastAdvanceTable = nullptr;
     std::recursive_mutex mutex;
 
     ~Engine()
@@ -324,6 +340,21 @@ bool FontFace::IsItalic() const
 UINT FontFace::GlyphIndex(UINT ch, bool symbolMapping) const
 {
     std::lock_guard<std::recursive_mutex> lock(m_engine->mutex);
+    if (ch >= 256)
+        return MappedGlyph(ch, symbolMapping);
+    // A face with a symbol map takes bytes as symbols whatever it is asked for.
+    const int which = (symbolMapping || m_engine->symbolMap) ? 1 : 0;
+    std::array<UINT, 256>& glyphs = m_engine->byteGlyphs[which];
+    if (!m_engine->byteGlyphsBuilt[which]) {
+        for (UINT byte = 0; byte < 256; ++byte)
+            glyphs[byte] = MappedGlyph(byte, which != 0);
+        m_engine->byteGlyphsBuilt[which] = true;
+    }
+    return glyphs[ch];
+}
+
+UINT FontFace::MappedGlyph(UINT ch, bool symbolMapping) const
+{
     FT_Face face = m_engine->face;
     if (ch < 256 && (symbolMapping || m_engine->symbolMap)) {
         // A symbol cmap holds the bytes in the private-use area; fonts that only have a
@@ -344,6 +375,32 @@ UINT FontFace::GlyphIndex(UINT ch, bool symbolMapping) const
         return 0;
     UINT code = ch < 256 ? UINT(AnsiToUnicode(static_cast<unsigned char>(ch))) : ch;
     return FT_Get_Char_Index(face, code);
+}
+
+int FontFace::ByteAdvance(const FontFaceSize& size, unsigned char byte, bool symbolMapping)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_engine->mutex);
+    Engine::AdvanceTable* table = m_engine->lastAdvanceTable;
+    if (!table || !(table->size == size) || table->symbolMapping != symbolMapping) {
+        table = nullptr;
+        for (const auto& candidate : m_engine->advanceTables)
+            if (candidate->size == size && candidate->symbolMapping == symbolMapping)
+                table = candidate.get();
+        if (!table) {
+            if (m_engine->advanceTables.size() >= advanceTableLimit)
+                m_engine->advanceTables.clear();
+            m_engine->advanceTables.push_back(std::make_unique<Engine::AdvanceTable>());
+            table = m_engine->advanceTables.back().get();
+            table->size = size;
+            table->symbolMapping = symbolMapping;
+            table->advances.fill(-1);
+        }
+        m_engine->lastAdvanceTable = table;
+    }
+    int& advance = table->advances[byte];
+    if (advance < 0)
+        advance = GlyphBox(size, GlyphIndex(byte, symbolMapping), true).advance;
+    return advance;
 }
 
 UINT FontFace::GlyphCount() const

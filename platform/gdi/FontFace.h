@@ -129,6 +129,9 @@ public:
     // advance stays untransformed).
     FontGlyphBox GlyphBox(const FontFaceSize& size, UINT glyph, bool hinted, const FontMatrix* matrix = nullptr);
     int Advance(const FontFaceSize& size, UINT glyph) { return GlyphBox(size, glyph, true).advance; }
+    // The advance of a byte's glyph, as Advance(size, GlyphIndex(byte, symbolMapping)) gives it,
+    // kept per size so that measuring text reads it from a table.
+    int ByteAdvance(const FontFaceSize& size, unsigned char byte, bool symbolMapping);
     // The outline with hinting at the size (or scaled without), synthesised styles applied.
     bool Outline(const FontFaceSize& size, UINT glyph, bool hinted, FontGlyphOutline* outline);
     // The hinted glyph rendered in one bit per pixel, transformed about the pen position, which
@@ -151,6 +154,8 @@ public:
 
 private:
     FontFace() = default;
+    // The glyph FreeType's maps give a character code, uncached.
+    UINT MappedGlyph(UINT ch, bool symbolMapping) const;
     struct Engine;
     std::unique_ptr<Engine> m_engine;
     std::string m_path;

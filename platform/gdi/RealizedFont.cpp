@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <map>
+#include <mutex>
 #include <strings.h>
+#include <tuple>
 
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/Gdi.h"
@@ -43,6 +47,80 @@ BYTE FamilyOf(const FontFaceTables& t)
     return FF_DONTCARE;
 }
 
+// The Windows symbol fonts: their text is symbol bytes whatever character set the LOGFONT names,
+// and stays so when the face falls back to another font.
+bool IsSymbolFaceName(const char* face)
+{
+    static const char* const symbolFaces[] = {"Symbol", "Wingdings", "Wingdings 2", "Wingdings 3", "Webdings"};
+    for (const char* name : symbolFaces)
+        if (strncasecmp(face, name, LF_FACESIZE) == 0)
+            return true;
+    return false;
+}
+
+// What makes a selected font's size and metrics: its face, the LOGFONT fields they depend on and
+// the device size the DC's mapping gives its height and width. Composition selects a font per
+// run per line; each one of these is realized once.
+struct RealizeKey {
+    const FontFace* face;
+    char faceName[LF_FACESIZE];
+    int deviceHeight, deviceWidth, logPixelsX, logPixelsY;
+    LONG weight, escapement;
+    BYTE italic, underline, strikeOut, charSet;
+
+    bool operator<(const RealizeKey& o) const
+    {
+        auto fields = [](const RealizeKey& k) {
+            return std::tie(k.face, k.deviceHeight, k.deviceWidth, k.logPixelsX, k.logPixelsY, k.weight, k.escapement,
+                            k.italic, k.underline, k.strikeOut, k.charSet);
+        };
+        if (fields(*this) != fields(o))
+            return fields(*this) < fields(o);
+        return std::memcmp(faceName, o.faceName, sizeof faceName) < 0;
+    }
+};
+
+struct RealizedValues {
+    std::shared_ptr<FontFace> face;   // held, so that no other face comes to have its address
+    FontFaceSize size;
+    bool symbol;
+    double escapement;
+    TEXTMETRIC metrics;
+};
+
+struct RealizedStore {
+    std::mutex mutex;
+    std::map<RealizeKey, RealizedValues> values;
+};
+
+RealizedStore& TheRealizedStore()
+{
+    static RealizedStore* store = new RealizedStore;   // used by DCs until the program ends
+    return *store;
+}
+
+bool FindRealized(const RealizeKey& key, RealizedValues* values)
+{
+    RealizedStore& store = TheRealizedStore();
+    std::lock_guard<std::mutex> lock(store.mutex);
+    auto found = store.values.find(key);
+    if (found == store.values.end())
+        return false;
+    *values = found->second;
+    return true;
+}
+
+void StoreRealized(const RealizeKey& key, const RealizedValues& values)
+{
+    // Far more fonts than a document uses at once: start over rather than grow without end.
+    const size_t limit = 4096;
+    RealizedStore& store = TheRealizedStore();
+    std::lock_guard<std::mutex> lock(store.mutex);
+    if (store.values.size() >= limit)
+        store.values.clear();
+    store.values[key] = values;
+}
+
 }  // namespace
 
 bool RealizedFont::Realize(const GdiDC& dc)
@@ -57,8 +135,34 @@ bool RealizedFont::Realize(const GdiDC& dc)
     m_unitScale = 0.0;
     if (!(m_scaleX > 0) || !(m_scaleY > 0))
         return false;
-    Compute(*font, DeviceLength(font->logFont.lfHeight, m_scaleY), std::abs(DeviceLength(font->logFont.lfWidth, m_scaleX)),
-            dc.device.logPixelsX, dc.device.logPixelsY);
+    const LOGFONT& lf = font->logFont;
+    RealizeKey key;
+    key.face = font->face.get();
+    // The name up to its end, the rest cleared, so that what follows a name's NUL never counts.
+    std::memset(key.faceName, 0, sizeof key.faceName);
+    std::memcpy(key.faceName, lf.lfFaceName, strnlen(lf.lfFaceName, LF_FACESIZE));
+    key.deviceHeight = DeviceLength(lf.lfHeight, m_scaleY);
+    key.deviceWidth = std::abs(DeviceLength(lf.lfWidth, m_scaleX));
+    key.logPixelsX = dc.device.logPixelsX;
+    key.logPixelsY = dc.device.logPixelsY;
+    key.weight = lf.lfWeight;
+    key.escapement = lf.lfEscapement;
+    key.italic = lf.lfItalic;
+    key.underline = lf.lfUnderline;
+    key.strikeOut = lf.lfStrikeOut;
+    key.charSet = lf.lfCharSet;
+    RealizedValues values;
+    if (FindRealized(key, &values)) {
+        m_face = font->face;
+        m_logFont = &font->logFont;
+        m_size = values.size;
+        m_symbol = values.symbol;
+        m_escapement = values.escapement;
+        m_metrics = values.metrics;
+        return true;
+    }
+    Compute(*font, key.deviceHeight, key.deviceWidth, key.logPixelsX, key.logPixelsY);
+    StoreRealized(key, {m_face, m_size, m_symbol, m_escapement, m_metrics});
     return true;
 }
 
@@ -104,8 +208,7 @@ void RealizedFont::Compute(GdiFont& font, int deviceHeight, int deviceWidth, int
     const int naturalAverage = int(std::lround(t.xAvgCharWidth * scale));
     if (deviceWidth > 0 && naturalAverage > 0)
         m_size.widthScale = std::clamp(double(deviceWidth) / naturalAverage, 1.0 / 64, 64.0);
-    m_symbol = m_face->HasSymbolCmap() || lf.lfCharSet == SYMBOL_CHARSET ||
-               strncasecmp(lf.lfFaceName, "Symbol", LF_FACESIZE) == 0;
+    m_symbol = m_face->HasSymbolCmap() || lf.lfCharSet == SYMBOL_CHARSET || IsSymbolFaceName(lf.lfFaceName);
     m_escapement = lf.lfEscapement / 10.0 * pi / 180.0;
 
     TEXTMETRIC& tm = m_metrics;
@@ -125,7 +228,13 @@ void RealizedFont::Compute(GdiFont& font, int deviceHeight, int deviceWidth, int
     tm.tmOverhang = 0;
     tm.tmDigitizedAspectX = logPixelsX;
     tm.tmDigitizedAspectY = logPixelsY;
-    const int first = t.firstCharIndex, last = t.lastCharIndex;
+    int first = t.firstCharIndex, last = t.lastCharIndex;
+    // A symbol font gives its range where its symbol map holds the bytes, at U+F000 on.
+    if (m_face->HasSymbolCmap() && first >= 0xF000 && first <= 0xF0FF) {
+        first -= 0xF000;
+        if (last >= 0xF000 && last <= 0xF0FF)
+            last -= 0xF000;
+    }
     if (m_face->IsTrueTypeOutlines()) {
         tm.tmFirstChar = BYTE(std::clamp(first - 2, 0, 255));
         tm.tmDefaultChar = BYTE(std::clamp(first - 1, 0, 255));

@@ -27,7 +27,11 @@ public:
     double Escapement() const { return m_escapement; }
 
     UINT Glyph(UINT ch) const { return m_face->GlyphIndex(ch, m_symbol); }
-    int Advance(UINT ch) const { return m_face->Advance(m_size, Glyph(ch)); }
+    int Advance(UINT ch) const
+    {
+        return ch < 256 ? m_face->ByteAdvance(m_size, static_cast<unsigned char>(ch), m_symbol)
+                        : m_face->Advance(m_size, Glyph(ch));
+    }
     FontGlyphBox Box(UINT glyph, bool hinted = true) const { return m_face->GlyphBox(m_size, glyph, hinted); }
 
     // TEXTMETRIC in device pixels, and in the DC's logical units.

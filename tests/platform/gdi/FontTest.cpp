@@ -118,18 +118,6 @@ std::vector<OUTLINETEXTMETRIC> Buffer(UINT size)
     return std::vector<OUTLINETEXTMETRIC>(size / sizeof(OUTLINETEXTMETRIC) + 2);
 }
 
-// What fontconfig's command-line matcher answers for a pattern (%{file}, %{family[0]}...).
-std::string FontconfigMatch(const char* pattern, const char* format)
-{
-    std::string command = std::string("fc-match -f '") + format + "' '" + pattern + "'";
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    std::string answer;
-    char chunk[256];
-    while (pipe && std::fgets(chunk, sizeof chunk, pipe.get()))
-        answer += chunk;
-    return answer;
-}
-
 }  // namespace
 
 TEST(FontMetricsTest, OracleFileIsThere)

@@ -2,10 +2,12 @@
 // DCs with the fonts and mappings of those probes.
 #pragma once
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -169,6 +171,18 @@ inline bool FaceInstalled(const char* face)
     char name[LF_FACESIZE] = "";
     GetTextFace(f.dc(), sizeof name, name);
     return std::strcmp(name, face) == 0;
+}
+
+// What fontconfig's command-line matcher answers for a pattern (%{file}, %{family[0]}...).
+inline std::string FontconfigMatch(const char* pattern, const char* format)
+{
+    std::string command = std::string("fc-match -f '") + format + "' '" + pattern + "'";
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    std::string answer;
+    char chunk[256];
+    while (pipe && std::fgets(chunk, sizeof chunk, pipe.get()))
+        answer += chunk;
+    return answer;
 }
 
 inline const MAT2& IdentityMatrix()

@@ -217,4 +217,46 @@ TEST(LineGeometryTabs, AParagraphIsTabbedWhenItHoldsATabAndHasTabStops)
     frame.story = nullptr;
 }
 
+TEST(DropCapIndent, FollowsTheIndentsAndTheListKind)
+{
+    struct Case {
+        WORD listKind;
+        LONG left, first;
+        BOOL firstLine;
+        LONG indent;
+    };
+    for (const Case& c : {
+             Case{0, 200, 0, TRUE, 200},
+             Case{0, 200, -100, TRUE, 300},
+             Case{0, 200, -100, FALSE, 200},
+             Case{0, 200, 100, TRUE, 200},
+             Case{0, 200, 100, FALSE, 300},
+             // A bulleted paragraph keeps at least the bullet's indent, a numbered one 288.
+             Case{1, 100, 0, TRUE, 120},
+             Case{1, 300, 0, TRUE, 300},
+             Case{2, 100, 0, TRUE, 288},
+             Case{1, 500, -100, TRUE, 500},
+             Case{1, 200, -100, TRUE, 220},
+             Case{1, 200, -100, FALSE, 200},
+         }) {
+        ParaFormat para;
+        para.listKind = c.listKind;
+        para.leftIndent = c.left;
+        para.firstLineIndent = c.first;
+        EXPECT_EQ(CTextFrame::GetDropCapIndent(para, c.firstLine), c.indent)
+            << c.listKind << " " << c.left << " " << c.first << " " << c.firstLine;
+    }
+}
+
+TEST(AngleToEscapement, TenthsOfADegreeTruncated)
+{
+    const double pi = std::acos(-1.0);
+    struct Case {
+        double angle;
+        LONG escapement;
+    };
+    for (const Case& c : {Case{pi / 2, 900}, Case{pi, 1800}, Case{-pi / 2, -900}, Case{1.0, 572}, Case{0.0001, 0}})
+        EXPECT_EQ(CTextFrame::AngleToEscapement(c.angle), c.escapement) << c.angle;
+}
+
 }  // namespace frame_composition_geometry_tests
