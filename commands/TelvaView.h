@@ -659,6 +659,21 @@ public:
     LRESULT OnFillMessage(WPARAM wParam, LPARAM lParam);
     // WM_USER+39: 258 opens Change Outline; the view is redrawn whole.
     LRESULT OnOutlineMessage(WPARAM wParam, LPARAM lParam);
+    // ---- Text frames' requests and the text tools' messages (TelvaViewTextRequests.cpp) ---------
+    static constexpr UINT kTextUpdateMessage = WM_USER + 40;
+    static constexpr UINT kLinkedFrameEditMessage = WM_USER + 63;
+    CString* TakeImportedText() override;
+    void SetTextUpdatePending(BOOL bPending) override;
+    void RequestLinkedFrameEdit(CTelvaObj* pFrame, int nFrameIndex, int nCaret) override;
+    // WM_USER+40, the application's idle text update: 1 the single selected object brings its
+    // text up to date; 2 the text cursor shows while text is edited. Returns 1.
+    LRESULT OnTextMessage(WPARAM wParam, LPARAM lParam);
+    // WM_USER+63: editing moves into the frame the pending linked-frame edit names, when the
+    // asking frame is still the one edited.
+    LRESULT OnLinkedFrameEdit(WPARAM wParam, LPARAM lParam);
+    // For the display suite: what the current page's text frames composed, written where the
+    // environment asks after every paint (TelvaViewLayoutLog.cpp).
+    void WriteTextLayoutLog();
     // The fill becomes the current fill and every object of the selection (group members in
     // place of their groups) that takes a fill gets it; one "FIll" record.
     void ApplyFillToSelection(const FillRecord& fill);
@@ -1272,6 +1287,13 @@ private:
     // is given when it is placed; both owned until the click places them.
     CTelvaObj* m_pPendingObject = nullptr;
     CString* m_pPendingText = nullptr;
+    // The linked-frame edit a frame asked for, carried out when its posted message arrives.
+    struct LinkedFrameEdit {
+        CTelvaObj* pFrame = nullptr;   // not owned; checked against the selection on arrival
+        int nFrameIndex = 0;
+        int nCaret = 0;
+    };
+    LinkedFrameEdit m_linkedFrameEdit;
     // Zoom: the ratio the mapping uses and the table index it came from.
     int m_nZoomNum = 1;
     int m_nZoomDen = 1;

@@ -8,9 +8,9 @@
 namespace {
 
 // The link mode the frame-link pick runs in.
-constexpr LONG kFrameLinkMode = 1;
+constexpr LONG kFrameLinkPickMode = 1;
 
-CTextFrame* SingleTextFrame(const CTelvaView& view)
+CTextFrame* SelectedTextFrameOf(const CTelvaView& view)
 {
     if (view.GetSelection().GetCount() != 1)
         return nullptr;
@@ -18,9 +18,9 @@ CTextFrame* SingleTextFrame(const CTelvaView& view)
     return pObj && pObj->IsKindOf(RUNTIME_CLASS(CTextFrame)) ? static_cast<CTextFrame*>(pObj) : nullptr;
 }
 
-void EnableForLink(const CTelvaView& view, CCmdUI* pCmdUI, UINT nKind)
+void EnableFrameLinkCommand(const CTelvaView& view, CCmdUI* pCmdUI, UINT nKind)
 {
-    CTextFrame* pFrame = SingleTextFrame(view);
+    CTextFrame* pFrame = SelectedTextFrameOf(view);
     pCmdUI->Enable(pFrame != nullptr && pFrame->CanLinkFrame(nKind));
 }
 
@@ -28,54 +28,54 @@ void EnableForLink(const CTelvaView& view, CCmdUI* pCmdUI, UINT nKind)
 
 void CTelvaView::OnBreakForwardLink()
 {
-    if (CTextFrame* pFrame = SingleTextFrame(*this))
+    if (CTextFrame* pFrame = SelectedTextFrameOf(*this))
         if (pFrame->CanLinkFrame(CTextFrame::kLinkBreakForward))
             pFrame->OnBreakForwardLink(this);
 }
 
 void CTelvaView::OnPreviousTextFrame()
 {
-    if (CTextFrame* pFrame = SingleTextFrame(*this))
+    if (CTextFrame* pFrame = SelectedTextFrameOf(*this))
         if (pFrame->CanLinkFrame(CTextFrame::kLinkPrevious))
             pFrame->OnPreviousTextFrame(this);
 }
 
 void CTelvaView::OnNextTextFrame()
 {
-    if (CTextFrame* pFrame = SingleTextFrame(*this))
+    if (CTextFrame* pFrame = SelectedTextFrameOf(*this))
         if (pFrame->CanLinkFrame(CTextFrame::kLinkNext))
             pFrame->OnNextTextFrame(this);
 }
 
 void CTelvaView::OnToolTextFrameLink()
 {
-    CTextFrame* pFrame = SingleTextFrame(*this);
+    CTextFrame* pFrame = SelectedTextFrameOf(*this);
     if (pFrame == nullptr || !pFrame->CanLinkFrame(CTextFrame::kLinkCreate))
         return;
     // The chain starts here: a frame without text gets its story first.
     if (pFrame->storyId == 0 && !pFrame->CreateStory(this))
         return;
     EnterLinkTool();
-    const LONG request[3] = {kFrameLinkMode, 0, 0};
+    const LONG request[3] = {kFrameLinkPickMode, 0, 0};
     SetLinkRequest(request);
 }
 
 void CTelvaView::OnUpdateBreakForwardLink(CCmdUI* pCmdUI)
 {
-    EnableForLink(*this, pCmdUI, CTextFrame::kLinkBreakForward);
+    EnableFrameLinkCommand(*this, pCmdUI, CTextFrame::kLinkBreakForward);
 }
 
 void CTelvaView::OnUpdatePreviousTextFrame(CCmdUI* pCmdUI)
 {
-    EnableForLink(*this, pCmdUI, CTextFrame::kLinkPrevious);
+    EnableFrameLinkCommand(*this, pCmdUI, CTextFrame::kLinkPrevious);
 }
 
 void CTelvaView::OnUpdateNextTextFrame(CCmdUI* pCmdUI)
 {
-    EnableForLink(*this, pCmdUI, CTextFrame::kLinkNext);
+    EnableFrameLinkCommand(*this, pCmdUI, CTextFrame::kLinkNext);
 }
 
 void CTelvaView::OnUpdateToolTextFrameLink(CCmdUI* pCmdUI)
 {
-    EnableForLink(*this, pCmdUI, CTextFrame::kLinkCreate);
+    EnableFrameLinkCommand(*this, pCmdUI, CTextFrame::kLinkCreate);
 }

@@ -224,6 +224,18 @@ public:
     int HitTestSelectionHandle(const CPoint& point);
     void ShowHandleCursor(int nHandle);
 
+    // ---- Text frames' requests (the text tools) ------------------------------------------------
+    // The text File > Import read for the text frame being placed, handed over with its ownership
+    // (the caller deletes it); null when none waits.
+    virtual CString* TakeImportedText();
+    // A frame left the reflow of the rest of its chain for idle time (TRUE) or has done it
+    // (FALSE): while it is set, the application's next idle pass sends the active view the text
+    // update that calls the selected frame's OnTextMessage.
+    virtual void SetTextUpdatePending(BOOL bPending);
+    // Editing is to move to frame nFrameIndex of the asking frame's story with the caret at
+    // nCaret: the view keeps the request and posts itself the message that carries it out.
+    virtual void RequestLinkedFrameEdit(CTelvaObj* pFrame, int nFrameIndex, int nCaret);
+
     // ---- Text editing -----------------------------------------------------------------------------
     // What a text edited in place asks of the window it is edited in. The defaults serve a view
     // without a window: no caret, one document unit per client pixel, everything visible,

@@ -36,7 +36,7 @@ void CTextFrame::SetEmptyLine(CTextLayoutContext* pContext, int nHeight, BOOL bI
     layout.noAdvance[nLine] = 0;
     // Empty lines are the lines a band of a flow region leaves without text; they sit on the
     // band's baseline.
-    layout.lineBottom[nLine] = flowRegion != nullptr ? GetLineBandBaseline(nLine) : 0;
+    layout.lineBottom[nLine] = LaysOutFlowLines() ? GetLineBandBaseline(nLine) : 0;
 }
 
 // The line moves on: *pY by the closed line's advance, the metrics back to the current run,
@@ -46,7 +46,7 @@ void CTextFrame::CloseComposedLine(CTextLayoutContext* pContext, CComposedLine* 
     const int nClosed = static_cast<int>(pContext->lineIndex);
     ++pContext->lineIndex;
     pLine->ClearRunSegments();
-    if (flowRegion != nullptr)
+    if (LaysOutFlowLines())
         return;
     if (nClosed >= 0 && nClosed < layout.GetLineCount() && layout.noAdvance[nClosed] == 0)
         *pY += static_cast<LONG>(layout.lineHeight[nClosed]);
@@ -81,6 +81,32 @@ void CTextFrame::EndDrawnLine(CTextLayoutContext* pContext, CComposedLine* pLine
 void CTextFrame::EndDrawnTabbedLine(CTextLayoutContext* pContext, CComposedLine* pLine)
 {
     CloseComposedLine(pContext, pLine, &pLine->lineY, TRUE);
+    pLine->ClearTabSegments();
+}
+
+void CTextFrame::EndExportLine(CTextLayoutContext* pContext, CComposedLine* pLine)
+{
+    const int nClosed = static_cast<int>(pContext->lineIndex);
+    const int nNext = nClosed + 1;
+    const BOOL bStays = nClosed >= 0 && nClosed < layout.GetLineCount() && layout.noAdvance[nClosed] != 0;
+    if (!bStays) {
+        if (nNext < layout.GetLineCount()) {
+            pLine->lineY += static_cast<LONG>(layout.lineHeight[nNext]);
+        } else {
+            // Past the stored lines the run's leading spaces the text, and the paragraph's
+            // spacing when the new line begins one.
+            pLine->lineY += pContext->run != nullptr ? pContext->run->leading : 0;
+            if (IsParagraphStartLine(nNext))
+                pLine->lineY += pContext->paraSpaceBefore + pContext->paraSpaceAfter;
+        }
+    }
+    pContext->lineIndex = nNext;
+    pLine->ClearRunSegments();
+}
+
+void CTextFrame::EndExportTabbedLine(CTextLayoutContext* pContext, CComposedLine* pLine)
+{
+    EndExportLine(pContext, pLine);
     pLine->ClearTabSegments();
 }
 

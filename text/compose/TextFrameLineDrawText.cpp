@@ -5,13 +5,3 @@
 void CTextFrame::DrawText(CDC* /*pDC*/, CObjectView* /*pView*/) {}
 
 void CTextFrame::DrawTextLines(CDC* /*pDC*/, CObjectView* /*pView*/) {}
-
-void CTextFrame::DrawComposedLine(CObjectView* /*pView*/, CDC* /*pDC*/, CTextLayoutContext* /*pContext*/,
-                                  CComposedLine* /*pLine*/, int /*bExporting*/)
-{
-}
-
-void CTextFrame::DrawComposedTabbedLine(CObjectView* /*pView*/, CDC* /*pDC*/, CTextLayoutContext* /*pContext*/,
-                                        CComposedLine* /*pLine*/, int /*bExporting*/)
-{
-}

@@ -88,7 +88,7 @@ void CTextFrame::CutLineBack(CDC* pDC, CTextLayoutContext* pContext, CComposedLi
         pContext->selectedRun = pContext->runIndex;
         ChangeRunFont(pDC, pContext, 0.0);
         SetRunScriptMetrics(pContext);
-        if (flowRegion != nullptr) {
+        if (LaysOutFlowLines()) {
             pContext->flowLeading = pContext->lineLeading;
             pContext->flowLeadingChanged = 1;
         }
@@ -185,7 +185,7 @@ void CTextFrame::FinishUntabbedLine(CDC* pDC, CTextLayoutContext* pContext, CCom
     LONG leading = metrics.leading;
     if (pContext->lineIndex > 0)
         leading += pLine->spaceBefore + pLine->spaceAfter;
-    if (flowRegion != nullptr)
+    if (LaysOutFlowLines())
         pContext->flowLeading = leading;
 
     const int nLine = static_cast<int>(pContext->lineIndex);
@@ -195,7 +195,7 @@ void CTextFrame::FinishUntabbedLine(CDC* pDC, CTextLayoutContext* pContext, CCom
                            : 0;
     layout.lineCharCount[nLine] = static_cast<UINT>(std::max<LONG>(0, chars));
     layout.lineX[nLine] = x;
-    layout.lineBottom[nLine] = flowRegion != nullptr ? pLine->lineY : pLine->runningY + leading;
+    layout.lineBottom[nLine] = LaysOutFlowLines() ? pLine->lineY : pLine->runningY + leading;
     layout.lineEmptyHeight[nLine] = static_cast<UINT>(pLine->endHeight);
     layout.lineAscent[nLine] = static_cast<UINT>(metrics.ascent);
     layout.lineDescent[nLine] = static_cast<UINT>(metrics.descent);
@@ -260,7 +260,7 @@ void CTextFrame::FinishTabbedLineEntries(CDC* pDC, CTextLayoutContext* pContext,
     LONG leading = metrics.leading;
     if (pContext->lineIndex > 0)
         leading += pLine->spaceBefore + pLine->spaceAfter;
-    if (flowRegion != nullptr)
+    if (LaysOutFlowLines())
         pContext->flowLeading = leading;
 
     const int nLine = static_cast<int>(pContext->lineIndex);
@@ -270,7 +270,7 @@ void CTextFrame::FinishTabbedLineEntries(CDC* pDC, CTextLayoutContext* pContext,
                            : 0;
     layout.lineCharCount[nLine] = static_cast<UINT>(std::max<LONG>(0, chars));
     layout.lineX[nLine] = x;
-    layout.lineBottom[nLine] = flowRegion != nullptr ? pLine->lineY : pLine->runningY + leading;
+    layout.lineBottom[nLine] = LaysOutFlowLines() ? pLine->lineY : pLine->runningY + leading;
     layout.lineEmptyHeight[nLine] = static_cast<UINT>(pLine->endHeight);
     layout.lineAscent[nLine] = static_cast<UINT>(metrics.ascent);
     layout.lineDescent[nLine] = static_cast<UINT>(metrics.descent);

@@ -41,7 +41,7 @@ void CTextFrame::ReplayStoredLine(CTextLayoutContext* pContext, CComposedLine* p
     const ParaFormat* pPara = pContext->paragraph;
     const WORD alignment = pPara != nullptr ? pPara->alignment : 1;
     pLine->justified = alignment == kReplayJustify || alignment == kReplayJustifyAll;
-    const LONG first = flowRegion != nullptr ? pContext->isBandParagraphStart : 0;
+    const LONG first = LaysOutFlowLines() ? pContext->isBandParagraphStart : 0;
     pLine->spaceBefore = first && pPara != nullptr ? pPara->spaceBefore : 0;
     if (bFromLineStart)
         PositionAtLineStart(pContext, pLine);

@@ -172,7 +172,7 @@ LONG CTextFrame::GetSpaceBefore(const CTextLayoutContext* pContext) const
 {
     if (pContext->paragraph == nullptr)
         return 0;
-    const LONG first = flowRegion != nullptr ? pContext->isBandParagraphStart : pContext->isParagraphStart;
+    const LONG first = LaysOutFlowLines() ? pContext->isBandParagraphStart : pContext->isParagraphStart;
     return first ? pContext->paragraph->spaceBefore : 0;
 }
 

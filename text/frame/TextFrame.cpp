@@ -21,10 +21,10 @@ IMPLEMENT_SERIAL(CTextFrame, CDrawPenBrush, 1)
 namespace {
 
 // The general object menu: outline, fill, rotate, order, zoom, transformation, group, curve.
-constexpr UINT kFrameContextMenu = 112;
+constexpr UINT kTextFrameContextMenu = 112;
 
 // The height of the application's default text font, or the record's own without one.
-UINT DefaultTextHeight()
+UINT DefaultFrameTextHeight()
 {
     const CStoryDefaults* pDefaults = CStoryDefaults::Find();
     const CharFormat format = pDefaults ? pDefaults->GetDefaultCharFormat() : CharFormat();
@@ -48,7 +48,7 @@ CTextFrame::CTextFrame(const CRect& rect) : CDrawPenBrush(rect)
     corners[1] = CPoint(rect.right, rect.top);
     corners[2] = CPoint(rect.right, rect.bottom);
     corners[3] = CPoint(rect.left, rect.bottom);
-    layout.ResetToOneLine(DefaultTextHeight(), rect.left + textInsets.left, rect.top + textInsets.top);
+    layout.ResetToOneLine(DefaultFrameTextHeight(), rect.left + textInsets.left, rect.top + textInsets.top);
 }
 
 CTextFrame::~CTextFrame()
@@ -184,7 +184,7 @@ int CTextFrame::GetOutlinePoints(POINT* points, int count) const
 
 void CTextFrame::OnContextMenu(CObjectView* pView, CPoint point)
 {
-    ShowContextMenu(kFrameContextMenu, pView, point);
+    ShowContextMenu(kTextFrameContextMenu, pView, point);
 }
 
 void CTextFrame::OnUpdateEditCopy(CCmdUI* pCmdUI)

@@ -235,6 +235,9 @@ public:
     void EndTabbedLine(CTextLayoutContext* pContext, CComposedLine* pLine);
     void EndDrawnLine(CTextLayoutContext* pContext, CComposedLine* pLine);
     void EndDrawnTabbedLine(CTextLayoutContext* pContext, CComposedLine* pLine);
+    // In an export pass the line y moves on by the next stored line's advance.
+    void EndExportLine(CTextLayoutContext* pContext, CComposedLine* pLine);
+    void EndExportTabbedLine(CTextLayoutContext* pContext, CComposedLine* pLine);
     void AdvanceLine(CDC* pDC, CTextLayoutContext* pContext);
     void AdvanceDrawnLine(CTextLayoutContext* pContext);
     void AdvanceInsertedLine(CDC* pDC, CTextLayoutContext* pContext);
@@ -280,6 +283,9 @@ public:
 
 private:
     // Line engine helpers.
+    // Lines are placed by the flow data of the frame's flow region (bands and spans), which the
+    // flow engine brings; until then a frame with wrap outlines is laid out as a plain one.
+    BOOL LaysOutFlowLines() const { return FALSE; }
     CFont* CreateRunFont(CDC* pDC, const CTextLayoutContext* pContext, double angle) const;
     void SetUpRunFont(CDC* pDC, CTextLayoutContext* pContext, BOOL bMeasure);
     void ReadKerningPairs(CDC* pDC, CTextLayoutContext* pContext) const;
@@ -425,6 +431,19 @@ public:
                                   int bExporting);
     virtual void DrawComposedTabbedLine(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext,
                                         CComposedLine* pLine, int bExporting);
+    // A turned frame's line: each character at its own turned point with a turned font.
+    void DrawLineRotated(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine,
+                         double angle, int bExporting);
+    void DrawTabbedLineRotated(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine,
+                               double angle, int bExporting);
+    // The marks a line draws beside its characters (text/compose/TextFrameLineDrawMarks.cpp).
+    void DrawBullet(CDC* pDC, CTextLayoutContext* pContext, int x, int baselineY);
+    void DrawBulletRotated(CDC* pDC, CTextLayoutContext* pContext, int x, int baselineY, double angle);
+    void DrawUnderline(CDC* pDC, CTextLayoutContext* pContext, int y, int x1, int x2, double angle);
+    void DrawStrikeout(CDC* pDC, CTextLayoutContext* pContext, int y, int x1, int x2, double angle);
+    void DrawSpaceDot(CDC* pDC, CTextLayoutContext* pContext, int x, int y);
+    // The text of the paragraph's bullet or item number; empty for a paragraph without a list.
+    CString GetBulletText(const CTextLayoutContext* pContext) const;
 
     // ==== Edit mode, mouse, selection and caret (TextFrameEdit*.cpp) ===========================
     // Edit mode (TextFrameEdit.cpp, TextFrameEditCaret.cpp). The frame is edited upright; a

@@ -20,18 +20,18 @@
 
 namespace {
 
-CTextFrame* AsTextFrame(CObject* pObj)
+CTextFrame* ChainFrameOf(CObject* pObj)
 {
     return pObj && pObj->IsKindOf(RUNTIME_CLASS(CTextFrame)) ? static_cast<CTextFrame*>(pObj) : nullptr;
 }
 
 // A frame the record names, when it is still in the document.
-CTextFrame* LiveFrame(CTelvaDoc* pDoc, CTelvaObj* pObj)
+CTextFrame* LiveChainFrame(CTelvaDoc* pDoc, CTelvaObj* pObj)
 {
-    return pDoc && CUndoLiveObjects::IsInDocument(pDoc, pObj) ? AsTextFrame(pObj) : nullptr;
+    return pDoc && CUndoLiveObjects::IsInDocument(pDoc, pObj) ? ChainFrameOf(pObj) : nullptr;
 }
 
-StoryFrameEntry* MakeEntry(CTelvaDoc* pDoc, CTextFrame* pFrame)
+StoryFrameEntry* MakeChainEntry(CTelvaDoc* pDoc, CTextFrame* pFrame)
 {
     StoryFrameEntry* pEntry = new StoryFrameEntry;
     pEntry->page = pDoc ? pDoc->GetObjectPage(pFrame) : nullptr;
@@ -39,7 +39,7 @@ StoryFrameEntry* MakeEntry(CTelvaDoc* pDoc, CTextFrame* pFrame)
     return pEntry;
 }
 
-void SelectOnly(CObjectView* pView, CTextFrame* pFrame)
+void SelectChainFrame(CObjectView* pView, CTextFrame* pFrame)
 {
     if (!pView)
         return;
@@ -49,7 +49,7 @@ void SelectOnly(CObjectView* pView, CTextFrame* pFrame)
 }
 
 // The frame lies off the current page, on the pasteboard: the view need only scroll there.
-BOOL IsOutsideCurrentPage(const CTelvaDoc& doc, const CTextFrame& frame)
+BOOL IsOffCurrentPage(const CTelvaDoc& doc, const CTextFrame& frame)
 {
     CRect page = doc.GetCurrentPageRect();
     page.NormalizeRect();
@@ -80,7 +80,7 @@ BOOL CTextFrame::CreateStory(CObjectView* pView)
     if (id == 0)
         return FALSE;
     CStory* pStory = new CStory(id);
-    pStory->AddFrame(MakeEntry(pDoc, this));
+    pStory->AddFrame(MakeChainEntry(pDoc, this));
     pDoc->AddStory(pStory);
     storyId = static_cast<LONG>(id);
     story = pStory;
@@ -116,7 +116,7 @@ void CTextFrame::CreateStoryWithText(CObjectView* pView, CString& importedText)
         text += CStory::kParagraphEnd;
     pStory->text = text;
     importedText.Empty();
-    pStory->AddFrame(MakeEntry(pDoc, this));
+    pStory->AddFrame(MakeChainEntry(pDoc, this));
     pDoc->AddStory(pStory);
     storyId = static_cast<LONG>(id);
     story = pStory;
@@ -129,7 +129,7 @@ void CTextFrame::CreateStoryWithText(CObjectView* pView, CString& importedText)
 
 void CTextFrame::AttachObject(CTelvaObj* pObj, CObjectView* pView, int /*x*/, int /*y*/)
 {
-    if (CTextFrame* pFrame = AsTextFrame(pObj))
+    if (CTextFrame* pFrame = ChainFrameOf(pObj))
         AttachFrame(pFrame, pView);
 }
 
@@ -142,7 +142,7 @@ int CTextFrame::AttachFrame(CTextFrame* pFrame, CObjectView* pView)
         return 0;
     const int b = pStory->GetFrameCount();
     CTelvaDoc* pDoc = m_pDocument;
-    pStory->InsertFrame(a + 1, MakeEntry(pDoc, pFrame));
+    pStory->InsertFrame(a + 1, MakeChainEntry(pDoc, pFrame));
     if (pDoc) {
         auto* pRecord = MakeUndoRecord<CUndoAddFrame>(*pDoc, CCurrentTool::Get(), CObjectView::SelectionHint(pView));
         pRecord->m_pPreviousFrame = this;
@@ -176,7 +176,7 @@ int CTextFrame::ReinsertIntoStory(CObjectView* pView, CUndoAddFrame* pRecord)
     if (pStory == nullptr || pRecord == nullptr || pStory->GetFrameIndex(this) >= 0)
         return 0;
     const int n = pStory->GetFrameCount();
-    pStory->InsertFrame(pRecord->m_nIndex, MakeEntry(m_pDocument, this));
+    pStory->InsertFrame(pRecord->m_nIndex, MakeChainEntry(m_pDocument, this));
     redrawMode = 2;
     pStory->ReflowFrames(pView, n - 1, n);
     return 1;
@@ -260,7 +260,7 @@ CTextFrame* CTextFrame::ShowChainFrame(CObjectView* pView, int nFrame, BOOL bScr
         pView->InvalidateAll(TRUE);
         pView->ScrollRectIntoView(pFrame->m_rcBounds);
     }
-    SelectOnly(pView, pFrame);
+    SelectChainFrame(pView, pFrame);
     return pFrame;
 }
 
@@ -276,7 +276,7 @@ void CTextFrame::OnPreviousTextFrame(CObjectView* pView)
     if (a == 0 || m_pDocument == nullptr)
         return;
     const StoryFrameEntry* pEntry = GetStory()->GetFrameEntry(a - 1);
-    const BOOL bOutside = pEntry && pEntry->frame && IsOutsideCurrentPage(*m_pDocument, *pEntry->frame);
+    const BOOL bOutside = pEntry && pEntry->frame && IsOffCurrentPage(*m_pDocument, *pEntry->frame);
     ShowChainFrame(pView, a - 1, bOutside);
 }
 
@@ -312,7 +312,7 @@ int CTextFrame::EditLinkedFrame(CObjectView* pView, int nFrame)
     const int page = pDoc->GetPageIndex(pDoc->GetObjectPage(pFrame));
     if (page != current)
         pDoc->GoToPage(page);
-    SelectOnly(pView, pFrame);
+    SelectChainFrame(pView, pFrame);
     pFrame->BeginTextEdit(pView, 1);
     return nFrame;
 }
@@ -338,7 +338,7 @@ int CTextFrame::EditLinkedFrameAt(CObjectView* pView, int nFrame, int nPosition)
     const int page = pDoc->GetPageIndex(pDoc->GetObjectPage(pFrame));
     if (page != current)
         pDoc->GoToPage(page);
-    SelectOnly(pView, pFrame);
+    SelectChainFrame(pView, pFrame);
     if (nFrame == 0)
         pFrame->firstChar = 0;
     pFrame->BeginTextEditAt(pView, std::min(pStory->GetTextLength(), nPosition), FALSE);
@@ -373,7 +373,7 @@ BOOL CTextFrame::CanAcceptLink(CObjectView* pView)
 {
     if (pView == nullptr || pView->GetLinkMode() != 1 || storyId != 0 || m_pDocument == nullptr)
         return FALSE;
-    CTextFrame* pSource = AsTextFrame(pView->GetLinkSource());
+    CTextFrame* pSource = ChainFrameOf(pView->GetLinkSource());
     if (pSource == nullptr || pSource == this)
         return FALSE;
     const CPage* pMine = m_pDocument->GetObjectPage(this);
@@ -402,20 +402,20 @@ class CTextFrameChainUndo : public CFrameChainEditing {
 public:
     void UndoAddFrame(CUndoAddFrame& record, CTelvaDoc* pDoc, CObjectView* pView) override
     {
-        CTextFrame* pFrame = LiveFrame(pDoc, record.m_pAddedFrame);
+        CTextFrame* pFrame = LiveChainFrame(pDoc, record.m_pAddedFrame);
         if (pFrame == nullptr)
             return;
         pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kRedrawAll, nullptr);
         if (pView)
             pView->ClearSelectionList();
         pFrame->DetachFromStory(pView);
-        SelectOnly(pView, pFrame);
+        SelectChainFrame(pView, pFrame);
         pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kRedrawAll, nullptr);
     }
 
     void RedoAddFrame(CUndoAddFrame& record, CTelvaDoc* pDoc, CObjectView* pView) override
     {
-        CTextFrame* pFrame = LiveFrame(pDoc, record.m_pAddedFrame);
+        CTextFrame* pFrame = LiveChainFrame(pDoc, record.m_pAddedFrame);
         CStory* pStory = pDoc ? pDoc->FindStory(static_cast<DWORD>(record.m_nStoryId)) : nullptr;
         if (pFrame == nullptr || pStory == nullptr || pFrame->storyId != 0)
             return;
@@ -435,20 +435,20 @@ public:
         const int before = pStory->GetFrameCount();
         CTextFrame* pFirst = nullptr;
         for (INT_PTR i = 0; i < record.m_cutFrames.GetSize(); ++i) {
-            CTextFrame* pFrame = LiveFrame(pDoc, static_cast<CTelvaObj*>(record.m_cutFrames[i]));
+            CTextFrame* pFrame = LiveChainFrame(pDoc, static_cast<CTelvaObj*>(record.m_cutFrames[i]));
             // A frame that found another story meanwhile stays with it.
             if (pFrame == nullptr || pFrame->storyId != 0)
                 continue;
             pFrame->storyId = record.m_nStoryId;
             pFrame->story = pStory;
-            pStory->AddFrame(MakeEntry(pDoc, pFrame));
+            pStory->AddFrame(MakeChainEntry(pDoc, pFrame));
             if (pFirst == nullptr)
                 pFirst = pFrame;
         }
         record.m_cutFrames.RemoveAll();
         pStory->ReflowFrames(pView, before - 1, pStory->GetFrameCount() - 1);
         if (pFirst)
-            SelectOnly(pView, pFirst);
+            SelectChainFrame(pView, pFirst);
     }
 
     void RedoBreakForwardLink(CUndoBreakForwardLink& record, CTelvaDoc* pDoc, CObjectView* pView) override
@@ -462,7 +462,7 @@ public:
             pView->ClearSelectionList();
             pView->InvalidateAll(TRUE);
         }
-        CTextFrame* pFrame = LiveFrame(pDoc, record.m_pFrame);
+        CTextFrame* pFrame = LiveChainFrame(pDoc, record.m_pFrame);
         if (pFrame == nullptr)
             return;
         const int index = pFrame->GetChainIndex();
@@ -486,7 +486,7 @@ public:
             pStory->DeleteFrameEntries();
             pDoc->DeleteStory(pStory);
         }
-        if (CTextFrame* pFrame = LiveFrame(pDoc, CUndoLiveObjects::FindFirst(pDoc, record.m_objects))) {
+        if (CTextFrame* pFrame = LiveChainFrame(pDoc, CUndoLiveObjects::FindFirst(pDoc, record.m_objects))) {
             pFrame->storyId = 0;
             pFrame->story = nullptr;
         }
@@ -494,12 +494,12 @@ public:
 
     void RedoCreateFrameLink(CUndoCreateFrameLink& record, CTelvaDoc* pDoc, CObjectView* /*pView*/) override
     {
-        CTextFrame* pFrame = LiveFrame(pDoc, CUndoLiveObjects::FindFirst(pDoc, record.m_objects));
+        CTextFrame* pFrame = LiveChainFrame(pDoc, CUndoLiveObjects::FindFirst(pDoc, record.m_objects));
         const DWORD id = static_cast<DWORD>(record.m_nStoryId);
         if (pFrame == nullptr || pFrame->storyId != 0 || id == 0 || pDoc->FindStory(id) != nullptr)
             return;
         CStory* pStory = new CStory(id);
-        pStory->AddFrame(MakeEntry(pDoc, pFrame));
+        pStory->AddFrame(MakeChainEntry(pDoc, pFrame));
         pDoc->AddStory(pStory);
         pFrame->storyId = record.m_nStoryId;
         pFrame->story = pStory;

@@ -20,18 +20,18 @@
 
 namespace {
 
-CPoint FrameMidpoint(const POINT& a, const POINT& b)
+CPoint MidpointOfCorners(const POINT& a, const POINT& b)
 {
     return CPoint((a.x + b.x) / 2, (a.y + b.y) / 2);
 }
 
-LONG TruncatedLength(const POINT& a, const POINT& b)
+LONG TruncatedEdgeLength(const POINT& a, const POINT& b)
 {
     return static_cast<LONG>(CTelvaObj::PointDistance(a.x, a.y, b.x, b.y));
 }
 
 // The squared distance from p to the segment a-b, in doubles so that long edges cannot overflow.
-double SegmentDistanceSquared(const POINT& p, const POINT& a, const POINT& b)
+double OutlineDistanceSquared(const POINT& p, const POINT& a, const POINT& b)
 {
     const double dx = static_cast<double>(b.x) - a.x, dy = static_cast<double>(b.y) - a.y;
     const double px = static_cast<double>(p.x) - a.x, py = static_cast<double>(p.y) - a.y;
@@ -92,7 +92,7 @@ CPoint CTextFrame::GetHandle(int nHandle, CObjectView* pView) const
     const int corner = (nHandle - 1) / 2;
     if (nHandle % 2 == 1)
         return corners[corner];
-    return FrameMidpoint(corners[corner], corners[(corner + 1) % 4]);
+    return MidpointOfCorners(corners[corner], corners[(corner + 1) % 4]);
 }
 
 CRect CTextFrame::GetHandleRect(int nHandle, CObjectView* pView) const
@@ -163,9 +163,9 @@ BOOL CTextFrame::IsPointOnOutline(int x, int y, CObjectView* pView) const
     const double tolerance = std::max<double>(pen, GetPixelTolerance(pView).cx);
     const POINT p = {x, y};
     if (n == 1)
-        return SegmentDistanceSquared(p, points[0], points[0]) <= tolerance * tolerance;
+        return OutlineDistanceSquared(p, points[0], points[0]) <= tolerance * tolerance;
     for (int i = 0; i + 1 < n; ++i)
-        if (SegmentDistanceSquared(p, points[i], points[i + 1]) <= tolerance * tolerance)
+        if (OutlineDistanceSquared(p, points[i], points[i + 1]) <= tolerance * tolerance)
             return TRUE;
     return FALSE;
 }
@@ -251,7 +251,7 @@ void CTextFrame::RecalcBounds()
 
 void CTextFrame::GetCenter(CPoint& center)
 {
-    center = GetFrameShape() ? m_rcBounds.CenterPoint() : FrameMidpoint(corners[0], corners[2]);
+    center = GetFrameShape() ? m_rcBounds.CenterPoint() : MidpointOfCorners(corners[0], corners[2]);
 }
 
 void CTextFrame::GetCorners(CPoint points[4])
@@ -313,15 +313,15 @@ BOOL CTextFrame::GetBezierPath(BezierPathRecord* pPath, int nTag, int a, int b, 
 
 CRect CTextFrame::GetUnrotatedRect() const
 {
-    const CPoint c = FrameMidpoint(corners[0], corners[2]);
-    const LONG w = TruncatedLength(corners[1], corners[0]) / 2;
-    const LONG h = TruncatedLength(corners[1], corners[2]) / 2;
+    const CPoint c = MidpointOfCorners(corners[0], corners[2]);
+    const LONG w = TruncatedEdgeLength(corners[1], corners[0]) / 2;
+    const LONG h = TruncatedEdgeLength(corners[1], corners[2]) / 2;
     return CRect(c.x - w, c.y - h, c.x + w, c.y + h);
 }
 
 CRect CTextFrame::GetUnrotatedRectAt(int x, int y) const
 {
-    return CRect(x, y, x + TruncatedLength(corners[1], corners[0]), y + TruncatedLength(corners[1], corners[2]));
+    return CRect(x, y, x + TruncatedEdgeLength(corners[1], corners[0]), y + TruncatedEdgeLength(corners[1], corners[2]));
 }
 
 void CTextFrame::StraightenForEditing(double a)
@@ -341,7 +341,7 @@ void CTextFrame::RestoreRotation()
 {
     if (GetFrameShape() || angle == 0)
         return;
-    const CPoint c = FrameMidpoint(corners[0], corners[2]);
+    const CPoint c = MidpointOfCorners(corners[0], corners[2]);
     const double cs = std::cos(angle), sn = std::sin(angle);
     for (CPoint& p : corners) {
         const double dx = static_cast<double>(p.x) - c.x, dy = static_cast<double>(p.y) - c.y;

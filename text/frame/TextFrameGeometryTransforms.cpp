@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kSavedCount = 4;
+constexpr int kSavedCornerCount = 4;
 
 }  // namespace
 
@@ -41,7 +41,7 @@ void CTextFrame::CalcResizedRect(int nHandle, int x, int y, CObjectView* pView)
 
 void CTextFrame::RotateCornerTo(int nHandle, int x, int y, CObjectView* pView)
 {
-    if (savedOffsets == nullptr || pView == nullptr || nHandle < 1 || nHandle > kSavedCount)
+    if (savedOffsets == nullptr || pView == nullptr || nHandle < 1 || nHandle > kSavedCornerCount)
         return;
     const CPoint c = pView->GetRotationCentre();
     const DoublePoint& dragged = savedOffsets[nHandle - 1];
@@ -49,7 +49,7 @@ void CTextFrame::RotateCornerTo(int nHandle, int x, int y, CObjectView* pView)
     const double a0 = VectorAngle(q, POINT{0, 0}, FALSE);
     const double a1 = VectorAngle(POINT{x, y}, c, TRUE);
     const double turn = a1 - a0;
-    RotatePoints(corners, savedOffsets, kSavedCount, std::cos(turn), std::sin(turn), c.x, c.y);
+    RotatePoints(corners, savedOffsets, kSavedCornerCount, std::cos(turn), std::sin(turn), c.x, c.y);
     m_rcBounds = GetPointsBounds(corners, 4);
 }
 
@@ -64,8 +64,8 @@ void CTextFrame::DragHandle(int nHandle, int x, int y, CObjectView* pView)
 void CTextFrame::SaveCoords(int cx, int cy)
 {
     if (savedOffsets == nullptr)
-        savedOffsets = new DoublePoint[kSavedCount];
-    SaveOffsets(savedOffsets, corners, kSavedCount, cx, cy);
+        savedOffsets = new DoublePoint[kSavedCornerCount];
+    SaveOffsets(savedOffsets, corners, kSavedCornerCount, cx, cy);
     if (CShapeCurve* pShape = GetFrameShape())
         pShape->BeginTransform(cx, cy);
 }
@@ -78,10 +78,10 @@ void CTextFrame::SaveFrameCoords(int cx, int cy)
 void CTextFrame::SaveUnrotatedCoords(int cx, int cy)
 {
     if (savedOffsets == nullptr)
-        savedOffsets = new DoublePoint[kSavedCount];
+        savedOffsets = new DoublePoint[kSavedCornerCount];
     const double a = GetTopEdgeAngle();
     const double c = std::cos(a), s = std::sin(a);
-    ToRotatedOffsets(savedOffsets, corners, kSavedCount, c, s, cx, cy);
+    ToRotatedOffsets(savedOffsets, corners, kSavedCornerCount, c, s, cx, cy);
 }
 
 void CTextFrame::RotateSaved(double c, double s, int cx, int cy)
@@ -94,7 +94,7 @@ void CTextFrame::RotateSaved(double c, double s, int cx, int cy)
     }
     if (savedOffsets == nullptr)
         return;
-    RotatePoints(corners, savedOffsets, kSavedCount, c, s, cx, cy);
+    RotatePoints(corners, savedOffsets, kSavedCornerCount, c, s, cx, cy);
     RecalcBounds();
 }
 

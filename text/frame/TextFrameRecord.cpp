@@ -12,45 +12,45 @@
 
 namespace {
 
-[[noreturn]] void ThrowDamagedFrame(CArchive& ar, int cause)
+[[noreturn]] void ThrowDamagedFrameRecord(CArchive& ar, int cause)
 {
     AfxThrowArchiveException(cause, ar.m_strFileName);
 }
 
-void WriteRect(CArchive& ar, const CRect& rect)
+void WriteFrameInsets(CArchive& ar, const CRect& rect)
 {
     ar << static_cast<LONG>(rect.left) << static_cast<LONG>(rect.top) << static_cast<LONG>(rect.right)
        << static_cast<LONG>(rect.bottom);
 }
 
-CRect ReadRect(CArchive& ar)
+CRect ReadFrameInsets(CArchive& ar)
 {
     LONG left = 0, top = 0, right = 0, bottom = 0;
     ar >> left >> top >> right >> bottom;
     return CRect(left, top, right, bottom);
 }
 
-void WriteCorners(CArchive& ar, const CPoint corners[4])
+void WriteFrameCorners(CArchive& ar, const CPoint corners[4])
 {
     for (int i = 0; i < 4; ++i)
         ar << static_cast<LONG>(corners[i].x) << static_cast<LONG>(corners[i].y);
 }
 
 // Corners far outside any page would overflow the frame's corner arithmetic.
-void ReadCorners(CArchive& ar, CPoint corners[4])
+void ReadFrameCorners(CArchive& ar, CPoint corners[4])
 {
     for (int i = 0; i < 4; ++i) {
         LONG x = 0, y = 0;
         ar >> x >> y;
         corners[i] = CPoint(x, y);
         if (!IsStoredPoint(corners[i]))
-            ThrowDamagedFrame(ar, CArchiveException::generic);
+            ThrowDamagedFrameRecord(ar, CArchiveException::generic);
     }
 }
 
 // The pages the frame may lie on while it loads: those of its kind read so far and the one
 // being read, whose objects these are.
-int LoadablePageCount(const CTelvaDoc& doc)
+int FramePageCountWhileLoading(const CTelvaDoc& doc)
 {
     return static_cast<int>((doc.m_bMasterMode ? doc.m_masters : doc.m_pages).GetSize()) + 1;
 }
@@ -84,8 +84,8 @@ void CTextFrame::Serialize(CArchive& ar)
     CTelvaDoc* pDoc = CTelvaDoc::FromArchive(ar);
     const BOOL bClipboard = pDoc && pDoc->m_bClipboardTransfer;
     if (ar.IsStoring()) {
-        WriteRect(ar, textInsets);
-        WriteCorners(ar, corners);
+        WriteFrameInsets(ar, textInsets);
+        WriteFrameCorners(ar, corners);
         ar << static_cast<WORD>(frameShape ? 1 : 0);
         if (frameShape)
             ar << static_cast<const CObject*>(frameShape);
@@ -113,20 +113,20 @@ void CTextFrame::Serialize(CArchive& ar)
         return;
     }
 
-    const CRect insets = ReadRect(ar);
+    const CRect insets = ReadFrameInsets(ar);
     CPoint loaded[4];
-    ReadCorners(ar, loaded);
+    ReadFrameCorners(ar, loaded);
     WORD hasShape = 0;
     ar >> hasShape;
     if (hasShape > 1)
-        ThrowDamagedFrame(ar, CArchiveException::generic);
+        ThrowDamagedFrameRecord(ar, CArchiveException::generic);
     CObject* pShape = nullptr;
     if (hasShape) {
         // Another class is refused before its object is made, and no object at all is a
         // damaged record: the flag promised one.
         pShape = ar.ReadObjectNamed("CFrameCurve");
         if (pShape == nullptr)
-            ThrowDamagedFrame(ar, CArchiveException::badClass);
+            ThrowDamagedFrameRecord(ar, CArchiveException::badClass);
     }
     StoredChainPlace place;
     CStory* pStory = nullptr;
@@ -141,12 +141,12 @@ void CTextFrame::Serialize(CArchive& ar)
             // Stories precede the pages in the file, so the story is there to be found.
             pStory = pDoc->FindStory(place.storyId);
             if (pStory == nullptr)
-                ThrowDamagedFrame(ar, CArchiveException::badIndex);
+                ThrowDamagedFrameRecord(ar, CArchiveException::badIndex);
             const int pageIndex = place.pageIndex == kUnknownPageIndex ? 0 : place.pageIndex;
-            if (pageIndex >= LoadablePageCount(*pDoc))
-                ThrowDamagedFrame(ar, CArchiveException::badIndex);
+            if (pageIndex >= FramePageCountWhileLoading(*pDoc))
+                ThrowDamagedFrameRecord(ar, CArchiveException::badIndex);
             if (place.frameIndex >= pStory->GetFrameCount())
-                ThrowDamagedFrame(ar, CArchiveException::badIndex);
+                ThrowDamagedFrameRecord(ar, CArchiveException::badIndex);
             // The page being read is not in the document's list yet: its entry is filled in
             // when the page is fixed up after loading.
             pPage = pDoc->GetPage(pageIndex);
@@ -158,7 +158,7 @@ void CTextFrame::Serialize(CArchive& ar)
     // Only a whole record changes the frame; the chain last, as nothing can fail after it.
     if (pStory && !pStory->SetFrameEntry(place.frameIndex, pPage, this)) {
         delete pShape;
-        ThrowDamagedFrame(ar, CArchiveException::badIndex);
+        ThrowDamagedFrameRecord(ar, CArchiveException::badIndex);
     }
     textInsets = insets;
     std::copy(loaded, loaded + 4, corners);
@@ -183,15 +183,15 @@ void CTextFrame::SerializeGeometry(CArchive& ar)
 {
     CDrawPenBrush::Serialize(ar);
     if (ar.IsStoring()) {
-        WriteRect(ar, textInsets);
-        WriteCorners(ar, corners);
+        WriteFrameInsets(ar, textInsets);
+        WriteFrameCorners(ar, corners);
         if (frameShape)
             frameShape->Serialize(ar);
         return;
     }
-    const CRect insets = ReadRect(ar);
+    const CRect insets = ReadFrameInsets(ar);
     CPoint loaded[4];
-    ReadCorners(ar, loaded);
+    ReadFrameCorners(ar, loaded);
     if (frameShape)
         frameShape->Serialize(ar);
     textInsets = insets;

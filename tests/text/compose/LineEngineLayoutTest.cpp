@@ -210,6 +210,29 @@ TEST_F(LineLayout, ClosingALineAdvancesTheRunningYUnlessItDoesNotAdvance)
     EXPECT_EQ(line.runningY, 1000 + advance);
 }
 
+TEST_F(LineLayout, AnExportedLineMovesOnByTheNextStoredLinesAdvance)
+{
+    Begin("ab\rcd\r", {6}, {2});
+    RunOf(story, 0).leading = 300;
+    frame.layout.SetLineCount(2);
+    frame.layout.lineCharCount[0] = 3;
+    frame.layout.lineCharCount[1] = 3;
+    frame.layout.lineHeight[1] = 250;
+    context.paraSpaceBefore = 40;
+    context.paraSpaceAfter = 60;
+    line.lineY = 1000;
+    frame.EndExportLine(&context, &line);
+    EXPECT_EQ(line.lineY, 1250);
+    // Past the stored lines: the run's leading, and the spacing of a new paragraph.
+    frame.EndExportTabbedLine(&context, &line);
+    EXPECT_EQ(line.lineY, 1250 + 300 + 100);
+    EXPECT_EQ(context.lineIndex, 2);
+    frame.layout.noAdvance[0] = 1;
+    context.lineIndex = 0;
+    frame.EndExportLine(&context, &line);
+    EXPECT_EQ(line.lineY, 1650);
+}
+
 TEST_F(LineLayout, AParagraphsEndMovesOnToTheNextRecord)
 {
     Begin("ab\rcd\r", {6}, {1, 1});
