@@ -48,11 +48,8 @@ int CTextFrame::BeginComposeAtEdit(CDC* pDC, CObjectView* pView, CTextLayoutCont
     GetTextRect(text);
     eraseBottom = linesFollow ? GetLineOriginAt(last).y + static_cast<LONG>(layout.lineDescent[last]) : text.bottom;
 
-    const int firstPos = GetLineStart(start);
-    int chars = 0;
     int paragraphs = 0;
     for (int i = start; i <= last; ++i) {
-        chars += static_cast<int>(layout.lineCharCount[i]);
         const int end = GetLineStart(i) + static_cast<int>(layout.lineCharCount[i]) - 1;
         if (end >= 0 && end < pStory->GetTextLength() && pStory->text[end] == CStory::kParagraphEnd)
             ++paragraphs;
@@ -65,11 +62,11 @@ int CTextFrame::BeginComposeAtEdit(CDC* pDC, CObjectView* pView, CTextLayoutCont
         ++paragraphs;
     const LONG top = GetLineTop(start);
 
+    // The typed character's entry goes in with it, so the positions of the recomposed
+    // characters are overwritten in place; inserting them one by one would move the rest of a
+    // long story's positions once a character.
     InsertPendingIntoStory(TRUE);
     InitDrawContext(pDC, pView, pContext, pLine, start);
-    // The positions of the recomposed characters, the typed one among them, are placed anew.
-    if (firstPos < pStory->charPositions.GetSize())
-        pStory->charPositions.RemoveAt(firstPos, std::min<INT_PTR>(chars + 1, pStory->charPositions.GetSize() - firstPos));
     RemoveLayoutLines(start, last - start + 1);
     pLine->runningY = top;
     pLine->lineY = top;
@@ -94,17 +91,14 @@ BOOL CTextFrame::RecomposeOneInsertedLine(CObjectView* pView, CDC* pDC, CTextLay
                                                                               ? pLine->tabSegmentStartX[0]
                                                                               : 0)));
         FinishInsertedTabbedLine(pDC, pContext, pLine, pTabbed);
-        pLine->lineY = layout.lineBottom[pContext->lineIndex];
-        InsertTabbedLineCharPositions(pView, pDC, pContext, pLine);
+        StoreTabbedLineCharPositions(pView, pDC, pContext, pLine);
     } else {
         do {
             SaveBreakPoint(pContext, pLine, pBreak);
             ComposeToken(pView, pDC, pContext, pLine);
         } while (RecomposeLineGoesOn(pContext, pLine, pLine->usedWidth));
         FinishInsertedLine(pDC, pContext, pLine, pBreak);
-        // Inserted lines place their characters on the baseline the composed line carries.
-        pLine->lineY = layout.lineBottom[pContext->lineIndex];
-        InsertLineCharPositions(pView, pDC, pContext, pLine);
+        StoreLineCharPositions(pView, pDC, pContext, pLine);
     }
     if (pLine->lineEnd != nullptr)
         pContext->cursor = pLine->lineEnd;
