@@ -175,6 +175,41 @@ TEST_F(TextFrameKeys, TheRedrawAfterTypingInsertsThePendingCharacterOnce)
     ExpectWhole(*pFrame->GetStory());
 }
 
+TEST_F(TextFrameKeys, TypingThatFlowedBackIsUndoneInTheFrameThatNowHoldsIt)
+{
+    // Typed into the second frame at 7; the chain has since moved that text into the first.
+    CTextFrame* pFirst = MakeFrame("abcdefxyghij\r", {13}, {1}, 0);
+    CStory& story = *pFirst->GetStory();
+    CTextFrame* pSecond = new CTextFrame(CRect(0, 4000, 4000, 7000));
+    doc.Add(pSecond);
+    story.AddFrame(new StoryFrameEntry{doc.GetCurrentPage(), pSecond});
+    pSecond->storyId = 1;
+    pSecond->story = &story;
+    pSecond->firstChar = 10;
+    pSecond->lastChar = 12;
+    SetLines(*pSecond, {3});
+    pFirst->lastChar = 9;
+    SetLines(*pFirst, {10});
+    delete pFirst->editState;
+    pFirst->editState = nullptr;
+
+    view.ClearSelectionList();
+    view.AddToSelectionList(pSecond);
+    CObList objects;
+    objects.AddTail(pSecond);
+    CUndoInsertChars* pRecord = new CUndoInsertChars(CUndoInsertChars::kAction, 0, 0, 3, &objects);
+    pRecord->m_nPosition = 6;
+    pRecord->m_nCount = 2;
+    pRecord->m_nChar = 'x';
+    Stack().Push(pRecord);
+    ASSERT_TRUE(Stack().Undo(&doc, &view));
+    EXPECT_EQ(Text(*pFirst), "abcdefghij\r");
+    ExpectWhole(story);
+    ASSERT_EQ(view.GetSelection().GetCount(), 1);
+    EXPECT_EQ(view.GetSelection().GetHead(), pFirst);
+    EXPECT_NE(pFirst->editState, nullptr);
+}
+
 TEST_F(TextFrameKeys, EnterSplitsTheParagraphAndItsRecordCountsOneMore)
 {
     CTextFrame* pFrame = MakeFrame("abcd\r", {5}, {1}, 2);
