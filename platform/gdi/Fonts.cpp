@@ -264,8 +264,11 @@ BOOL GetTextExtentPoint32(HDC dc, LPCSTR text, int length, LPSIZE size)
         size->cx = size->cy = 0;
         return TRUE;
     }
-    std::vector<int> sums = Advances(font, text, length);
-    size->cx = font.ToLogicalX(sums.back()) + length * CharacterExtra(dc);
+    // Only the whole advance counts here: summed as it goes, with nothing allocated, since
+    // composition asks this for every character it adds to a word.
+    const int advance = font.Face().ByteAdvanceSum(font.Size(), reinterpret_cast<const unsigned char*>(text), length,
+                                                   font.SymbolMapping());
+    size->cx = font.ToLogicalX(advance) + length * CharacterExtra(dc);
     size->cy = font.ToLogicalY(font.Metrics().tmHeight);
     return TRUE;
 }
