@@ -295,4 +295,20 @@ TEST_F(LineComposer, AParagraphEndStartsTheNextRecordsDropCapital)
     EXPECT_EQ(context.dropCapActive, 0);
 }
 
+TEST_F(LineComposer, LeadingIsUniformWhenEveryRunOfTheStoryOrParagraphHasTheFirstOnes)
+{
+    // Paragraphs "ab" and "cd"; the runs are "a", "b\rc", "d\r".
+    Begin("ab\rcd\r", {1, 3, 2}, {2});
+    EXPECT_TRUE(frame.HasUniformLeading());
+    RunOf(story, 2).leading = 300;
+    EXPECT_FALSE(frame.HasUniformLeading());
+    // The first paragraph's runs end with run 1; the second's reach run 2.
+    EXPECT_TRUE(frame.ParaHasUniformLeading(0));
+    EXPECT_FALSE(frame.ParaHasUniformLeading(4));
+    Begin("ab\r", {3}, {1});
+    RunOf(story, 0).leading = 999;
+    EXPECT_TRUE(frame.HasUniformLeading());
+    EXPECT_TRUE(frame.ParaHasUniformLeading(1));
+}
+
 }  // namespace line_engine_compose_tests
