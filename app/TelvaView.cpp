@@ -330,6 +330,10 @@ BEGIN_MESSAGE_MAP(CTelvaView, CScrollView)
     ON_UPDATE_COMMAND_UI(ID_FILE_IMPORT, OnUpdateFileImport)
     ON_COMMAND(ID_TOOL_INSERT_PICTURE, OnInsertPicture)
 
+    // Text frames' requests
+    ON_MESSAGE(CTelvaView::kTextUpdateMessage, OnTextMessage)
+    ON_MESSAGE(CTelvaView::kLinkedFrameEditMessage, OnLinkedFrameEdit)
+
     // Colouring the selection
     ON_MESSAGE(WM_USER + 35, OnPaletteColor)
     ON_MESSAGE(WM_USER + 38, OnFillMessage)

@@ -54,6 +54,7 @@ void CTelvaView::OnDraw(CDC* pDC)
         DrawWhileEditing(pDC);
     else
         DrawFullPaint(pDC);
+    WriteTextLayoutLog();
 }
 
 void CTelvaView::FillPaper(CDC* pDC, const CRect& clip)

@@ -229,7 +229,7 @@ public:
     void DocToClient(CPoint& point) override;
     void DocToClientPoints(POINT* points, int count) override;
     void DocToClientRect(CRect& rect) override;
-    void DocToClientSize(CSize& size);
+    void DocToClientSize(CSize& size) override;
     void DocToDevicePoints(CDC* pDC, POINT* points, int count);
     void DocToDeviceRect(CDC* pDC, CRect& rect) override;
     void DocToDeviceSize(CDC* pDC, CSize& size);
@@ -495,6 +495,26 @@ public:
     void RegisterDropTarget();
     void RevokeDropTarget();
 
+    // ---- Text editing: the caret and what an edited text asks of the window (TelvaViewTextEdit.cpp)
+    void CreateEditCaret(int nWidth, int nHeight) override;
+    void DestroyEditCaret() override;
+    void SetEditCaretPos(CPoint point) override;
+    void ShowEditCaret() override;
+    void HideEditCaret() override;
+    void SetQuickTextUpdate(BOOL bOn) override;
+    BOOL IsQuickTextUpdate() const override;
+    void UpdateViewWindow() override;
+    BOOL IsPointVisible(int x, int y, int nHeight) override;
+    BOOL IsRectVisible(CTelvaObj* pObj) override;
+    void ScrollRectIntoView(CTelvaObj* pObj) override;
+    void ScrollCaretIntoView(CTelvaObj* pObj, int x, int y) override;
+    BOOL IsTextDragging() override;
+    BOOL IsObjectDragging() override;
+    int GetDefaultTextHeight() override;
+    // Scrolls the least that brings the client rectangle into the client area (its top-left
+    // first when it is larger).
+    void ScrollClientRectIntoView(const CRect& rect);
+
     // ---- Mouse tools: dispatch to the current tool (TelvaViewMouse.cpp) -------------------------
     // Esc: the current tool's cancel (no OLE item is ever in-place active to close first).
     void OnCancelEditCntr();
@@ -642,6 +662,21 @@ public:
     LRESULT OnFillMessage(WPARAM wParam, LPARAM lParam);
     // WM_USER+39: 258 opens Change Outline; the view is redrawn whole.
     LRESULT OnOutlineMessage(WPARAM wParam, LPARAM lParam);
+    // ---- Text frames' requests and the text tools' messages (TelvaViewTextRequests.cpp) ---------
+    static constexpr UINT kTextUpdateMessage = WM_USER + 40;
+    static constexpr UINT kLinkedFrameEditMessage = WM_USER + 63;
+    CString* TakeImportedText() override;
+    void SetTextUpdatePending(BOOL bPending) override;
+    void RequestLinkedFrameEdit(CTelvaObj* pFrame, int nFrameIndex, int nCaret) override;
+    // WM_USER+40, the application's idle text update: 1 the single selected object brings its
+    // text up to date; 2 the text cursor shows while text is edited. Returns 1.
+    LRESULT OnTextMessage(WPARAM wParam, LPARAM lParam);
+    // WM_USER+63: editing moves into the frame the pending linked-frame edit names, when the
+    // asking frame is still the one edited.
+    LRESULT OnLinkedFrameEdit(WPARAM wParam, LPARAM lParam);
+    // For the display suite: what the current page's text frames composed, written where the
+    // environment asks after every paint (TelvaViewLayoutLog.cpp).
+    void WriteTextLayoutLog();
     // The fill becomes the current fill and every object of the selection (group members in
     // place of their groups) that takes a fill gets it; one "FIll" record.
     void ApplyFillToSelection(const FillRecord& fill);
@@ -860,6 +895,9 @@ public:
     // redraw the object and the document is modified. Nothing unless text is edited.
     void SetSelParaFormat(struct ParaFormat& format);
 
+    // ---- Keyboard, typing and text edit steps (TelvaViewTextKeys.cpp) ---------------------------
+    void Beep() override;
+
     // ---- Input, status and guides (TelvaViewInput.cpp) -----------------------------------------
     void UpdateStatusPane(int nPane) override;
     BOOL HitTestGuide(int x, int y, GuideLine& hit);
@@ -870,7 +908,7 @@ public:
 
     // ---- Invalidation (TelvaViewPaint.cpp) -----------------------------------------------------
     void InvalidateObject(CTelvaObj* pObj) override;
-    void InvalidateDocRect(int l, int t, int r, int b);
+    void InvalidateDocRect(int l, int t, int r, int b) override;
     void InvalidateTrackerRect(CRect rect) override;
     void InvalidateSelection();
     void InvalidateStoredSelection() override;
@@ -1252,6 +1290,13 @@ private:
     // is given when it is placed; both owned until the click places them.
     CTelvaObj* m_pPendingObject = nullptr;
     CString* m_pPendingText = nullptr;
+    // The linked-frame edit a frame asked for, carried out when its posted message arrives.
+    struct LinkedFrameEdit {
+        CTelvaObj* pFrame = nullptr;   // not owned; checked against the selection on arrival
+        int nFrameIndex = 0;
+        int nCaret = 0;
+    };
+    LinkedFrameEdit m_linkedFrameEdit;
     // Zoom: the ratio the mapping uses and the table index it came from.
     int m_nZoomNum = 1;
     int m_nZoomDen = 1;

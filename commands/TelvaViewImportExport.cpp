@@ -35,6 +35,7 @@
 #include "platform/win/FileSystem.h"
 #include "platform/win/GlobalMemory.h"
 #include "platform/win/NativePath.h"
+#include "text/frame/TextFrame.h"
 
 namespace {
 
@@ -595,13 +596,13 @@ BOOL CTelvaView::ImportText(const CString& path)
         }
         file.Close();
     }
+    // A file that cannot be read still offers an empty frame: its text is one empty paragraph.
     const CString text = DecodeImportedText(bytes.data(), bytes.size());
-    // Text frames are not part of this version: the text cannot be placed, so nothing waits.
-    (void)text;
-    AfxMessageBox("Text frames are not available in this version of Quillomark; the text of " + path +
-                      " was not imported.",
-                  MB_OK | MB_ICONEXCLAMATION);
-    return FALSE;
+    CRect rect(0, 0, kPlacementPixels, kPlacementPixels);
+    ClientToDocRect(rect);
+    rect.NormalizeRect();
+    SetPendingObject(new CTextFrame(rect), new CString(text));
+    return TRUE;
 }
 
 CString CTelvaView::DecodeImportedText(const BYTE* pBytes, size_t size)

@@ -155,6 +155,13 @@ void CObjectView::ShowHandleCursor(int nHandle)
         ::SetCursor(cursor);
 }
 
+// A view without a window has nothing imported and no message queue.
+CString* CObjectView::TakeImportedText() { return nullptr; }
+
+void CObjectView::SetTextUpdatePending(BOOL /*bPending*/) {}
+
+void CObjectView::RequestLinkedFrameEdit(CTelvaObj* /*pFrame*/, int /*nFrameIndex*/, int /*nCaret*/) {}
+
 // ---- Text frame chains ----------------------------------------------------------------------------
 
 void CObjectView::ScrollRectIntoView(const CRect& /*rect*/) {}

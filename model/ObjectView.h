@@ -224,6 +224,55 @@ public:
     int HitTestSelectionHandle(const CPoint& point);
     void ShowHandleCursor(int nHandle);
 
+    // ---- Text frames' requests (the text tools) ------------------------------------------------
+    // The text File > Import read for the text frame being placed, handed over with its ownership
+    // (the caller deletes it); null when none waits.
+    virtual CString* TakeImportedText();
+    // A frame left the reflow of the rest of its chain for idle time (TRUE) or has done it
+    // (FALSE): while it is set, the application's next idle pass sends the active view the text
+    // update that calls the selected frame's OnTextMessage.
+    virtual void SetTextUpdatePending(BOOL bPending);
+    // Editing is to move to frame nFrameIndex of the asking frame's story with the caret at
+    // nCaret: the view keeps the request and posts itself the message that carries it out.
+    virtual void RequestLinkedFrameEdit(CTelvaObj* pFrame, int nFrameIndex, int nCaret);
+
+    // ---- Text editing -----------------------------------------------------------------------------
+    // What a text edited in place asks of the window it is edited in. The defaults serve a view
+    // without a window: no caret, one document unit per client pixel, everything visible,
+    // nothing scrolls or repaints.
+    // The window's system caret: a solid block of client pixels, destroyed, moved to a client
+    // point, shown and hidden.
+    virtual void CreateEditCaret(int nWidth, int nHeight);
+    virtual void DestroyEditCaret();
+    virtual void SetEditCaretPos(CPoint point);
+    virtual void ShowEditCaret();
+    virtual void HideEditCaret();
+    // Set: the next paint that meets the edited object redraws only that object's text.
+    virtual void SetQuickTextUpdate(BOOL bOn);
+    virtual BOOL IsQuickTextUpdate() const;
+    // A size in document units as client pixels.
+    virtual void DocToClientSize(CSize& size);
+    // The document rectangle is repainted at the next paint.
+    virtual void InvalidateDocRect(int l, int t, int r, int b);
+    // What is invalid is painted now.
+    virtual void UpdateViewWindow();
+    // The client point (x, y) and the point nHeight + 6 below it both lie in the client area.
+    virtual BOOL IsPointVisible(int x, int y, int nHeight);
+    // Some of the object's rectangle lies in the client area.
+    virtual BOOL IsRectVisible(CTelvaObj* pObj);
+    // Scrolls the least that brings the object's rectangle, with a margin, into the client area.
+    virtual void ScrollRectIntoView(CTelvaObj* pObj);
+    // Scrolls so that a caret at the client point, and the line it stands in, can be seen.
+    virtual void ScrollCaretIntoView(CTelvaObj* pObj, int x, int y);
+    // The edit-text tool's drag is under way (its press took the mouse and holds it); keys
+    // wait while it runs.
+    virtual BOOL IsTextDragging();
+    // A select or shape tool drag moves objects: an edited text's quick redraw leaves its box.
+    virtual BOOL IsObjectDragging();
+    // The height of the application's default text font (document units): the caret of a text
+    // without lines and the empty bands of a shaped frame take it.
+    virtual int GetDefaultTextHeight();
+
     // ---- Text frame drawing ------------------------------------------------------------------------
     // Text > Show Paragraph Sign: paragraph ends and spaces of frame text show their marks on the
     // screen. Drawing for paper or export clears it for the length of one object's drawing.
@@ -240,6 +289,10 @@ public:
     // resolution, and SetMeasureDC(0) releases it. A view without a window has none.
     virtual CDC* GetMeasureDC() { return nullptr; }
     virtual void SetMeasureDC(int) {}
+
+    // ---- Keyboard, typing and text edit steps ------------------------------------------------
+    // The system's default beep, for a key that can do nothing.
+    virtual void Beep() {}
 
 private:
     ObjectState m_objectState;

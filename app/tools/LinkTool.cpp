@@ -52,39 +52,56 @@ CTelvaObj* CLinkTool::FindTarget(CTelvaView* pView, const CPoint& point) const
     CTelvaObj* pObj = pView->GetDocument()->ObjectAt(docPt, pView);
     if (pObj == nullptr || pObj == GetLinkSource(pView))
         return nullptr;
-    return pObj->IsLinkTarget(pView, 0, docPt.x, docPt.y) ? pObj : nullptr;
+    // A text frame decides by the request and the two frames' chains, which it alone knows.
+    if (pObj->IsTextFrame())
+        return static_cast<CTextFrame*>(pObj)->CanAcceptLink(pView) ? pObj : nullptr;
+    return pObj->IsLinkTarget(pView, 0, point.x, point.y) ? pObj : nullptr;
 }
 
 void CLinkTool::OnMouseMove(CTelvaView* pView, UINT /*nFlags*/, const CPoint& point)
 {
     s_lastPoint = point;
-    if (GetLinkMode(pView) == kFrameLinkMode) {
-        const BOOL bOverFrame = FindFrameTarget(pView, point) != nullptr;
-        if (HCURSOR cursor = pView->LoadProgramCursor(bOverFrame ? IDC_FRAME_LINK_OK : IDC_FRAME_LINK))
-            ::SetCursor(cursor);
-        return;
-    }
-    const BOOL bOver = GetLinkMode(pView) == kPathPickMode && FindTarget(pView, point) != nullptr;
-    if (HCURSOR cursor = pView->LoadProgramCursor(bOver ? IDC_PICK_OK : IDC_PICK))
+    const BOOL bOver = GetLinkMode(pView) != 0 && FindTarget(pView, point) != nullptr;
+    UINT nCursor = bOver ? IDC_PICK_OK : IDC_PICK;
+    if (GetLinkMode(pView) == kFrameLinkMode)
+        nCursor = bOver ? IDC_FRAME_LINK_OK : IDC_FRAME_LINK;
+    if (HCURSOR cursor = pView->LoadProgramCursor(nCursor))
         ::SetCursor(cursor);
 }
 
 void CLinkTool::OnLButtonDown(CTelvaView* pView, UINT /*nFlags*/, const CPoint& point)
 {
     CTelvaObj* pSource = GetLinkSource(pView);
-    if (GetLinkMode(pView) == kFrameLinkMode && pSource != nullptr) {
-        LinkFrame(pView, point);
-        return;
-    }
-    if (GetLinkMode(pView) != kPathPickMode || pSource == nullptr) {
+    const int nMode = GetLinkMode(pView);
+    // Without a request there is nothing to complete.
+    if (nMode == 0 || pSource == nullptr) {
         Finish(pView);
         return;
     }
     CTelvaObj* pTarget = FindTarget(pView, point);
     if (pTarget == nullptr) {
-        AfxMessageBox("Please click a path", MB_OK);
+        if (nMode == kFrameLinkMode)
+            AfxMessageBox("Please click the linked text block", MB_OK);
+        else if (nMode == kPathPickMode)
+            AfxMessageBox("Please click a path", MB_OK);
         return;
     }
+    if (nMode == kFrameLinkMode)
+        LinkFrames(pView, pSource, pTarget, point);
+    else if (nMode == kPathPickMode)
+        LinkPath(pView, pSource, pTarget, point);
+}
+
+void CLinkTool::LinkFrames(CTelvaView* pView, CTelvaObj* pSource, CTelvaObj* pTarget, const CPoint& point)
+{
+    pSource->AttachObject(pTarget, pView, point.x, point.y);
+    pView->Select(pTarget, FALSE);
+    Finish(pView);
+    pView->GetDocument()->SetModifiedFlag();
+}
+
+void CLinkTool::LinkPath(CTelvaView* pView, CTelvaObj* pSource, CTelvaObj* pTarget, const CPoint& point)
+{
     CPoint docPt = point;
     pView->ClientToDoc(docPt);
     pSource->AttachObject(pTarget, pView, docPt.x, docPt.y);
@@ -95,36 +112,6 @@ void CLinkTool::OnLButtonDown(CTelvaView* pView, UINT /*nFlags*/, const CPoint& 
     CTelvaDoc* pDoc = pView->GetDocument();
     pDoc->UpdateAllViews(nullptr, 0, nullptr);
     pDoc->SetModifiedFlag();
-}
-
-CTelvaObj* CLinkTool::FindFrameTarget(CTelvaView* pView, const CPoint& point) const
-{
-    CPoint docPt = point;
-    pView->ClientToDoc(docPt);
-    CTelvaObj* pObj = pView->GetDocument()->ObjectAt(docPt, pView);
-    if (pObj == nullptr || !pObj->IsKindOf(RUNTIME_CLASS(CTextFrame)))
-        return nullptr;
-    return static_cast<CTextFrame*>(pObj)->CanAcceptLink(pView) ? pObj : nullptr;
-}
-
-void CLinkTool::LinkFrame(CTelvaView* pView, const CPoint& point)
-{
-    // A click anywhere but on a frame that may join ends the pick without a link.
-    CTelvaObj* pSource = GetLinkSource(pView);
-    CTelvaObj* pTarget = FindFrameTarget(pView, point);
-    if (pTarget != nullptr) {
-        CPoint docPt = point;
-        pView->ClientToDoc(docPt);
-        pSource->AttachObject(pTarget, pView, docPt.x, docPt.y);
-    }
-    Finish(pView);
-    pView->ClearSelectionList();
-    pView->AddToSelectionList(pSource);
-    pView->SetStoredSelectionRect(pSource->m_rcBounds);
-    CTelvaDoc* pDoc = pView->GetDocument();
-    pDoc->UpdateAllViews(nullptr, 0, nullptr);
-    if (pTarget != nullptr)
-        pDoc->SetModifiedFlag();
 }
 
 void CLinkTool::OnCancel(CTelvaView* pView) { Finish(pView); }

@@ -1,7 +1,9 @@
-// The link tool (id 4) while it picks the path of a blend (link mode 3): over an object that can
-// be a path the cursor says so, a click on it gives the blend its path and returns to the select
-// tool; a click elsewhere asks for a path and the tool stays. The pick lasts from entering the
-// tool until a click or Esc finishes it.
+// The link tool (id 4) completes the link request of the object that chose it: in link mode 1 a
+// text frame flows into the frame clicked, in link mode 3 a blend follows the path clicked. Over
+// an object that accepts the request the cursor says so; a click on it links and returns to the
+// select tool, a click elsewhere asks again ("Please click the linked text block", "Please click
+// a path"; mode 2 asks nothing) and the tool stays. The pick lasts from entering the tool until a
+// link or Esc finishes it.
 #pragma once
 
 #include "app/tools/InteractiveTool.h"
@@ -12,9 +14,9 @@ class CTelvaObj;
 class CLinkTool : public CInteractiveTool {
 public:
     static constexpr int kToolId = 4;
-    static constexpr int kPathPickMode = 3;
     // Create Text Frame Link: a click on a text frame without text links it after the source.
     static constexpr int kFrameLinkMode = 1;
+    static constexpr int kPathPickMode = 3;
 
     CLinkTool();
 
@@ -35,10 +37,11 @@ public:
 
 private:
     CLinkPick* GetPick(const CTelvaView* pView) const;
-    // The object under the client point that accepts being the path, or null.
+    // The object under the client point that accepts the request, or null.
     CTelvaObj* FindTarget(CTelvaView* pView, const CPoint& point) const;
+    // The request's two ends are linked: a frame chain goes on in the target, which is selected;
+    // a blend takes its path and stays selected.
+    void LinkFrames(CTelvaView* pView, CTelvaObj* pSource, CTelvaObj* pTarget, const CPoint& point);
+    void LinkPath(CTelvaView* pView, CTelvaObj* pSource, CTelvaObj* pTarget, const CPoint& point);
     void Finish(CTelvaView* pView);
-    // The text frame under the client point that may join the source's chain, or null.
-    CTelvaObj* FindFrameTarget(CTelvaView* pView, const CPoint& point) const;
-    void LinkFrame(CTelvaView* pView, const CPoint& point);
 };

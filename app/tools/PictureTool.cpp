@@ -8,6 +8,7 @@
 #include "model/TelvaObj.h"
 #include "model/ViewUpdateHint.h"
 #include "platform/ui/WindowApi.h"
+#include "text/frame/TextFrame.h"
 
 CPictureTool::CPictureTool() : CViewTool(kToolId), m_newObject(nullptr) {}
 
@@ -22,6 +23,8 @@ void CPictureTool::OnLButtonDown(CTelvaView* pView, UINT nFlags, const CPoint& p
     pView->GetDocument()->Add(m_newObject);
     pView->SetStoredSelectionRect(m_newObject->m_rcBounds);
     m_newObject->InitCornersFromBounds();
+    if (m_newObject->IsTextFrame())
+        GiveImportedText(pView, static_cast<CTextFrame*>(m_newObject));
     pView->Select(m_newObject, FALSE);
     pView->AddCreateUndo();
     pView->GetDocument()->UpdateAllViews(nullptr, ViewUpdateHint::kObject, m_newObject);
@@ -43,4 +46,14 @@ void CPictureTool::MoveTopLeftTo(CTelvaObj* pObj, const CPoint& docPt)
     CRect bounds = pObj->m_rcBounds;
     bounds.NormalizeRect();
     pObj->m_rcBounds = CRect(docPt, bounds.Size());
+}
+
+void CPictureTool::GiveImportedText(CTelvaView* pView, CTextFrame* pFrame)
+{
+    // An imported text frame always waits with its text; without one it stays empty.
+    CString* pText = pView->TakeImportedText();
+    if (pText == nullptr)
+        return;
+    pFrame->CreateStoryWithText(pView, *pText);
+    delete pText;
 }

@@ -1,11 +1,13 @@
 // The place tool of File > Import and Insert Picture (id 14): a click puts the object the import
 // left with the view on the page, its top-left corner at the click, records its creation and
-// returns to the select tool. Without such an object a click does nothing.
+// returns to the select tool; a text frame gets a story holding the imported text. Without such
+// an object a click does nothing.
 #pragma once
 
 #include "app/tools/ViewTool.h"
 
 class CTelvaObj;
+class CTextFrame;
 
 class CPictureTool : public CViewTool {
 public:
@@ -21,4 +23,6 @@ public:
 
 private:
     static void MoveTopLeftTo(CTelvaObj* pObj, const CPoint& docPt);
+    // The placed frame takes over the text the import left with the view.
+    static void GiveImportedText(CTelvaView* pView, CTextFrame* pFrame);
 };

@@ -1,10 +1,13 @@
 // The tool objects, constructed once in the order the tool list keeps them. Each tool's
-// constructor appends itself; a tool id without an object here (7, 30) makes every mouse and
-// key event of the view do nothing while it is current.
+// constructor appends itself; a tool id without an object here (7, 30, and 20, 23 to 26 until
+// their objects exist) makes every mouse and key event of the view do nothing while it is
+// current.
 #include "app/tools/AutoShapeTool.h"
 #include "app/tools/BezierTool.h"
+#include "app/tools/EditTextTool.h"
 #include "app/tools/EllipseTool.h"
 #include "app/tools/FreeRotateTool.h"
+#include "app/tools/FrameTool.h"
 #include "app/tools/FreeformTool.h"
 #include "app/tools/LineTool.h"
 #include "app/tools/LinkTool.h"
@@ -20,7 +23,7 @@ void CViewTool::ConstructTools()
 {
     static CSelectTool selectTool;           // 0
     static CFreeRotateTool freeRotateTool;   // 55
-    // 3 CEditTextTool
+    static CEditTextTool editTextTool;       // 3
     static CShapeTool shapeTool;             // 1
     static CZoomTool zoomTool;               // 2
     static CLineTool lineTool;               // 5
@@ -29,8 +32,10 @@ void CViewTool::ConstructTools()
     static CBezierTool bezierTool;           // 16
     static CFreeformTool freeformTool;       // 17
     static CPolygonTool polygonTool;         // 18
-    // 22, 20, 21, 26, 23 CFrameTool
-    static CLinkTool linkTool;               // 4, picking a blend's path
+    // The text block (20), table (26) and 23 frame tools come with their objects.
+    static CFrameTool linkedFrameTool(CFrameTool::kLinkedFrameTool);   // 22
+    static CFrameTool textFrameTool(CFrameTool::kTextFrameTool);       // 21
+    static CLinkTool linkTool;               // 4, linking text frames and picking a blend's path
     // 24 CLabelTextTool
     // 25 CArtisticTextTool
     static CPictureTool pictureTool;         // 14

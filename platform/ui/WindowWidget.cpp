@@ -16,6 +16,7 @@
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowSystem.h"
 #include "platform/ui/Wnd.h"
+#include "platform/win/CodePage.h"
 
 namespace {
 
@@ -37,6 +38,23 @@ LPARAM KeyLParam(const QKeyEvent* event, bool up, bool alt)
     return static_cast<LPARAM>(static_cast<LONG>(value));
 }
 
+// ---- Typed text in code page 1252 ----------------------------------------------------------------
+// A typed character that code page 1252 has no byte for is refused with the default beep:
+// turning it into '?' or any other byte would store a character the user never typed.
+CString TypedAnsi(const QString& text)
+{
+    CString result;
+    for (char32_t code : text.toUcs4()) {
+        unsigned char byte = 0;
+        if (code <= 0xFFFF && UnicodeToAnsi(static_cast<char16_t>(code), &byte))
+            result += static_cast<char>(byte);
+        else
+            ::MessageBeep(static_cast<UINT>(-1));
+    }
+    return result;
+}
+// ---------------------------------------------------------------------------------------------------
+
 // The characters a key press types, in code page 1252; Ctrl with a letter gives its control
 // character, as Windows' translation does.
 CString TypedCharacters(const QKeyEvent* event)
@@ -50,7 +68,7 @@ CString TypedCharacters(const QKeyEvent* event)
     }
     if (ctrl && (event->modifiers() & Qt::AltModifier) == 0)
         return CString();
-    return QStringToAnsi(event->text());
+    return TypedAnsi(event->text());
 }
 
 }  // namespace

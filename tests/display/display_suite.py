@@ -5,8 +5,8 @@ Starts Xvfb (on a display it picks itself) with openbox, runs build/quillomark t
 platform with a private HOME and XDG_CONFIG_HOME, and goes through start-up, the menus, New,
 Save As (file dialog and Save Options), reopening, About, Tips of the Day, New From Template,
 resizing and maximising with the rulers, Cascade and closing a maximised document, Print
-Preview, Print to a PDF file, drawing a rectangle and a circle, moving, undoing and deleting, and
-Exit. Each step checks what the screen shows or what the program wrote. A failing step says why
+Preview, Print to a PDF file, a text frame drawn, typed into and edited with the mouse and the keys,
+saved and reopened, drawing a rectangle and a circle, moving, undoing and deleting, and Exit. Each step checks what the screen shows or what the program wrote. A failing step says why
 and leaves a screenshot in the artifacts folder; the program is started afresh when a step
 leaves it unusable, so the other steps still run.
 
@@ -91,6 +91,7 @@ class Program:
         runtime = os.path.join(root, "runtime")
         os.makedirs(runtime, mode=0o700, exist_ok=True)
         self.runtime = runtime
+        self.layout_log = os.path.join(root, "text-layout.txt")
         self.proc = None
         self.main = None
         self.starts = 0
@@ -99,7 +100,9 @@ class Program:
         env = self.x.env()
         env.update({"QT_QPA_PLATFORM": "xcb", "HOME": self.home, "XDG_CONFIG_HOME": self.config,
                     "XDG_DATA_HOME": os.path.join(self.home, ".local", "share"),
-                    "XDG_RUNTIME_DIR": self.runtime, "LC_ALL": "C.UTF-8"})
+                    "XDG_RUNTIME_DIR": self.runtime, "LC_ALL": "C.UTF-8",
+                    # Every paint writes there what the page's text frames composed.
+                    "QUILLOMARK_TEXT_LAYOUT_LOG": self.layout_log})
         for name in ("QT_SCALE_FACTOR", "QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE", "SESSION_MANAGER"):
             env.pop(name, None)
         return env
@@ -323,6 +326,7 @@ class Suite:
                 # opens as the last one was. Cascade then leaves them un-maximised.
                 self.step_toolbars_without_document, self.step_cascade,
                 self.step_print_preview, self.step_print_to_pdf,
+                self.step_text_where_composed, self.step_text_frame_editing,
                 # Last: it leaves a drawing behind, which the printing steps must not meet.
                 self.step_draw_shapes]
 
@@ -858,6 +862,167 @@ class Suite:
             raise StepFailure(f"the printed empty page is not white: {white} of {pixels.size} pixels are 255 "
                               f"(most common value {int(np.bincount(pixels).argmax())})")
 
+    # --- Text frames ---
+
+    def text_page(self):
+        """A new document's page: the main window, its page (x, y, width) and a function giving
+        a place on the page in inches from its top-left corner as main-window pixels."""
+        app = self.app
+        self.new_document()
+        main = app.main_window()
+        page = pictures.find_page(self.wait_page(app.wait_painted(main)))
+        if page is None:
+            raise StepFailure("the new document shows no page to draw on")
+        px, py, length = page
+        inch = length / 8.5
+        return main, page, inch, lambda x, y: (px + x * inch, py + y * inch)
+
+    def layout(self):
+        """What the page's text frames composed, as the program wrote it at its last paint."""
+        try:
+            with open(self.app.layout_log) as f:
+                return TextLayout(f.read())
+        except OSError:
+            return None
+
+    def wait_layout(self, test, what, timeout=6):
+        def ready():
+            layout = self.layout()
+            return layout if layout is not None and layout.frames and test(layout) else None
+        try:
+            return wait_until(ready, timeout, "")
+        except StepFailure:
+            layout = self.layout()
+            shown = repr(layout.text()) if layout is not None and layout.frames else "no text frame"
+            raise StepFailure(f"{what} (the page's first frame holds {shown})")
+
+    def draw_text_frame(self, main, start, end):
+        """The Text Frame tool (Ctrl+Shift+T) drags out a frame; then Edit Text (F5) and a click
+        into it start the editing."""
+        self.x.activate(main)
+        self.x.key("ctrl+shift+t")
+        self.x.drag(main.x + start[0], main.y + start[1], main.x + end[0], main.y + end[1])
+        self.wait_layout(lambda l: len(l.frames) == 1, "the frame tool's drag made no text frame")
+        self.x.key("F5")
+        self.x.click(main.x + start[0] + 20, main.y + start[1] + 20)
+
+    def type_paragraphs(self, *paragraphs):
+        for i, paragraph in enumerate(paragraphs):
+            if i:
+                self.x.key("Return")
+            self.x.type_text(paragraph)
+        expected = "\r".join(paragraphs) + "\r"
+        return self.wait_layout(lambda l: l.text() == expected, f"typing did not give the text {expected!r}")
+
+    def leave_text(self, main, away):
+        """The select tool (F2), and a click beside the frame: no caret, no handles."""
+        self.x.key("F2")
+        self.x.click(main.x + away[0], main.y + away[1])
+        time.sleep(0.3)
+        return self.app.wait_painted(main)
+
+    def step_text_where_composed(self):
+        """Glyphs are on the screen where the composition put the characters, and nowhere else
+        in the frame."""
+        main, page, inch, at = self.text_page()
+        frame = at(1.0, 1.5) + at(6.5, 4.0)
+        self.draw_text_frame(main, frame[:2], frame[2:])
+        layout = self.type_paragraphs("Frames hold flowing text", "and a second paragraph")
+        shot = self.leave_text(main, at(4.0, 7.0))
+        layout = self.layout()
+        dx, dy = layout.offset(page)
+        # A line of the default 12-point text is a sixth of an inch high; a glyph lies in its cell.
+        height = inch / 6
+        boxes = []
+        for (code, x, y), following in zip(layout.chars(), layout.chars()[1:] + [None]):
+            right = following[1] if following is not None and following[2] == y and following[1] > x else x + inch / 8
+            # Two pixels of slack: the page the screen shows is found to a pixel or so.
+            box = (x + dx - 2, y + dy - 2, right + dx + 2, y + dy + height + 3)
+            if chr(code) not in " \r":
+                boxes.append(box)
+                if shot.dark_count(*(int(round(v)) for v in box)) == 0:
+                    self.keep_shot("text-glyphs")
+                    raise StepFailure(f"no glyph of {chr(code)!r} on the screen where it was composed, "
+                                      f"in {tuple(round(v) for v in box)} of the main window")
+        # Inside the frame (away from its outline and handles) every dark pixel belongs to a glyph.
+        fx0, fy0, fx1, fy1 = (int(round(v)) for v in frame)
+        dark = shot.dark()[fy0 + 8:fy1 - 8, fx0 + 8:fx1 - 8].copy()
+        for x0, y0, x1, y1 in boxes:
+            dark[max(0, int(y0) - fy0 - 8):max(0, int(y1) + 1 - fy0 - 8),
+                 max(0, int(x0) - fx0 - 8):max(0, int(x1) + 1 - fx0 - 8)] = False
+        stray = np.argwhere(dark)
+        if len(stray):
+            self.keep_shot("text-glyphs")
+            y, x = stray[0]
+            raise StepFailure(f"{len(stray)} dark pixels in the frame lie outside every composed character, "
+                              f"e.g. at {(fx0 + 8 + int(x), fy0 + 8 + int(y))} of the main window")
+
+    def step_text_frame_editing(self):
+        """A frame typed into; the caret moved with the mouse and the arrow keys; a word picked by
+        a double-click and deleted, then Edit > Undo; saved, reopened, and the page shows the
+        same pixels."""
+        app = self.app
+        main, page, inch, at = self.text_page()
+        frame = at(1.0, 1.5) + at(6.5, 4.0)
+        self.draw_text_frame(main, frame[:2], frame[2:])
+        layout = self.type_paragraphs("Alpha beta gamma", "Delta epsilon")
+        dx, dy = layout.offset(page)
+        height = inch / 6
+
+        def click_before(index, repeat=1):
+            _, x, y = layout.chars()[index]
+            self.x.click(main.x + x + dx + 1, main.y + y + dy + height / 2, repeat)
+
+        # The mouse puts the caret before "Delta".
+        click_before(len("Alpha beta gamma\r"))
+        self.x.type_text("Z")
+        layout = self.wait_layout(lambda l: l.text() == "Alpha beta gamma\rZDelta epsilon\r",
+                                  "a click before 'Delta' did not put the caret there")
+        # Two steps left: before "Z", then before the first paragraph's end.
+        self.x.key("Left", "Left")
+        self.x.type_text("!")
+        layout = self.wait_layout(lambda l: l.text() == "Alpha beta gamma!\rZDelta epsilon\r",
+                                  "two Left keys did not move the caret back past 'Z' and the paragraph end")
+        # A double-click picks "beta"; Delete takes it away; Edit > Undo gives it back.
+        beta = layout.text().index("beta")
+        _, x0, y = layout.chars()[beta + 1]
+        self.x.click(main.x + x0 + dx + 1, main.y + y + dy + height / 2, repeat=2)
+        time.sleep(0.3)
+        self.x.key("Delete")
+        layout = self.wait_layout(lambda l: "beta" not in l.text() and l.text().startswith("Alpha "),
+                                  "a double-click on 'beta' and Delete did not remove the word")
+        deleted = layout.text()
+        app.choose("e", "u")
+        layout = self.wait_layout(lambda l: l.text() == "Alpha beta gamma!\rZDelta epsilon\r",
+                                  f"Edit > Undo did not bring 'beta' back after the text became {deleted!r}")
+        shot = self.leave_text(main, at(4.0, 7.0))
+        region = tuple(int(round(v)) for v in (page[0] + 1, page[1] + 1, page[0] + page[2] - 1,
+                                                 page[1] + 5 * inch))
+        before = shot.region(*region).copy()
+        if shot.dark_count(*region) < 50:
+            raise StepFailure("the frame's text is not on the screen before saving")
+        path = os.path.join(app.documents, "frame-text.qmk")
+        self.save_as(path, lambda options: self.x.click(*options.centre_of(52, 31, 50, 14)))
+        wait_until(lambda: os.path.exists(path) and os.path.getsize(path) > 0, 5, f"Save As wrote no file at {path}")
+        app.wait_main_title(lambda t: "frame-text" in t, 4, "the title does not show the saved name")
+        app.choose("f", "c")
+        app.wait_main_title(lambda t: "frame-text" not in t, 5, "File > Close did not close the saved document")
+        self.open_file(path)
+        app.wait_main_title(lambda t: "frame-text" in t, 8, "the saved document did not reopen")
+        main = app.main_window()
+        reopened = self.wait_page(app.wait_painted(main))
+        if pictures.find_page(reopened) != page:
+            raise StepFailure(f"the reopened page lies at {pictures.find_page(reopened)}, not at {page}")
+        layout = self.wait_layout(lambda l: l.text() == "Alpha beta gamma!\rZDelta epsilon\r",
+                                  "the reopened frame does not hold the text that was saved")
+        after = reopened.region(*region)
+        if not np.array_equal(before, after):
+            changed = np.argwhere((before != after).any(axis=2))
+            y, x = changed[0]
+            self.keep_shot("text-reopened")
+            raise StepFailure(f"{len(changed)} pixels of the page differ after saving and reopening, "
+                              f"e.g. at {(region[0] + int(x), region[1] + int(y))} of the main window")
+
     def step_draw_shapes(self):
         """Draws as a user would: a rectangle and, with Shift, a circle; moves the rectangle with
         the select tool; Edit > Undo puts it back; Edit > Delete takes it away. Then a drag of the
@@ -1024,6 +1189,40 @@ class Suite:
             raise StepFailure("File > Exit did not end the program")
         if app.proc.returncode != 0:
             raise StepFailure(f"the program ended with status {app.proc.returncode} on File > Exit")
+
+
+
+class TextLayout:
+    """The program's record of what the page's text frames composed (QUILLOMARK_TEXT_LAYOUT_LOG):
+    the page and each frame in the view's client pixels, each frame's characters with their
+    composed places."""
+
+    def __init__(self, text):
+        self.page = None
+        self.frames = []
+        for line in text.splitlines():
+            fields = line.split()
+            if not fields:
+                continue
+            if fields[0] == "page" and len(fields) == 5:
+                self.page = tuple(int(v) for v in fields[1:])
+            elif fields[0] == "frame" and len(fields) == 5:
+                self.frames.append({"rect": tuple(int(v) for v in fields[1:]), "chars": []})
+            elif fields[0] == "char" and len(fields) == 4 and self.frames:
+                self.frames[-1]["chars"].append(tuple(int(v) for v in fields[1:]))
+
+    def chars(self, frame=0):
+        return self.frames[frame]["chars"]
+
+    def text(self, frame=0):
+        return "".join(chr(code) for code, _, _ in self.chars(frame))
+
+    def offset(self, page):
+        """What turns the view's client pixels into the main window's: the page as the screen shows
+        it (x, y, width) against the page the view placed."""
+        if self.page is None:
+            raise StepFailure("the program wrote no page into its text layout record")
+        return page[0] - self.page[0], page[1] - self.page[1]
 
 
 def _rectangle_samples(rect):

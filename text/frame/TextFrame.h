@@ -17,6 +17,12 @@ class CFont;
 class CStory;
 class CShapeCurve;
 class CTextFlowRegion;
+class CTextSnapshot;
+class CUndoAction;
+class CUndoTextEdit;
+class CUndoTextState;
+class CUndoInsertChars;
+struct CharFormat;
 class CUndoAddFrame;
 struct PolygonRecord;
 struct CTextEditState;
@@ -445,8 +451,248 @@ public:
     CString GetBulletText(const CTextLayoutContext* pContext) const;
 
     // ==== Edit mode, mouse, selection and caret (TextFrameEdit*.cpp) ===========================
+    // Edit mode (TextFrameEdit.cpp, TextFrameEditCaret.cpp). The frame is edited upright; a
+    // story's frame keeps an edit state from BeginTextEdit or BeginTextEditAt to EndTextEdit.
+    // The cursor resource of text editing, and the caret's width in pixels.
+    static constexpr UINT kTextCursorId = 253;
+    static constexpr int kEditCaretWidth = 2;
+    void SetStoryFramePage(int nIgnored, int nPage) override;
+    virtual void SetFramePage(int nIgnored, int nPage);
+    void BeginTextEditAt(CObjectView* pView, int nIndex, BOOL bScroll) override;
+    void BeginTextEdit(CObjectView* pView, BOOL bScroll) override;
+    void UpdateCaret(CObjectView* pView) override;
+    void EndTextEdit(CObjectView* pView) override;
+    void UpdateEffects(CObjectView* pView) override;
+    void SetCaretIndex(int nIndex) override;
+    void CreateTextCaret(CObjectView* pView) override;
+    void OnSetFocus(CObjectView* pView) override;
+    void OnKillFocus(CObjectView* pView) override;
+    void OnToolChanged(CObjectView* pView) override;
+    BOOL IsEditingText(CObjectView* pView) override;
+    // An edit state exists and it selects whole lines or a range of characters.
+    BOOL HasSelection() const;
+    // The caret's height for its line, in document units, as edit mode begins.
+    LONG ComputeCaretHeight(CObjectView* pView);
+    // Shows the frame upright while it is edited: a frame without a frame shape whose top edge
+    // is turned is straightened about its centre, keeping the angle for EndTextEdit.
+    void StraightenWhileEditing(CObjectView* pView);
+    // EndTextEdit turns the frame back by the angle it was straightened from.
+    void TurnBackAfterEditing();
+    // The caret of a frame without a story: the default format's line spacing.
+    static int GetDefaultFormatLeading(CObjectView* pView);
+    // A new caret of a height in document units.
+    static void CreateCaretOfHeight(CObjectView* pView, LONG height);
+    static void ShowNamedCursor(CObjectView* pView, LPCSTR name);
+    static void ShowTextCursor(CObjectView* pView);
+    // The frames after this one in the chain are composed and drawn again.
+    void ReflowChainAfter(CObjectView* pView);
+
+    // The mouse (TextFrameEditMouse.cpp); x and y are document units. The shape tool passes the
+    // mouse of a frame with a frame shape on to the shape's node editing.
+    void OnLButtonDown(CObjectView* pView, UINT nFlags, int x, int y) override;
+    void OnLButtonDblClk(CObjectView* pView, UINT nFlags, int x, int y) override;
+    void OnMouseMove(CObjectView* pView, UINT nFlags, int x, int y) override;
+    virtual void OnLButtonUp(CObjectView* pView);
+    void EndDrag(CObjectView* pView) override;
+    void ExtendCharSelection(CObjectView* pView, int x, int y);
+    void ExtendLineSelection(CObjectView* pView, int x, int y);
+    void FinishShapeEdit(CObjectView* pView);
+
+    // Selection and hit testing (TextFrameSelection*.cpp). The selection shows as the screen
+    // inverted over it, so showing and hiding it are one operation.
+    void GetCaretPoint(CPoint& point, CObjectView* pView) override;
+    virtual void SetCharSelection(CObjectView* pView);
+    void ShowSelection(CObjectView* pView) override;
+    virtual void SetSelection(CObjectView* pView, int nFirst, int nLast);
+    void InvertRange(CObjectView* pView, int nStart, int nEnd) override;
+    virtual void InvertAllText(CObjectView* pView);
+    void RedrawText(CObjectView* pView) override;
+    void InvertLines(CObjectView* pView, int nFirst, int nLast) override;
+    virtual void GetLineCaretPoint(CPoint& point, CObjectView* pView, int nParagraph);
+    virtual void GetTabbedLineCaretPoint(CPoint& point, CObjectView* pView, int nParagraph);
+    virtual int CharFromPointLine(CObjectView* pView, int x, int y);
+    virtual int CharFromPoint(CObjectView* pView, int x, int y);
+    virtual int LineFromPoint(CObjectView* pView, int x, int y);
+    virtual int CharOffsetAtX(CObjectView* pView, int nLine, int nParagraph, int x, int y);
+    virtual int CharOffsetAtXTabbed(CObjectView* pView, int nLine, int nParagraph, int x, int y);
+    virtual void InvertLineChars(CObjectView* pView, int nFirst, int nLast, int nLine, int nParagraph);
+    virtual void InvertTabbedLineChars(CObjectView* pView, int nFirst, int nLast, int nLine, int nParagraph);
+    void InvertLineBands(CObjectView* pView, int nFirst, int nLast);
+    void InvertCharsInLine(CObjectView* pView, int nFirst, int nLast, int nLine);
+    int CharOffsetInLine(CObjectView* pView, int nLine, int x, int y);
+    BOOL SelectWordAt(CObjectView* pView, int x, int y);
+    void GetTabbedCaretPoint(CPoint& point, CObjectView* pView);
+    // The selection's pieces: a character range of one line, then a document rectangle inverted
+    // on a prepared client DC of the view.
+    void InvertLineRange(CObjectView* pView, int nFirst, int nLast, int nLine);
+    void InvertDocRect(CObjectView* pView, const CRect& rect);
+    // A range of characters: all lines when it is the frame's whole text, else by its lines.
+    void InvertCharRange(CObjectView* pView, int nFirst, int nLast);
+    void InvertLinesOfRange(CObjectView* pView, int nFirst, int nLast);
+    // How FindLineAtPoint walks: a point above the text is -1; within the lines only (a point
+    // above takes line 0); the same, a line sharing its row holding only points over its span.
+    static constexpr int kHitBelowAbove = 0;
+    static constexpr int kHitWithinLines = 1;
+    static constexpr int kHitLineSpan = 2;
+    // The line that holds a point, rows walked down from the text's top; GetLineCount() below
+    // the lines.
+    int FindLineAtPoint(int x, int y, int nMode);
+    // The offset in a line nearest to document x; a tabbed line's end offsets are one less.
+    int CharOffsetNear(int nLine, int x, BOOL bTabbed);
+    // The caret's line and its column within that line, cut to the lines that exist.
+    void GetCaretLineAndColumn(int& nLine, int& nColumn);
+    // The caret's top point in document units for a line and column.
+    CPoint CaretPointInLine(int nLine, int nColumn);
+    // The point moved onto the document's pasteboard and made a client point.
+    void FinishCaretPoint(CPoint& point, CObjectView* pView);
+
+    // The caret and the quick redraw while editing (TextFrameCaret*.cpp).
+    int GetCaretCharIndex() override;
+    void ClearSelection() override;
+    void DrawTextContent(CDC* pDC, CObjectView* pView) override;
+    void OnHideCaret(CObjectView* pView) override;
+    void OnShowCaret(CObjectView* pView) override;
+    BOOL HasTextContent() override;
+    virtual void RedrawSelection(CObjectView* pView);
+    void ClearSelectionHighlight(CObjectView* pView) override;
+    void SetCaretFromPoint(CObjectView* pView, UINT nFlags, int x, int y) override;
+    void SyncCaretFormat();
+    void SyncTypingRun();
+    void SyncCaretParagraph();
+    void SetEmptySelectionAt(int nPos);
+    BOOL IsCaretNotAtEnd() const;
+    BOOL CreateOffscreenCache(CDC* pDC, CObjectView* pView);
+    void FreeOffscreenCache();
+    CRect GetClientBounds(CObjectView* pView);
+    void DrawFrameAndText(CDC* pDC, CObjectView* pView);
+    // Hides the caret, moves it to the caret point and shows it.
+    void MoveCaretToPoint(CObjectView* pView);
+    // The cache's bitmap onto the screen DC at the frame's client place, both DCs unmapped.
+    void CopyCacheToScreen(CDC* pDC);
+
 
     // ==== Keyboard, typing and edit steps with undo (TextFrameKeys*.cpp, TextFrameEditSteps.cpp)
+    // -- Keys and characters (TextFrameKeys.cpp, TextFrameKeysCaret.cpp, TextFrameKeysTyping.cpp)
+    void OnKeyDown(CObjectView* pView, UINT nChar, UINT nRepCnt, UINT nFlags) override;
+    void OnChar(CObjectView* pView, UINT nChar, UINT nRepCnt, UINT nFlags) override;
+    void UndoInsertChars(CObjectView* pView, CUndoAction* pRecord) override;
+    void RedoInsertChars(CObjectView* pView, CUndoAction* pRecord) override;
+    // One character in the given face at the caret; the view hands the Symbol dialog's font
+    // descriptor over as its face name and character set.
+    void InsertSymbol(CObjectView* pView, UINT nChar, LPCSTR faceName, BYTE charSet);
+    // An automatic page-number field at the caret.
+    void InsertPageNumber(CObjectView* pView);
+    // Only tab and what prints: control characters never reach the story.
+    static BOOL IsTypableChar(UINT nChar);
+
+    // -- Range operations and the undoable steps (TextFrameEditSteps.cpp, TextFrameEditStepsUndo.cpp)
+    using CTelvaObj::GetSelText;
+    using CTelvaObj::InsertText;
+    // The selection with copies of its runs and paragraph records, counted to what it covers.
+    BOOL GetSelText(CTextSnapshot& snapshot);
+    // The snapshot's text and copies of its records at nPosition; nothing redrawn or merged.
+    BOOL InsertText(CObjectView* pView, const CTextSnapshot& snapshot, int nPosition);
+    // pRecord is a text-state record holding a text, one run and one paragraph record.
+    int InsertFormattedText(CObjectView* pView, CObject* pRecord) override;
+    // Takes the selection's share of the runs, paragraph records and per-character entries out,
+    // before the characters themselves are cut. The final paragraph end always stays.
+    void RemoveRangeFormats();
+    // RemoveRangeFormats, then the characters, then refresh and caret; the selection is the
+    // edit state's.
+    void CutSelection(CObjectView* pView);
+    void InsertRecordText(CObjectView* pView, CUndoAction* pRecord) override;
+    void DeleteRecordText(CObjectView* pView, CUndoAction* pRecord) override;
+    void UndoEditPaste(CObjectView* pView, int nPosition, int nCount) override;
+    void SwapPasteText(CObjectView* pView, CUndoAction* pRecord) override;
+    void RedoEditPaste(CObjectView* pView, CUndoAction* pRecord) override;
+    void SwapEditText(CObjectView* pView, CUndoAction* pRecord) override;
+    void UndoTextEdit(CObjectView* pView, CUndoAction* pRecord) override;
+    void RedoTextEdit(CObjectView* pView, CUndoAction* pRecord) override;
+    void OnEditClear(CObjectView* pView) override;
+    // The refresh every edit ends with: full redraw asked, the text rectangle repainted at once.
+    void RefreshAfterEdit(CObjectView* pView);
+    // The paragraph record whose group holds the paragraph of pos, and that paragraph's place in
+    // the group; the last record for a position past the counted paragraphs.
+    static int ParaRecordAt(const CStory& story, int pos, int* pIndexInRecord);
+    // The per-character arrays follow every change of the text: entries in or out at pos, and
+    // both arrays at the text's length afterwards.
+    static void InsertCharEntries(CStory& story, int pos, int count);
+    static void RemoveCharEntries(CStory& story, int pos, int count);
+    static void FitCharArrays(CStory& story);
+    // typingRun and caretParagraph from caretIndex, read from the story: right after an edit the
+    // lines still show the text as it was.
+    void RefreshTypingFormats();
+    // A frame without a story gets one (recorded by its own undo step); FALSE when none could
+    // be made.
+    BOOL MakeStoryForEdit(CObjectView* pView);
+    // A Clear or key edit's record holding the whole story, not pushed yet; null when it could
+    // not be filled (nothing is recorded then and the edit does not happen).
+    CUndoTextEdit* RecordWholeStory(CObjectView* pView, int nCaret);
+    void PushEditRecord(CObjectView* pView, CUndoAction* pRecord);
+    void SwapStoryWithRecord(CObjectView* pView, CUndoTextState& record, BOOL bSetCaretIndex);
+    // One character out of the text and its run; a paragraph end joins the paragraph after it
+    // to the one before.
+    static void DeleteJoiningNextParagraph(CStory& story, int pos);
+    static void DeleteRunChar(CStory& story, int pos);
+    // Editing ends and begins again at the caret when the caret point is out of sight.
+    void ScrollCaretIntoSight(CObjectView* pView);
+    // Keys (TextFrameKeys.cpp).
+    static BOOL IsCaretKey(UINT nChar);
+    int GetLineChars(int nLine) const;
+    // TRUE when editing moved on into another frame of the chain.
+    BOOL MoveCaretByKey(CObjectView* pView, UINT nChar);
+    BOOL MoveEditToPreviousFrame(CObjectView* pView);
+    BOOL MoveEditToNextFrame(CObjectView* pView);
+    void FinishCaretMove(CObjectView* pView, BOOL hadSelection, LONG oldLine, int oldRun, int oldParagraph);
+    void DeleteAtCaret(CObjectView* pView);
+    static void DeleteCharMergingParagraph(CStory& story, int pos);
+    static void ResetStoryContent(CStory& story);
+    void PassKeyToFrameShape(CObjectView* pView, UINT nChar, UINT nRepCnt, UINT nFlags);
+    // Typing (TextFrameKeysTyping.cpp).
+    BOOL PrepareLinesForTyping(CObjectView* pView);
+    void RecordTyping(CObjectView* pView, UINT nChar, int nRepeat);
+    void TypeChars(CObjectView* pView, UINT nChar, int nRepeat, BOOL bRedo);
+    void BackspaceOnce(CObjectView* pView);
+    void AppendAtEnd(CObjectView* pView, char ch, BOOL bRedo);
+    void GrowLineForAppend(char ch, BOOL bRedo);
+    void TypeInMiddle(CObjectView* pView, char ch);
+    void RefreshAfterTyping(CObjectView* pView);
+    int GetCaretLineHeight() const;
+    int FindFrameHoldingEnd(const CStory& story) const;
+    // The frame of the chain whose share begins at or before the position; -1 for none.
+    static int FindFrameHolding(const CStory& story, int nPosition);
+    BOOL EnterEditForRecord(CObjectView* pView, int nPosition);
+    // A typing record whose characters now lie in an earlier frame is replayed there, on that
+    // frame's page, which the record keeps; TRUE when it was.
+    BOOL PassTypingRecordOn(CObjectView* pView, CUndoInsertChars& record, BOOL bRedo);
+    // Special characters (TextFrameKeysSymbols.cpp); pFace null for the page-number field.
+    void InsertSpecialChar(CObjectView* pView, UINT nChar, const CharFormat* pFace);
+    // The pending character into the story at the caret (TextFrameTyping.cpp).
+    void InsertPendingIntoStory(BOOL bPlainFrame);
+    void CountTypedParagraphEnd(BOOL bPlainFrame);
+    void LeaveSymbolRunForTyping();
+    // Recomposition after typing (text/compose/TextFrameRecompose*.cpp). The context is placed
+    // at the caret's paragraph (the line before when the caret's line continues one), the
+    // pending character goes in and the paragraph's old lines go out; the paragraphs to compose.
+    int BeginComposeAtEdit(CDC* pDC, CObjectView* pView, CTextLayoutContext* pContext, CComposedLine* pLine,
+                           int nLine, LONG& eraseBottom, BOOL& linesFollow);
+    // FALSE for a drop capital's entry, which is no line of text.
+    BOOL RecomposeOneInsertedLine(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine,
+                                  LineBreakRecord* pBreak, TabbedBreakRecord* pTabbed);
+    // The first and last line composed; eraseBottom the edited paragraphs' old bottom,
+    // linesFollow when lines came after them, toEnd when the later lines moved.
+    CPoint RecomposeEditedLines(CObjectView* pView, LONG& eraseBottom, BOOL& linesFollow, BOOL& toEnd);
+    // Later lines moved by delta, those reaching the text bottom dropped; the last line kept.
+    int MoveFollowingLines(int nFirst, LONG delta, LONG textBottom, BOOL& toEnd);
+    void HandOverAfterTyping();
+    BOOL HasDropCapAtCaret();
+    void DrawEditedText(CDC* pDC, CObjectView* pView);
+    void DrawRecomposedLines(CDC* pDC, CObjectView* pView, int nFirst, int nLast, LONG eraseBottom, BOOL toEnd);
+    void FinishTypingRedraw(CObjectView* pView, LONG oldLast, BOOL linesFollow, BOOL toEnd);
+    // What edit mode and the chain give (TextFrameKeysCaret.cpp).
+    CTextFrame* MoveEditToFrame(CObjectView* pView, int nFrame, int nPosition);
+    void RestartEditAtCaret(CObjectView* pView, BOOL bScroll);
+
 
     // The design makes InitDefaultMetrics, LayoutLineStart, InsertLineStart, the four Finish*Line
     // and DrawText, DrawFlowText, DrawTextLines virtual: they become so with their bodies.

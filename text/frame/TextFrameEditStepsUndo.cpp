@@ -1,0 +1,347 @@
+// The undoable steps of frame text that the text-state records call back, Clear, and the
+// refresh every edit ends with. The swap steps exchange the story's content with the record's,
+// so that one record serves Undo and Redo in turn.
+#include "text/frame/TextFrame.h"
+
+#include <algorithm>
+
+#include "core/CharFormat.h"
+#include "core/FormatRecordArrays.h"
+#include "core/ParaFormat.h"
+#include "model/CurrentTool.h"
+#include "model/MakeUndoRecord.h"
+#include "model/ObjectView.h"
+#include "model/TelvaDoc.h"
+#include "model/UndoStack.h"
+#include "text/frame/Story.h"
+#include "text/frame/TextEditState.h"
+#include "text/frame/TextSnapshot.h"
+#include "undo/UndoTextEdit.h"
+#include "undo/UndoTextState.h"
+
+namespace {
+
+// The record's content seen as a snapshot for InsertText, which copies what it reads; the
+// record keeps its records.
+void EditUndoLendContent(const CUndoTextState& record, CTextSnapshot& snapshot)
+{
+    snapshot.text = record.m_text;
+    snapshot.runs.Copy(record.m_runs);
+    snapshot.paragraphs.Copy(record.m_paragraphs);
+}
+
+void EditUndoForget(CTextSnapshot& snapshot)
+{
+    snapshot.runs.RemoveAll();
+    snapshot.paragraphs.RemoveAll();
+    snapshot.text.Empty();
+}
+
+// The selection becomes [position, position + length), as the record steps select it.
+void EditUndoSelectRange(CTextEditState& edit, int position, int length)
+{
+    edit.charMode = 1;
+    edit.anchorChar = position;
+    edit.currentChar = position + length;
+    edit.selectionStart = std::max<LONG>(edit.anchorChar, 0);
+    edit.selectionEnd = std::max<LONG>(edit.currentChar - 1, 0);
+}
+
+void EditUndoEmptySelectionAt(CTextEditState& edit, int position)
+{
+    edit.charMode = 1;
+    edit.anchorChar = edit.currentChar = position;
+    edit.selectionStart = edit.selectionEnd = position;
+}
+
+BOOL EditUndoCopyRecords(CPtrArray& target, const CPtrArray& source, BOOL bRuns)
+{
+    for (INT_PTR i = 0; i < source.GetSize(); ++i) {
+        void* pCopy = bRuns ? static_cast<void*>(NewRecordCopy(*static_cast<const CharFormat*>(source[i])))
+                            : static_cast<void*>(NewRecordCopy(*static_cast<const ParaFormat*>(source[i])));
+        if (!pCopy)
+            return FALSE;
+        target.Add(pCopy);
+    }
+    return TRUE;
+}
+
+}  // namespace
+
+// ---- Refresh ------------------------------------------------------------------------------------
+
+void CTextFrame::RefreshAfterEdit(CObjectView* pView)
+{
+    redrawMode = 2;
+    if (!pView)
+        return;
+    pView->SetQuickTextUpdate(TRUE);
+    CRect rect;
+    GetTextRect(rect);
+    pView->InvalidateDocRect(rect.left, rect.top, rect.right, rect.bottom);
+    pView->UpdateViewWindow();
+}
+
+void CTextFrame::RefreshTypingFormats()
+{
+    CStory* pStory = GetStory();
+    if (!pStory || !editState || pStory->runs.GetSize() == 0 || pStory->paragraphs.GetSize() == 0)
+        return;
+    SyncTypingRun();
+    editState->caretParagraph =
+        static_cast<ParaFormat*>(pStory->paragraphs[ParaRecordAt(*pStory, editState->caretIndex, nullptr)]);
+}
+
+// ---- Clear --------------------------------------------------------------------------------------
+
+CUndoTextEdit* CTextFrame::RecordWholeStory(CObjectView* pView, int nCaret)
+{
+    CStory* pStory = GetStory();
+    CTelvaDoc* pDoc = pView ? pView->GetDocument() : m_pDocument;
+    if (!pStory || !pDoc)
+        return nullptr;
+    CUndoTextEdit* pRecord =
+        MakeUndoRecord<CUndoTextEdit>(*pDoc, CCurrentTool::Get(), CObjectView::SelectionHint(pView));
+    pRecord->m_nPosition = nCaret;
+    pRecord->m_text = pStory->text;
+    if (!EditUndoCopyRecords(pRecord->m_runs, pStory->runs, TRUE) ||
+        !EditUndoCopyRecords(pRecord->m_paragraphs, pStory->paragraphs, FALSE)) {
+        delete pRecord;
+        return nullptr;
+    }
+    return pRecord;
+}
+
+void CTextFrame::PushEditRecord(CObjectView* pView, CUndoAction* pRecord)
+{
+    CTelvaDoc* pDoc = pView ? pView->GetDocument() : m_pDocument;
+    if (pDoc)
+        pDoc->GetUndoStack().Push(pRecord);
+    else
+        delete pRecord;
+}
+
+void CTextFrame::OnEditClear(CObjectView* pView)
+{
+    if (CCurrentTool::Get() == CCurrentTool::kShapeTool) {
+        if (CTelvaObj* pShape = dynamic_cast<CTelvaObj*>(frameShape))
+            pShape->OnEditClear(pView);
+        return;
+    }
+    CStory* pStory = GetStory();
+    if (!editState || !pStory || pStory->GetTextLength() <= 1)
+        return;
+    CTextEditState& edit = *editState;
+    if (edit.charMode == 1 && edit.anchorChar == edit.currentChar)
+        return;
+    if (edit.selectionEnd < edit.selectionStart)
+        std::swap(edit.selectionStart, edit.selectionEnd);
+    // The record is pushed only once it holds the whole story: a record that failed to fill
+    // would undo to a story that never was.
+    CUndoTextEdit* pRecord = RecordWholeStory(pView, GetCaretCharIndex());
+    if (!pRecord)
+        return;
+    PushEditRecord(pView, pRecord);
+    CutSelection(pView);
+}
+
+// ---- The steps of the text-state records --------------------------------------------------------
+
+void CTextFrame::InsertRecordText(CObjectView* pView, CUndoAction* pRecord)
+{
+    CUndoTextState* pText = dynamic_cast<CUndoTextState*>(pRecord);
+    if (!pText)
+        return;
+    const int position = pText->m_nPosition;
+    CTextSnapshot snapshot;
+    EditUndoLendContent(*pText, snapshot);
+    InsertText(pView, snapshot, position);
+    EditUndoForget(snapshot);
+    if (!GetStory())
+        return;
+    if (!editState)
+        BeginTextEditAt(pView, position, FALSE);
+    if (!editState)
+        return;
+    EditUndoSelectRange(*editState, position, pText->m_text.GetLength());
+    RefreshAfterEdit(pView);
+    if (editState->selectionEnd >= editState->selectionStart && editState->anchorChar != editState->currentChar)
+        InvertRange(pView, editState->selectionStart, editState->selectionEnd);
+}
+
+void CTextFrame::DeleteRecordText(CObjectView* pView, CUndoAction* pRecord)
+{
+    CUndoTextState* pText = dynamic_cast<CUndoTextState*>(pRecord);
+    if (!pText || !GetStory())
+        return;
+    if (!editState)
+        BeginTextEditAt(pView, pText->m_nPosition, FALSE);
+    if (!editState)
+        return;
+    EditUndoSelectRange(*editState, pText->m_nPosition, pText->m_nLength);
+    CTextSnapshot snapshot;
+    GetSelText(snapshot);
+    pText->DeleteContent();
+    pText->m_text = snapshot.text;
+    MoveRecordArray(pText->m_runs, snapshot.runs);
+    MoveRecordArray(pText->m_paragraphs, snapshot.paragraphs);
+    CutSelection(pView);
+}
+
+void CTextFrame::UndoEditPaste(CObjectView* pView, int nPosition, int nCount)
+{
+    if (nCount == 0 || !GetStory())
+        return;
+    if (!editState)
+        BeginTextEditAt(pView, nPosition, FALSE);
+    if (!editState)
+        return;
+    EditUndoSelectRange(*editState, nPosition, nCount);
+    CutSelection(pView);
+}
+
+void CTextFrame::SwapStoryWithRecord(CObjectView* pView, CUndoTextState& record, BOOL bSetCaretIndex)
+{
+    CStory* pStory = GetStory();
+    if (!pStory)
+        return;
+    const CString held = pStory->text;
+    pStory->text = record.m_text;
+    record.m_text = held;
+    SwapRecordArrays(pStory->runs, record.m_runs);
+    SwapRecordArrays(pStory->paragraphs, record.m_paragraphs);
+    FitCharArrays(*pStory);
+    if (editState) {
+        RefreshAfterEdit(pView);
+        const int position = std::max(0, std::min<int>(record.m_nPosition, pStory->GetTextLength() - 1));
+        SetCaretIndex(position);
+        if (bSetCaretIndex)
+            editState->caretIndex = position;
+        editState->caretIndex = std::min<LONG>(editState->caretIndex, pStory->GetTextLength() - 1);
+        // No selection may reach past the text that came back.
+        EditUndoEmptySelectionAt(*editState, position);
+        RefreshTypingFormats();
+        CreateTextCaret(pView);
+        UpdateTextUI();
+    } else if (pView) {
+        CRect rect;
+        GetTextRect(rect);
+        pView->InvalidateDocRect(rect.left, rect.top, rect.right, rect.bottom);
+        pView->ClearSelectionList();
+    }
+    ReflowChainAfter(pView);
+}
+
+void CTextFrame::SwapPasteText(CObjectView* pView, CUndoAction* pRecord)
+{
+    if (CUndoTextState* pText = dynamic_cast<CUndoTextState*>(pRecord))
+        SwapStoryWithRecord(pView, *pText, FALSE);
+}
+
+void CTextFrame::SwapEditText(CObjectView* pView, CUndoAction* pRecord)
+{
+    if (CUndoTextState* pText = dynamic_cast<CUndoTextState*>(pRecord))
+        SwapStoryWithRecord(pView, *pText, TRUE);
+}
+
+void CTextFrame::RedoEditPaste(CObjectView* pView, CUndoAction* pRecord)
+{
+    CUndoTextState* pText = dynamic_cast<CUndoTextState*>(pRecord);
+    if (!pText || pText->m_nLength == 0)
+        return;
+    if (!GetStory() && !MakeStoryForEdit(pView))
+        return;
+    const int position = pText->m_nPosition;
+    if (!editState)
+        BeginTextEditAt(pView, position, FALSE);
+    CTextSnapshot snapshot;
+    EditUndoLendContent(*pText, snapshot);
+    InsertText(pView, snapshot, position);
+    EditUndoForget(snapshot);
+    RefreshAfterEdit(pView);
+    if (editState) {
+        EditUndoEmptySelectionAt(*editState, position + 1);
+        editState->caretIndex = position + 1;
+        SetCaretIndex(position + 1);
+        RefreshTypingFormats();
+        CreateTextCaret(pView);
+    }
+    ReflowChainAfter(pView);
+}
+
+void CTextFrame::UndoTextEdit(CObjectView* pView, CUndoAction* pRecord)
+{
+    InsertFormattedText(pView, pRecord);
+    if (pView) {
+        pView->SetQuickTextUpdate(TRUE);
+        CRect rect;
+        GetTextRect(rect);
+        pView->InvalidateDocRect(rect.left, rect.top, rect.right, rect.bottom);
+        pView->UpdateViewWindow();
+    }
+    if (editState) {
+        editState->charMode = 1;
+        editState->selectionEnd = editState->selectionStart;
+        editState->currentChar = editState->anchorChar;
+    }
+}
+
+void CTextFrame::RedoTextEdit(CObjectView* pView, CUndoAction* pRecord)
+{
+    // The saved caret: its story position, with column and line in the record's rectangle.
+    CUndoTextState* pText = dynamic_cast<CUndoTextState*>(pRecord);
+    CStory* pStory = GetStory();
+    if (!pText || !pStory || !editState)
+        return;
+    const int position = pText->m_nPosition;
+    EditUndoEmptySelectionAt(*editState, position);
+    editState->caretColumn = pText->m_rect.left;
+    editState->caretLine = pText->m_rect.top;
+    const LONG oldLast = lastChar;
+    // The saved position is where the character goes; the final paragraph end stays.
+    if (position >= 0 && position < pStory->GetTextLength() - 1)
+        DeleteJoiningNextParagraph(*pStory, position);
+    RefreshAfterEdit(pView);
+    if (lastChar != oldLast)
+        ReflowChainAfter(pView);
+    CharFormat* pOldRun = editState->typingRun;
+    editState->caretIndex = std::max(0, std::min(GetCaretCharIndex(), pStory->GetTextLength() - 1));
+    RefreshTypingFormats();
+    if (editState->typingRun != pOldRun)
+        UpdateTextUI();
+    ScrollCaretIntoSight(pView);
+}
+
+void CTextFrame::DeleteJoiningNextParagraph(CStory& story, int pos)
+{
+    const BOOL wasParagraphEnd = story.text[pos] == CStory::kParagraphEnd;
+    int indexInRecord = 0;
+    const int record = ParaRecordAt(story, pos, &indexInRecord);
+    DeleteRunChar(story, pos);
+    if (!wasParagraphEnd)
+        return;
+    ParaFormat* pPara = static_cast<ParaFormat*>(story.paragraphs[record]);
+    if (indexInRecord < pPara->paragraphCount - 1 || record + 1 >= story.paragraphs.GetSize()) {
+        pPara->paragraphCount = std::max<LONG>(pPara->paragraphCount - 1, 1);
+        return;
+    }
+    ParaFormat* pNext = static_cast<ParaFormat*>(story.paragraphs[record + 1]);
+    if (--pNext->paragraphCount <= 0) {
+        delete pNext;
+        story.paragraphs.RemoveAt(record + 1);
+    }
+}
+
+void CTextFrame::DeleteRunChar(CStory& story, int pos)
+{
+    const int runIndex = story.GetRunIndex(pos);
+    story.text.Delete(pos, 1);
+    RemoveCharEntries(story, pos, 1);
+    if (runIndex >= story.runs.GetSize())
+        return;
+    CharFormat* pRun = static_cast<CharFormat*>(story.runs[runIndex]);
+    if (--pRun->length <= 0) {
+        delete pRun;
+        story.runs.RemoveAt(runIndex);
+    }
+}

@@ -1,0 +1,42 @@
+#include "undo/UndoWrapText.h"
+
+#include "model/ObjectView.h"
+#include "model/TelvaDoc.h"
+#include "model/TelvaObj.h"
+#include "model/UndoLiveObjects.h"
+#include "model/ViewUpdateHint.h"
+
+CUndoWrapText::CUndoWrapText(WORD nAction, int nPage, int bMaster, int nTool, CObList* pObjects)
+    : CUndoAction(nAction, nPage, bMaster, nTool, pObjects)
+{
+}
+
+CUndoWrapText::~CUndoWrapText() = default;
+
+void CUndoWrapText::Undo(CTelvaDoc* pDoc, CObjectView* pView)
+{
+    ActivatePage(pDoc, pView);
+    CObList live;
+    CUndoLiveObjects::Select(pDoc, pView, m_objects, live);
+    if (live.IsEmpty())
+        return;
+    CTelvaObj* pObj = static_cast<CTelvaObj*>(live.GetHead());
+    // The area before and after the exchange: the text that flowed around the object moves.
+    CRect area = pObj->m_rcBounds;
+    area.NormalizeRect();
+    if (pView)
+        pView->InvalidateTrackerRect(area);
+    const WORD held = pObj->m_nWrapMode;
+    pObj->m_nWrapMode = m_nWrapMode;
+    m_nWrapMode = held;
+    if (pView) {
+        pView->InvalidateTrackerRect(area);
+        pView->SetStoredSelectionRect(pView->GetSelectionRect());
+    }
+    pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObjectList, nullptr);
+}
+
+void CUndoWrapText::Redo(CTelvaDoc* pDoc, CObjectView* pView)
+{
+    Undo(pDoc, pView);
+}

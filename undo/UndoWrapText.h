@@ -1,0 +1,19 @@
+// Text > Wrap Text...: the object's text-wrap mode of the other state. Undo and Redo both
+// exchange it with the object's. The record is made before the dialog opens and stays when the
+// dialog is cancelled; its exchange then changes nothing.
+#pragma once
+
+#include "model/UndoAction.h"
+
+class CUndoWrapText : public CUndoAction {
+public:
+    static constexpr WORD kAction = 26;
+
+    CUndoWrapText(WORD nAction, int nPage, int bMaster, int nTool, CObList* pObjects);
+    ~CUndoWrapText() override;
+
+    void Undo(CTelvaDoc* pDoc, CObjectView* pView) override;
+    void Redo(CTelvaDoc* pDoc, CObjectView* pView) override;
+
+    WORD m_nWrapMode = 0;
+};
