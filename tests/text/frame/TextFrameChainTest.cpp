@@ -6,7 +6,7 @@
 #include "model/Page.h"
 #include "model/UndoAction.h"
 #include "tests/model/ModelTestSupport.h"
-#include "tests/model/TestObjectView.h"
+#include "tests/text/compose/MeasuringView.h"
 #include "tests/text/frame/StoryTestSupport.h"
 #include "text/frame/TextFrame.h"
 #include "undo/UndoAddFrame.h"
@@ -18,9 +18,9 @@ namespace text_frame_chain_tests {
 namespace {
 
 // A view in the link tool's frame-link pick from a source.
-class LinkView : public CTestObjectView {
+class LinkView : public CMeasuringView {
 public:
-    using CTestObjectView::CTestObjectView;
+    using CMeasuringView::CMeasuringView;
     int GetLinkMode() const override { return mode; }
     CTelvaObj* GetLinkSource() const override { return source; }
     void ScrollRectIntoView(const CRect& rect) override { scrolledTo.push_back(rect); }
@@ -262,12 +262,15 @@ TEST(TextFrameChain, OnTextMessageClearsThePendingReflow)
 {
     ChainDocument d({0, 0, 0});
     for (int i : {0, 2}) {
-        d.view.m_invalidatedObjects.clear();
+        // Stale lines show whether a frame was composed again.
+        for (CTextFrame* frame : d.frames)
+            frame->layout.SetLineCount(5);
         d.frames[i]->reflowPending = 1;
         d.frames[i]->OnTextMessage(&d.view, 1);
         EXPECT_EQ(d.frames[i]->reflowPending, 0) << i;
-        // The last frame reflows nothing after it.
-        EXPECT_EQ(d.view.m_invalidatedObjects.empty(), i == 2) << i;
+        // The frames after it are composed again; the last frame reflows nothing.
+        EXPECT_EQ(d.frames[1]->layout.GetLineCount() != 5, i == 0) << i;
+        EXPECT_EQ(d.frames[2]->layout.GetLineCount() != 5, i == 0) << i;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "platform/ui/CmdUI.h"
 #include "tests/app/DrawingView.h"
 #include "text/frame/Story.h"
+#include "platform/ui/MessageBox.h"
 #include "text/frame/TextFrame.h"
 
 namespace text_frame_commands_tests {
@@ -86,15 +87,22 @@ TEST_F(TextFrameCommands, CreateLinkThenClickAnotherFrameChainsThem)
     EXPECT_EQ(LastUndoCode(), 43);
 }
 
-// A click beside every frame ends the pick without a link.
-TEST_F(TextFrameCommands, ClickOffAnyFrameEndsTheLinkPick)
+// A click beside every frame says what to click and keeps the pick for the next click.
+TEST_F(TextFrameCommands, ClickOffAnyFrameKeepsTheLinkPick)
 {
     CTextFrame* first = AddFrame(10);
     Select(first);
     view.SendMessage(WM_COMMAND, ID_TOOL_TEXT_FRAME_LINK, 0);
     ASSERT_EQ(view.GetLinkMode(), 1);
+    std::vector<std::string> shown;
+    SetMessageBoxAnswer([&](LPCSTR text, LPCSTR, UINT) {
+        shown.push_back(text);
+        return IDOK;
+    });
     Press(Client(doc.GetCurrentPageRect().TopLeft() + CPoint(1000, 2000)));
-    EXPECT_EQ(view.GetLinkMode(), 0);
+    SetMessageBoxAnswer({});
+    EXPECT_EQ(shown, std::vector<std::string>{"Please click the linked text block"});
+    EXPECT_EQ(view.GetLinkMode(), 1);
     EXPECT_EQ(first->GetStory()->GetFrameCount(), 1);
     EXPECT_EQ(LastUndoCode(), 143);
 }
