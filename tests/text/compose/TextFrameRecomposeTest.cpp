@@ -160,4 +160,30 @@ TEST_F(TextFrameRecompose, LinesPushedPastTheBottomLeaveTheFrame)
     TypeAndCompare(kParagraphs, 6, '\r', 1400, TRUE);
 }
 
+TEST_F(TextFrameRecompose, TheRedrawFromTheEditLineComposesWhatWasAppended)
+{
+    // As the keys append at the story's end: the text grows and the caret's line counts one more.
+    ComposedFrame typed(view, kParagraphs, 6000);
+    CTextFrame& frame = typed.frame;
+    const int lines = frame.layout.GetLineCount();
+    std::string result = kParagraphs;
+    result.insert(result.size() - 1, " alpha beta gamma delta epsilon zeta eta theta");
+    typed.story.text = result.c_str();
+    static_cast<CharFormat*>(typed.story.runs[0])->length = static_cast<LONG>(result.size());
+    frame.layout.lineCharCount[lines - 1] += static_cast<UINT>(result.size() - kParagraphs.size());
+    frame.editState = new CTextEditState;
+    frame.editState->caretLine = lines - 1;
+    frame.editState->caretIndex = static_cast<LONG>(result.size()) - 1;
+    const CPoint range = frame.RecomposeFromEditLine(&view);
+
+    ComposedFrame fresh(view, result, 6000);
+    EXPECT_EQ(range.x, lines - 1);
+    EXPECT_EQ(range.y, fresh.frame.layout.GetLineCount() - 1);
+    EXPECT_EQ(Counts(frame), Counts(fresh.frame));
+    EXPECT_EQ(Baselines(frame), Baselines(fresh.frame));
+    EXPECT_EQ(frame.lastChar, fresh.frame.lastChar);
+    for (int i = 0; i <= fresh.frame.lastChar; ++i)
+        EXPECT_EQ(typed.story.charPositions[i], fresh.story.charPositions[i]) << "character " << i;
+}
+
 }  // namespace text_frame_recompose_tests
