@@ -476,6 +476,8 @@ public:
     // Shows the frame upright while it is edited: a frame without a frame shape whose top edge
     // is turned is straightened about its centre, keeping the angle for EndTextEdit.
     void StraightenWhileEditing(CObjectView* pView);
+    // EndTextEdit turns the frame back by the angle it was straightened from.
+    void TurnBackAfterEditing();
     // The caret of a frame without a story: the default format's line spacing.
     static int GetDefaultFormatLeading(CObjectView* pView);
     // A new caret of a height in document units.
