@@ -77,11 +77,12 @@ struct StoredChainPlace {
 
 void CTextFrame::Serialize(CArchive& ar)
 {
-    // A frame stored outside a document's own archive still writes its document's forms.
-    if (CTelvaDoc::FromArchive(ar) == nullptr && m_pDocument != nullptr)
-        m_pDocument->AttachToArchive(ar);
     CDrawPenBrush::Serialize(ar);
+    // An archive of no document's still finds the frame's story through the frame's document;
+    // the archive itself is left as it is, for the objects stored after the frame.
     CTelvaDoc* pDoc = CTelvaDoc::FromArchive(ar);
+    if (pDoc == nullptr)
+        pDoc = m_pDocument;
     const BOOL bClipboard = pDoc && pDoc->m_bClipboardTransfer;
     if (ar.IsStoring()) {
         WriteFrameInsets(ar, textInsets);
