@@ -43,10 +43,10 @@ public:
     // ---- The DC's state before the pass, and the selected font -----------------------------
     CFont* oldFont = nullptr;            // selected back at the end of the pass
     COLORREF oldTextColour = 0;
-    COLORREF previousTextColour = 0;     // before the last selection was drawn
+    COLORREF previousTextColour = 0;     // the DC's, before the line's font selection
     TEXTMETRIC metrics = {};             // of the selected font
     CFont* font = nullptr;               // owned, made on the heap
-    CFont* previousFont = nullptr;       // the font SelectRunFont replaced
+    CFont* previousFont = nullptr;       // the DC's font before the pass's first selection
     char spaceText[2] = {' ', '\0'};
     LONG spaceWidth = 0;
 

@@ -264,8 +264,12 @@ BOOL GetTextExtentPoint32(HDC dc, LPCSTR text, int length, LPSIZE size)
         size->cx = size->cy = 0;
         return TRUE;
     }
-    std::vector<int> sums = Advances(font, text, length);
-    size->cx = font.ToLogicalX(sums.back()) + length * CharacterExtra(dc);
+    // Only the whole advance counts here: summed as it goes, with nothing allocated, since
+    // composition asks this for every character it adds to a word.
+    int advance = 0;
+    for (int i = 0; i < length; ++i)
+        advance += font.Advance(static_cast<unsigned char>(text[i]));
+    size->cx = font.ToLogicalX(advance) + length * CharacterExtra(dc);
     size->cy = font.ToLogicalY(font.Metrics().tmHeight);
     return TRUE;
 }

@@ -136,6 +136,36 @@ bool RealizedFont::Realize(const GdiDC& dc)
     if (!(m_scaleX > 0) || !(m_scaleY > 0))
         return false;
     const LOGFONT& lf = font->logFont;
+    // The font object this thread realized last, on the same mapping, is taken again as it was
+    // without building its key: composition measures one word after another in one font.
+    struct LastRealized {
+        const GdiFont* font;
+        LOGFONT logFont;
+        double scaleX, scaleY;
+        int logPixelsX, logPixelsY;
+        RealizedValues values;
+    };
+    thread_local LastRealized last{};
+    if (last.font == font && last.values.face == font->face && last.scaleX == m_scaleX && last.scaleY == m_scaleY &&
+        last.logPixelsX == dc.device.logPixelsX && last.logPixelsY == dc.device.logPixelsY &&
+        std::memcmp(&last.logFont, &lf, sizeof lf) == 0) {
+        m_face = font->face;
+        m_logFont = &font->logFont;
+        m_size = last.values.size;
+        m_symbol = last.values.symbol;
+        m_escapement = last.values.escapement;
+        m_metrics = last.values.metrics;
+        return true;
+    }
+    auto remember = [&](const RealizedValues& values) {
+        last.font = font;
+        last.logFont = lf;
+        last.scaleX = m_scaleX;
+        last.scaleY = m_scaleY;
+        last.logPixelsX = dc.device.logPixelsX;
+        last.logPixelsY = dc.device.logPixelsY;
+        last.values = values;
+    };
     RealizeKey key;
     key.face = font->face.get();
     // The name up to its end, the rest cleared, so that what follows a name's NUL never counts.
@@ -159,10 +189,12 @@ bool RealizedFont::Realize(const GdiDC& dc)
         m_symbol = values.symbol;
         m_escapement = values.escapement;
         m_metrics = values.metrics;
+        remember(values);
         return true;
     }
     Compute(*font, key.deviceHeight, key.deviceWidth, key.logPixelsX, key.logPixelsY);
     StoreRealized(key, {m_face, m_size, m_symbol, m_escapement, m_metrics});
+    remember({m_face, m_size, m_symbol, m_escapement, m_metrics});
     return true;
 }
 

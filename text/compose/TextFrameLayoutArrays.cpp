@@ -115,7 +115,8 @@ void CTextFrame::EndExportTabbedLine(CTextLayoutContext* pContext, CComposedLine
 void CTextFrame::AdvanceParagraph(CTextLayoutContext* pContext, BOOL bAfterCursor, BOOL bUpdateSpaceBefore)
 {
     const CStory* pStory = GetStory();
-    if (pStory == nullptr || pContext->cursor == nullptr || pContext->paragraph == nullptr)
+    if (pStory == nullptr || pContext->cursor == nullptr || pContext->textStart == nullptr ||
+        pContext->paragraph == nullptr)
         return;
     const char* pEnd = pContext->cursor;
     if (bAfterCursor && pEnd > pContext->textStart)

@@ -60,6 +60,25 @@ void CTextFrame::ComputeLineBounds(CTextLayoutContext* pContext, CComposedLine* 
     pLine->availableWidth = indent.width;
 }
 
+void CTextFrame::FitSpanToBand(LONG left, LONG right, LONG reference, LONG limit, LONG* pStart, LONG* pEnd)
+{
+    if (reference < left) {
+        if (limit < left) {
+            *pStart = *pEnd = left;
+        } else {
+            *pStart = left;
+            *pEnd = right < limit ? right : limit;
+        }
+        return;
+    }
+    if (right < reference || limit < left) {
+        *pStart = *pEnd = right;
+    } else {
+        *pStart = reference;
+        *pEnd = right < limit ? right : limit;
+    }
+}
+
 void CTextFrame::StartLine(CTextLayoutContext* pContext, CComposedLine* pLine)
 {
     pLine->penX = 0;

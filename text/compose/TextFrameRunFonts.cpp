@@ -93,8 +93,7 @@ void CTextFrame::SetUpRunFont(CDC* pDC, CTextLayoutContext* pContext, BOOL bMeas
     // White text would vanish on the edited frame's white; it shows grey while it is edited.
     if (colour == kWhite && editState != nullptr)
         colour = kEditedWhite;
-    const COLORREF previous = pDC->SetTextColor(colour);
-    pContext->previousTextColour = previous;
+    pDC->SetTextColor(colour);
     if (!bMeasure)
         return;
     pContext->spaceText[0] = ' ';
@@ -139,6 +138,8 @@ void CTextFrame::SelectRunFont(CDC* pDC, CTextLayoutContext* pContext, double an
         pContext->previousFont = pReplaced;
     }
     pContext->font = pFont;
+    // The colour the DC had before this selection is the one the line's drawing goes back to.
+    pContext->previousTextColour = pDC->GetTextColor();
     SetUpRunFont(pDC, pContext, TRUE);
     SetRunScriptMetrics(pContext);
     FreeKerningPairs(pContext);

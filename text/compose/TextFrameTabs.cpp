@@ -249,7 +249,7 @@ BOOL CTextFrame::ComposeTabbedChar(CObjectView* pView, CDC* pDC, CTextLayoutCont
 void CTextFrame::ComposeTabbedToken(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext,
                                     CComposedLine* pLine)
 {
-    if (GetStory() == nullptr)
+    if (!CanCompose(pContext, pLine))
         return;
     GrowCharArrays();
     while (!ComposeTabbedChar(pView, pDC, pContext, pLine, kTabbedCompose)) {
@@ -259,7 +259,7 @@ void CTextFrame::ComposeTabbedToken(CObjectView* pView, CDC* pDC, CTextLayoutCon
 void CTextFrame::ComposeTabbedTokenMeasure(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext,
                                            CComposedLine* pLine)
 {
-    if (GetStory() == nullptr)
+    if (!CanCompose(pContext, pLine))
         return;
     GrowCharArrays();
     while (!ComposeTabbedChar(pView, pDC, pContext, pLine, kTabbedMeasure)) {
@@ -270,7 +270,7 @@ void CTextFrame::ReplayTabbedChars(CObjectView* pView, CDC* pDC, CTextLayoutCont
                                    CComposedLine* pLine)
 {
     const int nLine = static_cast<int>(pContext->lineIndex);
-    if (GetStory() == nullptr || nLine < 0 || nLine >= layout.GetLineCount())
+    if (!CanCompose(pContext, pLine) || nLine < 0 || nLine >= layout.GetLineCount())
         return;
     GrowCharArrays();
     const int nChars = static_cast<int>(layout.lineCharCount[nLine]);

@@ -55,6 +55,14 @@ LONG FinishedWordExtent(CDC* pDC, const CTextLayoutContext* pContext, const CCom
 
 }  // namespace
 
+// A line the composers can add to: its run segment started by LayoutLineStart, a run current.
+BOOL CTextFrame::CanCompose(const CTextLayoutContext* pContext, const CComposedLine* pLine) const
+{
+    return GetStory() != nullptr && pContext->run != nullptr && pContext->cursor != nullptr &&
+           pLine->runSegment >= 0 && pLine->runSegment < pLine->runSegmentChars.GetSize() &&
+           pLine->runSegment < pLine->runSegmentTokens.GetSize();
+}
+
 void CTextFrame::GrowCharArrays() const
 {
     CStory* pStory = GetStory();
@@ -282,7 +290,7 @@ BOOL CTextFrame::ComposeLineChar(CObjectView* pView, CDC* pDC, CTextLayoutContex
 
 void CTextFrame::ComposeToken(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine)
 {
-    if (GetStory() == nullptr)
+    if (!CanCompose(pContext, pLine))
         return;
     GrowCharArrays();
     while (!ComposeLineChar(pView, pDC, pContext, pLine, TRUE)) {
@@ -292,7 +300,7 @@ void CTextFrame::ComposeToken(CObjectView* pView, CDC* pDC, CTextLayoutContext* 
 void CTextFrame::ComposeTokenMeasure(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext,
                                      CComposedLine* pLine)
 {
-    if (GetStory() == nullptr)
+    if (!CanCompose(pContext, pLine))
         return;
     GrowCharArrays();
     while (!ComposeLineChar(pView, pDC, pContext, pLine, FALSE)) {

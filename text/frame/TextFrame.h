@@ -217,6 +217,10 @@ public:
     virtual void LayoutLineStart(CTextLayoutContext* pContext, CComposedLine* pLine);
     virtual void InsertLineStart(CTextLayoutContext* pContext, CComposedLine* pLine);
     void ComputeLineBounds(CTextLayoutContext* pContext, CComposedLine* pLine);
+    // A wrapped line's usable span: the free span (left, right) of its row, already inset,
+    // overlapped with the paragraph's indented band, which starts at reference and ends at limit.
+    // A span that misses the band collapses to one of its edges.
+    static void FitSpanToBand(LONG left, LONG right, LONG reference, LONG limit, LONG* pStart, LONG* pEnd);
     virtual void FinishLine(CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine, LineBreakRecord* pBreak);
     virtual void FinishTabbedLine(CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine,
                                   TabbedBreakRecord* pBreak);
@@ -316,6 +320,7 @@ private:
     void PlaceLineChars(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine,
                         BOOL bInsert, BOOL bTabbed, BOOL bPageNumbers);
     void GrowCharArrays() const;
+    BOOL CanCompose(const CTextLayoutContext* pContext, const CComposedLine* pLine) const;
 
 public:
     // ==== Frame composition and reflow (text/compose/TextFrameComposition*.cpp) ================

@@ -62,7 +62,17 @@ int CTextFrame::CountParagraphEnds(int nCount) const
         return 0;
     const int limit = std::min(nCount, pStory->GetTextLength());
     const char* text = pStory->text.GetString();
-    return static_cast<int>(std::count(text, text + limit, kLineGeometryParagraphEnd));
+    const char* end = text + limit;
+    // Every frame's composition counts the paragraphs before it: memchr steps over the long
+    // stretches between paragraph ends far faster than a plain loop.
+    int count = 0;
+    for (const char* p = text; p < end; ++count) {
+        p = static_cast<const char*>(std::memchr(p, kLineGeometryParagraphEnd, static_cast<size_t>(end - p)));
+        if (p == nullptr)
+            break;
+        ++p;
+    }
+    return count;
 }
 
 int CTextFrame::GetParagraphNumberOfLine(int nLine) const

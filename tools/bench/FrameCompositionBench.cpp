@@ -96,12 +96,15 @@ int main(int argc, char** argv)
     int lines = 0;
     for (CTextFrame* pFrame : frames)
         lines += pFrame->layout.GetLineCount();
-    const CTextFrame* pLast = frames.back();
+    int endingFrame = -1;
+    for (int n = 0; n < bench_story::kFrames && endingFrame < 0; ++n)
+        if (frames[n]->lastChar == story.GetTextLength() - 1)
+            endingFrame = n;
     std::printf("story of %d characters in %d paragraphs, %d frames of %d x %d twips\n", story.GetTextLength(),
                 bench_story::kParagraphs, bench_story::kFrames, bench_story::kFrameWidth,
                 bench_story::kFrameHeight);
-    std::printf("composition: %d lines, last frame ends at %ld of %d\n", lines, static_cast<long>(pLast->lastChar),
-                story.GetTextLength());
+    std::printf("composition: %d lines; the text ends in frame %d (%s)\n", lines, endingFrame + 1,
+                endingFrame >= 0 ? "all of it shown" : "the rest fits no frame");
     std::printf("QTextLayout: %d lines\n", referenceLines);
     std::printf("composition %.2f ms; QTextLayout %.2f ms; ratio %.2f (target <= 1.5)\n", ours, reference,
                 reference > 0 ? ours / reference : 0.0);

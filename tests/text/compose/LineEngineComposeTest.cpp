@@ -10,7 +10,14 @@ namespace line_engine_compose_tests {
 
 namespace {
 
-class LineComposer : public LineEngineFixture {};
+class LineComposer : public LineEngineFixture {
+protected:
+    void MakeRunCurrentForTest(int nRun)
+    {
+        context.runIndex = nRun;
+        context.run = &RunOf(story, nRun);
+    }
+};
 
 }  // namespace
 
@@ -220,6 +227,88 @@ TEST_F(LineComposer, ARunChangeTakesTheNewRunsFontAndGrowsTheLine)
     EXPECT_EQ(context.maxAscent, big.tmAscent + big.tmExternalLeading);
     // Line 0 takes three quarters of the leading.
     EXPECT_EQ(context.lineLeading, 450);
+}
+
+TEST_F(LineComposer, DefaultMetricsComeFromTheDefaultFormatsFont)
+{
+    Begin("ab\r", {3}, {1});
+    frame.editState = new CTextEditState;
+    frame.InitDefaultMetrics(&view);
+    CharFormat format;
+    const LOGFONT log = CTextFontServices::Get().GetDefaultLogFont();
+    format.size = log.lfHeight;
+    std::memcpy(format.faceName, log.lfFaceName, sizeof(format.faceName) - 1);
+    const LONG height = MetricsOf(format).tmHeight;
+    EXPECT_EQ(frame.editState->caretHeight, height);
+    EXPECT_EQ(frame.editState->previousCaretHeight, height);
+    EXPECT_EQ(static_cast<LONG>(frame.layout.lineEmptyHeight[0]), height);
+    delete frame.editState;
+    frame.editState = nullptr;
+}
+
+TEST_F(LineComposer, RestoringASavedContextGoesBackButKeepsTheLinesMetrics)
+{
+    Begin("ab CD\r", {3, 3}, {1});
+    RunOf(story, 1).size = -480;
+    Restart();
+    frame.LayoutLineStart(&context, &line);
+    frame.ComposeToken(&view, dc, &context, &line);   // "ab "
+    CTextLayoutContext* pSaved = CTelvaObj::CloneTextContext(&context);
+    frame.ComposeToken(&view, dc, &context, &line);   // "CD" in the high run, and the end
+    ASSERT_EQ(context.runIndex, 1);
+    const LONG ascent = context.maxAscent;
+    frame.RestoreLayoutContext(dc, &context, pSaved, 0.0);
+    EXPECT_EQ(context.charPos, pSaved->charPos);
+    EXPECT_EQ(context.cursor, pSaved->cursor);
+    EXPECT_EQ(context.runIndex, pSaved->runIndex);
+    EXPECT_EQ(context.maxAscent, ascent);
+    // The restored run's font is selected again; the copy's font pointer is not taken over.
+    LOGFONT log = {};
+    context.font->GetLogFont(&log);
+    EXPECT_EQ(log.lfHeight, CTextFontServices::Get().MakeLogFont(*context.run).lfHeight);
+    pSaved->font = nullptr;
+    CTelvaObj::DeleteTextContext(pSaved);
+}
+
+TEST_F(LineComposer, AParagraphEndStartsTheNextRecordsDropCapital)
+{
+    // Record 1's paragraph begins with a drop capital "X" in a run of its own.
+    Begin("ab\rXyz\r", {3, 1, 4}, {1, 1});
+    ParagraphOf(story, 1).dropCapLines = 2;
+    Restart();
+    context.cursor = context.textStart + 2;
+    context.charPos = 2;
+    context.firstCharPending = 0;
+    MakeRunCurrentForTest(1);
+    frame.ChangeRunFont(dc, &context, 0.0);
+    EXPECT_EQ(context.dropCapActive, 1);
+    EXPECT_EQ(context.dropCapLines, 2);
+    EXPECT_EQ(context.dropCapLinesDone, 0);
+    EXPECT_GT(context.dropCapHeight, 0);
+    // Nothing starts at a paragraph end inside its record.
+    Begin("ab\rXyz\r", {3, 1, 4}, {2});
+    ParagraphOf(story, 0).dropCapLines = 0;
+    Restart();
+    context.cursor = context.textStart + 2;
+    context.charPos = 2;
+    frame.ChangeRunFont(dc, &context, 0.0);
+    EXPECT_EQ(context.dropCapActive, 0);
+}
+
+TEST_F(LineComposer, LeadingIsUniformWhenEveryRunOfTheStoryOrParagraphHasTheFirstOnes)
+{
+    // Paragraphs "ab" and "cd"; the runs are "a", "b\rc", "d\r".
+    Begin("ab\rcd\r", {1, 3, 2}, {2});
+    EXPECT_TRUE(frame.HasUniformLeading());
+    RunOf(story, 2).leading = 300;
+    EXPECT_FALSE(frame.HasUniformLeading());
+    // The first paragraph's runs end with run 1; the second's reach run 2.
+    EXPECT_TRUE(frame.ParaHasUniformLeading(0));
+    EXPECT_FALSE(frame.ParaHasUniformLeading(4));
+    Begin("ab\r", {3}, {1});
+    RunOf(story, 0).leading = 999;
+    EXPECT_TRUE(frame.HasUniformLeading());
+    EXPECT_TRUE(frame.ParaHasUniformLeading(1));
 }
 
 }  // namespace line_engine_compose_tests

@@ -221,4 +221,34 @@ TEST_F(LineFinisher, ReplayingALineOfNoCharactersLeavesTheComposedLineAlone)
     EXPECT_EQ(context.cursor, cursor);
 }
 
+TEST_F(LineFinisher, ReplayingATabbedLineFromItsStartPlacesItsSegmentsAgain)
+{
+    Begin("a\tbb\tc\r", {7}, {1});
+    ParaFormat& para = ParagraphOf(story, 0);
+    para.tabCount = 2;
+    para.tabStops[0] = 3000;
+    para.tabKinds[0] = 2;
+    para.tabStops[1] = 5000;
+    Restart();
+    TabbedBreakRecord tabbed;
+    frame.LayoutLineStart(&context, &line);
+    do {
+        frame.SaveTabbedBreakPoint(&context, &line, &tabbed);
+        frame.ComposeTabbedToken(&view, dc, &context, &line);
+    } while (*context.cursor != CStory::kParagraphEnd && *context.cursor != '\0');
+    frame.FinishTabbedLine(dc, &context, &line, &tabbed);
+    CUIntArray starts;
+    starts.Copy(line.tabSegmentStartX);
+    const LONG tokens = line.tokenCount;
+
+    Restart();
+    frame.layout.SetLineCount(1);
+    frame.layout.lineCharCount[0] = 7;
+    frame.ReplayTabbedLineAt(&view, dc, &context, &line);
+    EXPECT_EQ(line.tokenCount, tokens);
+    ASSERT_EQ(line.tabSegmentStartX.GetSize(), starts.GetSize());
+    for (INT_PTR i = 0; i < starts.GetSize(); ++i)
+        EXPECT_EQ(line.tabSegmentStartX[i], starts[i]) << i;
+}
+
 }  // namespace line_engine_finish_tests

@@ -74,6 +74,28 @@ TEST_F(LineLayout, TheLinesBesideADropCapitalStartAfterIt)
     }
 }
 
+TEST(WrappedLineSpan, TheFreeSpanOverlapsTheIndentedBand)
+{
+    struct Case {
+        LONG left, right, reference, limit;
+        LONG start, end;
+    };
+    const Case cases[] = {
+        {1000, 5000, 500, 8000, 1000, 5000},    // the band is wider on both sides
+        {1000, 9000, 500, 8000, 1000, 8000},    // the band ends first
+        {1000, 5000, 2000, 8000, 2000, 5000},   // the indent starts inside the span
+        {1000, 1500, 2000, 8000, 1500, 1500},   // the span lies wholly left of the band
+        {1000, 5000, 500, 800, 1000, 1000},     // the band ends before the span begins
+        {1000, 5000, 1200, 900, 5000, 5000},    // an indented band that ends before the span
+    };
+    for (const Case& c : cases) {
+        LONG start = -1, end = -1;
+        CTextFrame::FitSpanToBand(c.left, c.right, c.reference, c.limit, &start, &end);
+        EXPECT_EQ(start, c.start) << c.left << " " << c.right << " " << c.reference << " " << c.limit;
+        EXPECT_EQ(end, c.end) << c.left << " " << c.right << " " << c.reference << " " << c.limit;
+    }
+}
+
 TEST_F(LineLayout, TheNextTabStopIsTheFirstBeyondThePen)
 {
     Begin("ab\r", {3}, {1});

@@ -312,4 +312,27 @@ TEST_F(CharPositions, ATabbedLinePlacesEachSegmentAtItsStart)
     EXPECT_EQ(line.tabSegment, 1);
 }
 
+TEST_F(CharPositions, OnlyStoringPlacesAPageNumberFieldAsTheNumber)
+{
+    Begin("Ab\r", {1, 2}, {1});
+    RunOf(story, 0).effects = CharFormat::kPageNumberField;
+    RunOf(story, 1).size = RunOf(story, 0).size;
+    Restart();
+    view.SetDrawPageNumber(12);
+    SetTokens({{kW, 1}, {kW, 1}, {kP, 1}});
+    line.runSegmentChars[0] = 1;
+    line.runSegmentTokens[0] = 1;
+    line.runSegmentRuns.Add(1);
+    line.runSegmentChars.Add(2);
+    line.runSegmentTokens.Add(2);
+    frame.StoreLineCharPositions(&view, dc, &context, &line);
+    EXPECT_EQ(X(1) - X(0), Extent("12"));
+    story.charPositions.RemoveAll();
+    context.runIndex = 0;
+    context.run = &RunOf(story, 0);
+    context.runStart = 0;
+    frame.InsertLineCharPositions(&view, dc, &context, &line);
+    EXPECT_EQ(X(1) - X(0), Extent("A"));
+}
+
 }  // namespace line_engine_metrics_tests
