@@ -266,9 +266,8 @@ BOOL GetTextExtentPoint32(HDC dc, LPCSTR text, int length, LPSIZE size)
     }
     // Only the whole advance counts here: summed as it goes, with nothing allocated, since
     // composition asks this for every character it adds to a word.
-    int advance = 0;
-    for (int i = 0; i < length; ++i)
-        advance += font.Advance(static_cast<unsigned char>(text[i]));
+    const int advance = font.Face().ByteAdvanceSum(font.Size(), reinterpret_cast<const unsigned char*>(text), length,
+                                                   font.SymbolMapping());
     size->cx = font.ToLogicalX(advance) + length * CharacterExtra(dc);
     size->cy = font.ToLogicalY(font.Metrics().tmHeight);
     return TRUE;
