@@ -1,7 +1,89 @@
-// The drawing passes over a frame's composed lines: the whole text, and the lines from the edit
-// line on after an edit.
+// The drawing pass over a frame's composed lines: the frame's share of the story composed on the
+// view's measuring DC, then each line replayed from the layout arrays and drawn, upright or
+// turned with the frame.
+#include <cmath>
+
 #include "text/frame/TextFrame.h"
 
-void CTextFrame::DrawText(CDC* /*pDC*/, CObjectView* /*pView*/) {}
+#include "model/TextLayoutContext.h"
+#include "platform/gdi/mfc/DC.h"
+#include "text/frame/ComposedLine.h"
+#include "text/frame/Story.h"
 
-void CTextFrame::DrawTextLines(CDC* /*pDC*/, CObjectView* /*pView*/) {}
+namespace {
+
+// The frame's bounds while its text is drawn: a frame without a frame shape is laid out in its
+// unrotated rectangle centred on it, and gets its own bounds back on every way out.
+class CUnrotatedBoundsScope {
+public:
+    explicit CUnrotatedBoundsScope(CTextFrame& frame) : m_frame(frame), m_saved(frame.m_rcBounds)
+    {
+        if (frame.frameShape == nullptr)
+            frame.m_rcBounds = frame.GetUnrotatedRect();
+    }
+    ~CUnrotatedBoundsScope() { m_frame.m_rcBounds = m_saved; }
+    CUnrotatedBoundsScope(const CUnrotatedBoundsScope&) = delete;
+    CUnrotatedBoundsScope& operator=(const CUnrotatedBoundsScope&) = delete;
+
+private:
+    CTextFrame& m_frame;
+    CRect m_saved;
+};
+
+}  // namespace
+
+void CTextFrame::DrawText(CDC* pDC, CObjectView* pView)
+{
+    CStory* pStory = storyId > 0 ? GetStory() : nullptr;
+    if (pStory == nullptr)
+        return;
+    CUnrotatedBoundsScope bounds(*this);
+    const int length = pStory->GetTextLength();
+    if (length == 0)
+        return;
+    if (firstChar >= length) {
+        // A frame past the end of the text shows nothing.
+        firstChar = length;
+        lastChar = length;
+        return;
+    }
+    const CPoint range = ComposeFrameLines(pView);
+    const double turn = frameShape != nullptr ? 0.0 : GetTopEdgeAngle();
+    const BOOL turned = std::fabs(turn) >= kTurnedAngle;
+
+    CTextLayoutContext* pContext = new CTextLayoutContext;
+    CComposedLine line;
+    InitDrawContext(pDC, pView, pContext, &line, range.x);
+    line.lineY = GetLineOrigin(pContext).y;
+    const int lineCount = layout.GetLineCount();
+    for (int entry = range.x; entry <= range.y && pContext->lineIndex < lineCount; ++entry) {
+        line.height = static_cast<LONG>(layout.lineEmptyHeight[entry]);
+        line.lineY = layout.lineBottom[entry];
+        if (layout.tabbedLine[entry] != 0) {
+            ReplayTabbedLineAt(pView, pDC, pContext, &line);
+            if (turned)
+                DrawTabbedLineRotated(pView, pDC, pContext, &line, turn, 0);
+            else
+                DrawComposedTabbedLine(pView, pDC, pContext, &line, 0);
+            AdvanceDrawnLine(pContext);
+            EndDrawnTabbedLine(pContext, &line);
+        } else {
+            ReplayLineAt(pContext, &line);
+            if (turned)
+                DrawLineRotated(pView, pDC, pContext, &line, turn, 0);
+            else
+                DrawComposedLine(pView, pDC, pContext, &line, 0);
+            AdvanceDrawnLine(pContext);
+            EndDrawnLine(pContext, &line);
+        }
+    }
+    EndComposition(pDC, pContext);
+}
+
+void CTextFrame::DrawTextLines(CDC* pDC, CObjectView* pView)
+{
+    // Redrawing from the edit line waits for the recomposition from that line; until then the
+    // box and the whole text are drawn again, as the full redraw does, which shows the same lines.
+    DrawFrame(pDC, pView);
+    DrawText(pDC, pView);
+}

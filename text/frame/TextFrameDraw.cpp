@@ -221,13 +221,8 @@ void CTextFrame::EraseFrame(CDC* pDC, CObjectView* /*pView*/)
 
 BOOL CTextFrame::ShowsOverflowMark() const
 {
-    CStory* pStory = GetStory();
-    if (pStory == nullptr || pStory->GetFrameCount() == 0)
-        return FALSE;
-    // Only the chain's last frame shows it, and only when text is left beyond it.
-    if (pStory->GetFrameIndex(this) != pStory->GetFrameCount() - 1)
-        return FALSE;
-    return lastChar < pStory->GetTextLength() - 1;
+    // The chain's last frame, with text left beyond it that no frame shows.
+    return HasOverflowText();
 }
 
 void CTextFrame::DrawOverflowMark(CDC* pDC, CObjectView* /*pView*/)

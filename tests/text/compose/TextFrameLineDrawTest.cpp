@@ -5,9 +5,13 @@
 
 #include <cmath>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "core/CharFormat.h"
+#include "core/DrawUtils.h"
 #include "core/ParaFormat.h"
+#include "model/TelvaDoc.h"
 #include "model/TextLayoutContext.h"
 #include "platform/gdi/mfc/Font.h"
 #include "tests/fills/FillTestSupport.h"
@@ -29,6 +33,29 @@ constexpr LONG kCharX[] = {72, 372, 672, 972, 1572, 2172, 2772};
 constexpr int kFrameLeft = 150;
 constexpr int kFrameTop = 150;
 constexpr int kBaseline = 522;
+
+// Every TextOut a line makes, as the GDI layer is given it.
+class CRecordingDC : public CDC {
+public:
+    struct Call {
+        int x;
+        int y;
+        std::string text;
+    };
+    BOOL TextOut(int x, int y, LPCSTR text, int count) override
+    {
+        calls.push_back(Call{x, y, std::string(text, static_cast<size_t>(count))});
+        return CDC::TextOut(x, y, text, count);
+    }
+    std::string Texts() const
+    {
+        std::string all;
+        for (const Call& c : calls)
+            all += c.text + "|";
+        return all;
+    }
+    std::vector<Call> calls;
+};
 
 // 15 twips to the pixel, on white.
 class LineDrawing : public ::testing::Test {
@@ -211,6 +238,141 @@ TEST_F(LineDrawing, QuarterTurnPutsTheLineUpTheFrame)
         delete context->font;
         context->font = nullptr;
     }
+}
+
+TEST_F(LineDrawing, BulletsAndItemNumbers)
+{
+    ParaFormat& para = *static_cast<ParaFormat*>(story.paragraphs[0]);
+    para.listKind = 2;
+    para.bullet.size = -360;
+    std::strcpy(para.bullet.faceName, "Arial");
+    std::memcpy(para.bullet.prefix, "(", 2);
+    std::memcpy(para.bullet.suffix, "):-)", 4);   // four characters fill the field unterminated
+    context->listNumber = 1;
+    const CString number = CDrawUtils::GetNumberingText(para.bullet, 1);
+    EXPECT_EQ(frame.GetBulletText(context), CString("(") + number + "):-)");
+    para.listKind = 1;
+    para.bullet.symbol = 'o';
+    EXPECT_EQ(frame.GetBulletText(context), CString("o"));
+    para.listKind = 3;
+    EXPECT_TRUE(frame.GetBulletText(context).IsEmpty());
+
+    // The bullet's baseline sits on the line's; an angle below 0.0001 draws it upright.
+    para.listKind = 1;
+    para.bullet.symbol = 'W';
+    frame.DrawBulletRotated(surface.dc(), context, 300, kBaseline, 0.00009);
+    const int bulletDark = DarkIn(300 / 15, 300 / 15 + 24, 5, kBaseline / 15 + 1);
+    EXPECT_GT(bulletDark, 20);
+    EXPECT_EQ(DarkIn(300 / 15, 300 / 15 + 24, kBaseline / 15 + 2, 90), 0);
+
+    // A line of nothing but spaces, tabs and its paragraph end gets no bullet.
+    fill_test::Surface blank(420, 90, kWhite);
+    CDC* dc = blank.dc();
+    dc->SetMapMode(MM_ANISOTROPIC);
+    dc->SetWindowExt(1440, 1440);
+    dc->SetViewportExt(96, 96);
+    story.text = "  \t   \r";
+    frame.DrawBullet(dc, context, 300, kBaseline);
+    frame.DrawBulletRotated(dc, context, 300, kBaseline, 0.5);
+    EXPECT_TRUE(blank.Differing(CRect(0, 0, 420, 90), kWhite).empty());
+}
+
+TEST_F(LineDrawing, DecorationPensFollowTheLinesDescent)
+{
+    struct Case {
+        UINT descent;
+        int underline;
+        int strikeout;
+    };
+    // A fifth of the descent, at least 10 twips, at most 40 for underlines and 60 for strike-out.
+    const Case cases[] = {{30, 10, 10}, {100, 20, 20}, {250, 40, 50}, {500, 40, 60}};
+    for (const Case& c : cases) {
+        frame.layout.lineDescent[0] = c.descent;
+        for (int strike = 0; strike < 2; ++strike) {
+            // One twip to the pixel, so that a pen's width is its pixel count.
+            fill_test::Surface fine(120, 120, kWhite);
+            if (strike != 0)
+                frame.DrawStrikeout(fine.dc(), context, 60, 10, 110, 0.0);
+            else
+                frame.DrawUnderline(fine.dc(), context, 60, 10, 110, 0.0);
+            int thickness = 0;
+            for (int y = 0; y < 120; ++y)
+                thickness += IsDark(fine.Pixel(60, y)) ? 1 : 0;
+            EXPECT_EQ(thickness, strike != 0 ? c.strikeout : c.underline) << c.descent << " strike " << strike;
+        }
+    }
+}
+
+TEST_F(LineDrawing, PageNumberFieldsAndTabbedLinesByTheirTextOuts)
+{
+    // "H" and "i" become one page-number field each: a run of its own over its placeholder.
+    CharFormat& first = *static_cast<CharFormat*>(story.runs[0]);
+    first.length = 1;
+    first.effects = CharFormat::kPageNumberField;
+    auto* pRest = new CharFormat(first);
+    pRest->length = 6;
+    pRest->effects = 0;
+    story.runs.Add(pRest);
+    line.runSegmentRuns.RemoveAll();
+    line.runSegmentChars.RemoveAll();
+    line.runSegmentTokens.RemoveAll();
+    line.runSegmentRuns.Add(0);
+    line.runSegmentChars.Add(1);
+    line.runSegmentTokens.Add(1);
+    line.runSegmentRuns.Add(1);
+    line.runSegmentChars.Add(6);
+    line.runSegmentTokens.Add(4);
+    line.tokenLengths[0] = 1;   // "H"
+    line.tokenClasses.InsertAt(1, CComposedLine::kWordToken);
+    line.tokenLengths.InsertAt(1, 1);   // "i"
+    view.SetDrawPageNumber(12);
+    CTelvaDoc doc;
+    frame.m_pDocument = &doc;
+
+    struct Case {
+        BOOL masterMode;
+        BOOL tabbed;
+        BOOL turned;
+        const char* texts;
+    };
+    // The field shows the page's number outside master pages, in untabbed upright lines; the
+    // characters after it are drawn from the one after the placeholder, one TextOut each. With
+    // paragraph marks shown the paragraph end is a pilcrow, except in a turned frame.
+    view.SetShowParagraphSign(TRUE);
+    const Case cases[] = {{FALSE, FALSE, FALSE, "12|i|y|o|u|\xB6|"},
+                          {TRUE, FALSE, FALSE, "H|i|y|o|u|\xB6|"},
+                          {FALSE, TRUE, FALSE, "H|i|y|o|u|\xB6|"},
+                          {FALSE, FALSE, TRUE, "H|i|y|o|u|"}};
+    for (const Case& c : cases) {
+        doc.m_bMasterMode = c.masterMode;
+        CRecordingDC dc;
+        dc.CreateCompatibleDC(nullptr);
+        dc.SetMapMode(MM_ANISOTROPIC);
+        dc.SetWindowExt(1440, 1440);
+        dc.SetViewportExt(96, 96);
+        context->runIndex = 0;
+        context->run = &first;
+        context->selectedRun = -1;
+        if (c.turned)
+            frame.DrawLineRotated(&view, &dc, context, &line, 0.5, 0);
+        else if (c.tabbed)
+            frame.DrawComposedTabbedLine(&view, &dc, context, &line, 0);
+        else
+            frame.DrawComposedLine(&view, &dc, context, &line, 0);
+        EXPECT_EQ(dc.Texts(), c.texts) << c.masterMode << c.tabbed << c.turned;
+        ASSERT_FALSE(dc.calls.empty());
+        // Each at its stored x, the field too.
+        if (!c.turned) {
+            EXPECT_EQ(dc.calls[0].x, kFrameLeft + kCharX[0]);
+            EXPECT_EQ(dc.calls.back().x, kFrameLeft + kCharX[6]);
+        }
+        if (context->font != nullptr) {
+            dc.SelectObject(context->previousFont);
+            delete context->font;
+            context->font = nullptr;
+        }
+    }
+    frame.m_pDocument = nullptr;
 }
 
 }  // namespace text_frame_line_draw_tests

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "core/BezierSegment.h"
+#include "curves/ShapeCurve.h"
 #include "model/CurrentTool.h"
 #include "model/TelvaDoc.h"
 #include "shapes/DrawRectCurve.h"
@@ -75,6 +77,15 @@ protected:
     }
 
     void Draw() { frame.Draw(surface.dc(), &view); }
+    // Back to the background everywhere, whatever the mapping.
+    void Clear()
+    {
+        CDC* dc = surface.dc();
+        dc->SaveDC();
+        dc->SetMapMode(MM_TEXT);
+        surface.Fill(kBack);
+        dc->RestoreDC(-1);
+    }
     BOOL Untouched() const { return surface.Differing(CRect(0, 0, 200, 110), kBack).empty(); }
     // Outline pixels along the left edge between the frame's top and bottom.
     int InkOnLeftEdge(COLORREF ink) const
@@ -134,7 +145,7 @@ TEST_F(FrameDrawing, DashedOutlineGoesThroughTheRendererUnlessAPlainFillLiesUnde
     EXPECT_LT(dashed, 70);
 
     // The same style over a solid fill is a plain solid GDI polyline...
-    surface.Fill(kBack);
+    Clear();
     frame.m_fill.kind = FillRecord::kSolid;
     frame.m_fill.colour = kRed;
     Draw();
@@ -142,7 +153,7 @@ TEST_F(FrameDrawing, DashedOutlineGoesThroughTheRendererUnlessAPlainFillLiesUnde
     EXPECT_EQ(surface.Pixel(90, 50), kRed);
 
     // ...but the user's own dash pattern (style 7) is stroked by the renderer over a fill too.
-    surface.Fill(kBack);
+    Clear();
     frame.m_outline.style = OutlineRecord::kDashUser;
     Draw();
     EXPECT_LT(InkOnLeftEdge(kBlue), 70);
@@ -151,7 +162,7 @@ TEST_F(FrameDrawing, DashedOutlineGoesThroughTheRendererUnlessAPlainFillLiesUnde
 TEST_F(FrameDrawing, ThickOutlineIsFilledInItsColour)
 {
     for (LONG width : {39L, 40L, 150L}) {
-        surface.Fill(kBack);
+        Clear();
         frame.m_outline = {0, width, kBlue, 0, 10};
         Draw();
         EXPECT_EQ(InkOnLeftEdge(kBlue), 76) << width;
@@ -179,7 +190,7 @@ TEST_F(FrameDrawing, EditedFrameIsAWhiteBoxWithAThinBlackRectangle)
     EXPECT_EQ(surface.Pixel(8, 50), kBack);
 
     // Under another tool the frame shows its own fill and outline again.
-    surface.Fill(kBack);
+    Clear();
     CCurrentTool::Set(CCurrentTool::kSelectTool);
     Draw();
     EXPECT_EQ(surface.Pixel(90, 50), kRed);
@@ -205,14 +216,14 @@ TEST_F(FrameDrawing, WireframeStates)
     EXPECT_EQ(frame.textDrawn, 0);
 
     // Wireframe view: hollow and black, filled white only while some object is edited as text.
-    surface.Fill(kBack);
+    Clear();
     view.viewMode = 1;
     Draw();
     EXPECT_EQ(surface.Pixel(10, 50), kBlack);
     EXPECT_EQ(surface.Pixel(90, 50), kBack);
     EXPECT_EQ(frame.textDrawn, 1);
 
-    surface.Fill(kBack);
+    Clear();
     view.textEditing = TRUE;
     frame.m_outline.style = OutlineRecord::kDashNone;
     Draw();
@@ -312,6 +323,41 @@ TEST_F(FrameDrawing, OutlinePointsStartAtTheTopEdgesMiddle)
         EXPECT_EQ(flags[n], expected[n]) << n;
 }
 
+TEST_F(FrameDrawing, FrameShapeReplacesTheCornersInEveryBox)
+{
+    // A triangle over the frame: (150, 1350), (1350, 150), (2550, 1350), pixels (10, 90), (90, 10),
+    // (170, 90).
+    CBezierSegment sides[3] = {};
+    const POINT ends[4] = {{150, 1350}, {1350, 150}, {2550, 1350}, {150, 1350}};
+    for (int i = 0; i < 3; ++i) {
+        sides[i].kind = SEG_LINE_CUSP;
+        sides[i].start = sides[i].control1 = ends[i];
+        sides[i].control2 = sides[i].end = ends[i + 1];
+    }
+    frame.SetFrameShape(new CShapeCurve(sides, 3));
+    // The erase of composition whitens the shape, not the corners' rectangle.
+    frame.EraseFrame(surface.dc(), &view);
+    EXPECT_EQ(surface.Pixel(90, 70), kWhite);
+    EXPECT_EQ(surface.Pixel(15, 15), kBack);
+    // The guide follows the shape: the rectangle's top left corner stays untouched.
+    Clear();
+    Draw();
+    EXPECT_EQ(surface.Pixel(12, 12), kBack);
+    EXPECT_EQ(InkOnLeftEdge(kGuide), 0);
+    int slope = 0;
+    for (int x = 47; x <= 53; ++x)
+        slope += surface.Pixel(x, 50) == kGuide ? 1 : 0;
+    EXPECT_GE(slope, 1);
+    // Edited: filled white within the shape.
+    Clear();
+    frame.editState = new CTextEditState;
+    view.AddToSelectionList(&frame);
+    CCurrentTool::Set(CCurrentTool::kEditTextTool);
+    Draw();
+    EXPECT_EQ(surface.Pixel(90, 70), kWhite);
+    EXPECT_EQ(surface.Pixel(15, 15), kBack);
+}
+
 TEST(FrameWrapRegion, OverlappingWrapObjectsAndTheFrameShape)
 {
     CTelvaDoc doc;
@@ -362,6 +408,39 @@ TEST(FrameWrapRegion, OverlappingWrapObjectsAndTheFrameShape)
     enclosing->m_bLocked = 1;
     wrapping->m_bLocked = 1;
     EXPECT_EQ(frame->GetWrapRedrawRect(nullptr), frame->m_rcBounds);
+}
+
+TEST(FrameWrapRegion, AFrameShapeAlwaysFlowsItsTextWithinItself)
+{
+    CTelvaDoc doc;
+    doc.OnNewDocument();
+    const CPoint origin = doc.GetCurrentPageFrame().TopLeft();
+    auto* frame = new CTextFrame(CRect(1000, 1000, 4000, 3000) + origin);
+    doc.Add(frame);
+    CString text("Text\r");
+    frame->CreateStoryWithText(nullptr, text);
+    // A triangle inside the frame's rectangle.
+    const POINT a = {1000 + origin.x, 3000 + origin.y};
+    const POINT b = {2500 + origin.x, 1000 + origin.y};
+    const POINT c = {4000 + origin.x, 3000 + origin.y};
+    CBezierSegment sides[3] = {};
+    const POINT ends[4] = {a, b, c, a};
+    for (int i = 0; i < 3; ++i) {
+        sides[i].kind = SEG_LINE_CUSP;
+        sides[i].start = sides[i].control1 = ends[i];
+        sides[i].control2 = sides[i].end = ends[i + 1];
+    }
+    frame->SetFrameShape(new CShapeCurve(sides, 3));
+
+    // Nothing overlaps: one outline, the shape's own, and it counts as no wrapping object.
+    ASSERT_EQ(frame->PrepareWrapRegion(nullptr), 1);
+    ASSERT_NE(frame->flowRegion, nullptr);
+    const auto* own = static_cast<const CWrapOutline*>(frame->flowRegion->outlines[0]);
+    EXPECT_EQ(own->wrapMode, 2);
+    EXPECT_EQ(own->path.GetSegmentCount(), 3);
+    EXPECT_EQ(own->bounds, frame->m_rcBounds);
+    EXPECT_FALSE(frame->HasNoWrapOutlines(nullptr));
+    EXPECT_FALSE(frame->HasWrappingObjects(nullptr));
 }
 
 }  // namespace text_frame_draw_tests
