@@ -69,10 +69,14 @@ BOOL CStory::ApplyCharFormat(CObjectView* pView, const CharFormat& format, BOOL 
     CTelvaDoc* pDoc = pView ? pView->GetDocument() : nullptr;
     if (pDoc) {
         pRecord = MakeUndoRecord<CUndoCharFormat>(*pDoc, CCurrentTool::Get(), CObjectView::SelectionHint(pView));
+        // Pushed only once it holds the runs as they were: a record left empty would undo the
+        // story to no runs at all.
+        if (!HandRunsToRecord(*pRecord)) {
+            delete pRecord;
+            return FALSE;
+        }
         pDoc->GetUndoStack().Push(pRecord);
     }
-    if (pRecord && !HandRunsToRecord(*pRecord))
-        return FALSE;
 
     if (first == 0 && last == length - 1) {
         ApplyCharFormatToAll(format);

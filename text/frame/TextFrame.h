@@ -476,6 +476,8 @@ public:
     // Shows the frame upright while it is edited: a frame without a frame shape whose top edge
     // is turned is straightened about its centre, keeping the angle for EndTextEdit.
     void StraightenWhileEditing(CObjectView* pView);
+    // EndTextEdit turns the frame back by the angle it was straightened from.
+    void TurnBackAfterEditing();
     // The caret of a frame without a story: the default format's line spacing.
     static int GetDefaultFormatLeading(CObjectView* pView);
     // A new caret of a height in document units.
@@ -669,7 +671,25 @@ public:
     void InsertPendingIntoStory(BOOL bPlainFrame);
     void CountTypedParagraphEnd(BOOL bPlainFrame);
     void LeaveSymbolRunForTyping();
-    // What edit mode and the chain give (TextFrameKeysPending.cpp).
+    // Recomposition after typing (text/compose/TextFrameRecompose*.cpp). The context is placed
+    // at the caret's paragraph (the line before when the caret's line continues one), the
+    // pending character goes in and the paragraph's old lines go out; the paragraphs to compose.
+    int BeginComposeAtEdit(CDC* pDC, CObjectView* pView, CTextLayoutContext* pContext, CComposedLine* pLine,
+                           int nLine, LONG& eraseBottom, BOOL& linesFollow);
+    // FALSE for a drop capital's entry, which is no line of text.
+    BOOL RecomposeOneInsertedLine(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine,
+                                  LineBreakRecord* pBreak, TabbedBreakRecord* pTabbed);
+    // The first and last line composed; eraseBottom the edited paragraphs' old bottom,
+    // linesFollow when lines came after them, toEnd when the later lines moved.
+    CPoint RecomposeEditedLines(CObjectView* pView, LONG& eraseBottom, BOOL& linesFollow, BOOL& toEnd);
+    // Later lines moved by delta, those reaching the text bottom dropped; the last line kept.
+    int MoveFollowingLines(int nFirst, LONG delta, LONG textBottom, BOOL& toEnd);
+    void HandOverAfterTyping();
+    BOOL HasDropCapAtCaret();
+    void DrawEditedText(CDC* pDC, CObjectView* pView);
+    void DrawRecomposedLines(CDC* pDC, CObjectView* pView, int nFirst, int nLast, LONG eraseBottom, BOOL toEnd);
+    void FinishTypingRedraw(CObjectView* pView, LONG oldLast, BOOL linesFollow, BOOL toEnd);
+    // What edit mode and the chain give (TextFrameKeysCaret.cpp).
     CTextFrame* MoveEditToFrame(CObjectView* pView, int nFrame, int nPosition);
     void RestartEditAtCaret(CObjectView* pView, BOOL bScroll);
 

@@ -74,6 +74,9 @@ void CTextFrame::DrawTextContent(CDC* pDC, CObjectView* pView)
     case 0:
         DrawTextLines(pTarget, pView);
         break;
+    case 1:
+        DrawFlowText(pTarget, pView);
+        break;
     default:
         DrawFrameAndText(pTarget, pView);
         break;

@@ -3,6 +3,7 @@
 #include "text/frame/TextFrame.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/CharFormat.h"
 #include "model/CurrentTool.h"
@@ -18,7 +19,7 @@
 namespace {
 
 // The height IsPointVisible is asked about below the caret point when edit mode begins.
-constexpr int kCaretVisibleReach = 8;
+constexpr int kEditCaretVisibleReach = 8;
 
 }  // namespace
 
@@ -74,11 +75,24 @@ void CTextFrame::StraightenWhileEditing(CObjectView* pView)
     if (frameShape != nullptr)
         return;
     const double a = GetTopEdgeAngle();
-    if (a == 0.0)
+    if (a == 0.0) {
+        // An upright frame that is not being edited yet has nothing to turn back to.
+        if (!editState)
+            angle = 0.0;
         return;
+    }
     pView->InvalidateObject(this);
     StraightenForEditing(a);
     pView->InvalidateObject(this);
+}
+
+void CTextFrame::TurnBackAfterEditing()
+{
+    if (frameShape != nullptr || angle == 0.0)
+        return;
+    // The turn the transforms give a frame, by the angle its top edge had.
+    const CPoint centre((corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2);
+    Rotate(std::cos(angle), std::sin(angle), centre.x, centre.y);
 }
 
 LONG CTextFrame::ComputeCaretHeight(CObjectView* pView)
@@ -137,7 +151,7 @@ void CTextFrame::BeginTextEdit(CObjectView* pView, BOOL bScroll)
         CreateCaretOfHeight(pView, editState->caretHeight);
         GetCaretPoint(caret, pView);
     }
-    if (bScroll && !pView->IsPointVisible(caret.x, caret.y, kCaretVisibleReach)) {
+    if (bScroll && !pView->IsPointVisible(caret.x, caret.y, kEditCaretVisibleReach)) {
         const int index = editState ? editState->caretIndex : 0;
         EndTextEdit(pView);
         pView->ScrollCaretIntoView(this, caret.x, caret.y);
@@ -197,7 +211,7 @@ void CTextFrame::BeginTextEditAt(CObjectView* pView, int nIndex, BOOL bScroll)
         CreateCaretOfHeight(pView, editState->caretHeight);
         GetCaretPoint(caret, pView);
     }
-    if (bScroll && !pView->IsPointVisible(caret.x, caret.y, kCaretVisibleReach)) {
+    if (bScroll && !pView->IsPointVisible(caret.x, caret.y, kEditCaretVisibleReach)) {
         const int index = editState ? editState->caretIndex : 0;
         EndTextEdit(pView);
         pView->ScrollCaretIntoView(this, caret.x, caret.y);
@@ -222,7 +236,7 @@ void CTextFrame::EndTextEdit(CObjectView* pView)
     DeleteFlowRegion();
     redrawMode = 2;
     pView->SetQuickTextUpdate(FALSE);
-    RestoreRotation();
+    TurnBackAfterEditing();
     pView->InvalidateObject(this);
     if (GetStory()) {
         ReflowChainAfter(pView);
@@ -252,7 +266,7 @@ void CTextFrame::UpdateCaret(CObjectView* pView)
     ShowNamedCursor(pView, IDC_IBEAM);
     CPoint caret;
     GetCaretPoint(caret, pView);
-    if (pView->IsPointVisible(caret.x, caret.y, kCaretVisibleReach)) {
+    if (pView->IsPointVisible(caret.x, caret.y, kEditCaretVisibleReach)) {
         pView->SetEditCaretPos(caret);
         pView->ShowEditCaret();
     }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "model/CurrentTool.h"
 #include "model/ObjectView.h"
 #include "text/frame/Story.h"
 #include "text/frame/TextEditState.h"
@@ -76,7 +77,10 @@ void CTextFrame::OnKillFocus(CObjectView* pView)
 
 BOOL CTextFrame::IsEditingText(CObjectView* pView)
 {
-    if (!GetStory() || !editState)
+    // A frame without text is edited without an edit state: its first character makes the
+    // story, so the view must hand it the keys while the Edit Text tool holds it.
+    const BOOL bWaitsForText = storyId == 0 && CCurrentTool::Get() == CCurrentTool::kEditTextTool;
+    if (!bWaitsForText && (!GetStory() || !editState))
         return FALSE;
     CPoint caret;
     GetCaretPoint(caret, pView);

@@ -10,22 +10,23 @@
 #include "model/CurrentTool.h"
 #include "model/ObjectView.h"
 #include "model/TelvaObj.h"
+#include "platform/ui/WindowMessages.h"
 #include "text/frame/Story.h"
 #include "text/frame/TextEditState.h"
 
 namespace {
 
 // The node drag state that leaves the frame shape as it was.
-constexpr int kNoNodeChange = 6;
+constexpr int kMouseNoNodeChange = 6;
 
 // With the shape tool, a frame shape edits its nodes and the text takes no mouse event.
-BOOL IsNodeEditingShape(const CObject* pShape)
+BOOL IsMouseForFrameShape(const CObject* pShape)
 {
     return pShape != nullptr && CCurrentTool::Get() == CCurrentTool::kShapeTool;
 }
 
 // The node editing the frame shape does itself, when it has any.
-CTelvaObj* GetShapeNodeEditor(CObject* pShape)
+CTelvaObj* GetMouseShapeNodeEditor(CObject* pShape)
 {
     return dynamic_cast<CTelvaObj*>(pShape);
 }
@@ -34,8 +35,8 @@ CTelvaObj* GetShapeNodeEditor(CObject* pShape)
 
 void CTextFrame::OnLButtonDown(CObjectView* pView, UINT nFlags, int x, int y)
 {
-    if (IsNodeEditingShape(frameShape)) {
-        if (CTelvaObj* pShape = GetShapeNodeEditor(frameShape))
+    if (IsMouseForFrameShape(frameShape)) {
+        if (CTelvaObj* pShape = GetMouseShapeNodeEditor(frameShape))
             pShape->OnLButtonDown(pView, nFlags, x, y);
         return;
     }
@@ -43,15 +44,21 @@ void CTextFrame::OnLButtonDown(CObjectView* pView, UINT nFlags, int x, int y)
         return;
     if (layout.GetLineCount() == 0)
         return;
-    RedrawSelection(pView);
-    SetCaretFromPoint(pView, nFlags, x, y);
+    if ((nFlags & MK_SHIFT) && editState->charMode == 1) {
+        // Shift keeps the selection's anchor: the press moves its other end, and the drag
+        // that follows goes on from there.
+        ExtendCharSelection(pView, x, y);
+    } else {
+        RedrawSelection(pView);
+        SetCaretFromPoint(pView, nFlags, x, y);
+    }
     ShowTextCursor(pView);
 }
 
 void CTextFrame::OnLButtonDblClk(CObjectView* pView, UINT nFlags, int x, int y)
 {
-    if (IsNodeEditingShape(frameShape)) {
-        if (CTelvaObj* pShape = GetShapeNodeEditor(frameShape))
+    if (IsMouseForFrameShape(frameShape)) {
+        if (CTelvaObj* pShape = GetMouseShapeNodeEditor(frameShape))
             pShape->OnLButtonDblClk(pView, nFlags, x, y);
         return;
     }
@@ -70,8 +77,8 @@ void CTextFrame::OnLButtonDblClk(CObjectView* pView, UINT nFlags, int x, int y)
 
 void CTextFrame::OnMouseMove(CObjectView* pView, UINT nFlags, int x, int y)
 {
-    if (IsNodeEditingShape(frameShape)) {
-        if (CTelvaObj* pShape = GetShapeNodeEditor(frameShape))
+    if (IsMouseForFrameShape(frameShape)) {
+        if (CTelvaObj* pShape = GetMouseShapeNodeEditor(frameShape))
             pShape->OnMouseMove(pView, nFlags, x, y);
         return;
     }
@@ -135,10 +142,10 @@ void CTextFrame::ExtendLineSelection(CObjectView* pView, int x, int y)
 
 void CTextFrame::OnLButtonUp(CObjectView* pView)
 {
-    if (IsNodeEditingShape(frameShape)) {
-        if (CTelvaObj* pShape = GetShapeNodeEditor(frameShape))
+    if (IsMouseForFrameShape(frameShape)) {
+        if (CTelvaObj* pShape = GetMouseShapeNodeEditor(frameShape))
             pShape->EndDrag(pView);
-        if (pView->GetToolState() != kNoNodeChange)
+        if (pView->GetToolState() != kMouseNoNodeChange)
             FinishShapeEdit(pView);
         return;
     }

@@ -192,10 +192,13 @@ void CTextFrame::TypeInMiddle(CObjectView* pView, char ch)
     RefreshTypingFormats();
     editState->pendingChar = ch;
     redrawMode = 1;
+    CStory* pStory = GetStory();
+    const int length = pStory ? pStory->GetTextLength() : 0;
     RefreshAfterTyping(pView);
-    // A window that did not paint leaves the character waiting: it goes into the story now, so
-    // that nothing typed is lost and the step's record still describes the text.
-    if (editState && redrawMode == 1) {
+    // A window that did not paint (hidden, or the frame out of its update area) leaves the
+    // character waiting: it goes into the story now, so that nothing typed is lost and the
+    // step's record still describes the text.
+    if (editState && pStory && pStory->GetTextLength() == length) {
         InsertPendingIntoStory(flowRegion == nullptr);
         redrawMode = 2;
     }

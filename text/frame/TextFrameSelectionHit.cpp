@@ -13,7 +13,7 @@
 
 namespace {
 
-BOOL IsWordChar(char ch)
+BOOL IsSelectableWordChar(char ch)
 {
     return IsCharAlphaA(ch);
 }
@@ -138,13 +138,13 @@ BOOL CTextFrame::SelectWordAt(CObjectView* pView, int x, int y)
     const CString& text = pStory->text;
     const int length = pStory->GetTextLength();
     const int n = CharFromPointLine(pView, x, y);
-    if (n >= length || !IsWordChar(text[n]))
+    if (n >= length || !IsSelectableWordChar(text[n]))
         return FALSE;
     int first = n;
-    while (first > 0 && IsWordChar(text[first - 1]))
+    while (first > 0 && IsSelectableWordChar(text[first - 1]))
         --first;
     int last = n;
-    while (last + 1 < length && IsWordChar(text[last + 1]))
+    while (last + 1 < length && IsSelectableWordChar(text[last + 1]))
         ++last;
     editState->selectionStart = first;
     editState->anchorChar = first;

@@ -7,6 +7,8 @@
 
 #include "core/CharFormat.h"
 #include "core/ParaFormat.h"
+#include "platform/gdi/mfc/Bitmap.h"
+#include "platform/gdi/mfc/DC.h"
 #include "platform/res/VirtualKeys.h"
 #include "tests/text/frame/FrameEditFixture.h"
 #include "undo/UndoInsertChars.h"
@@ -22,6 +24,27 @@ protected:
     static std::string Text(CTextFrame& frame) { return std::string(frame.GetStory()->text); }
     void Key(CTextFrame& frame, UINT key, UINT repeat = 1) { frame.OnKeyDown(&view, key, repeat, 0); }
     void Type(CTextFrame& frame, UINT ch, UINT repeat = 1) { frame.OnChar(&view, ch, repeat, 0); }
+};
+
+// A view whose window paints at once: its update runs the edited frame's quick redraw.
+class PaintingView : public EditCountingView {
+public:
+    explicit PaintingView(CTelvaDoc* pDoc) : EditCountingView(pDoc)
+    {
+        dc.CreateCompatibleDC(nullptr);
+        bitmap.CreateBitmap(64, 64, 1, 32, nullptr);
+        dc.SelectObject(&bitmap);
+    }
+    void UpdateViewWindow() override
+    {
+        ++windowUpdates;
+        if (pFrame && quickUpdate)
+            pFrame->DrawTextContent(&dc, this);
+        quickUpdate = FALSE;
+    }
+    CTextFrame* pFrame = nullptr;
+    CDC dc;
+    CBitmap bitmap;
 };
 
 }  // namespace
@@ -137,6 +160,54 @@ TEST_F(TextFrameKeys, ARepeatedKeyTypesAllItsCharactersUnderOneRecord)
         doc.OnNewDocument();
         view.ClearSelectionList();
     }
+}
+
+TEST_F(TextFrameKeys, TheRedrawAfterTypingInsertsThePendingCharacterOnce)
+{
+    PaintingView painting(&doc);
+    CTextFrame* pFrame = MakeFrame("abcd\r", {5}, {1}, 2);
+    painting.pFrame = pFrame;
+    pFrame->OnChar(&painting, 'x', 2, 0);
+    EXPECT_EQ(Text(*pFrame), "abxxcd\r");
+    EXPECT_EQ(painting.windowUpdates, 2);
+    EXPECT_EQ(pFrame->redrawMode, 2);
+    EXPECT_EQ(pFrame->editState->caretIndex, 4);
+    ExpectWhole(*pFrame->GetStory());
+}
+
+TEST_F(TextFrameKeys, TypingThatFlowedBackIsUndoneInTheFrameThatNowHoldsIt)
+{
+    // Typed into the second frame at 7; the chain has since moved that text into the first.
+    CTextFrame* pFirst = MakeFrame("abcdefxyghij\r", {13}, {1}, 0);
+    CStory& story = *pFirst->GetStory();
+    CTextFrame* pSecond = new CTextFrame(CRect(0, 4000, 4000, 7000));
+    doc.Add(pSecond);
+    story.AddFrame(new StoryFrameEntry{doc.GetCurrentPage(), pSecond});
+    pSecond->storyId = 1;
+    pSecond->story = &story;
+    pSecond->firstChar = 10;
+    pSecond->lastChar = 12;
+    SetLines(*pSecond, {3});
+    pFirst->lastChar = 9;
+    SetLines(*pFirst, {10});
+    delete pFirst->editState;
+    pFirst->editState = nullptr;
+
+    view.ClearSelectionList();
+    view.AddToSelectionList(pSecond);
+    CObList objects;
+    objects.AddTail(pSecond);
+    CUndoInsertChars* pRecord = new CUndoInsertChars(CUndoInsertChars::kAction, 0, 0, 3, &objects);
+    pRecord->m_nPosition = 6;
+    pRecord->m_nCount = 2;
+    pRecord->m_nChar = 'x';
+    Stack().Push(pRecord);
+    ASSERT_TRUE(Stack().Undo(&doc, &view));
+    EXPECT_EQ(Text(*pFirst), "abcdefghij\r");
+    ExpectWhole(story);
+    ASSERT_EQ(view.GetSelection().GetCount(), 1);
+    EXPECT_EQ(view.GetSelection().GetHead(), pFirst);
+    EXPECT_NE(pFirst->editState, nullptr);
 }
 
 TEST_F(TextFrameKeys, EnterSplitsTheParagraphAndItsRecordCountsOneMore)

@@ -1,0 +1,104 @@
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+#include "app/MainFrame.h"
+#include "app/SplitFrame.h"
+#include "app/res/resource.h"
+#include "commands/TelvaView.h"
+#include "model/TelvaDoc.h"
+#include "model/TelvaObj.h"
+#include "platform/ui/MultiDocTemplate.h"
+#include "platform/ui/WinApp.h"
+#include "platform/ui/WindowApi.h"
+
+namespace telva_view_text_edit_tests {
+
+namespace {
+
+class ViewTextEdit : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        main = new CMainFrame;
+        ASSERT_TRUE(main->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE));
+        app.m_pMainWnd = main;
+        main->MoveWindow(0, 0, 1000, 700);
+        main->ShowWindow(SW_SHOW);
+        auto* docTemplate = new CMultiDocTemplate(IDR_TELVATYPE, RUNTIME_CLASS(CTelvaDoc),
+                                                  RUNTIME_CLASS(CSplitFrame), RUNTIME_CLASS(CTelvaView));
+        app.AddDocTemplate(docTemplate);
+        doc = static_cast<CTelvaDoc*>(docTemplate->OpenDocumentFile(nullptr));
+        ASSERT_NE(doc, nullptr);
+        view = main->GetActiveTelvaView();
+        ASSERT_NE(view, nullptr);
+        view->GetClientRect(&client);
+        ASSERT_GT(client.Height(), 40);
+    }
+
+    void TearDown() override
+    {
+        if (doc)
+            doc->SetModifiedFlag(FALSE);
+        if (::IsWindow(main->m_hWnd))
+            main->DestroyWindow();
+        app.m_pMainWnd = nullptr;
+        QCoreApplication::processEvents();
+    }
+
+    // An object over the given client rectangle.
+    CTelvaObj* AddAtClient(CRect rect)
+    {
+        view->ClientToDocRect(rect);
+        auto* pObj = new CTelvaObj(rect);
+        doc->Add(pObj);
+        return pObj;
+    }
+
+    CObjectView& Objects() { return *view; }
+
+    CWinApp app{"QuillomarkTextEdit"};
+    CMainFrame* main = nullptr;
+    CTelvaDoc* doc = nullptr;
+    CTelvaView* view = nullptr;
+    CRect client;
+};
+
+}  // namespace
+
+TEST_F(ViewTextEdit, APointIsVisibleWithTheReachBelowIt)
+{
+    EXPECT_TRUE(Objects().IsPointVisible(10, 10, 8));
+    // The point 8 + 6 below must lie in the client area too.
+    EXPECT_TRUE(Objects().IsPointVisible(10, client.bottom - 15, 8));
+    EXPECT_FALSE(Objects().IsPointVisible(10, client.bottom - 14, 8));
+    EXPECT_FALSE(Objects().IsPointVisible(-1, 10, 8));
+    EXPECT_FALSE(Objects().IsPointVisible(client.right, 10, 8));
+}
+
+TEST_F(ViewTextEdit, AnObjectOutOfSightIsScrolledIntoTheClientArea)
+{
+    CTelvaObj* pShown = AddAtClient(CRect(20, 20, 60, 60));
+    EXPECT_TRUE(Objects().IsRectVisible(pShown));
+    CTelvaObj* pBelow = AddAtClient(CRect(20, client.bottom + 300, 60, client.bottom + 340));
+    ASSERT_FALSE(Objects().IsRectVisible(pBelow));
+    Objects().ScrollRectIntoView(pBelow);
+    EXPECT_TRUE(Objects().IsRectVisible(pBelow));
+    CRect bounds = pBelow->m_rcBounds;
+    view->DocToClientRect(bounds);
+    EXPECT_LE(bounds.bottom, client.bottom);
+    EXPECT_GE(bounds.top, client.top);
+}
+
+TEST_F(ViewTextEdit, TheCaretMovesToClientPoints)
+{
+    view->SetFocus();
+    Objects().CreateEditCaret(2, 14);
+    Objects().SetEditCaretPos(CPoint(30, 40));
+    Objects().ShowEditCaret();
+    EXPECT_EQ(CPoint(30, 40), CWnd::GetCaretPos());
+    Objects().HideEditCaret();
+    Objects().DestroyEditCaret();
+}
+
+}  // namespace telva_view_text_edit_tests
