@@ -2,7 +2,8 @@
    (MM_TWIPS, and MM_ANISOTROPIC with 1440 units to the 96 pixels of an inch as the program's
    measuring DC has it; heights -200, -240, -480) and at the pixel sizes of those points on a
    96 dpi screen (MM_TEXT, heights -13, -16, -32), regular, bold and italic: text metrics, the
-   widths of the code page's characters and the extents of a few strings.
+   widths of the code page's characters and the extents of a few strings; for the regular style
+   in the measuring DC's mapping and at 16 pixels, the kerning pairs too.
    Output (font-sizes.txt): a "case NAME" line, then one "key values..." line per query.
    The GDI it ran on had the Liberation faces installed under the three names, as Windows has the
    faces themselves (without them it falls back to Liberation Sans for all three):
@@ -60,6 +61,16 @@ int main(void) {
         for (i = 0; i < (int)(sizeof texts / sizeof *texts); ++i) {
           GetTextExtentPoint32A(s.dc, texts[i], (int)strlen(texts[i]), &sz);
           fprintf(out, "extent %d %ld %ld\n", i, sz.cx, sz.cy);
+        }
+        if (y == 0 && (sizes[z].mode == MM_ANISOTROPIC || sizes[z].height == -16)) {
+          DWORD count = GetKerningPairsA(s.dc, 0, NULL), got; KERNINGPAIR *kp;
+          fprintf(out, "kern-count %lu\n", (unsigned long)count);
+          kp = (KERNINGPAIR *)calloc(count + 1, sizeof *kp);
+          got = GetKerningPairsA(s.dc, count, kp);
+          fprintf(out, "kern %lu", (unsigned long)got);
+          for (i = 0; i < (int)got; ++i) fprintf(out, " %u %u %d", kp[i].wFirst, kp[i].wSecond, kp[i].iKernAmount);
+          fprintf(out, "\n");
+          free(kp);
         }
         SelectObject(s.dc, old); DeleteObject(font);
       }

@@ -159,4 +159,32 @@ TEST(FontSizeTest, TextExtentsEqualGdi)
     });
 }
 
+TEST(FontSizeTest, KerningPairsEqualGdi)
+{
+    // The probe lists them for the regular faces in the measuring DC's mapping and at 16 pixels:
+    // the pairs in the table's order. GDI as probed gives the amounts in device pixels under a
+    // mapping; here they are in the logical units the call documents, 15 twips to the pixel.
+    int listed = 0;
+    ForEachCase([&listed](const Face&, const std::string& name, HDC dc) {
+        std::vector<long> expected = Oracle().Numbers(name, "kern");
+        if (expected.empty())
+            return;
+        ++listed;
+        const long perPixel = name.find("-inch-") != std::string::npos ? 1440 / 96 : 1;
+        for (size_t i = 3; i < expected.size(); i += 3)
+            expected[i] *= perPixel;
+        ASSERT_EQ(long(GetKerningPairs(dc, 0, nullptr)), Oracle().Numbers(name, "kern-count")[0]);
+        std::vector<KERNINGPAIR> pairs(size_t(expected[0]) + 1);
+        const DWORD got = GetKerningPairs(dc, DWORD(expected[0]), pairs.data());
+        std::vector<long> numbers = {long(got)};
+        for (DWORD i = 0; i < got; ++i) {
+            numbers.push_back(pairs[i].wFirst);
+            numbers.push_back(pairs[i].wSecond);
+            numbers.push_back(pairs[i].iKernAmount);
+        }
+        EXPECT_EQ(numbers, expected);
+    });
+    EXPECT_EQ(listed, 12);
+}
+
 }  // namespace font_size_tests
