@@ -417,6 +417,9 @@ public:
     void FinishHandleDrag(CSelectionDrag& drag, int x, int y);
     void FinishSelectionDrag(CSelectionDrag& drag, int x, int y);
     void FinishCopyDrag(CSelectionDrag& drag, int x, int y);
+    // The text frames among the objects changed size or shape: each one's chain is recomposed
+    // and redrawn from that frame on, so the text the frame gives up or takes moves along it.
+    void ReflowTransformedTextFrames(const CObList& objects);
     // Esc during a tracked move or handle drag: the objects go back to where the drag found them.
     void CancelSelectionDrag(CSelectionDrag& drag);
     // What each kind of drag gives back of a live drag (CSelectionDrag::GiveBack).

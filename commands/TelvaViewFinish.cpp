@@ -13,6 +13,8 @@
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
 #include "shapes/DrawLine.h"
+#include "text/frame/Story.h"
+#include "text/frame/TextFrame.h"
 #include "undo/UndoCreate.h"
 #include "undo/UndoMove.h"
 #include "undo/UndoMoveDup.h"
@@ -176,8 +178,20 @@ void CTelvaView::FinishHandleDrag(CSelectionDrag& drag, int x, int y)
         }
     } else if (drag.IsHandleDrag()) {
         TransformOutlineHandleDrag(drag, GetDragReleasePoint(drag, x, y));
+        ReflowTransformedTextFrames(m_selection);
     }
     SettleAfterOutlineDrag(drag);
+}
+
+void CTelvaView::ReflowTransformedTextFrames(const CObList& objects)
+{
+    ObjectListWalk::ForEach(objects, [&](CTelvaObj* pObj) {
+        auto* pFrame = dynamic_cast<CTextFrame*>(pObj);
+        CStory* pStory = pFrame ? pFrame->GetStory() : nullptr;
+        const int index = pStory ? pStory->GetFrameIndex(pFrame) : -1;
+        if (index >= 0)
+            pStory->ReflowFrames(this, index, pStory->GetFrameCount() - 1);
+    });
 }
 
 void CTelvaView::RecordLiveHandleDrag(CSelectionDrag& drag, const CPoint& release)
@@ -245,8 +259,10 @@ void CTelvaView::FinishSelectionDrag(CSelectionDrag& drag, int x, int y)
             PushMoveRecord(d);
         return;
     }
-    if (drag.IsHandleDrag())
+    if (drag.IsHandleDrag()) {
         RecordLiveHandleDrag(drag, GetDragReleasePoint(drag, x, y));
+        ReflowTransformedTextFrames(m_selection);
+    }
 }
 
 // ---- Copy drags --------------------------------------------------------------------------------------

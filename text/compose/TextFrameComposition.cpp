@@ -4,6 +4,7 @@
 // character positions and the frame's first and last character.
 #include "text/frame/TextFrame.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -16,7 +17,6 @@
 #include "text/frame/Story.h"
 #include "text/frame/StoryFrameEntry.h"
 #include "text/frame/TabbedBreakRecord.h"
-#include "text/frame/TextFlowRegion.h"
 
 namespace {
 
@@ -102,10 +102,10 @@ void CTextFrame::PrepareLinePartion(CDC* pDC, CObjectView* pView)
     CompositionRecords records;
     CTextLayoutContext* pContext = records.context;
     CComposedLine* pLine = records.line.get();
-    // Nothing makes a flow region yet (text wrap is to come): a frame is composed as a plain one.
-    delete flowRegion;
-    flowRegion = nullptr;
-    const double turn = GetCompositionAngle();
+    // Without wrap outlines the frame loses its flow region; with them it keeps the region the
+    // drawing follows, and is composed upright, as every frame with a flow region is.
+    const BOOL bFlows = !HasNoWrapOutlines(pView);
+    const double turn = bFlows ? 0.0 : GetCompositionAngle();
     const CRect bounds = m_rcBounds;
     if (turn != 0.0)
         m_rcBounds = GetUnrotatedRect();
@@ -114,7 +114,10 @@ void CTextFrame::PrepareLinePartion(CDC* pDC, CObjectView* pView)
     RemoveLayoutLinesFrom(0);
     pLine->runningY = GetLineTop(pContext->lineIndex);
     pLine->lineY = pLine->runningY;
-    ComposeLines(pView, pDC, pContext, pLine, records.lineBreak.get(), records.tabbedBreak.get(), turn);
+    if (bFlows)
+        ComposeFlowLines(pView, pDC, pStory, pContext, pLine, records.lineBreak.get(), records.tabbedBreak.get(), 0.0);
+    else
+        ComposeLines(pView, pDC, pContext, pLine, records.lineBreak.get(), records.tabbedBreak.get(), turn);
     m_rcBounds = bounds;
     lastChar = pContext->charPos;
     HandOverToNextFrame(pStory, index, lastChar);

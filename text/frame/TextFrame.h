@@ -340,8 +340,8 @@ public:
     void EndComposition(CDC* pDC, CTextLayoutContext* pContext);
     void ComposeLines(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine,
                       LineBreakRecord* pBreak, TabbedBreakRecord* pTabbedBreak, double angle);
-    // Flow regions (text wrap, frame shapes) are not built yet: nothing makes one, and this pass
-    // lays a frame out as a plain one.
+    // The bands of a flow region (text wrap, frame shapes) are not built yet: this pass lays a
+    // frame with one out as a plain frame, upright.
     void ComposeFlowLines(CObjectView* pView, CDC* pDC, CStory* pStory, CTextLayoutContext* pContext,
                           CComposedLine* pLine, LineBreakRecord* pBreak, TabbedBreakRecord* pTabbedBreak,
                           double angle);

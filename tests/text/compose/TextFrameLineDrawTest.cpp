@@ -375,4 +375,30 @@ TEST_F(LineDrawing, PageNumberFieldsAndTabbedLinesByTheirTextOuts)
     frame.m_pDocument = nullptr;
 }
 
+TEST_F(LineDrawing, PilcrowBeyondTheRightEdgeOnlyWhileTheTextIsEdited)
+{
+    class EditingView : public CTestObjectView {
+    public:
+        BOOL IsTextEditing() override { return editing; }
+        BOOL editing = FALSE;
+    };
+    EditingView editing;
+    editing.SetShowParagraphSign(TRUE);
+    // The paragraph end's stored x (2922) lies past the frame's right edge.
+    frame.m_rcBounds.right = 2900;
+    for (BOOL edited : {FALSE, TRUE}) {
+        editing.editing = edited;
+        CRecordingDC dc;
+        dc.CreateCompatibleDC(nullptr);
+        context->selectedRun = -1;
+        frame.DrawComposedLine(&editing, &dc, context, &line, 0);
+        EXPECT_EQ(dc.Texts(), edited ? "H|i|y|o|u|\xB6|" : "H|i|y|o|u|") << edited;
+        if (context->font != nullptr) {
+            dc.SelectObject(context->previousFont);
+            delete context->font;
+            context->font = nullptr;
+        }
+    }
+}
+
 }  // namespace text_frame_line_draw_tests
