@@ -8,6 +8,7 @@
 
 #include "app/TelvaApp.h"
 #include "commands/CommandSettings.h"
+#include "model/DrawingDefaults.h"
 #include "platform/ui/WinApp.h"
 
 namespace program_command_settings_tests {
@@ -81,6 +82,21 @@ TEST(ProgramCommandSettings, ContourDefaultsAndOptionsMapToTheApplicationsFields
     EXPECT_EQ(read.unit, options.unit);
     EXPECT_EQ(read.undoLevels, options.undoLevels);
     EXPECT_EQ(read.printGrid, options.printGrid);
+}
+
+// Text frames below the application read the frame-outline option where the drawing layers keep
+// the application's settings.
+TEST(ProgramCommandSettings, FrameOutlineOptionReachesTheTextFrames)
+{
+    CTelvaApp app;
+    CCommandSettings& settings = *CCommandSettings::Find();
+    OptionSettings options = settings.GetOptionSettings();
+    options.showFrameOutline = 0;
+    settings.SetOptionSettings(options);
+    EXPECT_FALSE(DrawingDefaults::ShowTextFrameOutline());
+    options.showFrameOutline = 1;
+    settings.SetOptionSettings(options);
+    EXPECT_TRUE(DrawingDefaults::ShowTextFrameOutline());
 }
 
 }  // namespace
