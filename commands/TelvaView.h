@@ -899,6 +899,9 @@ public:
 
     // ---- Keyboard, typing and text edit steps (TelvaViewTextKeys.cpp) ---------------------------
     void Beep() override;
+    // Text > Insert Special Character > Auto Page Number, into the frame being edited.
+    void OnInsertAutoPageNumber();
+    void OnUpdateInsertAutoPageNumber(CCmdUI* pCmdUI);
 
     // ---- Input, status and guides (TelvaViewInput.cpp) -----------------------------------------
     void UpdateStatusPane(int nPane) override;
