@@ -122,6 +122,10 @@ BEGIN_MESSAGE_MAP(CTelvaView, CScrollView)
     ON_UPDATE_COMMAND_UI(ID_NEXT_TEXT_FRAME, OnUpdateNextTextFrame)
     ON_UPDATE_COMMAND_UI(ID_TOOL_TEXT_FRAME_LINK, OnUpdateToolTextFrameLink)
 
+    // Special characters typed into an edited frame
+    ON_COMMAND(ID_INSERT_AUTO_PAGE_NUMBER, OnInsertAutoPageNumber)
+    ON_UPDATE_COMMAND_UI(ID_INSERT_AUTO_PAGE_NUMBER, OnUpdateInsertAutoPageNumber)
+
     // Clipboard and edit commands
     ON_COMMAND(ID_EDIT_COPY, OnEditCopy)
     ON_COMMAND(ID_EDIT_CUT, OnEditCut)

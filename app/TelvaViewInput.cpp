@@ -194,7 +194,7 @@ void CTelvaView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 void CTelvaView::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
     CTelvaObj* pObj = GetSingleSelected();
-    if (!m_bActive || !pObj || !IsTextEditing())
+    if (!m_bActive || !pObj || !(IsTextEditing() || IsAwaitingFirstText(pObj)))
         return;
     pObj->OnChar(this, nChar, nRepCnt, nFlags);
     GetDocument()->SetModifiedFlag(TRUE);

@@ -2,9 +2,10 @@
 // with the pixels on the screen: with QUILLOMARK_TEXT_LAYOUT_LOG naming a file, every paint of a
 // document window rewrites that file. It starts with "page <left> <top> <right> <bottom>", the
 // current page; then each text frame of the page gives a line
-// "frame <left> <top> <right> <bottom>" and, for every character it shows, a line
-// "char <code> <x> <y>" with the character's composed place (the left edge of its cell at the
-// text top of its run), all in the window's client pixels.
+// "frame <left> <top> <right> <bottom>", a line "story <code> ..." with every character of its
+// story, and for every character the frame shows a line "char <code> <x> <y>" with the
+// character's composed place (the left edge of its cell at the text top of its run), all places
+// in the window's client pixels.
 #include "commands/TelvaView.h"
 
 #include <cstdio>
@@ -37,6 +38,10 @@ void WriteFrameLayout(CTelvaView& view, FILE* file, CTextFrame* pFrame)
     CStory* pStory = pFrame->GetStory();
     if (pStory == nullptr)
         return;
+    std::fprintf(file, "story");
+    for (int i = 0; i < pStory->GetTextLength(); ++i)
+        std::fprintf(file, " %d", static_cast<unsigned char>(pStory->text[i]));
+    std::fprintf(file, "\n");
     const int count = std::min(static_cast<int>(pStory->charPositions.GetSize()), pStory->GetTextLength());
     const int last = std::min<int>(pFrame->lastChar, count - 1);
     for (int i = std::max<int>(pFrame->firstChar, 0); i <= last; ++i) {

@@ -63,3 +63,10 @@ LRESULT CTelvaView::OnLinkedFrameEdit(WPARAM /*wParam*/, LPARAM /*lParam*/)
     static_cast<CTextFrame*>(request.pFrame)->EditLinkedFrameAt(this, request.nFrameIndex, request.nCaret);
     return 0;
 }
+
+BOOL CTelvaView::IsAwaitingFirstText(CTelvaObj* pObj)
+{
+    // A text frame gets its story from its first character, and until then reports no editing
+    // of its own: without this the edit-text tool's caret in a new frame would take no text.
+    return GetCurrentTool() == kEditTextTool && pObj->IsTextFrame() && static_cast<CTextFrame*>(pObj)->storyId == 0;
+}

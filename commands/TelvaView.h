@@ -674,6 +674,8 @@ public:
     // WM_USER+63: editing moves into the frame the pending linked-frame edit names, when the
     // asking frame is still the one edited.
     LRESULT OnLinkedFrameEdit(WPARAM wParam, LPARAM lParam);
+    // The edit-text tool's frame that holds no text yet: its first character makes its story.
+    BOOL IsAwaitingFirstText(CTelvaObj* pObj);
     // For the display suite: what the current page's text frames composed, written where the
     // environment asks after every paint (TelvaViewLayoutLog.cpp).
     void WriteTextLayoutLog();
@@ -897,6 +899,9 @@ public:
 
     // ---- Keyboard, typing and text edit steps (TelvaViewTextKeys.cpp) ---------------------------
     void Beep() override;
+    // Text > Insert Special Character > Auto Page Number, into the frame being edited.
+    void OnInsertAutoPageNumber();
+    void OnUpdateInsertAutoPageNumber(CCmdUI* pCmdUI);
 
     // ---- Input, status and guides (TelvaViewInput.cpp) -----------------------------------------
     void UpdateStatusPane(int nPane) override;

@@ -8,6 +8,7 @@
 #include "app/res/resource.h"
 #include "shapes/DrawRectCurve.h"
 #include "tests/app/DrawingView.h"
+#include "text/frame/TextFrame.h"
 
 namespace edit_text_tool_tests {
 
@@ -204,6 +205,36 @@ TEST_F(EditTextTool, EscDuringADragEndsItAndLeavesTheToolWithTheEditing)
     // The release after Esc reaches the select tool, not the object.
     Release(CPoint(90, 70));
     EXPECT_EQ(pText->calls.back(), "end");
+}
+
+TEST_F(EditTextTool, TextFramesAreEnteredAndLeftByThePressesOfTheTool)
+{
+    // At 100 % a frame of 150 by 100 pixels holds lines of the default text.
+    view.SetZoomRatio(1, 1);
+    view.ApplyZoom();
+    auto* pFirst = new CTextFrame(CRect(Doc(CPoint(20, 20)), Doc(CPoint(170, 120))));
+    auto* pSecond = new CTextFrame(CRect(Doc(CPoint(200, 20)), Doc(CPoint(350, 120))));
+    for (CTextFrame* pFrame : {pFirst, pSecond}) {
+        doc.Add(pFrame);
+        ASSERT_TRUE(pFrame->CreateStory(&view));
+    }
+    // A change of zoom returns to the select tool.
+    CTelvaView::SetCurrentTool(CEditTextTool::kToolId);
+    Click(CPoint(60, 40));
+    EXPECT_TRUE(IsOnlySelected(pFirst));
+    EXPECT_NE(pFirst->editState, nullptr);
+    EXPECT_TRUE(view.IsTextEditing());
+
+    Click(CPoint(240, 40));
+    EXPECT_TRUE(IsOnlySelected(pSecond));
+    EXPECT_EQ(pFirst->editState, nullptr);
+    EXPECT_NE(pSecond->editState, nullptr);
+
+    pFirst->m_bLocked = TRUE;
+    Click(CPoint(60, 40));
+    EXPECT_TRUE(view.GetSelection().IsEmpty());
+    EXPECT_EQ(pFirst->editState, nullptr);
+    EXPECT_EQ(pSecond->editState, nullptr);
 }
 
 }  // namespace edit_text_tool_tests

@@ -1,10 +1,14 @@
 // The text frame tools dragging out frames on a real view.
 #include "app/tools/FrameTool.h"
 
+#include <cctype>
+#include <string>
+
 #include "app/res/resource.h"
 #include "core/FillRecord.h"
 #include "shapes/DrawRectCurve.h"
 #include "tests/app/DrawingView.h"
+#include "text/frame/Story.h"
 #include "text/frame/TextFrame.h"
 
 namespace frame_tool_tests {
@@ -119,6 +123,26 @@ TEST_F(FrameTools, ThePressEmptiesTheSelectionFirst)
     Release(CPoint(101, 101));
     EXPECT_TRUE(view.GetSelection().IsEmpty());
     EXPECT_EQ(Objects().GetCount(), 1);
+}
+
+TEST_F(FrameTools, ANewFrameTakesTheTextTypedAfterTheEditTextToolsClick)
+{
+    CTelvaView::SetCurrentTool(CFrameTool::kLinkedFrameTool);
+    Drag(CPoint(60, 60), CPoint(300, 200));
+    CTextFrame* pFrame = LastFrame();
+    ASSERT_NE(pFrame, nullptr);
+    view.SendMessage(WM_COMMAND, ID_TOOL_EDIT_TEXT, 0);
+    Press(CPoint(100, 100));
+    Release(CPoint(100, 100));
+    // As the keyboard sends them: the key goes down, then its character comes.
+    for (char c : std::string("Hi")) {
+        view.SendMessage(WM_KEYDOWN, static_cast<WPARAM>(std::toupper(c)), 1);
+        view.SendMessage(WM_CHAR, static_cast<WPARAM>(c), 1);
+        view.UpdateWindow();
+        EXPECT_TRUE(view.IsTextEditing()) << c;
+    }
+    ASSERT_NE(pFrame->GetStory(), nullptr);
+    EXPECT_EQ(pFrame->GetStory()->text, CString("Hi\r"));
 }
 
 }  // namespace frame_tool_tests

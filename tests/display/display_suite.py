@@ -893,8 +893,10 @@ class Suite:
             return wait_until(ready, timeout, "")
         except StepFailure:
             layout = self.layout()
-            shown = repr(layout.text()) if layout is not None and layout.frames else "no text frame"
-            raise StepFailure(f"{what} (the page's first frame holds {shown})")
+            if layout is None or not layout.frames:
+                raise StepFailure(f"{what} (the page holds no text frame)")
+            raise StepFailure(f"{what} (the page's first frame has the story {layout.story()!r} and composed "
+                              f"and shows {layout.text()!r} of it)")
 
     def draw_text_frame(self, main, start, end):
         """The Text Frame tool (Ctrl+Shift+T) drags out a frame; then Edit Text (F5) and a click
@@ -912,7 +914,9 @@ class Suite:
                 self.x.key("Return")
             self.x.type_text(paragraph)
         expected = "\r".join(paragraphs) + "\r"
-        return self.wait_layout(lambda l: l.text() == expected, f"typing did not give the text {expected!r}")
+        self.wait_layout(lambda l: l.story() == expected, f"the typed text {expected!r} did not reach the frame's story")
+        return self.wait_layout(lambda l: l.text() == expected,
+                                f"the frame's story holds the typed text {expected!r}, but the frame did not compose it")
 
     def leave_text(self, main, away):
         """The select tool (F2), and a click beside the frame: no caret, no handles."""
@@ -1207,7 +1211,9 @@ class TextLayout:
             if fields[0] == "page" and len(fields) == 5:
                 self.page = tuple(int(v) for v in fields[1:])
             elif fields[0] == "frame" and len(fields) == 5:
-                self.frames.append({"rect": tuple(int(v) for v in fields[1:]), "chars": []})
+                self.frames.append({"rect": tuple(int(v) for v in fields[1:]), "story": "", "chars": []})
+            elif fields[0] == "story" and self.frames:
+                self.frames[-1]["story"] = "".join(chr(int(v)) for v in fields[1:])
             elif fields[0] == "char" and len(fields) == 4 and self.frames:
                 self.frames[-1]["chars"].append(tuple(int(v) for v in fields[1:]))
 
@@ -1215,7 +1221,12 @@ class TextLayout:
         return self.frames[frame]["chars"]
 
     def text(self, frame=0):
+        """The characters the frame composed and shows."""
         return "".join(chr(code) for code, _, _ in self.chars(frame))
+
+    def story(self, frame=0):
+        """Every character of the frame's story, composed or not."""
+        return self.frames[frame]["story"]
 
     def offset(self, page):
         """What turns the view's client pixels into the main window's: the page as the screen shows

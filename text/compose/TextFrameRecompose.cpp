@@ -34,8 +34,8 @@ BOOL RecomposeLineGoesOn(const CTextLayoutContext* pContext, const CComposedLine
 
 }  // namespace
 
-int CTextFrame::BeginComposeAtEdit(CDC* pDC, CObjectView* pView, CTextLayoutContext* pContext, CComposedLine* pLine,
-                                   int nLine, LONG& eraseBottom, BOOL& linesFollow)
+int CTextFrame::InsertPendingChar(CDC* pDC, CObjectView* pView, CTextLayoutContext* pContext, CComposedLine* pLine,
+                                  int nLine, CPoint& point, int& kind, LONG& limitY, BOOL& moreLines)
 {
     CStory* pStory = GetStory();
     const int lines = layout.GetLineCount();
@@ -43,10 +43,11 @@ int CTextFrame::BeginComposeAtEdit(CDC* pDC, CObjectView* pView, CTextLayoutCont
     // A word typed into a line that continues a paragraph may now fit on the line before.
     const int start = line > 0 && !IsParagraphStartLine(line) ? line - 1 : line;
     const int last = std::max(GetParaLastLine(line), line);
-    linesFollow = last < lines - 1;
+    moreLines = last < lines - 1;
     CRect text;
     GetTextRect(text);
-    eraseBottom = linesFollow ? GetLineOriginAt(last).y + static_cast<LONG>(layout.lineDescent[last]) : text.bottom;
+    limitY = moreLines ? GetLineOriginAt(last).y + static_cast<LONG>(layout.lineDescent[last]) : text.bottom;
+    kind = editState->pendingChar == CStory::kParagraphEnd ? 2 : 1;
 
     int paragraphs = 0;
     for (int i = start; i <= last; ++i) {
@@ -67,6 +68,7 @@ int CTextFrame::BeginComposeAtEdit(CDC* pDC, CObjectView* pView, CTextLayoutCont
     // long story's positions once a character.
     InsertPendingIntoStory(TRUE);
     InitDrawContext(pDC, pView, pContext, pLine, start);
+    point = GetLineOrigin(pContext);
     RemoveLayoutLines(start, last - start + 1);
     pLine->runningY = top;
     pLine->lineY = top;
@@ -121,7 +123,6 @@ CPoint CTextFrame::RecomposeEditedLines(CObjectView* pView, LONG& eraseBottom, B
         InsertPendingIntoStory(TRUE);
         return CPoint(0, 0);
     }
-    const char typed = editState->pendingChar;
     if (HasDropCapAtCaret()) {
         // A drop capital's entries are placed by the full pass: the whole frame is composed.
         InsertPendingIntoStory(TRUE);
@@ -136,8 +137,10 @@ CPoint CTextFrame::RecomposeEditedLines(CObjectView* pView, LONG& eraseBottom, B
     auto pLine = std::make_unique<CComposedLine>();
     auto pBreak = std::make_unique<LineBreakRecord>();
     auto pTabbed = std::make_unique<TabbedBreakRecord>();
-    int paragraphsLeft =
-        BeginComposeAtEdit(pDC, pView, pContext, pLine.get(), editState->caretLine, eraseBottom, linesFollow);
+    CPoint origin;
+    int kind = 1;
+    int paragraphsLeft = InsertPendingChar(pDC, pView, pContext, pLine.get(), editState->caretLine, origin, kind,
+                                           eraseBottom, linesFollow);
     CRect text;
     GetTextRect(text);
     const LONG textBottom = text.bottom - textInsets.bottom;
@@ -164,7 +167,7 @@ CPoint CTextFrame::RecomposeEditedLines(CObjectView* pView, LONG& eraseBottom, B
     const int following = last + 1;
     if (linesFollow) {
         const LONG newBottom = GetLineOriginAt(last).y + static_cast<LONG>(layout.lineDescent[last]);
-        if (newBottom == eraseBottom && typed != CStory::kParagraphEnd)
+        if (newBottom == eraseBottom && kind == 1)
             ++lastChar;
         else
             last = MoveFollowingLines(following, newBottom - eraseBottom, textBottom, toEnd);
@@ -229,4 +232,63 @@ BOOL CTextFrame::HasDropCapAtCaret()
     const int record = ParaRecordAt(*pStory, editState->caretIndex, nullptr);
     return record < pStory->paragraphs.GetSize() &&
            static_cast<const ParaFormat*>(pStory->paragraphs[record])->dropCapLines != 0;
+}
+
+// ---- The redraw from the edit line ----------------------------------------------------------------
+
+CPoint CTextFrame::RecomposeFromEditLine(CObjectView* pView)
+{
+    CStory* pStory = GetStory();
+    if (!pStory || !editState || !pView || layout.GetLineCount() == 0)
+        return CPoint(0, 0);
+    const BOOL bOwnMeasureDC = pView->GetMeasureDC() == nullptr;
+    if (bOwnMeasureDC)
+        pView->SetMeasureDC(1);
+    CDC* pDC = pView->GetMeasureDC();
+    if (!pDC)
+        return CPoint(0, 0);
+    CTextLayoutContext* pContext = new CTextLayoutContext;
+    auto pLine = std::make_unique<CComposedLine>();
+    auto pBreak = std::make_unique<LineBreakRecord>();
+    auto pTabbed = std::make_unique<TabbedBreakRecord>();
+    const int line = std::max(0, std::min<int>(editState->caretLine, layout.GetLineCount() - 1));
+    InitDrawContext(pDC, pView, pContext, pLine.get(), line);
+    pLine->runningY = GetLineTop(line);
+    pLine->lineY = pLine->runningY;
+    const int first = pContext->lineIndex;
+    ComposeLines(pView, pDC, pContext, pLine.get(), pBreak.get(), pTabbed.get(), 0.0);
+    const int last = std::min<int>(pContext->lineIndex, layout.GetLineCount() - 1);
+    // Lines of before past the new last one would still be read as the frame's.
+    RemoveLayoutLinesFrom(last + 1);
+    lastChar = pContext->charPos;
+    FitCharArrays(*pStory);
+    EndComposition(pDC, pContext);
+    if (bOwnMeasureDC)
+        pView->SetMeasureDC(0);
+    FollowEditLineRecomposition(pView);
+    return CPoint(first, last);
+}
+
+void CTextFrame::FollowEditLineRecomposition(CObjectView* pView)
+{
+    CStory* pStory = GetStory();
+    const int length = pStory->GetTextLength();
+    const LONG caret = editState->caretIndex;
+    const int index = pStory->GetFrameIndex(this);
+    const BOOL hasNext = index >= 0 && index < pStory->GetFrameCount() - 1;
+    if (caret < lastChar || (caret == lastChar && caret == length - 1)) {
+        // The caret stays where it is; the frame shows it still.
+        SetCaretIndex(caret);
+        CPoint point;
+        GetCaretPoint(point, pView);
+        pView->SetEditCaretPos(point);
+        HandOverAfterTyping();
+    } else if (hasNext) {
+        pView->RequestLinkedFrameEdit(this, index + 1, std::min<int>(length, lastChar + 1));
+    }
+}
+
+CPoint CTextFrame::RecomposeFlowFromEditLine(CObjectView* pView)
+{
+    return RecomposeFromEditLine(pView);
 }

@@ -81,10 +81,12 @@ void CTextFrame::DrawRecomposedLines(CDC* pDC, CObjectView* pView, int nFirst, i
             break;
         }
         const BOOL tabbed = layout.tabbedLine[line] != 0;
+        pLine->height = static_cast<LONG>(layout.lineEmptyHeight[line]);
+        pLine->lineY = layout.lineBottom[line];
         if (tabbed)
-            ReplayTabbedLine(pView, pDC, pContext, pLine.get());
+            ReplayTabbedLineAt(pView, pDC, pContext, pLine.get());
         else
-            ReplayLine(pContext, pLine.get());
+            ReplayLineAt(pContext, pLine.get());
         if (tabbed)
             DrawComposedTabbedLine(pView, pDC, pContext, pLine.get(), 0);
         else

@@ -671,11 +671,13 @@ public:
     void InsertPendingIntoStory(BOOL bPlainFrame);
     void CountTypedParagraphEnd(BOOL bPlainFrame);
     void LeaveSymbolRunForTyping();
-    // Recomposition after typing (text/compose/TextFrameRecompose*.cpp). The context is placed
-    // at the caret's paragraph (the line before when the caret's line continues one), the
-    // pending character goes in and the paragraph's old lines go out; the paragraphs to compose.
-    int BeginComposeAtEdit(CDC* pDC, CObjectView* pView, CTextLayoutContext* pContext, CComposedLine* pLine,
-                           int nLine, LONG& eraseBottom, BOOL& linesFollow);
+    // Recomposition after typing (text/compose/TextFrameRecompose*.cpp). InsertPendingChar
+    // places the context at the caret's paragraph (the line before when the caret's line
+    // continues one), puts the pending character in and takes the paragraph's old lines out.
+    // Out: the first line's origin, kind 1 (2 for a typed paragraph end), the y down to which the
+    // paragraph drew and whether lines follow it. Returns the paragraphs to compose.
+    int InsertPendingChar(CDC* pDC, CObjectView* pView, CTextLayoutContext* pContext, CComposedLine* pLine,
+                          int nLine, CPoint& point, int& kind, LONG& limitY, BOOL& moreLines);
     // FALSE for a drop capital's entry, which is no line of text.
     BOOL RecomposeOneInsertedLine(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine,
                                   LineBreakRecord* pBreak, TabbedBreakRecord* pTabbed);
@@ -685,6 +687,14 @@ public:
     // Later lines moved by delta, those reaching the text bottom dropped; the last line kept.
     int MoveFollowingLines(int nFirst, LONG delta, LONG textBottom, BOOL& toEnd);
     void HandOverAfterTyping();
+    // The redraw from the edit line after an edit that may move every later line: the lines from
+    // the edit line to the frame's end composed again over the old ones; the first and last.
+    CPoint RecomposeFromEditLine(CObjectView* pView);
+    // Frames with a flow region: composed as plain frames until text wrap brings their bands.
+    CPoint RecomposeFlowFromEditLine(CObjectView* pView);
+    // The caret and the chain after it: the caret kept while the frame shows it, else editing
+    // asked to move into the next frame.
+    void FollowEditLineRecomposition(CObjectView* pView);
     BOOL HasDropCapAtCaret();
     void DrawEditedText(CDC* pDC, CObjectView* pView);
     void DrawRecomposedLines(CDC* pDC, CObjectView* pView, int nFirst, int nLast, LONG eraseBottom, BOOL toEnd);

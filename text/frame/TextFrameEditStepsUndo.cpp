@@ -54,11 +54,11 @@ void EditUndoEmptySelectionAt(CTextEditState& edit, int position)
     edit.selectionStart = edit.selectionEnd = position;
 }
 
-BOOL EditUndoCopyRecords(CPtrArray& target, const CPtrArray& source, BOOL bRuns)
+template <typename Record>
+BOOL EditUndoCopyRecords(CPtrArray& target, const CPtrArray& source)
 {
     for (INT_PTR i = 0; i < source.GetSize(); ++i) {
-        void* pCopy = bRuns ? static_cast<void*>(NewRecordCopy(*static_cast<const CharFormat*>(source[i])))
-                            : static_cast<void*>(NewRecordCopy(*static_cast<const ParaFormat*>(source[i])));
+        Record* pCopy = NewRecordCopy(*static_cast<const Record*>(source[i]));
         if (!pCopy)
             return FALSE;
         target.Add(pCopy);
@@ -104,8 +104,8 @@ CUndoTextEdit* CTextFrame::RecordWholeStory(CObjectView* pView, int nCaret)
         MakeUndoRecord<CUndoTextEdit>(*pDoc, CCurrentTool::Get(), CObjectView::SelectionHint(pView));
     pRecord->m_nPosition = nCaret;
     pRecord->m_text = pStory->text;
-    if (!EditUndoCopyRecords(pRecord->m_runs, pStory->runs, TRUE) ||
-        !EditUndoCopyRecords(pRecord->m_paragraphs, pStory->paragraphs, FALSE)) {
+    if (!EditUndoCopyRecords<CharFormat>(pRecord->m_runs, pStory->runs) ||
+        !EditUndoCopyRecords<ParaFormat>(pRecord->m_paragraphs, pStory->paragraphs)) {
         delete pRecord;
         return nullptr;
     }

@@ -11,6 +11,8 @@
 
 #include "core/CharFormat.h"
 #include "core/ParaFormat.h"
+#include "model/CurrentTool.h"
+#include "platform/gdi/mfc/Bitmap.h"
 #include "tests/text/compose/MeasuringView.h"
 #include "text/frame/Story.h"
 #include "text/frame/StoryFrameEntry.h"
@@ -158,6 +160,104 @@ TEST_F(TextFrameRecompose, LinesPushedPastTheBottomLeaveTheFrame)
     ComposedFrame probe(view, kParagraphs, 1400);
     ASSERT_LT(probe.frame.lastChar, static_cast<LONG>(kParagraphs.size()) - 1);
     TypeAndCompare(kParagraphs, 6, '\r', 1400, TRUE);
+}
+
+TEST_F(TextFrameRecompose, TheRedrawFromTheEditLineComposesWhatWasAppended)
+{
+    // As the keys append at the story's end: the text grows and the caret's line counts one more.
+    ComposedFrame typed(view, kParagraphs, 6000);
+    CTextFrame& frame = typed.frame;
+    const int lines = frame.layout.GetLineCount();
+    std::string result = kParagraphs;
+    result.insert(result.size() - 1, " alpha beta gamma delta epsilon zeta eta theta");
+    typed.story.text = result.c_str();
+    static_cast<CharFormat*>(typed.story.runs[0])->length = static_cast<LONG>(result.size());
+    frame.layout.lineCharCount[lines - 1] += static_cast<UINT>(result.size() - kParagraphs.size());
+    frame.editState = new CTextEditState;
+    frame.editState->caretLine = lines - 1;
+    frame.editState->caretIndex = static_cast<LONG>(result.size()) - 1;
+    const CPoint range = frame.RecomposeFromEditLine(&view);
+
+    ComposedFrame fresh(view, result, 6000);
+    EXPECT_EQ(range.x, lines - 1);
+    EXPECT_EQ(range.y, fresh.frame.layout.GetLineCount() - 1);
+    EXPECT_EQ(Counts(frame), Counts(fresh.frame));
+    EXPECT_EQ(Baselines(frame), Baselines(fresh.frame));
+    EXPECT_EQ(frame.lastChar, fresh.frame.lastChar);
+    for (int i = 0; i <= fresh.frame.lastChar; ++i)
+        EXPECT_EQ(typed.story.charPositions[i], fresh.story.charPositions[i]) << "character " << i;
+}
+
+// A picture of a frame at 96 pixels an inch, white to start with.
+struct FramePicture {
+    static constexpr int kWidth = 3000 * 96 / 1440;
+    static constexpr int kHeight = 6000 * 96 / 1440;
+    FramePicture()
+    {
+        dc.CreateCompatibleDC(nullptr);
+        bitmap.CreateBitmap(kWidth, kHeight, 1, 32, nullptr);
+        pOld = dc.SelectObject(&bitmap);
+        dc.PatBlt(0, 0, kWidth, kHeight, WHITENESS);
+        dc.SetMapMode(MM_ANISOTROPIC);
+        dc.SetWindowExt(1440, 1440);
+        dc.SetViewportExt(96, 96);
+    }
+    ~FramePicture() { dc.SelectObject(pOld); }
+    std::vector<COLORREF> Pixels()
+    {
+        dc.SetMapMode(MM_TEXT);
+        std::vector<COLORREF> pixels;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                pixels.push_back(dc.GetPixel(x, y));
+        dc.SetMapMode(MM_ANISOTROPIC);
+        return pixels;
+    }
+    CDC dc;
+    CBitmap bitmap;
+    CBitmap* pOld = nullptr;
+};
+
+TEST_F(TextFrameRecompose, TheRedrawAfterTypingPaintsWhatAFullRedrawPaints)
+{
+    // Edited frames draw as a white box with the thin outline the typing pass draws again.
+    CCurrentTool::Set(CCurrentTool::kEditTextTool);
+    for (const char ch : {'x', '\r'}) {
+        SCOPED_TRACE(static_cast<int>(ch));
+        ComposedFrame typed(view, kParagraphs, 6000);
+        typed.frame.editState = new CTextEditState;
+        view.ClearSelectionList();
+        view.AddToSelectionList(&typed.frame);
+        FramePicture incremental;
+        typed.frame.DrawFrameAndText(&incremental.dc, &view);
+        const int at = typed.frame.GetLineStart(1) + 3;
+        typed.frame.editState->caretIndex = at;
+        typed.frame.SetCaretIndex(at);
+        typed.frame.RefreshTypingFormats();
+        typed.frame.editState->pendingChar = ch;
+        typed.frame.DrawFlowText(&incremental.dc, &view);
+
+        std::string result = kParagraphs;
+        result.insert(static_cast<size_t>(at), 1, ch);
+        ComposedFrame fresh(view, result, 6000);
+        fresh.frame.editState = new CTextEditState;
+        view.ClearSelectionList();
+        view.AddToSelectionList(&fresh.frame);
+        FramePicture full;
+        fresh.frame.DrawFrameAndText(&full.dc, &view);
+        const std::vector<COLORREF> a = incremental.Pixels();
+        const std::vector<COLORREF> b = full.Pixels();
+        int differing = 0;
+        for (size_t i = 0; i < a.size(); ++i)
+            differing += a[i] != b[i];
+        EXPECT_EQ(differing, 0);
+        int ink = 0;
+        for (COLORREF c : b)
+            ink += c != RGB(255, 255, 255);
+        EXPECT_GT(ink, 500);   // the pictures hold text
+        view.ClearSelectionList();
+    }
+    CCurrentTool::Set(CCurrentTool::kSelectTool);
 }
 
 }  // namespace text_frame_recompose_tests

@@ -1,11 +1,14 @@
 // The chain commands on a real view: Create Text Frame Link gives the selected frame a story and
 // a click on another frame links it; Break Forward Link, Previous and Next Text Frame follow the
 // chain, each enabled only where it applies.
+#include <string>
+#include <vector>
+
 #include "app/res/resource.h"
 #include "platform/ui/CmdUI.h"
 #include "tests/app/DrawingView.h"
+#include "tests/model/ModelTestSupport.h"
 #include "text/frame/Story.h"
-#include "platform/ui/MessageBox.h"
 #include "text/frame/TextFrame.h"
 
 namespace text_frame_commands_tests {
@@ -87,21 +90,16 @@ TEST_F(TextFrameCommands, CreateLinkThenClickAnotherFrameChainsThem)
     EXPECT_EQ(LastUndoCode(), 43);
 }
 
-// A click beside every frame says what to click and keeps the pick for the next click.
-TEST_F(TextFrameCommands, ClickOffAnyFrameKeepsTheLinkPick)
+// A click beside every frame links nothing: the user is asked again and the pick stays.
+TEST_F(TextFrameCommands, ClickOffAnyFrameAsksAgainAndKeepsTheLinkPick)
 {
+    MessageBoxRecorder boxes;
     CTextFrame* first = AddFrame(10);
     Select(first);
     view.SendMessage(WM_COMMAND, ID_TOOL_TEXT_FRAME_LINK, 0);
     ASSERT_EQ(view.GetLinkMode(), 1);
-    std::vector<std::string> shown;
-    SetMessageBoxAnswer([&](LPCSTR text, LPCSTR, UINT) {
-        shown.push_back(text);
-        return IDOK;
-    });
     Press(Client(doc.GetCurrentPageRect().TopLeft() + CPoint(1000, 2000)));
-    SetMessageBoxAnswer({});
-    EXPECT_EQ(shown, std::vector<std::string>{"Please click the linked text block"});
+    EXPECT_EQ(boxes.texts, std::vector<std::string>{"Please click the linked text block"});
     EXPECT_EQ(view.GetLinkMode(), 1);
     EXPECT_EQ(first->GetStory()->GetFrameCount(), 1);
     EXPECT_EQ(LastUndoCode(), 143);

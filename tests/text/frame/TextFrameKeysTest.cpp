@@ -210,6 +210,35 @@ TEST_F(TextFrameKeys, TypingThatFlowedBackIsUndoneInTheFrameThatNowHoldsIt)
     EXPECT_NE(pFirst->editState, nullptr);
 }
 
+TEST_F(TextFrameKeys, CaretKeysCrossIntoTheFramesBeforeAndAfter)
+{
+    // "abc de " in the first frame, "fg hi\r" in the second.
+    CTextFrame* pFirst = MakeFrame("abc de fg hi\r", {13}, {1}, 0, {4, 3});
+    CStory& story = *pFirst->GetStory();
+    pFirst->lastChar = 6;
+    CTextFrame* pSecond = new CTextFrame(CRect(0, 4000, 4000, 7000));
+    doc.Add(pSecond);
+    story.AddFrame(new StoryFrameEntry{doc.GetCurrentPage(), pSecond});
+    pSecond->storyId = 1;
+    pSecond->story = &story;
+    pSecond->firstChar = 7;
+    pSecond->lastChar = 12;
+    SetLines(*pSecond, {3, 3});
+
+    pFirst->editState->caretLine = 1;
+    pFirst->editState->caretColumn = 1;
+    Key(*pFirst, VK_DOWN);
+    ASSERT_NE(pSecond->editState, nullptr);
+    EXPECT_EQ(pFirst->editState, nullptr);
+    EXPECT_EQ(pSecond->editState->caretIndex, 7);
+    EXPECT_EQ(view.GetSelection().GetHead(), pSecond);
+
+    Key(*pSecond, VK_UP);
+    ASSERT_NE(pFirst->editState, nullptr);
+    EXPECT_EQ(pFirst->editState->caretIndex, 6);
+    EXPECT_EQ(view.GetSelection().GetHead(), pFirst);
+}
+
 TEST_F(TextFrameKeys, EnterSplitsTheParagraphAndItsRecordCountsOneMore)
 {
     CTextFrame* pFrame = MakeFrame("abcd\r", {5}, {1}, 2);
