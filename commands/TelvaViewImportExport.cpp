@@ -152,6 +152,42 @@ void ReportExportFailure(const TemporaryTarget& target)
     AfxMessageBox(target.Failure() + "\nNothing was exported.", MB_OK | MB_ICONEXCLAMATION);
 }
 
+// The master the current page shows, as the screen finds it.
+CPage* FindExportedMaster(CTelvaDoc* pDoc)
+{
+    const CPage* pPage = pDoc->GetCurrentPage();
+    if (!pPage || pPage->m_strMasterName.IsEmpty() || pPage->m_strMasterName == "[None]")
+        return nullptr;
+    return pDoc->FindMaster(pPage->m_strMasterName, pDoc->ValidateCurrentPage());
+}
+
+// A single-page master lives at the left page's place; behind a right-hand page of a facing
+// document it stands a page width over, as the screen draws it, for as long as this lives.
+class MasterPlacement {
+public:
+    MasterPlacement(CTelvaDoc* pDoc, CPage* pMaster)
+        : m_pMaster(pMaster),
+          m_dx(pMaster && pDoc->m_bFacingPages && pMaster->m_nKind == 1 &&
+                       !CTelvaDoc::IsLeftPage(pDoc->ValidateCurrentPage())
+                   ? pDoc->GetPageSize().cx
+                   : 0)
+    {
+        if (m_dx)
+            m_pMaster->OffsetObjects(m_dx, 0);
+    }
+    ~MasterPlacement()
+    {
+        if (m_dx)
+            m_pMaster->OffsetObjects(-m_dx, 0);
+    }
+    MasterPlacement(const MasterPlacement&) = delete;
+    MasterPlacement& operator=(const MasterPlacement&) = delete;
+
+private:
+    CPage* m_pMaster;
+    int m_dx;
+};
+
 BOOL IsPictureExtension(const CString& extension)
 {
     for (const char* known : kPictureExtensions)
@@ -349,16 +385,14 @@ CRect CTelvaView::GetExportPageArea()
     CObList objects;
     CollectPageObjects(pDoc, objects);
     CRect area = BoundsOf(objects);
-    const CPage* pPage = pDoc->GetCurrentPage();
-    if (pPage && !pPage->m_strMasterName.IsEmpty() && pPage->m_strMasterName != "[None]") {
-        if (const CPage* pMaster = pDoc->FindMaster(pPage->m_strMasterName, pDoc->ValidateCurrentPage())) {
-            CRect master = pDoc->GetPageContentRect(pMaster);
-            master.NormalizeRect();
-            if (area.IsRectEmpty())
-                area = master;
-            else if (!master.IsRectEmpty())
-                area.UnionRect(&area, &master);
-        }
+    if (CPage* pMaster = FindExportedMaster(pDoc)) {
+        const MasterPlacement placed(pDoc, pMaster);
+        CRect master = pDoc->GetPageContentRect(pMaster);
+        master.NormalizeRect();
+        if (area.IsRectEmpty())
+            area = master;
+        else if (!master.IsRectEmpty())
+            area.UnionRect(&area, &master);
     }
     area.InflateRect(pad, pad);
     return area;
@@ -441,12 +475,14 @@ BOOL CTelvaView::DrawExportBitmap(CDC* pDC, CBitmap& bitmap, const CRasterExport
         DrawSelectedVisibleObjects(&memDC);
     } else if (pDoc) {
         CObList master, page;
-        const CPage* pPage = pDoc->GetCurrentPage();
-        if (pPage && !pPage->m_strMasterName.IsEmpty() && pPage->m_strMasterName != "[None]")
-            if (const CPage* pMaster = pDoc->FindMaster(pPage->m_strMasterName, pDoc->ValidateCurrentPage()))
-                pMaster->AppendObjectsTo(&master);
+        CPage* pMaster = FindExportedMaster(pDoc);
+        if (pMaster)
+            pMaster->AppendObjectsTo(&master);
         CollectPageObjects(pDoc, page);
-        DrawObjectList(&memDC, &master);
+        {
+            const MasterPlacement placed(pDoc, pMaster);
+            DrawObjectList(&memDC, &master);
+        }
         DrawObjectList(&memDC, &page);
     }
     memDC.SelectObject(pOldBitmap);

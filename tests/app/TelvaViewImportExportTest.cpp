@@ -709,4 +709,39 @@ TEST_F(ImportExport, ReplacingAFileRespectsItsPermissionsAndEveryFailureSaysWhy)
     EXPECT_NE(messages[0].find("No such file or directory"), std::string::npos) << messages[0];
 }
 
+// The master shows behind every page of a facing document, right-hand pages included, where the
+// screen shows it: a single-page master moves over to the right page's place.
+TEST_F(ImportExport, APictureOfARightHandPageShowsItsMaster)
+{
+    doc->m_bFacingPages = TRUE;
+    doc->m_pages.Add(new CPage);
+    doc->m_pages.Add(new CPage);
+    auto* master = new CPage;
+    master->m_bMaster = 1;
+    master->m_nKind = 1;
+    master->m_strName = "Q-Export";
+    doc->m_masters.Add(master);
+    auto* mark = new CDrawRectCurve(CRect(1000, 1000, 2280, 1560));
+    mark->SetCornersFromBounds();
+    mark->m_fill.kind = FillRecord::kSolid;
+    mark->m_fill.colour = kBlue;
+    mark->m_outline.style = OutlineRecord::kDashNone;
+    mark->RecalcBounds();
+    master->Add(mark);
+    for (int index : {0, 1, 2}) {
+        SCOPED_TRACE(index);
+        doc->GetPage(index)->m_strMasterName = "Q-Export";
+        doc->m_nCurrentPage = index;
+        const CRect frame = doc->GetCurrentPageFrame();
+        const CRect area = view->GetExportPageArea();
+        EXPECT_EQ(area.TopLeft(), frame.TopLeft() + CSize(920, 920));
+        CRasterExportParams params = PageParams(96, CRasterExportParams::kRgbColor);
+        const CString path = PathOf("master.png");
+        ASSERT_TRUE(view->WritePictureFile(path, params, FALSE));
+        CSharedDib written(path);
+        EXPECT_EQ(PixelAt(written, 48, 24), kBlue);
+        EXPECT_EQ(mark->m_rcBounds.left, 1000) << "the master stays where it lives";
+    }
+}
+
 }  // namespace telva_view_import_export_tests
