@@ -56,7 +56,7 @@ const char kImportFilter[] =
     "All Pictures(*.jpg;*.jpeg;*.png;*.gif;*.bmp;*.tif;*.tga;*.pcx;*.txt)|"
     "*.jpg;*.jpeg;*.png;*.gif;*.bmp;*.tif;*.tga;*.pcx;*.txt|JPEG(*.jpg)|*.jpg|PNG(*.png)|*.png|"
     "GIF (*.gif)|*.gif|BMP(*.bmp)|*.bmp|TIFF (*.tif)|*.tif|Targa(*.tga)|*.tga|PCX(*.pcx)|*.pcx|Text(*.txt)|*.txt||";
-const char* const kPictureExtensions[] = {"BMP", "GIF", "JPG", "JPEG", "PCX", "TGA", "PNG", "TIF", "TIFF"};
+const char* const kPictureExtensions[] = {"BMP", "GIF", "JPG", "JPEG", "PCX", "TGA", "PNG", "TIF"};
 
 CString UpperExtension(const CString& path)
 {
