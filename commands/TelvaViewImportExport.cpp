@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -14,6 +15,7 @@
 #include "dialogs/BitmapExportDlg.h"
 #include "dialogs/TextExportDlg.h"
 #include "dialogs/TransparentColorDlg.h"
+#include "export/ExportFileTarget.h"
 #include "imaging/Image.h"
 #include "model/Page.h"
 #include "model/SharedDib.h"
@@ -77,6 +79,8 @@ class TemporaryTarget {
 public:
     explicit TemporaryTarget(const CString& target) : m_target(target)
     {
+        if (!CExportFileTarget::CheckReplaceable(target, m_error))
+            return;
         // Beside the target and ending in its name, so that the codec the extension names writes it.
         const int separator = std::max(target.ReverseFind('/'), target.ReverseFind('\\'));
         const CString folder = separator >= 0 ? target.Left(separator + 1) : CString();
@@ -85,11 +89,13 @@ public:
             CString candidate;
             candidate.Format("%s~qm%d-%d-%s", static_cast<LPCSTR>(folder), static_cast<int>(::getpid()), attempt,
                              static_cast<LPCSTR>(name));
-            const int fd = ::open(NativePath(candidate).c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+            const int fd = ::open(NativePath(candidate).c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
             if (fd >= 0) {
                 ::close(fd);
                 m_temporary = candidate;
             } else if (errno != EEXIST) {
+                m_error.Format("Cannot create a file in the folder of %s: %s", static_cast<LPCSTR>(target),
+                               std::strerror(errno));
                 break;
             }
         }
@@ -104,27 +110,84 @@ public:
 
     BOOL IsValid() const { return !m_temporary.IsEmpty(); }
     const CString& Path() const { return m_temporary; }
-    // Renames the written file over the target.
+    // Renames the written file over the target, which keeps the mode and owner the replaced file had.
     BOOL Commit()
     {
         if (m_temporary.IsEmpty())
             return FALSE;
-        if (std::rename(NativePath(m_temporary).c_str(), NativePath(m_target).c_str()) != 0)
+        CExportFileTarget::TakeOverMode(NativePath(m_temporary).c_str(), NativePath(m_target).c_str());
+        if (std::rename(NativePath(m_temporary).c_str(), NativePath(m_target).c_str()) != 0) {
+            NoteWriteFailure(errno);
             return FALSE;
+        }
         m_bCommitted = TRUE;
         return TRUE;
+    }
+    // What went wrong while the temporary file was written, from the error the system gave.
+    void NoteWriteFailure(int errnum)
+    {
+        if (m_error.IsEmpty())
+            m_error.Format("Cannot write %s: %s", static_cast<LPCSTR>(m_target),
+                           errnum ? std::strerror(errnum) : "the data could not be encoded");
+    }
+    void NoteFailure(const CString& why)
+    {
+        if (m_error.IsEmpty())
+            m_error = why;
+    }
+    // Why nothing was written, naming the file.
+    CString Failure() const
+    {
+        return m_error.IsEmpty() ? "The file " + m_target + " could not be written." : m_error;
     }
 
 private:
     CString m_target;
     CString m_temporary;
+    CString m_error;
     BOOL m_bCommitted = FALSE;
 };
 
-void ReportExportFailure(const CString& path)
+void ReportExportFailure(const TemporaryTarget& target)
 {
-    AfxMessageBox("The file " + path + " could not be written; nothing was exported.", MB_OK | MB_ICONEXCLAMATION);
+    AfxMessageBox(target.Failure() + "\nNothing was exported.", MB_OK | MB_ICONEXCLAMATION);
 }
+
+// The master the current page shows, as the screen finds it.
+CPage* FindExportedMaster(CTelvaDoc* pDoc)
+{
+    const CPage* pPage = pDoc->GetCurrentPage();
+    if (!pPage || pPage->m_strMasterName.IsEmpty() || pPage->m_strMasterName == "[None]")
+        return nullptr;
+    return pDoc->FindMaster(pPage->m_strMasterName, pDoc->ValidateCurrentPage());
+}
+
+// A single-page master lives at the left page's place; behind a right-hand page of a facing
+// document it stands a page width over, as the screen draws it, for as long as this lives.
+class MasterPlacement {
+public:
+    MasterPlacement(CTelvaDoc* pDoc, CPage* pMaster)
+        : m_pMaster(pMaster),
+          m_dx(pMaster && pDoc->m_bFacingPages && pMaster->m_nKind == 1 &&
+                       !CTelvaDoc::IsLeftPage(pDoc->ValidateCurrentPage())
+                   ? pDoc->GetPageSize().cx
+                   : 0)
+    {
+        if (m_dx)
+            m_pMaster->OffsetObjects(m_dx, 0);
+    }
+    ~MasterPlacement()
+    {
+        if (m_dx)
+            m_pMaster->OffsetObjects(-m_dx, 0);
+    }
+    MasterPlacement(const MasterPlacement&) = delete;
+    MasterPlacement& operator=(const MasterPlacement&) = delete;
+
+private:
+    CPage* m_pMaster;
+    int m_dx;
+};
 
 BOOL IsPictureExtension(const CString& extension)
 {
@@ -277,7 +340,10 @@ BOOL CTelvaView::WriteTextFile(const CString& path, BOOL bSelectedOnly)
     BOOL bWritten = FALSE;
     if (pDoc && target.IsValid()) {
         CFile file;
-        if (file.Open(target.Path(), CFile::modeCreate | CFile::modeWrite)) {
+        errno = 0;
+        if (!file.Open(target.Path(), CFile::modeCreate | CFile::modeWrite)) {
+            target.NoteWriteFailure(errno);
+        } else {
             try {
                 CArchive ar(&file, CArchive::store, kArchiveBuffer);
                 const CTelvaObj* pObj = bSelectedOnly && !m_selection.IsEmpty()
@@ -289,11 +355,12 @@ BOOL CTelvaView::WriteTextFile(const CString& path, BOOL bSelectedOnly)
                 bWritten = target.Commit();
             } catch (CException* e) {
                 e->Delete();
+                target.NoteWriteFailure(errno);
             }
         }
     }
     if (!bWritten)
-        ReportExportFailure(path);
+        ReportExportFailure(target);
     return bWritten;
 }
 
@@ -319,16 +386,14 @@ CRect CTelvaView::GetExportPageArea()
     CObList objects;
     CollectPageObjects(pDoc, objects);
     CRect area = BoundsOf(objects);
-    const CPage* pPage = pDoc->GetCurrentPage();
-    if (pPage && !pPage->m_strMasterName.IsEmpty() && pPage->m_strMasterName != "[None]") {
-        if (const CPage* pMaster = pDoc->FindMaster(pPage->m_strMasterName, pDoc->ValidateCurrentPage())) {
-            CRect master = pDoc->GetPageContentRect(pMaster);
-            master.NormalizeRect();
-            if (area.IsRectEmpty())
-                area = master;
-            else if (!master.IsRectEmpty())
-                area.UnionRect(&area, &master);
-        }
+    if (CPage* pMaster = FindExportedMaster(pDoc)) {
+        const MasterPlacement placed(pDoc, pMaster);
+        CRect master = pDoc->GetPageContentRect(pMaster);
+        master.NormalizeRect();
+        if (area.IsRectEmpty())
+            area = master;
+        else if (!master.IsRectEmpty())
+            area.UnionRect(&area, &master);
     }
     area.InflateRect(pad, pad);
     return area;
@@ -411,12 +476,14 @@ BOOL CTelvaView::DrawExportBitmap(CDC* pDC, CBitmap& bitmap, const CRasterExport
         DrawSelectedVisibleObjects(&memDC);
     } else if (pDoc) {
         CObList master, page;
-        const CPage* pPage = pDoc->GetCurrentPage();
-        if (pPage && !pPage->m_strMasterName.IsEmpty() && pPage->m_strMasterName != "[None]")
-            if (const CPage* pMaster = pDoc->FindMaster(pPage->m_strMasterName, pDoc->ValidateCurrentPage()))
-                pMaster->AppendObjectsTo(&master);
+        CPage* pMaster = FindExportedMaster(pDoc);
+        if (pMaster)
+            pMaster->AppendObjectsTo(&master);
         CollectPageObjects(pDoc, page);
-        DrawObjectList(&memDC, &master);
+        {
+            const MasterPlacement placed(pDoc, pMaster);
+            DrawObjectList(&memDC, &master);
+        }
         DrawObjectList(&memDC, &page);
     }
     memDC.SelectObject(pOldBitmap);
@@ -456,6 +523,12 @@ BOOL CTelvaView::WritePictureFile(const CString& path, CRasterExportParams& para
     if (!pDoc)
         return FALSE;
     // Drawing for export must leave the document as the user left it.
+    // A file that may not be replaced is refused before the page is drawn.
+    TemporaryTarget target(path);
+    if (!target.IsValid()) {
+        ReportExportFailure(target);
+        return FALSE;
+    }
     const BOOL bWasModified = pDoc->IsModified();
     COLORREF background = pDoc->GetPaperColor();
     CSharedDib* pPicture = RenderExportPicture(params, background);
@@ -492,17 +565,22 @@ BOOL CTelvaView::WritePictureFile(const CString& path, CRasterExportParams& para
             bTransparent = !colours.m_bRemove;
             nIndex = bTransparent ? colours.GetPaletteIndex() : -1;
         }
-        TemporaryTarget target(path);
-        if (target.IsValid() &&
-            CSharedDib::SaveFile(target.Path(), pPicture->GetDIBHandle(), bTransparent, nIndex) == CSharedDib::kSaved)
-            bWritten = target.Commit();
+        if (target.IsValid()) {
+            errno = 0;
+            if (CSharedDib::SaveFile(target.Path(), pPicture->GetDIBHandle(), bTransparent, nIndex) == CSharedDib::kSaved)
+                bWritten = target.Commit();
+            else
+                target.NoteWriteFailure(errno);
+        }
+    } else {
+        target.NoteFailure("The picture of " + path + " could not be made: it needs more memory than is free.");
     }
     delete pPicture;
     params.nTransparentIndex = nIndex;
     pDoc->SetModifiedFlag(bWasModified);
     Invalidate(TRUE);
     if (!bWritten)
-        ReportExportFailure(path);
+        ReportExportFailure(target);
     return bWritten;
 }
 

@@ -116,9 +116,9 @@ void CBitmapExportDlg::UpdateSizeTexts()
     m_nPixelWidth = static_cast<int>(static_cast<long long>(m_rcExport.Width()) * m_nResolution / kBitmapTwipsPerInch);
     m_nPixelHeight = static_cast<int>(static_cast<long long>(m_rcExport.Height()) * m_nResolution / kBitmapTwipsPerInch);
     if (m_nColorMode == 0 || m_nColorMode == 1)
-        m_nFileSize = m_nPixelWidth * m_nPixelHeight;
+        m_nFileSize = static_cast<LONGLONG>(m_nPixelWidth) * m_nPixelHeight;
     else if (m_nColorMode == kRgbItem)
-        m_nFileSize = m_nPixelWidth * m_nPixelHeight * 3;
+        m_nFileSize = static_cast<LONGLONG>(m_nPixelWidth) * m_nPixelHeight * 3;
     if (!GetSafeHwnd())
         return;
     CString text;
@@ -126,7 +126,7 @@ void CBitmapExportDlg::UpdateSizeTexts()
     SetDlgItemText(kWidthText, text);
     text.Format("%d", m_nPixelHeight);
     SetDlgItemText(kHeightText, text);
-    text.Format("%d  bytes", m_nFileSize);
+    text.Format("%lld  bytes", static_cast<long long>(m_nFileSize));
     SetDlgItemText(kFileSizeText, text);
 }
 

@@ -46,7 +46,7 @@ public:
     int m_nPixelWidth;
     int m_nPixelHeight;
     int m_nColorMode;
-    int m_nFileSize;
+    LONGLONG m_nFileSize;   // a large page at 600 dpi passes 2 GB
     CString m_strFileType;
     BOOL m_bSpecialFill;
     BOOL m_bSelectedOnly;

@@ -12,8 +12,42 @@
 #include "platform/mfc/Exception.h"
 #include "platform/mfc/MemFile.h"
 
+BOOL CExportFileTarget::CheckReplaceable(const CString& path, CString& error)
+{
+    struct stat st;
+    if (::stat(path.GetString(), &st) != 0)
+        return TRUE;   // nothing there yet
+    if (S_ISDIR(st.st_mode)) {
+        error.Format("%s is a folder; nothing was written over it.", path.GetString());
+        return FALSE;
+    }
+    // Without a write bit the file is read-only for everyone, root included, as the file
+    // managers show it.
+    if ((st.st_mode & 0222) == 0 || ::access(path.GetString(), W_OK) != 0) {
+        error.Format("%s is read-only; it was not replaced.", path.GetString());
+        return FALSE;
+    }
+    return TRUE;
+}
+
+void CExportFileTarget::TakeOverMode(const CString& temporary, const CString& target)
+{
+    struct stat st;
+    if (::stat(target.GetString(), &st) == 0) {
+        ::chmod(temporary.GetString(), st.st_mode & 07777);
+        // Only root may give a file away; for anyone else the owner is theirs already.
+        [[maybe_unused]] const int given = ::chown(temporary.GetString(), st.st_uid, st.st_gid);
+        return;
+    }
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::chmod(temporary.GetString(), 0666 & ~mask);
+}
+
 BOOL CExportFileTarget::Store(const CString& path, const BYTE* data, size_t size, CString& error)
 {
+    if (!CheckReplaceable(path, error))
+        return FALSE;
     const std::string target = path.GetString();
     std::string temp = target + ".XXXXXX";
     const int fd = mkstemp(&temp[0]);
@@ -37,7 +71,7 @@ BOOL CExportFileTarget::Store(const CString& path, const BYTE* data, size_t size
     const int savedErrno = ok ? 0 : errno;
     if (::close(fd) != 0 && ok)
         ok = false;
-    fchmodat(AT_FDCWD, temp.c_str(), 0644, 0);
+    TakeOverMode(temp.c_str(), path);
     if (!ok || std::rename(temp.c_str(), target.c_str()) != 0) {
         const int cause = savedErrno ? savedErrno : errno;
         std::remove(temp.c_str());

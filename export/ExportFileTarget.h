@@ -16,6 +16,12 @@ public:
     static BOOL Store(const CString& path, const BYTE* data, size_t size, CString& error);
     // Runs the writer on a file in memory and stores what it wrote; a file or archive exception
     // the writer raises fails with `failure` as the reason and stores nothing.
+    // An existing file the user may not change (read-only, or a folder) is not replaced: FALSE
+    // with the reason naming the file.
+    static BOOL CheckReplaceable(const CString& path, CString& error);
+    // The written temporary file takes the mode and owner of the file it is about to replace, or
+    // for a new file the mode new files get (umask).
+    static void TakeOverMode(const CString& temporary, const CString& target);
     static BOOL WriteThroughMemory(const CString& path, const std::function<void(CFile&)>& write,
                                    const char* failure, CString& error);
 };

@@ -75,7 +75,9 @@ BOOL CFillRenderer::IsLargeArea(const CRect& rect) const
 
 CRect CFillRenderer::GetPaintedRect(CObjectView* pView, CDC* pDC, const CRect& bounds) const
 {
-    if (!pView || pDC->IsPrinting() || IsViewRenderingOffscreen(pView))
+    // Only the screen limits what needs painting: a printer page, an off-screen object picture and
+    // a picture export are drawn whole, whatever the size of the window behind them.
+    if (!pView || pDC->IsPrinting() || IsViewRenderingOffscreen(pView) || IsViewRenderingExport(pView))
         return bounds;
     const CRect visible = GetViewVisibleClientRect(pView);
     return CRect(std::max(bounds.left, visible.left), std::max(bounds.top, visible.top),

@@ -60,6 +60,11 @@ BOOL IsViewRenderingOffscreen(CObjectView* pView)
     return pView && pView->IsRenderingOffscreen();
 }
 
+BOOL IsViewRenderingExport(CObjectView* pView)
+{
+    return pView && pView->IsRenderingExport();
+}
+
 int GetViewPrintResolution(CObjectView* pView)
 {
     return pView ? pView->GetPrintResolution() : 0;

@@ -37,6 +37,8 @@ CPalette* GetMainFramePalette();
 // The view's state while it draws; a null view answers as the screen at 100 %.
 BOOL IsViewExportingPicture(CObjectView* pView);
 BOOL IsViewRenderingOffscreen(CObjectView* pView);
+// A page is being drawn into a picture export.
+BOOL IsViewRenderingExport(CObjectView* pView);
 // The horizontal resolution the view prints at, 0 when it is not printing.
 int GetViewPrintResolution(CObjectView* pView);
 void GetViewZoom(CObjectView* pView, int& num, int& den);

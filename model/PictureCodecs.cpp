@@ -9,6 +9,7 @@
 #include "imaging/codecs/PngCodec.h"
 #include "imaging/codecs/TgaCodec.h"
 #include "imaging/codecs/TifCodec.h"
+#include "platform/mfc/Exception.h"
 
 namespace {
 
@@ -88,6 +89,19 @@ BOOL CPictureCodecs::CanWrite(const CString& extension)
 
 BOOL CPictureCodecs::Write(const CString& extension, const CString& path, HGLOBAL hDib, BOOL bTransparent,
                            int nTransparentIndex)
+{
+    // Some codecs report a failed write (a full disk, a vanished folder) by raising the file's
+    // exception; the callers want the plain answer and their own clean-up.
+    try {
+        return WriteWithCodec(extension, path, hDib, bTransparent, nTransparentIndex);
+    } catch (CException* e) {
+        e->Delete();
+        return FALSE;
+    }
+}
+
+BOOL CPictureCodecs::WriteWithCodec(const CString& extension, const CString& path, HGLOBAL hDib, BOOL bTransparent,
+                                    int nTransparentIndex)
 {
     if (extension == "BMP")
         return WriteWith<CBmpFile>(path, hDib);

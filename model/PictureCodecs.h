@@ -21,4 +21,8 @@ public:
     // FALSE when the codec wrote nothing (or was told to write nothing, as by a cancelled dialog).
     static BOOL Write(const CString& extension, const CString& path, HGLOBAL hDib, BOOL bTransparent,
                       int nTransparentIndex);
+
+private:
+    static BOOL WriteWithCodec(const CString& extension, const CString& path, HGLOBAL hDib, BOOL bTransparent,
+                               int nTransparentIndex);
 };

@@ -34,6 +34,20 @@ CString ThreeLetterExtension(const CString& path)
     return extension.GetLength() == 3 ? extension : CString();
 }
 
+// The codec's three letters for a file name: the long spellings the file dialogs accept
+// (".jpeg", ".tiff") name the same codecs as the short ones.
+CString CodecExtension(const CString& path)
+{
+    const int dot = path.ReverseFind('.');
+    CString extension = dot < 0 ? CString() : path.Mid(dot + 1);
+    extension.MakeUpper();
+    if (extension == "JPEG")
+        return "JPG";
+    if (extension == "TIFF")
+        return "TIF";
+    return ThreeLetterExtension(path);
+}
+
 // Whether the text after the last period from the end back to the second character is "JPEG".
 BOOL HasJpegExtension(const CString& path)
 {
@@ -194,7 +208,7 @@ HGLOBAL CSharedDib::LoadFile()
 
 HGLOBAL CSharedDib::ReadWithCodecs(const CString& path)
 {
-    const CString extension = ThreeLetterExtension(path);
+    const CString extension = CodecExtension(path);
     CPictureCodecs::ReadResult read;
     if (!extension.IsEmpty())
         read = CPictureCodecs::ReadByExtension(extension, path);
@@ -236,7 +250,7 @@ HGLOBAL CSharedDib::LoadFile(LPCSTR lpszPath)
 CSharedDib::SaveResult CSharedDib::SaveFile(const CString& path, HGLOBAL hDib, BOOL bTransparent,
                                             int nTransparentIndex)
 {
-    const CString extension = ThreeLetterExtension(path);
+    const CString extension = CodecExtension(path);
     if (extension.IsEmpty() || !CPictureCodecs::CanWrite(extension))
         return kUnknownFormat;
     if (!hDib)

@@ -179,6 +179,10 @@ BOOL CFileDialog::AcceptName(CString& name)
     bool addExtension = m_ofn.lpstrDefExt != nullptr && *m_ofn.lpstrDefExt != '\0' &&
                         QFileInfo(path).suffix().isEmpty() && !(m_bOpenFileDialog && QFileInfo(path).isFile());
     if (addExtension) {
+        // "name." means the name without an extension, not one that ends in a dot.
+        while (path.endsWith('.') && !QFileInfo(path.left(path.size() - 1)).fileName().isEmpty() &&
+               !QFileInfo(path).fileName().startsWith('.'))
+            path.chop(1);
         const QString chosen = FilterExtension(m_ofn.lpstrFilter, m_ofn.nFilterIndex);
         path += "." + (chosen.isEmpty() ? AnsiToQString(m_ofn.lpstrDefExt) : chosen);
     }

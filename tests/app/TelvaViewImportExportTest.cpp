@@ -5,15 +5,19 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/TelvaApp.h"
 #include "app/tools/PictureTool.h"
 #include "commands/TelvaView.h"
 #include "core/FillRecord.h"
@@ -618,6 +622,126 @@ TEST_F(ImportExport, AGifWithAPickedColourMakesThatColourTransparentAndCancelWri
     });
     ASSERT_TRUE(view->WritePictureFile(path, params, TRUE));
     EXPECT_EQ(Shell("convert " + file + " -format '%[fx:p{48,24}.a] %[fx:p{0,0}.a]' info:"), "1 1");
+}
+
+// A picture export draws the whole page whatever the window's size: fills painted through the
+// fill renderers (gradients here) used to stop at the window's client size, leaving the rest of
+// the picture with outlines only.
+TEST_F(ImportExport, FillsReachEveryCornerOfAPictureLargerThanTheWindow)
+{
+    CTelvaApp app;   // the fill renderers paint through the application
+    window.Resize(400, 300);
+    struct Case {
+        LONG subKind;
+        int dpi;
+    };
+    for (const Case c : {Case{FillRecord::kLinear, 150}, Case{FillRecord::kRadial, 300}}) {
+        SCOPED_TRACE(c.dpi);
+        doc->OnNewDocument();
+        origin = doc->GetCurrentPageFrame().TopLeft();
+        const CRect page = doc->GetCurrentPageFrame();
+        CDrawRectCurve* rect = AddRectangle(CRect(0, 0, page.Width(), page.Height()) + origin, kRed);
+        rect->m_fill.kind = FillRecord::kGradient;
+        rect->m_fill.subKind = c.subKind;
+        rect->m_fill.colour = RGB(0, 0, 200);
+        rect->m_fill.secondColour = RGB(200, 0, 0);
+        CRasterExportParams params = PageParams(c.dpi, CRasterExportParams::kRgbColor);
+        ASSERT_GT(params.nPixelWidth, 3 * 400);
+        ASSERT_GT(params.nPixelHeight, 3 * 300);
+        const CString path = PathOf("gradient.png");
+        ASSERT_TRUE(view->WritePictureFile(path, params, FALSE));
+        CSharedDib written(path);
+        ASSERT_EQ(written.GetDIBSize(), CSize(params.nPixelWidth, params.nPixelHeight));
+        // Inside the page, well away from its edge, in every quarter of the picture.
+        const int w = params.nPixelWidth, h = params.nPixelHeight;
+        for (const CPoint at : {CPoint(w / 4, h / 4), CPoint(3 * w / 4, h / 4), CPoint(w / 4, 3 * h / 4),
+                                CPoint(3 * w / 4, 3 * h / 4), CPoint(w - w / 10, h - h / 10)}) {
+            SCOPED_TRACE(testing::Message() << at.x << "," << at.y);
+            EXPECT_NE(PixelAt(written, at.x, at.y), kWhite);
+        }
+    }
+}
+
+// A read-only file is refused by name and left as it was; a file that is replaced keeps its mode;
+// a name the dialog accepts with a long extension is written with its codec.
+TEST_F(ImportExport, ReplacingAFileRespectsItsPermissionsAndEveryFailureSaysWhy)
+{
+    ModalLoop::SetTestHook([](CWnd* wnd) { wnd->SendMessage(WM_COMMAND, IDOK, 0); });
+    AddRectangle(OnPage(1000, 1000, 2000, 2000), kRed);
+    for (const char* name : {"page.png", "page.gif", "page.bmp", "page.pcx", "page.jpeg", "page.tiff", "page.txt"}) {
+        SCOPED_TRACE(name);
+        const CString path = PathOf(name);
+        const std::string native = path.GetString();
+        const bool text = std::string(name).find(".txt") != std::string::npos;
+        const bool gif = std::string(name).find(".gif") != std::string::npos;
+        auto exportTo = [&] {
+            CRasterExportParams params =
+                PageParams(96, gif ? CRasterExportParams::kPaletted : CRasterExportParams::kRgbColor);
+            return text ? view->WriteTextFile(path, FALSE) : view->WritePictureFile(path, params, FALSE);
+        };
+        std::ofstream(native) << "old";
+        ::chmod(native.c_str(), 0444);
+        messages.clear();
+        EXPECT_FALSE(exportTo());
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_NE(messages[0].find(native + " is read-only"), std::string::npos) << messages[0];
+        std::ifstream kept(native);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "old");
+        EXPECT_EQ(Files().size(), 1) << "no temporary file is left";
+
+        ::chmod(native.c_str(), 0600);
+        messages.clear();
+        EXPECT_TRUE(exportTo());
+        EXPECT_TRUE(messages.empty());
+        struct stat st {};
+        ::stat(native.c_str(), &st);
+        EXPECT_EQ(st.st_mode & 07777, 0600u);
+        if (!text) {
+            EXPECT_EQ(CSharedDib(path).GetDIBSize().cx, PageParams(96, CRasterExportParams::kRgbColor).nPixelWidth);
+        }
+        QFile::remove(QString::fromStdString(native));
+    }
+    // A folder that does not exist is named as the cause.
+    messages.clear();
+    CRasterExportParams params = PageParams(96, CRasterExportParams::kRgbColor);
+    EXPECT_FALSE(view->WritePictureFile(PathOf("missing/page.png"), params, FALSE));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("No such file or directory"), std::string::npos) << messages[0];
+}
+
+// The master shows behind every page of a facing document, right-hand pages included, where the
+// screen shows it: a single-page master moves over to the right page's place.
+TEST_F(ImportExport, APictureOfARightHandPageShowsItsMaster)
+{
+    doc->m_bFacingPages = TRUE;
+    doc->m_pages.Add(new CPage);
+    doc->m_pages.Add(new CPage);
+    auto* master = new CPage;
+    master->m_bMaster = 1;
+    master->m_nKind = 1;
+    master->m_strName = "Q-Export";
+    doc->m_masters.Add(master);
+    auto* mark = new CDrawRectCurve(CRect(1000, 1000, 2280, 1560));
+    mark->SetCornersFromBounds();
+    mark->m_fill.kind = FillRecord::kSolid;
+    mark->m_fill.colour = kBlue;
+    mark->m_outline.style = OutlineRecord::kDashNone;
+    mark->RecalcBounds();
+    master->Add(mark);
+    for (int index : {0, 1, 2}) {
+        SCOPED_TRACE(index);
+        doc->GetPage(index)->m_strMasterName = "Q-Export";
+        doc->m_nCurrentPage = index;
+        const CRect frame = doc->GetCurrentPageFrame();
+        const CRect area = view->GetExportPageArea();
+        EXPECT_EQ(area.TopLeft(), frame.TopLeft() + CSize(920, 920));
+        CRasterExportParams params = PageParams(96, CRasterExportParams::kRgbColor);
+        const CString path = PathOf("master.png");
+        ASSERT_TRUE(view->WritePictureFile(path, params, FALSE));
+        CSharedDib written(path);
+        EXPECT_EQ(PixelAt(written, 48, 24), kBlue);
+        EXPECT_EQ(mark->m_rcBounds.left, 1000) << "the master stays where it lives";
+    }
 }
 
 }  // namespace telva_view_import_export_tests

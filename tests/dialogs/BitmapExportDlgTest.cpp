@@ -96,6 +96,14 @@ TEST(BitmapExportDialog, SizesFollowTheAreaResolutionAndColourMode)
     const Shown f = RunDialog(fine, [](CDialog* dlg) { ChooseItem(dlg, CBitmapExportDlg::kResolutionList, 5); }, IDOK);
     EXPECT_EQ(f.width, "300");
     EXPECT_EQ(f.height, "150");
+
+    // A poster of 100 x 50 inches at 600 dpi in RGB: 60000 x 30000 x 3 bytes, past 32 bits.
+    CBitmapExportDlg poster;
+    poster.SetExportArea(CRect(0, 0, 144000, 72000), "poster.png", FALSE);
+    poster.m_strFileType = "PNG";
+    const Shown p = RunDialog(poster, [](CDialog* dlg) { ChooseItem(dlg, CBitmapExportDlg::kResolutionList, 6); },
+                              IDOK);
+    EXPECT_EQ(p.size, "5400000000  bytes");
 }
 
 TEST(BitmapExportDialog, AGifOffersTwoColourModesAndExclusiveTransparency)

@@ -15,6 +15,8 @@
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/mfc/Bitmap.h"
 #include "platform/gdi/mfc/Palette.h"
+#include "platform/ui/ModalLoop.h"
+#include "platform/ui/Wnd.h"
 #include "platform/win/GlobalMemory.h"
 #include "tests/fills/FillTestSupport.h"
 
@@ -297,14 +299,16 @@ HGLOBAL FourColumns()
 
 TEST_F(SharedDibTest, SavingChoosesTheCodecByExtensionAndReportsWhatHappened)
 {
+    // The JPEG codec asks for its quality.
+    ModalLoop::SetTestHook([](CWnd* wnd) { wnd->SendMessage(WM_COMMAND, IDOK, 0); });
     HGLOBAL hDib = FourColumns();
     const struct {
         const char* name;
         CSharedDib::SaveResult result;
     } cases[] = {
         {"a.bmp", CSharedDib::kSaved},   {"b.Gif", CSharedDib::kSaved},          {"c.pcx", CSharedDib::kSaved},
-        {"d.txt", CSharedDib::kUnknownFormat}, {"e.jpeg", CSharedDib::kUnknownFormat}, {"f", CSharedDib::kUnknownFormat},
-        {"g.bm", CSharedDib::kUnknownFormat},
+        {"d.txt", CSharedDib::kUnknownFormat}, {"e.jpeg", CSharedDib::kSaved},        {"f", CSharedDib::kUnknownFormat},
+        {"g.bm", CSharedDib::kUnknownFormat}, {"h.TIFF", CSharedDib::kSaved},
     };
     for (const auto& c : cases) {
         const CString path = folder.filePath(c.name).toStdString().c_str();
@@ -314,6 +318,24 @@ TEST_F(SharedDibTest, SavingChoosesTheCodecByExtensionAndReportsWhatHappened)
     EXPECT_EQ(CSharedDib::SaveFile(CString(folder.filePath("none.bmp").toStdString().c_str()), nullptr, FALSE, 0),
               CSharedDib::kWriteFailed);
     GlobalFree(hDib);
+    ModalLoop::SetTestHook({});
+}
+
+// A disk that fills up under a codec: every format answers kWriteFailed, none lets the file's
+// exception out (GIF, BMP and PCX used to).
+TEST_F(SharedDibTest, AWriteThatFailsUnderEveryCodecIsReportedNotThrown)
+{
+    if (!QFile::exists("/dev/full"))
+        GTEST_SKIP() << "no /dev/full";
+    ModalLoop::SetTestHook([](CWnd* wnd) { wnd->SendMessage(WM_COMMAND, IDOK, 0); });
+    HGLOBAL hDib = FourColumns();
+    for (const char* name : {"full.bmp", "full.gif", "full.pcx", "full.tga", "full.png", "full.jpg", "full.tif"}) {
+        const QString link = folder.filePath(name);
+        ASSERT_TRUE(QFile::link("/dev/full", link)) << name;
+        EXPECT_EQ(CSharedDib::SaveFile(link.toStdString().c_str(), hDib, FALSE, 0), CSharedDib::kWriteFailed) << name;
+    }
+    GlobalFree(hDib);
+    ModalLoop::SetTestHook({});
 }
 
 TEST_F(SharedDibTest, FilesWhoseNamesNameNoCodecAreReadByGuessing)
@@ -384,7 +406,7 @@ TEST_F(SharedDibTest, DeviceBitmapsAndPalettesFollowTheDib)
     EXPECT_EQ(captured.GetYPelsPerMeter(), 2834);
 }
 
-TEST_F(SharedDibTest, JpegAndTiffFilesAreReadOnlyWhenTheirNamesSaySo)
+TEST_F(SharedDibTest, JpegAndTiffFilesAreReadOnlyWhenTheirNamesSaySoInEitherSpelling)
 {
     QImage image(6, 4, QImage::Format_RGB32);
     image.fill(qRgb(200, 40, 40));
@@ -402,7 +424,7 @@ TEST_F(SharedDibTest, JpegAndTiffFilesAreReadOnlyWhenTheirNamesSaySo)
     } cases[] = {
         {jpeg, "a.jpg", true},   {jpeg, "b.jpeg", true}, {jpeg, "c.JPEG", true},  {jpeg, "d.jpe", false},
         {jpeg, "e.jpeg2", false}, {QString::fromStdString(tiff), "f.TIF", true},
-        {QString::fromStdString(tiff), "g.tiff", false}, {QString::fromStdString(tiff), "h", false},
+        {QString::fromStdString(tiff), "g.tiff", true}, {QString::fromStdString(tiff), "h", false},
     };
     for (const auto& c : cases) {
         const QString copy = folder.filePath(c.name);

@@ -54,6 +54,8 @@ TEST_F(FileDialogTest, ANameWithoutExtensionTakesTheChosenFiltersOne)
         {7, "page", "/tmp/page.jpg"},      // nor does a wildcard in the extension
         {9, "page", "/tmp/page.jpg"},      // past the list's end
         {0, "page", "/tmp/page.jpg"},
+        {1, "dot.", "/tmp/dot.jpg"},       // the typed name's trailing dots end the name
+        {4, "dots...", "/tmp/dots.PDF"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(std::string(Save(c.filter, c.typed).GetString()), c.path) << c.filter << " " << c.typed;
