@@ -108,8 +108,12 @@ void CTextFrame::FinishTypingRedraw(CObjectView* pView, LONG oldLast, BOOL lines
 {
     CStory* pStory = GetStory();
     // The frames after this one move only when this frame's share of the text ended elsewhere.
-    if ((!linesFollow || toEnd) && lastChar != oldLast + 1)
+    if ((!linesFollow || toEnd) && lastChar != oldLast + 1) {
         reflowPending = 1;
+        // The application sends the idle reflow message only while this is set.
+        if (pView)
+            pView->SetTextUpdatePending(TRUE);
+    }
     const int index = pStory->GetFrameIndex(this);
     const int length = pStory->GetTextLength();
     const BOOL hasNext = index >= 0 && index < pStory->GetFrameCount() - 1;

@@ -392,6 +392,8 @@ void CTextFrame::OnTextMessage(CObjectView* pView, int /*nType*/)
             pStory->ReflowFrames(pView, index + 1, last);
     }
     reflowPending = 0;
+    if (pView)
+        pView->SetTextUpdatePending(FALSE);
 }
 
 // ---- The undo steps of the chain's records -------------------------------------------------------

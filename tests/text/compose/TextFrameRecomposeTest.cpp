@@ -162,6 +162,34 @@ TEST_F(TextFrameRecompose, LinesPushedPastTheBottomLeaveTheFrame)
     TypeAndCompare(kParagraphs, 6, '\r', 1400, TRUE);
 }
 
+// Typing that moves where the frame ends asks the application for the idle reflow of the frames
+// after it; typing that leaves the end in place does not.
+TEST_F(TextFrameRecompose, TypingThatMovesTheFramesEndAsksForTheIdleReflow)
+{
+    struct PendingView : CMeasuringView {
+        using CMeasuringView::CMeasuringView;
+        void SetTextUpdatePending(BOOL bPending) override { requests.push_back(bPending); }
+        std::vector<BOOL> requests;
+    };
+    for (const bool moved : {true, false}) {
+        SCOPED_TRACE(moved);
+        PendingView pending;
+        ComposedFrame typed(pending, kParagraphs, 1400);
+        CTextFrame& frame = typed.frame;
+        frame.editState = new CTextEditState;
+        const LONG oldLast = moved ? frame.lastChar - 3 : frame.lastChar - 1;
+        frame.FinishTypingRedraw(&pending, oldLast, FALSE, FALSE);
+        EXPECT_EQ(frame.reflowPending, moved ? 1 : 0);
+        const std::vector<BOOL> afterTyping = moved ? std::vector<BOOL>{TRUE} : std::vector<BOOL>();
+        EXPECT_EQ(pending.requests, afterTyping);
+        // The idle message reflows and clears the request.
+        frame.OnTextMessage(&pending, 1);
+        const std::vector<BOOL> afterIdle = moved ? std::vector<BOOL>{TRUE, FALSE} : std::vector<BOOL>();
+        EXPECT_EQ(pending.requests, afterIdle);
+        EXPECT_EQ(frame.reflowPending, 0);
+    }
+}
+
 TEST_F(TextFrameRecompose, TheRedrawFromTheEditLineComposesWhatWasAppended)
 {
     // As the keys append at the story's end: the text grows and the caret's line counts one more.
