@@ -152,6 +152,39 @@ void ReportExportFailure(const TemporaryTarget& target)
     AfxMessageBox(target.Failure() + "\nNothing was exported.", MB_OK | MB_ICONEXCLAMATION);
 }
 
+// The linked pictures among the objects (groups searched through) whose files are not on disk,
+// each named once: they export as their placeholders.
+void AddMissingPictures(const CObList& objects, CStringArray& missing)
+{
+    CObArray flat;
+    for (POSITION pos = objects.GetHeadPosition(); pos;)
+        static_cast<CTelvaObj*>(objects.GetNext(pos))->AddToArray(flat);
+    for (INT_PTR i = 0; i < flat.GetSize(); ++i) {
+        CTelvaObj* pObj = static_cast<CTelvaObj*>(flat[i]);
+        CString path;
+        if (!(pObj->IsKindOf(RUNTIME_CLASS(CImage)) || pObj->HasPictureFill()) || !pObj->GetFillFileName(path) ||
+            path.IsEmpty() || GetFileAttributes(path) != INVALID_FILE_ATTRIBUTES)
+            continue;
+        BOOL known = FALSE;
+        for (INT_PTR k = 0; k < missing.GetSize() && !known; ++k)
+            known = missing[k] == path;
+        if (!known)
+            missing.Add(path);
+    }
+}
+
+// Says once, after an export, which linked pictures it showed as placeholders.
+void ReportMissingPictures(const CStringArray& missing)
+{
+    if (missing.GetSize() == 0)
+        return;
+    CString text = missing.GetSize() == 1 ? "This linked picture was not found; the export shows its placeholder:"
+                                          : "These linked pictures were not found; the export shows their placeholders:";
+    for (INT_PTR i = 0; i < missing.GetSize(); ++i)
+        text += "\n" + CString(DisplayPath(missing[i].GetString()).c_str());
+    AfxMessageBox(text, MB_OK | MB_ICONINFORMATION);
+}
+
 // The master the current page shows, as the screen finds it.
 CPage* FindExportedMaster(CTelvaDoc* pDoc)
 {
@@ -315,9 +348,38 @@ BOOL CTelvaView::ExportToFile(const CString& path)
     const CString extension = UpperExtension(path);
     if (extension == "TXT")
         return ExportTextFile(path);
-    if (extension == "AI" || extension == "PDF" || extension == "EPS")
-        return ExportVectorFile(path, extension);
+    if (extension == "AI" || extension == "PDF" || extension == "EPS") {
+        if (!ExportVectorFile(path, extension))
+            return FALSE;
+        CStringArray missing;
+        MissingExportedPictures(extension == "PDF", FALSE, missing);
+        ReportMissingPictures(missing);
+        return TRUE;
+    }
     return ExportPictureFile(path, extension);
+}
+
+void CTelvaView::MissingExportedPictures(BOOL bAllPages, BOOL bSelectedOnly, CStringArray& missing)
+{
+    CTelvaDoc* pDoc = GetDocument();
+    if (!pDoc)
+        return;
+    CObList objects;
+    if (bSelectedOnly) {
+        AddMissingPictures(m_selection, missing);
+    } else if (bAllPages) {
+        for (int bMaster = 0; bMaster <= 1; ++bMaster) {
+            const INT_PTR count = bMaster ? pDoc->m_masters.GetSize() : pDoc->m_pages.GetSize();
+            for (INT_PTR i = 0; i < count; ++i) {
+                objects.RemoveAll();
+                pDoc->GetPageObjects(objects, static_cast<int>(i), bMaster);
+                AddMissingPictures(objects, missing);
+            }
+        }
+    } else {
+        pDoc->GetVisibleObjects(objects);
+        AddMissingPictures(objects, missing);
+    }
 }
 
 // ---- Text export ----------------------------------------------------------------------------------
@@ -426,7 +488,12 @@ BOOL CTelvaView::ExportPictureFile(const CString& path, const CString& extension
     params.rcExport = dialog.m_rcExport;
     params.bTransparentBackground = bGif && dialog.m_bTransparentBackground;
     params.bPickTransparentColor = bGif && dialog.m_bPickTransparentColor;
-    return WritePictureFile(path, params, params.bPickTransparentColor);
+    if (!WritePictureFile(path, params, params.bPickTransparentColor))
+        return FALSE;
+    CStringArray missing;
+    MissingExportedPictures(FALSE, params.bSelectedOnly, missing);
+    ReportMissingPictures(missing);
+    return TRUE;
 }
 
 void CTelvaView::DrawSelectedVisibleObjects(CDC* pDC)
