@@ -67,6 +67,9 @@ CString UpperExtension(const CString& path)
     return extension;
 }
 
+// A path in a message: program text.
+CString Shown(const CString& path) { return DisplayPath(path.GetString()).c_str(); }
+
 CString FolderOf(const CString& path)
 {
     const int separator = std::max(path.ReverseFind('/'), path.ReverseFind('\\'));
@@ -93,7 +96,7 @@ public:
                 ::close(fd);
                 m_temporary = candidate;
             } else if (errno != EEXIST) {
-                m_error.Format("Cannot create a file in the folder of %s: %s", static_cast<LPCSTR>(target),
+                m_error.Format("Cannot create a file in the folder of %s: %s", Shown(target).GetString(),
                                std::strerror(errno));
                 break;
             }
@@ -126,7 +129,7 @@ public:
     void NoteWriteFailure(int errnum)
     {
         if (m_error.IsEmpty())
-            m_error.Format("Cannot write %s: %s", static_cast<LPCSTR>(m_target),
+            m_error.Format("Cannot write %s: %s", Shown(m_target).GetString(),
                            errnum ? std::strerror(errnum) : "the data could not be encoded");
     }
     void NoteFailure(const CString& why)
@@ -137,7 +140,7 @@ public:
     // Why nothing was written, naming the file.
     CString Failure() const
     {
-        return m_error.IsEmpty() ? "The file " + m_target + " could not be written." : m_error;
+        return m_error.IsEmpty() ? "The file " + Shown(m_target) + " could not be written." : m_error;
     }
 
 private:
@@ -181,7 +184,7 @@ void ReportMissingPictures(const CStringArray& missing)
     CString text = missing.GetSize() == 1 ? "This linked picture was not found; the export shows its placeholder:"
                                           : "These linked pictures were not found; the export shows their placeholders:";
     for (INT_PTR i = 0; i < missing.GetSize(); ++i)
-        text += "\n" + CString(DisplayPath(missing[i].GetString()).c_str());
+        text += "\n" + Shown(missing[i]);
     AfxMessageBox(text, MB_OK | MB_ICONINFORMATION);
 }
 
@@ -639,7 +642,7 @@ BOOL CTelvaView::WritePictureFile(const CString& path, CRasterExportParams& para
                 target.NoteWriteFailure(errno);
         }
     } else {
-        target.NoteFailure("The picture of " + path + " could not be made: it needs more memory than is free.");
+        target.NoteFailure("The picture of " + Shown(path) + " could not be made: it needs more memory than is free.");
     }
     delete pPicture;
     params.nTransparentIndex = nIndex;
@@ -715,7 +718,7 @@ BOOL CTelvaView::ImportPicture(const CString& path)
     auto* pImage = new CImage(rect, path, pDoc);
     if (!pImage->IsPictureLoaded()) {
         delete pImage;
-        AfxMessageBox("The picture " + path + " cannot be read; nothing was imported.", MB_OK | MB_ICONEXCLAMATION);
+        AfxMessageBox("The picture " + Shown(path) + " cannot be read; nothing was imported.", MB_OK | MB_ICONEXCLAMATION);
         return FALSE;
     }
     CClientDC screen(this);
@@ -743,7 +746,7 @@ BOOL CTelvaView::ImportText(const CString& path)
     const CString text = DecodeImportedText(bytes.data(), bytes.size());
     // Text frames are not part of this version: the text cannot be placed, so nothing waits.
     (void)text;
-    AfxMessageBox("Text frames are not available in this version of Quillomark; the text of " + path +
+    AfxMessageBox("Text frames are not available in this version of Quillomark; the text of " + Shown(path) +
                       " was not imported.",
                   MB_OK | MB_ICONEXCLAMATION);
     return FALSE;
