@@ -6,6 +6,7 @@
 #include "app/res/resource.h"
 #include "platform/ui/DialogDataExchange.h"
 #include "platform/win/FileSystem.h"
+#include "platform/win/NativePath.h"
 
 namespace {
 
@@ -53,11 +54,16 @@ void CTemplateDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Control(pDX, IDC_TEMPLATE_CATEGORY, m_categoryList);
 }
 
-CString CTemplateDlg::GetFolderName(const CString& path) { return NameAfterLastSeparator(path); }
+// The names listed are program text; the paths kept beside them open the files.
+CString CTemplateDlg::GetFolderName(const CString& path)
+{
+    return DisplayPath(NameAfterLastSeparator(path).GetString()).c_str();
+}
 
 CString CTemplateDlg::GetTemplateTitle(const CString& path)
 {
-    return NameAfterLastSeparator(path.Left(path.GetLength() > 4 ? path.GetLength() - 4 : 0));
+    return DisplayPath(NameAfterLastSeparator(path.Left(path.GetLength() > 4 ? path.GetLength() - 4 : 0)).GetString())
+        .c_str();
 }
 
 void CTemplateDlg::ListFolder(LPCSTR folder, BOOL bSkip, BOOL bDirectories)

@@ -843,6 +843,8 @@ public:
     void OnInsertPicture();
     // The export of a chosen name, dialogs included; TRUE when a file was written.
     BOOL ExportToFile(const CString& path);
+    // The linked pictures an export shows as placeholders: of every page, the current one or the selection.
+    void MissingExportedPictures(BOOL bAllPages, BOOL bSelectedOnly, CStringArray& missing);
     // The text, after its dialog: the first selected object's story or the whole document's.
     BOOL ExportTextFile(const CString& path);
     BOOL WriteTextFile(const CString& path, BOOL bSelectedOnly);

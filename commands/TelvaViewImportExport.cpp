@@ -68,6 +68,9 @@ CString UpperExtension(const CString& path)
     return extension;
 }
 
+// A path in a message: program text.
+CString Shown(const CString& path) { return DisplayPath(path.GetString()).c_str(); }
+
 CString FolderOf(const CString& path)
 {
     const int separator = std::max(path.ReverseFind('/'), path.ReverseFind('\\'));
@@ -94,7 +97,7 @@ public:
                 ::close(fd);
                 m_temporary = candidate;
             } else if (errno != EEXIST) {
-                m_error.Format("Cannot create a file in the folder of %s: %s", static_cast<LPCSTR>(target),
+                m_error.Format("Cannot create a file in the folder of %s: %s", Shown(target).GetString(),
                                std::strerror(errno));
                 break;
             }
@@ -127,7 +130,7 @@ public:
     void NoteWriteFailure(int errnum)
     {
         if (m_error.IsEmpty())
-            m_error.Format("Cannot write %s: %s", static_cast<LPCSTR>(m_target),
+            m_error.Format("Cannot write %s: %s", Shown(m_target).GetString(),
                            errnum ? std::strerror(errnum) : "the data could not be encoded");
     }
     void NoteFailure(const CString& why)
@@ -138,7 +141,7 @@ public:
     // Why nothing was written, naming the file.
     CString Failure() const
     {
-        return m_error.IsEmpty() ? "The file " + m_target + " could not be written." : m_error;
+        return m_error.IsEmpty() ? "The file " + Shown(m_target) + " could not be written." : m_error;
     }
 
 private:
@@ -151,6 +154,39 @@ private:
 void ReportExportFailure(const TemporaryTarget& target)
 {
     AfxMessageBox(target.Failure() + "\nNothing was exported.", MB_OK | MB_ICONEXCLAMATION);
+}
+
+// The linked pictures among the objects (groups searched through) whose files are not on disk,
+// each named once: they export as their placeholders.
+void AddMissingPictures(const CObList& objects, CStringArray& missing)
+{
+    CObArray flat;
+    for (POSITION pos = objects.GetHeadPosition(); pos;)
+        static_cast<CTelvaObj*>(objects.GetNext(pos))->AddToArray(flat);
+    for (INT_PTR i = 0; i < flat.GetSize(); ++i) {
+        CTelvaObj* pObj = static_cast<CTelvaObj*>(flat[i]);
+        CString path;
+        if (!(pObj->IsKindOf(RUNTIME_CLASS(CImage)) || pObj->HasPictureFill()) || !pObj->GetFillFileName(path) ||
+            path.IsEmpty() || GetFileAttributes(path) != INVALID_FILE_ATTRIBUTES)
+            continue;
+        BOOL known = FALSE;
+        for (INT_PTR k = 0; k < missing.GetSize() && !known; ++k)
+            known = missing[k] == path;
+        if (!known)
+            missing.Add(path);
+    }
+}
+
+// Says once, after an export, which linked pictures it showed as placeholders.
+void ReportMissingPictures(const CStringArray& missing)
+{
+    if (missing.GetSize() == 0)
+        return;
+    CString text = missing.GetSize() == 1 ? "This linked picture was not found; the export shows its placeholder:"
+                                          : "These linked pictures were not found; the export shows their placeholders:";
+    for (INT_PTR i = 0; i < missing.GetSize(); ++i)
+        text += "\n" + Shown(missing[i]);
+    AfxMessageBox(text, MB_OK | MB_ICONINFORMATION);
 }
 
 // The master the current page shows, as the screen finds it.
@@ -316,9 +352,38 @@ BOOL CTelvaView::ExportToFile(const CString& path)
     const CString extension = UpperExtension(path);
     if (extension == "TXT")
         return ExportTextFile(path);
-    if (extension == "AI" || extension == "PDF" || extension == "EPS")
-        return ExportVectorFile(path, extension);
+    if (extension == "AI" || extension == "PDF" || extension == "EPS") {
+        if (!ExportVectorFile(path, extension))
+            return FALSE;
+        CStringArray missing;
+        MissingExportedPictures(extension == "PDF", FALSE, missing);
+        ReportMissingPictures(missing);
+        return TRUE;
+    }
     return ExportPictureFile(path, extension);
+}
+
+void CTelvaView::MissingExportedPictures(BOOL bAllPages, BOOL bSelectedOnly, CStringArray& missing)
+{
+    CTelvaDoc* pDoc = GetDocument();
+    if (!pDoc)
+        return;
+    CObList objects;
+    if (bSelectedOnly) {
+        AddMissingPictures(m_selection, missing);
+    } else if (bAllPages) {
+        for (int bMaster = 0; bMaster <= 1; ++bMaster) {
+            const INT_PTR count = bMaster ? pDoc->m_masters.GetSize() : pDoc->m_pages.GetSize();
+            for (INT_PTR i = 0; i < count; ++i) {
+                objects.RemoveAll();
+                pDoc->GetPageObjects(objects, static_cast<int>(i), bMaster);
+                AddMissingPictures(objects, missing);
+            }
+        }
+    } else {
+        pDoc->GetVisibleObjects(objects);
+        AddMissingPictures(objects, missing);
+    }
 }
 
 // ---- Text export ----------------------------------------------------------------------------------
@@ -427,7 +492,12 @@ BOOL CTelvaView::ExportPictureFile(const CString& path, const CString& extension
     params.rcExport = dialog.m_rcExport;
     params.bTransparentBackground = bGif && dialog.m_bTransparentBackground;
     params.bPickTransparentColor = bGif && dialog.m_bPickTransparentColor;
-    return WritePictureFile(path, params, params.bPickTransparentColor);
+    if (!WritePictureFile(path, params, params.bPickTransparentColor))
+        return FALSE;
+    CStringArray missing;
+    MissingExportedPictures(FALSE, params.bSelectedOnly, missing);
+    ReportMissingPictures(missing);
+    return TRUE;
 }
 
 void CTelvaView::DrawSelectedVisibleObjects(CDC* pDC)
@@ -573,7 +643,7 @@ BOOL CTelvaView::WritePictureFile(const CString& path, CRasterExportParams& para
                 target.NoteWriteFailure(errno);
         }
     } else {
-        target.NoteFailure("The picture of " + path + " could not be made: it needs more memory than is free.");
+        target.NoteFailure("The picture of " + Shown(path) + " could not be made: it needs more memory than is free.");
     }
     delete pPicture;
     params.nTransparentIndex = nIndex;
@@ -649,7 +719,7 @@ BOOL CTelvaView::ImportPicture(const CString& path)
     auto* pImage = new CImage(rect, path, pDoc);
     if (!pImage->IsPictureLoaded()) {
         delete pImage;
-        AfxMessageBox("The picture " + path + " cannot be read; nothing was imported.", MB_OK | MB_ICONEXCLAMATION);
+        AfxMessageBox("The picture " + Shown(path) + " cannot be read; nothing was imported.", MB_OK | MB_ICONEXCLAMATION);
         return FALSE;
     }
     CClientDC screen(this);

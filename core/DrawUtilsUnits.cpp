@@ -10,6 +10,7 @@
 #include "core/ExtrudeParameterBlockUnicode.h"
 #include "platform/win/CodePage.h"
 #include "platform/win/FileSystem.h"
+#include "platform/win/NativePath.h"
 
 DoublePoint& CDrawUtils::TwipsToPagePoint(DoublePoint& out, int x, int y, int pageHeight, int left, int shift,
                                           int top)
@@ -159,7 +160,9 @@ BOOL SearchBelowFolder(const CString& folder, CString storedPath, CString& resol
         if (parts[i] == ".." || parts[i].Find(':') >= 0)
             break;
         suffix = parts[i] + "/" + suffix;
-        const CString candidate = folder + "/" + suffix;
+        // The stored part may be in a document's code page form and the folder in the system's:
+        // each is read as it is before they are joined.
+        const CString candidate = CString(NativePath(folder).c_str()) + "/" + NativePath(suffix).c_str();
         const DWORD attributes = GetFileAttributes(candidate);
         if (attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY)) {
             resolved = candidate;

@@ -16,6 +16,7 @@
 #include "platform/gdi/mfc/Rgn.h"
 #include "platform/win/Arithmetic.h"
 #include "platform/win/FileSystem.h"
+#include "platform/win/NativePath.h"
 
 IMPLEMENT_SERIAL(CImage, CDrawPenBrush, 1)
 
@@ -52,7 +53,10 @@ CPoint TurnOffset(const DoublePoint& o, double c, double s, int cx, int cy)
 
 }  // namespace
 
-CString CImage::MissingText(const CString& path) { return "Picture " + path + " is missing"; }
+CString CImage::MissingText(const CString& path)
+{
+    return "Picture " + CString(DisplayPath(path.GetString()).c_str()) + " is missing";
+}
 
 CImage::CImage() : m_bReleased(0), m_pSavedCorners(nullptr) {}
 
@@ -187,7 +191,7 @@ void CImage::Serialize(CArchive& ar)
     if (ar.IsStoring()) {
         for (const CPoint& p : m_ptCorners)
             ar << static_cast<LONG>(p.x) << static_cast<LONG>(p.y);
-        ar << m_strPath;
+        ar << CString(StoredPath(m_strPath.GetString()).c_str());
         return;
     }
     // The corners are checked before any is kept, as every shape's stored points are: the

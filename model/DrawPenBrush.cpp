@@ -20,6 +20,7 @@
 #include "platform/gdi/mfc/Brush.h"
 #include "platform/gdi/mfc/DC.h"
 #include "platform/gdi/mfc/Palette.h"
+#include "platform/win/NativePath.h"
 
 IMPLEMENT_SERIAL(CDrawPenBrush, CTelvaObj, 1)
 
@@ -287,7 +288,7 @@ void CDrawPenBrush::WriteFill(CArchive& ar, WORD version, WORD styleForm) const
     case FillRecord::kBitmap:
     case FillRecord::kTexture:
     case FillRecord::kPicture:
-        ar << CString(fill.picturePath);
+        ar << CString(StoredPath(fill.picturePath).c_str());
         break;
     case FillRecord::kGradient:
         ar << fill.colour << fill.secondColour << LowWord(fill.subKind) << fill.gradientSteps << fill.gradientAngle

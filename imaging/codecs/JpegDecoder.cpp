@@ -11,6 +11,7 @@
 #include <jerror.h>
 
 #include "imaging/codecs/PackedDib.h"
+#include "platform/win/NativePath.h"
 
 namespace {
 
@@ -111,7 +112,7 @@ int ReadParams(Decoder& d, JpegCoreProperties& props)
 {
     if (!props.fileName)
         return kCannotOpen;
-    d.file = std::fopen(props.fileName, "rb");
+    d.file = std::fopen(NativePath(props.fileName).c_str(), "rb");
     if (!d.file)
         return kCannotOpen;
     if (setjmp(d.jump))

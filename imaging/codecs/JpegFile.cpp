@@ -11,6 +11,7 @@
 
 #include "imaging/codecs/PackedDib.h"
 #include "imaging/codecs/PartialFile.h"
+#include "platform/win/NativePath.h"
 
 namespace {
 
@@ -141,7 +142,7 @@ WORD CJpegFile::WriteGraphicFile(LPCSTR path, HGLOBAL hDIB, int nQuality)
     if (!path || !dib.IsValid())
         return 0;
     std::vector<BYTE> rowBuffer(static_cast<size_t>(dib.Width()) * 3);
-    FILE* file = std::fopen(path, "wb");
+    FILE* file = std::fopen(NativePath(path).c_str(), "wb");
     if (!file)
         return 0;
     Encoder e;

@@ -11,6 +11,7 @@
 #include "imaging/codecs/PackedDib.h"
 #include "imaging/codecs/PartialFile.h"
 #include "platform/win/GlobalMemory.h"
+#include "platform/win/NativePath.h"
 
 namespace {
 
@@ -227,7 +228,7 @@ bool WriteFrom(WriteState& s, const CPackedDib& dib, BYTE* rowBuffer, LONG xPels
 HGLOBAL CPngFile::ReadGraphicFile(LPCSTR path)
 {
     ReadState s;
-    s.file = path ? std::fopen(path, "rb") : nullptr;
+    s.file = path ? std::fopen(NativePath(path).c_str(), "rb") : nullptr;
     if (!s.file)
         return nullptr;
     if (std::fseek(s.file, 0, SEEK_END) == 0)
@@ -267,7 +268,7 @@ WORD CPngFile::WriteGraphicFile(LPCSTR path, HGLOBAL hDIB)
         return 0;
     std::vector<BYTE> rowBuffer(static_cast<size_t>(dib.Width()) * 4);
     WriteState s;
-    s.file = std::fopen(path, "wb");
+    s.file = std::fopen(NativePath(path).c_str(), "wb");
     if (!s.file)
         return 0;
     s.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &s, QuietError, QuietWarning);

@@ -11,6 +11,7 @@
 #include "imaging/codecs/PackedDib.h"
 #include "imaging/codecs/PartialFile.h"
 #include "platform/win/GlobalMemory.h"
+#include "platform/win/NativePath.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ TIFF* OpenQuietly(LPCSTR path, const char* mode)
     TIFFOpenOptionsSetErrorHandlerExtR(options, QuietHandler, nullptr);
     TIFFOpenOptionsSetWarningHandlerExtR(options, QuietHandler, nullptr);
     TIFFOpenOptionsSetMaxSingleMemAlloc(options, kMaxLibraryAllocation);
-    TIFF* tif = TIFFOpenExt(path, mode, options);
+    TIFF* tif = TIFFOpenExt(NativePath(path).c_str(), mode, options);
     TIFFOpenOptionsFree(options);
     return tif;
 }

@@ -50,10 +50,11 @@ void CRecentFileList::Add(LPCSTR pathName)
         if (!folder.empty())
             path = folder + (folder.back() == '/' ? "" : "/") + path;
     }
-    const CString full(ProgramPath(path));
+    const CString full(path.c_str());   // kept as the system names it, so it opens again
     int index = m_nSize - 1;
     for (int i = 0; i < m_nSize; ++i) {
-        if (m_arrNames[static_cast<size_t>(i)] == full) {
+        // An entry from before may spell the same file in code page 1252.
+        if (NativePath(m_arrNames[static_cast<size_t>(i)]) == path) {
             index = i;
             break;
         }
@@ -116,10 +117,13 @@ BOOL CRecentFileList::GetDisplayName(CString& name, int index, LPCSTR currentDir
 
     const std::string::size_type slash = path.rfind('/');
     const std::string folder = slash == 0 ? "/" : path.substr(0, slash == std::string::npos ? 0 : slash);
-    if (slash != std::string::npos && !current.empty() && folder == current)
-        name = AbbreviateName(path.substr(slash + 1).c_str(), m_nMaxDisplayLength, atLeastName);
+    // The menu shows program text; the abbreviation counts its characters, not the path's bytes.
+    const std::string shown = DisplayPath(path);
+    const std::string::size_type shownSlash = shown.rfind('/');
+    if (slash != std::string::npos && !current.empty() && NativePath(folder.c_str()) == NativePath(current.c_str()))
+        name = AbbreviateName(shown.substr(shownSlash + 1).c_str(), m_nMaxDisplayLength, atLeastName);
     else
-        name = AbbreviateName(path.c_str(), m_nMaxDisplayLength, atLeastName);
+        name = AbbreviateName(shown.c_str(), m_nMaxDisplayLength, atLeastName);
     return TRUE;
 }
 

@@ -77,7 +77,7 @@ void ParseCommandLine(CCommandLineInfo& info, int argc, char** argv)
     for (int i = 1; i < argc; ++i) {
         if (argv[i] == nullptr)
             continue;
-        const std::string text = ProgramPath(argv[i]);
+        const std::string text = argv[i];   // a file name stays the system's bytes
         const bool flag = !text.empty() && (text[0] == '-' || (text[0] == '/' && IsSlashFlag(text)));
         info.ParseParam(flag ? text.c_str() + 1 : text.c_str(), flag ? TRUE : FALSE, i == argc - 1 ? TRUE : FALSE);
     }

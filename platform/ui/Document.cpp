@@ -18,6 +18,7 @@
 #include "platform/ui/View.h"
 #include "platform/ui/WinApp.h"
 #include "platform/win/FileSystem.h"
+#include "platform/win/NativePath.h"
 
 IMPLEMENT_DYNAMIC(CDocument, CCmdTarget)
 
@@ -81,7 +82,8 @@ void CDocument::SetPathName(LPCSTR lpszPathName, BOOL bAddToMRU)
 {
     m_strPathName = AfxFullPath(lpszPathName);
     m_bEmbedded = FALSE;
-    SetTitle(AfxGetFileTitle(m_strPathName));
+    // The title is program text; the path keeps the system's bytes.
+    SetTitle(DisplayPath(AfxGetFileTitle(m_strPathName).GetString()).c_str());
     CWinApp* app = AfxGetApp();
     if (bAddToMRU && app != nullptr)
         app->AddToRecentFileList(m_strPathName);
@@ -301,7 +303,7 @@ void CDocument::ReportSaveLoadException(LPCSTR lpszPathName, CException* e, BOOL
             nIDP = FileFailurePrompt(fileError->m_cause, bSaving, nIDPDefault);
     }
     if (prompt.IsEmpty())
-        AfxFormatString1(prompt, nIDP, AfxGetFileTitle(lpszPathName));
+        AfxFormatString1(prompt, nIDP, DisplayPath(AfxGetFileTitle(lpszPathName).GetString()).c_str());
     AfxMessageBox(prompt, MB_ICONEXCLAMATION, nIDP);
 }
 

@@ -48,12 +48,12 @@ void ReportMissingMailer()
     AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION, AFX_IDP_FAILED_MAPI_SEND);
 }
 
-// A folder that exists and that the program's paths (code page 1252) can name.
+// A folder that exists and that the program's paths name as they stand (UTF-8, no backslash).
 bool IsUsableFolder(const char* folder)
 {
     struct stat info;
     return folder != nullptr && folder[0] == '/' && stat(folder, &info) == 0 && S_ISDIR(info.st_mode) &&
-           NativePath(ProgramPath(folder).c_str()) == folder;
+           NativePath(folder) == folder;
 }
 
 // $XDG_RUNTIME_DIR, else $TMPDIR, else the system's temporary folder.
@@ -120,7 +120,7 @@ CString CDocument::SaveMailCopy()
         ReportMailFailure();
         return CString();
     }
-    const CString path = CString(ProgramPath(folder).c_str()) + "/" + name;
+    const CString path = CString(folder.c_str()) + "/" + name;
     const BOOL bModified = IsModified();
     const BOOL bSaved = DoSave(path, FALSE);   // reports its own failure
     SetModifiedFlag(bModified);

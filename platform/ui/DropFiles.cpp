@@ -28,7 +28,7 @@ HDROP CreateDropFiles(const QList<QUrl>& urls, QPoint clientPoint)
     auto* drop = new HDROP__;
     for (const QUrl& url : urls)
         if (url.isLocalFile())
-            drop->files.push_back(QStringToAnsi(url.toLocalFile()));
+            drop->files.push_back(QStringToPath(url.toLocalFile()));
     if (drop->files.empty()) {
         delete drop;
         return nullptr;

@@ -71,12 +71,12 @@ QString FilterExtension(LPCSTR filter, DWORD index)
     return QString();
 }
 
-bool FileExists(const CString& path) { return QFileInfo(AnsiToQString(path)).isFile(); }
+bool FileExists(const CString& path) { return QFileInfo(PathToQString(path)).isFile(); }
 
 BOOL PromptFailure(UINT nIDPrompt, const CString& name, UINT type)
 {
     CString text;
-    AfxFormatString1(text, nIDPrompt, name);
+    AfxFormatString1(text, nIDPrompt, CString(DisplayPath(name.GetString()).c_str()));
     return AfxMessageBox(text, type);
 }
 
@@ -144,9 +144,9 @@ BOOL CFileDialog::AskForName(CString& name)
 
 BOOL CFileDialog::AskQt(CString& name)
 {
-    QString proposed = AnsiToQString(name);
+    QString proposed = PathToQString(name);
     if (m_ofn.lpstrInitialDir != nullptr && *m_ofn.lpstrInitialDir != '\0' && QFileInfo(proposed).isRelative())
-        proposed = QDir(AnsiToQString(m_ofn.lpstrInitialDir)).filePath(proposed);
+        proposed = QDir(PathToQString(m_ofn.lpstrInitialDir)).filePath(proposed);
     QFileDialog dialog(DialogParentWidget(), AnsiToQString(m_ofn.lpstrTitle), proposed);
     dialog.setAcceptMode(m_bOpenFileDialog ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(m_bOpenFileDialog && (m_ofn.Flags & OFN_FILEMUSTEXIST) != 0 ? QFileDialog::ExistingFile
@@ -163,7 +163,7 @@ BOOL CFileDialog::AskQt(CString& name)
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return FALSE;
     m_ofn.nFilterIndex = static_cast<DWORD>(filters.indexOf(dialog.selectedNameFilter()) + 1);
-    name = QStringToAnsi(dialog.selectedFiles().front());
+    name = QStringToPath(dialog.selectedFiles().front());
     return TRUE;
 }
 
@@ -171,9 +171,9 @@ BOOL CFileDialog::AcceptName(CString& name)
 {
     if (name.IsEmpty())
         return FALSE;
-    QString path = AnsiToQString(name);
+    QString path = PathToQString(name);
     if (m_ofn.lpstrInitialDir != nullptr && *m_ofn.lpstrInitialDir != '\0' && QFileInfo(path).isRelative())
-        path = QDir(AnsiToQString(m_ofn.lpstrInitialDir)).filePath(path);
+        path = QDir(PathToQString(m_ofn.lpstrInitialDir)).filePath(path);
     // A name without an extension gets the chosen filter's, or else the default one, unless an
     // open finds the name as typed.
     bool addExtension = m_ofn.lpstrDefExt != nullptr && *m_ofn.lpstrDefExt != '\0' &&
@@ -186,7 +186,7 @@ BOOL CFileDialog::AcceptName(CString& name)
         const QString chosen = FilterExtension(m_ofn.lpstrFilter, m_ofn.nFilterIndex);
         path += "." + (chosen.isEmpty() ? AnsiToQString(m_ofn.lpstrDefExt) : chosen);
     }
-    name = QStringToAnsi(QDir::cleanPath(path));
+    name = QStringToPath(QDir::cleanPath(path));
     if ((m_ofn.Flags & OFN_NOVALIDATE) != 0)
         return TRUE;
     if ((m_ofn.Flags & OFN_PATHMUSTEXIST) != 0 && !QFileInfo(QFileInfo(path).absolutePath()).isDir()) {

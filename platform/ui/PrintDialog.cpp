@@ -133,7 +133,7 @@ void CPrintDialog::StorePrinter(const QPrinter& printer)
         m_pd.hDevMode = newMode;
         m_pd.hDevNames = newNames;
     }
-    m_strOutputFile = toFile ? QStringToAnsi(printer.outputFileName()) : CString();
+    m_strOutputFile = toFile ? QStringToPath(printer.outputFileName()) : CString();
     m_pd.Flags &= ~(PD_PAGENUMS | PD_SELECTION | PD_PRINTTOFILE);
     if (toFile)
         m_pd.Flags |= PD_PRINTTOFILE;

@@ -95,7 +95,7 @@ void EndJob(PrinterDevice& device, bool finished)
         device.painter.reset();
     }
     if (!finished && !device.jobFile.IsEmpty())
-        QFile::remove(AnsiToQString(device.jobFile));
+        QFile::remove(PathToQString(device.jobFile));
     device.inDoc = false;
     device.inPage = false;
     device.jobFile.Empty();
@@ -148,7 +148,7 @@ int StartDoc(HDC dc, const DOCINFO* docInfo)
     if (file.IsEmpty() && pdf)
         return SP_ERROR;   // the PDF printer has nowhere else to write
     if (!file.IsEmpty())
-        printer.setOutputFileName(AnsiToQString(file));   // turns a printer job into a PDF file too
+        printer.setOutputFileName(PathToQString(file));   // turns a printer job into a PDF file too
     if (docInfo != nullptr && docInfo->lpszDocName != nullptr)
         printer.setDocName(AnsiToQString(docInfo->lpszDocName));
     device->painter = std::make_unique<QPainter>();

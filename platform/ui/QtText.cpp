@@ -2,7 +2,10 @@
 
 #include <cstring>
 
+#include <QFile>
+
 #include "platform/win/CodePage.h"
+#include "platform/win/NativePath.h"
 
 QString AnsiToQString(const char* text, int length)
 {
@@ -29,6 +32,18 @@ CString QStringToAnsi(const QString& text)
         result += static_cast<char>(byte);
     }
     return result;
+}
+
+QString PathToQString(const char* path)
+{
+    const std::string native = NativePath(path);
+    return QFile::decodeName(QByteArray(native.data(), static_cast<qsizetype>(native.size())));
+}
+
+CString QStringToPath(const QString& path)
+{
+    const QByteArray bytes = QFile::encodeName(path);
+    return CString(std::string(bytes.constData(), static_cast<size_t>(bytes.size())).c_str());
 }
 
 QString MnemonicTextToQt(const CString& text)

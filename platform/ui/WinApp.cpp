@@ -54,11 +54,11 @@ HWND MainWindowHandle()
 
 CString AbsolutePath(LPCSTR path)
 {
-    QFileInfo info(AnsiToQString(path));
-    return QStringToAnsi(QDir::cleanPath(info.absoluteFilePath()));
+    QFileInfo info(PathToQString(path));
+    return QStringToPath(QDir::cleanPath(info.absoluteFilePath()));
 }
 
-CString CurrentFolder() { return QStringToAnsi(QDir::currentPath()); }
+CString CurrentFolder() { return QStringToPath(QDir::currentPath()); }
 
 // The File menu's recent files replace the placeholder item, as the framework shows them.
 void UpdateRecentFileItems(CRecentFileList& list, CCmdUI* pCmdUI)
@@ -372,7 +372,7 @@ void CWinApp::RegisterShellFileTypes(BOOL)
     if (length <= 0)
         return;
     executable[length] = '\0';
-    CString program = QStringToAnsi(QString::fromLocal8Bit(executable));
+    CString program(executable);
     for (POSITION pos = GetFirstDocTemplatePosition(); pos != nullptr;) {
         CDocTemplate* docTemplate = GetNextDocTemplate(pos);
         CString typeId, typeName, extension;

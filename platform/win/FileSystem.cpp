@@ -162,7 +162,7 @@ void FillFindData(const std::string& path, const std::string& name, LPWIN32_FIND
         data->nFileSizeHigh = static_cast<DWORD>(size >> 32);
         data->nFileSizeLow = static_cast<DWORD>(size & 0xFFFFFFFFu);
     }
-    const std::string programName = ProgramPath(name);
+    const std::string& programName = name;   // the system's bytes, as every path the program holds
     const size_t length = std::min(programName.size(), sizeof(data->cFileName) - 1);
     std::memcpy(data->cFileName, programName.data(), length);
     data->cFileName[length] = '\0';
@@ -171,7 +171,7 @@ void FillFindData(const std::string& path, const std::string& name, LPWIN32_FIND
 // Copies text and its terminator when it fits; returns what the Win32 string calls return.
 DWORD CopyOut(const std::string& nativeText, DWORD bufferLength, LPSTR buffer)
 {
-    const std::string text = ProgramPath(nativeText);
+    const std::string& text = nativeText;
     if (text.size() + 1 > bufferLength)
         return static_cast<DWORD>(text.size() + 1);
     std::memcpy(buffer, text.c_str(), text.size() + 1);
@@ -182,7 +182,7 @@ DWORD CopyOut(const std::string& nativeText, DWORD bufferLength, LPSTR buffer)
 DWORD CopyOutFullPath(const std::string& full, DWORD bufferLength, LPSTR buffer, LPSTR* filePart)
 {
     const DWORD result = CopyOut(full, bufferLength, buffer);
-    const std::string programFull = ProgramPath(full);
+    const std::string& programFull = full;
     if (result < programFull.size() + 1 && filePart)
         *filePart = buffer + programFull.rfind('/') + 1;
     return result;
@@ -418,7 +418,10 @@ DWORD GetFullPathName(LPCSTR fileName, DWORD bufferLength, LPSTR buffer, LPSTR* 
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
     }
-    return CopyOutFullPath(FullPath(NativePath(fileName)), bufferLength, buffer, filePart);
+    // A name in a document's code page form keeps that spelling where it can, so that the document
+    // knows its own paths again.
+    const std::string full = FullPath(NativePath(fileName));
+    return CopyOutFullPath(IsCodePagePath(fileName) ? StoredPath(full) : full, bufferLength, buffer, filePart);
 }
 
 HMODULE GetModuleHandle(LPCSTR moduleName)
@@ -441,7 +444,7 @@ DWORD GetModuleFileName(HMODULE module, LPSTR buffer, DWORD size)
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
     }
-    const std::string path = ProgramPath(ExecutablePath());
+    const std::string path = ExecutablePath();
     if (path.empty()) {
         SetLastError(ERROR_FILE_NOT_FOUND);
         return 0;
@@ -463,7 +466,7 @@ DWORD GetModuleFileName(HMODULE module, LPSTR buffer, DWORD size)
 std::string GetExecutableFolder()
 {
     const std::string path = ExecutablePath();
-    return path.empty() ? std::string() : ProgramPath(ParentOf(path));
+    return path.empty() ? std::string() : ParentOf(path);
 }
 
 DWORD GetCurrentDirectory(DWORD bufferLength, LPSTR buffer)

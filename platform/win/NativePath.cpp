@@ -38,24 +38,70 @@ size_t DecodeUtf8(const std::string& text, size_t i, char32_t& code)
     return length;
 }
 
+// True when every byte sequence of text is valid UTF-8.
+bool IsUtf8(const std::string& text)
+{
+    for (size_t i = 0; i < text.size();) {
+        char32_t code = 0;
+        const size_t length = DecodeUtf8(text, i, code);
+        if (length == 0)
+            return false;
+        i += length;
+    }
+    return true;
+}
+
+bool HasHighBytes(const std::string& text)
+{
+    for (const char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return true;
+    return false;
+}
+
+// Code page 1252 text as UTF-8, separators kept.
+std::string CodePageToUtf8(const std::string& text)
+{
+    std::string utf8;
+    for (const char c : text) {
+        const unsigned char ch = static_cast<unsigned char>(c);
+        if (ch < 0x80)
+            utf8 += c;
+        else
+            AppendPathUtf8(utf8, AnsiToUnicode(ch));
+    }
+    return utf8;
+}
+
 }  // namespace
 
 std::string NativePath(LPCSTR path)
 {
-    std::string native;
     if (path == nullptr)
-        return native;
-    for (const char* p = path; *p; ++p) {
-        const unsigned char ch = static_cast<unsigned char>(*p);
-        if (ch == '\\')
-            native += '/';
-        else if (ch < 0x80)
-            native += static_cast<char>(ch);
-        else
-            AppendPathUtf8(native, AnsiToUnicode(ch));
-    }
+        return std::string();
+    std::string native = path;
+    if (!IsUtf8(native))
+        native = CodePageToUtf8(native);
+    for (char& c : native)
+        if (c == '\\')
+            c = '/';
     return native;
 }
+
+std::string StoredPath(const std::string& path)
+{
+    if (!IsUtf8(path))
+        return path;   // code page 1252 already
+    const std::string codePage = ProgramPath(path);
+    // A code page spelling that is itself valid UTF-8 ("\xC3\xA9") would be read back as UTF-8.
+    if (CodePageToUtf8(codePage) == path && !(HasHighBytes(codePage) && IsUtf8(codePage)))
+        return codePage;
+    return path;
+}
+
+bool IsCodePagePath(const std::string& path) { return !IsUtf8(path); }
+
+std::string DisplayPath(const std::string& path) { return IsUtf8(path) ? ProgramPath(path) : path; }
 
 std::string ProgramPath(const std::string& nativePath)
 {

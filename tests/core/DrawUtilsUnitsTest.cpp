@@ -330,4 +330,22 @@ TEST_F(ResolveLinkedFileTest, AFolderMovedWithItsPicturesFolderFindsThemBelowThe
     CDrawUtils::SetLinkedDocumentFolder(previous);
 }
 
+TEST_F(ResolveLinkedFileTest, AMovedDocumentInAForeignFolderFindsPicturesStoredInTheCodePage)
+{
+    // The document now lies in "παράδειγμα"; its picture "café" was stored in code page 1252
+    // below the old folder, and a Chinese name in UTF-8.
+    const fs::path moved = m_scratch / "\xCF\x80\xCE\xB1\xCF\x81\xCE\xAC\xCE\xB4\xCE\xB5\xCE\xB9\xCE\xB3\xCE\xBC\xCE\xB1";
+    fs::create_directories(moved / "caf\xC3\xA9");
+    Touch(moved / "caf\xC3\xA9" / "caf\xC3\xA9.png");
+    Touch(moved / "caf\xC3\xA9" / "\xE7\xA4\xBA\xE4\xBE\x8B.png");
+    const CString previous = CDrawUtils::GetLinkedDocumentFolder();
+    CDrawUtils::SetLinkedDocumentFolder(CString(moved.c_str()));
+    for (const char* stored : {"C:\\Work\\caf\xE9\\caf\xE9.png", "/old/caf\xC3\xA9/\xE7\xA4\xBA\xE4\xBE\x8B.png"}) {
+        CString resolved;
+        EXPECT_TRUE(CDrawUtils::ResolveLinkedFile(stored, resolved)) << stored;
+        EXPECT_NE(GetFileAttributes(resolved), INVALID_FILE_ATTRIBUTES) << resolved.GetString();
+    }
+    CDrawUtils::SetLinkedDocumentFolder(previous);
+}
+
 }  // namespace draw_utils_units_tests

@@ -33,6 +33,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import pictures  # noqa: E402
 from pictures import Finding  # noqa: E402
 from xsession import SessionUnavailable, XSession, die_with_parent  # noqa: E402
+from file_name_steps import FileNameSteps  # noqa: E402
 
 SKIPPED = 77
 MAIN_TITLE = "Quillomark"
@@ -267,7 +268,7 @@ class Program:
             raise
 
 
-class Suite:
+class Suite(FileNameSteps):
     def __init__(self, args):
         self.args = args
         self.results = []
@@ -328,7 +329,9 @@ class Suite:
                 self.step_print_preview, self.step_print_to_pdf,
                 self.step_text_where_composed, self.step_text_frame_editing,
                 # Last: it leaves a drawing behind, which the printing steps must not meet.
-                self.step_draw_shapes]
+                self.step_draw_shapes,
+                # Exports the drawing left behind.
+                self.step_export_to_foreign_names]
 
     def run_step(self, step, recover=True):
         name = step.__name__[len("step_"):]

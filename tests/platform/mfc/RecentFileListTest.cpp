@@ -89,6 +89,41 @@ TEST(RecentFileListTest, PersistsThroughTheProfile)
     fs::remove_all(folder);
 }
 
+TEST(RecentFileListTest, NamesInAnyLanguageSurviveTheProfileAndOldSpellingsMerge)
+{
+    char folder[] = "/tmp/quillomark-mru-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const fs::path ini = fs::path(folder) / "q.ini";
+    const std::vector<std::string> paths = {"/d/caf\xC3\xA9.qmk",
+                                            "/\xCF\x80\xCE\xB1/\xCF\x80\xCE\xB1\xCF\x81\xCE\xAC.qmk",
+                                            "/d/\xE7\xA4\xBA\xE4\xBE\x8B.qmk"};
+    {
+        CProfile profile(ini.c_str());
+        CRecentFileList list(0, "Recent File List", "File%d", 4);
+        for (const std::string& path : paths)
+            list.Add(path.c_str());
+        EXPECT_TRUE(list.WriteList(profile));
+    }
+    CProfile profile(ini.c_str());
+    CRecentFileList list(0, "Recent File List", "File%d", 4, 30);
+    list.ReadList(profile);
+    EXPECT_EQ(Names(list), (std::vector<std::string>{paths[2], paths[1], paths[0], ""}));
+    // The menu shows program text.
+    CString name;
+    EXPECT_TRUE(list.GetDisplayName(name, 1, "/\xCF\x80\xCE\xB1", -1));
+    EXPECT_EQ(name, CString("????.qmk"));
+
+    // A profile written before holds "café" in code page 1252: opening the file again moves
+    // that entry up instead of listing the file twice.
+    std::ofstream(ini) << "[Recent File List]\nFile1=/d/x.qmk\nFile2=/d/caf\xE9.qmk\n";
+    CProfile old(ini.c_str());
+    CRecentFileList earlier(0, "Recent File List", "File%d", 4);
+    earlier.ReadList(old);
+    earlier.Add(paths[0].c_str());
+    EXPECT_EQ(Names(earlier), (std::vector<std::string>{paths[0], "/d/x.qmk", "", ""}));
+    fs::remove_all(folder);
+}
+
 TEST(RecentFileListTest, DisplayNames)
 {
     CRecentFileList list(0, "Recent File List", "File%d", 4, 30);

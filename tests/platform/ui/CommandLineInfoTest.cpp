@@ -147,15 +147,16 @@ TEST(CommandLineInfoTest, FlagCharacterIsStrippedAndLastIsMarked)
     EXPECT_EQ(info.calls, expected);
 }
 
-TEST(CommandLineInfoTest, Utf8NamesArriveAsCodePage1252)
+TEST(CommandLineInfoTest, FileNamesArriveAsTheSystemSpellsThem)
 {
-    CCommandLineInfo info;
-    Parse(info, {"Caf\xC3\xA9 \xE2\x82\xAC.qmk"});   // "Café €.qmk"
-    EXPECT_STREQ(info.m_strFileName, "Caf\xE9 \x80.qmk");
-
-    CCommandLineInfo outside;
-    Parse(outside, {"\xE6\x97\xA5.qmk"});   // a character code page 1252 lacks
-    EXPECT_STREQ(outside.m_strFileName, "?.qmk");
+    // Latin, Greek and Chinese names: each must open as typed, so none may pass through the
+    // code page, which has no byte for most of them.
+    for (const char* name : {"Caf\xC3\xA9 \xE2\x82\xAC.qmk", "\xCF\x80\xCE\xB1\xCF\x81\xCE\xAC.qmk",
+                             "\xE7\xA4\xBA\xE4\xBE\x8B.qmk"}) {
+        CCommandLineInfo info;
+        Parse(info, {name});
+        EXPECT_STREQ(info.m_strFileName, name);
+    }
 }
 
 TEST(CommandLineInfoTest, EmptyArgumentIsNotAFileName)

@@ -7,6 +7,7 @@
 
 #include "platform/res/DialogIds.h"
 #include "platform/ui/CommonDialog.h"
+#include "platform/ui/QtText.h"
 
 namespace file_dialog_tests {
 
@@ -59,6 +60,39 @@ TEST_F(FileDialogTest, ANameWithoutExtensionTakesTheChosenFiltersOne)
     };
     for (const Case& c : cases)
         EXPECT_EQ(std::string(Save(c.filter, c.typed).GetString()), c.path) << c.filter << " " << c.typed;
+}
+
+TEST_F(FileDialogTest, NamesInAnyLanguageCrossToQtAndBackWhole)
+{
+    // What Qt's dialog returns becomes the file system's bytes, and a path the program holds
+    // (a document's code page spelling too) is the same file for Qt.
+    struct Case {
+        const char* held;
+        const char* utf8;
+    };
+    const Case cases[] = {
+        {"/tmp/caf\xC3\xA9.png", "/tmp/caf\xC3\xA9.png"},
+        {"/tmp/caf\xE9.png", "/tmp/caf\xC3\xA9.png"},
+        {"/tmp/\xCF\x80\xCE\xB1\xCF\x81\xCE\xAC\xCE\xB4\xCE\xB5\xCE\xB9\xCE\xB3\xCE\xBC\xCE\xB1.pdf",
+         "/tmp/\xCF\x80\xCE\xB1\xCF\x81\xCE\xAC\xCE\xB4\xCE\xB5\xCE\xB9\xCE\xB3\xCE\xBC\xCE\xB1.pdf"},
+        {"/tmp/\xE7\xA4\xBA\xE4\xBE\x8B.qmk", "/tmp/\xE7\xA4\xBA\xE4\xBE\x8B.qmk"},
+    };
+    for (const Case& c : cases) {
+        const QString qt = PathToQString(c.held);
+        EXPECT_EQ(qt, QString::fromUtf8(c.utf8)) << c.held;
+        EXPECT_EQ(std::string(QStringToPath(qt).GetString()), c.utf8) << c.held;
+    }
+    // A typed name in a folder of the same kind keeps every byte, and its extension is added.
+    CFileDialog dialog(FALSE, "png", "UNTITLED_1", OFN_HIDEREADONLY, kExportFilter);
+    dialog.m_ofn.lpstrInitialDir = "/tmp/\xE7\xA4\xBA";
+    SetCommonDialogAnswer([](CCommonDialog& common) {
+        auto& file = static_cast<CFileDialog&>(common);
+        file.m_ofn.nFilterIndex = 5;
+        std::strncpy(file.m_ofn.lpstrFile, "\xCF\x80\xCE\xB1", file.m_ofn.nMaxFile - 1);
+        return INT_PTR(IDOK);
+    });
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(std::string(dialog.GetPathName().GetString()), "/tmp/\xE7\xA4\xBA/\xCF\x80\xCE\xB1.png");
 }
 
 TEST_F(FileDialogTest, WithoutADefaultExtensionNothingIsAdded)
