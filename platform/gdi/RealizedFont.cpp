@@ -17,12 +17,6 @@ namespace {
 
 const double pi = 3.14159265358979323846;
 
-// GDI turns device metrics into logical units rounding halves towards zero.
-int RoundHalfTowardZero(double value)
-{
-    return value >= 0 ? int(std::ceil(value - 0.5)) : -int(std::ceil(-value - 0.5));
-}
-
 // A LOGFONT length in device pixels: GDI truncates the scaled height and width.
 int DeviceLength(LONG logical, double scale)
 {
@@ -130,26 +124,35 @@ bool RealizedFont::Realize(const GdiDC& dc)
         font = GdiCast<GdiFont>(GetStockObject(SYSTEM_FONT), OBJ_FONT);
     if (!font || !font->face)
         return false;
-    m_scaleX = GdiScaleX(dc);
-    m_scaleY = GdiScaleY(dc);
-    m_unitScale = 0.0;
-    if (!(m_scaleX > 0) || !(m_scaleY > 0))
-        return false;
     const LOGFONT& lf = font->logFont;
     // The font object this thread realized last, on the same mapping, is taken again as it was
-    // without building its key: composition measures one word after another in one font.
+    // without building its key: composition measures one word after another in one font. The
+    // mapping's extents are compared rather than its scales, which would take two divisions.
     struct LastRealized {
         const GdiFont* font;
         LOGFONT logFont;
+        SIZE windowExt, viewportExt;
         double scaleX, scaleY;
         int logPixelsX, logPixelsY;
         RealizedValues values;
     };
     thread_local LastRealized last{};
+    const GdiDCState& state = dc.state;
+    m_unitScale = 0.0;
+    if (last.font == font && last.windowExt.cx == state.windowExt.cx && last.windowExt.cy == state.windowExt.cy &&
+        last.viewportExt.cx == state.viewportExt.cx && last.viewportExt.cy == state.viewportExt.cy) {
+        m_scaleX = last.scaleX;
+        m_scaleY = last.scaleY;
+    } else {
+        m_scaleX = GdiScaleX(dc);
+        m_scaleY = GdiScaleY(dc);
+    }
+    if (!(m_scaleX > 0) || !(m_scaleY > 0))
+        return false;
     if (last.font == font && last.values.face == font->face && last.scaleX == m_scaleX && last.scaleY == m_scaleY &&
         last.logPixelsX == dc.device.logPixelsX && last.logPixelsY == dc.device.logPixelsY &&
         std::memcmp(&last.logFont, &lf, sizeof lf) == 0) {
-        m_face = font->face;
+        m_face = font->face.get();
         m_logFont = &font->logFont;
         m_size = last.values.size;
         m_symbol = last.values.symbol;
@@ -160,6 +163,8 @@ bool RealizedFont::Realize(const GdiDC& dc)
     auto remember = [&](const RealizedValues& values) {
         last.font = font;
         last.logFont = lf;
+        last.windowExt = state.windowExt;
+        last.viewportExt = state.viewportExt;
         last.scaleX = m_scaleX;
         last.scaleY = m_scaleY;
         last.logPixelsX = dc.device.logPixelsX;
@@ -183,7 +188,7 @@ bool RealizedFont::Realize(const GdiDC& dc)
     key.charSet = lf.lfCharSet;
     RealizedValues values;
     if (FindRealized(key, &values)) {
-        m_face = font->face;
+        m_face = font->face.get();
         m_logFont = &font->logFont;
         m_size = values.size;
         m_symbol = values.symbol;
@@ -193,8 +198,8 @@ bool RealizedFont::Realize(const GdiDC& dc)
         return true;
     }
     Compute(*font, key.deviceHeight, key.deviceWidth, key.logPixelsX, key.logPixelsY);
-    StoreRealized(key, {m_face, m_size, m_symbol, m_escapement, m_metrics});
-    remember({m_face, m_size, m_symbol, m_escapement, m_metrics});
+    StoreRealized(key, {font->face, m_size, m_symbol, m_escapement, m_metrics});
+    remember({font->face, m_size, m_symbol, m_escapement, m_metrics});
     return true;
 }
 
@@ -215,7 +220,7 @@ bool RealizedFont::RealizeForEnumeration(GdiFont& font)
 
 void RealizedFont::Compute(GdiFont& font, int deviceHeight, int deviceWidth, int logPixelsX, int logPixelsY)
 {
-    m_face = font.face;
+    m_face = font.face.get();
     m_logFont = &font.logFont;
     const LOGFONT& lf = font.logFont;
     const FontFaceTables& t = m_face->Tables();
@@ -308,16 +313,6 @@ int RealizedFont::UnderlineThickness() const
 int RealizedFont::StrikeoutThickness() const
 {
     return std::max(1, Scaled(m_face->Tables().strikeoutSize));
-}
-
-int RealizedFont::ToLogicalX(double device) const
-{
-    return RoundHalfTowardZero(device / m_scaleX);
-}
-
-int RealizedFont::ToLogicalY(double device) const
-{
-    return RoundHalfTowardZero(device / m_scaleY);
 }
 
 TEXTMETRIC RealizedFont::LogicalMetrics() const

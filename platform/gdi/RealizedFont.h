@@ -49,13 +49,28 @@ public:
     double ScaleX() const { return m_scaleX; }
     double ScaleY() const { return m_scaleY; }
     // Device lengths in logical units, halves rounded towards zero as GDI converts metrics.
-    int ToLogicalX(double device) const;
-    int ToLogicalY(double device) const;
+    // Inline and without a division at scale 1: a text extent converts two lengths per call.
+    int ToLogicalX(double device) const { return RoundHalfTowardZero(m_scaleX == 1.0 ? device : device / m_scaleX); }
+    int ToLogicalY(double device) const { return RoundHalfTowardZero(m_scaleY == 1.0 ? device : device / m_scaleY); }
 
 private:
+    // The least integer not below `value` for values an int holds, as std::ceil gives it, without
+    // the library call.
+    static int CeilToInt(double value)
+    {
+        const int truncated = int(value);
+        return double(truncated) < value ? truncated + 1 : truncated;
+    }
+    static int RoundHalfTowardZero(double value)
+    {
+        return value >= 0 ? CeilToInt(value - 0.5) : -CeilToInt(-value - 0.5);
+    }
+
     void Compute(GdiFont& font, int deviceHeight, int deviceWidth, int logPixelsX, int logPixelsY);
 
-    std::shared_ptr<FontFace> m_face;
+    // The selected font's face, which that font holds while it is selected: no count is taken
+    // for the length of one call.
+    FontFace* m_face = nullptr;
     const LOGFONT* m_logFont = nullptr;
     FontFaceSize m_size;
     bool m_symbol = false;
