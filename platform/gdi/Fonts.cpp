@@ -268,8 +268,7 @@ BOOL GetTextExtentPoint32(HDC handle, LPCSTR text, int length, LPSIZE size)
     }
     // Only the whole advance counts here: summed as it goes, with nothing allocated, since
     // composition asks this for every character it adds to a word.
-    const int advance = font.Face().ByteAdvanceSum(font.Size(), reinterpret_cast<const unsigned char*>(text), length,
-                                                   font.SymbolMapping());
+    const int advance = font.ByteAdvanceSum(reinterpret_cast<const unsigned char*>(text), length);
     size->cx = font.ToLogicalX(advance) + length * dc->state.charExtra;
     size->cy = font.ToLogicalY(font.Metrics().tmHeight);
     return TRUE;

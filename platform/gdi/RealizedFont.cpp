@@ -1,6 +1,7 @@
 #include "platform/gdi/RealizedFont.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -115,7 +116,58 @@ void StoreRealized(const RealizeKey& key, const RealizedValues& values)
     store.values[key] = values;
 }
 
+// The byte advances of the faces and sizes this thread measured last, -1 until measured. Only
+// this thread reads or writes them, so they need no lock; each holds its face, so that no other
+// face comes to have its address.
+struct ThreadByteAdvances {
+    std::shared_ptr<FontFace> face;
+    FontFaceSize size;
+    bool symbol = false;
+    std::array<int, 256> advances;
+};
+
+struct ThreadByteAdvanceTables {
+    static const int count = 8;   // more fonts than a story's runs alternate between
+    ThreadByteAdvances tables[count];
+    int last = 0;
+    int next = 0;   // the one taken over when none holds a face and size
+};
+
 }  // namespace
+
+int RealizedFont::ByteAdvanceSum(const unsigned char* bytes, int count) const
+{
+    thread_local ThreadByteAdvanceTables cache;
+    auto holds = [&](const ThreadByteAdvances& t) {
+        return t.face.get() == m_face && t.size == m_size && t.symbol == m_symbol;
+    };
+    ThreadByteAdvances* table = &cache.tables[cache.last];
+    if (!holds(*table)) {
+        table = nullptr;
+        for (int i = 0; i < ThreadByteAdvanceTables::count && !table; ++i)
+            if (holds(cache.tables[i])) {
+                table = &cache.tables[i];
+                cache.last = i;
+            }
+        if (!table) {
+            cache.last = cache.next;
+            cache.next = (cache.next + 1) % ThreadByteAdvanceTables::count;
+            table = &cache.tables[cache.last];
+            table->face = m_font->face;
+            table->size = m_size;
+            table->symbol = m_symbol;
+            table->advances.fill(-1);
+        }
+    }
+    int sum = 0;
+    for (int i = 0; i < count; ++i) {
+        int& advance = table->advances[bytes[i]];
+        if (advance < 0)
+            advance = m_face->ByteAdvance(m_size, bytes[i], m_symbol);
+        sum += advance;
+    }
+    return sum;
+}
 
 bool RealizedFont::Realize(const GdiDC& dc)
 {
@@ -153,6 +205,7 @@ bool RealizedFont::Realize(const GdiDC& dc)
         last.logPixelsX == dc.device.logPixelsX && last.logPixelsY == dc.device.logPixelsY &&
         std::memcmp(&last.logFont, &lf, sizeof lf) == 0) {
         m_face = font->face.get();
+        m_font = font;
         m_logFont = &font->logFont;
         m_size = last.values.size;
         m_symbol = last.values.symbol;
@@ -189,6 +242,7 @@ bool RealizedFont::Realize(const GdiDC& dc)
     RealizedValues values;
     if (FindRealized(key, &values)) {
         m_face = font->face.get();
+        m_font = font;
         m_logFont = &font->logFont;
         m_size = values.size;
         m_symbol = values.symbol;
@@ -221,6 +275,7 @@ bool RealizedFont::RealizeForEnumeration(GdiFont& font)
 void RealizedFont::Compute(GdiFont& font, int deviceHeight, int deviceWidth, int logPixelsX, int logPixelsY)
 {
     m_face = font.face.get();
+    m_font = &font;
     m_logFont = &font.logFont;
     const LOGFONT& lf = font.logFont;
     const FontFaceTables& t = m_face->Tables();

@@ -33,6 +33,10 @@ public:
                         : m_face->Advance(m_size, Glyph(ch));
     }
     FontGlyphBox Box(UINT glyph, bool hinted = true) const { return m_face->GlyphBox(m_size, glyph, hinted); }
+    // The advances of count bytes added up, as the face's ByteAdvanceSum gives them, from a table
+    // this thread keeps per face and size: a text extent per character added to a word then
+    // takes no lock once the word's letters are known.
+    int ByteAdvanceSum(const unsigned char* bytes, int count) const;
 
     // TEXTMETRIC in device pixels, and in the DC's logical units.
     const TEXTMETRIC& Metrics() const { return m_metrics; }
@@ -71,11 +75,14 @@ private:
     // The selected font's face, which that font holds while it is selected: no count is taken
     // for the length of one call.
     FontFace* m_face = nullptr;
+    const GdiFont* m_font = nullptr;
     const LOGFONT* m_logFont = nullptr;
     FontFaceSize m_size;
     bool m_symbol = false;
     double m_escapement = 0.0;
     double m_scaleX = 1.0, m_scaleY = 1.0;
     double m_unitScale = 0.0;   // pixels per font unit for the metrics, when not ppem / em
-    TEXTMETRIC m_metrics = {};
+    // Left unset until realized (only a realized font is read): clearing it on every text extent
+    // cost more than the rest of the call.
+    TEXTMETRIC m_metrics;
 };
