@@ -33,7 +33,7 @@ public:
                         : m_face->Advance(m_size, Glyph(ch));
     }
     FontGlyphBox Box(UINT glyph, bool hinted = true) const { return m_face->GlyphBox(m_size, glyph, hinted); }
-    // The advances of count bytes added up, as the face's ByteAdvanceSum gives them, from a table
+    // The advances of count bytes added up, each as the face's ByteAdvance gives it, from a table
     // this thread keeps per face and size: a text extent per character added to a word then
     // takes no lock once the word's letters are known.
     int ByteAdvanceSum(const unsigned char* bytes, int count) const;
