@@ -21,6 +21,10 @@ std::unordered_set<const GdiDC*>& LiveDCs()
     return *dcs;
 }
 
+// The DC found live last: composition measures through one DC call after call, and this spares
+// each call the lookup in the set. Cleared when that DC is deleted, so it never names a dead one.
+const GdiDC* lastLiveDC = nullptr;
+
 // Which DC has a painter open on which image: QPainter allows one per paint device.
 std::unordered_map<const QImage*, GdiDC*>& PaintersByImage()
 {
@@ -90,7 +94,12 @@ GdiDC* GdiCheckDC(HDC dc)
 {
     if (!dc)
         return nullptr;
-    return LiveDCs().count(dc) ? dc : nullptr;
+    if (dc == lastLiveDC)
+        return dc;
+    if (!LiveDCs().count(dc))
+        return nullptr;
+    lastLiveDC = dc;
+    return dc;
 }
 
 GdiDeviceInfo GdiScreenDevice()
@@ -159,6 +168,8 @@ BOOL DeleteDC(HDC handle)
         return FALSE;
     GdiEndPainting(*dc);
     LiveDCs().erase(dc);
+    if (lastLiveDC == dc)
+        lastLiveDC = nullptr;
     if (dc->state.bitmap) {
         GdiDibSectionToBits(*dc->state.bitmap);
         dc->state.bitmap->selectedInto--;

@@ -403,21 +403,6 @@ int FontFace::ByteAdvance(const FontFaceSize& size, unsigned char byte, bool sym
     return advance;
 }
 
-int FontFace::ByteAdvanceSum(const FontFaceSize& size, const unsigned char* bytes, int count, bool symbolMapping)
-{
-    std::lock_guard<std::recursive_mutex> lock(m_engine->mutex);
-    int sum = 0;
-    for (int i = 0; i < count; ++i) {
-        // The table ByteAdvance used last answers what it holds; the rest goes through it.
-        const Engine::AdvanceTable* table = m_engine->lastAdvanceTable;
-        const int known = table && table->size == size && table->symbolMapping == symbolMapping
-                              ? table->advances[bytes[i]]
-                              : -1;
-        sum += known >= 0 ? known : ByteAdvance(size, bytes[i], symbolMapping);
-    }
-    return sum;
-}
-
 UINT FontFace::GlyphCount() const
 {
     return UINT(m_engine->face->num_glyphs);

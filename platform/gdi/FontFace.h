@@ -132,8 +132,6 @@ public:
     // The advance of a byte's glyph, as Advance(size, GlyphIndex(byte, symbolMapping)) gives it,
     // kept per size so that measuring text reads it from a table.
     int ByteAdvance(const FontFaceSize& size, unsigned char byte, bool symbolMapping);
-    // The advances of count bytes added up, under one lock: what a text extent measures.
-    int ByteAdvanceSum(const FontFaceSize& size, const unsigned char* bytes, int count, bool symbolMapping);
     // The outline with hinting at the size (or scaled without), synthesised styles applied.
     bool Outline(const FontFaceSize& size, UINT glyph, bool hinted, FontGlyphOutline* outline);
     // The hinted glyph rendered in one bit per pixel, transformed about the pen position, which

@@ -255,10 +255,12 @@ int GetTextFace(HDC dc, int count, LPSTR faceName)
     return copied;
 }
 
-BOOL GetTextExtentPoint32(HDC dc, LPCSTR text, int length, LPSIZE size)
+BOOL GetTextExtentPoint32(HDC handle, LPCSTR text, int length, LPSIZE size)
 {
+    // The DC looked up once: composition makes this call for every character it adds to a word.
+    GdiDC* dc = GdiCheckDC(handle);
     RealizedFont font;
-    if (!size || length < 0 || (length > 0 && !text) || !RealizeOn(dc, &font))
+    if (!size || length < 0 || (length > 0 && !text) || !dc || !font.Realize(*dc))
         return FALSE;
     if (length == 0) {
         size->cx = size->cy = 0;
@@ -266,9 +268,8 @@ BOOL GetTextExtentPoint32(HDC dc, LPCSTR text, int length, LPSIZE size)
     }
     // Only the whole advance counts here: summed as it goes, with nothing allocated, since
     // composition asks this for every character it adds to a word.
-    const int advance = font.Face().ByteAdvanceSum(font.Size(), reinterpret_cast<const unsigned char*>(text), length,
-                                                   font.SymbolMapping());
-    size->cx = font.ToLogicalX(advance) + length * CharacterExtra(dc);
+    const int advance = font.ByteAdvanceSum(reinterpret_cast<const unsigned char*>(text), length);
+    size->cx = font.ToLogicalX(advance) + length * dc->state.charExtra;
     size->cy = font.ToLogicalY(font.Metrics().tmHeight);
     return TRUE;
 }

@@ -1,6 +1,7 @@
 #include "platform/gdi/RealizedFont.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -16,12 +17,6 @@
 namespace {
 
 const double pi = 3.14159265358979323846;
-
-// GDI turns device metrics into logical units rounding halves towards zero.
-int RoundHalfTowardZero(double value)
-{
-    return value >= 0 ? int(std::ceil(value - 0.5)) : -int(std::ceil(-value - 0.5));
-}
 
 // A LOGFONT length in device pixels: GDI truncates the scaled height and width.
 int DeviceLength(LONG logical, double scale)
@@ -121,7 +116,58 @@ void StoreRealized(const RealizeKey& key, const RealizedValues& values)
     store.values[key] = values;
 }
 
+// The byte advances of the faces and sizes this thread measured last, -1 until measured. Only
+// this thread reads or writes them, so they need no lock; each holds its face, so that no other
+// face comes to have its address.
+struct ThreadByteAdvances {
+    std::shared_ptr<FontFace> face;
+    FontFaceSize size;
+    bool symbol = false;
+    std::array<int, 256> advances;
+};
+
+struct ThreadByteAdvanceTables {
+    static const int count = 8;   // more fonts than a story's runs alternate between
+    ThreadByteAdvances tables[count];
+    int last = 0;
+    int next = 0;   // the one taken over when none holds a face and size
+};
+
 }  // namespace
+
+int RealizedFont::ByteAdvanceSum(const unsigned char* bytes, int count) const
+{
+    thread_local ThreadByteAdvanceTables cache;
+    auto holds = [&](const ThreadByteAdvances& t) {
+        return t.face.get() == m_face && t.size == m_size && t.symbol == m_symbol;
+    };
+    ThreadByteAdvances* table = &cache.tables[cache.last];
+    if (!holds(*table)) {
+        table = nullptr;
+        for (int i = 0; i < ThreadByteAdvanceTables::count && !table; ++i)
+            if (holds(cache.tables[i])) {
+                table = &cache.tables[i];
+                cache.last = i;
+            }
+        if (!table) {
+            cache.last = cache.next;
+            cache.next = (cache.next + 1) % ThreadByteAdvanceTables::count;
+            table = &cache.tables[cache.last];
+            table->face = m_font->face;
+            table->size = m_size;
+            table->symbol = m_symbol;
+            table->advances.fill(-1);
+        }
+    }
+    int sum = 0;
+    for (int i = 0; i < count; ++i) {
+        int& advance = table->advances[bytes[i]];
+        if (advance < 0)
+            advance = m_face->ByteAdvance(m_size, bytes[i], m_symbol);
+        sum += advance;
+    }
+    return sum;
+}
 
 bool RealizedFont::Realize(const GdiDC& dc)
 {
@@ -130,26 +176,36 @@ bool RealizedFont::Realize(const GdiDC& dc)
         font = GdiCast<GdiFont>(GetStockObject(SYSTEM_FONT), OBJ_FONT);
     if (!font || !font->face)
         return false;
-    m_scaleX = GdiScaleX(dc);
-    m_scaleY = GdiScaleY(dc);
-    m_unitScale = 0.0;
-    if (!(m_scaleX > 0) || !(m_scaleY > 0))
-        return false;
     const LOGFONT& lf = font->logFont;
     // The font object this thread realized last, on the same mapping, is taken again as it was
-    // without building its key: composition measures one word after another in one font.
+    // without building its key: composition measures one word after another in one font. The
+    // mapping's extents are compared rather than its scales, which would take two divisions.
     struct LastRealized {
         const GdiFont* font;
         LOGFONT logFont;
+        SIZE windowExt, viewportExt;
         double scaleX, scaleY;
         int logPixelsX, logPixelsY;
         RealizedValues values;
     };
     thread_local LastRealized last{};
+    const GdiDCState& state = dc.state;
+    m_unitScale = 0.0;
+    if (last.font == font && last.windowExt.cx == state.windowExt.cx && last.windowExt.cy == state.windowExt.cy &&
+        last.viewportExt.cx == state.viewportExt.cx && last.viewportExt.cy == state.viewportExt.cy) {
+        m_scaleX = last.scaleX;
+        m_scaleY = last.scaleY;
+    } else {
+        m_scaleX = GdiScaleX(dc);
+        m_scaleY = GdiScaleY(dc);
+    }
+    if (!(m_scaleX > 0) || !(m_scaleY > 0))
+        return false;
     if (last.font == font && last.values.face == font->face && last.scaleX == m_scaleX && last.scaleY == m_scaleY &&
         last.logPixelsX == dc.device.logPixelsX && last.logPixelsY == dc.device.logPixelsY &&
         std::memcmp(&last.logFont, &lf, sizeof lf) == 0) {
-        m_face = font->face;
+        m_face = font->face.get();
+        m_font = font;
         m_logFont = &font->logFont;
         m_size = last.values.size;
         m_symbol = last.values.symbol;
@@ -160,6 +216,8 @@ bool RealizedFont::Realize(const GdiDC& dc)
     auto remember = [&](const RealizedValues& values) {
         last.font = font;
         last.logFont = lf;
+        last.windowExt = state.windowExt;
+        last.viewportExt = state.viewportExt;
         last.scaleX = m_scaleX;
         last.scaleY = m_scaleY;
         last.logPixelsX = dc.device.logPixelsX;
@@ -183,7 +241,8 @@ bool RealizedFont::Realize(const GdiDC& dc)
     key.charSet = lf.lfCharSet;
     RealizedValues values;
     if (FindRealized(key, &values)) {
-        m_face = font->face;
+        m_face = font->face.get();
+        m_font = font;
         m_logFont = &font->logFont;
         m_size = values.size;
         m_symbol = values.symbol;
@@ -193,8 +252,8 @@ bool RealizedFont::Realize(const GdiDC& dc)
         return true;
     }
     Compute(*font, key.deviceHeight, key.deviceWidth, key.logPixelsX, key.logPixelsY);
-    StoreRealized(key, {m_face, m_size, m_symbol, m_escapement, m_metrics});
-    remember({m_face, m_size, m_symbol, m_escapement, m_metrics});
+    StoreRealized(key, {font->face, m_size, m_symbol, m_escapement, m_metrics});
+    remember({font->face, m_size, m_symbol, m_escapement, m_metrics});
     return true;
 }
 
@@ -215,7 +274,8 @@ bool RealizedFont::RealizeForEnumeration(GdiFont& font)
 
 void RealizedFont::Compute(GdiFont& font, int deviceHeight, int deviceWidth, int logPixelsX, int logPixelsY)
 {
-    m_face = font.face;
+    m_face = font.face.get();
+    m_font = &font;
     m_logFont = &font.logFont;
     const LOGFONT& lf = font.logFont;
     const FontFaceTables& t = m_face->Tables();
@@ -308,16 +368,6 @@ int RealizedFont::UnderlineThickness() const
 int RealizedFont::StrikeoutThickness() const
 {
     return std::max(1, Scaled(m_face->Tables().strikeoutSize));
-}
-
-int RealizedFont::ToLogicalX(double device) const
-{
-    return RoundHalfTowardZero(device / m_scaleX);
-}
-
-int RealizedFont::ToLogicalY(double device) const
-{
-    return RoundHalfTowardZero(device / m_scaleY);
 }
 
 TEXTMETRIC RealizedFont::LogicalMetrics() const

@@ -33,6 +33,10 @@ public:
                         : m_face->Advance(m_size, Glyph(ch));
     }
     FontGlyphBox Box(UINT glyph, bool hinted = true) const { return m_face->GlyphBox(m_size, glyph, hinted); }
+    // The advances of count bytes added up, each as the face's ByteAdvance gives it, from a table
+    // this thread keeps per face and size: a text extent per character added to a word then
+    // takes no lock once the word's letters are known.
+    int ByteAdvanceSum(const unsigned char* bytes, int count) const;
 
     // TEXTMETRIC in device pixels, and in the DC's logical units.
     const TEXTMETRIC& Metrics() const { return m_metrics; }
@@ -49,18 +53,36 @@ public:
     double ScaleX() const { return m_scaleX; }
     double ScaleY() const { return m_scaleY; }
     // Device lengths in logical units, halves rounded towards zero as GDI converts metrics.
-    int ToLogicalX(double device) const;
-    int ToLogicalY(double device) const;
+    // Inline and without a division at scale 1: a text extent converts two lengths per call.
+    int ToLogicalX(double device) const { return RoundHalfTowardZero(m_scaleX == 1.0 ? device : device / m_scaleX); }
+    int ToLogicalY(double device) const { return RoundHalfTowardZero(m_scaleY == 1.0 ? device : device / m_scaleY); }
 
 private:
+    // The least integer not below `value` for values an int holds, as std::ceil gives it, without
+    // the library call.
+    static int CeilToInt(double value)
+    {
+        const int truncated = int(value);
+        return double(truncated) < value ? truncated + 1 : truncated;
+    }
+    static int RoundHalfTowardZero(double value)
+    {
+        return value >= 0 ? CeilToInt(value - 0.5) : -CeilToInt(-value - 0.5);
+    }
+
     void Compute(GdiFont& font, int deviceHeight, int deviceWidth, int logPixelsX, int logPixelsY);
 
-    std::shared_ptr<FontFace> m_face;
+    // The selected font's face, which that font holds while it is selected: no count is taken
+    // for the length of one call.
+    FontFace* m_face = nullptr;
+    const GdiFont* m_font = nullptr;
     const LOGFONT* m_logFont = nullptr;
     FontFaceSize m_size;
     bool m_symbol = false;
     double m_escapement = 0.0;
     double m_scaleX = 1.0, m_scaleY = 1.0;
     double m_unitScale = 0.0;   // pixels per font unit for the metrics, when not ppem / em
-    TEXTMETRIC m_metrics = {};
+    // Left unset until realized (only a realized font is read): clearing it on every text extent
+    // cost more than the rest of the call.
+    TEXTMETRIC m_metrics;
 };

@@ -390,6 +390,58 @@ TEST(FontMetricsTest, ExtentsOfNothingAndOfBadArguments)
     EXPECT_FALSE(GetCharWidth32(f.dc(), 65, 66, nullptr));
 }
 
+// A text extent is the last running extent GetTextExtentExPoint gives, whatever fonts, sizes
+// and mappings were measured before it: measuring keeps per-thread advance tables and the font
+// and mapping it realized last, and none of them may answer for another.
+TEST(FontMetricsTest, ExtentsFollowEveryChangeOfFontSizeAndMapping)
+{
+    const char text[] = "Quick wafting zephyrs vex bold Jim";
+    const int length = int(sizeof text - 1);
+    auto expectAgree = [&](HDC dc, const char* trace) {
+        SCOPED_TRACE(trace);
+        SIZE extent = {}, exSize = {};
+        INT dx[sizeof text] = {};
+        ASSERT_TRUE(GetTextExtentPoint32(dc, text, length, &extent));
+        ASSERT_TRUE(GetTextExtentExPoint(dc, text, length, 0, nullptr, dx, &exSize));
+        EXPECT_EQ(extent.cx, dx[length - 1]);
+        EXPECT_EQ(extent.cx, exSize.cx);
+        EXPECT_EQ(extent.cy, exSize.cy);
+    };
+    // More sizes than the tables kept, each measured again after all the others.
+    std::vector<std::unique_ptr<FontDC>> sizes;
+    for (int height = -9; height >= -31; height -= 2)
+        sizes.push_back(std::make_unique<FontDC>("Liberation Sans", height, height % 4 ? FW_NORMAL : FW_BOLD));
+    for (int round = 0; round < 2; ++round)
+        for (const auto& f : sizes)
+            expectAgree(f->dc(), "alternating sizes");
+
+    // One DC, one font, its mapping changed between extents.
+    FontDC f("Liberation Sans", -160);
+    SIZE before = {}, scaled = {};
+    ASSERT_TRUE(GetTextExtentPoint32(f.dc(), text, length, &before));
+    SetMapMode(f.dc(), MM_ANISOTROPIC);
+    SetWindowExtEx(f.dc(), 3, 3, nullptr);
+    SetViewportExtEx(f.dc(), 1, 1, nullptr);
+    expectAgree(f.dc(), "scaled by a third");
+    ASSERT_TRUE(GetTextExtentPoint32(f.dc(), text, length, &scaled));
+    EXPECT_NE(scaled.cx, before.cx);
+    SetMapMode(f.dc(), MM_TEXT);
+    SIZE after = {};
+    ASSERT_TRUE(GetTextExtentPoint32(f.dc(), text, length, &after));
+    EXPECT_EQ(after.cx, before.cx);
+    EXPECT_EQ(after.cy, before.cy);
+}
+
+TEST(FontMetricsTest, ADeletedDCMeasuresNothing)
+{
+    HDC dc = CreateCompatibleDC(nullptr);
+    SIZE size = {};
+    ASSERT_TRUE(GetTextExtentPoint32(dc, "abc", 3, &size));   // the DC measured last
+    DeleteDC(dc);
+    EXPECT_FALSE(GetTextExtentPoint32(dc, "abc", 3, &size));
+    EXPECT_FALSE(SelectObject(dc, GetStockObject(SYSTEM_FONT)));
+}
+
 TEST(FontMetricsTest, KerningPairsEqualGdi)
 {
     // The pairs of the kern table in its order, each glyph named by its character in code page
