@@ -4,7 +4,7 @@
 #include "commands/TelvaView.h"
 
 #include "app/tools/InteractiveTool.h"
-#include "app/tools/LinkTool.h"
+#include "app/tools/TextLinkTool.h"
 #include "app/tools/ViewTool.h"
 #include "commands/EffectRollups.h"
 #include "platform/mfc/PtrList.h"
@@ -160,11 +160,11 @@ void CTelvaView::EndToolInteractions()
     }
 }
 
-int CTelvaView::GetLinkMode() const { return CLinkTool::Get()->GetLinkMode(this); }
+int CTelvaView::GetLinkMode() const { return CTextLinkTool::Get()->GetLinkMode(this); }
 
 // ---- Text frame chains ----------------------------------------------------------------------------
 
-CTelvaObj* CTelvaView::GetLinkSource() const { return CLinkTool::Get()->GetLinkSource(this); }
+CTelvaObj* CTelvaView::GetLinkSource() const { return CTextLinkTool::Get()->GetLinkSource(this); }
 
 void CTelvaView::ScrollRectIntoView(const CRect& rect)
 {

@@ -2,7 +2,7 @@
 #include "commands/TelvaView.h"
 
 #include "app/MainFrame.h"
-#include "app/tools/LinkTool.h"
+#include "app/tools/TextLinkTool.h"
 #include "app/tools/NodeEditing.h"
 #include "app/tools/ShapeTool.h"
 #include "app/tools/ViewTool.h"
@@ -389,13 +389,13 @@ void CTelvaView::LeaveTextEditing(int nTo, int nCount)
 void CTelvaView::EnterLinkTool()
 {
     SetCurrentTool(kLinkTool);
-    CLinkTool::Get()->BeginPick(this, GetFirstSelected());
+    CTextLinkTool::Get()->BeginPick(this, GetFirstSelected());
     ::SetCursor(LoadProgramCursor(IDC_FRAME_LINK));
 }
 
 void CTelvaView::SetLinkRequest(const LONG* pRequest)
 {
-    CLinkTool::Get()->SetRequest(this, GetFirstSelected(), pRequest);
+    CTextLinkTool::Get()->SetRequest(this, GetFirstSelected(), pRequest);
 }
 
 void CTelvaView::EnterPictureTool()

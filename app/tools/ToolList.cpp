@@ -10,7 +10,7 @@
 #include "app/tools/FrameTool.h"
 #include "app/tools/FreeformTool.h"
 #include "app/tools/LineTool.h"
-#include "app/tools/LinkTool.h"
+#include "app/tools/TextLinkTool.h"
 #include "app/tools/PictureTool.h"
 #include "app/tools/PolygonTool.h"
 #include "app/tools/RectTool.h"
@@ -35,7 +35,7 @@ void CViewTool::ConstructTools()
     // The text block (20), table (26) and 23 frame tools come with their objects.
     static CFrameTool linkedFrameTool(CFrameTool::kLinkedFrameTool);   // 22
     static CFrameTool textFrameTool(CFrameTool::kTextFrameTool);       // 21
-    static CLinkTool linkTool;               // 4, linking text frames and picking a blend's path
+    static CTextLinkTool linkTool;               // 4, linking text frames and picking a blend's path
     // 24 CLabelTextTool
     // 25 CArtisticTextTool
     static CPictureTool pictureTool;         // 14

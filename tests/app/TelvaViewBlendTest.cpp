@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/tools/LinkTool.h"
+#include "app/tools/TextLinkTool.h"
 #include "core/BezierSegment.h"
 #include "curves/CurveSubpath.h"
 #include "curves/CurveUE.h"
@@ -33,8 +33,8 @@ namespace {
 // The link tool picks a path for the blend (link mode 3), as a blend's request starts it.
 void PickPathFor(CTelvaView& view)
 {
-    const LONG request[3] = {CLinkTool::kPathPickMode, 0, 0};
-    CLinkTool::Get()->SetRequest(&view, nullptr, request);
+    const LONG request[3] = {CTextLinkTool::kPathPickMode, 0, 0};
+    CTextLinkTool::Get()->SetRequest(&view, nullptr, request);
 }
 
 constexpr COLORREF kRed = RGB(255, 0, 0);

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/tools/LinkTool.h"
+#include "app/tools/TextLinkTool.h"
 #include "app/tools/NodeEditing.h"
 #include "app/tools/ShapeTool.h"
 
@@ -301,7 +301,7 @@ TEST_F(ViewTools, LinkToolTakesTheSelectedObjectAsItsSource)
     ProbeObj* pObj = AddSelected();
     view->ChangeTool(0, 4);
     EXPECT_EQ(Tool(), 4);
-    EXPECT_EQ(CLinkTool::Get()->GetLinkSource(view), pObj);
+    EXPECT_EQ(CTextLinkTool::Get()->GetLinkSource(view), pObj);
     EXPECT_EQ(view->GetCursorResource(), UINT(IDC_FRAME_LINK));
 }
 

@@ -8,7 +8,7 @@
 #include "app/res/resource.h"
 #include "app/tools/AutoShapeTool.h"
 #include "app/tools/LineTool.h"
-#include "app/tools/LinkTool.h"
+#include "app/tools/TextLinkTool.h"
 #include "app/tools/RectTool.h"
 #include "app/tools/ShapeTool.h"
 #include "tests/app/DrawingView.h"
@@ -209,13 +209,13 @@ TEST_F(ToolInteractions, EachWindowKeepsItsNodeEditingWhileTheOtherIsUsed)
 
 TEST_F(ToolInteractions, ADragBelongsToItsViewAndEndsWithIt)
 {
-    const LONG pathPick[3] = {CLinkTool::kPathPickMode, 0, 0};
-    CLinkTool::Get()->SetRequest(&view, nullptr, pathPick);
+    const LONG pathPick[3] = {CTextLinkTool::kPathPickMode, 0, 0};
+    CTextLinkTool::Get()->SetRequest(&view, nullptr, pathPick);
     {
         ViewWindow other;
         other.Resize(200, 150);
         EXPECT_EQ(other.view->GetLinkMode(), 0);
-        EXPECT_EQ(view.GetLinkMode(), CLinkTool::kPathPickMode);
+        EXPECT_EQ(view.GetLinkMode(), CTextLinkTool::kPathPickMode);
         // A creation drag begun in the other view, which goes before its release.
         CTelvaView::SetCurrentTool(CRectTool::kToolId);
         other.view->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(50, 50));
@@ -223,7 +223,7 @@ TEST_F(ToolInteractions, ADragBelongsToItsViewAndEndsWithIt)
         EXPECT_FALSE(view.AreHandlesHidden());
     }
     EXPECT_EQ(InteractionOf(CRectTool::kToolId), nullptr);
-    EXPECT_EQ(view.GetLinkMode(), CLinkTool::kPathPickMode);
+    EXPECT_EQ(view.GetLinkMode(), CTextLinkTool::kPathPickMode);
 }
 
 }  // namespace tool_interaction_tests

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "app/tools/EllipseTool.h"
-#include "app/tools/LinkTool.h"
+#include "app/tools/TextLinkTool.h"
 #include "commands/TelvaView.h"
 #include "core/BezierSegment.h"
 #include "model/PassiveEffects.h"
@@ -368,10 +368,10 @@ TEST_F(EllipseEditing, OneLineAnswers)
     EXPECT_FALSE(e->HasNoEffects());
     EXPECT_TRUE(e->HasPassiveEffects(0));
     const LONG pathPick[3] = {3, 0, 0};
-    CLinkTool::Get()->SetRequest(view, nullptr, pathPick);
+    CTextLinkTool::Get()->SetRequest(view, nullptr, pathPick);
     EXPECT_TRUE(e->IsLinkTarget(view, 0, 0, 0));
     const LONG otherPick[3] = {1, 0, 0};
-    CLinkTool::Get()->SetRequest(view, nullptr, otherPick);
+    CTextLinkTool::Get()->SetRequest(view, nullptr, otherPick);
     EXPECT_FALSE(e->IsLinkTarget(view, 0, 0, 0));
 }
 

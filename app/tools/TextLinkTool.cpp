@@ -1,4 +1,4 @@
-#include "app/tools/LinkTool.h"
+#include "app/tools/TextLinkTool.h"
 
 #include <memory>
 
@@ -11,41 +11,41 @@
 #include "platform/ui/WindowApi.h"
 #include "text/frame/TextFrame.h"
 
-CLinkTool::CLinkTool() : CInteractiveTool(kToolId) {}
+CTextLinkTool::CTextLinkTool() : CInteractiveTool(kToolId) {}
 
-CLinkTool* CLinkTool::Get() { return static_cast<CLinkTool*>(FindTool(kToolId)); }
+CTextLinkTool* CTextLinkTool::Get() { return static_cast<CTextLinkTool*>(FindTool(kToolId)); }
 
-void CLinkTool::BeginPick(CTelvaView* pView, CTelvaObj* pSource)
+void CTextLinkTool::BeginPick(CTelvaView* pView, CTelvaObj* pSource)
 {
     BeginInteraction(std::make_unique<CLinkPick>(pView, pSource));
 }
 
-void CLinkTool::SetRequest(CTelvaView* pView, CTelvaObj* pSource, const LONG* pRequest)
+void CTextLinkTool::SetRequest(CTelvaView* pView, CTelvaObj* pSource, const LONG* pRequest)
 {
     if (!GetPick(pView))
         BeginPick(pView, pSource);
     GetPick(pView)->SetLinkState(pRequest);
 }
 
-CLinkPick* CLinkTool::GetPick(const CTelvaView* pView) const
+CLinkPick* CTextLinkTool::GetPick(const CTelvaView* pView) const
 {
     CLinkPick* pPick = GetInteractionAs<CLinkPick>();
     return pPick && pPick->IsFor(pView) ? pPick : nullptr;
 }
 
-int CLinkTool::GetLinkMode(const CTelvaView* pView) const
+int CTextLinkTool::GetLinkMode(const CTelvaView* pView) const
 {
     const CLinkPick* pPick = GetPick(pView);
     return pPick ? pPick->GetLinkMode() : 0;
 }
 
-CTelvaObj* CLinkTool::GetLinkSource(const CTelvaView* pView) const
+CTelvaObj* CTextLinkTool::GetLinkSource(const CTelvaView* pView) const
 {
     const CLinkPick* pPick = GetPick(pView);
     return pPick ? pPick->GetSource() : nullptr;
 }
 
-CTelvaObj* CLinkTool::FindTarget(CTelvaView* pView, const CPoint& point) const
+CTelvaObj* CTextLinkTool::FindTarget(CTelvaView* pView, const CPoint& point) const
 {
     CPoint docPt = point;
     pView->ClientToDoc(docPt);
@@ -58,7 +58,7 @@ CTelvaObj* CLinkTool::FindTarget(CTelvaView* pView, const CPoint& point) const
     return pObj->IsLinkTarget(pView, 0, point.x, point.y) ? pObj : nullptr;
 }
 
-void CLinkTool::OnMouseMove(CTelvaView* pView, UINT /*nFlags*/, const CPoint& point)
+void CTextLinkTool::OnMouseMove(CTelvaView* pView, UINT /*nFlags*/, const CPoint& point)
 {
     s_lastPoint = point;
     const BOOL bOver = GetLinkMode(pView) != 0 && FindTarget(pView, point) != nullptr;
@@ -69,7 +69,7 @@ void CLinkTool::OnMouseMove(CTelvaView* pView, UINT /*nFlags*/, const CPoint& po
         ::SetCursor(cursor);
 }
 
-void CLinkTool::OnLButtonDown(CTelvaView* pView, UINT /*nFlags*/, const CPoint& point)
+void CTextLinkTool::OnLButtonDown(CTelvaView* pView, UINT /*nFlags*/, const CPoint& point)
 {
     CTelvaObj* pSource = GetLinkSource(pView);
     const int nMode = GetLinkMode(pView);
@@ -92,7 +92,7 @@ void CLinkTool::OnLButtonDown(CTelvaView* pView, UINT /*nFlags*/, const CPoint& 
         LinkPath(pView, pSource, pTarget, point);
 }
 
-void CLinkTool::LinkFrames(CTelvaView* pView, CTelvaObj* pSource, CTelvaObj* pTarget, const CPoint& point)
+void CTextLinkTool::LinkFrames(CTelvaView* pView, CTelvaObj* pSource, CTelvaObj* pTarget, const CPoint& point)
 {
     pSource->AttachObject(pTarget, pView, point.x, point.y);
     pView->Select(pTarget, FALSE);
@@ -100,7 +100,7 @@ void CLinkTool::LinkFrames(CTelvaView* pView, CTelvaObj* pSource, CTelvaObj* pTa
     pView->GetDocument()->SetModifiedFlag();
 }
 
-void CLinkTool::LinkPath(CTelvaView* pView, CTelvaObj* pSource, CTelvaObj* pTarget, const CPoint& point)
+void CTextLinkTool::LinkPath(CTelvaView* pView, CTelvaObj* pSource, CTelvaObj* pTarget, const CPoint& point)
 {
     CPoint docPt = point;
     pView->ClientToDoc(docPt);
@@ -114,9 +114,9 @@ void CLinkTool::LinkPath(CTelvaView* pView, CTelvaObj* pSource, CTelvaObj* pTarg
     pDoc->SetModifiedFlag();
 }
 
-void CLinkTool::OnCancel(CTelvaView* pView) { Finish(pView); }
+void CTextLinkTool::OnCancel(CTelvaView* pView) { Finish(pView); }
 
-void CLinkTool::Finish(CTelvaView* pView)
+void CTextLinkTool::Finish(CTelvaView* pView)
 {
     if (CLinkPick* pPick = GetPick(pView)) {
         pPick->Cancel(pView);

@@ -11,21 +11,21 @@
 class CLinkPick;
 class CTelvaObj;
 
-class CLinkTool : public CInteractiveTool {
+class CTextLinkTool : public CInteractiveTool {
 public:
     static constexpr int kToolId = 4;
     // Create Text Frame Link: a click on a text frame without text links it after the source.
     static constexpr int kFrameLinkMode = 1;
     static constexpr int kPathPickMode = 3;
 
-    CLinkTool();
+    CTextLinkTool();
 
     void OnLButtonDown(CTelvaView* pView, UINT nFlags, const CPoint& point) override;
     void OnMouseMove(CTelvaView* pView, UINT nFlags, const CPoint& point) override;
     void OnCancel(CTelvaView* pView) override;
 
     // The link tool object of the tool list.
-    static CLinkTool* Get();
+    static CTextLinkTool* Get();
     // Entering the tool: a new pick for the source, with no request yet.
     void BeginPick(CTelvaView* pView, CTelvaObj* pSource);
     // The request of the pick in progress in the view; a pick begins for the view's first

@@ -1,7 +1,7 @@
 // The link tool completing a text-frame link request (link mode 1) on a real view, with frames
 // that stand in for text frames: they accept the request as a frame does, from another frame
 // while they hold no story, and note the link they are given.
-#include "app/tools/LinkTool.h"
+#include "app/tools/TextLinkTool.h"
 
 #include <string>
 #include <vector>
@@ -12,7 +12,7 @@
 #include "text/frame/Story.h"
 #include "text/frame/TextFrame.h"
 
-namespace link_tool_tests {
+namespace text_link_tool_tests {
 
 namespace {
 
@@ -26,7 +26,7 @@ public:
     }
     BOOL IsLinkTarget(CObjectView* pView, UINT /*nFlags*/, int /*x*/, int /*y*/) override
     {
-        return pView->GetLinkMode() == CLinkTool::kFrameLinkMode && !hasStory;
+        return pView->GetLinkMode() == CTextLinkTool::kFrameLinkMode && !hasStory;
     }
     void AttachObject(CTelvaObj* pObj, CObjectView* /*pView*/, int /*a*/, int /*b*/) override
     {
@@ -52,8 +52,8 @@ protected:
     {
         pSource->hasStory = TRUE;
         view.Select(pSource, FALSE);
-        view.ChangeTool(CTelvaView::kSelectTool, CLinkTool::kToolId);
-        const LONG request[3] = {CLinkTool::kFrameLinkMode, 1, 1};
+        view.ChangeTool(CTelvaView::kSelectTool, CTextLinkTool::kToolId);
+        const LONG request[3] = {CTextLinkTool::kFrameLinkMode, 1, 1};
         view.SetLinkRequest(request);
     }
     void Click(CPoint p)
@@ -71,7 +71,7 @@ TEST_F(FrameLinks, AClickOnAFrameWithoutAStoryLinksItSelectsItAndEndsTheTool)
     FrameStandIn* pSource = AddFrame(CPoint(50, 50));
     FrameStandIn* pTarget = AddFrame(CPoint(200, 50));
     RequestLinkFrom(pSource);
-    EXPECT_EQ(view.GetLinkMode(), CLinkTool::kFrameLinkMode);
+    EXPECT_EQ(view.GetLinkMode(), CTextLinkTool::kFrameLinkMode);
     Click(CPoint(220, 70));
     EXPECT_EQ(pSource->linkedTo, std::vector<CTelvaObj*>{pTarget});
     EXPECT_EQ(view.GetSelection().GetCount(), 1);
@@ -92,8 +92,8 @@ TEST_F(FrameLinks, ClicksOnTheSourceOnAFrameWithAStoryOrOnNothingAskAgainAndKeep
         Click(p);
     EXPECT_EQ(boxes.texts, std::vector<std::string>(3, "Please click the linked text block"));
     EXPECT_TRUE(pSource->linkedTo.empty());
-    EXPECT_EQ(CTelvaView::GetCurrentTool(), CLinkTool::kToolId);
-    EXPECT_EQ(view.GetLinkMode(), CLinkTool::kFrameLinkMode);
+    EXPECT_EQ(CTelvaView::GetCurrentTool(), CTextLinkTool::kToolId);
+    EXPECT_EQ(view.GetLinkMode(), CTextLinkTool::kFrameLinkMode);
     // The request still stands: the next click on a free frame links.
     Click(CPoint(220, 170));
     EXPECT_EQ(pSource->linkedTo, std::vector<CTelvaObj*>{pFree});
@@ -120,8 +120,8 @@ TEST_F(FrameLinks, TextFramesLinkIntoOneStoryAndAFrameWithTextOfItsOwnIsRefused)
     ASSERT_TRUE(pHolder->CreateStory(&view));
     ASSERT_TRUE(pSource->CreateStory(&view));
     view.Select(pSource, FALSE);
-    view.ChangeTool(CTelvaView::kSelectTool, CLinkTool::kToolId);
-    const LONG request[3] = {CLinkTool::kFrameLinkMode, 1, 1};
+    view.ChangeTool(CTelvaView::kSelectTool, CTextLinkTool::kToolId);
+    const LONG request[3] = {CTextLinkTool::kFrameLinkMode, 1, 1};
     view.SetLinkRequest(request);
 
     Click(CPoint(220, 170));
@@ -138,4 +138,4 @@ TEST_F(FrameLinks, TextFramesLinkIntoOneStoryAndAFrameWithTextOfItsOwnIsRefused)
     EXPECT_EQ(boxes.texts.size(), 1u);
 }
 
-}  // namespace link_tool_tests
+}  // namespace text_link_tool_tests
