@@ -6,6 +6,7 @@
 #include "text/frame/TextFrame.h"
 
 #include "model/TextLayoutContext.h"
+#include "platform/gdi/mfc/Brush.h"
 #include "platform/gdi/mfc/DC.h"
 #include "text/frame/ComposedLine.h"
 #include "text/frame/Story.h"
@@ -54,6 +55,14 @@ void CTextFrame::DrawText(CDC* pDC, CObjectView* pView)
     CTextLayoutContext* pContext = new CTextLayoutContext;
     CComposedLine line;
     InitDrawContext(pDC, pView, pContext, &line, range.x);
+    DrawLineRange(pView, pDC, pContext, line, range, turned ? turn : 0.0);
+    EndComposition(pDC, pContext);
+}
+
+void CTextFrame::DrawLineRange(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext, CComposedLine& line,
+                               CPoint range, double turn)
+{
+    const BOOL turned = std::fabs(turn) >= kTurnedAngle;
     line.lineY = GetLineOrigin(pContext).y;
     const int lineCount = layout.GetLineCount();
     for (int entry = range.x; entry <= range.y && pContext->lineIndex < lineCount; ++entry) {
@@ -77,13 +86,33 @@ void CTextFrame::DrawText(CDC* pDC, CObjectView* pView)
             EndDrawnLine(pContext, &line);
         }
     }
-    EndComposition(pDC, pContext);
 }
 
 void CTextFrame::DrawTextLines(CDC* pDC, CObjectView* pView)
 {
-    // Redrawing from the edit line waits for the recomposition from that line; until then the
-    // box and the whole text are drawn again, as the full redraw does, which shows the same lines.
-    DrawFrame(pDC, pView);
-    DrawText(pDC, pView);
+    CStory* pStory = storyId > 0 ? GetStory() : nullptr;
+    if (pStory == nullptr || pStory->GetTextLength() == 0)
+        return;
+    // The lines from the edit line on are composed again; those above it stay on the screen.
+    const BOOL flowing = !HasNoWrapOutlines(pView);
+    const CPoint range = flowing ? RecomposeFlowFromEditLine(pView) : RecomposeFromEditLine(pView);
+    CTextLayoutContext* pContext = new CTextLayoutContext;
+    CComposedLine line;
+    InitDrawContext(pDC, pView, pContext, &line, range.x);
+    const int oldMode = pDC->SetBkMode(TRANSPARENT);
+    // From above the first redrawn line's ascent down to the text area's bottom, in white.
+    const CPoint origin = GetLineOrigin(pContext);
+    const LONG ascent = range.x < layout.GetLineCount() ? static_cast<LONG>(layout.lineAscent[range.x])
+                                                         : pContext->metrics.tmAscent;
+    CRect text;
+    GetTextRect(text);
+    CRect erased(origin.x, origin.y - ascent, text.right, flowing ? text.bottom - textInsets.bottom : text.bottom);
+    if (erased.Width() > 0 && erased.Height() > 0) {
+        CBrush white(RGB(255, 255, 255));
+        pDC->FillRect(&erased, &white);
+    }
+    DrawLineRange(pView, pDC, pContext, line, range, 0.0);
+    DrawFrameOutline(pDC);
+    pDC->SetBkMode(oldMode);
+    EndComposition(pDC, pContext);
 }

@@ -430,6 +430,10 @@ public:
 
     // The text (text/compose/TextFrameLineDraw*.cpp).
     virtual void DrawText(CDC* pDC, CObjectView* pView);
+    // Replays and draws the entries of range (first, last) from where the context stands, turned
+    // by the angle when it is not upright.
+    void DrawLineRange(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext, CComposedLine& line, CPoint range,
+                       double turn);
     void DrawFlowText(CDC* pDC, CObjectView* pView);
     virtual void DrawTextLines(CDC* pDC, CObjectView* pView);
     virtual void DrawComposedLine(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine,

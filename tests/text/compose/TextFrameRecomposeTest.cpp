@@ -288,4 +288,43 @@ TEST_F(TextFrameRecompose, TheRedrawAfterTypingPaintsWhatAFullRedrawPaints)
     CCurrentTool::Set(CCurrentTool::kSelectTool);
 }
 
+// The redraw from the edit line (text appended at the story's end) leaves the picture a full
+// redraw of the longer text paints.
+TEST_F(TextFrameRecompose, TheRedrawFromTheEditLinePaintsWhatAFullRedrawPaints)
+{
+    CCurrentTool::Set(CCurrentTool::kEditTextTool);
+    ComposedFrame typed(view, kParagraphs, 6000);
+    CTextFrame& frame = typed.frame;
+    frame.editState = new CTextEditState;
+    view.ClearSelectionList();
+    view.AddToSelectionList(&frame);
+    FramePicture edited;
+    frame.DrawFrameAndText(&edited.dc, &view);
+    const int lines = frame.layout.GetLineCount();
+    std::string result = kParagraphs;
+    result.insert(result.size() - 1, " alpha beta gamma delta epsilon zeta eta theta");
+    typed.story.text = result.c_str();
+    static_cast<CharFormat*>(typed.story.runs[0])->length = static_cast<LONG>(result.size());
+    frame.layout.lineCharCount[lines - 1] += static_cast<UINT>(result.size() - kParagraphs.size());
+    frame.editState->caretLine = lines - 1;
+    frame.editState->caretIndex = static_cast<LONG>(result.size()) - 1;
+    frame.DrawTextLines(&edited.dc, &view);
+
+    ComposedFrame fresh(view, result, 6000);
+    fresh.frame.editState = new CTextEditState;
+    view.ClearSelectionList();
+    view.AddToSelectionList(&fresh.frame);
+    FramePicture full;
+    fresh.frame.DrawFrameAndText(&full.dc, &view);
+    const std::vector<COLORREF> a = edited.Pixels();
+    const std::vector<COLORREF> b = full.Pixels();
+    int differing = 0;
+    for (size_t i = 0; i < a.size(); ++i)
+        differing += a[i] != b[i];
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(fresh.frame.layout.GetLineCount(), lines) << "the appended words make a line more";
+    view.ClearSelectionList();
+    CCurrentTool::Set(CCurrentTool::kSelectTool);
+}
+
 }  // namespace text_frame_recompose_tests
