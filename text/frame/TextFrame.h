@@ -492,7 +492,11 @@ public:
     // A new caret of the caret line's height (an edit state is present); the point it stands at.
     CPoint CreateLineCaret(CObjectView* pView);
     static void ShowCaretAt(CObjectView* pView, const CPoint& caret);
+    // The caret shown at its point; with bScroll the view first scrolls to a caret it does not
+    // show and the edit begins again there.
     void ShowEditCaretInView(CObjectView* pView, CPoint caret, BOOL bScroll);
+    // Editing begun in a frame without a story; the caret's point.
+    CPoint BeginStorylessEdit(CObjectView* pView);
     static void ShowNamedCursor(CObjectView* pView, LPCSTR name);
     static void ShowTextCursor(CObjectView* pView);
     // The frames after this one in the chain are composed and drawn again.

@@ -120,6 +120,17 @@ void CTextFrame::ShowEditCaretInView(CObjectView* pView, CPoint caret, BOOL bScr
     ShowCaretAt(pView, caret);
 }
 
+// A frame without a story is edited upright, with a caret of the default format's line spacing;
+// the caret's point.
+CPoint CTextFrame::BeginStorylessEdit(CObjectView* pView)
+{
+    StraightenWhileEditing(pView);
+    CreateCaretOfHeight(pView, GetDefaultFormatLeading(pView));
+    CPoint caret;
+    GetCaretPoint(caret, pView);
+    return caret;
+}
+
 void CTextFrame::BeginTextEdit(CObjectView* pView, BOOL bScroll)
 {
     if (!pView->IsRectVisible(this)) {
@@ -129,9 +140,7 @@ void CTextFrame::BeginTextEdit(CObjectView* pView, BOOL bScroll)
     }
     CPoint caret;
     if (storyId == 0) {
-        StraightenWhileEditing(pView);
-        CreateCaretOfHeight(pView, GetDefaultFormatLeading(pView));
-        GetCaretPoint(caret, pView);
+        caret = BeginStorylessEdit(pView);
     } else {
         CStory* pStory = GetStory();
         if (!pStory)
@@ -172,9 +181,7 @@ void CTextFrame::BeginTextEditAt(CObjectView* pView, int nIndex, BOOL bScroll)
         pView->ScrollRectIntoView(this);
     CPoint caret;
     if (storyId == 0) {
-        StraightenWhileEditing(pView);
-        CreateCaretOfHeight(pView, GetDefaultFormatLeading(pView));
-        GetCaretPoint(caret, pView);
+        caret = BeginStorylessEdit(pView);
     } else {
         CStory* pStory = GetStory();
         if (!pStory)
