@@ -43,3 +43,11 @@ void CUndoLiveObjects::Open(CUndoAction& record, CTelvaDoc* pDoc, CObjectView* p
     CUndoAction::Erase(pDoc, pView, ViewUpdateHint::kObjectList, nullptr);
     Select(pDoc, pView, record.m_objects, live);
 }
+
+CTelvaObj* CUndoLiveObjects::SelectFirst(CUndoAction& record, CTelvaDoc* pDoc, CObjectView* pView)
+{
+    record.ActivatePage(pDoc, pView);
+    CObList live;
+    Select(pDoc, pView, record.m_objects, live);
+    return live.IsEmpty() ? nullptr : static_cast<CTelvaObj*>(live.GetHead());
+}

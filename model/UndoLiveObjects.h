@@ -23,4 +23,7 @@ public:
     // The opening most records share: the record's page shown, the handles erased and every
     // view's selection repainted, then the record's objects still in the document selected.
     static void Open(CUndoAction& record, CTelvaDoc* pDoc, CObjectView* pView, CObList& live);
+    // For records that change one object: the record's page shown and its objects still in the
+    // document selected; the first of them, or null when none is left.
+    static CTelvaObj* SelectFirst(CUndoAction& record, CTelvaDoc* pDoc, CObjectView* pView);
 };

@@ -18,11 +18,8 @@ CUndoAddText::~CUndoAddText()
 
 void CUndoAddText::Undo(CTelvaDoc* pDoc, CObjectView* pView)
 {
-    ActivatePage(pDoc, pView);
-    CObList live;
-    CUndoLiveObjects::Select(pDoc, pView, m_objects, live);
-    if (!live.IsEmpty())
-        static_cast<CTelvaObj*>(live.GetHead())->DetachText(pView, this);
+    if (CTelvaObj* pObj = CUndoLiveObjects::SelectFirst(*this, pDoc, pView))
+        pObj->DetachText(pView, this);
     const int nTool = CCurrentTool::Get();
     CObjectView::ChangeToolOf(pView, nTool, CCurrentTool::kSelectTool);
     Settle(pDoc, pView);
@@ -30,10 +27,7 @@ void CUndoAddText::Undo(CTelvaDoc* pDoc, CObjectView* pView)
 
 void CUndoAddText::Redo(CTelvaDoc* pDoc, CObjectView* pView)
 {
-    ActivatePage(pDoc, pView);
-    CObList live;
-    CUndoLiveObjects::Select(pDoc, pView, m_objects, live);
-    if (!live.IsEmpty())
-        static_cast<CTelvaObj*>(live.GetHead())->ReattachText(pView, this);
+    if (CTelvaObj* pObj = CUndoLiveObjects::SelectFirst(*this, pDoc, pView))
+        pObj->ReattachText(pView, this);
     Settle(pDoc, pView);
 }

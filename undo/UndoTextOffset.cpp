@@ -13,12 +13,9 @@ CUndoTextOffset::~CUndoTextOffset() = default;
 
 void CUndoTextOffset::Undo(CTelvaDoc* pDoc, CObjectView* pView)
 {
-    ActivatePage(pDoc, pView);
-    CObList live;
-    CUndoLiveObjects::Select(pDoc, pView, m_objects, live);
-    if (live.IsEmpty())
+    CTelvaObj* pObj = CUndoLiveObjects::SelectFirst(*this, pDoc, pView);
+    if (pObj == nullptr)
         return;
-    CTelvaObj* pObj = static_cast<CTelvaObj*>(live.GetHead());
     CRect present;
     pObj->GetTextInsets(present);
     pObj->SetTextInsets(pView, m_insets.left, m_insets.top, m_insets.right, m_insets.bottom);

@@ -15,12 +15,9 @@ CUndoWrapText::~CUndoWrapText() = default;
 
 void CUndoWrapText::Undo(CTelvaDoc* pDoc, CObjectView* pView)
 {
-    ActivatePage(pDoc, pView);
-    CObList live;
-    CUndoLiveObjects::Select(pDoc, pView, m_objects, live);
-    if (live.IsEmpty())
+    CTelvaObj* pObj = CUndoLiveObjects::SelectFirst(*this, pDoc, pView);
+    if (pObj == nullptr)
         return;
-    CTelvaObj* pObj = static_cast<CTelvaObj*>(live.GetHead());
     // The area before and after the exchange: the text that flowed around the object moves.
     CRect area = pObj->m_rcBounds;
     area.NormalizeRect();

@@ -1,4 +1,5 @@
 #include "app/MainFrame.h"
+#include "tests/app/MainFrameWithDocument.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -50,14 +51,7 @@ class MainFrameTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        main = new CMainFrame;
-        ASSERT_TRUE(main->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE));
-        app.m_pMainWnd = main;
-        main->MoveWindow(0, 0, 1000, 700);
-        main->ShowWindow(SW_SHOW);
-        docTemplate = new CMultiDocTemplate(IDR_TELVATYPE, RUNTIME_CLASS(CTelvaDoc), RUNTIME_CLASS(CSplitFrame),
-                                            RUNTIME_CLASS(CTelvaView));
-        app.AddDocTemplate(docTemplate);
+        ASSERT_NO_FATAL_FAILURE(LoadMainFrameWithTemplate(app, main, docTemplate));
     }
 
     void TearDown() override

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "app/MainFrame.h"
+#include "tests/app/MainFrameWithDocument.h"
 #include "app/SplitFrame.h"
 #include "app/TelvaApp.h"
 #include "commands/TelvaView.h"
@@ -147,14 +148,7 @@ protected:
     void SetUp() override
     {
         app.SetCurrentUnit(0);
-        main = new CMainFrame;
-        ASSERT_TRUE(main->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE));
-        app.m_pMainWnd = main;
-        main->MoveWindow(0, 0, 1000, 700);
-        main->ShowWindow(SW_SHOW);
-        docTemplate = new CMultiDocTemplate(IDR_TELVATYPE, RUNTIME_CLASS(CTelvaDoc), RUNTIME_CLASS(CSplitFrame),
-                                            RUNTIME_CLASS(CTelvaView));
-        app.AddDocTemplate(docTemplate);
+        ASSERT_NO_FATAL_FAILURE(LoadMainFrameWithTemplate(app, main, docTemplate));
         doc = static_cast<CTelvaDoc*>(docTemplate->OpenDocumentFile(nullptr));
         ASSERT_NE(nullptr, doc);
         frame = static_cast<CSplitFrame*>(main->MDIGetActive());

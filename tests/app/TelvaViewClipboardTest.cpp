@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/MainFrame.h"
+#include "tests/app/MainFrameWithDocument.h"
 #include "app/SplitFrame.h"
 #include "commands/TelvaView.h"
 #include "app/res/resource.h"
@@ -94,18 +95,7 @@ protected:
     void SetUp() override
     {
         CTelvaView::SetCurrentTool(0);
-        main = new CMainFrame;
-        ASSERT_TRUE(main->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE));
-        app.m_pMainWnd = main;
-        main->MoveWindow(0, 0, 1000, 700);
-        main->ShowWindow(SW_SHOW);
-        docTemplate = new CMultiDocTemplate(IDR_TELVATYPE, RUNTIME_CLASS(CTelvaDoc), RUNTIME_CLASS(CSplitFrame),
-                                            RUNTIME_CLASS(CTelvaView));
-        app.AddDocTemplate(docTemplate);
-        doc = static_cast<CTelvaDoc*>(docTemplate->OpenDocumentFile(nullptr));
-        ASSERT_NE(doc, nullptr);
-        view = main->GetActiveTelvaView();
-        ASSERT_NE(view, nullptr);
+        ASSERT_NO_FATAL_FAILURE(OpenMainFrameWithDocument(app, main, docTemplate, doc, view));
         const CPoint o = doc->GetCurrentPageFrame().TopLeft();
         a = new CDrawRectCurve(CRect(o.x + 1000, o.y + 1000, o.x + 3000, o.y + 2000));
         auto* line = new CDrawLine(CRect(o.x + 2000, o.y + 2500, o.x + 4000, o.y + 2500));
@@ -125,12 +115,7 @@ protected:
     {
         SetDragDropAnswer(nullptr);
         CTelvaView::SetCurrentTool(0);
-        if (doc)
-            doc->SetModifiedFlag(FALSE);
-        if (::IsWindow(main->m_hWnd))
-            main->DestroyWindow();
-        app.m_pMainWnd = nullptr;
-        QCoreApplication::processEvents();
+        CloseMainFrameWithDocument(app, main, doc);
     }
 
     static void EmptyTheClipboard()

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/MainFrame.h"
+#include "tests/app/MainFrameWithDocument.h"
 #include "app/SplitFrame.h"
 #include "app/res/resource.h"
 #include "commands/TelvaView.h"
@@ -20,30 +21,15 @@ class ViewTextEdit : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        main = new CMainFrame;
-        ASSERT_TRUE(main->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE));
-        app.m_pMainWnd = main;
-        main->MoveWindow(0, 0, 1000, 700);
-        main->ShowWindow(SW_SHOW);
-        auto* docTemplate = new CMultiDocTemplate(IDR_TELVATYPE, RUNTIME_CLASS(CTelvaDoc),
-                                                  RUNTIME_CLASS(CSplitFrame), RUNTIME_CLASS(CTelvaView));
-        app.AddDocTemplate(docTemplate);
-        doc = static_cast<CTelvaDoc*>(docTemplate->OpenDocumentFile(nullptr));
-        ASSERT_NE(doc, nullptr);
-        view = main->GetActiveTelvaView();
-        ASSERT_NE(view, nullptr);
+        CMultiDocTemplate* docTemplate = nullptr;
+        ASSERT_NO_FATAL_FAILURE(OpenMainFrameWithDocument(app, main, docTemplate, doc, view));
         view->GetClientRect(&client);
         ASSERT_GT(client.Height(), 40);
     }
 
     void TearDown() override
     {
-        if (doc)
-            doc->SetModifiedFlag(FALSE);
-        if (::IsWindow(main->m_hWnd))
-            main->DestroyWindow();
-        app.m_pMainWnd = nullptr;
-        QCoreApplication::processEvents();
+        CloseMainFrameWithDocument(app, main, doc);
     }
 
     // An object over the given client rectangle.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/MainFrame.h"
+#include "tests/app/MainFrameWithDocument.h"
 #include "app/SplitFrame.h"
 #include "commands/TelvaView.h"
 #include "app/res/resource.h"
@@ -88,29 +89,14 @@ protected:
     void SetUp() override
     {
         CTelvaView::SetCurrentTool(0);
-        main = new CMainFrame;
-        ASSERT_TRUE(main->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE));
-        app.m_pMainWnd = main;
-        main->MoveWindow(0, 0, 1000, 700);
-        main->ShowWindow(SW_SHOW);
-        auto* docTemplate = new CMultiDocTemplate(IDR_TELVATYPE, RUNTIME_CLASS(CTelvaDoc),
-                                                  RUNTIME_CLASS(CSplitFrame), RUNTIME_CLASS(CTelvaView));
-        app.AddDocTemplate(docTemplate);
-        doc = static_cast<CTelvaDoc*>(docTemplate->OpenDocumentFile(nullptr));
-        ASSERT_NE(doc, nullptr);
-        view = main->GetActiveTelvaView();
-        ASSERT_NE(view, nullptr);
+        CMultiDocTemplate* docTemplate = nullptr;
+        ASSERT_NO_FATAL_FAILURE(OpenMainFrameWithDocument(app, main, docTemplate, doc, view));
     }
 
     void TearDown() override
     {
         CTelvaView::SetCurrentTool(0);
-        if (doc)
-            doc->SetModifiedFlag(FALSE);
-        if (::IsWindow(main->m_hWnd))
-            main->DestroyWindow();
-        app.m_pMainWnd = nullptr;
-        QCoreApplication::processEvents();
+        CloseMainFrameWithDocument(app, main, doc);
     }
 
     ProbeObj* AddSelected(const CRect& bounds = CRect(1000, 1000, 3000, 2000))

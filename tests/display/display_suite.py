@@ -867,7 +867,7 @@ class Suite(FileNameSteps):
 
     # --- Text frames ---
 
-    def text_page(self):
+    def new_page(self):
         """A new document's page: the main window, its page (x, y, width) and a function giving
         a place on the page in inches from its top-left corner as main-window pixels."""
         app = self.app
@@ -931,7 +931,7 @@ class Suite(FileNameSteps):
     def step_text_where_composed(self):
         """Glyphs are on the screen where the composition put the characters, and nowhere else
         in the frame."""
-        main, page, inch, at = self.text_page()
+        main, page, inch, at = self.new_page()
         frame = at(1.0, 1.5) + at(6.5, 4.0)
         self.draw_text_frame(main, frame[:2], frame[2:])
         layout = self.type_paragraphs("Frames hold flowing text", "and a second paragraph")
@@ -969,7 +969,7 @@ class Suite(FileNameSteps):
         a double-click and deleted, then Edit > Undo; saved, reopened, and the page shows the
         same pixels."""
         app = self.app
-        main, page, inch, at = self.text_page()
+        main, page, inch, at = self.new_page()
         frame = at(1.0, 1.5) + at(6.5, 4.0)
         self.draw_text_frame(main, frame[:2], frame[2:])
         layout = self.type_paragraphs("Alpha beta gamma", "Delta epsilon")
@@ -1036,17 +1036,7 @@ class Suite(FileNameSteps):
         circle that Escape ends leaves it where it was and records nothing: after a second drag,
         two undos give back the circle's place and the deleted rectangle."""
         app = self.app
-        self.new_document()
-        main = app.main_window()
-        page = pictures.find_page(self.wait_page(app.wait_painted(main)))
-        if page is None:
-            raise StepFailure("the new document shows no page to draw on")
-        px, py, length = page
-        inch = length / 8.5
-
-        def at(x, y):
-            # A place on the page in inches from its top-left corner, in the main window's pixels.
-            return px + x * inch, py + y * inch
+        main, _, inch, at = self.new_page()
 
         def drag(start, end, keys=(), escape=False):
             self.x.drag(main.x + start[0], main.y + start[1], main.x + end[0], main.y + end[1], keys,

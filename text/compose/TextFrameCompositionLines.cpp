@@ -50,10 +50,7 @@ void CTextFrame::ComposeLines(CObjectView* pView, CDC* pDC, CTextLayoutContext* 
             do {
                 SaveTabbedBreakPoint(pContext, pLine, pTabbedBreak);
                 ComposeTabbedToken(pView, pDC, pContext, pLine);
-            } while (LineGoesOn(pContext, pLine,
-                                pLine->usedWidth - static_cast<LONG>(pLine->tabSegmentStartX.GetSize() > 0
-                                                                         ? pLine->tabSegmentStartX[0]
-                                                                         : 0)));
+            } while (LineGoesOn(pContext, pLine, pLine->usedWidth - pLine->FirstSegmentStartX()));
             FinishTabbedLine(pDC, pContext, pLine, pTabbedBreak);
             StoreTabbedLineCharPositions(pView, pDC, pContext, pLine);
             MoveCursorToLineEnd(pContext, pLine);

@@ -142,7 +142,7 @@ void CScreenLineDrawer::SetUpLine()
         m_pLine->runSegment = 0;
         m_pLine->tabSegment = 0;
         m_pLine->justified = 0;
-        const int startX = m_pLine->tabSegmentStartX.GetSize() > 0 ? static_cast<int>(m_pLine->tabSegmentStartX[0]) : 0;
+        const int startX = static_cast<int>(m_pLine->FirstSegmentStartX());
         x0 = m_frame.m_rcBounds.left + m_frame.textInsets.left + startX;
     }
     m_xr = x0;

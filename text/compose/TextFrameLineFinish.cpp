@@ -6,6 +6,7 @@
 #include "model/TextLayoutContext.h"
 #include "text/frame/ComposedLine.h"
 #include "text/frame/LineBreakRecord.h"
+#include "text/frame/LineMetrics.h"
 #include "text/frame/Story.h"
 #include "text/frame/TabbedBreakRecord.h"
 #include "text/frame/TextFrame.h"
@@ -21,12 +22,6 @@ struct LineSpan {
     LONG left;
     LONG right;
     LONG Width() const { return std::max<LONG>(0, right - left); }
-};
-
-struct LineMetrics {
-    LONG ascent;
-    LONG descent;
-    LONG leading;
 };
 
 BOOL IsOnParagraphEnd(const CTextLayoutContext* pContext)
@@ -131,23 +126,21 @@ void CTextFrame::StoreJustification(int nLine, const CComposedLine* pLine, LONG 
     layout.extraWidth[nLine] = static_cast<UINT>(extra);
 }
 
-void CTextFrame::FinishUntabbedLine(CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine,
-                                    LineBreakRecord* pBreak, BOOL bInsert)
+// The line's end, its spacing and its height: cut back to its last break point when it
+// overflowed (its width counted from lineStartX) and has a space to break at, else where the
+// composer stopped. TRUE when it was cut back.
+BOOL CTextFrame::EndComposedLine(CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine,
+                                 LineBreakRecord* pBreak, LONG lineStartX, LineMetrics* pMetrics)
 {
     const ParaFormat* pPara = pContext->paragraph;
-    CRect text;
-    GetTextRect(text);
-    const LONG rightIndent = pPara != nullptr ? pPara->rightIndent : 0;
-    const LineSpan span = {text.left + textInsets.left + pLine->startIndent,
-                           text.right - textInsets.right - rightIndent};
-    const LONG spanWidth = span.Width();
-
     pLine->spaceBefore = pContext->isParagraphStart && pPara != nullptr ? pPara->spaceBefore : 0;
     pLine->spaceAfter = IsOnParagraphEnd(pContext) && pPara != nullptr ? pPara->spaceAfter : 0;
     LineMetrics metrics = TextMetricsOfLine(pContext);
     pBreak->height = pBreak->ascent + pBreak->descent;
 
-    if (pLine->usedWidth >= pLine->availableWidth && HasSpaceInRange(pContext, pLine)) {
+    const BOOL bCutBack =
+        pLine->usedWidth - lineStartX >= pLine->availableWidth && HasSpaceInRange(pContext, pLine);
+    if (bCutBack) {
         CutLineBack(pDC, pContext, pLine, pBreak);
         metrics = {pBreak->ascent, pBreak->descent, pBreak->leading};
         pLine->endTokenX = pBreak->tokenEndX;
@@ -161,6 +154,49 @@ void CTextFrame::FinishUntabbedLine(CDC* pDC, CTextLayoutContext* pContext, CCom
         pLine->endHeight = metrics.ascent + metrics.descent;
     }
     pLine->height = metrics.ascent + metrics.descent;
+    *pMetrics = metrics;
+    return bCutBack;
+}
+
+// The entries every finished line has in the layout arrays, at the context's line; the line's
+// index. Justification and the tabbed flag are the caller's.
+int CTextFrame::StoreLineEntry(CTextLayoutContext* pContext, const CComposedLine* pLine, const LineMetrics& metrics,
+                               LONG x, BOOL bInsert)
+{
+    LONG leading = metrics.leading;
+    if (pContext->lineIndex > 0)
+        leading += pLine->spaceBefore + pLine->spaceAfter;
+    if (LaysOutFlowLines())
+        pContext->flowLeading = leading;
+
+    const int nLine = static_cast<int>(pContext->lineIndex);
+    PrepareLineEntry(nLine, bInsert);
+    const LONG chars = pLine->lineEnd != nullptr && pLine->lineStart != nullptr
+                           ? static_cast<LONG>(pLine->lineEnd - pLine->lineStart) + 1
+                           : 0;
+    layout.lineCharCount[nLine] = static_cast<UINT>(std::max<LONG>(0, chars));
+    layout.lineX[nLine] = x;
+    layout.lineBottom[nLine] = LaysOutFlowLines() ? pLine->lineY : pLine->runningY + leading;
+    layout.lineEmptyHeight[nLine] = static_cast<UINT>(pLine->endHeight);
+    layout.lineAscent[nLine] = static_cast<UINT>(metrics.ascent);
+    layout.lineDescent[nLine] = static_cast<UINT>(metrics.descent);
+    layout.lineHeight[nLine] = static_cast<UINT>(leading);
+    return nLine;
+}
+
+void CTextFrame::FinishUntabbedLine(CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine,
+                                    LineBreakRecord* pBreak, BOOL bInsert)
+{
+    const ParaFormat* pPara = pContext->paragraph;
+    CRect text;
+    GetTextRect(text);
+    const LONG rightIndent = pPara != nullptr ? pPara->rightIndent : 0;
+    const LineSpan span = {text.left + textInsets.left + pLine->startIndent,
+                           text.right - textInsets.right - rightIndent};
+    const LONG spanWidth = span.Width();
+
+    LineMetrics metrics;
+    EndComposedLine(pDC, pContext, pLine, pBreak, 0, &metrics);
 
     LONG x = span.left;
     BOOL bJustified = FALSE;
@@ -182,24 +218,7 @@ void CTextFrame::FinishUntabbedLine(CDC* pDC, CTextLayoutContext* pContext, CCom
     }
     pLine->alignedX = x;
 
-    LONG leading = metrics.leading;
-    if (pContext->lineIndex > 0)
-        leading += pLine->spaceBefore + pLine->spaceAfter;
-    if (LaysOutFlowLines())
-        pContext->flowLeading = leading;
-
-    const int nLine = static_cast<int>(pContext->lineIndex);
-    PrepareLineEntry(nLine, bInsert);
-    const LONG chars = pLine->lineEnd != nullptr && pLine->lineStart != nullptr
-                           ? static_cast<LONG>(pLine->lineEnd - pLine->lineStart) + 1
-                           : 0;
-    layout.lineCharCount[nLine] = static_cast<UINT>(std::max<LONG>(0, chars));
-    layout.lineX[nLine] = x;
-    layout.lineBottom[nLine] = LaysOutFlowLines() ? pLine->lineY : pLine->runningY + leading;
-    layout.lineEmptyHeight[nLine] = static_cast<UINT>(pLine->endHeight);
-    layout.lineAscent[nLine] = static_cast<UINT>(metrics.ascent);
-    layout.lineDescent[nLine] = static_cast<UINT>(metrics.descent);
-    layout.lineHeight[nLine] = static_cast<UINT>(leading);
+    const int nLine = StoreLineEntry(pContext, pLine, metrics, x, bInsert);
     layout.tabbedLine[nLine] = 0;
     layout.noAdvance[nLine] = 0;
     StoreJustification(nLine, pLine, spanWidth, &bJustified);
@@ -209,20 +228,14 @@ void CTextFrame::FinishUntabbedLine(CDC* pDC, CTextLayoutContext* pContext, CCom
 void CTextFrame::FinishTabbedLineEntries(CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine,
                                          TabbedBreakRecord* pBreak, BOOL bInsert)
 {
-    const ParaFormat* pPara = pContext->paragraph;
     CRect text;
     GetTextRect(text);
     // The paragraph's indents are in segment 0's start already.
     const LineSpan span = {text.left + textInsets.left, text.right - textInsets.right};
-    const LONG firstStart = pLine->tabSegmentStartX.GetSize() > 0 ? static_cast<LONG>(pLine->tabSegmentStartX[0]) : 0;
+    const LONG firstStart = pLine->FirstSegmentStartX();
 
-    pLine->spaceBefore = pContext->isParagraphStart && pPara != nullptr ? pPara->spaceBefore : 0;
-    pLine->spaceAfter = IsOnParagraphEnd(pContext) && pPara != nullptr ? pPara->spaceAfter : 0;
-    LineMetrics metrics = TextMetricsOfLine(pContext);
-    pBreak->height = pBreak->ascent + pBreak->descent;
-
-    if (pLine->usedWidth - firstStart >= pLine->availableWidth && HasSpaceInRange(pContext, pLine)) {
-        CutLineBack(pDC, pContext, pLine, pBreak);
+    LineMetrics metrics;
+    if (EndComposedLine(pDC, pContext, pLine, pBreak, firstStart, &metrics)) {
         const int nTab = static_cast<int>(pBreak->tabSegment);
         TruncateArray(pLine->tabSegmentChars, nTab + 1);
         TruncateArray(pLine->tabSegmentTokens, nTab + 1);
@@ -239,17 +252,7 @@ void CTextFrame::FinishTabbedLineEntries(CDC* pDC, CTextLayoutContext* pContext,
             pLine->tabSegmentTextWidth[nTab] = static_cast<UINT>(pBreak->tabSegmentTextWidth);
         }
         pLine->tabSegment = pBreak->tabSegment;
-        metrics = {pBreak->ascent, pBreak->descent, pBreak->leading};
-        pLine->endTokenX = pBreak->tokenEndX;
-        pLine->endHeight = pBreak->height;
-        pLine->finalWidth = pBreak->usedWidth;
-    } else {
-        pLine->lineEnd = pContext->cursor;
-        pLine->finalWidth = pLine->usedWidth;
-        pLine->endTokenX = pLine->tokenEndX;
-        pLine->endHeight = metrics.ascent + metrics.descent;
     }
-    pLine->height = metrics.ascent + metrics.descent;
 
     // Tab stops place the text: the line is laid out flush left whatever the paragraph's
     // alignment, which stays as the paragraph has it.
@@ -257,24 +260,7 @@ void CTextFrame::FinishTabbedLineEntries(CDC* pDC, CTextLayoutContext* pContext,
     const LONG x = span.left + firstStart;
     pLine->alignedX = x;
 
-    LONG leading = metrics.leading;
-    if (pContext->lineIndex > 0)
-        leading += pLine->spaceBefore + pLine->spaceAfter;
-    if (LaysOutFlowLines())
-        pContext->flowLeading = leading;
-
-    const int nLine = static_cast<int>(pContext->lineIndex);
-    PrepareLineEntry(nLine, bInsert);
-    const LONG chars = pLine->lineEnd != nullptr && pLine->lineStart != nullptr
-                           ? static_cast<LONG>(pLine->lineEnd - pLine->lineStart) + 1
-                           : 0;
-    layout.lineCharCount[nLine] = static_cast<UINT>(std::max<LONG>(0, chars));
-    layout.lineX[nLine] = x;
-    layout.lineBottom[nLine] = LaysOutFlowLines() ? pLine->lineY : pLine->runningY + leading;
-    layout.lineEmptyHeight[nLine] = static_cast<UINT>(pLine->endHeight);
-    layout.lineAscent[nLine] = static_cast<UINT>(metrics.ascent);
-    layout.lineDescent[nLine] = static_cast<UINT>(metrics.descent);
-    layout.lineHeight[nLine] = static_cast<UINT>(leading);
+    const int nLine = StoreLineEntry(pContext, pLine, metrics, x, bInsert);
     layout.justifyWidth[nLine] = static_cast<UINT>(pLine->endTokenX - firstStart);
     layout.spaceCount[nLine] = 0;
     layout.firstJustifiedToken[nLine] = 0;

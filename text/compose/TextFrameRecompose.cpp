@@ -88,10 +88,7 @@ BOOL CTextFrame::RecomposeOneInsertedLine(CObjectView* pView, CDC* pDC, CTextLay
         do {
             SaveTabbedBreakPoint(pContext, pLine, pTabbed);
             ComposeTabbedToken(pView, pDC, pContext, pLine);
-        } while (RecomposeLineGoesOn(pContext, pLine,
-                                     pLine->usedWidth - static_cast<LONG>(pLine->tabSegmentStartX.GetSize() > 0
-                                                                              ? pLine->tabSegmentStartX[0]
-                                                                              : 0)));
+        } while (RecomposeLineGoesOn(pContext, pLine, pLine->usedWidth - pLine->FirstSegmentStartX()));
         FinishInsertedTabbedLine(pDC, pContext, pLine, pTabbed);
         StoreTabbedLineCharPositions(pView, pDC, pContext, pLine);
     } else {

@@ -249,21 +249,13 @@ BOOL CTextFrame::ComposeTabbedChar(CObjectView* pView, CDC* pDC, CTextLayoutCont
 void CTextFrame::ComposeTabbedToken(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext,
                                     CComposedLine* pLine)
 {
-    if (!CanCompose(pContext, pLine))
-        return;
-    GrowCharArrays();
-    while (!ComposeTabbedChar(pView, pDC, pContext, pLine, kTabbedCompose)) {
-    }
+    ComposeTokenChars(pView, pDC, pContext, pLine, TRUE, kTabbedCompose);
 }
 
 void CTextFrame::ComposeTabbedTokenMeasure(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext,
                                            CComposedLine* pLine)
 {
-    if (!CanCompose(pContext, pLine))
-        return;
-    GrowCharArrays();
-    while (!ComposeTabbedChar(pView, pDC, pContext, pLine, kTabbedMeasure)) {
-    }
+    ComposeTokenChars(pView, pDC, pContext, pLine, TRUE, kTabbedMeasure);
 }
 
 void CTextFrame::ReplayTabbedChars(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext,

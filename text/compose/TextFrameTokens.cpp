@@ -288,23 +288,32 @@ BOOL CTextFrame::ComposeLineChar(CObjectView* pView, CDC* pDC, CTextLayoutContex
            pLine->usedWidth >= pLine->availableWidth;
 }
 
-void CTextFrame::ComposeToken(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine)
+// One token's characters, composed until the character step reports the token's end; nCharMode
+// is the step's mode: page numbers or not on a plain line, compose or measure on a tabbed one.
+void CTextFrame::ComposeTokenChars(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext,
+                                   CComposedLine* pLine, BOOL bTabbed, int nCharMode)
 {
     if (!CanCompose(pContext, pLine))
         return;
     GrowCharArrays();
-    while (!ComposeLineChar(pView, pDC, pContext, pLine, TRUE)) {
+    if (bTabbed) {
+        while (!ComposeTabbedChar(pView, pDC, pContext, pLine, nCharMode)) {
+        }
+    } else {
+        while (!ComposeLineChar(pView, pDC, pContext, pLine, nCharMode)) {
+        }
     }
+}
+
+void CTextFrame::ComposeToken(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine)
+{
+    ComposeTokenChars(pView, pDC, pContext, pLine, FALSE, TRUE);
 }
 
 void CTextFrame::ComposeTokenMeasure(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext,
                                      CComposedLine* pLine)
 {
-    if (!CanCompose(pContext, pLine))
-        return;
-    GrowCharArrays();
-    while (!ComposeLineChar(pView, pDC, pContext, pLine, FALSE)) {
-    }
+    ComposeTokenChars(pView, pDC, pContext, pLine, FALSE, FALSE);
 }
 
 BOOL CTextFrame::HasSpaceInRange(const CTextLayoutContext* pContext, const CComposedLine* pLine) const

@@ -24,6 +24,11 @@ public:
     // Only the run segments and tokens, as a stored line is replayed.
     void ClearRunSegments();
     void ClearTabSegments();
+    // The x a tabbed line's first segment starts at (its indent): 0 before it has one.
+    LONG FirstSegmentStartX() const
+    {
+        return tabSegmentStartX.GetSize() > 0 ? static_cast<LONG>(tabSegmentStartX[0]) : 0;
+    }
 
     LONG height = 0;                 // largest ascent + descent, once the line is finished
     LONG penX = 0;                   // from the line's start indent, in an untabbed line

@@ -27,6 +27,7 @@ class CUndoAddFrame;
 struct PolygonRecord;
 struct CTextEditState;
 struct LineBreakRecord;
+struct LineMetrics;
 struct TabbedBreakRecord;
 
 class CTextFrame : public CDrawPenBrush {
@@ -209,6 +210,8 @@ public:
     void ComposeTokenMeasure(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine);
     void ComposeTabbedToken(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine);
     void ComposeTabbedTokenMeasure(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine);
+    void ComposeTokenChars(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine,
+                           BOOL bTabbed, int nCharMode);
     // The line holds a space from its start through the cursor.
     BOOL HasSpaceInRange(const CTextLayoutContext* pContext, const CComposedLine* pLine) const;
     // Every run of the story has the first run's leading.
@@ -312,6 +315,10 @@ private:
     void CutLineBack(CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine, const LineBreakRecord* pBreak);
     void StoreJustification(int nLine, const CComposedLine* pLine, LONG spanWidth, BOOL* pJustified);
     void PrepareLineEntry(int nLine, BOOL bInsert);
+    BOOL EndComposedLine(CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine, LineBreakRecord* pBreak,
+                         LONG lineStartX, LineMetrics* pMetrics);
+    int StoreLineEntry(CTextLayoutContext* pContext, const CComposedLine* pLine, const LineMetrics& metrics, LONG x,
+                       BOOL bInsert);
     void ReplayStoredLine(CTextLayoutContext* pContext, CComposedLine* pLine, BOOL bFromLineStart);
     void ReplayTabbedChars(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine);
     void PositionAtLineStart(CTextLayoutContext* pContext, CComposedLine* pLine);
@@ -486,6 +493,14 @@ public:
     static int GetDefaultFormatLeading(CObjectView* pView);
     // A new caret of a height in document units.
     static void CreateCaretOfHeight(CObjectView* pView, LONG height);
+    // A new caret of the caret line's height (an edit state is present); the point it stands at.
+    CPoint CreateLineCaret(CObjectView* pView);
+    static void ShowCaretAt(CObjectView* pView, const CPoint& caret);
+    // The caret shown at its point; with bScroll the view first scrolls to a caret it does not
+    // show and the edit begins again there.
+    void ShowEditCaretInView(CObjectView* pView, CPoint caret, BOOL bScroll);
+    // Editing begun in a frame without a story; the caret's point.
+    CPoint BeginStorylessEdit(CObjectView* pView);
     static void ShowNamedCursor(CObjectView* pView, LPCSTR name);
     static void ShowTextCursor(CObjectView* pView);
     // The frames after this one in the chain are composed and drawn again.

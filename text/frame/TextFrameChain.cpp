@@ -48,6 +48,22 @@ void SelectChainFrame(CObjectView* pView, CTextFrame* pFrame)
     pView->SetStoredSelectionRect(pFrame->m_rcBounds);
 }
 
+// Frame n of the chain, its page made current and the frame selected; null, with nothing
+// changed, past the chain's ends or at an entry without a frame.
+CTextFrame* GoToLinkedFrame(CTelvaDoc& doc, CObjectView* pView, CStory& story, int nFrame, int nCurrentPage)
+{
+    if (nFrame > story.GetFrameCount() - 1 || nFrame < 0)
+        return nullptr;
+    CTextFrame* pFrame = story.GetFrameEntry(nFrame)->frame;
+    if (pFrame == nullptr)
+        return nullptr;
+    const int page = doc.GetPageIndex(doc.GetObjectPage(pFrame));
+    if (page != nCurrentPage)
+        doc.GoToPage(page);
+    SelectChainFrame(pView, pFrame);
+    return pFrame;
+}
+
 // The frame lies off the current page, on the pasteboard: the view need only scroll there.
 BOOL IsOffCurrentPage(const CTelvaDoc& doc, const CTextFrame& frame)
 {
@@ -303,16 +319,9 @@ int CTextFrame::EditLinkedFrame(CObjectView* pView, int nFrame)
     if (pView)
         pView->ClearLockedList();
     EndTextEdit(pView);
-    const int last = pStory->GetFrameCount() - 1;
-    if (nFrame > last || nFrame < 0)
-        return last;
-    CTextFrame* pFrame = pStory->GetFrameEntry(nFrame)->frame;
+    CTextFrame* pFrame = GoToLinkedFrame(*pDoc, pView, *pStory, nFrame, current);
     if (pFrame == nullptr)
-        return last;
-    const int page = pDoc->GetPageIndex(pDoc->GetObjectPage(pFrame));
-    if (page != current)
-        pDoc->GoToPage(page);
-    SelectChainFrame(pView, pFrame);
+        return pStory->GetFrameCount() - 1;
     pFrame->BeginTextEdit(pView, 1);
     return nFrame;
 }
@@ -329,16 +338,9 @@ int CTextFrame::EditLinkedFrameAt(CObjectView* pView, int nFrame, int nPosition)
         pView->ClearSelectionList();
         pView->ClearLockedList();
     }
-    const int last = pStory->GetFrameCount() - 1;
-    if (nFrame > last || nFrame < 0)
-        return last;
-    CTextFrame* pFrame = pStory->GetFrameEntry(nFrame)->frame;
+    CTextFrame* pFrame = GoToLinkedFrame(*pDoc, pView, *pStory, nFrame, current);
     if (pFrame == nullptr)
-        return last;
-    const int page = pDoc->GetPageIndex(pDoc->GetObjectPage(pFrame));
-    if (page != current)
-        pDoc->GoToPage(page);
-    SelectChainFrame(pView, pFrame);
+        return pStory->GetFrameCount() - 1;
     if (nFrame == 0)
         pFrame->firstChar = 0;
     pFrame->BeginTextEditAt(pView, std::min(pStory->GetTextLength(), nPosition), FALSE);

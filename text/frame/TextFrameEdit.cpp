@@ -106,6 +106,31 @@ LONG CTextFrame::ComputeCaretHeight(CObjectView* pView)
     return static_cast<LONG>(layout.lineAscent[line] + layout.lineDescent[line]);
 }
 
+// The caret shown at its point; with bScroll, a caret outside the view first has the view
+// scrolled to it, the edit begun again there.
+void CTextFrame::ShowEditCaretInView(CObjectView* pView, CPoint caret, BOOL bScroll)
+{
+    if (bScroll && !pView->IsPointVisible(caret.x, caret.y, kEditCaretVisibleReach)) {
+        const int index = editState ? editState->caretIndex : 0;
+        EndTextEdit(pView);
+        pView->ScrollCaretIntoView(this, caret.x, caret.y);
+        BeginTextEditAt(pView, index, FALSE);
+        GetCaretPoint(caret, pView);
+    }
+    ShowCaretAt(pView, caret);
+}
+
+// A frame without a story is edited upright, with a caret of the default format's line spacing;
+// the caret's point.
+CPoint CTextFrame::BeginStorylessEdit(CObjectView* pView)
+{
+    StraightenWhileEditing(pView);
+    CreateCaretOfHeight(pView, GetDefaultFormatLeading(pView));
+    CPoint caret;
+    GetCaretPoint(caret, pView);
+    return caret;
+}
+
 void CTextFrame::BeginTextEdit(CObjectView* pView, BOOL bScroll)
 {
     if (!pView->IsRectVisible(this)) {
@@ -115,9 +140,7 @@ void CTextFrame::BeginTextEdit(CObjectView* pView, BOOL bScroll)
     }
     CPoint caret;
     if (storyId == 0) {
-        StraightenWhileEditing(pView);
-        CreateCaretOfHeight(pView, GetDefaultFormatLeading(pView));
-        GetCaretPoint(caret, pView);
+        caret = BeginStorylessEdit(pView);
     } else {
         CStory* pStory = GetStory();
         if (!pStory)
@@ -145,21 +168,11 @@ void CTextFrame::BeginTextEdit(CObjectView* pView, BOOL bScroll)
             return;
         if (flowRegion)
             SetCaretIndex(first);
-        editState->caretHeight = ComputeCaretHeight(pView);
+        caret = CreateLineCaret(pView);
         editState->previousCaretHeight = editState->caretHeight;
         editState->caretWidth = 0;
-        CreateCaretOfHeight(pView, editState->caretHeight);
-        GetCaretPoint(caret, pView);
     }
-    if (bScroll && !pView->IsPointVisible(caret.x, caret.y, kEditCaretVisibleReach)) {
-        const int index = editState ? editState->caretIndex : 0;
-        EndTextEdit(pView);
-        pView->ScrollCaretIntoView(this, caret.x, caret.y);
-        BeginTextEditAt(pView, index, FALSE);
-        GetCaretPoint(caret, pView);
-    }
-    pView->SetEditCaretPos(caret);
-    pView->ShowEditCaret();
+    ShowEditCaretInView(pView, caret, bScroll);
 }
 
 void CTextFrame::BeginTextEditAt(CObjectView* pView, int nIndex, BOOL bScroll)
@@ -168,9 +181,7 @@ void CTextFrame::BeginTextEditAt(CObjectView* pView, int nIndex, BOOL bScroll)
         pView->ScrollRectIntoView(this);
     CPoint caret;
     if (storyId == 0) {
-        StraightenWhileEditing(pView);
-        CreateCaretOfHeight(pView, GetDefaultFormatLeading(pView));
-        GetCaretPoint(caret, pView);
+        caret = BeginStorylessEdit(pView);
     } else {
         CStory* pStory = GetStory();
         if (!pStory)
@@ -205,21 +216,11 @@ void CTextFrame::BeginTextEditAt(CObjectView* pView, int nIndex, BOOL bScroll)
         if (flowRegion)
             SetCaretIndex(index);
         SyncCaretParagraph();
-        editState->caretHeight = ComputeCaretHeight(pView);
+        caret = CreateLineCaret(pView);
         editState->previousCaretHeight = editState->caretHeight;
         editState->caretWidth = 0;
-        CreateCaretOfHeight(pView, editState->caretHeight);
-        GetCaretPoint(caret, pView);
     }
-    if (bScroll && !pView->IsPointVisible(caret.x, caret.y, kEditCaretVisibleReach)) {
-        const int index = editState ? editState->caretIndex : 0;
-        EndTextEdit(pView);
-        pView->ScrollCaretIntoView(this, caret.x, caret.y);
-        BeginTextEditAt(pView, index, FALSE);
-        GetCaretPoint(caret, pView);
-    }
-    pView->SetEditCaretPos(caret);
-    pView->ShowEditCaret();
+    ShowEditCaretInView(pView, caret, bScroll);
 }
 
 void CTextFrame::EndTextEdit(CObjectView* pView)

@@ -40,6 +40,22 @@ void CTextFrame::SetCaretIndex(int nIndex)
     editState->caretColumn = lastChar - (start - static_cast<int>(layout.lineCharCount[last]));
 }
 
+// A new caret of the caret line's height; the point it stands at.
+CPoint CTextFrame::CreateLineCaret(CObjectView* pView)
+{
+    editState->caretHeight = ComputeCaretHeight(pView);
+    CreateCaretOfHeight(pView, editState->caretHeight);
+    CPoint caret;
+    GetCaretPoint(caret, pView);
+    return caret;
+}
+
+void CTextFrame::ShowCaretAt(CObjectView* pView, const CPoint& caret)
+{
+    pView->SetEditCaretPos(caret);
+    pView->ShowEditCaret();
+}
+
 void CTextFrame::CreateTextCaret(CObjectView* pView)
 {
     if (!editState)
@@ -47,12 +63,7 @@ void CTextFrame::CreateTextCaret(CObjectView* pView)
     pView->HideEditCaret();
     if (editState->caretLine >= layout.GetLineCount())
         return;
-    editState->caretHeight = ComputeCaretHeight(pView);
-    CreateCaretOfHeight(pView, editState->caretHeight);
-    CPoint caret;
-    GetCaretPoint(caret, pView);
-    pView->SetEditCaretPos(caret);
-    pView->ShowEditCaret();
+    ShowCaretAt(pView, CreateLineCaret(pView));
 }
 
 void CTextFrame::OnSetFocus(CObjectView* pView)
@@ -61,12 +72,7 @@ void CTextFrame::OnSetFocus(CObjectView* pView)
     pView->SetQuickTextUpdate(FALSE);
     if (!editState || layout.GetLineCount() == 0)
         return;
-    editState->caretHeight = ComputeCaretHeight(pView);
-    CreateCaretOfHeight(pView, editState->caretHeight);
-    CPoint caret;
-    GetCaretPoint(caret, pView);
-    pView->SetEditCaretPos(caret);
-    pView->ShowEditCaret();
+    ShowCaretAt(pView, CreateLineCaret(pView));
 }
 
 void CTextFrame::OnKillFocus(CObjectView* pView)

@@ -73,13 +73,7 @@ BOOL EditUndoCopyRecords(CPtrArray& target, const CPtrArray& source)
 void CTextFrame::RefreshAfterEdit(CObjectView* pView)
 {
     redrawMode = 2;
-    if (!pView)
-        return;
-    pView->SetQuickTextUpdate(TRUE);
-    CRect rect;
-    GetTextRect(rect);
-    pView->InvalidateDocRect(rect.left, rect.top, rect.right, rect.bottom);
-    pView->UpdateViewWindow();
+    RefreshAfterTyping(pView);
 }
 
 void CTextFrame::RefreshTypingFormats()
@@ -272,13 +266,7 @@ void CTextFrame::RedoEditPaste(CObjectView* pView, CUndoAction* pRecord)
 void CTextFrame::UndoTextEdit(CObjectView* pView, CUndoAction* pRecord)
 {
     InsertFormattedText(pView, pRecord);
-    if (pView) {
-        pView->SetQuickTextUpdate(TRUE);
-        CRect rect;
-        GetTextRect(rect);
-        pView->InvalidateDocRect(rect.left, rect.top, rect.right, rect.bottom);
-        pView->UpdateViewWindow();
-    }
+    RefreshAfterTyping(pView);
     if (editState) {
         editState->charMode = 1;
         editState->selectionEnd = editState->selectionStart;

@@ -191,14 +191,7 @@ void CTextFrame::DeleteAtCaret(CObjectView* pView)
     DeleteCharMergingParagraph(*pStory, pos);
     if (pStory->GetTextLength() <= 1 || pStory->runs.GetSize() == 0 || pStory->paragraphs.GetSize() == 0)
         ResetStoryContent(*pStory);
-    redrawMode = 2;
-    if (pView) {
-        pView->SetQuickTextUpdate(TRUE);
-        CRect rect;
-        GetTextRect(rect);
-        pView->InvalidateDocRect(rect.left, rect.top, rect.right, rect.bottom);
-        pView->UpdateViewWindow();
-    }
+    RefreshAfterEdit(pView);
     const int caret = flowRegion ? pos : std::min<int>(pos, lastChar);
     SetCaretIndex(caret);
     edit.caretIndex = std::min(pos, pStory->GetTextLength() - 1);

@@ -18,6 +18,7 @@
 #include <QString>
 
 #include "platform/gdi/Gdi.h"
+#include "tools/bench/BenchRatioReporter.h"
 
 namespace {
 
@@ -165,32 +166,6 @@ void BM_QtMeasure(benchmark::State& state)
 
 const char* const kParts[] = {"compose", "measure"};
 
-// Keeps each benchmark's CPU time per iteration, to print ours over Qt's at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                m_times[run.run_name.function_name] = run.GetAdjustedCPUTime();
-    }
-    void PrintRatios() const
-    {
-        std::printf("\n%-10s %12s %12s %8s\n", "part", "ours CPU ms", "Qt CPU ms", "ratio");
-        for (const char* part : kParts) {
-            auto ours = m_times.find(std::string("Ours/") + part);
-            auto qt = m_times.find(std::string("Qt/") + part);
-            if (ours == m_times.end() || qt == m_times.end())
-                continue;
-            std::printf("%-10s %12.2f %12.2f %8.2f\n", part, ours->second, qt->second, ours->second / qt->second);
-        }
-    }
-
-private:
-    std::map<std::string, double> m_times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -206,7 +181,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    RatioReporter reporter;
+    BenchRatioReporter reporter({std::begin(kParts), std::end(kParts)}, "Qt", "Qt CPU ms", 10);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatios();
     benchmark::Shutdown();

@@ -21,6 +21,7 @@
 #include "platform/gdi/mfc/DC.h"
 #include "platform/gdi/mfc/Font.h"
 #include "platform/gdi/mfc/Pen.h"
+#include "tools/bench/BenchRatioReporter.h"
 
 namespace {
 
@@ -222,34 +223,6 @@ void BM_QPainter(benchmark::State& state, Part part)
     }
 }
 
-// Keeps each benchmark's CPU time per iteration (steadier than wall time on a busy machine), to
-// print ours over QPainter's at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                m_times[run.run_name.function_name] = run.GetAdjustedCPUTime();
-    }
-    void PrintRatios() const
-    {
-        std::printf("\n%-12s %12s %12s %8s\n", "part", "ours CPU ms", "QPainter ms", "ratio");
-        for (const char* part : kPartNames) {
-            auto ours = m_times.find(std::string("Ours/") + part);
-            auto qt = m_times.find(std::string("QPainter/") + part);
-            if (ours == m_times.end() || qt == m_times.end())
-                continue;
-            std::printf("%-12s %12.2f %12.2f %8.2f%s\n", part, ours->second, qt->second, ours->second / qt->second,
-                        std::string(part) == "scene" ? "   (target <= 1.5)" : "");
-        }
-    }
-
-private:
-    std::map<std::string, double> m_times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -272,7 +245,8 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    RatioReporter reporter;
+    BenchRatioReporter reporter({std::begin(kPartNames), std::end(kPartNames)}, "QPainter", "QPainter ms", 12);
+    reporter.SetNote("scene", "   (target <= 1.5)");
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatios();
     benchmark::Shutdown();

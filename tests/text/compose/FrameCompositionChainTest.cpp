@@ -3,7 +3,6 @@
 // recomposition of the chain after a frame changes size.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "model/Page.h"
 #include "model/TelvaDoc.h"
 #include "tests/text/compose/MeasuringView.h"
+#include "tests/text/compose/SerifStoryText.h"
 #include "text/frame/Story.h"
 #include "text/frame/StoryFrameEntry.h"
 #include "text/frame/TextFrame.h"
@@ -34,18 +34,8 @@ void FillWords(CStory& story, int paragraphs, int wordsPerParagraph)
         }
         text += '\r';
     }
-    story.Clear();
-    story.text = text.c_str();
-    auto* pRun = new CharFormat;
-    pRun->length = static_cast<LONG>(text.size());
-    pRun->size = -240;
-    pRun->leading = 288;
-    std::strcpy(pRun->faceName, "Liberation Serif");
-    story.runs.Add(pRun);
-    auto* pPara = new ParaFormat;
-    pPara->paragraphCount = paragraphs;
-    pPara->alignment = 1;
-    story.paragraphs.Add(pPara);
+    SetSerifText(story, text);
+    AddLeftParagraphs(story, paragraphs);
 }
 
 // Three frames of 3000 x 2000 twips: two on the first page, one on the second. Neither page is

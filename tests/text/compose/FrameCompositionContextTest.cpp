@@ -5,17 +5,15 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <cstring>
 #include <memory>
 #include <string>
 
-#include "core/CharFormat.h"
-#include "core/ParaFormat.h"
 #include "export/ExportContext.h"
 #include "model/TextLayoutContext.h"
 #include "platform/gdi/mfc/DC.h"
 #include "tests/text/compose/MeasuringView.h"
 #include "text/frame/ComposedLine.h"
+#include "tests/text/compose/SerifStoryText.h"
 #include "text/frame/Story.h"
 #include "text/frame/StoryFrameEntry.h"
 #include "text/frame/TextFrame.h"
@@ -34,21 +32,9 @@ void FillTwoRecords(CStory& story)
             text += w == 0 ? "Paragraph" : " words";
         text += '\r';
     }
-    story.Clear();
-    story.text = text.c_str();
-    auto* pRun = new CharFormat;
-    pRun->length = static_cast<LONG>(text.size());
-    pRun->size = -240;
-    pRun->leading = 288;
-    std::strcpy(pRun->faceName, "Liberation Serif");
-    story.runs.Add(pRun);
-    for (LONG after : {100, 200}) {
-        auto* pPara = new ParaFormat;
-        pPara->paragraphCount = 6;
-        pPara->alignment = 1;
-        pPara->spaceAfter = after;
-        story.paragraphs.Add(pPara);
-    }
+    SetSerifText(story, text);
+    for (LONG after : {100, 200})
+        AddLeftParagraphs(story, 6, after);
 }
 
 class ComposedChain : public ::testing::Test {

@@ -2,7 +2,6 @@
 // or takes on along its chain, which the view recomposes from that frame on.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <memory>
 #include <string>
 
@@ -11,6 +10,7 @@
 #include "model/Page.h"
 #include "model/TelvaDoc.h"
 #include "tests/model/ViewTestSupport.h"
+#include "tests/text/compose/SerifStoryText.h"
 #include "text/frame/Story.h"
 #include "text/frame/StoryFrameEntry.h"
 #include "text/frame/TextFrame.h"
@@ -24,18 +24,8 @@ void FillParagraphs(CStory& story, int paragraphs)
     std::string text;
     for (int p = 0; p < paragraphs; ++p)
         text += "Words that fill the frames of a chain one after the other\r";
-    story.Clear();
-    story.text = text.c_str();
-    auto* pRun = new CharFormat;
-    pRun->length = static_cast<LONG>(text.size());
-    pRun->size = -240;
-    pRun->leading = 288;
-    std::strcpy(pRun->faceName, "Liberation Serif");
-    story.runs.Add(pRun);
-    auto* pPara = new ParaFormat;
-    pPara->paragraphCount = paragraphs;
-    pPara->alignment = 1;
-    story.paragraphs.Add(pPara);
+    SetSerifText(story, text);
+    AddLeftParagraphs(story, paragraphs);
 }
 
 }  // namespace

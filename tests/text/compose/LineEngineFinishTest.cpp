@@ -142,13 +142,7 @@ TEST_F(LineFinisher, ATabbedLineIsFlushLeftAndLeavesTheParagraphsAlignment)
     para.tabCount = 1;
     para.tabStops[0] = 2000;
     Restart();
-    TabbedBreakRecord tabbed;
-    frame.LayoutLineStart(&context, &line);
-    do {
-        frame.SaveTabbedBreakPoint(&context, &line, &tabbed);
-        frame.ComposeTabbedToken(&view, dc, &context, &line);
-    } while (*context.cursor != CStory::kParagraphEnd && *context.cursor != '\0');
-    frame.FinishTabbedLine(dc, &context, &line, &tabbed);
+    ComposeTabbedLine();
     EXPECT_EQ(para.alignment, 2);
     EXPECT_EQ(frame.layout.lineX[0], 300);
     EXPECT_EQ(frame.layout.tabbedLine[0], 1u);
@@ -230,13 +224,7 @@ TEST_F(LineFinisher, ReplayingATabbedLineFromItsStartPlacesItsSegmentsAgain)
     para.tabKinds[0] = 2;
     para.tabStops[1] = 5000;
     Restart();
-    TabbedBreakRecord tabbed;
-    frame.LayoutLineStart(&context, &line);
-    do {
-        frame.SaveTabbedBreakPoint(&context, &line, &tabbed);
-        frame.ComposeTabbedToken(&view, dc, &context, &line);
-    } while (*context.cursor != CStory::kParagraphEnd && *context.cursor != '\0');
-    frame.FinishTabbedLine(dc, &context, &line, &tabbed);
+    ComposeTabbedLine();
     CUIntArray starts;
     starts.Copy(line.tabSegmentStartX);
     const LONG tokens = line.tokenCount;

@@ -91,6 +91,18 @@ protected:
         frame.FinishLine(dc, &context, &line, &brk);
         context.cursor = line.lineEnd;
     }
+    // A tabbed line composed through its paragraph's end and finished, a break point saved
+    // before each token.
+    void ComposeTabbedLine()
+    {
+        TabbedBreakRecord tabbed;
+        frame.LayoutLineStart(&context, &line);
+        do {
+            frame.SaveTabbedBreakPoint(&context, &line, &tabbed);
+            frame.ComposeTabbedToken(&view, dc, &context, &line);
+        } while (*context.cursor != CStory::kParagraphEnd && *context.cursor != '\0');
+        frame.FinishTabbedLine(dc, &context, &line, &tabbed);
+    }
     void CloseLine()
     {
         frame.AdvanceLine(dc, &context);

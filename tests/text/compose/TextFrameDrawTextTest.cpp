@@ -3,13 +3,11 @@
 // keeps its bounds, and a frame past the text's end draws nothing.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 
-#include "core/CharFormat.h"
-#include "core/ParaFormat.h"
 #include "tests/fills/FillTestSupport.h"
 #include "tests/text/compose/MeasuringView.h"
+#include "tests/text/compose/SerifStoryText.h"
 #include "text/frame/Story.h"
 #include "text/frame/StoryFrameEntry.h"
 #include "text/frame/TextFrame.h"
@@ -46,18 +44,8 @@ protected:
 
     void SetText(const std::string& text)
     {
-        story.Clear();
-        story.text = text.c_str();
-        auto* pRun = new CharFormat;
-        pRun->length = static_cast<LONG>(text.size());
-        pRun->size = -240;
-        pRun->leading = 288;
-        std::strcpy(pRun->faceName, "Liberation Serif");
-        story.runs.Add(pRun);
-        auto* pPara = new ParaFormat;
-        pPara->paragraphCount = 1;
-        pPara->alignment = 1;
-        story.paragraphs.Add(pPara);
+        SetSerifText(story, text);
+        AddLeftParagraphs(story, 1);
     }
     void Clear()
     {

@@ -4,7 +4,6 @@
 // how much the redraw must repaint.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +13,7 @@
 #include "model/CurrentTool.h"
 #include "platform/gdi/mfc/Bitmap.h"
 #include "tests/text/compose/MeasuringView.h"
+#include "tests/text/compose/SerifStoryText.h"
 #include "text/frame/Story.h"
 #include "text/frame/StoryFrameEntry.h"
 #include "text/frame/TextEditState.h"
@@ -25,18 +25,8 @@ namespace {
 
 void FillStoryText(CStory& story, const std::string& text)
 {
-    story.Clear();
-    story.text = text.c_str();
-    auto* pRun = new CharFormat;
-    pRun->length = static_cast<LONG>(text.size());
-    pRun->size = -240;
-    pRun->leading = 288;
-    std::strcpy(pRun->faceName, "Liberation Serif");
-    story.runs.Add(pRun);
-    auto* pPara = new ParaFormat;
-    pPara->paragraphCount = story.CountParagraphs();
-    pPara->alignment = 1;
-    story.paragraphs.Add(pPara);
+    SetSerifText(story, text);
+    AddLeftParagraphs(story, story.CountParagraphs());
 }
 
 // One frame showing a story; the frame is composed when made.

@@ -8,8 +8,11 @@
 
 #include "core/CharFormat.h"
 #include "core/ParaFormat.h"
+#include "model/Page.h"
 #include "model/TelvaDoc.h"
 #include "text/frame/Story.h"
+#include "text/frame/StoryFrameEntry.h"
+#include "text/frame/TextFrame.h"
 
 // Runs differ by size (-200, -220, ...) so that neighbours never merge by accident.
 inline void FillStory(CStory& story, const char* text, std::initializer_list<LONG> runLengths,
@@ -35,6 +38,19 @@ inline void FillStory(CStory& story, const char* text, std::initializer_list<LON
         alignment = static_cast<WORD>(alignment * 2);
         story.paragraphs.Add(pPara);
     }
+}
+
+// The frame, of the document, on its current page and at the end of the story's chain.
+inline void AddFrameOfStory(CTelvaDoc& doc, CStory& story, CTextFrame* frame)
+{
+    frame->m_pDocument = &doc;
+    doc.GetCurrentPage()->Add(frame);
+    auto* entry = new StoryFrameEntry;
+    entry->page = doc.GetCurrentPage();
+    entry->frame = frame;
+    story.AddFrame(entry);
+    frame->storyId = static_cast<LONG>(story.storyId);
+    frame->story = &story;
 }
 
 inline CharFormat& RunOf(const CStory& story, int index)

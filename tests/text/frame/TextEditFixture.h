@@ -109,15 +109,8 @@ protected:
         FillStory(*story, kText, {12, 15}, {3});
         doc.AddStory(story);
         frame = new Frame(CRect(40, 30, 340, 230));
-        frame->m_pDocument = &doc;
         frame->textInsets.SetRect(10, 10, 10, 10);
-        doc.GetCurrentPage()->Add(frame);
-        auto* entry = new StoryFrameEntry;
-        entry->page = doc.GetCurrentPage();
-        entry->frame = frame;
-        story->AddFrame(entry);
-        frame->storyId = static_cast<LONG>(story->storyId);
-        frame->story = story;
+        AddFrameOfStory(doc, *story, frame);
         frame->firstChar = 0;
         frame->lastChar = kLength - 1;
         LayOut({12, 10, 5});

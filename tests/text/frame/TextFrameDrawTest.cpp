@@ -358,15 +358,26 @@ TEST_F(FrameDrawing, FrameShapeReplacesTheCornersInEveryBox)
     EXPECT_EQ(surface.Pixel(15, 15), kBack);
 }
 
-TEST(FrameWrapRegion, OverlappingWrapObjectsAndTheFrameShape)
-{
+// A new document with a frame of one short paragraph at (1000, 1000)-(4000, 3000) from its
+// current page's corner.
+class FrameWrapRegion : public ::testing::Test {
+protected:
+    FrameWrapRegion()
+    {
+        doc.OnNewDocument();
+        origin = doc.GetCurrentPageFrame().TopLeft();
+        frame = new CTextFrame(CRect(1000, 1000, 4000, 3000) + origin);
+        doc.Add(frame);
+        CString text("Text\r");
+        frame->CreateStoryWithText(nullptr, text);
+    }
     CTelvaDoc doc;
-    doc.OnNewDocument();
-    const CPoint origin = doc.GetCurrentPageFrame().TopLeft();
-    auto* frame = new CTextFrame(CRect(1000, 1000, 4000, 3000) + origin);
-    doc.Add(frame);
-    CString text("Text\r");
-    frame->CreateStoryWithText(nullptr, text);
+    CPoint origin;
+    CTextFrame* frame = nullptr;
+};
+
+TEST_F(FrameWrapRegion, OverlappingWrapObjectsAndTheFrameShape)
+{
     ASSERT_GT(frame->storyId, 0);
     auto addRect = [&](const CRect& r, WORD wrapMode) {
         auto* rect = new CDrawRectCurve(r + origin);
@@ -410,15 +421,8 @@ TEST(FrameWrapRegion, OverlappingWrapObjectsAndTheFrameShape)
     EXPECT_EQ(frame->GetWrapRedrawRect(nullptr), frame->m_rcBounds);
 }
 
-TEST(FrameWrapRegion, AFrameShapeAlwaysFlowsItsTextWithinItself)
+TEST_F(FrameWrapRegion, AFrameShapeAlwaysFlowsItsTextWithinItself)
 {
-    CTelvaDoc doc;
-    doc.OnNewDocument();
-    const CPoint origin = doc.GetCurrentPageFrame().TopLeft();
-    auto* frame = new CTextFrame(CRect(1000, 1000, 4000, 3000) + origin);
-    doc.Add(frame);
-    CString text("Text\r");
-    frame->CreateStoryWithText(nullptr, text);
     // A triangle inside the frame's rectangle.
     const POINT a = {1000 + origin.x, 3000 + origin.y};
     const POINT b = {2500 + origin.x, 1000 + origin.y};

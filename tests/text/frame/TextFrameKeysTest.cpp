@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/CharFormat.h"
 #include "core/ParaFormat.h"
@@ -24,6 +25,20 @@ protected:
     static std::string Text(CTextFrame& frame) { return std::string(frame.GetStory()->text); }
     void Key(CTextFrame& frame, UINT key, UINT repeat = 1) { frame.OnKeyDown(&view, key, repeat, 0); }
     void Type(CTextFrame& frame, UINT ch, UINT repeat = 1) { frame.OnChar(&view, ch, repeat, 0); }
+    // A second frame of the story, below the first on the page, holding [first, last] in lines
+    // of the given counts.
+    CTextFrame* AddSecondFrame(CStory& story, LONG first, LONG last, const std::vector<UINT>& lines)
+    {
+        CTextFrame* pSecond = new CTextFrame(CRect(0, 4000, 4000, 7000));
+        doc.Add(pSecond);
+        story.AddFrame(new StoryFrameEntry{doc.GetCurrentPage(), pSecond});
+        pSecond->storyId = 1;
+        pSecond->story = &story;
+        pSecond->firstChar = first;
+        pSecond->lastChar = last;
+        SetLines(*pSecond, lines);
+        return pSecond;
+    }
 };
 
 // A view whose window paints at once: its update runs the edited frame's quick redraw.
@@ -180,14 +195,7 @@ TEST_F(TextFrameKeys, TypingThatFlowedBackIsUndoneInTheFrameThatNowHoldsIt)
     // Typed into the second frame at 7; the chain has since moved that text into the first.
     CTextFrame* pFirst = MakeFrame("abcdefxyghij\r", {13}, {1}, 0);
     CStory& story = *pFirst->GetStory();
-    CTextFrame* pSecond = new CTextFrame(CRect(0, 4000, 4000, 7000));
-    doc.Add(pSecond);
-    story.AddFrame(new StoryFrameEntry{doc.GetCurrentPage(), pSecond});
-    pSecond->storyId = 1;
-    pSecond->story = &story;
-    pSecond->firstChar = 10;
-    pSecond->lastChar = 12;
-    SetLines(*pSecond, {3});
+    CTextFrame* pSecond = AddSecondFrame(story, 10, 12, {3});
     pFirst->lastChar = 9;
     SetLines(*pFirst, {10});
     delete pFirst->editState;
@@ -216,14 +224,7 @@ TEST_F(TextFrameKeys, CaretKeysCrossIntoTheFramesBeforeAndAfter)
     CTextFrame* pFirst = MakeFrame("abc de fg hi\r", {13}, {1}, 0, {4, 3});
     CStory& story = *pFirst->GetStory();
     pFirst->lastChar = 6;
-    CTextFrame* pSecond = new CTextFrame(CRect(0, 4000, 4000, 7000));
-    doc.Add(pSecond);
-    story.AddFrame(new StoryFrameEntry{doc.GetCurrentPage(), pSecond});
-    pSecond->storyId = 1;
-    pSecond->story = &story;
-    pSecond->firstChar = 7;
-    pSecond->lastChar = 12;
-    SetLines(*pSecond, {3, 3});
+    CTextFrame* pSecond = AddSecondFrame(story, 7, 12, {3, 3});
 
     pFirst->editState->caretLine = 1;
     pFirst->editState->caretColumn = 1;

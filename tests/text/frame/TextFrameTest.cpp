@@ -27,14 +27,7 @@ struct StoryDocument {
         story->FitDefaultFormats();
         doc.AddStory(story);
         frame = new CTextFrame(CRect(100, 200, 1540, 920));
-        frame->m_pDocument = &doc;
-        doc.GetCurrentPage()->Add(frame);
-        auto* entry = new StoryFrameEntry;
-        entry->page = doc.GetCurrentPage();
-        entry->frame = frame;
-        story->AddFrame(entry);
-        frame->storyId = static_cast<LONG>(story->storyId);
-        frame->story = story;
+        AddFrameOfStory(doc, *story, frame);
         frame->firstChar = 3;
         frame->lastChar = 20;
     }
