@@ -19,22 +19,32 @@ class FileNameSteps:
     """Uses the suite's app and accept_file_dialog."""
 
     def type_any_text(self, text):
-        """Types text as the keyboard would. xdotool types a character the keymap lacks by
-        remapping a spare key for it, and a quick run of them loses some: those go one by one,
-        each given time to arrive."""
-        run = ""
+        """Types text as the keyboard would. A character the keymap lacks gets a spare key of its
+        own first (xmodmap), so that typing it is an ordinary key press: xdotool's own remapping
+        of one key for each such character loses characters when the machine is busy."""
+        self.map_characters(ch for ch in text if not ch.isascii())
         for ch in text:
-            if ch.isascii():
-                run += ch
-                continue
-            if run:
-                self.x.type_text(run)
-                run = ""
-            self.x.xdotool("type", "--delay", "120", ch)
-            # The program reads the key through the remapped key: let it before the next remap.
-            time.sleep(0.25)
-        if run:
-            self.x.type_text(run)
+            self.x.xdotool("type", "--delay", "60", ch)
+            time.sleep(0.05)
+
+    def map_characters(self, characters):
+        wanted = sorted({f"U{ord(ch):04X}" for ch in characters})
+        if not wanted:
+            return
+        table = subprocess.run(["xmodmap", "-pke"], env=self.x.env(), capture_output=True, text=True,
+                               timeout=20, check=True).stdout
+        mapped = set(table.split())
+        spare = [int(line.split()[1]) for line in table.splitlines()
+                 if line.startswith("keycode") and line.split("=")[1].strip() == ""]
+        missing = [k for k in wanted if k not in mapped]
+        if len(missing) > len(spare):
+            raise _suite().StepFailure(f"no spare keys left for {missing}")
+        # Each key carries its character unshifted and shifted, so no modifier state matters.
+        expressions = [arg for code, keysym in zip(spare, missing)
+                       for arg in ("-e", f"keycode {code} = {keysym} {keysym}")]
+        if expressions:
+            subprocess.run(["xmodmap", *expressions], env=self.x.env(), check=True, timeout=20)
+            time.sleep(0.3)
 
     def export_through_dialog(self, path, settings_title):
         """Ctrl+E, the path typed into the file dialog, then the export's own settings dialog
