@@ -1113,11 +1113,15 @@ bool DrawFigures(GdiDC& dc, std::vector<ShapeFigure>& figures, bool polygons)
     if (!BeginDrawing(dc, &failed))
         return !failed;
     const QRect visible = VisibleBounds(dc);
-    std::vector<QRect> spans;
+    // Kept from call to call, as the scan's own lists are: outlines are drawn as thousands of
+    // small polygons.
+    thread_local std::vector<QRect> spans;
+    thread_local std::vector<std::vector<QPointF>> shapes;
+    spans.clear();
     if (polygons) {
-        std::vector<std::vector<QPointF>> shapes;
-        for (const ShapeFigure& f : figures)
-            shapes.emplace_back(f.points.begin(), f.points.end());
+        shapes.resize(figures.size());
+        for (size_t i = 0; i < figures.size(); ++i)
+            shapes[i].assign(figures[i].points.begin(), figures[i].points.end());
         GdiScanPolygons(shapes, dc.state.polyFillMode == WINDING, visible, &spans);
         for (ShapeFigure& f : figures)
             if (!f.points.empty())
