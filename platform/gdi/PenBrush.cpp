@@ -302,7 +302,9 @@ bool GdiFillSolidRects(GdiDC& dc, QRgb color, const QRect* rects, int count, int
     QRect single = bounds;
     const QRect* areas = &single;
     int areaCount = 1;
-    std::vector<QRect> clipRects;
+    // Every fill of a paint has the window's clip; the list is kept for the next one.
+    thread_local std::vector<QRect> clipRects;
+    clipRects.clear();
     if (clipped) {
         for (const QRect& r : clip) {
             QRect c = r & bounds;
