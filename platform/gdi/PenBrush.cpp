@@ -1,5 +1,8 @@
 #include <algorithm>
 #include <cmath>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/Gdi.h"
@@ -202,6 +205,26 @@ std::vector<QRect> HatchLines(const GdiDC& dc, const GdiBrush& brush, const QRec
     return runs;
 }
 
+// Plain fills are nearly all of a page's pixels; the compiler leaves the simple loop storing
+// one pixel at a time.
+inline void FillRow(QRgb* pixels, int count, QRgb color)
+{
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i four = _mm_set1_epi32(static_cast<int>(color));
+    for (; i + 8 <= count; i += 8) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + i), four);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + i + 4), four);
+    }
+    if (i + 4 <= count) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + i), four);
+        i += 4;
+    }
+#endif
+    for (; i < count; ++i)
+        pixels[i] = color;
+}
+
 // One row of pixels combined with a colour by a binary raster operation; the alpha byte stays.
 template <typename Op>
 inline void CombineRow(QRgb* pixels, int count, QRgb color, Op op)
@@ -244,7 +267,7 @@ void CombineRow(int rop2, QRgb* p, int n, QRgb c)
     case R2_WHITE:
         return CombineRow(p, n, c, [](QRgb, QRgb) { return QRgb(0xFFFFFFFFu); });
     default:
-        std::fill_n(p, n, c | 0xFF000000u);
+        FillRow(p, n, c | 0xFF000000u);
         return;
     }
 }
@@ -279,7 +302,9 @@ bool GdiFillSolidRects(GdiDC& dc, QRgb color, const QRect* rects, int count, int
     QRect single = bounds;
     const QRect* areas = &single;
     int areaCount = 1;
-    std::vector<QRect> clipRects;
+    // Every fill of a paint has the window's clip; the list is kept for the next one.
+    thread_local std::vector<QRect> clipRects;
+    clipRects.clear();
     if (clipped) {
         for (const QRect& r : clip) {
             QRect c = r & bounds;

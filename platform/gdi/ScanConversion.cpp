@@ -238,6 +238,27 @@ bool SampleFilled(const std::vector<ScanEdge>& edges, bool winding, Int64 x, Int
     return count != 0;
 }
 
+// The working lists of a scan, kept from one call to the next: a page's outlines are
+// thousands of small polygons, and allocating these anew for each cost more than scanning it.
+struct ScanBuffers {
+    std::vector<ScanEdge> edges;
+    std::vector<const ScanEdge*> active;
+    std::vector<std::pair<Int64, int>> crossings;
+    std::vector<std::pair<int, int>> rowSpans, previousSpans;
+    std::vector<QPointF> clipped;
+};
+
+ScanBuffers& EmptyScanBuffers()
+{
+    thread_local ScanBuffers buffers;
+    buffers.edges.clear();
+    buffers.active.clear();
+    buffers.crossings.clear();
+    buffers.rowSpans.clear();
+    buffers.previousSpans.clear();
+    return buffers;
+}
+
 }  // namespace
 
 void GdiScanPolygons(const std::vector<std::vector<QPointF>>& polygons, bool winding, const QRect& visible,
@@ -245,7 +266,8 @@ void GdiScanPolygons(const std::vector<std::vector<QPointF>>& polygons, bool win
 {
     if (!spans || visible.isEmpty())
         return;
-    std::vector<ScanEdge> edges;
+    ScanBuffers& buffers = EmptyScanBuffers();
+    std::vector<ScanEdge>& edges = buffers.edges;
     // Pieces of wide outlines often cover the whole visible area with every edge outside it;
     // then the area is all filled or all empty, and scanning its rows would only say so again.
     const FixedBox guard = GuardBox(visible);
@@ -256,7 +278,9 @@ void GdiScanPolygons(const std::vector<std::vector<QPointF>>& polygons, bool win
         bool large = false;
         for (const QPointF& p : original)
             large = large || !(std::fabs(p.x()) <= scanCoordinateLimit && std::fabs(p.y()) <= scanCoordinateLimit);
-        const std::vector<QPointF> polygon = large ? ClipToBox(original) : original;
+        if (large)
+            buffers.clipped = ClipToBox(original);
+        const std::vector<QPointF>& polygon = large ? buffers.clipped : original;
         const size_t n = polygon.size();
         for (size_t i = 0; i < n; ++i) {
             const QPointF& a = polygon[i];
@@ -290,9 +314,10 @@ void GdiScanPolygons(const std::vector<std::vector<QPointF>>& polygons, bool win
     }
     std::sort(edges.begin(), edges.end(), [](const ScanEdge& a, const ScanEdge& b) { return a.firstRow < b.firstRow; });
 
-    std::vector<const ScanEdge*> active;
-    std::vector<std::pair<Int64, int>> crossings;
-    std::vector<std::pair<int, int>> rowSpans, previousSpans;
+    std::vector<const ScanEdge*>& active = buffers.active;
+    std::vector<std::pair<Int64, int>>& crossings = buffers.crossings;
+    std::vector<std::pair<int, int>>& rowSpans = buffers.rowSpans;
+    std::vector<std::pair<int, int>>& previousSpans = buffers.previousSpans;
     size_t previousFirst = spans->size();   // where the previous row's rectangles start
     size_t next = 0;
     Int64 y = edges.front().firstRow;

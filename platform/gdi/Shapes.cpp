@@ -1113,11 +1113,15 @@ bool DrawFigures(GdiDC& dc, std::vector<ShapeFigure>& figures, bool polygons)
     if (!BeginDrawing(dc, &failed))
         return !failed;
     const QRect visible = VisibleBounds(dc);
-    std::vector<QRect> spans;
+    // Kept from call to call, as the scan's own lists are: outlines are drawn as thousands of
+    // small polygons.
+    thread_local std::vector<QRect> spans;
+    thread_local std::vector<std::vector<QPointF>> shapes;
+    spans.clear();
     if (polygons) {
-        std::vector<std::vector<QPointF>> shapes;
-        for (const ShapeFigure& f : figures)
-            shapes.emplace_back(f.points.begin(), f.points.end());
+        shapes.resize(figures.size());
+        for (size_t i = 0; i < figures.size(); ++i)
+            shapes[i].assign(figures[i].points.begin(), figures[i].points.end());
         GdiScanPolygons(shapes, dc.state.polyFillMode == WINDING, visible, &spans);
         for (ShapeFigure& f : figures)
             if (!f.points.empty())
@@ -1135,7 +1139,8 @@ bool DrawFigures(GdiDC& dc, std::vector<ShapeFigure>& figures, bool polygons)
 ShapeFigure DeviceFigure(const GdiDC& dc, const POINT* points, size_t count)
 {
     ShapeFigure f;
-    f.points.reserve(count);
+    // Room for the closing point a polygon's outline gets.
+    f.points.reserve(count + 1);
     for (size_t i = 0; i < count; ++i)
         f.points.push_back(ToDevice(dc, points[i].x, points[i].y));
     return f;
@@ -1219,7 +1224,8 @@ BOOL Polyline(HDC handle, const POINT* points, int count)
     GdiDC* dc = GdiCheckDC(handle);
     if (!dc || !points || count < 2)
         return FALSE;
-    std::vector<ShapeFigure> figures{DeviceFigure(*dc, points, size_t(count))};
+    std::vector<ShapeFigure> figures;
+    figures.push_back(DeviceFigure(*dc, points, size_t(count)));
     if (GdiPathIsOpen(*dc)) {
         PathPolyline(*dc, figures[0], false);
         return TRUE;
@@ -1277,7 +1283,9 @@ BOOL Polygon(HDC handle, const POINT* points, int count)
     GdiDC* dc = GdiCheckDC(handle);
     if (!dc || !points || count < 2)
         return FALSE;
-    std::vector<ShapeFigure> figures{DeviceFigure(*dc, points, size_t(count))};
+    // Moved in, not copied from a list: outlines draw a great many small polygons.
+    std::vector<ShapeFigure> figures;
+    figures.push_back(DeviceFigure(*dc, points, size_t(count)));
     if (GdiPathIsOpen(*dc)) {
         PathPolyline(*dc, figures[0], true);
         return TRUE;

@@ -1,9 +1,11 @@
-// File > Export of a Letter page of 10,000 filled and outlined rectangles and ellipses to PNG at
-// 300 dpi: the whole export (rendering, capture and the PNG encoding; target under 500 ms), then
-// its two halves each beside a reference made in the same run: the rendering beside a plain
-// QPainter drawing of the same shapes into a picture of the same size, and the encoding beside
-// libpng writing the same rows with the same settings straight from memory. Medians over a few
-// runs; the ratios hold while the machine's speed drifts.
+// File > Export of the generated Letter page (10,000 rectangles and ellipses by default, or the
+// count given as the first argument, 50,000 to see how it scales) to PNG at 300 dpi: the whole
+// export (rendering, capture and the PNG encoding), then its two halves each beside a reference
+// made in the same run: the rendering beside a plain QPainter drawing of the same shapes with the
+// same pens and brushes into a picture of the same size, and the encoding beside libpng writing
+// the same rows with the same settings straight from memory. The fastest and the median of five
+// runs (or the count given as the second argument); the ratios hold while the machine's speed
+// drifts.
 #include <png.h>
 
 #include <QApplication>
@@ -16,113 +18,33 @@
 #include <chrono>
 #include <csetjmp>
 #include <cstdio>
-#include <functional>
+#include <cstdlib>
 #include <vector>
 
 #include <sys/resource.h>
 
 #include "commands/TelvaView.h"
-#include "core/FillRecord.h"
-#include "core/OutlineRecord.h"
 #include "imaging/codecs/PackedDib.h"
 #include "imaging/codecs/PngFile.h"
 #include "model/SharedDib.h"
 #include "model/TelvaDoc.h"
-#include "shapes/DrawEllipseCurve.h"
-#include "shapes/DrawRectCurve.h"
 #include "tools/bench/BenchDocumentWindow.h"
+#include "tools/bench/BenchPage.h"
+#include "tools/bench/BenchRuns.h"
 
 namespace {
 
-constexpr int kColumns = 100;
-constexpr int kRows = 100;
-constexpr int kRuns = 5;
+constexpr int kDefaultShapes = 10000;
 constexpr int kDpi = 300;
-constexpr LONG kPenWidth = 20;
-const CSize kLetter(12240, 15840);
 
-COLORREF Colour(int i) { return RGB((i * 53) % 256, (i * 97) % 256, (i * 151) % 256); }
-
-CRect ShapePlace(const CRect& cell)
+// The page drawn with QPainter alone into a new picture, as each export makes one.
+bool PaintReferencePicture(const std::vector<BenchPage::PixelShape>& shapes, int width, int height)
 {
-    CRect place = cell;
-    place.DeflateRect(cell.Width() / 8, cell.Height() / 8);
-    return place;
-}
-
-CTelvaObj* MakeShape(int i, const CRect& cell)
-{
-    const CRect place = ShapePlace(cell);
-    CDrawPenBrush* shape = nullptr;
-    if (i % 2 == 0) {
-        auto* rect = new CDrawRectCurve(place);
-        rect->SetCornersFromBounds();
-        shape = rect;
-    } else {
-        auto* ellipse = new CDrawEllipseCurve(place);
-        ellipse->SetCornersFromBounds();
-        shape = ellipse;
-    }
-    shape->m_fill.kind = FillRecord::kSolid;
-    shape->m_fill.colour = Colour(i);
-    OutlineRecord outline;
-    outline.style = OutlineRecord::kGeometric;
-    outline.width = kPenWidth;
-    outline.colour = Colour(i + 7);
-    shape->SetPen(outline);
-    shape->RecalcBounds();
-    return shape;
-}
-
-CRect Cell(const CRect& page, int row, int column)
-{
-    return CRect(page.left + page.Width() * column / kColumns, page.top + page.Height() * row / kRows,
-                 page.left + page.Width() * (column + 1) / kColumns, page.top + page.Height() * (row + 1) / kRows);
-}
-
-double Median(std::vector<double> times)
-{
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
-double MedianMilliseconds(const std::function<bool()>& run)
-{
-    std::vector<double> times;
-    for (int k = 0; k < kRuns; ++k) {
-        const auto start = std::chrono::steady_clock::now();
-        if (!run())
-            return -1;
-        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-    return Median(times);
-}
-
-QColor ToQColor(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
-
-// The same page drawn with QPainter alone: aliased, filled and outlined shapes on white.
-void PaintReference(QImage& image, const CRect& page)
-{
+    QImage image(width, height, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    const double scale = kDpi / 1440.0;
-    QPen pen;
-    pen.setWidthF(kPenWidth * scale);
-    for (int row = 0; row < kRows; ++row)
-        for (int column = 0; column < kColumns; ++column) {
-            const int i = row * kColumns + column;
-            const CRect place = ShapePlace(Cell(page, row, column));
-            const QRectF r((place.left - page.left) * scale, (place.top - page.top) * scale, place.Width() * scale,
-                           place.Height() * scale);
-            pen.setColor(ToQColor(Colour(i + 7)));
-            painter.setPen(pen);
-            painter.setBrush(ToQColor(Colour(i)));
-            if (i % 2 == 0)
-                painter.drawRect(r);
-            else
-                painter.drawEllipse(r);
-        }
+    BenchPage::PaintReference(painter, shapes);
+    return !image.isNull();
 }
 
 // libpng alone writing the picture's rows as the program's writer sets it up.
@@ -167,12 +89,12 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication qt(argc, argv);
+    const int count = argc > 1 ? std::atoi(argv[1]) : kDefaultShapes;
+    const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : BenchRuns::kRuns;
     BenchDocumentWindow bench(CTelvaView::kZoom100);
-    const CRect frame = bench.doc.GetCurrentPageFrame();
-    const CRect page(frame.TopLeft(), kLetter);
-    for (int row = 0; row < kRows; ++row)
-        for (int column = 0; column < kColumns; ++column)
-            bench.doc.Add(MakeShape(row * kColumns + column, Cell(page, row, column)));
+    const BenchPage generated(count, bench.doc.GetCurrentPageFrame().TopLeft());
+    generated.AddTo(bench.doc);
+    const CRect page = generated.PageFrame();
     CRasterExportParams params;
     params.rcExport = page;
     params.nResolutionX = params.nResolutionY = kDpi;
@@ -183,42 +105,53 @@ int main(int argc, char** argv)
     QTemporaryDir dir;
     const CString path(QDir(dir.path()).filePath("page.png").toUtf8().constData());
     const CString rawPath(QDir(dir.path()).filePath("raw.png").toUtf8().constData());
+    const double scale = kDpi / 1440.0;
+    const std::vector<BenchPage::PixelShape> reference = generated.ToPixels(
+        [&](const CRect& place) {
+            return QRectF((place.left - page.left) * scale, (place.top - page.top) * scale, place.Width() * scale,
+                          place.Height() * scale);
+        },
+        [&](LONG width) { return width * scale; });
 
-    const double whole = MedianMilliseconds([&] { return bench.view.WritePictureFile(path, params, FALSE) != FALSE; });
+    bool failed = false;
+    const BenchRuns whole([&] { failed |= bench.view.WritePictureFile(path, params, FALSE) == FALSE; }, runs);
     const long bytes = FileBytes(path);
 
     CSharedDib* picture = nullptr;
-    const double render = MedianMilliseconds([&] {
-        delete picture;
-        picture = bench.view.RenderExportPicture(params, RGB(255, 255, 255));
-        return picture != nullptr;
-    });
-    // A new picture each time, as each export makes one.
-    const double paint = MedianMilliseconds([&] {
-        QImage reference(params.nPixelWidth, params.nPixelHeight, QImage::Format_RGB32);
-        PaintReference(reference, page);
-        return !reference.isNull();
-    });
-    if (!picture) {
+    const BenchRuns render(
+        [&] {
+            delete picture;
+            picture = bench.view.RenderExportPicture(params, RGB(255, 255, 255));
+        },
+        runs);
+    const BenchRuns paint([&] { PaintReferencePicture(reference, params.nPixelWidth, params.nPixelHeight); }, runs);
+    if (!picture || failed) {
         std::printf("export failed\n");
         return 1;
     }
-    const double encode = MedianMilliseconds([&] {
-        return CSharedDib::SaveFile(path, picture->GetDIBHandle(), FALSE, -1) == CSharedDib::kSaved;
-    });
+    const BenchRuns encode(
+        [&] { failed |= CSharedDib::SaveFile(path, picture->GetDIBHandle(), FALSE, -1) != CSharedDib::kSaved; }, runs);
     const CPackedDib dib(picture->GetDIBHandle());
-    const double rawEncode = MedianMilliseconds([&] { return WriteReferencePng(rawPath, dib); });
+    const BenchRuns rawEncode([&] { failed |= !WriteReferencePng(rawPath, dib); }, runs);
     delete picture;
+    if (failed) {
+        std::printf("encoding failed\n");
+        return 1;
+    }
 
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("Letter page, %d shapes, PNG at %d dpi (%d x %d pixels, %ld bytes)\n", kRows * kColumns, kDpi,
-                params.nPixelWidth, params.nPixelHeight, bytes);
-    std::printf("whole export      %7.1f ms (target under 500 ms)\n", whole);
-    std::printf("render            %7.1f ms   plain QPainter %7.1f ms   ratio %.2f\n", render, paint, render / paint);
-    std::printf("encode            %7.1f ms   plain libpng   %7.1f ms   ratio %.2f\n", encode, rawEncode,
-                encode / rawEncode);
-    std::printf("whole / (QPainter + libpng) ratio %.2f\n", whole / (paint + rawEncode));
+    std::printf("Letter page, %d rectangles and ellipses, PNG at %d dpi (%d x %d pixels, %ld bytes), %d runs\n",
+                count, kDpi, params.nPixelWidth, params.nPixelHeight, bytes, runs);
+    std::printf("                   min / median ms         reference min / median ms      ratio min / median\n");
+    std::printf("render          %9.1f %9.1f   QPainter %9.1f %9.1f   %6.2f %6.2f\n", render.Min(), render.Median(),
+                paint.Min(), paint.Median(), render.Min() / paint.Min(), render.Median() / paint.Median());
+    std::printf("encode          %9.1f %9.1f   libpng   %9.1f %9.1f   %6.2f %6.2f\n", encode.Min(), encode.Median(),
+                rawEncode.Min(), rawEncode.Median(), encode.Min() / rawEncode.Min(),
+                encode.Median() / rawEncode.Median());
+    std::printf("whole export    %9.1f %9.1f   both     %9.1f %9.1f   %6.2f %6.2f\n", whole.Min(), whole.Median(),
+                paint.Min() + rawEncode.Min(), paint.Median() + rawEncode.Median(),
+                whole.Min() / (paint.Min() + rawEncode.Min()), whole.Median() / (paint.Median() + rawEncode.Median()));
     std::printf("peak memory %.1f MB\n", usage.ru_maxrss / 1024.0);
     return 0;
 }
