@@ -30,15 +30,15 @@ constexpr LONG kTextTop = 72;
 const char* const kSerif = "Liberation Serif";
 const char* const kSans = "Liberation Sans";
 
-struct RunSpec {
+struct RunSample {
     std::string text;
     LONG points;
     DWORD effects;
     const char* face;
 };
 
-struct ParagraphSpec {
-    std::vector<RunSpec> runs;
+struct ParagraphSample {
+    std::vector<RunSample> runs;
     ParaFormat format;
 };
 
@@ -51,23 +51,23 @@ ParaFormat Format(WORD alignment)
     return para;
 }
 
-CharFormat RunFormat(const RunSpec& spec)
+CharFormat RunFormat(const RunSample& sample)
 {
     CharFormat run;
-    run.length = static_cast<LONG>(spec.text.size());
-    run.size = -spec.points * 20;
+    run.length = static_cast<LONG>(sample.text.size());
+    run.size = -sample.points * 20;
     // Automatic leading: 1.2 times the size.
-    run.leading = spec.points * 24;
-    run.effects = spec.effects;
-    std::strcpy(run.faceName, spec.face);
+    run.leading = sample.points * 24;
+    run.effects = sample.effects;
+    std::strcpy(run.faceName, sample.face);
     return run;
 }
 
 // The fixture's paragraphs, in story order. Paragraph i ends with its paragraph mark, which
 // belongs to its last run.
-std::vector<ParagraphSpec> FixtureParagraphs()
+std::vector<ParagraphSample> FixtureParagraphs()
 {
-    std::vector<ParagraphSpec> paragraphs;
+    std::vector<ParagraphSample> paragraphs;
     // 0: left aligned, left indent 360 and first-line indent 360, space after 120; three lines.
     ParaFormat left = Format(1);
     left.leftIndent = 360;
@@ -230,10 +230,10 @@ protected:
     {
         paragraphs = FixtureParagraphs();
         std::string text;
-        for (const ParagraphSpec& paragraph : paragraphs) {
-            for (const RunSpec& spec : paragraph.runs) {
-                text += spec.text;
-                story.runs.Add(new CharFormat(RunFormat(spec)));
+        for (const ParagraphSample& paragraph : paragraphs) {
+            for (const RunSample& sample : paragraph.runs) {
+                text += sample.text;
+                story.runs.Add(new CharFormat(RunFormat(sample)));
             }
             story.paragraphs.Add(new ParaFormat(paragraph.format));
         }
@@ -250,8 +250,8 @@ protected:
     {
         int pos = 0;
         for (size_t i = 0; i < p; ++i)
-            for (const RunSpec& spec : paragraphs[i].runs)
-                pos += static_cast<int>(spec.text.size());
+            for (const RunSample& sample : paragraphs[i].runs)
+                pos += static_cast<int>(sample.text.size());
         return pos;
     }
     int LineOfParagraph(size_t p) { return frame.GetLineOfChar(ParagraphStart(p)); }
@@ -263,7 +263,7 @@ protected:
     // word's first character. Left, centre and right alignment only.
     void ExpectPlainParagraph(size_t p, LONG firstIndent, LONG otherIndent, LONG rightIndent)
     {
-        const ParagraphSpec& paragraph = paragraphs[p];
+        const ParagraphSample& paragraph = paragraphs[p];
         RunMeasure measure;
         measure.Select(RunFormat(paragraph.runs[0]));
         const LONG width = kAreaRight - kAreaLeft;
@@ -296,7 +296,7 @@ protected:
         EXPECT_EQ(frame.GetParaLastLine(LineOfParagraph(p)), line - 1);
     }
 
-    std::vector<ParagraphSpec> paragraphs;
+    std::vector<ParagraphSample> paragraphs;
     CMeasuringView view;
     CStory story;
     CTextFrame frame;
@@ -387,18 +387,18 @@ TEST_F(ComposedFixture, MixedRunsTakeTheTallestAscentAndStepByTheirOwnWidths)
     int pos = ParagraphStart(p);
     LONG x = kAreaLeft;
     RunMeasure measure;
-    for (const RunSpec& spec : paragraphs[p].runs) {
-        measure.Select(RunFormat(spec));
+    for (const RunSample& sample : paragraphs[p].runs) {
+        measure.Select(RunFormat(sample));
         const TEXTMETRIC& tm = measure.Metrics();
         LONG runAscent = tm.tmExternalLeading + tm.tmAscent;
-        if (spec.effects & CharFormat::kSuperscript)
+        if (sample.effects & CharFormat::kSuperscript)
             runAscent = tm.tmHeight * 5 / 3;
-        else if (spec.effects & CharFormat::kSubscript)
+        else if (sample.effects & CharFormat::kSubscript)
             runAscent = tm.tmHeight / 2;
         ascent = std::max(ascent, runAscent);
         // Each character at the x the ones before it reached, in its own run's font.
-        for (char c : spec.text) {
-            SCOPED_TRACE(std::string(1, c) + " in " + spec.text);
+        for (char c : sample.text) {
+            SCOPED_TRACE(std::string(1, c) + " in " + sample.text);
             EXPECT_EQ(Position(pos).x, x);
             x += c == ' ' ? measure.Space() : measure.Extent(std::string(1, c));
             ++pos;

@@ -98,6 +98,22 @@ protected:
         EXPECT_EQ(typed.story.charKerning.GetSize(), typed.story.GetTextLength());
     }
 
+    // As the keys append at the story's end: words go in before the last paragraph end and the
+    // caret's line, the last, counts them. The story's new text.
+    static std::string AppendAtStoryEnd(ComposedFrame& typed)
+    {
+        CTextFrame& frame = typed.frame;
+        const int lines = frame.layout.GetLineCount();
+        std::string result = kParagraphs;
+        result.insert(result.size() - 1, " alpha beta gamma delta epsilon zeta eta theta");
+        typed.story.text = result.c_str();
+        static_cast<CharFormat*>(typed.story.runs[0])->length = static_cast<LONG>(result.size());
+        frame.layout.lineCharCount[lines - 1] += static_cast<UINT>(result.size() - kParagraphs.size());
+        frame.editState->caretLine = lines - 1;
+        frame.editState->caretIndex = static_cast<LONG>(result.size()) - 1;
+        return result;
+    }
+
     CMeasuringView view;
 };
 
@@ -186,14 +202,8 @@ TEST_F(TextFrameRecompose, TheRedrawFromTheEditLineComposesWhatWasAppended)
     ComposedFrame typed(view, kParagraphs, 6000);
     CTextFrame& frame = typed.frame;
     const int lines = frame.layout.GetLineCount();
-    std::string result = kParagraphs;
-    result.insert(result.size() - 1, " alpha beta gamma delta epsilon zeta eta theta");
-    typed.story.text = result.c_str();
-    static_cast<CharFormat*>(typed.story.runs[0])->length = static_cast<LONG>(result.size());
-    frame.layout.lineCharCount[lines - 1] += static_cast<UINT>(result.size() - kParagraphs.size());
     frame.editState = new CTextEditState;
-    frame.editState->caretLine = lines - 1;
-    frame.editState->caretIndex = static_cast<LONG>(result.size()) - 1;
+    const std::string result = AppendAtStoryEnd(typed);
     const CPoint range = frame.RecomposeFromEditLine(&view);
 
     ComposedFrame fresh(view, result, 6000);
@@ -236,6 +246,31 @@ struct FramePicture {
     CBitmap* pOld = nullptr;
 };
 
+struct PictureComparison {
+    int differing = 0;   // pixels that differ between the two pictures
+    int ink = 0;         // pixels of the full redraw that are not white
+};
+
+// The fresh frame, edited as the other one is, drawn whole into a picture of its own and
+// compared with what the edited frame's redraws left.
+PictureComparison CompareWithFullRedraw(CMeasuringView& view, FramePicture& edited, ComposedFrame& fresh)
+{
+    fresh.frame.editState = new CTextEditState;
+    view.ClearSelectionList();
+    view.AddToSelectionList(&fresh.frame);
+    FramePicture full;
+    fresh.frame.DrawFrameAndText(&full.dc, &view);
+    view.ClearSelectionList();
+    const std::vector<COLORREF> a = edited.Pixels();
+    const std::vector<COLORREF> b = full.Pixels();
+    PictureComparison compared;
+    for (size_t k = 0; k < a.size(); ++k)
+        compared.differing += a[k] != b[k];
+    for (COLORREF c : b)
+        compared.ink += c != RGB(255, 255, 255);
+    return compared;
+}
+
 TEST_F(TextFrameRecompose, TheRedrawAfterTypingPaintsWhatAFullRedrawPaints)
 {
     // Edited frames draw as a white box with the thin outline the typing pass draws again.
@@ -258,22 +293,9 @@ TEST_F(TextFrameRecompose, TheRedrawAfterTypingPaintsWhatAFullRedrawPaints)
         std::string result = kParagraphs;
         result.insert(static_cast<size_t>(at), 1, ch);
         ComposedFrame fresh(view, result, 6000);
-        fresh.frame.editState = new CTextEditState;
-        view.ClearSelectionList();
-        view.AddToSelectionList(&fresh.frame);
-        FramePicture full;
-        fresh.frame.DrawFrameAndText(&full.dc, &view);
-        const std::vector<COLORREF> a = incremental.Pixels();
-        const std::vector<COLORREF> b = full.Pixels();
-        int differing = 0;
-        for (size_t i = 0; i < a.size(); ++i)
-            differing += a[i] != b[i];
-        EXPECT_EQ(differing, 0);
-        int ink = 0;
-        for (COLORREF c : b)
-            ink += c != RGB(255, 255, 255);
-        EXPECT_GT(ink, 500);   // the pictures hold text
-        view.ClearSelectionList();
+        const PictureComparison compared = CompareWithFullRedraw(view, incremental, fresh);
+        EXPECT_EQ(compared.differing, 0);
+        EXPECT_GT(compared.ink, 500);   // the pictures hold text
     }
     CCurrentTool::Set(CCurrentTool::kSelectTool);
 }
@@ -291,29 +313,12 @@ TEST_F(TextFrameRecompose, TheRedrawFromTheEditLinePaintsWhatAFullRedrawPaints)
     FramePicture edited;
     frame.DrawFrameAndText(&edited.dc, &view);
     const int lines = frame.layout.GetLineCount();
-    std::string result = kParagraphs;
-    result.insert(result.size() - 1, " alpha beta gamma delta epsilon zeta eta theta");
-    typed.story.text = result.c_str();
-    static_cast<CharFormat*>(typed.story.runs[0])->length = static_cast<LONG>(result.size());
-    frame.layout.lineCharCount[lines - 1] += static_cast<UINT>(result.size() - kParagraphs.size());
-    frame.editState->caretLine = lines - 1;
-    frame.editState->caretIndex = static_cast<LONG>(result.size()) - 1;
+    const std::string result = AppendAtStoryEnd(typed);
     frame.DrawTextLines(&edited.dc, &view);
 
     ComposedFrame fresh(view, result, 6000);
-    fresh.frame.editState = new CTextEditState;
-    view.ClearSelectionList();
-    view.AddToSelectionList(&fresh.frame);
-    FramePicture full;
-    fresh.frame.DrawFrameAndText(&full.dc, &view);
-    const std::vector<COLORREF> a = edited.Pixels();
-    const std::vector<COLORREF> b = full.Pixels();
-    int differing = 0;
-    for (size_t i = 0; i < a.size(); ++i)
-        differing += a[i] != b[i];
-    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(CompareWithFullRedraw(view, edited, fresh).differing, 0);
     EXPECT_GT(fresh.frame.layout.GetLineCount(), lines) << "the appended words make a line more";
-    view.ClearSelectionList();
     CCurrentTool::Set(CCurrentTool::kSelectTool);
 }
 
