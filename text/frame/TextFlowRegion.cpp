@@ -1,10 +1,102 @@
+// Building a flow region: the wrapping outlines are welded into one area, cut out of the
+// frame's own outline, and what is left to text is flattened into straight edges sorted by
+// their top, so that every scan of the composition walks a short stretch of one table.
 #include "text/frame/TextFlowRegion.h"
 
 #include <algorithm>
 
-#include "curves/CurveSubpath.h"
+#include "boolean/BooleanOperation.h"
+#include "core/BezierSegment.h"
+#include "curves/DrawBezier.h"
+#include "model/TextLayoutContext.h"
+#include "core/CharFormat.h"
+#include "text/frame/TextFlowRegionSort.h"
 #include "text/frame/TextFlowData.h"
 #include "text/frame/WrapOutline.h"
+
+namespace {
+
+// The wrap outlines cut out of the frame's own: welded into one area first when there are
+// several. Leaves the area left to text in `area`; the inputs are freed.
+void CutWrapsFromFrame(CBooleanOperation& operation, CObArray& wraps, CCurveSubpath* pFrame, CObArray& area)
+{
+    CDrawBezier holder{CRect()};
+    CCurveCore::FreeSubpaths(&holder.subpaths);
+    CObArray cutters;
+    if (wraps.GetSize() == 1) {
+        cutters.Append(wraps);
+        wraps.RemoveAll();
+    } else {
+        CObArray target;
+        target.Add(wraps[wraps.GetSize() - 1]);
+        wraps.RemoveAt(wraps.GetSize() - 1);
+        operation.SetMode(CBooleanOperation::kWeld);
+        operation.Execute(wraps, target, &holder);
+        cutters.Append(holder.subpaths);
+        holder.subpaths.RemoveAll();
+        CCurveCore::FreeSubpaths(&wraps);
+        CCurveCore::FreeSubpaths(&target);
+    }
+    CObArray frame;
+    frame.Add(pFrame);
+    operation.SetMode(CBooleanOperation::kTrim);
+    operation.Execute(cutters, frame, &holder);
+    area.Append(holder.subpaths);
+    holder.subpaths.RemoveAll();
+    CCurveCore::FreeSubpaths(&cutters);
+    CCurveCore::FreeSubpaths(&frame);
+}
+
+// The polyline of one subpath as edges; a closed subpath whose last point misses its first
+// gets the closing edge, or the even-odd count of every scan across it would be off by one.
+void AppendSubpathEdges(CCurveSubpath* pSubpath, CArray<CLineSegment, const CLineSegment&>& edges)
+{
+    CObArray one;
+    one.Add(pSubpath);
+    CPtrArray lines;
+    CBooleanOperation::FlattenToLineSegments(lines, one);
+    for (INT_PTR i = 0; i < lines.GetSize(); ++i) {
+        auto* pLine = static_cast<CLineSegment*>(lines[i]);
+        edges.Add(*pLine);
+        delete pLine;
+    }
+    if (pSubpath->closed == 0 || pSubpath->GetSegmentCount() == 0)
+        return;
+    const CPoint first(pSubpath->GetFirstSegment()->start);
+    const CPoint last(pSubpath->GetLastSegment()->end);
+    if (first != last)
+        edges.Add(CLineSegment{last, first});
+}
+
+void WidenBounds(CRect& bounds, const POINT& p, BOOL& bFirst)
+{
+    if (bFirst) {
+        bounds.SetRect(p.x, p.y, p.x, p.y);
+        bFirst = FALSE;
+        return;
+    }
+    bounds.left = std::min<LONG>(bounds.left, p.x);
+    bounds.top = std::min<LONG>(bounds.top, p.y);
+    bounds.right = std::max<LONG>(bounds.right, p.x);
+    bounds.bottom = std::max<LONG>(bounds.bottom, p.y);
+}
+
+// The step of the first-line search: the run's font height (three quarters of it raised or
+// lowered), never less than one twip, so that the search always moves down.
+int FirstLineSearchStep(const CTextLayoutContext* pContext)
+{
+    int height = 0;
+    if (pContext != nullptr && pContext->run != nullptr) {
+        height = static_cast<int>(std::labs(pContext->run->size));
+        if ((pContext->run->effects & (CharFormat::kSubscript | CharFormat::kSuperscript)) != 0)
+            height = height * 3 / 4;
+    } else if (pContext != nullptr) {
+        height = static_cast<int>(pContext->metrics.tmHeight);
+    }
+    return std::max(height, 1);
+}
+
+}  // namespace
 
 CTextFlowRegion::CTextFlowRegion(int nInsetLeft, int nInsetTop, int nInsetRight, int nInsetBottom)
     : insetLeft(nInsetLeft), insetTop(std::max(nInsetTop, kMinimumTopInset)), insetRight(nInsetRight),
@@ -25,38 +117,158 @@ void CTextFlowRegion::FreeOutlines()
     outlines.RemoveAll();
 }
 
-void CTextFlowRegion::Build(CTextLayoutContext*) {}
-CCurveSubpath* CTextFlowRegion::MoveSegments(CWrapOutline&) { return nullptr; }
-void CTextFlowRegion::DeleteSubpath(CWrapOutline* pOutline) { delete pOutline; }
-void CTextFlowRegion::FreeSubpathList(CObArray& subpaths) { subpaths.RemoveAll(); }
-void CTextFlowRegion::OrientAndSortEdges() {}
-void CTextFlowRegion::BuildJumpBands(const CObArray&) {}
-CRect CTextFlowRegion::GetSubpathBounds(const CCurveSubpath&) { return CRect(); }
-CRect CTextFlowRegion::GetEdgeBounds() const { return CRect(); }
-BOOL CTextFlowRegion::ComputeSpansAt(int, BOOL) { return FALSE; }
-BOOL CTextFlowRegion::ScanAt(int, BOOL) { return FALSE; }
-void CTextFlowRegion::ResetEdgeCursor(int) {}
-int CTextFlowRegion::CrossingAt(const CLineSegment&, int) { return 0; }
-BOOL CTextFlowRegion::IsInJump(int) const { return FALSE; }
-int CTextFlowRegion::JumpBottom(int) const { return 0; }
-BOOL CTextFlowRegion::AdvancePastJump(int&, int) { return FALSE; }
-BOOL CTextFlowRegion::SetLineBand(int, int) { return FALSE; }
-BOOL CTextFlowRegion::FindNextLine(CTextLayoutContext*, int, int, BOOL) { return FALSE; }
-BOOL CTextFlowRegion::StartLine(CTextLayoutContext*, int, BOOL) { return FALSE; }
-BOOL CTextFlowRegion::BuildBands() { return FALSE; }
-int CTextFlowRegion::GetDropCapIndent(const CTextLayoutContext*) { return 0; }
-BOOL CTextFlowRegion::PlaceDropCap(CTextLayoutContext*, int, int, int, BOOL) { return FALSE; }
-void CTextFlowRegion::BuildLineBand(int, BOOL) {}
-void CTextFlowRegion::BuildMatchedPieces(int, CArray<LONG, LONG>&, CArray<LONG, LONG>&) {}
-BOOL CTextFlowRegion::NextVertexInBand(int&) const { return FALSE; }
-int CTextFlowRegion::ProbeAt(int, CArray<CPoint, CPoint>&) const { return 0; }
-int CTextFlowRegion::GetBandWidth(int) const { return 0; }
-void CTextFlowRegion::RemoveLineBand(int, int, int) {}
-void CTextFlowRegion::RemoveLines(int, int, int, int) {}
-void CTextFlowRegion::TruncateLines(int, int) {}
-int CTextFlowRegion::GetLimit() const { return 0; }
-void CTextFlowRegion::StorePieces(int, int, const CArray<LONG, LONG>&, const CArray<LONG, LONG>&, BOOL) {}
-int CTextFlowRegion::NextBandNumber(int) const { return 0; }
-void CTextFlowRegion::GatherCrossings(int) {}
-void CTextFlowRegion::TakeCrossings(int, BOOL) {}
-void CTextFlowRegion::PlaceFirstLine(const CTextLayoutContext*) {}
+void CTextFlowRegion::Build(CTextLayoutContext* pContext)
+{
+    CBooleanOperation operation;
+    isEmpty = 0;
+    delete flowData;
+    flowData = nullptr;
+    // The frame's own outline is the last record; without one nothing can hold text.
+    auto* pOwn = outlines.IsEmpty() ? nullptr : static_cast<CWrapOutline*>(outlines[outlines.GetSize() - 1]);
+    if (pOwn == nullptr) {
+        FreeOutlines();
+        isEmpty = 1;
+        return;
+    }
+    outlines.RemoveAt(outlines.GetSize() - 1);
+    CCurveSubpath* pFrame = MoveSegments(*pOwn);
+    DeleteSubpath(pOwn);
+    CObArray wraps, jumpSubpaths, area;
+    for (INT_PTR i = 0; i < outlines.GetSize(); ++i) {
+        auto* pOutline = static_cast<CWrapOutline*>(outlines[i]);
+        if (pOutline == nullptr)
+            continue;
+        (pOutline->wrapMode == kJumpWrapMode ? jumpSubpaths : wraps).Add(MoveSegments(*pOutline));
+        DeleteSubpath(pOutline);
+    }
+    outlines.RemoveAll();
+    if (wraps.IsEmpty()) {
+        area.Add(pFrame);
+    } else {
+        CutWrapsFromFrame(operation, wraps, pFrame, area);
+        isEmpty = area.IsEmpty() ? 1 : 0;
+    }
+    if (isEmpty) {
+        FreeSubpathList(area);
+        FreeSubpathList(jumpSubpaths);
+        return;
+    }
+    flowData = new CTextFlowData;
+    for (INT_PTR i = 0; i < area.GetSize(); ++i)
+        AppendSubpathEdges(static_cast<CCurveSubpath*>(area[i]), flowData->edges);
+    flowData->edgeCount = static_cast<LONG>(flowData->edges.GetSize());
+    flowData->edgeDone.SetSize(flowData->edgeCount);
+    OrientAndSortEdges();
+    if (!jumpSubpaths.IsEmpty())
+        BuildJumpBands(jumpSubpaths);
+    flowData->bounds = GetEdgeBounds();
+    flowData->FreeTopSpans();
+    flowData->FreeBottomSpans();
+    flowData->firstEdge = 0;
+    flowData->jumpCursor = 0;
+    PlaceFirstLine(pContext);
+    FreeSubpathList(area);
+    FreeSubpathList(jumpSubpaths);
+}
+
+void CTextFlowRegion::PlaceFirstLine(const CTextLayoutContext* pContext)
+{
+    CTextFlowData& data = *flowData;
+    const int start = data.bounds.top + insetTop;
+    data.lineY = start;
+    const int step = FirstLineSearchStep(pContext);
+    for (int y = start; y < GetLimit(); y += step) {
+        if (ComputeSpansAt(y, FALSE)) {
+            data.lineY = data.topY;
+            return;
+        }
+    }
+    data.lineY = start;
+}
+
+CCurveSubpath* CTextFlowRegion::MoveSegments(CWrapOutline& outline)
+{
+    auto* pSubpath = new CCurveSubpath;
+    pSubpath->segments.Append(outline.path.segments);
+    outline.path.segments.RemoveAll();
+    pSubpath->closed = outline.path.closed;
+    return pSubpath;
+}
+
+void CTextFlowRegion::DeleteSubpath(CWrapOutline* pOutline)
+{
+    delete pOutline;
+}
+
+void CTextFlowRegion::FreeSubpathList(CObArray& subpaths)
+{
+    CCurveCore::FreeSubpaths(&subpaths);
+}
+
+void CTextFlowRegion::OrientAndSortEdges()
+{
+    if (flowData == nullptr)
+        return;
+    CArray<CLineSegment, const CLineSegment&>& edges = flowData->edges;
+    for (INT_PTR i = 0; i < edges.GetSize(); ++i) {
+        if (edges[i].end.y < edges[i].start.y)
+            std::swap(edges[i].start, edges[i].end);
+    }
+    SelectionSortFlowItems(edges, [](const CLineSegment& a, const CLineSegment& b) { return a.start.y < b.start.y; });
+}
+
+void CTextFlowRegion::BuildJumpBands(const CObArray& jumpSubpaths)
+{
+    if (flowData == nullptr)
+        return;
+    CArray<CRect, const CRect&> boxes;
+    for (INT_PTR i = 0; i < jumpSubpaths.GetSize(); ++i) {
+        if (jumpSubpaths[i] != nullptr)
+            boxes.Add(GetSubpathBounds(*static_cast<const CCurveSubpath*>(jumpSubpaths[i])));
+    }
+    SelectionSortFlowItems(boxes, [](const CRect& a, const CRect& b) { return a.top < b.top; });
+    CArray<CRect, const CRect&>& jumps = flowData->jumps;
+    jumps.RemoveAll();
+    INT_PTR i = 0;
+    while (i < boxes.GetSize()) {
+        CRect merged = boxes[i];
+        INT_PTR j = i + 1;
+        // Touching heights merge: a line could not start between them.
+        for (; j < boxes.GetSize() && boxes[j].top <= merged.bottom; ++j)
+            merged.bottom = std::max(merged.bottom, boxes[j].bottom);
+        jumps.Add(merged);
+        i = j;
+    }
+    // The bands left after merging, not the objects: the searches index jumps by this count.
+    flowData->jumpCount = static_cast<LONG>(jumps.GetSize());
+}
+
+CRect CTextFlowRegion::GetSubpathBounds(const CCurveSubpath& subpath)
+{
+    CRect bounds(0, 0, 0, 0);
+    BOOL bFirst = TRUE;
+    for (int i = 0; i < subpath.GetSegmentCount(); ++i) {
+        const CBezierSegment& segment = *subpath.GetSegment(i);
+        for (const POINT& p : {segment.start, segment.control1, segment.control2, segment.end})
+            WidenBounds(bounds, p, bFirst);
+    }
+    return bounds;
+}
+
+CRect CTextFlowRegion::GetEdgeBounds() const
+{
+    CRect bounds(0, 0, 0, 0);
+    if (flowData == nullptr)
+        return bounds;
+    BOOL bFirst = TRUE;
+    for (INT_PTR i = 0; i < flowData->edges.GetSize(); ++i) {
+        WidenBounds(bounds, flowData->edges[i].start, bFirst);
+        WidenBounds(bounds, flowData->edges[i].end, bFirst);
+    }
+    return bounds;
+}
+
+int CTextFlowRegion::GetLimit() const
+{
+    return flowData != nullptr ? flowData->bounds.bottom - insetBottom : 0;
+}
