@@ -19,8 +19,8 @@ BOOL CTextFlowRegion::ComputeSpansAt(int y, BOOL bBottom)
     if (!bBottom) {
         // Below one object a line may still start inside the next one: it jumps that too.
         if (IsInJump(y)) {
-            while (IsInJump(y))
-                y = JumpBottom(y);
+            for (int next = JumpBottom(y); IsInJump(y) && next > y; next = JumpBottom(y))
+                y = next;
             if (y > GetLimit())
                 return FALSE;
             data.lineY = y;
