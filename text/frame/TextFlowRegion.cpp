@@ -4,13 +4,14 @@
 #include "text/frame/TextFlowRegion.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "boolean/BooleanOperation.h"
 #include "core/CharFormat.h"
 #include "curves/DrawBezier.h"
 #include "model/TextLayoutContext.h"
-#include "text/frame/TextFlowRegionSort.h"
 #include "text/frame/TextFlowData.h"
+#include "text/frame/TextFlowRegionSort.h"
 #include "text/frame/WrapOutline.h"
 
 namespace {

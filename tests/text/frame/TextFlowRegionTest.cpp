@@ -126,6 +126,23 @@ TEST(TextFlowRegion, NoOutlinesAtAllIsAnEmptyRegion)
     EXPECT_EQ(nulls.outlines.GetSize(), 0);
 }
 
+TEST(TextFlowRegion, ClosedOutlineMissingItsLastSideIsClosedForTheScans)
+{
+    // Three sides of a box, marked closed as every wrap outline is: the left side is implied.
+    CTextFlowRegion region(100, 100, 100, 100);
+    auto* own = MakePolygonOutline({{0, 0}, {2000, 0}, {2000, 1000}, {0, 1000}}, 2);
+    delete static_cast<CBezierSegment*>(own->path.segments[3]);
+    own->path.segments.RemoveAt(3);
+    region.outlines.Add(own);
+    auto context = MakeContext();
+    region.Build(context.get());
+    ASSERT_NE(region.flowData, nullptr);
+    EXPECT_EQ(region.flowData->edgeCount, 4);
+    ASSERT_TRUE(region.ScanAt(500, FALSE));
+    EXPECT_EQ(region.flowData->topSpans[0].x, 0);
+    EXPECT_EQ(region.flowData->topSpans[1].x, 2000);
+}
+
 TEST(TextFlowRegion, FreeOutlinesSkipsNullEntries)
 {
     CTextFlowRegion region;
