@@ -190,6 +190,8 @@ void CTextFrame::RestoreCharFormats(CObjectView* pView, CUndoAction* pRecord)
     if (!pStory || !pFormats)
         return;
     pStory->SwapRunLists(pView, *pFormats);
+    // Runs of another size or face move the line breaks, and with them what every later frame
+    // of the chain shows: the chain is composed again, as after the format itself.
     if (!editState) {
         if (pView) {
             CRect rect;
@@ -197,12 +199,14 @@ void CTextFrame::RestoreCharFormats(CObjectView* pView, CUndoAction* pRecord)
             pView->InvalidateDocRect(rect.left, rect.top, rect.right, rect.bottom);
             pView->ClearSelectionList();
         }
+        pStory->ReflowFrames(pView, 0, pStory->GetFrameCount() - 1);
         return;
     }
     // The typing run pointed into the set that just left the story.
     editState->typingRun = nullptr;
     RefreshEditedCharFormats(pView, GetCaretCharIndex());
     UpdateTextUI();
+    ReflowChainAfter(pView);
 }
 
 void CTextFrame::ReapplyCharFormats(CObjectView* pView, CUndoAction* pRecord)
