@@ -84,6 +84,15 @@ BOOL SameRunImage(const CharFormat& a, const CharFormat& b)
     return std::memcmp(first, second, sizeof first) == 0;
 }
 
+void InvalidateFrameText(CTextFrame& frame, CObjectView* pView)
+{
+    if (!pView)
+        return;
+    CRect rect;
+    frame.GetTextRect(rect);
+    pView->InvalidateDocRect(rect.left, rect.top, rect.right, rect.bottom);
+}
+
 }  // namespace
 
 // ---- Applying a format ---------------------------------------------------------------------------
@@ -101,11 +110,7 @@ void CTextFrame::SetCharFormat(CObjectView* pView, CharFormat* pFormat)
     if (!editState) {
         if (!ApplyCharFormat(pView, pFormat, TRUE))
             AfxMessageBox("Out Of Memory", MB_OK);
-        if (pView) {
-            CRect rect;
-            GetTextRect(rect);
-            pView->InvalidateDocRect(rect.left, rect.top, rect.right, rect.bottom);
-        }
+        InvalidateFrameText(*this, pView);
         pStory->ReflowFrames(pView, 0, pStory->GetFrameCount() - 1);
         return;
     }
@@ -193,12 +198,9 @@ void CTextFrame::RestoreCharFormats(CObjectView* pView, CUndoAction* pRecord)
     // Runs of another size or face move the line breaks, and with them what every later frame
     // of the chain shows: the chain is composed again, as after the format itself.
     if (!editState) {
-        if (pView) {
-            CRect rect;
-            GetTextRect(rect);
-            pView->InvalidateDocRect(rect.left, rect.top, rect.right, rect.bottom);
+        InvalidateFrameText(*this, pView);
+        if (pView)
             pView->ClearSelectionList();
-        }
         pStory->ReflowFrames(pView, 0, pStory->GetFrameCount() - 1);
         return;
     }
