@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "model/TextPanelServices.h"
 #include "tests/text/frame/FrameEditFixture.h"
 #include "undo/UndoCharFormat.h"
 
@@ -46,6 +47,23 @@ CharFormat Bold(DWORD effects = CharFormat::kBold)
     format.effects = effects;
     return format;
 }
+
+class CountingPanels : public CTextPanelServices {
+public:
+    void UpdateTextPanels() override { ++updates; }
+    int updates = 0;
+};
+
+// The panels of the test in place of the program's while it lives.
+class PanelsInPlace {
+public:
+    PanelsInPlace() : m_pSaved(CTextPanelServices::Find()) { CTextPanelServices::Register(&panels); }
+    ~PanelsInPlace() { CTextPanelServices::Register(m_pSaved); }
+    CountingPanels panels;
+
+private:
+    CTextPanelServices* m_pSaved;
+};
 
 struct Agreement {
     BOOL flags[CTextFrame::kCharAgreementCount] = {};
@@ -219,9 +237,12 @@ TEST_F(CharFormatTest, UndoAndRedoAlternateTheRunSetsAndTheRecordOwnsTheOneNotIn
                   owned);
     };
     expectOwnsOnly(formatted, original);
+    PanelsInPlace shown;
     ASSERT_TRUE(Stack().Undo(&doc, &view));
     expectOwnsOnly(original, formatted);
+    // The caret's format came back with the runs: the format bar shows it.
     EXPECT_EQ(pFrame->editState->typingRun, story.runs[0]);
+    EXPECT_EQ(shown.panels.updates, 1);
     ASSERT_TRUE(Stack().Redo(&doc, &view));
     expectOwnsOnly(formatted, original);
     ASSERT_TRUE(Stack().Undo(&doc, &view));
