@@ -211,11 +211,10 @@ void CTextFrame::RestoreCharFormats(CObjectView* pView, CUndoAction* pRecord)
     ReflowChainAfter(pView);
 }
 
-void CTextFrame::ReapplyCharFormats(CObjectView* pView, CUndoAction* pRecord)
+void CTextFrame::ReapplyCharFormats(CObjectView* /*pView*/, CUndoAction* /*pRecord*/)
 {
-    // The system keeps no record of a saved run range; the character format record's exchange
-    // is the one there is.
-    RestoreCharFormats(pView, pRecord);
+    // No record keeps a saved range of runs to exchange record by record (the character format
+    // record keeps whole sets, which RestoreCharFormats exchanges): nothing to do.
 }
 
 void CTextFrame::UndoTextAttr(CObjectView* /*pView*/, CUndoAction* /*pRecord*/)
