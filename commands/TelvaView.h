@@ -458,6 +458,7 @@ public:
     // The union of the shown text frames whose bounds meet the rectangle; sets m_nWrapState.
     CRect GetWrapOverlapRect(const CRect& rect);
     int m_nWrapState = 0;
+    void ReflowAroundObject(CTelvaObj* pObj) override;
 private:
     void GiveFrameItsShape(class CTextFrame* pFrame);
     void MakeFrameOfShape(CTelvaObj* pShape);

@@ -213,13 +213,18 @@ void CTelvaView::OnWrapText()
     auto* pRecord = MakeUndoRecord<CUndoWrapText>(*pDoc, GetCurrentTool(), &m_selection);
     pRecord->m_nWrapMode = pObj->m_nWrapMode;
     pDoc->GetUndoStack().Push(pRecord);
-    ClearReflowList();
     pObj->m_nWrapMode = static_cast<WORD>(dialog.m_nWrapMode);
+    ReflowAroundObject(pObj);
+    pDoc->UpdateAllViews(this, ViewUpdateHint::kObject, pObj);
+    pDoc->SetModifiedFlag(TRUE);
+}
+
+void CTelvaView::ReflowAroundObject(CTelvaObj* pObj)
+{
+    ClearReflowList();
     // The frames the object overlaps, and those their text flows on into, are listed for reflow.
     InvalidateTrackerRect(GetWrapAffectedRect(pObj));
     ReflowWrappedStories();
-    pDoc->UpdateAllViews(this, ViewUpdateHint::kObject, pObj);
-    pDoc->SetModifiedFlag(TRUE);
 }
 
 CRect CTelvaView::GetWrapOverlapRect(const CRect& rect)

@@ -12,6 +12,7 @@ CTextWrapDlg::CTextWrapDlg(CWnd* pParent) : CDialog(kTemplateId, pParent) {}
 BOOL CTextWrapDlg::OnInitDialog()
 {
     const BOOL result = CDialog::OnInitDialog();
+    m_nOpeningMode = m_nWrapMode;
     CreateGrid();
     return result;
 }
@@ -44,4 +45,10 @@ void CTextWrapDlg::OnOK()
     if (m_grid.GetSafeHwnd())
         m_nWrapMode = m_grid.m_nSelection;
     CDialog::OnOK();
+}
+
+void CTextWrapDlg::OnCancel()
+{
+    m_nWrapMode = m_nOpeningMode;
+    CDialog::OnCancel();
 }

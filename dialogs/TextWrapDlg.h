@@ -20,10 +20,13 @@ public:
 protected:
     BOOL OnInitDialog() override;
     void OnOK() override;
+    // The caller's mode stays as it was, whatever was picked.
+    void OnCancel() override;
     // A click in the grid picks the mode of its cell.
     LRESULT OnGridPicked(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:
     void CreateGrid();
+    int m_nOpeningMode = 0;
 };
