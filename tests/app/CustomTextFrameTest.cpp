@@ -1,20 +1,19 @@
 // Text > Convert to Custom Text Frame on a real view, the frame shape's nodes dragged with the
 // shape tool, and the frame's hit tests against its outline.
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "app/res/resource.h"
 #include "app/tools/NodeEditing.h"
 #include "app/tools/ShapeTool.h"
-#include "platform/ui/CmdUI.h"
 #include "core/BezierSegment.h"
 #include "curves/CurveSubpath.h"
 #include "curves/DrawBezier.h"
 #include "curves/ShapeCurve.h"
 #include "shapes/DrawEllipseCurve.h"
 #include "tests/app/DrawingView.h"
-#include "tests/text/compose/SerifStoryText.h"
+#include "tests/app/EnableProbe.h"
+#include "tests/app/OverflowingChain.h"
 #include "text/compose/FrameCurve.h"
 #include "text/frame/Story.h"
 #include "text/frame/TextFrame.h"
@@ -25,15 +24,6 @@ namespace {
 
 constexpr WORD kConvertFrameCode = 23;
 
-class EnableProbe : public CCmdUI {
-public:
-    BOOL enabled = FALSE;
-    void Enable(BOOL bOn) override
-    {
-        enabled = bOn;
-        m_bEnableChanged = TRUE;
-    }
-};
 constexpr WORD kConvertCurveCode = 24;
 
 // An ellipse whose curve has two more closed outlines after its own, as a shape made of
@@ -249,23 +239,13 @@ protected:
         CTelvaView::SetCurrentTool(CShapeTool::kToolId);
         CShapeTool::Get()->BeginNodeEditing(&view).SetToolState(CShapeTool::kNoNodeDrag);
     }
-    // Two linked frames whose story overflows the first.
     void MakeChain()
     {
-        pFirst = AddFrame(CRect(20, 20, 180, 160));
-        pSecond = AddFrame(CRect(200, 20, 360, 260));
-        ASSERT_TRUE(pFirst->CreateStory(&view));
-        pFirst->AttachFrame(pSecond, &view);
-        std::string text;
-        for (int i = 0; i < 40; ++i)
-            text += "some words in a line\r";
-        CStory& story = *pFirst->GetStory();
-        SetSerifText(story, text);
-        AddLeftParagraphs(story, 40);
-        CTextFrame::FitCharArrays(story);
-        story.RecomposeAll(&view);
-        view.Invalidate(FALSE);
-        view.UpdateWindow();
+        OverflowingChain chain;
+        ASSERT_TRUE(chain.Make(doc, view, CRect(Doc(CPoint(20, 20)), Doc(CPoint(180, 160))),
+                               CRect(Doc(CPoint(200, 20)), Doc(CPoint(360, 260)))));
+        pFirst = chain.first;
+        pSecond = chain.second;
     }
     CTextFrame* pFirst = nullptr;
     CTextFrame* pSecond = nullptr;

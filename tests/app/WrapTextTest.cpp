@@ -1,14 +1,11 @@
 // Text > Wrap Text... on a real view: the dialog's mode becomes the object's, the text frames
 // under the object are composed again, and only a change is recorded.
-#include <string>
-
 #include "app/res/resource.h"
 #include "dialogs/TextWrapDlg.h"
 #include "platform/ui/ModalLoop.h"
 #include "shapes/DrawEllipseCurve.h"
 #include "tests/app/DrawingView.h"
-#include "tests/text/compose/SerifStoryText.h"
-#include "text/frame/Story.h"
+#include "tests/app/OverflowingChain.h"
 #include "text/frame/TextFrame.h"
 
 namespace wrap_text_tests {
@@ -25,18 +22,11 @@ protected:
         view.SetZoomRatio(1, 1);
         view.ApplyZoom();
         // Two linked frames, the first under an ellipse.
-        pFirst = AddFrame(CRect(20, 20, 180, 160));
-        pSecond = AddFrame(CRect(200, 20, 360, 260));
-        ASSERT_TRUE(pFirst->CreateStory(&view));
-        pFirst->AttachFrame(pSecond, &view);
-        std::string text;
-        for (int i = 0; i < 40; ++i)
-            text += "some words in a line\r";
-        CStory& story = *pFirst->GetStory();
-        SetSerifText(story, text);
-        AddLeftParagraphs(story, 40);
-        CTextFrame::FitCharArrays(story);
-        story.RecomposeAll(&view);
+        OverflowingChain chain;
+        ASSERT_TRUE(chain.Make(doc, view, CRect(Doc(CPoint(20, 20)), Doc(CPoint(180, 160))),
+                               CRect(Doc(CPoint(200, 20)), Doc(CPoint(360, 260)))));
+        pFirst = chain.first;
+        pSecond = chain.second;
         pEllipse = new CDrawEllipseCurve(CRect(Doc(CPoint(60, 60)), Doc(CPoint(120, 120))));
         pEllipse->SetCornersFromBounds();
         pEllipse->RecalcBounds();
@@ -51,12 +41,6 @@ protected:
     {
         ModalLoop::SetTestHook({});
         DrawingView::TearDown();
-    }
-    CTextFrame* AddFrame(const CRect& clientRect)
-    {
-        auto* pFrame = new CTextFrame(CRect(Doc(clientRect.TopLeft()), Doc(clientRect.BottomRight())));
-        doc.Add(pFrame);
-        return pFrame;
     }
     // The dialog is answered with a click on cell (none for -1) and the button.
     void RunWrapText(int nCell, int nButton)
