@@ -10,6 +10,7 @@
 #include "curves/CurveSubpath.h"
 #include "curves/DrawBezier.h"
 #include "curves/ShapeCurve.h"
+#include "platform/res/VirtualKeys.h"
 #include "shapes/DrawEllipseCurve.h"
 #include "tests/app/DrawingView.h"
 #include "tests/app/EnableProbe.h"
@@ -319,6 +320,35 @@ TEST_F(FrameShapeNodes, NodeOperationsGoToTheShapeOnlyWithTheShapeTool)
     view.SendMessage(WM_COMMAND, ID_NODE_INSERT, 0);
     EXPECT_EQ(pFrame->GetFrameShape()->GetSegmentCount(), 5);
     EXPECT_EQ(UndoCount(), records + 1);
+    view.Undo();
+    EXPECT_EQ(pFrame->GetFrameShape()->GetSegmentCount(), 4);
+}
+
+TEST_F(FrameShapeNodes, ArrowKeysNudgeThePickedNodeAndDeleteTakesItOutEachUndone)
+{
+    CTextFrame* pFrame = AddFrame(CRect(20, 20, 180, 160));
+    view.Select(pFrame, FALSE);
+    Convert();
+    EnterShapeTool();
+    // A click on the top-right corner picks node 2.
+    const CPoint corner = pFrame->corners[1];
+    Press(Client(corner));
+    Release(Client(corner));
+    ASSERT_EQ(pFrame->GetCurrentNode(), 2);
+    const INT_PTR records = UndoCount();
+    const int step = view.GetNudgeStep();
+    view.SendMessage(WM_KEYDOWN, VK_RIGHT, 0);
+    const CShapeCurve* pShape = pFrame->GetFrameShape();
+    EXPECT_EQ(CPoint(pShape->GetSegment(1)->start), corner + CPoint(step, 0));
+    EXPECT_EQ(pFrame->m_rcBounds, pShape->GetFlattenedBounds());
+    EXPECT_EQ(UndoCount(), records + 1);
+    view.Undo();
+    EXPECT_EQ(CPoint(pFrame->GetFrameShape()->GetSegment(1)->start), corner);
+    EXPECT_EQ(pFrame->m_rcBounds, pFrame->GetFrameShape()->GetFlattenedBounds());
+
+    view.SendMessage(WM_KEYDOWN, VK_DELETE, 0);
+    EXPECT_EQ(pFrame->GetFrameShape()->GetSegmentCount(), 3);
+    EXPECT_EQ(pFrame->m_rcBounds, pFrame->GetFrameShape()->GetFlattenedBounds());
     view.Undo();
     EXPECT_EQ(pFrame->GetFrameShape()->GetSegmentCount(), 4);
 }
