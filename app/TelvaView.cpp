@@ -128,6 +128,14 @@ BEGIN_MESSAGE_MAP(CTelvaView, CScrollView)
     ON_COMMAND(ID_TEXT_WRAP_TEXT, OnWrapText)
     ON_UPDATE_COMMAND_UI(ID_TEXT_WRAP_TEXT, OnUpdateWrapText)
 
+    // Character effects of the Formatting toolbar and the Text menu
+    ON_COMMAND(ID_CHARACTER_BOLD, OnCharacterBold)
+    ON_COMMAND(ID_CHARACTER_ITALIC, OnCharacterItalic)
+    ON_COMMAND(ID_CHARACTER_UNDERLINE, OnCharacterUnderline)
+    ON_UPDATE_COMMAND_UI(ID_CHARACTER_BOLD, OnUpdateCharacterBold)
+    ON_UPDATE_COMMAND_UI(ID_CHARACTER_ITALIC, OnUpdateCharacterItalic)
+    ON_UPDATE_COMMAND_UI(ID_CHARACTER_UNDERLINE, OnUpdateCharacterUnderline)
+
     // Special characters typed into an edited frame
     ON_COMMAND(ID_INSERT_AUTO_PAGE_NUMBER, OnInsertAutoPageNumber)
     ON_UPDATE_COMMAND_UI(ID_INSERT_AUTO_PAGE_NUMBER, OnUpdateInsertAutoPageNumber)

@@ -35,6 +35,7 @@ from pictures import Finding  # noqa: E402
 from xsession import SessionUnavailable, XSession, die_with_parent  # noqa: E402
 from file_name_steps import FileNameSteps  # noqa: E402
 from frame_shape_steps import FrameShapeSteps  # noqa: E402
+from char_format_steps import CharFormatSteps  # noqa: E402
 
 SKIPPED = 77
 MAIN_TITLE = "Quillomark"
@@ -269,7 +270,7 @@ class Program:
             raise
 
 
-class Suite(FileNameSteps, FrameShapeSteps):
+class Suite(FileNameSteps, CharFormatSteps, FrameShapeSteps):
     def __init__(self, args):
         self.args = args
         self.results = []
@@ -330,6 +331,7 @@ class Suite(FileNameSteps, FrameShapeSteps):
                 self.step_print_preview, self.step_print_to_pdf,
                 self.step_text_where_composed, self.step_text_frame_editing,
                 self.step_frame_shape,
+                self.step_bold_word,
                 # Last: it leaves a drawing behind, which the printing steps must not meet.
                 self.step_draw_shapes,
                 # Exports the drawing left behind.
