@@ -222,6 +222,43 @@ TEST_F(CustomTextFrame, AShapeOfThreeOutlinesKeepsOnlyTheFirstAndKeepsItsDepth)
     EXPECT_EQ(order, (std::vector<CObject*>{pBelow, pShape, pAbove}));
 }
 
+TEST_F(CustomTextFrame, AClosedCurveGivesItsOwnSegmentsAndAnOpenOneIsLeftAlone)
+{
+    for (const BOOL closed : {TRUE, FALSE}) {
+        SCOPED_TRACE(closed ? "closed" : "open");
+        auto* pCurve = new CDrawBezier(CRect(Doc(CPoint(50, 50)), Doc(CPoint(200, 150))));
+        CCurveSubpath* pPath = pCurve->AddSubpath(closed);
+        const CPoint a = Doc(CPoint(50, 150)), b = Doc(CPoint(120, 50)), c = Doc(CPoint(200, 150));
+        const CPoint sides[3][2] = {{a, b}, {b, c}, {c, a}};
+        for (const auto& side : sides) {
+            CBezierSegment seg{};
+            seg.kind = SEG_LINE_CUSP;
+            seg.start = seg.control1 = side[0];
+            seg.control2 = seg.end = side[1];
+            pPath->AddSegmentCopy(seg);
+        }
+        pCurve->RecalcBounds();
+        doc.Add(pCurve);
+        view.Select(pCurve, FALSE);
+        const INT_PTR records = UndoCount();
+        Convert();
+        if (!closed) {
+            EXPECT_EQ(Last(), pCurve);
+            EXPECT_EQ(UndoCount(), records);
+            continue;
+        }
+        auto* pFrame = dynamic_cast<CTextFrame*>(Last());
+        ASSERT_NE(pFrame, nullptr);
+        ExpectSegmentsEqual(*pFrame->GetFrameShape(), *pPath);
+        EXPECT_EQ(Objects().Find(pCurve), nullptr);
+        view.Undo();
+        EXPECT_EQ(Last(), pCurve);
+        EXPECT_EQ(pCurve->GetSubpath(0), pPath);
+        doc.Remove(pCurve);
+        delete pCurve;
+    }
+}
+
 // ---- Node drags with the shape tool -------------------------------------------------------------
 
 class FrameShapeNodes : public CustomTextFrame {
