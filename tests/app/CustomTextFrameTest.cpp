@@ -24,8 +24,20 @@ namespace custom_text_frame_tests {
 namespace {
 
 constexpr WORD kConvertFrameCode = 23;
-
 constexpr WORD kConvertCurveCode = 24;
+
+// A closed triangle of straight sides a-b, b-c, c-a.
+void AddTriangle(CCurveSubpath* pPath, CPoint a, CPoint b, CPoint c)
+{
+    const CPoint sides[3][2] = {{a, b}, {b, c}, {c, a}};
+    for (const auto& side : sides) {
+        CBezierSegment s{};
+        s.kind = SEG_LINE_CUSP;
+        s.start = s.control1 = side[0];
+        s.control2 = s.end = side[1];
+        pPath->AddSegmentCopy(s);
+    }
+}
 
 // An ellipse whose curve has two more closed outlines after its own, as a shape made of
 // several pieces gives.
@@ -44,17 +56,8 @@ public:
         CDrawEllipseCurve::ConvertToCurve(pCurve);
         auto* pBezier = static_cast<CDrawBezier*>(pCurve);
         for (int k = 1; k <= 2; ++k) {
-            CCurveSubpath* pPath = pBezier->AddSubpath(TRUE);
             const CPoint a = m_rcBounds.TopLeft() + CPoint(10 * k, 10 * k);
-            const CPoint b = a + CPoint(5, 0), c = a + CPoint(5, 5);
-            const CPoint ring[3][2] = {{a, b}, {b, c}, {c, a}};
-            for (const auto& side : ring) {
-                CBezierSegment s{};
-                s.kind = SEG_LINE_CUSP;
-                s.start = s.control1 = side[0];
-                s.control2 = s.end = side[1];
-                pPath->AddSegmentCopy(s);
-            }
+            AddTriangle(pBezier->AddSubpath(TRUE), a, a + CPoint(5, 0), a + CPoint(5, 5));
         }
     }
 };
@@ -228,15 +231,7 @@ TEST_F(CustomTextFrame, AClosedCurveGivesItsOwnSegmentsAndAnOpenOneIsLeftAlone)
         SCOPED_TRACE(closed ? "closed" : "open");
         auto* pCurve = new CDrawBezier(CRect(Doc(CPoint(50, 50)), Doc(CPoint(200, 150))));
         CCurveSubpath* pPath = pCurve->AddSubpath(closed);
-        const CPoint a = Doc(CPoint(50, 150)), b = Doc(CPoint(120, 50)), c = Doc(CPoint(200, 150));
-        const CPoint sides[3][2] = {{a, b}, {b, c}, {c, a}};
-        for (const auto& side : sides) {
-            CBezierSegment seg{};
-            seg.kind = SEG_LINE_CUSP;
-            seg.start = seg.control1 = side[0];
-            seg.control2 = seg.end = side[1];
-            pPath->AddSegmentCopy(seg);
-        }
+        AddTriangle(pPath, Doc(CPoint(50, 150)), Doc(CPoint(120, 50)), Doc(CPoint(200, 150)));
         pCurve->RecalcBounds();
         doc.Add(pCurve);
         view.Select(pCurve, FALSE);
