@@ -122,6 +122,12 @@ BEGIN_MESSAGE_MAP(CTelvaView, CScrollView)
     ON_UPDATE_COMMAND_UI(ID_NEXT_TEXT_FRAME, OnUpdateNextTextFrame)
     ON_UPDATE_COMMAND_UI(ID_TOOL_TEXT_FRAME_LINK, OnUpdateToolTextFrameLink)
 
+    // Custom text frames and text wrap
+    ON_COMMAND(ID_TEXT_CONVERT_TO_CUSTOM_TEXT_FRAME, OnConvertToCustomFrame)
+    ON_UPDATE_COMMAND_UI(ID_TEXT_CONVERT_TO_CUSTOM_TEXT_FRAME, OnUpdateConvertToCustomFrame)
+    ON_COMMAND(ID_TEXT_WRAP_TEXT, OnWrapText)
+    ON_UPDATE_COMMAND_UI(ID_TEXT_WRAP_TEXT, OnUpdateWrapText)
+
     // Character effects of the Formatting toolbar and the Text menu
     ON_COMMAND(ID_CHARACTER_BOLD, OnCharacterBold)
     ON_COMMAND(ID_CHARACTER_ITALIC, OnCharacterItalic)

@@ -445,6 +445,25 @@ public:
     void OnUpdateNextTextFrame(CCmdUI* pCmdUI);
     void OnUpdateToolTextFrameLink(CCmdUI* pCmdUI);
 
+    // ---- Custom text frames and text wrap (TelvaViewTextFrames.cpp) ---------------------------
+    // Text > Convert to Custom Text Frame (F8): a plain text frame gets a frame shape from its
+    // corners; a shape, or a curve with one closed subpath, becomes a new text frame whose frame
+    // shape follows its (first) outline. One undo step either way.
+    void OnConvertToCustomFrame();
+    void OnUpdateConvertToCustomFrame(CCmdUI* pCmdUI);
+    // Text > Wrap Text...: the single selected object's text-wrap mode from the Text Wrap
+    // dialog; the text around it reflows. Only a changed mode is recorded.
+    void OnWrapText();
+    void OnUpdateWrapText(CCmdUI* pCmdUI);
+    // The union of the shown text frames whose bounds meet the rectangle; sets m_nWrapState.
+    CRect GetWrapOverlapRect(const CRect& rect);
+    int m_nWrapState = 0;
+    void ReflowAroundObject(CTelvaObj* pObj) override;
+private:
+    void GiveFrameItsShape(class CTextFrame* pFrame);
+    void MakeFrameOfShape(CTelvaObj* pShape);
+public:
+
     // ---- Clipboard and edit commands (TelvaViewClipboard.cpp) -----------------------------------
     // Edit > Copy, Cut, Paste, Paste Link, Delete and Select All; while one object's text is
     // edited they go to that object. Copy puts the selection on the clipboard as

@@ -761,6 +761,43 @@ public:
     // The edited frame after its runs changed: everything redrawn, caret and selection shown again.
     void RefreshEditedCharFormats(CObjectView* pView, int nCaret);
 
+    // ==== Frame shape and node operations (TextFrameShape*.cpp) ==============================
+    // A frame shape replaces the corner rectangle as the outline the text flows inside. With the
+    // shape tool its nodes are edited as a curve's are; every other tool sees the frame whole.
+    // (text/frame/TextFrameShape.cpp; what builds and draws the CFrameCurve itself lies in
+    // text/compose/TextFrameShapeCurve.cpp.)
+    BOOL CanConvertToCustomFrame() override;
+    BOOL HasText() override;
+    BOOL CanEditNodes() override;
+    void SelectNodesInRect(int left, int top, int right, int bottom, CObjectView* pView) override;
+    void DoNodeOperation(int nOperation, CObjectView* pView) override;
+    void RestoreNodes(CUndoAction* pRecord, CObjectView* pView) override;
+    void UndoNodeOperation(CObjectView* pView, CUndoAction* pRecord) override;
+    void OnUpdateNodeCommand(UINT nID, CCmdUI* pCmdUI, CObjectView* pView) override;
+    void UndoNodeMove(CObjectView* pView, CUndoAction* pRecord) override;
+    // The shape tool's node drags and their undo find the dragged node through these.
+    int GetCurrentNode() override;
+    void GetStartPoint(CPoint& point, int nSubpath) override;
+    void RestoreSelectedNodes(int nSubpath, int nNode, CUIntArray* pNodes) override;
+    // The shape tool redraws the node marks through this; it is SetStartPoint.
+    void DrawNodeMarks(CObjectView* pView) override;
+    // With the shape tool and a frame shape: the shape's node marks on a client DC of the view,
+    // and on the given DC.
+    virtual void SetStartPoint(CObjectView* pView);
+    virtual void FrameCurveNodeOp(CDC* pDC, CObjectView* pView);
+    // The frame shape from the four corners, clockwise from the top-left; the outline is set to
+    // none, as a new frame has. Replaces a shape the frame had.
+    void CreateFrameCurve(CObjectView* pView);
+    // The frame shape and the flow region go: the frame is a rectangle again.
+    void RemoveFrameShape();
+    // Deletes the outline point buffers (POINT arrays made with new[]), then the array itself.
+    static void DeleteOutlineArray(CPtrArray* pArray);
+    // The shape tool's mouse on the frame shape: the press picks a node, a control point or a
+    // point of the outline; the drag moves what it picked, in XOR; the release ends the drag.
+    void PressFrameShape(CObjectView* pView, UINT nFlags, int x, int y);
+    void DragFrameShape(CObjectView* pView, UINT nFlags, int x, int y);
+    void ReleaseFrameShape(CObjectView* pView);
+
     // The design makes InitDefaultMetrics, LayoutLineStart, InsertLineStart, the four Finish*Line
     // and DrawText, DrawFlowText, DrawTextLines virtual: they become so with their bodies.
 
