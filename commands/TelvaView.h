@@ -906,6 +906,9 @@ public:
     // when it holds text. The other views redraw it and the document is modified only when the
     // object recorded a change.
     void ApplySelParaFormat(struct ParaFormat& format);
+    // The object applies the format; the other views and the document follow when it recorded
+    // a change.
+    void SetObjectParaFormat(CTelvaObj* pObj, struct ParaFormat& format);
     // A format of the alignment alone, through ApplySelParaFormat.
     void SetSelAlignment(WORD nAlignment);
     void OnTextAlignment(UINT nID);

@@ -72,12 +72,17 @@ void CTelvaView::ApplySelParaFormat(ParaFormat& format)
     if (m_selection.GetCount() != 1)
         return;
     CTelvaObj* pObj = static_cast<CTelvaObj*>(m_selection.GetHead());
-    CTelvaDoc* pDoc = GetDocument();
-    const CUndoAction* pNewestBefore = pDoc ? pDoc->GetUndoStack().GetNextUndo() : nullptr;
     if (IsTextEditing())
         SetQuickTextUpdate(TRUE);
     else if (!pObj->HasText())
         return;
+    SetObjectParaFormat(pObj, format);
+}
+
+void CTelvaView::SetObjectParaFormat(CTelvaObj* pObj, ParaFormat& format)
+{
+    CTelvaDoc* pDoc = GetDocument();
+    const CUndoAction* pNewestBefore = pDoc ? pDoc->GetUndoStack().GetNextUndo() : nullptr;
     pObj->SetParaFormat(this, &format);
     // A format that changed nothing left no record, and the document stays as it was.
     if (!pDoc || pDoc->GetUndoStack().GetNextUndo() == pNewestBefore)
