@@ -126,6 +126,8 @@ public:
     // A style without a name removes the record's style. Local changes survive.
     static void ApplyStyleToParagraph(ParaFormat& para, const ParagraphStyle& style);
     static void ApplyStyleToRun(CharFormat& run, const ParagraphStyle& style);
+    // The fields the mask names (ParaFormat's mask bits), copied from one record to another.
+    static void CopyParagraphFields(ParaFormat& to, const ParaFormat& from, DWORD mask);
     BOOL ModifyStyle(const ParagraphStyle& style, LPCSTR lpszOldName) override;
     void DetachStyle(LPCSTR lpszName, CUndoDeleteParaStyle* pRecord) override;
     BOOL UsesParagraphStyle(LPCSTR lpszName) const override;

@@ -48,6 +48,17 @@ void FormatChangeRestore(CPtrArray& inStory, CPtrArray& kept)
     kept.RemoveAll();
 }
 
+// The records of before go to the undo record, which from then on owns them.
+void FormatChangeHandOver(CPtrArray& before, const CPtrArray& inStory, BOOL& bHeld, CPtrArray& held,
+                          CPtrArray& owned, CPtrArray& inUse)
+{
+    held.Copy(before);
+    owned.Copy(before);
+    inUse.Copy(inStory);
+    before.RemoveAll();
+    bHeld = FALSE;
+}
+
 }  // namespace
 
 CStoryFormatChange::CStoryFormatChange(CStory& story, BOOL bWithRuns) : m_story(story), m_bWithRuns(bWithRuns) {}
@@ -96,18 +107,10 @@ BOOL CStoryFormatChange::ChangedAnything() const
 
 void CStoryFormatChange::HandParagraphsTo(CPtrArray& held, CPtrArray& owned, CPtrArray& inUse)
 {
-    held.Copy(m_paragraphsBefore);
-    owned.Copy(m_paragraphsBefore);
-    inUse.Copy(m_story.paragraphs);
-    m_paragraphsBefore.RemoveAll();
-    m_bParagraphsHeld = FALSE;
+    FormatChangeHandOver(m_paragraphsBefore, m_story.paragraphs, m_bParagraphsHeld, held, owned, inUse);
 }
 
 void CStoryFormatChange::HandRunsTo(CPtrArray& held, CPtrArray& owned, CPtrArray& inUse)
 {
-    held.Copy(m_runsBefore);
-    owned.Copy(m_runsBefore);
-    inUse.Copy(m_story.runs);
-    m_runsBefore.RemoveAll();
-    m_bRunsHeld = FALSE;
+    FormatChangeHandOver(m_runsBefore, m_story.runs, m_bRunsHeld, held, owned, inUse);
 }

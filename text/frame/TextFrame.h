@@ -776,6 +776,9 @@ public:
     // The redraw after the undo or redo of a format change: the frame shown again, and the
     // frames after it composed again.
     void RefreshAfterParaChange(CObjectView* pView);
+    // The edited frame redrawn now after its formats changed: the caret at nCaret, the formats
+    // at the caret and the selection shown again.
+    void ShowEditedFormatChange(CObjectView* pView, int nCaret);
     // Frames nFrame to the chain's end composed and drawn again; nothing for the first frame.
     void ReflowChainFrom(CObjectView* pView, int nFrame);
 

@@ -3,7 +3,6 @@
 #include "text/frame/TextFrame.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "core/FormatRecordArrays.h"
 #include "core/ParaFormat.h"
@@ -16,37 +15,6 @@ namespace {
 
 // An indent step: the format carries the left indent alone, its sign giving the direction.
 constexpr DWORD kIndentStepMask = ParaFormat::kMaskLeftIndent;
-
-void ParaFormatCopyFields(ParaFormat& record, const ParaFormat& format)
-{
-    const DWORD mask = format.mask;
-    if (mask & ParaFormat::kMaskAlignment)
-        record.alignment = format.alignment;
-    if (mask & ParaFormat::kMaskLeftIndent)
-        record.leftIndent = format.leftIndent;
-    if (mask & ParaFormat::kMaskRightIndent)
-        record.rightIndent = format.rightIndent;
-    if (mask & ParaFormat::kMaskFirstLineIndent)
-        record.firstLineIndent = format.firstLineIndent;
-    if (mask & ParaFormat::kMaskSpaceBefore)
-        record.spaceBefore = format.spaceBefore;
-    if (mask & ParaFormat::kMaskSpaceAfter)
-        record.spaceAfter = format.spaceAfter;
-    if (mask & ParaFormat::kMaskLineSpacing)
-        record.lineSpacing = format.lineSpacing;
-    if (mask & ParaFormat::kMaskListKind)
-        record.listKind = format.listKind;
-    if (mask & ParaFormat::kMaskBullet)
-        record.bullet = format.bullet;
-    if (mask & ParaFormat::kMaskTabCount)
-        record.tabCount = format.tabCount;
-    if (mask & ParaFormat::kMaskTabStops) {
-        std::memcpy(record.tabStops, format.tabStops, sizeof record.tabStops);
-        std::memcpy(record.tabKinds, format.tabKinds, sizeof record.tabKinds);
-    }
-    if (mask & ParaFormat::kMaskDropCap)
-        record.dropCapLines = format.dropCapLines;
-}
 
 // The plain step: left never below 0, right only while two tab widths stay free between the
 // indents of the given width.
@@ -104,7 +72,7 @@ void CTextFrame::SetRecordParaFormat(ParaFormat& record, const ParaFormat& forma
         StepRecordIndent(record, format.leftIndent > 0, TRUE);
         return;
     }
-    ParaFormatCopyFields(record, format);
+    CStory::CopyParagraphFields(record, format, format.mask);
 }
 
 void CTextFrame::SetRecordsParaFormat(int first, int last, const ParaFormat& format)
@@ -120,7 +88,7 @@ void CTextFrame::SetRecordsParaFormat(int first, int last, const ParaFormat& for
         if (format.mask == kIndentStepMask)
             StepRecordIndent(record, format.leftIndent > 0, FALSE);
         else
-            ParaFormatCopyFields(record, format);
+            CStory::CopyParagraphFields(record, format, format.mask);
     }
 }
 
@@ -209,12 +177,7 @@ void CTextFrame::SetParaFormat(CObjectView* pView, ParaFormat* pFormat)
         if (CTextFrame* pPrevious = story->GetFrameEntry(reflowFrom - 1)->frame)
             pPrevious->Invalidate();
     }
-    pView->UpdateViewWindow();
-    SetCaretIndex(caret);
-    RefreshTypingFormats();
-    if (HasSelection())
-        SetSelection(pView, editState->selectionStart, editState->selectionEnd);
-    CreateTextCaret(pView);
+    ShowEditedFormatChange(pView, caret);
     ReflowChainFrom(pView, reflowFrom);
 }
 
@@ -234,12 +197,7 @@ void CTextFrame::SetParaStyle(CObjectView* pView, const ParagraphStyle& style)
     redrawMode = 2;
     const int caret = GetCaretCharIndex();
     pView->InvalidateDocRect(text.left, text.top, text.right, text.bottom);
-    pView->UpdateViewWindow();
-    SetCaretIndex(caret);
-    RefreshTypingFormats();
-    if (HasSelection())
-        SetSelection(pView, editState->selectionStart, editState->selectionEnd);
-    CreateTextCaret(pView);
+    ShowEditedFormatChange(pView, caret);
     ReflowChainFrom(pView, GetChainIndex() + 1);
 }
 
@@ -247,6 +205,17 @@ void CTextFrame::ApplyParagraphStyle(CObjectView* pView, ParagraphStyle* pStyle)
 {
     if (pStyle)
         SetParaStyle(pView, *pStyle);
+}
+
+void CTextFrame::ShowEditedFormatChange(CObjectView* pView, int nCaret)
+{
+    pView->UpdateViewWindow();
+    SetCaretIndex(nCaret);
+    // The lines still show the text as it was: the formats at the caret come from the story.
+    RefreshTypingFormats();
+    if (HasSelection())
+        SetSelection(pView, editState->selectionStart, editState->selectionEnd);
+    CreateTextCaret(pView);
 }
 
 void CTextFrame::ReflowChainFrom(CObjectView* pView, int nFrame)

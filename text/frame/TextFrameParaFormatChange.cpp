@@ -120,10 +120,59 @@ void ParaChangeReportOutOfMemory()
     AfxMessageBox("Out Of Memory", MB_ICONEXCLAMATION);
 }
 
+BOOL ParaChangeBegin(CStoryFormatChange& change)
+{
+    if (change.Begin())
+        return TRUE;
+    ParaChangeReportOutOfMemory();
+    return FALSE;
+}
+
+// The characters a change covers: the edit state's selection (all of it with bWholeText), or the
+// whole text without an edit state.
+void ParaChangeRange(CStory& story, CTextEditState* pEdit, BOOL bWholeText, int& first, int& last)
+{
+    const int length = story.GetTextLength();
+    if (!pEdit) {
+        first = 0;
+        last = length - 1;
+        return;
+    }
+    if (bWholeText)
+        story.SelectAll(*pEdit);
+    first = std::clamp<int>(pEdit->selectionStart, 0, length - 1);
+    last = std::clamp<int>(pEdit->selectionEnd, first, length - 1);
+}
+
 CTelvaDoc* ParaChangeDocument(CObjectView* pView, CTelvaDoc* pOwn)
 {
     CTelvaDoc* pDoc = pView ? pView->GetDocument() : nullptr;
     return pDoc ? pDoc : pOwn;
+}
+
+// How a change on copies ends: a failed one or one that changed nothing gives the story its
+// records back; one that changed something hands the records of before to a new undo record
+// (or, without a document to record in, to one that frees them) and pushes it.
+template <typename Record, typename HandOver>
+CTextFrame::FormatChange ParaChangeRecord(CStoryFormatChange& change, BOOL bDone, CObjectView* pView,
+                                          CTelvaDoc* pDoc, HandOver handOver)
+{
+    if (!bDone) {
+        change.Abandon();
+        ParaChangeReportOutOfMemory();
+        return CTextFrame::FormatChange::kFailed;
+    }
+    if (!change.ChangedAnything()) {
+        change.Abandon();
+        return CTextFrame::FormatChange::kUnchanged;
+    }
+    Record* pRecord = pDoc ? MakeUndoRecord<Record>(*pDoc, CCurrentTool::Get(), CObjectView::SelectionHint(pView))
+                           : nullptr;
+    Record unrecorded(Record::kAction, 0, 0, 0, nullptr);
+    handOver(pRecord ? *pRecord : unrecorded);
+    if (pRecord)
+        pDoc->GetUndoStack().Push(pRecord);
+    return CTextFrame::FormatChange::kChanged;
 }
 
 }  // namespace
@@ -137,17 +186,14 @@ CTextFrame::FormatChange CTextFrame::ChangeParaFormat(CObjectView* pView, const 
     if (!editState && !bWholeText)
         return FormatChange::kUnchanged;
     CStoryFormatChange change(*pStory, FALSE);
-    if (!change.Begin()) {
-        ParaChangeReportOutOfMemory();
+    if (!ParaChangeBegin(change))
         return FormatChange::kFailed;
-    }
-    BOOL done = TRUE;
-    if (editState && bWholeText)
-        pStory->SelectAll(*editState);
+    int first = 0;
+    int last = 0;
+    ParaChangeRange(*pStory, editState, bWholeText, first, last);
     const int length = pStory->GetTextLength();
     const int count = static_cast<int>(pStory->paragraphs.GetSize());
-    const int first = editState ? std::clamp<int>(editState->selectionStart, 0, length - 1) : 0;
-    const int last = editState ? std::clamp<int>(editState->selectionEnd, first, length - 1) : length - 1;
+    BOOL done = TRUE;
     if (!editState) {
         done = SetAllParaFormat(format);
     } else if (last - first + 1 == length) {
@@ -162,25 +208,13 @@ CTextFrame::FormatChange CTextFrame::ChangeParaFormat(CObjectView* pView, const 
         auto formatRange = [&](int from, int to) { SetRecordsParaFormat(from, to, format); };
         done = ParaChangeSelection(*pStory, first, last, formatOne, formatRange);
     }
-    if (!done) {
-        change.Abandon();
-        ParaChangeReportOutOfMemory();
-        return FormatChange::kFailed;
-    }
     pStory->MergeParagraphRecords(pView);
-    if (!change.ChangedAnything()) {
-        change.Abandon();
-        return FormatChange::kUnchanged;
-    }
-    CTelvaDoc* pDoc = ParaChangeDocument(pView, m_pDocument);
-    CUndoParaFormat* pRecord =
-        pDoc ? MakeUndoRecord<CUndoParaFormat>(*pDoc, CCurrentTool::Get(), CObjectView::SelectionHint(pView)) : nullptr;
-    CUndoParaFormat unrecorded(CUndoParaFormat::kAction, 0, 0, 0, nullptr);
-    CUndoParaFormat& target = pRecord ? *pRecord : unrecorded;
-    change.HandParagraphsTo(target.m_heldParagraphs, target.m_ownedParagraphs, target.m_paragraphsInUse);
-    if (pRecord)
-        pDoc->GetUndoStack().Push(pRecord);
-    return FormatChange::kChanged;
+    return ParaChangeRecord<CUndoParaFormat>(change, done, pView, ParaChangeDocument(pView, m_pDocument),
+                                             [&](CUndoParaFormat& record) {
+                                                 change.HandParagraphsTo(record.m_heldParagraphs,
+                                                                         record.m_ownedParagraphs,
+                                                                         record.m_paragraphsInUse);
+                                             });
 }
 
 CTextFrame::FormatChange CTextFrame::ChangeParaStyle(CObjectView* pView, const ParagraphStyle& style, BOOL bWholeText)
@@ -191,17 +225,13 @@ CTextFrame::FormatChange CTextFrame::ChangeParaStyle(CObjectView* pView, const P
     if (!editState && !bWholeText)
         return FormatChange::kUnchanged;
     CStoryFormatChange change(*pStory, TRUE);
-    if (!change.Begin()) {
-        ParaChangeReportOutOfMemory();
+    if (!ParaChangeBegin(change))
         return FormatChange::kFailed;
-    }
-    if (editState && bWholeText)
-        pStory->SelectAll(*editState);
-    const int length = pStory->GetTextLength();
-    const int first = editState ? std::clamp<int>(editState->selectionStart, 0, length - 1) : 0;
-    const int last = editState ? std::clamp<int>(editState->selectionEnd, first, length - 1) : length - 1;
+    int first = 0;
+    int last = 0;
+    ParaChangeRange(*pStory, editState, bWholeText, first, last);
     BOOL done = TRUE;
-    if (last - first + 1 == length) {
+    if (last - first + 1 == pStory->GetTextLength()) {
         SetRecordsParaStyle(0, static_cast<int>(pStory->paragraphs.GetSize()) - 1, style);
         pStory->MergeParagraphRecords(pView);
         pStory->ApplyStyleToRuns(0, static_cast<int>(pStory->runs.GetSize()) - 1, style);
@@ -220,24 +250,13 @@ CTextFrame::FormatChange CTextFrame::ChangeParaStyle(CObjectView* pView, const P
         if (done)
             pStory->ApplyStyleToRuns(runFirst, runEnd - 1, style);
     }
-    if (!done) {
-        change.Abandon();
-        ParaChangeReportOutOfMemory();
-        return FormatChange::kFailed;
-    }
     pStory->MergeRuns(pView);
-    if (!change.ChangedAnything()) {
-        change.Abandon();
-        return FormatChange::kUnchanged;
-    }
-    CTelvaDoc* pDoc = ParaChangeDocument(pView, m_pDocument);
-    CUndoCharRuns* pRecord =
-        pDoc ? MakeUndoRecord<CUndoCharRuns>(*pDoc, CCurrentTool::Get(), CObjectView::SelectionHint(pView)) : nullptr;
-    CUndoCharRuns unrecorded(CUndoCharRuns::kAction, 0, 0, 0, nullptr);
-    CUndoCharRuns& target = pRecord ? *pRecord : unrecorded;
-    change.HandParagraphsTo(target.m_heldParagraphs, target.m_ownedParagraphs, target.m_paragraphsInUse);
-    change.HandRunsTo(target.m_heldRuns, target.m_ownedRuns, target.m_runsInUse);
-    if (pRecord)
-        pDoc->GetUndoStack().Push(pRecord);
-    return FormatChange::kChanged;
+    return ParaChangeRecord<CUndoCharRuns>(change, done, pView, ParaChangeDocument(pView, m_pDocument),
+                                           [&](CUndoCharRuns& record) {
+                                               change.HandParagraphsTo(record.m_heldParagraphs,
+                                                                       record.m_ownedParagraphs,
+                                                                       record.m_paragraphsInUse);
+                                               change.HandRunsTo(record.m_heldRuns, record.m_ownedRuns,
+                                                                 record.m_runsInUse);
+                                           });
 }

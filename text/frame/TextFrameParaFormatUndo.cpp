@@ -65,16 +65,10 @@ void CTextFrame::RefreshAfterParaChange(CObjectView* pView)
         ReflowChainFrom(pView, GetChainIndex() + 1);
         return;
     }
-    // The edit state's formats point into the records the story had before; the lines still
-    // show the text as it was, so they are found from the story.
+    // The edit state's formats point into the records the story had before.
     RefreshTypingFormats();
     redrawMode = 2;
     pView->InvalidateDocRect(text.left, text.top, text.right, text.bottom);
-    pView->UpdateViewWindow();
-    if (HasSelection())
-        SetSelection(pView, editState->selectionStart, editState->selectionEnd);
-    SetCaretIndex(GetCaretCharIndex());
-    RefreshTypingFormats();
-    CreateTextCaret(pView);
+    ShowEditedFormatChange(pView, GetCaretCharIndex());
     ReflowChainFrom(pView, GetChainIndex() + 1);
 }
