@@ -3,6 +3,7 @@
 // steps, and the changes that must leave the story and the undo stack as they were.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -13,6 +14,8 @@
 #include "core/CharFormat.h"
 #include "core/ParaFormat.h"
 #include "core/ParagraphStyle.h"
+#include "export/ExportContext.h"
+#include "export/ExportResourceTable.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/MessageBox.h"
 #include "tests/text/frame/FrameEditFixture.h"
@@ -537,6 +540,29 @@ TEST_F(TextFrameParaFormat, InsetsAreKeptAndEffectsAreDisabled)
     CCmdUI ui;
     pFrame->OnUpdateEffects(0, &ui, 0);
     EXPECT_TRUE(ui.m_bEnableChanged);
+}
+
+// A PDF export learns the fonts of the runs the frame shows and of its list paragraphs' bullets.
+TEST_F(TextFrameParaFormat, APdfExportCollectsTheFontsOfTheFramesOwnText)
+{
+    CTextFrame* pFrame = MakeFiveParagraphs({2, 3});
+    CStory& story = *pFrame->GetStory();
+    std::strcpy(RunOf(story, 2).faceName, "Courier");
+    ParagraphOf(story, 0).listKind = 1;
+    std::strcpy(ParagraphOf(story, 0).bullet.faceName, "Symbol");
+    // The frame shows the first two paragraphs only: the last run is another frame's.
+    pFrame->lastChar = 3;
+    CExportContext context;
+    ExportResourceTable table;
+    context.m_pPageResources = &table;
+    CExportContext::AttachScope attached(context, &view);
+    pFrame->CollectPDFResources(&view);
+    std::vector<std::string> faces;
+    for (const ExportFontRecord& font : table.fonts)
+        faces.push_back(font.face);
+    EXPECT_EQ(std::count(faces.begin(), faces.end(), "Arial"), 1);
+    EXPECT_EQ(std::count(faces.begin(), faces.end(), "Courier"), 0);
+    EXPECT_EQ(std::count(faces.begin(), faces.end(), "Symbol"), 1);
 }
 
 }  // namespace
