@@ -764,7 +764,10 @@ public:
 
     // What a format change did: the result of the steps that make it.
     enum class FormatChange { kFailed, kUnchanged, kChanged };
-    FormatChange ChangeParaFormat(CObjectView* pView, const ParaFormat& format, BOOL bWholeText);
+    // bWithDropCapRun: a drop capital in the format also gives the first character of the
+    // selection's paragraph its run, recorded with the records.
+    FormatChange ChangeParaFormat(CObjectView* pView, const ParaFormat& format, BOOL bWholeText,
+                                  BOOL bWithDropCapRun = FALSE);
     FormatChange ChangeParaStyle(CObjectView* pView, const ParagraphStyle& style, BOOL bWholeText);
     // The one-step left or right move of an indent step (a format whose mask is exactly the left
     // indent's) on one record; bWithTabs applies the tab-stop rules of a single record.

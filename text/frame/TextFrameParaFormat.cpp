@@ -157,7 +157,7 @@ void CTextFrame::SetParaFormat(CObjectView* pView, ParaFormat* pFormat)
         GetStory()->ReflowFrames(pView, 0, GetStory()->GetFrameCount() - 1);
         return;
     }
-    const FormatChange result = ChangeParaFormat(pView, *pFormat, FALSE);
+    const FormatChange result = ChangeParaFormat(pView, *pFormat, FALSE, TRUE);
     if (!pView)
         return;
     if (!story || result != FormatChange::kChanged || !editState) {
@@ -166,8 +166,6 @@ void CTextFrame::SetParaFormat(CObjectView* pView, ParaFormat* pFormat)
         return;
     }
     const int caret = GetCaretCharIndex();
-    if (pFormat->mask & ParaFormat::kMaskDropCap)
-        story->SetDropCapRun(pView, *pFormat, editState->selectionStart);
     redrawMode = 2;
     pView->InvalidateDocRect(text.left, text.top, text.right, text.bottom);
     int reflowFrom = GetChainIndex() + 1;

@@ -144,6 +144,12 @@ void ParaChangeRange(CStory& story, CTextEditState* pEdit, BOOL bWholeText, int&
     last = std::clamp<int>(pEdit->selectionEnd, first, length - 1);
 }
 
+void ParaChangeHandAll(CStoryFormatChange& change, CUndoCharRuns& record)
+{
+    change.HandParagraphsTo(record.m_heldParagraphs, record.m_ownedParagraphs, record.m_paragraphsInUse);
+    change.HandRunsTo(record.m_heldRuns, record.m_ownedRuns, record.m_runsInUse);
+}
+
 CTelvaDoc* ParaChangeDocument(CObjectView* pView, CTelvaDoc* pOwn)
 {
     CTelvaDoc* pDoc = pView ? pView->GetDocument() : nullptr;
@@ -177,7 +183,8 @@ CTextFrame::FormatChange ParaChangeRecord(CStoryFormatChange& change, BOOL bDone
 
 }  // namespace
 
-CTextFrame::FormatChange CTextFrame::ChangeParaFormat(CObjectView* pView, const ParaFormat& format, BOOL bWholeText)
+CTextFrame::FormatChange CTextFrame::ChangeParaFormat(CObjectView* pView, const ParaFormat& format, BOOL bWholeText,
+                                                      BOOL bWithDropCapRun)
 {
     CStory* pStory = GetStory();
     if (!pStory)
@@ -185,7 +192,9 @@ CTextFrame::FormatChange CTextFrame::ChangeParaFormat(CObjectView* pView, const 
     // Without an edit state there is no selection to format.
     if (!editState && !bWholeText)
         return FormatChange::kUnchanged;
-    CStoryFormatChange change(*pStory, FALSE);
+    // The capital's run changes with the records, so that undo takes both back.
+    const BOOL withRun = bWithDropCapRun && editState && (format.mask & ParaFormat::kMaskDropCap);
+    CStoryFormatChange change(*pStory, withRun);
     if (!ParaChangeBegin(change))
         return FormatChange::kFailed;
     int first = 0;
@@ -209,6 +218,11 @@ CTextFrame::FormatChange CTextFrame::ChangeParaFormat(CObjectView* pView, const 
         done = ParaChangeSelection(*pStory, first, last, formatOne, formatRange);
     }
     pStory->MergeParagraphRecords(pView);
+    if (withRun) {
+        done = done && pStory->SetDropCapRun(pView, format, first);
+        return ParaChangeRecord<CUndoCharRuns>(change, done, pView, ParaChangeDocument(pView, m_pDocument),
+                                               [&](CUndoCharRuns& record) { ParaChangeHandAll(change, record); });
+    }
     return ParaChangeRecord<CUndoParaFormat>(change, done, pView, ParaChangeDocument(pView, m_pDocument),
                                              [&](CUndoParaFormat& record) {
                                                  change.HandParagraphsTo(record.m_heldParagraphs,
@@ -252,11 +266,5 @@ CTextFrame::FormatChange CTextFrame::ChangeParaStyle(CObjectView* pView, const P
     }
     pStory->MergeRuns(pView);
     return ParaChangeRecord<CUndoCharRuns>(change, done, pView, ParaChangeDocument(pView, m_pDocument),
-                                           [&](CUndoCharRuns& record) {
-                                               change.HandParagraphsTo(record.m_heldParagraphs,
-                                                                       record.m_ownedParagraphs,
-                                                                       record.m_paragraphsInUse);
-                                               change.HandRunsTo(record.m_heldRuns, record.m_ownedRuns,
-                                                                 record.m_runsInUse);
-                                           });
+                                           [&](CUndoCharRuns& record) { ParaChangeHandAll(change, record); });
 }

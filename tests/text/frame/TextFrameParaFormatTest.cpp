@@ -542,6 +542,30 @@ TEST_F(TextFrameParaFormat, InsetsAreKeptAndEffectsAreDisabled)
     EXPECT_TRUE(ui.m_bEnableChanged);
 }
 
+// A drop capital gives the paragraph's first character a run of its own; undo takes the run back
+// with the record.
+TEST_F(TextFrameParaFormat, ADropCapitalsRunIsUndoneWithItsParagraph)
+{
+    CTextFrame* pFrame = MakeFrame("one\rtwo\r", {8}, {2}, 5);
+    CStory& story = *pFrame->GetStory();
+    const Images paragraphsBefore = ImagesOf<ParaFormat>(story.paragraphs);
+    const Images runsBefore = ImagesOf<CharFormat>(story.runs);
+    ParaFormat format;
+    format.mask = ParaFormat::kMaskDropCap;
+    format.dropCapLines = 2;
+    pFrame->SetParaFormat(&view, &format);
+    ASSERT_EQ(Stack().GetUndoCount(), 1);
+    EXPECT_EQ(RunLengths(story), (std::vector<LONG>{4, 1, 3}));
+    EXPECT_EQ(RunOf(story, 1).size, -400);
+    EXPECT_EQ(ParagraphOf(story, 1).dropCapLines, 2);
+    ASSERT_TRUE(Undo());
+    EXPECT_EQ(ImagesOf<ParaFormat>(story.paragraphs), paragraphsBefore);
+    EXPECT_EQ(ImagesOf<CharFormat>(story.runs), runsBefore);
+    ASSERT_TRUE(Redo());
+    EXPECT_EQ(RunLengths(story), (std::vector<LONG>{4, 1, 3}));
+    ExpectWhole(story);
+}
+
 // A PDF export learns the fonts of the runs the frame shows and of its list paragraphs' bullets.
 TEST_F(TextFrameParaFormat, APdfExportCollectsTheFontsOfTheFramesOwnText)
 {
