@@ -376,7 +376,7 @@ void CTelvaObj::GetParaFormat(ParaFormat* /*pFormat*/, BOOL* /*pValid*/, int /*n
 
 void CTelvaObj::GetParaStyle(ParagraphStyle* /*pStyle*/, BOOL* /*pSameStyle*/, int* /*pModified*/, int /*nFlag*/) {}
 
-void CTelvaObj::GetCharFormat(CharFormat* /*pFormat*/, CharFormat* /*pSecond*/, int /*nFlag*/) {}
+void CTelvaObj::GetCharFormat(CharFormat* /*pFormat*/, BOOL* /*pAgree*/, int /*nFlag*/) {}
 
 void CTelvaObj::GetFirstCharFormat(CharFormat* /*pFormat*/) {}
 

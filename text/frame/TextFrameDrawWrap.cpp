@@ -79,7 +79,7 @@ int CTextFrame::PrepareWrapRegion(CObjectView* /*pView*/)
         own = MakeOwnWrapOutline(*this);
     }
     found.push_back(std::move(own));
-    flowRegion = new CTextFlowRegion;
+    flowRegion = new CTextFlowRegion(textInsets.left, textInsets.top, textInsets.right, textInsets.bottom);
     flowRegion->FreeOutlines();
     for (std::unique_ptr<CWrapOutline>& outline : found)
         flowRegion->outlines.Add(outline.release());
