@@ -40,6 +40,20 @@ ParaFormat* ParaChangeInsertCopy(CStory& story, const ParaFormat& record, LONG c
     return pCopy;
 }
 
+// A formatted copy of record `from` covering count paragraphs goes in at index at; the record
+// keeps the keep paragraphs left to it. FALSE when memory runs out.
+template <typename FormatOne>
+BOOL ParaChangeSplitOff(CStory& story, int from, LONG count, int at, LONG keep, FormatOne formatOne)
+{
+    ParaFormat& record = ParaChangeRecord(story, from);
+    ParaFormat* pCopy = ParaChangeInsertCopy(story, record, count, at);
+    if (!pCopy)
+        return FALSE;
+    formatOne(*pCopy);
+    record.paragraphCount = keep;
+    return TRUE;
+}
+
 // The selection's paragraphs all lie in record b, c to d of its N: the part before keeps the
 // record, the selected part and the part after get copies of their own.
 template <typename FormatOne>
@@ -51,29 +65,13 @@ BOOL ParaChangeWithinRecord(CStory& story, int b, int c, int d, FormatOne format
         formatOne(record);
         return TRUE;
     }
-    if (c == 0) {
-        ParaFormat* pSelected = ParaChangeInsertCopy(story, record, d + 1, b);
-        if (!pSelected)
-            return FALSE;
-        formatOne(*pSelected);
-        ParaChangeRecord(story, b + 1).paragraphCount = n - d - 1;
-        return TRUE;
-    }
-    if (n == d + 1) {
-        ParaFormat* pSelected = ParaChangeInsertCopy(story, record, n - c, b + 1);
-        if (!pSelected)
-            return FALSE;
-        formatOne(*pSelected);
-        ParaChangeRecord(story, b).paragraphCount = c;
-        return TRUE;
-    }
-    ParaFormat* pRest = ParaChangeInsertCopy(story, record, n - d - 1, b + 1);
-    ParaFormat* pSelected = pRest ? ParaChangeInsertCopy(story, record, d - c + 1, b + 1) : nullptr;
-    if (!pSelected)
-        return FALSE;
-    formatOne(*pSelected);
-    ParaChangeRecord(story, b).paragraphCount = c;
-    return TRUE;
+    if (c == 0)
+        return ParaChangeSplitOff(story, b, d + 1, b, n - d - 1, formatOne);
+    if (n == d + 1)
+        return ParaChangeSplitOff(story, b, n - c, b + 1, c, formatOne);
+    // The paragraphs after the selection keep the format they had.
+    return ParaChangeInsertCopy(story, record, n - d - 1, b + 1) &&
+           ParaChangeSplitOff(story, b, d - c + 1, b + 1, c, formatOne);
 }
 
 // The selection runs from paragraph c of record b to paragraph d of record e > b: the records
@@ -84,23 +82,10 @@ BOOL ParaChangeAcrossRecords(CStory& story, int b, int c, int e, int d, FormatOn
     const LONG lastCount = ParaChangeRecord(story, e).paragraphCount;
     const BOOL lastWhole = lastCount == d + 1;
     formatRange(c == 0 ? b : b + 1, lastWhole ? e : e - 1);
-    if (!lastWhole) {
-        // Before Q, which keeps the paragraphs after the selection.
-        ParaFormat* pHead = ParaChangeInsertCopy(story, ParaChangeRecord(story, e), d + 1, e);
-        if (!pHead)
-            return FALSE;
-        formatOne(*pHead);
-        ParaChangeRecord(story, e + 1).paragraphCount = lastCount - d - 1;
-    }
-    if (c > 0) {
-        ParaFormat& first = ParaChangeRecord(story, b);
-        ParaFormat* pTail = ParaChangeInsertCopy(story, first, first.paragraphCount - c, b + 1);
-        if (!pTail)
-            return FALSE;
-        formatOne(*pTail);
-        ParaChangeRecord(story, b).paragraphCount = c;
-    }
-    return TRUE;
+    // The last record keeps the paragraphs after the selection, the first those before it.
+    if (!lastWhole && !ParaChangeSplitOff(story, e, d + 1, e, lastCount - d - 1, formatOne))
+        return FALSE;
+    return c == 0 || ParaChangeSplitOff(story, b, ParaChangeRecord(story, b).paragraphCount - c, b + 1, c, formatOne);
 }
 
 template <typename FormatOne, typename FormatRange>
