@@ -145,7 +145,7 @@ CTelvaDoc* ParaChangeDocument(CObjectView* pView, CTelvaDoc* pOwn)
 // records back; one that changed something hands the records of before to a new undo record
 // (or, without a document to record in, to one that frees them) and pushes it.
 template <typename Record, typename HandOver>
-CTextFrame::FormatChange ParaChangeRecord(CStoryFormatChange& change, BOOL bDone, CObjectView* pView,
+CTextFrame::FormatChange ParaChangeFinish(CStoryFormatChange& change, BOOL bDone, CObjectView* pView,
                                           CTelvaDoc* pDoc, HandOver handOver)
 {
     if (!bDone) {
@@ -205,10 +205,10 @@ CTextFrame::FormatChange CTextFrame::ChangeParaFormat(CObjectView* pView, const 
     pStory->MergeParagraphRecords(pView);
     if (withRun) {
         done = done && pStory->SetDropCapRun(pView, format, first);
-        return ParaChangeRecord<CUndoCharRuns>(change, done, pView, ParaChangeDocument(pView, m_pDocument),
+        return ParaChangeFinish<CUndoCharRuns>(change, done, pView, ParaChangeDocument(pView, m_pDocument),
                                                [&](CUndoCharRuns& record) { ParaChangeHandAll(change, record); });
     }
-    return ParaChangeRecord<CUndoParaFormat>(change, done, pView, ParaChangeDocument(pView, m_pDocument),
+    return ParaChangeFinish<CUndoParaFormat>(change, done, pView, ParaChangeDocument(pView, m_pDocument),
                                              [&](CUndoParaFormat& record) {
                                                  change.HandParagraphsTo(record.m_heldParagraphs,
                                                                          record.m_ownedParagraphs,
@@ -250,6 +250,6 @@ CTextFrame::FormatChange CTextFrame::ChangeParaStyle(CObjectView* pView, const P
             pStory->ApplyStyleToRuns(runFirst, runEnd - 1, style);
     }
     pStory->MergeRuns(pView);
-    return ParaChangeRecord<CUndoCharRuns>(change, done, pView, ParaChangeDocument(pView, m_pDocument),
+    return ParaChangeFinish<CUndoCharRuns>(change, done, pView, ParaChangeDocument(pView, m_pDocument),
                                            [&](CUndoCharRuns& record) { ParaChangeHandAll(change, record); });
 }
