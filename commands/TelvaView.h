@@ -918,6 +918,33 @@ public:
     // redraw the object and the document is modified. Nothing unless text is edited.
     void SetSelParaFormat(struct ParaFormat& format);
 
+    // ---- Paragraph formats and styles (TelvaViewParaCommands.cpp) ---------------------------------
+    static constexpr UINT kApplyParaStyleMessage = WM_USER + 66;
+    static constexpr UINT kQueryParaStyleMessage = WM_USER + 67;
+    // The format goes to the one selected object: while it is edited with a quick redraw, else
+    // when it holds text. The other views redraw it and the document is modified only when the
+    // object recorded a change.
+    void ApplySelParaFormat(struct ParaFormat& format);
+    // The object applies the format; the other views and the document follow when it recorded
+    // a change.
+    void SetObjectParaFormat(CTelvaObj* pObj, struct ParaFormat& format);
+    // A format of the alignment alone, through ApplySelParaFormat.
+    void SetSelAlignment(WORD nAlignment);
+    void OnTextAlignment(UINT nID);
+    void OnUpdateTextAlignment(CCmdUI* pCmdUI);
+    void OnEnlargingIndent();
+    void OnReducingIndent();
+    void OnUpdateIndent(CCmdUI* pCmdUI);
+    // Checked when every considered paragraph has the alignment, indeterminate when they differ.
+    void UpdateAlignmentCheck(CCmdUI* pCmdUI, WORD nAlignment);
+    // WM_USER+66 with 1 and a ParagraphStyle: the style for the selected text; returns 1.
+    LRESULT OnApplyParaStyle(WPARAM wParam, LPARAM lParam);
+    // WM_USER+67 with 1 and a ParaStyleQuery: the style of the one selected text; returns 1.
+    LRESULT OnQueryParaStyle(WPARAM wParam, LPARAM lParam);
+    // Several selected objects: the text blocks are replaced by styled copies and the stories of
+    // the text frames styled whole, recorded as one step.
+    void ApplyParaStyleToSelection(const struct ParagraphStyle& style);
+
     // ---- Character formats and the character effects (TelvaViewCharCommands.cpp) --------------
     // The character format of the edited text's selection; FALSE, the record untouched, unless
     // one object's text is edited and still is after it answered.

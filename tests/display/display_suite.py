@@ -332,6 +332,7 @@ class Suite(FileNameSteps, CharFormatSteps, FrameShapeSteps):
                 self.step_text_where_composed, self.step_text_frame_editing,
                 self.step_frame_shape,
                 self.step_bold_word,
+                __import__("para_format_steps").ParaFormatSteps(self).step_centred_paragraph,
                 # Last: it leaves a drawing behind, which the printing steps must not meet.
                 self.step_draw_shapes,
                 # Exports the drawing left behind.
