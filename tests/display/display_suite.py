@@ -328,6 +328,7 @@ class Suite(FileNameSteps):
                 self.step_toolbars_without_document, self.step_cascade,
                 self.step_print_preview, self.step_print_to_pdf,
                 self.step_text_where_composed, self.step_text_frame_editing,
+                *__import__("view_text_steps").steps(self),
                 # Last: it leaves a drawing behind, which the printing steps must not meet.
                 self.step_draw_shapes,
                 # Exports the drawing left behind.

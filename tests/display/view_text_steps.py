@@ -1,0 +1,76 @@
+"""Steps of the display suite for turned text frames: a frame typed into, selected, given its
+rotate handles and turned by dragging a corner; its text must turn with it on the
+screen. The suite registers them through steps(suite)."""
+
+import importlib
+import sys
+import time
+
+import numpy as np
+
+
+def _suite():
+    """The suite's module, for its StepFailure: the running script itself."""
+    main = sys.modules.get("__main__")
+    return main if hasattr(main, "StepFailure") else importlib.import_module("display_suite")
+
+
+def _ink_extent(shot, region):
+    """The height and width of the dark pixels' bounding box inside region (x0, y0, x1, y1)."""
+    x0, y0 = int(region[0]), int(region[1])
+    dark = (shot.region(*region) < 100).all(axis=2)
+    rows = np.flatnonzero(dark.any(axis=1))
+    cols = np.flatnonzero(dark.any(axis=0))
+    if rows.size == 0:
+        return 0, 0, (x0, y0)
+    return int(rows[-1] - rows[0] + 1), int(cols[-1] - cols[0] + 1), (x0 + int(cols[0]), y0 + int(rows[0]))
+
+
+def step_turned_text_frame(suite):
+    """A one-line frame turned by dragging its top-right rotate handle down: the line's ink,
+    a wide flat band before, becomes a slanted band much taller than a line."""
+    StepFailure = _suite().StepFailure
+    main, page, inch, at = suite.new_page()
+    frame = at(1.5, 3.0) + at(5.5, 4.0)
+    suite.draw_text_frame(main, frame[:2], frame[2:])
+    suite.type_paragraphs("Turning words")
+    # Wide enough to take in the frame however it turns about its centre, clear of the page's
+    # edges and of the floating toolbars.
+    cx, cy = (frame[0] + frame[2]) / 2, (frame[1] + frame[3]) / 2
+    reach = 2.2 * inch
+    region = (cx - reach, cy - reach, cx + reach, cy + reach)
+    shot = suite.leave_text(main, at(4.0, 7.0))
+    line_height, line_width, _ = _ink_extent(shot, region)
+    if line_width < inch or line_height > inch / 2:
+        suite.keep_shot("turned-before")
+        raise StepFailure(f"the typed line is not a flat band before turning ({line_width} x {line_height} pixels)")
+    # A click selects the frame; Free Rotate & Skew (F3) gives its rotate handles, of which the
+    # top-right corner's then turns it.
+    inside = (main.x + frame[0] + inch / 2, main.y + frame[1] + inch / 2)
+    suite.x.click(*inside)
+    time.sleep(0.4)
+    suite.x.key("F3")
+    time.sleep(0.6)
+    suite.app.wait_painted(main)
+    suite.keep_shot("turned-handles")
+    suite.x.drag(main.x + frame[2], main.y + frame[1], main.x + frame[2] - 0.3 * inch, main.y + frame[1] + 1.6 * inch)
+    time.sleep(0.6)
+    shot = suite.leave_text(main, at(4.0, 7.0))
+    turned_height, turned_width, _ = _ink_extent(shot, region)
+    suite.keep_shot("turned-text")
+    if turned_height < 3 * line_height or turned_height < inch / 2:
+        raise StepFailure(f"the frame's text did not turn with the frame: its ink spans {turned_width} x "
+                          f"{turned_height} pixels, the upright line {line_width} x {line_height}")
+    layout = suite.layout()
+    if layout is None or not layout.frames or layout.story() != "Turning words\r":
+        raise StepFailure("the turned frame lost its text")
+
+
+def steps(suite):
+    """The steps of this file bound to the suite, named as the suite names its own."""
+    def bound(function):
+        def step():
+            function(suite)
+        step.__name__ = function.__name__
+        return step
+    return [bound(step_turned_text_frame)]
