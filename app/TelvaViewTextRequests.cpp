@@ -40,7 +40,6 @@ void CTelvaView::RequestLinkedFrameEdit(CTelvaObj* pFrame, int nFrameIndex, int 
     m_linkedFrameEdit.pFrame = pFrame;
     m_linkedFrameEdit.nFrameIndex = nFrameIndex;
     m_linkedFrameEdit.nCaret = nCaret;
-    m_linkedFrameEdit.nLiveCaret = LiveCaretOf(pFrame);
     PostMessage(kLinkedFrameEditMessage, 0, 0);
 }
 
@@ -78,11 +77,11 @@ LRESULT CTelvaView::OnContinueInNextFrame(WPARAM /*wParam*/, LPARAM /*lParam*/)
     StoryFrameEntry* pEntry = pStory ? pStory->GetFrameEntry(request.nFrameIndex) : nullptr;
     if (pDoc == nullptr || pEntry == nullptr || pEntry->frame == nullptr || pEntry->frame == pLeft)
         return 0;
-    // Keys typed while the request waited went into the frame being left and moved its caret
-    // on past the stored one: the caret follows them, or the next key would land before them.
+    // Typing goes on where the frame being left has its caret when that lies past the frame's
+    // share of the text: keys typed while the request waited went in there and moved it on, and
+    // the next key must follow them, not land before them.
     const int live = LiveCaretOf(pLeft);
-    const int typedMeanwhile = request.nLiveCaret >= 0 && live > request.nLiveCaret ? live - request.nLiveCaret : 0;
-    const int caret = request.nCaret + typedMeanwhile;
+    const int caret = live > pLeft->lastChar ? live : request.nCaret;
 
     pLeft->EndTextEdit(this);
     ClearSelectionList();

@@ -1311,7 +1311,6 @@ private:
         CTelvaObj* pFrame = nullptr;   // not owned; checked against the selection on arrival
         int nFrameIndex = 0;
         int nCaret = 0;
-        int nLiveCaret = -1;   // the frame's own caret when it asked; -1 when it had none
     };
     LinkedFrameEdit m_linkedFrameEdit;
     // Set while a font box of the text format bar holds the keyboard focus.

@@ -1,6 +1,7 @@
-"""Steps of the display suite for turned text frames: a frame typed into, selected, given its
-rotate handles and turned by dragging a corner; its text must turn with it on the
-screen. The suite registers them through steps(suite)."""
+"""Steps of the display suite for the view's text work: a frame typed into, selected, given its
+rotate handles and turned by dragging a corner, whose text must turn with it on the screen; and
+two frames linked with the Text Frames toolbar's button, typed into until the text flows on into
+the second. The suite registers them through steps(suite)."""
 
 import importlib
 import sys
@@ -66,6 +67,69 @@ def step_turned_text_frame(suite):
         raise StepFailure("the turned frame lost its text")
 
 
+def _toolbar_button_centres(suite, bar, count):
+    """The centres of a floating toolbar's buttons, left to right, in screen pixels: the buttons
+    stand side by side, equally wide, over the columns of the bar's lower half whose pixels differ
+    from the bar's own grey."""
+    shot = suite.x.capture_window(bar)
+    rows = shot.rgb_array[shot.height // 2:]
+    differs = np.flatnonzero((rows != rows[-1, -1]).any(axis=2).any(axis=0))
+    if differs.size == 0:
+        return []
+    left, right = int(differs[0]), int(differs[-1]) + 1
+    width = (right - left) / count
+    return [(bar.x + left + width * (i + 0.5), bar.y + shot.height * 3 / 4) for i in range(count)]
+
+
+def step_text_frames_toolbar_link(suite):
+    """A frame with text, a second frame, the first linked to the second by the Text Frames
+    toolbar's Create Text Frame Link button and a click on the second; then typing into the
+    first until its text flows on into the second."""
+    StepFailure, wait_until = _suite().StepFailure, _suite().wait_until
+    app = suite.app
+    main, page, inch, at = suite.new_page()
+    first = at(1.0, 1.5) + at(3.5, 2.2)
+    suite.draw_text_frame(main, first[:2], first[2:])
+    suite.type_paragraphs("Flowing")
+    suite.leave_text(main, at(4.0, 7.0))
+    second = at(1.0, 4.0) + at(3.5, 5.5)
+    suite.x.key("ctrl+shift+t")
+    suite.x.drag(main.x + second[0], main.y + second[1], main.x + second[2], main.y + second[3])
+    suite.wait_layout(lambda l: len(l.frames) == 2, "the frame tool's second drag made no second frame")
+    suite.x.key("F2")
+    suite.x.click(main.x + first[0] + 30, main.y + first[1] + 10)
+    time.sleep(0.4)
+    bar = wait_until(lambda: app.window_titled("Text Frames"), 5,
+                     f"no Text Frames toolbar among {app.top_levels()}")
+    buttons = _toolbar_button_centres(suite, bar, 4)
+    if not buttons:
+        suite.keep_shot("toolbar-buttons")
+        raise StepFailure(f"the Text Frames toolbar {bar} shows no buttons")
+    suite.x.click(*buttons[0])
+    time.sleep(0.4)
+    suite.x.click(main.x + second[0] + 40, main.y + second[1] + 40)
+
+    def linked(layout):
+        return len(layout.frames) == 2 and layout.story(0) == layout.story(1) == "Flowing\r"
+    suite.wait_layout(linked, "the toolbar's link button and a click on the second frame did not link it")
+    # Edit the first frame at its end and type on until the second frame shows text.
+    suite.x.key("F5")
+    suite.x.click(main.x + first[2] - 10, main.y + first[1] + 10)
+    time.sleep(0.3)
+    suite.x.key("ctrl+End")
+    words = " ".join(f"word{i}" for i in range(40))
+    suite.x.type_text(" " + words)
+    expected = "Flowing " + words + "\r"
+
+    def flowed(layout):
+        return len(layout.frames) == 2 and layout.story(0) == expected and layout.text(1) != ""
+    layout = suite.wait_layout(flowed, "the typed words did not flow on into the linked frame", timeout=10)
+    suite.keep_shot("linked-frames")
+    if layout.text(0) + layout.text(1) != expected[:len(layout.text(0) + layout.text(1))]:
+        raise StepFailure(f"the two frames show {layout.text(0)!r} and {layout.text(1)!r}, not the story in turn")
+    suite.leave_text(main, at(4.0, 7.0))
+
+
 def steps(suite):
     """The steps of this file bound to the suite, named as the suite names its own."""
     def bound(function):
@@ -73,4 +137,4 @@ def steps(suite):
             function(suite)
         step.__name__ = function.__name__
         return step
-    return [bound(step_turned_text_frame)]
+    return [bound(step_turned_text_frame), bound(step_text_frames_toolbar_link)]
