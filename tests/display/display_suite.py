@@ -328,11 +328,10 @@ class Suite(FileNameSteps):
                 self.step_toolbars_without_document, self.step_cascade,
                 self.step_print_preview, self.step_print_to_pdf,
                 self.step_text_where_composed, self.step_text_frame_editing,
-                *__import__("view_text_steps").steps(self),
                 # Last: it leaves a drawing behind, which the printing steps must not meet.
                 self.step_draw_shapes,
                 # Exports the drawing left behind.
-                self.step_export_to_foreign_names]
+                self.step_export_to_foreign_names, *__import__("view_text_steps").steps(self)]
 
     def run_step(self, step, recover=True):
         name = step.__name__[len("step_"):]
