@@ -19,8 +19,8 @@ CTextFrame* SelectedTextFrameOf(const CTelvaView& view)
     return pObj && pObj->IsKindOf(RUNTIME_CLASS(CTextFrame)) ? static_cast<CTextFrame*>(pObj) : nullptr;
 }
 
-// The tools a chain command works under: the link tool and the break only from the select tool,
-// the steps along the chain also while text is edited.
+// The tools a chain command works under: a link is made or broken only under the select tool,
+// the steps along the chain work also while text is edited.
 BOOL IsFrameLinkTool(UINT nKind, int nTool)
 {
     if (nTool == CTelvaView::kSelectTool)
