@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <climits>
+#include <initializer_list>
 #include <vector>
 
+#include "core/ParaFormat.h"
 #include "tests/fills/FillTestSupport.h"
 #include "tests/text/compose/MeasuringView.h"
 #include "tests/text/compose/SerifStoryText.h"
@@ -117,6 +119,36 @@ protected:
         return ink;
     }
 
+    struct Turn {
+        const char* name;
+        double angle;
+    };
+    // The frame drawn upright, then turned by each angle: the turned picture must be the
+    // upright one turned.
+    void ExpectTurnedPictures(std::initializer_list<Turn> turns)
+    {
+        TurnBy(0.0);
+        const Pixels upright = Draw();
+        ASSERT_GT(upright.size(), 200u);
+        for (const Turn& turn : turns) {
+            SCOPED_TRACE(turn.name);
+            TurnBy(turn.angle);
+            ASSERT_NEAR(frame.GetTopEdgeAngle(), turn.angle, 0.001);
+            const Pixels turned = Draw();
+            const Pixels expected = Turned(upright, turn.angle);
+            // Same ink, give or take the rim that antialiasing adds or takes at a slant.
+            EXPECT_NEAR(static_cast<double>(turned.size()), static_cast<double>(upright.size()),
+                        upright.size() * 0.3);
+            // Every character is placed on its own at its turned point, truncated to the twip,
+            // and its glyphs are rasterised turned rather than turned as a bitmap: the strokes'
+            // edges land up to two pixels away from the upright strokes turned. A misplaced
+            // character or a wrong turn moves whole glyphs by their own width and fails both.
+            EXPECT_GT(CoveredShare(turned, expected, 2), 0.9);
+            EXPECT_GT(CoveredShare(expected, turned, 2), 0.9);
+        }
+        TurnBy(0.0);
+    }
+
     CStory story;
     CTextFrame frame;
     CMeasuringView view;
@@ -126,33 +158,32 @@ protected:
 
 TEST_F(TurnedDraw, TheTurnedPictureIsTheUprightPictureTurned)
 {
-    const Pixels upright = Draw();
-    ASSERT_GT(upright.size(), 400u);
-
-    struct Turn {
-        const char* name;
-        double angle;
-    };
     // A quarter turn either way, the odd angles of a hand-turned frame, and the smallest angle
     // that counts as a turn (the picture then hardly moves, but the characters are placed one
     // by one with a turned font).
-    const Turn turns[] = {{"quarter", kPi / 2}, {"back quarter", -kPi / 2}, {"30 degrees", kPi / 6},
-                          {"220 degrees", 220.0 * kPi / 180.0}, {"threshold", CTextFrame::kTurnedAngle}};
-    for (const Turn& turn : turns) {
-        SCOPED_TRACE(turn.name);
-        TurnBy(turn.angle);
-        ASSERT_NEAR(frame.GetTopEdgeAngle(), turn.angle, 0.001);
-        const Pixels turned = Draw();
-        const Pixels expected = Turned(upright, turn.angle);
-        // Same ink, give or take the rim that antialiasing adds or takes at a slant.
-        EXPECT_NEAR(static_cast<double>(turned.size()), static_cast<double>(upright.size()), upright.size() * 0.3);
-        // Every character is placed on its own at its turned point, truncated to the twip, and
-        // its glyphs are rasterised turned rather than turned as a bitmap: the strokes' edges
-        // land up to two pixels away from the upright strokes turned. A misplaced character
-        // or a wrong turn moves whole glyphs by their own width and fails both shares.
-        EXPECT_GT(CoveredShare(turned, expected, 2), 0.9);
-        EXPECT_GT(CoveredShare(expected, turned, 2), 0.9);
+    ExpectTurnedPictures({{"quarter", kPi / 2},
+                          {"back quarter", -kPi / 2},
+                          {"30 degrees", kPi / 6},
+                          {"220 degrees", 220.0 * kPi / 180.0},
+                          {"threshold", CTextFrame::kTurnedAngle}});
+}
+
+TEST_F(TurnedDraw, TabbedLinesTurnAsTheirUprightPicture)
+{
+    // Left, centre and right stops in the 3000-twip frame.
+    SetSerifText(story, "Tabs\tstand\tby\tus\rthe\twords\r");
+    AddLeftParagraphs(story, 2);
+    auto* pPara = static_cast<ParaFormat*>(story.paragraphs[0]);
+    pPara->tabCount = 3;
+    const LONG stops[] = {720, 1600, 2600};
+    for (int i = 0; i < 3; ++i) {
+        pPara->tabStops[i] = stops[i];
+        pPara->tabKinds[i] = static_cast<WORD>(i);
     }
+    Draw();
+    ASSERT_GE(frame.layout.GetLineCount(), 2);
+    ASSERT_NE(frame.layout.tabbedLine[0], 0u);
+    ExpectTurnedPictures({{"quarter", kPi / 2}, {"30 degrees", kPi / 6}});
 }
 
 TEST_F(TurnedDraw, ShowingParagraphMarksAddsNothingToATurnedFrame)
