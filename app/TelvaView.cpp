@@ -45,6 +45,8 @@ BEGIN_MESSAGE_MAP(CTelvaView, CScrollView)
     ON_WM_CHAR()
     ON_MESSAGE(WM_IME_CHAR, OnImeChar)
     ON_WM_SETFOCUS()
+    ON_WM_KILLFOCUS()
+    ON_WM_MOUSEACTIVATE()
     ON_WM_HSCROLL()
     ON_WM_VSCROLL()
     ON_WM_SIZE()
@@ -349,8 +351,8 @@ BEGIN_MESSAGE_MAP(CTelvaView, CScrollView)
     ON_COMMAND(ID_TOOL_INSERT_PICTURE, OnInsertPicture)
 
     // Text frames' requests
-    ON_MESSAGE(CTelvaView::kTextUpdateMessage, OnTextMessage)
-    ON_MESSAGE(CTelvaView::kLinkedFrameEditMessage, OnLinkedFrameEdit)
+    ON_MESSAGE(CTelvaView::kTextUpdateMessage, OnIdleTextUpdate)
+    ON_MESSAGE(CTelvaView::kLinkedFrameEditMessage, OnContinueInNextFrame)
 
     // Colouring the selection
     ON_MESSAGE(WM_USER + 35, OnPaletteColor)

@@ -530,9 +530,9 @@ public:
     BOOL IsTextDragging() override;
     BOOL IsObjectDragging() override;
     int GetDefaultTextHeight() override;
-    // Scrolls the least that brings the client rectangle into the client area (its top-left
-    // first when it is larger).
-    void ScrollClientRectIntoView(const CRect& rect);
+    // Scrolls the window's contents by a client distance (positive: towards the pasteboard's
+    // bottom right), clamped to the pasteboard (TelvaViewZoom.cpp).
+    void ScrollViewBy(CSize scroll);
 
     // ---- Mouse tools: dispatch to the current tool (TelvaViewMouse.cpp) -------------------------
     // Esc: the current tool's cancel (no OLE item is ever in-place active to close first).
@@ -689,10 +689,19 @@ public:
     void RequestLinkedFrameEdit(CTelvaObj* pFrame, int nFrameIndex, int nCaret) override;
     // WM_USER+40, the application's idle text update: 1 the single selected object brings its
     // text up to date; 2 the text cursor shows while text is edited. Returns 1.
-    LRESULT OnTextMessage(WPARAM wParam, LPARAM lParam);
+    LRESULT OnIdleTextUpdate(WPARAM wParam, LPARAM lParam);
     // WM_USER+63: editing moves into the frame the pending linked-frame edit names, when the
-    // asking frame is still the one edited.
-    LRESULT OnLinkedFrameEdit(WPARAM wParam, LPARAM lParam);
+    // asking frame is still the one edited: the next frame's page becomes current and the frame
+    // is edited alone, scrolled into view at the caret.
+    LRESULT OnContinueInNextFrame(WPARAM wParam, LPARAM lParam);
+    // The caret of a text frame being edited, -1 for anything else.
+    static int LiveCaretOf(CTelvaObj* pFrame);
+    // The focus leaving the view takes it from the edited text too (TelvaViewTextKeys.cpp).
+    void OnKillFocus(CWnd* pNewWnd);
+    // A click while a font box of the text format bar holds the focus only brings the focus back.
+    int OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT message);
+    // Noted by the text format bar's font boxes as they gain and lose the focus.
+    void SetFormatControlFocus(BOOL bHasFocus) { m_bFormatControlFocus = bHasFocus; }
     // The edit-text tool's frame that holds no text yet: its first character makes its story.
     BOOL IsAwaitingFirstText(CTelvaObj* pObj);
     // For the display suite: what the current page's text frames composed, written where the
@@ -1372,6 +1381,8 @@ private:
         int nCaret = 0;
     };
     LinkedFrameEdit m_linkedFrameEdit;
+    // Set while a font box of the text format bar holds the keyboard focus.
+    BOOL m_bFormatControlFocus = FALSE;
     // Zoom: the ratio the mapping uses and the table index it came from.
     int m_nZoomNum = 1;
     int m_nZoomDen = 1;

@@ -58,39 +58,64 @@ CTextFrame* MakeFrameOfOutline(const CCurveCore& curve, const CTelvaObj& shape, 
     return pFrame;
 }
 
-void EnableFrameLinkCommand(const CTelvaView& view, CCmdUI* pCmdUI, UINT nKind)
+// The tools a chain command works under: a link is made or broken only under the select tool,
+// the steps along the chain work also while text is edited.
+BOOL IsFrameLinkTool(UINT nKind, int nTool)
+{
+    if (nTool == CTelvaView::kSelectTool)
+        return TRUE;
+    return nTool == CTelvaView::kEditTextTool && (nKind == CTextFrame::kLinkPrevious || nKind == CTextFrame::kLinkNext);
+}
+
+CTextFrame* ChainCommandFrameOf(const CTelvaView& view, UINT nKind)
 {
     CTextFrame* pFrame = SelectedTextFrameOf(view);
-    pCmdUI->Enable(pFrame != nullptr && pFrame->CanLinkFrame(nKind));
+    if (pFrame == nullptr || !IsFrameLinkTool(nKind, CTelvaView::GetCurrentTool()))
+        return nullptr;
+    // Chains are made on the document's pages, never on master pages.
+    if (nKind == CTextFrame::kLinkCreate && view.GetDocument() && view.GetDocument()->m_bMasterMode)
+        return nullptr;
+    return pFrame->CanLinkFrame(nKind) ? pFrame : nullptr;
+}
+
+void EnableFrameLinkCommand(const CTelvaView& view, CCmdUI* pCmdUI, UINT nKind)
+{
+    pCmdUI->Enable(ChainCommandFrameOf(view, nKind) != nullptr);
 }
 
 }  // namespace
 
 void CTelvaView::OnBreakForwardLink()
 {
-    if (CTextFrame* pFrame = SelectedTextFrameOf(*this))
-        if (pFrame->CanLinkFrame(CTextFrame::kLinkBreakForward))
-            pFrame->OnBreakForwardLink(this);
+    if (CTextFrame* pFrame = ChainCommandFrameOf(*this, CTextFrame::kLinkBreakForward)) {
+        pFrame->OnBreakForwardLink(this);
+        if (CTelvaDoc* pDoc = GetDocument())
+            pDoc->SetModifiedFlag(TRUE);
+    }
 }
 
 void CTelvaView::OnPreviousTextFrame()
 {
-    if (CTextFrame* pFrame = SelectedTextFrameOf(*this))
-        if (pFrame->CanLinkFrame(CTextFrame::kLinkPrevious))
-            pFrame->OnPreviousTextFrame(this);
+    if (CTextFrame* pFrame = ChainCommandFrameOf(*this, CTextFrame::kLinkPrevious)) {
+        pFrame->OnPreviousTextFrame(this);
+        UpdateStatusPane(1);
+        UpdateStatusPane(3);
+    }
 }
 
 void CTelvaView::OnNextTextFrame()
 {
-    if (CTextFrame* pFrame = SelectedTextFrameOf(*this))
-        if (pFrame->CanLinkFrame(CTextFrame::kLinkNext))
-            pFrame->OnNextTextFrame(this);
+    if (CTextFrame* pFrame = ChainCommandFrameOf(*this, CTextFrame::kLinkNext)) {
+        pFrame->OnNextTextFrame(this);
+        UpdateStatusPane(1);
+        UpdateStatusPane(3);
+    }
 }
 
 void CTelvaView::OnToolTextFrameLink()
 {
-    CTextFrame* pFrame = SelectedTextFrameOf(*this);
-    if (pFrame == nullptr || !pFrame->CanLinkFrame(CTextFrame::kLinkCreate))
+    CTextFrame* pFrame = ChainCommandFrameOf(*this, CTextFrame::kLinkCreate);
+    if (pFrame == nullptr)
         return;
     // The chain starts here: a frame without text gets its story first.
     if (pFrame->storyId == 0 && !pFrame->CreateStory(this))
