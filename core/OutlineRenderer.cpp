@@ -7,7 +7,9 @@
 #include "core/DrawUtils.h"
 #include "core/SegmentGeometry.h"
 #include "core/BezierSegment.h"
+#include "platform/gdi/Gdi.h"
 #include "platform/gdi/GdiTypes.h"
+#include "platform/gdi/mfc/Brush.h"
 #include "platform/gdi/mfc/DC.h"
 #include "platform/gdi/mfc/Pen.h"
 #include "platform/mfc/RectFunctions.h"
@@ -58,6 +60,43 @@ LONG TruncToLong(double v)
 LONG OffsetCoordinate(LONG base, double delta)
 {
     return TruncToLong(static_cast<double>(base) + std::trunc(delta));
+}
+
+// Which side of the line from a to b the point lies on, in doubles: the coordinates span 32 bits.
+double SideOf(const POINT& a, const POINT& b, double x, double y)
+{
+    return (static_cast<double>(b.x) - a.x) * (y - a.y) - (static_cast<double>(b.y) - a.y) * (x - a.x);
+}
+
+// The sign of a quadrilateral's turns when it is convex, all one way; 0 when it is not, or
+// when it has some other number of corners.
+double ConvexTurn(const POINT* points, int count)
+{
+    if (count != 4)
+        return 0.0;
+    double turn = 0.0;
+    for (int i = 0; i < 4; ++i) {
+        const POINT& c = points[(i + 2) % 4];
+        const double t = SideOf(points[i], points[(i + 1) % 4], c.x, c.y);
+        if (t == 0.0 || (turn != 0.0 && (t > 0.0) != (turn > 0.0)))
+            return 0.0;
+        turn = t > 0.0 ? 1.0 : -1.0;
+    }
+    return turn;
+}
+
+// Strictly on the inner side of the convex polygon's edge from a to b.
+bool Inside(const POINT& a, const POINT& b, double x, double y, double turn)
+{
+    const double side = SideOf(a, b, x, y);
+    return side != 0.0 && (side > 0.0) == (turn > 0.0);
+}
+
+// Strictly on the outer side of that edge.
+bool Beyond(const POINT& a, const POINT& b, double x, double y, double turn)
+{
+    const double side = SideOf(a, b, x, y);
+    return side != 0.0 && (side > 0.0) != (turn > 0.0);
 }
 
 bool SameDevicePoint(const POINT& a, const POINT& b)
@@ -190,6 +229,7 @@ bool COutlineRenderer::BeginPath(const POINT* points, const UINT* flags, int cou
     m_flags = flags;
     m_count = count;
     FindVisibleArea();
+    FindFillArea();
     return true;
 }
 
@@ -257,6 +297,7 @@ LONG COutlineRenderer::SkipWholePieces(LONG pos, LONG limit)
 
 void COutlineRenderer::EndPath()
 {
+    m_bFillArea = m_bCoverable = m_bCovered = false;
     m_points = nullptr;
     m_flags = nullptr;
     m_count = 0;
@@ -716,6 +757,8 @@ void COutlineRenderer::SeamLines(const POINT* triangle)
         return;
     if (m_pSeamPen->GetSafeHandle() == nullptr && !m_pSeamPen->CreatePen(PS_SOLID, 1, m_outline.colour))
         return;
+    // The seams are drawn over what the fills covered: the fills after them count again.
+    m_bCovered = false;
     CPen* previous = m_pDC->SelectObject(m_pSeamPen);
     m_pDC->MoveTo(triangle[0]);
     m_pDC->LineTo(triangle[1]);
@@ -740,8 +783,101 @@ void COutlineRenderer::FillPolygon(const POINT* points, int count)
         ::UnionRect(m_pBounds, m_pBounds, &box);
         return;
     }
-    if (m_pDC != nullptr && count >= 2)
-        m_pDC->Polygon(points, count);
+    if (m_pDC == nullptr || count < 2)
+        return;
+    if (m_bFillArea && (m_bCovered || !MeetsFillArea(points, count)))
+        return;
+    m_pDC->Polygon(points, count);
+    if (m_bCoverable && CoversFillArea(points, count))
+        m_bCovered = true;
+}
+
+void COutlineRenderer::FindFillArea()
+{
+    m_bFillArea = m_bCoverable = m_bCovered = false;
+    RECT box;
+    // Into a path bracket every figure counts, visible or not.
+    if (m_pDC == nullptr || m_pBounds != nullptr || ::IsPathOpen(m_pDC->GetSafeHdc()))
+        return;
+    const int kind = m_pDC->GetClipBox(&box);
+    if (kind != SIMPLEREGION && kind != COMPLEXREGION)
+        return;
+    // A few device pixels for the rounding of the mapping, and the border the pen draws.
+    SIZE pixels = {4, 4};
+    m_pDC->DPtoLP(&pixels);
+    long long margin = std::max(std::llabs(pixels.cx), std::llabs(pixels.cy)) + 2;
+    LOGPEN pen = {};
+    CPen* pPen = m_pDC->GetCurrentPen();
+    if (pPen != nullptr && pPen->GetLogPen(&pen) != 0 && pen.lopnStyle != PS_NULL)
+        margin += std::max<long long>(std::llabs(pen.lopnWidth.x), 1) * std::max(std::llabs(pixels.cx), 1LL);
+    auto widen = [](long long v) { return static_cast<LONG>(std::clamp<long long>(v, INT32_MIN, INT32_MAX)); };
+    m_fillArea.left = widen(std::min<long long>(box.left, box.right) - margin);
+    m_fillArea.right = widen(std::max<long long>(box.left, box.right) + margin);
+    m_fillArea.top = widen(std::min<long long>(box.top, box.bottom) - margin);
+    m_fillArea.bottom = widen(std::max<long long>(box.top, box.bottom) + margin);
+    m_bFillArea = true;
+    m_bCoverable = CanCoverFillArea();
+}
+
+bool COutlineRenderer::CanCoverFillArea() const
+{
+    // Thin outlines draw their pieces with the pen, over the fills.
+    if (m_outline.width < kPolygonWidth || m_pDC->GetROP2() != R2_COPYPEN)
+        return false;
+    LOGPEN pen = {};
+    CPen* pPen = m_pDC->GetCurrentPen();
+    if (pPen == nullptr || pPen->GetLogPen(&pen) == 0 || pen.lopnStyle != PS_NULL)
+        return false;
+    LOGBRUSH brush = {};
+    CBrush* pBrush = m_pDC->GetCurrentBrush();
+    return pBrush != nullptr && pBrush->GetLogBrush(&brush) != 0 && brush.lbStyle == BS_SOLID;
+}
+
+bool COutlineRenderer::MeetsFillArea(const POINT* points, int count) const
+{
+    LONG left = points[0].x, right = points[0].x, top = points[0].y, bottom = points[0].y;
+    for (int i = 1; i < count; ++i) {
+        left = std::min(left, points[i].x);
+        right = std::max(right, points[i].x);
+        top = std::min(top, points[i].y);
+        bottom = std::max(bottom, points[i].y);
+    }
+    if (left > m_fillArea.right || right < m_fillArea.left || top > m_fillArea.bottom || bottom < m_fillArea.top)
+        return false;
+    // A turned piece's box can meet the area while the piece passes beside it: then one of
+    // its sides has the whole area beyond it.
+    const double turn = ConvexTurn(points, count);
+    if (turn == 0.0)
+        return true;
+    const double corners[4][2] = {{static_cast<double>(m_fillArea.left), static_cast<double>(m_fillArea.top)},
+                                  {static_cast<double>(m_fillArea.right), static_cast<double>(m_fillArea.top)},
+                                  {static_cast<double>(m_fillArea.right), static_cast<double>(m_fillArea.bottom)},
+                                  {static_cast<double>(m_fillArea.left), static_cast<double>(m_fillArea.bottom)}};
+    for (int i = 0; i < count; ++i) {
+        bool bAllBeyond = true;
+        for (const auto& corner : corners)
+            bAllBeyond = bAllBeyond && Beyond(points[i], points[(i + 1) % count], corner[0], corner[1], turn);
+        if (bAllBeyond)
+            return false;
+    }
+    return true;
+}
+
+// A convex quadrilateral holding the fill area's four corners holds all of it.
+bool COutlineRenderer::CoversFillArea(const POINT* points, int count) const
+{
+    const double turn = ConvexTurn(points, count);
+    if (turn == 0.0)
+        return false;
+    const double corners[4][2] = {{static_cast<double>(m_fillArea.left), static_cast<double>(m_fillArea.top)},
+                                  {static_cast<double>(m_fillArea.right), static_cast<double>(m_fillArea.top)},
+                                  {static_cast<double>(m_fillArea.right), static_cast<double>(m_fillArea.bottom)},
+                                  {static_cast<double>(m_fillArea.left), static_cast<double>(m_fillArea.bottom)}};
+    for (const auto& corner : corners)
+        for (int i = 0; i < 4; ++i)
+            if (!Inside(points[i], points[(i + 1) % 4], corner[0], corner[1], turn))
+                return false;
+    return true;
 }
 
 POINT* COutlineRenderer::PieceBuffer(int count)
