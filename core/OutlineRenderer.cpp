@@ -236,23 +236,29 @@ bool COutlineRenderer::BeginPath(const POINT* points, const UINT* flags, int cou
 void COutlineRenderer::FindVisibleArea()
 {
     m_bCull = false;
-    RECT box;
     if (m_pDC == nullptr || !IsDashed())
         return;
+    // The pen's width on either side, for the bodies of thick dashes.
+    m_bCull = WidenedClipBox(2LL * std::max<LONG>(m_outline.width, 0), 0, m_visible);
+}
+
+bool COutlineRenderer::WidenedClipBox(long long extra, long long pixelUnits, RECT& area) const
+{
+    RECT box;
     const int kind = m_pDC->GetClipBox(&box);
     if (kind != SIMPLEREGION && kind != COMPLEXREGION)
-        return;
-    // A few device pixels, for the rounding of the mapping and of the pieces' ends, and the
-    // pen's width on either side, for the bodies of thick dashes.
+        return false;
+    // A few device pixels, for the rounding of the mapping and of the pieces' ends.
     SIZE pixels = {4, 4};
     m_pDC->DPtoLP(&pixels);
-    const long long margin = 2LL * std::max<LONG>(m_outline.width, 0) + std::max(std::llabs(pixels.cx), std::llabs(pixels.cy)) + 2;
-    auto widen = [margin](long long v) { return static_cast<LONG>(std::clamp<long long>(v, INT32_MIN, INT32_MAX)); };
-    m_visible.left = widen(std::min<long long>(box.left, box.right) - margin);
-    m_visible.right = widen(std::max<long long>(box.left, box.right) + margin);
-    m_visible.top = widen(std::min<long long>(box.top, box.bottom) - margin);
-    m_visible.bottom = widen(std::max<long long>(box.top, box.bottom) + margin);
-    m_bCull = true;
+    const long long margin = extra + std::max(std::llabs(pixels.cx), std::llabs(pixels.cy)) + 2 +
+                             pixelUnits * std::max(std::llabs(pixels.cx), 1LL);
+    auto widen = [](long long v) { return static_cast<LONG>(std::clamp<long long>(v, INT32_MIN, INT32_MAX)); };
+    area.left = widen(std::min<long long>(box.left, box.right) - margin);
+    area.right = widen(std::max<long long>(box.left, box.right) + margin);
+    area.top = widen(std::min<long long>(box.top, box.bottom) - margin);
+    area.bottom = widen(std::max<long long>(box.top, box.bottom) + margin);
+    return true;
 }
 
 bool COutlineRenderer::FindVisibleStretch(const Segment& segment, LONG& from, LONG& to) const
@@ -795,28 +801,17 @@ void COutlineRenderer::FillPolygon(const POINT* points, int count)
 void COutlineRenderer::FindFillArea()
 {
     m_bFillArea = m_bCoverable = m_bCovered = false;
-    RECT box;
     // Into a path bracket every figure counts, visible or not.
     if (m_pDC == nullptr || m_pBounds != nullptr || ::IsPathOpen(m_pDC->GetSafeHdc()))
         return;
-    const int kind = m_pDC->GetClipBox(&box);
-    if (kind != SIMPLEREGION && kind != COMPLEXREGION)
-        return;
-    // A few device pixels for the rounding of the mapping, and the border the pen draws.
-    SIZE pixels = {4, 4};
-    m_pDC->DPtoLP(&pixels);
-    long long margin = std::max(std::llabs(pixels.cx), std::llabs(pixels.cy)) + 2;
+    // The border the pen draws, in its own width.
+    long long penWidth = 0;
     LOGPEN pen = {};
     CPen* pPen = m_pDC->GetCurrentPen();
     if (pPen != nullptr && pPen->GetLogPen(&pen) != 0 && pen.lopnStyle != PS_NULL)
-        margin += std::max<long long>(std::llabs(pen.lopnWidth.x), 1) * std::max(std::llabs(pixels.cx), 1LL);
-    auto widen = [](long long v) { return static_cast<LONG>(std::clamp<long long>(v, INT32_MIN, INT32_MAX)); };
-    m_fillArea.left = widen(std::min<long long>(box.left, box.right) - margin);
-    m_fillArea.right = widen(std::max<long long>(box.left, box.right) + margin);
-    m_fillArea.top = widen(std::min<long long>(box.top, box.bottom) - margin);
-    m_fillArea.bottom = widen(std::max<long long>(box.top, box.bottom) + margin);
-    m_bFillArea = true;
-    m_bCoverable = CanCoverFillArea();
+        penWidth = std::max<long long>(std::llabs(pen.lopnWidth.x), 1);
+    m_bFillArea = WidenedClipBox(0, penWidth, m_fillArea);
+    m_bCoverable = m_bFillArea && CanCoverFillArea();
 }
 
 bool COutlineRenderer::CanCoverFillArea() const

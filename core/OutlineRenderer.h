@@ -90,6 +90,9 @@ private:
     // the path's later fills change no pixel: a piece of an outline wider than the view covers
     // all of it, and such an outline has thousands of pieces.
     void FindFillArea();
+    // The DC's clip box widened by a few device pixels, by extra logical units and by
+    // pixelUnits times four device pixels; false when the DC tells none.
+    bool WidenedClipBox(long long extra, long long pixelUnits, RECT& area) const;
     bool CanCoverFillArea() const;
     bool MeetsFillArea(const POINT* points, int count) const;
     bool CoversFillArea(const POINT* points, int count) const;

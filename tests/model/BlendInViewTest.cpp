@@ -4,13 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "commands/TelvaView.h"
-#include "core/BezierSegment.h"
-#include "curves/CurveSubpath.h"
 #include "curves/DrawBezier.h"
 #include "effects/BlendTwoObjects.h"
 #include "model/GroupObj.h"
 #include "model/Page.h"
 #include "model/TelvaDoc.h"
+#include "tests/curves/CurveTestSupport.h"
 #include "tests/model/ModelTestSupport.h"
 #include "tests/model/ViewTestSupport.h"
 
@@ -22,15 +21,7 @@ namespace {
 CDrawBezier* Square(CPoint at, int size)
 {
     auto* pCurve = new CDrawBezier(CRect(at, CSize(size, size)));
-    CCurveSubpath* pSubpath = pCurve->AddSubpath(TRUE);
-    const CPoint p[4] = {at, at + CPoint(size, 0), at + CPoint(size, size), at + CPoint(0, size)};
-    for (int i = 0; i < 4; ++i) {
-        CBezierSegment s;
-        s.kind = SEG_LINE_CUSP;
-        s.start = s.control1 = p[i];
-        s.end = s.control2 = p[(i + 1) % 4];
-        pSubpath->AddSegmentCopy(s);
-    }
+    curve_test::AddPolygon(*pCurve, {at, at + CPoint(size, 0), at + CPoint(size, size), at + CPoint(0, size)});
     pCurve->m_outline.width = 60;
     pCurve->RecalcBounds();
     return pCurve;
