@@ -85,6 +85,15 @@ double ConvexTurn(const POINT* points, int count)
     return turn;
 }
 
+// The corners of a rectangle, clockwise from its top left.
+void CornersOfRect(const RECT& r, POINT corners[4])
+{
+    corners[0] = {r.left, r.top};
+    corners[1] = {r.right, r.top};
+    corners[2] = {r.right, r.bottom};
+    corners[3] = {r.left, r.bottom};
+}
+
 // Strictly on the inner side of the convex polygon's edge from a to b.
 bool Inside(const POINT& a, const POINT& b, double x, double y, double turn)
 {
@@ -844,14 +853,12 @@ bool COutlineRenderer::MeetsFillArea(const POINT* points, int count) const
     const double turn = ConvexTurn(points, count);
     if (turn == 0.0)
         return true;
-    const double corners[4][2] = {{static_cast<double>(m_fillArea.left), static_cast<double>(m_fillArea.top)},
-                                  {static_cast<double>(m_fillArea.right), static_cast<double>(m_fillArea.top)},
-                                  {static_cast<double>(m_fillArea.right), static_cast<double>(m_fillArea.bottom)},
-                                  {static_cast<double>(m_fillArea.left), static_cast<double>(m_fillArea.bottom)}};
+    POINT corners[4];
+    CornersOfRect(m_fillArea, corners);
     for (int i = 0; i < count; ++i) {
         bool bAllBeyond = true;
         for (const auto& corner : corners)
-            bAllBeyond = bAllBeyond && Beyond(points[i], points[(i + 1) % count], corner[0], corner[1], turn);
+            bAllBeyond = bAllBeyond && Beyond(points[i], points[(i + 1) % count], corner.x, corner.y, turn);
         if (bAllBeyond)
             return false;
     }
@@ -864,13 +871,11 @@ bool COutlineRenderer::CoversFillArea(const POINT* points, int count) const
     const double turn = ConvexTurn(points, count);
     if (turn == 0.0)
         return false;
-    const double corners[4][2] = {{static_cast<double>(m_fillArea.left), static_cast<double>(m_fillArea.top)},
-                                  {static_cast<double>(m_fillArea.right), static_cast<double>(m_fillArea.top)},
-                                  {static_cast<double>(m_fillArea.right), static_cast<double>(m_fillArea.bottom)},
-                                  {static_cast<double>(m_fillArea.left), static_cast<double>(m_fillArea.bottom)}};
+    POINT corners[4];
+    CornersOfRect(m_fillArea, corners);
     for (const auto& corner : corners)
         for (int i = 0; i < 4; ++i)
-            if (!Inside(points[i], points[(i + 1) % 4], corner[0], corner[1], turn))
+            if (!Inside(points[i], points[(i + 1) % 4], corner.x, corner.y, turn))
                 return false;
     return true;
 }
