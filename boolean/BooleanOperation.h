@@ -3,6 +3,9 @@
 // of the result from crossing to crossing.
 #pragma once
 
+#include <unordered_map>
+#include <vector>
+
 #include "boolean/polygons/IntersectionCandidate.h"
 #include "boolean/PieceGrid.h"
 #include "core/BezierSegment.h"
@@ -62,6 +65,23 @@ public:
     void ComputeIntersections(const CCurveSubpath& source, const CCurveSubpath& target);
     BOOL FindNextIntersection(const CBezierSegment& segment, int firstSearch, CIntersectionCandidate& work, int j,
                               int i, const CCurveSubpath& copy, const CIntersectionCandidate& previous);
+    // One target piece of a search for the next crossing: the earliest t its crossings may lie
+    // at, and the candidates found once it was searched (owned).
+    struct PieceSearch {
+        int piece;
+        double earliest;
+        BOOL searched;
+        std::vector<CIntersectionCandidate*> found;
+    };
+    typedef std::unordered_map<const CIntersectionCandidate*, BOOL> CandidateVerdicts;
+    void SearchPiece(const CBezierSegment& segment, int firstSearch, const CIntersectionCandidate& tmpl,
+                     PieceSearch& search);
+    void GatherCandidates(const std::vector<PieceSearch>& pieces);
+    static BOOL SharesItsT(const std::vector<PieceSearch>& pieces, const CIntersectionCandidate& candidate);
+    const CIntersectionCandidate* FirstCrossing(const std::vector<PieceSearch>& pieces, CandidateVerdicts& verdicts,
+                                                int firstSearch, const CIntersectionCandidate& previous, int j,
+                                                const CBezierSegment& segment, const CPolyRegion& source,
+                                                const CPolyRegion& target, int i, const CCurveSubpath& copy);
     void EndDistances(const CBezierSegment& segment, const CIntersectionCandidate& work, int distances[4]) const;
     static int ArcLength(const CBezierSegment& segment, double t0, double t1, int cap);
     static void SplitSourceSegment(CBezierSegment& segment, const CIntersectionCandidate& work,

@@ -2,9 +2,11 @@
 // crossing is a node of both, and recording each crossing once with the pieces that end there.
 #include <algorithm>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "boolean/BooleanOperation.h"
+#include "boolean/CubicCrossings.h"
 #include "boolean/IntersectionLists.h"
 #include "boolean/polygons/IntersectionRecord.h"
 #include "boolean/PolyRegion.h"
@@ -251,29 +253,106 @@ BOOL CBooleanOperation::FindNextIntersection(const CBezierSegment& segment, int 
         RebuildTargetGrid();
     std::vector<int> near;
     m_targetGrid.Query(SegmentSearchBox(segment), near);
-    CIntersectionCandidate tmpl = work;
+    std::vector<PieceSearch> pieces;
     for (int k : near) {
         const CTaggedBezier& piece = *PieceAt(target, k);
         CRect common;
         if (!common.IntersectRect(&piece.bounds, &source.bounds))
             continue;
-        tmpl.targetPiece = k;
-        IntersectSegments(segment, firstSearch, piece.segment, tmpl);
+        // Two lines cost nothing to meet; a curve's search is put off until its crossings
+        // could come before the first crossing found so far.
+        const BOOL bCurves = IsCurveKind(segment) || IsCurveKind(piece.segment);
+        pieces.push_back({k, bCurves ? CCubicCrossings::EarliestT(segment, piece.segment) : 0.0, FALSE, {}});
     }
-    SortCandidates();
-    BOOL bFound = FALSE;
-    for (INT_PTR c = 0; c < m_candidates.GetSize() && !bFound; ++c) {
-        const auto& candidate = *static_cast<const CIntersectionCandidate*>(m_candidates[c]);
-        if (firstSearch && IsSameCandidate(candidate, previous))
-            continue;
-        if (IsCrossing(candidate, j, segment, source, target, i, copy)) {
-            work = candidate;
-            CrossingDirections(candidate, j, segment, source, target, i, copy, m_foundDirections);
-            bFound = TRUE;
+    CIntersectionCandidate tmpl = work;
+    CandidateVerdicts verdicts;
+    const CIntersectionCandidate* pFirst = nullptr;
+    // First the pieces whose crossings may come earliest; then, while a crossing is found,
+    // every piece whose crossings may come before it, and without one all that are left. Once
+    // no piece is left to search, the first crossing is the one a search of all would choose.
+    double bound = CCubicCrossings::kNever + 1.0;
+    for (const PieceSearch& p : pieces)
+        bound = std::min(bound, p.earliest);
+    for (;;) {
+        BOOL bSearched = FALSE;
+        for (PieceSearch& p : pieces) {
+            if (p.searched || p.earliest > bound)
+                continue;
+            tmpl.targetPiece = p.piece;
+            SearchPiece(segment, firstSearch, tmpl, p);
+            bSearched = TRUE;
         }
+        if (!bSearched)
+            break;
+        pFirst = FirstCrossing(pieces, verdicts, firstSearch, previous, j, segment, source, target, i, copy);
+        bound = pFirst ? pFirst->t : CCubicCrossings::kNever + 1.0;
+        // Among candidates of the same t the sort's exchanges decide, and they depend on the
+        // candidates of every piece: such a tie is settled by the search of all.
+        if (pFirst && SharesItsT(pieces, *pFirst))
+            bound = CCubicCrossings::kNever + 1.0;
     }
+    BOOL bFound = FALSE;
+    if (pFirst) {
+        work = *pFirst;
+        CrossingDirections(*pFirst, j, segment, source, target, i, copy, m_foundDirections);
+        bFound = TRUE;
+    }
+    GatherCandidates(pieces);
     FreeCandidates();
     return bFound;
+}
+
+void CBooleanOperation::SearchPiece(const CBezierSegment& segment, int firstSearch,
+                                    const CIntersectionCandidate& tmpl, PieceSearch& search)
+{
+    const CTaggedBezier& piece = *PieceAt(TargetRegion(tmpl.targetPath), search.piece);
+    IntersectSegments(segment, firstSearch, piece.segment, tmpl);
+    for (INT_PTR c = 0; c < m_candidates.GetSize(); ++c)
+        search.found.push_back(static_cast<CIntersectionCandidate*>(m_candidates[c]));
+    m_candidates.RemoveAll();
+    search.searched = TRUE;
+}
+
+BOOL CBooleanOperation::SharesItsT(const std::vector<PieceSearch>& pieces, const CIntersectionCandidate& candidate)
+{
+    for (const PieceSearch& p : pieces)
+        for (const CIntersectionCandidate* pOther : p.found)
+            if (pOther != &candidate && pOther->t == candidate.t)
+                return TRUE;
+    return FALSE;
+}
+
+void CBooleanOperation::GatherCandidates(const std::vector<PieceSearch>& pieces)
+{
+    m_candidates.RemoveAll();
+    for (const PieceSearch& p : pieces)
+        for (CIntersectionCandidate* pCandidate : p.found)
+            m_candidates.Add(pCandidate);
+}
+
+// The candidates of the pieces searched so far, in the order a search of every piece lists
+// them and sorted as it sorts them: the first that crosses is the one it would choose, as a
+// piece left out has no candidate before it. Each candidate is judged once.
+const CIntersectionCandidate* CBooleanOperation::FirstCrossing(
+    const std::vector<PieceSearch>& pieces, CandidateVerdicts& verdicts, int firstSearch,
+    const CIntersectionCandidate& previous, int j, const CBezierSegment& segment, const CPolyRegion& source,
+    const CPolyRegion& target, int i, const CCurveSubpath& copy)
+{
+    GatherCandidates(pieces);
+    SortCandidates();
+    const CIntersectionCandidate* pFirst = nullptr;
+    for (INT_PTR c = 0; c < m_candidates.GetSize() && !pFirst; ++c) {
+        const auto* pCandidate = static_cast<const CIntersectionCandidate*>(m_candidates[c]);
+        if (firstSearch && IsSameCandidate(*pCandidate, previous))
+            continue;
+        auto verdict = verdicts.find(pCandidate);
+        if (verdict == verdicts.end())
+            verdict = verdicts.emplace(pCandidate, IsCrossing(*pCandidate, j, segment, source, target, i, copy)).first;
+        if (verdict->second)
+            pFirst = pCandidate;
+    }
+    m_candidates.RemoveAll();
+    return pFirst;
 }
 
 void CBooleanOperation::EndDistances(const CBezierSegment& segment, const CIntersectionCandidate& work,

@@ -16,6 +16,10 @@ constexpr int kBudget = 4000;
 // Crossings nearer than this (in twips) are one.
 constexpr double kSameCrossing = 0.5;
 constexpr double kSlack = 1e-9;
+// How many levels of halves the earliest crossing's bound follows, and what it gives away to
+// the rounding of a line's halves.
+constexpr int kEarliestDepth = 6;
+constexpr double kEarliestSlack = 1e-6;
 
 DoublePoint Halfway(DoublePoint a, DoublePoint b)
 {
@@ -116,6 +120,61 @@ void CCubicCrossings::Search(const Piece& a, const Piece& b, int depth, int& bud
     Search(a1, b2, depth + 1, budget, hits);
     Search(a2, b1, depth + 1, budget, hits);
     Search(a2, b2, depth + 1, budget, hits);
+}
+
+// A piece of a whose box meets b's may hold a crossing anywhere in its span, and so may a
+// flat one, which the search can end at; past a few levels the piece's start is answer enough.
+double CCubicCrossings::EarliestOnCurve(const Piece& a, const Cubic& b, int depth)
+{
+    if (!BoxesMeet(a.cubic, b))
+        return kNever;
+    if (depth >= kEarliestDepth || IsFlat(a.cubic))
+        return a.from;
+    Piece first, second;
+    Halve(a, first, second);
+    const double t = EarliestOnCurve(first, b, depth + 1);
+    return t < kNever ? t : EarliestOnCurve(second, b, depth + 1);
+}
+
+// A line's halves keep its parameter as their chords' own: a crossing lies where the line is
+// within b's box, widened by the box margin and by the chord's slack over b's length.
+double CCubicCrossings::EarliestOnLine(const Cubic& a, const Cubic& b)
+{
+    double low[2], high[2];
+    for (int axis = 0; axis < 2; ++axis) {
+        auto v = [axis](const DoublePoint& p) { return axis == 0 ? p.x : p.y; };
+        low[axis] = std::min({v(b.p[0]), v(b.p[1]), v(b.p[2]), v(b.p[3])});
+        high[axis] = std::max({v(b.p[0]), v(b.p[1]), v(b.p[2]), v(b.p[3])});
+    }
+    const double reach = kBoxMargin + 1.0 + 4 * kSlack * (high[0] - low[0] + high[1] - low[1]);
+    double t0 = 0.0, t1 = 1.0;
+    for (int axis = 0; axis < 2; ++axis) {
+        const double start = axis == 0 ? a.p[0].x : a.p[0].y;
+        const double d = (axis == 0 ? a.p[3].x : a.p[3].y) - start;
+        const double lo = low[axis] - reach, hi = high[axis] + reach;
+        if (d == 0.0) {
+            if (start < lo || start > hi)
+                return kNever;
+            continue;
+        }
+        double enter = (lo - start) / d, leave = (hi - start) / d;
+        if (enter > leave)
+            std::swap(enter, leave);
+        t0 = std::max(t0, enter);
+        t1 = std::min(t1, leave);
+        if (t0 > t1)
+            return kNever;
+    }
+    return std::max(0.0, t0 - kEarliestSlack);
+}
+
+double CCubicCrossings::EarliestT(const CBezierSegment& a, const CBezierSegment& b)
+{
+    const Cubic target = ToCubic(b);
+    const Piece whole{ToCubic(a), 0.0, 1.0};
+    if (!BoxesMeet(whole.cubic, target))
+        return kNever;
+    return a.IsCurve() ? EarliestOnCurve(whole, target, 0) : EarliestOnLine(whole.cubic, target);
 }
 
 std::vector<std::pair<double, double>> CCubicCrossings::Find(const CBezierSegment& a, const CBezierSegment& b)

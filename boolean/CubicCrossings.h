@@ -13,6 +13,11 @@ class CCubicCrossings {
 public:
     // The (t along a, u along b) of every crossing, ordered by t, each point once.
     static std::vector<std::pair<double, double>> Find(const CBezierSegment& a, const CBezierSegment& b);
+    // A t along a before which Find gives b no crossing; above 1 when it gives none at all. The
+    // search's own halves of a are followed a few levels against b's box, so the answer costs
+    // a small part of a search.
+    static double EarliestT(const CBezierSegment& a, const CBezierSegment& b);
+    static constexpr double kNever = 2.0;
 
 private:
     struct Cubic {
@@ -30,4 +35,6 @@ private:
     static bool BoxesMeet(const Cubic& a, const Cubic& b);
     static void Search(const Piece& a, const Piece& b, int depth, int& budget,
                        std::vector<std::pair<double, double>>& hits);
+    static double EarliestOnCurve(const Piece& a, const Cubic& b, int depth);
+    static double EarliestOnLine(const Cubic& a, const Cubic& b);
 };

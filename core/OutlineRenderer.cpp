@@ -7,7 +7,9 @@
 #include "core/DrawUtils.h"
 #include "core/SegmentGeometry.h"
 #include "core/BezierSegment.h"
+#include "platform/gdi/Gdi.h"
 #include "platform/gdi/GdiTypes.h"
+#include "platform/gdi/mfc/Brush.h"
 #include "platform/gdi/mfc/DC.h"
 #include "platform/gdi/mfc/Pen.h"
 #include "platform/mfc/RectFunctions.h"
@@ -58,6 +60,52 @@ LONG TruncToLong(double v)
 LONG OffsetCoordinate(LONG base, double delta)
 {
     return TruncToLong(static_cast<double>(base) + std::trunc(delta));
+}
+
+// Which side of the line from a to b the point lies on, in doubles: the coordinates span 32 bits.
+double SideOf(const POINT& a, const POINT& b, double x, double y)
+{
+    return (static_cast<double>(b.x) - a.x) * (y - a.y) - (static_cast<double>(b.y) - a.y) * (x - a.x);
+}
+
+// The sign of a quadrilateral's turns when it is convex, all one way; 0 when it is not, or
+// when it has some other number of corners.
+double ConvexTurn(const POINT* points, int count)
+{
+    if (count != 4)
+        return 0.0;
+    double turn = 0.0;
+    for (int i = 0; i < 4; ++i) {
+        const POINT& c = points[(i + 2) % 4];
+        const double t = SideOf(points[i], points[(i + 1) % 4], c.x, c.y);
+        if (t == 0.0 || (turn != 0.0 && (t > 0.0) != (turn > 0.0)))
+            return 0.0;
+        turn = t > 0.0 ? 1.0 : -1.0;
+    }
+    return turn;
+}
+
+// The corners of a rectangle, clockwise from its top left.
+void CornersOfRect(const RECT& r, POINT corners[4])
+{
+    corners[0] = {r.left, r.top};
+    corners[1] = {r.right, r.top};
+    corners[2] = {r.right, r.bottom};
+    corners[3] = {r.left, r.bottom};
+}
+
+// Strictly on the inner side of the convex polygon's edge from a to b.
+bool Inside(const POINT& a, const POINT& b, double x, double y, double turn)
+{
+    const double side = SideOf(a, b, x, y);
+    return side != 0.0 && (side > 0.0) == (turn > 0.0);
+}
+
+// Strictly on the outer side of that edge.
+bool Beyond(const POINT& a, const POINT& b, double x, double y, double turn)
+{
+    const double side = SideOf(a, b, x, y);
+    return side != 0.0 && (side > 0.0) != (turn > 0.0);
 }
 
 bool SameDevicePoint(const POINT& a, const POINT& b)
@@ -190,29 +238,36 @@ bool COutlineRenderer::BeginPath(const POINT* points, const UINT* flags, int cou
     m_flags = flags;
     m_count = count;
     FindVisibleArea();
+    FindFillArea();
     return true;
 }
 
 void COutlineRenderer::FindVisibleArea()
 {
     m_bCull = false;
-    RECT box;
     if (m_pDC == nullptr || !IsDashed())
         return;
+    // The pen's width on either side, for the bodies of thick dashes.
+    m_bCull = WidenedClipBox(2LL * std::max<LONG>(m_outline.width, 0), 0, m_visible);
+}
+
+bool COutlineRenderer::WidenedClipBox(long long extra, long long pixelUnits, RECT& area) const
+{
+    RECT box;
     const int kind = m_pDC->GetClipBox(&box);
     if (kind != SIMPLEREGION && kind != COMPLEXREGION)
-        return;
-    // A few device pixels, for the rounding of the mapping and of the pieces' ends, and the
-    // pen's width on either side, for the bodies of thick dashes.
+        return false;
+    // A few device pixels, for the rounding of the mapping and of the pieces' ends.
     SIZE pixels = {4, 4};
     m_pDC->DPtoLP(&pixels);
-    const long long margin = 2LL * std::max<LONG>(m_outline.width, 0) + std::max(std::llabs(pixels.cx), std::llabs(pixels.cy)) + 2;
-    auto widen = [margin](long long v) { return static_cast<LONG>(std::clamp<long long>(v, INT32_MIN, INT32_MAX)); };
-    m_visible.left = widen(std::min<long long>(box.left, box.right) - margin);
-    m_visible.right = widen(std::max<long long>(box.left, box.right) + margin);
-    m_visible.top = widen(std::min<long long>(box.top, box.bottom) - margin);
-    m_visible.bottom = widen(std::max<long long>(box.top, box.bottom) + margin);
-    m_bCull = true;
+    const long long margin = extra + std::max(std::llabs(pixels.cx), std::llabs(pixels.cy)) + 2 +
+                             pixelUnits * std::max(std::llabs(pixels.cx), 1LL);
+    auto widen = [](long long v) { return static_cast<LONG>(std::clamp<long long>(v, INT32_MIN, INT32_MAX)); };
+    area.left = widen(std::min<long long>(box.left, box.right) - margin);
+    area.right = widen(std::max<long long>(box.left, box.right) + margin);
+    area.top = widen(std::min<long long>(box.top, box.bottom) - margin);
+    area.bottom = widen(std::max<long long>(box.top, box.bottom) + margin);
+    return true;
 }
 
 bool COutlineRenderer::FindVisibleStretch(const Segment& segment, LONG& from, LONG& to) const
@@ -257,6 +312,7 @@ LONG COutlineRenderer::SkipWholePieces(LONG pos, LONG limit)
 
 void COutlineRenderer::EndPath()
 {
+    m_bFillArea = m_bCoverable = m_bCovered = false;
     m_points = nullptr;
     m_flags = nullptr;
     m_count = 0;
@@ -716,6 +772,8 @@ void COutlineRenderer::SeamLines(const POINT* triangle)
         return;
     if (m_pSeamPen->GetSafeHandle() == nullptr && !m_pSeamPen->CreatePen(PS_SOLID, 1, m_outline.colour))
         return;
+    // The seams are drawn over what the fills covered: the fills after them count again.
+    m_bCovered = false;
     CPen* previous = m_pDC->SelectObject(m_pSeamPen);
     m_pDC->MoveTo(triangle[0]);
     m_pDC->LineTo(triangle[1]);
@@ -740,8 +798,86 @@ void COutlineRenderer::FillPolygon(const POINT* points, int count)
         ::UnionRect(m_pBounds, m_pBounds, &box);
         return;
     }
-    if (m_pDC != nullptr && count >= 2)
-        m_pDC->Polygon(points, count);
+    if (m_pDC == nullptr || count < 2)
+        return;
+    if (m_bFillArea && (m_bCovered || !MeetsFillArea(points, count)))
+        return;
+    m_pDC->Polygon(points, count);
+    if (m_bCoverable && CoversFillArea(points, count))
+        m_bCovered = true;
+}
+
+void COutlineRenderer::FindFillArea()
+{
+    m_bFillArea = m_bCoverable = m_bCovered = false;
+    // Into a path bracket every figure counts, visible or not.
+    if (m_pDC == nullptr || m_pBounds != nullptr || ::IsPathOpen(m_pDC->GetSafeHdc()))
+        return;
+    // The border the pen draws, in its own width.
+    long long penWidth = 0;
+    LOGPEN pen = {};
+    CPen* pPen = m_pDC->GetCurrentPen();
+    if (pPen != nullptr && pPen->GetLogPen(&pen) != 0 && pen.lopnStyle != PS_NULL)
+        penWidth = std::max<long long>(std::llabs(pen.lopnWidth.x), 1);
+    m_bFillArea = WidenedClipBox(0, penWidth, m_fillArea);
+    m_bCoverable = m_bFillArea && CanCoverFillArea();
+}
+
+bool COutlineRenderer::CanCoverFillArea() const
+{
+    // Thin outlines draw their pieces with the pen, over the fills.
+    if (m_outline.width < kPolygonWidth || m_pDC->GetROP2() != R2_COPYPEN)
+        return false;
+    LOGPEN pen = {};
+    CPen* pPen = m_pDC->GetCurrentPen();
+    if (pPen == nullptr || pPen->GetLogPen(&pen) == 0 || pen.lopnStyle != PS_NULL)
+        return false;
+    LOGBRUSH brush = {};
+    CBrush* pBrush = m_pDC->GetCurrentBrush();
+    return pBrush != nullptr && pBrush->GetLogBrush(&brush) != 0 && brush.lbStyle == BS_SOLID;
+}
+
+bool COutlineRenderer::MeetsFillArea(const POINT* points, int count) const
+{
+    LONG left = points[0].x, right = points[0].x, top = points[0].y, bottom = points[0].y;
+    for (int i = 1; i < count; ++i) {
+        left = std::min(left, points[i].x);
+        right = std::max(right, points[i].x);
+        top = std::min(top, points[i].y);
+        bottom = std::max(bottom, points[i].y);
+    }
+    if (left > m_fillArea.right || right < m_fillArea.left || top > m_fillArea.bottom || bottom < m_fillArea.top)
+        return false;
+    // A turned piece's box can meet the area while the piece passes beside it: then one of
+    // its sides has the whole area beyond it.
+    const double turn = ConvexTurn(points, count);
+    if (turn == 0.0)
+        return true;
+    POINT corners[4];
+    CornersOfRect(m_fillArea, corners);
+    for (int i = 0; i < count; ++i) {
+        bool bAllBeyond = true;
+        for (const auto& corner : corners)
+            bAllBeyond = bAllBeyond && Beyond(points[i], points[(i + 1) % count], corner.x, corner.y, turn);
+        if (bAllBeyond)
+            return false;
+    }
+    return true;
+}
+
+// A convex quadrilateral holding the fill area's four corners holds all of it.
+bool COutlineRenderer::CoversFillArea(const POINT* points, int count) const
+{
+    const double turn = ConvexTurn(points, count);
+    if (turn == 0.0)
+        return false;
+    POINT corners[4];
+    CornersOfRect(m_fillArea, corners);
+    for (const auto& corner : corners)
+        for (int i = 0; i < 4; ++i)
+            if (!Inside(points[i], points[(i + 1) % 4], corner.x, corner.y, turn))
+                return false;
+    return true;
 }
 
 POINT* COutlineRenderer::PieceBuffer(int count)

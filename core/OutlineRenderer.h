@@ -85,6 +85,17 @@ private:
     int BuildHalfDisc(const Segment& reversed, int n);
     void SeamLines(const POINT* triangle);
     void FillPolygon(const POINT* points, int count);
+    // What the DC can show of the path's fills, widened by the pen's border: a fill wholly
+    // outside it is passed over. Once one opaque fill without a border has covered all of it,
+    // the path's later fills change no pixel: a piece of an outline wider than the view covers
+    // all of it, and such an outline has thousands of pieces.
+    void FindFillArea();
+    // The DC's clip box widened by a few device pixels, by extra logical units and by
+    // pixelUnits times four device pixels; false when the DC tells none.
+    bool WidenedClipBox(long long extra, long long pixelUnits, RECT& area) const;
+    bool CanCoverFillArea() const;
+    bool MeetsFillArea(const POINT* points, int count) const;
+    bool CoversFillArea(const POINT* points, int count) const;
     POINT* PieceBuffer(int count);
 
     OutlineRecord m_outline;
@@ -95,6 +106,10 @@ private:
 
     bool m_bCull = false;         // whether the DC told what it shows
     RECT m_visible = {0, 0, 0, 0};
+    bool m_bFillArea = false;     // whether the DC told what its fills may reach
+    RECT m_fillArea = {0, 0, 0, 0};
+    bool m_bCoverable = false;    // the fills are opaque, solid and without a border
+    bool m_bCovered = false;      // a fill of the path has covered all of the fill area
 
     const POINT* m_points = nullptr;
     const UINT* m_flags = nullptr;

@@ -20,11 +20,25 @@ BOOL InPolygon(const POINT* points, int count, int x, int y)
     return PolygonRgnContains(points, count, ALTERNATE, x, y);
 }
 
-// The band of half-width d across the chord, as a GDI region.
+// Whether the point lies in the box of the band's corners, the band being the chord moved by o
+// and by -o: a region never holds a pixel outside its polygon's box. In 64 bits, as a damaged
+// file's outline can be as wide as the coordinate range.
+bool InBandBox(POINT a, POINT b, POINT o, int x, int y)
+{
+    const long long ox = std::llabs(static_cast<long long>(o.x)), oy = std::llabs(static_cast<long long>(o.y));
+    return x >= std::min<long long>(a.x, b.x) - ox && x <= std::max<long long>(a.x, b.x) + ox &&
+           y >= std::min<long long>(a.y, b.y) - oy && y <= std::max<long long>(a.y, b.y) + oy;
+}
+
+// The band of half-width d across the chord, as a GDI region. The box test first: a curve
+// segment is tested chord by chord, up to thousands of them, and almost all lie far from the
+// point.
 BOOL InBand(POINT a, POINT b, int d, int x, int y)
 {
-    const bool wide = std::abs(b.x - a.x) > std::abs(b.y - a.y);
+    const bool wide = std::abs(static_cast<long long>(b.x) - a.x) > std::abs(static_cast<long long>(b.y) - a.y);
     const POINT o = wide ? POINT{0, d} : POINT{d, 0};
+    if (!InBandBox(a, b, o, x, y))
+        return FALSE;
     const POINT band[4] = {{a.x - o.x, a.y - o.y}, {b.x - o.x, b.y - o.y}, {b.x + o.x, b.y + o.y},
                            {a.x + o.x, a.y + o.y}};
     return InPolygon(band, 4, x, y);

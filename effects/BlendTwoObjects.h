@@ -227,6 +227,8 @@ private:
                 action(pPart);
     }
     CTelvaObj* PartSteps() const;
+    // Measures the ends and the path again as they are drawn; true when one of them changed.
+    BOOL RemeasureParts();
     void DetachPath(CObjectView* pView);
     void RecordParams(CObjectView* pView, int nCode, const BlendParams& after);
     // The end dragged along the path cache to the point, when the place is allowed.

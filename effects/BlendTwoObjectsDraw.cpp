@@ -47,12 +47,30 @@ void CBlendTwoObjects::Draw(CDC* pDC, CObjectView* pView)
         pDC->RestoreDC(nSaved);
         return;
     }
+    // A part measured in a view may move (a curve keeps itself on the pasteboard) or measure
+    // otherwise than the file said: the steps and the bounds follow it before anything is
+    // drawn, or the blend would be saved with steps that its ends no longer make.
+    if (RemeasureParts())
+        RecalcBlend();
     InStackingOrder(*this, [&](CTelvaObj* pObj) {
         pObj->RecalcBounds();
         pObj->Draw(pDC, pView);
     });
     if (m_pPath && m_params.showPath)
         m_pPath->Draw(pDC, pView);
+}
+
+BOOL CBlendTwoObjects::RemeasureParts()
+{
+    BOOL bChanged = FALSE;
+    for (CTelvaObj* pPart : {m_pStart, m_pEnd, m_pPath}) {
+        if (pPart == nullptr)
+            continue;
+        const CRect before = pPart->m_rcBounds;
+        pPart->RecalcBounds();
+        bChanged = bChanged || pPart->m_rcBounds != before;
+    }
+    return bChanged;
 }
 
 // After a tool change no part is active: the blend still shows its ends and path, as when the

@@ -196,6 +196,9 @@ HRGN PathToRegion(HDC dc);
 int GetPath(HDC dc, LPPOINT points, LPBYTE types, int size);
 BOOL FlattenPath(HDC dc);
 BOOL WidenPath(HDC dc);
+// Whether drawing calls add to an open path bracket instead of drawing: what they add then
+// counts, also where nothing of it shows.
+BOOL IsPathOpen(HDC dc);
 
 // --- Fonts and text (Fonts.cpp, Text.cpp, FontEngine) ----------------------------------------
 HFONT CreateFontIndirect(const LOGFONT* font);

@@ -366,6 +366,12 @@ int GetPath(HDC handle, LPPOINT points, LPBYTE types, int size)
     return count;
 }
 
+BOOL IsPathOpen(HDC handle)
+{
+    GdiDC* dc = GdiCheckDC(handle);
+    return dc && GdiPathIsOpen(*dc);
+}
+
 BOOL FlattenPath(HDC handle)
 {
     GdiDC* dc = DCWithEndedPath(handle);

@@ -1203,6 +1203,14 @@ QRect PatBltRect(const GdiDC& dc, const RECT& rect)
 
 // --- Lines ---------------------------------------------------------------------------------------
 
+// Whether the DC's pen draws lines one pixel wide (or none), as GdiDCStrokeStyle tells them
+// apart, without building the style.
+static bool DrawsOnePixelLines(const GdiDC& dc)
+{
+    const GdiPen* pen = dc.state.pen;
+    return !pen || pen->width <= 0 || GdiPenDeviceWidth(dc) <= 1;
+}
+
 BOOL LineTo(HDC handle, int x, int y)
 {
     GdiDC* dc = GdiCheckDC(handle);
@@ -1213,9 +1221,15 @@ BOOL LineTo(HDC handle, int x, int y)
         dc->state.currentPosition = {x, y};
         return TRUE;
     }
-    std::vector<ShapeFigure> figures(1);
-    figures[0].points = {ToDevice(*dc, dc->state.currentPosition.x, dc->state.currentPosition.y), ToDevice(*dc, x, y)};
+    const QPoint from = ToDevice(*dc, dc->state.currentPosition.x, dc->state.currentPosition.y);
+    const QPoint to = ToDevice(*dc, x, y);
     dc->state.currentPosition = {x, y};
+    // A one-pixel line leaves out its end pixel: one that starts there draws nothing. The dashes
+    // of a thin outline zoomed out are mostly such lines, thousands of them.
+    if (from == to && DrawsOnePixelLines(*dc))
+        return TRUE;
+    std::vector<ShapeFigure> figures(1);
+    figures[0].points = {from, to};
     return DrawFigures(*dc, figures, false);
 }
 

@@ -290,4 +290,40 @@ TEST(BooleanGeometry, CubicCrossingsFindShallowCrossingsOnceAndExactly)
     EXPECT_TRUE(CCubicCrossings::Find(Line({0, 4000}, {3000, 4000}), top).empty());
 }
 
+TEST(BooleanGeometry, NoCubicCrossingComesBeforeItsEarliestT)
+{
+    // Segments of a few hundred twips, curved and straight, thrown together so that they cross,
+    // touch, run side by side and miss: the bound that lets a search put a pair off must never
+    // pass over a crossing the search finds.
+    unsigned seed = 12345;
+    auto next = [&seed](int range) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<LONG>((seed >> 8) % static_cast<unsigned>(range));
+    };
+    auto segment = [&](bool curve) {
+        CBezierSegment s;
+        s.kind = curve ? SEG_CURVE_CUSP : SEG_LINE_CUSP;
+        s.start = {next(400), next(400)};
+        s.end = {next(400), next(400)};
+        s.control1 = curve ? POINT{next(600) - 100, next(600) - 100} : s.start;
+        s.control2 = curve ? POINT{next(600) - 100, next(600) - 100} : s.end;
+        return s;
+    };
+    int crossed = 0, missed = 0;
+    for (int n = 0; n < 3000; ++n) {
+        const CBezierSegment a = segment(n % 3 != 0), b = segment(n % 4 != 0);
+        const double earliest = CCubicCrossings::EarliestT(a, b);
+        const auto crossings = CCubicCrossings::Find(a, b);
+        if (crossings.empty()) {
+            ++missed;
+            continue;
+        }
+        ++crossed;
+        EXPECT_LE(earliest, crossings.front().first) << n;
+    }
+    // Both kinds of pair were met.
+    EXPECT_GT(crossed, 300);
+    EXPECT_GT(missed, 300);
+}
+
 }  // namespace boolean_geometry_tests

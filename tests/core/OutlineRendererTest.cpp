@@ -358,6 +358,58 @@ TEST_F(OutlineRendererTest, DashesFarOutsideTheDCAreSkippedAndThePatternRunsOnAs
     }
 }
 
+TEST_F(OutlineRendererTest, PiecesOutsideTheDCAndPiecesOverAFilledViewChangeNoPixel)
+{
+    // An arc of short segments through the DC, stroked into it and into a DC three times its
+    // size that shows the same area in its middle: the pieces the small DC passes over (those
+    // outside it, and those drawn after one piece covered all of it) leave its pixels as the
+    // large DC draws them.
+    std::vector<POINT> arc;
+    for (int i = 0; i <= 400; ++i) {
+        const double a = 3.14159265 * (0.25 + 0.5 * i / 400.0);
+        arc.push_back({static_cast<LONG>(400 + 3000 * std::cos(a)), static_cast<LONG>(3300 - 3000 * std::sin(a))});
+    }
+    const std::vector<UINT> flags(arc.size(), 0);
+    struct Case {
+        const char* name;
+        OutlineRecord outline;
+    } cases[] = {
+        {"dashed", Outline(kDashed | kCapFlat, 60, 1)},
+        {"dashed wider than the DC", Outline(kDashed | kCapFlat, 400000, 1)},
+        {"solid, mitered", Outline(kSolid | kCapSquare | kJoinMiter, 90)},
+    };
+    CDC large;
+    CBitmap largeBitmap;
+    ASSERT_TRUE(large.CreateCompatibleDC(nullptr));
+    ASSERT_TRUE(largeBitmap.CreateBitmap(3 * kWidth, 3 * kHeight, 1, 32, nullptr));
+    ASSERT_NE(nullptr, large.SelectObject(&largeBitmap));
+    large.SetViewportOrg(kWidth, kHeight);
+    CBrush brush;
+    ASSERT_TRUE(brush.CreateSolidBrush(kInk));
+    PrepareThick();
+    large.SelectStockObject(NULL_PEN);
+    large.SelectObject(&brush);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(m_dc.PatBlt(0, 0, kWidth, kHeight, WHITENESS));
+        ASSERT_TRUE(large.PatBlt(-kWidth, -kHeight, 3 * kWidth, 3 * kHeight, WHITENESS));
+        for (CDC* dc : {&m_dc, &large}) {
+            COutlineRenderer renderer(c.outline, dc);
+            renderer.ResetDash();
+            renderer.StrokePath(arc.data(), flags.data(), static_cast<int>(arc.size()));
+        }
+        int differing = 0, inked = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                const COLORREF pixel = m_dc.GetPixel(x, y);
+                differing += pixel != large.GetPixel(x, y) ? 1 : 0;
+                inked += pixel != kWhite ? 1 : 0;
+            }
+        EXPECT_EQ(differing, 0);
+        EXPECT_GT(inked, 0);
+    }
+}
+
 // --- Joins -------------------------------------------------------------------------------
 
 TEST_F(OutlineRendererTest, MiterLimitChoosesBetweenMiterAndBevel)

@@ -172,6 +172,32 @@ TEST(CurveCoreHitTest, CurvesWithCollinearControlsAreHit)
     EXPECT_FALSE(curve.Intersects(CRect(500, 300, 501, 301), nullptr, 0));
 }
 
+TEST(CurveCoreHitTest, AnOutlineWiderThanItsCurveIsHitAlongItAndNowhereElse)
+{
+    // An S millions of twips long, its outline hundreds of thousands wide, as a damaged file
+    // holds it: thousands of chords, each tested against its band only near the click.
+    CCurveCore curve;
+    MakePlain(curve);
+    curve.m_outline.width = 300000;
+    AddPath(curve, FALSE, {Curve({0, 0}, {1000000, 3000000}, {3000000, -3000000}, {4000000, 0})});
+    curve.RecalcBounds();
+    struct Case {
+        int x, y;
+        BOOL hit;
+    } cases[] = {
+        {2000000, 0, TRUE},          // the middle of the S
+        {2250000, 0, TRUE},          // within the width beside it
+        {0, 0, TRUE},                // its start
+        {-1000000, -1000000, FALSE},
+        {2000000, 5000000, FALSE},   // far above the S's top
+    };
+    for (const Case& c : cases) {
+        int p = -1;
+        int s = -1;
+        EXPECT_EQ(curve.HitTestSegment(c.x, c.y, p, s, nullptr), c.hit) << c.x << ", " << c.y;
+    }
+}
+
 TEST(CurveCoreHitTest, FilledCurvesAreHitInsideButNotInTheirHoles)
 {
     CCurveCore curve;

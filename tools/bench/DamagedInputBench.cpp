@@ -4,7 +4,8 @@
 // A damaged input must cost about what a sound one does: the ratios are printed at the end.
 // Built in memory: a solid and a gradient fill over a rectangle the size of the stored range,
 // beside the same fills over a page-sized one, and a dashed blend millions of twips long beside
-// one a few inches long. From the corpus: the fuzzers' slow finds beside the seeds.
+// one a few inches long. From the corpus: the fuzzers' slow finds beside the seeds, and a blend
+// whose end drawing moves onto the pasteboard.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -124,6 +125,10 @@ void BM_DamagedHugeDashedOutline(benchmark::State& state)
 {
     Run(state, FuzzDrawing, ReadCorpusFile("drawing", "slow-dashed-outline-of-a-huge-width"));
 }
+void BM_DamagedBlendEndOffThePasteboard(benchmark::State& state)
+{
+    Run(state, FuzzDrawing, ReadCorpusFile("drawing", "blend-end-kept-on-the-pasteboard-when-drawn"));
+}
 void BM_SoundBlends(benchmark::State& state)
 {
     Run(state, FuzzDrawing, ReadCorpusFile("drawing", "seed-blends.contents"));
@@ -131,6 +136,10 @@ void BM_SoundBlends(benchmark::State& state)
 void BM_SlowBoolean(benchmark::State& state)
 {
     Run(state, FuzzBoolean, ReadCorpusFile("boolean", "found-slow-" + std::to_string(state.range(0))));
+}
+void BM_CoincidentCubicsBoolean(benchmark::State& state)
+{
+    Run(state, FuzzBoolean, ReadCorpusFile("boolean", "found-coincident-cubics-searched-again-slow"));
 }
 void BM_SoundBoolean(benchmark::State& state) { Run(state, FuzzBoolean, ReadCorpusFile("boolean", "seed-circles")); }
 
@@ -142,8 +151,10 @@ BENCHMARK(BM_DamagedBlendDrift)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DamagedSlowBlend)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DamagedSlowFill)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DamagedHugeDashedOutline)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DamagedBlendEndOffThePasteboard)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SoundBlends)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SlowBoolean)->DenseRange(1, 4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CoincidentCubicsBoolean)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SoundBoolean)->Unit(benchmark::kMillisecond);
 
 // Keeps each run's time per iteration, by name, for the ratios.
@@ -172,9 +183,11 @@ int main(int argc, char** argv)
     };
     ratio("BM_HugeFills", "BM_PageFills");
     ratio("BM_HugeDashedBlend", "BM_SmallDashedBlend");
-    for (const char* name : {"BM_DamagedBlendDrift", "BM_DamagedSlowBlend", "BM_DamagedSlowFill", "BM_DamagedHugeDashedOutline"})
+    for (const char* name : {"BM_DamagedBlendDrift", "BM_DamagedSlowBlend", "BM_DamagedSlowFill", "BM_DamagedHugeDashedOutline",
+                             "BM_DamagedBlendEndOffThePasteboard"})
         ratio(name, "BM_SoundBlends");
     for (int n = 1; n <= 4; ++n)
         ratio("BM_SlowBoolean/" + std::to_string(n), "BM_SoundBoolean");
+    ratio("BM_CoincidentCubicsBoolean", "BM_SoundBoolean");
     return 0;
 }

@@ -399,6 +399,32 @@ TEST(ShapeLineTest, LineToLeavesOutItsEndAndMovesThere)
     EXPECT_EQ(RGB(255, 255, 255), canvas.Pixel(8, 1));
 }
 
+TEST(ShapeLineTest, LinesOfNoDeviceLengthLeaveTheLinesAfterThemAsTheyWere)
+{
+    // Lines shorter than a pixel once mapped, as the dashes of a thin outline zoomed out are,
+    // between the pieces of a dotted and of a solid line: the pixels are those of the pieces alone.
+    for (int style : {PS_SOLID, PS_DOT}) {
+        SCOPED_TRACE(style);
+        Canvas plain(60, 8), split(60, 8);
+        for (Canvas* canvas : {&plain, &split}) {
+            HDC dc = canvas->dc();
+            Selected pen(dc, CreatePen(style, 0, RGB(0, 0, 0)));
+            SetMapMode(dc, MM_ANISOTROPIC);
+            SetWindowExtEx(dc, 10, 10, nullptr);
+            SetViewportExtEx(dc, 1, 1, nullptr);
+            MoveToEx(dc, 20, 30, nullptr);
+            LineTo(dc, 250, 30);
+            if (canvas == &split)
+                for (int x = 251; x < 255; ++x)
+                    LineTo(dc, x, 30);
+            MoveToEx(dc, 254, 30, nullptr);
+            LineTo(dc, 550, 30);
+        }
+        EXPECT_EQ(Differences(plain.Pixels(), split.Pixels()), 0);
+        EXPECT_EQ(RGB(0, 0, 0), plain.Pixel(2, 3));
+    }
+}
+
 TEST(ShapeLineTest, PolylineToAndPolyBezierToMoveTheCurrentPosition)
 {
     Canvas canvas(40, 40);
