@@ -14,6 +14,7 @@
 #include "core/ParaFormatUnicode.h"
 #include "core/ParaFormatUnicodeCompact.h"
 #include "core/RecordFields.h"
+#include "core/StoredCoordinates.h"
 
 namespace {
 
@@ -29,6 +30,8 @@ public:
 
     template <class... T>
     void operator()(const T&... fields) { ((m_ar << fields), ...); }
+    template <class... T>
+    void Distances(const T&... fields) { ((m_ar << fields), ...); }
     template <class Char, size_t N>
     void Text(const Char (&field)[N])
     {
@@ -57,6 +60,15 @@ public:
 
     template <class... T>
     void operator()(T&... fields) { ((m_ar >> fields), ...); }
+    // Lengths in twips beyond the stored coordinate range are a damaged file: a frame's width
+    // less such indents would leave the 32-bit range.
+    template <class... T>
+    void Distances(T&... fields)
+    {
+        ((m_ar >> fields), ...);
+        if (!(IsStoredCoordinate(fields) && ...))
+            ThrowBadRecord(m_ar);
+    }
     // The field is cleared first and always ends inside itself.
     template <class Char, size_t N>
     void Text(Char (&field)[N])
@@ -94,8 +106,9 @@ void VisitStreamParagraph(Para& para, Side& side)
 {
     side(para.mask, para.overrideMask);
     side.Text(para.styleName);
-    side(para.paragraphCount, para.alignment, para.leftIndent, para.rightIndent, para.firstLineIndent);
-    side(para.spaceBefore, para.spaceAfter, para.lineSpacing, para.listKind);
+    side(para.paragraphCount, para.alignment);
+    side.Distances(para.leftIndent, para.rightIndent, para.firstLineIndent, para.spaceBefore, para.spaceAfter);
+    side(para.lineSpacing, para.listKind);
     // The bullet's fields in the order of its image, its texts counted.
     if (para.listKind != 0)
         std::remove_const_t<decltype(para.bullet)>::VisitFields(para.bullet, side);

@@ -16,8 +16,9 @@ protected:
     template <class Self, class Visitor>
     static constexpr void VisitLayout(Self& self, Visitor& v)
     {
-        v(self.alignment, self.leftIndent, self.rightIndent, self.firstLineIndent);
-        v(self.spaceBefore, self.spaceAfter, self.lineSpacing);
+        v(self.alignment);
+        v.Distances(self.leftIndent, self.rightIndent, self.firstLineIndent, self.spaceBefore, self.spaceAfter);
+        v(self.lineSpacing);
         v.Bounded(self.tabCount, static_cast<SHORT>(kMaxTabs));
         v(self.listKind, self.bullet, self.tabStops, self.tabKinds, self.dropCapLines);
     }

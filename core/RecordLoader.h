@@ -9,6 +9,7 @@
 #include "core/ByteReader.h"
 #include "core/FieldWalk.h"
 #include "core/RecordFields.h"
+#include "core/StoredCoordinates.h"
 
 class RecordLoader {
 public:
@@ -40,6 +41,10 @@ public:
             m_damaged = true;
         }
     }
+    // Lengths in twips: one beyond the stored coordinate range damages the image and reads as
+    // 0, since sums of such lengths with a frame's width would leave the 32-bit range.
+    template <class... T>
+    void Distances(T&... fields) { (Distance(fields), ...); }
     void Gap(size_t count) { m_reader.Skip(count); }
 
     // FALSE when a field was damaged.
@@ -51,6 +56,15 @@ public:
     void Raw(void* data, size_t count) { m_reader.Bytes(data, count); }
 
 private:
+    void Distance(LONG& field)
+    {
+        WalkField(*this, field);
+        if (!IsStoredCoordinate(field)) {
+            field = 0;
+            m_damaged = true;
+        }
+    }
+
     ByteReader m_reader;
     bool m_damaged = false;
 };

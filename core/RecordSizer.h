@@ -24,6 +24,8 @@ public:
     constexpr void Text(const Char (&field)[N]) { WalkField(*this, field); }
     template <class T>
     constexpr void Bounded(const T& field, T /*max*/) { WalkField(*this, field); }
+    template <class... T>
+    constexpr void Distances(const T&... fields) { (WalkField(*this, fields), ...); }
     constexpr void Gap(size_t count) { m_size += count; }
 
     template <class T>

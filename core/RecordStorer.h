@@ -20,6 +20,9 @@ public:
     // A value that loading holds to 0..max; stored as it is.
     template <class T>
     void Bounded(const T& field, T /*max*/) { WalkField(*this, field); }
+    // Lengths that loading holds to the stored coordinate range; stored as they are.
+    template <class... T>
+    void Distances(const T&... fields) { (WalkField(*this, fields), ...); }
     // Bytes of the image the record does not carry: zeros.
     void Gap(size_t count) { m_writer.Zeros(count); }
 

@@ -11,6 +11,7 @@
 #include "core/DrawUtils.h"
 #include "core/ParaFormat.h"
 #include "core/ParaFormatUnicode.h"
+#include "core/StoredCoordinates.h"
 #include "tests/platform/mfc/ArchiveTestSupport.h"
 
 namespace format_lists_tests {
@@ -200,6 +201,56 @@ TEST(FormatLists, EachVersionStoresItsFormsAndLoadsThemBack)
 
         // What was loaded stores again as the same bytes.
         EXPECT_EQ(Store(c.version, c.unicode, c.shortCounts, loaded), bytes);
+    }
+}
+
+TEST(FormatLists, ParagraphLengthsBeyondTheStoredRangeAreADamagedFileInEveryVersion)
+{
+    // A frame's width less such indents would leave the 32-bit range while its lines are laid out.
+    struct Field {
+        const char* name;
+        LONG ParaFormat::*field;
+    };
+    const Field fields[] = {{"left indent", &ParaFormat::leftIndent},
+                            {"right indent", &ParaFormat::rightIndent},
+                            {"first-line indent", &ParaFormat::firstLineIndent},
+                            {"space before", &ParaFormat::spaceBefore},
+                            {"space after", &ParaFormat::spaceAfter}};
+    const struct {
+        int version;
+        BOOL unicode;
+        BOOL shortCounts;
+    } forms[] = {{150, FALSE, TRUE}, {151, TRUE, TRUE}, {200, FALSE, FALSE}, {200, TRUE, FALSE}};
+    for (const auto& form : forms) {
+        for (const Field& f : fields) {
+            SCOPED_TRACE(testing::Message() << form.version << " unicode " << form.unicode << " " << f.name);
+            for (LONG value : {kMaxStoredCoordinate, -kMaxStoredCoordinate}) {
+                FormatLists lists;
+                lists.Add(StyledRun());
+                ParaFormat para = SimpleParagraph("");
+                para.*f.field = value;
+                lists.Add(para);
+                FormatLists loaded;
+                Load(Store(form.version, form.unicode, form.shortCounts, lists), form.version, form.unicode,
+                     form.shortCounts, loaded);
+                ASSERT_EQ(loaded.paras.GetSize(), 1);
+                EXPECT_EQ(loaded.Para(0).*f.field, value);
+            }
+            for (LONG value : {kMaxStoredCoordinate + 1, LONG(-0x7FFFFFFF)}) {
+                FormatLists lists;
+                lists.Add(StyledRun());
+                ParaFormat para = SimpleParagraph("");
+                para.*f.field = value;
+                lists.Add(para);
+                const Bytes bytes = Store(form.version, form.unicode, form.shortCounts, lists);
+                FormatLists loaded;
+                EXPECT_NE(LoadError(bytes, [&](CArchive& ar) {
+                              CDrawUtils().SerializeFormatLists(form.version, form.unicode, ar, loaded.runs,
+                                                                loaded.paras, form.shortCounts);
+                          }),
+                          -1);
+            }
+        }
     }
 }
 
