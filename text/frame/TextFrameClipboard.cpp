@@ -58,6 +58,17 @@ HGLOBAL ClipboardTextBlock(const void* bytes, size_t size, size_t unit)
     return block;
 }
 
+// One message for the whole paste, however many characters were replaced.
+void ShowReplacedCharsMessage(CObjectView* pView, int replaced)
+{
+    char message[160];
+    std::snprintf(message, sizeof message,
+                  replaced == 1 ? "%d pasted character has no place in the text's character set and became \"?\"."
+                                : "%d pasted characters have no place in the text's character set and became \"?\".",
+                  replaced);
+    pView->ShowStatusMessage(message);
+}
+
 }  // namespace
 
 // ---- Select All -------------------------------------------------------------------------------
@@ -226,18 +237,13 @@ int CTextFrame::PastePlainTextFromClipboard(CObjectView* pView)
         GlobalUnlock(ansi);
     }
     CloseClipboard();
+    // Said before the text goes in, so that the repaint of the paste shows it.
+    if (replaced > 0 && pView)
+        ShowReplacedCharsMessage(pView, replaced);
     const CString before = GetStory() ? GetStory()->text : CString();
     if (!PasteText(pView, text))
         return kPasteOutOfMemory;
     if (!GetStory() || GetStory()->text == before)
         return kPasteNothing;
-    if (replaced > 0 && pView) {
-        char message[160];
-        std::snprintf(message, sizeof message,
-                      replaced == 1 ? "%d pasted character has no place in the text's character set and became \"?\"."
-                                    : "%d pasted characters have no place in the text's character set and became \"?\".",
-                      replaced);
-        pView->ShowStatusMessage(message);
-    }
     return kPasteDone;
 }
