@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <new>
+#include <utility>
 
 #include "core/CharFormat.h"
 #include "core/FormatRecordArrays.h"
@@ -231,7 +232,7 @@ void CTextFrame::RestoreStoryFromRecord(CUndoTextPasteQuick& record)
     if (!pStory)
         return;
     pStory->Clear();
-    pStory->text = record.m_text;
+    pStory->text = std::move(record.m_text);
     MoveRecordArray(pStory->runs, record.m_runs);
     MoveRecordArray(pStory->paragraphs, record.m_paragraphs);
     FitCharArrays(*pStory);
@@ -256,10 +257,15 @@ void CTextFrame::FinishPaste(CObjectView* pView, int position, int length)
 int CTextFrame::PasteNative(CObjectView* pView, CArchive& ar, int nFlag)
 {
     CTextSnapshot snapshot;
-    ReadTextObject(ar, snapshot, nFlag);
-    if (snapshot.text.IsEmpty() || (!GetStory() && !MakeStoryForEdit(pView)) || !GetStory()) {
+    try {
+        ReadTextObject(ar, snapshot, nFlag);
+        if (snapshot.text.IsEmpty() || (!GetStory() && !MakeStoryForEdit(pView)) || !GetStory()) {
+            snapshot.DeleteRecords();
+            return TRUE;
+        }
+    } catch (const std::bad_alloc&) {
         snapshot.DeleteRecords();
-        return TRUE;
+        return FALSE;
     }
     CUndoTextPasteQuick* pRecord = RecordStoryForPaste(pView);
     if (!pRecord) {
@@ -277,6 +283,8 @@ int CTextFrame::PasteNative(CObjectView* pView, CArchive& ar, int nFlag)
             InsertText(pView, snapshot, position);
         }
         story.MergeParagraphRecords(pView);
+        pRecord->m_nLength = snapshot.text.GetLength();
+        PushEditRecord(pView, pRecord);
     } catch (const std::bad_alloc&) {
         RestoreStoryFromRecord(*pRecord);
         delete pRecord;
@@ -285,21 +293,21 @@ int CTextFrame::PasteNative(CObjectView* pView, CArchive& ar, int nFlag)
     }
     const int length = snapshot.text.GetLength();
     snapshot.DeleteRecords();
-    pRecord->m_nLength = length;
-    PushEditRecord(pView, pRecord);
     FinishPaste(pView, nFlag ? 0 : position, nFlag ? 0 : length);
     return TRUE;
 }
 
 int CTextFrame::PasteText(CObjectView* pView, const CString& text)
 {
-    CString chars;
-    for (int i = 0; i < text.GetLength(); ++i)
-        if (text[i] != '\n')
-            chars += text[i];
+    CString chars = text;
+    chars.Remove('\n');
     const int length = chars.GetLength();
-    if (length == 0 || (!GetStory() && !MakeStoryForEdit(pView)) || !GetStory())
-        return TRUE;
+    try {
+        if (length == 0 || (!GetStory() && !MakeStoryForEdit(pView)) || !GetStory())
+            return TRUE;
+    } catch (const std::bad_alloc&) {
+        return FALSE;
+    }
     CUndoTextPasteQuick* pRecord = RecordStoryForPaste(pView);
     if (!pRecord)
         return FALSE;
@@ -314,13 +322,13 @@ int CTextFrame::PasteText(CObjectView* pView, const CString& text)
         InsertCharEntries(story, position, length);
         static_cast<CharFormat*>(story.runs[run])->length += length;
         static_cast<ParaFormat*>(story.paragraphs[paragraph])->paragraphCount += ClipStreamCountEnds(chars);
+        pRecord->m_nLength = length;
+        PushEditRecord(pView, pRecord);
     } catch (const std::bad_alloc&) {
         RestoreStoryFromRecord(*pRecord);
         delete pRecord;
         return FALSE;
     }
-    pRecord->m_nLength = length;
-    PushEditRecord(pView, pRecord);
     FinishPaste(pView, position, length);
     return TRUE;
 }

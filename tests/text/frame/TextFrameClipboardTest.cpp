@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,39 @@
 #include "tests/text/frame/FrameEditFixture.h"
 #include "text/frame/TextSnapshot.h"
 #include "undo/UndoTextPasteQuick.h"
+
+namespace text_frame_clipboard_tests {
+
+// While it is 0 or more, that many allocations succeed and the next one fails, once.
+long g_allocationsLeft = -1;
+
+}  // namespace text_frame_clipboard_tests
+
+// Allocation that a test can make fail: the only way to reach the paths that run out of memory.
+// Disarmed, it is malloc and free.
+void* operator new(std::size_t size)
+{
+    long& left = text_frame_clipboard_tests::g_allocationsLeft;
+    if (left == 0) {
+        left = -1;
+        throw std::bad_alloc();
+    }
+    if (left > 0)
+        --left;
+    if (void* p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* p) noexcept
+{
+    std::free(p);
+}
+
+void operator delete(void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
 
 namespace text_frame_clipboard_tests {
 
@@ -485,6 +520,75 @@ TEST_F(TextFrameClipboard, PasteIntoAnEmptyOverflowFrameGoesToTheEndOfTheStory)
     ExpectWhole(story);
     EXPECT_NE(pFirst->editState, nullptr);
     EXPECT_EQ(pOverflow->editState, nullptr);
+}
+
+TEST_F(TextFrameClipboard, PastingOrCopyingWithoutMemoryLeavesEverythingAsItWas)
+{
+    const Bytes stream = HandMadeStream("P\rQR\rS", {2, 2, 2}, {1, 1, 1}, 4);
+    BOOL completed = FALSE;
+    for (long failAt = 0; !completed && failAt < 2000; ++failAt) {
+        SCOPED_TRACE(failAt);
+        CTextFrame* pFrame = MakeFrame("ab\rcd\r", {2, 4}, {1, 1}, 1);
+        CStory& story = *pFrame->GetStory();
+        BOOL pasted = FALSE;
+        BOOL refused = FALSE;
+        {
+            CMemFile file(const_cast<BYTE*>(stream.data()), static_cast<UINT>(stream.size()));
+            CArchive ar(&file, CArchive::load);
+            g_allocationsLeft = failAt;
+            try {
+                pasted = pFrame->PasteNative(&view, ar, FALSE);
+            } catch (const std::bad_alloc&) {
+                // Past the paste, in the redraw that follows it: the story is whole either way.
+                pasted = story.GetTextLength() > 6;
+            } catch (CException* e) {
+                e->Delete();
+                refused = TRUE;
+            }
+            completed = g_allocationsLeft > 0;
+            g_allocationsLeft = -1;
+        }
+        if (pasted) {
+            EXPECT_EQ(std::string(story.text), "aP\rQR\rSb\rcd\r");
+            EXPECT_EQ(Stack().GetUndoCount(), 1);
+        } else {
+            EXPECT_FALSE(refused) << "running out of memory is no damaged stream";
+            EXPECT_EQ(std::string(story.text), "ab\rcd\r");
+            EXPECT_EQ(RunLengths(story), (std::vector<LONG>{2, 4}));
+            EXPECT_EQ(ParagraphCounts(story), (std::vector<LONG>{1, 1}));
+            EXPECT_EQ(Stack().GetUndoCount(), 0);
+        }
+        ExpectWhole(story);
+        ResetDocument();
+    }
+    EXPECT_TRUE(completed);
+
+    completed = FALSE;
+    for (long failAt = 0; !completed && failAt < 2000; ++failAt) {
+        SCOPED_TRACE(failAt);
+        CTextFrame* pFrame = MakeFrame("ab\rcd\r", {2, 4}, {1, 1});
+        Select(*pFrame, 1, 4);
+        CMemFile file;
+        BOOL written = FALSE;
+        {
+            CArchive ar(&file, CArchive::store);
+            g_allocationsLeft = failAt;
+            try {
+                written = pFrame->WriteSelection(ar, FALSE);
+            } catch (CException* e) {
+                e->Delete();
+            } catch (const std::bad_alloc&) {
+            }
+            completed = g_allocationsLeft > 0;
+            g_allocationsLeft = -1;
+            ar.Abort();
+        }
+        if (!written) {
+            EXPECT_EQ(file.GetLength(), 0u);
+        }
+        ResetDocument();
+    }
+    EXPECT_TRUE(completed);
 }
 
 TEST_F(TextFrameClipboard, SelectAllSelectsThisFramesCharacters)
