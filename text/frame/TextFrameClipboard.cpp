@@ -90,7 +90,7 @@ void CTextFrame::OnEditSelectAll(CObjectView* pView)
 
 void CTextFrame::OnEditCopy(CObjectView* pView)
 {
-    if (CCurrentTool::Get() != CCurrentTool::kEditTextTool)
+    if (CCurrentTool::Get() != CCurrentTool::kEditTextTool || !GetStory())
         return;
     CSharedFile file(GMEM_MOVEABLE | GMEM_DDESHARE, kClipboardBufferSize);
     BOOL written = FALSE;

@@ -66,6 +66,13 @@ namespace {
 
 typedef std::vector<unsigned char> Bytes;
 
+// What a storing archive wrote into the memory file.
+Bytes BytesOf(CMemFile& file)
+{
+    const BYTE* pData = file.GetData();
+    return Bytes(pData, pData + file.GetLength());
+}
+
 class MessageView : public EditCountingView {
 public:
     using EditCountingView::EditCountingView;
@@ -108,11 +115,7 @@ protected:
             EXPECT_TRUE(frame.WriteSelection(ar, FALSE));
             ar.Close();
         }
-        const ULONGLONG length = file.GetLength();
-        BYTE* pData = file.Detach();
-        Bytes bytes(pData, pData + length);
-        free(pData);
-        return bytes;
+        return BytesOf(file);
     }
     // The stream read into the frame at its caret; the archive's exception passes.
     BOOL Paste(CTextFrame& frame, const Bytes& bytes, BOOL bWholeStory = FALSE)
@@ -198,11 +201,7 @@ Bytes HandMadeStream(const CString& text, std::vector<LONG> runs, std::vector<LO
         }
         ar.Close();
     }
-    const ULONGLONG length = file.GetLength();
-    BYTE* pData = file.Detach();
-    Bytes bytes(pData, pData + length);
-    free(pData);
-    return bytes;
+    return BytesOf(file);
 }
 
 }  // namespace
@@ -402,10 +401,7 @@ TEST_F(TextFrameClipboard, TheWholeStoryStreamReplacesTheStoryWithItsRecordsInTe
         EXPECT_TRUE(pSource->WriteSelection(ar, TRUE));
         ar.Close();
     }
-    const ULONGLONG length = file.GetLength();
-    BYTE* pData = file.Detach();
-    const Bytes bytes(pData, pData + length);
-    free(pData);
+    const Bytes bytes = BytesOf(file);
 
     CTextFrame* pTarget = MakeOtherFrame("xyz\r", {4}, {1});
     EXPECT_TRUE(Paste(*pTarget, bytes, TRUE));
@@ -589,6 +585,24 @@ TEST_F(TextFrameClipboard, PastingOrCopyingWithoutMemoryLeavesEverythingAsItWas)
         ResetDocument();
     }
     EXPECT_TRUE(completed);
+}
+
+TEST_F(TextFrameClipboard, PlainTextGoesOutWithCrLfAndAZeroInBothForms)
+{
+    CTextFrame* pFrame = MakeFrame("a\rb\xE9\r", {5}, {2});
+    Select(*pFrame, 0, 3);
+    pFrame->CopyPlainText(&view);
+    const Bytes ansi = ClipboardBytes(CF_TEXT);
+    EXPECT_EQ(std::string(ansi.begin(), ansi.end()), std::string("a\r\nb\xE9\0", 6));
+    const Bytes wide = ClipboardBytes(CF_UNICODETEXT);
+    const std::u16string units(reinterpret_cast<const char16_t*>(wide.data()), wide.size() / 2);
+    EXPECT_EQ(units, std::u16string(u"a\r\nb\u00E9\0", 6));
+
+    // With nothing selected the clipboard keeps what it had.
+    pFrame->editState->selectionStart = 2;
+    pFrame->editState->selectionEnd = 1;
+    pFrame->CopyPlainText(&view);
+    EXPECT_EQ(ClipboardBytes(CF_TEXT), ansi);
 }
 
 TEST_F(TextFrameClipboard, SelectAllSelectsThisFramesCharacters)
