@@ -7,7 +7,9 @@
 
 #include "core/CharFormat.h"
 #include "core/ParaFormat.h"
+#include "model/Page.h"
 #include "model/TelvaDoc.h"
+#include "model/UndoDeletePage.h"
 #include "model/UndoStack.h"
 #include "tests/text/frame/FrameEditFixture.h"
 #include "text/frame/StoryLinkRecord.h"
@@ -163,6 +165,32 @@ TEST_F(StoryLinks, FramesComeBackAtTheirOldPlacesInTheChain)
         doc.DeleteContents();
         doc.OnNewDocument();
     }
+}
+
+TEST_F(StoryLinks, ADeletedPageGivesItsFrameBackToTheChainOnUndo)
+{
+    const std::vector<CTextFrame*> frames = MakeChain(4, "first\rsecond\r", 2);
+    CPage* pFirst = doc.GetCurrentPage();
+    CPage* pSecond = new CPage(pFirst->GetRect().left, pFirst->GetRect().top, pFirst->GetRect().right,
+                               pFirst->GetRect().bottom);
+    doc.InsertPageAt(1, FALSE, pSecond);
+    pFirst->m_objects.RemoveAt(pFirst->m_objects.Find(frames[1]));
+    pSecond->Add(frames[1]);
+    CStory* pStory = frames[0]->GetStory();
+    pStory->GetFrameEntry(1)->page = pSecond;
+
+    auto* pRecord = new CUndoDeletePage(CUndoDeletePage::kAction, 1, 0, 0, nullptr);
+    pRecord->m_snapshot.Take(&view, pSecond);
+    doc.m_pages.RemoveAt(1);
+    delete pSecond;
+    doc.GetUndoStack().Push(pRecord);
+    EXPECT_EQ(Chain(*pStory), std::vector<CTextFrame*>{frames[0]});
+    EXPECT_EQ(frames[1]->GetStory(), nullptr);
+
+    pRecord->Undo(&doc, &view);
+    EXPECT_EQ(Chain(*pStory), frames);
+    EXPECT_EQ(frames[1]->GetStory(), pStory);
+    EXPECT_EQ(pStory->GetFrameEntry(1)->page, doc.GetPage(1));
 }
 
 }  // namespace text_frame_story_links_tests
