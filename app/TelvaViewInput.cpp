@@ -322,3 +322,11 @@ void CTelvaView::UpdateStatusPane(int nPane)
     }
     pBar->SetPaneText(nPane, text, TRUE);
 }
+
+// ---- The message pane ----------------------------------------------------------------------------
+
+void CTelvaView::ShowStatusMessage(LPCSTR text)
+{
+    if (CStatusBar* pBar = GetStatusBar())
+        pBar->SetPaneText(0, text, TRUE);
+}

@@ -5,7 +5,7 @@
 // "frame <left> <top> <right> <bottom>", a line "story <code> ..." with every character of its
 // story, and for every character the frame shows a line "char <code> <x> <y>" with the
 // character's composed place (the left edge of its cell at the text top of its run), all places
-// in the window's client pixels.
+// in the window's client pixels. A last line "status <text>" gives the status bar's message pane.
 #include "commands/TelvaView.h"
 
 #include <cstdio>
@@ -15,6 +15,7 @@
 #include "model/Page.h"
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
+#include "platform/ui/StatusBar.h"
 #include "text/frame/Story.h"
 #include "text/frame/TextFrame.h"
 
@@ -75,5 +76,8 @@ void CTelvaView::WriteTextLayoutLog()
         if (pObj->IsTextFrame())
             WriteFrameLayout(*this, file, static_cast<CTextFrame*>(pObj));
     }
+    // The message pane's text, for the steps that check what a command said.
+    if (CStatusBar* pBar = GetStatusBar())
+        std::fprintf(file, "status %s\n", pBar->GetPaneText(0).GetString());
     std::fclose(file);
 }

@@ -14,6 +14,7 @@
 #include "platform/ui/UiTypes.h"
 #include "platform/ui/WinApp.h"
 #include "platform/ui/WindowApi.h"
+#include "text/frame/TextFrame.h"
 
 namespace {
 
@@ -442,12 +443,17 @@ CTelvaDoc* CTelvaView::PrepareFirstSelected()
     return GetDocument();
 }
 
-void CTelvaView::UnlinkObject(CTelvaObj* pObj, CObList& /*links*/)
+void CTelvaView::UnlinkObject(CTelvaObj* pObj, CObList& links)
 {
-    // A text frame leaves its story, which records the link in the list; the frames come with
-    // their own class. Only other objects give their picture back.
-    if (!pObj || pObj->IsStoryFrame())
+    // A text frame leaves its story, which records the link in the list. Only other objects
+    // give their picture back.
+    if (!pObj)
         return;
+    if (pObj->IsStoryFrame()) {
+        if (CTextFrame* pFrame = dynamic_cast<CTextFrame*>(pObj))
+            pFrame->UnlinkFromStory(this, links);
+        return;
+    }
     if (pObj->HasPictureFill())
         pObj->ReleasePictureFill(GetDocument());
 }

@@ -984,6 +984,7 @@ public:
 
     // ---- Input, status and guides (TelvaViewInput.cpp) -----------------------------------------
     void UpdateStatusPane(int nPane) override;
+    void ShowStatusMessage(LPCSTR text) override;
     BOOL HitTestGuide(int x, int y, GuideLine& hit);
     void BeginGuideFromRuler(BOOL bHorizontal);
     // The message the rulers get, through the document frame, to move their pointer marks.

@@ -299,6 +299,10 @@ public:
     // The system's default beep, for a key that can do nothing.
     virtual void Beep() {}
 
+    // ---- Clipboard ----------------------------------------------------------------------------
+    // A message in the status bar's message pane, in place of what it showed.
+    virtual void ShowStatusMessage(LPCSTR /*text*/) {}
+
 private:
     ObjectState m_objectState;
     BOOL m_bShowParagraphSign = FALSE;

@@ -5,12 +5,13 @@
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
 #include "model/ObjectView.h"
+#include "model/StoryLink.h"
 
 CPageSnapshot::~CPageSnapshot()
 {
     while (!m_objects.IsEmpty())
         delete m_objects.RemoveHead();
-    m_storyLinks.RemoveAll();
+    CStoryLink::DeleteAll(m_storyLinks);
 }
 
 void CPageSnapshot::Take(CObjectView* pView, CPage* pPage)
@@ -44,12 +45,13 @@ CPage* CPageSnapshot::MakePage(CTelvaDoc* pDoc) const
 
 void CPageSnapshot::RestoreLinks(CTelvaDoc* pDoc, CObjectView* pView, CUndoAction* pRecord)
 {
-    for (POSITION pos = m_objects.GetHeadPosition(); pos;) {
-        CTelvaObj* pObj = static_cast<CTelvaObj*>(m_objects.GetNext(pos));
+    // The last frame to leave a chain goes back first: each link's place is the one it left.
+    for (POSITION pos = m_objects.GetTailPosition(); pos;) {
+        CTelvaObj* pObj = static_cast<CTelvaObj*>(m_objects.GetPrev(pos));
         pObj->InvalidateIfWrapped(0, pView, 14);
         if (pObj->IsStoryFrame())
             pObj->RestoreStoryLinks(pDoc, pView, pObj, pRecord);
     }
-    m_storyLinks.RemoveAll();
+    CStoryLink::DeleteAll(m_storyLinks);
     m_objects.RemoveAll();
 }

@@ -4,6 +4,7 @@
 #include "model/PageCommandServices.h"
 #include "model/TelvaDoc.h"
 #include "model/ObjectView.h"
+#include "model/StoryLink.h"
 
 CUndoDeletePage::CUndoDeletePage(WORD nAction, int nPage, int bMaster, int nTool, CObList* pObjects)
     : CUndoAction(nAction, nPage, bMaster, nTool, pObjects)
@@ -34,4 +35,9 @@ void CUndoDeletePage::Redo(CTelvaDoc* pDoc, CObjectView* pView)
 {
     ActivatePage(pDoc, pView);
     pDoc->RedoDeletePage(this);
+}
+
+BOOL CUndoDeletePage::NamesStory(DWORD nStoryId) const
+{
+    return CStoryLink::ListNamesStory(m_snapshot.m_storyLinks, nStoryId);
 }

@@ -13,6 +13,7 @@ public:
 
     void Undo(CTelvaDoc* pDoc, CObjectView* pView) override;
     void Redo(CTelvaDoc* pDoc, CObjectView* pView) override;
+    BOOL NamesStory(DWORD nStoryId) const override;
 
     CPageSnapshot m_snapshot;
     CString m_strName;

@@ -5,6 +5,7 @@
 #include "model/TelvaDoc.h"
 #include "model/ViewUpdateHint.h"
 #include "model/ObjectView.h"
+#include "model/StoryLink.h"
 
 CUndoDeletePageRecord::CUndoDeletePageRecord(WORD nAction, int nPage, int bMaster, int nTool, CObList* pObjects)
     : CUndoAction(nAction, nPage, bMaster, nTool, pObjects)
@@ -56,4 +57,10 @@ void CUndoDeletePageRecord::Redo(CTelvaDoc* pDoc, CObjectView* pView)
 {
     ActivatePage(pDoc, pView);
     pDoc->RedoDeleteMaster(this);
+}
+
+BOOL CUndoDeletePageRecord::NamesStory(DWORD nStoryId) const
+{
+    return CStoryLink::ListNamesStory(m_left.m_storyLinks, nStoryId) ||
+           CStoryLink::ListNamesStory(m_right.m_storyLinks, nStoryId);
 }

@@ -14,6 +14,7 @@ public:
 
     void Undo(CTelvaDoc* pDoc, CObjectView* pView) override;
     void Redo(CTelvaDoc* pDoc, CObjectView* pView) override;
+    BOOL NamesStory(DWORD nStoryId) const override;
 
     CPageSnapshot m_left;       // snapshot A
     CPageSnapshot m_right;      // snapshot B

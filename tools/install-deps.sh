@@ -21,7 +21,7 @@ packages=(
   qpdf poppler-utils ghostscript imagemagick python3 python3-olefile
   wamerican
   # the real-display suite (tests/display): an X server, a window manager, input and reading it back
-  xvfb openbox xdotool wmctrl x11-xserver-utils python3-xlib python3-numpy
+  xvfb openbox xdotool xclip wmctrl x11-xserver-utils python3-xlib python3-numpy
 )
 # The fuzz build (tools/fuzz/run.sh passes --fuzz): clang and its libFuzzer and sanitizer runtimes.
 if [ "${1:-}" = "--fuzz" ]; then

@@ -5,6 +5,7 @@
 #include "model/TelvaObj.h"
 #include "model/UndoLiveObjects.h"
 #include "model/ObjectView.h"
+#include "model/StoryLink.h"
 #include "model/ViewUpdateHint.h"
 
 #include <utility>
@@ -18,6 +19,12 @@ CUndoDelete::~CUndoDelete()
 {
     if (!m_bInDocument)
         DeleteObjects();
+    CStoryLink::DeleteAll(m_storyLinks);
+}
+
+BOOL CUndoDelete::NamesStory(DWORD nStoryId) const
+{
+    return CStoryLink::ListNamesStory(m_storyLinks, nStoryId);
 }
 
 void CUndoDelete::Undo(CTelvaDoc* pDoc, CObjectView* pView)
@@ -38,12 +45,13 @@ void CUndoDelete::Undo(CTelvaDoc* pDoc, CObjectView* pView)
             pObj->LoadPictureFill(pDoc);
     }
     // Story frames take their links back from the text classes; the links are the record's
-    // only while the frames are out.
-    for (POSITION pos = m_storyFrames.GetHeadPosition(); pos;) {
-        CTelvaObj* pFrame = static_cast<CTelvaObj*>(m_storyFrames.GetNext(pos));
+    // only while the frames are out. The last frame to leave a chain goes back first, so that
+    // each link's place in the chain is the one it left.
+    for (POSITION pos = m_storyFrames.GetTailPosition(); pos;) {
+        CTelvaObj* pFrame = static_cast<CTelvaObj*>(m_storyFrames.GetPrev(pos));
         pFrame->RestoreStoryLinks(pDoc, pView, pFrame, this);
     }
-    m_storyLinks.RemoveAll();
+    CStoryLink::DeleteAll(m_storyLinks);
     Settle(pDoc, pView);
 }
 

@@ -14,6 +14,8 @@ public:
 
     void Undo(CTelvaDoc* pDoc, CObjectView* pView) override;
     void Redo(CTelvaDoc* pDoc, CObjectView* pView) override;
+    // The stories the deleted frames left keep their ids while the record can bring them back.
+    BOOL NamesStory(DWORD nStoryId) const override;
 
     CObList m_storyLinks;    // the links the deleted story frames left, in deletion order
     CObList m_storyFrames;   // the deleted text frames that belonged to a story

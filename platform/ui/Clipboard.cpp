@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include "platform/ui/QtText.h"
+#include "platform/win/CodePage.h"
 #include "platform/win/GlobalMemory.h"
 #include "platform/win/RegisteredIds.h"
 
@@ -93,7 +94,7 @@ QByteArray BlockOfText(UINT format, QString text)
         QByteArray bytes(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
         return bytes.append(2, '\0');
     }
-    CString ansi = QStringToAnsi(text);
+    CString ansi = ClipboardUnicodeToAnsi(reinterpret_cast<const WCHAR*>(text.utf16()), int(text.size()), nullptr);
     return QByteArray(ansi.GetString(), ansi.GetLength()).append('\0');
 }
 
@@ -308,3 +309,24 @@ int CountClipboardFormats()
 HWND GetClipboardOwner() { return State().owner; }
 
 HWND GetOpenClipboardWindow() { return State().open ? State().openWindow : nullptr; }
+
+CString ClipboardUnicodeToAnsi(const WCHAR* text, int length, int* pReplaced)
+{
+    CString ansi;
+    int replaced = 0;
+    for (int i = 0; text != nullptr && i < length && text[i] != 0; ++i) {
+        const char16_t unit = text[i];
+        unsigned char byte = '?';
+        if (!UnicodeToAnsi(unit, &byte)) {
+            byte = '?';
+            ++replaced;
+            const bool high = unit >= 0xD800 && unit <= 0xDBFF;
+            if (high && i + 1 < length && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF)
+                ++i;
+        }
+        ansi += static_cast<char>(byte);
+    }
+    if (pReplaced != nullptr)
+        *pReplaced = replaced;
+    return ansi;
+}

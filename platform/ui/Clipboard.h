@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 
+#include "platform/mfc/String.h"
 #include "platform/ui/UiTypes.h"
 
 class QMimeData;
@@ -47,3 +48,9 @@ void ClipboardFormatsOf(const QMimeData* data, UINT* formats, int* count, int ma
 // A new moveable global block holding the bytes; NULL when out of memory.
 HGLOBAL GlobalBlockOf(const QByteArray& bytes);
 QByteArray BytesOfGlobalBlock(HGLOBAL block);
+
+// --- Text in the ANSI code page (1252) ---
+// UTF-16 text as code page 1252 bytes, up to length units or a zero unit: a character the code
+// page has no byte for becomes one '?', a surrogate pair being one character; *pReplaced (when
+// given) is the number of characters replaced.
+CString ClipboardUnicodeToAnsi(const WCHAR* text, int length, int* pReplaced);

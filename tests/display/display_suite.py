@@ -36,6 +36,7 @@ from xsession import SessionUnavailable, XSession, die_with_parent  # noqa: E402
 from file_name_steps import FileNameSteps  # noqa: E402
 from frame_shape_steps import FrameShapeSteps  # noqa: E402
 from char_format_steps import CharFormatSteps  # noqa: E402
+from clipboard_steps import ClipboardSteps  # noqa: E402
 
 SKIPPED = 77
 MAIN_TITLE = "Quillomark"
@@ -270,7 +271,7 @@ class Program:
             raise
 
 
-class Suite(FileNameSteps, CharFormatSteps, FrameShapeSteps):
+class Suite(FileNameSteps, CharFormatSteps, FrameShapeSteps, ClipboardSteps):
     def __init__(self, args):
         self.args = args
         self.results = []
@@ -333,6 +334,7 @@ class Suite(FileNameSteps, CharFormatSteps, FrameShapeSteps):
                 self.step_frame_shape,
                 self.step_bold_word,
                 __import__("para_format_steps").ParaFormatSteps(self).step_centred_paragraph,
+                self.step_text_between_programs,
                 # Last: it leaves a drawing behind, which the printing steps must not meet.
                 self.step_draw_shapes,
                 # Exports the drawing left behind.

@@ -723,7 +723,7 @@ public:
     void RestartEditAtCaret(CObjectView* pView, BOOL bScroll);
 
 
-    // ==== Paragraph formats (TextFrameParaFormat*.cpp) ========================================
+    // ==== Paragraph formats (TextFrameParaFormat*.cpp) =================================
     // Paragraph records cover consecutive paragraphs; a format or style over some of them splits
     // the records at the selection's edges, changes those inside and joins equal neighbours
     // again. Every change is recorded for undo once it has succeeded, and only when it changed
@@ -859,6 +859,46 @@ public:
     void PressFrameShape(CObjectView* pView, UINT nFlags, int x, int y);
     void DragFrameShape(CObjectView* pView, UINT nFlags, int x, int y);
     void ReleaseFrameShape(CObjectView* pView);
+=======
+    // ==== Clipboard and story links (TextFrameClipboard*.cpp, TextFrameStoryLinks.cpp) =======
+    // The Edit menu while the text is edited: the selection travels as the program's own
+    // "Text Object" stream beside plain text; Paste prefers the stream and falls back to the
+    // plain text when the stream is missing or does not add up.
+    void OnEditSelectAll(CObjectView* pView) override;
+    void OnEditCopy(CObjectView* pView) override;
+    void OnEditPaste(CObjectView* pView) override;
+    // TRUE when every record was written; FALSE (the archive holds a partial stream) when
+    // memory ran out.
+    int WriteSelection(CArchive& ar, int nFlag) override;
+    // Reads and checks the whole stream before the story changes: a stream that does not add
+    // up raises the archive's exception and leaves the story as it was. FALSE when memory ran
+    // out; the story is then as it was too.
+    int PasteNative(CObjectView* pView, CArchive& ar, int nFlag) override;
+    // Plain 8-bit text at the caret, line feeds dropped; FALSE when memory ran out.
+    int PasteText(CObjectView* pView, const CString& text) override;
+    void CopyPlainText(CObjectView* pView);
+    // The frame leaves its story before it is removed: a CStoryLinkRecord goes onto the list.
+    void UnlinkFromStory(CObjectView* pView, CObList& links);
+    // pRecord is the undo record that holds the link this frame left (Delete, Delete Page).
+    void RestoreStoryLinks(CTelvaDoc* pDoc, CObjectView* pView, CTelvaObj* pObj, CUndoAction* pRecord) override;
+    // The stream's parts (TextFrameClipboardStream.cpp).
+    static void WriteTextObjectText(CArchive& ar, const CString& text);
+    static CString ReadTextObjectText(CArchive& ar);
+    // The stream read into the snapshot and checked against its text; raises the archive's
+    // exception for a stream that does not add up (the snapshot is emptied then).
+    static void ReadTextObject(CArchive& ar, CTextSnapshot& snapshot, BOOL bWholeStory);
+    // The paste's undo record holding the whole story, not pushed yet; null when memory ran out.
+    class CUndoTextPasteQuick* RecordStoryForPaste(CObjectView* pView);
+    // After a failed insertion: the story takes back the content the record holds.
+    void RestoreStoryFromRecord(class CUndoTextPasteQuick& record);
+    // The redraw, caret and chain after a paste of length characters at position.
+    void FinishPaste(CObjectView* pView, int position, int length);
+    // The clipboard's parts of Paste (TextFrameClipboard.cpp), each giving one of the results.
+    static constexpr int kPasteNothing = 0;
+    static constexpr int kPasteDone = 1;
+    static constexpr int kPasteOutOfMemory = 2;
+    int PasteTextObjectFromClipboard(CObjectView* pView);
+    int PastePlainTextFromClipboard(CObjectView* pView);
 
     // The design makes InitDefaultMetrics, LayoutLineStart, InsertLineStart, the four Finish*Line
     // and DrawText, DrawFlowText, DrawTextLines virtual: they become so with their bodies.

@@ -29,7 +29,8 @@ int FuzzWordList(const uint8_t* data, size_t size);
 // The tips file.
 int FuzzTips(const uint8_t* data, size_t size);
 // The program's clipboard and drag data: read as Paste reads it, added and written again, and
-// that copy pasted and copied again to the same bytes.
+// that copy pasted and copied again to the same bytes; and the same bytes as frame text's
+// "Text Object" data, pasted into a frame and copied again.
 int FuzzClipboard(const uint8_t* data, size_t size);
 
 // The picture codecs: a file read into a DIB, checked, and written back by the same codec.

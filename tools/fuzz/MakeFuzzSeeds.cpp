@@ -20,7 +20,9 @@
 #include <string>
 #include <vector>
 
+#include "core/CharFormat.h"
 #include "core/ContourParams.h"
+#include "core/ParaFormat.h"
 #include "core/ShadowParams.h"
 #include "curves/CurveCore.h"
 #include "curves/CurveSubpath.h"
@@ -61,6 +63,7 @@
 #include "text/compose/FrameCurve.h"
 #include "text/frame/Story.h"
 #include "text/frame/StoryFrameEntry.h"
+#include "text/frame/TextEditState.h"
 #include "text/frame/TextFrame.h"
 
 namespace {
@@ -711,6 +714,55 @@ void WriteDocumentSeeds()
     WriteBlendSeeds(doc);
 }
 
+// What Copy of frame text puts on the clipboard under "Text Object": one character, a piece of
+// one paragraph, a paragraph with its end, a selection across paragraphs and the whole text,
+// from a story with bold and large runs and a centred paragraph.
+void WriteTextObjectSeeds()
+{
+    CTelvaDoc doc;
+    doc.OnNewDocument();
+    CStory* pStory = AddSeedStory(doc, "Plain and bold\rCentred big\rlast\r");
+    CharFormat* pPlain = static_cast<CharFormat*>(pStory->runs[0]);
+    CharFormat* pBold = new CharFormat(*pPlain);
+    pBold->effects |= CharFormat::kBold;
+    CharFormat* pBig = new CharFormat(*pPlain);
+    pBig->size = -960;
+    pPlain->length = 10;
+    pBold->length = 12;
+    pBig->length = pStory->GetTextLength() - 22;
+    pStory->runs.Add(pBold);
+    pStory->runs.Add(pBig);
+    ParaFormat* pFirst = static_cast<ParaFormat*>(pStory->paragraphs[0]);
+    ParaFormat* pCentred = new ParaFormat(*pFirst);
+    pCentred->alignment = 3;
+    pFirst->paragraphCount = 1;
+    pCentred->paragraphCount = 2;
+    pStory->paragraphs.Add(pCentred);
+    const CPoint o = doc.GetCurrentPageFrame().TopLeft();
+    CTextFrame* pFrame = AddLinkedFrame(doc, doc.GetCurrentPage(), pStory,
+                                        CRect(o.x + 720, o.y + 720, o.x + 4320, o.y + 2880), 0,
+                                        pStory->GetTextLength() - 1);
+    pFrame->editState = new CTextEditState;
+    const struct {
+        const char* name;
+        int first, last;
+    } selections[] = {
+        {"text-one-char", 3, 3},
+        {"text-in-paragraph", 2, 12},
+        {"text-paragraph", 15, 26},
+        {"text-across-paragraphs", 6, 29},
+        {"text-all", 0, pStory->GetTextLength() - 1},
+    };
+    for (const auto& selection : selections) {
+        CTextEditState& edit = *pFrame->editState;
+        edit.selectionStart = edit.anchorChar = selection.first;
+        edit.selectionEnd = selection.last;
+        edit.currentChar = selection.last + 1;
+        WriteSeed("clipboard", selection.name, Store(doc, [&](CArchive& ar) { pFrame->WriteSelection(ar, FALSE); }));
+    }
+    WriteSeed("clipboard", "text-whole-story", Store(doc, [&](CArchive& ar) { pFrame->WriteSelection(ar, TRUE); }));
+}
+
 // ---- Boolean outlines ------------------------------------------------------------------------
 
 // The boolean target's bytes: the object count, then for each object its outline count and for
@@ -842,6 +894,7 @@ int main(int argc, char** argv)
     WriteDocumentSeeds();
     WriteEveryClassSeed();
     WriteTextFrameSeeds();
+    WriteTextObjectSeeds();
     WriteBooleanSeeds();
     return 0;
 }
