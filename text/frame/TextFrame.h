@@ -723,7 +723,7 @@ public:
     void RestartEditAtCaret(CObjectView* pView, BOOL bScroll);
 
 
-    // ==== Paragraph formats (TextFrameParaFormat*.cpp) =================================
+    // ==== Paragraph formats (TextFrameParaFormat*.cpp) ========================================
     // Paragraph records cover consecutive paragraphs; a format or style over some of them splits
     // the records at the selection's edges, changes those inside and joins equal neighbours
     // again. Every change is recorded for undo once it has succeeded, and only when it changed
@@ -859,7 +859,7 @@ public:
     void PressFrameShape(CObjectView* pView, UINT nFlags, int x, int y);
     void DragFrameShape(CObjectView* pView, UINT nFlags, int x, int y);
     void ReleaseFrameShape(CObjectView* pView);
-=======
+
     // ==== Clipboard and story links (TextFrameClipboard*.cpp, TextFrameStoryLinks.cpp) =======
     // The Edit menu while the text is edited: the selection travels as the program's own
     // "Text Object" stream beside plain text; Paste prefers the stream and falls back to the
