@@ -94,7 +94,7 @@ void CTextFrame::DrawTextLines(CDC* pDC, CObjectView* pView)
     if (pStory == nullptr || pStory->GetTextLength() == 0)
         return;
     // The lines from the edit line on are composed again; those above it stay on the screen.
-    const BOOL flowing = !HasNoWrapOutlines(pView);
+    const BOOL flowing = flowRegion != nullptr;
     const CPoint range = flowing ? RecomposeFlowFromEditLine(pView) : RecomposeFromEditLine(pView);
     CTextLayoutContext* pContext = new CTextLayoutContext;
     CComposedLine line;

@@ -1,0 +1,358 @@
+// A frame shaped as an ellipse with a wrapped star in its middle, on a page shown by a real view:
+// its text is composed inside the ellipse and around the star, moving the star through the
+// view's reflow recomposes it, typing recomposes only what it must, and whatever path composed
+// the lines, they equal a fresh composition of the same frame. The drawn text's ink stays within
+// the ellipse and out of the star.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "commands/TelvaView.h"
+#include "core/BezierSegment.h"
+#include "curves/CurveSubpath.h"
+#include "curves/DrawBezier.h"
+#include "model/CurrentTool.h"
+#include "model/TelvaDoc.h"
+#include "tests/fills/FillTestSupport.h"
+#include "tests/model/ViewTestSupport.h"
+#include "tests/text/compose/SerifStoryText.h"
+#include "text/compose/FrameCurve.h"
+#include "text/frame/Story.h"
+#include "text/frame/TextEditState.h"
+#include "text/frame/TextFlowData.h"
+#include "text/frame/TextFlowRegion.h"
+#include "text/frame/TextFrame.h"
+
+namespace flow_composition_tests {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr COLORREF kPaper = RGB(255, 255, 255);
+constexpr int kScreenDpi = 96;
+constexpr int kTwipsPerPixel = 1440 / kScreenDpi;
+
+// The frame's rectangle and the star's centre, from the page's top-left corner.
+const CRect kFrameRect(1000, 1000, 8200, 7000);
+const CPoint kStarCentre(4600, 4000);
+constexpr int kStarOuter = 1300;
+constexpr int kStarInner = 550;
+
+std::vector<CPoint> EllipsePoints(const CRect& r, int count)
+{
+    std::vector<CPoint> points;
+    const double cx = (r.left + r.right) / 2.0;
+    const double cy = (r.top + r.bottom) / 2.0;
+    for (int i = 0; i < count; ++i) {
+        const double a = 2 * kPi * i / count;
+        points.emplace_back(static_cast<int>(std::lround(cx + r.Width() / 2.0 * std::cos(a))),
+                            static_cast<int>(std::lround(cy + r.Height() / 2.0 * std::sin(a))));
+    }
+    return points;
+}
+
+std::vector<CPoint> StarPoints(CPoint centre)
+{
+    std::vector<CPoint> points;
+    for (int i = 0; i < 10; ++i) {
+        const double a = -kPi / 2 + kPi * i / 5;
+        const int r = i % 2 == 0 ? kStarOuter : kStarInner;
+        points.emplace_back(centre.x + static_cast<int>(std::lround(r * std::cos(a))),
+                            centre.y + static_cast<int>(std::lround(r * std::sin(a))));
+    }
+    return points;
+}
+
+// Even-odd point in polygon.
+bool Inside(const std::vector<CPoint>& polygon, double x, double y)
+{
+    bool inside = false;
+    for (size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
+        const CPoint& a = polygon[i];
+        const CPoint& b = polygon[j];
+        if ((a.y > y) != (b.y > y) && x < (b.x - a.x) * (y - a.y) / static_cast<double>(b.y - a.y) + a.x)
+            inside = !inside;
+    }
+    return inside;
+}
+
+std::vector<CPoint> Scaled(const std::vector<CPoint>& polygon, CPoint centre, double factor)
+{
+    std::vector<CPoint> out;
+    for (const CPoint& p : polygon)
+        out.emplace_back(centre.x + static_cast<int>((p.x - centre.x) * factor),
+                         centre.y + static_cast<int>((p.y - centre.y) * factor));
+    return out;
+}
+
+CDrawBezier* MakeClosedCurve(const std::vector<CPoint>& points)
+{
+    auto* pCurve = new CDrawBezier(CRect(points[0], points[0]));
+    CCurveSubpath* pSubpath = pCurve->AddSubpath(TRUE);
+    for (size_t i = 0; i < points.size(); ++i) {
+        CBezierSegment s;
+        s.kind = SEG_LINE_CUSP;
+        s.start = s.control1 = points[i];
+        s.control2 = s.end = points[(i + 1) % points.size()];
+        pSubpath->AddSegmentCopy(s);
+    }
+    pCurve->RecalcBounds();
+    return pCurve;
+}
+
+std::string Words(int count)
+{
+    static const char* const kWords[] = {"flow", "around", "the", "star", "inside", "an", "ellipse", "text",
+                                         "frame", "wraps", "lines", "bands"};
+    std::string text;
+    for (int i = 0; i < count; ++i) {
+        text += kWords[i % 12];
+        text += (i % 37 == 36) ? "\r" : " ";
+    }
+    return text + "\r";
+}
+
+// What composition leaves that drawing, caret and export read.
+struct LayoutSnapshot {
+    std::vector<UINT> counts;
+    std::vector<int> xs;
+    std::vector<int> bottoms;
+    std::vector<CPoint> positions;
+    LONG firstChar = 0;
+    LONG lastChar = 0;
+    bool operator==(const LayoutSnapshot& o) const
+    {
+        return counts == o.counts && xs == o.xs && bottoms == o.bottoms && positions == o.positions &&
+               firstChar == o.firstChar && lastChar == o.lastChar;
+    }
+};
+
+LayoutSnapshot Snapshot(const CTextFrame& frame)
+{
+    LayoutSnapshot s;
+    for (int i = 0; i < frame.layout.GetLineCount(); ++i) {
+        s.counts.push_back(frame.layout.lineCharCount[i]);
+        s.xs.push_back(frame.layout.lineX[i]);
+        s.bottoms.push_back(frame.layout.lineBottom[i]);
+    }
+    const CStory* pStory = frame.GetStory();
+    for (int i = frame.firstChar; i <= frame.lastChar && i < pStory->charPositions.GetSize(); ++i)
+        s.positions.push_back(pStory->charPositions[i]);
+    s.firstChar = frame.firstChar;
+    s.lastChar = frame.lastChar;
+    return s;
+}
+
+class FlowComposition : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window.Resize(800, 600);
+        doc.OnNewDocument();
+        origin = doc.GetCurrentPageFrame().TopLeft();
+        frame = new CTextFrame(kFrameRect + origin);
+        frame->m_fill.kind = FillRecord::kNone;
+        frame->m_outline.style = CTextFrame::kNoOutlineStyle;
+        ellipse = EllipsePoints(kFrameRect + origin, 96);
+        frame->SetFrameShape(new CFrameCurve(ellipse.data(), static_cast<int>(ellipse.size())));
+        doc.Add(frame);
+        CString text(Words(10).c_str());
+        frame->CreateStoryWithText(nullptr, text);
+        SetText(Words(170));
+        star = MakeClosedCurve(StarPoints(kStarCentre + origin));
+        star->m_nWrapMode = 1;
+        doc.Add(star);
+    }
+    void TearDown() override
+    {
+        view.ClearSelectionList();
+        view.ClearReflowList();
+        CCurrentTool::Set(CCurrentTool::kSelectTool);
+    }
+    void SetText(const std::string& text)
+    {
+        CStory& story = *frame->GetStory();
+        SetSerifText(story, text);
+        AddLeftParagraphs(story, story.CountParagraphs());
+    }
+    std::vector<CPoint> StarNow() const
+    {
+        return StarPoints(kStarCentre + origin + starOffset);
+    }
+    // Direction 1 left, 2 right, 4 up, 8 down.
+    void MoveStarByNudges(int steps, int nDirection)
+    {
+        view.ClearSelectionList();
+        view.AddToSelectionList(star);
+        view.StoreSelectionKind();
+        view.StoreSelectionRect();
+        const CRect before = star->m_rcBounds;
+        for (int i = 0; i < steps; ++i)
+            view.NudgeSelection(nDirection);
+        starOffset += star->m_rcBounds.TopLeft() - before.TopLeft();
+    }
+
+    ViewWindow window;
+    CTelvaDoc& doc = *window.doc;
+    CTelvaView& view = *window.view;
+    CPoint origin;
+    CPoint starOffset{0, 0};
+    std::vector<CPoint> ellipse;
+    CTextFrame* frame = nullptr;
+    CDrawBezier* star = nullptr;
+};
+
+// Every line with text lies, over its height, inside the ellipse and clear of the star.
+void ExpectLinesInsideAndClear(CTextFrame& frame, const std::vector<CPoint>& ellipse, const std::vector<CPoint>& star)
+{
+    int rowsBesideStar = 0;
+    const CRect starBox = [&] {
+        CRect box(star[0], star[0]);
+        for (const CPoint& p : star)
+            box |= CRect(p, CSize(1, 1));
+        return box;
+    }();
+    for (int i = 0; i < frame.layout.GetLineCount(); ++i) {
+        if (frame.layout.lineCharCount[i] == 0)
+            continue;
+        const int left = frame.layout.lineX[i];
+        const int right = left + static_cast<int>(frame.layout.justifyWidth[i]);
+        const int bottom = frame.layout.lineBottom[i];
+        const int top = bottom - static_cast<int>(frame.layout.lineAscent[i]);
+        for (int y : {top, bottom}) {
+            for (int x = left; x <= right; x += 20) {
+                EXPECT_TRUE(Inside(ellipse, x, y)) << "line " << i << " at " << x << "," << y;
+                EXPECT_FALSE(Inside(star, x, y)) << "line " << i << " at " << x << "," << y;
+            }
+        }
+        for (const CPoint& p : star)
+            EXPECT_FALSE(p.x > left && p.x < right && p.y > top && p.y < bottom) << "line " << i;
+        if (top < starBox.bottom && bottom > starBox.top && right < starBox.CenterPoint().x &&
+            i + 1 < frame.layout.GetLineCount() && frame.layout.lineBottom[i + 1] == bottom &&
+            frame.layout.lineCharCount[i + 1] > 0)
+            ++rowsBesideStar;
+    }
+    // The star splits rows: text runs on both sides of it.
+    EXPECT_GT(rowsBesideStar, 0);
+}
+
+}  // namespace
+
+TEST_F(FlowComposition, TextRunsInsideTheEllipseAndAroundTheStar)
+{
+    frame->ComposeFrameLines(&view);
+    ASSERT_NE(frame->flowRegion, nullptr);
+    ASSERT_TRUE(frame->HasFlowData());
+    ASSERT_GT(frame->layout.GetLineCount(), 20);
+    EXPECT_EQ(frame->firstChar, 0);
+    EXPECT_GT(frame->lastChar, 200);
+    ExpectLinesInsideAndClear(*frame, ellipse, StarNow());
+    // Line n is piece n of the region's tables, and the pieces of a row share its baseline.
+    const CTextFlowData& data = *frame->flowRegion->flowData;
+    ASSERT_GE(data.lineBand.GetSize(), frame->layout.GetLineCount());
+    for (int i = 1; i < frame->layout.GetLineCount(); ++i) {
+        if (data.lineBand[i] == data.lineBand[i - 1])
+            EXPECT_EQ(frame->layout.lineBottom[i], frame->layout.lineBottom[i - 1]) << "line " << i;
+        else
+            EXPECT_GT(frame->layout.lineBottom[i], frame->layout.lineBottom[i - 1]) << "line " << i;
+    }
+}
+
+TEST_F(FlowComposition, MovingTheStarReflowsTheFrameAsAFreshCompositionWould)
+{
+    frame->ComposeFrameLines(&view);
+    const LayoutSnapshot before = Snapshot(*frame);
+    MoveStarByNudges(12, 2);
+    ASSERT_NE(starOffset, CPoint(0, 0));
+    const LayoutSnapshot reflowed = Snapshot(*frame);
+    EXPECT_FALSE(reflowed == before);
+    ExpectLinesInsideAndClear(*frame, ellipse, StarNow());
+    frame->ComposeFrameLines(&view);
+    EXPECT_TRUE(Snapshot(*frame) == reflowed);
+    EXPECT_EQ(view.GetReflowCount(), 0);
+}
+
+TEST_F(FlowComposition, TypingRecomposesOnlyWhatItMustAndEqualsAFreshComposition)
+{
+    struct Case {
+        const char* what;
+        int line;      // the line typed into, from the frame's middle
+        char ch;
+        BOOL toEnd;
+    };
+    const Case cases[] = {
+        {"a letter that keeps its paragraph's slots", 0, 'x', FALSE},
+        {"a paragraph end", 0, '\r', TRUE},
+        {"a letter at a row's start", 1, 'y', FALSE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetText(Words(170));
+        frame->ComposeFrameLines(&view);
+        const int lines = frame->layout.GetLineCount();
+        int line = lines / 2 + c.line;
+        while (line < lines && frame->layout.lineCharCount[line] < 4)
+            ++line;
+        ASSERT_LT(line, lines);
+        const int at = frame->GetLineStart(line) + (c.line == 0 ? 2 : 0);
+        frame->editState = new CTextEditState;
+        frame->editState->caretIndex = at;
+        frame->SetCaretIndex(at);
+        frame->RefreshTypingFormats();
+        frame->editState->pendingChar = c.ch;
+        LONG eraseBottom = 0;
+        BOOL linesFollow = FALSE;
+        BOOL toEnd = FALSE;
+        const CPoint range = frame->RecomposeEditedFlowLines(&view, eraseBottom, linesFollow, toEnd);
+        delete frame->editState;
+        frame->editState = nullptr;
+        EXPECT_GT(range.x, 0);
+        EXPECT_LE(range.x, line);
+        EXPECT_TRUE(linesFollow);
+        EXPECT_EQ(toEnd, c.toEnd);
+        EXPECT_EQ(frame->GetStory()->text.GetAt(at), c.ch);
+        const LayoutSnapshot typed = Snapshot(*frame);
+        frame->ComposeFrameLines(&view);
+        EXPECT_TRUE(Snapshot(*frame) == typed);
+    }
+}
+
+TEST_F(FlowComposition, TheDrawnTextsInkLiesInsideTheEllipseAndOutsideTheStar)
+{
+    const CRect bounds = kFrameRect + origin;
+    const int surfaceWidth = bounds.Width() / kTwipsPerPixel;
+    const int surfaceHeight = bounds.Height() / kTwipsPerPixel;
+    fill_test::Surface surface(surfaceWidth, surfaceHeight, kPaper);
+    CDC* dc = surface.dc();
+    dc->SetMapMode(MM_ANISOTROPIC);
+    dc->SetWindowExt(1440, 1440);
+    dc->SetViewportExt(kScreenDpi, kScreenDpi);
+    dc->SetWindowOrg(bounds.left, bounds.top);
+    // All of the text fits, so the frame draws no overflow mark.
+    SetText(Words(110));
+    frame->Draw(dc, &view);
+    ASSERT_EQ(frame->lastChar, frame->GetStory()->GetTextLength() - 1);
+    // A pixel of ink is a twip box; its centre may lie a pixel out of the outline it belongs
+    // to, so the ellipse is widened and the star narrowed by a pixel's worth at their edges.
+    const CPoint centre = bounds.CenterPoint();
+    const std::vector<CPoint> outer = Scaled(ellipse, centre, 1.0 + 2.0 * kTwipsPerPixel / bounds.Height());
+    const std::vector<CPoint> starCore = Scaled(StarNow(), kStarCentre + origin, 0.85);
+    int ink = 0;
+    for (int py = 0; py < surfaceHeight; ++py) {
+        for (int px = 0; px < surfaceWidth; ++px) {
+            const COLORREF c = surface.Pixel(px, py);
+            if (GetRValue(c) + GetGValue(c) + GetBValue(c) >= 384)
+                continue;
+            ++ink;
+            const double x = bounds.left + (px + 0.5) * kTwipsPerPixel;
+            const double y = bounds.top + (py + 0.5) * kTwipsPerPixel;
+            EXPECT_TRUE(Inside(outer, x, y)) << px << "," << py;
+            EXPECT_FALSE(Inside(starCore, x, y)) << px << "," << py;
+        }
+    }
+    EXPECT_GT(ink, 2000);
+}
+
+}  // namespace flow_composition_tests
