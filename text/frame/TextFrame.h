@@ -418,6 +418,11 @@ public:
     int FinishFlowRecomposition(const CTextLayoutContext* pContext, int nStop);
     // The whole frame composed again (the pending character put in first); its line range.
     CPoint RecomposeWholeFlowFrame(CObjectView* pView, BOOL bInsertPending);
+    // The caret over bands: its line is a band and its column counts from the band's start.
+    void SetFlowCaretIndex(int nIndex);
+    void GetFlowCaretLineAndColumn(int& nLine, int& nColumn);
+    // The row under a point, then the piece of it under x (FindLineAtPoint's modes).
+    int FindFlowLineAtPoint(int x, int y, int nMode);
     // The recomposed lines of a flowed frame drawn again over a white band on the edit cache.
     void DrawRecomposedFlowLines(CDC* pDC, CObjectView* pView, CPoint range, LONG eraseBottom, BOOL toEnd);
 

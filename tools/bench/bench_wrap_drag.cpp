@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "commands/TelvaView.h"
+#include "core/CharFormat.h"
 #include "core/BezierSegment.h"
 #include "curves/CurveSubpath.h"
 #include "curves/DrawBezier.h"
@@ -29,6 +30,9 @@ constexpr int kWrapParagraphs = 100;   // of 50 words each
 constexpr int kSteps = 60;
 constexpr int kStepTwips = 150;
 constexpr int kStarRadius = 1100;
+// Small print, so that the 5,000 words fill the page's three columns.
+constexpr int kRunSize = -92;
+constexpr int kRunLeading = 110;
 
 double Milliseconds(std::chrono::steady_clock::time_point start)
 {
@@ -60,8 +64,8 @@ CDrawBezier* MakeStar(CPoint centre)
 // Three columns within the page's margins, linked in one story.
 CStory* MakeColumns(CTelvaDoc& doc, const CRect& page)
 {
-    const CRect area(page.left + 720, page.top + 720, page.right - 720, page.bottom - 720);
-    const int gap = 360;
+    const CRect area(page.left + 360, page.top + 360, page.right - 360, page.bottom - 360);
+    const int gap = 240;
     const int width = (area.Width() - gap * (kWrapFrames - 1)) / kWrapFrames;
     CStory* pStory = nullptr;
     for (int n = 0; n < kWrapFrames; ++n) {
@@ -81,6 +85,11 @@ CStory* MakeColumns(CTelvaDoc& doc, const CRect& page)
     std::vector<std::string> paragraphs = bench_story::MakeParagraphs();
     paragraphs.resize(kWrapParagraphs);
     bench_story::FillBenchStory(*pStory, paragraphs);
+    for (INT_PTR r = 0; r < pStory->runs.GetSize(); ++r) {
+        auto* pRun = static_cast<CharFormat*>(pStory->runs[r]);
+        pRun->size = kRunSize;
+        pRun->leading = kRunLeading;
+    }
     return pStory;
 }
 
@@ -136,6 +145,12 @@ int main(int argc, char** argv)
     std::printf("recomposition per drag step: fastest %.2f ms, median %.2f ms, slowest %.2f ms (target < 10 ms)\n",
                 steps.front(), median, steps.back());
     std::printf("full composition of the frames %.2f ms; ratio %.2f\n", full, full > 0 ? median / full : 0.0);
+    for (int n = 0; n < kWrapFrames; ++n) {
+        const CTextFrame* pFrame = pStory->GetFrameEntry(n)->frame;
+        std::printf("frame %d: characters %ld to %ld, %d lines%s\n", n + 1, static_cast<long>(pFrame->firstChar),
+                    static_cast<long>(pFrame->lastChar), pFrame->layout.GetLineCount(),
+                    pFrame->flowRegion != nullptr ? ", flowing around the star" : "");
+    }
     view.ClearSelectionList();
     return 0;
 }

@@ -319,6 +319,43 @@ TEST_F(FlowComposition, TypingRecomposesOnlyWhatItMustAndEqualsAFreshComposition
     }
 }
 
+TEST_F(FlowComposition, TheCaretAndClicksFindTheirPlaceInTheRows)
+{
+    frame->ComposeFrameLines(&view);
+    frame->editState = new CTextEditState;
+    const CStory& story = *frame->GetStory();
+    const CPoint corner = frame->m_rcBounds.TopLeft();
+    const CTextFlowData& data = *frame->flowRegion->flowData;
+    int piecesBesideStar = 0;
+    for (int line = 0; line < frame->layout.GetLineCount(); ++line) {
+        const int count = static_cast<int>(frame->layout.lineCharCount[line]);
+        if (count < 2)
+            continue;
+        // The caret line of a flowed frame is the row; its column counts from the row's start.
+        const int at = frame->GetLineStart(line) + 1;
+        frame->SetCaretIndex(at);
+        EXPECT_EQ(frame->editState->caretLine, static_cast<LONG>(data.lineBand[line])) << "line " << line;
+        EXPECT_EQ(frame->GetCaretCharIndex(), at) << "line " << line;
+        int caretLine = -1;
+        int column = -1;
+        frame->GetCaretLineAndColumn(caretLine, column);
+        EXPECT_EQ(caretLine, line);
+        EXPECT_EQ(column, 1);
+        // A click on the middle of the line's second character finds it.
+        const CPoint left = story.charPositions[at] + corner;
+        const CPoint right = story.charPositions[at + 1] + corner;
+        const int y = frame->layout.lineBottom[line] - 40;
+        EXPECT_EQ(frame->CharFromPoint(&view, (left.x + right.x) / 2 - 1, y), at) << "line " << line;
+        EXPECT_EQ(frame->LineFromPoint(&view, (left.x + right.x) / 2 - 1, y), line);
+        piecesBesideStar += line > 0 && data.lineBand[line] == data.lineBand[line - 1] ? 1 : 0;
+    }
+    EXPECT_GT(piecesBesideStar, 0);
+    // Above the first row a click finds the frame's first character.
+    EXPECT_EQ(frame->CharFromPoint(&view, frame->m_rcBounds.CenterPoint().x, frame->m_rcBounds.top + 10), 0);
+    delete frame->editState;
+    frame->editState = nullptr;
+}
+
 TEST_F(FlowComposition, TheDrawnTextsInkLiesInsideTheEllipseAndOutsideTheStar)
 {
     const CRect bounds = kFrameRect + origin;

@@ -1,0 +1,96 @@
+// The caret and the mouse over a flowed frame's bands: the edit state's caret line is a band
+// there and its column counts the characters from the band's first line, so that a caret keeps
+// its place in a row whose pieces are composed again; a point finds its row first, then the
+// piece under it.
+#include "text/frame/TextFrame.h"
+
+#include <algorithm>
+
+#include "text/frame/TextEditState.h"
+#include "text/frame/TextFlowData.h"
+#include "text/frame/TextFlowRegion.h"
+
+void CTextFrame::SetFlowCaretIndex(int nIndex)
+{
+    const CTextFlowData& data = *flowRegion->flowData;
+    const int lines = GetFlowLineCount();
+    int line = lines - 1;
+    int start = firstChar;
+    for (int n = 0; n < lines; ++n) {
+        const int end = start + static_cast<int>(layout.lineCharCount[n]);
+        if (end > nIndex) {
+            line = n;
+            break;
+        }
+        start = end;
+    }
+    if (line < 0)
+        return;
+    const int band = static_cast<int>(data.lineBand[line]);
+    editState->caretLine = band;
+    editState->caretColumn = std::max(0, std::min(nIndex, static_cast<int>(lastChar) + 1) -
+                                             GetLineStart(GetBandFirstLine(band)));
+}
+
+void CTextFrame::GetFlowCaretLineAndColumn(int& nLine, int& nColumn)
+{
+    const CTextFlowData& data = *flowRegion->flowData;
+    const int lines = GetFlowLineCount();
+    const int lastBand = lines > 0 ? static_cast<int>(data.lineBand[lines - 1]) : 0;
+    const int band = std::max(0, std::min(static_cast<int>(editState->caretLine), lastBand));
+    const int column = static_cast<int>(editState->caretColumn);
+    const int first = GetBandFirstLine(band);
+    int before = 0;
+    int lastWithChars = -1;
+    for (int n = first; n < lines && static_cast<int>(data.lineBand[n]) == band; ++n) {
+        const int count = static_cast<int>(layout.lineCharCount[n]);
+        if (count == 0)
+            continue;
+        // A caret on the boundary of two pieces stays at the end of the left one.
+        if (before + count >= column) {
+            nLine = n;
+            nColumn = column - before;
+            return;
+        }
+        before += count;
+        lastWithChars = n;
+    }
+    nLine = lastWithChars >= 0 ? lastWithChars : std::max(0, std::min(first, lines - 1));
+    nColumn = lastWithChars >= 0 ? static_cast<int>(layout.lineCharCount[lastWithChars]) - 1 : 0;
+}
+
+int CTextFrame::FindFlowLineAtPoint(int x, int y, int nMode)
+{
+    const CTextFlowData& data = *flowRegion->flowData;
+    const int lines = GetFlowLineCount();
+    if (lines == 0)
+        return nMode == kHitBelowAbove ? -1 : 0;
+    const int bands = static_cast<int>(data.lineBand[lines - 1]) + 1;
+    if (nMode == kHitBelowAbove && bands > 0 && data.bandTop.GetSize() > 0 && y < data.bandTop[0])
+        return -1;
+    for (int band = 0; band < bands; ++band) {
+        const int first = GetBandFirstLine(band);
+        if (first >= lines)
+            break;
+        const int count = GetBandLineCount(first);
+        // A row reaches from its top down to its baseline's descent.
+        LONG descent = 0;
+        for (int n = first; n < first + count; ++n)
+            descent = std::max(descent, static_cast<LONG>(layout.lineDescent[n]));
+        if (y > layout.lineBottom[first] + descent)
+            continue;
+        int found = first + count - 1;
+        for (int n = first; n < first + count; ++n) {
+            const int left = layout.lineX[n];
+            if (layout.lineCharCount[n] > 0 && x >= left && x < left + static_cast<int>(layout.justifyWidth[n])) {
+                found = n;
+                break;
+            }
+        }
+        // Past the row's text the point belongs to the last piece holding some.
+        while (found > first && layout.lineCharCount[found] == 0)
+            --found;
+        return found;
+    }
+    return nMode == kHitBelowAbove ? layout.GetLineCount() : lines - 1;
+}
