@@ -319,6 +319,64 @@ TEST_F(FlowComposition, TypingRecomposesOnlyWhatItMustAndEqualsAFreshComposition
     }
 }
 
+TEST_F(FlowComposition, TheRedrawAfterTypingPaintsWhatAFullRedrawPaints)
+{
+    // An edited frame draws white within its shape, with the thin outline the typing pass
+    // draws again.
+    CCurrentTool::Set(CCurrentTool::kEditTextTool);
+    view.ClearSelectionList();
+    view.AddToSelectionList(frame);
+    const CRect bounds = frame->m_rcBounds;
+    const int width = bounds.Width() / kTwipsPerPixel;
+    const int height = bounds.Height() / kTwipsPerPixel;
+    auto mapped = [&](fill_test::Surface& surface) {
+        CDC* dc = surface.dc();
+        dc->SetMapMode(MM_ANISOTROPIC);
+        dc->SetWindowExt(1440, 1440);
+        dc->SetViewportExt(kScreenDpi, kScreenDpi);
+        dc->SetWindowOrg(bounds.left, bounds.top);
+        return dc;
+    };
+    const std::vector<CPoint> inner = Scaled(ellipse, bounds.CenterPoint(), 1.0 - 3.0 * kTwipsPerPixel / bounds.Height());
+    for (const char ch : {'x', '\r'}) {
+        SCOPED_TRACE(static_cast<int>(ch));
+        SetText(Words(170));
+        frame->editState = new CTextEditState;
+        fill_test::Surface incremental(width, height, kPaper);
+        frame->DrawFrameAndText(mapped(incremental), &view);
+        const int line = frame->layout.GetLineCount() / 2;
+        const int at = frame->GetLineStart(line) + 2;
+        frame->editState->caretIndex = at;
+        frame->SetCaretIndex(at);
+        frame->RefreshTypingFormats();
+        frame->editState->pendingChar = ch;
+        frame->redrawMode = 1;
+        frame->DrawFlowText(mapped(incremental), &view);
+        EXPECT_EQ(frame->GetStory()->text.GetAt(at), ch);
+
+        fill_test::Surface full(width, height, kPaper);
+        frame->DrawFrameAndText(mapped(full), &view);
+        // The shape's outline is stroked by the box and by the typing pass each its own way:
+        // the text within it is compared.
+        int differing = 0;
+        int ink = 0;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const double dx = bounds.left + (x + 0.5) * kTwipsPerPixel;
+                const double dy = bounds.top + (y + 0.5) * kTwipsPerPixel;
+                if (!Inside(inner, dx, dy))
+                    continue;
+                differing += incremental.Pixel(x, y) != full.Pixel(x, y);
+                ink += full.Pixel(x, y) != kPaper;
+            }
+        }
+        EXPECT_EQ(differing, 0);
+        EXPECT_GT(ink, 2000);
+        delete frame->editState;
+        frame->editState = nullptr;
+    }
+}
+
 TEST_F(FlowComposition, TheCaretAndClicksFindTheirPlaceInTheRows)
 {
     frame->ComposeFrameLines(&view);
