@@ -4,17 +4,30 @@
 #include "text/frame/TextFlowRegion.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "boolean/BooleanOperation.h"
-#include "core/BezierSegment.h"
+#include "core/CharFormat.h"
 #include "curves/DrawBezier.h"
 #include "model/TextLayoutContext.h"
-#include "core/CharFormat.h"
-#include "text/frame/TextFlowRegionSort.h"
 #include "text/frame/TextFlowData.h"
+#include "text/frame/TextFlowRegionSort.h"
 #include "text/frame/WrapOutline.h"
 
 namespace {
+
+// Runs the operation and moves its result subpaths to `result`; what is left of the inputs
+// is freed.
+void RunBooleanOperation(CBooleanOperation& operation, int nMode, CObArray& sources, CObArray& targets,
+                         CDrawBezier& holder, CObArray& result)
+{
+    operation.SetMode(nMode);
+    operation.Execute(sources, targets, &holder);
+    result.Append(holder.subpaths);
+    holder.subpaths.RemoveAll();
+    CCurveCore::FreeSubpaths(&sources);
+    CCurveCore::FreeSubpaths(&targets);
+}
 
 // The wrap outlines cut out of the frame's own: welded into one area first when there are
 // several. Leaves the area left to text in `area`; the inputs are freed.
@@ -30,21 +43,11 @@ void CutWrapsFromFrame(CBooleanOperation& operation, CObArray& wraps, CCurveSubp
         CObArray target;
         target.Add(wraps[wraps.GetSize() - 1]);
         wraps.RemoveAt(wraps.GetSize() - 1);
-        operation.SetMode(CBooleanOperation::kWeld);
-        operation.Execute(wraps, target, &holder);
-        cutters.Append(holder.subpaths);
-        holder.subpaths.RemoveAll();
-        CCurveCore::FreeSubpaths(&wraps);
-        CCurveCore::FreeSubpaths(&target);
+        RunBooleanOperation(operation, CBooleanOperation::kWeld, wraps, target, holder, cutters);
     }
     CObArray frame;
     frame.Add(pFrame);
-    operation.SetMode(CBooleanOperation::kTrim);
-    operation.Execute(cutters, frame, &holder);
-    area.Append(holder.subpaths);
-    holder.subpaths.RemoveAll();
-    CCurveCore::FreeSubpaths(&cutters);
-    CCurveCore::FreeSubpaths(&frame);
+    RunBooleanOperation(operation, CBooleanOperation::kTrim, cutters, frame, holder, area);
 }
 
 // The polyline of one subpath as edges; a closed subpath whose last point misses its first
@@ -66,19 +69,6 @@ void AppendSubpathEdges(CCurveSubpath* pSubpath, CArray<CLineSegment, const CLin
     const CPoint last(pSubpath->GetLastSegment()->end);
     if (first != last)
         edges.Add(CLineSegment{last, first});
-}
-
-void WidenBounds(CRect& bounds, const POINT& p, BOOL& bFirst)
-{
-    if (bFirst) {
-        bounds.SetRect(p.x, p.y, p.x, p.y);
-        bFirst = FALSE;
-        return;
-    }
-    bounds.left = std::min<LONG>(bounds.left, p.x);
-    bounds.top = std::min<LONG>(bounds.top, p.y);
-    bounds.right = std::max<LONG>(bounds.right, p.x);
-    bounds.bottom = std::max<LONG>(bounds.bottom, p.y);
 }
 
 // The step of the first-line search: the run's font height (three quarters of it raised or
@@ -245,25 +235,20 @@ void CTextFlowRegion::BuildJumpBands(const CObArray& jumpSubpaths)
 
 CRect CTextFlowRegion::GetSubpathBounds(const CCurveSubpath& subpath)
 {
-    CRect bounds(0, 0, 0, 0);
-    BOOL bFirst = TRUE;
-    for (int i = 0; i < subpath.GetSegmentCount(); ++i) {
-        const CBezierSegment& segment = *subpath.GetSegment(i);
-        for (const POINT& p : {segment.start, segment.control1, segment.control2, segment.end})
-            WidenBounds(bounds, p, bFirst);
-    }
-    return bounds;
+    return CBooleanOperation::PathBounds(subpath);
 }
 
 CRect CTextFlowRegion::GetEdgeBounds() const
 {
-    CRect bounds(0, 0, 0, 0);
-    if (flowData == nullptr)
-        return bounds;
-    BOOL bFirst = TRUE;
-    for (INT_PTR i = 0; i < flowData->edges.GetSize(); ++i) {
-        WidenBounds(bounds, flowData->edges[i].start, bFirst);
-        WidenBounds(bounds, flowData->edges[i].end, bFirst);
+    if (flowData == nullptr || flowData->edges.IsEmpty())
+        return CRect(0, 0, 0, 0);
+    const CArray<CLineSegment, const CLineSegment&>& edges = flowData->edges;
+    CRect bounds(edges[0].start, edges[0].start);
+    for (INT_PTR i = 0; i < edges.GetSize(); ++i) {
+        bounds.left = std::min({bounds.left, edges[i].start.x, edges[i].end.x});
+        bounds.top = std::min({bounds.top, edges[i].start.y, edges[i].end.y});
+        bounds.right = std::max({bounds.right, edges[i].start.x, edges[i].end.x});
+        bounds.bottom = std::max({bounds.bottom, edges[i].start.y, edges[i].end.y});
     }
     return bounds;
 }

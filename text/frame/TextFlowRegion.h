@@ -79,7 +79,7 @@ public:
     // The stretches of a band whose two scans met the outline equally often, narrowed at each
     // vertex between them; those wider than minimum go to the piece lists.
     void BuildMatchedPieces(int minimum, CArray<LONG, LONG>& lefts, CArray<LONG, LONG>& rights);
-    // The lowest edge end strictly between probeY and bottomY after the top scan's cursor.
+    // The nearest edge end below probeY and above bottomY, from the top scan's cursor on.
     BOOL NextVertexInBand(int& y) const;
     // The crossings at y with both ends of each horizontal edge on y, sorted by x.
     int ProbeAt(int y, CArray<CPoint, CPoint>& points) const;

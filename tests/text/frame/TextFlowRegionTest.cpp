@@ -126,6 +126,23 @@ TEST(TextFlowRegion, NoOutlinesAtAllIsAnEmptyRegion)
     EXPECT_EQ(nulls.outlines.GetSize(), 0);
 }
 
+TEST(TextFlowRegion, ClosedOutlineMissingItsLastSideIsClosedForTheScans)
+{
+    // Three sides of a box, marked closed as every wrap outline is: the left side is implied.
+    CTextFlowRegion region(100, 100, 100, 100);
+    auto* own = MakePolygonOutline({{0, 0}, {2000, 0}, {2000, 1000}, {0, 1000}}, 2);
+    delete static_cast<CBezierSegment*>(own->path.segments[3]);
+    own->path.segments.RemoveAt(3);
+    region.outlines.Add(own);
+    auto context = MakeContext();
+    region.Build(context.get());
+    ASSERT_NE(region.flowData, nullptr);
+    EXPECT_EQ(region.flowData->edgeCount, 4);
+    ASSERT_TRUE(region.ScanAt(500, FALSE));
+    EXPECT_EQ(region.flowData->topSpans[0].x, 0);
+    EXPECT_EQ(region.flowData->topSpans[1].x, 2000);
+}
+
 TEST(TextFlowRegion, FreeOutlinesSkipsNullEntries)
 {
     CTextFlowRegion region;
@@ -217,34 +234,31 @@ TEST(TextFlowRegion, FailedScanKeepsTheSpanListItHad)
     EXPECT_FALSE(region->ComputeSpansAt(950, FALSE));   // past the limit at 900
 }
 
-TEST(TextFlowRegion, MatchedPiecesNarrowAtVerticesInsideTheBand)
+TEST(TextFlowRegion, MatchedPiecesNarrowAtEveryVertexInsideTheBand)
 {
     // The right side pokes in to x 1500 at y 600, between the band's scans at 400 and 800.
     const std::vector<POINT> poke = {{0, 0},    {2000, 0},    {2000, 500}, {1500, 600},
                                      {2000, 700}, {2000, 2000}, {0, 2000}};
-    auto region = BuildRegion({}, poke, 10);
-    ASSERT_NE(region->flowData, nullptr);
-    auto context = MakeContext();
-    ASSERT_TRUE(region->FindNextLine(context.get(), 400, 400, FALSE));
-    EXPECT_EQ(BandPieces(*region, 0), (std::vector<std::pair<LONG, LONG>>{{0, 1500}}));
-
-    // Inserting takes the overlap of the two scans alone.
-    auto inserted = BuildRegion({}, poke, 10);
-    ASSERT_TRUE(inserted->FindNextLine(context.get(), 400, 400, TRUE));
-    EXPECT_EQ(BandPieces(*inserted, 0), (std::vector<std::pair<LONG, LONG>>{{0, 2000}}));
-}
-
-TEST(TextFlowRegion, NarrowingFindsEveryVertexWhateverTheEdgeOrder)
-{
     // The left side's long first edge ends at y 700 inside the band; the right side's dent at
-    // y 550 comes from an edge met after it. Both must narrow the piece.
-    const std::vector<POINT> outline = {{0, 0},     {2000, 0},   {2000, 500}, {1600, 550}, {2000, 600},
-                                        {2000, 2000}, {0, 2000},   {300, 700}};
-    auto region = BuildRegion({}, outline, 10);
-    ASSERT_NE(region->flowData, nullptr);
-    auto context = MakeContext();
-    ASSERT_TRUE(region->FindNextLine(context.get(), 400, 400, FALSE));
-    EXPECT_EQ(BandPieces(*region, 0), (std::vector<std::pair<LONG, LONG>>{{300, 1600}}));
+    // y 550 comes from an edge met after it in the table. Both narrow the piece.
+    const std::vector<POINT> twoSides = {{0, 0},     {2000, 0}, {2000, 500}, {1600, 550},
+                                         {2000, 600}, {2000, 2000}, {0, 2000}, {300, 700}};
+    const struct {
+        const std::vector<POINT>* outline;
+        BOOL insert;
+        std::pair<LONG, LONG> piece;
+    } cases[] = {
+        {&poke, FALSE, {0, 1500}},
+        {&poke, TRUE, {0, 2000}},   // inserting takes the overlap of the two scans alone
+        {&twoSides, FALSE, {300, 1600}},
+    };
+    for (const auto& c : cases) {
+        auto region = BuildRegion({}, *c.outline, 10);
+        ASSERT_NE(region->flowData, nullptr);
+        auto context = MakeContext();
+        ASSERT_TRUE(region->FindNextLine(context.get(), 400, 400, c.insert));
+        EXPECT_EQ(BandPieces(*region, 0), (std::vector<std::pair<LONG, LONG>>{c.piece})) << c.piece.second;
+    }
 }
 
 class FlowRegionJumpObject : public ::testing::Test {
