@@ -7,18 +7,15 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <vector>
 
 #include "commands/TelvaView.h"
 #include "core/CharFormat.h"
-#include "core/BezierSegment.h"
-#include "curves/CurveSubpath.h"
-#include "curves/DrawBezier.h"
 #include "model/TelvaDoc.h"
 #include "text/frame/Story.h"
 #include "text/frame/StoryFrameEntry.h"
+#include "tests/text/compose/FlowTestShapes.h"
 #include "text/frame/TextFrame.h"
 #include "tools/bench/BenchDocumentWindow.h"
 #include "tools/bench/BenchStory.h"
@@ -41,22 +38,8 @@ double Milliseconds(std::chrono::steady_clock::time_point start)
 
 CDrawBezier* MakeStar(CPoint centre)
 {
-    std::vector<CPoint> points;
-    for (int i = 0; i < 10; ++i) {
-        const double a = -3.14159265358979 / 2 + 3.14159265358979 * i / 5;
-        const double r = i % 2 == 0 ? kStarRadius : kStarRadius * 0.45;
-        points.emplace_back(centre.x + static_cast<int>(r * std::cos(a)), centre.y + static_cast<int>(r * std::sin(a)));
-    }
-    auto* pStar = new CDrawBezier(CRect(points[0], points[0]));
-    CCurveSubpath* pSubpath = pStar->AddSubpath(TRUE);
-    for (size_t i = 0; i < points.size(); ++i) {
-        CBezierSegment segment;
-        segment.kind = SEG_LINE_CUSP;
-        segment.start = segment.control1 = points[i];
-        segment.control2 = segment.end = points[(i + 1) % points.size()];
-        pSubpath->AddSegmentCopy(segment);
-    }
-    pStar->RecalcBounds();
+    CDrawBezier* pStar = flow_test_shapes::MakeClosedCurve(
+        flow_test_shapes::StarPoints(centre, kStarRadius, kStarRadius * 45 / 100));
     pStar->m_nWrapMode = 1;
     return pStar;
 }

@@ -10,13 +10,12 @@
 #include <vector>
 
 #include "commands/TelvaView.h"
-#include "core/BezierSegment.h"
-#include "curves/CurveSubpath.h"
 #include "curves/DrawBezier.h"
 #include "model/CurrentTool.h"
 #include "model/TelvaDoc.h"
 #include "tests/fills/FillTestSupport.h"
 #include "tests/model/ViewTestSupport.h"
+#include "tests/text/compose/FlowTestShapes.h"
 #include "tests/text/compose/SerifStoryText.h"
 #include "text/compose/FrameCurve.h"
 #include "text/frame/Story.h"
@@ -55,14 +54,7 @@ std::vector<CPoint> EllipsePoints(const CRect& r, int count)
 
 std::vector<CPoint> StarPoints(CPoint centre)
 {
-    std::vector<CPoint> points;
-    for (int i = 0; i < 10; ++i) {
-        const double a = -kPi / 2 + kPi * i / 5;
-        const int r = i % 2 == 0 ? kStarOuter : kStarInner;
-        points.emplace_back(centre.x + static_cast<int>(std::lround(r * std::cos(a))),
-                            centre.y + static_cast<int>(std::lround(r * std::sin(a))));
-    }
-    return points;
+    return flow_test_shapes::StarPoints(centre, kStarOuter, kStarInner);
 }
 
 // Even-odd point in polygon.
@@ -85,21 +77,6 @@ std::vector<CPoint> Scaled(const std::vector<CPoint>& polygon, CPoint centre, do
         out.emplace_back(centre.x + static_cast<int>((p.x - centre.x) * factor),
                          centre.y + static_cast<int>((p.y - centre.y) * factor));
     return out;
-}
-
-CDrawBezier* MakeClosedCurve(const std::vector<CPoint>& points)
-{
-    auto* pCurve = new CDrawBezier(CRect(points[0], points[0]));
-    CCurveSubpath* pSubpath = pCurve->AddSubpath(TRUE);
-    for (size_t i = 0; i < points.size(); ++i) {
-        CBezierSegment s;
-        s.kind = SEG_LINE_CUSP;
-        s.start = s.control1 = points[i];
-        s.control2 = s.end = points[(i + 1) % points.size()];
-        pSubpath->AddSegmentCopy(s);
-    }
-    pCurve->RecalcBounds();
-    return pCurve;
 }
 
 std::string Words(int count)
@@ -161,7 +138,7 @@ protected:
         CString text(Words(10).c_str());
         frame->CreateStoryWithText(nullptr, text);
         SetText(Words(170));
-        star = MakeClosedCurve(StarPoints(kStarCentre + origin));
+        star = flow_test_shapes::MakeClosedCurve(StarPoints(kStarCentre + origin));
         star->m_nWrapMode = 1;
         doc.Add(star);
     }
