@@ -162,7 +162,8 @@ CPoint CTextFrame::ComposeExportLines(CObjectView* pView)
     if (pView->IsRenderingExport()) {
         CExportContext* pExport = CExportContext::Find(pView);
         if (pExport != nullptr && !pExport->m_bTextAsCurves && pExport->IsIllustrator()) {
-            if (frameShape != nullptr) {
+            // Flowed text is laid out upright in the bounds, whatever the frame's corners say.
+            if (frameShape != nullptr || flowRegion != nullptr) {
                 pExport->m_ptTextPivot = m_rcBounds.TopLeft();
                 pExport->m_dTextAngle = 0.0;
             } else {

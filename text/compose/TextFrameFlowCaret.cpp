@@ -1,7 +1,7 @@
-// The caret and the mouse over a flowed frame's bands: the edit state's caret line is a band
-// there and its column counts the characters from the band's first line, so that a caret keeps
-// its place in a row whose pieces are composed again; a point finds its row first, then the
-// piece under it.
+// The caret, the selection and the mouse over a flowed frame's bands: the edit state's caret
+// line is a band there and its column counts the characters from the band's first line, so that
+// a caret keeps its place in a row whose pieces are composed again; a selected line shows within
+// its piece of the row; a point finds its row first, then the piece under it.
 #include "text/frame/TextFrame.h"
 
 #include <algorithm>
@@ -93,4 +93,28 @@ int CTextFrame::FindFlowLineAtPoint(int x, int y, int nMode)
         return found;
     }
     return nMode == kHitBelowAbove ? layout.GetLineCount() : lines - 1;
+}
+
+void CTextFrame::InvertFlowLineBands(CObjectView* pView, int nFirst, int nLast)
+{
+    const CTextFlowData& data = *flowRegion->flowData;
+    const int lines = std::min(GetFlowLineCount(), static_cast<int>(data.lineRight.GetSize()));
+    for (int n = std::max(nFirst, 0); n <= nLast && n < lines; ++n) {
+        if (layout.lineCharCount[n] == 0)
+            continue;
+        const int left = layout.lineX[n];
+        int right = left + static_cast<int>(layout.justifyWidth[n]);
+        const int pieceRight = data.lineRight[n];
+        LONG textLeft = 0;
+        LONG textRight = pieceRight;
+        GetFlowTextSpan(n, &textLeft, &textRight);
+        // A line justified by its spaces shows to its piece's end, any other is cut there.
+        if (layout.spaceCount[n] != 0 && right >= textRight)
+            right = pieceRight;
+        else
+            right = std::min(right, pieceRight);
+        const int top = layout.lineBottom[n] - static_cast<int>(layout.lineAscent[n]);
+        const int height = static_cast<int>(layout.lineAscent[n] + layout.lineDescent[n]);
+        InvertDocRect(pView, CRect(left, top, right, top + height));
+    }
 }

@@ -10,6 +10,7 @@
 #include "core/CharFormat.h"
 #include "core/ParaFormat.h"
 #include "model/CurrentTool.h"
+#include "model/TelvaObj.h"
 #include "model/TextLayoutContext.h"
 #include "text/frame/ComposedLine.h"
 #include "text/frame/Story.h"
@@ -113,10 +114,8 @@ BOOL CTextFrame::PlaceFirstFlowBand(CTextLayoutContext* pContext, CComposedLine*
     return FALSE;
 }
 
-BOOL CTextFrame::NextFlowLine(CTextLayoutContext* pContext, CComposedLine* pLine)
+BOOL CTextFrame::PlaceFlowRow(CTextLayoutContext* pContext, CComposedLine* pLine, LONG height)
 {
-    if (!HasFlowData())
-        return FALSE;
     CTextFlowData& data = *flowRegion->flowData;
     const int nLine = static_cast<int>(pContext->lineIndex);
     LONG startY = 0;
@@ -128,16 +127,36 @@ BOOL CTextFrame::NextFlowLine(CTextLayoutContext* pContext, CComposedLine* pLine
         startY = text.top + textInsets.top;
     }
     pLine->runningY = startY;
-    SetRunScriptMetrics(pContext);
-    pContext->lineFontHeight = pContext->lineLeading;
     data.lineY = startY;
     // A row that begins a paragraph keeps that for all its pieces.
     pContext->isBandParagraphStart = pContext->isParagraphStart;
-    if (!flowRegion->FindNextLine(pContext, startY + GetSpaceBefore(pContext), pContext->lineFontHeight, FALSE))
+    if (!flowRegion->FindNextLine(pContext, startY + GetSpaceBefore(pContext), height, FALSE))
         return FALSE;
     pContext->pendingEmptyLines = 0;
+    // The baseline sits on the row's bottom.
     pLine->lineY = data.bottomY;
     return TRUE;
+}
+
+BOOL CTextFrame::NextFlowLine(CTextLayoutContext* pContext, CComposedLine* pLine)
+{
+    if (!HasFlowData())
+        return FALSE;
+    SetRunScriptMetrics(pContext);
+    pContext->lineFontHeight = pContext->lineLeading;
+    return PlaceFlowRow(pContext, pLine, pContext->lineFontHeight);
+}
+
+BOOL CTextFrame::RefitFlowRow(CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine,
+                              const CTextLayoutContext* pRowStart, LONG height)
+{
+    // The row's slots are composed again over their entries; entries after them stay, as a
+    // recomposition that keeps the later rows needs.
+    RestoreLayoutContext(pDC, pContext, pRowStart, 0.0);
+    pContext->lineFontHeight = height;
+    pLine->ClearRunSegments();
+    pLine->ClearTabSegments();
+    return PlaceFlowRow(pContext, pLine, height);
 }
 
 BOOL CTextFrame::NextInsertedFlowLine(CTextLayoutContext* pContext, CComposedLine* pLine)
@@ -173,16 +192,82 @@ int CTextFrame::LeaveRestOfBandEmpty(CTextLayoutContext* pContext, const CCompos
     return std::max(nLinesLeft, 0);
 }
 
+namespace {
+
+// Where a row began, kept while its slots are composed so that a row holding a line taller than
+// it was placed for can be placed again, once, for that height.
+class CFlowRowStart {
+public:
+    explicit CFlowRowStart(BOOL bKeepsCopies) : m_bKeepsCopies(bKeepsCopies) {}
+    ~CFlowRowStart() { Forget(); }
+    CFlowRowStart(const CFlowRowStart&) = delete;
+    CFlowRowStart& operator=(const CFlowRowStart&) = delete;
+
+    void Begin(const CTextLayoutContext* pContext, int nParagraphs, LONG height)
+    {
+        Forget();
+        if (m_bKeepsCopies)
+            saved = CTelvaObj::CloneTextContext(pContext);
+        paragraphs = nParagraphs;
+        placedHeight = height;
+        tallest = 0;
+        refitted = FALSE;
+    }
+    // The first row is placed where the region's build found room, and stays there.
+    BOOL NeedsRefit() const
+    {
+        return saved != nullptr && !refitted && saved->lineIndex > 0 && tallest > placedHeight;
+    }
+    void Forget()
+    {
+        if (saved != nullptr)
+            CTelvaObj::DeleteTextContext(saved);
+        saved = nullptr;
+    }
+
+    CTextLayoutContext* saved = nullptr;
+    int paragraphs = 0;
+    LONG placedHeight = 0;
+    LONG tallest = 0;
+    BOOL refitted = FALSE;
+
+private:
+    BOOL m_bKeepsCopies;
+};
+
+}  // namespace
+
 int CTextFrame::ComposeFlowSlots(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine,
                                  LineBreakRecord* pBreak, TabbedBreakRecord* pTabbedBreak, int nParagraphs)
 {
     const LONG textBottom = flowRegion->flowData->bounds.bottom - textInsets.bottom;
     int linesLeft = GetFlowBandPieces(pContext->lineIndex);
+    // Runs of one leading fit every row they were placed for; others may need a row taller.
+    CFlowRowStart row(!HasUniformLeading());
+    row.Begin(pContext, nParagraphs, pContext->lineFontHeight);
+    auto refitRow = [&]() {
+        const LONG height = row.tallest;
+        if (!RefitFlowRow(pDC, pContext, pLine, row.saved, height))
+            return FALSE;
+        linesLeft = GetFlowBandPieces(pContext->lineIndex);
+        nParagraphs = row.paragraphs;
+        row.refitted = TRUE;
+        row.tallest = 0;
+        return TRUE;
+    };
     for (;;) {
         BOOL bHeldChars = FALSE;
         const BOOL bTabbed = pContext->isTabbedLine;
-        if (ComposeFlowSlot(pView, pDC, pContext, pLine, pBreak, pTabbedBreak, &bHeldChars))
-            return kFlowTextEnd;
+        const BOOL bTextEnds = ComposeFlowSlot(pView, pDC, pContext, pLine, pBreak, pTabbedBreak, &bHeldChars);
+        if (bHeldChars)
+            row.tallest = std::max(row.tallest, pContext->lineLeading);
+        if (bTextEnds) {
+            if (!row.NeedsRefit())
+                return kFlowTextEnd;
+            if (!refitRow())
+                return kFlowNoRoom;
+            continue;
+        }
         const BOOL bEndsParagraph = bHeldChars && *pContext->cursor == CStory::kParagraphEnd;
         --linesLeft;
         AdvanceLine(pDC, pContext);
@@ -190,15 +275,20 @@ int CTextFrame::ComposeFlowSlots(CObjectView* pView, CDC* pDC, CTextLayoutContex
             EndTabbedLine(pContext, pLine);
         else
             EndLine(pContext, pLine);
-        if (bEndsParagraph) {
+        if (bEndsParagraph)
             linesLeft -= LeaveRestOfBandEmpty(pContext, pLine, linesLeft);
-            if (nParagraphs > 0 && --nParagraphs == 0)
-                return kFlowParagraphsDone;
+        if (linesLeft <= 0 && row.NeedsRefit()) {
+            if (!refitRow())
+                return kFlowNoRoom;
+            continue;
         }
+        if (bEndsParagraph && nParagraphs > 0 && --nParagraphs == 0)
+            return kFlowParagraphsDone;
         if (linesLeft <= 0) {
             if (!NextFlowLine(pContext, pLine))
                 return kFlowNoRoom;
             linesLeft = GetFlowBandPieces(pContext->lineIndex);
+            row.Begin(pContext, nParagraphs, pContext->lineFontHeight);
         }
         if (textBottom <= pLine->runningY + pContext->lineLeading)
             return kFlowNoRoom;
@@ -211,8 +301,7 @@ void CTextFrame::ComposeFlowLines(CObjectView* pView, CDC* pDC, CStory*, CTextLa
 {
     if (!HasFlowData())
         return;
-    ComposeFlowSlots(pView, pDC, pContext, pLine, pBreak, pTabbedBreak, 0);
-    TrimFlowTables();
+    FinishFlowRecomposition(pContext, ComposeFlowSlots(pView, pDC, pContext, pLine, pBreak, pTabbedBreak, 0));
 }
 
 void CTextFrame::TrimFlowTables()

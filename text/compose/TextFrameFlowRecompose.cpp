@@ -147,6 +147,7 @@ CPoint CTextFrame::RecomposeEditedFlowLines(CObjectView* pView, LONG& eraseBotto
     const BOOL bTypedEnd = editState->pendingChar == CStory::kParagraphEnd;
     const int paragraphs = CountEditedParagraphs(*this, *pStory, start, paraLast, bTypedEnd);
     const LONG oldLast = lastChar;
+    const LONG oldParaBottom = layout.lineBottom[paraEnd];
 
     CFlowRecomposition pass(pView);
     CDC* pDC = pass.DC();
@@ -162,8 +163,10 @@ CPoint CTextFrame::RecomposeEditedFlowLines(CObjectView* pView, LONG& eraseBotto
     int stop = ComposeFlowFromLine(pView, pDC, pContext, pLine, pass.lineBreak.get(), pass.tabbedBreak.get(),
                                    paragraphs);
     int last = 0;
-    if (stop == kFlowParagraphsDone && linesFollow && !bTypedEnd && pContext->lineIndex == paraEnd + 1) {
-        // The paragraph ends on the slot it ended on: the rows after it are as they were.
+    if (stop == kFlowParagraphsDone && linesFollow && !bTypedEnd && pContext->lineIndex == paraEnd + 1 &&
+        layout.lineBottom[paraEnd] == oldParaBottom) {
+        // The paragraph ends on the slot and the baseline it ended on: the rows after it are as
+        // they were.
         toEnd = FALSE;
         lastChar = oldLast + 1;
         last = paraEnd;

@@ -396,6 +396,12 @@ public:
     // region has no room or (nParagraphs > 0) that many paragraphs ended; the kind of stop.
     int ComposeFlowSlots(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine,
                          LineBreakRecord* pBreak, TabbedBreakRecord* pTabbedBreak, int nParagraphs);
+    // The row of the context's line placed below the line before, for a line of that height.
+    BOOL PlaceFlowRow(CTextLayoutContext* pContext, CComposedLine* pLine, LONG height);
+    // A row that holds a line taller than it was placed for is taken out and placed again for
+    // that height, the context back where the row began; FALSE when it finds no room.
+    BOOL RefitFlowRow(CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine,
+                      const CTextLayoutContext* pRowStart, LONG height);
     // One slot: a line composed into it, or left empty when too narrow; TRUE at the text's end.
     BOOL ComposeFlowSlot(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine,
                          LineBreakRecord* pBreak, TabbedBreakRecord* pTabbedBreak, BOOL* pHeldChars);
@@ -421,6 +427,8 @@ public:
     // The caret over bands: its line is a band and its column counts from the band's start.
     void SetFlowCaretIndex(int nIndex);
     void GetFlowCaretLineAndColumn(int& nLine, int& nColumn);
+    // Lines first to last of the rows inverted, each within its piece.
+    void InvertFlowLineBands(CObjectView* pView, int nFirst, int nLast);
     // The row under a point, then the piece of it under x (FindLineAtPoint's modes).
     int FindFlowLineAtPoint(int x, int y, int nMode);
     // The recomposed lines of a flowed frame drawn again over a white band on the edit cache.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "commands/TelvaView.h"
+#include "core/CharFormat.h"
 #include "curves/DrawBezier.h"
 #include "model/CurrentTool.h"
 #include "model/TelvaDoc.h"
@@ -294,6 +295,52 @@ TEST_F(FlowComposition, TypingRecomposesOnlyWhatItMustAndEqualsAFreshComposition
         frame->ComposeFrameLines(&view);
         EXPECT_TRUE(Snapshot(*frame) == typed);
     }
+}
+
+TEST_F(FlowComposition, ARowHoldingATallerRunIsPlacedAgainForItsHeight)
+{
+    // One word in the middle at twice the size and leading.
+    const std::string text = Words(170);
+    SetText(text);
+    CStory& story = *frame->GetStory();
+    auto* pFirst = static_cast<CharFormat*>(story.runs[0]);
+    const LONG bigStart = 400;
+    const LONG bigLength = 6;
+    auto* pBig = new CharFormat(*pFirst);
+    pBig->size = pFirst->size * 2;
+    pBig->leading = pFirst->leading * 2;
+    pBig->length = bigLength;
+    auto* pRest = new CharFormat(*pFirst);
+    pRest->length = static_cast<LONG>(text.size()) - bigStart - bigLength;
+    pFirst->length = bigStart;
+    story.runs.Add(pBig);
+    story.runs.Add(pRest);
+    frame->ComposeFrameLines(&view);
+    const int line = frame->GetLineOfChar(bigStart + 2);
+    ASSERT_GT(line, 0);
+    int previousRow = line;
+    while (previousRow > 0 && frame->layout.lineBottom[previousRow] == frame->layout.lineBottom[line])
+        --previousRow;
+    ASSERT_LT(frame->layout.lineBottom[previousRow], frame->layout.lineBottom[line]);
+    EXPECT_GE(frame->layout.lineBottom[line] - frame->layout.lineBottom[previousRow], pBig->leading);
+    ExpectLinesInsideAndClear(*frame, ellipse, StarNow());
+
+    // Typing before the tall word recomposes its rows as a fresh composition does.
+    const int at = frame->GetLineStart(std::max(previousRow - 1, 1)) + 1;
+    frame->editState = new CTextEditState;
+    frame->editState->caretIndex = at;
+    frame->SetCaretIndex(at);
+    frame->RefreshTypingFormats();
+    frame->editState->pendingChar = 'q';
+    LONG eraseBottom = 0;
+    BOOL linesFollow = FALSE;
+    BOOL toEnd = FALSE;
+    frame->RecomposeEditedFlowLines(&view, eraseBottom, linesFollow, toEnd);
+    delete frame->editState;
+    frame->editState = nullptr;
+    const LayoutSnapshot typed = Snapshot(*frame);
+    frame->ComposeFrameLines(&view);
+    EXPECT_TRUE(Snapshot(*frame) == typed);
 }
 
 TEST_F(FlowComposition, TheRedrawAfterTypingPaintsWhatAFullRedrawPaints)
