@@ -343,31 +343,65 @@ TEST_F(FlowComposition, ARowHoldingATallerRunIsPlacedAgainForItsHeight)
     EXPECT_TRUE(Snapshot(*frame) == typed);
 }
 
-TEST_F(FlowComposition, TheRedrawAfterTypingPaintsWhatAFullRedrawPaints)
-{
-    // An edited frame draws white within its shape, with the thin outline the typing pass
-    // draws again.
-    CCurrentTool::Set(CCurrentTool::kEditTextTool);
-    view.ClearSelectionList();
-    view.AddToSelectionList(frame);
-    const CRect bounds = frame->m_rcBounds;
-    const int width = bounds.Width() / kTwipsPerPixel;
-    const int height = bounds.Height() / kTwipsPerPixel;
-    auto mapped = [&](fill_test::Surface& surface) {
+// Pictures of the frame at 96 pixels an inch, its top-left corner the picture's.
+class FlowRedraw : public FlowComposition {
+protected:
+    void SetUp() override
+    {
+        FlowComposition::SetUp();
+        // An edited frame draws white within its shape, with the thin outline the typing pass
+        // draws again.
+        CCurrentTool::Set(CCurrentTool::kEditTextTool);
+        view.ClearSelectionList();
+        view.AddToSelectionList(frame);
+        bounds = frame->m_rcBounds;
+        inner = Scaled(ellipse, bounds.CenterPoint(), 1.0 - 3.0 * kTwipsPerPixel / bounds.Height());
+    }
+    CDC* Mapped(fill_test::Surface& surface) const
+    {
         CDC* dc = surface.dc();
         dc->SetMapMode(MM_ANISOTROPIC);
         dc->SetWindowExt(1440, 1440);
         dc->SetViewportExt(kScreenDpi, kScreenDpi);
         dc->SetWindowOrg(bounds.left, bounds.top);
         return dc;
-    };
-    const std::vector<CPoint> inner = Scaled(ellipse, bounds.CenterPoint(), 1.0 - 3.0 * kTwipsPerPixel / bounds.Height());
+    }
+    int Width() const { return bounds.Width() / kTwipsPerPixel; }
+    int Height() const { return bounds.Height() / kTwipsPerPixel; }
+    // What the edit passes left against the frame drawn whole now. The shape's outline is
+    // stroked by the box and by the typing pass each its own way: the text within it counts.
+    void ExpectFullRedrawPicture(const fill_test::Surface& edited)
+    {
+        fill_test::Surface full(Width(), Height(), kPaper);
+        frame->DrawFrameAndText(Mapped(full), &view);
+        int differing = 0;
+        int ink = 0;
+        for (int y = 0; y < Height(); ++y) {
+            for (int x = 0; x < Width(); ++x) {
+                const double dx = bounds.left + (x + 0.5) * kTwipsPerPixel;
+                const double dy = bounds.top + (y + 0.5) * kTwipsPerPixel;
+                if (!Inside(inner, dx, dy))
+                    continue;
+                differing += edited.Pixel(x, y) != full.Pixel(x, y);
+                ink += full.Pixel(x, y) != kPaper;
+            }
+        }
+        EXPECT_EQ(differing, 0);
+        EXPECT_GT(ink, 1000);
+    }
+
+    CRect bounds;
+    std::vector<CPoint> inner;
+};
+
+TEST_F(FlowRedraw, TheRedrawAfterTypingPaintsWhatAFullRedrawPaints)
+{
     for (const char ch : {'x', '\r'}) {
         SCOPED_TRACE(static_cast<int>(ch));
         SetText(Words(170));
         frame->editState = new CTextEditState;
-        fill_test::Surface incremental(width, height, kPaper);
-        frame->DrawFrameAndText(mapped(incremental), &view);
+        fill_test::Surface incremental(Width(), Height(), kPaper);
+        frame->DrawFrameAndText(Mapped(incremental), &view);
         const int line = frame->layout.GetLineCount() / 2;
         const int at = frame->GetLineStart(line) + 2;
         frame->editState->caretIndex = at;
@@ -375,30 +409,37 @@ TEST_F(FlowComposition, TheRedrawAfterTypingPaintsWhatAFullRedrawPaints)
         frame->RefreshTypingFormats();
         frame->editState->pendingChar = ch;
         frame->redrawMode = 1;
-        frame->DrawFlowText(mapped(incremental), &view);
+        frame->DrawFlowText(Mapped(incremental), &view);
         EXPECT_EQ(frame->GetStory()->text.GetAt(at), ch);
-
-        fill_test::Surface full(width, height, kPaper);
-        frame->DrawFrameAndText(mapped(full), &view);
-        // The shape's outline is stroked by the box and by the typing pass each its own way:
-        // the text within it is compared.
-        int differing = 0;
-        int ink = 0;
-        for (int y = 0; y < height; ++y) {
-            for (int x = 0; x < width; ++x) {
-                const double dx = bounds.left + (x + 0.5) * kTwipsPerPixel;
-                const double dy = bounds.top + (y + 0.5) * kTwipsPerPixel;
-                if (!Inside(inner, dx, dy))
-                    continue;
-                differing += incremental.Pixel(x, y) != full.Pixel(x, y);
-                ink += full.Pixel(x, y) != kPaper;
-            }
-        }
-        EXPECT_EQ(differing, 0);
-        EXPECT_GT(ink, 2000);
+        ExpectFullRedrawPicture(incremental);
         delete frame->editState;
         frame->editState = nullptr;
     }
+}
+
+TEST_F(FlowRedraw, TheRedrawFromTheEditLinePaintsWhatAFullRedrawPaints)
+{
+    // Words appended at the story's end, as the keys append them: before the last paragraph
+    // end, the last line counting them.
+    const std::string text = Words(60);
+    SetText(text);
+    frame->editState = new CTextEditState;
+    fill_test::Surface edited(Width(), Height(), kPaper);
+    frame->DrawFrameAndText(Mapped(edited), &view);
+    std::string result = text;
+    const std::string appended = " flow around the star inside an ellipse text frame wraps lines bands";
+    result.insert(result.size() - 1, appended);
+    CStory& story = *frame->GetStory();
+    story.text = result.c_str();
+    static_cast<CharFormat*>(story.runs[0])->length = static_cast<LONG>(result.size());
+    frame->layout.lineCharCount[frame->layout.GetLineCount() - 1] += static_cast<UINT>(appended.size());
+    frame->editState->caretIndex = static_cast<LONG>(result.size()) - 1;
+    frame->redrawMode = 0;
+    frame->DrawTextLines(Mapped(edited), &view);
+    EXPECT_EQ(frame->lastChar, story.GetTextLength() - 1);
+    ExpectFullRedrawPicture(edited);
+    delete frame->editState;
+    frame->editState = nullptr;
 }
 
 TEST_F(FlowComposition, TheCaretAndClicksFindTheirPlaceInTheRows)
