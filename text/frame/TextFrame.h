@@ -436,8 +436,8 @@ public:
 
     // ==== Line geometry (TextFrameLineGeometry.cpp) ============================================
     // Queries of the composed lines; they never change the layout. Line n is entry n of the
-    // layout arrays. A frame's bands are the rows of a flow region; a plain frame (no flow region,
-    // the only kind composed so far) answers every band query with each line a band of its own.
+    // layout arrays. A frame's bands are the rows of a flow region; a plain frame (no flow region)
+    // answers every band query with each line a band of its own.
     virtual int GetLineStart(int nLine) const;
     virtual CPoint GetLineOrigin(const CTextLayoutContext* pContext);
     virtual CPoint GetLineOriginAt(int nLine);
@@ -506,7 +506,7 @@ public:
     // by the angle when it is not upright.
     void DrawLineRange(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext, CComposedLine& line, CPoint range,
                        double turn);
-    void DrawFlowText(CDC* pDC, CObjectView* pView);
+    virtual void DrawFlowText(CDC* pDC, CObjectView* pView);
     virtual void DrawTextLines(CDC* pDC, CObjectView* pView);
     virtual void DrawComposedLine(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine,
                                   int bExporting);

@@ -178,7 +178,9 @@ BOOL CTextFrame::IsBandParagraphStart(int nLine) const
     if (pStory == nullptr)
         return TRUE;
     const CTextFlowData& data = *flowRegion->flowData;
-    const int first = nLine < data.lineBand.GetSize() ? GetBandFirstLine(static_cast<int>(data.lineBand[nLine])) : nLine;
+    const int first = nLine >= 0 && nLine < data.lineBand.GetSize()
+                          ? GetBandFirstLine(static_cast<int>(data.lineBand[nLine]))
+                          : nLine;
     int start = 0;
     if (pStory->GetFrameIndex(this) == 0) {
         if (nLine == 0 || first == 0)
@@ -260,6 +262,8 @@ int CTextFrame::GetLineTop(int nLine)
         }
         if (data.lineBand.GetSize() == 0)
             return data.bounds.top + textInsets.top;
+        if (layout.GetLineCount() == 0)
+            return data.lineY;
         return layout.lineBottom[std::min(nLine, layout.GetLineCount()) - 1];
     }
     return nLine <= 0 ? GetLineY(-1) : GetLineY(nLine - 1);
