@@ -33,3 +33,8 @@ const ParaFormat& CProgramStoryDefaults::GetDefaultParaFormat() const
 {
     return Application()->m_defaultParaFormat;
 }
+
+const CharFormat& CProgramStoryDefaults::GetCurrentCharFormat() const
+{
+    return Application()->m_baseCharFormat;
+}

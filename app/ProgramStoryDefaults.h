@@ -9,4 +9,5 @@ public:
     LONG GetDefaultTabInterval() const override;
     const CharFormat& GetDefaultCharFormat() const override;
     const ParaFormat& GetDefaultParaFormat() const override;
+    const CharFormat& GetCurrentCharFormat() const override;
 };

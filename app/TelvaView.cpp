@@ -122,6 +122,14 @@ BEGIN_MESSAGE_MAP(CTelvaView, CScrollView)
     ON_UPDATE_COMMAND_UI(ID_NEXT_TEXT_FRAME, OnUpdateNextTextFrame)
     ON_UPDATE_COMMAND_UI(ID_TOOL_TEXT_FRAME_LINK, OnUpdateToolTextFrameLink)
 
+    // Character effects of the Formatting toolbar and the Text menu
+    ON_COMMAND(ID_CHARACTER_BOLD, OnCharacterBold)
+    ON_COMMAND(ID_CHARACTER_ITALIC, OnCharacterItalic)
+    ON_COMMAND(ID_CHARACTER_UNDERLINE, OnCharacterUnderline)
+    ON_UPDATE_COMMAND_UI(ID_CHARACTER_BOLD, OnUpdateCharacterBold)
+    ON_UPDATE_COMMAND_UI(ID_CHARACTER_ITALIC, OnUpdateCharacterItalic)
+    ON_UPDATE_COMMAND_UI(ID_CHARACTER_UNDERLINE, OnUpdateCharacterUnderline)
+
     // Special characters typed into an edited frame
     ON_COMMAND(ID_INSERT_AUTO_PAGE_NUMBER, OnInsertAutoPageNumber)
     ON_UPDATE_COMMAND_UI(ID_INSERT_AUTO_PAGE_NUMBER, OnUpdateInsertAutoPageNumber)

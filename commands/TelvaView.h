@@ -899,6 +899,28 @@ public:
     // redraw the object and the document is modified. Nothing unless text is edited.
     void SetSelParaFormat(struct ParaFormat& format);
 
+    // ---- Character formats and the character effects (TelvaViewCharCommands.cpp) --------------
+    // The character format of the edited text's selection; FALSE, the record untouched, unless
+    // one object's text is edited and still is after it answered.
+    BOOL GetSelCharFormat(struct CharFormat& format);
+    // The rule most text format commands share: one selected object that is edited, or that
+    // holds text and is not artistic text.
+    void OnUpdateTextFormat(CCmdUI* pCmdUI);
+    // Bold, Italic and Underline switch their effect off where the whole selection has it and on
+    // otherwise, and change nothing else of the text.
+    void OnCharacterBold();
+    void OnCharacterItalic();
+    void OnCharacterUnderline();
+    void OnUpdateCharacterBold(CCmdUI* pCmdUI);
+    void OnUpdateCharacterItalic(CCmdUI* pCmdUI);
+    void OnUpdateCharacterUnderline(CCmdUI* pCmdUI);
+    void ToggleCharEffect(DWORD nEffect);
+    // Checked where the text has the effect throughout, indeterminate where it is mixed.
+    void UpdateCharEffectCheck(CCmdUI* pCmdUI, DWORD nEffect);
+    // The single selected object takes the format; when it recorded a change, the other views
+    // redraw it and the document is modified.
+    void SetSelectedCharFormat(CTelvaObj* pObj, struct CharFormat& format);
+
     // ---- Keyboard, typing and text edit steps (TelvaViewTextKeys.cpp) ---------------------------
     void Beep() override;
     // Text > Insert Special Character > Auto Page Number, into the frame being edited.

@@ -60,6 +60,10 @@ BOOL CDrawUtils::IsSameCharFormat(const CharFormat& a, const CharFormat& b)
         a.pitchAndFamily != b.pitchAndFamily || a.colour != b.colour || a.spacing != b.spacing ||
         a.leading != b.leading || a.baselineShift != b.baselineShift || a.auxByte != b.auxByte)
         return FALSE;
+    // Kerning is a format the user sets on a range like any other: runs that differ in it must
+    // not merge, or kerning given to part of a run would spread over the whole run or be lost.
+    if (a.kerning != b.kerning)
+        return FALSE;
     if (styled && a.overrideMask != b.overrideMask)
         return FALSE;
     return SameText(a.faceName, b.faceName);

@@ -20,4 +20,7 @@ public:
     virtual LONG GetDefaultTabInterval() const = 0;
     virtual const CharFormat& GetDefaultCharFormat() const = 0;
     virtual const ParaFormat& GetDefaultParaFormat() const = 0;
+    // The format of the last chosen style or format-bar setting, which a format query answers
+    // with where there is no text to ask.
+    virtual const CharFormat& GetCurrentCharFormat() const = 0;
 };

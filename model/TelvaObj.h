@@ -252,7 +252,7 @@ public:
     virtual void UndoSizeHandle(CObjectView* pView, int nHandle, int x, int y, int nTool, int a, int b, int c);
     virtual void GetParaFormat(ParaFormat* pFormat, BOOL* pValid, int nFlag);           // 137
     virtual void GetParaStyle(char* pName, BOOL* pSameStyle, int* pValue, int nFlag);
-    virtual void GetCharFormat(CharFormat* pFormat, CharFormat* pSecond, int nFlag);
+    virtual void GetCharFormat(CharFormat* pFormat, BOOL* pAgree, int nFlag);
     virtual void GetFirstCharFormat(CharFormat* pFormat);
     virtual void GetTextOffset(CRect& offset);
     virtual void GetCorners(CPoint corners[4]);                                         // 142

@@ -376,7 +376,7 @@ void CTelvaObj::GetParaFormat(ParaFormat* /*pFormat*/, BOOL* /*pValid*/, int /*n
 
 void CTelvaObj::GetParaStyle(char* /*pName*/, BOOL* /*pSameStyle*/, int* /*pValue*/, int /*nFlag*/) {}
 
-void CTelvaObj::GetCharFormat(CharFormat* /*pFormat*/, CharFormat* /*pSecond*/, int /*nFlag*/) {}
+void CTelvaObj::GetCharFormat(CharFormat* /*pFormat*/, BOOL* /*pAgree*/, int /*nFlag*/) {}
 
 void CTelvaObj::GetFirstCharFormat(CharFormat* /*pFormat*/) {}
 

@@ -1,6 +1,7 @@
 // Records a character format change: the runs not in use by the object (held and owned list the
-// same set, which the record frees) and the runs the object uses after the change. The object
-// rotates the sets on Undo and Redo.
+// same set, which the record frees) and the runs the object uses. Undo and Redo are one
+// exchange: the object takes the held set back and hands over the one it had, so whichever
+// state the record is dropped in, it frees only the set the text does not use.
 #pragma once
 
 #include "model/UndoAction.h"
@@ -11,6 +12,10 @@ public:
 
     CUndoCharFormat(WORD nAction, int nPage, int bMaster, int nTool, CObList* pObjects);
     ~CUndoCharFormat() override;
+
+    // The recorded object, on its page and selected, exchanges its runs with the held set.
+    void Undo(CTelvaDoc* pDoc, CObjectView* pView) override;
+    void Redo(CTelvaDoc* pDoc, CObjectView* pView) override;
 
     CPtrArray m_heldRuns;    // CharFormat*, not in use by the object
     CPtrArray m_runsInUse;   // CharFormat*, the object's own records

@@ -43,11 +43,10 @@ ParaFormat MakeParagraph()
 TEST(RecordComparison, CharFormatComparesTheFormattingFields)
 {
     const CharFormat base = MakeRun();
-    // Fields that do not take part: length, mask, kerning and the three values after the byte.
+    // Fields that do not take part: length, mask and the three values after the byte.
     const std::function<void(CharFormat&)> ignored[] = {
         [](CharFormat& f) { f.length = 99; },
         [](CharFormat& f) { f.mask = 0xF820002F; },
-        [](CharFormat& f) { f.kerning = 1; },
         [](CharFormat& f) { f.auxValue1 = 5; },
         [](CharFormat& f) { f.auxValue2 = 5; },
         [](CharFormat& f) { f.auxValue3 = 5; },
@@ -68,6 +67,7 @@ TEST(RecordComparison, CharFormatComparesTheFormattingFields)
         [](CharFormat& f) { f.leading = 300; },
         [](CharFormat& f) { f.baselineShift = 10; },
         [](CharFormat& f) { f.auxByte = 11; },
+        [](CharFormat& f) { f.kerning = 1; },
         [](CharFormat& f) { std::strcpy(f.faceName, "arial"); },   // case counts
         [](CharFormat& f) { std::strcpy(f.styleName, "Body"); },
     };

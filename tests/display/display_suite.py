@@ -34,6 +34,7 @@ import pictures  # noqa: E402
 from pictures import Finding  # noqa: E402
 from xsession import SessionUnavailable, XSession, die_with_parent  # noqa: E402
 from file_name_steps import FileNameSteps  # noqa: E402
+from char_format_steps import CharFormatSteps  # noqa: E402
 
 SKIPPED = 77
 MAIN_TITLE = "Quillomark"
@@ -268,7 +269,7 @@ class Program:
             raise
 
 
-class Suite(FileNameSteps):
+class Suite(FileNameSteps, CharFormatSteps):
     def __init__(self, args):
         self.args = args
         self.results = []
@@ -328,6 +329,7 @@ class Suite(FileNameSteps):
                 self.step_toolbars_without_document, self.step_cascade,
                 self.step_print_preview, self.step_print_to_pdf,
                 self.step_text_where_composed, self.step_text_frame_editing,
+                self.step_bold_word,
                 # Last: it leaves a drawing behind, which the printing steps must not meet.
                 self.step_draw_shapes,
                 # Exports the drawing left behind.

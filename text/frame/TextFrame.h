@@ -788,6 +788,44 @@ public:
     void RestartEditAtCaret(CObjectView* pView, BOOL bScroll);
 
 
+    // ==== Character formats (TextFrameCharFormat*.cpp) =========================================
+    // The number of agreement flags GetCharFormat fills, one per attribute in this order: bold,
+    // italic, underline, strike-out, size, spacing, baseline shift, colour, character set, pitch
+    // and family, face name, subscript, superscript, kerning, the byte after it, leading.
+    static constexpr int kCharAgreementCount = 16;
+    // The selection's share of the format, or every character of the story while the frame is
+    // not edited; the frames of the chain follow.
+    void SetCharFormat(CObjectView* pView, CharFormat* pFormat) override;
+    void UpdateTextUI() override;
+    // TRUE also when nothing changes (then nothing is recorded); FALSE without a story or when
+    // the record cannot be made.
+    int ApplyCharFormat(CObjectView* pView, CharFormat* pFormat, int nFlag) override;
+    void RestoreCharFormats(CObjectView* pView, CUndoAction* pRecord) override;
+    void ReapplyCharFormats(CObjectView* pView, CUndoAction* pRecord) override;
+    void UndoTextAttr(CObjectView* pView, CUndoAction* pRecord) override;
+    void RedoTextAttr(CObjectView* pView, CUndoAction* pRecord) override;
+    void UndoTextAttr2(CObjectView* pView, CUndoAction* pRecord) override;
+    void RedoTextAttr2(CObjectView* pView, CUndoAction* pRecord) override;
+    // pAgree receives kCharAgreementCount flags. With nFlag the whole story is asked; the edit
+    // state's selection stays what the screen shows.
+    void GetCharFormat(CharFormat* pFormat, BOOL* pAgree, int nFlag) override;
+    void GetFirstCharFormat(CharFormat* pFormat) override;
+    void GetTextOffset(CRect& offset) override;
+    // The runs a format query or a format change covers, first and last inclusive; FALSE
+    // when the story has no run.
+    BOOL GetCharFormatRuns(BOOL bWholeStory, int& first, int& last) const;
+    // The characters a format change covers; FALSE for none.
+    BOOL GetCharFormatRange(BOOL bWholeStory, int& first, int& last) const;
+    // Some run the format reaches would come out different.
+    BOOL CharFormatChangesRuns(const CharFormat& format, BOOL bWholeStory) const;
+    // Clears each flag whose attribute differs between the two runs.
+    static void CompareCharFormats(const CharFormat& first, const CharFormat& run, BOOL* pAgree);
+    static DWORD MaskFromAgreement(const BOOL* pAgree);
+    // The application's current format, every attribute the format bar shows marked valid.
+    static void GetCurrentCharFormat(CharFormat* pFormat, BOOL* pAgree);
+    // The edited frame after its runs changed: everything redrawn, caret and selection shown again.
+    void RefreshEditedCharFormats(CObjectView* pView, int nCaret);
+
     // The design makes InitDefaultMetrics, LayoutLineStart, InsertLineStart, the four Finish*Line
     // and DrawText, DrawFlowText, DrawTextLines virtual: they become so with their bodies.
 

@@ -58,6 +58,25 @@ TEST(StoryCharFormat, SelectionsSplitTheirEdgeRunsAndEqualNeighboursMergeAgain)
     }
 }
 
+TEST(StoryCharFormat, KerningGivenToPartOfARunStaysOnThatPartAndComesOffAgain)
+{
+    CStory story;
+    FillEleven(story);
+    CTextEditState edit;
+    edit.selectionStart = 5;
+    edit.selectionEnd = 6;
+    CharFormat kern;
+    kern.mask = CharFormat::kMaskKerning;
+    kern.kerning = 1;
+    ASSERT_TRUE(story.ApplyCharFormat(nullptr, kern, FALSE, &edit));
+    EXPECT_EQ(RunLengths(story), (std::vector<LONG>{4, 1, 2, 1, 3}));
+    EXPECT_EQ(static_cast<CharFormat*>(story.runs[2])->kerning, 1);
+    EXPECT_EQ(static_cast<CharFormat*>(story.runs[1])->kerning, 0);
+    kern.kerning = 0;
+    ASSERT_TRUE(story.ApplyCharFormat(nullptr, kern, FALSE, &edit));
+    EXPECT_EQ(RunLengths(story), (std::vector<LONG>{4, 4, 3}));
+}
+
 TEST(StoryCharFormat, WholeTextFormatsEveryRunAndMergesThem)
 {
     for (BOOL withEditState : {TRUE, FALSE}) {
