@@ -1,4 +1,4 @@
-// The caret, the selection and the mouse over a flowed frame's bands: the edit state's caret
+// The caret, its keys, the selection and the mouse over a flowed frame's bands: the edit state's caret
 // line is a band there and its column counts the characters from the band's first line, so that
 // a caret keeps its place in a row whose pieces are composed again; a selected line shows within
 // its piece of the row; a point finds its row first, then the piece under it.
@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "platform/res/VirtualKeys.h"
 #include "text/frame/TextEditState.h"
 #include "text/frame/TextFlowData.h"
 #include "text/frame/TextFlowRegion.h"
@@ -117,4 +118,85 @@ void CTextFrame::InvertFlowLineBands(CObjectView* pView, int nFirst, int nLast)
         const int height = static_cast<int>(layout.lineAscent[n] + layout.lineDescent[n]);
         InvertDocRect(pView, CRect(left, top, right, top + height));
     }
+}
+
+int CTextFrame::GetFlowBandCount() const
+{
+    const int lines = GetFlowLineCount();
+    return lines > 0 ? static_cast<int>(flowRegion->flowData->lineBand[lines - 1]) + 1 : 0;
+}
+
+int CTextFrame::FindBandWithChars(int nBand, int nStep) const
+{
+    for (int band = nBand; band >= 0 && band < GetFlowBandCount(); band += nStep) {
+        if (GetBandCharCount(band) > 0)
+            return band;
+    }
+    return -1;
+}
+
+BOOL CTextFrame::MoveFlowCaretByKey(CObjectView* pView, UINT nChar)
+{
+    CTextEditState& edit = *editState;
+    const int bands = GetFlowBandCount();
+    const int band = std::max(0, std::min(static_cast<int>(edit.caretLine), bands - 1));
+    const int count = GetBandCharCount(band);
+    const int column = static_cast<int>(edit.caretColumn);
+    auto moveTo = [&](int toBand, int toColumn) {
+        edit.caretLine = toBand;
+        edit.caretColumn = std::max(toColumn, 0);
+    };
+    switch (nChar) {
+    case VK_PRIOR:
+        moveTo(0, 0);
+        break;
+    case VK_NEXT:
+        moveTo(std::max(bands - 1, 0), GetBandCharCount(std::max(bands - 1, 0)) - 1);
+        break;
+    case VK_HOME:
+        moveTo(band, 0);
+        break;
+    case VK_END:
+        moveTo(band, count - 1);
+        break;
+    case VK_LEFT: {
+        if (column > 0) {
+            moveTo(band, column - 1);
+            break;
+        }
+        const int earlier = FindBandWithChars(band - 1, -1);
+        if (earlier < 0)
+            return MoveEditToPreviousFrame(pView);
+        moveTo(earlier, GetBandCharCount(earlier) - 1);
+        break;
+    }
+    case VK_RIGHT: {
+        if (column < count - 1) {
+            moveTo(band, column + 1);
+            break;
+        }
+        const int later = FindBandWithChars(band + 1, 1);
+        if (later < 0)
+            return MoveEditToNextFrame(pView);
+        moveTo(later, 0);
+        break;
+    }
+    case VK_UP: {
+        const int earlier = FindBandWithChars(band - 1, -1);
+        if (earlier < 0)
+            return MoveEditToPreviousFrame(pView);
+        moveTo(earlier, std::min(column, GetBandCharCount(earlier) - 1));
+        break;
+    }
+    case VK_DOWN: {
+        const int later = FindBandWithChars(band + 1, 1);
+        if (later < 0)
+            return MoveEditToNextFrame(pView);
+        moveTo(later, std::min(column, GetBandCharCount(later) - 1));
+        break;
+    }
+    default:
+        break;
+    }
+    return FALSE;
 }

@@ -427,6 +427,12 @@ public:
     // The caret over bands: its line is a band and its column counts from the band's start.
     void SetFlowCaretIndex(int nIndex);
     void GetFlowCaretLineAndColumn(int& nLine, int& nColumn);
+    // The caret keys over rows: a row's count is the characters of its pieces, and rows without
+    // any are passed over; TRUE when editing moved on into another frame of the chain.
+    BOOL MoveFlowCaretByKey(CObjectView* pView, UINT nChar);
+    int GetFlowBandCount() const;
+    // The nearest row from band on, stepping by step, whose pieces hold characters; -1 for none.
+    int FindBandWithChars(int nBand, int nStep) const;
     // Lines first to last of the rows inverted, each within its piece.
     void InvertFlowLineBands(CObjectView* pView, int nFirst, int nLast);
     // The row under a point, then the piece of it under x (FindLineAtPoint's modes).

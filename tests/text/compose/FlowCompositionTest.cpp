@@ -14,6 +14,7 @@
 #include "curves/DrawBezier.h"
 #include "model/CurrentTool.h"
 #include "model/TelvaDoc.h"
+#include "platform/res/VirtualKeys.h"
 #include "tests/fills/FillTestSupport.h"
 #include "tests/model/ViewTestSupport.h"
 #include "tests/text/compose/FlowTestShapes.h"
@@ -475,6 +476,48 @@ TEST_F(FlowComposition, TheCaretAndClicksFindTheirPlaceInTheRows)
     EXPECT_GT(piecesBesideStar, 0);
     // Above the first row a click finds the frame's first character.
     EXPECT_EQ(frame->CharFromPoint(&view, frame->m_rcBounds.CenterPoint().x, frame->m_rcBounds.top + 10), 0);
+    delete frame->editState;
+    frame->editState = nullptr;
+}
+
+TEST_F(FlowComposition, CaretKeysStepOverRows)
+{
+    frame->ComposeFrameLines(&view);
+    frame->editState = new CTextEditState;
+    const CTextFlowData& data = *frame->flowRegion->flowData;
+    // A row split by the star, both pieces holding text, below a row with text.
+    int band = -1;
+    for (int line = 1; line < frame->layout.GetLineCount() && band < 0; ++line) {
+        if (data.lineBand[line] == data.lineBand[line - 1] && frame->layout.lineCharCount[line] > 0 &&
+            frame->layout.lineCharCount[line - 1] > 0 && data.lineBand[line] > 1)
+            band = static_cast<int>(data.lineBand[line]);
+    }
+    ASSERT_GT(band, 0);
+    const int rowStart = frame->GetLineStart(frame->GetBandFirstLine(band));
+    const int rowChars = frame->GetBandCharCount(band);
+    frame->SetCaretIndex(rowStart);
+    // End reaches across both pieces of the row.
+    EXPECT_FALSE(frame->MoveCaretByKey(&view, VK_END));
+    EXPECT_EQ(frame->editState->caretLine, band);
+    EXPECT_EQ(frame->GetCaretCharIndex(), rowStart + rowChars - 1);
+    // Right at the row's end goes to the next row with text, Left comes back.
+    EXPECT_FALSE(frame->MoveCaretByKey(&view, VK_RIGHT));
+    EXPECT_GT(frame->editState->caretLine, band);
+    EXPECT_EQ(frame->editState->caretColumn, 0);
+    EXPECT_EQ(frame->GetCaretCharIndex(), rowStart + rowChars);
+    EXPECT_FALSE(frame->MoveCaretByKey(&view, VK_LEFT));
+    EXPECT_EQ(frame->editState->caretLine, band);
+    EXPECT_EQ(frame->GetCaretCharIndex(), rowStart + rowChars - 1);
+    // Up keeps the column where the row above has it.
+    frame->SetCaretIndex(rowStart + 3);
+    EXPECT_FALSE(frame->MoveCaretByKey(&view, VK_UP));
+    EXPECT_LT(frame->editState->caretLine, band);
+    EXPECT_EQ(frame->editState->caretColumn, 3);
+    EXPECT_FALSE(frame->MoveCaretByKey(&view, VK_PRIOR));
+    EXPECT_EQ(frame->GetCaretCharIndex(), 0);
+    // Up from the first row: no frame before this one, the caret stays.
+    EXPECT_FALSE(frame->MoveCaretByKey(&view, VK_UP));
+    EXPECT_EQ(frame->GetCaretCharIndex(), 0);
     delete frame->editState;
     frame->editState = nullptr;
 }
