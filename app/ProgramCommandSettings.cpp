@@ -136,3 +136,9 @@ void CProgramCommandSettings::SetPdfExportSettings(const PdfExportSettings& sett
 {
     SettingsApp().m_pdfSettings = settings;
 }
+
+void CProgramCommandSettings::SetCurrentTextFormats(const ParaFormat& paragraph, const CharFormat& character)
+{
+    SettingsApp().m_defaultParaFormat = paragraph;
+    SettingsApp().m_defaultCharFormat = character;
+}

@@ -22,4 +22,5 @@ public:
     void SetTransformPage(int nPage) override;
     PdfExportSettings GetPdfExportSettings() override;
     void SetPdfExportSettings(const PdfExportSettings& settings) override;
+    void SetCurrentTextFormats(const ParaFormat& paragraph, const CharFormat& character) override;
 };

@@ -45,6 +45,8 @@ BEGIN_MESSAGE_MAP(CTelvaView, CScrollView)
     ON_WM_CHAR()
     ON_MESSAGE(WM_IME_CHAR, OnImeChar)
     ON_WM_SETFOCUS()
+    ON_WM_KILLFOCUS()
+    ON_WM_MOUSEACTIVATE()
     ON_WM_HSCROLL()
     ON_WM_VSCROLL()
     ON_WM_SIZE()
@@ -121,6 +123,12 @@ BEGIN_MESSAGE_MAP(CTelvaView, CScrollView)
     ON_UPDATE_COMMAND_UI(ID_PREVIOUS_TEXT_FRAME, OnUpdatePreviousTextFrame)
     ON_UPDATE_COMMAND_UI(ID_NEXT_TEXT_FRAME, OnUpdateNextTextFrame)
     ON_UPDATE_COMMAND_UI(ID_TOOL_TEXT_FRAME_LINK, OnUpdateToolTextFrameLink)
+
+    // Custom text frames and text wrap
+    ON_COMMAND(ID_TEXT_CONVERT_TO_CUSTOM_TEXT_FRAME, OnConvertToCustomFrame)
+    ON_UPDATE_COMMAND_UI(ID_TEXT_CONVERT_TO_CUSTOM_TEXT_FRAME, OnUpdateConvertToCustomFrame)
+    ON_COMMAND(ID_TEXT_WRAP_TEXT, OnWrapText)
+    ON_UPDATE_COMMAND_UI(ID_TEXT_WRAP_TEXT, OnUpdateWrapText)
 
     // Character effects of the Formatting toolbar and the Text menu
     ON_COMMAND(ID_CHARACTER_BOLD, OnCharacterBold)
@@ -343,8 +351,8 @@ BEGIN_MESSAGE_MAP(CTelvaView, CScrollView)
     ON_COMMAND(ID_TOOL_INSERT_PICTURE, OnInsertPicture)
 
     // Text frames' requests
-    ON_MESSAGE(CTelvaView::kTextUpdateMessage, OnTextMessage)
-    ON_MESSAGE(CTelvaView::kLinkedFrameEditMessage, OnLinkedFrameEdit)
+    ON_MESSAGE(CTelvaView::kTextUpdateMessage, OnIdleTextUpdate)
+    ON_MESSAGE(CTelvaView::kLinkedFrameEditMessage, OnContinueInNextFrame)
 
     // Colouring the selection
     ON_MESSAGE(WM_USER + 35, OnPaletteColor)
@@ -364,6 +372,18 @@ BEGIN_MESSAGE_MAP(CTelvaView, CScrollView)
     ON_COMMAND(ID_FILL_HATCHED_BRUSH, OnFillHatchedBrush)
     // Change Outline
     ON_COMMAND(ID_OBJECT_CHANGE_OUTLINE, OnObjectChangeOutline)
+
+    // Paragraph formats and styles
+    ON_COMMAND_RANGE(ID_TEXT_ALIGNMENT_LEFT, ID_TEXT_ALIGNMENT_JUSTIFY, OnTextAlignment)
+    ON_COMMAND_RANGE(ID_TEXT_ALIGNMENT_JUSTIFY_ALL_LINES, ID_TEXT_ALIGNMENT_JUSTIFY_ALL_LINES, OnTextAlignment)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_TEXT_ALIGNMENT_LEFT, ID_TEXT_ALIGNMENT_JUSTIFY, OnUpdateTextAlignment)
+    ON_UPDATE_COMMAND_UI(ID_TEXT_ALIGNMENT_JUSTIFY_ALL_LINES, OnUpdateTextAlignment)
+    ON_COMMAND(ID_ATTRIBUTE_ENLARGING_INDENT, OnEnlargingIndent)
+    ON_COMMAND(ID_ATTRIBUTE_REDUCING_INDENT, OnReducingIndent)
+    ON_UPDATE_COMMAND_UI(ID_ATTRIBUTE_ENLARGING_INDENT, OnUpdateIndent)
+    ON_UPDATE_COMMAND_UI(ID_ATTRIBUTE_REDUCING_INDENT, OnUpdateIndent)
+    ON_MESSAGE(CTelvaView::kApplyParaStyleMessage, OnApplyParaStyle)
+    ON_MESSAGE(CTelvaView::kQueryParaStyleMessage, OnQueryParaStyle)
 
     // Vector export
 

@@ -9,7 +9,6 @@
 #include "core/ParaFormat.h"
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
-#include "model/ViewUpdateHint.h"
 
 namespace {
 
@@ -81,11 +80,5 @@ void CTelvaView::SetSelParaFormat(ParaFormat& format)
 {
     if (!IsTextEditing())
         return;
-    CTelvaObj* pObj = static_cast<CTelvaObj*>(m_selection.GetHead());
-    pObj->SetParaFormat(this, &format);
-    CTelvaDoc* pDoc = GetDocument();
-    if (pDoc == nullptr)
-        return;
-    pDoc->UpdateAllViews(this, ViewUpdateHint::kObject, pObj);
-    pDoc->SetModifiedFlag(TRUE);
+    SetObjectParaFormat(static_cast<CTelvaObj*>(m_selection.GetHead()), format);
 }

@@ -1,4 +1,5 @@
-// What a text object's keyboard asks of the view beyond the text-editing operations.
+// What a text object's keyboard asks of the view beyond the text-editing operations, and the
+// keyboard focus going to and coming back from other windows while text is edited.
 #include "commands/TelvaView.h"
 
 #include "platform/ui/CmdUI.h"
@@ -32,4 +33,22 @@ void CTelvaView::OnInsertAutoPageNumber()
 void CTelvaView::OnUpdateInsertAutoPageNumber(CCmdUI* pCmdUI)
 {
     pCmdUI->Enable(EditedStoryFrameOf(*this) != nullptr);
+}
+
+// ---- Focus --------------------------------------------------------------------------------------
+
+void CTelvaView::OnKillFocus(CWnd* pNewWnd)
+{
+    CScrollView::OnKillFocus(pNewWnd);
+    if (IsTextEditing())
+        static_cast<CTelvaObj*>(m_selection.GetHead())->OnKillFocus(this);
+}
+
+int CTelvaView::OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT message)
+{
+    if (m_bFormatControlFocus) {
+        SetFocus();
+        return MA_ACTIVATEANDEAT;
+    }
+    return CScrollView::OnMouseActivate(pDesktopWnd, nHitTest, message);
 }

@@ -5,7 +5,12 @@
 
 #include "app/TelvaApp.h"
 #include "app/res/resource.h"
+#include "model/PageCommandServices.h"
+#include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
+#include "text/frame/Story.h"
+#include "text/frame/StoryFrameEntry.h"
+#include "text/frame/TextEditState.h"
 #include "text/frame/TextFrame.h"
 #include "platform/ui/WindowApi.h"
 
@@ -38,7 +43,13 @@ void CTelvaView::RequestLinkedFrameEdit(CTelvaObj* pFrame, int nFrameIndex, int 
     PostMessage(kLinkedFrameEditMessage, 0, 0);
 }
 
-LRESULT CTelvaView::OnTextMessage(WPARAM wParam, LPARAM /*lParam*/)
+int CTelvaView::LiveCaretOf(CTelvaObj* pFrame)
+{
+    auto* pText = pFrame && pFrame->IsTextFrame() ? static_cast<CTextFrame*>(pFrame) : nullptr;
+    return pText && pText->editState ? static_cast<int>(pText->editState->caretIndex) : -1;
+}
+
+LRESULT CTelvaView::OnIdleTextUpdate(WPARAM wParam, LPARAM /*lParam*/)
 {
     if (m_selection.GetCount() != 1)
         return 1;
@@ -50,7 +61,7 @@ LRESULT CTelvaView::OnTextMessage(WPARAM wParam, LPARAM /*lParam*/)
     return 1;
 }
 
-LRESULT CTelvaView::OnLinkedFrameEdit(WPARAM /*wParam*/, LPARAM /*lParam*/)
+LRESULT CTelvaView::OnContinueInNextFrame(WPARAM /*wParam*/, LPARAM /*lParam*/)
 {
     const LinkedFrameEdit request = m_linkedFrameEdit;
     m_linkedFrameEdit = LinkedFrameEdit();
@@ -60,7 +71,33 @@ LRESULT CTelvaView::OnLinkedFrameEdit(WPARAM /*wParam*/, LPARAM /*lParam*/)
         return 0;
     if (GetCurrentTool() != kEditTextTool || !request.pFrame->IsTextFrame())
         return 0;
-    static_cast<CTextFrame*>(request.pFrame)->EditLinkedFrameAt(this, request.nFrameIndex, request.nCaret);
+    auto* pLeft = static_cast<CTextFrame*>(request.pFrame);
+    CStory* pStory = pLeft->GetStory();
+    CTelvaDoc* pDoc = GetDocument();
+    StoryFrameEntry* pEntry = pStory ? pStory->GetFrameEntry(request.nFrameIndex) : nullptr;
+    if (pDoc == nullptr || pEntry == nullptr || pEntry->frame == nullptr || pEntry->frame == pLeft)
+        return 0;
+    // Typing goes on where the frame being left has its caret when that lies past the frame's
+    // share of the text: keys typed while the request waited went in there and moved it on, and
+    // the next key must follow them, not land before them.
+    const int live = LiveCaretOf(pLeft);
+    const int caret = live > pLeft->lastChar ? live : request.nCaret;
+
+    pLeft->EndTextEdit(this);
+    ClearSelectionList();
+    CTextFrame* pNext = pEntry->frame;
+    const CPage* pPage = pEntry->page ? pEntry->page : pDoc->GetObjectPage(pNext);
+    const int page = pDoc->GetPageIndex(pPage);
+    if (page >= 0 && page != pDoc->ValidateCurrentPage()) {
+        pDoc->SetCurrentPage(page);
+        CPageCommandServices::Get().SelectPanelPage(page);
+    }
+    Invalidate(TRUE);
+    Select(pNext, FALSE);
+    // Editing begins scrolled to the caret: the next frame may lie anywhere on its page.
+    pNext->BeginTextEditAt(this, caret, TRUE);
+    UpdateStatusPane(1);
+    UpdateStatusPane(3);
     return 0;
 }
 

@@ -1,13 +1,16 @@
-// The view's zoom: the ratio table, the two fit modes, the zoom commands, and the scrolling that
-// brings the selection back into view after a zoom.
+// The view's zoom: the ratio table, the two fit modes, the zoom commands, the scrolling that
+// brings the selection back into view after a zoom, and the scrolling that keeps what an edited
+// text shows (its frame, its caret) in the window.
 #include "commands/TelvaView.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "app/MainFrame.h"
 #include "app/res/resource.h"
 #include "commands/DrawingBarButton.h"
 #include "model/TelvaDoc.h"
+#include "model/TelvaObj.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/mfc/DC.h"
 #include "platform/ui/ClientDC.h"
@@ -271,6 +274,149 @@ void CTelvaView::RefreshScrollBars()
     if (pasteboard.cy < client.Height())
         ShowScrollBar(SB_VERT, FALSE);
     UpdateWindow();
+}
+
+// ---- Keeping an edited object and its caret in view ----------------------------------------------
+
+namespace {
+
+// The caret is a stroke of six pixels below its point: both ends must show.
+constexpr int kCaretStrokeReach = 6;
+
+CRect ClientBoundsOf(CTelvaView& view, const CTelvaObj& obj)
+{
+    CRect bounds = obj.m_rcBounds;
+    bounds.NormalizeRect();
+    view.DocToClientRect(bounds);
+    bounds.NormalizeRect();
+    return bounds;
+}
+
+BOOL IsSmallerThan(const CRect& inner, const CRect& outer)
+{
+    return outer.Width() > inner.Width() && outer.Height() > inner.Height();
+}
+
+// An object that fits the window: the least scroll that brings it inside, nothing when it lies
+// inside already.
+CSize FitInsideScroll(const CRect& client, const CRect& bounds)
+{
+    CSize scroll(0, 0);
+    if (IsStrictlyInside(bounds, client))
+        return scroll;
+    if (client.left > bounds.left)
+        scroll.cx = bounds.left;
+    if (client.top > bounds.top)
+        scroll.cy = bounds.top;
+    if (bounds.bottom > client.bottom)
+        scroll.cy = bounds.bottom - client.bottom;
+    if (bounds.right > client.right)
+        scroll.cx = bounds.right - client.right;
+    return scroll;
+}
+
+// An object larger than the window moves only along an axis on which none of it shows.
+CSize LargeObjectScroll(const CRect& client, const CRect& bounds)
+{
+    CSize scroll(0, 0);
+    if (bounds.right <= client.left || bounds.left >= client.right)
+        scroll.cx = bounds.left - client.left;
+    if (bounds.bottom <= client.top || bounds.top >= client.bottom)
+        scroll.cy = bounds.top - client.top;
+    return scroll;
+}
+
+// A caret in an object larger than the window: past an edge, the window moves to the object's
+// edge when the object fits along that axis, else far enough to leave room beyond the caret.
+CSize CaretInLargeObjectScroll(const CRect& client, const CRect& bounds, CPoint caret)
+{
+    CSize scroll(0, 0);
+    const BOOL bNarrower = bounds.Width() < client.Width();
+    const BOOL bShorter = bounds.Height() < client.Height();
+    if (caret.x <= client.left)
+        scroll.cx = bNarrower ? bounds.left : caret.x - client.Width() / 16;
+    if (caret.x >= client.right)
+        scroll.cx = bNarrower ? bounds.right - client.right
+                              : caret.x - client.right +
+                                    std::min<int>(client.Width() / 2, std::abs(bounds.right - client.right));
+    if (caret.y <= client.top)
+        scroll.cy = bShorter ? bounds.top
+                             : caret.y - std::min<int>(client.Height() / 2, std::abs(client.top - bounds.top));
+    if (caret.y + kCaretStrokeReach >= client.bottom)
+        scroll.cy = bShorter ? bounds.bottom - client.Height()
+                             : caret.y - client.bottom +
+                                   std::min<int>(client.Height() / 2, std::abs(bounds.bottom - client.bottom));
+    return scroll;
+}
+
+// The rules above leave the caret outside when the object's edge lies within a caret's reach of
+// the window's (the room they keep beyond the caret shrinks to nothing): the caret itself must
+// show, or every key would end and begin the editing again to scroll.
+CSize KeepCaretInside(const CRect& client, CPoint caret, CSize scroll)
+{
+    const CPoint after = caret - scroll;
+    if (after.x >= client.right)
+        scroll.cx = caret.x - client.right + 1;
+    if (after.x < client.left)
+        scroll.cx = caret.x - client.left;
+    if (after.y + kCaretStrokeReach >= client.bottom)
+        scroll.cy = caret.y + kCaretStrokeReach + 1 - client.bottom;
+    if (after.y < client.top)
+        scroll.cy = caret.y - client.top;
+    return scroll;
+}
+
+}  // namespace
+
+BOOL CTelvaView::IsPointVisible(int x, int y, int /*nHeight*/)
+{
+    CRect client;
+    GetClientRect(&client);
+    return client.PtInRect(CPoint(x, y)) && client.PtInRect(CPoint(x, y + kCaretStrokeReach));
+}
+
+BOOL CTelvaView::IsRectVisible(CTelvaObj* pObj)
+{
+    if (!pObj)
+        return FALSE;
+    const CRect bounds = ClientBoundsOf(*this, *pObj);
+    CRect client;
+    GetClientRect(&client);
+    CRect common;
+    return common.IntersectRect(&bounds, &client);
+}
+
+void CTelvaView::ScrollRectIntoView(CTelvaObj* pObj)
+{
+    if (!pObj)
+        return;
+    CRect client;
+    GetClientRect(&client);
+    const CRect bounds = ClientBoundsOf(*this, *pObj);
+    ScrollViewBy(IsSmallerThan(bounds, client) ? FitInsideScroll(client, bounds) : LargeObjectScroll(client, bounds));
+}
+
+void CTelvaView::ScrollCaretIntoView(CTelvaObj* pObj, int x, int y)
+{
+    if (!pObj)
+        return;
+    CRect client;
+    GetClientRect(&client);
+    const CRect bounds = ClientBoundsOf(*this, *pObj);
+    const CPoint caret(x, y);
+    const CSize scroll = IsSmallerThan(bounds, client) ? FitInsideScroll(client, bounds)
+                                                       : CaretInLargeObjectScroll(client, bounds, caret);
+    ScrollViewBy(KeepCaretInside(client, caret, scroll));
+}
+
+void CTelvaView::ScrollViewBy(CSize scroll)
+{
+    if (scroll.cx == 0 && scroll.cy == 0)
+        return;
+    const CPoint position = GetDeviceScrollPosition();
+    ScrollToDevicePos(position.x + scroll.cx, position.y + scroll.cy);
+    RefreshScrollBars();
+    UpdateRulers();
 }
 
 // ---- One step about a point (the zoom tool) ----------------------------------------------------

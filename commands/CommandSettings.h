@@ -42,4 +42,6 @@ public:
     virtual void SetTransformPage(int nPage) = 0;
     virtual PdfExportSettings GetPdfExportSettings() = 0;
     virtual void SetPdfExportSettings(const PdfExportSettings& settings) = 0;
+    // The paragraph and character format new text receives.
+    virtual void SetCurrentTextFormats(const struct ParaFormat& paragraph, const struct CharFormat& character) = 0;
 };

@@ -445,6 +445,25 @@ public:
     void OnUpdateNextTextFrame(CCmdUI* pCmdUI);
     void OnUpdateToolTextFrameLink(CCmdUI* pCmdUI);
 
+    // ---- Custom text frames and text wrap (TelvaViewTextFrames.cpp) ---------------------------
+    // Text > Convert to Custom Text Frame (F8): a plain text frame gets a frame shape from its
+    // corners; a shape, or a curve with one closed subpath, becomes a new text frame whose frame
+    // shape follows its (first) outline. One undo step either way.
+    void OnConvertToCustomFrame();
+    void OnUpdateConvertToCustomFrame(CCmdUI* pCmdUI);
+    // Text > Wrap Text...: the single selected object's text-wrap mode from the Text Wrap
+    // dialog; the text around it reflows. Only a changed mode is recorded.
+    void OnWrapText();
+    void OnUpdateWrapText(CCmdUI* pCmdUI);
+    // The union of the shown text frames whose bounds meet the rectangle; sets m_nWrapState.
+    CRect GetWrapOverlapRect(const CRect& rect);
+    int m_nWrapState = 0;
+    void ReflowAroundObject(CTelvaObj* pObj) override;
+private:
+    void GiveFrameItsShape(class CTextFrame* pFrame);
+    void MakeFrameOfShape(CTelvaObj* pShape);
+public:
+
     // ---- Clipboard and edit commands (TelvaViewClipboard.cpp) -----------------------------------
     // Edit > Copy, Cut, Paste, Paste Link, Delete and Select All; while one object's text is
     // edited they go to that object. Copy puts the selection on the clipboard as
@@ -511,9 +530,9 @@ public:
     BOOL IsTextDragging() override;
     BOOL IsObjectDragging() override;
     int GetDefaultTextHeight() override;
-    // Scrolls the least that brings the client rectangle into the client area (its top-left
-    // first when it is larger).
-    void ScrollClientRectIntoView(const CRect& rect);
+    // Scrolls the window's contents by a client distance (positive: towards the pasteboard's
+    // bottom right), clamped to the pasteboard (TelvaViewZoom.cpp).
+    void ScrollViewBy(CSize scroll);
 
     // ---- Mouse tools: dispatch to the current tool (TelvaViewMouse.cpp) -------------------------
     // Esc: the current tool's cancel (no OLE item is ever in-place active to close first).
@@ -670,10 +689,19 @@ public:
     void RequestLinkedFrameEdit(CTelvaObj* pFrame, int nFrameIndex, int nCaret) override;
     // WM_USER+40, the application's idle text update: 1 the single selected object brings its
     // text up to date; 2 the text cursor shows while text is edited. Returns 1.
-    LRESULT OnTextMessage(WPARAM wParam, LPARAM lParam);
+    LRESULT OnIdleTextUpdate(WPARAM wParam, LPARAM lParam);
     // WM_USER+63: editing moves into the frame the pending linked-frame edit names, when the
-    // asking frame is still the one edited.
-    LRESULT OnLinkedFrameEdit(WPARAM wParam, LPARAM lParam);
+    // asking frame is still the one edited: the next frame's page becomes current and the frame
+    // is edited alone, scrolled into view at the caret.
+    LRESULT OnContinueInNextFrame(WPARAM wParam, LPARAM lParam);
+    // The caret of a text frame being edited, -1 for anything else.
+    static int LiveCaretOf(CTelvaObj* pFrame);
+    // The focus leaving the view takes it from the edited text too (TelvaViewTextKeys.cpp).
+    void OnKillFocus(CWnd* pNewWnd);
+    // A click while a font box of the text format bar holds the focus only brings the focus back.
+    int OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT message);
+    // Noted by the text format bar's font boxes as they gain and lose the focus.
+    void SetFormatControlFocus(BOOL bHasFocus) { m_bFormatControlFocus = bHasFocus; }
     // The edit-text tool's frame that holds no text yet: its first character makes its story.
     BOOL IsAwaitingFirstText(CTelvaObj* pObj);
     // For the display suite: what the current page's text frames composed, written where the
@@ -898,6 +926,33 @@ public:
     // Applies the format to the edited object, which records it for undo; the other views
     // redraw the object and the document is modified. Nothing unless text is edited.
     void SetSelParaFormat(struct ParaFormat& format);
+
+    // ---- Paragraph formats and styles (TelvaViewParaCommands.cpp) ---------------------------------
+    static constexpr UINT kApplyParaStyleMessage = WM_USER + 66;
+    static constexpr UINT kQueryParaStyleMessage = WM_USER + 67;
+    // The format goes to the one selected object: while it is edited with a quick redraw, else
+    // when it holds text. The other views redraw it and the document is modified only when the
+    // object recorded a change.
+    void ApplySelParaFormat(struct ParaFormat& format);
+    // The object applies the format; the other views and the document follow when it recorded
+    // a change.
+    void SetObjectParaFormat(CTelvaObj* pObj, struct ParaFormat& format);
+    // A format of the alignment alone, through ApplySelParaFormat.
+    void SetSelAlignment(WORD nAlignment);
+    void OnTextAlignment(UINT nID);
+    void OnUpdateTextAlignment(CCmdUI* pCmdUI);
+    void OnEnlargingIndent();
+    void OnReducingIndent();
+    void OnUpdateIndent(CCmdUI* pCmdUI);
+    // Checked when every considered paragraph has the alignment, indeterminate when they differ.
+    void UpdateAlignmentCheck(CCmdUI* pCmdUI, WORD nAlignment);
+    // WM_USER+66 with 1 and a ParagraphStyle: the style for the selected text; returns 1.
+    LRESULT OnApplyParaStyle(WPARAM wParam, LPARAM lParam);
+    // WM_USER+67 with 1 and a ParaStyleQuery: the style of the one selected text; returns 1.
+    LRESULT OnQueryParaStyle(WPARAM wParam, LPARAM lParam);
+    // Several selected objects: the text blocks are replaced by styled copies and the stories of
+    // the text frames styled whole, recorded as one step.
+    void ApplyParaStyleToSelection(const struct ParagraphStyle& style);
 
     // ---- Character formats and the character effects (TelvaViewCharCommands.cpp) --------------
     // The character format of the edited text's selection; FALSE, the record untouched, unless
@@ -1326,6 +1381,8 @@ private:
         int nCaret = 0;
     };
     LinkedFrameEdit m_linkedFrameEdit;
+    // Set while a font box of the text format bar holds the keyboard focus.
+    BOOL m_bFormatControlFocus = FALSE;
     // Zoom: the ratio the mapping uses and the table index it came from.
     int m_nZoomNum = 1;
     int m_nZoomDen = 1;

@@ -43,3 +43,13 @@ inline void SwapRecordArrays(CPtrArray& a, CPtrArray& b)
     a.Copy(b);
     b.Copy(held);
 }
+
+// The exchange of a format undo record with its object: the object's set becomes the record's
+// (held and owned), the held set goes back to the object, and in use names the object's set.
+inline void RotateHeldRecords(CPtrArray& inObject, CPtrArray& held, CPtrArray& owned, CPtrArray& inUse)
+{
+    owned.Copy(inObject);
+    inObject.Copy(held);
+    held.Copy(owned);
+    inUse.Copy(inObject);
+}

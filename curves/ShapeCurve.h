@@ -129,7 +129,8 @@ public:
     void DrawNodes(CDC* pDC) const;
     // Marks drawn in XOR, so that drawing them twice removes them.
     void DrawTracker(CDC* pDC, CObjectView* pView);
-    void DrawHandles(CDC* pDC, CObjectView* pView);
+    // A frame shape draws its handles in the view's tracking pen.
+    virtual void DrawHandles(CDC* pDC, CObjectView* pView);
     void DrawNodeHandles(CDC* pDC, CObjectView* pView) const;
     void DrawCurrentNode(CDC* pDC, CObjectView* pView) const;
     void DrawNodeMarks(CDC* pDC, CObjectView* pView);

@@ -8,8 +8,10 @@
 class CPage;
 class CStory;
 class CTelvaObj;
+class CObjectView;
 class CUndoDeleteParaStyle;
 struct ParagraphStyle;
+struct StoryFormatRecord;
 
 class CDocumentStory : public CObject {
     DECLARE_DYNAMIC(CDocumentStory)
@@ -30,6 +32,12 @@ public:
     virtual BOOL UsesParagraphStyle(LPCSTR lpszName) const = 0;
     virtual BOOL ModifyStyle(const ParagraphStyle& style, LPCSTR lpszOldName) = 0;
     virtual void DetachStyle(LPCSTR lpszName, CUndoDeleteParaStyle* pRecord) = 0;
+
+    // ---- Formats saved for undo -----------------------------------------------------------------
+    // The story's paragraph records and runs exchange with the record's; then every frame of
+    // the chain is composed and drawn again.
+    virtual void SwapFormats(CObjectView* /*pView*/, StoryFormatRecord* /*pRecord*/) {}
+    virtual void ReflowAllFrames(CObjectView* /*pView*/) {}
 
     DWORD storyId = 0;
 };

@@ -160,6 +160,8 @@ CString* CObjectView::TakeImportedText() { return nullptr; }
 
 void CObjectView::SetTextUpdatePending(BOOL /*bPending*/) {}
 
+void CObjectView::ReflowAroundObject(CTelvaObj* /*pObj*/) {}
+
 void CObjectView::RequestLinkedFrameEdit(CTelvaObj* /*pFrame*/, int /*nFrameIndex*/, int /*nCaret*/) {}
 
 // ---- Text frame chains ----------------------------------------------------------------------------

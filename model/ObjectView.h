@@ -236,6 +236,11 @@ public:
     // nCaret: the view keeps the request and posts itself the message that carries it out.
     virtual void RequestLinkedFrameEdit(CTelvaObj* pFrame, int nFrameIndex, int nCaret);
 
+    // ---- Text wrap --------------------------------------------------------------------------------
+    // The object's text-wrap mode changed: the text frames it overlaps, and the frames their text
+    // flows on into, are repainted and composed again. Nothing without a window.
+    virtual void ReflowAroundObject(CTelvaObj* pObj);
+
     // ---- Text editing -----------------------------------------------------------------------------
     // What a text edited in place asks of the window it is edited in. The defaults serve a view
     // without a window: no caret, one document unit per client pixel, everything visible,

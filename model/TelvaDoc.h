@@ -197,6 +197,7 @@ public:
     // ---- Registries (TelvaDocRegistries.cpp) ---------------------------------------------------
     // Stories are found by id; RemoveStory hands the story back to the caller.
     CStory* FindStory(DWORD nStoryId) const;
+    CDocumentStory* FindDocumentStory(DWORD nStoryId) const;
     void AddStory(CDocumentStory* pStory);
     void RemoveStory(CDocumentStory* pStory);
     void DeleteStory(CDocumentStory* pStory);

@@ -53,10 +53,16 @@ DWORD HighestStoryId(const CObArray& stories)
 
 CStory* CTelvaDoc::FindStory(DWORD nStoryId) const
 {
+    CDocumentStory* pStory = FindDocumentStory(nStoryId);
+    return pStory ? pStory->AsStory() : nullptr;
+}
+
+CDocumentStory* CTelvaDoc::FindDocumentStory(DWORD nStoryId) const
+{
     for (INT_PTR i = 0; i < m_stories.GetSize(); ++i) {
         CDocumentStory* pStory = static_cast<CDocumentStory*>(m_stories[i]);
         if (pStory->storyId == nStoryId)
-            return pStory->AsStory();
+            return pStory;
     }
     return nullptr;
 }

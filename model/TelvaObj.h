@@ -251,7 +251,7 @@ public:
     virtual void UndoTableFormat(CObjectView* pView, CUndoAction* pRecord);
     virtual void UndoSizeHandle(CObjectView* pView, int nHandle, int x, int y, int nTool, int a, int b, int c);
     virtual void GetParaFormat(ParaFormat* pFormat, BOOL* pValid, int nFlag);           // 137
-    virtual void GetParaStyle(char* pName, BOOL* pSameStyle, int* pValue, int nFlag);
+    virtual void GetParaStyle(ParagraphStyle* pStyle, BOOL* pSameStyle, int* pModified, int nFlag);
     virtual void GetCharFormat(CharFormat* pFormat, BOOL* pAgree, int nFlag);
     virtual void GetFirstCharFormat(CharFormat* pFormat);
     virtual void GetTextOffset(CRect& offset);

@@ -374,7 +374,7 @@ void CTelvaObj::UndoSizeHandle(CObjectView* /*pView*/, int /*nHandle*/, int /*x*
 
 void CTelvaObj::GetParaFormat(ParaFormat* /*pFormat*/, BOOL* /*pValid*/, int /*nFlag*/) {}
 
-void CTelvaObj::GetParaStyle(char* /*pName*/, BOOL* /*pSameStyle*/, int* /*pValue*/, int /*nFlag*/) {}
+void CTelvaObj::GetParaStyle(ParagraphStyle* /*pStyle*/, BOOL* /*pSameStyle*/, int* /*pModified*/, int /*nFlag*/) {}
 
 void CTelvaObj::GetCharFormat(CharFormat* /*pFormat*/, BOOL* /*pAgree*/, int /*nFlag*/) {}
 

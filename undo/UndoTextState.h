@@ -5,6 +5,8 @@
 
 #include "model/UndoAction.h"
 
+class CTelvaObj;
+
 class CUndoTextState : public CUndoAction {
 public:
     CUndoTextState(WORD nAction, int nPage, int bMaster, int nTool, CObList* pObjects);

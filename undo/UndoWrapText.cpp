@@ -31,6 +31,10 @@ void CUndoWrapText::Undo(CTelvaDoc* pDoc, CObjectView* pView)
         pView->SetStoredSelectionRect(pView->GetSelectionRect());
     }
     pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObjectList, nullptr);
+    // The text that flowed around the object flows as the mode now says.
+    if (pView)
+        pView->ReflowAroundObject(pObj);
+    pDoc->SetModifiedFlag(TRUE);
 }
 
 void CUndoWrapText::Redo(CTelvaDoc* pDoc, CObjectView* pView)

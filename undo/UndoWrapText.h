@@ -1,6 +1,6 @@
 // Text > Wrap Text...: the object's text-wrap mode of the other state. Undo and Redo both
-// exchange it with the object's. The record is made before the dialog opens and stays when the
-// dialog is cancelled; its exchange then changes nothing.
+// exchange it with the object's, and the text around the object reflows. The command makes the
+// record only when the dialog chose a new mode.
 #pragma once
 
 #include "model/UndoAction.h"

@@ -16,21 +16,12 @@
 #include "curves/DrawBezier.h"
 #include "platform/res/VirtualKeys.h"
 #include "platform/ui/CmdUI.h"
+#include "tests/app/EnableProbe.h"
 #include "tests/app/DrawingView.h"
 
 namespace telva_view_nodes_tests {
 
 namespace {
-
-class EnableProbe : public CCmdUI {
-public:
-    BOOL enabled = FALSE;
-    void Enable(BOOL bOn) override
-    {
-        enabled = bOn;
-        m_bEnableChanged = TRUE;
-    }
-};
 
 class NodeEditing : public DrawingView {
 protected:

@@ -52,14 +52,30 @@ protected:
 
 }  // namespace
 
-TEST_F(ViewTextEdit, APointIsVisibleWithTheReachBelowIt)
+TEST_F(ViewTextEdit, APointIsVisibleWithTheCaretsSixPixelsBelowIt)
 {
-    EXPECT_TRUE(Objects().IsPointVisible(10, 10, 8));
-    // The point 8 + 6 below must lie in the client area too.
-    EXPECT_TRUE(Objects().IsPointVisible(10, client.bottom - 15, 8));
-    EXPECT_FALSE(Objects().IsPointVisible(10, client.bottom - 14, 8));
-    EXPECT_FALSE(Objects().IsPointVisible(-1, 10, 8));
-    EXPECT_FALSE(Objects().IsPointVisible(client.right, 10, 8));
+    struct Case {
+        int x;
+        int y;
+        BOOL visible;
+    };
+    // The height callers pass does not count: a caret is six pixels below its point.
+    const Case cases[] = {
+        {10, 10, TRUE},
+        {0, 0, TRUE},                                   // the first client row and column
+        {10, client.bottom - 7, TRUE},                  // six below is the last row
+        {10, client.bottom - 6, FALSE},                 // six below is past it
+        {10, client.bottom - 1, FALSE},                 // the last row itself
+        {10, -1, FALSE},
+        {10, -6, FALSE},                                // the lower end shows, the point does not
+        {-1, 10, FALSE},
+        {client.right - 1, 10, TRUE},
+        {client.right, 10, FALSE},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Objects().IsPointVisible(c.x, c.y, 8), c.visible) << c.x << ", " << c.y;
+        EXPECT_EQ(Objects().IsPointVisible(c.x, c.y, 0), c.visible) << c.x << ", " << c.y;
+    }
 }
 
 TEST_F(ViewTextEdit, AnObjectOutOfSightIsScrolledIntoTheClientArea)

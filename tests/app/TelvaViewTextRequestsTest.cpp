@@ -20,12 +20,17 @@ namespace telva_view_text_requests_tests {
 
 namespace {
 
-// Notes the kinds of text update it is given.
+// Notes the kinds of text update it is given and the focus losses it hears of while it says
+// its text is being edited.
 class UpdatedObject : public CTelvaObj {
 public:
     explicit UpdatedObject(const CRect& bounds) : CTelvaObj(bounds) {}
     void OnTextMessage(CObjectView* /*pView*/, int nType) override { kinds.push_back(nType); }
+    BOOL IsEditingText(CObjectView* /*pView*/) override { return editing; }
+    void OnKillFocus(CObjectView* /*pView*/) override { ++focusLosses; }
     std::vector<int> kinds;
+    BOOL editing = FALSE;
+    int focusLosses = 0;
 };
 
 class TextRequests : public DrawingView {
@@ -139,6 +144,43 @@ TEST_F(TextRequests, EditingMovesIntoTheRequestedFrameWhenTheQueueGetsThereAndOn
     EXPECT_EQ(view.GetSelection().GetHead(), pSecond);
     EXPECT_EQ(pFirst->editState, nullptr);
     EXPECT_NE(pSecond->editState, nullptr);
+}
+
+TEST_F(TextRequests, LosingTheFocusReachesOnlyTheTextBeingEdited)
+{
+    UpdatedObject* pObj = AddObject(1000);
+    view.Select(pObj, FALSE);
+    struct Case {
+        const char* name;
+        int tool;
+        BOOL editing;
+        int losses;
+    };
+    const Case cases[] = {{"select tool", CTelvaView::kSelectTool, TRUE, 0},
+                          {"edit text, not editing", CTelvaView::kEditTextTool, FALSE, 0},
+                          {"editing", CTelvaView::kEditTextTool, TRUE, 1}};
+    for (const Case& c : cases) {
+        pObj->focusLosses = 0;
+        pObj->editing = c.editing;
+        CTelvaView::SetCurrentTool(c.tool);
+        view.SendMessage(WM_KILLFOCUS, 0, 0);
+        EXPECT_EQ(pObj->focusLosses, c.losses) << c.name;
+    }
+    // Two objects selected: nothing is edited.
+    view.Select(AddObject(2000), TRUE);
+    pObj->focusLosses = 0;
+    view.SendMessage(WM_KILLFOCUS, 0, 0);
+    EXPECT_EQ(pObj->focusLosses, 0);
+}
+
+TEST_F(TextRequests, AClickWhileAFontBoxHoldsTheFocusOnlyBringsItBack)
+{
+    EXPECT_NE(view.SendMessage(WM_MOUSEACTIVATE, 0, MAKELPARAM(HTCLIENT, WM_LBUTTONDOWN)), MA_ACTIVATEANDEAT);
+    view.SetFormatControlFocus(TRUE);
+    EXPECT_EQ(view.SendMessage(WM_MOUSEACTIVATE, 0, MAKELPARAM(HTCLIENT, WM_LBUTTONDOWN)), MA_ACTIVATEANDEAT);
+    EXPECT_EQ(::GetFocus(), view.m_hWnd);
+    view.SetFormatControlFocus(FALSE);
+    EXPECT_NE(view.SendMessage(WM_MOUSEACTIVATE, 0, MAKELPARAM(HTCLIENT, WM_LBUTTONDOWN)), MA_ACTIVATEANDEAT);
 }
 
 }  // namespace telva_view_text_requests_tests

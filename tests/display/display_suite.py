@@ -34,6 +34,7 @@ import pictures  # noqa: E402
 from pictures import Finding  # noqa: E402
 from xsession import SessionUnavailable, XSession, die_with_parent  # noqa: E402
 from file_name_steps import FileNameSteps  # noqa: E402
+from frame_shape_steps import FrameShapeSteps  # noqa: E402
 from char_format_steps import CharFormatSteps  # noqa: E402
 
 SKIPPED = 77
@@ -269,7 +270,7 @@ class Program:
             raise
 
 
-class Suite(FileNameSteps, CharFormatSteps):
+class Suite(FileNameSteps, CharFormatSteps, FrameShapeSteps):
     def __init__(self, args):
         self.args = args
         self.results = []
@@ -329,11 +330,13 @@ class Suite(FileNameSteps, CharFormatSteps):
                 self.step_toolbars_without_document, self.step_cascade,
                 self.step_print_preview, self.step_print_to_pdf,
                 self.step_text_where_composed, self.step_text_frame_editing,
+                self.step_frame_shape,
                 self.step_bold_word,
+                __import__("para_format_steps").ParaFormatSteps(self).step_centred_paragraph,
                 # Last: it leaves a drawing behind, which the printing steps must not meet.
                 self.step_draw_shapes,
                 # Exports the drawing left behind.
-                self.step_export_to_foreign_names]
+                self.step_export_to_foreign_names, *__import__("view_text_steps").steps(self)]
 
     def run_step(self, step, recover=True):
         name = step.__name__[len("step_"):]

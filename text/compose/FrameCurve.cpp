@@ -1,6 +1,9 @@
 #include "text/compose/FrameCurve.h"
 
 #include "core/BezierSegment.h"
+#include "model/ObjectView.h"
+#include "model/ViewClientDC.h"
+#include "platform/gdi/mfc/DC.h"
 
 IMPLEMENT_SERIAL(CFrameCurve, CShapeCurve, 1)
 
@@ -38,6 +41,9 @@ CFrameCurve::CFrameCurve(const POINT* points, int count)
     }
 }
 
+// A shape made from another object's outline is drawn in blue while its nodes are edited.
+CFrameCurve::CFrameCurve(const CPtrArray& segmentList) : CShapeCurve(segmentList) {}
+
 CFrameCurve::CFrameCurve(const CFrameCurve& other) : CShapeCurve()
 {
     segments = new CPtrArray;
@@ -58,4 +64,30 @@ void CFrameCurve::AddSegment(WORD kind, const POINT& start, const POINT& control
     pSegment->control2 = control2;
     pSegment->end = end;
     segments->Add(pSegment);
+}
+
+// ---- Node handles --------------------------------------------------------------------------------
+
+void CFrameCurve::DrawHandles(CDC* pDC, CObjectView* pView)
+{
+    if (!pDC || GetSegmentCount() == 0)
+        return;
+    const int saved = pDC->SaveDC();
+    pDC->SelectStockObject(NULL_BRUSH);
+    if (CPen* pTrackPen = pView ? pView->GetSelectTrackPen() : nullptr)
+        pDC->SelectObject(pTrackPen);
+    pDC->SetROP2(R2_NOTXORPEN);
+    DrawNodes(pDC);
+    pDC->RestoreDC(saved);
+    DrawNodeHandles(pDC, pView);
+    DrawNodeMarks(pDC, pView);
+}
+
+void CFrameCurve::OnButtonUp(CObjectView* pView)
+{
+    if (!pView)
+        return;
+    if (pView->GetTrackMode() != 0)
+        pView->SetObjectTrackDC(0);
+    DrawOnClientDC(pView, [&](CDC* pDC) { DrawCurrentNode(pDC, pView); });
 }

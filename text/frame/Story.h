@@ -113,6 +113,9 @@ public:
     // Gives the first character of the paragraph at pos a run of its own sized for the drop
     // capital, or with no drop-cap lines gives it back to the run after it.
     BOOL SetDropCapRun(CObjectView* pView, const ParaFormat& format, int pos);
+    // Makes a run boundary at pos and returns the index of the run that begins there (the run
+    // count at the end of the text); -1 when a record cannot be allocated.
+    int SplitRunAt(int pos);
     // A one-character run in the format for a character about to be inserted at pos.
     BOOL InsertFormatRun(const CharFormat& format, int pos);
 
@@ -123,6 +126,8 @@ public:
     // A style without a name removes the record's style. Local changes survive.
     static void ApplyStyleToParagraph(ParaFormat& para, const ParagraphStyle& style);
     static void ApplyStyleToRun(CharFormat& run, const ParagraphStyle& style);
+    // The fields the mask names (ParaFormat's mask bits), copied from one record to another.
+    static void CopyParagraphFields(ParaFormat& to, const ParaFormat& from, DWORD mask);
     BOOL ModifyStyle(const ParagraphStyle& style, LPCSTR lpszOldName) override;
     void DetachStyle(LPCSTR lpszName, CUndoDeleteParaStyle* pRecord) override;
     BOOL UsesParagraphStyle(LPCSTR lpszName) const override;
@@ -137,7 +142,8 @@ public:
     // Takes ExpandParagraphRecords back with the same record.
     void CollapseParagraphRecords(CObjectView* pView, const FormatRepeatRecord& record);
     void SwapFormatLists(CObjectView* pView, StoryFormatRecord* pRecord);
-    void SwapFormats(CObjectView* pView, StoryFormatRecord* pRecord) { SwapFormatLists(pView, pRecord); }
+    void SwapFormats(CObjectView* pView, StoryFormatRecord* pRecord) override { SwapFormatLists(pView, pRecord); }
+    void ReflowAllFrames(CObjectView* pView) override { ReflowFrames(pView, 0, GetFrameCount() - 1); }
 
     CString text;
     CPtrArray paragraphs;                       // ParaFormat*, owned
@@ -153,9 +159,6 @@ private:
     int FindFrame(const CTelvaObj* pFrame) const;
     void DeleteRuns();
     void DeleteParagraphs();
-    // Makes a run boundary at pos and returns the index of the run that begins there (the run
-    // count at the end of the text); -1 when a record cannot be allocated.
-    int SplitRunAt(int pos);
     // The records of the loaded story must describe its text.
     void CheckLoadedContent(CArchive& ar) const;
     // The record keeps the runs the story had; the story goes on with copies. FALSE (nothing

@@ -20,36 +20,6 @@ BOOL HasStyleName(const char* styleName, LPCSTR lpszName)
     return lpszName && lpszName[0] != '\0' && std::strcmp(styleName, lpszName) == 0;
 }
 
-void CopyParagraphFields(ParaFormat& to, const ParaFormat& from, DWORD mask)
-{
-    if (mask & ParaFormat::kMaskAlignment)
-        to.alignment = from.alignment;
-    if (mask & ParaFormat::kMaskLeftIndent)
-        to.leftIndent = from.leftIndent;
-    if (mask & ParaFormat::kMaskRightIndent)
-        to.rightIndent = from.rightIndent;
-    if (mask & ParaFormat::kMaskFirstLineIndent)
-        to.firstLineIndent = from.firstLineIndent;
-    if (mask & ParaFormat::kMaskSpaceBefore)
-        to.spaceBefore = from.spaceBefore;
-    if (mask & ParaFormat::kMaskSpaceAfter)
-        to.spaceAfter = from.spaceAfter;
-    if (mask & ParaFormat::kMaskLineSpacing)
-        to.lineSpacing = from.lineSpacing;
-    if (mask & ParaFormat::kMaskListKind)
-        to.listKind = from.listKind;
-    if (mask & ParaFormat::kMaskBullet)
-        to.bullet = from.bullet;
-    if (mask & ParaFormat::kMaskTabCount)
-        to.tabCount = from.tabCount;
-    if (mask & ParaFormat::kMaskTabStops) {
-        std::memcpy(to.tabStops, from.tabStops, sizeof to.tabStops);
-        std::memcpy(to.tabKinds, from.tabKinds, sizeof to.tabKinds);
-    }
-    if (mask & ParaFormat::kMaskDropCap)
-        to.dropCapLines = from.dropCapLines;
-}
-
 template <typename Record>
 void ClearStyle(Record& record)
 {
@@ -83,6 +53,36 @@ void TakeStyleCharacter(CharFormat& run, const CharFormat& style)
 }
 
 }  // namespace
+
+void CStory::CopyParagraphFields(ParaFormat& to, const ParaFormat& from, DWORD mask)
+{
+    if (mask & ParaFormat::kMaskAlignment)
+        to.alignment = from.alignment;
+    if (mask & ParaFormat::kMaskLeftIndent)
+        to.leftIndent = from.leftIndent;
+    if (mask & ParaFormat::kMaskRightIndent)
+        to.rightIndent = from.rightIndent;
+    if (mask & ParaFormat::kMaskFirstLineIndent)
+        to.firstLineIndent = from.firstLineIndent;
+    if (mask & ParaFormat::kMaskSpaceBefore)
+        to.spaceBefore = from.spaceBefore;
+    if (mask & ParaFormat::kMaskSpaceAfter)
+        to.spaceAfter = from.spaceAfter;
+    if (mask & ParaFormat::kMaskLineSpacing)
+        to.lineSpacing = from.lineSpacing;
+    if (mask & ParaFormat::kMaskListKind)
+        to.listKind = from.listKind;
+    if (mask & ParaFormat::kMaskBullet)
+        to.bullet = from.bullet;
+    if (mask & ParaFormat::kMaskTabCount)
+        to.tabCount = from.tabCount;
+    if (mask & ParaFormat::kMaskTabStops) {
+        std::memcpy(to.tabStops, from.tabStops, sizeof to.tabStops);
+        std::memcpy(to.tabKinds, from.tabKinds, sizeof to.tabKinds);
+    }
+    if (mask & ParaFormat::kMaskDropCap)
+        to.dropCapLines = from.dropCapLines;
+}
 
 void CStory::ApplyStyle(CObjectView* /*pView*/, const ParagraphStyle* pStyle)
 {

@@ -794,6 +794,68 @@ public:
     void RestartEditAtCaret(CObjectView* pView, BOOL bScroll);
 
 
+    // ==== Paragraph formats (TextFrameParaFormat*.cpp) ========================================
+    // Paragraph records cover consecutive paragraphs; a format or style over some of them splits
+    // the records at the selection's edges, changes those inside and joins equal neighbours
+    // again. Every change is recorded for undo once it has succeeded, and only when it changed
+    // something; the records as they were then belong to the undo record.
+    void SetParaFormat(CObjectView* pView, ParaFormat* pFormat) override;
+    // The style panel's paragraph style over the selected paragraphs, or the whole text when the
+    // frame is not edited.
+    void SetParaStyle(CObjectView* pView, const ParagraphStyle& style);
+    void ApplyParagraphStyle(CObjectView* pView, ParagraphStyle* pStyle) override;
+    void SetTextInsets(CObjectView* pView, int left, int top, int right, int bottom) override;
+    void GetTextInsets(CRect& insets) override;
+    // Exchanges whole records first..first+count-1 with the block's; 0 without a block, else the
+    // number exchanged.
+    int SwapParaRecords(CObjectView* pView, struct SavedParagraphRange* pSaved);
+    void UndoParaFormat(CObjectView* pView, CUndoAction* pRecord) override;
+    void UndoRangeFormat(CObjectView* pView, CUndoAction* pRecord) override;
+    // nFlag set: the whole story. FALSE without a story or when memory ran out (the story keeps
+    // its records then).
+    int ApplyParaFormat(CObjectView* pView, ParaFormat* pFormat, int nFlag) override;
+    // The first considered record with the mask of what is equal over the selection (the whole
+    // text with nFlag); pValid gets the twelve flags, the last one for the drop capital.
+    void GetParaFormat(ParaFormat* pFormat, BOOL* pValid, int nFlag) override;
+    // The style of the first considered paragraph; pUniform: every considered paragraph has its
+    // name; pModified: the local changes over it.
+    void GetParaStyle(ParagraphStyle* pStyle, BOOL* pUniform, int* pModified, int nFlag) override;
+    void OnUpdateEffects(int nKind, CCmdUI* pCmdUI, int nIgnored) override;
+    void CollectPDFResources(CObjectView* pView) override;
+
+    virtual BOOL SetParaStyleRange(CObjectView* pView, const ParagraphStyle& style, BOOL bWholeText);
+    virtual void SetRecordParaStyle(ParaFormat& record, const ParagraphStyle& style);
+    virtual void SetRecordParaFormat(ParaFormat& record, const ParaFormat& format);
+    virtual void SetRecordsParaStyle(int first, int last, const ParagraphStyle& style);
+    virtual void SetRecordsParaFormat(int first, int last, const ParaFormat& format);
+    BOOL SetAllParaFormat(const ParaFormat& format);
+    // A paragraph end typed at the position into a paragraph with a drop capital: the paragraph
+    // after it gets a record of its own without one. FALSE when memory ran out.
+    BOOL SplitParagraphRecord(int nPosition);
+
+    // What a format change did: the result of the steps that make it.
+    enum class FormatChange { kFailed, kUnchanged, kChanged };
+    // bWithDropCapRun: a drop capital in the format also gives the first character of the
+    // selection's paragraph its run, recorded with the records.
+    FormatChange ChangeParaFormat(CObjectView* pView, const ParaFormat& format, BOOL bWholeText,
+                                  BOOL bWithDropCapRun = FALSE);
+    FormatChange ChangeParaStyle(CObjectView* pView, const ParagraphStyle& style, BOOL bWholeText);
+    // The one-step left or right move of an indent step (a format whose mask is exactly the left
+    // indent's) on one record; bWithTabs applies the tab-stop rules of a single record.
+    void StepRecordIndent(ParaFormat& record, BOOL bRight, BOOL bWithTabs) const;
+    // The width an indent step measures against: the text area's width.
+    LONG GetIndentStepWidth() const;
+    // The record range a selection covers, as the format queries consider it.
+    void GetConsideredParaRecords(int nFlag, BOOL bStyleQuery, int& first, int& last) const;
+    // The redraw after the undo or redo of a format change: the frame shown again, and the
+    // frames after it composed again.
+    void RefreshAfterParaChange(CObjectView* pView);
+    // The edited frame redrawn now after its formats changed: the caret at nCaret, the formats
+    // at the caret and the selection shown again.
+    void ShowEditedFormatChange(CObjectView* pView, int nCaret);
+    // Frames nFrame to the chain's end composed and drawn again; nothing for the first frame.
+    void ReflowChainFrom(CObjectView* pView, int nFrame);
+
     // ==== Character formats (TextFrameCharFormat*.cpp) =========================================
     // The number of agreement flags GetCharFormat fills, one per attribute in this order: bold,
     // italic, underline, strike-out, size, spacing, baseline shift, colour, character set, pitch
@@ -831,6 +893,43 @@ public:
     static void GetCurrentCharFormat(CharFormat* pFormat, BOOL* pAgree);
     // The edited frame after its runs changed: everything redrawn, caret and selection shown again.
     void RefreshEditedCharFormats(CObjectView* pView, int nCaret);
+
+    // ==== Frame shape and node operations (TextFrameShape*.cpp) ==============================
+    // A frame shape replaces the corner rectangle as the outline the text flows inside. With the
+    // shape tool its nodes are edited as a curve's are; every other tool sees the frame whole.
+    // (text/frame/TextFrameShape.cpp; what builds and draws the CFrameCurve itself lies in
+    // text/compose/TextFrameShapeCurve.cpp.)
+    BOOL CanConvertToCustomFrame() override;
+    BOOL HasText() override;
+    BOOL CanEditNodes() override;
+    void SelectNodesInRect(int left, int top, int right, int bottom, CObjectView* pView) override;
+    void DoNodeOperation(int nOperation, CObjectView* pView) override;
+    void RestoreNodes(CUndoAction* pRecord, CObjectView* pView) override;
+    void UndoNodeOperation(CObjectView* pView, CUndoAction* pRecord) override;
+    void OnUpdateNodeCommand(UINT nID, CCmdUI* pCmdUI, CObjectView* pView) override;
+    void UndoNodeMove(CObjectView* pView, CUndoAction* pRecord) override;
+    // The shape tool's node drags and their undo find the dragged node through these.
+    int GetCurrentNode() override;
+    void GetStartPoint(CPoint& point, int nSubpath) override;
+    void RestoreSelectedNodes(int nSubpath, int nNode, CUIntArray* pNodes) override;
+    // The shape tool redraws the node marks through this; it is SetStartPoint.
+    void DrawNodeMarks(CObjectView* pView) override;
+    // With the shape tool and a frame shape: the shape's node marks on a client DC of the view,
+    // and on the given DC.
+    virtual void SetStartPoint(CObjectView* pView);
+    virtual void FrameCurveNodeOp(CDC* pDC, CObjectView* pView);
+    // The frame shape from the four corners, clockwise from the top-left; the outline is set to
+    // none, as a new frame has. Replaces a shape the frame had.
+    void CreateFrameCurve(CObjectView* pView);
+    // The frame shape and the flow region go: the frame is a rectangle again.
+    void RemoveFrameShape();
+    // Deletes the outline point buffers (POINT arrays made with new[]), then the array itself.
+    static void DeleteOutlineArray(CPtrArray* pArray);
+    // The shape tool's mouse on the frame shape: the press picks a node, a control point or a
+    // point of the outline; the drag moves what it picked, in XOR; the release ends the drag.
+    void PressFrameShape(CObjectView* pView, UINT nFlags, int x, int y);
+    void DragFrameShape(CObjectView* pView, UINT nFlags, int x, int y);
+    void ReleaseFrameShape(CObjectView* pView);
 
     // The design makes InitDefaultMetrics, LayoutLineStart, InsertLineStart, the four Finish*Line
     // and DrawText, DrawFlowText, DrawTextLines virtual: they become so with their bodies.

@@ -343,7 +343,8 @@ int CTextFrame::EditLinkedFrameAt(CObjectView* pView, int nFrame, int nPosition)
         return pStory->GetFrameCount() - 1;
     if (nFrame == 0)
         pFrame->firstChar = 0;
-    pFrame->BeginTextEditAt(pView, std::min(pStory->GetTextLength(), nPosition), FALSE);
+    // The frame may lie anywhere on its page: the caret is scrolled into sight.
+    pFrame->BeginTextEditAt(pView, std::min(pStory->GetTextLength(), nPosition), TRUE);
     return nFrame;
 }
 

@@ -25,19 +25,12 @@ BOOL IsMouseForFrameShape(const CObject* pShape)
     return pShape != nullptr && CCurrentTool::Get() == CCurrentTool::kShapeTool;
 }
 
-// The node editing the frame shape does itself, when it has any.
-CTelvaObj* GetMouseShapeNodeEditor(CObject* pShape)
-{
-    return dynamic_cast<CTelvaObj*>(pShape);
-}
-
 }  // namespace
 
 void CTextFrame::OnLButtonDown(CObjectView* pView, UINT nFlags, int x, int y)
 {
     if (IsMouseForFrameShape(frameShape)) {
-        if (CTelvaObj* pShape = GetMouseShapeNodeEditor(frameShape))
-            pShape->OnLButtonDown(pView, nFlags, x, y);
+        PressFrameShape(pView, nFlags, x, y);
         return;
     }
     if (storyId == 0 || !editState)
@@ -58,8 +51,9 @@ void CTextFrame::OnLButtonDown(CObjectView* pView, UINT nFlags, int x, int y)
 void CTextFrame::OnLButtonDblClk(CObjectView* pView, UINT nFlags, int x, int y)
 {
     if (IsMouseForFrameShape(frameShape)) {
-        if (CTelvaObj* pShape = GetMouseShapeNodeEditor(frameShape))
-            pShape->OnLButtonDblClk(pView, nFlags, x, y);
+        if (CShapeCurve* pShape = GetFrameShape())
+            pShape->OnLButtonUp(pView, nFlags, x, y);
+        FinishShapeEdit(pView);
         return;
     }
     if (storyId == 0 || !editState)
@@ -78,8 +72,7 @@ void CTextFrame::OnLButtonDblClk(CObjectView* pView, UINT nFlags, int x, int y)
 void CTextFrame::OnMouseMove(CObjectView* pView, UINT nFlags, int x, int y)
 {
     if (IsMouseForFrameShape(frameShape)) {
-        if (CTelvaObj* pShape = GetMouseShapeNodeEditor(frameShape))
-            pShape->OnMouseMove(pView, nFlags, x, y);
+        DragFrameShape(pView, nFlags, x, y);
         return;
     }
     const CStory* pStory = GetStory();
@@ -143,8 +136,7 @@ void CTextFrame::ExtendLineSelection(CObjectView* pView, int x, int y)
 void CTextFrame::OnLButtonUp(CObjectView* pView)
 {
     if (IsMouseForFrameShape(frameShape)) {
-        if (CTelvaObj* pShape = GetMouseShapeNodeEditor(frameShape))
-            pShape->EndDrag(pView);
+        ReleaseFrameShape(pView);
         if (pView->GetToolState() != kMouseNoNodeChange)
             FinishShapeEdit(pView);
         return;

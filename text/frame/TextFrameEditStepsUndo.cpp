@@ -8,6 +8,7 @@
 #include "core/CharFormat.h"
 #include "core/FormatRecordArrays.h"
 #include "core/ParaFormat.h"
+#include "curves/ShapeCurve.h"
 #include "model/CurrentTool.h"
 #include "model/MakeUndoRecord.h"
 #include "model/ObjectView.h"
@@ -118,8 +119,10 @@ void CTextFrame::PushEditRecord(CObjectView* pView, CUndoAction* pRecord)
 void CTextFrame::OnEditClear(CObjectView* pView)
 {
     if (CCurrentTool::Get() == CCurrentTool::kShapeTool) {
-        if (CTelvaObj* pShape = dynamic_cast<CTelvaObj*>(frameShape))
-            pShape->OnEditClear(pView);
+        if (CShapeCurve* pShape = GetFrameShape()) {
+            pShape->DeleteCurrentNode(pView);
+            FinishShapeEdit(pView);
+        }
         return;
     }
     CStory* pStory = GetStory();

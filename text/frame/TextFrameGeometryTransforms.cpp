@@ -55,8 +55,12 @@ void CTextFrame::RotateCornerTo(int nHandle, int x, int y, CObjectView* pView)
 
 void CTextFrame::DragHandle(int nHandle, int x, int y, CObjectView* pView)
 {
-    if (CShapeCurve* pShape = GetFrameShape())
+    // The shape tool's drags move the shape's nodes themselves; this is their undo and redo,
+    // after which the text flows in the outline as it is now.
+    if (CShapeCurve* pShape = GetFrameShape()) {
         pShape->MoveHandleTo(nHandle, x, y, pView);
+        FinishShapeEdit(pView);
+    }
 }
 
 // ---- Interactive transforms ----------------------------------------------------------------------

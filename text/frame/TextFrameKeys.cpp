@@ -7,6 +7,7 @@
 
 #include "core/CharFormat.h"
 #include "core/ParaFormat.h"
+#include "curves/ShapeCurve.h"
 #include "model/CurrentTool.h"
 #include "model/ObjectView.h"
 #include "platform/res/VirtualKeys.h"
@@ -230,15 +231,10 @@ void CTextFrame::ResetStoryContent(CStory& story)
 
 void CTextFrame::PassKeyToFrameShape(CObjectView* pView, UINT nChar, UINT nRepCnt, UINT nFlags)
 {
-    CTelvaObj* pShape = dynamic_cast<CTelvaObj*>(frameShape);
+    CShapeCurve* pShape = GetFrameShape();
     if (!pShape)
         return;
-    const CRect before = pShape->m_rcBounds;
     pShape->OnKeyDown(pView, nChar, nRepCnt, nFlags);
-    if (pShape->m_rcBounds == before || !pView)
-        return;
-    pView->InvalidateTrackerRect(pView->GetTrackRect());
-    RecalcBounds();
-    pView->SetTrackRect(m_rcBounds);
-    pView->InvalidateObject(this);
+    if (pShape->keyHandled && pView)
+        FinishShapeEdit(pView);
 }

@@ -1,0 +1,222 @@
+// What the format dialogs, the ruler and the style panel read of frame text (its paragraph
+// format and style over the selection), the text insets, the effects commands, and the fonts a
+// PDF export of the frame needs.
+#include "text/frame/TextFrame.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+#include "core/CharFormat.h"
+#include "core/DrawUtils.h"
+#include "core/ParaFormat.h"
+#include "core/ParagraphStyle.h"
+#include "core/RecordFields.h"
+#include "curves/CurveCore.h"
+#include "export/ExportContext.h"
+#include "export/ExportFontNames.h"
+#include "export/ExportResourceTable.h"
+#include "model/ObjectView.h"
+#include "model/StoryDefaults.h"
+#include "platform/ui/CmdUI.h"
+#include "shapes/ExportCurve.h"
+#include "text/frame/Story.h"
+#include "text/frame/TextEditState.h"
+
+namespace {
+
+constexpr int kParaQueryFlags = 12;
+constexpr DWORD kParaQueryAllMask = 0x7FF;
+
+ParaFormat ParaQueryDefaultFormat()
+{
+    const CStoryDefaults* pDefaults = CStoryDefaults::Find();
+    return pDefaults ? pDefaults->GetDefaultParaFormat() : ParaFormat();
+}
+
+CharFormat ParaQueryDefaultRun()
+{
+    const CStoryDefaults* pDefaults = CStoryDefaults::Find();
+    return pDefaults ? pDefaults->GetDefaultCharFormat() : CharFormat();
+}
+
+const ParaFormat& ParaQueryRecord(const CStory& story, int index)
+{
+    return *static_cast<const ParaFormat*>(story.paragraphs[index]);
+}
+
+void ParaQuerySetFlags(BOOL* pValid, BOOL value)
+{
+    if (pValid)
+        std::fill(pValid, pValid + kParaQueryFlags, value);
+}
+
+// Flag n stays set while every record agrees with the first on attribute n.
+void ParaQueryCompare(const ParaFormat& first, const ParaFormat& other, BOOL flags[kParaQueryFlags])
+{
+    flags[0] = flags[0] && first.alignment == other.alignment;
+    flags[1] = flags[1] && first.leftIndent == other.leftIndent;
+    flags[2] = flags[2] && first.rightIndent == other.rightIndent;
+    flags[3] = flags[3] && first.firstLineIndent == other.firstLineIndent;
+    flags[4] = flags[4] && first.spaceBefore == other.spaceBefore;
+    flags[5] = flags[5] && first.spaceAfter == other.spaceAfter;
+    flags[6] = flags[6] && first.lineSpacing == other.lineSpacing;
+    flags[7] = flags[7] && first.listKind == other.listKind;
+    flags[8] = flags[8] && CDrawUtils::IsSameBulletFormat(first.bullet, other.bullet);
+    flags[9] = flags[9] && first.tabCount == other.tabCount;
+    flags[10] = flags[10] && flags[9] && std::memcmp(first.tabStops, other.tabStops, sizeof first.tabStops) == 0 &&
+                std::memcmp(first.tabKinds, other.tabKinds, sizeof first.tabKinds) == 0;
+    flags[11] = flags[11] && first.dropCapLines == other.dropCapLines;
+}
+
+}  // namespace
+
+void CTextFrame::GetConsideredParaRecords(int nFlag, BOOL bStyleQuery, int& first, int& last) const
+{
+    const CStory& story = *GetStory();
+    const int count = static_cast<int>(story.paragraphs.GetSize());
+    first = 0;
+    last = count - 1;
+    if (!editState || nFlag) {
+        // Unedited, the style panel shows the first paragraph's style unless asked for all.
+        if (!editState && !nFlag && bStyleQuery)
+            last = 0;
+        return;
+    }
+    const CTextEditState& edit = *editState;
+    if (edit.selectionEnd - edit.selectionStart + 1 == story.GetTextLength())
+        return;
+    first = ParaRecordAt(story, edit.selectionStart, nullptr);
+    last = edit.selectionStart == edit.selectionEnd ? first : ParaRecordAt(story, edit.selectionEnd, nullptr);
+}
+
+void CTextFrame::GetParaFormat(ParaFormat* pFormat, BOOL* pValid, int nFlag)
+{
+    if (!pFormat)
+        return;
+    const CStory* pStory = storyId != 0 ? GetStory() : nullptr;
+    if (storyId != 0 && !pStory)
+        return;
+    if (!pStory || pStory->paragraphs.GetSize() == 0) {
+        ParaQuerySetFlags(pValid, TRUE);
+        *pFormat = ParaQueryDefaultFormat();
+        pFormat->mask = kParaQueryAllMask;
+        return;
+    }
+    int first = 0;
+    int last = 0;
+    GetConsideredParaRecords(nFlag, FALSE, first, last);
+    BOOL flags[kParaQueryFlags];
+    std::fill(flags, flags + kParaQueryFlags, TRUE);
+    const ParaFormat& head = ParaQueryRecord(*pStory, first);
+    for (int i = first + 1; i <= last; ++i)
+        ParaQueryCompare(head, ParaQueryRecord(*pStory, i), flags);
+    *pFormat = head;
+    // Mask bit n stands for flag n; the drop capital is told through the flags alone.
+    pFormat->mask = 0;
+    for (int n = 0; n < kParaQueryFlags - 1; ++n) {
+        if (flags[n])
+            pFormat->mask |= 1u << n;
+    }
+    if (pValid)
+        std::copy(flags, flags + kParaQueryFlags, pValid);
+}
+
+void CTextFrame::GetParaStyle(ParagraphStyle* pStyle, BOOL* pUniform, int* pModified, int nFlag)
+{
+    if (!pStyle)
+        return;
+    const CStory* pStory = GetStory();
+    BOOL uniform = FALSE;
+    int modified = 0;
+    if (!pStory || pStory->paragraphs.GetSize() == 0 || pStory->runs.GetSize() == 0) {
+        *pStyle = ParagraphStyle();
+        pStyle->paragraph = ParaQueryDefaultFormat();
+        pStyle->character = ParaQueryDefaultRun();
+    } else {
+        int first = 0;
+        int last = 0;
+        GetConsideredParaRecords(nFlag, TRUE, first, last);
+        const ParaFormat& head = ParaQueryRecord(*pStory, first);
+        uniform = TRUE;
+        DWORD overrides = 0;
+        for (int i = first; i <= last; ++i) {
+            const ParaFormat& record = ParaQueryRecord(*pStory, i);
+            uniform = uniform && std::strcmp(record.styleName, head.styleName) == 0;
+            overrides |= record.overrideMask;
+        }
+        int runFirst = 0;
+        int runLast = nFlag ? static_cast<int>(pStory->runs.GetSize()) - 1 : 0;
+        if (editState) {
+            runFirst = pStory->GetRunIndex(pStory->GetParagraphStartOf(editState->selectionStart));
+            runLast = pStory->GetRunIndex(pStory->GetParagraphEndOf(editState->selectionEnd));
+        }
+        runFirst = std::clamp(runFirst, 0, static_cast<int>(pStory->runs.GetSize()) - 1);
+        runLast = std::clamp(runLast, runFirst, static_cast<int>(pStory->runs.GetSize()) - 1);
+        if (uniform && head.styleName[0] != '\0') {
+            modified = static_cast<int>(overrides);
+            for (int r = runFirst; r <= runLast && modified == 0; ++r)
+                modified = static_cast<int>(static_cast<const CharFormat*>(pStory->runs[r])->overrideMask);
+        }
+        *pStyle = ParagraphStyle();
+        CopyFieldText(pStyle->name, sizeof pStyle->name, head.styleName);
+        pStyle->paragraph = head;
+        pStyle->character = *static_cast<const CharFormat*>(pStory->runs[runFirst]);
+    }
+    if (pUniform)
+        *pUniform = uniform;
+    if (pModified)
+        *pModified = modified;
+}
+
+void CTextFrame::SetTextInsets(CObjectView* pView, int left, int top, int right, int bottom)
+{
+    textInsets.SetRect(left, top, right, bottom);
+    if (!pView)
+        return;
+    CRect text;
+    GetTextRect(text);
+    pView->InvalidateDocRect(text.left, text.top, text.right, text.bottom);
+    if (!pView->IsTextEditing() || !editState)
+        return;
+    redrawMode = 2;
+    pView->UpdateViewWindow();
+    if (HasSelection())
+        SetSelection(pView, editState->selectionStart, editState->selectionEnd);
+    CreateTextCaret(pView);
+}
+
+void CTextFrame::GetTextInsets(CRect& insets)
+{
+    insets = textInsets;
+}
+
+void CTextFrame::OnUpdateEffects(int /*nKind*/, CCmdUI* pCmdUI, int /*nIgnored*/)
+{
+    if (pCmdUI)
+        pCmdUI->Enable(FALSE);
+}
+
+void CTextFrame::CollectPDFResources(CObjectView* pView)
+{
+    if (CCurveCore::HasPdfFillResource(m_fill)) {
+        std::unique_ptr<CCurveCore> pCurve(MakeExportCurve(this));
+        pCurve->CollectPDFResources(pView);
+    }
+    const CStory* pStory = storyId != 0 ? GetStory() : nullptr;
+    CExportContext* pContext = CExportContext::Find(pView);
+    if (!pStory || !pContext || !pContext->m_pPageResources || pStory->runs.GetSize() == 0)
+        return;
+    const int length = pStory->GetTextLength();
+    const int first = std::clamp<int>(firstChar, 0, std::max(length - 1, 0));
+    const int last = std::clamp<int>(lastChar, first, std::max(length - 1, 0));
+    CPtrArray runs;
+    for (int r = pStory->GetRunIndex(first); r <= pStory->GetRunIndex(last) && r < pStory->runs.GetSize(); ++r)
+        runs.Add(pStory->runs[r]);
+    CPtrArray paragraphs;
+    const int lastRecord = ParaRecordAt(*pStory, last, nullptr);
+    for (int p = ParaRecordAt(*pStory, first, nullptr); p <= lastRecord; ++p)
+        paragraphs.Add(pStory->paragraphs[p]);
+    CExportFontNames::CollectFonts(pContext->m_pPageResources->fonts, runs);
+    CExportFontNames::CollectBulletFonts(pContext->m_pPageResources->fonts, paragraphs);
+}
