@@ -398,8 +398,9 @@ public:
                          LineBreakRecord* pBreak, TabbedBreakRecord* pTabbedBreak, int nParagraphs);
     // The row of the context's line placed below the line before, for a line of that height.
     BOOL PlaceFlowRow(CTextLayoutContext* pContext, CComposedLine* pLine, LONG height);
-    // A row that holds a line taller than it was placed for is taken out and placed again for
-    // that height, the context back where the row began; FALSE when it finds no room.
+    // A row that holds a line taller than it was placed for is placed again for that height,
+    // the context back where the row began, to be composed over its old slots; FALSE when it
+    // finds no room.
     BOOL RefitFlowRow(CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine,
                       const CTextLayoutContext* pRowStart, LONG height);
     // One slot: a line composed into it, or left empty when too narrow; TRUE at the text's end.
