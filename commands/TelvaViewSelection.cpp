@@ -2,6 +2,8 @@
 // size and kind, what must be redrawn after it moved, and a few services beside them.
 #include "commands/TelvaView.h"
 
+#include <algorithm>
+
 #include "commands/FramePanels.h"
 #include "commands/ObjectListWalk.h"
 #include "core/CharFormat.h"
@@ -55,6 +57,17 @@ CPoint SelectionCentreOf(const CRect& rect)
 CTelvaObj* FrameObject(const StoryFrameEntry* pEntry)
 {
     return pEntry ? reinterpret_cast<CTelvaObj*>(pEntry->frame) : nullptr;
+}
+
+// Composition reaches a story's frames as text frames.
+BOOL HoldsOnlyTextFrames(const CStory& story)
+{
+    for (int f = 0; f < story.GetFrameCount(); ++f) {
+        CTelvaObj* pObj = FrameObject(story.GetFrameEntry(f));
+        if (pObj == nullptr || !pObj->IsTextFrame())
+            return FALSE;
+    }
+    return TRUE;
 }
 
 }  // namespace
@@ -304,13 +317,18 @@ void CTelvaView::ClearReflowList()
 
 void CTelvaView::ReflowWrappedStories()
 {
-    // The frames of the listed stories lay their text out again when they are drawn next: the
-    // listed frames and those after them are repainted.
+    // A moved or changed wrapping object changes where every frame of the listed stories lays
+    // its text out: each story is composed again from its first frame, and the listed frames and
+    // those after them are repainted with their new lines.
     CTelvaDoc* pDoc = GetDocument();
     for (INT_PTR i = 0; pDoc && i < m_reflowList.GetSize(); ++i) {
         const auto* pRecord = static_cast<ReflowEntry*>(m_reflowList[i]);
         CStory* pStory = pDoc->FindStory(static_cast<DWORD>(pRecord->storyId));
-        for (int f = pRecord->first; pStory && f < pStory->GetFrameCount(); ++f)
+        if (pStory == nullptr)
+            continue;
+        if (HoldsOnlyTextFrames(*pStory))
+            pStory->PrepareFrames(this, 0, pStory->GetFrameCount() - 1);
+        for (int f = std::max(pRecord->first, 0); f < pStory->GetFrameCount(); ++f)
             if (CTelvaObj* pFrame = FrameObject(pStory->GetFrameEntry(f)))
                 InvalidateObject(pFrame);
     }

@@ -316,8 +316,16 @@ TEST_F(FrameShapeNodes, ADraggedNodeMovesReflowsTheFollowingFramesAndUndoes)
     EXPECT_EQ(CPoint(pShape->GetSegment(1)->end), Doc(to));
     EXPECT_EQ(CPoint(pShape->GetSegment(0)->start), pFirst->corners[0]);
     EXPECT_EQ(pFirst->m_rcBounds, pShape->GetFlattenedBounds());
-    EXPECT_EQ(pSecond->layout.GetLineCount(), secondLines);
-    EXPECT_EQ(pSecond->lastChar, secondLast);
+    // The first frame's text now flows inside the smaller shape: the second frame got back the
+    // lines a composition of the chain anew gives it.
+    const int reflowedLines = pSecond->layout.GetLineCount();
+    const LONG reflowedLast = pSecond->lastChar;
+    EXPECT_GT(reflowedLines, 0);
+    EXPECT_NE(reflowedLast, secondLast);
+    pFirst->ComposeFrameLines(&view);
+    pSecond->ComposeFrameLines(&view);
+    EXPECT_EQ(pSecond->layout.GetLineCount(), reflowedLines);
+    EXPECT_EQ(pSecond->lastChar, reflowedLast);
     EXPECT_FALSE(view.HasCapture());
     EXPECT_EQ(view.GetTrackMode(), 0);
     // The XOR outline of the drag left nothing behind.

@@ -86,8 +86,16 @@ TEST_F(WrapText, OkWithANewModeSetsItRecomposesTheFramesUnderTheObjectAndUndoes)
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(view.GetReflowCount(), 0);
     view.UpdateWindow();
-    EXPECT_EQ(pFirst->layout.GetLineCount(), firstLines);
-    EXPECT_EQ(pSecond->layout.GetLineCount(), secondLines);
+    // The text now flows around the ellipse: the frames hold the lines a composition of the
+    // chain anew gives them.
+    const int wrappedFirst = pFirst->layout.GetLineCount();
+    const int wrappedSecond = pSecond->layout.GetLineCount();
+    EXPECT_GT(wrappedFirst, 0);
+    EXPECT_GT(wrappedSecond, 0);
+    pFirst->ComposeFrameLines(&view);
+    pSecond->ComposeFrameLines(&view);
+    EXPECT_EQ(pFirst->layout.GetLineCount(), wrappedFirst);
+    EXPECT_EQ(pSecond->layout.GetLineCount(), wrappedSecond);
 
     ForgetLines();
     view.Undo();

@@ -114,9 +114,15 @@ void CTextFrame::PrepareLinePartion(CDC* pDC, CObjectView* pView)
     RemoveLayoutLinesFrom(0);
     pLine->runningY = GetLineTop(pContext->lineIndex);
     pLine->lineY = pLine->runningY;
-    if (bFlows)
+    if (bFlows) {
+        // A region without room for a line leaves the frame without lines, and its share of the
+        // text and the next frame's as they were.
+        if (!PlaceFirstFlowBand(pContext, pLine)) {
+            EndComposition(pDC, pContext);
+            return;
+        }
         ComposeFlowLines(pView, pDC, pStory, pContext, pLine, records.lineBreak.get(), records.tabbedBreak.get(), 0.0);
-    else
+    } else
         ComposeLines(pView, pDC, pContext, pLine, records.lineBreak.get(), records.tabbedBreak.get(), turn);
     m_rcBounds = bounds;
     lastChar = pContext->charPos;
@@ -156,7 +162,8 @@ CPoint CTextFrame::ComposeExportLines(CObjectView* pView)
     if (pView->IsRenderingExport()) {
         CExportContext* pExport = CExportContext::Find(pView);
         if (pExport != nullptr && !pExport->m_bTextAsCurves && pExport->IsIllustrator()) {
-            if (frameShape != nullptr) {
+            // Flowed text is laid out upright in the bounds, whatever the frame's corners say.
+            if (frameShape != nullptr || flowRegion != nullptr) {
                 pExport->m_ptTextPivot = m_rcBounds.TopLeft();
                 pExport->m_dTextAngle = 0.0;
             } else {

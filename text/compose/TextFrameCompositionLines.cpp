@@ -1,6 +1,7 @@
 // The line loop of a frame: line after line through the line engine (start, tokens up to the
 // line's end, finish, character positions, paragraph bookkeeping, close) until the text ends or
-// the next line would reach below the text bottom.
+// the next line would reach below the text bottom. A frame with a flow region runs the same line
+// step in the slots of its bands (TextFrameFlowComposition.cpp).
 #include "text/frame/TextFrame.h"
 
 #include "core/ParaFormat.h"
@@ -38,6 +39,30 @@ void MoveCursorToLineEnd(CTextLayoutContext* pContext, const CComposedLine* pLin
 
 }  // namespace
 
+BOOL CTextFrame::ComposeTextLine(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine,
+                                 LineBreakRecord* pBreak, TabbedBreakRecord* pTabbedBreak)
+{
+    if (pContext->isTabbedLine) {
+        LayoutLineStart(pContext, pLine);
+        do {
+            SaveTabbedBreakPoint(pContext, pLine, pTabbedBreak);
+            ComposeTabbedToken(pView, pDC, pContext, pLine);
+        } while (LineGoesOn(pContext, pLine, pLine->usedWidth - pLine->FirstSegmentStartX()));
+        FinishTabbedLine(pDC, pContext, pLine, pTabbedBreak);
+        StoreTabbedLineCharPositions(pView, pDC, pContext, pLine);
+    } else {
+        LayoutLineStart(pContext, pLine);
+        do {
+            SaveBreakPoint(pContext, pLine, pBreak);
+            ComposeToken(pView, pDC, pContext, pLine);
+        } while (LineGoesOn(pContext, pLine, pLine->usedWidth));
+        FinishLine(pDC, pContext, pLine, pBreak);
+        StoreLineCharPositions(pView, pDC, pContext, pLine);
+    }
+    MoveCursorToLineEnd(pContext, pLine);
+    return pContext->cursor[0] == '\0' || pContext->cursor[1] == '\0';
+}
+
 void CTextFrame::ComposeLines(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine,
                               LineBreakRecord* pBreak, TabbedBreakRecord* pTabbedBreak, double angle)
 {
@@ -45,43 +70,17 @@ void CTextFrame::ComposeLines(CObjectView* pView, CDC* pDC, CTextLayoutContext* 
     for (;;) {
         if (StartsDropCap(pContext)) {
             PlaceDropCap(pDC, pContext, pLine, angle, TRUE);
-        } else if (pContext->isTabbedLine) {
-            LayoutLineStart(pContext, pLine);
-            do {
-                SaveTabbedBreakPoint(pContext, pLine, pTabbedBreak);
-                ComposeTabbedToken(pView, pDC, pContext, pLine);
-            } while (LineGoesOn(pContext, pLine, pLine->usedWidth - pLine->FirstSegmentStartX()));
-            FinishTabbedLine(pDC, pContext, pLine, pTabbedBreak);
-            StoreTabbedLineCharPositions(pView, pDC, pContext, pLine);
-            MoveCursorToLineEnd(pContext, pLine);
-            if (pContext->cursor[0] == '\0' || pContext->cursor[1] == '\0')
-                return;
-            AdvanceLine(pDC, pContext);
-            EndTabbedLine(pContext, pLine);
         } else {
-            LayoutLineStart(pContext, pLine);
-            do {
-                SaveBreakPoint(pContext, pLine, pBreak);
-                ComposeToken(pView, pDC, pContext, pLine);
-            } while (LineGoesOn(pContext, pLine, pLine->usedWidth));
-            FinishLine(pDC, pContext, pLine, pBreak);
-            StoreLineCharPositions(pView, pDC, pContext, pLine);
-            MoveCursorToLineEnd(pContext, pLine);
-            if (pContext->cursor[0] == '\0' || pContext->cursor[1] == '\0')
+            const BOOL bTabbed = pContext->isTabbedLine;
+            if (ComposeTextLine(pView, pDC, pContext, pLine, pBreak, pTabbedBreak))
                 return;
             AdvanceLine(pDC, pContext);
-            EndLine(pContext, pLine);
+            if (bTabbed)
+                EndTabbedLine(pContext, pLine);
+            else
+                EndLine(pContext, pLine);
         }
         if (textBottom <= pLine->runningY + pContext->lineLeading)
             return;
     }
-}
-
-void CTextFrame::ComposeFlowLines(CObjectView* pView, CDC* pDC, CStory*, CTextLayoutContext* pContext,
-                                  CComposedLine* pLine, LineBreakRecord* pBreak, TabbedBreakRecord* pTabbedBreak,
-                                  double)
-{
-    // The bands of a flow region come with text wrap; until then its frame takes the plain
-    // pass, upright, as a frame with a flow region always is composed.
-    ComposeLines(pView, pDC, pContext, pLine, pBreak, pTabbedBreak, 0.0);
 }

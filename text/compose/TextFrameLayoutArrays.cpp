@@ -174,15 +174,3 @@ void CTextFrame::AdvanceInsertedLine(CDC* /*pDC*/, CTextLayoutContext* pContext)
 {
     AdvanceParagraph(pContext, FALSE, FALSE);
 }
-
-// Frames whose text wraps find their next line in the flow region, which text wrap brings; a
-// frame without one has no such line to find.
-BOOL CTextFrame::NextFlowLine(CTextLayoutContext* /*pContext*/, CComposedLine* /*pLine*/)
-{
-    return FALSE;
-}
-
-BOOL CTextFrame::NextInsertedFlowLine(CTextLayoutContext* /*pContext*/, CComposedLine* /*pLine*/)
-{
-    return FALSE;
-}

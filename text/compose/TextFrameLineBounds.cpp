@@ -54,10 +54,11 @@ void CTextFrame::ComputeLineBounds(CTextLayoutContext* pContext, CComposedLine* 
         indent.start += pContext->dropCapWidth;
         indent.width = std::max<LONG>(0, indent.width - pContext->dropCapWidth);
     }
-    // Frames whose text wraps take the line's span from their flow region, which text wrap
-    // brings; until then every frame lays its lines out as a plain one.
     pLine->startIndent = indent.start;
     pLine->availableWidth = indent.width;
+    // Frames whose text wraps take the line's span from their flow region.
+    if (LaysOutFlowLines())
+        ComputeFlowLineBounds(pContext, pLine, indent.start);
 }
 
 void CTextFrame::FitSpanToBand(LONG left, LONG right, LONG reference, LONG limit, LONG* pStart, LONG* pEnd)

@@ -94,7 +94,7 @@ void CTextFrame::DrawTextLines(CDC* pDC, CObjectView* pView)
     if (pStory == nullptr || pStory->GetTextLength() == 0)
         return;
     // The lines from the edit line on are composed again; those above it stay on the screen.
-    const BOOL flowing = !HasNoWrapOutlines(pView);
+    const BOOL flowing = flowRegion != nullptr;
     const CPoint range = flowing ? RecomposeFlowFromEditLine(pView) : RecomposeFromEditLine(pView);
     CTextLayoutContext* pContext = new CTextLayoutContext;
     CComposedLine line;
@@ -106,7 +106,10 @@ void CTextFrame::DrawTextLines(CDC* pDC, CObjectView* pView)
                                                          : pContext->metrics.tmAscent;
     CRect text;
     GetTextRect(text);
-    CRect erased(origin.x, origin.y - ascent, text.right, flowing ? text.bottom - textInsets.bottom : text.bottom);
+    // A flowed frame's later rows may start left of the first redrawn line: its rows are erased
+    // across the whole text rectangle.
+    CRect erased(flowing ? text.left : origin.x, origin.y - ascent, text.right,
+                 flowing ? text.bottom - textInsets.bottom : text.bottom);
     if (erased.Width() > 0 && erased.Height() > 0) {
         CBrush white(RGB(255, 255, 255));
         pDC->FillRect(&erased, &white);

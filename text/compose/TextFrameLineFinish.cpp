@@ -191,8 +191,12 @@ void CTextFrame::FinishUntabbedLine(CDC* pDC, CTextLayoutContext* pContext, CCom
     CRect text;
     GetTextRect(text);
     const LONG rightIndent = pPara != nullptr ? pPara->rightIndent : 0;
-    const LineSpan span = {text.left + textInsets.left + pLine->startIndent,
-                           text.right - textInsets.right - rightIndent};
+    LineSpan span = {text.left + textInsets.left + pLine->startIndent, text.right - textInsets.right - rightIndent};
+    // A flowed line aligns within the span its start took from its band's piece.
+    LONG flowLeft = 0;
+    LONG flowRight = 0;
+    if (LaysOutFlowLines() && GetFlowTextSpan(static_cast<int>(pContext->lineIndex), &flowLeft, &flowRight))
+        span = {flowLeft, flowRight};
     const LONG spanWidth = span.Width();
 
     LineMetrics metrics;

@@ -284,8 +284,3 @@ void CTextFrame::FollowEditLineRecomposition(CObjectView* pView)
         pView->RequestLinkedFrameEdit(this, index + 1, std::min<int>(length, lastChar + 1));
     }
 }
-
-CPoint CTextFrame::RecomposeFlowFromEditLine(CObjectView* pView)
-{
-    return RecomposeFromEditLine(pView);
-}

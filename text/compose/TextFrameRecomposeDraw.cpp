@@ -15,22 +15,6 @@
 #include "text/frame/StoryFrameEntry.h"
 #include "text/frame/TextEditState.h"
 
-void CTextFrame::DrawFlowText(CDC* pDC, CObjectView* pView)
-{
-    CStory* pStory = GetStory();
-    if (!pStory || !editState)
-        return;
-    if (!flowRegion) {
-        DrawEditedText(pDC, pView);
-        return;
-    }
-    // The bands of a flow region are composed by the full pass until text wrap brings their
-    // incremental recomposition: the character goes in and the frame is drawn again.
-    InsertPendingIntoStory(FALSE);
-    DrawFrameAndText(pDC, pView);
-    SetCaretIndex(editState->caretIndex);
-}
-
 void CTextFrame::DrawEditedText(CDC* pDC, CObjectView* pView)
 {
     CStory* pStory = GetStory();

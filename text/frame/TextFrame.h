@@ -290,9 +290,8 @@ public:
 
 private:
     // Line engine helpers.
-    // Lines are placed by the flow data of the frame's flow region (bands and spans), which the
-    // flow engine brings; until then a frame with wrap outlines is laid out as a plain one.
-    BOOL LaysOutFlowLines() const { return FALSE; }
+    // Lines are placed by the flow data of the frame's flow region (bands and spans).
+    BOOL LaysOutFlowLines() const { return HasFlowData(); }
     CFont* CreateRunFont(CDC* pDC, const CTextLayoutContext* pContext, double angle) const;
     void SetUpRunFont(CDC* pDC, CTextLayoutContext* pContext, BOOL bMeasure);
     void ReadKerningPairs(CDC* pDC, CTextLayoutContext* pContext) const;
@@ -347,8 +346,7 @@ public:
     void EndComposition(CDC* pDC, CTextLayoutContext* pContext);
     void ComposeLines(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine,
                       LineBreakRecord* pBreak, TabbedBreakRecord* pTabbedBreak, double angle);
-    // The bands of a flow region (text wrap, frame shapes) are not built yet: this pass lays a
-    // frame with one out as a plain frame, upright.
+    // The pass of a frame with a flow region, upright, from its first band on.
     void ComposeFlowLines(CObjectView* pView, CDC* pDC, CStory* pStory, CTextLayoutContext* pContext,
                           CComposedLine* pLine, LineBreakRecord* pBreak, TabbedBreakRecord* pTabbedBreak,
                           double angle);
@@ -369,10 +367,84 @@ public:
     // the text's end and no lines left from before.
     void EmptyFollowingFrames();
 
+    // ==== Flow composition (text/compose/TextFrameFlow*.cpp, text/frame/TextFrameDrawWrap.cpp) =
+    // A frame whose text runs inside its frame shape or around wrapping objects places its lines
+    // in the bands of its built flow region: each band is one row at one baseline, holding one
+    // line per free piece of the row, left to right.
+    // How a run of flowed line slots ended.
+    static constexpr int kFlowTextEnd = 0;
+    static constexpr int kFlowNoRoom = 1;
+    static constexpr int kFlowParagraphsDone = 2;
+    // The flow region is built and its line tables are what the lines are placed by.
+    BOOL HasFlowData() const;
+    // The run's font height: three quarters of its size in the two script positions.
+    LONG GetRunFontHeight(const CTextLayoutContext* pContext) const;
+    // The flowed line's usable span, as its line start recorded it; FALSE when there is none.
+    BOOL GetFlowTextSpan(int nLine, LONG* pLeft, LONG* pRight) const;
+    // The line's start indent and available width from the free piece of its band.
+    void ComputeFlowLineBounds(CTextLayoutContext* pContext, CComposedLine* pLine, LONG startIndent);
+    // The pieces of the band that the line opens.
+    int GetFlowBandPieces(int nLine) const;
+    // Builds the region and places the first band; FALSE when no line fits anywhere (the region
+    // is then deleted unless the text is being edited).
+    BOOL PlaceFirstFlowBand(CTextLayoutContext* pContext, CComposedLine* pLine);
+    // One line composed at the context's line, the engine's steps from its start to its
+    // character positions, the cursor left on its last character; TRUE when the text ends there.
+    BOOL ComposeTextLine(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine,
+                         LineBreakRecord* pBreak, TabbedBreakRecord* pTabbedBreak);
+    // The line slots from the context's line on, band after band, until the text ends, the
+    // region has no room or (nParagraphs > 0) that many paragraphs ended; the kind of stop.
+    int ComposeFlowSlots(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine,
+                         LineBreakRecord* pBreak, TabbedBreakRecord* pTabbedBreak, int nParagraphs);
+    // The row of the context's line placed below the line before, for a line of that height.
+    BOOL PlaceFlowRow(CTextLayoutContext* pContext, CComposedLine* pLine, LONG height);
+    // A row that holds a line taller than it was placed for is placed again for that height,
+    // the context back where the row began, to be composed over its old slots; FALSE when it
+    // finds no room.
+    BOOL RefitFlowRow(CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine,
+                      const CTextLayoutContext* pRowStart, LONG height);
+    // One slot: a line composed into it, or left empty when too narrow; TRUE at the text's end.
+    BOOL ComposeFlowSlot(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine,
+                         LineBreakRecord* pBreak, TabbedBreakRecord* pTabbedBreak, BOOL* pHeldChars);
+    // A paragraph that ends before its band's last piece leaves the other pieces empty: the next
+    // paragraph starts a row of its own. The slots written.
+    int LeaveRestOfBandEmpty(CTextLayoutContext* pContext, const CComposedLine* pLine, int nLinesLeft);
+    // The flow region's tables cut to the frame's lines.
+    void TrimFlowTables();
+    // The lines both the layout and the region's line tables hold.
+    int GetFlowLineCount() const;
+    CPoint RecomposeEditedFlowLines(CObjectView* pView, LONG& eraseBottom, BOOL& linesFollow, BOOL& toEnd);
+    // Where recomposing for an edit at a story position starts: the first line of the band
+    // holding it, or of the band before when its paragraph began there.
+    int GetFlowRecomposeStart(int nPos) const;
+    // The next row placed below the context's line before, then its slots (ComposeFlowSlots).
+    int ComposeFlowFromLine(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine,
+                            LineBreakRecord* pBreak, TabbedBreakRecord* pTabbedBreak, int nParagraphs);
+    // The lines after the last one composed are dropped and the frame's share ends with it; the
+    // last line.
+    int FinishFlowRecomposition(const CTextLayoutContext* pContext, int nStop);
+    // The whole frame composed again (the pending character put in first); its line range.
+    CPoint RecomposeWholeFlowFrame(CObjectView* pView, BOOL bInsertPending);
+    // The caret over bands: its line is a band and its column counts from the band's start.
+    void SetFlowCaretIndex(int nIndex);
+    void GetFlowCaretLineAndColumn(int& nLine, int& nColumn);
+    // The caret keys over rows: a row's count is the characters of its pieces, and rows without
+    // any are passed over; TRUE when editing moved on into another frame of the chain.
+    BOOL MoveFlowCaretByKey(CObjectView* pView, UINT nChar);
+    int GetFlowBandCount() const;
+    // The nearest row from band on, stepping by step, whose pieces hold characters; -1 for none.
+    int FindBandWithChars(int nBand, int nStep) const;
+    // Lines first to last of the rows inverted, each within its piece.
+    void InvertFlowLineBands(CObjectView* pView, int nFirst, int nLast);
+    // The row under a point, then the piece of it under x (FindLineAtPoint's modes).
+    int FindFlowLineAtPoint(int x, int y, int nMode);
+    // The recomposed lines of a flowed frame drawn again over a white band on the edit cache.
+    void DrawRecomposedFlowLines(CDC* pDC, CObjectView* pView, CPoint range, LONG eraseBottom, BOOL toEnd);
+
     // ==== Line geometry (TextFrameLineGeometry.cpp) ============================================
     // Queries of the composed lines; they never change the layout. Line n is entry n of the
-    // layout arrays. A frame's bands are the rows of a flow region; a plain frame (no flow region,
-    // the only kind composed so far) answers every band query with each line a band of its own.
+    // layout arrays. A frame's bands are the rows of a flow region; a plain frame (no flow region)
+    // answers every band query with each line a band of its own.
     virtual int GetLineStart(int nLine) const;
     virtual CPoint GetLineOrigin(const CTextLayoutContext* pContext);
     virtual CPoint GetLineOriginAt(int nLine);
@@ -441,7 +513,7 @@ public:
     // by the angle when it is not upright.
     void DrawLineRange(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext, CComposedLine& line, CPoint range,
                        double turn);
-    void DrawFlowText(CDC* pDC, CObjectView* pView);
+    virtual void DrawFlowText(CDC* pDC, CObjectView* pView);
     virtual void DrawTextLines(CDC* pDC, CObjectView* pView);
     virtual void DrawComposedLine(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine,
                                   int bExporting);
@@ -709,7 +781,7 @@ public:
     // The redraw from the edit line after an edit that may move every later line: the lines from
     // the edit line to the frame's end composed again over the old ones; the first and last.
     CPoint RecomposeFromEditLine(CObjectView* pView);
-    // Frames with a flow region: composed as plain frames until text wrap brings their bands.
+    // Frames with a flow region: the bands from the edit band on composed again.
     CPoint RecomposeFlowFromEditLine(CObjectView* pView);
     // The caret and the chain after it: the caret kept while the frame shows it, else editing
     // asked to move into the next frame.

@@ -19,6 +19,10 @@ void CTextFrame::SetCaretIndex(int nIndex)
         editState->caretColumn = 0;
         return;
     }
+    if (HasFlowData()) {
+        SetFlowCaretIndex(nIndex);
+        return;
+    }
     int start = firstChar;
     for (int n = 0; n < lines; ++n) {
         const int end = start + static_cast<int>(layout.lineCharCount[n]);

@@ -74,6 +74,8 @@ void CTextFrame::OnKeyDown(CObjectView* pView, UINT nChar, UINT nRepCnt, UINT nF
 
 BOOL CTextFrame::MoveCaretByKey(CObjectView* pView, UINT nChar)
 {
+    if (HasFlowData())
+        return MoveFlowCaretByKey(pView, nChar);
     CTextEditState& edit = *editState;
     const int lines = layout.GetLineCount();
     const int count = GetLineChars(edit.caretLine);

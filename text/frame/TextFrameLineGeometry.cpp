@@ -10,6 +10,8 @@
 #include "model/TextLayoutContext.h"
 #include "text/frame/Story.h"
 #include "text/frame/StoryFrameEntry.h"
+#include "text/frame/TextFlowData.h"
+#include "text/frame/TextFlowRegion.h"
 
 namespace {
 
@@ -170,7 +172,26 @@ BOOL CTextFrame::IsParagraphStartLine(int nLine) const
 BOOL CTextFrame::IsBandParagraphStart(int nLine) const
 {
     // Each line of a frame without a flow region is a band of its own.
-    return IsParagraphStartLine(nLine);
+    if (!HasFlowData())
+        return IsParagraphStartLine(nLine);
+    const CStory* pStory = GetStory();
+    if (pStory == nullptr)
+        return TRUE;
+    const CTextFlowData& data = *flowRegion->flowData;
+    const int first = nLine >= 0 && nLine < data.lineBand.GetSize()
+                          ? GetBandFirstLine(static_cast<int>(data.lineBand[nLine]))
+                          : nLine;
+    int start = 0;
+    if (pStory->GetFrameIndex(this) == 0) {
+        if (nLine == 0 || first == 0)
+            return TRUE;
+        start = GetLineStart(first);
+    } else {
+        start = nLine == 0 ? static_cast<int>(firstChar) : GetLineStart(first);
+        if (start >= pStory->GetTextLength())
+            return TRUE;
+    }
+    return start == 0 || pStory->text.GetAt(start - 1) == kLineGeometryParagraphEnd;
 }
 
 int CTextFrame::GetListFirstLine(int nRecord, int nLineLimit) const
@@ -208,6 +229,14 @@ int CTextFrame::GetStoryFrameStart(int nFrame) const
 
 int CTextFrame::GetLineY(int nLine)
 {
+    if (HasFlowData()) {
+        // A flowed line's baseline is where its band put it.
+        if (nLine >= 0 && nLine < layout.GetLineCount())
+            return layout.lineBottom[nLine];
+        if (layout.GetLineCount() == 0 || flowRegion->flowData->lineBand.GetSize() == 0)
+            return flowRegion->flowData->lineY;
+        return layout.lineBottom[layout.GetLineCount() - 1];
+    }
     CRect text;
     GetTextRect(text);
     long y = text.top + textInsets.top;
@@ -224,6 +253,19 @@ int CTextFrame::GetLineYAt(const CTextLayoutContext* pContext)
 
 int CTextFrame::GetLineTop(int nLine)
 {
+    if (HasFlowData()) {
+        const CTextFlowData& data = *flowRegion->flowData;
+        if (nLine <= 0) {
+            if (layout.GetLineCount() == 0)
+                return data.lineY;
+            return layout.lineBottom[0] - static_cast<LONG>(layout.lineHeight[0]);
+        }
+        if (data.lineBand.GetSize() == 0)
+            return data.bounds.top + textInsets.top;
+        if (layout.GetLineCount() == 0)
+            return data.lineY;
+        return layout.lineBottom[std::min(nLine, layout.GetLineCount()) - 1];
+    }
     return nLine <= 0 ? GetLineY(-1) : GetLineY(nLine - 1);
 }
 
@@ -231,12 +273,29 @@ CPoint CTextFrame::GetLineOriginAt(int nLine)
 {
     CRect text;
     GetTextRect(text);
+    if (flowRegion != nullptr) {
+        if (!HasFlowData() || flowRegion->flowData->lineBand.GetSize() == 0)
+            return CPoint(m_rcBounds.left, m_rcBounds.top + textInsets.top);
+        const CTextFlowData& data = *flowRegion->flowData;
+        if (nLine < 0 || nLine >= layout.GetLineCount() || nLine >= data.lineLeft.GetSize())
+            return CPoint(text.left + textInsets.left, text.top + textInsets.top);
+        return CPoint(data.lineLeft[nLine] + textInsets.left, layout.lineBottom[nLine]);
+    }
     return CPoint(text.left + textInsets.left, GetLineY(nLine));
 }
 
 CPoint CTextFrame::GetLineOrigin(const CTextLayoutContext* pContext)
 {
-    if (layout.GetLineCount() > 0)
+    const int nLine = static_cast<int>(pContext->lineIndex);
+    if (HasFlowData() && nLine >= layout.GetLineCount() && flowRegion->flowData->lineBand.GetSize() > 0) {
+        // A line not stored yet stands on its band's top plus its own advance.
+        const CTextFlowData& data = *flowRegion->flowData;
+        CPoint origin = GetLineOriginAt(nLine);
+        if (nLine < data.lineBand.GetSize() && static_cast<INT_PTR>(data.lineBand[nLine]) < data.bandTop.GetSize())
+            origin.y = data.bandTop[data.lineBand[nLine]] + pContext->lineLeading;
+        return origin;
+    }
+    if (layout.GetLineCount() > 0 || flowRegion != nullptr)
         return GetLineOriginAt(pContext->lineIndex);
     // Before the first line is stored its baseline lies one ascent of the font below the top.
     CRect text;
@@ -246,7 +305,16 @@ CPoint CTextFrame::GetLineOrigin(const CTextLayoutContext* pContext)
 
 int CTextFrame::GetLineBandBaseline(int nLine)
 {
-    return GetLineY(nLine);
+    if (!HasFlowData())
+        return GetLineY(nLine);
+    const CTextFlowData& data = *flowRegion->flowData;
+    if (data.lineBand.GetSize() == 0)
+        return data.bounds.top + textInsets.top;
+    if (nLine < 0 || nLine >= data.lineBand.GetSize())
+        return data.bottomY;
+    // All lines of a band share one baseline.
+    const int first = GetBandFirstLine(static_cast<int>(data.lineBand[nLine]));
+    return first < layout.GetLineCount() ? layout.lineBottom[first] : data.bottomY;
 }
 
 int CTextFrame::GetLinesHeight(int nFirst, int nLast) const
@@ -272,29 +340,73 @@ int CTextFrame::GetRunLineHeight(const CTextLayoutContext* pContext) const
 
 int CTextFrame::GetLineHeight(const CTextLayoutContext* pContext) const
 {
+    if (!HasFlowData())
+        return GetRunLineHeight(pContext);
+    // The lines of one band share the advance of its first line with text.
+    const CTextFlowData& data = *flowRegion->flowData;
+    const int nLine = static_cast<int>(pContext->lineIndex);
+    if (nLine < data.lineBand.GetSize()) {
+        const UINT band = data.lineBand[nLine];
+        for (int i = std::min(nLine, layout.GetLineCount()) - 1; i >= 0 && data.lineBand[i] == band; --i) {
+            if (layout.lineCharCount[i] > 0)
+                return static_cast<int>(layout.lineHeight[i]);
+        }
+    }
     return GetRunLineHeight(pContext);
 }
 
-// ---- Bands: one line each in a frame without a flow region ------------------------------------
+// ---- Bands: the rows of a flow region; one line each in a frame without one -------------------
 
-int CTextFrame::GetBandLineCount(int) const
+// The lines of the flow data that the layout holds: entries past them are from an earlier pass.
+int CTextFrame::GetFlowLineCount() const
 {
-    return 1;
+    return static_cast<int>(std::min<INT_PTR>(flowRegion->flowData->lineBand.GetSize(), layout.GetLineCount()));
+}
+
+int CTextFrame::GetBandLineCount(int nLine) const
+{
+    if (!HasFlowData())
+        return 1;
+    const CTextFlowData& data = *flowRegion->flowData;
+    const int lines = GetFlowLineCount();
+    if (nLine < 0 || nLine >= lines - 1)
+        return 1;
+    int count = 1;
+    while (nLine + count < lines && data.lineBand[nLine + count] == data.lineBand[nLine])
+        ++count;
+    return count;
 }
 
 int CTextFrame::GetBandFirstLine(int nBand) const
 {
-    return std::max(0, std::min(nBand, layout.GetLineCount() - 1));
+    if (!HasFlowData())
+        return std::max(0, std::min(nBand, layout.GetLineCount() - 1));
+    const CTextFlowData& data = *flowRegion->flowData;
+    const int lines = GetFlowLineCount();
+    if (nBand <= 0 || lines == 0)
+        return 0;
+    nBand = std::min<int>(nBand, static_cast<int>(data.lineBand[lines - 1]));
+    int first = 0;
+    for (int b = 0; b < nBand && b < data.bandPieces.GetSize(); ++b)
+        first += std::max<int>(1, data.bandPieces[b]);
+    return first;
 }
 
 int CTextFrame::GetBandParaRecord(int nBand) const
 {
-    return GetParaRecordOfLine(std::min(nBand, layout.GetLineCount() - 1));
+    if (!HasFlowData())
+        return GetParaRecordOfLine(std::min(nBand, layout.GetLineCount() - 1));
+    const int first = GetBandFirstLine(nBand);
+    const int last = std::min(first + GetBandLineCount(first), layout.GetLineCount());
+    return GetParaRecordOfLine(std::max(last - 1, 0));
 }
 
 int CTextFrame::GetBandCharCount(int nBand) const
 {
-    return nBand >= 0 && nBand < layout.GetLineCount() ? static_cast<int>(layout.lineCharCount[nBand]) : 0;
+    if (!HasFlowData())
+        return nBand >= 0 && nBand < layout.GetLineCount() ? static_cast<int>(layout.lineCharCount[nBand]) : 0;
+    const int first = GetBandFirstLine(nBand);
+    return GetCharsFromBandStart(nBand, first + GetBandLineCount(first) - 1);
 }
 
 int CTextFrame::GetCharsFromBandStart(int nBand, int nLine) const
@@ -307,7 +419,13 @@ int CTextFrame::GetCharsFromBandStart(int nBand, int nLine) const
 
 BOOL CTextFrame::BandHasText(const CTextLayoutContext* pContext) const
 {
-    return GetBandCharCount(pContext->lineIndex) > 0;
+    if (!HasFlowData())
+        return GetBandCharCount(pContext->lineIndex) > 0;
+    const CTextFlowData& data = *flowRegion->flowData;
+    const int nLine = static_cast<int>(pContext->lineIndex);
+    if (nLine < 0 || nLine >= data.lineBand.GetSize())
+        return FALSE;
+    return GetBandCharCount(static_cast<int>(data.lineBand[nLine])) > 0;
 }
 
 // ---- Paragraph queries of drop capitals and tab layout -----------------------------------------
@@ -327,6 +445,15 @@ int CTextFrame::GetParagraphFirstLine(const CTextLayoutContext* pContext) const
 
 int CTextFrame::GetLinesSinceParagraphStart(const CTextLayoutContext* pContext) const
 {
+    if (HasFlowData()) {
+        // Bands, not lines: the rows since the paragraph's first.
+        const CTextFlowData& data = *flowRegion->flowData;
+        const int nLine = static_cast<int>(pContext->lineIndex);
+        const int first = GetParagraphFirstLine(pContext);
+        if (nLine <= 0 || nLine >= data.lineBand.GetSize() || first >= data.lineBand.GetSize())
+            return 0;
+        return std::max(0, static_cast<int>(data.lineBand[nLine]) - static_cast<int>(data.lineBand[first]));
+    }
     // An empty paragraph's own end is found by the backward scan, which names the line after it;
     // no line can be before its paragraph's first.
     return std::max(0, pContext->lineIndex - GetParagraphFirstLine(pContext));

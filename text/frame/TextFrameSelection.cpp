@@ -89,6 +89,10 @@ void CTextFrame::InvertLineBands(CObjectView* pView, int nFirst, int nLast)
     nLast = std::min(nLast, lines - 1);
     if (nFirst > nLast)
         return;
+    if (HasFlowData()) {
+        InvertFlowLineBands(pView, nFirst, nLast);
+        return;
+    }
     CRect text;
     GetTextRect(text);
     const int rightEdge = text.right;

@@ -41,6 +41,10 @@ void CTextFrame::GetCaretPoint(CPoint& point, CObjectView* pView)
 
 void CTextFrame::GetCaretLineAndColumn(int& nLine, int& nColumn)
 {
+    if (editState && HasFlowData()) {
+        GetFlowCaretLineAndColumn(nLine, nColumn);
+        return;
+    }
     nLine = editState ? static_cast<int>(editState->caretLine) : 0;
     nColumn = editState ? static_cast<int>(editState->caretColumn) : 0;
     const int lines = layout.GetLineCount();

@@ -22,6 +22,8 @@ BOOL IsSelectableWordChar(char ch)
 
 int CTextFrame::FindLineAtPoint(int x, int y, int nMode)
 {
+    if (HasFlowData())
+        return FindFlowLineAtPoint(x, y, nMode);
     const int lines = layout.GetLineCount();
     CRect text;
     GetTextRect(text);

@@ -1,0 +1,561 @@
+// A frame shaped as an ellipse with a wrapped star in its middle, on a page shown by a real view:
+// its text is composed inside the ellipse and around the star, moving the star through the
+// view's reflow recomposes it, typing recomposes only what it must, and whatever path composed
+// the lines, they equal a fresh composition of the same frame. The drawn text's ink stays within
+// the ellipse and out of the star.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "commands/TelvaView.h"
+#include "core/CharFormat.h"
+#include "curves/DrawBezier.h"
+#include "model/CurrentTool.h"
+#include "model/TelvaDoc.h"
+#include "platform/res/VirtualKeys.h"
+#include "tests/fills/FillTestSupport.h"
+#include "tests/model/ViewTestSupport.h"
+#include "tests/text/compose/FlowTestShapes.h"
+#include "tests/text/compose/SerifStoryText.h"
+#include "text/compose/FrameCurve.h"
+#include "text/frame/Story.h"
+#include "text/frame/TextEditState.h"
+#include "text/frame/TextFlowData.h"
+#include "text/frame/TextFlowRegion.h"
+#include "text/frame/TextFrame.h"
+
+namespace flow_composition_tests {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr COLORREF kPaper = RGB(255, 255, 255);
+constexpr int kScreenDpi = 96;
+constexpr int kTwipsPerPixel = 1440 / kScreenDpi;
+
+// The frame's rectangle and the star's centre, from the page's top-left corner.
+const CRect kFrameRect(1000, 1000, 8200, 7000);
+const CPoint kStarCentre(4600, 4000);
+constexpr int kStarOuter = 1300;
+constexpr int kStarInner = 550;
+
+std::vector<CPoint> EllipsePoints(const CRect& r, int count)
+{
+    std::vector<CPoint> points;
+    const double cx = (r.left + r.right) / 2.0;
+    const double cy = (r.top + r.bottom) / 2.0;
+    for (int i = 0; i < count; ++i) {
+        const double a = 2 * kPi * i / count;
+        points.emplace_back(static_cast<int>(std::lround(cx + r.Width() / 2.0 * std::cos(a))),
+                            static_cast<int>(std::lround(cy + r.Height() / 2.0 * std::sin(a))));
+    }
+    return points;
+}
+
+std::vector<CPoint> StarPoints(CPoint centre)
+{
+    return flow_test_shapes::StarPoints(centre, kStarOuter, kStarInner);
+}
+
+// Even-odd point in polygon.
+bool Inside(const std::vector<CPoint>& polygon, double x, double y)
+{
+    bool inside = false;
+    for (size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
+        const CPoint& a = polygon[i];
+        const CPoint& b = polygon[j];
+        if ((a.y > y) != (b.y > y) && x < (b.x - a.x) * (y - a.y) / static_cast<double>(b.y - a.y) + a.x)
+            inside = !inside;
+    }
+    return inside;
+}
+
+std::vector<CPoint> Scaled(const std::vector<CPoint>& polygon, CPoint centre, double factor)
+{
+    std::vector<CPoint> out;
+    for (const CPoint& p : polygon)
+        out.emplace_back(centre.x + static_cast<int>((p.x - centre.x) * factor),
+                         centre.y + static_cast<int>((p.y - centre.y) * factor));
+    return out;
+}
+
+std::string Words(int count)
+{
+    static const char* const kWords[] = {"flow", "around", "the", "star", "inside", "an", "ellipse", "text",
+                                         "frame", "wraps", "lines", "bands"};
+    std::string text;
+    for (int i = 0; i < count; ++i) {
+        text += kWords[i % 12];
+        text += (i % 37 == 36) ? "\r" : " ";
+    }
+    return text + "\r";
+}
+
+// What composition leaves that drawing, caret and export read.
+struct LayoutSnapshot {
+    std::vector<UINT> counts;
+    std::vector<int> xs;
+    std::vector<int> bottoms;
+    std::vector<CPoint> positions;
+    LONG firstChar = 0;
+    LONG lastChar = 0;
+    bool operator==(const LayoutSnapshot& o) const
+    {
+        return counts == o.counts && xs == o.xs && bottoms == o.bottoms && positions == o.positions &&
+               firstChar == o.firstChar && lastChar == o.lastChar;
+    }
+};
+
+LayoutSnapshot Snapshot(const CTextFrame& frame)
+{
+    LayoutSnapshot s;
+    for (int i = 0; i < frame.layout.GetLineCount(); ++i) {
+        s.counts.push_back(frame.layout.lineCharCount[i]);
+        s.xs.push_back(frame.layout.lineX[i]);
+        s.bottoms.push_back(frame.layout.lineBottom[i]);
+    }
+    const CStory* pStory = frame.GetStory();
+    for (int i = frame.firstChar; i <= frame.lastChar && i < pStory->charPositions.GetSize(); ++i)
+        s.positions.push_back(pStory->charPositions[i]);
+    s.firstChar = frame.firstChar;
+    s.lastChar = frame.lastChar;
+    return s;
+}
+
+class FlowComposition : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window.Resize(800, 600);
+        doc.OnNewDocument();
+        origin = doc.GetCurrentPageFrame().TopLeft();
+        frame = new CTextFrame(kFrameRect + origin);
+        frame->m_fill.kind = FillRecord::kNone;
+        frame->m_outline.style = CTextFrame::kNoOutlineStyle;
+        ellipse = EllipsePoints(kFrameRect + origin, 96);
+        frame->SetFrameShape(new CFrameCurve(ellipse.data(), static_cast<int>(ellipse.size())));
+        doc.Add(frame);
+        CString text(Words(10).c_str());
+        frame->CreateStoryWithText(nullptr, text);
+        SetText(Words(170));
+        star = flow_test_shapes::MakeClosedCurve(StarPoints(kStarCentre + origin));
+        star->m_nWrapMode = 1;
+        doc.Add(star);
+    }
+    void TearDown() override
+    {
+        view.ClearSelectionList();
+        view.ClearReflowList();
+        CCurrentTool::Set(CCurrentTool::kSelectTool);
+    }
+    void SetText(const std::string& text)
+    {
+        CStory& story = *frame->GetStory();
+        SetSerifText(story, text);
+        AddLeftParagraphs(story, story.CountParagraphs());
+    }
+    std::vector<CPoint> StarNow() const
+    {
+        return StarPoints(kStarCentre + origin + starOffset);
+    }
+    // Direction 1 left, 2 right, 4 up, 8 down.
+    void MoveStarByNudges(int steps, int nDirection)
+    {
+        view.ClearSelectionList();
+        view.AddToSelectionList(star);
+        view.StoreSelectionKind();
+        view.StoreSelectionRect();
+        const CRect before = star->m_rcBounds;
+        for (int i = 0; i < steps; ++i)
+            view.NudgeSelection(nDirection);
+        starOffset += star->m_rcBounds.TopLeft() - before.TopLeft();
+    }
+
+    ViewWindow window;
+    CTelvaDoc& doc = *window.doc;
+    CTelvaView& view = *window.view;
+    CPoint origin;
+    CPoint starOffset{0, 0};
+    std::vector<CPoint> ellipse;
+    CTextFrame* frame = nullptr;
+    CDrawBezier* star = nullptr;
+};
+
+// Every line with text lies, over its height, inside the ellipse and clear of the star.
+void ExpectLinesInsideAndClear(CTextFrame& frame, const std::vector<CPoint>& ellipse, const std::vector<CPoint>& star)
+{
+    int rowsBesideStar = 0;
+    const CRect starBox = [&] {
+        CRect box(star[0], star[0]);
+        for (const CPoint& p : star)
+            box |= CRect(p, CSize(1, 1));
+        return box;
+    }();
+    for (int i = 0; i < frame.layout.GetLineCount(); ++i) {
+        if (frame.layout.lineCharCount[i] == 0)
+            continue;
+        const int left = frame.layout.lineX[i];
+        const int right = left + static_cast<int>(frame.layout.justifyWidth[i]);
+        const int bottom = frame.layout.lineBottom[i];
+        const int top = bottom - static_cast<int>(frame.layout.lineAscent[i]);
+        for (int y : {top, bottom}) {
+            for (int x = left; x <= right; x += 20) {
+                EXPECT_TRUE(Inside(ellipse, x, y)) << "line " << i << " at " << x << "," << y;
+                EXPECT_FALSE(Inside(star, x, y)) << "line " << i << " at " << x << "," << y;
+            }
+        }
+        for (const CPoint& p : star)
+            EXPECT_FALSE(p.x > left && p.x < right && p.y > top && p.y < bottom) << "line " << i;
+        if (top < starBox.bottom && bottom > starBox.top && right < starBox.CenterPoint().x &&
+            i + 1 < frame.layout.GetLineCount() && frame.layout.lineBottom[i + 1] == bottom &&
+            frame.layout.lineCharCount[i + 1] > 0)
+            ++rowsBesideStar;
+    }
+    // The star splits rows: text runs on both sides of it.
+    EXPECT_GT(rowsBesideStar, 0);
+}
+
+}  // namespace
+
+TEST_F(FlowComposition, TextRunsInsideTheEllipseAndAroundTheStar)
+{
+    frame->ComposeFrameLines(&view);
+    ASSERT_NE(frame->flowRegion, nullptr);
+    ASSERT_TRUE(frame->HasFlowData());
+    ASSERT_GT(frame->layout.GetLineCount(), 20);
+    EXPECT_EQ(frame->firstChar, 0);
+    EXPECT_GT(frame->lastChar, 200);
+    ExpectLinesInsideAndClear(*frame, ellipse, StarNow());
+    // Line n is piece n of the region's tables, and the pieces of a row share its baseline.
+    const CTextFlowData& data = *frame->flowRegion->flowData;
+    ASSERT_GE(data.lineBand.GetSize(), frame->layout.GetLineCount());
+    for (int i = 1; i < frame->layout.GetLineCount(); ++i) {
+        if (data.lineBand[i] == data.lineBand[i - 1])
+            EXPECT_EQ(frame->layout.lineBottom[i], frame->layout.lineBottom[i - 1]) << "line " << i;
+        else
+            EXPECT_GT(frame->layout.lineBottom[i], frame->layout.lineBottom[i - 1]) << "line " << i;
+    }
+}
+
+TEST_F(FlowComposition, MovingTheStarReflowsTheFrameAsAFreshCompositionWould)
+{
+    frame->ComposeFrameLines(&view);
+    const LayoutSnapshot before = Snapshot(*frame);
+    MoveStarByNudges(12, 2);
+    ASSERT_NE(starOffset, CPoint(0, 0));
+    const LayoutSnapshot reflowed = Snapshot(*frame);
+    EXPECT_FALSE(reflowed == before);
+    ExpectLinesInsideAndClear(*frame, ellipse, StarNow());
+    frame->ComposeFrameLines(&view);
+    EXPECT_TRUE(Snapshot(*frame) == reflowed);
+    EXPECT_EQ(view.GetReflowCount(), 0);
+}
+
+TEST_F(FlowComposition, TypingRecomposesOnlyWhatItMustAndEqualsAFreshComposition)
+{
+    struct Case {
+        const char* what;
+        int line;      // the line typed into, from the frame's middle
+        char ch;
+        BOOL toEnd;
+    };
+    const Case cases[] = {
+        {"a letter that keeps its paragraph's slots", 0, 'x', FALSE},
+        {"a paragraph end", 0, '\r', TRUE},
+        {"a letter at a row's start", 1, 'y', FALSE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetText(Words(170));
+        frame->ComposeFrameLines(&view);
+        const int lines = frame->layout.GetLineCount();
+        int line = lines / 2 + c.line;
+        while (line < lines && frame->layout.lineCharCount[line] < 4)
+            ++line;
+        ASSERT_LT(line, lines);
+        const int at = frame->GetLineStart(line) + (c.line == 0 ? 2 : 0);
+        frame->editState = new CTextEditState;
+        frame->editState->caretIndex = at;
+        frame->SetCaretIndex(at);
+        frame->RefreshTypingFormats();
+        frame->editState->pendingChar = c.ch;
+        LONG eraseBottom = 0;
+        BOOL linesFollow = FALSE;
+        BOOL toEnd = FALSE;
+        const CPoint range = frame->RecomposeEditedFlowLines(&view, eraseBottom, linesFollow, toEnd);
+        delete frame->editState;
+        frame->editState = nullptr;
+        EXPECT_GT(range.x, 0);
+        EXPECT_LE(range.x, line);
+        EXPECT_TRUE(linesFollow);
+        EXPECT_EQ(toEnd, c.toEnd);
+        EXPECT_EQ(frame->GetStory()->text.GetAt(at), c.ch);
+        const LayoutSnapshot typed = Snapshot(*frame);
+        frame->ComposeFrameLines(&view);
+        EXPECT_TRUE(Snapshot(*frame) == typed);
+    }
+}
+
+TEST_F(FlowComposition, ARowHoldingATallerRunIsPlacedAgainForItsHeight)
+{
+    // One word in the middle at twice the size and leading.
+    const std::string text = Words(170);
+    SetText(text);
+    CStory& story = *frame->GetStory();
+    auto* pFirst = static_cast<CharFormat*>(story.runs[0]);
+    const LONG bigStart = 400;
+    const LONG bigLength = 6;
+    auto* pBig = new CharFormat(*pFirst);
+    pBig->size = pFirst->size * 2;
+    pBig->leading = pFirst->leading * 2;
+    pBig->length = bigLength;
+    auto* pRest = new CharFormat(*pFirst);
+    pRest->length = static_cast<LONG>(text.size()) - bigStart - bigLength;
+    pFirst->length = bigStart;
+    story.runs.Add(pBig);
+    story.runs.Add(pRest);
+    frame->ComposeFrameLines(&view);
+    const int line = frame->GetLineOfChar(bigStart + 2);
+    ASSERT_GT(line, 0);
+    int previousRow = line;
+    while (previousRow > 0 && frame->layout.lineBottom[previousRow] == frame->layout.lineBottom[line])
+        --previousRow;
+    ASSERT_LT(frame->layout.lineBottom[previousRow], frame->layout.lineBottom[line]);
+    EXPECT_GE(frame->layout.lineBottom[line] - frame->layout.lineBottom[previousRow], pBig->leading);
+    ExpectLinesInsideAndClear(*frame, ellipse, StarNow());
+
+    // Typing before the tall word recomposes its rows as a fresh composition does.
+    const int at = frame->GetLineStart(std::max(previousRow - 1, 1)) + 1;
+    frame->editState = new CTextEditState;
+    frame->editState->caretIndex = at;
+    frame->SetCaretIndex(at);
+    frame->RefreshTypingFormats();
+    frame->editState->pendingChar = 'q';
+    LONG eraseBottom = 0;
+    BOOL linesFollow = FALSE;
+    BOOL toEnd = FALSE;
+    frame->RecomposeEditedFlowLines(&view, eraseBottom, linesFollow, toEnd);
+    delete frame->editState;
+    frame->editState = nullptr;
+    const LayoutSnapshot typed = Snapshot(*frame);
+    frame->ComposeFrameLines(&view);
+    EXPECT_TRUE(Snapshot(*frame) == typed);
+}
+
+// Pictures of the frame at 96 pixels an inch, its top-left corner the picture's.
+class FlowRedraw : public FlowComposition {
+protected:
+    void SetUp() override
+    {
+        FlowComposition::SetUp();
+        // An edited frame draws white within its shape, with the thin outline the typing pass
+        // draws again.
+        CCurrentTool::Set(CCurrentTool::kEditTextTool);
+        view.ClearSelectionList();
+        view.AddToSelectionList(frame);
+        bounds = frame->m_rcBounds;
+        inner = Scaled(ellipse, bounds.CenterPoint(), 1.0 - 3.0 * kTwipsPerPixel / bounds.Height());
+    }
+    CDC* Mapped(fill_test::Surface& surface) const
+    {
+        CDC* dc = surface.dc();
+        dc->SetMapMode(MM_ANISOTROPIC);
+        dc->SetWindowExt(1440, 1440);
+        dc->SetViewportExt(kScreenDpi, kScreenDpi);
+        dc->SetWindowOrg(bounds.left, bounds.top);
+        return dc;
+    }
+    int Width() const { return bounds.Width() / kTwipsPerPixel; }
+    int Height() const { return bounds.Height() / kTwipsPerPixel; }
+    // What the edit passes left against the frame drawn whole now. The shape's outline is
+    // stroked by the box and by the typing pass each its own way: the text within it counts.
+    void ExpectFullRedrawPicture(const fill_test::Surface& edited)
+    {
+        fill_test::Surface full(Width(), Height(), kPaper);
+        frame->DrawFrameAndText(Mapped(full), &view);
+        int differing = 0;
+        int ink = 0;
+        for (int y = 0; y < Height(); ++y) {
+            for (int x = 0; x < Width(); ++x) {
+                const double dx = bounds.left + (x + 0.5) * kTwipsPerPixel;
+                const double dy = bounds.top + (y + 0.5) * kTwipsPerPixel;
+                if (!Inside(inner, dx, dy))
+                    continue;
+                differing += edited.Pixel(x, y) != full.Pixel(x, y);
+                ink += full.Pixel(x, y) != kPaper;
+            }
+        }
+        EXPECT_EQ(differing, 0);
+        EXPECT_GT(ink, 1000);
+    }
+
+    CRect bounds;
+    std::vector<CPoint> inner;
+};
+
+TEST_F(FlowRedraw, TheRedrawAfterTypingPaintsWhatAFullRedrawPaints)
+{
+    for (const char ch : {'x', '\r'}) {
+        SCOPED_TRACE(static_cast<int>(ch));
+        SetText(Words(170));
+        frame->editState = new CTextEditState;
+        fill_test::Surface incremental(Width(), Height(), kPaper);
+        frame->DrawFrameAndText(Mapped(incremental), &view);
+        const int line = frame->layout.GetLineCount() / 2;
+        const int at = frame->GetLineStart(line) + 2;
+        frame->editState->caretIndex = at;
+        frame->SetCaretIndex(at);
+        frame->RefreshTypingFormats();
+        frame->editState->pendingChar = ch;
+        frame->redrawMode = 1;
+        frame->DrawFlowText(Mapped(incremental), &view);
+        EXPECT_EQ(frame->GetStory()->text.GetAt(at), ch);
+        ExpectFullRedrawPicture(incremental);
+        delete frame->editState;
+        frame->editState = nullptr;
+    }
+}
+
+TEST_F(FlowRedraw, TheRedrawFromTheEditLinePaintsWhatAFullRedrawPaints)
+{
+    // Words appended at the story's end, as the keys append them: before the last paragraph
+    // end, the last line counting them.
+    const std::string text = Words(60);
+    SetText(text);
+    frame->editState = new CTextEditState;
+    fill_test::Surface edited(Width(), Height(), kPaper);
+    frame->DrawFrameAndText(Mapped(edited), &view);
+    std::string result = text;
+    const std::string appended = " flow around the star inside an ellipse text frame wraps lines bands";
+    result.insert(result.size() - 1, appended);
+    CStory& story = *frame->GetStory();
+    story.text = result.c_str();
+    static_cast<CharFormat*>(story.runs[0])->length = static_cast<LONG>(result.size());
+    frame->layout.lineCharCount[frame->layout.GetLineCount() - 1] += static_cast<UINT>(appended.size());
+    frame->editState->caretIndex = static_cast<LONG>(result.size()) - 1;
+    frame->redrawMode = 0;
+    frame->DrawTextLines(Mapped(edited), &view);
+    EXPECT_EQ(frame->lastChar, story.GetTextLength() - 1);
+    ExpectFullRedrawPicture(edited);
+    delete frame->editState;
+    frame->editState = nullptr;
+}
+
+TEST_F(FlowComposition, TheCaretAndClicksFindTheirPlaceInTheRows)
+{
+    frame->ComposeFrameLines(&view);
+    frame->editState = new CTextEditState;
+    const CStory& story = *frame->GetStory();
+    const CPoint corner = frame->m_rcBounds.TopLeft();
+    const CTextFlowData& data = *frame->flowRegion->flowData;
+    int piecesBesideStar = 0;
+    for (int line = 0; line < frame->layout.GetLineCount(); ++line) {
+        const int count = static_cast<int>(frame->layout.lineCharCount[line]);
+        if (count < 2)
+            continue;
+        // The caret line of a flowed frame is the row; its column counts from the row's start.
+        const int at = frame->GetLineStart(line) + 1;
+        frame->SetCaretIndex(at);
+        EXPECT_EQ(frame->editState->caretLine, static_cast<LONG>(data.lineBand[line])) << "line " << line;
+        EXPECT_EQ(frame->GetCaretCharIndex(), at) << "line " << line;
+        int caretLine = -1;
+        int column = -1;
+        frame->GetCaretLineAndColumn(caretLine, column);
+        EXPECT_EQ(caretLine, line);
+        EXPECT_EQ(column, 1);
+        // A click on the middle of the line's second character finds it.
+        const CPoint left = story.charPositions[at] + corner;
+        const CPoint right = story.charPositions[at + 1] + corner;
+        const int y = frame->layout.lineBottom[line] - 40;
+        EXPECT_EQ(frame->CharFromPoint(&view, (left.x + right.x) / 2 - 1, y), at) << "line " << line;
+        EXPECT_EQ(frame->LineFromPoint(&view, (left.x + right.x) / 2 - 1, y), line);
+        piecesBesideStar += line > 0 && data.lineBand[line] == data.lineBand[line - 1] ? 1 : 0;
+    }
+    EXPECT_GT(piecesBesideStar, 0);
+    // Above the first row a click finds the frame's first character.
+    EXPECT_EQ(frame->CharFromPoint(&view, frame->m_rcBounds.CenterPoint().x, frame->m_rcBounds.top + 10), 0);
+    delete frame->editState;
+    frame->editState = nullptr;
+}
+
+TEST_F(FlowComposition, CaretKeysStepOverRows)
+{
+    frame->ComposeFrameLines(&view);
+    frame->editState = new CTextEditState;
+    const CTextFlowData& data = *frame->flowRegion->flowData;
+    // A row split by the star, both pieces holding text, below a row with text.
+    int band = -1;
+    for (int line = 1; line < frame->layout.GetLineCount() && band < 0; ++line) {
+        if (data.lineBand[line] == data.lineBand[line - 1] && frame->layout.lineCharCount[line] > 0 &&
+            frame->layout.lineCharCount[line - 1] > 0 && data.lineBand[line] > 1)
+            band = static_cast<int>(data.lineBand[line]);
+    }
+    ASSERT_GT(band, 0);
+    const int rowStart = frame->GetLineStart(frame->GetBandFirstLine(band));
+    const int rowChars = frame->GetBandCharCount(band);
+    frame->SetCaretIndex(rowStart);
+    // End reaches across both pieces of the row.
+    EXPECT_FALSE(frame->MoveCaretByKey(&view, VK_END));
+    EXPECT_EQ(frame->editState->caretLine, band);
+    EXPECT_EQ(frame->GetCaretCharIndex(), rowStart + rowChars - 1);
+    // Right at the row's end goes to the next row with text, Left comes back.
+    EXPECT_FALSE(frame->MoveCaretByKey(&view, VK_RIGHT));
+    EXPECT_GT(frame->editState->caretLine, band);
+    EXPECT_EQ(frame->editState->caretColumn, 0);
+    EXPECT_EQ(frame->GetCaretCharIndex(), rowStart + rowChars);
+    EXPECT_FALSE(frame->MoveCaretByKey(&view, VK_LEFT));
+    EXPECT_EQ(frame->editState->caretLine, band);
+    EXPECT_EQ(frame->GetCaretCharIndex(), rowStart + rowChars - 1);
+    // Up keeps the column where the row above has it.
+    frame->SetCaretIndex(rowStart + 3);
+    EXPECT_FALSE(frame->MoveCaretByKey(&view, VK_UP));
+    EXPECT_LT(frame->editState->caretLine, band);
+    EXPECT_EQ(frame->editState->caretColumn, 3);
+    EXPECT_FALSE(frame->MoveCaretByKey(&view, VK_PRIOR));
+    EXPECT_EQ(frame->GetCaretCharIndex(), 0);
+    // Up from the first row: no frame before this one, the caret stays.
+    EXPECT_FALSE(frame->MoveCaretByKey(&view, VK_UP));
+    EXPECT_EQ(frame->GetCaretCharIndex(), 0);
+    delete frame->editState;
+    frame->editState = nullptr;
+}
+
+TEST_F(FlowComposition, TheDrawnTextsInkLiesInsideTheEllipseAndOutsideTheStar)
+{
+    const CRect bounds = kFrameRect + origin;
+    const int surfaceWidth = bounds.Width() / kTwipsPerPixel;
+    const int surfaceHeight = bounds.Height() / kTwipsPerPixel;
+    fill_test::Surface surface(surfaceWidth, surfaceHeight, kPaper);
+    CDC* dc = surface.dc();
+    dc->SetMapMode(MM_ANISOTROPIC);
+    dc->SetWindowExt(1440, 1440);
+    dc->SetViewportExt(kScreenDpi, kScreenDpi);
+    dc->SetWindowOrg(bounds.left, bounds.top);
+    // All of the text fits, so the frame draws no overflow mark.
+    SetText(Words(110));
+    frame->Draw(dc, &view);
+    ASSERT_EQ(frame->lastChar, frame->GetStory()->GetTextLength() - 1);
+    // A pixel of ink is a twip box; its centre may lie a pixel out of the outline it belongs
+    // to, so the ellipse is widened and the star narrowed by a pixel's worth at their edges.
+    const CPoint centre = bounds.CenterPoint();
+    const std::vector<CPoint> outer = Scaled(ellipse, centre, 1.0 + 2.0 * kTwipsPerPixel / bounds.Height());
+    const std::vector<CPoint> starCore = Scaled(StarNow(), kStarCentre + origin, 0.85);
+    int ink = 0;
+    for (int py = 0; py < surfaceHeight; ++py) {
+        for (int px = 0; px < surfaceWidth; ++px) {
+            const COLORREF c = surface.Pixel(px, py);
+            if (GetRValue(c) + GetGValue(c) + GetBValue(c) >= 384)
+                continue;
+            ++ink;
+            const double x = bounds.left + (px + 0.5) * kTwipsPerPixel;
+            const double y = bounds.top + (py + 0.5) * kTwipsPerPixel;
+            EXPECT_TRUE(Inside(outer, x, y)) << px << "," << py;
+            EXPECT_FALSE(Inside(starCore, x, y)) << px << "," << py;
+        }
+    }
+    EXPECT_GT(ink, 2000);
+}
+
+}  // namespace flow_composition_tests
