@@ -5,12 +5,15 @@
 // the ellipse and out of the star.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "commands/TelvaView.h"
 #include "core/CharFormat.h"
+#include "core/ParaFormat.h"
 #include "curves/DrawBezier.h"
 #include "model/CurrentTool.h"
 #include "model/TelvaDoc.h"
@@ -216,6 +219,53 @@ void ExpectLinesInsideAndClear(CTextFrame& frame, const std::vector<CPoint>& ell
     // The star splits rows: text runs on both sides of it.
     EXPECT_GT(rowsBesideStar, 0);
 }
+
+
+// The story's first paragraph opened by a drop capital over a number of rows: its capital a run
+// of its own, its record apart from the other paragraphs'.
+void GiveFirstParagraphADropCap(CStory& story, WORD rows)
+{
+    story.text.SetAt(0, 'F');
+    auto* pCap = static_cast<CharFormat*>(story.runs[0]);
+    auto* pRest = new CharFormat(*pCap);
+    pRest->length = pCap->length - 1;
+    pCap->length = 1;
+    story.runs.Add(pRest);
+    auto* pFirst = static_cast<ParaFormat*>(story.paragraphs[0]);
+    auto* pOthers = new ParaFormat(*pFirst);
+    pOthers->paragraphCount = pFirst->paragraphCount - 1;
+    pFirst->paragraphCount = 1;
+    pFirst->dropCapLines = rows;
+    story.paragraphs.Add(pOthers);
+}
+
+// The drop capital's box as its line entry holds it.
+CRect DropCapBox(const CTextFrame& frame, int line)
+{
+    const CTextLayoutArrays& layout = frame.layout;
+    const LONG left = layout.lineX[line];
+    const LONG top = layout.lineBottom[line];
+    return CRect(left, top, left + static_cast<LONG>(layout.noAdvance[line]),
+                 top + static_cast<LONG>(layout.lineEmptyHeight[line]));
+}
+
+// The pending character typed at a story position through the typing pass, as the keys do.
+CPoint TypeIntoFlowFrame(CTextFrame& frame, CObjectView& view, int at, char ch)
+{
+    frame.editState = new CTextEditState;
+    frame.editState->caretIndex = at;
+    frame.SetCaretIndex(at);
+    frame.RefreshTypingFormats();
+    frame.editState->pendingChar = ch;
+    LONG eraseBottom = 0;
+    BOOL linesFollow = FALSE;
+    BOOL toEnd = FALSE;
+    const CPoint range = frame.RecomposeEditedFlowLines(&view, eraseBottom, linesFollow, toEnd);
+    delete frame.editState;
+    frame.editState = nullptr;
+    return range;
+}
+
 
 }  // namespace
 
@@ -556,6 +606,112 @@ TEST_F(FlowComposition, TheDrawnTextsInkLiesInsideTheEllipseAndOutsideTheStar)
         }
     }
     EXPECT_GT(ink, 2000);
+}
+
+TEST_F(FlowComposition, ADropCapitalTakesARowOfItsOwnInsideTheShapeWithItsLinesBesideIt)
+{
+    CStory& story = *frame->GetStory();
+    GiveFirstParagraphADropCap(story, 3);
+    frame->ComposeFrameLines(&view);
+    ASSERT_TRUE(frame->HasFlowData());
+    const CTextFlowData& data = *frame->flowRegion->flowData;
+    const CTextLayoutArrays& layout = frame->layout;
+    ASSERT_GT(layout.GetLineCount(), 10);
+    // The capital alone is line 0, the one piece of its row, inside the ellipse at its left edge.
+    EXPECT_EQ(layout.lineCharCount[0], 1u);
+    ASSERT_GT(layout.noAdvance[0], 0u);
+    const CRect cap = DropCapBox(*frame, 0);
+    EXPECT_GT(cap.Height(), 3 * 240);
+    EXPECT_EQ(data.bandPieces[data.lineBand[0]], 1);
+    EXPECT_EQ(data.lineLeft[0], cap.left);
+    for (const CPoint& corner : {cap.TopLeft(), CPoint(cap.right, cap.top), CPoint(cap.left, cap.bottom),
+                                 cap.BottomRight()})
+        EXPECT_TRUE(Inside(ellipse, corner.x, corner.y)) << corner.x << "," << corner.y;
+    // The next three rows run beside it from its top, the fourth goes back to the outline's edge.
+    EXPECT_EQ(data.bandTop[data.lineBand[1]], cap.top);
+    int besideRows = 0;
+    int nextRowLine = -1;
+    for (int line = 1; line < layout.GetLineCount() && nextRowLine < 0; ++line) {
+        const UINT row = data.lineBand[line] - data.lineBand[0];
+        if (row > 3) {
+            nextRowLine = line;
+        } else if (layout.lineCharCount[line] > 0) {
+            EXPECT_GE(layout.lineX[line], cap.right) << "line " << line;
+        }
+        besideRows += line > 1 && data.lineBand[line] != data.lineBand[line - 1] ? 1 : 0;
+    }
+    EXPECT_EQ(besideRows, 3);
+    ASSERT_GT(nextRowLine, 0);
+    EXPECT_LT(layout.lineX[nextRowLine], cap.right);
+    EXPECT_LT(data.bandTop[data.lineBand[nextRowLine - 1]], cap.bottom);
+    EXPECT_GE(data.bandTop[data.lineBand[nextRowLine]], cap.bottom - 240);
+    const CPoint corner = frame->m_rcBounds.TopLeft();
+    EXPECT_GE(story.charPositions[1].x + corner.x, cap.right);
+    ExpectLinesInsideAndClear(*frame, ellipse, StarNow());
+
+    // The caret stands on the capital in its own row and steps into the row beside it.
+    frame->editState = new CTextEditState;
+    frame->SetCaretIndex(0);
+    EXPECT_EQ(frame->editState->caretLine, static_cast<LONG>(data.lineBand[0]));
+    EXPECT_EQ(frame->GetCaretCharIndex(), 0);
+    frame->SetCaretIndex(1);
+    EXPECT_EQ(frame->editState->caretLine, static_cast<LONG>(data.lineBand[1]));
+    EXPECT_EQ(frame->editState->caretColumn, 0);
+    int caretLine = -1;
+    int column = -1;
+    frame->GetCaretLineAndColumn(caretLine, column);
+    EXPECT_EQ(caretLine, 1);
+    EXPECT_EQ(column, 0);
+    delete frame->editState;
+    frame->editState = nullptr;
+
+    // Composed again, and typed into beside the capital and below it, the frame is what a fresh
+    // composition makes of it.
+    const LayoutSnapshot composed = Snapshot(*frame);
+    frame->ComposeFrameLines(&view);
+    EXPECT_TRUE(Snapshot(*frame) == composed);
+    for (const int line : {1, 2, 3, nextRowLine + 1}) {
+        SCOPED_TRACE(line);
+        TypeIntoFlowFrame(*frame, view, frame->GetLineStart(line) + 2, 'x');
+        const LayoutSnapshot typed = Snapshot(*frame);
+        EXPECT_EQ(frame->layout.lineCharCount[0], 1u);
+        frame->ComposeFrameLines(&view);
+        EXPECT_TRUE(Snapshot(*frame) == typed);
+    }
+}
+
+TEST_F(FlowComposition, TheDropCapitalsInkLiesInsideTheShape)
+{
+    // All of the text fits, so the frame draws no overflow mark.
+    SetText(Words(110));
+    GiveFirstParagraphADropCap(*frame->GetStory(), 3);
+    const CRect bounds = kFrameRect + origin;
+    const int width = bounds.Width() / kTwipsPerPixel;
+    const int height = bounds.Height() / kTwipsPerPixel;
+    fill_test::Surface surface(width, height, kPaper);
+    CDC* dc = surface.dc();
+    dc->SetMapMode(MM_ANISOTROPIC);
+    dc->SetWindowExt(1440, 1440);
+    dc->SetViewportExt(kScreenDpi, kScreenDpi);
+    dc->SetWindowOrg(bounds.left, bounds.top);
+    frame->Draw(dc, &view);
+    ASSERT_EQ(frame->lastChar, frame->GetStory()->GetTextLength() - 1);
+    const CRect cap = DropCapBox(*frame, 0);
+    const std::vector<CPoint> outer = Scaled(ellipse, bounds.CenterPoint(), 1.0 + 2.0 * kTwipsPerPixel / bounds.Height());
+    int capInk = 0;
+    for (int py = 0; py < height; ++py) {
+        for (int px = 0; px < width; ++px) {
+            const COLORREF c = surface.Pixel(px, py);
+            if (GetRValue(c) + GetGValue(c) + GetBValue(c) >= 384)
+                continue;
+            const double x = bounds.left + (px + 0.5) * kTwipsPerPixel;
+            const double y = bounds.top + (py + 0.5) * kTwipsPerPixel;
+            EXPECT_TRUE(Inside(outer, x, y)) << px << "," << py;
+            capInk += x >= cap.left && x < cap.right && y >= cap.top && y < cap.bottom ? 1 : 0;
+        }
+    }
+    // A letter three rows tall is much ink: more than the strokes of the row text beside it.
+    EXPECT_GT(capInk, 150);
 }
 
 }  // namespace flow_composition_tests
