@@ -267,6 +267,20 @@ CPoint TypeIntoFlowFrame(CTextFrame& frame, CObjectView& view, int at, char ch)
 }
 
 
+
+// The top and the baseline of each row of a flowed frame's layout.
+std::vector<std::pair<LONG, LONG>> RowExtents(const CTextFrame& frame)
+{
+    std::vector<std::pair<LONG, LONG>> rows;
+    const CTextFlowData& data = *frame.flowRegion->flowData;
+    for (int line = 0; line < frame.layout.GetLineCount(); ++line) {
+        if (line > 0 && data.lineBand[line] == data.lineBand[line - 1])
+            continue;
+        rows.emplace_back(data.bandTop[data.lineBand[line]], frame.layout.lineBottom[line]);
+    }
+    return rows;
+}
+
 }  // namespace
 
 TEST_F(FlowComposition, TextRunsInsideTheEllipseAndAroundTheStar)
@@ -712,6 +726,67 @@ TEST_F(FlowComposition, TheDropCapitalsInkLiesInsideTheShape)
     }
     // A letter three rows tall is much ink: more than the strokes of the row text beside it.
     EXPECT_GT(capInk, 150);
+}
+
+TEST_F(FlowComposition, RowsJumpOverAJumpObjectAndMovingItReflowsAsAFreshComposition)
+{
+    // The star across the middle of the ellipse is a band that lines jump over whole: a row whose
+    // bottom would reach into it moves down by its own height until it lies below it.
+    star->m_nWrapMode = CTextFlowRegion::kJumpWrapMode;
+    for (const int nudges : {0, 10}) {
+        SCOPED_TRACE(nudges);
+        if (nudges > 0)
+            MoveStarByNudges(nudges, 8);
+        else
+            frame->ComposeFrameLines(&view);
+        const LayoutSnapshot reflowed = Snapshot(*frame);
+        ASSERT_TRUE(frame->HasFlowData());
+        const CTextFlowData& data = *frame->flowRegion->flowData;
+        ASSERT_EQ(data.jumpCount, 1);
+        const CRect jump = data.jumps[0];
+        const std::vector<CPoint> points = StarNow();
+        const auto byY = [](const CPoint& a, const CPoint& b) { return a.y < b.y; };
+        EXPECT_EQ(jump.top, std::min_element(points.begin(), points.end(), byY)->y);
+        EXPECT_EQ(jump.bottom, std::max_element(points.begin(), points.end(), byY)->y);
+        const auto rows = RowExtents(*frame);
+        ASSERT_GT(rows.size(), 2u);
+        // The frame's first row is shorter; the others step by the run's leading.
+        const LONG pitch = rows[2].first - rows[1].first;
+        ASSERT_GT(pitch, 0);
+        size_t firstBelow = 0;
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const auto [top, baseline] = rows[i];
+            EXPECT_TRUE(baseline <= jump.top || top >= jump.bottom) << top << ".." << baseline;
+            if (firstBelow == 0 && top >= jump.bottom)
+                firstBelow = i;
+        }
+        ASSERT_GT(firstBelow, 3u);
+        ASSERT_LT(firstBelow + 1, rows.size());
+        const LONG resumed = rows[firstBelow].first;
+        const LONG lastAbove = rows[firstBelow - 1].first;
+        EXPECT_LT(resumed, jump.bottom + pitch);
+        EXPECT_EQ((resumed - lastAbove) % pitch, 0);
+        EXPECT_GT(resumed - lastAbove, pitch);
+        frame->ComposeFrameLines(&view);
+        EXPECT_TRUE(Snapshot(*frame) == reflowed);
+    }
+}
+
+TEST_F(FlowComposition, ALineWhoseTopFallsInAJumpObjectStartsBelowItByTheTopInset)
+{
+    // A jump object over the frame's top edge: the first row cannot start inside it.
+    const CRect frameRect = kFrameRect + origin;
+    const CRect block(frameRect.left - 200, frameRect.top - 300, frameRect.right + 200, frameRect.top + 1500);
+    CDrawBezier* pBlock = flow_test_shapes::MakeClosedCurve(
+        {block.TopLeft(), CPoint(block.right, block.top), block.BottomRight(), CPoint(block.left, block.bottom)});
+    pBlock->m_nWrapMode = CTextFlowRegion::kJumpWrapMode;
+    doc.Add(pBlock);
+    frame->ComposeFrameLines(&view);
+    ASSERT_TRUE(frame->HasFlowData());
+    const auto rows = RowExtents(*frame);
+    ASSERT_GT(rows.size(), 3u);
+    EXPECT_EQ(rows[0].first, block.bottom + frame->flowRegion->insetTop);
+    ExpectLinesInsideAndClear(*frame, ellipse, StarNow());
 }
 
 }  // namespace flow_composition_tests
