@@ -221,22 +221,44 @@ void ExpectLinesInsideAndClear(CTextFrame& frame, const std::vector<CPoint>& ell
 }
 
 
-// The story's first paragraph opened by a drop capital over a number of rows: its capital a run
-// of its own, its record apart from the other paragraphs'.
-void GiveFirstParagraphADropCap(CStory& story, WORD rows)
+// A paragraph of the story opened by a drop capital over a number of rows: its capital a run
+// of its own, its record apart from the other paragraphs'. The capital's story position.
+int GiveParagraphADropCap(CStory& story, int paragraph, WORD rows)
 {
-    story.text.SetAt(0, 'F');
-    auto* pCap = static_cast<CharFormat*>(story.runs[0]);
-    auto* pRest = new CharFormat(*pCap);
-    pRest->length = pCap->length - 1;
-    pCap->length = 1;
-    story.runs.Add(pRest);
-    auto* pFirst = static_cast<ParaFormat*>(story.paragraphs[0]);
-    auto* pOthers = new ParaFormat(*pFirst);
-    pOthers->paragraphCount = pFirst->paragraphCount - 1;
-    pFirst->paragraphCount = 1;
-    pFirst->dropCapLines = rows;
-    story.paragraphs.Add(pOthers);
+    int at = 0;
+    for (int k = 0; k < paragraph; ++k)
+        at = story.text.Find('\r', at) + 1;
+    story.text.SetAt(at, 'F');
+    auto* pRun = static_cast<CharFormat*>(story.runs[0]);
+    const LONG length = pRun->length;
+    story.runs.RemoveAll();
+    const auto addRun = [&](LONG count) {
+        if (count <= 0)
+            return;
+        auto* pPart = new CharFormat(*pRun);
+        pPart->length = count;
+        story.runs.Add(pPart);
+    };
+    addRun(at);
+    addRun(1);
+    addRun(length - at - 1);
+    delete pRun;
+    auto* pRecord = static_cast<ParaFormat*>(story.paragraphs[0]);
+    const LONG paragraphs = pRecord->paragraphCount;
+    story.paragraphs.RemoveAll();
+    const auto addRecord = [&](LONG count, WORD capRows) {
+        if (count <= 0)
+            return;
+        auto* pPart = new ParaFormat(*pRecord);
+        pPart->paragraphCount = count;
+        pPart->dropCapLines = capRows;
+        story.paragraphs.Add(pPart);
+    };
+    addRecord(paragraph, 0);
+    addRecord(1, rows);
+    addRecord(paragraphs - paragraph - 1, 0);
+    delete pRecord;
+    return at;
 }
 
 // The drop capital's box as its line entry holds it.
@@ -624,73 +646,86 @@ TEST_F(FlowComposition, TheDrawnTextsInkLiesInsideTheEllipseAndOutsideTheStar)
 
 TEST_F(FlowComposition, ADropCapitalTakesARowOfItsOwnInsideTheShapeWithItsLinesBesideIt)
 {
-    CStory& story = *frame->GetStory();
-    GiveFirstParagraphADropCap(story, 3);
-    frame->ComposeFrameLines(&view);
-    ASSERT_TRUE(frame->HasFlowData());
-    const CTextFlowData& data = *frame->flowRegion->flowData;
-    const CTextLayoutArrays& layout = frame->layout;
-    ASSERT_GT(layout.GetLineCount(), 10);
-    // The capital alone is line 0, the one piece of its row, inside the ellipse at its left edge.
-    EXPECT_EQ(layout.lineCharCount[0], 1u);
-    ASSERT_GT(layout.noAdvance[0], 0u);
-    const CRect cap = DropCapBox(*frame, 0);
-    EXPECT_GT(cap.Height(), 3 * 240);
-    EXPECT_EQ(data.bandPieces[data.lineBand[0]], 1);
-    EXPECT_EQ(data.lineLeft[0], cap.left);
-    for (const CPoint& corner : {cap.TopLeft(), CPoint(cap.right, cap.top), CPoint(cap.left, cap.bottom),
-                                 cap.BottomRight()})
-        EXPECT_TRUE(Inside(ellipse, corner.x, corner.y)) << corner.x << "," << corner.y;
-    // The next three rows run beside it from its top, the fourth goes back to the outline's edge.
-    EXPECT_EQ(data.bandTop[data.lineBand[1]], cap.top);
-    int besideRows = 0;
-    int nextRowLine = -1;
-    for (int line = 1; line < layout.GetLineCount() && nextRowLine < 0; ++line) {
-        const UINT row = data.lineBand[line] - data.lineBand[0];
-        if (row > 3) {
-            nextRowLine = line;
-        } else if (layout.lineCharCount[line] > 0) {
-            EXPECT_GE(layout.lineX[line], cap.right) << "line " << line;
-        }
-        besideRows += line > 1 && data.lineBand[line] != data.lineBand[line - 1] ? 1 : 0;
-    }
-    EXPECT_EQ(besideRows, 3);
-    ASSERT_GT(nextRowLine, 0);
-    EXPECT_LT(layout.lineX[nextRowLine], cap.right);
-    EXPECT_LT(data.bandTop[data.lineBand[nextRowLine - 1]], cap.bottom);
-    EXPECT_GE(data.bandTop[data.lineBand[nextRowLine]], cap.bottom - 240);
-    const CPoint corner = frame->m_rcBounds.TopLeft();
-    EXPECT_GE(story.charPositions[1].x + corner.x, cap.right);
-    ExpectLinesInsideAndClear(*frame, ellipse, StarNow());
-
-    // The caret stands on the capital in its own row and steps into the row beside it.
-    frame->editState = new CTextEditState;
-    frame->SetCaretIndex(0);
-    EXPECT_EQ(frame->editState->caretLine, static_cast<LONG>(data.lineBand[0]));
-    EXPECT_EQ(frame->GetCaretCharIndex(), 0);
-    frame->SetCaretIndex(1);
-    EXPECT_EQ(frame->editState->caretLine, static_cast<LONG>(data.lineBand[1]));
-    EXPECT_EQ(frame->editState->caretColumn, 0);
-    int caretLine = -1;
-    int column = -1;
-    frame->GetCaretLineAndColumn(caretLine, column);
-    EXPECT_EQ(caretLine, 1);
-    EXPECT_EQ(column, 0);
-    delete frame->editState;
-    frame->editState = nullptr;
-
-    // Composed again, and typed into beside the capital and below it, the frame is what a fresh
-    // composition makes of it.
-    const LayoutSnapshot composed = Snapshot(*frame);
-    frame->ComposeFrameLines(&view);
-    EXPECT_TRUE(Snapshot(*frame) == composed);
-    for (const int line : {1, 2, 3, nextRowLine + 1}) {
-        SCOPED_TRACE(line);
-        TypeIntoFlowFrame(*frame, view, frame->GetLineStart(line) + 2, 'x');
-        const LayoutSnapshot typed = Snapshot(*frame);
-        EXPECT_EQ(frame->layout.lineCharCount[0], 1u);
+    // The frame's first paragraph, and its second, whose capital follows a row of text.
+    for (const int paragraph : {0, 1}) {
+        SCOPED_TRACE(paragraph);
+        SetText(Words(170));
+        CStory& story = *frame->GetStory();
+        const int at = GiveParagraphADropCap(story, paragraph, 3);
         frame->ComposeFrameLines(&view);
-        EXPECT_TRUE(Snapshot(*frame) == typed);
+        ASSERT_TRUE(frame->HasFlowData());
+        const CTextFlowData& data = *frame->flowRegion->flowData;
+        const CTextLayoutArrays& layout = frame->layout;
+        ASSERT_GT(layout.GetLineCount(), 10);
+        // The capital alone is a line, the one piece of its row, inside the ellipse at its left
+        // edge.
+        const int c = frame->GetLineOfChar(at);
+        EXPECT_EQ(frame->GetLineStart(c), at);
+        EXPECT_EQ(layout.lineCharCount[c], 1u);
+        ASSERT_GT(layout.noAdvance[c], 0u);
+        const CRect cap = DropCapBox(*frame, c);
+        EXPECT_GT(cap.Height(), 3 * 240);
+        EXPECT_EQ(data.bandPieces[data.lineBand[c]], 1);
+        EXPECT_EQ(data.lineLeft[c], cap.left);
+        if (c > 0) {
+            EXPECT_EQ(cap.top, layout.lineBottom[c - 1]);
+        }
+        for (const CPoint& corner : {cap.TopLeft(), CPoint(cap.right, cap.top), CPoint(cap.left, cap.bottom),
+                                     cap.BottomRight()})
+            EXPECT_TRUE(Inside(ellipse, corner.x, corner.y)) << corner.x << "," << corner.y;
+        // The next three rows run beside it from its top, the fourth goes back to the outline's
+        // edge.
+        EXPECT_EQ(data.bandTop[data.lineBand[c + 1]], cap.top);
+        int besideRows = 0;
+        int nextRowLine = -1;
+        for (int line = c + 1; line < layout.GetLineCount() && nextRowLine < 0; ++line) {
+            const UINT row = data.lineBand[line] - data.lineBand[c];
+            if (row > 3) {
+                nextRowLine = line;
+            } else if (layout.lineCharCount[line] > 0) {
+                EXPECT_GE(layout.lineX[line], cap.right) << "line " << line;
+            }
+            besideRows += line > c + 1 && data.lineBand[line] != data.lineBand[line - 1] ? 1 : 0;
+        }
+        EXPECT_EQ(besideRows, 3);
+        ASSERT_GT(nextRowLine, 0);
+        EXPECT_LT(layout.lineX[nextRowLine], cap.right);
+        EXPECT_LT(data.bandTop[data.lineBand[nextRowLine - 1]], cap.bottom);
+        EXPECT_GE(data.bandTop[data.lineBand[nextRowLine]], cap.bottom - 240);
+        const CPoint corner = frame->m_rcBounds.TopLeft();
+        EXPECT_GE(story.charPositions[at + 1].x + corner.x, cap.right);
+        ExpectLinesInsideAndClear(*frame, ellipse, StarNow());
+
+        // The caret stands on the capital in its own row and steps into the row beside it.
+        frame->editState = new CTextEditState;
+        frame->SetCaretIndex(at);
+        EXPECT_EQ(frame->editState->caretLine, static_cast<LONG>(data.lineBand[c]));
+        EXPECT_EQ(frame->GetCaretCharIndex(), at);
+        frame->SetCaretIndex(at + 1);
+        EXPECT_EQ(frame->editState->caretLine, static_cast<LONG>(data.lineBand[c + 1]));
+        EXPECT_EQ(frame->editState->caretColumn, 0);
+        int caretLine = -1;
+        int column = -1;
+        frame->GetCaretLineAndColumn(caretLine, column);
+        EXPECT_EQ(caretLine, c + 1);
+        EXPECT_EQ(column, 0);
+        delete frame->editState;
+        frame->editState = nullptr;
+
+        // Composed again, and typed into beside the capital and below it, the frame is what a
+        // fresh composition makes of it.
+        const LayoutSnapshot composed = Snapshot(*frame);
+        frame->ComposeFrameLines(&view);
+        EXPECT_TRUE(Snapshot(*frame) == composed);
+        for (const int line : {c + 1, c + 2, c + 3, nextRowLine + 1}) {
+            SCOPED_TRACE(line);
+            TypeIntoFlowFrame(*frame, view, frame->GetLineStart(line) + 2, 'x');
+            const LayoutSnapshot typed = Snapshot(*frame);
+            ASSERT_GT(frame->layout.GetLineCount(), c);
+            EXPECT_EQ(frame->layout.noAdvance[c], static_cast<UINT>(cap.Width()));
+            frame->ComposeFrameLines(&view);
+            EXPECT_TRUE(Snapshot(*frame) == typed);
+        }
     }
 }
 
@@ -698,7 +733,7 @@ TEST_F(FlowComposition, TheDropCapitalsInkLiesInsideTheShape)
 {
     // All of the text fits, so the frame draws no overflow mark.
     SetText(Words(110));
-    GiveFirstParagraphADropCap(*frame->GetStory(), 3);
+    GiveParagraphADropCap(*frame->GetStory(), 0, 3);
     const CRect bounds = kFrameRect + origin;
     const int width = bounds.Width() / kTwipsPerPixel;
     const int height = bounds.Height() / kTwipsPerPixel;
