@@ -22,6 +22,7 @@
 #include "tests/model/ViewTestSupport.h"
 #include "tests/text/compose/FlowTestShapes.h"
 #include "tests/text/compose/SerifStoryText.h"
+#include "tests/text/compose/TypingTestSupport.h"
 #include "text/compose/FrameCurve.h"
 #include "text/frame/Story.h"
 #include "text/frame/TextEditState.h"
@@ -271,21 +272,24 @@ CRect DropCapBox(const CTextFrame& frame, int line)
                  top + static_cast<LONG>(layout.lineEmptyHeight[line]));
 }
 
-// The pending character typed at a story position through the typing pass, as the keys do.
-CPoint TypeIntoFlowFrame(CTextFrame& frame, CObjectView& view, int at, char ch)
-{
-    frame.editState = new CTextEditState;
-    frame.editState->caretIndex = at;
-    frame.SetCaretIndex(at);
-    frame.RefreshTypingFormats();
-    frame.editState->pendingChar = ch;
-    LONG eraseBottom = 0;
+// What the typing pass reports: the lines it composed, whether lines follow the edited
+// paragraph and whether the redraw reaches the text's bottom.
+struct TypedPass {
+    CPoint range;
     BOOL linesFollow = FALSE;
     BOOL toEnd = FALSE;
-    const CPoint range = frame.RecomposeEditedFlowLines(&view, eraseBottom, linesFollow, toEnd);
+};
+
+// The pending character typed at a story position through the typing pass, as the keys do.
+TypedPass TypeIntoFlowFrame(CTextFrame& frame, CObjectView& view, int at, char ch)
+{
+    typing_test_support::StartTypingAt(frame, at, ch);
+    LONG eraseBottom = 0;
+    TypedPass pass;
+    pass.range = frame.RecomposeEditedFlowLines(&view, eraseBottom, pass.linesFollow, pass.toEnd);
     delete frame.editState;
     frame.editState = nullptr;
-    return range;
+    return pass;
 }
 
 
@@ -301,6 +305,29 @@ std::vector<std::pair<LONG, LONG>> RowExtents(const CTextFrame& frame)
         rows.emplace_back(data.bandTop[data.lineBand[line]], frame.layout.lineBottom[line]);
     }
     return rows;
+}
+
+// The frame drawn at 96 pixels an inch on a white picture of its bounds; each pixel of dark ink
+// handed over with the twip point at its centre.
+template <class Visit>
+void ForEachInkPoint(CTextFrame& frame, CTelvaView& view, const CRect& bounds, Visit visit)
+{
+    const int width = bounds.Width() / kTwipsPerPixel;
+    const int height = bounds.Height() / kTwipsPerPixel;
+    fill_test::Surface surface(width, height, kPaper);
+    CDC* dc = surface.dc();
+    dc->SetMapMode(MM_ANISOTROPIC);
+    dc->SetWindowExt(1440, 1440);
+    dc->SetViewportExt(kScreenDpi, kScreenDpi);
+    dc->SetWindowOrg(bounds.left, bounds.top);
+    frame.Draw(dc, &view);
+    for (int py = 0; py < height; ++py) {
+        for (int px = 0; px < width; ++px) {
+            const COLORREF c = surface.Pixel(px, py);
+            if (GetRValue(c) + GetGValue(c) + GetBValue(c) < 384)
+                visit(px, py, bounds.left + (px + 0.5) * kTwipsPerPixel, bounds.top + (py + 0.5) * kTwipsPerPixel);
+        }
+    }
 }
 
 }  // namespace
@@ -362,21 +389,11 @@ TEST_F(FlowComposition, TypingRecomposesOnlyWhatItMustAndEqualsAFreshComposition
             ++line;
         ASSERT_LT(line, lines);
         const int at = frame->GetLineStart(line) + (c.line == 0 ? 2 : 0);
-        frame->editState = new CTextEditState;
-        frame->editState->caretIndex = at;
-        frame->SetCaretIndex(at);
-        frame->RefreshTypingFormats();
-        frame->editState->pendingChar = c.ch;
-        LONG eraseBottom = 0;
-        BOOL linesFollow = FALSE;
-        BOOL toEnd = FALSE;
-        const CPoint range = frame->RecomposeEditedFlowLines(&view, eraseBottom, linesFollow, toEnd);
-        delete frame->editState;
-        frame->editState = nullptr;
-        EXPECT_GT(range.x, 0);
-        EXPECT_LE(range.x, line);
-        EXPECT_TRUE(linesFollow);
-        EXPECT_EQ(toEnd, c.toEnd);
+        const TypedPass pass = TypeIntoFlowFrame(*frame, view, at, c.ch);
+        EXPECT_GT(pass.range.x, 0);
+        EXPECT_LE(pass.range.x, line);
+        EXPECT_TRUE(pass.linesFollow);
+        EXPECT_EQ(pass.toEnd, c.toEnd);
         EXPECT_EQ(frame->GetStory()->text.GetAt(at), c.ch);
         const LayoutSnapshot typed = Snapshot(*frame);
         frame->ComposeFrameLines(&view);
@@ -413,18 +430,7 @@ TEST_F(FlowComposition, ARowHoldingATallerRunIsPlacedAgainForItsHeight)
     ExpectLinesInsideAndClear(*frame, ellipse, StarNow());
 
     // Typing before the tall word recomposes its rows as a fresh composition does.
-    const int at = frame->GetLineStart(std::max(previousRow - 1, 1)) + 1;
-    frame->editState = new CTextEditState;
-    frame->editState->caretIndex = at;
-    frame->SetCaretIndex(at);
-    frame->RefreshTypingFormats();
-    frame->editState->pendingChar = 'q';
-    LONG eraseBottom = 0;
-    BOOL linesFollow = FALSE;
-    BOOL toEnd = FALSE;
-    frame->RecomposeEditedFlowLines(&view, eraseBottom, linesFollow, toEnd);
-    delete frame->editState;
-    frame->editState = nullptr;
+    TypeIntoFlowFrame(*frame, view, frame->GetLineStart(std::max(previousRow - 1, 1)) + 1, 'q');
     const LayoutSnapshot typed = Snapshot(*frame);
     frame->ComposeFrameLines(&view);
     EXPECT_TRUE(Snapshot(*frame) == typed);
@@ -610,37 +616,21 @@ TEST_F(FlowComposition, CaretKeysStepOverRows)
 
 TEST_F(FlowComposition, TheDrawnTextsInkLiesInsideTheEllipseAndOutsideTheStar)
 {
-    const CRect bounds = kFrameRect + origin;
-    const int surfaceWidth = bounds.Width() / kTwipsPerPixel;
-    const int surfaceHeight = bounds.Height() / kTwipsPerPixel;
-    fill_test::Surface surface(surfaceWidth, surfaceHeight, kPaper);
-    CDC* dc = surface.dc();
-    dc->SetMapMode(MM_ANISOTROPIC);
-    dc->SetWindowExt(1440, 1440);
-    dc->SetViewportExt(kScreenDpi, kScreenDpi);
-    dc->SetWindowOrg(bounds.left, bounds.top);
     // All of the text fits, so the frame draws no overflow mark.
     SetText(Words(110));
-    frame->Draw(dc, &view);
-    ASSERT_EQ(frame->lastChar, frame->GetStory()->GetTextLength() - 1);
+    const CRect bounds = kFrameRect + origin;
     // A pixel of ink is a twip box; its centre may lie a pixel out of the outline it belongs
     // to, so the ellipse is widened and the star narrowed by a pixel's worth at their edges.
     const CPoint centre = bounds.CenterPoint();
     const std::vector<CPoint> outer = Scaled(ellipse, centre, 1.0 + 2.0 * kTwipsPerPixel / bounds.Height());
     const std::vector<CPoint> starCore = Scaled(StarNow(), kStarCentre + origin, 0.85);
     int ink = 0;
-    for (int py = 0; py < surfaceHeight; ++py) {
-        for (int px = 0; px < surfaceWidth; ++px) {
-            const COLORREF c = surface.Pixel(px, py);
-            if (GetRValue(c) + GetGValue(c) + GetBValue(c) >= 384)
-                continue;
-            ++ink;
-            const double x = bounds.left + (px + 0.5) * kTwipsPerPixel;
-            const double y = bounds.top + (py + 0.5) * kTwipsPerPixel;
-            EXPECT_TRUE(Inside(outer, x, y)) << px << "," << py;
-            EXPECT_FALSE(Inside(starCore, x, y)) << px << "," << py;
-        }
-    }
+    ForEachInkPoint(*frame, view, bounds, [&](int px, int py, double x, double y) {
+        ++ink;
+        EXPECT_TRUE(Inside(outer, x, y)) << px << "," << py;
+        EXPECT_FALSE(Inside(starCore, x, y)) << px << "," << py;
+    });
+    ASSERT_EQ(frame->lastChar, frame->GetStory()->GetTextLength() - 1);
     EXPECT_GT(ink, 2000);
 }
 
@@ -731,36 +721,22 @@ TEST_F(FlowComposition, ADropCapitalTakesARowOfItsOwnInsideTheShapeWithItsLinesB
 
 TEST_F(FlowComposition, TheDropCapitalsInkLiesInsideTheShape)
 {
-    // All of the text fits, so the frame draws no overflow mark.
     SetText(Words(110));
     GiveParagraphADropCap(*frame->GetStory(), 0, 3);
     const CRect bounds = kFrameRect + origin;
-    const int width = bounds.Width() / kTwipsPerPixel;
-    const int height = bounds.Height() / kTwipsPerPixel;
-    fill_test::Surface surface(width, height, kPaper);
-    CDC* dc = surface.dc();
-    dc->SetMapMode(MM_ANISOTROPIC);
-    dc->SetWindowExt(1440, 1440);
-    dc->SetViewportExt(kScreenDpi, kScreenDpi);
-    dc->SetWindowOrg(bounds.left, bounds.top);
-    frame->Draw(dc, &view);
-    ASSERT_EQ(frame->lastChar, frame->GetStory()->GetTextLength() - 1);
+    const std::vector<CPoint> outer =
+        Scaled(ellipse, bounds.CenterPoint(), 1.0 + 2.0 * kTwipsPerPixel / bounds.Height());
+    std::vector<std::pair<double, double>> ink;
+    ForEachInkPoint(*frame, view, bounds, [&](int px, int py, double x, double y) {
+        EXPECT_TRUE(Inside(outer, x, y)) << px << "," << py;
+        ink.emplace_back(x, y);
+    });
     const CRect cap = DropCapBox(*frame, 0);
-    const std::vector<CPoint> outer = Scaled(ellipse, bounds.CenterPoint(), 1.0 + 2.0 * kTwipsPerPixel / bounds.Height());
-    int capInk = 0;
-    for (int py = 0; py < height; ++py) {
-        for (int px = 0; px < width; ++px) {
-            const COLORREF c = surface.Pixel(px, py);
-            if (GetRValue(c) + GetGValue(c) + GetBValue(c) >= 384)
-                continue;
-            const double x = bounds.left + (px + 0.5) * kTwipsPerPixel;
-            const double y = bounds.top + (py + 0.5) * kTwipsPerPixel;
-            EXPECT_TRUE(Inside(outer, x, y)) << px << "," << py;
-            capInk += x >= cap.left && x < cap.right && y >= cap.top && y < cap.bottom ? 1 : 0;
-        }
-    }
+    const auto inCap = [&](const std::pair<double, double>& p) {
+        return p.first >= cap.left && p.first < cap.right && p.second >= cap.top && p.second < cap.bottom;
+    };
     // A letter three rows tall is much ink: more than the strokes of the row text beside it.
-    EXPECT_GT(capInk, 150);
+    EXPECT_GT(std::count_if(ink.begin(), ink.end(), inCap), 150);
 }
 
 TEST_F(FlowComposition, RowsJumpOverAJumpObjectAndMovingItReflowsAsAFreshComposition)
