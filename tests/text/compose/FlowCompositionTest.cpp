@@ -739,6 +739,34 @@ TEST_F(FlowComposition, TheDropCapitalsInkLiesInsideTheShape)
     EXPECT_GT(std::count_if(ink.begin(), ink.end(), inCap), 150);
 }
 
+TEST_F(FlowComposition, AFrameWithoutAShapeDrawsItsCapitalInItsBoxToo)
+{
+    // A plain frame beside the ellipse, clear of the star; its second paragraph has the capital.
+    const CRect plainRect = CRect(9000, 1000, 14000, 7000) + origin;
+    auto* pPlain = new CTextFrame(plainRect);
+    pPlain->m_fill.kind = FillRecord::kNone;
+    pPlain->m_outline.style = CTextFrame::kNoOutlineStyle;
+    doc.Add(pPlain);
+    CString text(Words(10).c_str());
+    pPlain->CreateStoryWithText(nullptr, text);
+    CStory& story = *pPlain->GetStory();
+    SetSerifText(story, Words(90));
+    AddLeftParagraphs(story, story.CountParagraphs());
+    const int at = GiveParagraphADropCap(story, 1, 3);
+    int ink = 0;
+    int capInk = 0;
+    CRect cap;
+    ForEachInkPoint(*pPlain, view, plainRect, [&](int, int, double x, double y) {
+        if (ink++ == 0)
+            cap = DropCapBox(*pPlain, pPlain->GetLineOfChar(at));
+        capInk += x >= cap.left && x < cap.right && y >= cap.top && y < cap.bottom ? 1 : 0;
+    });
+    ASSERT_FALSE(pPlain->HasFlowData());
+    EXPECT_GT(cap.Width(), 0);
+    EXPECT_GT(cap.top, plainRect.top + 288);
+    EXPECT_GT(capInk, 150);
+}
+
 TEST_F(FlowComposition, RowsJumpOverAJumpObjectAndMovingItReflowsAsAFreshComposition)
 {
     // The star across the middle of the ellipse is a band that lines jump over whole: a row whose
