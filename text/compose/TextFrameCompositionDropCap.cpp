@@ -76,34 +76,68 @@ void CTextFrame::PlaceDropCap(CDC* pDC, CTextLayoutContext* pContext, CComposedL
     }
     if (editState != nullptr && redrawMode == 0) {
         editState->caretColumn = 0;
-        editState->caretLine = pContext->lineIndex;
+        editState->caretLine = LaysOutFlowLines() ? GetFlowLineBand(pContext->lineIndex) : pContext->lineIndex;
     }
-    CRect text;
-    GetTextRect(text);
-    pLine->startIndent = GetDropCapIndent(*pContext->paragraph, pContext->isParagraphStart);
-    // The box stands on the line's running top: the top of the paragraph's first line.
     CRect& box = pContext->dropCapRect;
-    box.left = text.left + textInsets.left;
-    box.top = pLine->runningY;
-    box.right = box.left + pContext->dropCapWidth;
-    box.bottom = box.top + pContext->dropCapHeight;
+    // A flowed frame's region placed the capital, indent and all, where its outline has room.
+    if (!LaysOutFlowLines()) {
+        CRect text;
+        GetTextRect(text);
+        pLine->startIndent = GetDropCapIndent(*pContext->paragraph, pContext->isParagraphStart);
+        // The box stands on the line's running top: the top of the paragraph's first line.
+        box.left = text.left + textInsets.left;
+        box.top = pLine->runningY;
+        box.right = box.left + pContext->dropCapWidth;
+        box.bottom = box.top + pContext->dropCapHeight;
+    }
     StoreDropCapEntry(layout, pContext->lineIndex, box, pContext->dropCapWidth, pContext->dropCapHeight);
+    StoreDropCapPosition(pContext);
     if (bDraw)
         DrawDropCap(pDC, pContext, angle);
+    MoveToRunAfterDropCap(pDC, pContext, angle);
+    AdvanceLine(pDC, pContext);
+    EndLine(pContext, pLine);
+}
 
+void CTextFrame::StoreDropCapPosition(const CTextLayoutContext* pContext)
+{
+    // The capital stands on its box's bottom, where the caret and the hit tests find it.
+    CStory* pStory = GetStory();
+    const LONG at = pContext->charPos;
+    if (pStory == nullptr || at < 0 || at >= pStory->charPositions.GetSize())
+        return;
+    const CRect& box = pContext->dropCapRect;
+    pStory->charPositions[at] = CPoint(box.left - m_rcBounds.left, box.bottom - m_rcBounds.top);
+}
+
+void CTextFrame::MoveToRunAfterDropCap(CDC* pDC, CTextLayoutContext* pContext, double angle)
+{
     CStory* pStory = GetStory();
     const CharFormat* pRun = pContext->run;
     const BOOL bRunEnds = pRun != nullptr && pContext->charPos - pContext->runStart == pRun->length - 1;
-    if (bRunEnds && pContext->runIndex + 1 < pStory->runs.GetSize()) {
-        pContext->runStart += pRun->length;
-        ++pContext->runIndex;
-        pContext->run = static_cast<CharFormat*>(pStory->runs[pContext->runIndex]);
-        pContext->selectedRun = pContext->runIndex;
-        ChangeRunFont(pDC, pContext, angle);
-        SetRunScriptMetrics(pContext);
-    }
-    AdvanceLine(pDC, pContext);
-    EndLine(pContext, pLine);
+    if (pStory == nullptr || !bRunEnds || pContext->runIndex + 1 >= pStory->runs.GetSize())
+        return;
+    pContext->runStart += pRun->length;
+    ++pContext->runIndex;
+    pContext->run = static_cast<CharFormat*>(pStory->runs[pContext->runIndex]);
+    pContext->selectedRun = pContext->runIndex;
+    ChangeRunFont(pDC, pContext, angle);
+    SetRunScriptMetrics(pContext);
+}
+
+void CTextFrame::DrawDropCapEntry(CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine, int nLine,
+                                  double angle)
+{
+    // The entry is replayed as the one-character line it is, so the pass moves on from it as
+    // from any line; the letter itself is drawn in its box, with its run's font and metrics.
+    ReplayLineAt(pContext, pLine);
+    ChangeRunFont(pDC, pContext, 0.0);
+    const LONG left = layout.lineX[nLine];
+    const LONG top = layout.lineBottom[nLine];
+    pContext->dropCapRect.SetRect(left, top, left + static_cast<LONG>(layout.noAdvance[nLine]),
+                                  top + static_cast<LONG>(layout.lineEmptyHeight[nLine]));
+    DrawDropCap(pDC, pContext, angle);
+    MoveToRunAfterDropCap(pDC, pContext, 0.0);
 }
 
 void CTextFrame::DrawDropCap(CDC* pDC, CTextLayoutContext* pContext, double angle)

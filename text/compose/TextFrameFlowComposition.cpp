@@ -67,9 +67,15 @@ void CTextFrame::ComputeFlowLineBounds(CTextLayoutContext* pContext, CComposedLi
     const LONG rightIndent = pContext->paragraph != nullptr ? pContext->paragraph->rightIndent : 0;
     // The paragraph's indents are measured from the band's left edge, so that the pieces of one
     // row beside an object keep the indented band and the first piece alone takes the indent.
+    // Beside a drop capital the line starts at the capital's right edge, wherever the outline
+    // put the capital; the indent the line start grew by the capital's width does not count.
+    const BOOL bBesideCap = IsBesideFlowDropCap(pContext);
+    if (bBesideCap)
+        startIndent -= pContext->dropCapWidth;
     const LONG left = data.lineLeft[nLine] + textInsets.left + (pContext->hasListMark ? startIndent : 0);
     const LONG right = data.lineRight[nLine] - textInsets.right;
-    const LONG reference = data.bandLeft[band] + textInsets.left + startIndent;
+    const LONG reference =
+        bBesideCap ? GetFlowDropCapRight(pContext) : data.bandLeft[band] + textInsets.left + startIndent;
     const LONG limit = data.bandRight[band] - textInsets.right - rightIndent;
     LONG start = left;
     LONG end = left;
@@ -82,6 +88,47 @@ void CTextFrame::ComputeFlowLineBounds(CTextLayoutContext* pContext, CComposedLi
     data.lineTextRight[nLine] = end;
     pLine->startIndent = start - (text.left + textInsets.left);
     pLine->availableWidth = std::max<LONG>(0, end - start);
+}
+
+int CTextFrame::GetFlowLineBand(int nLine) const
+{
+    if (!HasFlowData() || nLine < 0 || nLine >= flowRegion->flowData->lineBand.GetSize())
+        return nLine;
+    return static_cast<int>(flowRegion->flowData->lineBand[nLine]);
+}
+
+BOOL CTextFrame::StartsFlowDropCap(const CTextLayoutContext* pContext) const
+{
+    // The region places a capital's row on this test, so the two never disagree; the rows
+    // beside a capital count from 1 (CountFlowDropCapRow).
+    return pContext->dropCapActive && pContext->dropCapLinesDone == 0;
+}
+
+BOOL CTextFrame::IsBesideFlowDropCap(const CTextLayoutContext* pContext) const
+{
+    return pContext->dropCapActive && pContext->dropCapLinesDone >= 1 &&
+           pContext->dropCapLinesDone <= pContext->dropCapLines;
+}
+
+LONG CTextFrame::GetFlowDropCapRight(const CTextLayoutContext* pContext) const
+{
+    // The capital's entry is its paragraph's first line: its left x and its width. A pass that
+    // starts beside the capital finds it there as well as one that placed it.
+    const int capLine = GetParagraphFirstLine(pContext);
+    if (capLine >= 0 && capLine < layout.GetLineCount() && layout.noAdvance[capLine] != 0)
+        return layout.lineX[capLine] + static_cast<LONG>(layout.noAdvance[capLine]);
+    return pContext->dropCapRect.right;
+}
+
+void CTextFrame::CountFlowDropCapRow(CTextLayoutContext* pContext)
+{
+    // In a flowed frame the lines beside a capital are rows: a new paragraph starts the count.
+    if (!pContext->dropCapActive)
+        return;
+    if (pContext->isParagraphStart)
+        pContext->dropCapLinesDone = 0;
+    else
+        ++pContext->dropCapLinesDone;
 }
 
 BOOL CTextFrame::PlaceFirstFlowBand(CTextLayoutContext* pContext, CComposedLine* pLine)
@@ -256,6 +303,17 @@ int CTextFrame::ComposeFlowSlots(CObjectView* pView, CDC* pDC, CTextLayoutContex
         return TRUE;
     };
     for (;;) {
+        if (StartsFlowDropCap(pContext)) {
+            // The region gave the capital a row of its own; its text runs in the rows below it,
+            // from the same top.
+            PlaceDropCap(pDC, pContext, pLine, 0.0, FALSE);
+            CountFlowDropCapRow(pContext);
+            if (!NextFlowLine(pContext, pLine))
+                return kFlowNoRoom;
+            linesLeft = GetFlowBandPieces(pContext->lineIndex);
+            row.Begin(pContext, nParagraphs, pContext->lineFontHeight);
+            continue;
+        }
         BOOL bHeldChars = FALSE;
         const BOOL bTabbed = pContext->isTabbedLine;
         const BOOL bTextEnds = ComposeFlowSlot(pView, pDC, pContext, pLine, pBreak, pTabbedBreak, &bHeldChars);
@@ -285,6 +343,7 @@ int CTextFrame::ComposeFlowSlots(CObjectView* pView, CDC* pDC, CTextLayoutContex
         if (bEndsParagraph && nParagraphs > 0 && --nParagraphs == 0)
             return kFlowParagraphsDone;
         if (linesLeft <= 0) {
+            CountFlowDropCapRow(pContext);
             if (!NextFlowLine(pContext, pLine))
                 return kFlowNoRoom;
             linesLeft = GetFlowBandPieces(pContext->lineIndex);

@@ -68,7 +68,12 @@ void CTextFrame::DrawLineRange(CObjectView* pView, CDC* pDC, CTextLayoutContext*
     for (int entry = range.x; entry <= range.y && pContext->lineIndex < lineCount; ++entry) {
         line.height = static_cast<LONG>(layout.lineEmptyHeight[entry]);
         line.lineY = layout.lineBottom[entry];
-        if (layout.tabbedLine[entry] != 0) {
+        if (layout.noAdvance[entry] != 0) {
+            // A drop capital's entry: the letter drawn in its box.
+            DrawDropCapEntry(pDC, pContext, &line, entry, turned ? turn : 0.0);
+            AdvanceDrawnLine(pContext);
+            EndDrawnLine(pContext, &line);
+        } else if (layout.tabbedLine[entry] != 0) {
             ReplayTabbedLineAt(pView, pDC, pContext, &line);
             if (turned)
                 DrawTabbedLineRotated(pView, pDC, pContext, &line, turn, 0);

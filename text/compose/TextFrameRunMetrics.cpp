@@ -207,6 +207,10 @@ CSize CTextFrame::MeasureDropCap(CDC* pDC, CTextLayoutContext* pContext, BOOL bF
     if (bFromParagraphStart) {
         nPos = pStory->GetParagraphStart(nPos);
         nRun = pStory->GetRunIndex(nPos);
+    } else if (nPos >= 0 && nPos + 1 < pStory->GetTextLength() && pStory->text[nPos] == CStory::kParagraphEnd) {
+        // Measured at a paragraph end, the capital is the next paragraph's first character.
+        ++nPos;
+        nRun = pStory->GetRunIndex(nPos);
     }
     const int nLastRun = static_cast<int>(pStory->runs.GetSize()) - 1;
     nRun = std::max(0, std::min(nRun, nLastRun));

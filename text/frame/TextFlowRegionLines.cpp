@@ -145,7 +145,13 @@ BOOL CTextFlowRegion::PlaceDropCap(CTextLayoutContext* pContext, int yTop, int y
     if (flowData == nullptr || pContext == nullptr)
         return FALSE;
     CTextFlowData& data = *flowData;
-    if (yBottom > GetLimit() || data.topSpanCount <= 0)
+    if (yBottom > GetLimit())
+        return FALSE;
+    // A recomposition that starts at the capital finds the scans where the last pass left them,
+    // far below: the capital's top is scanned again, which also puts the edge cursor there.
+    if (data.topY != yTop && !ScanAt(yTop, FALSE))
+        return FALSE;
+    if (data.topSpanCount <= 0)
         return FALSE;
     data.crossings.RemoveAll();
     GatherCrossings(yBottom);

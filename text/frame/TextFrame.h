@@ -385,6 +385,22 @@ public:
     void ComputeFlowLineBounds(CTextLayoutContext* pContext, CComposedLine* pLine, LONG startIndent);
     // The pieces of the band that the line opens.
     int GetFlowBandPieces(int nLine) const;
+    // The band (row) of a flowed line; the line itself where the region has none for it.
+    int GetFlowLineBand(int nLine) const;
+    // The context's line is a drop-capital paragraph's first: the capital takes the row alone.
+    BOOL StartsFlowDropCap(const CTextLayoutContext* pContext) const;
+    // The context's row is one of those beside its paragraph's drop capital.
+    BOOL IsBesideFlowDropCap(const CTextLayoutContext* pContext) const;
+    // The x where the rows beside the paragraph's drop capital start.
+    LONG GetFlowDropCapRight(const CTextLayoutContext* pContext) const;
+    // A new row: its place among the rows beside a drop capital.
+    void CountFlowDropCapRow(CTextLayoutContext* pContext);
+    // Drop-capital entries of any frame (text/compose/TextFrameCompositionDropCap.cpp): the
+    // capital's character position, the run after a capital that ends its run, and the drawing
+    // pass's step over an entry, which draws the letter in its box.
+    void StoreDropCapPosition(const CTextLayoutContext* pContext);
+    void MoveToRunAfterDropCap(CDC* pDC, CTextLayoutContext* pContext, double angle);
+    void DrawDropCapEntry(CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine, int nLine, double angle);
     // Builds the region and places the first band; FALSE when no line fits anywhere (the region
     // is then deleted unless the text is being edited).
     BOOL PlaceFirstFlowBand(CTextLayoutContext* pContext, CComposedLine* pLine);

@@ -5,12 +5,15 @@
 // the ellipse and out of the star.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "commands/TelvaView.h"
 #include "core/CharFormat.h"
+#include "core/ParaFormat.h"
 #include "curves/DrawBezier.h"
 #include "model/CurrentTool.h"
 #include "model/TelvaDoc.h"
@@ -19,6 +22,7 @@
 #include "tests/model/ViewTestSupport.h"
 #include "tests/text/compose/FlowTestShapes.h"
 #include "tests/text/compose/SerifStoryText.h"
+#include "tests/text/compose/TypingTestSupport.h"
 #include "text/compose/FrameCurve.h"
 #include "text/frame/Story.h"
 #include "text/frame/TextEditState.h"
@@ -217,6 +221,115 @@ void ExpectLinesInsideAndClear(CTextFrame& frame, const std::vector<CPoint>& ell
     EXPECT_GT(rowsBesideStar, 0);
 }
 
+
+// A paragraph of the story opened by a drop capital over a number of rows: its capital a run
+// of its own, its record apart from the other paragraphs'. The capital's story position.
+int GiveParagraphADropCap(CStory& story, int paragraph, WORD rows)
+{
+    int at = 0;
+    for (int k = 0; k < paragraph; ++k)
+        at = story.text.Find('\r', at) + 1;
+    story.text.SetAt(at, 'F');
+    auto* pRun = static_cast<CharFormat*>(story.runs[0]);
+    const LONG length = pRun->length;
+    story.runs.RemoveAll();
+    const auto addRun = [&](LONG count) {
+        if (count <= 0)
+            return;
+        auto* pPart = new CharFormat(*pRun);
+        pPart->length = count;
+        story.runs.Add(pPart);
+    };
+    addRun(at);
+    addRun(1);
+    addRun(length - at - 1);
+    delete pRun;
+    auto* pRecord = static_cast<ParaFormat*>(story.paragraphs[0]);
+    const LONG paragraphs = pRecord->paragraphCount;
+    story.paragraphs.RemoveAll();
+    const auto addRecord = [&](LONG count, WORD capRows) {
+        if (count <= 0)
+            return;
+        auto* pPart = new ParaFormat(*pRecord);
+        pPart->paragraphCount = count;
+        pPart->dropCapLines = capRows;
+        story.paragraphs.Add(pPart);
+    };
+    addRecord(paragraph, 0);
+    addRecord(1, rows);
+    addRecord(paragraphs - paragraph - 1, 0);
+    delete pRecord;
+    return at;
+}
+
+// The drop capital's box as its line entry holds it.
+CRect DropCapBox(const CTextFrame& frame, int line)
+{
+    const CTextLayoutArrays& layout = frame.layout;
+    const LONG left = layout.lineX[line];
+    const LONG top = layout.lineBottom[line];
+    return CRect(left, top, left + static_cast<LONG>(layout.noAdvance[line]),
+                 top + static_cast<LONG>(layout.lineEmptyHeight[line]));
+}
+
+// What the typing pass reports: the lines it composed, whether lines follow the edited
+// paragraph and whether the redraw reaches the text's bottom.
+struct TypedPass {
+    CPoint range;
+    BOOL linesFollow = FALSE;
+    BOOL toEnd = FALSE;
+};
+
+// The pending character typed at a story position through the typing pass, as the keys do.
+TypedPass TypeIntoFlowFrame(CTextFrame& frame, CObjectView& view, int at, char ch)
+{
+    typing_test_support::StartTypingAt(frame, at, ch);
+    LONG eraseBottom = 0;
+    TypedPass pass;
+    pass.range = frame.RecomposeEditedFlowLines(&view, eraseBottom, pass.linesFollow, pass.toEnd);
+    delete frame.editState;
+    frame.editState = nullptr;
+    return pass;
+}
+
+
+
+// The top and the baseline of each row of a flowed frame's layout.
+std::vector<std::pair<LONG, LONG>> RowExtents(const CTextFrame& frame)
+{
+    std::vector<std::pair<LONG, LONG>> rows;
+    const CTextFlowData& data = *frame.flowRegion->flowData;
+    for (int line = 0; line < frame.layout.GetLineCount(); ++line) {
+        if (line > 0 && data.lineBand[line] == data.lineBand[line - 1])
+            continue;
+        rows.emplace_back(data.bandTop[data.lineBand[line]], frame.layout.lineBottom[line]);
+    }
+    return rows;
+}
+
+// The frame drawn at 96 pixels an inch on a white picture of its bounds; each pixel of dark ink
+// handed over with the twip point at its centre.
+template <class Visit>
+void ForEachInkPoint(CTextFrame& frame, CTelvaView& view, const CRect& bounds, Visit visit)
+{
+    const int width = bounds.Width() / kTwipsPerPixel;
+    const int height = bounds.Height() / kTwipsPerPixel;
+    fill_test::Surface surface(width, height, kPaper);
+    CDC* dc = surface.dc();
+    dc->SetMapMode(MM_ANISOTROPIC);
+    dc->SetWindowExt(1440, 1440);
+    dc->SetViewportExt(kScreenDpi, kScreenDpi);
+    dc->SetWindowOrg(bounds.left, bounds.top);
+    frame.Draw(dc, &view);
+    for (int py = 0; py < height; ++py) {
+        for (int px = 0; px < width; ++px) {
+            const COLORREF c = surface.Pixel(px, py);
+            if (GetRValue(c) + GetGValue(c) + GetBValue(c) < 384)
+                visit(px, py, bounds.left + (px + 0.5) * kTwipsPerPixel, bounds.top + (py + 0.5) * kTwipsPerPixel);
+        }
+    }
+}
+
 }  // namespace
 
 TEST_F(FlowComposition, TextRunsInsideTheEllipseAndAroundTheStar)
@@ -276,21 +389,11 @@ TEST_F(FlowComposition, TypingRecomposesOnlyWhatItMustAndEqualsAFreshComposition
             ++line;
         ASSERT_LT(line, lines);
         const int at = frame->GetLineStart(line) + (c.line == 0 ? 2 : 0);
-        frame->editState = new CTextEditState;
-        frame->editState->caretIndex = at;
-        frame->SetCaretIndex(at);
-        frame->RefreshTypingFormats();
-        frame->editState->pendingChar = c.ch;
-        LONG eraseBottom = 0;
-        BOOL linesFollow = FALSE;
-        BOOL toEnd = FALSE;
-        const CPoint range = frame->RecomposeEditedFlowLines(&view, eraseBottom, linesFollow, toEnd);
-        delete frame->editState;
-        frame->editState = nullptr;
-        EXPECT_GT(range.x, 0);
-        EXPECT_LE(range.x, line);
-        EXPECT_TRUE(linesFollow);
-        EXPECT_EQ(toEnd, c.toEnd);
+        const TypedPass pass = TypeIntoFlowFrame(*frame, view, at, c.ch);
+        EXPECT_GT(pass.range.x, 0);
+        EXPECT_LE(pass.range.x, line);
+        EXPECT_TRUE(pass.linesFollow);
+        EXPECT_EQ(pass.toEnd, c.toEnd);
         EXPECT_EQ(frame->GetStory()->text.GetAt(at), c.ch);
         const LayoutSnapshot typed = Snapshot(*frame);
         frame->ComposeFrameLines(&view);
@@ -327,18 +430,7 @@ TEST_F(FlowComposition, ARowHoldingATallerRunIsPlacedAgainForItsHeight)
     ExpectLinesInsideAndClear(*frame, ellipse, StarNow());
 
     // Typing before the tall word recomposes its rows as a fresh composition does.
-    const int at = frame->GetLineStart(std::max(previousRow - 1, 1)) + 1;
-    frame->editState = new CTextEditState;
-    frame->editState->caretIndex = at;
-    frame->SetCaretIndex(at);
-    frame->RefreshTypingFormats();
-    frame->editState->pendingChar = 'q';
-    LONG eraseBottom = 0;
-    BOOL linesFollow = FALSE;
-    BOOL toEnd = FALSE;
-    frame->RecomposeEditedFlowLines(&view, eraseBottom, linesFollow, toEnd);
-    delete frame->editState;
-    frame->editState = nullptr;
+    TypeIntoFlowFrame(*frame, view, frame->GetLineStart(std::max(previousRow - 1, 1)) + 1, 'q');
     const LayoutSnapshot typed = Snapshot(*frame);
     frame->ComposeFrameLines(&view);
     EXPECT_TRUE(Snapshot(*frame) == typed);
@@ -524,38 +616,216 @@ TEST_F(FlowComposition, CaretKeysStepOverRows)
 
 TEST_F(FlowComposition, TheDrawnTextsInkLiesInsideTheEllipseAndOutsideTheStar)
 {
-    const CRect bounds = kFrameRect + origin;
-    const int surfaceWidth = bounds.Width() / kTwipsPerPixel;
-    const int surfaceHeight = bounds.Height() / kTwipsPerPixel;
-    fill_test::Surface surface(surfaceWidth, surfaceHeight, kPaper);
-    CDC* dc = surface.dc();
-    dc->SetMapMode(MM_ANISOTROPIC);
-    dc->SetWindowExt(1440, 1440);
-    dc->SetViewportExt(kScreenDpi, kScreenDpi);
-    dc->SetWindowOrg(bounds.left, bounds.top);
     // All of the text fits, so the frame draws no overflow mark.
     SetText(Words(110));
-    frame->Draw(dc, &view);
-    ASSERT_EQ(frame->lastChar, frame->GetStory()->GetTextLength() - 1);
+    const CRect bounds = kFrameRect + origin;
     // A pixel of ink is a twip box; its centre may lie a pixel out of the outline it belongs
     // to, so the ellipse is widened and the star narrowed by a pixel's worth at their edges.
     const CPoint centre = bounds.CenterPoint();
     const std::vector<CPoint> outer = Scaled(ellipse, centre, 1.0 + 2.0 * kTwipsPerPixel / bounds.Height());
     const std::vector<CPoint> starCore = Scaled(StarNow(), kStarCentre + origin, 0.85);
     int ink = 0;
-    for (int py = 0; py < surfaceHeight; ++py) {
-        for (int px = 0; px < surfaceWidth; ++px) {
-            const COLORREF c = surface.Pixel(px, py);
-            if (GetRValue(c) + GetGValue(c) + GetBValue(c) >= 384)
-                continue;
-            ++ink;
-            const double x = bounds.left + (px + 0.5) * kTwipsPerPixel;
-            const double y = bounds.top + (py + 0.5) * kTwipsPerPixel;
-            EXPECT_TRUE(Inside(outer, x, y)) << px << "," << py;
-            EXPECT_FALSE(Inside(starCore, x, y)) << px << "," << py;
+    ForEachInkPoint(*frame, view, bounds, [&](int px, int py, double x, double y) {
+        ++ink;
+        EXPECT_TRUE(Inside(outer, x, y)) << px << "," << py;
+        EXPECT_FALSE(Inside(starCore, x, y)) << px << "," << py;
+    });
+    ASSERT_EQ(frame->lastChar, frame->GetStory()->GetTextLength() - 1);
+    EXPECT_GT(ink, 2000);
+}
+
+TEST_F(FlowComposition, ADropCapitalTakesARowOfItsOwnInsideTheShapeWithItsLinesBesideIt)
+{
+    // The frame's first paragraph, and its second, whose capital follows a row of text.
+    for (const int paragraph : {0, 1}) {
+        SCOPED_TRACE(paragraph);
+        SetText(Words(170));
+        CStory& story = *frame->GetStory();
+        const int at = GiveParagraphADropCap(story, paragraph, 3);
+        frame->ComposeFrameLines(&view);
+        ASSERT_TRUE(frame->HasFlowData());
+        const CTextFlowData& data = *frame->flowRegion->flowData;
+        const CTextLayoutArrays& layout = frame->layout;
+        ASSERT_GT(layout.GetLineCount(), 10);
+        // The capital alone is a line, the one piece of its row, inside the ellipse at its left
+        // edge.
+        const int c = frame->GetLineOfChar(at);
+        EXPECT_EQ(frame->GetLineStart(c), at);
+        EXPECT_EQ(layout.lineCharCount[c], 1u);
+        ASSERT_GT(layout.noAdvance[c], 0u);
+        const CRect cap = DropCapBox(*frame, c);
+        EXPECT_GT(cap.Height(), 3 * 240);
+        EXPECT_EQ(data.bandPieces[data.lineBand[c]], 1);
+        EXPECT_EQ(data.lineLeft[c], cap.left);
+        if (c > 0) {
+            EXPECT_EQ(cap.top, layout.lineBottom[c - 1]);
+        }
+        for (const CPoint& corner : {cap.TopLeft(), CPoint(cap.right, cap.top), CPoint(cap.left, cap.bottom),
+                                     cap.BottomRight()})
+            EXPECT_TRUE(Inside(ellipse, corner.x, corner.y)) << corner.x << "," << corner.y;
+        // The next three rows run beside it from its top, the fourth goes back to the outline's
+        // edge.
+        EXPECT_EQ(data.bandTop[data.lineBand[c + 1]], cap.top);
+        int besideRows = 0;
+        int nextRowLine = -1;
+        for (int line = c + 1; line < layout.GetLineCount() && nextRowLine < 0; ++line) {
+            const UINT row = data.lineBand[line] - data.lineBand[c];
+            if (row > 3) {
+                nextRowLine = line;
+            } else if (layout.lineCharCount[line] > 0) {
+                EXPECT_GE(layout.lineX[line], cap.right) << "line " << line;
+            }
+            besideRows += line > c + 1 && data.lineBand[line] != data.lineBand[line - 1] ? 1 : 0;
+        }
+        EXPECT_EQ(besideRows, 3);
+        ASSERT_GT(nextRowLine, 0);
+        EXPECT_LT(layout.lineX[nextRowLine], cap.right);
+        EXPECT_LT(data.bandTop[data.lineBand[nextRowLine - 1]], cap.bottom);
+        EXPECT_GE(data.bandTop[data.lineBand[nextRowLine]], cap.bottom - 240);
+        const CPoint corner = frame->m_rcBounds.TopLeft();
+        EXPECT_GE(story.charPositions[at + 1].x + corner.x, cap.right);
+        ExpectLinesInsideAndClear(*frame, ellipse, StarNow());
+
+        // The caret stands on the capital in its own row and steps into the row beside it.
+        frame->editState = new CTextEditState;
+        frame->SetCaretIndex(at);
+        EXPECT_EQ(frame->editState->caretLine, static_cast<LONG>(data.lineBand[c]));
+        EXPECT_EQ(frame->GetCaretCharIndex(), at);
+        frame->SetCaretIndex(at + 1);
+        EXPECT_EQ(frame->editState->caretLine, static_cast<LONG>(data.lineBand[c + 1]));
+        EXPECT_EQ(frame->editState->caretColumn, 0);
+        int caretLine = -1;
+        int column = -1;
+        frame->GetCaretLineAndColumn(caretLine, column);
+        EXPECT_EQ(caretLine, c + 1);
+        EXPECT_EQ(column, 0);
+        delete frame->editState;
+        frame->editState = nullptr;
+
+        // Composed again, and typed into beside the capital and below it, the frame is what a
+        // fresh composition makes of it.
+        const LayoutSnapshot composed = Snapshot(*frame);
+        frame->ComposeFrameLines(&view);
+        EXPECT_TRUE(Snapshot(*frame) == composed);
+        for (const int line : {c + 1, c + 2, c + 3, nextRowLine + 1}) {
+            SCOPED_TRACE(line);
+            TypeIntoFlowFrame(*frame, view, frame->GetLineStart(line) + 2, 'x');
+            const LayoutSnapshot typed = Snapshot(*frame);
+            ASSERT_GT(frame->layout.GetLineCount(), c);
+            EXPECT_EQ(frame->layout.noAdvance[c], static_cast<UINT>(cap.Width()));
+            frame->ComposeFrameLines(&view);
+            EXPECT_TRUE(Snapshot(*frame) == typed);
         }
     }
-    EXPECT_GT(ink, 2000);
+}
+
+TEST_F(FlowComposition, TheDropCapitalsInkLiesInsideTheShape)
+{
+    SetText(Words(110));
+    GiveParagraphADropCap(*frame->GetStory(), 0, 3);
+    const CRect bounds = kFrameRect + origin;
+    const std::vector<CPoint> outer =
+        Scaled(ellipse, bounds.CenterPoint(), 1.0 + 2.0 * kTwipsPerPixel / bounds.Height());
+    std::vector<std::pair<double, double>> ink;
+    ForEachInkPoint(*frame, view, bounds, [&](int px, int py, double x, double y) {
+        EXPECT_TRUE(Inside(outer, x, y)) << px << "," << py;
+        ink.emplace_back(x, y);
+    });
+    const CRect cap = DropCapBox(*frame, 0);
+    const auto inCap = [&](const std::pair<double, double>& p) {
+        return p.first >= cap.left && p.first < cap.right && p.second >= cap.top && p.second < cap.bottom;
+    };
+    // A letter three rows tall is much ink: more than the strokes of the row text beside it.
+    EXPECT_GT(std::count_if(ink.begin(), ink.end(), inCap), 150);
+}
+
+TEST_F(FlowComposition, AFrameWithoutAShapeDrawsItsCapitalInItsBoxToo)
+{
+    // A plain frame beside the ellipse, clear of the star; its second paragraph has the capital.
+    const CRect plainRect = CRect(9000, 1000, 14000, 7000) + origin;
+    auto* pPlain = new CTextFrame(plainRect);
+    pPlain->m_fill.kind = FillRecord::kNone;
+    pPlain->m_outline.style = CTextFrame::kNoOutlineStyle;
+    doc.Add(pPlain);
+    CString text(Words(10).c_str());
+    pPlain->CreateStoryWithText(nullptr, text);
+    CStory& story = *pPlain->GetStory();
+    SetSerifText(story, Words(90));
+    AddLeftParagraphs(story, story.CountParagraphs());
+    const int at = GiveParagraphADropCap(story, 1, 3);
+    int ink = 0;
+    int capInk = 0;
+    CRect cap;
+    ForEachInkPoint(*pPlain, view, plainRect, [&](int, int, double x, double y) {
+        if (ink++ == 0)
+            cap = DropCapBox(*pPlain, pPlain->GetLineOfChar(at));
+        capInk += x >= cap.left && x < cap.right && y >= cap.top && y < cap.bottom ? 1 : 0;
+    });
+    ASSERT_FALSE(pPlain->HasFlowData());
+    EXPECT_GT(cap.Width(), 0);
+    EXPECT_GT(cap.top, plainRect.top + 288);
+    EXPECT_GT(capInk, 150);
+}
+
+TEST_F(FlowComposition, RowsJumpOverAJumpObjectAndMovingItReflowsAsAFreshComposition)
+{
+    // The star across the middle of the ellipse is a band that lines jump over whole: a row whose
+    // bottom would reach into it moves down by its own height until it lies below it.
+    star->m_nWrapMode = CTextFlowRegion::kJumpWrapMode;
+    for (const int nudges : {0, 10}) {
+        SCOPED_TRACE(nudges);
+        if (nudges > 0)
+            MoveStarByNudges(nudges, 8);
+        else
+            frame->ComposeFrameLines(&view);
+        const LayoutSnapshot reflowed = Snapshot(*frame);
+        ASSERT_TRUE(frame->HasFlowData());
+        const CTextFlowData& data = *frame->flowRegion->flowData;
+        ASSERT_EQ(data.jumpCount, 1);
+        const CRect jump = data.jumps[0];
+        const std::vector<CPoint> points = StarNow();
+        const auto byY = [](const CPoint& a, const CPoint& b) { return a.y < b.y; };
+        EXPECT_EQ(jump.top, std::min_element(points.begin(), points.end(), byY)->y);
+        EXPECT_EQ(jump.bottom, std::max_element(points.begin(), points.end(), byY)->y);
+        const auto rows = RowExtents(*frame);
+        ASSERT_GT(rows.size(), 2u);
+        // The frame's first row is shorter; the others step by the run's leading.
+        const LONG pitch = rows[2].first - rows[1].first;
+        ASSERT_GT(pitch, 0);
+        size_t firstBelow = 0;
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const auto [top, baseline] = rows[i];
+            EXPECT_TRUE(baseline <= jump.top || top >= jump.bottom) << top << ".." << baseline;
+            if (firstBelow == 0 && top >= jump.bottom)
+                firstBelow = i;
+        }
+        ASSERT_GT(firstBelow, 3u);
+        ASSERT_LT(firstBelow + 1, rows.size());
+        const LONG resumed = rows[firstBelow].first;
+        const LONG lastAbove = rows[firstBelow - 1].first;
+        EXPECT_LT(resumed, jump.bottom + pitch);
+        EXPECT_EQ((resumed - lastAbove) % pitch, 0);
+        EXPECT_GT(resumed - lastAbove, pitch);
+        frame->ComposeFrameLines(&view);
+        EXPECT_TRUE(Snapshot(*frame) == reflowed);
+    }
+}
+
+TEST_F(FlowComposition, ALineWhoseTopFallsInAJumpObjectStartsBelowItByTheTopInset)
+{
+    // A jump object over the frame's top edge: the first row cannot start inside it.
+    const CRect frameRect = kFrameRect + origin;
+    const CRect block(frameRect.left - 200, frameRect.top - 300, frameRect.right + 200, frameRect.top + 1500);
+    CDrawBezier* pBlock = flow_test_shapes::MakeClosedCurve(
+        {block.TopLeft(), CPoint(block.right, block.top), block.BottomRight(), CPoint(block.left, block.bottom)});
+    pBlock->m_nWrapMode = CTextFlowRegion::kJumpWrapMode;
+    doc.Add(pBlock);
+    frame->ComposeFrameLines(&view);
+    ASSERT_TRUE(frame->HasFlowData());
+    const auto rows = RowExtents(*frame);
+    ASSERT_GT(rows.size(), 3u);
+    EXPECT_EQ(rows[0].first, block.bottom + frame->flowRegion->insetTop);
+    ExpectLinesInsideAndClear(*frame, ellipse, StarNow());
 }
 
 }  // namespace flow_composition_tests

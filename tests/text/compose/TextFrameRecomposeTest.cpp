@@ -14,6 +14,7 @@
 #include "platform/gdi/mfc/Bitmap.h"
 #include "tests/text/compose/MeasuringView.h"
 #include "tests/text/compose/SerifStoryText.h"
+#include "tests/text/compose/TypingTestSupport.h"
 #include "text/frame/Story.h"
 #include "text/frame/StoryFrameEntry.h"
 #include "text/frame/TextEditState.h"
@@ -74,11 +75,7 @@ protected:
     {
         ComposedFrame typed(view, text, height);
         CTextFrame& frame = typed.frame;
-        frame.editState = new CTextEditState;
-        frame.editState->caretIndex = at;
-        frame.SetCaretIndex(at);
-        frame.RefreshTypingFormats();
-        frame.editState->pendingChar = ch;
+        typing_test_support::StartTypingAt(frame, at, ch);
         LONG eraseBottom = 0;
         BOOL linesFollow = FALSE;
         BOOL toEnd = FALSE;
