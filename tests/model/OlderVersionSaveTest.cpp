@@ -6,6 +6,7 @@
 
 #include <QFile>
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -182,6 +183,20 @@ TEST_F(OlderVersionSave, OnlyTheOlderVersionsLoseTheGradient)
     doc.Add(RedGreenBlue(90));
     EXPECT_EQ(1u, doc.FindOlderVersionLosses(CTelvaDoc::kVersion151).size());
     EXPECT_TRUE(doc.FindOlderVersionLosses(CTelvaDoc::kVersion200).empty());
+}
+
+TEST_F(OlderVersionSave, ObjectsOnAMasterPageAreNamed)
+{
+    CTelvaDoc doc;
+    doc.OnNewDocument();
+    CPage* pMaster = doc.GetPageOfKind(0, TRUE);
+    ASSERT_NE(nullptr, pMaster);
+    auto* pSolid = new CDrawPenBrush(CRect(0, 0, 100, 100));
+    pSolid->m_fill.kind = FillRecord::kSolid;
+    pMaster->Add(pSolid);
+    const CString text = doc.DescribeOlderVersionLosses(CTelvaDoc::kVersion150);
+    EXPECT_NE(nullptr, std::strstr(text.GetString(), "master pages")) << text.GetString();
+    EXPECT_EQ(nullptr, std::strstr(text.GetString(), "Multicolor"));
 }
 
 }  // namespace older_version_save_tests
