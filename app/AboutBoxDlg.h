@@ -10,9 +10,9 @@ public:
 
     BOOL OnInitDialog() override;
 
-    // The texts of the memory and disk lines.
+    // The texts of the memory and disk lines; the disk line names the folder it measured.
     static CString FormatMemory(unsigned long long totalBytes);
-    static CString FormatDiskFree(bool known, unsigned long long freeBytes, char drive);
+    static CString FormatDiskFree(bool known, unsigned long long freeBytes, const CString& folder);
 
 protected:
     void OnNoticeButton();

@@ -212,6 +212,10 @@ public:
     // The two-colour gradient between the first and last stops, linear or radial by the block's
     // shape. The destination owns no block afterwards.
     static void MultiToTwoColorFill(FillRecord& destination, const FillRecord& source);
+    // The two-colour gradient that looks most like the multicolour one: it runs from the first
+    // stop's colour to the last one's in the same direction (the two kinds measure their angles
+    // a quarter turn apart, and a two-colour gradient starts from its second colour).
+    static void MultiToClosestTwoColorFill(FillRecord& destination, const FillRecord& source);
     static COLORREF StopColorToRGB(GradientStop stop);
     // Origin, length and direction of a linear gradient laid across the rectangle.
     static void GetLinearGradientAxis(int left, int top, int right, int bottom, int angle,

@@ -186,6 +186,22 @@ void CDrawUtils::MultiToTwoColorFill(FillRecord& destination, const FillRecord& 
     delete dropped;
 }
 
+void CDrawUtils::MultiToClosestTwoColorFill(FillRecord& destination, const FillRecord& source)
+{
+    const bool bMulti = source.stopBlock != nullptr;
+    MultiToTwoColorFill(destination, source);
+    if (!bMulti)
+        return;
+    const COLORREF first = destination.colour;
+    destination.colour = destination.secondColour;
+    destination.secondColour = first;
+    if (destination.subKind == FillRecord::kLinear) {
+        // A multicolour gradient at angle a runs where a two-colour one at a + 90 does.
+        const int turned = (static_cast<int>(destination.gradientAngle) + 90) % 360;
+        destination.gradientAngle = static_cast<short>(turned < 0 ? turned + 360 : turned);
+    }
+}
+
 COLORREF CDrawUtils::StopColorToRGB(GradientStop stop)
 {
     const BYTE* c = stop.colour;

@@ -270,7 +270,7 @@ void CDrawPenBrush::WriteFill(CArchive& ar, WORD version, WORD styleForm) const
     const FillRecord* pFill = &m_fill;
     FillRecord twoColour;
     if (m_fill.IsMultiColorGradient() && m_fill.stopBlock && version < CTelvaDoc::kVersion200) {
-        CDrawUtils::MultiToTwoColorFill(twoColour, m_fill);
+        CDrawUtils::MultiToClosestTwoColorFill(twoColour, m_fill);
         pFill = &twoColour;
     }
     const FillRecord& fill = *pFill;

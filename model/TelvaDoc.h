@@ -95,6 +95,10 @@ public:
     void LoadVisiblePictures();
     // The list entry of the Save Options dialog for a version, and the version of an entry.
     static int GetSaveVersionIndex(WORD nVersion);
+    // The kinds of content the version cannot keep, one line each and what becomes of them;
+    // empty when it keeps everything (TelvaDocOlderVersions.cpp).
+    std::vector<CString> FindOlderVersionLosses(WORD nVersion) const;
+    CString DescribeOlderVersionLosses(WORD nVersion) const;
     static WORD GetSaveVersionOf(int nIndex);
     WORD GetFormatVersion() const { return m_nFormatVersion; }
     WORD GetSaveVersion() const { return m_nSaveVersion; }
@@ -411,6 +415,9 @@ private:
     // The version a save writes: the save version, or for Save As the one the user chooses;
     // 0 when the user cancels.
     WORD ChooseVersionToWrite();
+    // Before an older version is written the user hears what it cannot keep and may cancel;
+    // FALSE when the user cancels.
+    BOOL ConfirmOlderVersion(WORD version) const;
 
     // The version Serialize wrote last; a save that completes makes it the save version.
     WORD m_nWrittenVersion = kVersion200;

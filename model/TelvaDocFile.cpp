@@ -267,7 +267,7 @@ WORD CTelvaDoc::ChooseVersionToWrite()
 BOOL CTelvaDoc::OnSaveDocument(LPCSTR lpszPathName)
 {
     const WORD version = ChooseVersionToWrite();
-    if (!version)
+    if (!version || !ConfirmOlderVersion(version))
         return FALSE;
     m_nFormatVersion = version;
     const BOOL bSaved = COleDocument::OnSaveDocument(lpszPathName);

@@ -76,6 +76,7 @@
 #define IDS_MEMORY_KB 134
 #define IDS_DISK_FREE 136
 #define IDS_DISK_UNAVAILABLE 141
+#define IDS_DISK_FREE_IN_FOLDER 142
 
 // Strings: measurement unit names
 #define IDS_UNIT_INCHES 169

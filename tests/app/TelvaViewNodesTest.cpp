@@ -1,6 +1,10 @@
 // Node editing of a curve on a real view with the shape tool: nodes picked by clicks,
 // Shift-clicks and the rubber band, nodes and control handles dragged with mouse messages, and
 // the Edit Node commands, each undone and redone back to the same segments.
+#include <QImage>
+#include <QWidget>
+
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -347,6 +351,60 @@ TEST_F(NodeEditing, TheDeleteKeyDeletesTheSelectedNodeOnlyWhereDeleteNodeIsOffer
     EXPECT_TRUE(Enabled(ID_NODE_DELETE));
     view.SendMessage(WM_KEYDOWN, VK_DELETE, 0);
     EXPECT_EQ(pCurve->GetSubpath(0)->GetSegmentCount(), 2);
+}
+
+TEST_F(NodeEditing, CurveToLineAndToSmoothChangeWhatTheViewShows)
+{
+    // A closed curve: two lines, then a curve bulging down to about y = 230, then a curve bulging
+    // left; the node at (100,200) is a cusp between the two curves.
+    const auto shapeOnScreen = [&] {
+        view.UpdateWindow();   // only what the command invalidated is painted again
+        return view.GetWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const auto freshlyPainted = [&] {
+        view.Invalidate(FALSE);
+        return shapeOnScreen();
+    };
+    const auto dark = [](const QImage& shot, int x, int y) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (qGray(shot.pixel(x + dx, y + dy)) < 128)
+                    return true;
+        return false;
+    };
+    for (UINT id : {UINT(ID_NODE_CURVE_TO_LINE), UINT(ID_NODE_TO_CURVE_SMOOTH)}) {
+        SCOPED_TRACE(id);
+        CCurveCore* pCurve = AddCurve(TRUE, {{{100, 100}, {200, 100}},
+                                             {{200, 100}, {200, 200}},
+                                             {{200, 200}, {180, 240}, {120, 240}, {100, 200}},
+                                             {{100, 200}, {40, 190}, {60, 120}, {100, 100}}});
+        Click({100, 200});
+        ASSERT_TRUE(Enabled(id));
+        const QImage before = freshlyPainted();
+        ASSERT_TRUE(dark(before, 150, 230));   // the bottom curve's bulge
+        Command(id);
+        const QImage after = shapeOnScreen();
+        EXPECT_NE(before, after);
+        EXPECT_EQ(freshlyPainted(), after);    // nothing stale is left on the screen
+        if (id == ID_NODE_CURVE_TO_LINE) {
+            EXPECT_FALSE(dark(after, 150, 230));   // the bulge is gone...
+            EXPECT_TRUE(dark(after, 150, 200));    // ...for the straight line
+        } else {
+            // The handles at the node now lie on one line through it.
+            const CBezierSegment& in = *pCurve->GetSubpath(0)->GetSegment(2);
+            const CBezierSegment& out = *pCurve->GetSubpath(0)->GetSegment(3);
+            const double cross = double(in.control2.x - in.end.x) * (out.control1.y - out.start.y) -
+                                 double(in.control2.y - in.end.y) * (out.control1.x - out.start.x);
+            const double lengths = std::hypot(in.control2.x - in.end.x, in.control2.y - in.end.y) *
+                                   std::hypot(out.control1.x - out.start.x, out.control1.y - out.start.y);
+            EXPECT_LT(std::abs(cross), 0.01 * lengths);
+            EXPECT_EQ(SEG_CURVE_SMOOTH, in.kind);
+        }
+        doc.Remove(pCurve);
+        view.ClearSelectionList();
+        m_removed.emplace_back(pCurve);
+        view.SetToolState(CShapeTool::kObjectPicked);
+    }
 }
 
 }  // namespace telva_view_nodes_tests

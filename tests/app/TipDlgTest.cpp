@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 #include "app/TelvaApp.h"
 #include "app/TipDlg.h"
 #include "app/res/resource.h"
+#include "core/ProgramFolder.h"
 #include "platform/ui/MessageBox.h"
 
 namespace tip_dlg_tests {
@@ -142,6 +144,21 @@ TEST_F(TipDlgTest, AnEmptyFileGivesNoTipsAndNoMessage)
     CTipDlg dlg(nullptr, Write("").c_str());
     EXPECT_EQ(dlg.m_nTipCount, 0);
     EXPECT_TRUE(m_messages.empty());
+}
+
+TEST(ShippedTips, TheUndoTipSaysWhatTheFixedMenuDoes)
+{
+    // The Edit menu's Undo and Redo keep fixed texts, so no tip may promise that they name the action.
+    const std::filesystem::path tips =
+        std::filesystem::path(GetProgramFolder().GetString()).parent_path() / "tips.txt";
+    std::ifstream file(tips);
+    ASSERT_TRUE(file) << tips;
+    bool undoTip = false;
+    for (std::string tip; std::getline(file, tip);) {
+        EXPECT_EQ(std::string::npos, tip.find("names the action")) << tip;
+        undoTip = undoTip || tip.find("Edit > Undo") != std::string::npos;
+    }
+    EXPECT_TRUE(undoTip);
 }
 
 }  // namespace tip_dlg_tests

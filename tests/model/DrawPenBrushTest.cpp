@@ -253,8 +253,9 @@ TEST(DrawPenBrush, MulticolourGradientsBecomeTwoColourInOlderFiles)
     LoadTail(back, StoredTail(*obj, 151), 151);
     EXPECT_EQ(back.m_fill.kind, FillRecord::kGradient);
     EXPECT_EQ(back.m_fill.subKind, FillRecord::kRadial);
-    EXPECT_EQ(back.m_fill.colour, RGB(255, 0, 0));
-    EXPECT_EQ(back.m_fill.secondColour, RGB(0, 0, 255));
+    // The first stop, at the centre, is the From colour a radial gradient paints there.
+    EXPECT_EQ(back.m_fill.secondColour, RGB(255, 0, 0));
+    EXPECT_EQ(back.m_fill.colour, RGB(0, 0, 255));
     EXPECT_EQ(back.m_fill.stopBlock, nullptr);
 }
 

@@ -15,6 +15,7 @@
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/mfc/Bitmap.h"
 #include "platform/gdi/mfc/Palette.h"
+#include "platform/res/DialogIds.h"
 #include "platform/ui/ModalLoop.h"
 #include "platform/ui/Wnd.h"
 #include "platform/win/GlobalMemory.h"
