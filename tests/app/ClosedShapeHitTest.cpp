@@ -128,6 +128,25 @@ TEST_F(ClosedShapeHit, TheInsideOfEveryClosedShapePicksItHollowOrFilledAndItsEmp
     }
 }
 
+// The whole road a user takes: a hollow star dragged out with its tool, then the select tool's
+// click in the star's middle after a click on empty paper let go of it.
+TEST_F(ClosedShapeHit, AHollowStarDrawnWithItsToolIsTakenByAClickInside)
+{
+    CTelvaView::SetCurrentTool(CDrawAutoShape::kStar);
+    Drag(kBox.TopLeft(), kBox.BottomRight());
+    ASSERT_EQ(doc.GetCurrentPage()->m_objects.GetCount(), 1);
+    auto* star = dynamic_cast<CDrawAutoShape*>(doc.GetCurrentPage()->m_objects.GetHead());
+    ASSERT_NE(star, nullptr);
+    EXPECT_EQ(star->m_fill.kind, FillRecord::kNone);
+    view.ChangeTool(CTelvaView::GetCurrentTool(), CTelvaView::kSelectTool);
+    for (CPoint click : {CPoint(20, 250), kBox.CenterPoint()}) {
+        Press(click);
+        Release(click);
+    }
+    ASSERT_EQ(view.GetSelection().GetCount(), 1);
+    EXPECT_EQ(view.GetSelection().GetHead(), star);
+}
+
 TEST_F(ClosedShapeHit, AnOpenCurveEnclosesNothing)
 {
     CDrawBezier* pOpen = Triangle(FALSE);
