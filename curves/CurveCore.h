@@ -162,6 +162,7 @@ public:
     void MoveTo(const CRect& position, CObjectView* pView) override;
     void Offset(int dx, int dy) override;
     BOOL Intersects(const CRect& rect, CObjectView* pView, int nFlag) override;
+    BOOL HitTestShape(const CRect& rect, CObjectView* pView, int nFlag) override;
     void Skew(int cx, int cy, double factor, BOOL bHorizontal) override;
     void RecalcBounds() override;
     void ScaleToRect(int ax, int ay, int dx, int dy, int left, int top, int right, int bottom) override;
@@ -491,6 +492,7 @@ private:
     CTelvaObj* GetClipGroupObject() const;
     BOOL PointInPassiveEffects(int x, int y, CObjectView* pView);
     BOOL IntersectsPassiveEffects(const CRect& rect, CObjectView* pView, int nFlag);
+    BOOL HitTestShapeOfPassiveEffects(const CRect& rect, CObjectView* pView, int nFlag);
     void UpdatePassiveAttributes();
     static void SplitSelfIntersections(CPtrArray& polygons);
     BOOL ArePassiveEffectsOnTop() const;

@@ -252,6 +252,11 @@ BOOL CCurveCore::IntersectsPassiveEffects(const CRect& rect, CObjectView* pView,
     return passiveEffects ? passiveEffects->Intersects(rect, pView, nFlag) : FALSE;
 }
 
+BOOL CCurveCore::HitTestShapeOfPassiveEffects(const CRect& rect, CObjectView* pView, int nFlag)
+{
+    return passiveEffects ? passiveEffects->HitTestShape(rect, pView, nFlag) : FALSE;
+}
+
 void CCurveCore::UpdatePassiveAttributes()
 {
     if (passiveEffects)

@@ -137,3 +137,19 @@ BOOL CCurveCore::Intersects(const CRect& rect, CObjectView* pView, int nFlag)
         return TRUE;
     return IntersectsPassiveEffects(test, pView, nFlag);
 }
+
+// The select tools' second try after no outline or fill was hit: a click inside a closed
+// subpath takes the curve whatever its fill, so a hollow curve, a combined one and the pieces
+// Break Apart leaves are picked by their inside as a hollow rectangle is.
+BOOL CCurveCore::HitTestShape(const CRect& rect, CObjectView* pView, int nFlag)
+{
+    CRect test = rect;
+    test.NormalizeRect();
+    CRect bounds = m_rcBounds;
+    bounds.NormalizeRect();
+    if (!bounds.PtInRect(test.TopLeft()))
+        return FALSE;
+    if (HitTestInterior(test.left, test.top, pView))
+        return TRUE;
+    return HitTestShapeOfPassiveEffects(test, pView, nFlag);
+}

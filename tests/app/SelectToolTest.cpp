@@ -30,6 +30,8 @@
 #include "platform/ui/WindowApi.h"
 #include "platform/ui/WindowMessages.h"
 #include "platform/res/VirtualKeys.h"
+#include "model/GroupObj.h"
+#include "shapes/DrawAutoShape.h"
 #include "shapes/DrawLine.h"
 #include "shapes/DrawRectCurve.h"
 #include "tests/model/ViewTestSupport.h"
@@ -289,6 +291,58 @@ TEST_F(SelectToolDrag, EachHandleResizesFromTheOppositeSideAndUndoRestores)
         EXPECT_EQ(a->m_rcBounds, Doc(1500, 1500, 3000, 3000)) << c.handle;
         EXPECT_EQ(b->m_rcBounds, Doc(3600, 1500, 4800, 3000)) << c.handle;
     }
+}
+
+// A group of plain shapes is a shape itself: the select tool shows its eight square handles and
+// a corner resizes it, with the select tool still current afterwards; a group holding a framed
+// object is mixed and shows the four corners that turn it.
+TEST_F(SelectToolDrag, AGroupOfShapesResizesByACornerAndAMixedGroupTurns)
+{
+    auto groupOf = [&](CTelvaObj* pFirst, CTelvaObj* pSecond) {
+        view.Select(pFirst, FALSE);
+        view.Select(pSecond, TRUE);
+        view.SendMessage(WM_COMMAND, ID_ARRANGE_GROUP, 0);
+        EXPECT_EQ(view.GetSelection().GetCount(), 1);
+        auto* pGroup = static_cast<CGroupObj*>(view.GetSelection().GetHead());
+        // Chosen afresh by a click, as a user takes it.
+        Click(At(100, 5000));
+        Click(At(2000, 2000));
+        EXPECT_TRUE(Selected(pGroup));
+        return pGroup;
+    };
+    CGroupObj* group = groupOf(AddRect(1500, 1500, 3000, 3000), AddRect(3600, 1500, 4800, 3000));
+    EXPECT_EQ(view.GetStoredSelectionKind(), CTelvaView::kSelectionKindShapes);
+    EXPECT_EQ(view.GetSelectionHandleCount(), 8);
+    Drag(At(4800, 3000), At(6450, 3750));   // handle 5, the bottom-right corner
+    EXPECT_EQ(CTelvaView::GetCurrentTool(), CTelvaView::kSelectTool);
+    EXPECT_EQ(NewestAction(), 2);   // "Move handle to"
+    EXPECT_EQ(group->m_rcBounds, Doc(1500, 1500, 6450, 3750));
+    // Both members stretch by half again away from the group's top-left corner.
+    ASSERT_EQ(group->m_members.GetCount(), 2);
+    const CRect first = static_cast<CTelvaObj*>(group->m_members.GetHead())->m_rcBounds;
+    const CRect second = static_cast<CTelvaObj*>(group->m_members.GetTail())->m_rcBounds;
+    const CRect left = first.left < second.left ? first : second;
+    const CRect right = first.left < second.left ? second : first;
+    EXPECT_EQ(left, Doc(1500, 1500, 3750, 3750));
+    EXPECT_EQ(right, Doc(4650, 1500, 6450, 3750));
+    ExpectNoFeedbackLeft();
+
+    view.Undo();
+    view.Undo();   // the group is gone again
+    doc.GetCurrentPage()->m_objects.RemoveAll();
+    view.ClearSelectionList();
+    auto* framed = new CDrawAutoShape(Doc(3600, 1500, 4800, 3000));
+    framed->ResetCorners();
+    framed->RecalcBounds();
+    doc.Add(framed);
+    groupOf(AddRect(1500, 1500, 3000, 3000), framed);
+    EXPECT_EQ(view.GetStoredSelectionKind(), CTelvaView::kSelectionKindMixed);
+    EXPECT_EQ(view.GetSelectionHandleCount(), 4);
+    Press(At(4800, 3000));
+    EXPECT_EQ(CTelvaView::GetCurrentTool(), CTelvaView::kRotateTool);
+    Release(At(4800, 3000));
+    Esc();
+    EXPECT_EQ(CTelvaView::GetCurrentTool(), CTelvaView::kSelectTool);
 }
 
 TEST_F(SelectToolDrag, AnOutlineResizeEndsAtTheLastAcceptedRectangle)

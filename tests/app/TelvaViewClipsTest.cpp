@@ -50,11 +50,7 @@ protected:
         for (const CPoint& p : client)
             points.push_back(Doc(p));
         auto* pCurve = new CDrawBezier(CRect(points[0], points[0]));
-        CCurveSubpath* pSubpath = pCurve->AddSubpath(bClosed);
-        for (size_t i = 1; i < points.size(); ++i)
-            pSubpath->AddSegmentCopy(curve_test::Line(points[i - 1], points[i]));
-        if (bClosed)
-            pSubpath->AddSegmentCopy(curve_test::Line(points.back(), points[0]));
+        curve_test::AddPolyline(*pCurve, points, bClosed);
         pCurve->m_fill.kind = FillRecord::kSolid;
         pCurve->m_fill.colour = fill;
         pCurve->RecalcBounds();

@@ -74,6 +74,17 @@ inline CCurveSubpath* AddPolygon(CCurveCore& curve, std::initializer_list<POINT>
     return p;
 }
 
+// A subpath of straight segments through the points, back to the first one when closed.
+inline CCurveSubpath* AddPolyline(CCurveCore& curve, const std::vector<CPoint>& points, BOOL closed)
+{
+    CCurveSubpath* p = curve.AddSubpath(closed);
+    for (size_t i = 1; i < points.size(); ++i)
+        p->AddSegmentCopy(Line(points[i - 1], points[i]));
+    if (closed && !points.empty())
+        p->AddSegmentCopy(Line(points.back(), points[0]));
+    return p;
+}
+
 // A curve object with no fill and a thin solid outline, so tests set only what they look at.
 inline void MakePlain(CCurveCore& curve)
 {
