@@ -59,6 +59,17 @@ def wait_until(predicate, timeout, what, interval=0.05):
         time.sleep(interval)
 
 
+def bound_steps(suite, *functions):
+    """The steps of a steps file, functions of the suite, bound to it and named as the suite
+    names its own."""
+    def bound(function):
+        def step():
+            function(suite)
+        step.__name__ = function.__name__
+        return step
+    return [bound(f) for f in functions]
+
+
 class Dialog:
     """A dialog of the program, with its controls' places from the template's dialog units."""
 

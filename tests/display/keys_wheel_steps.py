@@ -142,9 +142,4 @@ def step_wheel_scrolls_view(suite):
 
 def steps(suite):
     """The steps of this file bound to the suite, named as the suite names its own."""
-    def bound(function):
-        def step():
-            function(suite)
-        step.__name__ = function.__name__
-        return step
-    return [bound(step_select_all_in_panel_box), bound(step_wheel_scrolls_view)]
+    return _suite().bound_steps(suite, step_select_all_in_panel_box, step_wheel_scrolls_view)
