@@ -11,6 +11,7 @@
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/CursorHandle.h"
 #include "platform/ui/Document.h"
+#include "platform/ui/EditControlKeys.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MenuApi.h"
 #include "platform/ui/MenuUpdate.h"
@@ -431,7 +432,7 @@ BOOL CFrameWnd::OnCommand(WPARAM wParam, LPARAM lParam) { return CWnd::OnCommand
 
 BOOL CFrameWnd::PreTranslateMessage(MSG* pMsg)
 {
-    if (pMsg->message < WM_KEYDOWN || pMsg->message > WM_SYSCHAR)
+    if (pMsg->message < WM_KEYDOWN || pMsg->message > WM_SYSCHAR || IsKeyOfFocusedEdit(*pMsg))
         return FALSE;
     HACCEL accelerators = GetDefaultAccelerator();
     return accelerators != nullptr && ::TranslateAccelerator(m_hWnd, accelerators, pMsg);

@@ -8,6 +8,7 @@
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/Document.h"
+#include "platform/ui/EditControlKeys.h"
 #include "platform/ui/MDIChildWnd.h"
 #include "platform/ui/MDIClientWnd.h"
 #include "platform/ui/Menu.h"
@@ -219,7 +220,7 @@ HACCEL CMDIFrameWnd::GetDefaultAccelerator()
 
 BOOL CMDIFrameWnd::PreTranslateMessage(MSG* pMsg)
 {
-    if (pMsg->message < WM_KEYDOWN || pMsg->message > WM_SYSCHAR)
+    if (pMsg->message < WM_KEYDOWN || pMsg->message > WM_SYSCHAR || IsKeyOfFocusedEdit(*pMsg))
         return FALSE;
     // The active document's table first, then the main window's own, both in the main window's
     // name: a document window has no menu to check commands against.

@@ -162,6 +162,12 @@ void MouseInput::DeliverWheel(HWND hWnd, QWheelEvent* event)
     QPoint global = event->globalPosition().toPoint();
     UINT flags = KeyboardState::MouseKeyFlags(event->buttons(), event->modifiers());
     int delta = event->angleDelta().y();
+    if (delta == 0 && event->angleDelta().x() != 0) {
+        // A sideways wheel (or a desktop that turns Shift+wheel sideways itself) scrolls across,
+        // as Shift with the wheel does.
+        delta = event->angleDelta().x();
+        flags |= MK_SHIFT;
+    }
     CWindowSystem::DispatchInput(target, WM_MOUSEWHEEL, MAKEWPARAM(flags, static_cast<SHORT>(delta)),
                                  MAKELPARAM(global.x(), global.y()));
     event->accept();

@@ -440,20 +440,20 @@ BOOL CScrollView::OnScrollBy(CSize sizeScroll, BOOL bDoScroll)
 
 BOOL CScrollView::OnMouseWheel(UINT nFlags, short zDelta, CPoint point)
 {
-    // Shift and Control with the wheel are the program's to use (zooming and the like).
-    if ((nFlags & (MK_SHIFT | MK_CONTROL)) != 0)
-        return FALSE;
-    // A splitter scrolls its panes together.
-    if (GetParentSplitter(this, TRUE) != nullptr)
+    // Control with the wheel is the program's to use (zooming and the like). The panes of this
+    // framework's splitters carry their own bars, so a pane scrolls itself.
+    if ((nFlags & MK_CONTROL) != 0)
         return FALSE;
     return DoMouseWheel(nFlags, zDelta, point);
 }
 
-BOOL CScrollView::DoMouseWheel(UINT, short zDelta, CPoint)
+BOOL CScrollView::DoMouseWheel(UINT nFlags, short zDelta, CPoint)
 {
+    // Shift turns the wheel across; without a vertical bar it goes across anyway.
     DWORD dwStyle = GetStyle();
+    bool across = (nFlags & MK_SHIFT) != 0 || (dwStyle & WS_VSCROLL) == 0;
     BOOL bResult = FALSE;
-    if ((dwStyle & WS_VSCROLL) != 0)
+    if (!across)
         bResult = OnScrollBy(CSize(0, WheelDisplacement(zDelta, m_lineDev.cy, m_pageDev.cy)), TRUE);
     else if ((dwStyle & WS_HSCROLL) != 0)
         bResult = OnScrollBy(CSize(WheelDisplacement(zDelta, m_lineDev.cx, m_pageDev.cx), 0), TRUE);

@@ -59,6 +59,17 @@ def wait_until(predicate, timeout, what, interval=0.05):
         time.sleep(interval)
 
 
+def bound_steps(suite, *functions):
+    """The steps of a steps file, functions of the suite, bound to it and named as the suite
+    names its own."""
+    def bound(function):
+        def step():
+            function(suite)
+        step.__name__ = function.__name__
+        return step
+    return [bound(f) for f in functions]
+
+
 class Dialog:
     """A dialog of the program, with its controls' places from the template's dialog units."""
 
@@ -338,7 +349,8 @@ class Suite(FileNameSteps, CharFormatSteps, FrameShapeSteps, ClipboardSteps):
                 # Last: it leaves a drawing behind, which the printing steps must not meet.
                 self.step_draw_shapes,
                 # Exports the drawing left behind.
-                self.step_export_to_foreign_names, *__import__("view_text_steps").steps(self), *__import__("group_handles_steps").steps(self)]
+                self.step_export_to_foreign_names, *__import__("view_text_steps").steps(self),
+                *__import__("group_handles_steps").steps(self), *__import__("keys_wheel_steps").steps(self)]
 
     def run_step(self, step, recover=True):
         name = step.__name__[len("step_"):]

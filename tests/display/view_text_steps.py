@@ -132,9 +132,4 @@ def step_text_frames_toolbar_link(suite):
 
 def steps(suite):
     """The steps of this file bound to the suite, named as the suite names its own."""
-    def bound(function):
-        def step():
-            function(suite)
-        step.__name__ = function.__name__
-        return step
-    return [bound(step_turned_text_frame), bound(step_text_frames_toolbar_link)]
+    return _suite().bound_steps(suite, step_turned_text_frame, step_text_frames_toolbar_link)

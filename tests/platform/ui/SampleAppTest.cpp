@@ -177,6 +177,40 @@ TEST_F(SampleAppTest, UpdateUIFollowsTheDocument)
     EXPECT_TRUE(ActiveDoc()->Rects().empty());
 }
 
+// A modeless dialog's edit keeps its editing keys; its other controls leave them to the main
+// window's accelerators, as the view does.
+TEST_F(SampleAppTest, AFocusedEditOfAModelessDialogKeepsItsKeysFromTheAccelerators)
+{
+    MessagePump::SetPreTranslateHook([this](MSG* msg) { return app.PreTranslateMessage(msg) != FALSE; });
+    Drag(QPoint(10, 10), QPoint(40, 30));
+    CDialog panel;
+    ASSERT_TRUE(panel.Create(IDD_DDX_TEST, main));
+    panel.ShowWindow(SW_SHOW);
+    CWnd* name = panel.GetDlgItem(IDC_DDX_NAME);
+    ASSERT_NE(nullptr, name);
+    name->SetWindowText("abc");
+    name->SetFocus();
+
+    QTest::keyClick(name->GetWidget(), Qt::Key_Home);
+    QTest::keyClick(name->GetWidget(), Qt::Key_Delete);
+    CString text;
+    name->GetWindowText(text);
+    EXPECT_EQ(CString("bc"), text);
+    QTest::keyClick(name->GetWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(name->GetWidget(), Qt::Key_Delete);
+    name->GetWindowText(text);
+    EXPECT_EQ(CString(""), text);
+    EXPECT_EQ(1u, ActiveDoc()->Rects().size());
+
+    CWnd* check = panel.GetDlgItem(IDC_DDX_CHECK);
+    ASSERT_NE(nullptr, check);
+    check->SetFocus();
+    QTest::keyClick(check->GetWidget(), Qt::Key_Delete);
+    EXPECT_TRUE(ActiveDoc()->Rects().empty());
+    panel.DestroyWindow();
+    MessagePump::SetPreTranslateHook(nullptr);
+}
+
 TEST_F(SampleAppTest, ClosingAModifiedDocumentAsksAndFollowsTheAnswer)
 {
     Drag(QPoint(10, 10), QPoint(40, 30));

@@ -236,7 +236,7 @@ TEST_F(ScrollViewTest, ScrollingMovesWhatIsPainted)
     EXPECT_NE(RGB(0, 0, 255), pixel(105, 105));
 }
 
-TEST_F(ScrollViewTest, TheWheelScrollsThreeLinesANotchUnlessControlOrShiftIsHeld)
+TEST_F(ScrollViewTest, TheWheelScrollsThreeLinesANotchAcrossWithShiftAndNotWithControl)
 {
     view->SetScrollSizes(MM_TEXT, CSize(1000, 2000));   // a line is 20 down
     view->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA)));
@@ -247,6 +247,10 @@ TEST_F(ScrollViewTest, TheWheelScrollsThreeLinesANotchUnlessControlOrShiftIsHeld
     EXPECT_EQ(120, view->GetScrollPos(SB_VERT));
     view->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(MK_CONTROL, static_cast<WORD>(-WHEEL_DELTA)));
     EXPECT_EQ(120, view->GetScrollPos(SB_VERT));
+    view->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(MK_SHIFT, static_cast<WORD>(-WHEEL_DELTA)));
+    EXPECT_EQ(CPoint(30, 120), view->GetScrollPosition());   // a line across is 10
+    view->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(MK_SHIFT, WHEEL_DELTA));
+    EXPECT_EQ(CPoint(0, 120), view->GetScrollPosition());
 
     // With only a horizontal bar the wheel scrolls across.
     view->SetScrollSizes(MM_TEXT, CSize(2000, 100));

@@ -1,11 +1,16 @@
 #include "platform/ui/SplitterWnd.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QWheelEvent>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include "platform/ui/MDIChildWnd.h"
 #include "platform/ui/MDIFrameWnd.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/WindowApi.h"
 #include "sample/SampleDoc.h"
 #include "sample/SampleView.h"
 
@@ -109,6 +114,44 @@ TEST_F(SplitterWndTest, WindowSplitCommandSplitsInTheMiddle)
     EXPECT_EQ(2, child->m_splitter.GetRowCount());
     EXPECT_EQ(2, child->m_splitter.GetColumnCount());
     EXPECT_EQ(4, ViewCount());
+}
+
+// The wheel over a pane scrolls that pane: down the page, or across with Shift or a sideways
+// wheel, as far as the same number of line steps of its bars.
+TEST_F(SplitterWndTest, TheWheelScrollsThePaneLikeLineStepsOfItsBars)
+{
+    auto* pane = dynamic_cast<CScrollView*>(child->m_splitter.GetPane(0, 0));
+    ASSERT_NE(nullptr, pane);
+    pane->SetFocus();
+    auto lineSteps = [&](UINT message, int count) {
+        pane->ScrollToPosition(CPoint(0, 0));
+        for (int i = 0; i < count; ++i)
+            pane->SendMessage(message, MAKEWPARAM(SB_LINEDOWN, 0));
+        CPoint reached = pane->GetScrollPosition();
+        pane->ScrollToPosition(CPoint(0, 0));
+        return reached;
+    };
+    const int lines = QApplication::wheelScrollLines();
+    struct Case {
+        QPoint angle;
+        Qt::KeyboardModifiers modifiers;
+        UINT barMessage;
+    };
+    const Case cases[] = {
+        {QPoint(0, -120), Qt::NoModifier, WM_VSCROLL},
+        {QPoint(0, -120), Qt::ShiftModifier, WM_HSCROLL},
+        {QPoint(-120, 0), Qt::NoModifier, WM_HSCROLL},
+    };
+    for (const Case& c : cases) {
+        CPoint expected = lineSteps(c.barMessage, lines);
+        ASSERT_NE(CPoint(0, 0), expected);
+        QWidget* widget = pane->GetWidget();
+        QWheelEvent wheel(QPointF(20, 20), widget->mapToGlobal(QPointF(20, 20)), QPoint(), c.angle, Qt::NoButton,
+                          c.modifiers, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(widget, &wheel);
+        EXPECT_EQ(expected, pane->GetScrollPosition()) << c.angle.x() << "," << c.angle.y() << " " << c.modifiers;
+        pane->ScrollToPosition(CPoint(0, 0));
+    }
 }
 
 }  // namespace splitter_wnd_tests
