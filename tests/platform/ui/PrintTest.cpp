@@ -219,13 +219,19 @@ TEST(PrintSettingsTest, DevNamesBlocksAreReadSafely)
     EXPECT_STREQ("", ReadDevNamesField(nullptr, 1));
 }
 
-TEST(PrintJobsTest, PrinterDCReportsThePaperAndRefusesOutOfOrderCalls)
+// The PDF printer's DC for A4 paper at the resolution.
+HDC CreateA4PdfPrinterDC(short dpi)
 {
     DEVMODE devMode;
     InitDevMode(devMode, PdfPrinterName());
     devMode.dmPaperSize = DMPAPER_A4;
-    devMode.dmPrintQuality = 150;
-    HDC dc = CreateDC("winspool", PdfPrinterName(), nullptr, &devMode);
+    devMode.dmPrintQuality = dpi;
+    return CreateDC("winspool", PdfPrinterName(), nullptr, &devMode);
+}
+
+TEST(PrintJobsTest, PrinterDCReportsThePaperAndRefusesOutOfOrderCalls)
+{
+    HDC dc = CreateA4PdfPrinterDC(150);
     ASSERT_NE(nullptr, dc);
     EXPECT_EQ(DT_RASPRINTER, GetDeviceCaps(dc, TECHNOLOGY));
     EXPECT_EQ(150, GetDeviceCaps(dc, LOGPIXELSY));
@@ -242,11 +248,7 @@ TEST(PrintJobsTest, PrinterDCReportsThePaperAndRefusesOutOfOrderCalls)
 // resolution, into a white image of the printable area; a DC that is no printer's gets none.
 TEST(PrintJobsTest, PreviewDCReportsThePrintersPaperAtItsOwnResolution)
 {
-    DEVMODE devMode;
-    InitDevMode(devMode, PdfPrinterName());
-    devMode.dmPaperSize = DMPAPER_A4;
-    devMode.dmPrintQuality = 300;
-    HDC printer = CreateDC("winspool", PdfPrinterName(), nullptr, &devMode);
+    HDC printer = CreateA4PdfPrinterDC(300);
     ASSERT_NE(nullptr, printer);
     QImage page;
     HDC preview = CreatePrinterPreviewDC(printer, 75, &page);
@@ -292,11 +294,7 @@ std::vector<QImage> PdfImages(const std::string& pdf, const QString& prefix, QSt
 
 TEST_F(PrintTest, PdfPagesHoldThePagePixelsLosslesslyAndBlankPagesStayWhite)
 {
-    DEVMODE devMode;
-    InitDevMode(devMode, PdfPrinterName());
-    devMode.dmPaperSize = DMPAPER_A4;
-    devMode.dmPrintQuality = 75;
-    HDC dc = CreateDC("winspool", PdfPrinterName(), nullptr, &devMode);
+    HDC dc = CreateA4PdfPrinterDC(75);
     ASSERT_NE(nullptr, dc);
     DOCINFO info = {};
     info.cbSize = sizeof info;
