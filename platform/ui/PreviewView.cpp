@@ -180,84 +180,110 @@ void CPreviewView::BuildWindow()
     m_window->resize(kDefaultDesk + QSize(40, 80));
 }
 
-BOOL CPreviewView::RenderPage(UINT nPage, QImage* image)
+BOOL CPreviewView::RenderPage(UINT nPage, int dpi, QImage* image)
 {
-    HDC dc = m_dcPrint.m_hDC;
-    bool rendered = false;
-    SetPrinterPageSink(dc, [&](const QImage& page) {
-        *image = page.copy();
-        rendered = true;
-    });
-    if (::StartDoc(dc, nullptr) == SP_ERROR)
+    HDC hdc = CreatePrinterPreviewDC(m_dcPrint.m_hDC, dpi, image);
+    if (hdc == nullptr)
         return FALSE;
+    CDC dc;
+    dc.Attach(hdc);
+    dc.m_bPrinting = TRUE;
     m_pInfo->m_nCurPage = nPage;
     m_pInfo->m_bContinuePrinting = TRUE;
-    m_pView->OnPrepareDC(&m_dcPrint, m_pInfo.get());
-    if (m_pInfo->m_bContinuePrinting) {
-        m_pInfo->m_rectDraw.SetRect(0, 0, m_dcPrint.GetDeviceCaps(HORZRES), m_dcPrint.GetDeviceCaps(VERTRES));
-        m_dcPrint.DPtoLP(&m_pInfo->m_rectDraw);
-        if (::StartPage(dc) > 0) {
-            m_pView->OnPrepareDC(&m_dcPrint, m_pInfo.get());
-            m_pView->OnPrint(&m_dcPrint, m_pInfo.get());
-            ::EndPage(dc);
-        }
+    m_pView->OnPrepareDC(&dc, m_pInfo.get());
+    const BOOL printed = m_pInfo->m_bContinuePrinting;
+    if (printed) {
+        m_pInfo->m_rectDraw.SetRect(0, 0, dc.GetDeviceCaps(HORZRES), dc.GetDeviceCaps(VERTRES));
+        dc.DPtoLP(&m_pInfo->m_rectDraw);
+        m_pView->OnPrepareDC(&dc, m_pInfo.get());
+        m_pView->OnPrint(&dc, m_pInfo.get());
     }
-    ::EndDoc(dc);
-    return rendered;
+    dc.DeleteDC();   // ends the drawing into the image
+    return printed;
 }
 
 BOOL CPreviewView::HasPage(UINT nPage)
 {
     if (nPage < m_pInfo->GetMinPage() || nPage > m_pInfo->GetMaxPage())
         return FALSE;
-    return GetPageImage(nPage) != nullptr;
+    return GetShownPage(nPage) != nullptr;
 }
 
-const QImage* CPreviewView::GetPageImage(UINT nPage)
+const QImage* CPreviewView::GetPageAt(UINT nPage, int dpi, std::map<UINT, QImage>& cache)
 {
-    auto found = m_pages.find(nPage);
-    if (found != m_pages.end())
+    auto found = cache.find(nPage);
+    if (found != cache.end())
         return &found->second;
     if (m_missing.count(nPage) != 0 || nPage < m_pInfo->GetMinPage() || nPage > m_pInfo->GetMaxPage())
         return nullptr;
     QImage image;
-    if (!RenderPage(nPage, &image)) {
+    if (!RenderPage(nPage, dpi, &image)) {
         m_missing[nPage] = true;
         return nullptr;
     }
-    return &(m_pages[nPage] = image);
+    return &(cache[nPage] = image);
+}
+
+const QImage* CPreviewView::GetPageImage(UINT nPage)
+{
+    return GetPageAt(nPage, m_dcPrint.GetDeviceCaps(LOGPIXELSX), m_pages);
+}
+
+const QImage* CPreviewView::GetShownPage(UINT nPage)
+{
+    if (m_shownDpi <= 0)
+        m_shownDpi = kScreenDpi;
+    return GetPageAt(nPage, m_shownDpi, m_shownPages);
+}
+
+int CPreviewView::ShownResolution(const QSize& area, int count)
+{
+    const int dpi = m_dcPrint.GetDeviceCaps(LOGPIXELSX);
+    if (m_zoom == zoomMiddle)
+        return kScreenDpi;
+    if (m_zoom == zoomIn)
+        return 2 * kScreenDpi;
+    const QSize page(m_dcPrint.GetDeviceCaps(HORZRES), m_dcPrint.GetDeviceCaps(VERTRES));
+    if (page.isEmpty() || count < 1)
+        return kScreenDpi;
+    const double across = double(area.width() - kDeskMargin * (count + 1)) / (page.width() * count);
+    const double down = double(area.height() - 2 * kDeskMargin) / page.height();
+    // Rounded down, so that the pages drawn at it still fit.
+    return std::max(1, int(dpi * std::max(0.01, std::min(across, down))));
 }
 
 QImage CPreviewView::ComposePages(const QSize& area)
 {
+    int candidates = 0;
+    for (int i = 0; i < m_nPages; ++i) {
+        const UINT nPage = m_nCurrent + i;
+        if (nPage >= m_pInfo->GetMinPage() && nPage <= m_pInfo->GetMaxPage() && m_missing.count(nPage) == 0)
+            ++candidates;
+    }
+    const int dpi = ShownResolution(area, candidates);
+    if (dpi != m_shownDpi) {
+        m_shownPages.clear();
+        m_shownDpi = dpi;
+    }
     std::vector<const QImage*> pages;
     for (int i = 0; i < m_nPages; ++i)
-        if (const QImage* page = GetPageImage(m_nCurrent + i))
+        if (const QImage* page = GetShownPage(m_nCurrent + i))
             pages.push_back(page);
     if (pages.empty())
         return QImage();
-    int dpi = m_dcPrint.GetDeviceCaps(LOGPIXELSX);
-    QSize page = pages.front()->size();
-    int count = static_cast<int>(pages.size());
-    double scale = double(kScreenDpi) / dpi;
-    if (m_zoom == zoomIn)
-        scale *= 2;
-    if (m_zoom == zoomFit) {
-        double across = double(area.width() - kDeskMargin * (count + 1)) / (page.width() * count);
-        double down = double(area.height() - 2 * kDeskMargin) / page.height();
-        scale = std::max(0.01, std::min(across, down));
-    }
-    QSize shown(std::max(1, int(page.width() * scale)), std::max(1, int(page.height() * scale)));
+    const QSize shown = pages.front()->size();
+    const int count = static_cast<int>(pages.size());
     QImage desk(shown.width() * count + kDeskMargin * (count + 1), shown.height() + 2 * kDeskMargin,
                 QImage::Format_RGB32);
     desk.fill(kDeskColor);
     QPainter painter(&desk);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     for (int i = 0; i < count; ++i) {
-        QRect target(kDeskMargin + i * (shown.width() + kDeskMargin), kDeskMargin, shown.width(), shown.height());
-        painter.drawImage(target, *pages[i]);
+        // Pixel for pixel: the page was drawn at the size it is shown.
+        const QPoint corner(kDeskMargin + i * (shown.width() + kDeskMargin), kDeskMargin);
+        painter.drawImage(corner, *pages[i]);
+        // The frame lies outside the page, leaving its edges as they print.
         painter.setPen(Qt::black);
-        painter.drawRect(target.adjusted(0, 0, -1, -1));
+        painter.drawRect(QRect(corner, shown).adjusted(-1, -1, 0, 0));
     }
     return desk;
 }

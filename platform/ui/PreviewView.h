@@ -1,5 +1,6 @@
-// The print preview: the view's pages drawn through a printer DC into page images, shown one or
-// two at a time, fitted to the window or zoomed, with Print, Next, Previous, One/Two Page, Zoom
+// The print preview: the view's pages drawn as they print into page images at the scale they
+// are shown (the printer's page at a lower resolution), one or two at a time, fitted to the
+// window or zoomed, with Print, Next, Previous, One/Two Page, Zoom
 // In, Zoom Out and Close. It takes the place of the frame's pane in the frame's client area.
 #pragma once
 
@@ -58,17 +59,26 @@ private:
     CPreviewView(CView* pView, std::unique_ptr<CPrintInfo> pInfo);
     void BuildWindow();
     void StopWatching();
-    // Draws the page through the view into an image; FALSE when the view has no such page.
-    BOOL RenderPage(UINT nPage, QImage* image);
+    // Draws the page through the view into an image at the resolution; FALSE when the view has
+    // no such page.
+    BOOL RenderPage(UINT nPage, int dpi, QImage* image);
+    // The page drawn at the resolution, from the cache; NULL for a page the view does not print.
+    const QImage* GetPageAt(UINT nPage, int dpi, std::map<UINT, QImage>& cache);
+    const QImage* GetShownPage(UINT nPage);
     BOOL HasPage(UINT nPage);
     void UpdateShown();
     void UpdateButtons();
+    // The resolution the pages are drawn at for the zoom: the fitted one fits `count` pages
+    // side by side into the area.
+    int ShownResolution(const QSize& area, int count);
     QImage ComposePages(const QSize& area);
 
     CView* m_pView;
     std::unique_ptr<CPrintInfo> m_pInfo;
     CDC m_dcPrint;
-    std::map<UINT, QImage> m_pages;
+    std::map<UINT, QImage> m_pages;        // at the printer's resolution
+    std::map<UINT, QImage> m_shownPages;   // at m_shownDpi
+    int m_shownDpi = 0;
     std::map<UINT, bool> m_missing;
     UINT m_nCurrent = 1;
     int m_nPages = 1;

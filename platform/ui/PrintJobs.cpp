@@ -1,5 +1,6 @@
 #include "platform/ui/PrintJobs.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -12,6 +13,7 @@
 #include "platform/gdi/DeviceContext.h"
 #include "platform/ui/PrinterSettings.h"
 #include "platform/ui/QtText.h"
+#include "platform/win/Arithmetic.h"
 
 namespace {
 
@@ -22,7 +24,6 @@ struct PrinterDevice {
     CString output;              // the DC's own output file
     CString jobFile;             // the file the running job writes
     std::unique_ptr<QPainter> painter;
-    PrinterPageSink sink;
     bool inDoc = false;
     bool inPage = false;
     int pagesDone = 0;
@@ -85,6 +86,22 @@ GdiDeviceInfo DeviceInfoOf(QPrinter& printer, int dpi)
     return info;
 }
 
+// The printer's figures at another resolution; a figure never shrinks to nothing.
+GdiDeviceInfo DeviceInfoAt(const GdiDeviceInfo& printer, int dpi)
+{
+    auto scaled = [&](int pixels, int from) { return pixels == 0 ? 0 : std::max(1, MulDiv(pixels, dpi, from)); };
+    GdiDeviceInfo info = printer;
+    info.logPixelsX = dpi;
+    info.logPixelsY = dpi;
+    info.widthPixels = scaled(printer.widthPixels, printer.logPixelsX);
+    info.heightPixels = scaled(printer.heightPixels, printer.logPixelsY);
+    info.physicalWidth = scaled(printer.physicalWidth, printer.logPixelsX);
+    info.physicalHeight = scaled(printer.physicalHeight, printer.logPixelsY);
+    info.physicalOffsetX = MulDiv(printer.physicalOffsetX, dpi, printer.logPixelsX);
+    info.physicalOffsetY = MulDiv(printer.physicalOffsetY, dpi, printer.logPixelsY);
+    return info;
+}
+
 void EndJob(PrinterDevice& device, bool finished)
 {
     GdiReleaseImage(&device.page);
@@ -138,10 +155,6 @@ int StartDoc(HDC dc, const DOCINFO* docInfo)
     if (device == nullptr || device->inDoc)
         return SP_ERROR;
     device->pagesDone = 0;
-    if (device->sink) {
-        device->inDoc = true;
-        return 1;
-    }
     QPrinter& printer = *device->printer;
     CString file = docInfo != nullptr && docInfo->lpszOutput != nullptr ? CString(docInfo->lpszOutput) : device->output;
     bool pdf = printer.outputFormat() == QPrinter::PdfFormat;
@@ -186,15 +199,11 @@ int EndPage(HDC dc)
         return SP_ERROR;
     GdiReleaseImage(&device->page);
     device->inPage = false;
-    if (device->sink) {
-        device->sink(device->page);
-    } else {
-        if (device->pagesDone > 0 && !device->printer->newPage())
-            return SP_ERROR;
-        QRectF area(device->info.physicalOffsetX, device->info.physicalOffsetY, device->page.width(),
-                    device->page.height());
-        device->painter->drawImage(area, device->page);
-    }
+    if (device->pagesDone > 0 && !device->printer->newPage())
+        return SP_ERROR;
+    QRectF area(device->info.physicalOffsetX, device->info.physicalOffsetY, device->page.width(),
+                device->page.height());
+    device->painter->drawImage(area, device->page);
     ++device->pagesDone;
     return 1;
 }
@@ -227,11 +236,16 @@ const QImage* PrinterPageImage(HDC dc)
     return device != nullptr && device->inPage ? &device->page : nullptr;
 }
 
-BOOL SetPrinterPageSink(HDC dc, PrinterPageSink sink)
+HDC CreatePrinterPreviewDC(HDC printer, int dpi, QImage* page)
 {
-    PrinterDevice* device = DeviceOf(dc);
-    if (device == nullptr || device->inDoc)
-        return FALSE;
-    device->sink = std::move(sink);
-    return TRUE;
+    PrinterDevice* device = DeviceOf(printer);
+    if (device == nullptr || page == nullptr || dpi <= 0)
+        return nullptr;
+    const GdiDeviceInfo info = DeviceInfoAt(device->info, dpi);
+    GdiReleaseImage(page);
+    *page = QImage(info.widthPixels, info.heightPixels, QImage::Format_RGB32);
+    if (page->isNull())
+        return nullptr;
+    page->fill(Qt::white);
+    return GdiCreateSurfaceDC(page, info, nullptr, nullptr);
 }

@@ -3,8 +3,6 @@
 // to the printer or writes it into a PDF file.
 #pragma once
 
-#include <functional>
-
 #include "platform/ui/PrintRecords.h"
 
 class QImage;
@@ -29,6 +27,9 @@ int AbortDoc(HDC dc);
 BOOL IsPrinterDC(HDC dc);
 const QImage* PrinterPageImage(HDC dc);
 
-// Print preview: with a sink the job prints nothing; each finished page image goes to the sink.
-typedef std::function<void(const QImage& page)> PrinterPageSink;
-BOOL SetPrinterPageSink(HDC dc, PrinterPageSink sink);
+// Print preview at the preview's scale: a DC that draws the printer's page at `dpi` into `page`
+// (sized to the printable area at that resolution and white), reporting the printer's paper,
+// printable area and offsets at that resolution, so that what prints is drawn anew at the size
+// it is shown rather than shrunk from the printer's pixels, which drops thin lines. NULL when
+// `printer` is not a live printer DC or `dpi` is not positive. DeleteDC frees it.
+HDC CreatePrinterPreviewDC(HDC printer, int dpi, QImage* page);

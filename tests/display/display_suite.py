@@ -341,6 +341,7 @@ class Suite(FileNameSteps, CharFormatSteps, FrameShapeSteps, ClipboardSteps):
                 # opens as the last one was. Cascade then leaves them un-maximised.
                 self.step_toolbars_without_document, self.step_cascade,
                 self.step_print_preview, self.step_print_to_pdf,
+                __import__("print_preview_steps").PrintPreviewSteps(self).step_preview_thin_lines,
                 self.step_text_where_composed, self.step_text_frame_editing,
                 self.step_frame_shape,
                 self.step_bold_word,

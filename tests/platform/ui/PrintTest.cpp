@@ -22,6 +22,7 @@
 #include "platform/ui/PrinterSettings.h"
 #include "platform/ui/View.h"
 #include "platform/ui/WinApp.h"
+#include "platform/win/Arithmetic.h"
 #include "platform/win/GlobalMemory.h"
 #include "tests/platform/ui/PdfTestSupport.h"
 
@@ -218,13 +219,19 @@ TEST(PrintSettingsTest, DevNamesBlocksAreReadSafely)
     EXPECT_STREQ("", ReadDevNamesField(nullptr, 1));
 }
 
-TEST(PrintJobsTest, PrinterDCReportsThePaperAndRefusesOutOfOrderCalls)
+// The PDF printer's DC for A4 paper at the resolution.
+HDC CreateA4PdfPrinterDC(short dpi)
 {
     DEVMODE devMode;
     InitDevMode(devMode, PdfPrinterName());
     devMode.dmPaperSize = DMPAPER_A4;
-    devMode.dmPrintQuality = 150;
-    HDC dc = CreateDC("winspool", PdfPrinterName(), nullptr, &devMode);
+    devMode.dmPrintQuality = dpi;
+    return CreateDC("winspool", PdfPrinterName(), nullptr, &devMode);
+}
+
+TEST(PrintJobsTest, PrinterDCReportsThePaperAndRefusesOutOfOrderCalls)
+{
+    HDC dc = CreateA4PdfPrinterDC(150);
     ASSERT_NE(nullptr, dc);
     EXPECT_EQ(DT_RASPRINTER, GetDeviceCaps(dc, TECHNOLOGY));
     EXPECT_EQ(150, GetDeviceCaps(dc, LOGPIXELSY));
@@ -235,6 +242,34 @@ TEST(PrintJobsTest, PrinterDCReportsThePaperAndRefusesOutOfOrderCalls)
     EXPECT_EQ(nullptr, CreateDC("winspool", "No Such Printer Anywhere", nullptr, nullptr));
     DeleteDC(dc);
     EXPECT_FALSE(IsPrinterDC(dc));
+}
+
+// The preview's DC draws the printer's page at a lower resolution: the same paper at that
+// resolution, into a white image of the printable area; a DC that is no printer's gets none.
+TEST(PrintJobsTest, PreviewDCReportsThePrintersPaperAtItsOwnResolution)
+{
+    HDC printer = CreateA4PdfPrinterDC(300);
+    ASSERT_NE(nullptr, printer);
+    QImage page;
+    HDC preview = CreatePrinterPreviewDC(printer, 75, &page);
+    ASSERT_NE(nullptr, preview);
+    EXPECT_EQ(DT_RASPRINTER, GetDeviceCaps(preview, TECHNOLOGY));
+    EXPECT_EQ(75, GetDeviceCaps(preview, LOGPIXELSX));
+    EXPECT_EQ(MulDiv(GetDeviceCaps(printer, PHYSICALWIDTH), 75, 300), GetDeviceCaps(preview, PHYSICALWIDTH));
+    EXPECT_EQ(MulDiv(GetDeviceCaps(printer, VERTRES), 75, 300), GetDeviceCaps(preview, VERTRES));
+    EXPECT_EQ(QSize(GetDeviceCaps(preview, HORZRES), GetDeviceCaps(preview, VERTRES)), page.size());
+    EXPECT_EQ(qRgb(255, 255, 255), page.pixel(page.width() / 2, page.height() / 2));
+    // A hairline drawn at the preview's resolution is one of its pixels wide.
+    MoveToEx(preview, 0, 20, nullptr);
+    LineTo(preview, page.width(), 20);
+    DeleteDC(preview);
+    EXPECT_EQ(qRgb(0, 0, 0), page.pixel(page.width() / 2, 20));
+    EXPECT_EQ(qRgb(255, 255, 255), page.pixel(page.width() / 2, 21));
+
+    EXPECT_EQ(nullptr, CreatePrinterPreviewDC(printer, 0, &page));
+    EXPECT_EQ(nullptr, CreatePrinterPreviewDC(printer, 75, nullptr));
+    DeleteDC(printer);
+    EXPECT_EQ(nullptr, CreatePrinterPreviewDC(printer, 75, &page));
 }
 
 // The images pdfimages finds in the file, as it extracts them, and its listing.
@@ -259,11 +294,7 @@ std::vector<QImage> PdfImages(const std::string& pdf, const QString& prefix, QSt
 
 TEST_F(PrintTest, PdfPagesHoldThePagePixelsLosslesslyAndBlankPagesStayWhite)
 {
-    DEVMODE devMode;
-    InitDevMode(devMode, PdfPrinterName());
-    devMode.dmPaperSize = DMPAPER_A4;
-    devMode.dmPrintQuality = 75;
-    HDC dc = CreateDC("winspool", PdfPrinterName(), nullptr, &devMode);
+    HDC dc = CreateA4PdfPrinterDC(75);
     ASSERT_NE(nullptr, dc);
     DOCINFO info = {};
     info.cbSize = sizeof info;
