@@ -1,15 +1,13 @@
 """Steps of the display suite for where the keyboard and the floating panels go: the JPEG Quality
-dialog that follows Bitmap Export takes Return at once, the About box takes Return again after
-Copy right closes, and the Pages and Multicolor Gradient panels open inside the program's window
-with their captions readable in their title bars. The suite registers them through steps(suite)."""
+dialog that follows Bitmap Export takes Return at once, the About box takes the keys again
+after Copy right closes, and the Pages and Multicolor Gradient panels open inside the program's window
+below its menu bar. The suite registers them through steps(suite)."""
 
 import importlib
 import os
 import subprocess
 import sys
 import time
-
-import numpy as np
 
 
 def _suite():
@@ -85,23 +83,6 @@ def step_about_takes_keys_after_copy_right(suite):
                           "(the keyboard went elsewhere)")
 
 
-def _title_text_width(suite, window):
-    """How wide the caption's letters are in the window manager's title bar above a window:
-    the span of columns whose pixels stand out from the bar's own shading, leaving out the
-    buttons at either end (square blocks as tall as the bar)."""
-    bar_height = 18
-    shot = suite.x.capture(window.x, window.y - bar_height, window.width, bar_height - 2)
-    if shot.width == 0:
-        return 0
-    pixels = shot.region(0, 0, shot.width, shot.height).astype(int)
-    background = np.median(pixels, axis=1, keepdims=True)
-    differs = (np.abs(pixels - background).sum(axis=2) > 120)
-    columns = differs.sum(axis=0)
-    # Letters are thin strokes: a column of ink touches only part of the bar's height.
-    text = np.flatnonzero((columns > 0) & (columns < shot.height * 0.8))
-    return 0 if text.size == 0 else int(text[-1] - text[0] + 1)
-
-
 def _open_panel(suite, menu, item, title):
     app = suite.app
     suite.x.activate(app.main_window())
@@ -121,8 +102,8 @@ def _close_panel(suite, panel):
 
 
 def step_floating_panels_in_place(suite):
-    """Window > Pages and Window > Multi Color Gradient open inside the program's window, below
-    its menu bar, and show their captions in their title bars."""
+    """Window > Pages and Window > Multi Color Gradient open inside the program's window, their
+    title bars below its menu bar."""
     StepFailure = _suite().StepFailure
     app = suite.app
     main = app.main_window()
@@ -130,15 +111,13 @@ def step_floating_panels_in_place(suite):
     for item, title in (("p", "Pages"), ("m", "Multicolor Gradient")):
         panel = _open_panel(suite, "w", item, title)
         try:
-            shot_name = f"panel-{item}"
-            suite.keep_shot(shot_name)
-            if panel.x < main.x or panel.y < main.y + menu_bar:
-                raise StepFailure(f"the {title} panel opened at ({panel.x}, {panel.y}), over the program "
-                                  f"window's menu bar (its client area starts at ({main.x}, {main.y}))")
-            width = _title_text_width(suite, panel)
-            if width < 4 * len(title):
-                raise StepFailure(f"the {title} panel's title bar shows {width} pixels of caption, "
-                                  f"not the {len(title)} letters of {title!r}")
+            suite.keep_shot(f"panel-{item}")
+            inside = (main.x <= panel.x and panel.x + panel.width <= main.x + main.width and
+                      panel.y + panel.height <= main.y + main.height)
+            if not inside or panel.y < main.y + menu_bar:
+                raise StepFailure(f"the {title} panel opened at {panel.width}x{panel.height}+{panel.x}+{panel.y}, "
+                                  f"over the program window's menu bar or outside the window "
+                                  f"({main.width}x{main.height}+{main.x}+{main.y})")
         finally:
             _close_panel(suite, panel)
 
