@@ -3,13 +3,16 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QImage>
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "platform/gdi/SysColors.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/DialogDataExchange.h"
@@ -235,6 +238,35 @@ TEST_F(DialogTest, AnOwnerActivatedUnderItsModalDialogPassesTheActivationOn)
     });
     EXPECT_EQ(IDCANCEL, dialog.DoModal());
     EXPECT_TRUE(dialogActive);
+}
+
+// A greyed check box still shows its label: grey text that stands out from the dialog's face.
+TEST_F(DialogTest, ADisabledCheckBoxKeepsAReadableLabel)
+{
+    CExchangeDialog dialog;
+    int inkPixels = -1;
+    ModalLoop::SetTestHook([&](CWnd* wnd) {
+        CWnd* box = wnd->GetDlgItem(IDC_DDX_CHECK);
+        ASSERT_NE(nullptr, box);
+        box->EnableWindow(FALSE);
+        // Through the dialog, which paints the face the label stands on.
+        QWidget* label = box->GetWidget();
+        QWidget* window = wnd->GetWidget();
+        const QImage image = window->grab(QRect(label->mapTo(window, QPoint(0, 0)), label->size())).toImage();
+        const COLORREF face = ::GetSysColor(COLOR_BTNFACE);
+        inkPixels = 0;
+        // The label lies right of the box's square, which is drawn whatever the state.
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = image.height() + 4; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (std::abs(c.red() - GetRValue(face)) + std::abs(c.green() - GetGValue(face)) +
+                        std::abs(c.blue() - GetBValue(face)) > 90)
+                    ++inkPixels;
+            }
+        wnd->SendMessage(WM_COMMAND, IDCANCEL, 0);
+    });
+    dialog.DoModal();
+    EXPECT_GT(inkPixels, 10);
 }
 
 // A modal dialog opens centred on its owner; on a maximised owner, on the screen's work area,
