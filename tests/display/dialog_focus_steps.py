@@ -16,6 +16,17 @@ def _suite():
     return main if hasattr(main, "StepFailure") else importlib.import_module("display_suite")
 
 
+def _expect_key_closes(suite, key, window, shot_name, failure):
+    """A key pressed without clicking or activating anything must close window."""
+    StepFailure = _suite().StepFailure
+    suite.x.key(key)
+    try:
+        suite.app.wait_gone(window, 4)
+    except StepFailure:
+        suite.keep_shot(shot_name)
+        raise StepFailure(failure)
+
+
 def step_jpeg_quality_takes_return(suite):
     """File > Export to a .jpg: after Bitmap Export the JPEG Quality dialog must have the
     keyboard, so that Return alone (no click, no window activation) writes the file."""
@@ -32,15 +43,7 @@ def step_jpeg_quality_takes_return(suite):
     path = os.path.join(folder, "quality.jpg")
     if os.path.exists(path):
         os.remove(path)
-    before = {w.id for w in app.dialogs()}
-    suite.x.key("ctrl+e")
-    chooser = wait_until(lambda: next((w for w in app.dialogs() if w.id not in before), None), 8,
-                         "Ctrl+E opened no file dialog")
-    chooser = app._settled(chooser)
-    suite.x.activate(chooser)
-    suite.x.key("ctrl+a")
-    suite.x.type_text(path)
-    suite.accept_file_dialog(chooser, "the export's file dialog did not close on Return")
+    suite.choose_export_path(path)
     # Its OK clicked with the mouse, as a user does: the click leaves the pointer's window behind.
     settings = app.wait_window("Bitmap Export", 8, (196, 150))
     app.wait_painted(settings.window)
@@ -48,13 +51,9 @@ def step_jpeg_quality_takes_return(suite):
     app.wait_gone(settings.window, 6, "clicking OK did not close Bitmap Export")
     quality = app.wait_window("JPEG Quality", 8)
     app.wait_painted(quality)
-    suite.x.key("Return")
-    try:
-        app.wait_gone(quality, 4)
-    except StepFailure:
-        suite.keep_shot("jpeg-quality-focus")
-        raise StepFailure("Return did not close the JPEG Quality dialog that followed Bitmap Export "
-                          "(it opened without the keyboard focus)")
+    _expect_key_closes(suite, "Return", quality, "jpeg-quality-focus",
+                       "Return did not close the JPEG Quality dialog that followed Bitmap Export "
+                       "(it opened without the keyboard focus)")
     wait_until(lambda: os.path.exists(path) and os.path.getsize(path) > 0, 15, f"the export wrote nothing at {path!r}")
     identified = subprocess.run(["identify", "-format", "%m", path], capture_output=True, text=True, timeout=30)
     if identified.stdout.strip() != "JPEG":
@@ -64,7 +63,6 @@ def step_jpeg_quality_takes_return(suite):
 def step_about_takes_keys_after_copy_right(suite):
     """Copy right, opened from About and closed with Return, gives the keyboard back to About:
     Escape then closes About (Escape in the main window would leave it open)."""
-    StepFailure = _suite().StepFailure
     app = suite.app
     app.choose("h", "a")
     about = app.wait_window("About Quillomark", 6)
@@ -75,13 +73,8 @@ def step_about_takes_keys_after_copy_right(suite):
     suite.x.key("Return")
     app.wait_gone(notice, 4, "Return did not close the Copy right dialog")
     time.sleep(0.5)
-    suite.x.key("Escape")
-    try:
-        app.wait_gone(about, 4)
-    except StepFailure:
-        suite.keep_shot("about-focus")
-        raise StepFailure("after Copy right closed, Escape did not close the About box "
-                          "(the keyboard went elsewhere)")
+    _expect_key_closes(suite, "Escape", about, "about-focus",
+                       "after Copy right closed, Escape did not close the About box (the keyboard went elsewhere)")
 
 
 def _open_panel(suite, menu, item, title):
