@@ -2,10 +2,12 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include "platform/gdi/Gdi.h"
+#include "platform/gdi/SysColors.h"
 #include "platform/ui/ControlSupport.h"
 #include "platform/ui/WindowApi.h"
 #include "platform/ui/WindowSystem.h"
@@ -14,6 +16,18 @@
 IMPLEMENT_DYNAMIC(CButton, CWnd)
 
 namespace {
+
+// A disabled button's label in the system's grey text colour: Qt's own disabled grey is nearly
+// the dialog face's colour, which left the labels of greyed check boxes unreadable.
+void UseGrayTextWhenDisabled(QWidget* widget)
+{
+    const COLORREF gray = ::GetSysColor(COLOR_GRAYTEXT);
+    const QColor colour(GetRValue(gray), GetGValue(gray), GetBValue(gray));
+    QPalette palette = widget->palette();
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, colour);
+    widget->setPalette(palette);
+}
 
 bool IsCheckKind(UINT kind)
 {
@@ -53,6 +67,7 @@ QWidget* CButton::CreateWidget(HWND hWnd, const CREATESTRUCT& cs, QWidget* paren
     if (kind == BS_GROUPBOX) {
         widget = new QGroupBox(TextWithoutMnemonic(CString(cs.lpszName != nullptr ? cs.lpszName : "")), parent);
         widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+        UseGrayTextWhenDisabled(widget);
         WatchControlWidget(widget, hWnd, CTLCOLOR_STATIC);
         return widget;
     }
@@ -72,6 +87,7 @@ QWidget* CButton::CreateWidget(HWND hWnd, const CREATESTRUCT& cs, QWidget* paren
         button = push;
     }
     button->setFocusPolicy((cs.style & WS_TABSTOP) != 0 ? Qt::StrongFocus : Qt::ClickFocus);
+    UseGrayTextWhenDisabled(button);
     QObject::connect(button, &QAbstractButton::clicked, button, [hWnd] {
         if (auto* self = CWindowSystem::IsLive(hWnd) ? dynamic_cast<CButton*>(hWnd->wnd) : nullptr)
             self->OnUserClick();

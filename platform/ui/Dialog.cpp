@@ -90,12 +90,27 @@ const DLGRESOURCE* CDialog::FindTemplate() const
     return m_lpszTemplateName != nullptr ? CResourceTable::FindDialog(m_lpszTemplateName) : nullptr;
 }
 
+// The nearest window above the parent that is not a child: a dialog opened from another dialog
+// is owned by that dialog, so that closing it hands the activation back there, not to the frame.
 CWnd* CDialog::OwnerForModal() const
 {
     CWnd* owner = m_pParentWnd;
     if (owner == nullptr && AfxGetMainWnd() != nullptr && AfxGetMainWnd()->IsWindow())
         owner = AfxGetMainWnd();
-    return owner != nullptr && owner->IsWindow() ? owner->GetTopLevelParent() : nullptr;
+    if (owner == nullptr || !owner->IsWindow())
+        return nullptr;
+    HWND hWnd = owner->m_hWnd;
+    while (hWnd != nullptr && (::GetWindowLong(hWnd, GWL_STYLE) & WS_CHILD) != 0)
+        hWnd = ::GetParent(hWnd);
+    return hWnd != nullptr ? CWnd::FromHandle(hWnd) : nullptr;
+}
+
+// The top-level window above an owner that is itself owned (a floating panel, another
+// dialog): it is disabled as well while the dialog runs.
+CWnd* CDialog::TopLevelToDisable(CWnd* owner)
+{
+    CWnd* top = owner != nullptr ? owner->GetTopLevelParent() : nullptr;
+    return top != nullptr && top != owner && top->IsWindowEnabled() ? top : nullptr;
 }
 
 BOOL CDialog::CreateFromTemplate(const DLGRESOURCE& dialog, CWnd* pParentWnd, DWORD dwForceStyle, DWORD dwRemoveStyle)
@@ -112,6 +127,8 @@ BOOL CDialog::CreateFromTemplate(const DLGRESOURCE& dialog, CWnd* pParentWnd, DW
     RECT units = {dialog.x, dialog.y, dialog.x + dialog.cx, dialog.y + dialog.cy};
     CRect rect = DialogUnitsToPixels(units, m_sizeBaseUnits);
     HWND parent = pParentWnd != nullptr ? pParentWnd->m_hWnd : nullptr;
+    if (!child && parent != nullptr && (dialog.style & DS_ABSALIGN) == 0)
+        rect.OffsetRect(OwnerClientOrigin(parent));
     LPCSTR caption = (style & WS_CAPTION) == WS_CAPTION ? dialog.caption : "";
     if (!CreateEx(dialog.exStyle, kDialogClass, caption, style, rect.left, rect.top, rect.Width(), rect.Height(),
                   parent, child ? reinterpret_cast<HMENU>(static_cast<UINT_PTR>(0)) : nullptr))
@@ -131,6 +148,18 @@ BOOL CDialog::CreateFromTemplate(const DLGRESOURCE& dialog, CWnd* pParentWnd, DW
     if (focusDefault)
         FocusFirstControl();
     return TRUE;
+}
+
+// An owned dialog's template place counts from the top left of its owner's client area, so
+// that a panel at (0, 0) opens inside the program's window rather than over its menu bar.
+CPoint CDialog::OwnerClientOrigin(HWND owner)
+{
+    while (owner != nullptr && (::GetWindowLong(owner, GWL_STYLE) & WS_CHILD) != 0)
+        owner = ::GetParent(owner);
+    POINT origin = {0, 0};
+    if (owner == nullptr || !::ClientToScreen(owner, &origin))
+        return CPoint(0, 0);
+    return CPoint(origin.x, origin.y);
 }
 
 UINT CDialog::InitialDefID(const DLGRESOURCE& dialog) const
@@ -170,14 +199,19 @@ INT_PTR CDialog::DoModal()
         return -1;
     CWnd* owner = OwnerForModal();
     bool ownerWasEnabled = owner != nullptr && owner->IsWindowEnabled();
+    CWnd* top = TopLevelToDisable(owner);
     m_bModal = true;
     m_nModalResult = -1;
     m_modalLoop.Reset();
+    if (top != nullptr)
+        top->EnableWindow(FALSE);
     if (ownerWasEnabled)
         owner->EnableWindow(FALSE);
     if (!CreateFromTemplate(*dialog, owner, 0, WS_CHILD)) {
         if (ownerWasEnabled)
             owner->EnableWindow(TRUE);
+        if (top != nullptr)
+            top->EnableWindow(TRUE);
         m_bModal = false;
         return -1;
     }
@@ -187,6 +221,8 @@ INT_PTR CDialog::DoModal()
         m_modalLoop.Run(this);
     }
     // The owner comes back before the dialog goes, so activation returns to it.
+    if (top != nullptr)
+        top->EnableWindow(TRUE);
     if (ownerWasEnabled)
         owner->EnableWindow(TRUE);
     if (IsWindow())

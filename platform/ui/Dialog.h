@@ -85,6 +85,8 @@ protected:
 
 private:
     CWnd* OwnerForModal() const;
+    static CWnd* TopLevelToDisable(CWnd* owner);
+    static CPoint OwnerClientOrigin(HWND owner);
     void FocusFirstControl();
     void RestoreFocusAfterShow();
     UINT InitialDefID(const DLGRESOURCE& dialog) const;

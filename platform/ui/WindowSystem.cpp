@@ -660,6 +660,20 @@ void CWindowSystem::PassActivationToOwner(HWND hWnd)
         owner->activateWindow();
 }
 
+void CWindowSystem::PassActivationToModal(HWND hWnd)
+{
+    if (!IsLive(hWnd) || hWnd->parent != nullptr || (hWnd->style & WS_DISABLED) == 0)
+        return;
+    QWidget* modal = ModalParentFor(hWnd);
+    if (modal == nullptr || modal == hWnd->outer->window() || !modal->isEnabled())
+        return;
+    // After the activation change in progress, so that Qt does not take it back at once.
+    QTimer::singleShot(0, modal, [modal] {
+        if (modal->isVisible() && !modal->isActiveWindow())
+            modal->activateWindow();
+    });
+}
+
 QWidget* CWindowSystem::ModalParentFor(HWND hWnd)
 {
     if (!IsLive(hWnd))

@@ -89,6 +89,11 @@ public:
     // An owned window that is active and goes (hidden or destroyed) hands the activation to its
     // owner, as Windows does, with or without a window manager to pick the next window.
     static void PassActivationToOwner(HWND hWnd);
+
+    // A window that waits disabled on a modal window of its own and becomes active anyway (the
+    // window manager, still finishing the window that went before, gives it back the focus)
+    // hands the activation on to that modal window, which is the one that takes the keys.
+    static void PassActivationToModal(HWND hWnd);
 };
 
 // Windows made with WS_HSCROLL or WS_VSCROLL show their scroll bars from the start (ScrollBars.cpp).

@@ -190,6 +190,8 @@ void WindowWidget::changeEvent(QEvent* event)
         bool active = isActiveWindow();
         CWindowSystem::Call(m_hWnd, WM_NCACTIVATE, active, 0);
         CWindowSystem::Call(m_hWnd, WM_ACTIVATE, active ? WA_ACTIVE : WA_INACTIVE, 0);
+        if (active)
+            CWindowSystem::PassActivationToModal(m_hWnd);
     }
     QWidget::changeEvent(event);
 }

@@ -347,6 +347,7 @@ class Suite(FileNameSteps, CharFormatSteps, FrameShapeSteps, ClipboardSteps):
                 self.step_bold_word,
                 __import__("para_format_steps").ParaFormatSteps(self).step_centred_paragraph,
                 self.step_text_between_programs,
+                *__import__("dialog_focus_steps").steps(self),
                 # Last: it leaves a drawing behind, which the printing steps must not meet.
                 self.step_draw_shapes,
                 # Exports the drawing left behind.

@@ -46,10 +46,9 @@ class FileNameSteps:
             subprocess.run(["xmodmap", *expressions], env=self.x.env(), check=True, timeout=20)
             time.sleep(0.3)
 
-    def export_through_dialog(self, path, settings_title):
-        """Ctrl+E, the path typed into the file dialog, then the export's own settings dialog
-        (titled settings_title) accepted with Return."""
-        StepFailure, wait_until = _suite().StepFailure, _suite().wait_until
+    def choose_export_path(self, path):
+        """Ctrl+E, the path typed into the file dialog and Return, which closes it."""
+        wait_until = _suite().wait_until
         app = self.app
         app.x.activate(app.main_window())
         before = {w.id for w in app.dialogs()}
@@ -61,6 +60,13 @@ class FileNameSteps:
         app.x.key("ctrl+a")
         self.type_any_text(path)
         self.accept_file_dialog(chooser, "the export's file dialog did not close on Return")
+
+    def export_through_dialog(self, path, settings_title):
+        """Ctrl+E, the path typed into the file dialog, then the export's own settings dialog
+        (titled settings_title) accepted with Return."""
+        StepFailure, wait_until = _suite().StepFailure, _suite().wait_until
+        app = self.app
+        self.choose_export_path(path)
         settings = app.wait_window(settings_title, 8)
         app.x.activate(settings)
         app.x.key("Return")

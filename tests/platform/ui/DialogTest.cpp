@@ -2,13 +2,17 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QImage>
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "platform/gdi/SysColors.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/DialogDataExchange.h"
@@ -181,6 +185,88 @@ TEST_F(DialogTest, AModalDialogIsAnEnabledWindowOverItsDisabledOwner)
     EXPECT_TRUE(owner.wnd.IsWindowEnabled());
     EXPECT_TRUE(owner.wnd.GetWidget()->isEnabled());
     EXPECT_EQ(owner.wnd.GetWidget(), CWindowSystem::ModalParentFor(owner.wnd.m_hWnd));
+}
+
+// A dialog opened from a modal dialog is owned by that dialog, not by the window under both:
+// while it runs both wait disabled, and when it closes the first dialog takes the keys again.
+TEST_F(DialogTest, ADialogOpenedFromADialogHandsTheActivationBackToIt)
+{
+    OwnerWindow owner;
+    CExchangeDialog outer(&owner.wnd);
+    CExchangeDialog inner(&outer);
+    bool innerRan = false;
+    bool outerActiveAfterInner = false;
+    ModalLoop::SetTestHook([&](CWnd* wnd) {
+        if (wnd == &inner) {
+            innerRan = true;
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(inner.GetWidget()->isActiveWindow());
+            EXPECT_EQ(outer.m_hWnd, ::GetParent(inner.m_hWnd));
+            EXPECT_FALSE(outer.IsWindowEnabled());
+            EXPECT_FALSE(owner.wnd.IsWindowEnabled());
+            wnd->SendMessage(WM_COMMAND, IDCANCEL, 0);
+            return;
+        }
+        outer.GetWidget()->activateWindow();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(IDCANCEL, inner.DoModal());
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(outer.IsWindowEnabled());
+        EXPECT_FALSE(owner.wnd.IsWindowEnabled());
+        outerActiveAfterInner = outer.GetWidget()->isActiveWindow();
+        wnd->SendMessage(WM_COMMAND, IDCANCEL, 0);
+    });
+    EXPECT_EQ(IDCANCEL, outer.DoModal());
+    EXPECT_TRUE(innerRan);
+    EXPECT_TRUE(outerActiveAfterInner);
+    EXPECT_TRUE(owner.wnd.IsWindowEnabled());
+}
+
+// The window manager may give the focus back to a window that waits on its modal dialog (the
+// window that went before the dialog was still closing): the activation goes on to the dialog.
+TEST_F(DialogTest, AnOwnerActivatedUnderItsModalDialogPassesTheActivationOn)
+{
+    OwnerWindow owner;
+    CExchangeDialog dialog(&owner.wnd);
+    bool dialogActive = false;
+    ModalLoop::SetTestHook([&](CWnd* wnd) {
+        owner.wnd.GetWidget()->activateWindow();
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        dialogActive = wnd->GetWidget()->isActiveWindow();
+        wnd->SendMessage(WM_COMMAND, IDCANCEL, 0);
+    });
+    EXPECT_EQ(IDCANCEL, dialog.DoModal());
+    EXPECT_TRUE(dialogActive);
+}
+
+// A greyed check box still shows its label: grey text that stands out from the dialog's face.
+TEST_F(DialogTest, ADisabledCheckBoxKeepsAReadableLabel)
+{
+    CExchangeDialog dialog;
+    int inkPixels = -1;
+    ModalLoop::SetTestHook([&](CWnd* wnd) {
+        CWnd* box = wnd->GetDlgItem(IDC_DDX_CHECK);
+        ASSERT_NE(nullptr, box);
+        box->EnableWindow(FALSE);
+        // Through the dialog, which paints the face the label stands on.
+        QWidget* label = box->GetWidget();
+        QWidget* window = wnd->GetWidget();
+        const QImage image = window->grab(QRect(label->mapTo(window, QPoint(0, 0)), label->size())).toImage();
+        const COLORREF face = ::GetSysColor(COLOR_BTNFACE);
+        inkPixels = 0;
+        // The label lies right of the box's square, which is drawn whatever the state.
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = image.height() + 4; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (std::abs(c.red() - GetRValue(face)) + std::abs(c.green() - GetGValue(face)) +
+                        std::abs(c.blue() - GetBValue(face)) > 90)
+                    ++inkPixels;
+            }
+        wnd->SendMessage(WM_COMMAND, IDCANCEL, 0);
+    });
+    dialog.DoModal();
+    EXPECT_GT(inkPixels, 10);
 }
 
 // A modal dialog opens centred on its owner; on a maximised owner, on the screen's work area,
