@@ -196,6 +196,22 @@ TEST_F(ViewPaint, StatusPanesShowPageAndSelectionInInches)
     EXPECT_EQ(bar.GetPaneText(3), CString(""));
 }
 
+// A quarter turn swaps the selection's width and height; the status bar must follow.
+TEST_F(ViewPaint, RotateRightShowsTheTurnedSizeInTheStatusBar)
+{
+    CStatusBar bar;
+    const UINT panes[] = {0, 1, 2, 3};
+    ASSERT_TRUE(bar.Create(window.main));
+    bar.SetIndicators(panes, 4);
+    telva.SetCurrentUnit(0);
+    CTelvaObj* pObj = AddObject(doc, CRect(1440, 2880, 4320, 4320));
+    view.Select(pObj, FALSE);
+    view.UpdateStatusPane(3);
+    ASSERT_EQ(bar.GetPaneText(3), CString("[l=1.000, t=2.000, r=3.000, b=3.000, w=2.000, h=1.000]"));
+    view.OnRotateRight();
+    EXPECT_EQ(bar.GetPaneText(3), CString("[l=1.500, t=1.500, r=2.500, b=3.500, w=1.000, h=2.000]"));
+}
+
 TEST_F(ViewPaint, InputToAnInactiveViewDoesNothing)
 {
     doc.GetCurrentGuideLines()->AddGuide(TRUE, 1440);
