@@ -1,0 +1,94 @@
+"""Steps of the display suite for File > Import: the picture waits for the click that places it,
+the status bar says so, Escape drops it and the next click places nothing. Mixed into the suite's
+class."""
+
+import importlib
+import os
+import struct
+import sys
+import time
+import zlib
+
+
+def _suite():
+    """The suite's module, for its StepFailure and wait_until: the running script itself."""
+    main = sys.modules.get("__main__")
+    return main if hasattr(main, "StepFailure") else importlib.import_module("display_suite")
+
+
+RED = (220, 30, 40)
+
+
+def write_red_png(path, size=48):
+    """A plain red square, written with zlib alone so the step needs no picture library."""
+    row = b"\x00" + bytes(RED) * size
+    raw = zlib.compress(row * size)
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+
+    with open(path, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n")
+        f.write(chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 2, 0, 0, 0)))
+        f.write(chunk(b"IDAT", raw))
+        f.write(chunk(b"IEND", b""))
+
+
+class ImportSteps:
+    """Steps of the suite given: its app, x, new_page, type_any_text, accept_file_dialog,
+    status_message and keep_shot are used as the suite's own."""
+
+    def __init__(self, suite):
+        self._suite = suite
+
+    def __getattr__(self, name):
+        return getattr(self._suite, name)
+
+    def import_through_dialog(self, path):
+        StepFailure, wait_until = _suite().StepFailure, _suite().wait_until
+        app = self.app
+        app.x.activate(app.main_window())
+        before = {w.id for w in app.dialogs()}
+        app.choose("f", "i")
+        chooser = wait_until(lambda: next((w for w in app.dialogs() if w.id not in before), None), 8,
+                             "File > Import opened no file dialog")
+        chooser = app._settled(chooser)
+        app.x.activate(chooser)
+        app.x.key("ctrl+a")
+        self.type_any_text(path)
+        self.accept_file_dialog(chooser, "the import's file dialog did not close on Return")
+        if any(w.id not in before for w in app.dialogs()):
+            raise StepFailure("the import showed a message instead of waiting for its click")
+
+    def red_on_page(self, page):
+        px, py, length = page
+        shot = self.app.wait_painted(self.app.main_window())
+        return shot.colour_count(px, py, px + length, py + int(length * 11 / 8.5), RED)
+
+    def step_import_waits_and_escape_drops_it(self):
+        StepFailure, wait_until = _suite().StepFailure, _suite().wait_until
+        app = self.app
+        path = os.path.join(app.documents, "red-square.png")
+        write_red_png(path)
+        main, page, inch, at = self.new_page()
+        self.import_through_dialog(path)
+        wait_until(lambda: self.status_message(app.layout_log) == "Insert a picture", 6,
+                   f"after File > Import the status bar says {self.status_message(app.layout_log)!r}, "
+                   f"not that the next click places the picture")
+        self.keep_shot("import-waiting")
+        app.x.activate(main)
+        self.x.key("Escape")
+        time.sleep(0.5)
+        self.x.click(*at(2, 2))
+        time.sleep(0.8)
+        self.keep_shot("import-escaped")
+        if self.red_on_page(page) > 0:
+            raise StepFailure("the click after Escape still placed the imported picture")
+        # A second import is placed by the click, so the Escape above was what dropped the first.
+        self.import_through_dialog(path)
+        wait_until(lambda: self.status_message(app.layout_log) == "Insert a picture", 6,
+                   "the second import did not say that it waits for its click")
+        app.x.activate(main)
+        self.x.click(*at(3, 3))
+        wait_until(lambda: self.red_on_page(page) > 100, 6, "the click after File > Import placed no picture")
+        self.keep_shot("import-placed")
