@@ -64,6 +64,15 @@ protected:
         view.Invalidate(FALSE);
         view.UpdateWindow();
     }
+    // A status bar with the message, page, position and selection panes on the main window.
+    bool AttachStatusBar(CStatusBar& bar)
+    {
+        const UINT panes[] = {0, 1, 2, 3};
+        if (!bar.Create(window.main))
+            return false;
+        bar.SetIndicators(panes, 4);
+        return true;
+    }
 
     ViewWindow window;
     CTelvaApp telva;
@@ -180,9 +189,7 @@ TEST_F(ViewPaint, SelectTrackingTwiceErasesTheFirstFeedback)
 TEST_F(ViewPaint, StatusPanesShowPageAndSelectionInInches)
 {
     CStatusBar bar;
-    const UINT panes[] = {0, 1, 2, 3};
-    ASSERT_TRUE(bar.Create(window.main));
-    bar.SetIndicators(panes, 4);
+    ASSERT_TRUE(AttachStatusBar(bar));
     telva.SetCurrentUnit(0);
     ASSERT_EQ(telva.GetCurrentUnitTwips(), 1440);
     CTelvaObj* pObj = AddObject(doc, CRect(1440, 2880, 4320, 5760));
@@ -200,9 +207,7 @@ TEST_F(ViewPaint, StatusPanesShowPageAndSelectionInInches)
 TEST_F(ViewPaint, RotateRightShowsTheTurnedSizeInTheStatusBar)
 {
     CStatusBar bar;
-    const UINT panes[] = {0, 1, 2, 3};
-    ASSERT_TRUE(bar.Create(window.main));
-    bar.SetIndicators(panes, 4);
+    ASSERT_TRUE(AttachStatusBar(bar));
     telva.SetCurrentUnit(0);
     CTelvaObj* pObj = AddObject(doc, CRect(1440, 2880, 4320, 4320));
     view.Select(pObj, FALSE);
