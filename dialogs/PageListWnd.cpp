@@ -14,7 +14,6 @@
 #include "platform/gdi/mfc/Pen.h"
 #include "platform/ui/ClientDC.h"
 #include "platform/ui/PaintDC.h"
-#include "platform/ui/WinApp.h"
 #include "platform/ui/WindowApi.h"
 #include "platform/ui/WindowMapEntries.h"
 
@@ -518,10 +517,6 @@ void CPageListWnd::OnLButtonDblClk(UINT /*nFlags*/, CPoint /*point*/)
         return;
     const PageThumbnail entry = m_entries[m_nCurrent];
     m_pOwner->m_pDoc->ShowThumbnailEntry(m_bMaster, page, entry, pView);
-    // The panel is a window of its own: the main window's view and status bar show the new page
-    // now, not at the next time the main window is painted for another reason.
-    if (CWnd* pMain = AfxGetMainWnd())
-        pMain->UpdateWindow();
 }
 
 // ---- Scrolling -----------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "commands/SelectionMoveDrag.h"
 #include "commands/TelvaView.h"
 #include "model/Page.h"
+#include "model/PageThumbnail.h"
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
 #include "platform/gdi/Gdi.h"
@@ -215,6 +216,24 @@ TEST_F(ViewPaint, RotateRightShowsTheTurnedSizeInTheStatusBar)
     ASSERT_EQ(bar.GetPaneText(3), CString("[l=1.000, t=2.000, r=3.000, b=3.000, w=2.000, h=1.000]"));
     view.OnRotateRight();
     EXPECT_EQ(bar.GetPaneText(3), CString("[l=1.500, t=1.500, r=2.500, b=3.500, w=1.000, h=2.000]"));
+}
+
+// Going to another page from the Pages panel empties the selection; the status bar follows.
+TEST_F(ViewPaint, GoingToAnotherPageClearsTheSelectionPane)
+{
+    CStatusBar bar;
+    ASSERT_TRUE(AttachStatusBar(bar));
+    doc.InsertPageAt(1, 0, new CPage());
+    CTelvaObj* pObj = AddObject(doc, CRect(1440, 2880, 4320, 4320));
+    view.Select(pObj, FALSE);
+    view.UpdateStatusPane(3);
+    ASSERT_NE(bar.GetPaneText(3), CString(""));
+    PageThumbnail entry;
+    entry.rightIndex = 1;
+    doc.ShowThumbnailEntry(0, 1, entry, &view);
+    EXPECT_TRUE(view.GetSelection().IsEmpty());
+    EXPECT_EQ(bar.GetPaneText(1), CString("[2/2]"));
+    EXPECT_EQ(bar.GetPaneText(3), CString(""));
 }
 
 TEST_F(ViewPaint, InputToAnInactiveViewDoesNothing)

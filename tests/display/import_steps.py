@@ -9,6 +9,8 @@ import sys
 import time
 import zlib
 
+import numpy as np
+
 
 def _suite():
     """The suite's module, for its StepFailure and wait_until: the running script itself."""
@@ -92,3 +94,37 @@ class ImportSteps:
         self.x.click(*at(3, 3))
         wait_until(lambda: self.red_on_page(page) > 100, 6, "the click after File > Import placed no picture")
         self.keep_shot("import-placed")
+
+    def step_pages_panel_shows_the_page_at_once(self):
+        """A double-click on a page in the Pages panel shows that page in the view straight away,
+        not at the next paint some other window asks for."""
+        StepFailure, wait_until = _suite().StepFailure, _suite().wait_until
+        app = self.app
+        path = os.path.join(app.documents, "red-square.png")
+        write_red_png(path)
+        main, page, inch, at = self.new_page()
+        self.import_through_dialog(path)
+        app.x.activate(main)
+        self.x.click(*at(3, 3))
+        wait_until(lambda: self.red_on_page(page) > 100, 6, "the click after File > Import placed no picture")
+        app.open_menu("v")
+        self.x.key("p")
+        self.x.key("a")
+        wait_until(lambda: self.red_on_page(page) == 0, 6, "View > Page > Add Page did not show the new page")
+        app.choose("w", "p")
+        panel = app.wait_window("Pages", 8, (52, 190))
+        shot = app.wait_painted(panel.window)
+        x0, y0, x1, y1 = panel.local(0, 83, 50, 40)
+        region = shot.region(x0, y0, x1, y1)
+        ys, xs = np.nonzero((region < 100).all(axis=2))
+        if len(xs) == 0:
+            raise StepFailure("the Pages panel shows no page in its page list")
+        # The first page's outline is the topmost dark shape of the list.
+        top = ys.min()
+        first = ys < top + 20
+        cx = panel.window.x + x0 + int(xs[first].mean())
+        cy = panel.window.y + y0 + int(ys[first].mean())
+        self.x.click(cx, cy, repeat=2)
+        self.keep_shot("pages-double-clicked")
+        wait_until(lambda: self.red_on_page(page) > 100, 2,
+                   "a double-click on page 1 in the Pages panel did not show page 1 in the view")
