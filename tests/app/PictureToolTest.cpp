@@ -6,6 +6,7 @@
 
 #include "app/res/resource.h"
 #include "platform/ui/StatusBar.h"
+#include "tests/app/StatusBarSupport.h"
 #include "shapes/DrawRectCurve.h"
 #include "tests/app/DrawingView.h"
 
@@ -30,14 +31,7 @@ protected:
         view.ChangeTool(CTelvaView::GetCurrentTool(), CPictureTool::kToolId);
         return pPending;
     }
-    bool AttachStatusBar(CStatusBar& bar)
-    {
-        const UINT panes[] = {0, 1, 2, 3};
-        if (!bar.Create(window.main))
-            return false;
-        bar.SetIndicators(panes, 4);
-        return true;
-    }
+    bool AttachStatusBar(CStatusBar& bar) { return status_bar_support::AttachStatusBar(bar, window.main); }
     static long CyanCount(const std::vector<COLORREF>& pixels)
     {
         return static_cast<long>(std::count(pixels.begin(), pixels.end(), RGB(0, 255, 255)));

@@ -18,6 +18,7 @@
 #include "platform/ui/ClientDC.h"
 #include "platform/ui/MDIFrameWnd.h"
 #include "platform/ui/StatusBar.h"
+#include "tests/app/StatusBarSupport.h"
 #include "platform/ui/WindowApi.h"
 #include "platform/ui/WindowMessages.h"
 #include "tests/model/ViewTestSupport.h"
@@ -65,15 +66,7 @@ protected:
         view.Invalidate(FALSE);
         view.UpdateWindow();
     }
-    // A status bar with the message, page, position and selection panes on the main window.
-    bool AttachStatusBar(CStatusBar& bar)
-    {
-        const UINT panes[] = {0, 1, 2, 3};
-        if (!bar.Create(window.main))
-            return false;
-        bar.SetIndicators(panes, 4);
-        return true;
-    }
+    bool AttachStatusBar(CStatusBar& bar) { return status_bar_support::AttachStatusBar(bar, window.main); }
 
     ViewWindow window;
     CTelvaApp telva;

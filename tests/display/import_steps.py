@@ -62,6 +62,15 @@ class ImportSteps:
         if any(w.id not in before for w in app.dialogs()):
             raise StepFailure("the import showed a message instead of waiting for its click")
 
+    def import_and_place(self, path, main, page, point):
+        wait_until = _suite().wait_until
+        self.import_through_dialog(path)
+        wait_until(lambda: self.status_message(self.app.layout_log) == "Insert a picture", 6,
+                   "the import did not say that it waits for its click")
+        self.app.x.activate(main)
+        self.x.click(*point)
+        wait_until(lambda: self.red_on_page(page) > 100, 6, "the click after File > Import placed no picture")
+
     def red_on_page(self, page):
         px, py, length = page
         shot = self.app.wait_painted(self.app.main_window())
@@ -87,12 +96,7 @@ class ImportSteps:
         if self.red_on_page(page) > 0:
             raise StepFailure("the click after Escape still placed the imported picture")
         # A second import is placed by the click, so the Escape above was what dropped the first.
-        self.import_through_dialog(path)
-        wait_until(lambda: self.status_message(app.layout_log) == "Insert a picture", 6,
-                   "the second import did not say that it waits for its click")
-        app.x.activate(main)
-        self.x.click(*at(3, 3))
-        wait_until(lambda: self.red_on_page(page) > 100, 6, "the click after File > Import placed no picture")
+        self.import_and_place(path, main, page, at(3, 3))
         self.keep_shot("import-placed")
 
     def step_pages_panel_shows_the_page_at_once(self):
@@ -103,10 +107,7 @@ class ImportSteps:
         path = os.path.join(app.documents, "red-square.png")
         write_red_png(path)
         main, page, inch, at = self.new_page()
-        self.import_through_dialog(path)
-        app.x.activate(main)
-        self.x.click(*at(3, 3))
-        wait_until(lambda: self.red_on_page(page) > 100, 6, "the click after File > Import placed no picture")
+        self.import_and_place(path, main, page, at(3, 3))
         app.open_menu("v")
         self.x.key("p")
         self.x.key("a")
