@@ -510,6 +510,12 @@ void CTelvaView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDe
     auto* pView = dynamic_cast<CTelvaView*>(pActivateView);
     if (pView && pFrame)
         pFrame->UpdateDocumentPanels(pView->GetDocument());
+    // The status bar is shared by every document window: the page and the selection it shows
+    // are the activated view's, not those of the window active before.
+    if (bActivate && pView == this) {
+        UpdateStatusPane(1);
+        UpdateStatusPane(3);
+    }
 }
 
 void CTelvaView::OnUpdate(CView* /*pSender*/, LPARAM lHint, CObject* pHint)

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/TelvaApp.h"
+#include "app/res/resource.h"
 #include "app/tools/ViewTool.h"
 #include "model/GuideLines.h"
 #include "model/Page.h"
@@ -255,6 +256,13 @@ void CTelvaView::OnSize(UINT nType, int cx, int cy)
 
 BOOL CTelvaView::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
 {
+    // The place tool's cursor stays over the page until the click that places the import.
+    if (pWnd == this && nHitTest == HTCLIENT && GetCurrentTool() == kPictureTool) {
+        if (HCURSOR cursor = LoadProgramCursor(IDC_PLACE_PICTURE)) {
+            ::SetCursor(cursor);
+            return TRUE;
+        }
+    }
     if (pWnd == this && !m_selection.IsEmpty()) {
         CRectTracker tracker;
         SetupTracker(&tracker, static_cast<CTelvaObj*>(m_selection.GetHead()), nullptr);

@@ -259,6 +259,8 @@ BOOL CTelvaView::FinishToolChange(int nTo)
         ::SetCursor(LoadProgramCursor(IDC_ZOOM));
     if (nTo == kRotateTool)
         PrepareRotateHandles();
+    if (nTo == kPictureTool)
+        ShowPlacingPrompt();
     return UpdateTextFramesBar();
 }
 
@@ -401,8 +403,10 @@ void CTelvaView::SetLinkRequest(const LONG* pRequest)
 
 void CTelvaView::EnterPictureTool()
 {
-    m_selection.RemoveAll();
+    // The handles are erased while the view still knows where they are.
     InvalidateStoredSelection();
+    m_selection.RemoveAll();
+    UpdateStatusPane(3);
 }
 
 void CTelvaView::EndCurveInProgress()

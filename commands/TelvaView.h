@@ -563,6 +563,15 @@ public:
     // The click puts the pending object on the page: the document owns it from then on, and
     // nothing is pending any more. Null when nothing was.
     CTelvaObj* TakePendingObject();
+    // Escape while the place tool waits: the pending object and its text are dropped and the
+    // select tool returns, with the message pane back to its idle text.
+    void CancelPendingImport();
+    // While the place tool waits for its click the view shows its cursor and the message pane
+    // the tool's prompt, so the user knows that the next click places the import.
+    void ShowPlacingPrompt();
+    void EndPlacingPrompt();
+    // The message pane shows the first line of the frame's prompt for the command id.
+    void ShowPromptOf(UINT nID);
 
     // ---- Nudge (TelvaViewNudge.cpp) ----
     // Moves the selection by the nudge step: direction 1 left, 2 right, 4 up, 8 down (any other

@@ -217,6 +217,8 @@ void CTelvaView::RotateSelection(int nLeft)
     InvalidateSelection();
     pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObjectList, &m_selection);
     pDoc->SetModifiedFlag(TRUE);
+    // A quarter turn swaps the width and the height the status bar shows.
+    UpdateStatusPane(3);
 }
 
 void CTelvaView::OnRotateLeft() { RotateSelection(1); }
@@ -248,6 +250,7 @@ void CTelvaView::MirrorSelection(int bHorizontal)
     InvalidateSelection();
     pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObjectList, &m_selection);
     pDoc->SetModifiedFlag(TRUE);
+    UpdateStatusPane(3);
 }
 
 void CTelvaView::OnMirrorHorizontal() { MirrorSelection(1); }

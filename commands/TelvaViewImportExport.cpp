@@ -31,8 +31,11 @@
 #include "platform/mfc/File.h"
 #include "platform/ui/ClientDC.h"
 #include "platform/ui/CmdUI.h"
+#include "platform/res/FrameworkIds.h"
 #include "platform/ui/FileDialog.h"
+#include "platform/ui/FrameWnd.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/WindowApi.h"
 #include "platform/win/CodePage.h"
 #include "platform/win/FileSystem.h"
 #include "platform/win/GlobalMemory.h"
@@ -685,6 +688,31 @@ CTelvaObj* CTelvaView::TakePendingObject()
     CTelvaObj* pObj = m_pPendingObject;
     m_pPendingObject = nullptr;
     return pObj;
+}
+
+void CTelvaView::CancelPendingImport()
+{
+    SetPendingObject(nullptr, nullptr);
+    EndPlacingPrompt();
+    ChangeTool(GetCurrentTool(), kSelectTool);
+    SetCurrentTool(kSelectTool);
+}
+
+void CTelvaView::ShowPlacingPrompt()
+{
+    if (HCURSOR cursor = LoadProgramCursor(IDC_PLACE_PICTURE))
+        ::SetCursor(cursor);
+    ShowPromptOf(ID_TOOL_INSERT_PICTURE);
+}
+
+void CTelvaView::EndPlacingPrompt() { ShowPromptOf(AFX_IDS_IDLEMESSAGE); }
+
+void CTelvaView::ShowPromptOf(UINT nID)
+{
+    CString prompt;
+    if (auto* pFrame = dynamic_cast<CFrameWnd*>(AfxGetMainWnd()))
+        pFrame->GetMessageString(nID, prompt);
+    ShowStatusMessage(prompt);
 }
 
 BOOL CTelvaView::ImportFile(const CString& path)

@@ -607,8 +607,11 @@ void CTelvaDoc::ShowThumbnailEntry(int bMaster, int nIndex, const PageThumbnail&
         pView->InvalidateAll(TRUE);
         UpdateAllViews(CObjectView::AsFrameworkView(pView), ViewUpdateHint::kRedrawAll, nullptr);
     }
-    if (pView)
+    if (pView) {
         pView->UpdateStatusPane(1);
+        // The selection was emptied with the page change: its pane must not keep the old one.
+        pView->UpdateStatusPane(3);
+    }
     if (same)
         return;
     if (m_bMasterMode) {

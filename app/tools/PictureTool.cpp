@@ -31,7 +31,14 @@ void CPictureTool::OnLButtonDown(CTelvaView* pView, UINT nFlags, const CPoint& p
     pView->UpdateTransformPages();
     CSelectTool::Get()->OnLButtonUp(pView, nFlags, point);
     CTelvaView::SetCurrentTool(CTelvaView::kSelectTool);
+    pView->EndPlacingPrompt();
+    pView->UpdateStatusPane(3);
     m_newObject = nullptr;
+}
+
+void CPictureTool::OnCancel(CTelvaView* pView)
+{
+    pView->CancelPendingImport();
 }
 
 void CPictureTool::OnMouseMove(CTelvaView* pView, UINT /*nFlags*/, const CPoint& point)

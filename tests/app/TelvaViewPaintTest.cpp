@@ -7,6 +7,7 @@
 #include "commands/SelectionMoveDrag.h"
 #include "commands/TelvaView.h"
 #include "model/Page.h"
+#include "model/PageThumbnail.h"
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
 #include "platform/gdi/Gdi.h"
@@ -17,6 +18,7 @@
 #include "platform/ui/ClientDC.h"
 #include "platform/ui/MDIFrameWnd.h"
 #include "platform/ui/StatusBar.h"
+#include "tests/app/StatusBarSupport.h"
 #include "platform/ui/WindowApi.h"
 #include "platform/ui/WindowMessages.h"
 #include "tests/model/ViewTestSupport.h"
@@ -64,6 +66,7 @@ protected:
         view.Invalidate(FALSE);
         view.UpdateWindow();
     }
+    bool AttachStatusBar(CStatusBar& bar) { return status_bar_support::AttachStatusBar(bar, window.main); }
 
     ViewWindow window;
     CTelvaApp telva;
@@ -180,9 +183,7 @@ TEST_F(ViewPaint, SelectTrackingTwiceErasesTheFirstFeedback)
 TEST_F(ViewPaint, StatusPanesShowPageAndSelectionInInches)
 {
     CStatusBar bar;
-    const UINT panes[] = {0, 1, 2, 3};
-    ASSERT_TRUE(bar.Create(window.main));
-    bar.SetIndicators(panes, 4);
+    ASSERT_TRUE(AttachStatusBar(bar));
     telva.SetCurrentUnit(0);
     ASSERT_EQ(telva.GetCurrentUnitTwips(), 1440);
     CTelvaObj* pObj = AddObject(doc, CRect(1440, 2880, 4320, 5760));
@@ -193,6 +194,38 @@ TEST_F(ViewPaint, StatusPanesShowPageAndSelectionInInches)
     EXPECT_EQ(bar.GetPaneText(1), CString("[1/1]"));
     view.Select(nullptr, FALSE);
     view.UpdateStatusPane(3);
+    EXPECT_EQ(bar.GetPaneText(3), CString(""));
+}
+
+// A quarter turn swaps the selection's width and height; the status bar must follow.
+TEST_F(ViewPaint, RotateRightShowsTheTurnedSizeInTheStatusBar)
+{
+    CStatusBar bar;
+    ASSERT_TRUE(AttachStatusBar(bar));
+    telva.SetCurrentUnit(0);
+    CTelvaObj* pObj = AddObject(doc, CRect(1440, 2880, 4320, 4320));
+    view.Select(pObj, FALSE);
+    view.UpdateStatusPane(3);
+    ASSERT_EQ(bar.GetPaneText(3), CString("[l=1.000, t=2.000, r=3.000, b=3.000, w=2.000, h=1.000]"));
+    view.OnRotateRight();
+    EXPECT_EQ(bar.GetPaneText(3), CString("[l=1.500, t=1.500, r=2.500, b=3.500, w=1.000, h=2.000]"));
+}
+
+// Going to another page from the Pages panel empties the selection; the status bar follows.
+TEST_F(ViewPaint, GoingToAnotherPageClearsTheSelectionPane)
+{
+    CStatusBar bar;
+    ASSERT_TRUE(AttachStatusBar(bar));
+    doc.InsertPageAt(1, 0, new CPage());
+    CTelvaObj* pObj = AddObject(doc, CRect(1440, 2880, 4320, 4320));
+    view.Select(pObj, FALSE);
+    view.UpdateStatusPane(3);
+    ASSERT_NE(bar.GetPaneText(3), CString(""));
+    PageThumbnail entry;
+    entry.rightIndex = 1;
+    doc.ShowThumbnailEntry(0, 1, entry, &view);
+    EXPECT_TRUE(view.GetSelection().IsEmpty());
+    EXPECT_EQ(bar.GetPaneText(1), CString("[2/2]"));
     EXPECT_EQ(bar.GetPaneText(3), CString(""));
 }
 

@@ -16,12 +16,14 @@
 #include "app/TemplateCategory.h"
 #include "app/TemplateDlg.h"
 #include "app/TemplateRecord.h"
+#include "commands/TelvaView.h"
 #include "core/ProgramFolder.h"
 #include "model/Page.h"
 #include "model/TelvaDoc.h"
 #include "shapes/DrawRectCurve.h"
 #include "platform/ui/Document.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/StatusBar.h"
 
 namespace template_dlg_tests {
 
@@ -163,6 +165,27 @@ TEST_F(NewFromTemplate, TheFlyerOpensWithTheBoxesItsPreviewShows)
     }
     EXPECT_EQ(qRed(preview.pixel(2, 2)), 255);   // paper between the boxes and the border
 
+}
+
+// The status bar belongs to the main window, not to a document: a new window's page count must
+// not be the one the window before it showed.
+TEST_F(NewFromTemplate, TheStatusBarCountsTheNewDocumentsPages)
+{
+    auto* frame = CMainFrame::GetProgramFrame();
+    ASSERT_NE(frame, nullptr);
+    auto* bar = dynamic_cast<CStatusBar*>(frame->GetMessageBar());
+    ASSERT_NE(bar, nullptr);
+    CTelvaView* first = frame->GetActiveTelvaView();
+    ASSERT_NE(first, nullptr);
+    CTelvaDoc* two = first->GetDocument();
+    two->InsertPageAt(1, 0, new CPage());
+    first->UpdateStatusPane(1);
+    ASSERT_EQ(bar->GetPaneText(1), CString("[1/2]"));
+    const fs::path templateFile = BuildProgramFolder() / "Templates" / "Flyers" / "Flyer.qmk";
+    auto* opened = dynamic_cast<CTelvaDoc*>(app->OpenTemplateCopy(templateFile.string().c_str()));
+    ASSERT_NE(opened, nullptr);
+    ASSERT_EQ(opened->m_pages.GetSize(), 1);
+    EXPECT_EQ(bar->GetPaneText(1), CString("[1/1]"));
 }
 
 }  // namespace template_dlg_tests
