@@ -213,8 +213,6 @@ void CTextFrame::BeginTextEditAt(CObjectView* pView, int nIndex, BOOL bScroll)
         pView->UpdateViewWindow();
         ShowNamedCursor(pView, IDC_IBEAM);
         SetCaretIndex(index);
-        if (flowRegion)
-            SetCaretIndex(index);
         SyncCaretParagraph();
         caret = CreateLineCaret(pView);
         editState->previousCaretHeight = editState->caretHeight;

@@ -6,6 +6,7 @@
 #include <random>
 #include <utility>
 
+#include "commands/TelvaView.h"
 #include "core/FillRecord.h"
 #include "core/OutlineRecord.h"
 #include "model/TelvaDoc.h"
@@ -122,4 +123,20 @@ void BenchPage::PaintReference(QPainter& painter, const std::vector<PixelShape>&
         else
             painter.drawRect(shape.rect);
     }
+}
+
+std::vector<BenchPage::PixelShape> BenchPage::InClientOf(CTelvaView& view) const
+{
+    return ToPixels(
+        [&view](const CRect& place) {
+            CRect bounds = place;
+            view.DocToClientRect(bounds);
+            bounds.NormalizeRect();
+            return QRectF(bounds.left, bounds.top, bounds.Width(), bounds.Height());
+        },
+        [&view](LONG width) {
+            CSize size(width, width);
+            view.DocToClientSize(size);
+            return static_cast<qreal>(size.cx > 0 ? size.cx : 1);
+        });
 }

@@ -18,6 +18,8 @@ class CTelvaDoc;
 class CTelvaObj;
 class QPainter;
 
+class CTelvaView;
+
 class BenchPage {
 public:
     static constexpr LONG kLetterWidth = 12240;
@@ -57,6 +59,8 @@ public:
     // outline width.
     std::vector<PixelShape> ToPixels(const std::function<QRectF(const CRect&)>& toPixels,
                                      const std::function<qreal(LONG)>& toPixelWidth) const;
+    // The shapes in the view's client pixels, as the view maps them at its zoom and scroll.
+    std::vector<PixelShape> InClientOf(CTelvaView& view) const;
     // Plain QPainter drawing of those shapes: one pen and one brush per shape, no anti-aliasing.
     static void PaintReference(QPainter& painter, const std::vector<PixelShape>& shapes);
 

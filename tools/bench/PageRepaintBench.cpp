@@ -23,22 +23,6 @@ namespace {
 
 constexpr int kDefaultShapes = 10000;
 
-std::vector<BenchPage::PixelShape> PageRepaintShapesInClient(const BenchPage& page, CTelvaView& view)
-{
-    return page.ToPixels(
-        [&view](const CRect& place) {
-            CRect bounds = place;
-            view.DocToClientRect(bounds);
-            bounds.NormalizeRect();
-            return QRectF(bounds.left, bounds.top, bounds.Width(), bounds.Height());
-        },
-        [&view](LONG width) {
-            CSize size(width, width);
-            view.DocToClientSize(size);
-            return static_cast<qreal>(size.cx > 0 ? size.cx : 1);
-        });
-}
-
 void RepaintWholeWindow(CWnd& main)
 {
     main.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
@@ -55,7 +39,7 @@ int main(int argc, char** argv)
     const CRect frame = bench.ShowPageCorner();
     const BenchPage page(count, frame.TopLeft());
     page.AddTo(bench.doc);
-    const std::vector<BenchPage::PixelShape> reference = PageRepaintShapesInClient(page, bench.view);
+    const std::vector<BenchPage::PixelShape> reference = page.InClientOf(bench.view);
 
     CWnd& main = *bench.window.main;
     RepaintWholeWindow(main);

@@ -25,22 +25,6 @@ namespace {
 constexpr int kDefaultShapes = 10000;
 constexpr int kClicks = 2000;
 
-std::vector<BenchPage::PixelShape> ShapesInClient(const BenchPage& page, CTelvaView& view)
-{
-    return page.ToPixels(
-        [&view](const CRect& place) {
-            CRect bounds = place;
-            view.DocToClientRect(bounds);
-            bounds.NormalizeRect();
-            return QRectF(bounds.left, bounds.top, bounds.Width(), bounds.Height());
-        },
-        [&view](LONG width) {
-            CSize size(width, width);
-            view.DocToClientSize(size);
-            return static_cast<qreal>(size.cx > 0 ? size.cx : 1);
-        });
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -55,7 +39,7 @@ int main(int argc, char** argv)
     const CRect frame = bench.ShowPageCorner();
     const BenchPage page(count, frame.TopLeft());
     page.AddTo(doc);
-    const std::vector<BenchPage::PixelShape> reference = ShapesInClient(page, view);
+    const std::vector<BenchPage::PixelShape> reference = page.InClientOf(view);
 
     view.Invalidate(FALSE);
     view.UpdateWindow();
