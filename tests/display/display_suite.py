@@ -31,6 +31,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import pictures  # noqa: E402
+import step_results  # noqa: E402
 from pictures import Finding  # noqa: E402
 from xsession import SessionUnavailable, XSession, die_with_parent  # noqa: E402
 from file_name_steps import FileNameSteps  # noqa: E402
@@ -295,6 +296,7 @@ class Suite(FileNameSteps, CharFormatSteps, FrameShapeSteps, ClipboardSteps):
     def run(self):
         shutil.rmtree(self.artifacts, ignore_errors=True)
         os.makedirs(self.artifacts, exist_ok=True)
+        step_results.start(self.args.results)
         root = tempfile.mkdtemp(prefix="quillomark-display-")
         self.root = root
         x = XSession(root, number=self.args.display)
@@ -303,6 +305,7 @@ class Suite(FileNameSteps, CharFormatSteps, FrameShapeSteps, ClipboardSteps):
                 x.start()
             except SessionUnavailable as e:
                 print(f"SKIPPED: the display suite needs an X server: {e}")
+                step_results.skip_all(self.args.results, str(e))
                 return SKIPPED
             self.x = x
             self.app = Program(x, self.args.program, root)
@@ -366,17 +369,28 @@ class Suite(FileNameSteps, CharFormatSteps, FrameShapeSteps, ClipboardSteps):
         except (StepFailure, Finding, subprocess.SubprocessError, OSError) as e:
             shot = os.path.join(self.artifacts, f"{len(self.results) + 1:02d}-{name}.png")
             self.x.save_screen(shot)
-            self.results.append((name, False, str(e)))
+            self.record(name, False, f"{e} (screenshot: {shot})")
             print(f"FAIL {name} ({time.monotonic() - started:.1f} s): {e}\n     screenshot: {shot}", flush=True)
             return
         except Exception:
             shot = os.path.join(self.artifacts, f"{len(self.results) + 1:02d}-{name}.png")
             self.x.save_screen(shot)
-            self.results.append((name, False, "error in the driver"))
+            self.record(name, False, f"error in the driver (screenshot: {shot}):\n{traceback.format_exc()}")
             print(f"FAIL {name}: error in the driver\n{traceback.format_exc()}", flush=True)
             return
-        self.results.append((name, True, ""))
+        self.record(name, True, "")
         print(f"ok   {name} ({time.monotonic() - started:.1f} s)", flush=True)
+
+    def record(self, name, ok, message):
+        """Keeps a step's outcome, and writes it at once to the results file when there is one, so
+        that each step's own test can tell it even when the suite is cut off later."""
+        self.results.append((name, ok, message))
+        step_results.append(self.args.results, name, ok, message)
+
+    def step_names(self):
+        """The names of every step in the order they run, the first two and the last included."""
+        every = [self.step_start_up, self.step_tip_at_start_up, *self.steps(), self.step_exit_from_menu]
+        return [step.__name__[len("step_"):] for step in every]
 
     def make_ready(self):
         """The main window alone, with a document: what each step starts from. A program that
@@ -1308,14 +1322,25 @@ def _first_white_block(shot, y0, y1):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--program", required=True, help="the quillomark executable")
-    parser.add_argument("--artifacts", required=True, help="folder for screenshots of failing steps")
+    parser.add_argument("--program", required="--list-steps" not in sys.argv, help="the quillomark executable")
+    parser.add_argument("--artifacts", required="--list-steps" not in sys.argv, help="folder for screenshots of failing steps")
     parser.add_argument("--display", type=int, help="the X display number to start Xvfb on (default: a free one)")
+    parser.add_argument("--results", help="a file to write each step's outcome to, as it ends")
+    parser.add_argument("--list-steps", action="store_true", help="print the steps' names, one a line, and stop")
+    parser.add_argument("--steps-judged-apart", action="store_true",
+                        help="exit 0 when the suite ran, whatever its steps gave: each step's own test judges it")
     args = parser.parse_args()
+    if args.list_steps:
+        print("\n".join(Suite(args).step_names()))
+        return 0
     if shutil.which("Xvfb") is None:
         print("SKIPPED: the display suite needs an X server: Xvfb is not installed")
+        step_results.skip_all(args.results, "Xvfb is not installed")
         return SKIPPED
-    return Suite(args).run()
+    status = Suite(args).run()
+    if args.steps_judged_apart and status == 1:
+        return 0
+    return status
 
 
 if __name__ == "__main__":
