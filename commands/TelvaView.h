@@ -108,6 +108,7 @@ public:
     int GetViewMode() const override { return m_nViewMode; }
     BOOL IsRenderingObject() const override { return m_bRenderObject; }
     BOOL IsRenderingExport() const override { return m_bRenderExport; }
+    BOOL IsRenderingSelectionOnly() const override { return m_bRenderSelectionOnly; }
     int GetPrintResolution() const override { return m_printDpi.cx; }
     BOOL IsRenderingOffscreen() const override { return m_bRenderingOffscreen; }
     void SetRenderingOffscreen(BOOL bOn) override { m_bRenderingOffscreen = bOn; }
@@ -1422,6 +1423,7 @@ private:
     CPoint m_ptPrintOrigin{0, 0};
     // Rendering into pictures, brushes and exports, and measuring.
     BOOL m_bRenderExport = FALSE;
+    BOOL m_bRenderSelectionOnly = FALSE;
     BOOL m_bRenderObject = FALSE;
     BOOL m_bRenderBrush = FALSE;
     RenderSettings m_renderSettings;

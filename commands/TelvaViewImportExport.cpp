@@ -572,7 +572,9 @@ CSharedDib* CTelvaView::RenderExportPicture(const CRasterExportParams& params, C
     m_renderSettings.dpiY = params.nResolutionY;
     m_renderSettings.bitsPerPixel = 24;
     const BOOL bSavedRender = m_bRenderExport;
+    const BOOL bSavedSelectionOnly = m_bRenderSelectionOnly;
     m_bRenderExport = TRUE;
+    m_bRenderSelectionOnly = params.bSelectedOnly != 0;
     CSharedDib* pPicture = nullptr;
     {
         CClientDC clientDC(this);
@@ -586,6 +588,7 @@ CSharedDib* CTelvaView::RenderExportPicture(const CRasterExportParams& params, C
         }
     }
     m_bRenderExport = bSavedRender;
+    m_bRenderSelectionOnly = bSavedSelectionOnly;
     m_renderSettings = savedMapping;
     return pPicture;
 }

@@ -159,6 +159,9 @@ public:
     // Set while a page is rendered for raster export; the handle half-size is then the
     // flattening step of the shapes.
     virtual BOOL IsRenderingExport() const = 0;
+    // Set while a raster export draws only the selected objects: text then wraps around the
+    // selected objects alone, as only they show in the picture.
+    virtual BOOL IsRenderingSelectionOnly() const { return FALSE; }
     // The horizontal resolution the view prints at.
     virtual int GetPrintResolution() const = 0;
     virtual BOOL IsRenderingOffscreen() const = 0;

@@ -20,9 +20,18 @@ namespace {
 // The frame's own outline carries this mode: text flows within it.
 constexpr int kFrameOwnWrapMode = 2;
 
-// The objects that may wrap into the frame: those of the page its story places it on.
-void GatherWrapCandidates(CTextFrame& frame, CTelvaDoc& doc, CStory& story, CObList& candidates)
+// The objects that may wrap into the frame: those of the page its story places it on, or the
+// selection when a picture of the selected objects alone is being rendered.
+void GatherWrapCandidates(CTextFrame& frame, CObjectView* pView, CTelvaDoc& doc, CStory& story, CObList& candidates)
 {
+    if (pView != nullptr && pView->IsRenderingExport() && pView->IsRenderingSelectionOnly()) {
+        const CObList& selection = pView->GetSelection();
+        for (POSITION pos = selection.GetHeadPosition(); pos != nullptr;)
+            candidates.AddTail(selection.GetNext(pos));
+        if (POSITION pos = candidates.Find(&frame))
+            candidates.RemoveAt(pos);
+        return;
+    }
     int index = 0;
     int master = 0;
     const int place = story.GetFrameIndex(&frame);
@@ -47,7 +56,7 @@ std::unique_ptr<CWrapOutline> MakeOwnWrapOutline(CTextFrame& frame)
 
 }  // namespace
 
-int CTextFrame::PrepareWrapRegion(CObjectView* /*pView*/)
+int CTextFrame::PrepareWrapRegion(CObjectView* pView)
 {
     CStory* pStory = GetStory();
     CTelvaDoc* pDoc = m_pDocument;
@@ -55,7 +64,7 @@ int CTextFrame::PrepareWrapRegion(CObjectView* /*pView*/)
     std::unique_ptr<CWrapOutline> own;
     if (pStory != nullptr && pDoc != nullptr) {
         CObList candidates;
-        GatherWrapCandidates(*this, *pDoc, *pStory, candidates);
+        GatherWrapCandidates(*this, pView, *pDoc, *pStory, candidates);
         for (POSITION pos = candidates.GetHeadPosition(); pos != nullptr;) {
             CTelvaObj* pObj = static_cast<CTelvaObj*>(candidates.GetNext(pos));
             CRect common;

@@ -35,10 +35,12 @@ public:
     int GetViewMode() const override { return viewMode; }
     BOOL IsRenderingExport() const override { return renderingExport; }
     BOOL IsTextEditing() override { return textEditing; }
+    BOOL IsRenderingSelectionOnly() const override { return selectionOnly; }
 
     int viewMode = 0;
     BOOL renderingExport = FALSE;
     BOOL textEditing = FALSE;
+    BOOL selectionOnly = FALSE;
 };
 
 // Records what the view's paragraph-sign flag was while the text was drawn.
@@ -419,6 +421,34 @@ TEST_F(FrameWrapRegion, OverlappingWrapObjectsAndTheFrameShape)
     enclosing->m_bLocked = 1;
     wrapping->m_bLocked = 1;
     EXPECT_EQ(frame->GetWrapRedrawRect(nullptr), frame->m_rcBounds);
+}
+
+TEST_F(FrameWrapRegion, APictureOfTheSelectionWrapsAroundTheSelectedObjectsAlone)
+{
+    auto addWrapping = [&](const CRect& r) {
+        auto* rect = new CDrawRectCurve(r + origin);
+        rect->SetCornersFromBounds();
+        rect->m_nWrapMode = 1;
+        rect->RecalcBounds();
+        doc.Add(rect);
+        return rect;
+    };
+    addWrapping(CRect(500, 1500, 1500, 2500));
+    CDrawRectCurve* selected = addWrapping(CRect(3000, 1500, 4500, 2500));
+    StateView view;
+    view.AddToSelectionList(frame);
+    view.AddToSelectionList(selected);
+
+    // Drawing on the screen, and exporting the whole page: both wrap.
+    EXPECT_EQ(frame->PrepareWrapRegion(&view), 3);
+    view.renderingExport = TRUE;
+    EXPECT_EQ(frame->PrepareWrapRegion(&view), 3);
+    view.selectionOnly = TRUE;
+    ASSERT_EQ(frame->PrepareWrapRegion(&view), 2);
+    EXPECT_EQ(static_cast<const CWrapOutline*>(frame->flowRegion->outlines[0])->bounds, selected->m_rcBounds);
+    // The selection-only flag alone, outside an export, changes nothing.
+    view.renderingExport = FALSE;
+    EXPECT_EQ(frame->PrepareWrapRegion(&view), 3);
 }
 
 TEST_F(FrameWrapRegion, AFrameShapeAlwaysFlowsItsTextWithinItself)
