@@ -2,6 +2,9 @@
 // judged by the pixels they leave.
 #include <gtest/gtest.h>
 
+#include <QByteArray>
+#include <QTemporaryDir>
+
 #include <string>
 
 #include "model/SharedDib.h"
@@ -203,6 +206,32 @@ TEST(SharedDibPreview, PaintInViewTakesThePictureCornersToClientPixelsOnTheScree
     picture.PaintInView(surface.dc(), CRect(1100, 600, 1300, 700), CSharedDib::kPaintStretchBlt, nullptr, &view);
     EXPECT_EQ(picture.m_corners[0], CPoint(10, 10));
     EXPECT_EQ(picture.m_corners[2], CPoint(30, 20));
+}
+
+TEST(SharedDibPreview, PaintInViewDrawsATransparentPictureThroughTheDcsOwnMappingAndSaysSo)
+{
+    // A GIF whose third colour is transparent: red left, blue right.
+    const BYTE triplets[] = {255, 0, 0, 0, 0, 255, 255, 255, 255};
+    HGLOBAL hDib = CSharedDib::CreateDIB(8, 4, triplets, 8);
+    BYTE* pDib = static_cast<BYTE*>(GlobalLock(hDib));
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 8; ++x)
+            *CSharedDib::GetPixelAddress(pDib, x, y) = x < 4 ? 0 : 1;
+    GlobalUnlock(hDib);
+    QTemporaryDir folder;
+    const QByteArray path = folder.filePath("clear.gif").toLocal8Bit();
+    ASSERT_EQ(CSharedDib::SaveFile(CString(path.constData()), hDib, TRUE, 2), CSharedDib::kSaved);
+    GlobalFree(hDib);
+    CSharedDib picture(path.constData());
+    ASSERT_TRUE(picture.IsTransparent());
+    MappedView view;
+    Surface surface(40, 40);
+    EXPECT_EQ(picture.PaintInView(surface.dc(), CRect(1100, 600, 1300, 700), CSharedDib::kPaintBitBlt, nullptr, &view),
+              1);
+    // Stretched into the client rectangle whatever the mode asked.
+    EXPECT_EQ(surface.Pixel(10, 10), kRed);
+    EXPECT_EQ(surface.Pixel(29, 19), kBlue);
+    EXPECT_EQ(surface.Pixel(30, 15), kBackground);
 }
 
 }  // namespace shared_dib_preview_tests
