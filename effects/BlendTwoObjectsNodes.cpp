@@ -37,8 +37,7 @@ CTelvaObj* CBlendTwoObjects::GetPartObject(int nPart) const
     }
 }
 
-// The part a node record names; a record made before the blend named its parts goes to the
-// active part.
+// The part a node record names; a record that names none goes to the active part.
 int CBlendTwoObjects::RecordedPart(int nRecorded) const
 {
     return IsPartNumber(nRecorded) ? nRecorded : m_nActivePart;
