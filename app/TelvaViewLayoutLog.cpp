@@ -5,7 +5,8 @@
 // "frame <left> <top> <right> <bottom>", a line "story <code> ..." with every character of its
 // story, and for every character the frame shows a line "char <code> <x> <y>" with the
 // character's composed place (the left edge of its cell at the text top of its run), all places
-// in the window's client pixels. A last line "status <text>" gives the status bar's message pane.
+// in the window's client pixels. A line "status <text>" gives the status bar's message pane, and
+// with a selection a last line "selection <left> <top> <right> <bottom>" its bounds in twips.
 #include "commands/TelvaView.h"
 
 #include <cstdio>
@@ -79,5 +80,11 @@ void CTelvaView::WriteTextLayoutLog()
     // The message pane's text, for the steps that check what a command said.
     if (CStatusBar* pBar = GetStatusBar())
         std::fprintf(file, "status %s\n", pBar->GetPaneText(0).GetString());
+    // The selection's bounds in document twips, for the steps that check where a drag put a shape.
+    if (!m_selection.IsEmpty()) {
+        const CRect& r = m_rcSelection;
+        std::fprintf(file, "selection %ld %ld %ld %ld\n", static_cast<long>(r.left), static_cast<long>(r.top),
+                     static_cast<long>(r.right), static_cast<long>(r.bottom));
+    }
     std::fclose(file);
 }

@@ -487,6 +487,12 @@ public:
     void OnUpdateEditSelectAll(CCmdUI* pCmdUI);
     void OnUpdateViewGridLines(CCmdUI* pCmdUI);
     void OnUpdateViewShowObjects(CCmdUI* pCmdUI);
+    // View > Snap To Grid: turns the snap-to-grid setting over (kept with the options at exit);
+    // the menu item is checked while it is on. Nothing is redrawn.
+    void OnViewSnapToGrid();
+    void OnUpdateViewSnapToGrid(CCmdUI* pCmdUI);
+    // Where the setting is kept: the application's, or the view's stand-in without one.
+    void SetSnapToGridOn(BOOL bOn);
     void OnUpdateItemResetSize(CCmdUI* pCmdUI);
     // Writes the selection to the clipboard in the program's format; FALSE when it cannot.
     BOOL CopySelectionToClipboard();

@@ -354,16 +354,7 @@ BOOL CBlendTwoObjects::IsBlend()
 
 CTelvaObj* CBlendTwoObjects::GetActiveObject()
 {
-    switch (m_nActivePart) {
-    case kPartStart:
-        return m_pStart;
-    case kPartEnd:
-        return m_pEnd;
-    case kPartPath:
-        return m_pPath;
-    default:
-        return nullptr;
-    }
+    return GetPartObject(m_nActivePart);
 }
 
 void CBlendTwoObjects::RecalcBounds()

@@ -15,6 +15,7 @@ class CDrawPenBrush;
 class CDrawBezier;
 class CGroupObj;
 class CUndoAction;
+class CUndoEditNodes;
 
 class CBlendTwoObjects : public CTelvaObj {
     DECLARE_SERIAL(CBlendTwoObjects)
@@ -156,6 +157,20 @@ public:
     void DoNodeOperation(int nOperation, CObjectView* pView) override;
     void OnUpdateNodeCommand(UINT nID, CCmdUI* pCmdUI, CObjectView* pView) override;
 
+    // Node editing of the parts through the blend, the handle cursor, the ends' colours and the
+    // replay of a part's handle drag (BlendTwoObjectsNodes.cpp).
+    void SelectNodesInRect(int left, int top, int right, int bottom, CObjectView* pView) override;
+    void DrawNodeMarks(CObjectView* pView) override;
+    void RestoreSelectedNodes(int nSubpath, int nNode, CUIntArray* pNodeFlags) override;
+    void UndoNodeOperation(CObjectView* pView, CUndoAction* pRecord) override;
+    void RestoreNodes(CUndoAction* pRecord, CObjectView* pView) override;
+    void UndoNodeMove(CObjectView* pView, CUndoAction* pRecord) override;
+    HCURSOR GetHandleCursor(int nHandle, CObjectView* pView) override;
+    void AddUserColors() override;
+    void UndoSizeHandle(CObjectView* pView, int nHandle, int x, int y, int nTool, int nPart, int cx, int cy) override;
+    // The start (2), end (3) or path (4) object, else null.
+    CTelvaObj* GetPartObject(int nPart) const;
+
     // Transformations (BlendTwoObjectsTransform.cpp).
     void Offset(int dx, int dy) override;
     void Skew(int cx, int cy, double factor, BOOL bHorizontal) override;
@@ -200,6 +215,15 @@ private:
     std::vector<BYTE> m_runLast;
     CSize m_runUndoMark;
     CObject* m_pRunUndoTop = nullptr;
+
+    // The node records a part pushes are given the part's number, so that their undo finds it.
+    void NamePartInNewRecord(CObject* pTopBefore);
+    int RecordedPart(int nRecorded) const;
+    using PartReplay = void (*)(CTelvaObj* pPart, CObjectView* pView, CUndoAction* pRecord);
+    void ReplayPartNodeRecord(CObjectView* pView, int nPart, PartReplay replay, CUndoAction* pRecord,
+                              BOOL bNodeCountChanges);
+    static BOOL ChangesNodeCount(const CUndoEditNodes& record);
+    void ReplayEditRecord(CObjectView* pView, CUndoAction* pRecord, PartReplay replay);
 
     void BuildSteps(CObList& steps);
     void BuildMemberSteps(CObList& steps);

@@ -223,7 +223,9 @@ void CBlendTwoObjects::OnKeyDown(CObjectView* pView, UINT nChar, UINT nRepCnt, U
     if (CCurrentTool::Get() != kHitShapeTool || pPart == nullptr)
         return;
     if (nChar == VK_LEFT || nChar == VK_UP || nChar == VK_RIGHT || nChar == VK_DOWN) {
+        CObject* pTopBefore = UndoTop();
         pPart->OnKeyDown(pView, nChar, nRepCnt, nFlags);
+        NamePartInNewRecord(pTopBefore);
         FinishPartChange(pView);
     } else if (nChar == VK_DELETE && pPart == m_pPath) {
         Invalidate();
@@ -245,7 +247,9 @@ void CBlendTwoObjects::DoNodeOperation(int nOperation, CObjectView* pView)
     if (pPart == m_pPath && nOperation == CCurveCore::kOpBreak)
         return;
     Invalidate();
+    CObject* pTopBefore = UndoTop();
     pPart->DoNodeOperation(nOperation, pView);
+    NamePartInNewRecord(pTopBefore);
     if (pPart == m_pPath && (nOperation == CCurveCore::kOpInsert || nOperation == CCurveCore::kOpDelete))
         InitPathPositions();
     FinishPartChange(pView);

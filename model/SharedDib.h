@@ -19,6 +19,7 @@ class CDWordArray;
 class CFile;
 struct DoublePoint;
 struct FillRecord;
+class CObjectView;
 class CPalette;
 struct BITMAPINFO;
 struct LOGPALETTE;
@@ -234,6 +235,30 @@ public:
     // COLORONCOLOR stretching; 0 when it cannot be made.
     HGLOBAL StretchTo(int width, int height) const;
 
+    // ---- Previews and pictures in a view (SharedDibPreview.cpp) --------------------------------
+    // Both previews fill the box less 2 pixels a side with the button face colour and draw the
+    // picture through a device bitmap, its own palette selected. PaintPreview stretches it to
+    // the inner box's height, keeping its aspect ratio, centred. PaintPreviewFitted draws a
+    // picture narrower and lower than the inner box unscaled in its centre, else scales it,
+    // keeping its aspect ratio, to the centred rectangle that covers the whole inner box. 1 when
+    // painted, 0 without a DIB or when it cannot be locked.
+    int PaintPreview(CDC* pDC, const CRect& box);
+    int PaintPreviewFitted(CDC* pDC, const CRect& box);
+    // The upright picture in a view or on a printer, the destination in document units. Printing,
+    // off-screen rendering and transparent pictures go through Paint (stretched, the picture's
+    // own palette) and answer 1; on the screen the destination is taken to client pixels and the
+    // picture is copied there (unscaled for kPaintBitBlt, else stretched) with the given palette
+    // when the screen shows a palette, answering 0. 0 without a DIB.
+    int PaintInView(CDC* pDC, const CRect& dest, int nMode, CPalette* pPalette, CObjectView* pView);
+    // The inner box and the place of the picture in it that the two previews draw.
+    struct PreviewPlacement {
+        CRect box;
+        CRect picture;
+        BOOL bScaled = TRUE;
+    };
+    static PreviewPlacement PlacePreview(CSize picture, const CRect& box);
+    static PreviewPlacement PlacePreviewFitted(CSize picture, const CRect& box);
+
     // ---- Placed pictures ----------------------------------------------------------------------
     // The bytes of 4-byte pixels that the placed-picture drawing may allocate for one picture.
     static ULONGLONG GetMemoryLimit() { return 47185920ull; }
@@ -357,6 +382,8 @@ private:
     void RenderFill(CDC* pDC, const CRect& rect, const void* pFill) const;
     // Through a device bitmap compatible with pCompatible; unscaled or stretched.
     int PaintThroughBitmap(CDC* pCompatible, CDC* pDC, const CRect& dest, const CRect& source, BOOL bStretch) const;
+    // A preview: the inner box filled, then the picture where the placement puts it.
+    int PaintPlacedPreview(CDC* pDC, const PreviewPlacement& placement);
     // Fills each row of a new DIB of that depth and palette from the picture's row (blue, green,
     // red bytes, bottom row first) and makes it the picture's DIB; the picture is unchanged when
     // the new DIB cannot be made.

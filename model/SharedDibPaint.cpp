@@ -6,6 +6,8 @@
 #include <map>
 #include <vector>
 
+#include "model/DibPaletteSelection.h"
+#include "model/StretchModeSelection.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/mfc/Bitmap.h"
 #include "platform/gdi/mfc/DC.h"
@@ -17,43 +19,8 @@ namespace {
 constexpr int kFittedTolerance = 20;
 constexpr double kPaintMetresPerInchFactor = 39.37;
 
-// A palette selected (in the foreground) and realised in a DC while the object lives.
-class PaletteSelection {
-public:
-    PaletteSelection(CDC* pDC, CPalette* pPalette) : m_pDC(pDC)
-    {
-        if (!pPalette)
-            return;
-        m_pOld = pDC->SelectPalette(pPalette, FALSE);
-        pDC->RealizePalette();
-        m_bSelected = TRUE;
-    }
-    ~PaletteSelection()
-    {
-        if (m_bSelected)
-            m_pDC->SelectPalette(m_pOld, TRUE);
-    }
-    PaletteSelection(const PaletteSelection&) = delete;
-    PaletteSelection& operator=(const PaletteSelection&) = delete;
-
-private:
-    CDC* m_pDC;
-    CPalette* m_pOld = nullptr;
-    BOOL m_bSelected = FALSE;
-};
-
-// COLORONCOLOR stretching while the object lives.
-class StretchModeSelection {
-public:
-    explicit StretchModeSelection(CDC* pDC) : m_pDC(pDC), m_nOld(pDC->SetStretchBltMode(COLORONCOLOR)) {}
-    ~StretchModeSelection() { m_pDC->SetStretchBltMode(m_nOld); }
-    StretchModeSelection(const StretchModeSelection&) = delete;
-    StretchModeSelection& operator=(const StretchModeSelection&) = delete;
-
-private:
-    CDC* m_pDC;
-    int m_nOld;
-};
+using PaletteSelection = CDibPaletteSelection;
+using StretchModeSelection = CStretchModeSelection;
 
 size_t RowBytes(LONG width, WORD bitCount)
 {

@@ -19,6 +19,7 @@ public:
     int m_nDragState;           // the view's node-editing state
     CUIntArray m_selectedNodes;
     int m_nSubpath;             // the curve's current subpath
+    int m_nPart = 0;            // the blend part whose nodes moved; 0 for an object of its own
     
     // The opposite direction bit: 1 and 2 swap, 4 and 8 swap, anything else becomes 0.
     static WORD ReverseDirection(WORD nDirection);

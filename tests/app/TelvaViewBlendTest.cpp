@@ -23,7 +23,12 @@
 #include "platform/storage/CompoundFile.h"
 #include "platform/storage/Storage.h"
 #include "shapes/DrawRectCurve.h"
+#include "platform/res/VirtualKeys.h"
+#include "app/tools/RectTool.h"
+#include "curves/CurveCore.h"
+#include "curves/CurveViewState.h"
 #include "tests/app/DrawingView.h"
+#include "tests/model/TestObjectView.h"
 #include "tests/platform/mfc/ArchiveTestSupport.h"
 
 namespace telva_view_blend_tests {
@@ -927,6 +932,254 @@ TEST_F(BlendView, GroupEndsPairTheirMembersIntoGroupsOfStepsAndReopen)
     EXPECT_EQ(pRead->m_pSteps->m_members.GetCount(), 3);
     EXPECT_EQ(Saved(pRead), before);
     std::remove(path.c_str());
+}
+
+// ---- Node editing of the parts through the blend ---------------------------------------------
+
+namespace {
+
+// A square curve that counts what the blend hands on to it.
+class PartSpy : public CDrawBezier {
+public:
+    explicit PartSpy(const CRect& r) : CDrawBezier(CRect(r.TopLeft(), r.TopLeft()))
+    {
+        CCurveSubpath* pSubpath = AddSubpath(TRUE);
+        const CPoint corners[4] = {r.TopLeft(), CPoint(r.right, r.top), r.BottomRight(), CPoint(r.left, r.bottom)};
+        for (int i = 0; i < 4; ++i)
+            pSubpath->AddSegmentCopy(Line(corners[i], corners[(i + 1) % 4]));
+        RecalcBounds();
+    }
+    void DrawNodeMarks(CObjectView*) override { ++marks; }
+    void RestoreSelectedNodes(int nSubpath, int nNode, CUIntArray* pNodes) override
+    {
+        restored = {nSubpath, nNode, pNodes ? static_cast<int>(pNodes->GetSize()) : -1};
+    }
+    int marks = 0;
+    std::vector<int> restored;
+};
+
+std::vector<UINT> Nodes(CTelvaObj* pObj)
+{
+    std::vector<UINT> nodes;
+    auto* pCurve = dynamic_cast<CCurveCore*>(pObj);
+    if (pCurve && pCurve->GetSubpathCount() > 0) {
+        const CUIntArray& selected = pCurve->GetSubpath(0)->selectedNodes;
+        for (INT_PTR i = 0; i < selected.GetSize(); ++i)
+            nodes.push_back(selected[i]);
+    }
+    return nodes;
+}
+
+}  // namespace
+
+TEST_F(BlendView, ARectangleBandChoosesThePartItHoldsOrInTheShapeToolThePartsNodes)
+{
+    CBlendTwoObjects* pBlend = MakeBlend(3);
+    ASSERT_NE(pBlend, nullptr);
+    const CRect end = pBlend->m_pEnd->m_rcBounds;
+    const CRect start = pBlend->m_pStart->m_rcBounds;
+    auto band = [&](CRect r) { pBlend->SelectNodesInRect(r.left, r.top, r.right, r.bottom, &view); };
+    struct Case {
+        CRect band;
+        int part;
+        const char* what;
+    };
+    auto around = [](const CRect& from, const CRect& to) {
+        return CRect(from.left - 5, from.top - 5, to.right + 5, to.bottom + 5);
+    };
+    const Case cases[] = {
+        {around(end, end), CBlendTwoObjects::kPartEnd, "the end"},
+        {around(start, start), CBlendTwoObjects::kPartStart, "the start"},
+        {around(start, end), CBlendTwoObjects::kPartWhole, "the whole blend"},
+        // Half the end: no part lies inside, the active part stays.
+        {CRect(end.left - 5, end.top - 5, end.CenterPoint().x, end.CenterPoint().y), CBlendTwoObjects::kPartWhole,
+         "nothing whole"},
+    };
+    for (const Case& c : cases) {
+        band(c.band);
+        EXPECT_EQ(pBlend->GetActivePart(), c.part) << c.what;
+    }
+    // In the shape tool the band goes to the active part and selects the nodes inside it: the
+    // end's right-hand corners are nodes 2 and 3.
+    view.SendMessage(WM_COMMAND, ID_TOOL_SHAPE, 0);
+    view.Select(pBlend, FALSE);
+    pBlend->SetActivePart(CBlendTwoObjects::kPartEnd);
+    band(CRect(end.right - 5, end.top - 5, end.right + 5, end.bottom + 5));
+    EXPECT_EQ(Nodes(pBlend->m_pEnd), (std::vector<UINT>{2, 3}));
+    EXPECT_TRUE(Nodes(pBlend->m_pStart).empty());
+    EXPECT_EQ(pBlend->GetActivePart(), CBlendTwoObjects::kPartEnd);
+}
+
+TEST_F(BlendView, ANudgeOrANodeCommandOnAPartMovesItAndUndoRestoresItExactly)
+{
+    CBlendTwoObjects* pBlend = MakeBlend(3);
+    ASSERT_NE(pBlend, nullptr);
+    view.SendMessage(WM_COMMAND, ID_TOOL_SHAPE, 0);
+    view.Select(pBlend, FALSE);
+    struct Case {
+        const char* what;
+        WORD code;
+        std::vector<UINT> nodes;   // the right-hand corners of the part, or the top one alone
+        std::function<void()> apply;
+    };
+    const std::vector<Case> cases = {
+        {"nudge right", 120, {2, 3}, [&] { pBlend->OnKeyDown(&view, VK_RIGHT, 1, 0); }},
+        {"nudge up", 120, {2, 3}, [&] { pBlend->OnKeyDown(&view, VK_UP, 1, 0); }},
+        {"line to curve", 118, {2}, [&] { pBlend->DoNodeOperation(CCurveCore::kOpLineToCurve, &view); }},
+    };
+    for (int part : {CBlendTwoObjects::kPartEnd, CBlendTwoObjects::kPartStart}) {
+        for (const Case& c : cases) {
+            const std::string what = std::string(c.what) + (part == CBlendTwoObjects::kPartEnd ? " end" : " start");
+            pBlend->SetActivePart(part);
+            CTelvaObj* pPart = pBlend->GetPartObject(part);
+            const CRect box = pPart->m_rcBounds;
+            const int bottom = c.nodes.size() == 1 ? box.top + 5 : box.bottom + 5;
+            pBlend->SelectNodesInRect(box.right - 5, box.top - 5, box.right + 5, bottom, &view);
+            ASSERT_EQ(Nodes(pPart), c.nodes) << what;
+            const Bytes before = Saved(pBlend);
+            const std::vector<std::string> steps = StepBoxes(pBlend);
+            const INT_PTR records = UndoCount();
+            c.apply();
+            ASSERT_EQ(UndoCount(), records + 1) << what;
+            EXPECT_EQ(LastUndoCode(), c.code) << what;
+            if (c.code == 120) {
+                EXPECT_NE(StepBoxes(pBlend), steps) << what;
+            }
+            // Another part made active meanwhile does not mislead the undo.
+            pBlend->SetActivePart(CBlendTwoObjects::kPartWhole);
+            ExpectUndoRedoExact(pBlend, before, steps, what.c_str());
+            view.Undo();
+            EXPECT_EQ(pBlend->GetActivePart(), part) << what;
+        }
+    }
+}
+
+TEST_F(BlendView, NodeMarksAndRestoredSelectionsGoToTheActivePartOnly)
+{
+    auto* pStart = new PartSpy(CRect(Corner() + CPoint(20, 100), CSize(40, 40)));
+    auto* pEnd = new PartSpy(CRect(Corner() + CPoint(260, 100), CSize(40, 40)));
+    CBlendTwoObjects blend(CRect(Corner(), Corner() + CPoint(300, 140)), 3, 0, 0, 1, 0, pStart, pEnd, nullptr);
+    // A view of objects alone keeps the node-edit state the marks depend on.
+    CTestObjectView objects(&doc);
+    CUIntArray nodes;
+    nodes.Add(2);
+    nodes.Add(3);
+    struct Case {
+        int part;
+        int nodeMode;
+        int startMarks, endMarks;
+        bool startRestored, endRestored;
+    };
+    const Case cases[] = {
+        {CBlendTwoObjects::kPartStart, 3, 1, 0, true, false},
+        {CBlendTwoObjects::kPartEnd, 4, 0, 1, false, true},
+        // A picked segment point: no marks, the selection still goes to the part.
+        {CBlendTwoObjects::kPartEnd, 6, 0, 0, false, true},
+        {CBlendTwoObjects::kPartWhole, 3, 0, 0, false, false},
+        {CBlendTwoObjects::kPartNone, 3, 0, 0, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("part " + std::to_string(c.part) + " mode " + std::to_string(c.nodeMode));
+        pStart->marks = pEnd->marks = 0;
+        pStart->restored.clear();
+        pEnd->restored.clear();
+        blend.SetActivePart(c.part);
+        CCurveViewState::SetNodeEditMode(&objects, c.nodeMode);
+        blend.DrawNodeMarks(&objects);
+        blend.RestoreSelectedNodes(0, 2, &nodes);
+        EXPECT_EQ(pStart->marks, c.startMarks);
+        EXPECT_EQ(pEnd->marks, c.endMarks);
+        const std::vector<int> handedOn = {0, 2, 2};
+        EXPECT_EQ(pStart->restored, c.startRestored ? handedOn : std::vector<int>());
+        EXPECT_EQ(pEnd->restored, c.endRestored ? handedOn : std::vector<int>());
+    }
+}
+
+TEST_F(BlendView, TheHandleCursorIsThePartsInTheShapeToolAndTheCrossWithoutOne)
+{
+    CBlendTwoObjects* pBlend = MakeBlend(3);
+    ASSERT_NE(pBlend, nullptr);
+    const HCURSOR cross = view.LoadStandardCursor(IDC_CROSS);
+    struct Case {
+        int tool;
+        int part;
+        int handle;
+        HCURSOR expected;
+        const char* what;
+    };
+    CTelvaView::SetCurrentTool(CTelvaView::kShapeTool);
+    const HCURSOR endNode = pBlend->m_pEnd->GetHandleCursor(2, &view);
+    CTelvaView::SetCurrentTool(CTelvaView::kSelectTool);
+    const HCURSOR corner = pBlend->CTelvaObj::GetHandleCursor(1, &view);
+    const HCURSOR side = pBlend->CTelvaObj::GetHandleCursor(2, &view);
+    ASSERT_NE(corner, side);
+    const Case cases[] = {
+        {CTelvaView::kShapeTool, CBlendTwoObjects::kPartEnd, 2, endNode, "shape tool, end"},
+        {CTelvaView::kShapeTool, CBlendTwoObjects::kPartWhole, 2, cross, "shape tool, whole"},
+        {CTelvaView::kShapeTool, CBlendTwoObjects::kPartNone, 2, cross, "shape tool, none"},
+        {CTelvaView::kSelectTool, CBlendTwoObjects::kPartEnd, 1, corner, "select tool, corner"},
+        {CTelvaView::kSelectTool, CBlendTwoObjects::kPartWhole, 2, side, "select tool, side"},
+        {CRectTool::kToolId, CBlendTwoObjects::kPartEnd, 1, cross, "another tool"},
+    };
+    for (const Case& c : cases) {
+        CTelvaView::SetCurrentTool(c.tool);
+        pBlend->SetActivePart(c.part);
+        EXPECT_EQ(pBlend->GetHandleCursor(c.handle, &view), c.expected) << c.what;
+    }
+    CTelvaView::SetCurrentTool(CTelvaView::kSelectTool);
+}
+
+TEST_F(BlendView, AddingTheObjectsColoursTakesTheColoursOfBothEnds)
+{
+    CBlendTwoObjects* pBlend = MakeBlend(3);
+    ASSERT_NE(pBlend, nullptr);
+    doc.ResetUserColors();
+    const INT_PTR before = doc.m_userColors.GetSize();
+    pBlend->AddUserColors();
+    std::vector<COLORREF> added;
+    for (INT_PTR i = before; i < doc.m_userColors.GetSize(); ++i)
+        added.push_back(doc.m_userColors[i]);
+    std::sort(added.begin(), added.end());
+    std::vector<COLORREF> ends = {kRed, kBlue};
+    std::sort(ends.begin(), ends.end());
+    EXPECT_EQ(added, ends);
+}
+
+TEST_F(BlendView, ASizeHandleOfTheActiveEndDraggedIsUndoneAndRedoneOnThatEnd)
+{
+    CBlendTwoObjects* pBlend = MakeBlend(3);
+    ASSERT_NE(pBlend, nullptr);
+    // A click on the end makes it the active part.
+    view.Select(nullptr, FALSE);
+    const CPoint endCentre = Centre(pBlend->m_pEnd);
+    Press(Client(endCentre));
+    Release(Client(endCentre));
+    ASSERT_EQ(Blend(), pBlend);
+    ASSERT_EQ(pBlend->GetActivePart(), CBlendTwoObjects::kPartEnd);
+    const CRect end = pBlend->m_pEnd->m_rcBounds;
+    const CRect start = pBlend->m_pStart->m_rcBounds;
+    const Bytes before = Saved(pBlend);
+    const std::vector<std::string> steps = StepBoxes(pBlend);
+    const INT_PTR records = UndoCount();
+    Drag(Client(end.BottomRight()), Client(end.BottomRight() + CPoint(60, 40)));
+    ASSERT_EQ(UndoCount(), records + 1);
+    EXPECT_EQ(LastUndoCode(), 127);
+    EXPECT_EQ(PointBox(pBlend->m_pEnd), CRect(end.TopLeft(), end.BottomRight() + CPoint(60, 40)));
+    EXPECT_EQ(pBlend->m_pStart->m_rcBounds, start);
+    ExpectUndoRedoExact(pBlend, before, steps, "size handle of the end");
+    // Replayed in rotate and skew mode, a corner handle turns the part about the centre given.
+    view.Undo();
+    pBlend->SetActivePart(CBlendTwoObjects::kPartEnd);
+    const CPoint c = Centre(pBlend->m_pEnd);
+    pBlend->UndoSizeHandle(&view, 5, c.x, end.bottom + (end.right - c.x), CTelvaView::kRotateTool,
+                           CBlendTwoObjects::kPartEnd, c.x, c.y);
+    EXPECT_NE(Saved(pBlend), before);
+    EXPECT_EQ(pBlend->m_pStart->m_rcBounds, start);
+    EXPECT_NE(StepBoxes(pBlend), steps);
+    // A part the blend does not have changes nothing.
+    const Bytes turned = Saved(pBlend);
+    pBlend->UndoSizeHandle(&view, 5, 0, 0, CTelvaView::kSelectTool, CBlendTwoObjects::kPartPath, 0, 0);
+    EXPECT_EQ(Saved(pBlend), turned);
 }
 
 }  // namespace telva_view_blend_tests
