@@ -4,6 +4,7 @@
 // through that view.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,21 @@ public:
     // the angle, that its composition leaves here for the line writers.
     CPoint m_ptTextPivot;
     double m_dTextAngle = 0.0;
+
+    // ---- Frame text as it is written line by line ---------------------------------------------
+    // The text attributes written last: made by the first frame that writes text, kept to the
+    // export's end so that later frames write only what differs.
+    std::unique_ptr<ExportTextStyle> m_pTextState;
+    ExportTextStyle& GetTextState()
+    {
+        if (!m_pTextState)
+            m_pTextState.reset(new ExportTextStyle);
+        return *m_pTextState;
+    }
+    // Where the text written last stands (twips, turned with the frame), and the fill colour
+    // the glyph outlines of text were written in last.
+    CPoint m_ptTextPoint;
+    COLORREF m_crTextFill = 0;
 
 private:
     const CObjectView* m_pAttachedView = nullptr;
