@@ -8,8 +8,6 @@
 
 #include "core/PrintfFormatter.h"
 #include "export/PdfWrittenResources.h"
-#include "platform/gdi/mfc/Font.h"
-#include "tests/fills/FillTestSupport.h"
 #include "tests/text/compose/ExportTextFixture.h"
 #include "text/frame/ComposedLine.h"
 
@@ -22,62 +20,8 @@ constexpr LONG T = CComposedLine::kTabToken;
 constexpr LONG S = CComposedLine::kSpaceToken;
 constexpr LONG P = CComposedLine::kParagraphEndToken;
 
-class LineExport : public ExportTextFixture {
+class LineExport : public ExportLineFixture {
 protected:
-    LineExport() : surface(64, 64)
-    {
-        CDC* dc = surface.dc();
-        dc->SetMapMode(MM_ANISOTROPIC);
-        dc->SetWindowExt(1440, 1440);
-        dc->SetViewportExt(96, 96);
-        PdfFontEntry font;
-        font.name = "/TT0";
-        font.font.face = "Arial";
-        exportContext.m_written.fonts.push_back(font);
-    }
-    ~LineExport() override
-    {
-        if (context->font != nullptr) {
-            surface.dc()->SelectObject(context->previousFont);
-            delete context->font;
-            context->font = nullptr;
-        }
-    }
-
-    // Line nLine as the composer left it: its tokens (class, length) and its run segments (story
-    // run, tokens it holds).
-    void SetLine(int nLine, const std::vector<std::pair<LONG, int>>& tokens,
-                 const std::vector<std::pair<int, int>>& segments)
-    {
-        pLine.reset(new CComposedLine);
-        CComposedLine& line = *pLine;
-        const int start = frame.GetLineStart(nLine);
-        line.lineStart = static_cast<LPCSTR>(story.text) + start;
-        line.lineY = frame.layout.lineBottom[nLine];
-        int runStart = 0;
-        for (int r = 0; r < segments.front().first; ++r)
-            runStart += static_cast<CharFormat*>(story.runs[r])->length;
-        line.firstRunStart = runStart;
-        for (const auto& t : tokens) {
-            line.tokenClasses.Add(static_cast<UINT>(t.first));
-            line.tokenLengths.Add(static_cast<UINT>(t.second));
-        }
-        for (const auto& s : segments) {
-            line.runSegmentRuns.Add(static_cast<UINT>(s.first));
-            line.runSegmentTokens.Add(static_cast<UINT>(s.second));
-            line.runSegmentChars.Add(0);
-        }
-        context->lineIndex = nLine;
-        context->cursor = line.lineStart;
-        exportContext.m_ptTextPoint = CPoint(frame.layout.lineX[nLine], frame.layout.lineBottom[nLine]);
-    }
-    void WriteLine(BOOL tabbed = FALSE)
-    {
-        if (tabbed)
-            frame.DrawComposedTabbedLine(&view, surface.dc(), context, pLine.get(), 1);
-        else
-            frame.DrawComposedLine(&view, surface.dc(), context, pLine.get(), 1);
-    }
     // The output with the run attributes left out: the lines of the strings, moves and matrices.
     std::string TextOperators()
     {
@@ -92,9 +36,6 @@ protected:
         }
         return kept;
     }
-
-    fill_test::Surface surface;
-    std::unique_ptr<CComposedLine> pLine{new CComposedLine};
 };
 
 }  // namespace
