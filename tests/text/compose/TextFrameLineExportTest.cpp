@@ -248,6 +248,13 @@ TEST_F(LineExport, TurnedPdfLinePlacesEveryTurnedMatrixWithoutSpacingLines)
     CPrintfFormatter::Append(matrix, "%-.4f %-.4f %-.4f %-.4f %-.4f %-.4f Tm\n(b)Tj\n", c, s, -s, c, page.x, page.y);
     EXPECT_NE(out.find(matrix), std::string::npos) << out;
     EXPECT_EQ(CountOf(out, " Td\n"), 0);
+
+    // A tabbed line of a turned frame goes the same way, character by character.
+    ReleaseRunFont();
+    SetLine(0, {{W, 1}, {T, 1}, {W, 1}, {P, 1}}, {{0, 4}});
+    frame.DrawTabbedLineRotated(&view, surface.dc(), context, pLine.get(), turn, 1);
+    const std::string tabbed = Output();
+    EXPECT_EQ(tabbed, out);
 }
 
 TEST_F(LineExport, TextAsCurvesWritesGlyphOutlinesAndNoFontOperators)
