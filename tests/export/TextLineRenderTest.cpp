@@ -58,6 +58,12 @@ protected:
     {
         PlaceLine();
         WriteLine(FALSE, 0);
+        const Picture picture = DrawnPicture();
+        ReleaseRunFont();
+        return picture;
+    }
+    Picture DrawnPicture() const
+    {
         Picture picture;
         picture.width = 420;
         picture.height = 200;
@@ -68,8 +74,24 @@ protected:
                 picture.rgb.push_back(GetGValue(c));
                 picture.rgb.push_back(GetBValue(c));
             }
-        ReleaseRunFont();
         return picture;
+    }
+    // Ghostscript's picture of an Illustrator page holding the body, on a Letter page.
+    Picture RenderCurves(const std::string& body, const std::string& name)
+    {
+        const std::string setup = ReadWholeFile(QUILLOMARK_PROGRAM_DATA "/resources/ai7SetupAndEncode.txt");
+        EXPECT_FALSE(setup.empty());
+        const std::string page = "%!PS-Adobe-3.0\n" + setup + body + "end\nshowpage\n";
+        const std::string path = PdfTest::WriteTemp(name + ".ps", page);
+        const std::string out = ::testing::TempDir() + name + ".ppm";
+        std::remove(out.c_str());
+        EXPECT_EQ(PdfTest::Run("gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=ppmraw -r" + std::to_string(kDpi) +
+                                   " -dDEVICEWIDTHPOINTS=612 -dDEVICEHEIGHTPOINTS=792 -dFIXEDMEDIA -sOutputFile='" +
+                                   out + "' '" + path + "'",
+                               lastLog),
+                  0)
+            << lastLog;
+        return ReadPpm(out);
     }
     std::string Export()
     {
@@ -114,19 +136,34 @@ TEST_F(TextLineRender, GlyphOutlinesRenderByGhostscriptWhereTheLineIsDrawn)
 {
     const Picture screen = DrawOnScreen();
     exportContext.m_bTextAsCurves = TRUE;
-    const std::string setup = ReadWholeFile(QUILLOMARK_PROGRAM_DATA "/resources/ai7SetupAndEncode.txt");
-    ASSERT_FALSE(setup.empty());
-    const std::string page = "%!PS-Adobe-3.0\n" + setup + Export() + "end\nshowpage\n";
-    const std::string path = PdfTest::WriteTemp("text-line-curves.ps", page);
-    const std::string out = ::testing::TempDir() + "text-line-curves.ppm";
-    std::remove(out.c_str());
-    ASSERT_EQ(PdfTest::Run("gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=ppmraw -r" + std::to_string(kDpi) +
-                               " -dDEVICEWIDTHPOINTS=612 -dDEVICEHEIGHTPOINTS=792 -dFIXEDMEDIA -sOutputFile='" + out +
-                               "' '" + path + "'",
-                           lastLog),
-              0)
-        << lastLog;
-    ExpectSameInk(screen, TopLeft(ReadPpm(out), screen), "text-line-curves", 0.45);
+    ExpectSameInk(screen, TopLeft(RenderCurves(Export(), "text-line-curves"), screen), "text-line-curves", 0.45);
+}
+
+TEST_F(TextLineRender, TurnedGlyphOutlinesTurnAsTheDrawnLineDoes)
+{
+    // The frame turned about its centre; the screen draws its line turned about the centre, the
+    // export turns it about corner 0 of the upright rectangle placed there.
+    const double turn = 0.3;
+    const CRect upright = frame.m_rcBounds;
+    const CPoint centre = upright.CenterPoint();
+    const CPoint corners[4] = {upright.TopLeft(), CPoint(upright.right, upright.top), upright.BottomRight(),
+                               CPoint(upright.left, upright.bottom)};
+    for (int i = 0; i < 4; ++i)
+        frame.corners[i] = CTelvaObj::RotatePoint(corners[i].x, corners[i].y, turn, centre.x, centre.y);
+    PlaceLine();
+    frame.DrawLineRotated(&view, surface.dc(), context, pLine.get(), turn, 0);
+    const Picture screen = DrawnPicture();
+    ReleaseRunFont();
+
+    exportContext.m_bTextAsCurves = TRUE;
+    frame.m_rcBounds = frame.GetUnrotatedRectAt(frame.corners[0].x, frame.corners[0].y);
+    const CSize shift = frame.m_rcBounds.TopLeft() - upright.TopLeft();
+    frame.layout.lineX[0] += shift.cx;
+    frame.layout.lineBottom[0] += shift.cy;
+    PlaceLine();
+    frame.DrawLineRotated(&view, surface.dc(), context, pLine.get(), turn, 1);
+    const Picture rendered = RenderCurves(Output(), "text-line-turned");
+    ExpectSameInk(screen, TopLeft(rendered, screen), "text-line-turned", 0.7);
 }
 
 TEST_F(TextLineRender, PdfTextRendersByPopplerWhereTheLineIsDrawn)
