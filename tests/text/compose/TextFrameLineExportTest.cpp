@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/PrintfFormatter.h"
+#include "model/TextFontServices.h"
 #include "export/PdfWrittenResources.h"
 #include "tests/text/compose/ExportTextFixture.h"
 #include "text/frame/ComposedLine.h"
@@ -367,6 +368,87 @@ TEST_F(LineExport, ListParagraphWithoutVisibleCharactersGetsNoBullet)
     EXPECT_EQ(exportContext.m_bulletItems[0].text, std::string(static_cast<LPCSTR>(frame.GetBulletText(context))));
     EXPECT_EQ(exportContext.m_bulletItems[0].text.front(), '(');
     EXPECT_EQ(exportContext.m_bulletItems[0].text.back(), ')');
+}
+
+}  // namespace export_text_tests
+
+namespace export_text_tests {
+
+namespace {
+
+// A view that keeps the glyphs it is asked to export.
+class CGlyphRecordingView : public CTestObjectView {
+public:
+    struct Glyph {
+        UINT ch;
+        int x;
+        int y;
+        COLORREF colour;
+        double angle;
+    };
+    void ExportCharOutline(CDC*, UINT nChar, int x, int y, const CharFormat* pFormat, int, int, double angle) override
+    {
+        glyphs.push_back(Glyph{nChar, x, y, pFormat != nullptr ? pFormat->colour : 0, angle});
+    }
+    std::vector<Glyph> glyphs;
+};
+
+}  // namespace
+
+TEST_F(LineExport, NumberedBulletWritesPrefixNumberAndSuffixGlyphsEachAdvancedByItsWidth)
+{
+    SetText("Item\r", {5});
+    AddRun(MakeRun(5, -240));
+    ParaFormat* pList = AddParagraph(1);
+    pList->listKind = 2;
+    std::strcpy(pList->bullet.prefix, "(");
+    std::strcpy(pList->bullet.suffix, ")");
+    std::strcpy(pList->bullet.faceName, "Arial");
+    pList->bullet.size = -240;
+    pList->bullet.colour = RGB(0, 128, 0);
+    context->listNumber = 1;
+    CGlyphRecordingView glyphView;
+    frame.ExportBullet(&glyphView, surface.dc(), context, 500, 1912, kFrameLeft, kFrameTop, 0.25);
+    const std::string text(static_cast<LPCSTR>(frame.GetBulletText(context)));
+    ASSERT_EQ(glyphView.glyphs.size(), text.size());
+    ASSERT_GE(text.size(), 3u);
+    // Measured as the bullet's font measures each character.
+    CFont font;
+    LOGFONT log = CTextFontServices::Get().MakeBulletLogFont(pList->bullet);
+    font.CreateFontIndirect(&log);
+    CFont* pOld = surface.dc()->SelectObject(&font);
+    int x = 500;
+    for (size_t i = 0; i < text.size(); ++i) {
+        EXPECT_EQ(glyphView.glyphs[i].ch, static_cast<BYTE>(text[i]));
+        EXPECT_EQ(glyphView.glyphs[i].x, x);
+        EXPECT_EQ(glyphView.glyphs[i].y, 1912);
+        EXPECT_EQ(glyphView.glyphs[i].colour, RGB(0, 128, 0));
+        EXPECT_EQ(glyphView.glyphs[i].angle, 0.25);
+        x += surface.dc()->GetTextExtent(text.c_str() + i, 1).cx;
+    }
+    surface.dc()->SelectObject(pOld);
+    EXPECT_EQ(text.front(), '(');
+    EXPECT_EQ(text.back(), ')');
+}
+
+TEST_F(LineExport, GlyphsOfScriptRunsSitOnTheirScriptBaselines)
+{
+    SetText("ab\r", {3});
+    AddRun(MakeRun(1, -240, CharFormat::kSubscript));
+    AddRun(MakeRun(2, -240, CharFormat::kSuperscript));
+    AddParagraph(1);
+    exportContext.m_bTextAsCurves = TRUE;
+    CGlyphRecordingView glyphView;
+    CExportContext::AttachScope viewAttach(exportContext, &glyphView);
+    SetLine(0, {{W, 1}, {W, 1}, {P, 1}}, {{0, 1}, {1, 2}});
+    frame.DrawComposedLine(&glyphView, surface.dc(), context, pLine.get(), 1);
+    ASSERT_EQ(glyphView.glyphs.size(), 2u);
+    // The DC holds the superscript's font now; both runs are made at half size, so one font's
+    // metrics serve both.
+    const TEXTMETRIC& tm = context->metrics;
+    const int L = frame.layout.lineBottom[0];
+    EXPECT_EQ(glyphView.glyphs[0].y, L + tm.tmAscent - tm.tmHeight / 2);
+    EXPECT_EQ(glyphView.glyphs[1].y, L + tm.tmAscent - (5 * tm.tmHeight) / 3);
 }
 
 }  // namespace export_text_tests
