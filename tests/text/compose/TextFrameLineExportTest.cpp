@@ -37,6 +37,18 @@ protected:
         }
         return kept;
     }
+    // One 12-point run over the text and a numbered paragraph of "(" number ")" items in Arial.
+    ParaFormat* AddNumberedListRun(int length)
+    {
+        AddRun(MakeRun(length, -240));
+        ParaFormat* pList = AddParagraph(1);
+        pList->listKind = 2;
+        std::strcpy(pList->bullet.prefix, "(");
+        std::strcpy(pList->bullet.suffix, ")");
+        std::strcpy(pList->bullet.faceName, "Arial");
+        pList->bullet.size = -240;
+        return pList;
+    }
 };
 
 }  // namespace
@@ -352,11 +364,7 @@ TEST_F(LineExport, DecorationCurvesTakeTheirPenFromTheDescentAndTurnFromATenThou
 TEST_F(LineExport, ListParagraphWithoutVisibleCharactersGetsNoBullet)
 {
     SetText(" \t\r", {3});
-    AddRun(MakeRun(3, -240));
-    ParaFormat* pList = AddParagraph(1);
-    pList->listKind = 2;
-    std::strcpy(pList->bullet.prefix, "(");
-    std::strcpy(pList->bullet.suffix, ")");
+    AddNumberedListRun(3);
     context->isParagraphStart = 1;
     frame.AddBulletItem(&view, context, 100, 200, CPoint(0, 0), 0.0);
     EXPECT_TRUE(exportContext.m_bulletItems.empty());
@@ -398,13 +406,7 @@ public:
 TEST_F(LineExport, NumberedBulletWritesPrefixNumberAndSuffixGlyphsEachAdvancedByItsWidth)
 {
     SetText("Item\r", {5});
-    AddRun(MakeRun(5, -240));
-    ParaFormat* pList = AddParagraph(1);
-    pList->listKind = 2;
-    std::strcpy(pList->bullet.prefix, "(");
-    std::strcpy(pList->bullet.suffix, ")");
-    std::strcpy(pList->bullet.faceName, "Arial");
-    pList->bullet.size = -240;
+    ParaFormat* pList = AddNumberedListRun(5);
     pList->bullet.colour = RGB(0, 128, 0);
     context->listNumber = 1;
     CGlyphRecordingView glyphView;
