@@ -4,11 +4,13 @@
 // through that view.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/DoublePoint.h"
 #include "model/ExportOutput.h"
+#include "export/ExportGlyphWriter.h"
 #include "export/ExportResourceTable.h"
 #include "export/ExportWriter.h"
 #include "export/PdfExportSettings.h"
@@ -104,6 +106,24 @@ public:
     // the angle, that its composition leaves here for the line writers.
     CPoint m_ptTextPivot;
     double m_dTextAngle = 0.0;
+
+    // ---- Frame text as it is written line by line ---------------------------------------------
+    // The text attributes written last: made by the first frame that writes text, kept to the
+    // export's end so that later frames write only what differs.
+    std::unique_ptr<ExportTextStyle> m_pTextState;
+    ExportTextStyle& GetTextState()
+    {
+        if (!m_pTextState)
+            m_pTextState.reset(new ExportTextStyle);
+        return *m_pTextState;
+    }
+    // Where the text written last stands (twips, turned with the frame), and the fill colour
+    // the glyph outlines of text were written in last.
+    CPoint m_ptTextPoint;
+    COLORREF m_crTextFill = 0;
+    // Text as curves: each character's glyph outline, by the export's glyph writer.
+    void WriteCharOutline(unsigned nChar, int x, int y, const CharFormat& run, int cx, int cy, double angle) override;
+    std::unique_ptr<CExportGlyphWriter> m_pGlyphWriter;
 
 private:
     const CObjectView* m_pAttachedView = nullptr;

@@ -549,6 +549,59 @@ public:
     // The text of the paragraph's bullet or item number; empty for a paragraph without a list.
     CString GetBulletText(const CTextLayoutContext* pContext) const;
 
+    // ==== Text written into a vector export (text/compose/TextFrameRunExport*.cpp,
+    // TextFrameLineExport*.cpp, TextFrameExportMarks.cpp) ======================================
+    // Writes what the export's text state lacks of the context's run (bRunChange 1, at a run
+    // boundary, nChar the run's first character) or paragraph (0, at a paragraph change), in
+    // the syntax of the export the view runs; angle turns PDF text about corner 0.
+    void ExportRunFormat(CObjectView* pView, CTextLayoutContext* pContext, int nChar, int bRunChange, double angle);
+    // PDF: a paragraph ends and the next one shares its record.
+    void ExportParagraphBreakPDF(CObjectView* pView, CTextLayoutContext* pContext, double angle);
+    // PDF: the text matrix of the line after the context's.
+    void ExportTextMatrix(CObjectView* pView, CTextLayoutContext* pContext, double angle);
+    // Text as curves: the bullet or item number as glyph outlines at (x, baseline y), and an
+    // underline or strike-out as a stroked path; both turned about (cx, cy) by the angle.
+    void ExportBullet(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext, int x, int y, int cx, int cy,
+                      double angle);
+    void ExportUnderline(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext, int y, int x1, int x2, int cx,
+                         int cy, double angle);
+    void ExportStrikeout(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext, int y, int x1, int x2, int cx,
+                         int cy, double angle);
+    // Text output: the bullet and the decoration lines are collected in the export context and
+    // written after the text.
+    void AddBulletItem(CObjectView* pView, CTextLayoutContext* pContext, int x, int y, CPoint centre, double angle);
+    void AddDecorationLine(CObjectView* pView, CTextLayoutContext* pContext, int y, int x1, int x2, double angle);
+    // The export's pen of underlines and strike-out lines: a fifth of the line's descent, 10 to
+    // 40 twips.
+    LONG GetExportDecorationWidth(const CTextLayoutContext* pContext) const;
+    // The line written into the export the view runs (the exporting flag of the line drawing
+    // operations): turned lines place each character on its own turned point.
+    void ExportComposedLine(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine,
+                            BOOL bTabbed, BOOL bTurned, double angle);
+    // The context's run font selected as it is: no kerning pairs read, no drop capital sized.
+    void SelectExportRunFont(CDC* pDC, CTextLayoutContext* pContext);
+    // The run after the line's last run when the line ends where that run ends, with in *pStart
+    // where it begins; -1 when the line ends inside its run or the story has no further run.
+    int GetRunAfterLine(const CComposedLine* pLine, int nLineLast, LONG* pStart) const;
+    // The stored x of a character plus the bounds' left, or of the last stored one past the
+    // position array.
+    int GetStoredCharX(int index) const;
+
+private:
+    void ExportRunChangePDF(class CExportContext& export_, CTextLayoutContext* pContext, int nChar, double angle);
+    void ExportParagraphChangePDF(class CExportContext& export_, CTextLayoutContext* pContext, double angle);
+    // The point turned about corner 0 becomes the export's text point.
+    CPoint PlaceExportTextPoint(class CExportContext& export_, int x, int y, double angle);
+    // The start of line nLine, its run's shift and rise taken off its origin, placed as above.
+    CPoint PlaceExportLineStart(class CExportContext& export_, const CTextLayoutContext* pContext, int nLine,
+                                double angle);
+    void ExportDecoration(CObjectView* pView, CTextLayoutContext* pContext, int y, int x1, int x2, int cx, int cy,
+                          double angle);
+    // The run font made, selected and set up, the one it replaces deleted.
+    void SwapInRunFont(CDC* pDC, CTextLayoutContext* pContext, double angle);
+
+public:
+
     // ==== Edit mode, mouse, selection and caret (TextFrameEdit*.cpp) ===========================
     // Edit mode (TextFrameEdit.cpp, TextFrameEditCaret.cpp). The frame is edited upright; a
     // story's frame keeps an edit state from BeginTextEdit or BeginTextEditAt to EndTextEdit.
