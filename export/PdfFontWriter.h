@@ -1,7 +1,9 @@
 // The TrueType fonts of a PDF export: each font dictionary with WinAnsi encoding and its glyph
 // widths, its descriptor and, when fonts are embedded, the deflated font program. A font is
 // measured and its program read once per export, so both passes of the writer agree on how
-// many objects it takes.
+// many objects it takes. An embedded TrueType program is cut down to the glyphs of the codes
+// the file shows in it (all codes of the font dictionary when those are not known); a face
+// whose outlines are CFF goes in as a Type 1 font with its CFF data.
 #pragma once
 
 #include <map>
@@ -23,7 +25,9 @@ public:
         int ascent = 891, descent = -216, capHeight = 662, xHeight = 450;
         int bbox[4] = {-568, -307, 2000, 1007};
         int italicAngle = 0;
-        std::string program;            // the whole TrueType file; empty when not embeddable
+        std::string program;            // the whole TrueType file or the CFF data; empty when not embeddable
+        bool cff = false;               // the program is CFF data
+        std::string programName;        // the PostScript name the program gives itself
     };
 
     // The DC selects the fonts to measure; embedAll says whether programs are embedded.
@@ -35,11 +39,17 @@ public:
     // ",BoldItalic".
     static std::string GetPSFontName(const std::string& face, LONG bold, LONG italic);
     static int GetFontFlags(const ExportFontRecord& font);
+    // The name the font dictionary and descriptor give the face: the installed face's
+    // PostScript name; for a face installed under another name, the name of the program that
+    // stands in for it; else the face's PDF base-font name. Always safe as a PDF name.
+    static std::string GetBaseFontName(const ExportFontRecord& font, const MeasuredFont& measured);
 
     void Write(CExportContext& context, const PdfFontEntry& entry);
     const MeasuredFont& Measure(const ExportFontRecord& font);
 
 private:
+    static void WriteProgram(CExportContext& context, int number, const std::string& program, bool cff);
+
     CDC* m_pDC;
     bool m_bEmbedAll;
     std::map<std::string, MeasuredFont> m_measured;
