@@ -27,15 +27,22 @@ int ToThousandths(int value) { return MulDiv(value, 10, 144); }
 // The 'CFF ' table as GetFontData names it: its four bytes in memory order.
 constexpr DWORD kCffTable = 0x20464643;
 
+// The whole file of the font selected into the DC; empty when the platform has none.
+std::string WholeFileOf(CDC& dc)
+{
+    const DWORD size = dc.GetFontData(0, 0, nullptr, 0);
+    if (size == GDI_ERROR || size == 0)
+        return std::string();
+    std::string file(size, '\0');
+    return dc.GetFontData(0, 0, &file[0], size) == size ? file : std::string();
+}
+
 // Reads the program of the font selected into the DC: a TrueType file whole, or the CFF data
 // of an OpenType face when a PDF 1.4 Type 1 font can hold it.
 void ReadProgram(CDC& dc, CPdfFontWriter::MeasuredFont& measured)
 {
-    const DWORD size = dc.GetFontData(0, 0, nullptr, 0);
-    if (size == GDI_ERROR || size == 0)
-        return;
-    std::string file(size, '\0');
-    if (dc.GetFontData(0, 0, &file[0], size) != size)
+    std::string file = WholeFileOf(dc);
+    if (file.empty())
         return;
     measured.programName = CTrueTypeSubsetter::PostScriptName(file);
     switch (CTrueTypeSubsetter::KindOf(file)) {
@@ -82,6 +89,23 @@ std::string CPdfFontWriter::GetBaseFontName(const ExportFontRecord& font, const 
     else
         name = GetPSFontName(font.face, font.bold, font.italic);
     return CTrueTypeSubsetter::PdfNameCharacters(name);
+}
+
+std::string CPdfFontWriter::ReadFontFile(const char* face, bool bold)
+{
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    LOGFONT lf{};
+    lf.lfHeight = -kMeasureHeight;
+    lf.lfWeight = bold ? 700 : 400;
+    std::strncpy(lf.lfFaceName, face, sizeof lf.lfFaceName - 1);
+    CFont font;
+    if (!font.CreateFontIndirect(&lf))
+        return std::string();
+    CFont* previous = dc.SelectObject(&font);
+    std::string file = WholeFileOf(dc);
+    dc.SelectObject(previous);
+    return file;
 }
 
 std::string CPdfFontWriter::GetPSFontName(const std::string& face, LONG bold, LONG italic)
@@ -174,7 +198,9 @@ void CPdfFontWriter::Write(CExportContext& context, const PdfFontEntry& entry)
     if (embedded) {
         program = m.program;
         if (!m.cff) {
-            const std::set<unsigned> glyphs = CTrueTypeSubsetter::GlyphsOfCodes(m.program, CodeRange(m));
+            const std::set<unsigned char> codes =
+                m_shown.IsComplete() ? m_shown.CodesOf(entry.name) : CodeRange(m);
+            const std::set<unsigned> glyphs = CTrueTypeSubsetter::GlyphsOfCodes(m.program, codes);
             std::string subset;
             if (!glyphs.empty() && CTrueTypeSubsetter::Subset(m.program, glyphs, subset)) {
                 program.swap(subset);
@@ -226,6 +252,18 @@ void CPdfFontWriter::Write(CExportContext& context, const PdfFontEntry& entry)
     if (entry.objectCount < 4)
         return;
     WriteProgram(context, n + 2, program, m.cff);
+}
+
+void CPdfFontWriter::NoteContent(const void* data, size_t size)
+{
+    m_shown.Scan(static_cast<const char*>(data), size);
+}
+
+void CPdfFontWriter::WritePending(CExportContext& context)
+{
+    for (const PdfFontEntry& entry : m_pending)
+        Write(context, entry);
+    m_pending.clear();
 }
 
 // The program stream and its length object. Compressed in memory; should zlib refuse, the

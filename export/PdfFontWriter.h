@@ -11,10 +11,11 @@
 #include <vector>
 
 #include "export/ExportResourceTable.h"
+#include "export/PdfShownText.h"
+#include "export/PdfWrittenResources.h"
 
 class CDC;
 class CExportContext;
-struct PdfFontEntry;
 
 class CPdfFontWriter {
 public:
@@ -43,8 +44,16 @@ public:
     // PostScript name; for a face installed under another name, the name of the program that
     // stands in for it; else the face's PDF base-font name. Always safe as a PDF name.
     static std::string GetBaseFontName(const ExportFontRecord& font, const MeasuredFont& measured);
+    // The whole file of the font the platform picks for the face, as embedding reads it.
+    static std::string ReadFontFile(const char* face, bool bold);
 
     void Write(CExportContext& context, const PdfFontEntry& entry);
+    // The fonts' objects wait until every page's content is written, so each embedded program
+    // holds the glyphs of all the codes the file shows in it; their numbers are fixed already.
+    void WriteLater(const PdfFontEntry& entry) { m_pending.push_back(entry); }
+    // Notes the codes a page's content stream shows in each font.
+    void NoteContent(const void* data, size_t size);
+    void WritePending(CExportContext& context);
     const MeasuredFont& Measure(const ExportFontRecord& font);
 
 private:
@@ -53,4 +62,6 @@ private:
     CDC* m_pDC;
     bool m_bEmbedAll;
     std::map<std::string, MeasuredFont> m_measured;
+    std::vector<PdfFontEntry> m_pending;
+    CPdfShownText m_shown;
 };

@@ -10,10 +10,11 @@
 
 #include "commands/TelvaView.h"
 #include "export/PdfDocumentWriter.h"
+#include "export/PdfFontWriter.h"
+#include "export/PdfShownText.h"
 #include "export/TrueTypeSubsetter.h"
+#include "model/Page.h"
 #include "model/TelvaDoc.h"
-#include "platform/gdi/mfc/DC.h"
-#include "platform/gdi/mfc/Font.h"
 #include "tests/export/BulletTextObject.h"
 #include "tests/export/PdfTestSupport.h"
 #include "tests/model/ViewTestSupport.h"
@@ -32,22 +33,7 @@ PdfExportSettings EmbeddingSettings()
 }
 
 // The whole program of the installed face that the platform picks for the name.
-std::string FontFileOf(const char* face, bool bold = false)
-{
-    CDC dc;
-    dc.CreateCompatibleDC(nullptr);
-    LOGFONT lf{};
-    lf.lfHeight = -2000;
-    lf.lfWeight = bold ? 700 : 400;
-    std::strncpy(lf.lfFaceName, face, sizeof lf.lfFaceName - 1);
-    CFont font;
-    font.CreateFontIndirect(&lf);
-    CFont* previous = dc.SelectObject(&font);
-    std::string file(dc.GetFontData(0, 0, nullptr, 0), '\0');
-    dc.GetFontData(0, 0, &file[0], static_cast<DWORD>(file.size()));
-    dc.SelectObject(previous);
-    return file;
-}
+std::string FontFileOf(const char* face) { return CPdfFontWriter::ReadFontFile(face, false); }
 
 std::set<unsigned char> CodesOf(const std::string& text) { return std::set<unsigned char>(text.begin(), text.end()); }
 
@@ -121,7 +107,62 @@ TEST_F(PdfFontEmbeddingTest, AnEmbeddedTrueTypeFaceIsASubsetUnderATaggedName)
     ASSERT_EQ(PdfTest::Run("pdffonts '" + WriteTemp("subset.pdf", pdf) + "'", fonts), 0) << fonts;
     EXPECT_TRUE(std::regex_search(fonts, std::regex("TrueType +WinAnsi +yes yes "))) << fonts;
     // The whole face deflates to about 95 KB; its subset is a small part of that.
-    EXPECT_LT(pdf.size(), 60000u);
+    EXPECT_LT(pdf.size(), 15000u);
+}
+
+TEST_F(PdfFontEmbeddingTest, ASubsetHoldsTheGlyphsOfEveryPageThatUsesTheFont)
+{
+    // The font is written with the first page but must draw the second page's letters too.
+    AddWord("abc", "Liberation Serif");
+    const CRect r = static_cast<CPage*>(window.doc->m_pages[0])->GetRect();
+    auto* second = new CPage(r.left, r.top, r.right, r.bottom);
+    second->Add(new CBulletTextObject(CRect(1440, 1440, 9000, 2880), "XYZ", "Liberation Serif", -1440, 0));
+    window.doc->m_pages.Add(second);
+    const std::string pdf = Export();
+    ExpectQpdfClean(pdf, "two-pages");
+    EXPECT_EQ(CountOf(pdf, "/FontFile2 "), 1);
+    const std::string path = WriteTemp("two-pages.pdf", pdf);
+    const std::string base = ::testing::TempDir() + "two-pages-2";
+    std::string out;
+    ASSERT_EQ(PdfTest::Run("pdftoppm -f 2 -l 2 -singlefile -r 36 '" + path + "' '" + base + "'", out), 0) << out;
+    const Picture page = ReadPpm(base + ".ppm");
+    ASSERT_GT(page.width, 0);
+    EXPECT_GT(InkedShare(page), 0.002);
+}
+
+TEST(PdfShownText, TheCodesEachFontShowsAreReadFromTheOperators)
+{
+    struct Case {
+        const char* name;
+        std::string stream;
+        bool complete;
+        std::string tt0, tt1;
+    };
+    const Case cases[] = {
+        {"show", "BT /TT0 1 Tf (ab) Tj ET", true, "ab", ""},
+        {"array", "BT /TT0 12 Tf [(a) -20 (b)] TJ ET", true, "ab", ""},
+        {"quotes", "/TT0 1 Tf (c) ' 1 2 (d) \"", true, "cd", ""},
+        {"saved and restored", "/TT0 1 Tf q /TT1 1 Tf (x) Tj Q (y) Tj", true, "y", "x"},
+        {"escapes", "/TT0 1 Tf (\\101\\(\\)\\n\\\\) Tj", true, "A()\n\\", ""},
+        {"nested parentheses", "/TT0 1 Tf (f(g)h) Tj", true, "f(g)h", ""},
+        {"hex", "/TT0 1 Tf <41 42 4> Tj", true, std::string("AB@"), ""},
+        {"marked content", "/PointText << /Matrix [1 0 0 1 2 3] /Vertical false >> BDC\n/TT1 1 Tf (z) Tj EMC",
+         true, "", "z"},
+        {"comment", "% (no) Tj\n/TT0 1 Tf (k) Tj", true, "k", ""},
+        {"no font chosen", "BT (a) Tj ET", false, "", ""},
+        {"inline image", "/TT0 1 Tf BI /W 1 /H 1 ID \xff EI (a) Tj", false, "", ""},
+        {"unterminated", "/TT0 1 Tf (abc", false, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CPdfShownText shown;
+        shown.Scan(c.stream.data(), c.stream.size());
+        EXPECT_EQ(shown.IsComplete(), c.complete);
+        if (!c.complete)
+            continue;
+        EXPECT_EQ(shown.CodesOf("/TT0"), CodesOf(c.tt0));
+        EXPECT_EQ(shown.CodesOf("/TT1"), CodesOf(c.tt1));
+    }
 }
 
 TEST(TrueTypeSubsetter, ASubsetKeepsTheGlyphIdsAndOutlinesOfItsCodes)
