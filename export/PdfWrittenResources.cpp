@@ -74,6 +74,13 @@ std::string CPdfWrittenResources::GetFontResourceName(const char* face, LONG bol
     return fonts.empty() ? std::string() : fonts.front().name;
 }
 
+std::string CPdfWrittenResources::GetColorSpaceResourceName(const std::string& family) const
+{
+    const PdfColorSpaceEntry* entry =
+        FindEntry(colorSpaces, [&](const PdfColorSpaceEntry& e) { return e.space.family == family; });
+    return entry ? entry->name : std::string();
+}
+
 bool CPdfWrittenResources::IsSameFill(const FillRecord& a, const FillRecord& b)
 {
     const GradientStopBlock* sa = a.stopBlock;

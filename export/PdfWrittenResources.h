@@ -52,6 +52,8 @@ public:
     const PdfGStateEntry* FindGState(const ExportGStateRecord& state) const;
     // The name of the plain face asked for, else the first font's; empty without fonts.
     std::string GetFontResourceName(const char* face, LONG bold, LONG italic) const;
+    // The name of the colour space of that family ("/Separation"); empty when none was written.
+    std::string GetColorSpaceResourceName(const std::string& family) const;
 
     // Two image records draw the same picture.
     static bool IsSameImage(const ExportImageRecord& a, const ExportImageRecord& b);

@@ -176,6 +176,18 @@ TEST(PdfFillMatching, FillImagesAndPictureFilesAreFoundByTheirKind)
     EXPECT_EQ(written.FindFillImage(otherStyle), nullptr);
 }
 
+TEST(PdfFillMatching, AColourSpaceIsNamedByItsFamily)
+{
+    CPdfWrittenResources written;
+    EXPECT_EQ(written.GetColorSpaceResourceName("/Separation"), "");
+    PdfColorSpaceEntry space;
+    space.name = "/CS0";
+    space.space = {"/Separation", "/All"};
+    written.colorSpaces.push_back(space);
+    EXPECT_EQ(written.GetColorSpaceResourceName("/Separation"), "/CS0");
+    EXPECT_EQ(written.GetColorSpaceResourceName("/All"), "");
+}
+
 TEST(PdfFillMatching, RadialGradientsAndRadialStopsAreRadialShadings)
 {
     FillRecord linearStops = MultiColour(0, 0), radialStops = MultiColour(1, 0);

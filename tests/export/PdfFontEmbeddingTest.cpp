@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
 #include <regex>
 #include <set>
 #include <string>
@@ -128,6 +129,34 @@ TEST_F(PdfFontEmbeddingTest, ASubsetHoldsTheGlyphsOfEveryPageThatUsesTheFont)
     const Picture page = ReadPpm(base + ".ppm");
     ASSERT_GT(page.width, 0);
     EXPECT_GT(InkedShare(page), 0.002);
+}
+
+TEST_F(PdfFontEmbeddingTest, CompressedPagesWithMarksEmbedEveryFaceOnce)
+{
+    AddWord("Serif", "Liberation Serif");
+    AddWord("Sans", "Helvetica", 4320);
+    const CRect r = static_cast<CPage*>(window.doc->m_pages[0])->GetRect();
+    auto* second = new CPage(r.left, r.top, r.right, r.bottom);
+    second->Add(new CBulletTextObject(CRect(1440, 1440, 9000, 2880), "Again", "Liberation Serif", -480, 0));
+    window.doc->m_pages.Add(second);
+    PdfExportSettings settings = EmbeddingSettings();
+    settings.compressTextAndLineArt = 1;
+    settings.includeMarksAndBleeds = 1;
+    const std::string pdf = Export(settings);
+    ExpectQpdfClean(pdf, "marks-compressed");
+    const std::string path = WriteTemp("marks-compressed.pdf", pdf);
+    std::string fonts;
+    ASSERT_EQ(PdfTest::Run("pdffonts '" + path + "'", fonts), 0) << fonts;
+    // The two faces and the marks' face, each listed once and embedded.
+    EXPECT_EQ(CountOf(fonts, "\n"), 5) << fonts;
+    EXPECT_EQ(CountOf(fonts, "WinAnsi"), 3) << fonts;
+    const std::regex embedded("WinAnsi +yes ");
+    EXPECT_EQ(std::distance(std::sregex_iterator(fonts.begin(), fonts.end(), embedded), std::sregex_iterator()), 3)
+        << fonts;
+    std::string text;
+    ASSERT_EQ(PdfTest::Run("pdftotext '" + path + "' -", text), 0) << text;
+    for (const char* word : {"Serif", "Sans", "Again"})
+        EXPECT_NE(text.find(word), std::string::npos) << word << "\n" << text;
 }
 
 TEST(PdfShownText, TheCodesEachFontShowsAreReadFromTheOperators)
