@@ -58,6 +58,8 @@ void ReadProgram(CDC& dc, CPdfFontWriter::MeasuredFont& measured)
             return;
         measured.program = CTrueTypeSubsetter::NameKeyedCff(cff);
         measured.cff = !measured.program.empty();
+        if (measured.cff)
+            measured.symbolNames = CTrueTypeSubsetter::SymbolGlyphNames(file);
         break;
     }
     default:
@@ -216,7 +218,11 @@ void CPdfFontWriter::Write(CExportContext& context, const PdfFontEntry& entry)
     context.Printf(embedded && m.cff ? "/Subtype /Type1\n" : "/Subtype /TrueType\n");
     context.Printf("/Name %s\n", entry.name.c_str());
     context.Printf("/BaseFont /%s\n", psName.c_str());
-    context.Printf("/Encoding /WinAnsiEncoding\n");
+    // A symbol face's codes name its own glyphs: through WinAnsi names it would draw nothing.
+    if (embedded && m.cff && (GetFontFlags(entry.font) & 4))
+        WriteSymbolEncoding(context, m);
+    else
+        context.Printf("/Encoding /WinAnsiEncoding\n");
     context.Printf("/FirstChar %d\n", m.firstChar);
     context.Printf("/LastChar %d\n", m.lastChar);
     context.Printf("/FontDescriptor %d %d R\n", n + 1, g);
@@ -264,6 +270,23 @@ void CPdfFontWriter::WritePending(CExportContext& context)
     for (const PdfFontEntry& entry : m_pending)
         Write(context, entry);
     m_pending.clear();
+}
+
+// The glyph names of a CFF symbol face's codes, each run of codes after its first code.
+void CPdfFontWriter::WriteSymbolEncoding(CExportContext& context, const MeasuredFont& m)
+{
+    std::string differences;
+    int next = -1;
+    for (int code = std::max(0, m.firstChar); code <= std::min(255, m.lastChar); ++code) {
+        const std::string& name = code < static_cast<int>(m.symbolNames.size()) ? m.symbolNames[code] : std::string();
+        if (name.empty())
+            continue;
+        if (code != next)
+            differences += std::to_string(code) + " ";
+        differences += "/" + name + " ";
+        next = code + 1;
+    }
+    context.Printf("/Encoding << /Differences [ %s] >>\n", differences.c_str());
 }
 
 // The program stream and its length object. Compressed in memory; should zlib refuse, the

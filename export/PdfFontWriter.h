@@ -29,6 +29,7 @@ public:
         std::string program;            // the whole TrueType file or the CFF data; empty when not embeddable
         bool cff = false;               // the program is CFF data
         std::string programName;        // the PostScript name the program gives itself
+        std::vector<std::string> symbolNames;   // of a CFF face's codes when it is a symbol face
     };
 
     // The DC selects the fonts to measure; embedAll says whether programs are embedded.
@@ -57,6 +58,7 @@ public:
     const MeasuredFont& Measure(const ExportFontRecord& font);
 
 private:
+    static void WriteSymbolEncoding(CExportContext& context, const MeasuredFont& m);
     static void WriteProgram(CExportContext& context, int number, const std::string& program, bool cff);
 
     CDC* m_pDC;

@@ -12,6 +12,35 @@ namespace {
 // Composite glyphs nest rarely more than a few levels; a deeper chain is a damaged file.
 constexpr int kMaxCompositeDepth = 16;
 
+// The names of CFF's standard strings 0 to 228 (the ISOAdobe character set); a glyph named by
+// one of the expert strings after them gets no name here.
+const char* const kCffStandardStrings[] = {
+    ".notdef", "space", "exclam", "quotedbl", "numbersign", "dollar", "percent", "ampersand", "quoteright",
+    "parenleft", "parenright", "asterisk", "plus", "comma", "hyphen", "period", "slash", "zero", "one", "two",
+    "three", "four", "five", "six", "seven", "eight", "nine", "colon", "semicolon", "less", "equal", "greater",
+    "question", "at", "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P", "Q", "R",
+    "S", "T", "U", "V", "W", "X", "Y", "Z", "bracketleft", "backslash", "bracketright", "asciicircum",
+    "underscore", "quoteleft", "a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m", "n", "o", "p",
+    "q", "r", "s", "t", "u", "v", "w", "x", "y", "z", "braceleft", "bar", "braceright", "asciitilde",
+    "exclamdown", "cent", "sterling", "fraction", "yen", "florin", "section", "currency", "quotesingle",
+    "quotedblleft", "guillemotleft", "guilsinglleft", "guilsinglright", "fi", "fl", "endash", "dagger",
+    "daggerdbl", "periodcentered", "paragraph", "bullet", "quotesinglbase", "quotedblbase", "quotedblright",
+    "guillemotright", "ellipsis", "perthousand", "questiondown", "grave", "acute", "circumflex", "tilde",
+    "macron", "breve", "dotaccent", "dieresis", "ring", "cedilla", "hungarumlaut", "ogonek", "caron", "emdash",
+    "AE", "ordfeminine", "Lslash", "Oslash", "OE", "ordmasculine", "ae", "dotlessi", "lslash", "oslash", "oe",
+    "germandbls", "onesuperior", "logicalnot", "mu", "trademark", "Eth", "onehalf", "plusminus", "Thorn",
+    "onequarter", "divide", "brokenbar", "degree", "thorn", "threequarters", "twosuperior", "registered",
+    "minus", "eth", "multiply", "threesuperior", "copyright", "Aacute", "Acircumflex", "Adieresis", "Agrave",
+    "Aring", "Atilde", "Ccedilla", "Eacute", "Ecircumflex", "Edieresis", "Egrave", "Iacute", "Icircumflex",
+    "Idieresis", "Igrave", "Ntilde", "Oacute", "Ocircumflex", "Odieresis", "Ograve", "Otilde", "Scaron",
+    "Uacute", "Ucircumflex", "Udieresis", "Ugrave", "Yacute", "Ydieresis", "Zcaron", "aacute", "acircumflex",
+    "adieresis", "agrave", "aring", "atilde", "ccedilla", "eacute", "ecircumflex", "edieresis", "egrave",
+    "iacute", "icircumflex", "idieresis", "igrave", "ntilde", "oacute", "ocircumflex", "odieresis", "ograve",
+    "otilde", "scaron", "uacute", "ucircumflex", "udieresis", "ugrave", "yacute", "ydieresis", "zcaron",
+};
+constexpr unsigned kCffStandardStringCount = sizeof kCffStandardStrings / sizeof kCffStandardStrings[0];
+constexpr unsigned kCffFirstCustomString = 391;
+
 struct SfntTable {
     uint32_t offset = 0;
     uint32_t length = 0;
@@ -271,39 +300,106 @@ bool ReadCffIndex(const FontBytes& f, size_t& at, std::vector<std::pair<size_t, 
     return f.Has(at, 0);
 }
 
-// Whether a Top DICT names a registry and ordering (12 30), the mark of a CID-keyed font; -1
-// when the DICT cannot be read.
-int HasRegistryOrdering(const FontBytes& f, size_t at, size_t length)
+// The operators of a CFF DICT with their integer operands (a real counts as 0), an escaped
+// operator as 1200 plus its second byte; false when the DICT cannot be read.
+bool ReadCffDict(const FontBytes& f, size_t at, size_t length, std::map<unsigned, std::vector<long>>& ops)
 {
     const size_t end = at + length;
+    std::vector<long> operands;
     while (at < end) {
         const unsigned b = f.U8(at);
-        if (b == 12) {
-            if (at + 1 >= end)
-                return -1;
-            if (f.U8(at + 1) == 30)
-                return 1;
-            at += 2;
-        } else if (b <= 21) {
-            at += 1;
-        } else if (b == 28) {
-            at += 3;
-        } else if (b == 29) {
-            at += 5;
+        if (b <= 21) {
+            unsigned op = b;
+            if (b == 12) {
+                if (at + 1 >= end)
+                    return false;
+                op = 1200 + f.U8(++at);
+            }
+            ++at;
+            ops[op] = operands;
+            operands.clear();
+        } else if (b == 28 || b == 29) {
+            const size_t n = b == 28 ? 2 : 4;
+            if (at + 1 + n > end)
+                return false;
+            operands.push_back(b == 28 ? long(f.S16(at + 1)) : long(int32_t(f.U32(at + 1))));
+            at += 1 + n;
         } else if (b == 30) {
             ++at;
             while (at < end && (f.U8(at) & 0x0F) != 0x0F && (f.U8(at) & 0xF0) != 0xF0)
                 ++at;
             ++at;
+            operands.push_back(0);
         } else if (b >= 32 && b <= 246) {
-            at += 1;
+            operands.push_back(long(b) - 139);
+            ++at;
         } else if (b >= 247 && b <= 254) {
+            if (at + 1 >= end)
+                return false;
+            const long v = (long(b) - (b <= 250 ? 247 : 251)) * 256 + f.U8(at + 1) + 108;
+            operands.push_back(b <= 250 ? v : -v);
             at += 2;
         } else {
-            return -1;
+            return false;
         }
     }
-    return at == end ? 0 : -1;
+    return at == end;
+}
+
+// The CFF data's one font: its Top DICT and its strings; false when it has more fonts or does
+// not read.
+bool ReadCffFont(const FontBytes& f, std::map<unsigned, std::vector<long>>& top,
+                 std::vector<std::pair<size_t, size_t>>& strings)
+{
+    if (!f.Has(0, 4) || f.U8(0) != 1)
+        return false;
+    size_t at = f.U8(2);
+    std::vector<std::pair<size_t, size_t>> names, dicts;
+    return ReadCffIndex(f, at, names) && names.size() == 1 && ReadCffIndex(f, at, dicts) && dicts.size() == 1 &&
+           ReadCffIndex(f, at, strings) && ReadCffDict(f, dicts[0].first, dicts[0].second, top);
+}
+
+// The string id of each glyph from the font's charset; empty when it cannot be read.
+std::vector<unsigned> CffGlyphStrings(const FontBytes& f, const std::map<unsigned, std::vector<long>>& top)
+{
+    auto first = [&](unsigned op, long fallback) {
+        auto it = top.find(op);
+        return it == top.end() || it->second.empty() ? fallback : it->second.front();
+    };
+    const long charStrings = first(17, -1), charset = first(15, 0);
+    if (charStrings < 0 || !f.Has(size_t(charStrings), 2))
+        return {};
+    const unsigned count = f.U16(size_t(charStrings));
+    std::vector<unsigned> sids(count, 0);
+    if (charset <= 2) {
+        // The predefined sets; only ISOAdobe's ids are standard strings.
+        for (unsigned g = 0; g < count && charset == 0; ++g)
+            sids[g] = g < kCffStandardStringCount ? g : 0;
+        return sids;
+    }
+    size_t at = size_t(charset);
+    if (!f.Has(at, 1))
+        return {};
+    const unsigned format = f.U8(at++);
+    for (unsigned g = 1; g < count;) {
+        if (format == 0) {
+            if (!f.Has(at, 2))
+                return {};
+            sids[g++] = f.U16(at);
+            at += 2;
+        } else if (format == 1 || format == 2) {
+            const size_t size = format == 1 ? 3 : 4;
+            if (!f.Has(at, size))
+                return {};
+            const unsigned sid = f.U16(at), left = format == 1 ? f.U8(at + 2) : f.U16(at + 2);
+            at += size;
+            for (unsigned k = 0; k <= left && g < count; ++k)
+                sids[g++] = sid + k;
+        } else {
+            return {};
+        }
+    }
+    return sids;
 }
 
 }  // namespace
@@ -462,11 +558,62 @@ std::string CTrueTypeSubsetter::NameKeyedCff(const std::string& cffTable)
     const FontBytes f(cffTable);
     if (!f.Has(0, 4) || f.U8(0) != 1)
         return std::string();
-    size_t at = f.U8(2);
-    std::vector<std::pair<size_t, size_t>> names, dicts;
-    if (!ReadCffIndex(f, at, names) || names.size() != 1 || !ReadCffIndex(f, at, dicts) || dicts.size() != 1)
-        return std::string();
-    return HasRegistryOrdering(f, dicts[0].first, dicts[0].second) == 0 ? cffTable : std::string();
+    std::map<unsigned, std::vector<long>> top;
+    std::vector<std::pair<size_t, size_t>> strings;
+    // A registry and ordering (12 30) mark a CID-keyed font.
+    return ReadCffFont(f, top, strings) && top.count(1230) == 0 ? cffTable : std::string();
+}
+
+std::vector<std::string> CTrueTypeSubsetter::SymbolGlyphNames(const std::string& font)
+{
+    std::vector<std::string> names(256);
+    const FontBytes f(font);
+    std::map<uint32_t, SfntTable> tables;
+    uint32_t version = 0;
+    if (!ReadDirectory(f, tables, version))
+        return names;
+    const SfntTable* cffTable = Find(tables, "CFF ");
+    const SfntTable* cmap = Find(tables, "cmap");
+    if (!cffTable || !cmap || cmap->length < 4)
+        return names;
+    const std::string cffData = f.Slice(cffTable->offset, cffTable->length);
+    const FontBytes cff(cffData);
+    std::map<unsigned, std::vector<long>> top;
+    std::vector<std::pair<size_t, size_t>> strings;
+    if (!ReadCffFont(cff, top, strings))
+        return names;
+    const std::vector<unsigned> sids = CffGlyphStrings(cff, top);
+    // The symbol cmap first, then the Unicode ones, as the platform draws a symbol face.
+    std::vector<size_t> maps;
+    const size_t cmapEnd = size_t(cmap->offset) + cmap->length;
+    for (int pass = 0; pass < 2; ++pass)
+        for (unsigned i = 0; i < f.U16(cmap->offset + 2); ++i) {
+            const size_t record = cmap->offset + 4 + size_t(i) * 8;
+            if (record + 8 > cmapEnd)
+                break;
+            const unsigned platform = f.U16(record), encoding = f.U16(record + 2);
+            const bool symbol = platform == 3 && encoding == 0;
+            const bool unicode = platform == 0 || (platform == 3 && (encoding == 1 || encoding == 10));
+            if (pass == 0 ? symbol : unicode)
+                maps.push_back(cmap->offset + size_t(f.U32(record + 4)));
+        }
+    for (unsigned code = 0; code < 256; ++code) {
+        unsigned glyph = 0;
+        for (size_t k = 0; k < maps.size() && glyph == 0; ++k) {
+            glyph = LookUp(f, maps[k], cmapEnd, 0xF000 + code);
+            if (glyph == 0)
+                glyph = LookUp(f, maps[k], cmapEnd, code);
+        }
+        if (glyph == 0 || glyph >= sids.size())
+            continue;
+        const unsigned sid = sids[glyph];
+        if (sid < kCffStandardStringCount)
+            names[code] = sid == 0 ? std::string() : kCffStandardStrings[sid];
+        else if (sid >= kCffFirstCustomString && sid - kCffFirstCustomString < strings.size())
+            names[code] = cff.Slice(strings[sid - kCffFirstCustomString].first, strings[sid - kCffFirstCustomString].second);
+        names[code] = PdfNameCharacters(names[code]);
+    }
+    return names;
 }
 
 std::string CTrueTypeSubsetter::SubsetTag(const std::string& name, const std::set<unsigned>& glyphs)

@@ -30,6 +30,10 @@ public:
     // The bare CFF data of an OpenType font when it is a name-keyed (not CID) font a PDF 1.4
     // Type1C stream can hold; empty otherwise.
     static std::string NameKeyedCff(const std::string& cffTable);
+    // The glyph name of each one-byte code of an OpenType face with CFF outlines, as a symbol
+    // face maps its bytes (the symbol area at 0xF000, then the bytes themselves); empty names
+    // for codes without a glyph, and all empty when the font cannot be read.
+    static std::vector<std::string> SymbolGlyphNames(const std::string& font);
     // Six capital letters that mark a subset's name, the same for the same name and glyphs.
     static std::string SubsetTag(const std::string& name, const std::set<unsigned>& glyphs);
     // The text as a PDF name's characters: delimiters, blanks, '#' and bytes outside the

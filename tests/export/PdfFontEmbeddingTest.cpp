@@ -159,6 +159,28 @@ TEST_F(PdfFontEmbeddingTest, CompressedPagesWithMarksEmbedEveryFaceOnce)
         EXPECT_NE(text.find(word), std::string::npos) << word << "\n" << text;
 }
 
+TEST_F(PdfFontEmbeddingTest, ASymbolFaceDrawsItsOwnGlyphs)
+{
+    // The face's outlines are CFF; its codes are those of its own encoding, not WinAnsi's.
+    window.doc->Add(new CBulletTextObject(CRect(1440, 1440, 9000, 2880), "abg", "Symbol", -1440, 0));
+    static_cast<CBulletTextObject*>(window.doc->GetCurrentPage()->m_objects.GetTail())->m_item.font.lfCharSet = 2;
+    const std::string pdf = Export();
+    ExpectQpdfClean(pdf, "symbol");
+    const std::string path = WriteTemp("symbol.pdf", pdf);
+    std::string fonts;
+    ASSERT_EQ(PdfTest::Run("pdffonts '" + path + "'", fonts), 0) << fonts;
+    EXPECT_TRUE(std::regex_search(fonts, std::regex("Type 1C .* yes "))) << fonts;
+    // The bytes name the face's own glyphs: letters are Greek, 0xB7 is its bullet.
+    const std::string font = ObjectText(pdf, 4);
+    EXPECT_NE(font.find("/Encoding << /Differences [ 32 /space "), std::string::npos) << font;
+    EXPECT_NE(font.find(" /alpha /beta /chi "), std::string::npos) << font;
+    EXPECT_NE(font.find(" /bullet "), std::string::npos) << font;
+    const std::string base = ::testing::TempDir() + "symbol";
+    std::string out;
+    ASSERT_EQ(PdfTest::Run("pdftoppm -singlefile -r 36 '" + path + "' '" + base + "'", out), 0) << out;
+    EXPECT_GT(InkedShare(ReadPpm(base + ".ppm")), 0.002);
+}
+
 TEST(PdfShownText, TheCodesEachFontShowsAreReadFromTheOperators)
 {
     struct Case {

@@ -1,6 +1,7 @@
 // A font program as the PDF writer reads it for embedding: its kind, its PostScript name, the
 // glyphs of every one-byte code with the parts of composite glyphs, and the subset of those
-// glyphs, which must read again to the same glyphs; and the bytes as CFF data.
+// glyphs, which must read again to the same glyphs; the glyph names of a CFF symbol face; and
+// the bytes as CFF data.
 #include "tools/fuzz/FuzzTargets.h"
 
 #include <cstdlib>
@@ -15,6 +16,7 @@ int FuzzFontProgram(const uint8_t* data, size_t size)
     CTrueTypeSubsetter::KindOf(font);
     CTrueTypeSubsetter::PostScriptName(font);
     CTrueTypeSubsetter::NameKeyedCff(font);
+    CTrueTypeSubsetter::SymbolGlyphNames(font);
     std::set<unsigned char> codes;
     for (unsigned c = 0; c < 256; ++c)
         codes.insert(static_cast<unsigned char>(c));
