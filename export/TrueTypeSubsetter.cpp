@@ -435,11 +435,13 @@ std::set<unsigned> CTrueTypeSubsetter::GlyphsOfCodes(const std::string& font, co
     std::vector<unsigned> pending{0};
     const size_t cmapEnd = size_t(cmap->offset) + cmap->length;
     const unsigned subtables = f.U16(cmap->offset + 2);
+    bool windowsOrUnicode = false;
     for (unsigned i = 0; i < subtables; ++i) {
         const size_t record = cmap->offset + 4 + size_t(i) * 8;
         if (record + 8 > cmapEnd)
             break;
         const unsigned platform = f.U16(record), encoding = f.U16(record + 2);
+        windowsOrUnicode = windowsOrUnicode || platform == 0 || platform == 3;
         const size_t sub = cmap->offset + size_t(f.U32(record + 4));
         for (unsigned char code : codes) {
             const uint32_t unicode = AnsiToUnicode(code);
@@ -455,6 +457,10 @@ std::set<unsigned> CTrueTypeSubsetter::GlyphsOfCodes(const std::string& font, co
                     pending.push_back(g);
         }
     }
+    // A face with a Macintosh cmap alone is shown through glyph names and Mac Roman codes,
+    // which this reading does not follow: it keeps all its glyphs.
+    if (!windowsOrUnicode)
+        return glyphs;
     // The parts of composite glyphs, level by level.
     for (int depth = 0; depth <= kMaxCompositeDepth && !pending.empty(); ++depth) {
         std::vector<unsigned> next;

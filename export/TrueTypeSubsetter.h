@@ -19,7 +19,7 @@ public:
     // The glyph ids that the one-byte codes show through any of the font's cmap subtables a PDF
     // viewer may use for a simple TrueType font (codes through code page 1252 to Unicode, the
     // symbol area at 0xF000 and the codes themselves), with glyph 0 and the parts of composite
-    // glyphs. Empty when the font cannot be read.
+    // glyphs. Empty when the font cannot be read or has no Windows or Unicode cmap.
     static std::set<unsigned> GlyphsOfCodes(const std::string& font, const std::set<unsigned char>& codes);
     // A TrueType file holding only the given glyphs' outlines, with long offsets; FALSE (and
     // `out` untouched) when the font cannot be subset safely.

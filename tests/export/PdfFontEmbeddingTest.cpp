@@ -235,6 +235,20 @@ TEST(TrueTypeSubsetter, ASubsetKeepsTheGlyphIdsAndOutlinesOfItsCodes)
     std::string again;
     ASSERT_TRUE(CTrueTypeSubsetter::Subset(subset, glyphs, again));
     EXPECT_EQ(again, subset);
+    // A face whose only cmap is Macintosh's is shown through names and Mac Roman codes: it is
+    // not cut down.
+    std::string macOnly = whole;
+    const unsigned tables = (static_cast<unsigned char>(whole[4]) << 8) | static_cast<unsigned char>(whole[5]);
+    for (unsigned i = 0; i < tables; ++i) {
+        if (whole.compare(12 + 16 * i, 4, "cmap") != 0)
+            continue;
+        auto at = [&](size_t k) { return static_cast<size_t>(static_cast<unsigned char>(whole[k])); };
+        const size_t cmap = (at(20 + 16 * i) << 24) | (at(21 + 16 * i) << 16) | (at(22 + 16 * i) << 8) | at(23 + 16 * i);
+        const size_t records = (at(cmap + 2) << 8) | at(cmap + 3);
+        for (size_t r = 0; r < records; ++r)
+            macOnly.replace(cmap + 4 + 8 * r, 2, std::string("\0\1", 2));
+    }
+    EXPECT_TRUE(CTrueTypeSubsetter::GlyphsOfCodes(macOnly, CodesOf("Aa")).empty());
     // Glyphs of codes not kept have no outline left: the glyph of "B" is empty.
     const std::set<unsigned> b = CTrueTypeSubsetter::GlyphsOfCodes(whole, CodesOf("B"));
     std::string onlyB;
