@@ -15,6 +15,7 @@
 #include "export/PdfShownText.h"
 #include "export/TrueTypeSubsetter.h"
 #include "model/Page.h"
+#include "platform/gdi/mfc/DC.h"
 #include "model/TelvaDoc.h"
 #include "tests/export/BulletTextObject.h"
 #include "tests/export/PdfTestSupport.h"
@@ -179,6 +180,40 @@ TEST_F(PdfFontEmbeddingTest, ASymbolFaceDrawsItsOwnGlyphs)
     std::string out;
     ASSERT_EQ(PdfTest::Run("pdftoppm -singlefile -r 36 '" + path + "' '" + base + "'", out), 0) << out;
     EXPECT_GT(InkedShare(ReadPpm(base + ".ppm")), 0.002);
+}
+
+TEST(PdfFontWriter, ABoldItalicFaceIsNamedAndEmbeddedInThatStyle)
+{
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    CPdfFontWriter writer(&dc, true);
+    struct Case {
+        LONG bold, italic;
+        const char* name;
+    };
+    const Case cases[] = {
+        {0, 0, "LiberationSerif"},
+        {1, 0, "LiberationSerif-Bold"},
+        {0, 1, "LiberationSerif-Italic"},
+        {1, 1, "LiberationSerif-BoldItalic"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExportFontRecord font;
+        font.face = "Liberation Serif";
+        font.bold = c.bold;
+        font.italic = c.italic;
+        const CPdfFontWriter::MeasuredFont& measured = writer.Measure(font);
+        EXPECT_EQ(writer.GetFontEmbedMode(font), 4);
+        EXPECT_EQ(CPdfFontWriter::GetBaseFontName(font, measured), c.name);
+        EXPECT_EQ(CTrueTypeSubsetter::PostScriptName(measured.program), c.name);
+    }
+    // Without embedding nothing is read and every font takes two objects.
+    CPdfFontWriter plain(&dc, false);
+    ExportFontRecord font;
+    font.face = "Liberation Serif";
+    EXPECT_EQ(plain.GetFontEmbedMode(font), 2);
+    EXPECT_TRUE(plain.Measure(font).program.empty());
 }
 
 TEST(PdfShownText, TheCodesEachFontShowsAreReadFromTheOperators)
