@@ -1,41 +1,19 @@
 #include "export/ExportFontNames.h"
 
-#include <fontconfig/fontconfig.h>
-
 #include <cstring>
 
 #include "core/CharFormat.h"
 #include "core/ParaFormat.h"
 #include "export/PdfWrittenResources.h"
+#include "platform/gdi/InstalledFontNames.h"
 
 namespace {
 
 FontCatalogue ReadInstalledFonts()
 {
     FontCatalogue catalogue;
-    FcPattern* pattern = FcPatternCreate();
-    FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, FC_STYLE, FC_POSTSCRIPT_NAME, nullptr);
-    FcFontSet* set = pattern && objects ? FcFontList(nullptr, pattern, objects) : nullptr;
-    for (int i = 0; set && i < set->nfont; ++i) {
-        FcChar8* family = nullptr;
-        FcChar8* style = nullptr;
-        FcChar8* ps = nullptr;
-        if (FcPatternGetString(set->fonts[i], FC_FAMILY, 0, &family) != FcResultMatch ||
-            FcPatternGetString(set->fonts[i], FC_POSTSCRIPT_NAME, 0, &ps) != FcResultMatch)
-            continue;
-        FontCatalogueEntry entry;
-        entry.family = reinterpret_cast<const char*>(family);
-        if (FcPatternGetString(set->fonts[i], FC_STYLE, 0, &style) == FcResultMatch)
-            entry.style = reinterpret_cast<const char*>(style);
-        entry.psName = reinterpret_cast<const char*>(ps);
-        catalogue.push_back(entry);
-    }
-    if (set)
-        FcFontSetDestroy(set);
-    if (objects)
-        FcObjectSetDestroy(objects);
-    if (pattern)
-        FcPatternDestroy(pattern);
+    for (const InstalledFontName& name : ListInstalledFontNames())
+        catalogue.push_back({name.family, name.style, name.psName});
     return catalogue;
 }
 

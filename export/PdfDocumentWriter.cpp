@@ -143,6 +143,7 @@ void CPdfDocumentWriter::Write(CFile& output)
         c.m_nPageOffsetX = m_doc.IsFacingPages() && !CTelvaDoc::IsLeftPage(k) ? m_doc.GetPageSize().cx : 0;
         pages.Write(*PageAt(m_doc, k), k);
     }
+    fonts.WritePending(c);
     WriteXref(c);
 }
 

@@ -234,7 +234,7 @@ void CPdfPageWriter::Write(CPage& page, int pageIndex)
     c.Printf("endobj\n");
 
     for (size_t i = fontsBefore; i < c.m_written.fonts.size(); ++i)
-        m_fonts.Write(c, c.m_written.fonts[i]);
+        m_fonts.WriteLater(c.m_written.fonts[i]);
     for (size_t i = imagesBefore; i < c.m_written.images.size(); ++i)
         CPdfImageWriter::Write(c, m_doc, c.m_written.images[i]);
     for (size_t i = patternsBefore; i < c.m_written.patterns.size(); ++i)
@@ -308,6 +308,7 @@ void CPdfPageWriter::WriteContents(CPage& page, int pageIndex)
 
     const BYTE* data = operators.GetData();
     const size_t size = static_cast<size_t>(operators.GetLength());
+    m_fonts.NoteContent(data, size);
     std::string packed;
     const bool compress = c.m_pdfSettings.compressTextAndLineArt != 0 &&
                           CZlibStream::DeflateBuffer(data, size, packed, 6) == 0;

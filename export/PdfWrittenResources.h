@@ -52,9 +52,33 @@ public:
     const PdfGStateEntry* FindGState(const ExportGStateRecord& state) const;
     // The name of the plain face asked for, else the first font's; empty without fonts.
     std::string GetFontResourceName(const char* face, LONG bold, LONG italic) const;
+    // The name of the colour space of that family ("/Separation"); empty when none was written.
+    std::string GetColorSpaceResourceName(const std::string& family) const;
 
-    // Gradients that give the same shading.
-    static bool IsSameGradientFill(const FillRecord& a, const FillRecord& b);
+    // Gradients that give the same shading: the fill rule below.
+    static bool IsSameGradientFill(const FillRecord& a, const FillRecord& b) { return IsSameFill(a, b); }
     // Two image records draw the same picture.
     static bool IsSameImage(const ExportImageRecord& a, const ExportImageRecord& b);
+
+    // Fill matching. Two fills may share one shading or one image when their kinds, colours,
+    // gradient kinds, picture paths, angles and centres agree; two multicolour gradients when
+    // their stops, their shape and, for a linear one, their angle agree; never a multicolour
+    // gradient and another fill. Gradient steps do not count.
+    static bool IsSameFill(const FillRecord& a, const FillRecord& b);
+    // A drawn gradient shows its steps, so two images of gradients must agree on them too.
+    static bool IsSameImageFill(const FillRecord& a, const FillRecord& b);
+    // Patterns are keyed by their box: the two axis points read as left, top, right, bottom.
+    static CRect PatternBox(const PdfPatternEntry& entry);
+    static bool IsSameFillPattern(const PdfPatternEntry& entry, const RECT& box, const FillRecord& fill);
+    // The same fill over a box whose every side lies less than kNearBox twips from the entry's.
+    static bool IsNearFillPattern(const PdfPatternEntry& entry, const RECT& box, const FillRecord& fill);
+    static constexpr LONG kNearBox = 40;
+    // The pattern of the fill over exactly the box; when there is none, one over a near box.
+    const PdfPatternEntry* FindFillPattern(const FillRecord& fill, const RECT& box) const;
+    // The image drawn from the fill.
+    const PdfImageEntry* FindFillImage(const FillRecord& fill) const;
+    // The image of the picture file.
+    const PdfImageEntry* FindPicture(const std::string& path) const;
+    // 3 (radial shading) or 2 (axial shading).
+    static int GetShadingType(const FillRecord& fill);
 };

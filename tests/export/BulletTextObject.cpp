@@ -30,6 +30,7 @@ void CBulletTextObject::CollectPDFResources(CObjectView* pView)
     CharFormat run;
     static_assert(sizeof run.faceName == sizeof m_item.font.lfFaceName, "both hold a face name");
     std::memcpy(run.faceName, m_item.font.lfFaceName, sizeof run.faceName);
+    run.charSet = m_item.font.lfCharSet;
     CPtrArray runs;
     runs.Add(&run);
     CExportFontNames::CollectFonts(context->m_pPageResources->fonts, runs);

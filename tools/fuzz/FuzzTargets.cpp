@@ -25,6 +25,7 @@ const FuzzTargetEntry kTargets[] = {
     {"tiff", FuzzTiff},
     {"targa", FuzzTarga},
     {"boolean", FuzzBoolean},
+    {"font_program", FuzzFontProgram},
 };
 
 }  // namespace

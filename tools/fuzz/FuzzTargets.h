@@ -45,6 +45,8 @@ int FuzzTiff(const uint8_t* data, size_t size);
 int FuzzTarga(const uint8_t* data, size_t size);
 // The boolean engine: a few objects of closed outlines combined in every mode.
 int FuzzBoolean(const uint8_t* data, size_t size);
+// A font program read for a PDF export's embedding, and its subset read again.
+int FuzzFontProgram(const uint8_t* data, size_t size);
 
 struct FuzzTargetEntry {
     const char* name;

@@ -17,6 +17,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,8 @@
 #include "curves/DrawBezier.h"
 #include "curves/ShapeCurve.h"
 #include "effects/BlendTwoObjects.h"
+#include "export/PdfFontWriter.h"
+#include "export/TrueTypeSubsetter.h"
 #include "effects/EffectEnvelope.h"
 #include "effects/EffectPerspective.h"
 #include "effects/EnvelopeShape.h"
@@ -879,6 +882,34 @@ void WriteBooleanSeeds()
     }
 }
 
+// Font programs as the platform hands them for embedding: small subsets of two TrueType faces
+// (one with composite accented glyphs) and a whole OpenType face with CFF outlines.
+void WriteFontProgramSeeds()
+{
+    const struct {
+        const char* face;
+        const char* codes;
+        const char* name;
+    } seeds[] = {
+        {"Liberation Serif", "Ab", "liberation-subset.ttf"},
+        {"DejaVu Sans", "e\xE9\xC5", "dejavu-composites.ttf"},
+        {"Standard Symbols PS", nullptr, "symbols-cff.otf"},
+    };
+    for (const auto& seed : seeds) {
+        std::string file = CPdfFontWriter::ReadFontFile(seed.face, false);
+        if (seed.codes) {
+            const std::string text = seed.codes;
+            const std::set<unsigned> glyphs =
+                CTrueTypeSubsetter::GlyphsOfCodes(file, std::set<unsigned char>(text.begin(), text.end()));
+            std::string subset;
+            if (!CTrueTypeSubsetter::Subset(file, glyphs, subset))
+                continue;
+            file.swap(subset);
+        }
+        WriteSeed("font_program", seed.name, Bytes(file.begin(), file.end()));
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -896,5 +927,6 @@ int main(int argc, char** argv)
     WriteTextFrameSeeds();
     WriteTextObjectSeeds();
     WriteBooleanSeeds();
+    WriteFontProgramSeeds();
     return 0;
 }
