@@ -25,6 +25,7 @@ const FuzzTargetEntry kTargets[] = {
     {"tiff", FuzzTiff},
     {"targa", FuzzTarga},
     {"boolean", FuzzBoolean},
+    {"export_strings", FuzzExportStrings},
 };
 
 }  // namespace

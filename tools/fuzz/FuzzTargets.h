@@ -45,6 +45,9 @@ int FuzzTiff(const uint8_t* data, size_t size);
 int FuzzTarga(const uint8_t* data, size_t size);
 // The boolean engine: a few objects of closed outlines combined in every mode.
 int FuzzBoolean(const uint8_t* data, size_t size);
+// Document text written as string literals, names and point text: read back by a tokenizer, it
+// gives exactly its bytes and adds no operator (abort otherwise).
+int FuzzExportStrings(const uint8_t* data, size_t size);
 
 struct FuzzTargetEntry {
     const char* name;

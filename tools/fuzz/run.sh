@@ -16,6 +16,8 @@ targets="$targets png jpeg tiff targa"
 targets="$targets drawing"
 # The boolean engine on any outlines a document may hold.
 targets="$targets boolean"
+# Document text in exported string literals, names and point text.
+targets="$targets export_strings"
 if [ $# -lt 1 ] || { [ "$1" != "--build-only" ] && [ $# -lt 2 ]; }; then
   echo "usage: $0 TARGET SECONDS [libFuzzer options...]   (targets: $targets)" >&2
   exit 2
