@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-namespace {
+namespace post_script_tokenizer {
 
 bool IsWhite(unsigned char c) { return c == 0 || c == '\t' || c == '\n' || c == '\f' || c == '\r' || c == ' '; }
 bool IsDelimiter(unsigned char c) { return c != 0 && std::strchr("()<>[]{}/%", c) != nullptr; }
@@ -202,7 +202,9 @@ private:
     std::string m_error;
 };
 
-}  // namespace
+}  // namespace post_script_tokenizer
+
+using post_script_tokenizer::Reader;
 
 bool CPostScriptTokenizer::Tokenize(const std::string& text, bool pdfNames, std::vector<PostScriptToken>& tokens,
                                     std::string& error)
@@ -218,7 +220,7 @@ std::vector<PostScriptToken> CPostScriptTokenizer::Skeleton(const std::vector<Po
     for (PostScriptToken& token : out)
         if (token.kind != PostScriptToken::kOther)
             token.bytes = "?";
-        else if (IsNumber(token.bytes))
+        else if (post_script_tokenizer::IsNumber(token.bytes))
             token.bytes = "0";
     return out;
 }

@@ -17,7 +17,7 @@
 #include "tests/export/ExportCapture.h"
 #include "tests/export/PostScriptTokenizer.h"
 
-namespace {
+namespace fuzz_export_strings {
 
 using Tokens = std::vector<PostScriptToken>;
 
@@ -114,15 +114,15 @@ void CheckPointText(CExportCapture& out, const std::string& text)
     }
 }
 
-}  // namespace
+}  // namespace fuzz_export_strings
 
 int FuzzExportStrings(const uint8_t* data, size_t size)
 {
     // Longer texts add nothing a shorter one does not show, only time.
     const std::string text(reinterpret_cast<const char*>(data), std::min<size_t>(size, 4096));
     CExportCapture out;
-    CheckLiterals(out, text);
-    CheckName(out, text);
-    CheckPointText(out, text);
+    fuzz_export_strings::CheckLiterals(out, text);
+    fuzz_export_strings::CheckName(out, text);
+    fuzz_export_strings::CheckPointText(out, text);
     return 0;
 }
