@@ -2,7 +2,8 @@
 
 namespace {
 
-bool IsPrintableAscii(unsigned char c) { return c >= 0x20 && c <= 0x7E; }
+// Printable ASCII, and the tab that separates the columns of ordinary text: a reader keeps both.
+bool IsPlainTextByte(unsigned char c) { return (c >= 0x20 && c <= 0x7E) || c == '\t'; }
 
 bool IsNameDelimiter(unsigned char c)
 {
@@ -43,7 +44,7 @@ void CExportEscapes::AppendEscapedString(std::string& out, const char* text, siz
             out += static_cast<char>(c);
         } else if (c == '\r') {
             out += "\\r";
-        } else if (IsPrintableAscii(c)) {
+        } else if (IsPlainTextByte(c)) {
             out += static_cast<char>(c);
         } else {
             AppendOctal(out, c);

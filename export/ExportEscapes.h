@@ -10,9 +10,9 @@ class CExportEscapes {
 public:
     // The body of a string literal, without its parentheses: "\", "(" and ")" take a backslash,
     // a carriage return is written "\r" (the paragraph end of Illustrator text), and every other
-    // byte outside printable ASCII is written as a backslash and three octal digits, so a raw
-    // line end cannot be turned into another by a reader and a following digit never joins the
-    // escape. Printable ASCII is written as it is.
+    // byte outside printable ASCII and the tab is written as a backslash and three octal digits,
+    // so a raw line end cannot be turned into another by a reader and a following digit never
+    // joins the escape. Printable ASCII and tabs are written as they are.
     static std::string EscapeString(const std::string& text);
     static void AppendEscapedString(std::string& out, const char* text, size_t length);
 

@@ -96,7 +96,7 @@ TEST_F(ExportEscapesTest, AStringLiteralReadsBackAsExactlyItsBytesAndAddsNoOpera
         EXPECT_EQ(Read(written), (Tokens{Str(text), Op("Tj")})) << Printable(text) << " as " << Printable(written);
         // Illustrator readers, and DSC scanners, take the output line by line: 7-bit and one line.
         for (size_t i = 0; i + 1 < written.size(); ++i)
-            EXPECT_TRUE(written[i] >= 0x20 && written[i] < 0x7F) << Printable(written);
+            EXPECT_TRUE((written[i] >= 0x20 && written[i] < 0x7F) || written[i] == '\t') << Printable(written);
     }
     for (int c = 0; c < 256; ++c) {
         CExportWriter::WritePSChar(context, static_cast<char>(c), " Tx\n");
@@ -121,7 +121,9 @@ TEST_F(ExportEscapesTest, PrintableTextIsWrittenAsItStandsAndOtherBytesInTheirSh
         {"a(b)c\\", "(a\\(b\\)c\\\\)"},
         // A paragraph end is Illustrator's "\r", not a raw byte a reader would turn into a line feed.
         {"Value\r", "(Value\\r)"},
-        {"Key\tValue", "(Key\\011Value)"},
+        // Tabs separate the columns of ordinary text and stay as they are.
+        {"Key\tValue", "(Key\tValue)"},
+        {"\x0B\x0C", "(\\013\\014)"},
         {std::string("\0", 1), "(\\000)"},
         // Always three digits: the digit after the escape stays a digit of the text.
         {"\x01" "2", "(\\0012)"},
@@ -250,6 +252,10 @@ TEST_F(HostileDocumentTest, APdfOfHostileTextHasTheOperatorsOfPlainTextAndReadsB
         named = named || (t.kind == PostScriptToken::kName && t.bytes == face);
     EXPECT_TRUE(named);
     PdfTest::ExpectQpdfClean(pdf, "hostile");
+    // Poppler shows the text, operators and all, as text.
+    std::string out;
+    ASSERT_EQ(PdfTest::Run("pdftotext '" + PdfTest::WriteTemp("hostile.pdf", pdf) + "' -", out), 0) << out;
+    EXPECT_NE(out.find("\\) Tj ) Tj ( %%EOF"), std::string::npos) << out;
 }
 
 TEST_F(HostileDocumentTest, IllustratorAndEpsFilesOfHostileTextHaveTheOperatorsOfPlainText)
@@ -267,11 +273,12 @@ TEST_F(HostileDocumentTest, IllustratorAndEpsFilesOfHostileTextHaveTheOperatorsO
         ASSERT_FALSE(hostile.empty());
         ExpectSameSkeleton(hostile, plain, kind == CIllustratorDocumentWriter::kEps ? "EPS" : "Illustrator");
         EXPECT_TRUE(CPostScriptTokenizer::HoldsString(hostile, kHostileText)) << kind;
-        if (kind == CIllustratorDocumentWriter::kEps) {
-            std::string out;
-            const std::string path = PdfTest::WriteTemp("hostile.eps", file);
-            EXPECT_EQ(PdfTest::Run("gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=nullpage '" + path + "'", out), 0) << out;
-        }
+        // Ghostscript runs the whole file without an error.
+        std::string out;
+        const std::string path = PdfTest::WriteTemp(kind == CIllustratorDocumentWriter::kEps ? "hostile.eps" : "hostile.ai",
+                                                    file);
+        EXPECT_EQ(PdfTest::Run("gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=nullpage '" + path + "'", out), 0) << out;
+        EXPECT_EQ(out.find("Error"), std::string::npos) << out;
     }
 }
 
