@@ -1,12 +1,20 @@
 #include "core/PrintfFormatter.h"
 
+#include <charconv>
+#include <cctype>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "core/FixedDecimal.h"
+#include "platform/win/LocaleScope.h"
 
 namespace {
+
+// The longest fixed form of a double before its decimals: a sign, 309 digits and the point.
+constexpr int kLongestFixed = 320;
 
 enum class LengthModifier { kNone, kChar, kShort, kLong, kLongLong, kSize };
 
@@ -161,16 +169,17 @@ void AppendFixed(std::string& out, const Conversion& c, double value)
         AppendPadded(out, c, digits, static_cast<size_t>(n), true);
         return;
     }
-    // Infinity, NaN, huge values and long precisions: printf's own digits, padded as printf pads.
-    char format[32];
-    std::snprintf(format, sizeof format, "%%%s%s%d.%d%c", c.left ? "-" : "", c.zero ? "0" : "", c.width, precision,
-                  c.kind);
-    const int needed = std::snprintf(nullptr, 0, format, value);
-    if (needed <= 0)
+    // Infinity, NaN, huge values and long precisions: the same digits as printf's, but never the
+    // process locale's decimal comma, which would split one number into two for any reader.
+    std::vector<char> text(static_cast<size_t>(kLongestFixed + precision));
+    const std::to_chars_result written =
+        std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed, precision);
+    if (written.ec != std::errc())
         return;
-    std::string text(static_cast<size_t>(needed) + 1, '\0');
-    std::snprintf(&text[0], text.size(), format, value);
-    out.append(text.data(), static_cast<size_t>(needed));
+    if (c.kind == 'F')
+        for (char* at = text.data(); at != written.ptr; ++at)
+            *at = static_cast<char>(std::toupper(static_cast<unsigned char>(*at)));
+    AppendPadded(out, c, text.data(), static_cast<size_t>(written.ptr - text.data()), std::isfinite(value));
 }
 
 void AppendConversion(std::string& out, const Conversion& c, va_list& args)
@@ -202,6 +211,8 @@ void AppendConversion(std::string& out, const Conversion& c, va_list& args)
 
 void AppendThroughVsnprintf(std::string& out, const char* format, va_list args)
 {
+    // The program runs in the user's locale; exported numbers must not follow it.
+    CLocaleScope cLocale;
     char line[512];
     va_list copy;
     va_copy(copy, args);

@@ -1,7 +1,8 @@
 // Formats a printf format and its arguments into a string, byte for byte as vsnprintf would:
 // the conversions vector output writes line after line (integers, characters, strings and
 // fixed decimals, with "-" and "0" flags and widths) are done here; any other format is handed
-// to vsnprintf whole.
+// to vsnprintf whole. Either way numbers come out in the C locale (a decimal point), whatever
+// locale the process runs in.
 #pragma once
 
 #include <cstdarg>

@@ -4,6 +4,7 @@
 
 #include "core/CharFormat.h"
 #include "core/ParaFormat.h"
+#include "export/ExportEscapes.h"
 #include "export/PdfWrittenResources.h"
 #include "platform/gdi/InstalledFontNames.h"
 
@@ -85,14 +86,14 @@ std::string CExportFontNames::GetPSFontName(const FontCatalogue& catalogue, cons
                                             LONG italic)
 {
     if (CountFamilyFaces(catalogue, face) == 1)
-        return FindFamily(catalogue, face)->psName;
+        return CExportEscapes::EscapeName(FindFamily(catalogue, face)->psName);
     const std::string wanted = bold && italic ? "Bold Italic" : bold ? "Bold" : italic ? "Italic" : "Regular";
     // A plain face never stands in for a bold or italic one.
     const FontCatalogueEntry* found = FindFace(catalogue, face, wanted, wanted == "Regular");
     for (const char* fallback : {"Bold", "Bold Italic", "Italic"})
         if (found == nullptr)
             found = FindFace(catalogue, face, fallback, false);
-    return found ? found->psName : "ArialMT";
+    return found ? CExportEscapes::EscapeName(found->psName) : "ArialMT";
 }
 
 std::string CExportFontNames::GetPSFontNameOfFormat(const CharFormat& format)
@@ -121,6 +122,12 @@ int CExportFontNames::CountFamilyFaces(const FontCatalogue& catalogue, const std
 
 std::string CExportFontNames::GetPdfBaseFontName(const FontCatalogue& catalogue, const std::string& face, LONG bold,
                                                  LONG italic)
+{
+    return CExportEscapes::EscapeName(GetPlainPdfBaseFontName(catalogue, face, bold, italic));
+}
+
+std::string CExportFontNames::GetPlainPdfBaseFontName(const FontCatalogue& catalogue, const std::string& face,
+                                                      LONG bold, LONG italic)
 {
     std::string name = WithoutBlanks(face);
     if (CountFamilyFaces(catalogue, face) == 1) {

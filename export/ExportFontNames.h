@@ -28,7 +28,8 @@ public:
 
     // The family's only face whatever the style; else the face of the wanted style ("Book"
     // standing in for "Regular"), then the family's "Bold", "Bold Italic" and "Italic" faces, in
-    // that order; "ArialMT" for a family that is not installed. Families compare exactly.
+    // that order; "ArialMT" for a family that is not installed. Families compare exactly. The
+    // name comes escaped (CExportEscapes::EscapeName), ready to follow a slash.
     static std::string GetPSFontName(const std::string& face, LONG bold, LONG italic);
     static std::string GetPSFontName(const FontCatalogue& catalogue, const std::string& face, LONG bold,
                                      LONG italic);
@@ -39,6 +40,7 @@ public:
     static int CountFamilyFaces(const FontCatalogue& catalogue, const std::string& face);
     // A PDF base-font name: the face without blanks and ",Bold", ",Italic" or ",BoldItalic"; a
     // family of one face that is neither "Regular" nor "Normal" takes that face's style instead.
+    // The face is the document's own text, so the name comes escaped, ready to follow a slash.
     static std::string GetPdfBaseFontName(const FontCatalogue& catalogue, const std::string& face, LONG bold,
                                           LONG italic);
 
@@ -53,4 +55,8 @@ public:
     static void CollectFonts(std::vector<ExportFontRecord>& fonts, const CPtrArray& runs);
     // The same for the bullet and number fonts of the list paragraphs (ParaFormat*).
     static void CollectBulletFonts(std::vector<ExportFontRecord>& fonts, const CPtrArray& paragraphs);
+
+private:
+    static std::string GetPlainPdfBaseFontName(const FontCatalogue& catalogue, const std::string& face, LONG bold,
+                                               LONG italic);
 };

@@ -8,6 +8,7 @@
 #include "core/DrawUtils.h"
 #include "core/PrintfFormatter.h"
 #include "export/ExportContext.h"
+#include "export/ExportEscapes.h"
 #include "export/ExportFontNames.h"
 
 namespace {
@@ -133,19 +134,15 @@ void CExportWriter::WriteCellPath(CExportContext& context, int left, int top, in
 
 std::string CExportWriter::EscapeString(const std::string& text)
 {
-    std::string out;
-    out.reserve(text.size() + 2);
-    for (char c : text) {
-        if (c == '\\' || c == '(' || c == ')')
-            out += '\\';
-        out += c;
-    }
-    return out;
+    return CExportEscapes::EscapeString(text);
 }
 
 void CExportWriter::WritePSString(CExportContext& context, const std::string& text, const char* suffix)
 {
-    const std::string whole = "(" + EscapeString(text) + ")" + suffix;
+    std::string whole = "(";
+    CExportEscapes::AppendEscapedString(whole, text.data(), text.size());
+    whole += ')';
+    whole += suffix;
     context.WriteBytes(whole.data(), whole.size());
 }
 

@@ -50,8 +50,9 @@ public:
     static void WriteColorLine(CExportContext& context, COLORREF colour, bool stroke);
     // A closed rectangle path without a painting operator.
     static void WriteCellPath(CExportContext& context, int left, int top, int right, int bottom);
-    // A string literal: "(", the text with "\", "(" and ")" escaped, ")" and the suffix, so no
-    // text of a document can end the literal early and inject operators.
+    // A string literal: "(", the text escaped as CExportEscapes::EscapeString does, ")" and the
+    // suffix, so no text of a document can end the literal early and inject operators, and the
+    // reader gets back exactly its bytes.
     static std::string EscapeString(const std::string& text);
     static void WritePSString(CExportContext& context, const std::string& text, const char* suffix);
     static void WritePSChar(CExportContext& context, char character, const char* suffix);

@@ -22,6 +22,8 @@ packages=(
   wamerican
   # the real-display suite (tests/display): an X server, a window manager, input and reading it back
   xvfb openbox xdotool xclip wmctrl x11-xserver-utils python3-xlib python3-numpy
+  # the locale sources for the German locale below
+  locales
 )
 # The fuzz build (tools/fuzz/run.sh passes --fuzz): clang and its libFuzzer and sanitizer runtimes.
 if [ "${1:-}" = "--fuzz" ]; then
@@ -35,7 +37,17 @@ for p in "${packages[@]}"; do
   fi
 done
 
-[ ${#missing[@]} -eq 0 ] && exit 0
+# The export tests also run under a locale whose decimal separator is a comma; it is generated
+# once when the machine has not got it (and skipped, not failed, where it cannot be made).
+generate_comma_locale() {
+  locale -a 2>/dev/null | grep -qiE '^de_DE\.utf-?8$' && return 0
+  [ -d /usr/share/i18n/locales ] && command -v localedef >/dev/null || return 0
+  local sudo=""
+  if [ "$(id -u)" -ne 0 ]; then sudo="sudo -n"; fi
+  $sudo localedef -i de_DE -f UTF-8 de_DE.UTF-8 >/dev/null 2>&1 || true
+}
+
+[ ${#missing[@]} -eq 0 ] && { generate_comma_locale; exit 0; }
 
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
@@ -48,3 +60,4 @@ if ! { $SUDO apt-get update -qq && $SUDO apt-get install -y -qq --no-install-rec
   cat "$log" >&2
   exit 1
 fi
+generate_comma_locale

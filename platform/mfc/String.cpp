@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/win/CodePage.h"
+#include "platform/win/LocaleScope.h"
 
 namespace {
 
@@ -50,28 +51,6 @@ int CompareBytes(std::string_view a, std::string_view b, Fold fold)
 
 unsigned char SameByte(unsigned char ch) { return ch; }
 unsigned char LowerByte(unsigned char ch) { return static_cast<unsigned char>(CharLowerChar(static_cast<char>(ch))); }
-
-// Makes the calling thread format numbers in the C locale for as long as it lives,
-// whatever the process locale is (Qt sets it from the environment).
-class CLocaleScope {
-public:
-    CLocaleScope()
-    {
-        static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-        if (cLocale != static_cast<locale_t>(nullptr))
-            m_previous = uselocale(cLocale);
-    }
-    ~CLocaleScope()
-    {
-        if (m_previous != static_cast<locale_t>(nullptr))
-            uselocale(m_previous);
-    }
-    CLocaleScope(const CLocaleScope&) = delete;
-    CLocaleScope& operator=(const CLocaleScope&) = delete;
-
-private:
-    locale_t m_previous = static_cast<locale_t>(nullptr);
-};
 
 std::string FormatPrintf(LPCSTR format, va_list args)
 {

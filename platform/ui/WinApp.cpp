@@ -6,6 +6,8 @@
 
 #include <unistd.h>
 
+#include <clocale>
+
 #include "platform/gdi/mfc/DC.h"
 #include "platform/gdi/mfc/GdiObject.h"
 #include "platform/mfc/Profile.h"
@@ -513,6 +515,9 @@ LPCSTR AfxGetAppName() { return g_app != nullptr && g_app->m_pszAppName != nullp
 int AfxWinMain(int argc, char** argv)
 {
     QApplication application(argc, argv);
+    // Qt sets the process locale from the environment; numbers keep the C locale's decimal
+    // point, so that what the dialogs write they read back, and exported files stay readable.
+    std::setlocale(LC_NUMERIC, "C");
     CWinApp* app = AfxGetApp();
     if (app == nullptr)
         return -1;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <clocale>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -202,6 +203,37 @@ TEST(PrintfFormatter, FormatsItDoesNotKnowGoToTheLibrary)
     CPrintfFormatter::Append(out, "%d", 1);
     CPrintfFormatter::Append(out, "%e", 1.0);
     EXPECT_EQ(out, "head 11.000000e+00");
+}
+
+// Under a locale whose decimal separator is a comma, every path of the formatter (its own fixed
+// decimals, the long and non-finite values it hands on, and the formats it does not know) still
+// writes a decimal point: the program runs in the user's locale, and an exported "1,5" would be
+// two numbers to any reader.
+TEST(PrintfFormatter, NumbersKeepTheirDecimalPointUnderACommaLocale)
+{
+    const char* previous = std::setlocale(LC_NUMERIC, nullptr);
+    const std::string saved = previous ? previous : "C";
+    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr || Library("%.1f", 1.5) != "1,5") {
+        std::setlocale(LC_NUMERIC, saved.c_str());
+        GTEST_SKIP() << "no de_DE.UTF-8 locale here (tools/install-deps.sh makes it)";
+    }
+    struct Case {
+        std::string ours;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {Ours("%-.4f %-.4f m\n", 1.5, -0.25), "1.5000 -0.2500 m\n"},
+        {Ours("%3.2f", 0.5), "0.50"},
+        {Ours("%-.4f", 1e15), "1000000000000000.0000"},
+        {Ours("%-.4f", -3e20), "-300000000000000000000.0000"},
+        {Ours("%.12f", 0.25), "0.250000000000"},
+        {Ours("%-.4f|%F|%8.2f|", HUGE_VAL, -HUGE_VAL, HUGE_VAL), "inf|-INF|     inf|"},
+        {Ours("%g %e", 0.5, 12345.678), "0.5 1.234568e+04"},
+        {Ours("%.*f", 2, 2.75), "2.75"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.ours, c.expected);
+    std::setlocale(LC_NUMERIC, saved.c_str());
 }
 
 }  // namespace printf_formatter_tests

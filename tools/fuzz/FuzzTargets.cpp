@@ -26,6 +26,7 @@ const FuzzTargetEntry kTargets[] = {
     {"targa", FuzzTarga},
     {"boolean", FuzzBoolean},
     {"font_program", FuzzFontProgram},
+    {"export_strings", FuzzExportStrings},
 };
 
 }  // namespace

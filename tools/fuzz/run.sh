@@ -18,6 +18,8 @@ targets="$targets drawing"
 targets="$targets boolean"
 # The font programs a PDF export embeds.
 targets="$targets font_program"
+# Document text in exported string literals, names and point text.
+targets="$targets export_strings"
 if [ $# -lt 1 ] || { [ "$1" != "--build-only" ] && [ $# -lt 2 ]; }; then
   echo "usage: $0 TARGET SECONDS [libFuzzer options...]   (targets: $targets)" >&2
   exit 2
