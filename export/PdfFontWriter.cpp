@@ -9,6 +9,7 @@
 #include "platform/win/Arithmetic.h"
 #include "export/ExportContext.h"
 #include "export/ExportFontMetrics.h"
+#include "export/ExportEscapes.h"
 #include "export/ExportFontNames.h"
 #include "platform/gdi/mfc/DC.h"
 #include "platform/gdi/mfc/Font.h"
@@ -82,15 +83,13 @@ CPdfFontWriter::CPdfFontWriter(CDC* pDC, bool embedAll) : m_pDC(pDC), m_bEmbedAl
 
 std::string CPdfFontWriter::GetBaseFontName(const ExportFontRecord& font, const MeasuredFont& measured)
 {
+    // The catalogue's names come escaped; the name a font file gives itself is escaped here.
     const FontCatalogue& catalogue = CExportFontNames::InstalledCatalogue();
-    std::string name;
     if (CExportFontNames::CountFamilyFaces(catalogue, font.face) > 0)
-        name = CExportFontNames::GetPSFontName(catalogue, font.face, font.bold, font.italic);
-    else if (!measured.programName.empty())
-        name = measured.programName;
-    else
-        name = GetPSFontName(font.face, font.bold, font.italic);
-    return CTrueTypeSubsetter::PdfNameCharacters(name);
+        return CExportFontNames::GetPSFontName(catalogue, font.face, font.bold, font.italic);
+    if (!measured.programName.empty())
+        return CExportEscapes::EscapeName(measured.programName);
+    return GetPSFontName(font.face, font.bold, font.italic);
 }
 
 std::string CPdfFontWriter::ReadFontFile(const char* face, bool bold)

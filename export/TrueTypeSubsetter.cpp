@@ -1,10 +1,13 @@
 #include "export/TrueTypeSubsetter.h"
 
+#include "export/ExportEscapes.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <map>
 
+#include "export/ExportEscapes.h"
 #include "platform/win/CodePage.h"
 
 namespace {
@@ -552,7 +555,7 @@ std::string CTrueTypeSubsetter::PostScriptName(const std::string& font)
         } else if (platform == 1) {
             text = f.Slice(at, length);
         }
-        text = PdfNameCharacters(text);
+        text = CExportEscapes::EscapeName(text);
         if (!text.empty())
             return text.substr(0, 63);
     }
@@ -617,7 +620,7 @@ std::vector<std::string> CTrueTypeSubsetter::SymbolGlyphNames(const std::string&
             names[code] = sid == 0 ? std::string() : kCffStandardStrings[sid];
         else if (sid >= kCffFirstCustomString && sid - kCffFirstCustomString < strings.size())
             names[code] = cff.Slice(strings[sid - kCffFirstCustomString].first, strings[sid - kCffFirstCustomString].second);
-        names[code] = PdfNameCharacters(names[code]);
+        names[code] = CExportEscapes::EscapeName(names[code]);
     }
     return names;
 }
@@ -639,21 +642,4 @@ std::string CTrueTypeSubsetter::SubsetTag(const std::string& name, const std::se
         hash /= 26;
     }
     return tag;
-}
-
-std::string CTrueTypeSubsetter::PdfNameCharacters(const std::string& text)
-{
-    static const char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    for (char ch : text) {
-        const unsigned char c = static_cast<unsigned char>(ch);
-        if (c > 0x20 && c < 0x7F && std::strchr("()<>[]{}/%#", c) == nullptr) {
-            out += ch;
-        } else {
-            out += '#';
-            out += kHex[c >> 4];
-            out += kHex[c & 0xF];
-        }
-    }
-    return out;
 }

@@ -24,7 +24,7 @@ public:
     // A TrueType file holding only the given glyphs' outlines, with long offsets; FALSE (and
     // `out` untouched) when the font cannot be subset safely.
     static bool Subset(const std::string& font, const std::set<unsigned>& glyphs, std::string& out);
-    // The name record 6 of the font as a PDF name's characters (see PdfNameCharacters); empty
+    // The name record 6 of the font as a PDF name's characters (CExportEscapes::EscapeName); empty
     // when the font has none.
     static std::string PostScriptName(const std::string& font);
     // The bare CFF data of an OpenType font when it is a name-keyed (not CID) font a PDF 1.4
@@ -36,7 +36,4 @@ public:
     static std::vector<std::string> SymbolGlyphNames(const std::string& font);
     // Six capital letters that mark a subset's name, the same for the same name and glyphs.
     static std::string SubsetTag(const std::string& name, const std::set<unsigned>& glyphs);
-    // The text as a PDF name's characters: delimiters, blanks, '#' and bytes outside the
-    // printable ASCII range are written as #xx.
-    static std::string PdfNameCharacters(const std::string& text);
 };

@@ -338,13 +338,8 @@ TEST(TrueTypeSubsetter, DamagedFilesAreRefusedNotReadPastTheirEnd)
     EXPECT_FALSE(CTrueTypeSubsetter::Subset(whole, {0, 1000000}, out));
 }
 
-TEST(TrueTypeSubsetter, NamesFromOutsideAreSafePdfNames)
+TEST(TrueTypeSubsetter, ASubsetTagIsSixCapitalsThatFollowTheGlyphs)
 {
-    EXPECT_EQ(CTrueTypeSubsetter::PdfNameCharacters("Times New Roman"), "Times#20New#20Roman");
-    EXPECT_EQ(CTrueTypeSubsetter::PdfNameCharacters("A)/B (x)>>"), "A#29#2FB#20#28x#29#3E#3E");
-    EXPECT_EQ(CTrueTypeSubsetter::PdfNameCharacters("Caf\xE9#1"), "Caf#E9#231");
-    EXPECT_EQ(CTrueTypeSubsetter::PdfNameCharacters("TimesNewRoman,Bold"), "TimesNewRoman,Bold");
-    // The tag is six capitals and follows the glyphs.
     const std::string tag = CTrueTypeSubsetter::SubsetTag("F", {0, 1});
     EXPECT_EQ(tag.size(), 6u);
     EXPECT_EQ(tag, CTrueTypeSubsetter::SubsetTag("F", {0, 1}));
