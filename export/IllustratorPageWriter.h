@@ -1,5 +1,7 @@
 // The body of one page in an Illustrator or EPS file: every object that meets the page, bottom
-// first, through its own Illustrator or EPS writer; with text as curves every object.
+// first, through its own Illustrator or EPS writer. Without text as curves the frames of one story
+// that meet the page are written together where the first of them stands: their boxes, then one
+// text object holding each frame's text in the story's order, then what their lines collected.
 #pragma once
 
 #include "platform/mfc/Afx.h"
@@ -7,6 +9,7 @@
 class CDC;
 class CExportContext;
 class CPage;
+class CTelvaObj;
 class CObjectView;
 
 class CIllustratorPageWriter {
@@ -16,4 +19,9 @@ public:
     static void WriteBody(CExportContext& context, CPage& page, CObjectView* pView, CDC* pDC, const CRect& pageRect);
     // Whether the bounds touch or overlap the rectangle; a line's flat bounds meet it too.
     static BOOL Meets(const CRect& bounds, const CRect& rect);
+    static BOOL IsOnPage(const CExportContext& context, const CTelvaObj* obj, const CRect& pageRect);
+
+private:
+    static void WriteStoryText(CExportContext& context, CPage& page, LONG storyId, CObjectView* pView, CDC* pDC,
+                               const CRect& pageRect);
 };
