@@ -19,6 +19,12 @@ namespace IllustratorTextTest {
 
 using RenderTest::Picture;
 
+bool HasGhostscript()
+{
+    std::string out;
+    return PdfTest::Run("gs --version", out) == 0;
+}
+
 std::string Export(CTelvaDoc& doc, CTelvaView* view, Kind kind, bool textAsCurves)
 {
     CDC dc;

@@ -14,6 +14,8 @@ namespace IllustratorTextTest {
 
 enum class Kind { kIllustrator, kEps };
 
+// Whether Ghostscript can be run.
+bool HasGhostscript();
 // The file the document writer makes of the current page, text as curves or as text.
 std::string Export(CTelvaDoc& doc, CTelvaView* view, Kind kind, bool textAsCurves);
 // The page body: between the layer's opening lines and "LB".

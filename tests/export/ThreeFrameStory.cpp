@@ -78,7 +78,7 @@ std::vector<StoryParagraphSample> StoryParagraphs()
     bullet.listKind = 1;
     bullet.leftIndent = 720;
     bullet.firstLineIndent = -360;
-    bullet.bullet.symbol = '-';
+    bullet.bullet.symbol = 'o';
     bullet.bullet.size = -240;
     std::strcpy(bullet.bullet.faceName, ThreeFrameStory::kFace);
     paragraphs.push_back({{{"First item\rSecond item\rThird item\r", 12, 0, black}}, bullet});
