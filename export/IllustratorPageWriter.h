@@ -4,6 +4,8 @@
 // text object holding each frame's text in the story's order, then what their lines collected.
 #pragma once
 
+#include <set>
+
 #include "platform/mfc/Afx.h"
 
 class CDC;
@@ -22,6 +24,8 @@ public:
     static BOOL IsOnPage(const CExportContext& context, const CTelvaObj* obj, const CRect& pageRect);
 
 private:
+    // The story's frames on the page, and the objects above them that their text flows around,
+    // grouped with the text; each object written joins the set.
     static void WriteStoryText(CExportContext& context, CPage& page, LONG storyId, CObjectView* pView, CDC* pDC,
-                               const CRect& pageRect);
+                               const CRect& pageRect, std::set<const CTelvaObj*>& written);
 };

@@ -314,4 +314,33 @@ TEST_F(FrameTextIllustrator, TextNoFrameHasRoomForIsKeptInStringsOfEightyOneChar
     EXPECT_EQ(kept, rest);
 }
 
+TEST_F(FrameTextIllustrator, ObjectsAboveTheTextThatItFlowsAroundAreGroupedWithIt)
+{
+    for (WORD wrapMode : {0, 1}) {
+        CTextFrame* frame = FrameWithText(CRect(1440, 1440, 7200, 4320), "text that flows round a square\r");
+        auto* square = new CDrawRectCurve(CRect(2880, 1440, 4320, 2880) + origin);
+        square->m_fill.kind = FillRecord::kSolid;
+        square->m_fill.colour = RGB(0, 0, 255);
+        square->m_nWrapMode = wrapMode;
+        window.doc->Add(square);
+        frame->GetStory()->RecomposeAll(window.view);
+        const std::string body = BodyOf(Kind::kIllustrator);
+        const size_t close = body.find("TO\n");
+        const size_t blue = body.find("1.0000 1.0000 0.0000 0.0000 k\n");
+        ASSERT_NE(close, std::string::npos);
+        EXPECT_GT(blue, close) << wrapMode;
+        EXPECT_EQ(Count(body, "1.0000 1.0000 0.0000 0.0000 k\n"), 1) << wrapMode;
+        if (wrapMode != 0) {
+            EXPECT_LT(body.find("*w\n"), body.find("0 A\n1 To\n")) << body;
+            EXPECT_GT(body.find("*W\n"), blue) << body;
+        } else {
+            EXPECT_EQ(body.find("*w\n"), std::string::npos) << body;
+        }
+        window.doc->Remove(square);
+        window.doc->Remove(frame);
+        delete square;
+        delete frame;
+    }
+}
+
 }  // namespace frame_text_illustrator_tests
