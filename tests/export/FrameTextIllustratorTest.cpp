@@ -176,8 +176,10 @@ TEST_F(FrameTextIllustrator, TheFramesOfAStoryShareOneTextObjectWhereTheFirstOfT
         ASSERT_NE(firstPath, std::string::npos) << text;
         ASSERT_NE(secondPath, std::string::npos) << text;
         EXPECT_LT(firstPath, secondPath);
-        // Each frame writes its first line's attributes once, with the run's font.
-        EXPECT_EQ(Count(text, "/_NimbusSans-Regular 12.0000 12.0000 "), 2);
+        // Each frame writes the whole attribute block of its first line once, with the run's font.
+        EXPECT_EQ(Count(text, "0 Tr\n0 O\n"), 2);
+        EXPECT_EQ(Count(text, "0 0 2 2 3 Th\n"), 2);
+        EXPECT_NE(text.find("/_NimbusSans-Regular 12.0000 12.0000 "), std::string::npos);
     }
 }
 
