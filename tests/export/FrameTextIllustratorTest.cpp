@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "tests/export/IllustratorTextSupport.h"
 #include "tests/export/ThreeFrameStory.h"
 #include "tests/model/ViewTestSupport.h"
+#include "text/compose/FrameCurve.h"
 #include "text/frame/Story.h"
 #include "text/frame/TextFrame.h"
 
@@ -341,6 +343,69 @@ TEST_F(FrameTextIllustrator, ObjectsAboveTheTextThatItFlowsAroundAreGroupedWithI
         window.doc->Remove(square);
         window.doc->Remove(frame);
         delete square;
+        delete frame;
+    }
+}
+
+TEST_F(FrameTextIllustrator, TurnedAndShapedFramesLandInGhostscriptWhereTheProgramDrawsThem)
+{
+    if (!HasGhostscript())
+        GTEST_SKIP() << "Ghostscript is not installed";
+    // The resolution the program measures text at while it exports.
+    constexpr int dpi = 300;
+    const std::string text =
+        "Words of a frame that is turned or shaped, set in two paragraphs of plain text.\r"
+        "The second paragraph runs on over a few lines so that every line of it shows.\r";
+    struct Case {
+        const char* name;
+        std::function<void(CTextFrame&)> shape;
+    };
+    const Case cases[] = {
+        {"turned",
+         [](CTextFrame& frame) {
+             // A sixth of a turn counter-clockwise about the frame's centre.
+             const double a = kPi / 6;
+             const CPoint c = frame.m_rcBounds.CenterPoint();
+             for (CPoint& p : frame.corners) {
+                 const double dx = p.x - c.x, dy = p.y - c.y;
+                 p = CPoint(c.x + static_cast<int>(dx * std::cos(a) + dy * std::sin(a)),
+                            c.y + static_cast<int>(-dx * std::sin(a) + dy * std::cos(a)));
+             }
+             frame.RecalcBounds();
+         }},
+        {"shaped",
+         [this](CTextFrame& frame) {
+             // A house: a pointed top over a rectangle, which narrows the first lines.
+             const CRect r = frame.m_rcBounds;
+             const POINT points[5] = {{r.left, r.top + 1440}, {r.CenterPoint().x, r.top},
+                                      {r.right, r.top + 1440}, {r.right, r.bottom}, {r.left, r.bottom}};
+             frame.SetFrameShape(new CFrameCurve(points, 5));
+             (void)this;
+         }},
+    };
+    for (const Case& c : cases) {
+        CTextFrame* frame = FrameWithText(CRect(2880, 2880, 8640, 7200), text);
+        c.shape(*frame);
+        frame->GetStory()->RecomposeAll(window.view);
+        const Picture view = RenderPage(*window.doc, window.view, dpi);
+        ASSERT_GT(RenderTest::InkedShare(view), 0.002) << c.name;
+        for (Kind kind : {Kind::kIllustrator, Kind::kEps})
+            for (bool curves : {false, true}) {
+                const std::string name = std::string(c.name) + (curves ? "-curves" : "") +
+                                         (kind == Kind::kEps ? ".eps" : ".ai");
+                std::string log;
+                const Picture gs = RenderWithGhostscript(Export(*window.doc, window.view, kind, curves), name, dpi, log);
+                ASSERT_EQ(gs.width, view.width) << name << "\n" << log;
+                EXPECT_EQ(log, "") << name;
+                // As in the story's own test: glyph outlines within a point, text set by
+                // Ghostscript within two.
+                const InkMismatch ink = CompareInk(view, gs, (curves ? 1 : 2) * dpi / 72);
+                EXPECT_LT(ink.missedInSecond, 0.01) << name;
+                EXPECT_LT(ink.missedInFirst, 0.01) << name;
+                RenderTest::DumpIfAsked(gs, name + "-gs");
+            }
+        RenderTest::DumpIfAsked(view, std::string(c.name) + "-view");
+        window.doc->Remove(frame);
         delete frame;
     }
 }

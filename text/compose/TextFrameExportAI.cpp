@@ -78,6 +78,8 @@ public:
 private:
     void WriteFontLine(const CharFormat& run, const ParaFormat& para);
     void WriteLine(int entry, BOOL bCurves, double angle);
+    // The text point moved on to the start of a line, as the line writers' line feed moves it.
+    void MoveToLine(int entry);
 
     CTextFrame& m_frame;
     CObjectView* m_pView;
@@ -183,7 +185,12 @@ void CIllustratorFrameTextPass::WriteLines(BOOL bCurves, double angle)
         const BOOL tabbed = m_frame.layout.tabbedLine[entry] != 0;
         // A drop capital's entry holds no line of text.
         const BOOL dropCap = m_frame.layout.noAdvance[entry] != 0;
-        if (!dropCap) {
+        if (m_frame.layout.lineCharCount[entry] == 0) {
+            // An empty slot of a flowed frame writes nothing of its own, only the move on to
+            // the line after it.
+            if (entry + 1 < lineCount)
+                MoveToLine(entry + 1);
+        } else if (!dropCap) {
             if (tabbed)
                 m_frame.ReplayTabbedLineAt(m_pView, m_pDC, m_pContext, &m_line);
             else
@@ -202,6 +209,19 @@ void CIllustratorFrameTextPass::WriteLines(BOOL bCurves, double angle)
         else
             m_frame.EndExportLine(m_pContext, &m_line);
     }
+}
+
+void CIllustratorFrameTextPass::MoveToLine(int entry)
+{
+    const LONG x = m_frame.layout.lineX[entry];
+    const LONG y = m_frame.GetScriptBaselineOffset(m_pContext, m_frame.layout.lineBottom[entry]);
+    DoublePoint move;
+    CDrawUtils::TwipsToPoints(move, x - m_export.m_ptTextPoint.x, y - m_export.m_ptTextPoint.y);
+    m_export.m_ptTextPoint = CPoint(x, y);
+    if (move.x == 0.0)
+        m_export.Printf("%d %-.4f Td\n", 0, move.y);
+    else
+        m_export.Printf("%-.4f %-.4f Td\n", move.x, move.y);
 }
 
 void CIllustratorFrameTextPass::WriteLine(int entry, BOOL bCurves, double angle)
