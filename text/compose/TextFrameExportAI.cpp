@@ -21,6 +21,7 @@
 #include "export/ExportContext.h"
 #include "export/ExportWriter.h"
 #include "model/ObjectView.h"
+#include "model/TextFontServices.h"
 #include "model/TextLayoutContext.h"
 #include "shapes/ExportCurve.h"
 #include "text/compose/TextExportSyntax.h"
@@ -144,12 +145,16 @@ void CIllustratorFrameTextPass::WriteFontLine(const CharFormat& run, const ParaF
     ExportTextStyle& state = m_export.GetTextState();
     const double size = CTextExportSyntax::ScriptSizePt(run);
     const BOOL script = (run.effects & (CharFormat::kSubscript | CharFormat::kSuperscript)) != 0;
-    const double descent = m_pContext->metrics.tmDescent / (script ? 40.0 : 20.0);
+    double descent = -m_pContext->metrics.tmDescent / 20.0;
+    if (script)
+        descent /= CTextFontServices::Get().GetScriptSizeDivisor();
     // The rise of a script run is the one every later run of the same kind is written with.
     const LONG rise = CTextExportSyntax::ScriptRise(run, m_pContext->metrics);
     const std::string name = CTextExportSyntax::IllustratorFontName(run);
     m_export.Printf("%s %-.4f %-.4f %-.4f Tf\n", name.c_str(), size, size, descent);
     state.face = name;
+    state.size = run.size;
+    state.effects = run.effects;
     m_export.Printf("%-.4f Ts\n", CTextExportSyntax::OffsetPt(run.baselineShift, rise));
     m_export.Printf("%d %d Tz\n", 100, 100);
     m_export.Printf("%-.4f Tt\n", CTextExportSyntax::TrackingPerMille(run, size));
