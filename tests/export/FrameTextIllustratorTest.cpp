@@ -393,8 +393,13 @@ TEST_F(FrameTextIllustrator, TurnedAndShapedFramesLandInGhostscriptWhereTheProgr
             for (bool curves : {false, true}) {
                 const std::string name = std::string(c.name) + (curves ? "-curves" : "") +
                                          (kind == Kind::kEps ? ".eps" : ".ai");
+                const std::string file = Export(*window.doc, window.view, kind, curves);
+                // Glyph outlines carry no text operator.
+                if (curves) {
+                    EXPECT_EQ(Body(file).find(" Td\n"), std::string::npos) << name;
+                }
                 std::string log;
-                const Picture gs = RenderWithGhostscript(Export(*window.doc, window.view, kind, curves), name, dpi, log);
+                const Picture gs = RenderWithGhostscript(file, name, dpi, log);
                 ASSERT_EQ(gs.width, view.width) << name << "\n" << log;
                 EXPECT_EQ(log, "") << name;
                 // As in the story's own test: glyph outlines within a point, text set by

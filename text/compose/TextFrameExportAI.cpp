@@ -191,9 +191,9 @@ void CIllustratorFrameTextPass::WriteLines(BOOL bCurves, double angle)
         // A drop capital's entry holds no line of text.
         const BOOL dropCap = m_frame.layout.noAdvance[entry] != 0;
         if (m_frame.layout.lineCharCount[entry] == 0) {
-            // An empty slot of a flowed frame writes nothing of its own, only the move on to
-            // the line after it.
-            if (entry + 1 < lineCount)
+            // An empty slot of a flowed frame writes nothing of its own; text moves on to the
+            // line after it (glyph outlines stand at their own places).
+            if (!bCurves && entry + 1 < lineCount)
                 MoveToLine(entry + 1);
         } else if (!dropCap) {
             if (tabbed)
