@@ -12,6 +12,23 @@
 
 namespace {
 
+// The export whose page writer has a story's text object open, while it has.
+const CExportContext* s_pStoryTextContext = nullptr;
+
+class CStoryTextScope {
+public:
+    explicit CStoryTextScope(const CExportContext& context) : m_pSaved(s_pStoryTextContext)
+    {
+        s_pStoryTextContext = &context;
+    }
+    ~CStoryTextScope() { s_pStoryTextContext = m_pSaved; }
+    CStoryTextScope(const CStoryTextScope&) = delete;
+    CStoryTextScope& operator=(const CStoryTextScope&) = delete;
+
+private:
+    const CExportContext* m_pSaved;
+};
+
 // The object as a frame that shows a share of a story's text; null for any other object.
 CIllustratorStoryFrame* StoryFrameOf(CTelvaObj* obj)
 {
@@ -48,6 +65,11 @@ BOOL CIllustratorPageWriter::Meets(const CRect& bounds, const CRect& rect)
     b.NormalizeRect();
     return std::max(b.left, rect.left) <= std::min(b.right, rect.right) &&
            std::max(b.top, rect.top) <= std::min(b.bottom, rect.bottom);
+}
+
+BOOL CIllustratorPageWriter::IsWritingStoryText(const CExportContext& context)
+{
+    return s_pStoryTextContext == &context;
 }
 
 BOOL CIllustratorPageWriter::IsOnPage(const CExportContext& context, const CTelvaObj* obj, const CRect& pageRect)
@@ -137,8 +159,11 @@ void CIllustratorPageWriter::WriteStoryText(CExportContext& context, CPage& page
     CExportWriter::FreeLineArray(context.m_decorationLines);
     CExportWriter::FreeRunArray(context.m_bulletItems);
     const bool eps = context.m_nOutputKind == CExportContext::kEps;
-    for (const auto& entry : frames)
-        WriteObject(entry.second, eps, pView, pDC);
+    {
+        const CStoryTextScope open(context);
+        for (const auto& entry : frames)
+            WriteObject(entry.second, eps, pView, pDC);
+    }
     context.Printf("TO\n");
     // The story's underlines and bullets wait until the group is closed.
     std::vector<DecorationLine> lines;

@@ -22,6 +22,9 @@ public:
     // Whether the bounds touch or overlap the rectangle; a line's flat bounds meet it too.
     static BOOL Meets(const CRect& bounds, const CRect& rect);
     static BOOL IsOnPage(const CExportContext& context, const CTelvaObj* obj, const CRect& pageRect);
+    // The page writer has opened the text object of a story's frames in this export; a frame
+    // written from anywhere else (inside a group) opens and closes one of its own.
+    static BOOL IsWritingStoryText(const CExportContext& context);
 
 private:
     // The story's frames on the page, and the objects above them that their text flows around,

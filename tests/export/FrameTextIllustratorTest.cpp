@@ -15,6 +15,7 @@
 #include "commands/TelvaView.h"
 #include "core/CharFormat.h"
 #include "core/ParaFormat.h"
+#include "model/GroupObj.h"
 #include "model/TelvaDoc.h"
 #include "shapes/DrawRectCurve.h"
 #include "tests/export/IllustratorTextSupport.h"
@@ -454,6 +455,29 @@ TEST_F(FrameTextIllustrator, AScriptFirstRunIsSizedAndRaisedAsTheSameRunLaterInT
         EXPECT_EQ(rises[0][0] == '-', script == CharFormat::kSubscript) << rises[0];
         window.doc->Remove(frame);
         delete frame;
+    }
+}
+
+TEST_F(FrameTextIllustrator, AFrameInAGroupIsATextObjectOfItsOwn)
+{
+    CTextFrame* frame = FrameWithText(CRect(1440, 1440, 7200, 2880), "grouped words\r");
+    window.doc->Remove(frame);
+    CObList members;
+    members.AddTail(frame);
+    auto* group = new CGroupObj(frame->m_rcBounds, &members);
+    window.doc->Add(group);
+    // A page whose text lies only in groups asks nothing: an Illustrator file writes it as text.
+    const std::string file = Export(*window.doc, window.view, Kind::kIllustrator, false);
+    const std::string body = Body(file);
+    const size_t open = body.find("u\n0 A\n1 To\n");
+    ASSERT_NE(open, std::string::npos) << body;
+    EXPECT_LT(body.find(" Tp\n", open), body.find("TO\n", open));
+    EXPECT_NE(body.find("(grouped words"), std::string::npos);
+    EXPECT_EQ(body.substr(body.size() - 5), "TO\nU\n");
+    if (HasGhostscript()) {
+        std::string log;
+        EXPECT_GT(RenderWithGhostscript(file, "grouped.ai", 72, log).width, 0);
+        EXPECT_EQ(log, "");
     }
 }
 

@@ -20,6 +20,7 @@
 #include "curves/CurveSubpath.h"
 #include "export/ExportContext.h"
 #include "export/ExportWriter.h"
+#include "export/IllustratorPageWriter.h"
 #include "model/ObjectView.h"
 #include "model/TextFontServices.h"
 #include "model/TextLayoutContext.h"
@@ -384,6 +385,23 @@ void CTextFrame::WriteAI(CObjectView* pView, CDC* pDC)
         WriteFrameAsCurves(*this, pView, pDC, context);
         return;
     }
+    if (!CIllustratorPageWriter::IsWritingStoryText(context)) {
+        // Outside the page's story text (a frame in a group) the frame is a text object alone,
+        // followed by what its lines collected.
+        context.Printf("%d %s\n", 0, "A");
+        context.Printf("%d %s\n", 1, "To");
+        CExportWriter::FreeLineArray(context.m_decorationLines);
+        CExportWriter::FreeRunArray(context.m_bulletItems);
+        WriteAreaText(pView, pDC, context);
+        context.Printf("TO\n");
+        CExportWriter::WriteCollectedTextAI(context);
+        return;
+    }
+    WriteAreaText(pView, pDC, context);
+}
+
+void CTextFrame::WriteAreaText(CObjectView* pView, CDC* pDC, CExportContext& context)
+{
     if (frameShape != nullptr) {
         WriteShapedAreaText(*this, pView, pDC, context);
         return;

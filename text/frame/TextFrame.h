@@ -616,6 +616,8 @@ public:
     void WriteAreaTextPathAI(CObjectView* pView, CDC* pDC);
     // Its attributes and lines, and the text the chain's last frame has no room for.
     void WriteAreaTextBodyAI(CObjectView* pView, CDC* pDC);
+    // The text path and the text of either kind of frame, inside an open text object.
+    void WriteAreaText(CObjectView* pView, CDC* pDC, class CExportContext& context);
     LONG GetExportStoryId() const override { return storyId; }
     int GetExportChainIndex() const override { return GetChainIndex(); }
     BOOL HasExportBox() const override;
