@@ -167,7 +167,15 @@ void CTextFrame::AdvanceLine(CDC* /*pDC*/, CTextLayoutContext* pContext)
 
 void CTextFrame::AdvanceDrawnLine(CTextLayoutContext* pContext)
 {
-    AdvanceParagraph(pContext, TRUE, FALSE);
+    // A line replayed from its stored start leaves the cursor on its own last character, which
+    // is the one that may end the paragraph; otherwise the cursor stands after the line.
+    const int nLine = static_cast<int>(pContext->lineIndex);
+    BOOL bOnLastChar = FALSE;
+    if (pContext->cursor != nullptr && pContext->textStart != nullptr && nLine >= 0 && nLine < layout.GetLineCount()) {
+        const int nLast = GetLineStart(nLine) + static_cast<int>(layout.lineCharCount[nLine]) - 1;
+        bOnLastChar = layout.lineCharCount[nLine] > 0 && pContext->cursor == pContext->textStart + nLast;
+    }
+    AdvanceParagraph(pContext, !bOnLastChar, FALSE);
 }
 
 void CTextFrame::AdvanceInsertedLine(CDC* /*pDC*/, CTextLayoutContext* pContext)

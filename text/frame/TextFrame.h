@@ -8,6 +8,7 @@
 // text/compose/TextFrame*.cpp for the line engine and the composition passes.
 #pragma once
 
+#include "export/IllustratorStoryFrame.h"
 #include "model/DrawPenBrush.h"
 #include "text/frame/TextLayoutArrays.h"
 
@@ -30,7 +31,7 @@ struct LineBreakRecord;
 struct LineMetrics;
 struct TabbedBreakRecord;
 
-class CTextFrame : public CDrawPenBrush {
+class CTextFrame : public CDrawPenBrush, public CIllustratorStoryFrame {
     DECLARE_SERIAL(CTextFrame)
 public:
     // A line whose available width is no more than this gets no text.
@@ -601,6 +602,30 @@ private:
     void SwapInRunFont(CDC* pDC, CTextLayoutContext* pContext, double angle);
 
 public:
+
+    // ==== Frame text for Illustrator and EPS (text/compose/TextFrameExportAI*.cpp) ===========
+    // The box is an ordinary path; the text is Illustrator area text inside the frame shape or
+    // inside the turned rectangle, or, when the export writes text as curves, glyph outlines in
+    // a group. The page writer opens and closes the text object around a story's frames.
+    // The frame's outline as one closed subpath of the curve (a CCurveCore).
+    void ConvertToCurve(CTelvaObj* pCurve) override;
+    void WriteAI(CObjectView* pView, CDC* pDC) override;
+    void WriteEPS(CObjectView* pView, CDC* pDC) override;
+    void WriteFrameShapeAI(CObjectView* pView, CDC* pDC) override;
+    // The text path of a frame without frame shape: the inset rectangle turned with the frame.
+    void WriteAreaTextPathAI(CObjectView* pView, CDC* pDC);
+    // Its attributes and lines, and the text the chain's last frame has no room for.
+    void WriteAreaTextBodyAI(CObjectView* pView, CDC* pDC);
+    // The text path and the text of either kind of frame, inside an open text object.
+    void WriteAreaText(CObjectView* pView, CDC* pDC, class CExportContext& context);
+    LONG GetExportStoryId() const override { return storyId; }
+    int GetExportChainIndex() const override { return GetChainIndex(); }
+    BOOL HasExportBox() const override;
+    // The frame's share of the story is empty: it begins and ends at the text's end.
+    BOOL ShowsNoText() const;
+    // The paragraph bookkeeping after an exported line; at a paragraph end it writes what the
+    // next paragraph changes (a PDF export also its paragraph break), unless text is curves.
+    void AdvanceExportLine(CObjectView* pView, CTextLayoutContext* pContext, double angle);
 
     // ==== Edit mode, mouse, selection and caret (TextFrameEdit*.cpp) ===========================
     // Edit mode (TextFrameEdit.cpp, TextFrameEditCaret.cpp). The frame is edited upright; a
