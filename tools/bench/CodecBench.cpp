@@ -89,6 +89,8 @@ void Compare(const char* what, double ours, double raw)
     std::printf("%-28s ours / library = %.2f %s\n", what, ours / raw, ours / raw <= 1.2 ? "(within 1.2)" : "(OVER 1.2)");
 }
 
+// At the settings the program's PNG writer uses (zlib level 1, the Up filter on every row), so
+// that the ratio compares the writers and not two compression levels.
 void RawPngWrite(const std::string& path, const std::vector<BYTE>& rgb)
 {
     FILE* file = std::fopen(path.c_str(), "wb");
@@ -98,6 +100,8 @@ void RawPngWrite(const std::string& path, const std::vector<BYTE>& rgb)
         png_init_io(png, file);
         png_set_IHDR(png, info, kWidth, kHeight, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                      PNG_FILTER_TYPE_DEFAULT);
+        png_set_compression_level(png, 1);
+        png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
         png_write_info(png, info);
         for (LONG y = 0; y < kHeight; ++y)
             png_write_row(png, &rgb[static_cast<size_t>(y) * kWidth * 3]);
