@@ -150,10 +150,33 @@ int CSelfIntersectionSplitter::PreviousIndex(int v) const
 
 // ---- Finding the crossings ---------------------------------------------------------------------
 
+void CSelfIntersectionSplitter::BuildBlockBounds()
+{
+    const PolygonRecord& polygon = *m_pWork->polygon;
+    const int n = polygon.points ? static_cast<int>(polygon.pointCount) : 0;
+    const int block = CSplitterWork::kBlockSegments;
+    auto& bounds = m_pWork->blockBounds;
+    bounds.clear();
+    for (int first = 0; first < n; first += block) {
+        const int last = std::min(first + block, n) - 1;
+        const POINT& start = polygon.points[std::max(first - 1, 0)];
+        CRect box(start.x, start.y, start.x, start.y);
+        for (int v = std::max(first - 1, 0); v <= last; ++v) {
+            const POINT& p = polygon.points[v];
+            box.left = std::min(box.left, p.x);
+            box.top = std::min(box.top, p.y);
+            box.right = std::max(box.right, p.x);
+            box.bottom = std::max(box.bottom, p.y);
+        }
+        bounds.push_back(box);
+    }
+}
+
 BOOL CSelfIntersectionSplitter::FindCrossings()
 {
     const PolygonRecord& polygon = *m_pWork->polygon;
     const int n = polygon.points ? static_cast<int>(polygon.pointCount) : 0;
+    BuildBlockBounds();
     for (int i = 1; i < n; ++i) {
         int o = std::min(i + 1, n - 1);
         for (;;) {
@@ -182,8 +205,21 @@ BOOL CSelfIntersectionSplitter::FindNextCrossing(int i, int o, CSelfCrossing& cr
     auto on = [&](int v) {
         return IsCrossZeroD(dx, dy, static_cast<double>(points[v].x) - a.x, static_cast<double>(points[v].y) - a.y);
     };
+    // A run of segments whose bounds miss the segment's cannot cross or touch it: the search
+    // steps over it, keeping the side its last point lies on.
+    const LONG left = std::min(a.x, points[i].x), right = std::max(a.x, points[i].x);
+    const LONG top = std::min(a.y, points[i].y), bottom = std::max(a.y, points[i].y);
+    const int block = CSplitterWork::kBlockSegments;
     BOOL previous = side(o - 1);
     for (int v = o; v < n; ++v) {
+        if (v % block == 0) {
+            const CRect& box = m_pWork->blockBounds[static_cast<size_t>(v / block)];
+            if (box.right < left || box.left > right || box.bottom < top || box.top > bottom) {
+                v = std::min(v + block, n) - 1;
+                previous = side(v);
+                continue;
+            }
+        }
         const BOOL current = side(v);
         if ((current != previous || on(v)) &&
             SegmentCrossingPoint(a, points[i], points[v - 1], points[v], crossing.point, crossing.along[0],

@@ -31,6 +31,7 @@ public:
 private:
     BOOL SplitPolygon();
     BOOL FindCrossings();
+    void BuildBlockBounds();
     BOOL FindNextCrossing(int i, int o, CSelfCrossing& crossing) const;
     static BOOL SegmentCrossingPoint(POINT p1, POINT p2, POINT p3, POINT p4, CPoint& point, double& t, double& u);
     void BuildSegmentStops();

@@ -26,6 +26,11 @@ struct CSplitterWork {
     // For segment i (points i - 1 to i), its crossings in order along it. A segment crossed more
     // than once, or a point shared by two crossed segments, keeps every crossing reachable.
     std::vector<std::vector<Stop>> segmentStops;
+    // The bounds of each run of kBlockSegments segments (block k: the segments ending at points
+    // k * kBlockSegments to the block's last), so that the crossing search steps over the runs
+    // a segment cannot meet.
+    static constexpr int kBlockSegments = 32;
+    std::vector<CRect> blockBounds;
     CArray<CPoint, CPoint> collector;
     CPtrArray emitted;  // PolygonRecord* traced from the current polygon
 };

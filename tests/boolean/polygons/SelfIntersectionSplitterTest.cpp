@@ -169,6 +169,41 @@ TEST(SelfIntersectionSplitter, RandomTanglesAreRetracedWithoutCrossings)
     }
 }
 
+// Long rings, whose crossing search steps over the runs of segments far from the segment it
+// follows: finely sampled stars of five and seven points, the second drawn with a wobble, still
+// give every outline, each re-traced whole.
+TEST(SelfIntersectionSplitter, LongRingsFindEveryCrossing)
+{
+    auto sampledStar = [](int corners, int step, int perEdge, double wobble) {
+        Points star;
+        for (int k = 0; k < corners; ++k) {
+            const double a0 = -M_PI / 2 + k * step * 2 * M_PI / corners, a1 = a0 + step * 2 * M_PI / corners;
+            for (int i = 0; i < perEdge; ++i) {
+                const double t = static_cast<double>(i) / perEdge;
+                star.push_back({static_cast<LONG>(50000 + 40000 * ((1 - t) * std::cos(a0) + t * std::cos(a1)) +
+                                                  wobble * std::sin(i * 0.7)),
+                                static_cast<LONG>(50000 + 40000 * ((1 - t) * std::sin(a0) + t * std::sin(a1)) +
+                                                  wobble * std::cos(i * 0.9))});
+            }
+        }
+        star.push_back(star.front());
+        return star;
+    };
+    const struct {
+        const char* name;
+        Points points;
+        INT_PTR outlines;
+    } cases[] = {{"five points", sampledStar(5, 2, 300, 0), 3}, {"seven points", sampledStar(7, 3, 714, 30), 3}};
+    for (const auto& c : cases) {
+        OwnedRecords records;
+        AddPlain(records.array, c.points);
+        CSelfIntersectionSplitter splitter;
+        splitter.Split(records.array);
+        EXPECT_EQ(records.Size(), c.outlines) << c.name;
+        ExpectRetraced(c.points, records.array, c.name);
+    }
+}
+
 // On a grid of a few units everything is degenerate at once: repeated points, collinear
 // overlaps, crossings at vertices and rounded crossing points. The splitter ends and hands back
 // closed outlines.
