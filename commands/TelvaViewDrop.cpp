@@ -228,6 +228,12 @@ BOOL CTelvaView::OnDrop(COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoi
         MoveSelectionTo(point);
         return FALSE;
     }
+    // Files from a file manager: embedded, imported or opened by what they are.
+    if (pDataObject && !pDataObject->IsDataAvailable(static_cast<CLIPFORMAT>(s_cfQuillomarkObject))) {
+        const std::vector<CString> files = OfferedFiles(pDataObject);
+        if (!files.empty())
+            return DropFiles(files, point, (dropEffect & DROPEFFECT_LINK) != 0);
+    }
     return DropNativeObjects(pDataObject, point);
 }
 

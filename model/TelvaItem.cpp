@@ -1,9 +1,16 @@
 #include "model/TelvaItem.h"
 
+#include "model/EmbeddedPackage.h"
+#include "model/PackageThumbnail.h"
 #include "model/TelvaDoc.h"
 #include "model/TelvaOleObj.h"
 #include "model/ObjectView.h"
 #include "model/ViewUpdateHint.h"
+#include "platform/storage/Storage.h"
+#include "platform/ui/ExternalFileEdit.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/PackageFileName.h"
+#include "platform/ui/WaitCursor.h"
 #include "platform/win/Arithmetic.h"
 
 IMPLEMENT_SERIAL(CTelvaItem, COleClientItem, 1)
@@ -132,4 +139,145 @@ void CTelvaItem::SetItemPosition(const CRect& bounds)
     m_pDrawObject->m_rcBounds = bounds;
     RedrawObject();
     // No item is ever in place active here, so there is no in-place window to move.
+}
+
+// ---- The embedded (or linked) file ---------------------------------------------------------------
+
+namespace telva_item_local {
+
+CString NamedMessage(LPCSTR text, const CString& name)
+{
+    return "\"" + CPackageFileName::SafeBaseName(name) + "\"" + text;
+}
+
+}  // namespace telva_item_local
+
+using namespace telva_item_local;
+
+BOOL CTelvaItem::SetPackage(const CEmbeddedPackage& package)
+{
+    package.Write(GetItemStorage());
+    SetType(package.IsLinked() ? OT_LINK : OT_EMBEDDED);
+    return RefreshPicture();
+}
+
+BOOL CTelvaItem::GetPackage(CEmbeddedPackage& package) const
+{
+    return CEmbeddedPackage::Read(const_cast<CTelvaItem*>(this)->GetItemStorage(), package);
+}
+
+BOOL CTelvaItem::HasPackage() const
+{
+    CEmbeddedPackage package;
+    return GetPackage(package);
+}
+
+BOOL CTelvaItem::RefreshPicture()
+{
+    CEmbeddedPackage package;
+    if (!GetPackage(package))
+        return FALSE;
+    CWaitCursor wait;
+    CPackageThumbnail::Result picture = CPackageThumbnail::Make(package);
+    SetUserTypeName(package.GetTypeName());
+    if (picture.kind == CPackageThumbnail::kNone)
+        return FALSE;
+    SetPicture(std::move(picture.dib));
+    SetExtent(picture.extent);
+    return TRUE;
+}
+
+CString CTelvaItem::GetIconLabel() const
+{
+    CEmbeddedPackage package;
+    if (!GetPackage(package))
+        return COleClientItem::GetIconLabel();
+    return CPackageFileName::SafeBaseName(package.GetDisplayName()) + " (" + package.GetTypeName() + ")";
+}
+
+BOOL CTelvaItem::DoVerb(LONG nVerb, CObjectView* /*pView*/)
+{
+    if (nVerb == kVerbHide)
+        return FALSE;
+    CEmbeddedPackage package;
+    if (!GetPackage(package)) {
+        AfxMessageBox(kNoFileMessage, MB_OK | MB_ICONINFORMATION);
+        return FALSE;
+    }
+    if (package.IsRefusedToOpen()) {
+        AfxMessageBox(NamedMessage(kRefusedMessage, package.GetDisplayName()), MB_OK | MB_ICONEXCLAMATION);
+        return FALSE;
+    }
+    // Opened again while open: the same copy, which may hold edits not yet taken back.
+    if (!m_pEdit && !StartEdit(package)) {
+        AfxMessageBox(NamedMessage(kNoOpenerMessage, package.GetDisplayName()), MB_OK | MB_ICONEXCLAMATION);
+        return FALSE;
+    }
+    if (!m_pEdit->Open()) {
+        CloseEdit();
+        AfxMessageBox(NamedMessage(kNoOpenerMessage, package.GetDisplayName()), MB_OK | MB_ICONEXCLAMATION);
+        return FALSE;
+    }
+    SetItemState(openState);
+    OnChange(OLE_CHANGED_STATE, 0);
+    return TRUE;
+}
+
+BOOL CTelvaItem::StartEdit(const CEmbeddedPackage& package)
+{
+    auto saved = [this](std::vector<BYTE>& bytes) { TakeSavedBytes(bytes); };
+    if (package.IsLinked())
+        m_pEdit.reset(new CExternalFileEdit(package.m_strLinkPath, CEmbeddedPackage::kMaxContentBytes, saved));
+    else
+        m_pEdit.reset(new CExternalFileEdit(CPackageFileName::SafeBaseName(package.m_strName), package.m_content,
+                                            CEmbeddedPackage::kMaxContentBytes, saved));
+    if (!m_pEdit->IsValid()) {
+        m_pEdit.reset();
+        return FALSE;
+    }
+    return TRUE;
+}
+
+void CTelvaItem::TakeSavedBytes(std::vector<BYTE>& bytes)
+{
+    CEmbeddedPackage package;
+    if (!GetPackage(package))
+        return;
+    if (!package.IsLinked()) {
+        if (bytes == package.m_content)
+            return;
+        package.m_content.swap(bytes);
+        package.Write(GetItemStorage());
+    }
+    RefreshPicture();
+    // As a server's save: the extent follows, the object is redrawn and the document changed.
+    OnChange(OLE_CHANGED, 0);
+}
+
+CString CTelvaItem::GetEditedPath() const { return m_pEdit ? m_pEdit->GetPath() : CString(); }
+
+void CTelvaItem::CheckEditedFile()
+{
+    if (m_pEdit)
+        m_pEdit->CheckNow();
+}
+
+void CTelvaItem::CloseEdit()
+{
+    m_pEdit.reset();
+    if (GetItemState() == openState) {
+        SetItemState(loadedState);
+        OnChange(OLE_CHANGED_STATE, 0);
+    }
+}
+
+BOOL CTelvaItem::RenamePackage(const CString& name)
+{
+    CEmbeddedPackage package;
+    if (name.IsEmpty() || !GetPackage(package) || package.IsLinked())
+        return FALSE;
+    package.m_strName = name;
+    package.Write(GetItemStorage());
+    SetUserTypeName(package.GetTypeName());
+    return TRUE;
 }
