@@ -535,10 +535,14 @@ public:
     void OnObjectProperties();
     void OnUpdateObjectProperties(CCmdUI* pCmdUI);
     // A new embedded (or linked) object of the file with a "Paste item" record, selected; at the
-    // point (its top-left corner) when one is given, else at the default insert rectangle. The
-    // object, or null after the failure message.
-    CTelvaOleObj* EmbedFile(const CString& path, BOOL bLink, const CPoint* pPoint);
-    CTelvaOleObj* AddPackageObject(const CEmbeddedPackage& package, const CPoint* pPoint);
+    // point (its top-left corner) when one is given, else at the default insert rectangle; with
+    // bStagger moved on while another object has exactly its place. The object, or null after
+    // the failure message.
+    CTelvaOleObj* EmbedFile(const CString& path, BOOL bLink, const CPoint* pPoint, BOOL bStagger = FALSE);
+    CTelvaOleObj* AddPackageObject(const CEmbeddedPackage& package, const CPoint* pPoint, BOOL bStagger = FALSE);
+    // Each file of the data's file list as a new object (linked with bLink) from the default paste
+    // point on, moved on past any object already at its place; FALSE when none was made.
+    BOOL PasteFileObjects(COleDataObject* pDataObject, BOOL bLink);
     // The files a drop or the clipboard offers as a file list; empty when it offers none.
     static std::vector<CString> OfferedFiles(COleDataObject* pDataObject);
     // Dropped files: documents open, pictures and text import as File > Import does, anything

@@ -126,8 +126,8 @@ void CTelvaView::OnUpdateEditPaste(CCmdUI* pCmdUI)
     pCmdUI->Enable(IsClipboardFormatAvailable(s_cfQuillomarkObject));
 }
 
-// Linked OLE items come from the OLE container half of the view; until the clipboard can offer
-// a link source, the command has nothing to take and says so.
+// A link source here is a file list a file manager put on the clipboard: each file becomes a
+// linked object (TelvaViewOle.cpp). Without one the command has nothing to take and says so.
 void CTelvaView::OnEditPasteLink()
 {
     if (GetCurrentTool() != kSelectTool)
@@ -135,11 +135,17 @@ void CTelvaView::OnEditPasteLink()
     InvalidateStoredSelection();
     GetDocument()->UpdateAllViews(nullptr, ViewUpdateHint::kObjectList, &m_selection);
     m_selection.RemoveAll();
-    AfxMessageBox(kPasteLinkFailedString);
+    COleDataObject data;
+    if (!data.AttachClipboard() || !PasteFileObjects(&data, TRUE))
+        AfxMessageBox(kPasteLinkFailedString);
     m_rcSelection = GetSelectionRect();
 }
 
-void CTelvaView::OnUpdateEditPasteLink(CCmdUI* pCmdUI) { pCmdUI->Enable(FALSE); }
+void CTelvaView::OnUpdateEditPasteLink(CCmdUI* pCmdUI)
+{
+    COleDataObject data;
+    pCmdUI->Enable(!IsTextEditing() && data.AttachClipboard() && !OfferedFiles(&data).empty());
+}
 
 // ---- Delete and Select All ---------------------------------------------------------------------
 

@@ -96,64 +96,6 @@ BOOL IsImportedExtension(const CString& extension)
 
 using namespace telva_view_ole_local;
 
-// ---- Making the objects ------------------------------------------------------------------------
-
-CTelvaOleObj* CTelvaView::GetSelectedOleObject()
-{
-    if (!IsSingleOleSelection())
-        return nullptr;
-    CTelvaObj* pObj = GetFirstSelected();
-    return pObj->IsKindOf(RUNTIME_CLASS(CTelvaOleObj)) ? static_cast<CTelvaOleObj*>(pObj) : nullptr;
-}
-
-CTelvaOleObj* CTelvaView::EmbedFile(const CString& path, BOOL bLink, const CPoint* pPoint)
-{
-    CEmbeddedPackage package;
-    if (!CEmbeddedPackage::FromFile(path, bLink, package)) {
-        AfxMessageBox(kFailedToCreateString);
-        return nullptr;
-    }
-    return AddPackageObject(package, pPoint);
-}
-
-CTelvaOleObj* CTelvaView::AddPackageObject(const CEmbeddedPackage& package, const CPoint* pPoint)
-{
-    CTelvaDoc* pDoc = GetDocument();
-    if (pDoc == nullptr)
-        return nullptr;
-    CWaitCursor wait;
-    CRect rect = GetInsertRect();
-    rect.NormalizeRect();
-    if (pPoint)
-        rect.OffsetRect(*pPoint - rect.TopLeft());
-    auto* pObj = new CTelvaOleObj(rect);
-    pObj->m_pDocument = pDoc;
-    auto* pItem = new CTelvaItem(pDoc, pObj);
-    pObj->m_pItem = pItem;
-    if (!pItem->SetPackage(package)) {
-        delete pObj;   // deletes the item, which leaves nothing in the document's file
-        AfxMessageBox(kFailedToCreateString);
-        return nullptr;
-    }
-    pItem->UpdateExtent();
-
-    if (GetCurrentTool() != kSelectTool)
-        ChangeTool(GetCurrentTool(), kSelectTool);
-    InvalidateStoredSelection();
-    pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObjectList, &m_selection);
-    m_selection.RemoveAll();
-    pDoc->Add(pObj);
-    AddOleSelection(pObj, TRUE);
-    m_rcSelection = GetSelectionRect();
-    auto* pRecord = MakeUndoRecord<CUndoPasteItem>(*pDoc, GetCurrentTool(), &m_selection);
-    pRecord->m_pItem = pObj;
-    pRecord->m_bInDocument = 1;
-    pDoc->GetUndoStack().Push(pRecord);
-    pDoc->SetModifiedFlag(TRUE);
-    pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObjectList, &m_selection);
-    return pObj;
-}
-
 namespace telva_view_ole_local {
 
 // A new object pasted without a point moves on while another object has exactly its place.
@@ -174,6 +116,67 @@ void StaggerNewItem(CTelvaDoc* pDoc, CTelvaOleObj* pNew)
 }
 
 }  // namespace telva_view_ole_local
+
+// ---- Making the objects ------------------------------------------------------------------------
+
+CTelvaOleObj* CTelvaView::GetSelectedOleObject()
+{
+    if (!IsSingleOleSelection())
+        return nullptr;
+    CTelvaObj* pObj = GetFirstSelected();
+    return pObj->IsKindOf(RUNTIME_CLASS(CTelvaOleObj)) ? static_cast<CTelvaOleObj*>(pObj) : nullptr;
+}
+
+CTelvaOleObj* CTelvaView::EmbedFile(const CString& path, BOOL bLink, const CPoint* pPoint, BOOL bStagger)
+{
+    CEmbeddedPackage package;
+    if (!CEmbeddedPackage::FromFile(path, bLink, package)) {
+        AfxMessageBox(kFailedToCreateString);
+        return nullptr;
+    }
+    return AddPackageObject(package, pPoint, bStagger);
+}
+
+CTelvaOleObj* CTelvaView::AddPackageObject(const CEmbeddedPackage& package, const CPoint* pPoint, BOOL bStagger)
+{
+    CTelvaDoc* pDoc = GetDocument();
+    if (pDoc == nullptr)
+        return nullptr;
+    CWaitCursor wait;
+    CRect rect = GetInsertRect();
+    rect.NormalizeRect();
+    if (pPoint)
+        rect.OffsetRect(*pPoint - rect.TopLeft());
+    auto* pObj = new CTelvaOleObj(rect);
+    pObj->m_pDocument = pDoc;
+    auto* pItem = new CTelvaItem(pDoc, pObj);
+    pObj->m_pItem = pItem;
+    if (!pItem->SetPackage(package)) {
+        delete pObj;   // deletes the item, which leaves nothing in the document's file
+        AfxMessageBox(kFailedToCreateString);
+        return nullptr;
+    }
+    pItem->UpdateExtent();
+    if (bStagger)
+        StaggerNewItem(pDoc, pObj);
+
+    if (GetCurrentTool() != kSelectTool)
+        ChangeTool(GetCurrentTool(), kSelectTool);
+    InvalidateStoredSelection();
+    pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObjectList, &m_selection);
+    m_selection.RemoveAll();
+    pDoc->Add(pObj);
+    AddOleSelection(pObj, TRUE);
+    m_rcSelection = GetSelectionRect();
+    auto* pRecord = MakeUndoRecord<CUndoPasteItem>(*pDoc, GetCurrentTool(), &m_selection);
+    pRecord->m_pItem = pObj;
+    pRecord->m_bInDocument = 1;
+    pDoc->GetUndoStack().Push(pRecord);
+    pDoc->SetModifiedFlag(TRUE);
+    pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObjectList, &m_selection);
+    return pObj;
+}
+
 
 // ---- Insert New Object -------------------------------------------------------------------------
 
@@ -220,6 +223,18 @@ BOOL CTelvaView::DropFiles(const std::vector<CString>& files, CPoint point, BOOL
     return bTaken;
 }
 
+BOOL CTelvaView::PasteFileObjects(COleDataObject* pDataObject, BOOL bLink)
+{
+    BOOL bPasted = FALSE;
+    CPoint at = kDefaultPastePoint;
+    for (const CString& path : OfferedFiles(pDataObject))
+        if (CTelvaOleObj* pObj = EmbedFile(path, bLink, &at, TRUE)) {
+            at = pObj->m_rcBounds.TopLeft() + CSize(kStaggerStep, kStaggerStep);
+            bPasted = TRUE;
+        }
+    return bPasted;
+}
+
 // ---- Paste Special -----------------------------------------------------------------------------
 
 void CTelvaView::OnEditPasteSpecial()
@@ -239,24 +254,12 @@ void CTelvaView::OnEditPasteSpecial()
         return;
     switch (forms[static_cast<size_t>(dialog.m_nChoice)]) {
     case kPasteNative: OnEditPaste(); break;
-    case kPasteFiles: {
-        CPoint at = kDefaultPastePoint;
-        for (const CString& path : OfferedFiles(&data))
-            if (CTelvaOleObj* pObj = EmbedFile(path, FALSE, &at)) {
-                StaggerNewItem(GetDocument(), pObj);
-                at = pObj->m_rcBounds.TopLeft() + CSize(kStaggerStep, kStaggerStep);
-            }
-        break;
-    }
+    case kPasteFiles: PasteFileObjects(&data, FALSE); break;
     case kPastePicture:
-        if (CTelvaOleObj* pObj = AddPackageObject(
-                PackageOfBytes("picture.png", FormatBytes(&data, FormatOf("image/png"))), &kDefaultPastePoint))
-            StaggerNewItem(GetDocument(), pObj);
+        AddPackageObject(PackageOfBytes("picture.png", FormatBytes(&data, FormatOf("image/png"))), &kDefaultPastePoint,
+                         TRUE);
         break;
-    case kPasteText:
-        if (CTelvaOleObj* pObj = AddPackageObject(PackageOfBytes("text.txt", TextFileBytes(&data)), &kDefaultPastePoint))
-            StaggerNewItem(GetDocument(), pObj);
-        break;
+    case kPasteText: AddPackageObject(PackageOfBytes("text.txt", TextFileBytes(&data)), &kDefaultPastePoint, TRUE); break;
     default: break;
     }
 }

@@ -3,7 +3,9 @@
 // refused when they are programs, dropped from a file manager, undone, and their properties.
 #include <sys/stat.h>
 
+#include <QClipboard>
 #include <QColor>
+#include <QGuiApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -392,6 +394,71 @@ TEST_F(EmbeddedFiles, ThePropertiesDialogRenamesAndShowsAsIcon)
     ASSERT_TRUE(pObj->m_pItem->GetPackage(package));
     EXPECT_STREQ(package.m_strName, "final.txt");
     EXPECT_FALSE(doc.IsModified());
+}
+
+TEST_F(EmbeddedFiles, PasteLinkAndPasteSpecialTakeTheClipboardsFilesAndText)
+{
+    WriteFile("a.dat", "first");
+    auto* mime = new QMimeData;
+    mime->setUrls({QUrl::fromLocalFile(dir.filePath("a.dat"))});
+    mime->setText("clipboard words");
+    QGuiApplication::clipboard()->setMimeData(mime);
+
+    // Paste Link twice: the second object moves on past the first one's place.
+    view.OnEditPasteLink();
+    view.OnEditPasteLink();
+    ASSERT_EQ(Objects().GetCount(), 2);
+    auto* pFirst = dynamic_cast<CTelvaOleObj*>(Objects().GetHead());
+    auto* pSecond = dynamic_cast<CTelvaOleObj*>(Objects().GetTail());
+    ASSERT_TRUE(pFirst && pSecond);
+    EXPECT_EQ(pFirst->m_pItem->GetType(), OT_LINK);
+    EXPECT_EQ(pFirst->m_rcBounds.TopLeft(), CPoint(144, 144));
+    EXPECT_EQ(pSecond->m_rcBounds.TopLeft(), CPoint(284, 284));
+    EXPECT_TRUE(messages.empty());
+
+    // Paste Special lists what the clipboard holds; the text is chosen.
+    std::vector<CString> listed;
+    ModalLoop::SetTestHook([&listed](CWnd* wnd) {
+        auto* dlg = static_cast<CDialog*>(wnd);
+        const int count = static_cast<int>(dlg->SendDlgItemMessage(IDC_PASTE_SPECIAL_LIST, LB_GETCOUNT, 0, 0));
+        for (int i = 0; i < count; ++i) {
+            char text[128] = {};
+            dlg->SendDlgItemMessage(IDC_PASTE_SPECIAL_LIST, LB_GETTEXT, static_cast<WPARAM>(i),
+                                    reinterpret_cast<LPARAM>(text));
+            listed.push_back(text);
+        }
+        dlg->SendDlgItemMessage(IDC_PASTE_SPECIAL_LIST, LB_SETCURSEL, static_cast<WPARAM>(count - 1), 0);
+        dlg->SendMessage(WM_COMMAND, IDOK, 0);
+    });
+    view.OnEditPasteSpecial();
+    ASSERT_EQ(listed.size(), 2u);
+    EXPECT_STREQ(listed[0], "Files as embedded objects");
+    EXPECT_STREQ(listed[1], "Text as an embedded text file");
+    auto* pText = dynamic_cast<CTelvaOleObj*>(Last());
+    ASSERT_NE(pText, nullptr);
+    CEmbeddedPackage package;
+    ASSERT_TRUE(pText->m_pItem->GetPackage(package));
+    EXPECT_STREQ(package.m_strName, "text.txt");
+    EXPECT_EQ(std::string(package.m_content.begin(), package.m_content.end()), "clipboard words");
+    QGuiApplication::clipboard()->clear();
+}
+
+TEST_F(EmbeddedFiles, ResetSizeAndDisplayAsIcon)
+{
+    CTelvaOleObj* pObj = view.EmbedFile(WritePng("pic.png", QColor(255, 0, 0)), FALSE, nullptr);
+    ASSERT_NE(pObj, nullptr);
+    const CSize natural = pObj->m_rcBounds.Size();
+    pObj->m_rcBounds.right += 700;
+    pObj->m_rcBounds.bottom += 50;
+    view.OnItemResetSize();
+    EXPECT_EQ(pObj->m_rcBounds.Size(), natural);
+
+    ASSERT_TRUE(IsNear(ShownInside(pObj), RGB(255, 0, 0)));
+    view.OnDisplayAsIcon();
+    EXPECT_EQ(pObj->m_pItem->GetDrawAspect(), DVASPECT_ICON);
+    EXPECT_FALSE(IsNear(ShownInside(pObj), RGB(255, 0, 0)));   // the labelled frame instead
+    view.OnDisplayAsIcon();   // an icon stays an icon
+    EXPECT_EQ(pObj->m_pItem->GetDrawAspect(), DVASPECT_ICON);
 }
 
 }  // namespace embedded_object_tests

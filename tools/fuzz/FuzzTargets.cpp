@@ -25,6 +25,8 @@ const FuzzTargetEntry kTargets[] = {
     {"tiff", FuzzTiff},
     {"targa", FuzzTarga},
     {"boolean", FuzzBoolean},
+    {"package", FuzzPackage},
+    {"uri_list", FuzzUriList},
 };
 
 }  // namespace

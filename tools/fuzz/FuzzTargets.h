@@ -45,6 +45,10 @@ int FuzzTiff(const uint8_t* data, size_t size);
 int FuzzTarga(const uint8_t* data, size_t size);
 // The boolean engine: a few objects of closed outlines combined in every mode.
 int FuzzBoolean(const uint8_t* data, size_t size);
+// An embedded file's record in its OLE item's storage.
+int FuzzPackage(const uint8_t* data, size_t size);
+// A file manager's file list (drop and clipboard data).
+int FuzzUriList(const uint8_t* data, size_t size);
 
 struct FuzzTargetEntry {
     const char* name;

@@ -16,6 +16,8 @@ targets="$targets png jpeg tiff targa"
 targets="$targets drawing"
 # The boolean engine on any outlines a document may hold.
 targets="$targets boolean"
+# Embedded files: their record in the item's storage, and the file lists of drops and pastes.
+targets="$targets package uri_list"
 if [ $# -lt 1 ] || { [ "$1" != "--build-only" ] && [ $# -lt 2 ]; }; then
   echo "usage: $0 TARGET SECONDS [libFuzzer options...]   (targets: $targets)" >&2
   exit 2
