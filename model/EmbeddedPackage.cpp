@@ -67,7 +67,7 @@ public:
         if (!Bytes(bytes, limit))
             return false;
         // A zero byte ends a name anywhere it is used; one inside is a damaged record.
-        if (std::memchr(bytes.data(), 0, bytes.size()) != nullptr)
+        if (!bytes.empty() && std::memchr(bytes.data(), 0, bytes.size()) != nullptr)
             return false;
         value = CString(reinterpret_cast<const char*>(bytes.data()), static_cast<int>(bytes.size()));
         return true;

@@ -19,9 +19,9 @@
 
 namespace package_thumbnail_local {
 
-constexpr int kScreenDpi = 96;
-constexpr int kPdfDpi = 72;   // one pixel a point: the page's own size
-constexpr int kHimetricPerInch = 2540;
+constexpr double kScreenDpi = 96;
+constexpr double kPdfDpi = 72;   // points an inch
+constexpr double kHimetricPerInch = 2540;
 
 // The codec's name for an extension: its short spelling.
 CString ThumbnailCodecName(const CString& extension)
@@ -78,9 +78,21 @@ std::vector<BYTE> Shrunk(const std::vector<BYTE>& dib)
     return result;
 }
 
-CSize ExtentOfPixels(int dotsPerInch, CSize pixels)
+CSize ExtentOfPixels(double dotsPerInch, CSize pixels)
 {
-    return CSize(MulDiv(pixels.cx, kHimetricPerInch, dotsPerInch), MulDiv(pixels.cy, kHimetricPerInch, dotsPerInch));
+    return CSize(static_cast<LONG>(pixels.cx * kHimetricPerInch / dotsPerInch + 0.5),
+                 static_cast<LONG>(pixels.cy * kHimetricPerInch / dotsPerInch + 0.5));
+}
+
+// The renderer fits the page's longer side to kLongestSide pixels: its resolution follows from
+// the page's size in points, read apart; a page of unknown size counts as a point a pixel.
+double PdfRenderedDpi(const CString& pdfPath)
+{
+    double width = 0;
+    double height = 0;
+    if (!CPdfFirstPage::PageSize(pdfPath, &width, &height))
+        return kPdfDpi;
+    return kPdfDpi * CPdfFirstPage::kLongestSide / (width > height ? width : height);
 }
 
 }  // namespace package_thumbnail_local
@@ -97,7 +109,7 @@ BOOL CPackageThumbnail::IsPictureExtension(const CString& extension)
 }
 
 CPackageThumbnail::Result CPackageThumbnail::FromPictureFile(const CString& extension, const CString& path,
-                                                              int dotsPerInch, Kind kind)
+                                                              double dotsPerInch, Kind kind)
 {
     Result result;
     CPictureCodecs::ReadResult read = CPictureCodecs::ReadByExtension(ThumbnailCodecName(extension), path);
@@ -128,7 +140,7 @@ CPackageThumbnail::Result CPackageThumbnail::Make(const CEmbeddedPackage& packag
         if (!path.IsEmpty() && extension == "PDF") {
             const CString page = CPdfFirstPage::Render(path, folder.GetPath());
             if (!page.IsEmpty())
-                result = FromPictureFile("PNG", page, kPdfDpi, kPdfPage);
+                result = FromPictureFile("PNG", page, PdfRenderedDpi(path), kPdfPage);
         } else if (!path.IsEmpty()) {
             result = FromPictureFile(extension, path, kScreenDpi, kPicture);
         }

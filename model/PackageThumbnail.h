@@ -32,5 +32,5 @@ public:
     static constexpr int kLabelHeight = 120;
 
 private:
-    static Result FromPictureFile(const CString& extension, const CString& path, int dotsPerInch, Kind kind);
+    static Result FromPictureFile(const CString& extension, const CString& path, double dotsPerInch, Kind kind);
 };

@@ -10,6 +10,9 @@ public:
     // Renders the page no larger than kLongestSide pixels a side into "<folder>/page.png";
     // the picture's path, or empty when the renderer is missing, fails or runs too long.
     static CString Render(const CString& pdfPath, const CString& folder);
+    // The first page's size in points as poppler's "pdfinfo" reports it (before any turn of the
+    // page); FALSE when it cannot tell.
+    static BOOL PageSize(const CString& pdfPath, double* pWidth, double* pHeight);
 
     static constexpr int kLongestSide = 1024;
     static constexpr int kTimeLimitMs = 20000;

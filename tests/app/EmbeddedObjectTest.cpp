@@ -209,6 +209,11 @@ TEST_F(EmbeddedFiles, InsertedFilesShowTheirPicturesAfterSaveAndReopen)
             // 40 x 20 pixels at 96 dpi: 600 x 300 twips.
             EXPECT_EQ(pObj->m_rcBounds.Size(), CSize(600, 300));
         }
+        if (c.kind == CPackageThumbnail::kPdfPage) {
+            // An A6 page, 105 x 148 mm, whatever size its picture was rendered at.
+            EXPECT_NEAR(pObj->m_sizeExtent.cx, 10500, 50);
+            EXPECT_NEAR(pObj->m_sizeExtent.cy, 14800, 50);
+        }
         if (c.kind == CPackageThumbnail::kLabel) {
             EXPECT_TRUE(IsDark(DibPixel(pObj->m_pItem->GetPicture(), 2, 60)));   // the frame
         }
