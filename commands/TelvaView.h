@@ -545,6 +545,8 @@ public:
     BOOL PasteFileObjects(COleDataObject* pDataObject, BOOL bLink);
     // The files a drop or the clipboard offers as a file list; empty when it offers none.
     static std::vector<CString> OfferedFiles(COleDataObject* pDataObject);
+    // Whether the clipboard says it holds a file list (its data is not read).
+    static BOOL ClipboardOffersFiles();
     // Dropped files: documents open, pictures and text import as File > Import does, anything
     // else is embedded (linked with the link effect) at the point; FALSE when none was taken.
     BOOL DropFiles(const std::vector<CString>& files, CPoint point, BOOL bLink);

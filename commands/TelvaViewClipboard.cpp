@@ -10,7 +10,9 @@
 #include "model/MakeUndoRecord.h"
 #include "model/NativeObjectPayload.h"
 #include "model/TelvaDoc.h"
+#include "model/TelvaItem.h"
 #include "model/TelvaObj.h"
+#include "model/TelvaOleObj.h"
 #include "model/ViewUpdateHint.h"
 #include "platform/mfc/File.h"
 #include "platform/ui/CmdUI.h"
@@ -45,6 +47,9 @@ BOOL CTelvaView::CopySelectionToClipboard()
         return FALSE;
     auto* pSource = new COleDataSource;
     pSource->CacheGlobalData(static_cast<CLIPFORMAT>(s_cfQuillomarkObject), block);
+    // One embedded or linked object also goes as its file, for a file manager to paste.
+    if (CTelvaOleObj* pObj = GetSelectedOleObject(); pObj && pObj->m_pItem)
+        pObj->m_pItem->AddFileFormats(*pSource);
     pSource->SetClipboard();   // the clipboard owns the source from here on
     return TRUE;
 }
@@ -141,11 +146,7 @@ void CTelvaView::OnEditPasteLink()
     m_rcSelection = GetSelectionRect();
 }
 
-void CTelvaView::OnUpdateEditPasteLink(CCmdUI* pCmdUI)
-{
-    COleDataObject data;
-    pCmdUI->Enable(!IsTextEditing() && data.AttachClipboard() && !OfferedFiles(&data).empty());
-}
+void CTelvaView::OnUpdateEditPasteLink(CCmdUI* pCmdUI) { pCmdUI->Enable(!IsTextEditing() && ClipboardOffersFiles()); }
 
 // ---- Delete and Select All ---------------------------------------------------------------------
 

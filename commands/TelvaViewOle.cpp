@@ -85,6 +85,20 @@ BOOL OffersForm(COleDataObject* pData, int form, UINT nativeFormat)
     }
 }
 
+// The same by the formats' names alone, which costs no copy of the data.
+BOOL ClipboardHasForm(int form, UINT nativeFormat)
+{
+    switch (form) {
+    case kPasteNative: return IsClipboardFormatAvailable(nativeFormat);
+    case kPasteFiles:
+        return IsClipboardFormatAvailable(FormatOf(CUriList::kUriListFormat)) ||
+               IsClipboardFormatAvailable(FormatOf(CUriList::kCopiedFilesFormat));
+    case kPastePicture: return IsClipboardFormatAvailable(FormatOf("image/png"));
+    case kPasteText: return IsClipboardFormatAvailable(CF_TEXT);
+    default: return FALSE;
+    }
+}
+
 BOOL IsDocumentExtension(const CString& extension) { return extension == "QMK"; }
 
 BOOL IsImportedExtension(const CString& extension)
@@ -266,13 +280,13 @@ void CTelvaView::OnEditPasteSpecial()
 
 void CTelvaView::OnUpdateEditPasteSpecial(CCmdUI* pCmdUI)
 {
-    COleDataObject data;
     BOOL bAny = FALSE;
-    if (!IsTextEditing() && data.AttachClipboard())
-        for (int form = 0; form < kPasteFormCount && !bAny; ++form)
-            bAny = OffersForm(&data, form, s_cfQuillomarkObject);
+    for (int form = 0; form < kPasteFormCount && !bAny && !IsTextEditing(); ++form)
+        bAny = ClipboardHasForm(form, s_cfQuillomarkObject);
     pCmdUI->Enable(bAny);
 }
+
+BOOL CTelvaView::ClipboardOffersFiles() { return ClipboardHasForm(kPasteFiles, 0); }
 
 // ---- Reset Size, Display as Icon, Change Source, Properties ------------------------------------
 

@@ -1,5 +1,7 @@
 #include "model/TelvaItem.h"
 
+#include <cstring>
+
 #include "model/EmbeddedPackage.h"
 #include "model/PackageThumbnail.h"
 #include "model/TelvaDoc.h"
@@ -7,7 +9,13 @@
 #include "model/ObjectView.h"
 #include "model/ViewUpdateHint.h"
 #include "platform/storage/Storage.h"
+#include "platform/mfc/MemoryException.h"
 #include "platform/ui/ExternalFileEdit.h"
+#include "platform/ui/OleDataSource.h"
+#include "platform/ui/PrivateFolder.h"
+#include "platform/ui/UriList.h"
+#include "platform/win/GlobalMemory.h"
+#include "platform/win/RegisteredIds.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/PackageFileName.h"
 #include "platform/ui/WaitCursor.h"
@@ -145,6 +153,17 @@ void CTelvaItem::SetItemPosition(const CRect& bounds)
 
 namespace telva_item_local {
 
+HGLOBAL BlockOf(const std::vector<BYTE>& bytes)
+{
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, bytes.empty() ? 1 : bytes.size());
+    if (block == nullptr)
+        AfxThrowMemoryException();
+    if (!bytes.empty())
+        std::memcpy(GlobalLock(block), bytes.data(), bytes.size());
+    GlobalUnlock(block);
+    return block;
+}
+
 CString NamedMessage(LPCSTR text, const CString& name)
 {
     return "\"" + CPackageFileName::SafeBaseName(name) + "\"" + text;
@@ -157,6 +176,7 @@ using namespace telva_item_local;
 BOOL CTelvaItem::SetPackage(const CEmbeddedPackage& package)
 {
     package.Write(GetItemStorage());
+    m_bIconLabelKnown = FALSE;
     SetType(package.IsLinked() ? OT_LINK : OT_EMBEDDED);
     return RefreshPicture();
 }
@@ -189,10 +209,14 @@ BOOL CTelvaItem::RefreshPicture()
 
 CString CTelvaItem::GetIconLabel() const
 {
-    CEmbeddedPackage package;
-    if (!GetPackage(package))
-        return COleClientItem::GetIconLabel();
-    return CPackageFileName::SafeBaseName(package.GetDisplayName()) + " (" + package.GetTypeName() + ")";
+    if (!m_bIconLabelKnown) {
+        CEmbeddedPackage package;
+        m_strIconLabel = GetPackage(package) ? CPackageFileName::SafeBaseName(package.GetDisplayName()) + " (" +
+                                                   package.GetTypeName() + ")"
+                                             : COleClientItem::GetIconLabel();
+        m_bIconLabelKnown = TRUE;
+    }
+    return m_strIconLabel;
 }
 
 BOOL CTelvaItem::DoVerb(LONG nVerb, CObjectView* /*pView*/)
@@ -278,6 +302,41 @@ BOOL CTelvaItem::RenamePackage(const CString& name)
         return FALSE;
     package.m_strName = name;
     package.Write(GetItemStorage());
+    m_bIconLabelKnown = FALSE;
     SetUserTypeName(package.GetTypeName());
     return TRUE;
+}
+
+BOOL CTelvaItem::AddFileFormats(COleDataSource& source)
+{
+    CEmbeddedPackage package;
+    if (!GetPackage(package))
+        return FALSE;
+    CString path = package.m_strLinkPath;
+    if (!package.IsLinked()) {
+        // A fresh copy each time: what was offered before may have been changed since.
+        m_pCopyFolder.reset(new CPrivateFolder);
+        path = m_pCopyFolder->WriteFile(CPackageFileName::SafeBaseName(package.m_strName), package.m_content);
+        if (path.IsEmpty())
+            return FALSE;
+    }
+    std::vector<BYTE> list = CUriList::ListOf(path);
+    source.CacheGlobalData(static_cast<CLIPFORMAT>(RegisterClipboardFormat(CUriList::kUriListFormat)), BlockOf(list));
+    const char verb[] = "copy\n";
+    list.insert(list.begin(), verb, verb + sizeof verb - 1);
+    source.CacheGlobalData(static_cast<CLIPFORMAT>(RegisterClipboardFormat(CUriList::kCopiedFilesFormat)),
+                           BlockOf(list));
+    return TRUE;
+}
+
+COleDataSource* CTelvaItem::OnGetClipboardData(BOOL /*bIncludeLink*/, LPPOINT /*lpOffset*/, LPSIZE /*lpSize*/)
+{
+    auto* pSource = new COleDataSource;
+    try {
+        AddFileFormats(*pSource);
+    } catch (...) {
+        delete pSource;
+        throw;
+    }
+    return pSource;
 }

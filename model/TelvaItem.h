@@ -9,6 +9,8 @@
 
 class CEmbeddedPackage;
 class CExternalFileEdit;
+class COleDataSource;
+class CPrivateFolder;
 class CTelvaDoc;
 class CTelvaOleObj;
 class CObjectView;
@@ -56,6 +58,12 @@ public:
     // A new name for the embedded file; FALSE for a link or an empty name.
     BOOL RenamePackage(const CString& name);
     CString GetIconLabel() const override;
+    // The item's data for the clipboard or a drag: a new data source the caller owns, offering
+    // the file to file managers (a written-out copy of an embedded file, a linked file where it
+    // is). An error while it is filled deletes it and is passed on.
+    COleDataSource* OnGetClipboardData(BOOL bIncludeLink, LPPOINT lpOffset, LPSIZE lpSize);
+    // Adds those formats to a data source; FALSE when the item holds no file.
+    BOOL AddFileFormats(COleDataSource& source);
 
     // The messages follow the file's quoted safe name.
     static constexpr const char* kRefusedMessage =
@@ -67,6 +75,10 @@ private:
     void TakeSavedBytes(std::vector<BYTE>& bytes);
     BOOL StartEdit(const CEmbeddedPackage& package);
     std::unique_ptr<CExternalFileEdit> m_pEdit;
+    std::unique_ptr<CPrivateFolder> m_pCopyFolder;   // the copy offered on the clipboard
+    // The label of the icon aspect, made once from the file's record rather than at each paint.
+    mutable CString m_strIconLabel;
+    mutable BOOL m_bIconLabelKnown = FALSE;
 
 private:
     CTelvaDoc* GetContainer() const;

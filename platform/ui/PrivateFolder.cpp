@@ -76,7 +76,8 @@ CString CPrivateFolder::WriteFile(const CString& baseName, const std::vector<BYT
 
 BOOL CPrivateFolder::ReadFile(const CString& path, std::vector<BYTE>& bytes, ULONGLONG limit)
 {
-    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    // Not blocking: a named pipe put where a file was expected must not hang the program.
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return FALSE;
     struct stat info = {};

@@ -55,6 +55,12 @@ using namespace uri_list_local;
 
 std::vector<CString> CUriList::LocalFiles(const BYTE* bytes, size_t size) { return FilesOfLines(LinesOf(bytes, size), 0); }
 
+std::vector<BYTE> CUriList::ListOf(const CString& path)
+{
+    const QByteArray uri = QUrl::fromLocalFile(PathToQString(path)).toEncoded() + "\r\n";
+    return std::vector<BYTE>(uri.begin(), uri.end());
+}
+
 std::vector<CString> CUriList::CopiedFiles(const BYTE* bytes, size_t size)
 {
     const QList<QByteArray> lines = LinesOf(bytes, size);

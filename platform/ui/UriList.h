@@ -17,5 +17,7 @@ public:
     static constexpr size_t kMaxFiles = 64;
 
     static std::vector<CString> LocalFiles(const BYTE* bytes, size_t size);
+    // The list of one absolute path as a file manager reads it ("file:" URI, CR LF).
+    static std::vector<BYTE> ListOf(const CString& path);
     static std::vector<CString> CopiedFiles(const BYTE* bytes, size_t size);
 };

@@ -448,6 +448,22 @@ TEST_F(EmbeddedFiles, PasteLinkAndPasteSpecialTakeTheClipboardsFilesAndText)
     QGuiApplication::clipboard()->clear();
 }
 
+TEST_F(EmbeddedFiles, CopyOffersTheEmbeddedFileToFileManagers)
+{
+    CTelvaOleObj* pObj = view.EmbedFile(WriteFile("-minutes.txt", "agenda"), FALSE, nullptr);
+    ASSERT_NE(pObj, nullptr);
+    view.OnEditCopy();
+    const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(mime, nullptr);
+    ASSERT_EQ(mime->urls().size(), 1);
+    const QString copy = mime->urls()[0].toLocalFile();
+    EXPECT_TRUE(copy.endsWith("/minutes.txt"));
+    EXPECT_NE(copy, dir.filePath("-minutes.txt"));   // a copy of the stored bytes
+    EXPECT_EQ(FileText(copy), "agenda");
+    EXPECT_TRUE(mime->data("x-special/gnome-copied-files").startsWith("copy\nfile://"));
+    QGuiApplication::clipboard()->clear();
+}
+
 TEST_F(EmbeddedFiles, ResetSizeAndDisplayAsIcon)
 {
     CTelvaOleObj* pObj = view.EmbedFile(WritePng("pic.png", QColor(255, 0, 0)), FALSE, nullptr);
