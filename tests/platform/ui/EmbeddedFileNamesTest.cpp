@@ -72,6 +72,16 @@ TEST(PrivateFolder, IsTheUsersAloneAndGoesWithItsFiles)
     EXPECT_NE(::stat(folderPath, &gone), 0);
 }
 
+TEST(PrivateFolder, ANamedPipeIsNotReadAsAFile)
+{
+    CPrivateFolder folder;
+    ASSERT_TRUE(folder.IsValid());
+    const CString pipe = folder.PathOf("pipe.pdf");
+    ASSERT_EQ(::mkfifo(pipe, 0600), 0);
+    std::vector<BYTE> bytes;
+    EXPECT_FALSE(CPrivateFolder::ReadFile(pipe, bytes, 1024));   // and does not wait for a writer
+}
+
 TEST(UriList, OnlyLocalFilesAreTaken)
 {
     const std::string list =
