@@ -547,6 +547,8 @@ public:
     static std::vector<CString> OfferedFiles(COleDataObject* pDataObject);
     // Whether the clipboard says it holds a file list (its data is not read).
     static BOOL ClipboardOffersFiles();
+    // Whether dragged data is a file list and not the program's own objects.
+    static BOOL OffersFilesOnly(COleDataObject* pDataObject);
     // Dropped files: documents open, pictures and text import as File > Import does, anything
     // else is embedded (linked with the link effect) at the point; FALSE when none was taken.
     BOOL DropFiles(const std::vector<CString>& files, CPoint point, BOOL bLink);

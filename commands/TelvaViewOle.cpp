@@ -288,6 +288,13 @@ void CTelvaView::OnUpdateEditPasteSpecial(CCmdUI* pCmdUI)
 
 BOOL CTelvaView::ClipboardOffersFiles() { return ClipboardHasForm(kPasteFiles, 0); }
 
+BOOL CTelvaView::OffersFilesOnly(COleDataObject* pDataObject)
+{
+    return pDataObject && !pDataObject->IsDataAvailable(static_cast<CLIPFORMAT>(s_cfQuillomarkObject)) &&
+           (pDataObject->IsDataAvailable(static_cast<CLIPFORMAT>(FormatOf(CUriList::kUriListFormat))) ||
+            pDataObject->IsDataAvailable(static_cast<CLIPFORMAT>(FormatOf(CUriList::kCopiedFilesFormat))));
+}
+
 // ---- Reset Size, Display as Icon, Change Source, Properties ------------------------------------
 
 void CTelvaView::OnItemResetSize()

@@ -336,6 +336,10 @@ TEST_F(EmbeddedFiles, ADroppedFileIsEmbeddedAtTheDropPointAndUndoTakesItAway)
     COleDataObject data;
     data.Attach(&mime, FALSE);
     const CPoint drop(120, 90);
+    // A file is copied in, never moved: a move would have the file manager delete it.
+    EXPECT_EQ(view.OnDragEnter(&data, 0, drop), DROPEFFECT_COPY);
+    EXPECT_EQ(view.OnDragOver(&data, MK_CONTROL | MK_SHIFT, drop), DROPEFFECT_LINK);
+    view.OnDragLeave();
     ASSERT_TRUE(view.OnDrop(&data, DROPEFFECT_COPY, drop));
     auto* pObj = dynamic_cast<CTelvaOleObj*>(Last());
     ASSERT_NE(pObj, nullptr);
