@@ -242,8 +242,9 @@ BOOL CTelvaItem::DoVerb(LONG nVerb, CObjectView* /*pView*/)
         AfxMessageBox(NamedMessage(kNoOpenerMessage, package.GetDisplayName()), MB_OK | MB_ICONEXCLAMATION);
         return FALSE;
     }
+    // Only the hatching changes: opening a file to look at it leaves the document as it was.
     SetItemState(openState);
-    OnChange(OLE_CHANGED_STATE, 0);
+    RedrawObject();
     return TRUE;
 }
 
@@ -291,7 +292,7 @@ void CTelvaItem::CloseEdit()
     m_pEdit.reset();
     if (GetItemState() == openState) {
         SetItemState(loadedState);
-        OnChange(OLE_CHANGED_STATE, 0);
+        RedrawObject();
     }
 }
 

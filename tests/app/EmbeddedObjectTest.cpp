@@ -287,7 +287,9 @@ TEST_F(EmbeddedFiles, UnsafeNamesAreWrittenOutAsSafeNamesInAPrivateFolder)
         package.m_content = {'d', 'a', 't', 'a'};
         CTelvaOleObj* pObj = view.AddPackageObject(package, nullptr);
         ASSERT_NE(pObj, nullptr);
+        doc.SetModifiedFlag(FALSE);
         ASSERT_TRUE(pObj->m_pItem->DoVerb(CTelvaItem::kVerbPrimary, &view));
+        EXPECT_FALSE(doc.IsModified());   // opened, not changed
         const CString edited = pObj->m_pItem->GetEditedPath();
         const int slash = edited.ReverseFind('/');
         EXPECT_STREQ(edited.Mid(slash + 1), c.written);
