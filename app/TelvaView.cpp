@@ -163,6 +163,18 @@ BEGIN_MESSAGE_MAP(CTelvaView, CScrollView)
     ON_UPDATE_COMMAND_UI(ID_VIEW_SNAP_TO_GRID, OnUpdateViewSnapToGrid)
     ON_UPDATE_COMMAND_UI(ID_ITEM_RESET_SIZE, OnUpdateItemResetSize)
 
+    // Embedded and linked files
+    ON_COMMAND(ID_OLE_INSERT_NEW, OnInsertObject)
+    ON_COMMAND(ID_ITEM_RESET_SIZE, OnItemResetSize)
+    ON_COMMAND(ID_OLE_DISPLAY_AS_ICON, OnDisplayAsIcon)
+    ON_UPDATE_COMMAND_UI(ID_OLE_DISPLAY_AS_ICON, OnUpdateDisplayAsIcon)
+    ON_COMMAND(ID_EDIT_CHANGE_SOURCE, OnEditChangeSource)
+    ON_UPDATE_COMMAND_UI(ID_EDIT_CHANGE_SOURCE, OnUpdateEditChangeSource)
+    ON_COMMAND(ID_EDIT_PASTE_SPECIAL, OnEditPasteSpecial)
+    ON_UPDATE_COMMAND_UI(ID_EDIT_PASTE_SPECIAL, OnUpdateEditPasteSpecial)
+    ON_COMMAND(ID_OLE_EDIT_PROPERTIES, OnObjectProperties)
+    ON_UPDATE_COMMAND_UI(ID_OLE_EDIT_PROPERTIES, OnUpdateObjectProperties)
+
     // Drag and drop
 
     // Mouse tools

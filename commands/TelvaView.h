@@ -11,7 +11,11 @@
 #include "platform/ui/ScrollView.h"
 #include "model/RasterExportParams.h"
 
+#include <vector>
+
 class CBitmap;
+class CEmbeddedPackage;
+class CTelvaOleObj;
 class COutlineDlg;
 class CCmdUI;
 class CDC;
@@ -518,6 +522,43 @@ public:
     // The view takes drops from the time it is created until it is destroyed.
     void RegisterDropTarget();
     void RevokeDropTarget();
+
+    // ---- Embedded and linked files (TelvaViewOle.cpp) ------------------------------------------
+    // Edit > Insert New Object: a file chosen in a file dialog becomes an embedded object.
+    void OnInsertObject();
+    // Reset Size: the object takes its picture's own size again.
+    void OnItemResetSize();
+    void OnDisplayAsIcon();
+    void OnUpdateDisplayAsIcon(CCmdUI* pCmdUI);
+    // Edit > Change Source: the file of the one selected linked object chosen again.
+    void OnEditChangeSource();
+    void OnUpdateEditChangeSource(CCmdUI* pCmdUI);
+    // Edit > Paste Special: one of the clipboard's forms chosen in a list.
+    void OnEditPasteSpecial();
+    void OnUpdateEditPasteSpecial(CCmdUI* pCmdUI);
+    // The object's Properties: its name, type, size and whether it shows as an icon.
+    void OnObjectProperties();
+    void OnUpdateObjectProperties(CCmdUI* pCmdUI);
+    // A new embedded (or linked) object of the file with a "Paste item" record, selected; at the
+    // point (its top-left corner) when one is given, else at the default insert rectangle; with
+    // bStagger moved on while another object has exactly its place. The object, or null after
+    // the failure message.
+    CTelvaOleObj* EmbedFile(const CString& path, BOOL bLink, const CPoint* pPoint, BOOL bStagger = FALSE);
+    CTelvaOleObj* AddPackageObject(const CEmbeddedPackage& package, const CPoint* pPoint, BOOL bStagger = FALSE);
+    // Each file of the data's file list as a new object (linked with bLink) from the default paste
+    // point on, moved on past any object already at its place; FALSE when none was made.
+    BOOL PasteFileObjects(COleDataObject* pDataObject, BOOL bLink);
+    // The files a drop or the clipboard offers as a file list; empty when it offers none.
+    static std::vector<CString> OfferedFiles(COleDataObject* pDataObject);
+    // Whether the clipboard says it holds a file list (its data is not read).
+    static BOOL ClipboardOffersFiles();
+    // Whether dragged data is a file list and not the program's own objects.
+    static BOOL OffersFilesOnly(COleDataObject* pDataObject);
+    // Dropped files: documents open, pictures and text import as File > Import does, anything
+    // else is embedded (linked with the link effect) at the point; FALSE when none was taken.
+    BOOL DropFiles(const std::vector<CString>& files, CPoint point, BOOL bLink);
+    // The one selected OLE object, or null.
+    CTelvaOleObj* GetSelectedOleObject();
 
     // ---- Text editing: the caret and what an edited text asks of the window (TelvaViewTextEdit.cpp)
     void CreateEditCaret(int nWidth, int nHeight) override;

@@ -10,7 +10,9 @@
 #include "model/MakeUndoRecord.h"
 #include "model/NativeObjectPayload.h"
 #include "model/TelvaDoc.h"
+#include "model/TelvaItem.h"
 #include "model/TelvaObj.h"
+#include "model/TelvaOleObj.h"
 #include "model/ViewUpdateHint.h"
 #include "platform/mfc/File.h"
 #include "platform/ui/CmdUI.h"
@@ -45,6 +47,9 @@ BOOL CTelvaView::CopySelectionToClipboard()
         return FALSE;
     auto* pSource = new COleDataSource;
     pSource->CacheGlobalData(static_cast<CLIPFORMAT>(s_cfQuillomarkObject), block);
+    // One embedded or linked object also goes as its file, for a file manager to paste.
+    if (CTelvaOleObj* pObj = GetSelectedOleObject(); pObj && pObj->m_pItem)
+        pObj->m_pItem->AddFileFormats(*pSource);
     pSource->SetClipboard();   // the clipboard owns the source from here on
     return TRUE;
 }
@@ -126,8 +131,8 @@ void CTelvaView::OnUpdateEditPaste(CCmdUI* pCmdUI)
     pCmdUI->Enable(IsClipboardFormatAvailable(s_cfQuillomarkObject));
 }
 
-// Linked OLE items come from the OLE container half of the view; until the clipboard can offer
-// a link source, the command has nothing to take and says so.
+// A link source here is a file list a file manager put on the clipboard: each file becomes a
+// linked object (TelvaViewOle.cpp). Without one the command has nothing to take and says so.
 void CTelvaView::OnEditPasteLink()
 {
     if (GetCurrentTool() != kSelectTool)
@@ -135,11 +140,13 @@ void CTelvaView::OnEditPasteLink()
     InvalidateStoredSelection();
     GetDocument()->UpdateAllViews(nullptr, ViewUpdateHint::kObjectList, &m_selection);
     m_selection.RemoveAll();
-    AfxMessageBox(kPasteLinkFailedString);
+    COleDataObject data;
+    if (!data.AttachClipboard() || !PasteFileObjects(&data, TRUE))
+        AfxMessageBox(kPasteLinkFailedString);
     m_rcSelection = GetSelectionRect();
 }
 
-void CTelvaView::OnUpdateEditPasteLink(CCmdUI* pCmdUI) { pCmdUI->Enable(FALSE); }
+void CTelvaView::OnUpdateEditPasteLink(CCmdUI* pCmdUI) { pCmdUI->Enable(!IsTextEditing() && ClipboardOffersFiles()); }
 
 // ---- Delete and Select All ---------------------------------------------------------------------
 

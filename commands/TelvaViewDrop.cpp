@@ -169,7 +169,7 @@ DROPEFFECT CTelvaView::OnDragEnter(COleDataObject* pDataObject, DWORD dwKeyState
     return OnDragOver(pDataObject, dwKeyState, point);
 }
 
-DROPEFFECT CTelvaView::OnDragOver(COleDataObject* /*pDataObject*/, DWORD dwKeyState, CPoint point)
+DROPEFFECT CTelvaView::OnDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point)
 {
     point -= m_dragOffset;
     const CRect target(CPoint(0, 0), m_totalDev);
@@ -187,6 +187,9 @@ DROPEFFECT CTelvaView::OnDragOver(COleDataObject* /*pDataObject*/, DWORD dwKeySt
             effect = DROPEFFECT_COPY;
         else
             effect = DROPEFFECT_MOVE;
+        // Files are copied into the document: a move would tell their program to delete them.
+        if (effect == DROPEFFECT_MOVE && OffersFilesOnly(pDataObject))
+            effect = DROPEFFECT_COPY;
     }
     if (point == m_ptLastDrag && m_prevDropEffect == effect)
         return effect;
@@ -227,6 +230,12 @@ BOOL CTelvaView::OnDrop(COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoi
         m_bOwnDrag = FALSE;
         MoveSelectionTo(point);
         return FALSE;
+    }
+    // Files from a file manager: embedded, imported or opened by what they are.
+    if (OffersFilesOnly(pDataObject)) {
+        const std::vector<CString> files = OfferedFiles(pDataObject);
+        if (!files.empty())
+            return DropFiles(files, point, (dropEffect & DROPEFFECT_LINK) != 0);
     }
     return DropNativeObjects(pDataObject, point);
 }

@@ -5,8 +5,12 @@
 #include "model/ObjectView.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/mfc/DC.h"
+#include "platform/gdi/mfc/Brush.h"
 #include "platform/gdi/mfc/Pen.h"
 #include "platform/mfc/Archive.h"
+#include "platform/ui/WaitCursor.h"
+#include "platform/res/VirtualKeys.h"
+#include "platform/ui/WindowApi.h"
 
 IMPLEMENT_SERIAL(CTelvaOleObj, CTelvaObj, 1)
 
@@ -62,8 +66,8 @@ void CTelvaOleObj::Draw(CDC* pDC, CObjectView* pView)
         DrawItemTracker(pDC, pView);
 }
 
-// The border round the object, in device pixels: dotted for a link, solid for the rest. No item
-// is ever open or active here, so the hatched inside never shows.
+// The border round the object, in device pixels: dotted for a link, solid for the rest; hatched
+// inside while the object's file is open in another program.
 void CTelvaOleObj::DrawItemTracker(CDC* pDC, CObjectView* pView)
 {
     CRect rect = m_rcBounds;
@@ -74,7 +78,15 @@ void CTelvaOleObj::DrawItemTracker(CDC* pDC, CObjectView* pView)
     pDC->SetViewportOrg(0, 0);
     CPen pen(m_pItem->GetType() == OT_LINK ? PS_DOT : PS_SOLID, 0, RGB(0, 0, 0));
     pDC->SelectObject(&pen);
-    pDC->SelectStockObject(NULL_BRUSH);
+    CBrush hatch;
+    const UINT state = m_pItem->GetItemState();
+    if ((state == COleClientItem::openState || state == COleClientItem::activeUIState) &&
+        hatch.CreateHatchBrush(HS_BDIAGONAL, RGB(0, 0, 0))) {
+        pDC->SetBkMode(TRANSPARENT);
+        pDC->SelectObject(&hatch);
+    } else {
+        pDC->SelectStockObject(NULL_BRUSH);
+    }
     pDC->Rectangle(&rect);
     pDC->RestoreDC(saved);
 }
@@ -84,6 +96,7 @@ void CTelvaOleObj::MoveTo(const CRect& position, CObjectView* pView)
     if (position == m_rcBounds)
         return;
     CTelvaObj::MoveTo(position, pView);
+    // No item is in-place active here, so there is no in-place window to move with it.
 }
 
 void CTelvaOleObj::Offset(int dx, int dy)
@@ -145,9 +158,14 @@ CTelvaObj* CTelvaOleObj::CloneInto(CTelvaDoc* pDoc)
     return pCopy;
 }
 
-void CTelvaOleObj::OnEditProperties(CObjectView* /*pView*/)
+void CTelvaOleObj::OnEditProperties(CObjectView* pView)
 {
-    // Opening the object needs its server, and Linux has none.
+    if (!m_pItem)
+        return;
+    CWaitCursor wait;
+    // Ctrl asks for the object in a window of its own; the desktop's program always gives one.
+    const BOOL bCtrl = (::GetKeyState(VK_CONTROL) & 0x8000) != 0;
+    m_pItem->DoVerb(bCtrl ? CTelvaItem::kVerbOpen : CTelvaItem::kVerbPrimary, pView);
 }
 
 void CTelvaOleObj::OnContextMenu(CObjectView* pView, CPoint point)

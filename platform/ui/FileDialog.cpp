@@ -12,6 +12,7 @@
 #include "platform/ui/FrameworkStrings.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/QtText.h"
+#include "platform/win/NativePath.h"
 
 namespace {
 

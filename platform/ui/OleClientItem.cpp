@@ -19,7 +19,7 @@ namespace {
 
 const char kItemStream[] = "\3QmkItem";
 const char kPictureStream[] = "\3QmkPicture";
-const UINT kFrameTextFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOCLIP;
+const UINT kFrameTextFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOCLIP | DT_NOPREFIX;
 
 CString StorageName(DWORD dwItemNumber)
 {
@@ -229,10 +229,11 @@ BOOL COleClientItem::SetPicture(std::vector<BYTE> packedDib)
     return TRUE;
 }
 
-BOOL COleClientItem::Draw(CDC* pDC, LPCRECT lpBounds, int /*nDrawAspect*/)
+BOOL COleClientItem::Draw(CDC* pDC, LPCRECT lpBounds, int nDrawAspect)
 {
     CRect bounds(*lpBounds);
-    if (!m_picture.empty()) {
+    const int aspect = nDrawAspect < 0 ? m_nDrawAspect : nDrawAspect;
+    if (!m_picture.empty() && aspect != DVASPECT_ICON) {
         // The picture was checked when it was set; the bounds are the object's and may be wide.
         const BITMAPINFO* info = reinterpret_cast<const BITMAPINFO*>(m_picture.data());
         const BITMAPINFOHEADER& header = info->bmiHeader;
@@ -250,7 +251,8 @@ BOOL COleClientItem::Draw(CDC* pDC, LPCRECT lpBounds, int /*nDrawAspect*/)
     CGdiObject* oldPen = pDC->SelectStockObject(BLACK_PEN);
     pDC->Rectangle(&bounds);
     const int oldMode = pDC->SetBkMode(TRANSPARENT);
-    pDC->DrawText(m_strUserType.IsEmpty() ? CString("Object") : m_strUserType, &bounds, kFrameTextFormat);
+    const CString label = GetIconLabel();
+    pDC->DrawText(label.IsEmpty() ? CString("Object") : label, &bounds, kFrameTextFormat);
     pDC->SetBkMode(oldMode);
     pDC->SelectObject(oldPen);
     pDC->SelectObject(oldBrush);

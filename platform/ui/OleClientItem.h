@@ -79,6 +79,10 @@ public:
 
     // What the object tells its container; the default marks the document changed.
     virtual void OnChange(OLE_NOTIFICATION nCode, DWORD dwParam);
+    // The text of the frame drawn without a picture or in the icon aspect.
+    virtual CString GetIconLabel() const { return m_strUserType; }
+    void SetDrawAspect(int nDrawAspect) { m_nDrawAspect = nDrawAspect; }
+    void SetItemState(UINT nState) { m_nItemState = nState; }
 
     // Whether bytes form a packed DIB that can be drawn.
     static BOOL IsValidPackedDib(const std::vector<BYTE>& bytes);

@@ -27,6 +27,8 @@ const FuzzTargetEntry kTargets[] = {
     {"boolean", FuzzBoolean},
     {"font_program", FuzzFontProgram},
     {"export_strings", FuzzExportStrings},
+    {"package", FuzzPackage},
+    {"uri_list", FuzzUriList},
 };
 
 }  // namespace

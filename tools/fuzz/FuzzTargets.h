@@ -50,6 +50,10 @@ int FuzzFontProgram(const uint8_t* data, size_t size);
 // Document text written as string literals, names and point text: read back by a tokenizer, it
 // gives exactly its bytes and adds no operator (abort otherwise).
 int FuzzExportStrings(const uint8_t* data, size_t size);
+// An embedded file's record in its OLE item's storage.
+int FuzzPackage(const uint8_t* data, size_t size);
+// A file manager's file list (drop and clipboard data).
+int FuzzUriList(const uint8_t* data, size_t size);
 
 struct FuzzTargetEntry {
     const char* name;

@@ -60,6 +60,7 @@
 #include "shapes/DrawAutoShape.h"
 #include "shapes/DrawEllipseCurve.h"
 #include "shapes/DrawLine.h"
+#include "model/EmbeddedPackage.h"
 #include "shapes/DrawRect.h"
 #include "shapes/DrawRectCurve.h"
 #include "shapes/PolyPolygon.h"
@@ -912,6 +913,24 @@ void WriteFontProgramSeeds()
 
 }  // namespace
 
+// Embedded files' records, and file lists as file managers offer them.
+void WriteEmbeddedFileSeeds()
+{
+    CEmbeddedPackage embedded;
+    embedded.m_strName = "notes.txt";
+    embedded.m_content = {'h', 'e', 'l', 'l', 'o', '\n'};
+    WriteSeed("package", "embedded.bin", embedded.ToBytes());
+    CEmbeddedPackage linked;
+    linked.m_strName = "plan.pdf";
+    linked.m_strLinkPath = "/home/user/plan.pdf";
+    linked.m_dwMode = 0600;
+    WriteSeed("package", "linked.bin", linked.ToBytes());
+    const std::string list = "# dragged\r\nfile:///home/user/a%20b.pdf\r\nfile://localhost/tmp/c.txt\r\n";
+    WriteSeed("uri_list", "list.txt", Bytes(list.begin(), list.end()));
+    const std::string copied = "copy\nfile:///home/user/x.odt\nfile:///home/user/y.png";
+    WriteSeed("uri_list", "copied.txt", Bytes(copied.begin(), copied.end()));
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -928,5 +947,6 @@ int main(int argc, char** argv)
     WriteTextObjectSeeds();
     WriteBooleanSeeds();
     WriteFontProgramSeeds();
+    WriteEmbeddedFileSeeds();
     return 0;
 }

@@ -20,6 +20,8 @@ targets="$targets boolean"
 targets="$targets font_program"
 # Document text in exported string literals, names and point text.
 targets="$targets export_strings"
+# Embedded files: their record in the item's storage, and the file lists of drops and pastes.
+targets="$targets package uri_list"
 if [ $# -lt 1 ] || { [ "$1" != "--build-only" ] && [ $# -lt 2 ]; }; then
   echo "usage: $0 TARGET SECONDS [libFuzzer options...]   (targets: $targets)" >&2
   exit 2
