@@ -1,0 +1,104 @@
+// File > Export as text with linked frames: through the Text Export dialog, each story is written
+// once whatever frame of its chain is chosen, its paragraphs one line each.
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "commands/TelvaView.h"
+#include "core/CharFormat.h"
+#include "core/ParaFormat.h"
+#include "model/TelvaDoc.h"
+#include "platform/ui/ModalLoop.h"
+#include "tests/export/ThreeFrameStory.h"
+#include "tests/model/ViewTestSupport.h"
+#include "text/frame/Story.h"
+#include "text/frame/StoryFrameEntry.h"
+#include "text/frame/TextFrame.h"
+
+namespace story_text_export_tests {
+
+namespace {
+
+// A second story, in one frame below the chain.
+CTextFrame* AddNoteFrame(CTelvaDoc& doc, const char* text)
+{
+    const DWORD id = doc.GetNewStoryId();
+    auto* story = new CStory(id);
+    story->Clear();
+    story->text = text;
+    auto* run = new CharFormat;
+    run->length = static_cast<LONG>(std::strlen(text));
+    run->size = -240;
+    std::strcpy(run->faceName, "Liberation Sans");
+    story->runs.Add(run);
+    auto* para = new ParaFormat;
+    para->alignment = 1;
+    para->paragraphCount = 2;
+    story->paragraphs.Add(para);
+    doc.AddStory(story);
+    auto* frame = new CTextFrame(CRect(1440, 12000, 6840, 13440) + doc.GetCurrentPageFrame().TopLeft());
+    doc.Add(frame);
+    frame->storyId = static_cast<LONG>(id);
+    frame->story = story;
+    story->AddFrame(new StoryFrameEntry{doc.GetObjectPage(frame), frame});
+    return frame;
+}
+
+std::string ReadFile(const CString& path)
+{
+    std::ifstream in(static_cast<LPCSTR>(path), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::string AsLines(const std::vector<std::string>& paragraphs)
+{
+    std::string lines;
+    for (const std::string& p : paragraphs)
+        lines += p + "\r\n";
+    return lines;
+}
+
+}  // namespace
+
+TEST(StoryTextExport, EachStoryIsWrittenOnceWithItsParagraphsAsLines)
+{
+    ViewWindow window;
+    window.Resize(600, 400);
+    CTelvaDoc& doc = *window.doc;
+    doc.OnNewDocument();
+    const ThreeFrameStory chain = ThreeFrameStory::Add(doc);
+    chain.story->RecomposeAll(window.view);
+    ASSERT_GT(chain.frames[2]->lastChar, chain.frames[2]->firstChar) << "the story reaches the third frame";
+    CTextFrame* note = AddNoteFrame(doc, "Caf\xE9 note\rSecond line\r");
+    QTemporaryDir dir;
+    ModalLoop::SetTestHook([](CWnd* wnd) { wnd->SendMessage(WM_COMMAND, IDOK, 0); });
+
+    // Nothing selected: the whole document, story after story.
+    const std::string chainText = AsLines(ThreeFrameStory::Paragraphs());
+    const std::string noteText = "Caf\xE9 note\r\nSecond line\r\n";
+    const CString whole(dir.filePath("whole.txt").toUtf8().constData());
+    ASSERT_TRUE(window.view->ExportToFile(whole));
+    EXPECT_EQ(ReadFile(whole), chainText + noteText);
+
+    // A frame chosen: its story alone, the whole of it from any frame of the chain.
+    struct Case {
+        CTextFrame* frame;
+        std::string expected;
+    };
+    for (const Case& c : {Case{chain.frames[1], chainText}, Case{chain.frames[2], chainText}, Case{note, noteText}}) {
+        window.view->Select(nullptr, FALSE);
+        window.view->Select(c.frame, FALSE);
+        const CString path(dir.filePath("selected.txt").toUtf8().constData());
+        ASSERT_TRUE(window.view->ExportToFile(path));
+        EXPECT_EQ(ReadFile(path), c.expected);
+    }
+    ModalLoop::SetTestHook({});
+}
+
+}  // namespace story_text_export_tests
