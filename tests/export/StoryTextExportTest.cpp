@@ -14,6 +14,7 @@
 #include "core/CharFormat.h"
 #include "core/ParaFormat.h"
 #include "model/TelvaDoc.h"
+#include "platform/res/DialogIds.h"
 #include "platform/ui/ModalLoop.h"
 #include "tests/export/ThreeFrameStory.h"
 #include "tests/model/ViewTestSupport.h"

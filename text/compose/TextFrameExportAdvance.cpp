@@ -8,26 +8,15 @@
 #include "model/TextLayoutContext.h"
 #include "text/frame/Story.h"
 
-namespace {
-
-// The written line ends a paragraph: the character before the cursor is a paragraph end.
-BOOL EndsExportParagraph(const CTextLayoutContext& context)
-{
-    if (context.cursor == nullptr || context.textStart == nullptr || context.cursor <= context.textStart ||
-        context.paragraph == nullptr)
-        return FALSE;
-    return context.cursor[-1] == CStory::kParagraphEnd;
-}
-
-}  // namespace
-
 void CTextFrame::AdvanceExportLine(CObjectView* pView, CTextLayoutContext* pContext, double angle)
 {
     if (pContext == nullptr)
         return;
     const int nLine = static_cast<int>(pContext->lineIndex);
     const BOOL holdsChars = nLine >= 0 && nLine < layout.GetLineCount() && layout.lineCharCount[nLine] > 0;
-    const BOOL endsParagraph = holdsChars && EndsExportParagraph(*pContext);
+    const int nLast = holdsChars ? GetLineStart(nLine) + static_cast<int>(layout.lineCharCount[nLine]) - 1 : -1;
+    const BOOL endsParagraph = pContext->paragraph != nullptr && pContext->textStart != nullptr && nLast >= 0 &&
+                               nLast < pContext->textLength && pContext->textStart[nLast] == CStory::kParagraphEnd;
     // The story's records stay as they are: past the last record the same record goes on.
     const BOOL endsRecord =
         endsParagraph && pContext->paragraphCounter == pContext->paragraph->paragraphCount - 1;
@@ -41,9 +30,8 @@ void CTextFrame::AdvanceExportLine(CObjectView* pView, CTextLayoutContext* pCont
     // Text written as glyph outlines carries no text attributes; PDF text never is.
     if (!pdf && pExport->m_bTextAsCurves)
         return;
-    const int nNext = static_cast<int>(pContext->cursor - pContext->textStart);
     if (endsRecord)
-        ExportRunFormat(pView, pContext, nNext, 0, angle);
+        ExportRunFormat(pView, pContext, nLast + 1, 0, angle);
     else if (pdf)
         ExportParagraphBreakPDF(pView, pContext, angle);
 }

@@ -123,6 +123,13 @@ void CTextFrame::AdvanceParagraph(CTextLayoutContext* pContext, BOOL bAfterCurso
         --pEnd;
     const int nLine = static_cast<int>(pContext->lineIndex);
     const BOOL bHoldsChars = nLine >= 0 && nLine < layout.GetLineCount() && layout.lineCharCount[nLine] > 0;
+    // A drawn or exported line was replayed from its stored start, which leaves the cursor on
+    // its last character, not after it: the stored line says where it ends.
+    if (bAfterCursor && bHoldsChars) {
+        const int nLast = GetLineStart(nLine) + static_cast<int>(layout.lineCharCount[nLine]) - 1;
+        if (nLast >= 0 && nLast < pContext->textLength)
+            pEnd = pContext->textStart + nLast;
+    }
     if (*pEnd != CStory::kParagraphEnd) {
         if (bHoldsChars)
             pContext->isParagraphStart = 0;
