@@ -334,8 +334,6 @@ public:
     BOOL HasExportableObjects();
     // FALSE for a format whose size (when its mask has it) exceeds ten inches either way.
     static BOOL IsCharFormatSizeValid(const CharFormat* pFormat);
-    void ExportCharOutline(CDC* pDC, UINT nChar, int x, int y, const CharFormat* pFormat, int a, int b, int c,
-                           int d);
     // The select tools call it when a selection drag begins and ends.
     void OnDragHook() {}
     // The text frames shown that text flows around pObj in, with the later frames of their

@@ -235,13 +235,6 @@ BOOL CTelvaView::IsCharFormatSizeValid(const CharFormat* pFormat)
     return TRUE;
 }
 
-void CTelvaView::ExportCharOutline(CDC* /*pDC*/, UINT /*nChar*/, int /*x*/, int /*y*/,
-                                   const CharFormat* /*pFormat*/, int /*a*/, int /*b*/, int /*c*/, int /*d*/)
-{
-    // Characters become outlines only through a running vector export's glyph writer; no export
-    // record carries one, so text is written by the exporters themselves.
-}
-
 // ---- Wrapped text and the reflow list -------------------------------------------------------
 
 CRect CTelvaView::GetWrapAffectedRect(CTelvaObj* pObj)

@@ -10,6 +10,7 @@
 
 #include "core/DoublePoint.h"
 #include "model/ExportOutput.h"
+#include "export/ExportGlyphWriter.h"
 #include "export/ExportResourceTable.h"
 #include "export/ExportWriter.h"
 #include "export/PdfExportSettings.h"
@@ -120,6 +121,9 @@ public:
     // the glyph outlines of text were written in last.
     CPoint m_ptTextPoint;
     COLORREF m_crTextFill = 0;
+    // Text as curves: each character's glyph outline, by the export's glyph writer.
+    void WriteCharOutline(unsigned nChar, int x, int y, const CharFormat& run, int cx, int cy, double angle) override;
+    std::unique_ptr<CExportGlyphWriter> m_pGlyphWriter;
 
 private:
     const CObjectView* m_pAttachedView = nullptr;

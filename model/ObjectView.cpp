@@ -1,6 +1,7 @@
 #include "model/ObjectView.h"
 
 #include "model/CurrentTool.h"
+#include "model/ExportOutput.h"
 #include "model/TelvaObj.h"
 #include "platform/ui/View.h"
 #include "platform/ui/WindowApi.h"
@@ -173,4 +174,12 @@ CTelvaObj* CObjectView::GetLinkSource() const { return nullptr; }
 BYTE CObjectView::GetParagraphMarkChar() const
 {
     return IsShowingParagraphSign() ? 0xB6 : 0xA0;
+}
+
+void CObjectView::ExportCharOutline(CDC* /*pDC*/, UINT nChar, int x, int y, const CharFormat* pFormat, int cx, int cy,
+                                    double angle)
+{
+    CExportOutput* pOutput = CExportOutput::Find(this);
+    if (pOutput != nullptr && pFormat != nullptr)
+        pOutput->WriteCharOutline(nChar, x, y, *pFormat, cx, cy, angle);
 }

@@ -9,6 +9,7 @@
 #include "platform/mfc/Afx.h"
 
 struct BlendParams;
+struct CharFormat;
 struct ContourParams;
 struct ExtrudeParameterBlock;
 struct ShadowParams;
@@ -294,6 +295,13 @@ public:
     // resolution, and SetMeasureDC(0) releases it. A view without a window has none.
     virtual CDC* GetMeasureDC() { return nullptr; }
     virtual void SetMeasureDC(int) {}
+
+    // ---- Text exported as curves ---------------------------------------------------------------
+    // The character's glyph in the run's font at (x, baseline y) twips, turned by the angle
+    // about (cx, cy), written by the glyph writer of the export the view runs; nothing while
+    // the view runs none.
+    virtual void ExportCharOutline(CDC* pDC, UINT nChar, int x, int y, const CharFormat* pFormat, int cx, int cy,
+                                   double angle);
 
     // ---- Keyboard, typing and text edit steps ------------------------------------------------
     // The system's default beep, for a key that can do nothing.

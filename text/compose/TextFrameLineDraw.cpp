@@ -2,8 +2,8 @@
 // composition stored for it, run by run with the run's font, with bullets, underline and
 // strike-out, page-number fields and the marks of spaces and paragraph ends. A turned frame's
 // line places every character at its point turned about the frame's centre, with a turned font.
-// The vector exports write lines through the same operations with the exporting flag set; that
-// output is written by the export writers' own pass and draws nothing here.
+// The vector exports write lines through the same operations with the exporting flag set
+// (TextFrameLineExport.cpp).
 #include <cmath>
 
 #include "text/frame/TextFrame.h"
@@ -90,14 +90,7 @@ CharFormat* CScreenLineDrawer::StoryRun(int index) const
 
 int CScreenLineDrawer::CharX(int index) const
 {
-    const INT_PTR size = m_pStory->charPositions.GetSize();
-    if (size == 0)
-        return m_origin.x;
-    if (index >= size)
-        index = static_cast<int>(size - 1);
-    if (index < 0)
-        index = 0;
-    return m_pStory->charPositions[index].x + m_origin.x;
+    return m_frame.GetStoredCharX(index);
 }
 
 void CScreenLineDrawer::Draw()
@@ -298,19 +291,12 @@ void CScreenLineDrawer::EndLine()
 {
     // When the line ends exactly where its last run ends, the next run is current for the next
     // line.
-    const int segments = static_cast<int>(m_pLine->runSegmentRuns.GetSize());
-    const int lastRun = static_cast<int>(m_pLine->runSegmentRuns[segments - 1]);
-    int runStart = m_pLine->firstRunStart;
-    for (int k = 0; k + 1 < segments; ++k) {
-        if (const CharFormat* pRun = StoryRun(static_cast<int>(m_pLine->runSegmentRuns[k])))
-            runStart += pRun->length;
-    }
-    const CharFormat* pLast = StoryRun(lastRun);
-    const int lineLast = m_start + m_count - 1;
-    if (pLast != nullptr && runStart + pLast->length - 1 == lineLast && StoryRun(lastRun + 1) != nullptr) {
-        m_pContext->runIndex = lastRun + 1;
-        m_pContext->run = StoryRun(lastRun + 1);
-        m_pContext->runStart = runStart + pLast->length;
+    LONG nextStart = 0;
+    const int nextRun = m_frame.GetRunAfterLine(m_pLine, m_start + m_count - 1, &nextStart);
+    if (nextRun >= 0) {
+        m_pContext->runIndex = nextRun;
+        m_pContext->run = StoryRun(nextRun);
+        m_pContext->runStart = nextStart;
         if (!m_rules.turned) {
             m_pContext->selectedRun = m_pContext->runIndex;
             m_frame.ChangeRunFont(m_pDC, m_pContext, 0.0);
@@ -336,31 +322,39 @@ void DrawScreenLine(CTextFrame& frame, CObjectView* pView, CDC* pDC, CTextLayout
 void CTextFrame::DrawComposedLine(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine,
                                   int bExporting)
 {
-    if (bExporting != 0)
+    if (bExporting != 0) {
+        ExportComposedLine(pView, pDC, pContext, pLine, FALSE, FALSE, 0.0);
         return;
+    }
     DrawScreenLine(*this, pView, pDC, pContext, pLine, LineDrawRules{});
 }
 
 void CTextFrame::DrawComposedTabbedLine(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext,
                                         CComposedLine* pLine, int bExporting)
 {
-    if (bExporting != 0)
+    if (bExporting != 0) {
+        ExportComposedLine(pView, pDC, pContext, pLine, TRUE, FALSE, 0.0);
         return;
+    }
     DrawScreenLine(*this, pView, pDC, pContext, pLine, LineDrawRules{TRUE, FALSE, 0.0});
 }
 
 void CTextFrame::DrawLineRotated(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine,
                                  double turn, int bExporting)
 {
-    if (bExporting != 0)
+    if (bExporting != 0) {
+        ExportComposedLine(pView, pDC, pContext, pLine, FALSE, TRUE, turn);
         return;
+    }
     DrawScreenLine(*this, pView, pDC, pContext, pLine, LineDrawRules{FALSE, TRUE, turn});
 }
 
 void CTextFrame::DrawTabbedLineRotated(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext,
                                        CComposedLine* pLine, double turn, int bExporting)
 {
-    if (bExporting != 0)
+    if (bExporting != 0) {
+        ExportComposedLine(pView, pDC, pContext, pLine, TRUE, TRUE, turn);
         return;
+    }
     DrawScreenLine(*this, pView, pDC, pContext, pLine, LineDrawRules{TRUE, TRUE, turn});
 }

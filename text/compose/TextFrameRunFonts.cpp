@@ -191,14 +191,7 @@ void CTextFrame::PrepareNextDropCap(CDC* pDC, CTextLayoutContext* pContext)
 void CTextFrame::ChangeRunFont(CDC* pDC, CTextLayoutContext* pContext, double angle)
 {
     PrepareNextDropCap(pDC, pContext);
-    CFont* pFont = CreateRunFont(pDC, pContext, angle);
-    CFont* pReplaced = pDC->SelectObject(pFont);
-    if (pContext->font != nullptr)
-        delete pContext->font;
-    else
-        pContext->previousFont = pReplaced;
-    pContext->font = pFont;
-    SetUpRunFont(pDC, pContext, TRUE);
+    SwapInRunFont(pDC, pContext, angle);
     FreeKerningPairs(pContext);
     ReadKerningPairs(pDC, pContext);
 }

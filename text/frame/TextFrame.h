@@ -574,6 +574,18 @@ public:
     // The export's pen of underlines and strike-out lines: a fifth of the line's descent, 10 to
     // 40 twips.
     LONG GetExportDecorationWidth(const CTextLayoutContext* pContext) const;
+    // The line written into the export the view runs (the exporting flag of the line drawing
+    // operations): turned lines place each character on its own turned point.
+    void ExportComposedLine(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine,
+                            BOOL bTabbed, BOOL bTurned, double angle);
+    // The context's run font selected as it is: no kerning pairs read, no drop capital sized.
+    void SelectExportRunFont(CDC* pDC, CTextLayoutContext* pContext);
+    // The run after the line's last run when the line ends where that run ends, with in *pStart
+    // where it begins; -1 when the line ends inside its run or the story has no further run.
+    int GetRunAfterLine(const CComposedLine* pLine, int nLineLast, LONG* pStart) const;
+    // The stored x of a character plus the bounds' left, or of the last stored one past the
+    // position array.
+    int GetStoredCharX(int index) const;
 
 private:
     void ExportRunChangePDF(class CExportContext& export_, CTextLayoutContext* pContext, int nChar, double angle);
@@ -585,6 +597,8 @@ private:
                                 double angle);
     void ExportDecoration(CObjectView* pView, CTextLayoutContext* pContext, int y, int x1, int x2, int cx, int cy,
                           double angle);
+    // The run font made, selected and set up, the one it replaces deleted.
+    void SwapInRunFont(CDC* pDC, CTextLayoutContext* pContext, double angle);
 
 public:
 

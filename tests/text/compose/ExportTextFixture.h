@@ -90,7 +90,6 @@ protected:
     // twips, each baseline where the frame's line heights put it.
     void SetText(const char* text, const std::vector<int>& lineCounts)
     {
-        story.Clear();
         story.text = text;
         const int length = static_cast<int>(std::strlen(text));
         story.charPositions.SetSize(length);
@@ -103,7 +102,8 @@ protected:
             }
             first += lineCounts[line];
         }
-        story.AddFrame(new StoryFrameEntry{nullptr, &frame});
+        if (story.GetFrameCount() == 0)
+            story.AddFrame(new StoryFrameEntry{nullptr, &frame});
         frame.storyId = 1;
         frame.story = &story;
         frame.firstChar = 0;
@@ -119,6 +119,13 @@ protected:
         }
         context->textStart = story.text;
         context->textLength = length;
+    }
+    // The story's runs and paragraph records go.
+    void ClearFormats()
+    {
+        story.Clear();
+        context->run = nullptr;
+        context->paragraph = nullptr;
     }
     void AddRun(CharFormat* pRun)
     {

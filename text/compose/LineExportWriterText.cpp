@@ -1,0 +1,140 @@
+// Illustrator text of one line: strings between kerned characters, tabs and paragraph ends,
+// each escaped by the export writer, with the tab moves and the feed to the next line.
+#include "text/compose/LineExportWriter.h"
+
+#include "core/CharFormat.h"
+#include "core/DoublePoint.h"
+#include "core/DrawUtils.h"
+#include "export/ExportContext.h"
+#include "export/ExportWriter.h"
+#include "model/TextLayoutContext.h"
+#include "platform/win/Arithmetic.h"
+#include "text/frame/ComposedLine.h"
+#include "text/frame/Story.h"
+#include "text/frame/TextFrame.h"
+
+const char* CLineExportWriter::PlainSuffix() const
+{
+    return m_pLine->justified != 0 ? " Tj\n" : " Tx\n";
+}
+
+const char* CLineExportWriter::KernedSuffix() const
+{
+    return m_pLine->justified != 0 ? " Tj " : " Tx ";
+}
+
+void CLineExportWriter::WriteTextString(int first, int last, const char* suffix)
+{
+    CExportWriter::WritePSString(*m_pExport, TextBetween(first, last), suffix);
+}
+
+// The pending text with the paragraph's end inside the parentheses as "\r".
+void CLineExportWriter::WriteParagraphEndString()
+{
+    const std::string whole = "(" + CExportWriter::EscapeString(TextBetween(m_pending, m_index - 1)) + "\\r)" +
+                              PlainSuffix();
+    m_pExport->WriteBytes(whole.data(), whole.size());
+}
+
+void CLineExportWriter::WriteIllustratorTokens(int first, int end)
+{
+    m_pending = m_index;
+    for (int token = first; token < end; ++token) {
+        const int length = TokenLength(token);
+        switch (TokenClass(token)) {
+        case CComposedLine::kWordToken:
+            if (m_rules.tabbed)
+                m_index += length;
+            else
+                WriteIllustratorKernedWord(length);
+            break;
+        case CComposedLine::kParagraphEndToken:
+            WriteParagraphEndString();
+            ++m_index;
+            m_pending = m_index;
+            break;
+        case CComposedLine::kTabToken:
+            WriteIllustratorTab(token, end);
+            break;
+        default:
+            ++m_index;
+            break;
+        }
+        m_pLine->wordStart += length;
+    }
+    if (m_pending < m_index)
+        WriteTextString(m_pending, m_index - 1, PlainSuffix());
+}
+
+// A kerned character ends the string before it and begins the next, after its kerning move.
+void CLineExportWriter::WriteIllustratorKernedWord(int length)
+{
+    for (int c = 0; c < length; ++c, ++m_index) {
+        const INT_PTR kernings = m_pStory->charKerning.GetSize();
+        const int kerning = m_index < kernings ? static_cast<int>(m_pStory->charKerning[m_index]) : 0;
+        if (kerning == 0)
+            continue;
+        if (m_pending < m_index)
+            WriteTextString(m_pending, m_index - 1, KernedSuffix());
+        const int size = m_pRun != nullptr ? -m_pRun->size : 0;
+        m_pExport->Printf("%d %d Tk\n", 1, size != 0 ? MulDiv(-kerning, 1000, size) : 0);
+        m_pending = m_index;
+    }
+}
+
+void CLineExportWriter::WriteIllustratorTab(int token, int end)
+{
+    if (token + 1 < end) {
+        const int next = TokenClass(token + 1);
+        // Untabbed lines write a run of tabs together; a tab before a paragraph end goes into
+        // the paragraph end's string in justified and tabbed lines.
+        const BOOL joinsNext = (!m_rules.tabbed && m_pLine->justified == 0)
+                                   ? next == CComposedLine::kTabToken
+                                   : next == CComposedLine::kParagraphEndToken;
+        if (joinsNext) {
+            ++m_index;
+            return;
+        }
+        WriteThroughTabAndMove(PlainSuffix(), 20.0);
+        return;
+    }
+    WriteTextString(m_pending, m_index, PlainSuffix());
+    ++m_index;
+    m_pending = m_index;
+}
+
+// The pending text through the tab, then a move to the character after it, in twips per unit.
+void CLineExportWriter::WriteThroughTabAndMove(const char* suffix, double twipsPerUnit)
+{
+    WriteTextString(m_pending, m_index, suffix);
+    ++m_index;
+    const int x = CharX(m_index);
+    const int dx = x - m_pExport->m_ptTextPoint.x;
+    m_pExport->m_ptTextPoint.x = x;
+    m_pending = m_index;
+    m_pExport->Printf("%-.4f %d Td\n", twipsPerUnit != 0.0 ? dx / twipsPerUnit : 0.0, 0);
+}
+
+void CLineExportWriter::WriteIllustratorLineFeed()
+{
+    if (IsLastLine())
+        return;
+    const int next = m_line + 1;
+    const int x1 = m_frame.layout.lineX[next];
+    CPoint& point = m_pExport->m_ptTextPoint;
+    if (m_rules.tabbed) {
+        // The next line's advance, as Illustrator moves down a line; the point follows the move.
+        const UINT advance = m_frame.layout.lineHeight[next];
+        m_pExport->Printf("%-.4f %-.4f Td\n", (x1 - point.x) / 20.0, -static_cast<double>(advance) / 20.0);
+        point = CPoint(x1, point.y + static_cast<int>(advance));
+        return;
+    }
+    const int y1 = m_frame.GetScriptBaselineOffset(m_pContext, m_frame.layout.lineBottom[next]);
+    DoublePoint move;
+    CDrawUtils::TwipsToPoints(move, x1 - point.x, y1 - point.y);
+    point = CPoint(x1, y1);
+    if (move.x == 0.0)
+        m_pExport->Printf("%d %-.4f Td\n", 0, move.y);
+    else
+        m_pExport->Printf("%-.4f %-.4f Td\n", move.x, move.y);
+}
