@@ -11,17 +11,15 @@
 #include <string>
 #include <vector>
 
-#include <QImage>
-
 #include "app/TelvaApp.h"
 #include "commands/TelvaView.h"
 #include "core/CharFormat.h"
 #include "core/ParaFormat.h"
-#include "model/RasterExportParams.h"
 #include "model/TelvaDoc.h"
 #include "tests/export/PdfTestSupport.h"
 #include "tests/export/ThreeFrameStory.h"
 #include "tests/model/ViewTestSupport.h"
+#include "tests/text/compose/OneStoryFrame.h"
 #include "text/frame/Story.h"
 #include "text/frame/StoryFrameEntry.h"
 #include "text/frame/TextFrame.h"
@@ -32,6 +30,77 @@ namespace {
 
 using PdfTest::CountOf;
 using PdfTest::Picture;
+
+bool HasTool(const char* tool)
+{
+    std::string out;
+    return PdfTest::Run(std::string("command -v ") + tool + " >/dev/null", out) == 0;
+}
+
+// The text poppler reads from the file in content-stream order, without its white space and
+// without the lines that hold only a bullet.
+std::string ExtractedText(const std::string& pdf, const std::string& name, const std::string& bullet)
+{
+    std::string out;
+    if (PdfTest::Run("pdftotext -raw '" + PdfTest::WriteTemp(name + ".pdf", pdf) + "' -", out) != 0)
+        return "(pdftotext failed) " + out;
+    std::istringstream lines(out);
+    std::string text;
+    for (std::string line; std::getline(lines, line);) {
+        line.erase(std::remove_if(line.begin(), line.end(), [](unsigned char c) { return std::isspace(c) || c == '\f'; }),
+                   line.end());
+        if (line != bullet)
+            text += line;
+    }
+    return text;
+}
+
+std::string WithoutSpaces(std::string text)
+{
+    text.erase(std::remove_if(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); }), text.end());
+    return text;
+}
+
+// The rows of the picture's inked bands, each band's first and last row.
+std::vector<std::pair<int, int>> InkedBands(const Picture& p, const CRect& area)
+{
+    std::vector<std::pair<int, int>> bands;
+    for (int y = area.top; y < area.bottom && y < p.height; ++y) {
+        bool inked = false;
+        for (int x = area.left; x < area.right && x < p.width && !inked; ++x)
+            inked = PdfTest::IsInked(p.At(x, y));
+        if (!inked)
+            continue;
+        if (!bands.empty() && bands.back().second == y - 1)
+            bands.back().second = y;
+        else
+            bands.push_back({y, y});
+    }
+    return bands;
+}
+
+int InkIn(const Picture& p, int x0, int y0, int x1, int y1)
+{
+    int count = 0;
+    for (int y = std::max(y0, 0); y < std::min(y1, p.height); ++y)
+        for (int x = std::max(x0, 0); x < std::min(x1, p.width); ++x)
+            count += PdfTest::IsInked(p.At(x, y)) ? 1 : 0;
+    return count;
+}
+
+// The share of a's inked pixels with no inked pixel of b within the reach.
+double UnmatchedInk(const Picture& a, const Picture& b, int reach)
+{
+    size_t inked = 0, unmatched = 0;
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x) {
+            if (!PdfTest::IsInked(a.At(x, y)))
+                continue;
+            ++inked;
+            unmatched += InkIn(b, x - reach, y - reach, x + reach + 1, y + reach + 1) == 0 ? 1 : 0;
+        }
+    return inked ? static_cast<double>(unmatched) / inked : 0.0;
+}
 
 // The page's content stream: the first stream of a file written without compression.
 std::string Contents(const std::string& pdf) { return PdfTest::StreamData(pdf, 0); }
@@ -64,37 +133,21 @@ std::vector<double> OperandsOf(const std::string& text, const std::string& op)
     return {};
 }
 
-// A frame of its own story holding the text in one run of 12-point Liberation Sans, composed as
-// the view shows it; rect is relative to the page.
+// A frame of its own story holding the text, composed as the view shows it; rect is relative to
+// the page. Without text the frame has no story.
 CTextFrame* AddFrame(ViewWindow& window, const CRect& rect, const std::string& text)
 {
     CTelvaDoc& doc = *window.doc;
-    const CRect page = doc.GetCurrentPageFrame();
-    auto* frame = new CTextFrame(rect + page.TopLeft());
-    frame->m_fill.kind = FillRecord::kNone;
-    frame->m_outline.style = CTextFrame::kNoOutlineStyle;
-    doc.Add(frame);
-    if (text.empty())
+    const CRect placed = rect + doc.GetCurrentPageFrame().TopLeft();
+    if (text.empty()) {
+        auto* frame = new CTextFrame(placed);
+        frame->m_fill.kind = FillRecord::kNone;
+        frame->m_outline.style = CTextFrame::kNoOutlineStyle;
+        doc.Add(frame);
         return frame;
-    const DWORD id = doc.GetNewStoryId();
-    auto* story = new CStory(id);
-    story->Clear();
-    story->text = text.c_str();
-    auto* run = new CharFormat;
-    run->length = static_cast<LONG>(text.size());
-    run->size = -240;
-    run->leading = 288;
-    std::strcpy(run->faceName, "Liberation Sans");
-    story->runs.Add(run);
-    auto* para = new ParaFormat;
-    para->alignment = 1;
-    para->paragraphCount = static_cast<LONG>(std::count(text.begin(), text.end(), '\r'));
-    story->paragraphs.Add(para);
-    doc.AddStory(story);
-    frame->storyId = static_cast<LONG>(id);
-    frame->story = story;
-    story->AddFrame(new StoryFrameEntry{doc.GetObjectPage(frame), frame});
-    story->RecomposeAll(window.view);
+    }
+    CTextFrame* frame = AddOneStoryFrame(doc, placed, text);
+    frame->GetStory()->RecomposeAll(window.view);
     return frame;
 }
 
@@ -169,6 +222,45 @@ TEST_F(FrameTextPdf, AnUprightFrameWritesItsTextAreaParagraphAndTextObjectInOrde
     EXPECT_EQ(CountOf(contents, "BT\n"), CountOf(contents, "ET\n"));
 }
 
+TEST_F(FrameTextPdf, EachParagraphIsAMarkedSequenceAndRecordChangesWriteTheirFormat)
+{
+    CTextFrame* frame = AddFrame(CRect(1440, 1440, 7200, 4320), "First\rSecond\r\rThird\r");
+    CStory& story = *frame->GetStory();
+    // Two records of two paragraphs each, both with a right tab stop; the second centred.
+    story.paragraphs.RemoveAll();
+    for (WORD alignment : {1, 2}) {
+        auto* para = new ParaFormat;
+        para->alignment = alignment;
+        para->paragraphCount = 2;
+        para->tabCount = 1;
+        para->tabStops[0] = 2880;
+        para->tabKinds[0] = 2;
+        story.paragraphs.Add(para);
+    }
+    story.RecomposeAll(window.view);
+    const std::string pdf = Export();
+    const std::string text = TextObjectOf(Contents(pdf));
+    ASSERT_FALSE(text.empty());
+    PdfTest::ExpectQpdfClean(pdf, "paragraphs");
+
+    EXPECT_EQ(CountOf(text, "/Pgf BMC\n"), 4) << text;
+    EXPECT_EQ(CountOf(text, "BT\n"), 4);
+    EXPECT_EQ(CountOf(text, "ET\n"), 4);
+    EXPECT_EQ(CountOf(text, "EMC\n"), 5);
+    // The frame's start and the paragraph after "First" in the first record's format, the record
+    // change in the second's; the break after the empty paragraph writes no dictionaries.
+    EXPECT_EQ(CountOf(text, "/PgfFormat"), 3);
+    EXPECT_EQ(CountOf(text, "/Alignment 1 >>"), 2);
+    EXPECT_EQ(CountOf(text, "/Alignment 2 >>"), 1);
+    EXPECT_EQ(CountOf(text, "0 i\n"), 2);
+    // The stop is written with a blank after its bracket at the frame's start only.
+    EXPECT_EQ(CountOf(text, "[ /Right 36 144.0000 ]"), 1) << text;
+    EXPECT_EQ(CountOf(text, "[/Right 36 144.0000 ]"), 2);
+    EXPECT_LT(text.find("[ /Right"), text.find("[/Right"));
+    // The story itself is as it was: the export extends no record.
+    EXPECT_EQ(static_cast<ParaFormat*>(story.paragraphs[1])->paragraphCount, 2);
+}
+
 TEST(FrameTextPdfBox, AFrameWithoutTextWritesItsBoxAlone)
 {
     struct Case {
@@ -221,12 +313,12 @@ TEST_F(FrameTextPdf, ATurnedFrameTurnsItsTextAboutCornerZeroAndKeepsItsTextAreaU
     // The path is the frame's own bounds less the insets.
     const CRect insets = frame->textInsets;
     const DoublePoint topLeft = ToPage(CPoint(bounds.left + insets.left, bounds.top + insets.top));
-    const std::vector<double> marked = OperandsOf(text, "BDC");
+    char marked[128];
+    std::snprintf(marked, sizeof marked, "/InPathText << /Matrix [1 0 0 1 %.4f %.4f]", topLeft.x, topLeft.y);
+    EXPECT_EQ(text.rfind(marked, 0), 0u) << text;
     const std::vector<double> move = OperandsOf(text, "m");
     ASSERT_EQ(move.size(), 2u);
     EXPECT_NEAR(move[1], ToPage(CPoint(0, bounds.bottom - insets.bottom)).y, 0.01);
-    EXPECT_NE(text.find("[1 0 0 1 " + std::to_string(topLeft.x).substr(0, 5)), std::string::npos) << text;
-    (void)marked;
 
     // The first matrix carries the size turned by 45 degrees; its point lies one baseline down
     // the turned left edge from corner 0.
@@ -245,6 +337,19 @@ TEST_F(FrameTextPdf, ATurnedFrameTurnsItsTextAboutCornerZeroAndKeepsItsTextAreaU
     EXPECT_NEAR(across, insets.left / 20.0, 1.0);
     EXPECT_GT(down, insets.top / 20.0);
     EXPECT_LT(down, insets.top / 20.0 + 14.4);
+
+    // Poppler draws the words turned where the program's own PNG export has them.
+    if (!HasTool("pdftoppm"))
+        GTEST_SKIP() << "pdftoppm is missing";
+    CTelvaApp telva;
+    constexpr int kDpi = 144;
+    const Picture own = RenderTest::ExportedPng(window.view, window.doc->GetCurrentPageFrame(), kDpi, "turned-own");
+    ASSERT_GT(own.width, 0);
+    const Picture poppler = PdfTest::RenderWithPoppler(pdf, "turned-frame", own.width, own.height);
+    ASSERT_EQ(poppler.width, own.width);
+    EXPECT_GT(PdfTest::InkedShare(own), 0.0002);
+    EXPECT_LT(UnmatchedInk(own, poppler, 2), 0.05);
+    EXPECT_LT(UnmatchedInk(poppler, own, 2), 0.05);
 }
 
 TEST_F(FrameTextPdf, AShapedFrameWritesItsTextUpright)
@@ -258,6 +363,89 @@ TEST_F(FrameTextPdf, AShapedFrameWritesItsTextUpright)
     ASSERT_FALSE(text.empty());
     PdfTest::ExpectQpdfClean(pdf, "shaped-frame");
     EXPECT_TRUE(std::regex_search(text, std::regex("\n12\\.0000 0 0 12\\.0000 [0-9.]+ [0-9.]+ Tm\n"))) << text;
+}
+
+TEST(FrameTextPdfStory, AThreeFrameStoryComesBackFromTheFileAsTheProgramShowsIt)
+{
+    ViewWindow window;
+    // The program's fill renderers and fonts, made after the window's application.
+    CTelvaApp telva;
+    window.Resize(600, 400);
+    CTelvaDoc& doc = *window.doc;
+    doc.OnNewDocument();
+    const ThreeFrameStory story = ThreeFrameStory::AddComposed(doc, window.view);
+    ASSERT_TRUE(story.EndsInTheThirdFrame());
+
+    const std::string pdf = PdfTest::Export(doc, window.view, PdfTest::PlainSettings());
+    if (!HasTool("qpdf") || !HasTool("pdftotext") || !HasTool("pdffonts") || !HasTool("pdftoppm"))
+        GTEST_SKIP() << "qpdf or poppler's tools are missing";
+    PdfTest::ExpectQpdfClean(pdf, "three-frames");
+    const std::string contents = Contents(pdf);
+    EXPECT_EQ(CountOf(contents, "/InPathText"), 3);
+    EXPECT_EQ(CountOf(contents, "BT\n"), CountOf(contents, "ET\n"));
+    EXPECT_EQ(CountOf(contents, "BDC\n") + CountOf(contents, "BMC\n"), CountOf(contents, "EMC\n"));
+
+    // The text in reading order, the page-number field showing the page's number.
+    std::string expected;
+    for (std::string paragraph : ThreeFrameStory::Paragraphs()) {
+        if (paragraph == "Page A")
+            paragraph = "Page 1";
+        expected += paragraph;
+    }
+    EXPECT_EQ(ExtractedText(pdf, "three-frames", "o"), WithoutSpaces(expected));
+
+    // Every face of the story is named, each once.
+    std::string fonts;
+    ASSERT_EQ(PdfTest::Run("pdffonts '" + PdfTest::WriteTemp("three-frames.pdf", pdf) + "'", fonts), 0) << fonts;
+    for (const char* face : {"LiberationSans ", "LiberationSans,Bold ", "LiberationSans,Italic ", "LiberationSerif "})
+        EXPECT_EQ(CountOf(fonts, std::string("\n") + face), 1) << face << "\n" << fonts;
+
+    // Poppler's page against the program's own PNG export, at 2 pixels a point: every line of
+    // ink is where the program put it, with a little anti-aliasing of difference.
+    constexpr int kDpi = 144;
+    const CRect page = doc.GetCurrentPageFrame();
+    const Picture own = RenderTest::ExportedPng(window.view, page, kDpi, "three-frames-own");
+    ASSERT_GT(own.width, 0);
+    const Picture poppler = PdfTest::RenderWithPoppler(pdf, "three-frames", own.width, own.height);
+    ASSERT_EQ(poppler.width, own.width);
+    ASSERT_EQ(poppler.height, own.height);
+    RenderTest::DumpIfAsked(own, "three-frames-own");
+    RenderTest::DumpIfAsked(poppler, "three-frames-poppler");
+    for (int i = 0; i < 3; ++i) {
+        const CRect r = ThreeFrameStory::FrameRect(i);
+        const CRect area(r.left * kDpi / 1440, r.top * kDpi / 1440, r.right * kDpi / 1440, r.bottom * kDpi / 1440);
+        const auto ownBands = InkedBands(own, area);
+        const auto popplerBands = InkedBands(poppler, area);
+        EXPECT_GE(ownBands.size(), 4u) << "frame " << i;
+        for (const auto& band : ownBands) {
+            const int mine = InkIn(own, area.left, band.first, area.right, band.second + 1);
+            const int theirs = InkIn(poppler, area.left, band.first - 2, area.right, band.second + 3);
+            EXPECT_GT(theirs, mine / 2) << "frame " << i << ", rows " << band.first << "-" << band.second;
+        }
+        for (const auto& band : popplerBands) {
+            const int theirs = InkIn(poppler, area.left, band.first, area.right, band.second + 1);
+            const int mine = InkIn(own, area.left, band.first - 2, area.right, band.second + 3);
+            EXPECT_GT(mine, theirs / 2) << "frame " << i << ", poppler's rows " << band.first << "-" << band.second;
+        }
+    }
+    EXPECT_LT(UnmatchedInk(own, poppler, 2), 0.05);
+    EXPECT_LT(UnmatchedInk(poppler, own, 2), 0.05);
+}
+
+TEST(FrameTextPdfStory, UserTextCannotChangeTheContentStream)
+{
+    ViewWindow window;
+    CTelvaDoc& doc = *window.doc;
+    doc.OnNewDocument();
+    const std::string text = "a\\) Tj (b) Tj [(c)] TJ \\\r";
+    AddFrame(window, CRect(1440, 1440, 9000, 2880), text);
+    const std::string pdf = ExportPlain(window);
+    if (!HasTool("qpdf") || !HasTool("pdftotext"))
+        GTEST_SKIP() << "qpdf or pdftotext is missing";
+    PdfTest::ExpectQpdfClean(pdf, "injected");
+    EXPECT_EQ(ExtractedText(pdf, "injected", ""), WithoutSpaces(text));
+    // The frame's own operators are the only ones: no array shows text.
+    EXPECT_FALSE(std::regex_search(Contents(pdf), std::regex("(^|\n)\\[[^\n]*TJ\n"))) << Contents(pdf);
 }
 
 }  // namespace frame_text_pdf_tests

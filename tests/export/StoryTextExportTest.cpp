@@ -18,6 +18,7 @@
 #include "platform/ui/ModalLoop.h"
 #include "tests/export/ThreeFrameStory.h"
 #include "tests/model/ViewTestSupport.h"
+#include "tests/text/compose/OneStoryFrame.h"
 #include "text/frame/Story.h"
 #include "text/frame/StoryFrameEntry.h"
 #include "text/frame/TextFrame.h"
@@ -29,26 +30,7 @@ namespace {
 // A second story, in one frame below the chain.
 CTextFrame* AddNoteFrame(CTelvaDoc& doc, const char* text)
 {
-    const DWORD id = doc.GetNewStoryId();
-    auto* story = new CStory(id);
-    story->Clear();
-    story->text = text;
-    auto* run = new CharFormat;
-    run->length = static_cast<LONG>(std::strlen(text));
-    run->size = -240;
-    std::strcpy(run->faceName, "Liberation Sans");
-    story->runs.Add(run);
-    auto* para = new ParaFormat;
-    para->alignment = 1;
-    para->paragraphCount = 2;
-    story->paragraphs.Add(para);
-    doc.AddStory(story);
-    auto* frame = new CTextFrame(CRect(1440, 12000, 6840, 13440) + doc.GetCurrentPageFrame().TopLeft());
-    doc.Add(frame);
-    frame->storyId = static_cast<LONG>(id);
-    frame->story = story;
-    story->AddFrame(new StoryFrameEntry{doc.GetObjectPage(frame), frame});
-    return frame;
+    return AddOneStoryFrame(doc, CRect(1440, 12000, 6840, 13440) + doc.GetCurrentPageFrame().TopLeft(), text);
 }
 
 std::string ReadFile(const CString& path)
@@ -73,9 +55,8 @@ TEST(StoryTextExport, EachStoryIsWrittenOnceWithItsParagraphsAsLines)
     window.Resize(600, 400);
     CTelvaDoc& doc = *window.doc;
     doc.OnNewDocument();
-    const ThreeFrameStory chain = ThreeFrameStory::Add(doc);
-    chain.story->RecomposeAll(window.view);
-    ASSERT_GT(chain.frames[2]->lastChar, chain.frames[2]->firstChar) << "the story reaches the third frame";
+    const ThreeFrameStory chain = ThreeFrameStory::AddComposed(doc, window.view);
+    ASSERT_TRUE(chain.EndsInTheThirdFrame());
     CTextFrame* note = AddNoteFrame(doc, "Caf\xE9 note\rSecond line\r");
     QTemporaryDir dir;
     ModalLoop::SetTestHook([](CWnd* wnd) { wnd->SendMessage(WM_COMMAND, IDOK, 0); });

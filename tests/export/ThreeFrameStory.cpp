@@ -158,3 +158,16 @@ ThreeFrameStory ThreeFrameStory::Add(CTelvaDoc& doc)
     }
     return made;
 }
+
+ThreeFrameStory ThreeFrameStory::AddComposed(CTelvaDoc& doc, CObjectView* pView)
+{
+    ThreeFrameStory made = Add(doc);
+    made.story->RecomposeAll(pView);
+    return made;
+}
+
+bool ThreeFrameStory::EndsInTheThirdFrame() const
+{
+    const CTextFrame& third = *frames[2];
+    return third.lastChar > third.firstChar && third.lastChar == story->GetTextLength() - 1;
+}

@@ -8,6 +8,7 @@
 
 #include "platform/mfc/Rect.h"
 
+class CObjectView;
 class CStory;
 class CTelvaDoc;
 class CTextFrame;
@@ -18,6 +19,10 @@ struct ThreeFrameStory {
 
     // Adds the story and its frames; the document owns them.
     static ThreeFrameStory Add(CTelvaDoc& doc);
+    // The same, composed as the view shows it.
+    static ThreeFrameStory AddComposed(CTelvaDoc& doc, CObjectView* pView);
+    // The text runs on into the third frame and ends there.
+    bool EndsInTheThirdFrame() const;
     // The story's paragraphs as the program holds them, the page-number field as its placeholder.
     static std::vector<std::string> Paragraphs();
     // The frames' rectangles on the page.

@@ -10,6 +10,7 @@
 #include "model/TelvaDoc.h"
 #include "platform/gdi/mfc/DC.h"
 #include "tests/model/ViewTestSupport.h"
+#include "tests/text/compose/OneStoryFrame.h"
 #include "text/frame/Story.h"
 #include "text/frame/StoryFrameEntry.h"
 #include "text/frame/TextFrame.h"
@@ -46,30 +47,15 @@ TEST(TextFrameParagraphDraw, EveryParagraphOfAListDrawsItsOwnMark)
         ViewWindow window;
         CTelvaDoc& doc = *window.doc;
         doc.OnNewDocument();
-        auto* frame = new CTextFrame(CRect(1440, 1440, 7200, 4320) + doc.GetCurrentPageFrame().TopLeft());
-        doc.Add(frame);
-        auto* story = new CStory(doc.GetNewStoryId());
-        story->Clear();
-        story->text = "One\rTwo\rThree\r";
-        auto* run = new CharFormat;
-        run->length = 14;
-        run->size = -240;
-        run->leading = 288;
-        std::strcpy(run->faceName, "Liberation Sans");
-        story->runs.Add(run);
-        auto* para = new ParaFormat;
-        para->alignment = 1;
-        para->paragraphCount = 3;
+        CTextFrame* frame =
+            AddOneStoryFrame(doc, CRect(1440, 1440, 7200, 4320) + doc.GetCurrentPageFrame().TopLeft(), "One\rTwo\rThree\r");
+        CStory* story = frame->GetStory();
+        ParaFormat* para = static_cast<ParaFormat*>(story->paragraphs[0]);
         para->listKind = c.listKind;
         para->bullet.symbol = c.listKind == 1 ? 'W' : 0;
         para->bullet.size = -240;
         std::strcpy(para->bullet.faceName, "Liberation Sans");
         std::strcpy(para->bullet.suffix, ".");
-        story->paragraphs.Add(para);
-        doc.AddStory(story);
-        frame->storyId = static_cast<LONG>(story->storyId);
-        frame->story = story;
-        story->AddFrame(new StoryFrameEntry{doc.GetObjectPage(frame), frame});
         story->RecomposeAll(window.view);
 
         CTextOutLog dc;
