@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <clocale>
 #include <cstring>
 #include <regex>
 #include <sstream>
@@ -53,6 +54,17 @@ std::string ExtractedText(const std::string& pdf, const std::string& name, const
             text += line;
     }
     return text;
+}
+
+// pdffonts' lines of the face, its name standing alone or after a subset's tag.
+std::vector<std::string> FaceLines(const std::string& fonts, const std::string& face)
+{
+    const std::regex line("(^|\n)(([A-Z]{6}\\+)?" + std::regex_replace(face, std::regex("[+,]"), "\\$&") +
+                          " [^\n]*)");
+    std::vector<std::string> lines;
+    for (auto it = std::sregex_iterator(fonts.begin(), fonts.end(), line); it != std::sregex_iterator(); ++it)
+        lines.push_back((*it)[2]);
+    return lines;
 }
 
 std::string WithoutSpaces(std::string text)
@@ -220,6 +232,14 @@ TEST_F(FrameTextPdf, AnUprightFrameWritesItsTextAreaParagraphAndTextObjectInOrde
     // The frame's text ends the object and both marked-content sequences, inside the layer.
     EXPECT_NE(contents.find("ET\nEMC\nEMC\nEMC\n"), std::string::npos) << contents;
     EXPECT_EQ(CountOf(contents, "BT\n"), CountOf(contents, "ET\n"));
+
+    // A user's locale with a decimal comma changes no number of the file.
+    const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
+    if (std::setlocale(LC_NUMERIC, "de_DE.utf8") != nullptr) {
+        const std::string german = Export();
+        std::setlocale(LC_NUMERIC, saved.c_str());
+        EXPECT_EQ(german, pdf);
+    }
 }
 
 TEST_F(FrameTextPdf, EachParagraphIsAMarkedSequenceAndRecordChangesWriteTheirFormat)
@@ -397,8 +417,27 @@ TEST(FrameTextPdfStory, AThreeFrameStoryComesBackFromTheFileAsTheProgramShowsIt)
     // Every face of the story is named, each once.
     std::string fonts;
     ASSERT_EQ(PdfTest::Run("pdffonts '" + PdfTest::WriteTemp("three-frames.pdf", pdf) + "'", fonts), 0) << fonts;
-    for (const char* face : {"LiberationSans ", "LiberationSans,Bold ", "LiberationSans,Italic ", "LiberationSerif "})
-        EXPECT_EQ(CountOf(fonts, std::string("\n") + face), 1) << face << "\n" << fonts;
+    const char* const faces[] = {"LiberationSans", "LiberationSans,Bold", "LiberationSans,Italic", "LiberationSerif"};
+    for (const char* face : faces)
+        EXPECT_EQ(FaceLines(fonts, face).size(), 1u) << face << "\n" << fonts;
+
+    // With embedding asked for, each face goes into the file, and the text reads the same.
+    PdfExportSettings embedding = PdfTest::PlainSettings();
+    embedding.embedAllFonts = 1;
+    const std::string embedded = PdfTest::Export(doc, window.view, embedding);
+    PdfTest::ExpectQpdfClean(embedded, "three-frames-embedded");
+    EXPECT_EQ(ExtractedText(embedded, "three-frames-embedded", "o"), WithoutSpaces(expected));
+    std::string embeddedFonts;
+    ASSERT_EQ(PdfTest::Run("pdffonts '" + PdfTest::WriteTemp("three-frames-embedded.pdf", embedded) + "'", embeddedFonts),
+              0);
+    for (const char* face : faces) {
+        const std::vector<std::string> lines = FaceLines(embeddedFonts, face);
+        ASSERT_EQ(lines.size(), 1u) << face << "\n" << embeddedFonts;
+        std::istringstream columns(lines[0]);
+        std::string name, type, encoding, emb;
+        columns >> name >> type >> encoding >> emb;
+        EXPECT_EQ(emb, "yes") << lines[0];
+    }
 
     // Poppler's page against the program's own PNG export, at 2 pixels a point: every line of
     // ink is where the program put it, with a little anti-aliasing of difference.
