@@ -33,6 +33,7 @@
 #include "shapes/DrawRectCurve.h"
 #include "tests/export/PdfTestSupport.h"
 #include "tests/export/BulletTextObject.h"
+#include "tests/export/IllustratorTextSupport.h"
 #include "tests/export/RenderCompare.h"
 #include "tests/model/ViewTestSupport.h"
 
@@ -54,16 +55,7 @@ std::string ReadWhole(const std::string& path)
     return out.str();
 }
 
-// The page body: between the layer's opening lines and "LB".
-std::string Body(const std::string& file)
-{
-    const std::string open = "(Layer 1) Ln\n";
-    const size_t start = file.find(open);
-    const size_t end = file.rfind("LB\n%AI5_EndLayer\n");
-    if (start == std::string::npos || end == std::string::npos)
-        return std::string();
-    return file.substr(start + open.size(), end - start - open.size());
-}
+using IllustratorTextTest::Body;
 
 CDrawRectCurve* SolidRect(const CRect& r, COLORREF colour)
 {

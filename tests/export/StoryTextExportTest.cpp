@@ -39,11 +39,15 @@ std::string ReadFile(const CString& path)
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-std::string AsLines(const std::vector<std::string>& paragraphs)
+// Each paragraph end followed by a line feed.
+std::string AsLines(const std::string& text)
 {
     std::string lines;
-    for (const std::string& p : paragraphs)
-        lines += p + "\r\n";
+    for (char c : text) {
+        lines += c;
+        if (c == '\r')
+            lines += '\n';
+    }
     return lines;
 }
 
@@ -55,14 +59,15 @@ TEST(StoryTextExport, EachStoryIsWrittenOnceWithItsParagraphsAsLines)
     window.Resize(600, 400);
     CTelvaDoc& doc = *window.doc;
     doc.OnNewDocument();
-    const ThreeFrameStory chain = ThreeFrameStory::AddComposed(doc, window.view);
-    ASSERT_TRUE(chain.EndsInTheThirdFrame());
+    ThreeFrameStory chain;
+    ASSERT_TRUE(chain.Make(doc, *window.view));
+    ASSERT_GT(chain.frames[2]->lastChar, chain.frames[2]->firstChar) << "the text runs on into the third frame";
     CTextFrame* note = AddNoteFrame(doc, "Caf\xE9 note\rSecond line\r");
     QTemporaryDir dir;
     ModalLoop::SetTestHook([](CWnd* wnd) { wnd->SendMessage(WM_COMMAND, IDOK, 0); });
 
     // Nothing selected: the whole document, story after story.
-    const std::string chainText = AsLines(ThreeFrameStory::Paragraphs());
+    const std::string chainText = AsLines(static_cast<LPCSTR>(chain.Story()->text));
     const std::string noteText = "Caf\xE9 note\r\nSecond line\r\n";
     const CString whole(dir.filePath("whole.txt").toUtf8().constData());
     ASSERT_TRUE(window.view->ExportToFile(whole));

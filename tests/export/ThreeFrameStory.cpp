@@ -1,173 +1,147 @@
 #include "tests/export/ThreeFrameStory.h"
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "core/CharFormat.h"
 #include "core/ParaFormat.h"
-#include "model/Page.h"
 #include "model/TelvaDoc.h"
 #include "text/frame/Story.h"
-#include "text/frame/StoryFrameEntry.h"
 #include "text/frame/TextFrame.h"
 
 namespace {
 
-struct RunSpec {
-    const char* text;
-    DWORD effects;
+struct StoryRunSample {
+    std::string text;
     LONG points;
+    DWORD effects;
     COLORREF colour;
-    const char* face;
 };
 
-struct ParagraphSpec {
-    WORD alignment;
-    LONG leftIndent;
-    LONG firstLineIndent;
-    LONG spaceBefore;
-    WORD listKind;
-    LONG paragraphCount;
-    LONG tabStop;               // a left stop, twips from the text's start; 0 for none
+struct StoryParagraphSample {
+    std::vector<StoryRunSample> runs;
+    ParaFormat format;
 };
 
-constexpr COLORREF kRed = RGB(200, 0, 0);
-constexpr COLORREF kBlue = RGB(0, 0, 190);
-constexpr const char* kSans = "Liberation Sans";
-constexpr const char* kSerif = "Liberation Serif";
+ParaFormat AlignedParagraph(WORD alignment)
+{
+    ParaFormat para;
+    para.paragraphCount = 1;
+    para.alignment = alignment;
+    para.lineSpacing = 100;
+    return para;
+}
 
-const char kLongText[] =
-    "Linked frames hand the words that do not fit on to the next frame of the chain, so this "
-    "paragraph runs from the first frame through the second into the third, line after line, "
-    "until the story ends with its last paragraph mark and nothing is left over. Every line of it "
-    "is set justified, so its spaces stretch to fill the line from edge to edge of the frame.\r";
-
-const RunSpec kRuns[] = {
-    {"Frames export ", 0, 12, 0, kSans},
-    {"bold", CharFormat::kBold, 12, 0, kSans},
-    {" and ", 0, 12, 0, kSans},
-    {"italic", CharFormat::kItalic, 12, 0, kSans},
-    {" words\r", 0, 12, 0, kSans},
-    {"Underlined", CharFormat::kUnderline, 12, 0, kSerif},
-    {" then ", 0, 12, 0, kSerif},
-    {"struck", CharFormat::kStrikeOut, 12, 0, kSerif},
-    {" in large red\r", 0, 16, kRed, kSerif},
-    {"First item\rSecond item\r", 0, 12, kBlue, kSans},
-    {"Key\tValue\r", 0, 12, 0, kSans},
-    {"Water H", 0, 12, 0, kSerif},
-    {"2", CharFormat::kSubscript, 12, 0, kSerif},
-    {"O and E=mc", 0, 12, 0, kSerif},
-    {"2", CharFormat::kSuperscript, 12, 0, kSerif},
-    {"\r", 0, 12, 0, kSerif},
-    {"Page ", 0, 12, 0, kSans},
-    {"A", CharFormat::kPageNumberField, 12, 0, kSans},
-    {"\r", 0, 12, 0, kSans},
-    {kLongText, 0, 12, 0, kSerif},
-};
-
-const ParagraphSpec kParagraphs[] = {
-    {2, 0, 0, 0, 0, 1, 0},          // centred
-    {1, 360, 240, 120, 0, 1, 0},    // indented, space before
-    {1, 360, -360, 0, 1, 2, 0},     // a bulleted list of two items
-    {1, 0, 0, 0, 0, 1, 1440},       // a tab
-    {1, 0, 0, 0, 0, 1, 0},          // scripts
-    {4, 0, 0, 0, 0, 1, 0},          // right aligned page number
-    {8, 0, 0, 0, 0, 1, 0},          // justified
-};
-
-CharFormat* MakeRun(const RunSpec& spec)
+CharFormat* NewRun(const StoryRunSample& sample)
 {
     auto* run = new CharFormat;
-    run->length = static_cast<LONG>(std::strlen(spec.text));
-    run->effects = spec.effects;
-    run->size = -spec.points * 20;
-    run->leading = spec.points * 24;
-    run->colour = spec.colour;
-    std::strcpy(run->faceName, spec.face);
+    run->length = static_cast<LONG>(sample.text.size());
+    run->size = -sample.points * 20;
+    run->leading = sample.points * 24;
+    run->effects = sample.effects;
+    run->colour = sample.colour;
+    std::strcpy(run->faceName, ThreeFrameStory::kFace);
     return run;
 }
 
-ParaFormat* MakeParagraph(const ParagraphSpec& spec)
+std::vector<StoryParagraphSample> StoryParagraphs()
 {
-    auto* para = new ParaFormat;
-    para->alignment = spec.alignment;
-    para->leftIndent = spec.leftIndent;
-    para->firstLineIndent = spec.firstLineIndent;
-    para->spaceBefore = spec.spaceBefore;
-    para->listKind = spec.listKind;
-    para->paragraphCount = spec.paragraphCount;
-    if (spec.listKind == 1) {
-        para->bullet.symbol = 'o';
-        para->bullet.size = -240;
-        std::strcpy(para->bullet.faceName, kSans);
+    const COLORREF black = RGB(0, 0, 0);
+    std::vector<StoryParagraphSample> paragraphs;
+    paragraphs.push_back({{{"Plain ", 14, 0, black},
+                           {"bold", 14, CharFormat::kBold, black},
+                           {" and ", 14, 0, black},
+                           {"italic", 14, CharFormat::kItalic, black},
+                           {" with ", 14, 0, black},
+                           {"underline", 14, CharFormat::kUnderline, black},
+                           {" and ", 14, 0, black},
+                           {"struck", 14, CharFormat::kStrikeOut, black},
+                           {" words\r", 14, 0, black}},
+                          AlignedParagraph(2)});
+    ParaFormat indented = AlignedParagraph(1);
+    indented.leftIndent = 360;
+    indented.firstLineIndent = 360;
+    indented.spaceBefore = 120;
+    paragraphs.push_back({{{"Sizes ", 10, 0, black},
+                           {"large", 20, 0, RGB(200, 0, 0)},
+                           {" small", 8, 0, RGB(0, 0, 200)},
+                           {" water H", 12, 0, black},
+                           {"2", 12, CharFormat::kSubscript, black},
+                           {"O and x", 12, 0, black},
+                           {"2", 12, CharFormat::kSuperscript, black},
+                           {" squared\r", 12, 0, black}},
+                          indented});
+    paragraphs.push_back({{{"A line set flush right\r", 12, 0, RGB(0, 120, 0)}}, AlignedParagraph(4)});
+    ParaFormat bullet = AlignedParagraph(1);
+    bullet.paragraphCount = 3;
+    bullet.listKind = 1;
+    bullet.leftIndent = 720;
+    bullet.firstLineIndent = -360;
+    bullet.bullet.symbol = 'o';
+    bullet.bullet.size = -240;
+    std::strcpy(bullet.bullet.faceName, ThreeFrameStory::kFace);
+    paragraphs.push_back({{{"First item\rSecond item\rThird item\r", 12, 0, black}}, bullet});
+    ParaFormat tabs = AlignedParagraph(1);
+    tabs.tabCount = 1;
+    tabs.tabStops[0] = 2160;
+    tabs.tabKinds[0] = 0;
+    paragraphs.push_back({{{"Name\tValue\r", 12, 0, black}}, tabs});
+    paragraphs.push_back({{{"Page ", 12, 0, black},
+                           {"A", 12, CharFormat::kPageNumberField, black},
+                           {" of the story\r", 12, 0, black}},
+                          AlignedParagraph(1)});
+    std::string rest;
+    for (int i = 0; i < 14; ++i)
+        rest += "The story runs on from frame to frame until its text ends. ";
+    rest += "\r";
+    paragraphs.push_back({{{rest, 12, 0, black}}, AlignedParagraph(1)});
+    return paragraphs;
+}
+
+void FillStory(CStory& story)
+{
+    story.Clear();
+    std::string text;
+    for (const StoryParagraphSample& paragraph : StoryParagraphs()) {
+        for (const StoryRunSample& run : paragraph.runs) {
+            text += run.text;
+            story.runs.Add(NewRun(run));
+        }
+        story.paragraphs.Add(new ParaFormat(paragraph.format));
     }
-    if (spec.tabStop > 0) {
-        para->tabCount = 1;
-        para->tabStops[0] = spec.tabStop;
-        para->tabKinds[0] = 0;
-    }
-    return para;
+    story.text = text.c_str();
+    CTextFrame::FitCharArrays(story);
 }
 
 }  // namespace
 
-CRect ThreeFrameStory::FrameRect(int index)
+CRect ThreeFrameStory::FramePlace(int index)
 {
-    const LONG top = 1440 + index * 3600;
-    return CRect(1440, top, 1440 + 5400, top + 1800);
+    static const CRect places[3] = {CRect(1440, 1440, 7920, 5040), CRect(1440, 6480, 7200, 10080),
+                                    CRect(7920, 6480, 11520, 12960)};
+    return places[index];
 }
 
-std::vector<std::string> ThreeFrameStory::Paragraphs()
+BOOL ThreeFrameStory::Make(CTelvaDoc& doc, CObjectView& view)
 {
-    std::string text;
-    for (const RunSpec& run : kRuns)
-        text += run.text;
-    std::vector<std::string> paragraphs;
-    size_t start = 0;
-    for (size_t end = text.find('\r'); end != std::string::npos; end = text.find('\r', start)) {
-        paragraphs.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return paragraphs;
-}
-
-ThreeFrameStory ThreeFrameStory::Add(CTelvaDoc& doc)
-{
-    ThreeFrameStory made;
-    const DWORD id = doc.GetNewStoryId();
-    CStory* story = new CStory(id);
-    story->Clear();
-    CString text;
-    for (const RunSpec& run : kRuns) {
-        text += run.text;
-        story->runs.Add(MakeRun(run));
-    }
-    story->text = text;
-    for (const ParagraphSpec& para : kParagraphs)
-        story->paragraphs.Add(MakeParagraph(para));
-    doc.AddStory(story);
-    made.story = story;
+    const CPoint origin = doc.GetCurrentPageFrame().TopLeft();
     for (int i = 0; i < 3; ++i) {
-        auto* frame = new CTextFrame(FrameRect(i));
-        frame->m_fill.kind = FillRecord::kNone;
-        frame->m_outline.style = CTextFrame::kNoOutlineStyle;
-        doc.Add(frame);
-        frame->storyId = static_cast<LONG>(id);
-        frame->story = story;
-        story->AddFrame(new StoryFrameEntry{doc.GetObjectPage(frame), frame});
-        made.frames[i] = frame;
+        frames[i] = new CTextFrame(FramePlace(i) + origin);
+        frames[i]->m_fill.kind = FillRecord::kNone;
+        frames[i]->m_outline.style = CTextFrame::kNoOutlineStyle;
+        doc.Add(frames[i]);
     }
-    return made;
+    if (!frames[0]->CreateStory(&view))
+        return FALSE;
+    frames[0]->AttachFrame(frames[1], &view);
+    frames[1]->AttachFrame(frames[2], &view);
+    CStory* story = Story();
+    if (story == nullptr || story->GetFrameCount() != 3)
+        return FALSE;
+    FillStory(*story);
+    story->RecomposeAll(&view);
+    return TRUE;
 }
 
-ThreeFrameStory ThreeFrameStory::AddComposed(CTelvaDoc& doc, CObjectView* pView)
-{
-    ThreeFrameStory made = Add(doc);
-    made.story->RecomposeAll(pView);
-    return made;
-}
-
-bool ThreeFrameStory::EndsInTheThirdFrame() const
-{
-    const CTextFrame& third = *frames[2];
-    return third.lastChar > third.firstChar && third.lastChar == story->GetTextLength() - 1;
-}
+CStory* ThreeFrameStory::Story() const { return frames[0] != nullptr ? frames[0]->GetStory() : nullptr; }

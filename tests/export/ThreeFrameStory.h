@@ -1,12 +1,11 @@
-// A story of every character and paragraph format flowing through three linked frames on the
-// document's current page, made as the program makes one: the story in the document, the frames
-// on the page and in the story's chain in reading order, top to bottom.
+// A story of every format a frame shows, flowing through three linked frames on the document's
+// current page: bold, italic, underline and strike-out runs, sizes and colours, subscript and
+// superscript, left, centred and right paragraphs with indents, a bulleted list, a tab stop and a
+// page-number field, then enough plain text to fill the second and third frames. The faces are
+// Nimbus Sans, which the outside renderers of exported files carry too.
 #pragma once
 
-#include <string>
-#include <vector>
-
-#include "platform/mfc/Rect.h"
+#include "platform/mfc/Afx.h"
 
 class CObjectView;
 class CStory;
@@ -14,17 +13,15 @@ class CTelvaDoc;
 class CTextFrame;
 
 struct ThreeFrameStory {
-    CStory* story = nullptr;
-    CTextFrame* frames[3] = {nullptr, nullptr, nullptr};
+    static constexpr const char* kFace = "Nimbus Sans";
 
-    // Adds the story and its frames; the document owns them.
-    static ThreeFrameStory Add(CTelvaDoc& doc);
-    // The same, composed as the view shows it.
-    static ThreeFrameStory AddComposed(CTelvaDoc& doc, CObjectView* pView);
-    // The text runs on into the third frame and ends there.
-    bool EndsInTheThirdFrame() const;
-    // The story's paragraphs as the program holds them, the page-number field as its placeholder.
-    static std::vector<std::string> Paragraphs();
-    // The frames' rectangles on the page.
-    static CRect FrameRect(int index);
+    // The frames, in chain order, added to the document's current page at their places measured
+    // from the page's top-left corner; FALSE when the story could not be made. The frames have
+    // neither fill nor outline; the story is composed through the view.
+    BOOL Make(CTelvaDoc& doc, CObjectView& view);
+    CStory* Story() const;
+    // Where the frames stand on the page, from its top-left corner (twips).
+    static CRect FramePlace(int index);
+
+    CTextFrame* frames[3] = {nullptr, nullptr, nullptr};
 };

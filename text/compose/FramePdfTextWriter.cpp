@@ -19,9 +19,9 @@ namespace {
 // 0, about which every text point turns. Composition laid the lines out in the upright rectangle
 // centred on the frame, so the lines' own x and baseline entries move with the bounds; both come
 // back on every way out.
-class CExportBoundsScope {
+class CPdfTextBoundsScope {
 public:
-    CExportBoundsScope(CTextFrame& frame, double angle) : m_frame(frame), m_saved(frame.m_rcBounds)
+    CPdfTextBoundsScope(CTextFrame& frame, double angle) : m_frame(frame), m_saved(frame.m_rcBounds)
     {
         if (angle == 0.0)
             return;
@@ -31,13 +31,13 @@ public:
         frame.m_rcBounds = placed;
         ShiftLines(m_shift);
     }
-    ~CExportBoundsScope()
+    ~CPdfTextBoundsScope()
     {
         ShiftLines(CSize(-m_shift.cx, -m_shift.cy));
         m_frame.m_rcBounds = m_saved;
     }
-    CExportBoundsScope(const CExportBoundsScope&) = delete;
-    CExportBoundsScope& operator=(const CExportBoundsScope&) = delete;
+    CPdfTextBoundsScope(const CPdfTextBoundsScope&) = delete;
+    CPdfTextBoundsScope& operator=(const CPdfTextBoundsScope&) = delete;
 
     const CRect& FrameBounds() const { return m_saved; }
 
@@ -79,7 +79,7 @@ void CFramePdfTextWriter::Write()
         return;
     // Composition settles whether the frame flows its text, which keeps it upright.
     m_angle = TextAngleOf(m_frame);
-    CExportBoundsScope bounds(m_frame, m_angle);
+    CPdfTextBoundsScope bounds(m_frame, m_angle);
 
     CTextLayoutContext* pContext = new CTextLayoutContext;
     CComposedLine line;

@@ -13,15 +13,6 @@
 #include "text/compose/FramePdfTextWriter.h"
 #include "text/frame/Story.h"
 
-BOOL CTextFrame::ShowsNoExportText() const
-{
-    const CStory* pStory = storyId != 0 ? GetStory() : nullptr;
-    if (pStory == nullptr)
-        return TRUE;
-    const LONG length = pStory->GetTextLength();
-    return firstChar == lastChar && firstChar == length;
-}
-
 void CTextFrame::WritePDF(CObjectView* pView, CDC* pDC)
 {
     CExportContext* pExport = CExportContext::Find(pView);
@@ -29,7 +20,7 @@ void CTextFrame::WritePDF(CObjectView* pView, CDC* pDC)
         return;
     std::unique_ptr<CCurveCore> pBox(MakeExportCurve(this));
     pBox->WritePDF(pView, pDC);
-    if (ShowsNoExportText())
+    if (ShowsNoText())
         return;
     CFramePdfTextWriter writer(*this, pView, pDC, *pExport);
     writer.Write();
@@ -40,7 +31,7 @@ void CTextFrame::CollectExportFonts(CObjectView* pView)
     const CStory* pStory = storyId != 0 ? GetStory() : nullptr;
     CExportContext* pContext = CExportContext::Find(pView);
     if (pStory == nullptr || pContext == nullptr || pContext->m_pPageResources == nullptr ||
-        pStory->runs.GetSize() == 0 || ShowsNoExportText())
+        pStory->runs.GetSize() == 0 || ShowsNoText())
         return;
     const int length = pStory->GetTextLength();
     const int first = std::clamp<int>(firstChar, 0, std::max(length - 1, 0));

@@ -8,6 +8,7 @@
 // text/compose/TextFrame*.cpp for the line engine and the composition passes.
 #pragma once
 
+#include "export/IllustratorStoryFrame.h"
 #include "model/DrawPenBrush.h"
 #include "text/frame/TextLayoutArrays.h"
 
@@ -30,7 +31,7 @@ struct LineBreakRecord;
 struct LineMetrics;
 struct TabbedBreakRecord;
 
-class CTextFrame : public CDrawPenBrush {
+class CTextFrame : public CDrawPenBrush, public CIllustratorStoryFrame {
     DECLARE_SERIAL(CTextFrame)
 public:
     // A line whose available width is no more than this gets no text.
@@ -602,6 +603,28 @@ private:
 
 public:
 
+    // ==== Frame text for Illustrator and EPS (text/compose/TextFrameExportAI*.cpp) ===========
+    // The box is an ordinary path; the text is Illustrator area text inside the frame shape or
+    // inside the turned rectangle, or, when the export writes text as curves, glyph outlines in
+    // a group. The page writer opens and closes the text object around a story's frames.
+    // The frame's outline as one closed subpath of the curve (a CCurveCore).
+    void ConvertToCurve(CTelvaObj* pCurve) override;
+    void WriteAI(CObjectView* pView, CDC* pDC) override;
+    void WriteEPS(CObjectView* pView, CDC* pDC) override;
+    void WriteFrameShapeAI(CObjectView* pView, CDC* pDC) override;
+    // The text path of a frame without frame shape: the inset rectangle turned with the frame.
+    void WriteAreaTextPathAI(CObjectView* pView, CDC* pDC);
+    // Its attributes and lines, and the text the chain's last frame has no room for.
+    void WriteAreaTextBodyAI(CObjectView* pView, CDC* pDC);
+    LONG GetExportStoryId() const override { return storyId; }
+    int GetExportChainIndex() const override { return GetChainIndex(); }
+    BOOL HasExportBox() const override;
+    // The frame's share of the story is empty: it begins and ends at the text's end.
+    BOOL ShowsNoText() const;
+    // The paragraph bookkeeping after an exported line; at a paragraph end it writes what the
+    // next paragraph changes (a PDF export also its paragraph break), unless text is curves.
+    void AdvanceExportLine(CObjectView* pView, CTextLayoutContext* pContext, double angle);
+
     // ==== Edit mode, mouse, selection and caret (TextFrameEdit*.cpp) ===========================
     // Edit mode (TextFrameEdit.cpp, TextFrameEditCaret.cpp). The frame is edited upright; a
     // story's frame keeps an edit state from BeginTextEdit or BeginTextEditAt to EndTextEdit.
@@ -1040,23 +1063,16 @@ public:
     int PasteTextObjectFromClipboard(CObjectView* pView);
     int PastePlainTextFromClipboard(CObjectView* pView);
 
-    // ==== The frame in a PDF export (text/compose/TextFrameExportPdf.cpp, ...) ==================
-    // The frame's outline as one closed subpath of the curve: its four corners, or a copy of its
-    // frame shape's segments (text/compose/TextFrameConvertToCurve.cpp).
-    void ConvertToCurve(CTelvaObj* pCurve) override;
+    // ==== The frame in a PDF export (text/compose/TextFrameExportPdf.cpp, FramePdfTextWriter) ====
     // The box through a temporary curve, then the text as PDF text: the text area's path, the
     // paragraph marked content, one text object over the frame's lines, and the underlines and
-    // bullets the lines collected.
+    // bullets the lines collected. The paragraph bookkeeping between the lines is
+    // AdvanceExportLine (text/compose/TextFrameExportAdvance.cpp).
     void WritePDF(CObjectView* pView, CDC* pDC) override;
     // The fonts of the runs and list marks the frame shows join the page's font resources.
     void CollectExportFonts(CObjectView* pView) override;
     // The box's fill resources, then the fonts.
     void CollectPDFResources(CObjectView* pView) override;
-    // The paragraph bookkeeping of an export pass after a line, writing what the next paragraph
-    // changes (text/compose/TextFrameExportAdvance.cpp).
-    void AdvanceExportLine(CObjectView* pView, CTextLayoutContext* pContext, double angle);
-    // The frame shows no text: it has no story, or it lies past the story's end.
-    BOOL ShowsNoExportText() const;
     // The frame's PDF text writer places each line's start as the attribute writer does.
     friend class CFramePdfTextWriter;
 
