@@ -355,7 +355,8 @@ class Suite(FileNameSteps, CharFormatSteps, FrameShapeSteps, ClipboardSteps):
                 *__import__("group_handles_steps").steps(self), *__import__("keys_wheel_steps").steps(self),
                 __import__("import_steps").ImportSteps(self).step_import_waits_and_escape_drops_it,
                 __import__("import_steps").ImportSteps(self).step_pages_panel_shows_the_page_at_once,
-                *__import__("frame_export_steps").steps(self)]
+                *__import__("frame_text_export_steps").steps(self),
+                *__import__("frame_pdf_text_steps").steps(self)]
 
     def run_step(self, step, recover=True):
         name = step.__name__[len("step_"):]

@@ -393,8 +393,13 @@ TEST_F(FrameTextIllustrator, TurnedAndShapedFramesLandInGhostscriptWhereTheProgr
             for (bool curves : {false, true}) {
                 const std::string name = std::string(c.name) + (curves ? "-curves" : "") +
                                          (kind == Kind::kEps ? ".eps" : ".ai");
+                const std::string file = Export(*window.doc, window.view, kind, curves);
+                // Glyph outlines carry no text operator.
+                if (curves) {
+                    EXPECT_EQ(Body(file).find(" Td\n"), std::string::npos) << name;
+                }
                 std::string log;
-                const Picture gs = RenderWithGhostscript(Export(*window.doc, window.view, kind, curves), name, dpi, log);
+                const Picture gs = RenderWithGhostscript(file, name, dpi, log);
                 ASSERT_EQ(gs.width, view.width) << name << "\n" << log;
                 EXPECT_EQ(log, "") << name;
                 // As in the story's own test: glyph outlines within a point, text set by
@@ -405,6 +410,48 @@ TEST_F(FrameTextIllustrator, TurnedAndShapedFramesLandInGhostscriptWhereTheProgr
                 RenderTest::DumpIfAsked(gs, name + "-gs");
             }
         RenderTest::DumpIfAsked(view, std::string(c.name) + "-view");
+        window.doc->Remove(frame);
+        delete frame;
+    }
+}
+
+TEST_F(FrameTextIllustrator, AScriptFirstRunIsSizedAndRaisedAsTheSameRunLaterInTheText)
+{
+    for (DWORD script : {CharFormat::kSuperscript, CharFormat::kSubscript}) {
+        CTextFrame* frame = FrameWithText(CRect(1440, 1440, 7200, 4320), "2 and 2\r");
+        CStory& story = *frame->GetStory();
+        CharFormat& whole = *static_cast<CharFormat*>(story.runs[0]);
+        CharFormat* plain = new CharFormat(whole);
+        CharFormat* last = new CharFormat(whole);
+        whole.length = 1;
+        whole.effects = script;
+        plain->length = 5;
+        last->length = 2;
+        last->effects = script;
+        story.runs.Add(plain);
+        story.runs.Add(last);
+        story.RecomposeAll(window.view);
+        const std::vector<std::string> lines = LinesOf(BodyOf(Kind::kIllustrator));
+        std::vector<std::string> sizes, rises;
+        for (const std::string& line : lines) {
+            if (line.compare(0, 21, "/_NimbusSans-Regular ") == 0)
+                sizes.push_back(line.substr(21));
+            if (line.size() > 3 && line.compare(line.size() - 3, 3, " Ts") == 0)
+                rises.push_back(line);
+        }
+        // The frame's block, the line writer's first run, the plain run, the last run.
+        ASSERT_EQ(sizes.size(), 4u) << script;
+        ASSERT_EQ(rises.size(), 4u) << script;
+        // Size, size and descent: half the run's size, and a descent below the baseline.
+        EXPECT_EQ(sizes[0].substr(0, 14), "6.0000 6.0000 ") << script;
+        EXPECT_EQ(sizes[0].substr(14, 1), "-") << sizes[0];
+        EXPECT_EQ(sizes[2].substr(0, 16), "12.0000 12.0000 ") << script;
+        EXPECT_EQ(rises[2], "0.0000 Ts") << script;
+        for (size_t i : {1, 3}) {
+            EXPECT_EQ(sizes[i], sizes[0]) << script;
+            EXPECT_EQ(rises[i], rises[0]) << script;
+        }
+        EXPECT_EQ(rises[0][0] == '-', script == CharFormat::kSubscript) << rises[0];
         window.doc->Remove(frame);
         delete frame;
     }

@@ -105,7 +105,9 @@ void CLineExportWriter::StartSegment(int k)
         m_pExport->m_crTextFill = m_pRun->colour;
         CTextExportSyntax::WriteFillColour(*m_pExport, m_pRun->colour);
     }
-    if (m_output != Output::kGlyphs && !m_rules.tabbed)
+    // Tabbed text changes its attributes with the font (SelectSegmentFont); a turned line of
+    // either kind writes them at every segment.
+    if (m_output != Output::kGlyphs && !(m_rules.tabbed && !m_rules.turned))
         m_frame.ExportRunFormat(m_pView, m_pContext, m_index, 1, m_rules.turned ? m_rules.angle : 0.0);
     if (m_output == Output::kPdf && !m_rules.tabbed && !m_rules.turned)
         m_pExport->Printf("%-.4f Tc\n", CTextExportSyntax::SpacingInText(*m_pRun, PdfScale()));

@@ -21,6 +21,7 @@
 #include "export/ExportContext.h"
 #include "export/ExportWriter.h"
 #include "model/ObjectView.h"
+#include "model/TextFontServices.h"
 #include "model/TextLayoutContext.h"
 #include "shapes/ExportCurve.h"
 #include "text/compose/TextExportSyntax.h"
@@ -144,12 +145,16 @@ void CIllustratorFrameTextPass::WriteFontLine(const CharFormat& run, const ParaF
     ExportTextStyle& state = m_export.GetTextState();
     const double size = CTextExportSyntax::ScriptSizePt(run);
     const BOOL script = (run.effects & (CharFormat::kSubscript | CharFormat::kSuperscript)) != 0;
-    const double descent = m_pContext->metrics.tmDescent / (script ? 40.0 : 20.0);
+    double descent = -m_pContext->metrics.tmDescent / 20.0;
+    if (script)
+        descent /= CTextFontServices::Get().GetScriptSizeDivisor();
     // The rise of a script run is the one every later run of the same kind is written with.
     const LONG rise = CTextExportSyntax::ScriptRise(run, m_pContext->metrics);
     const std::string name = CTextExportSyntax::IllustratorFontName(run);
     m_export.Printf("%s %-.4f %-.4f %-.4f Tf\n", name.c_str(), size, size, descent);
     state.face = name;
+    state.size = run.size;
+    state.effects = run.effects;
     m_export.Printf("%-.4f Ts\n", CTextExportSyntax::OffsetPt(run.baselineShift, rise));
     m_export.Printf("%d %d Tz\n", 100, 100);
     m_export.Printf("%-.4f Tt\n", CTextExportSyntax::TrackingPerMille(run, size));
@@ -186,9 +191,9 @@ void CIllustratorFrameTextPass::WriteLines(BOOL bCurves, double angle)
         // A drop capital's entry holds no line of text.
         const BOOL dropCap = m_frame.layout.noAdvance[entry] != 0;
         if (m_frame.layout.lineCharCount[entry] == 0) {
-            // An empty slot of a flowed frame writes nothing of its own, only the move on to
-            // the line after it.
-            if (entry + 1 < lineCount)
+            // An empty slot of a flowed frame writes nothing of its own; text moves on to the
+            // line after it (glyph outlines stand at their own places).
+            if (!bCurves && entry + 1 < lineCount)
                 MoveToLine(entry + 1);
         } else if (!dropCap) {
             if (tabbed)
@@ -300,6 +305,70 @@ void CTextFrame::WriteEPS(CObjectView* pView, CDC* pDC)
     WriteAI(pView, pDC);
 }
 
+namespace {
+
+// Text as curves: a group of the box and the lines' glyph outlines.
+void WriteFrameAsCurves(CTextFrame& frame, CObjectView* pView, CDC* pDC, CExportContext& context)
+{
+    context.Printf("u\n");
+    if (frame.HasExportBox())
+        frame.WriteFrameShapeAI(pView, pDC);
+    if (frame.GetStory() != nullptr && !frame.ShowsNoText()) {
+        context.Printf("%d J %d j %d w %d M []0 d\n", 0, 0, 1, 4);
+        const BOOL shaped = frame.frameShape != nullptr;
+        const double turn = shaped ? 0.0 : frame.GetTopEdgeAngle();
+        // The turned line writers turn every glyph about corner 0, so the lines are laid out in
+        // the unrotated rectangle placed there.
+        const CRect placed = shaped ? frame.m_rcBounds : frame.GetUnrotatedRectAt(frame.corners[0].x, frame.corners[0].y);
+        CExportBoundsScope bounds(frame, placed);
+        CIllustratorFrameTextPass pass(frame, pView, pDC, context);
+        // Composition lays a turned frame out in its unrotated rectangle about the centre.
+        if (!shaped && std::fabs(turn) >= CTextFrame::kTurnedAngle && frame.HasNoWrapOutlines(pView)) {
+            const CRect centred = frame.GetUnrotatedRect();
+            pass.MoveComposedLines(CSize(placed.left - centred.left, placed.top - centred.top));
+        }
+        if (pass.Prepare()) {
+            CTextExportSyntax::WriteFillColour(context, pass.FirstRun()->colour);
+            context.m_crTextFill = pass.FirstRun()->colour;
+            pass.WriteLines(TRUE, turn);
+        }
+    }
+    context.Printf("U\n");
+}
+
+// Area text inside the frame shape, upright at the inset top-left corner.
+void WriteShapedAreaText(CTextFrame& frame, CObjectView* pView, CDC* pDC, CExportContext& context)
+{
+    const CRect& bounds = frame.m_rcBounds;
+    const DoublePoint origin = context.ToPage(bounds.left + frame.textInsets.left, bounds.top + frame.textInsets.top);
+    context.Printf("%d %d %d %d %-.4f %-.4f %d %s\n", 1, 0, 0, 1, origin.x, origin.y, 0, "Tp");
+    WriteTextPathOpening(context);
+    {
+        std::unique_ptr<CCurveCore> pCurve(MakeExportCurve(&frame));
+        if (pCurve->GetSubpathCount() > 0) {
+            CDrawUtils utils;
+            const CCurveSubpath* pPath = static_cast<const CCurveSubpath*>(pCurve->subpaths[0]);
+            CTelvaObj::WriteAIPath(context.m_pFile, context.m_nPageHeight, context.m_ptOrigin.x,
+                                   context.m_nPageOffsetX, context.m_ptOrigin.y, pPath->segments, utils);
+        }
+    }
+    WriteTextPathClosing(context);
+    if (frame.GetStory() == nullptr)
+        return;
+    // Shaped text is laid out upright from the bounds' corner: its bullets and lines are not
+    // turned, whatever frame was written before.
+    context.m_ptTextPivot = bounds.TopLeft();
+    context.m_dTextAngle = 0.0;
+    CIllustratorFrameTextPass pass(frame, pView, pDC, context);
+    if (pass.Prepare()) {
+        pass.WriteFirstAttributes();
+        pass.WriteLines(FALSE, 0.0);
+        pass.WriteOverflowText();
+    }
+}
+
+}  // namespace
+
 void CTextFrame::WriteAI(CObjectView* pView, CDC* pDC)
 {
     CExportContext* pExport = CExportContext::Find(pView);
@@ -312,56 +381,11 @@ void CTextFrame::WriteAI(CObjectView* pView, CDC* pDC)
         return;
     }
     if (context.m_bTextAsCurves) {
-        context.Printf("u\n");
-        if (HasExportBox())
-            WriteFrameShapeAI(pView, pDC);
-        if (GetStory() != nullptr && !ShowsNoText()) {
-            context.Printf("%d J %d j %d w %d M []0 d\n", 0, 0, 1, 4);
-            const double turn = frameShape != nullptr ? 0.0 : GetTopEdgeAngle();
-            // The turned line writers turn every glyph about corner 0, so the lines are laid out
-            // in the unrotated rectangle placed there.
-            const CRect placed = frameShape != nullptr ? m_rcBounds : GetUnrotatedRectAt(corners[0].x, corners[0].y);
-            CExportBoundsScope bounds(*this, placed);
-            CIllustratorFrameTextPass pass(*this, pView, pDC, context);
-            // Composition lays a turned frame out in its unrotated rectangle about the centre.
-            if (frameShape == nullptr && std::fabs(turn) >= kTurnedAngle && HasNoWrapOutlines(pView)) {
-                const CRect centred = GetUnrotatedRect();
-                pass.MoveComposedLines(CSize(placed.left - centred.left, placed.top - centred.top));
-            }
-            if (pass.Prepare()) {
-                CTextExportSyntax::WriteFillColour(context, pass.FirstRun()->colour);
-                context.m_crTextFill = pass.FirstRun()->colour;
-                pass.WriteLines(TRUE, turn);
-            }
-        }
-        context.Printf("U\n");
+        WriteFrameAsCurves(*this, pView, pDC, context);
         return;
     }
     if (frameShape != nullptr) {
-        std::unique_ptr<CCurveCore> pCurve(MakeExportCurve(this));
-        const DoublePoint origin = context.ToPage(m_rcBounds.left + textInsets.left, m_rcBounds.top + textInsets.top);
-        context.Printf("%d %d %d %d %-.4f %-.4f %d %s\n", 1, 0, 0, 1, origin.x, origin.y, 0, "Tp");
-        WriteTextPathOpening(context);
-        if (pCurve->GetSubpathCount() > 0) {
-            CDrawUtils utils;
-            const CCurveSubpath* pPath = static_cast<const CCurveSubpath*>(pCurve->subpaths[0]);
-            WriteAIPath(context.m_pFile, context.m_nPageHeight, context.m_ptOrigin.x, context.m_nPageOffsetX,
-                        context.m_ptOrigin.y, pPath->segments, utils);
-        }
-        pCurve.reset();
-        WriteTextPathClosing(context);
-        if (GetStory() == nullptr)
-            return;
-        // Shaped text is laid out upright from the bounds' corner: its bullets and lines are
-        // not turned, whatever frame was written before.
-        context.m_ptTextPivot = m_rcBounds.TopLeft();
-        context.m_dTextAngle = 0.0;
-        CIllustratorFrameTextPass pass(*this, pView, pDC, context);
-        if (pass.Prepare()) {
-            pass.WriteFirstAttributes();
-            pass.WriteLines(FALSE, 0.0);
-            pass.WriteOverflowText();
-        }
+        WriteShapedAreaText(*this, pView, pDC, context);
         return;
     }
     CPoint centre;

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -13,9 +15,13 @@
 #include "core/ParaFormat.h"
 #include "export/ExportContext.h"
 #include "export/ExportWriter.h"
+#include "export/PdfWrittenResources.h"
 #include "model/TextLayoutContext.h"
+#include "platform/gdi/mfc/Font.h"
 #include "platform/mfc/MemFile.h"
+#include "tests/fills/FillTestSupport.h"
 #include "tests/model/TestObjectView.h"
+#include "text/frame/ComposedLine.h"
 #include "text/frame/Story.h"
 #include "text/frame/StoryFrameEntry.h"
 #include "text/frame/TextFrame.h"
@@ -161,6 +167,73 @@ protected:
     CStory story;
     CTextFrame frame;
     CTextLayoutContext* context = nullptr;
+};
+
+// The same with a composed line of its own and a DC at 96 pixels to the inch to measure and
+// draw on; the PDF font resource /TT0 names Arial.
+class ExportLineFixture : public ExportTextFixture {
+protected:
+    ExportLineFixture() : surface(420, 200, RGB(255, 255, 255))
+    {
+        CDC* dc = surface.dc();
+        dc->SetMapMode(MM_ANISOTROPIC);
+        dc->SetWindowExt(1440, 1440);
+        dc->SetViewportExt(96, 96);
+        PdfFontEntry font;
+        font.name = "/TT0";
+        font.font.face = "Arial";
+        exportContext.m_written.fonts.push_back(font);
+    }
+    ~ExportLineFixture() override { ReleaseRunFont(); }
+
+    // The run font the line selected goes, and the DC's own font comes back.
+    void ReleaseRunFont()
+    {
+        if (context->font != nullptr) {
+            surface.dc()->SelectObject(context->previousFont);
+            delete context->font;
+            context->font = nullptr;
+        }
+        context->selectedRun = -1;
+    }
+    // Line nLine as the composer left it: its tokens (class, length) and its run segments (story
+    // run, tokens it holds).
+    void SetLine(int nLine, const std::vector<std::pair<LONG, int>>& tokens,
+                 const std::vector<std::pair<int, int>>& segments)
+    {
+        pLine.reset(new CComposedLine);
+        CComposedLine& line = *pLine;
+        const int start = frame.GetLineStart(nLine);
+        line.lineStart = static_cast<LPCSTR>(story.text) + start;
+        line.lineY = frame.layout.lineBottom[nLine];
+        int runStart = 0;
+        for (int r = 0; r < segments.front().first; ++r)
+            runStart += static_cast<CharFormat*>(story.runs[r])->length;
+        line.firstRunStart = runStart;
+        for (const auto& t : tokens) {
+            line.tokenClasses.Add(static_cast<UINT>(t.first));
+            line.tokenLengths.Add(static_cast<UINT>(t.second));
+        }
+        for (const auto& s : segments) {
+            line.runSegmentRuns.Add(static_cast<UINT>(s.first));
+            line.runSegmentTokens.Add(static_cast<UINT>(s.second));
+            line.runSegmentChars.Add(0);
+        }
+        context->lineIndex = nLine;
+        context->cursor = line.lineStart;
+        exportContext.m_ptTextPoint = CPoint(frame.layout.lineX[nLine], frame.layout.lineBottom[nLine]);
+    }
+    // The line drawn (exporting 0) or written into the export (1).
+    void WriteLine(BOOL tabbed = FALSE, int exporting = 1)
+    {
+        if (tabbed)
+            frame.DrawComposedTabbedLine(&view, surface.dc(), context, pLine.get(), exporting);
+        else
+            frame.DrawComposedLine(&view, surface.dc(), context, pLine.get(), exporting);
+    }
+
+    fill_test::Surface surface;
+    std::unique_ptr<CComposedLine> pLine{new CComposedLine};
 };
 
 }  // namespace export_text_tests

@@ -7,9 +7,8 @@
 #include <utility>
 
 #include "core/PrintfFormatter.h"
+#include "model/TextFontServices.h"
 #include "export/PdfWrittenResources.h"
-#include "platform/gdi/mfc/Font.h"
-#include "tests/fills/FillTestSupport.h"
 #include "tests/text/compose/ExportTextFixture.h"
 #include "text/frame/ComposedLine.h"
 
@@ -22,62 +21,8 @@ constexpr LONG T = CComposedLine::kTabToken;
 constexpr LONG S = CComposedLine::kSpaceToken;
 constexpr LONG P = CComposedLine::kParagraphEndToken;
 
-class LineExport : public ExportTextFixture {
+class LineExport : public ExportLineFixture {
 protected:
-    LineExport() : surface(64, 64)
-    {
-        CDC* dc = surface.dc();
-        dc->SetMapMode(MM_ANISOTROPIC);
-        dc->SetWindowExt(1440, 1440);
-        dc->SetViewportExt(96, 96);
-        PdfFontEntry font;
-        font.name = "/TT0";
-        font.font.face = "Arial";
-        exportContext.m_written.fonts.push_back(font);
-    }
-    ~LineExport() override
-    {
-        if (context->font != nullptr) {
-            surface.dc()->SelectObject(context->previousFont);
-            delete context->font;
-            context->font = nullptr;
-        }
-    }
-
-    // Line nLine as the composer left it: its tokens (class, length) and its run segments (story
-    // run, tokens it holds).
-    void SetLine(int nLine, const std::vector<std::pair<LONG, int>>& tokens,
-                 const std::vector<std::pair<int, int>>& segments)
-    {
-        pLine.reset(new CComposedLine);
-        CComposedLine& line = *pLine;
-        const int start = frame.GetLineStart(nLine);
-        line.lineStart = static_cast<LPCSTR>(story.text) + start;
-        line.lineY = frame.layout.lineBottom[nLine];
-        int runStart = 0;
-        for (int r = 0; r < segments.front().first; ++r)
-            runStart += static_cast<CharFormat*>(story.runs[r])->length;
-        line.firstRunStart = runStart;
-        for (const auto& t : tokens) {
-            line.tokenClasses.Add(static_cast<UINT>(t.first));
-            line.tokenLengths.Add(static_cast<UINT>(t.second));
-        }
-        for (const auto& s : segments) {
-            line.runSegmentRuns.Add(static_cast<UINT>(s.first));
-            line.runSegmentTokens.Add(static_cast<UINT>(s.second));
-            line.runSegmentChars.Add(0);
-        }
-        context->lineIndex = nLine;
-        context->cursor = line.lineStart;
-        exportContext.m_ptTextPoint = CPoint(frame.layout.lineX[nLine], frame.layout.lineBottom[nLine]);
-    }
-    void WriteLine(BOOL tabbed = FALSE)
-    {
-        if (tabbed)
-            frame.DrawComposedTabbedLine(&view, surface.dc(), context, pLine.get(), 1);
-        else
-            frame.DrawComposedLine(&view, surface.dc(), context, pLine.get(), 1);
-    }
     // The output with the run attributes left out: the lines of the strings, moves and matrices.
     std::string TextOperators()
     {
@@ -92,9 +37,18 @@ protected:
         }
         return kept;
     }
-
-    fill_test::Surface surface;
-    std::unique_ptr<CComposedLine> pLine{new CComposedLine};
+    // One 12-point run over the text and a numbered paragraph of "(" number ")" items in Arial.
+    ParaFormat* AddNumberedListRun(int length)
+    {
+        AddRun(MakeRun(length, -240));
+        ParaFormat* pList = AddParagraph(1);
+        pList->listKind = 2;
+        std::strcpy(pList->bullet.prefix, "(");
+        std::strcpy(pList->bullet.suffix, ")");
+        std::strcpy(pList->bullet.faceName, "Arial");
+        pList->bullet.size = -240;
+        return pList;
+    }
 };
 
 }  // namespace
@@ -307,6 +261,13 @@ TEST_F(LineExport, TurnedPdfLinePlacesEveryTurnedMatrixWithoutSpacingLines)
     CPrintfFormatter::Append(matrix, "%-.4f %-.4f %-.4f %-.4f %-.4f %-.4f Tm\n(b)Tj\n", c, s, -s, c, page.x, page.y);
     EXPECT_NE(out.find(matrix), std::string::npos) << out;
     EXPECT_EQ(CountOf(out, " Td\n"), 0);
+
+    // A tabbed line of a turned frame goes the same way, character by character.
+    ReleaseRunFont();
+    SetLine(0, {{W, 1}, {T, 1}, {W, 1}, {P, 1}}, {{0, 4}});
+    frame.DrawTabbedLineRotated(&view, surface.dc(), context, pLine.get(), turn, 1);
+    const std::string tabbed = Output();
+    EXPECT_EQ(tabbed, out);
 }
 
 TEST_F(LineExport, TextAsCurvesWritesGlyphOutlinesAndNoFontOperators)
@@ -403,11 +364,7 @@ TEST_F(LineExport, DecorationCurvesTakeTheirPenFromTheDescentAndTurnFromATenThou
 TEST_F(LineExport, ListParagraphWithoutVisibleCharactersGetsNoBullet)
 {
     SetText(" \t\r", {3});
-    AddRun(MakeRun(3, -240));
-    ParaFormat* pList = AddParagraph(1);
-    pList->listKind = 2;
-    std::strcpy(pList->bullet.prefix, "(");
-    std::strcpy(pList->bullet.suffix, ")");
+    AddNumberedListRun(3);
     context->isParagraphStart = 1;
     frame.AddBulletItem(&view, context, 100, 200, CPoint(0, 0), 0.0);
     EXPECT_TRUE(exportContext.m_bulletItems.empty());
@@ -419,6 +376,81 @@ TEST_F(LineExport, ListParagraphWithoutVisibleCharactersGetsNoBullet)
     EXPECT_EQ(exportContext.m_bulletItems[0].text, std::string(static_cast<LPCSTR>(frame.GetBulletText(context))));
     EXPECT_EQ(exportContext.m_bulletItems[0].text.front(), '(');
     EXPECT_EQ(exportContext.m_bulletItems[0].text.back(), ')');
+}
+
+}  // namespace export_text_tests
+
+namespace export_text_tests {
+
+namespace {
+
+// A view that keeps the glyphs it is asked to export.
+class CGlyphRecordingView : public CTestObjectView {
+public:
+    struct Glyph {
+        UINT ch;
+        int x;
+        int y;
+        COLORREF colour;
+        double angle;
+    };
+    void ExportCharOutline(CDC*, UINT nChar, int x, int y, const CharFormat* pFormat, int, int, double angle) override
+    {
+        glyphs.push_back(Glyph{nChar, x, y, pFormat != nullptr ? pFormat->colour : 0, angle});
+    }
+    std::vector<Glyph> glyphs;
+};
+
+}  // namespace
+
+TEST_F(LineExport, NumberedBulletWritesPrefixNumberAndSuffixGlyphsEachAdvancedByItsWidth)
+{
+    SetText("Item\r", {5});
+    ParaFormat* pList = AddNumberedListRun(5);
+    pList->bullet.colour = RGB(0, 128, 0);
+    context->listNumber = 1;
+    CGlyphRecordingView glyphView;
+    frame.ExportBullet(&glyphView, surface.dc(), context, 500, 1912, kFrameLeft, kFrameTop, 0.25);
+    const std::string text(static_cast<LPCSTR>(frame.GetBulletText(context)));
+    ASSERT_EQ(glyphView.glyphs.size(), text.size());
+    ASSERT_GE(text.size(), 3u);
+    // Measured as the bullet's font measures each character.
+    CFont font;
+    LOGFONT log = CTextFontServices::Get().MakeBulletLogFont(pList->bullet);
+    font.CreateFontIndirect(&log);
+    CFont* pOld = surface.dc()->SelectObject(&font);
+    int x = 500;
+    for (size_t i = 0; i < text.size(); ++i) {
+        EXPECT_EQ(glyphView.glyphs[i].ch, static_cast<BYTE>(text[i]));
+        EXPECT_EQ(glyphView.glyphs[i].x, x);
+        EXPECT_EQ(glyphView.glyphs[i].y, 1912);
+        EXPECT_EQ(glyphView.glyphs[i].colour, RGB(0, 128, 0));
+        EXPECT_EQ(glyphView.glyphs[i].angle, 0.25);
+        x += surface.dc()->GetTextExtent(text.c_str() + i, 1).cx;
+    }
+    surface.dc()->SelectObject(pOld);
+    EXPECT_EQ(text.front(), '(');
+    EXPECT_EQ(text.back(), ')');
+}
+
+TEST_F(LineExport, GlyphsOfScriptRunsSitOnTheirScriptBaselines)
+{
+    SetText("ab\r", {3});
+    AddRun(MakeRun(1, -240, CharFormat::kSubscript));
+    AddRun(MakeRun(2, -240, CharFormat::kSuperscript));
+    AddParagraph(1);
+    exportContext.m_bTextAsCurves = TRUE;
+    CGlyphRecordingView glyphView;
+    CExportContext::AttachScope viewAttach(exportContext, &glyphView);
+    SetLine(0, {{W, 1}, {W, 1}, {P, 1}}, {{0, 1}, {1, 2}});
+    frame.DrawComposedLine(&glyphView, surface.dc(), context, pLine.get(), 1);
+    ASSERT_EQ(glyphView.glyphs.size(), 2u);
+    // The DC holds the superscript's font now; both runs are made at half size, so one font's
+    // metrics serve both.
+    const TEXTMETRIC& tm = context->metrics;
+    const int L = frame.layout.lineBottom[0];
+    EXPECT_EQ(glyphView.glyphs[0].y, L + tm.tmAscent - tm.tmHeight / 2);
+    EXPECT_EQ(glyphView.glyphs[1].y, L + tm.tmAscent - (5 * tm.tmHeight) / 3);
 }
 
 }  // namespace export_text_tests
