@@ -17,7 +17,7 @@ def _suite():
 PARAGRAPHS = ("Exported (framed) words", "and their second paragraph")
 
 
-def step_frame_text_exported(suite):
+def step_frame_text_exported_to_pdf_and_text(suite):
     StepFailure = _suite().StepFailure
     main, page, inch, at = suite.new_page()
     frame = at(1.0, 1.5) + at(6.5, 3.5)
@@ -49,4 +49,4 @@ def step_frame_text_exported(suite):
 
 def steps(suite):
     """The steps of this file bound to the suite, named as the suite names its own."""
-    return _suite().bound_steps(suite, step_frame_text_exported)
+    return _suite().bound_steps(suite, step_frame_text_exported_to_pdf_and_text)
