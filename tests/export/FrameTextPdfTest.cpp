@@ -472,11 +472,11 @@ TEST_F(FrameTextPdfStory, AThreeFrameStoryComesBackFromTheFileAsTheProgramShowsI
     for (const std::string& face : faces) {
         const std::vector<std::string> lines = FaceLines(embeddedFonts, face);
         ASSERT_EQ(lines.size(), 1u) << face << "\n" << embeddedFonts;
-        std::istringstream columns(lines[0]);
-        std::string name, type, encoding, emb;
-        columns >> name >> type >> encoding >> emb;
-        if (embedded.find("/FontFile") != std::string::npos) {
-            EXPECT_EQ(emb, "yes") << lines[0];
+        // The columns stand where the header's names do; a type may be two words.
+        const std::string header = embeddedFonts.substr(0, embeddedFonts.find('\n'));
+        const size_t emb = header.find(" emb ") + 1;
+        if (embedded.find("/FontFile") != std::string::npos && emb < lines[0].size()) {
+            EXPECT_EQ(lines[0].substr(emb, 3), "yes") << lines[0];
         }
     }
 
