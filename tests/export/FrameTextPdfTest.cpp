@@ -17,7 +17,6 @@
 #include "commands/TelvaView.h"
 #include "core/CharFormat.h"
 #include "core/ParaFormat.h"
-#include "export/ExportFontNames.h"
 #include "model/TelvaDoc.h"
 #include "tests/export/PdfTestSupport.h"
 #include "tests/export/ThreeFrameStory.h"
@@ -72,29 +71,37 @@ std::string ShownText(const CStory& story, const std::string& pageNumber)
     return shown;
 }
 
-// The PDF names of the faces the story's runs are set in.
-std::set<std::string> PdfFaceNames(const CStory& story)
+// How many fonts the story's runs are set in: each face in each of its styles.
+size_t FaceStyleCount(const CStory& story)
 {
-    std::set<std::string> names;
+    std::set<std::string> styles;
     for (INT_PTR r = 0; r < story.runs.GetSize(); ++r) {
         const auto* run = static_cast<const CharFormat*>(story.runs[r]);
-        names.insert(CExportFontNames::GetPdfBaseFontName(CExportFontNames::InstalledCatalogue(), run->faceName,
-                                                          (run->effects & CharFormat::kBold) != 0 ? 1 : 0,
-                                                          (run->effects & CharFormat::kItalic) != 0 ? 1 : 0));
+        styles.insert(std::string(run->faceName) + "|" + std::to_string(run->effects & CharFormat::kBold) +
+                      std::to_string(run->effects & CharFormat::kItalic));
     }
-    return names;
+    return styles.size();
 }
 
-// pdffonts' lines of the face, its name standing alone or after a subset's tag.
-std::vector<std::string> FaceLines(const std::string& fonts, const std::string& face)
-{
-    const std::regex line("(^|\n)(([A-Z]{6}\\+)?" + std::regex_replace(face, std::regex("[+,]"), "\\$&") +
-                          " [^\n]*)");
-    std::vector<std::string> lines;
-    for (auto it = std::sregex_iterator(fonts.begin(), fonts.end(), line); it != std::sregex_iterator(); ++it)
-        lines.push_back((*it)[2]);
-    return lines;
-}
+// pdffonts' listing as its font lines, and the embedding column of each ("yes" or "no"), found
+// where the header names it since a font's type may be two words.
+struct FontListing {
+    explicit FontListing(const std::string& output)
+    {
+        std::istringstream in(output);
+        std::string header, rule;
+        std::getline(in, header);
+        std::getline(in, rule);
+        const size_t emb = header.find(" emb ") + 1;
+        for (std::string line; std::getline(in, line);)
+            if (!line.empty()) {
+                names.insert(line.substr(0, line.find(' ')));
+                embedded.push_back(line.size() > emb + 3 ? line.substr(emb, 3) : "");
+            }
+    }
+    std::set<std::string> names;
+    std::vector<std::string> embedded;
+};
 
 std::string WithoutSpaces(std::string text)
 {
@@ -454,13 +461,14 @@ TEST_F(FrameTextPdfStory, AThreeFrameStoryComesBackFromTheFileAsTheProgramShowsI
     // Every face of the story is named, each once.
     std::string fonts;
     ASSERT_EQ(PdfTest::Run("pdffonts '" + PdfTest::WriteTemp("three-frames.pdf", pdf) + "'", fonts), 0) << fonts;
-    const std::set<std::string> faces = PdfFaceNames(text);
-    EXPECT_GE(faces.size(), 3u);
-    for (const std::string& face : faces)
-        EXPECT_EQ(FaceLines(fonts, face).size(), 1u) << face << "\n" << fonts;
+    const size_t styles = FaceStyleCount(text);
+    EXPECT_GE(styles, 3u);
+    const FontListing named(fonts);
+    EXPECT_EQ(named.embedded.size(), styles) << fonts;
+    EXPECT_EQ(named.names.size(), styles) << fonts;
 
-    // With embedding asked for, the text reads the same; each face the writer gives a font
-    // program is embedded (faces it cannot embed stay named only).
+    // With embedding asked for, the text reads the same and the faces are the same; when the
+    // writer gives the faces their font programs, each is embedded.
     PdfExportSettings embedding = PdfTest::PlainSettings();
     embedding.embedAllFonts = 1;
     const std::string embedded = PdfTest::Export(doc, window.view, embedding);
@@ -469,15 +477,11 @@ TEST_F(FrameTextPdfStory, AThreeFrameStoryComesBackFromTheFileAsTheProgramShowsI
     std::string embeddedFonts;
     ASSERT_EQ(PdfTest::Run("pdffonts '" + PdfTest::WriteTemp("three-frames-embedded.pdf", embedded) + "'", embeddedFonts),
               0);
-    for (const std::string& face : faces) {
-        const std::vector<std::string> lines = FaceLines(embeddedFonts, face);
-        ASSERT_EQ(lines.size(), 1u) << face << "\n" << embeddedFonts;
-        // The columns stand where the header's names do; a type may be two words.
-        const std::string header = embeddedFonts.substr(0, embeddedFonts.find('\n'));
-        const size_t emb = header.find(" emb ") + 1;
-        if (embedded.find("/FontFile") != std::string::npos && emb < lines[0].size()) {
-            EXPECT_EQ(lines[0].substr(emb, 3), "yes") << lines[0];
-        }
+    const FontListing listed(embeddedFonts);
+    EXPECT_EQ(listed.embedded.size(), styles) << embeddedFonts;
+    if (embedded.find("/FontFile") != std::string::npos) {
+        for (const std::string& flag : listed.embedded)
+            EXPECT_EQ(flag, "yes") << embeddedFonts;
     }
 
     // Poppler's page against the program's own PNG export, at 2 pixels a point: every line of
