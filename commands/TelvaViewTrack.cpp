@@ -93,8 +93,18 @@ void CTelvaView::SetMeasureDC(int nMode)
     }
     // OnPrepareDC maps to the measuring resolution while the mode is set.
     m_nMeasureMode = nMode;
-    if (nMode != 0)
-        m_pMeasureDC = MakePreparedClientDC();
+    if (nMode == 0)
+        return;
+    // Text is measured at the one measuring resolution, also while the view renders a picture at
+    // another: a picture export breaks its lines where the screen and the vector exports do.
+    const BOOL bRenderExport = m_bRenderExport;
+    const BOOL bRenderObject = m_bRenderObject;
+    const BOOL bRenderBrush = m_bRenderBrush;
+    m_bRenderExport = m_bRenderObject = m_bRenderBrush = FALSE;
+    m_pMeasureDC = MakePreparedClientDC();
+    m_bRenderExport = bRenderExport;
+    m_bRenderObject = bRenderObject;
+    m_bRenderBrush = bRenderBrush;
 }
 
 // ---- Drag feedback ----------------------------------------------------------------------------

@@ -360,6 +360,7 @@ class Suite(FileNameSteps, CharFormatSteps, FrameShapeSteps, ClipboardSteps):
                 __import__("import_steps").ImportSteps(self).step_pages_panel_shows_the_page_at_once,
                 *__import__("snap_grid_steps").steps(self),
                 *__import__("frame_text_export_steps").steps(self),
+                *__import__("frame_pdf_text_steps").steps(self),
                 *__import__("embedded_object_steps").steps(self)]
 
     def run_step(self, step, recover=True):

@@ -7,8 +7,6 @@
 #include <functional>
 #include <string>
 
-#include <QImage>
-
 #include "commands/TelvaView.h"
 #include "core/ContourParams.h"
 #include "core/ExtrudeParameterBlock.h"
@@ -101,30 +99,10 @@ const EffectCase kCases[] = {
      }},
 };
 
-Picture FromImage(const QImage& source)
-{
-    const QImage image = source.convertToFormat(QImage::Format_RGB888);
-    Picture p;
-    p.width = image.width();
-    p.height = image.height();
-    p.rgb.resize(static_cast<size_t>(p.width) * p.height * 3);
-    for (int y = 0; y < p.height; ++y)
-        std::copy(image.constScanLine(y), image.constScanLine(y) + p.width * 3, &p.rgb[static_cast<size_t>(y) * p.width * 3]);
-    return p;
-}
-
 // The whole page as File > Export writes it as a PNG.
 Picture ExportedPng(CTelvaView* pView, const CRect& page, const std::string& name)
 {
-    CRasterExportParams params;
-    params.rcExport = page;
-    params.nResolutionX = params.nResolutionY = kDpi;
-    params.nPixelWidth = page.Width() * kDpi / 1440;
-    params.nPixelHeight = page.Height() * kDpi / 1440;
-    const std::string path = ::testing::TempDir() + name + ".png";
-    if (!pView->WritePictureFile(path.c_str(), params, FALSE))
-        return Picture();
-    return FromImage(QImage(QString::fromStdString(path)));
+    return RenderTest::ExportedPng(pView, page, kDpi, name);
 }
 
 // Pixels inked in one picture and not in the other, as a share of the pixels either inks.

@@ -1,12 +1,16 @@
 #include "tests/export/RenderCompare.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include "commands/TelvaView.h"
 #include "model/DibPixelReader.h"
+#include "model/RasterExportParams.h"
 #include "model/SharedDib.h"
 #include "model/TelvaDoc.h"
 #include "platform/gdi/mfc/DC.h"
@@ -64,6 +68,27 @@ Picture RenderWithView(CTelvaView* view, CTelvaDoc& doc, CTelvaObj* obj)
     }
     GlobalUnlock(dib->GetDIBHandle());
     delete dib;
+    return p;
+}
+
+Picture ExportedPng(CTelvaView* view, const RECT& page, int dpi, const std::string& name)
+{
+    CRasterExportParams params;
+    params.rcExport = page;
+    params.nResolutionX = params.nResolutionY = dpi;
+    params.nPixelWidth = (page.right - page.left) * dpi / 1440;
+    params.nPixelHeight = (page.bottom - page.top) * dpi / 1440;
+    const std::string path = ::testing::TempDir() + name + ".png";
+    if (!view->WritePictureFile(path.c_str(), params, FALSE))
+        return Picture();
+    const QImage image = QImage(QString::fromStdString(path)).convertToFormat(QImage::Format_RGB888);
+    Picture p;
+    p.width = image.width();
+    p.height = image.height();
+    p.rgb.resize(static_cast<size_t>(p.width) * p.height * 3);
+    for (int y = 0; y < p.height; ++y)
+        std::copy(image.constScanLine(y), image.constScanLine(y) + p.width * 3,
+                  &p.rgb[static_cast<size_t>(y) * p.width * 3]);
     return p;
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/gdi/GdiTypes.h"
+
 class CTelvaDoc;
 class CTelvaObj;
 class CTelvaView;
@@ -28,6 +30,9 @@ struct Picture {
 Picture ReadPpm(const std::string& path);
 // The page as the view draws the one object on white, at the view's resolution.
 Picture RenderWithView(CTelvaView* view, CTelvaDoc& doc, CTelvaObj* obj);
+// The page as File > Export writes it as a PNG picture at the resolution (dots per inch), read
+// back from the file; empty when the export fails.
+Picture ExportedPng(CTelvaView* view, const RECT& page, int dpi, const std::string& name);
 // Other programs turn CMYK into RGB their own way, so colours are compared loosely: the pages
 // must agree on which pixels carry ink (a channel more than 24 below white), and the ink's mean
 // colour must have the same strongest channel.

@@ -1,31 +1,37 @@
-// The paragraph bookkeeping of an export pass after each written line. At a paragraph end the
-// context moves on to the next paragraph as the drawing passes move it; when that paragraph has
-// a record of its own the record's changes are written, and a PDF export closes and opens its
-// paragraph sequence at every other paragraph end. Glyph outlines carry no paragraph attributes.
+// The paragraph bookkeeping of an export pass after a written line, and what the next paragraph
+// writes into the export: a change of paragraph record writes the new record's format; in PDF
+// every other paragraph end closes its "/Pgf" sequence and opens the next one.
 #include "text/frame/TextFrame.h"
 
-#include <algorithm>
-
+#include "core/ParaFormat.h"
 #include "export/ExportContext.h"
 #include "model/TextLayoutContext.h"
 #include "text/frame/Story.h"
 
 void CTextFrame::AdvanceExportLine(CObjectView* pView, CTextLayoutContext* pContext, double angle)
 {
-    const CStory* pStory = GetStory();
-    if (pStory == nullptr || pContext->cursor == nullptr || pContext->textStart == nullptr)
+    if (pContext == nullptr)
         return;
-    // The line writers leave the cursor after the line.
-    const char* pEnd = pContext->cursor > pContext->textStart ? pContext->cursor - 1 : pContext->cursor;
-    const BOOL bParagraphEnds = *pEnd == CStory::kParagraphEnd;
-    const LONG recordBefore = pContext->paragraphIndex;
-    AdvanceDrawnLine(pContext);
-    const CExportContext* pExport = CExportContext::Find(pView);
-    if (!bParagraphEnds || pExport == nullptr || pExport->m_bTextAsCurves)
+    const int nLine = static_cast<int>(pContext->lineIndex);
+    const BOOL holdsChars = nLine >= 0 && nLine < layout.GetLineCount() && layout.lineCharCount[nLine] > 0;
+    const int nLast = holdsChars ? GetLineStart(nLine) + static_cast<int>(layout.lineCharCount[nLine]) - 1 : -1;
+    const BOOL endsParagraph = pContext->paragraph != nullptr && pContext->textStart != nullptr && nLast >= 0 &&
+                               nLast < pContext->textLength && pContext->textStart[nLast] == CStory::kParagraphEnd;
+    // The story's records stay as they are: past the last record the same record goes on.
+    const BOOL endsRecord =
+        endsParagraph && pContext->paragraphCounter == pContext->paragraph->paragraphCount - 1;
+    AdvanceParagraph(pContext, TRUE, TRUE);
+    if (!endsParagraph)
         return;
-    const int nAfter = std::min(static_cast<int>(pEnd - pContext->textStart) + 1, pStory->GetTextLength() - 1);
-    if (pContext->paragraphIndex != recordBefore)
-        ExportRunFormat(pView, pContext, std::max(0, nAfter), 0, angle);
-    else if (pExport->m_nOutputKind == CExportContext::kPdf)
+    CExportContext* pExport = CExportContext::Find(pView);
+    if (pExport == nullptr)
+        return;
+    const BOOL pdf = pExport->m_nOutputKind == CExportContext::kPdf;
+    // Text written as glyph outlines carries no text attributes; PDF text never is.
+    if (!pdf && pExport->m_bTextAsCurves)
+        return;
+    if (endsRecord)
+        ExportRunFormat(pView, pContext, nLast + 1, 0, angle);
+    else if (pdf)
         ExportParagraphBreakPDF(pView, pContext, angle);
 }

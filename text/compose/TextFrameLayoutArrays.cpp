@@ -123,6 +123,13 @@ void CTextFrame::AdvanceParagraph(CTextLayoutContext* pContext, BOOL bAfterCurso
         --pEnd;
     const int nLine = static_cast<int>(pContext->lineIndex);
     const BOOL bHoldsChars = nLine >= 0 && nLine < layout.GetLineCount() && layout.lineCharCount[nLine] > 0;
+    // A drawn or exported line was replayed from its stored start, which leaves the cursor on
+    // its last character, not after it: the stored line says where it ends.
+    if (bAfterCursor && bHoldsChars) {
+        const int nLast = GetLineStart(nLine) + static_cast<int>(layout.lineCharCount[nLine]) - 1;
+        if (nLast >= 0 && nLast < pContext->textLength)
+            pEnd = pContext->textStart + nLast;
+    }
     if (*pEnd != CStory::kParagraphEnd) {
         if (bHoldsChars)
             pContext->isParagraphStart = 0;
@@ -167,15 +174,7 @@ void CTextFrame::AdvanceLine(CDC* /*pDC*/, CTextLayoutContext* pContext)
 
 void CTextFrame::AdvanceDrawnLine(CTextLayoutContext* pContext)
 {
-    // A line replayed from its stored start leaves the cursor on its own last character, which
-    // is the one that may end the paragraph; otherwise the cursor stands after the line.
-    const int nLine = static_cast<int>(pContext->lineIndex);
-    BOOL bOnLastChar = FALSE;
-    if (pContext->cursor != nullptr && pContext->textStart != nullptr && nLine >= 0 && nLine < layout.GetLineCount()) {
-        const int nLast = GetLineStart(nLine) + static_cast<int>(layout.lineCharCount[nLine]) - 1;
-        bOnLastChar = layout.lineCharCount[nLine] > 0 && pContext->cursor == pContext->textStart + nLast;
-    }
-    AdvanceParagraph(pContext, !bOnLastChar, FALSE);
+    AdvanceParagraph(pContext, TRUE, FALSE);
 }
 
 void CTextFrame::AdvanceInsertedLine(CDC* /*pDC*/, CTextLayoutContext* pContext)

@@ -916,7 +916,6 @@ public:
     // name; pModified: the local changes over it.
     void GetParaStyle(ParagraphStyle* pStyle, BOOL* pUniform, int* pModified, int nFlag) override;
     void OnUpdateEffects(int nKind, CCmdUI* pCmdUI, int nIgnored) override;
-    void CollectPDFResources(CObjectView* pView) override;
 
     virtual BOOL SetParaStyleRange(CObjectView* pView, const ParagraphStyle& style, BOOL bWholeText);
     virtual void SetRecordParaStyle(ParaFormat& record, const ParagraphStyle& style);
@@ -1065,6 +1064,19 @@ public:
     static constexpr int kPasteOutOfMemory = 2;
     int PasteTextObjectFromClipboard(CObjectView* pView);
     int PastePlainTextFromClipboard(CObjectView* pView);
+
+    // ==== The frame in a PDF export (text/compose/TextFrameExportPdf.cpp, FramePdfTextWriter) ====
+    // The box through a temporary curve, then the text as PDF text: the text area's path, the
+    // paragraph marked content, one text object over the frame's lines, and the underlines and
+    // bullets the lines collected. The paragraph bookkeeping between the lines is
+    // AdvanceExportLine (text/compose/TextFrameExportAdvance.cpp).
+    void WritePDF(CObjectView* pView, CDC* pDC) override;
+    // The fonts of the runs and list marks the frame shows join the page's font resources.
+    void CollectExportFonts(CObjectView* pView) override;
+    // The box's fill resources, then the fonts.
+    void CollectPDFResources(CObjectView* pView) override;
+    // The frame's PDF text writer places each line's start as the attribute writer does.
+    friend class CFramePdfTextWriter;
 
     // The design makes InitDefaultMetrics, LayoutLineStart, InsertLineStart, the four Finish*Line
     // and DrawText, DrawFlowText, DrawTextLines virtual: they become so with their bodies.

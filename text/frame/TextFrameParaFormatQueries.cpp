@@ -1,6 +1,5 @@
 // What the format dialogs, the ruler and the style panel read of frame text (its paragraph
-// format and style over the selection), the text insets, the effects commands, and the fonts a
-// PDF export of the frame needs.
+// format and style over the selection), the text insets and the effects commands.
 #include "text/frame/TextFrame.h"
 
 #include <algorithm>
@@ -12,14 +11,9 @@
 #include "core/ParaFormat.h"
 #include "core/ParagraphStyle.h"
 #include "core/RecordFields.h"
-#include "curves/CurveCore.h"
-#include "export/ExportContext.h"
-#include "export/ExportFontNames.h"
-#include "export/ExportResourceTable.h"
 #include "model/ObjectView.h"
 #include "model/StoryDefaults.h"
 #include "platform/ui/CmdUI.h"
-#include "shapes/ExportCurve.h"
 #include "text/frame/Story.h"
 #include "text/frame/TextEditState.h"
 
@@ -195,28 +189,4 @@ void CTextFrame::OnUpdateEffects(int /*nKind*/, CCmdUI* pCmdUI, int /*nIgnored*/
 {
     if (pCmdUI)
         pCmdUI->Enable(FALSE);
-}
-
-void CTextFrame::CollectPDFResources(CObjectView* pView)
-{
-    if (CCurveCore::HasPdfFillResource(m_fill)) {
-        std::unique_ptr<CCurveCore> pCurve(MakeExportCurve(this));
-        pCurve->CollectPDFResources(pView);
-    }
-    const CStory* pStory = storyId != 0 ? GetStory() : nullptr;
-    CExportContext* pContext = CExportContext::Find(pView);
-    if (!pStory || !pContext || !pContext->m_pPageResources || pStory->runs.GetSize() == 0)
-        return;
-    const int length = pStory->GetTextLength();
-    const int first = std::clamp<int>(firstChar, 0, std::max(length - 1, 0));
-    const int last = std::clamp<int>(lastChar, first, std::max(length - 1, 0));
-    CPtrArray runs;
-    for (int r = pStory->GetRunIndex(first); r <= pStory->GetRunIndex(last) && r < pStory->runs.GetSize(); ++r)
-        runs.Add(pStory->runs[r]);
-    CPtrArray paragraphs;
-    const int lastRecord = ParaRecordAt(*pStory, last, nullptr);
-    for (int p = ParaRecordAt(*pStory, first, nullptr); p <= lastRecord; ++p)
-        paragraphs.Add(pStory->paragraphs[p]);
-    CExportFontNames::CollectFonts(pContext->m_pPageResources->fonts, runs);
-    CExportFontNames::CollectBulletFonts(pContext->m_pPageResources->fonts, paragraphs);
 }
