@@ -1106,8 +1106,9 @@ bool DrawArcLike(HDC handle, int left, int top, int right, int bottom, int xStar
 // --- Polylines and polygons --------------------------------------------------------------------
 
 // Draws polylines or polygons given in device points; polygons are filled with the DC's brush
-// and fill mode, then outlined.
-bool DrawFigures(GdiDC& dc, std::vector<ShapeFigure>& figures, bool polygons)
+// and fill mode, then outlined. `eachOnItsOwn` fills each polygon by the fill mode alone, and
+// their union, instead of all of them together.
+bool DrawFigures(GdiDC& dc, std::vector<ShapeFigure>& figures, bool polygons, bool eachOnItsOwn = false)
 {
     bool failed;
     if (!BeginDrawing(dc, &failed))
@@ -1122,7 +1123,10 @@ bool DrawFigures(GdiDC& dc, std::vector<ShapeFigure>& figures, bool polygons)
         shapes.resize(figures.size());
         for (size_t i = 0; i < figures.size(); ++i)
             shapes[i].assign(figures[i].points.begin(), figures[i].points.end());
-        GdiScanPolygons(shapes, dc.state.polyFillMode == WINDING, visible, &spans);
+        if (eachOnItsOwn)
+            GdiScanPolygonUnion(shapes, dc.state.polyFillMode == WINDING, visible, &spans);
+        else
+            GdiScanPolygons(shapes, dc.state.polyFillMode == WINDING, visible, &spans);
         for (ShapeFigure& f : figures)
             if (!f.points.empty())
                 f.points.push_back(f.points.front());
@@ -1307,18 +1311,22 @@ BOOL Polygon(HDC handle, const POINT* points, int count)
     return DrawFigures(*dc, figures, true);
 }
 
-BOOL PolyPolygon(HDC handle, const POINT* points, const INT* counts, int polygons)
+// Every polygon has two points or more, and all of them together fit an int.
+static bool PolygonCountsFit(const INT* counts, int polygons)
 {
-    GdiDC* dc = GdiCheckDC(handle);
-    if (!dc || !points || !counts || polygons <= 0)
-        return FALSE;
     long long total = 0;
     for (int i = 0; i < polygons; ++i) {
         if (counts[i] < 2)
-            return FALSE;
+            return false;
         total += counts[i];
     }
-    if (total > INT32_MAX)
+    return total <= INT32_MAX;
+}
+
+BOOL PolyPolygon(HDC handle, const POINT* points, const INT* counts, int polygons)
+{
+    GdiDC* dc = GdiCheckDC(handle);
+    if (!dc || !points || !counts || polygons <= 0 || !PolygonCountsFit(counts, polygons))
         return FALSE;
     std::vector<ShapeFigure> figures;
     const POINT* p = points;
@@ -1332,6 +1340,56 @@ BOOL PolyPolygon(HDC handle, const POINT* points, const INT* counts, int polygon
         return TRUE;
     }
     return DrawFigures(*dc, figures, true);
+}
+
+// --- Polygons drawn in turn ----------------------------------------------------------------------
+
+namespace {
+
+// Whether painting the polygons' union once leaves the pixels that drawing them one after another
+// leaves: each pixel any of them touches then takes one colour, whoever drew it last.
+bool OrderChangesNoPixel(const GdiDC& dc)
+{
+    if (dc.state.rop2 != R2_COPYPEN || GdiTargetIsMonochrome(dc))
+        return false;
+    const GdiBrush* brush = dc.state.brush;
+    if (!brush || brush->style != BS_SOLID)
+        return false;
+    const GdiStrokeStyle style = GdiDCStrokeStyle(dc);
+    if (style.kind == GdiStrokeStyle::none)
+        return true;
+    const GdiPen* pen = dc.state.pen;
+    const COLORREF fill = GdiResolveColor(dc, brush->color);
+    return style.kind == GdiStrokeStyle::thin && style.dashes.empty() && pen && pen->objectType != OBJ_EXTPEN &&
+           style.color.rgb() == qRgb(GetRValue(fill), GetGValue(fill), GetBValue(fill));
+}
+
+}  // namespace
+
+BOOL PolygonSeries(HDC handle, const POINT* points, const INT* counts, int polygons)
+{
+    GdiDC* dc = GdiCheckDC(handle);
+    if (!dc || !points || !counts || polygons < 0)
+        return FALSE;
+    if (!PolygonCountsFit(counts, polygons))
+        return FALSE;
+    if (GdiPathIsOpen(*dc) || !OrderChangesNoPixel(*dc)) {
+        BOOL drawn = TRUE;
+        const POINT* p = points;
+        for (int i = 0; i < polygons; p += counts[i++])
+            drawn = Polygon(handle, p, counts[i]) && drawn;
+        return drawn;
+    }
+    thread_local std::vector<ShapeFigure> figures;
+    figures.resize(size_t(polygons));
+    const POINT* p = points;
+    for (int i = 0; i < polygons; ++i) {
+        std::vector<QPoint>& device = figures[size_t(i)].points;
+        device.clear();
+        for (const POINT* end = p + counts[i]; p != end; ++p)
+            device.push_back(ToDevice(*dc, p->x, p->y));
+    }
+    return DrawFigures(*dc, figures, true, true);
 }
 
 // --- Rectangles ----------------------------------------------------------------------------------
