@@ -35,9 +35,10 @@ void GdiScanPolygons(const std::vector<std::vector<QPointF>>& polygons, bool win
                      std::vector<QRect>* spans);
 
 // The union of what GdiScanPolygons gives each polygon on its own, in one scan: the rows of a
-// pixel filled by any one polygon's rule. Each span of the union is given once.
-void GdiScanPolygonUnion(const std::vector<std::vector<QPointF>>& polygons, bool winding, const QRect& visible,
-                         std::vector<QRect>* spans);
+// pixel filled by any one polygon's rule (winding[i] for polygon i: winding, else alternate).
+// Each span of the union is given once.
+void GdiScanPolygonUnion(const std::vector<std::vector<QPointF>>& polygons, const std::vector<bool>& winding,
+                         const QRect& visible, std::vector<QRect>* spans);
 
 // A horizontal span of pixels, left to right inclusive; empty when left > right.
 struct GdiRowSpan {

@@ -141,7 +141,7 @@ TEST(ScanConversionTest, AUnionScanFillsWhatEachPolygonFillsAloneAndEachPixelOnc
         const Case& c = cases[i];
         for (const bool winding : {false, true}) {
             std::vector<QRect> spans;
-            GdiScanPolygonUnion(c.polygons, winding, kView, &spans);
+            GdiScanPolygonUnion(c.polygons, std::vector<bool>(c.polygons.size(), winding), kView, &spans);
             QRegion pixels;
             long long area = 0;
             for (const QRect& r : spans) {
