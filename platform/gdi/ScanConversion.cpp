@@ -195,46 +195,12 @@ struct ScanEdge {
     Int64 firstRow, lastRow;
 };
 
-// An edge crossing the rows being scanned, where it crosses the current row: x is the first
-// pixel at or right of the crossing, ceil(num / den), kept with its remainder as the row moves
-// down so that no row needs a division.
-struct ActiveEdge {
+// Where an edge crosses the row being scanned: the first pixel at or right of the crossing.
+struct Crossing {
     Int64 x;
-    Int64 remainder;   // x * den - num, in [0, den)
-    Int64 den;
-    Int64 stepX, stepRemainder;   // floor and remainder of the crossing's move per row
-    Int64 lastRow;
     int direction;
     int owner;
     bool winding;
-
-    ActiveEdge(const ScanEdge& e, Int64 y)
-    {
-        const Int64 dyEdge = e.y1 - e.y0;
-        den = dyEdge * fixedOne;
-        const Int64 num = e.x0 * dyEdge + (y * fixedOne - e.y0) * (e.x1 - e.x0);
-        x = CeilDiv(num, den);
-        remainder = x * den - num;
-        const Int64 step = (e.x1 - e.x0) * fixedOne;
-        stepX = step >= 0 ? step / den : -CeilDiv(-step, den);
-        stepRemainder = step - stepX * den;
-        lastRow = e.lastRow;
-        direction = e.direction;
-        owner = e.owner;
-        winding = e.winding;
-    }
-
-    void NextRow()
-    {
-        x += stepX;
-        const Int64 over = stepRemainder - remainder;
-        if (over > 0) {
-            ++x;
-            remainder = den - over;
-        } else {
-            remainder = -over;
-        }
-    }
 };
 
 // A box in fixed point, inclusive.
@@ -287,7 +253,8 @@ bool SampleFilled(const ScanEdge* first, const ScanEdge* last, bool winding, Int
 // thousands of small polygons, and allocating these anew for each cost more than scanning it.
 struct ScanBuffers {
     std::vector<ScanEdge> edges;
-    std::vector<ActiveEdge> active;   // in the order of their crossings
+    std::vector<const ScanEdge*> active;
+    std::vector<Crossing> crossings;
     std::vector<int> counts;   // each owner's winding number or parity along the row
     std::vector<std::pair<int, int>> rowSpans, previousSpans;
     std::vector<QPointF> clipped;
@@ -298,6 +265,7 @@ ScanBuffers& EmptyScanBuffers()
     thread_local ScanBuffers buffers;
     buffers.edges.clear();
     buffers.active.clear();
+    buffers.crossings.clear();
     buffers.rowSpans.clear();
     buffers.previousSpans.clear();
     return buffers;
@@ -357,33 +325,26 @@ bool SettleDistantOwner(ScanBuffers& buffers, size_t first, bool winding, const 
     return filled;
 }
 
-// Moves the active edges down to row y, drops those that end above it and takes in those that
-// start on it, keeping them in the order of their crossings: from one row to the next that
-// order hardly changes, so an insertion sort puts it right at little cost.
-void AdvanceActiveEdges(ScanBuffers& buffers, size_t& next, Int64 y, bool movedOneRow)
+// The crossings of row y by the edges that cross it, left to right: the edges that start on it
+// join the active ones and those that end above it leave.
+void FindCrossings(ScanBuffers& buffers, size_t& next, Int64 y)
 {
-    std::vector<ActiveEdge>& active = buffers.active;
+    std::vector<const ScanEdge*>& active = buffers.active;
     const std::vector<ScanEdge>& edges = buffers.edges;
-    size_t kept = 0;
-    for (size_t i = 0; i < active.size(); ++i) {
-        if (active[i].lastRow < y)
-            continue;
-        if (movedOneRow)
-            active[i].NextRow();
-        active[kept++] = active[i];
-    }
-    active.erase(active.begin() + long(kept), active.end());
     while (next < edges.size() && edges[next].firstRow <= y)
-        active.emplace_back(edges[next++], y);
-    for (size_t i = 1; i < active.size(); ++i) {
-        if (active[i - 1].x <= active[i].x)
-            continue;
-        const ActiveEdge moving = active[i];
-        size_t j = i;
-        for (; j > 0 && active[j - 1].x > moving.x; --j)
-            active[j] = active[j - 1];
-        active[j] = moving;
+        active.push_back(&edges[next++]);
+    active.erase(std::remove_if(active.begin(), active.end(), [y](const ScanEdge* e) { return e->lastRow < y; }),
+                 active.end());
+    std::vector<Crossing>& crossings = buffers.crossings;
+    crossings.clear();
+    const Int64 sampleY = y * fixedOne;
+    for (const ScanEdge* e : active) {
+        const Int64 dyEdge = e->y1 - e->y0;
+        const Int64 num = e->x0 * dyEdge + (sampleY - e->y0) * (e->x1 - e->x0);
+        crossings.push_back({CeilDiv(num, dyEdge * fixedOne), e->direction, e->owner, e->winding});
     }
+    // Crossings at one x leave no pixel between them: their order there changes no span.
+    std::sort(crossings.begin(), crossings.end(), [](const Crossing& l, const Crossing& r) { return l.x < r.x; });
 }
 
 // The rows of the edges' owners filled together: a pixel is filled where any owner's rule fills
@@ -392,7 +353,8 @@ void ScanRows(ScanBuffers& buffers, int owners, const QRect& visible, std::vecto
 {
     std::vector<ScanEdge>& edges = buffers.edges;
     std::sort(edges.begin(), edges.end(), [](const ScanEdge& a, const ScanEdge& b) { return a.firstRow < b.firstRow; });
-    const std::vector<ActiveEdge>& active = buffers.active;
+    const std::vector<const ScanEdge*>& active = buffers.active;
+    const std::vector<Crossing>& crossings = buffers.crossings;
     std::vector<int>& counts = buffers.counts;
     counts.assign(size_t(owners), 0);
     std::vector<std::pair<int, int>>& rowSpans = buffers.rowSpans;
@@ -405,19 +367,18 @@ void ScanRows(ScanBuffers& buffers, int owners, const QRect& visible, std::vecto
     while (y <= lastRow && (next < edges.size() || !active.empty())) {
         if (active.empty() && next < edges.size() && edges[next].firstRow > y)
             y = edges[next].firstRow;
-        AdvanceActiveEdges(buffers, next, y, previousRow == y - 1);
+        FindCrossings(buffers, next, y);
         rowSpans.clear();
-        // Crossings at one x leave no pixel between them: their order there changes no span.
         int inside = 0;   // owners whose rule fills the stretch after the crossing
-        for (size_t i = 0; i + 1 < active.size(); ++i) {
-            int& count = counts[size_t(active[i].owner)];
+        for (size_t i = 0; i + 1 < crossings.size(); ++i) {
+            int& count = counts[size_t(crossings[i].owner)];
             const bool was = count != 0;
-            count = active[i].winding ? count + active[i].direction : (count ^ 1);
+            count = crossings[i].winding ? count + crossings[i].direction : (count ^ 1);
             inside += int(count != 0) - int(was);
             if (inside == 0)
                 continue;
-            Int64 a = std::max<Int64>(active[i].x, visible.left());
-            Int64 b = std::min<Int64>(active[i + 1].x, Int64(visible.right()) + 1);
+            Int64 a = std::max<Int64>(crossings[i].x, visible.left());
+            Int64 b = std::min<Int64>(crossings[i + 1].x, Int64(visible.right()) + 1);
             if (a >= b)
                 continue;
             if (!rowSpans.empty() && rowSpans.back().second >= a)
@@ -425,8 +386,8 @@ void ScanRows(ScanBuffers& buffers, int owners, const QRect& visible, std::vecto
             else
                 rowSpans.push_back({int(a), int(b)});
         }
-        for (const ActiveEdge& e : active)
-            counts[size_t(e.owner)] = 0;
+        for (const Crossing& c : crossings)
+            counts[size_t(c.owner)] = 0;
         // Rows like the one above extend its rectangles instead of adding their own.
         if (previousRow == y - 1 && rowSpans == previousSpans && !rowSpans.empty()) {
             for (size_t i = previousFirst; i < spans->size(); ++i)

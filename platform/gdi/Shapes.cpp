@@ -1105,8 +1105,11 @@ bool DrawArcLike(HDC handle, int left, int top, int right, int bottom, int xStar
 
 // --- Polylines and polygons --------------------------------------------------------------------
 
-// How a polygon of up to four device points turns when it is convex: 1 or -1, all its corners one way once
-// repeated points are passed over; 0 when it is not convex or has no area.
+// Fewer pieces than this in a run are scanned on their own.
+const size_t kRunPieces = 4;
+
+// How a polygon of up to four device points turns when it is convex: 1 or -1, all its corners
+// one way once repeated points are passed over; 0 when it is not convex or has no area.
 int ConvexPieceTurn(const std::vector<QPoint>& points)
 {
     QPoint corners[4];
@@ -1142,18 +1145,22 @@ int ConvexPieceTurn(const std::vector<QPoint>& points)
 // over a point is convex and turns the run's way the sum is the number of those pieces, and the
 // rule fills just their union; a piece that turns the other way or crosses itself could cancel
 // another out, so it is scanned on its own as well. The run's few long sides cost less than
-// many pieces' edges over the same rows.
+// many pieces' edges over the same rows; a run with few such pieces would only add its sides to
+// theirs, and its convex pieces are scanned on their own instead.
 void ScanSeriesFill(const std::vector<ShapeFigure>& figures, bool winding, const QRect& visible,
                     std::vector<QRect>* spans)
 {
     thread_local std::vector<std::vector<QPointF>> polygons;
     thread_local std::vector<bool> rules;
     thread_local std::vector<QPoint> sideA, sideB;   // the run's ends, first to last, on each side
+    thread_local std::vector<const std::vector<QPoint>*> convex;   // the run's pieces that turn its way
     size_t used = 0;
     rules.clear();
     sideA.clear();
     sideB.clear();
+    convex.clear();
     int runTurn = 0;   // the turn of the run's convex pieces; 0 until it has one
+    size_t others = 0;   // the run's pieces scanned on their own
     auto nextPolygon = [&](bool rule) -> std::vector<QPointF>& {
         if (polygons.size() <= used)
             polygons.resize(used + 1);
@@ -1162,15 +1169,20 @@ void ScanSeriesFill(const std::vector<ShapeFigure>& figures, bool winding, const
         return polygons[used++];
     };
     auto endRun = [&] {
-        if (sideA.size() >= 2 && runTurn != 0) {
+        if (convex.size() >= kRunPieces && convex.size() >= 2 * others) {
             std::vector<QPointF>& run = nextPolygon(true);
             run.push_back(sideA.front());
             run.insert(run.end(), sideB.begin(), sideB.end());
             run.insert(run.end(), sideA.rbegin(), sideA.rend() - 1);
+        } else {
+            for (const std::vector<QPoint>* piece : convex)
+                nextPolygon(winding).assign(piece->begin(), piece->end());
         }
         sideA.clear();
         sideB.clear();
+        convex.clear();
         runTurn = 0;
+        others = 0;
     };
     for (const ShapeFigure& figure : figures) {
         const std::vector<QPoint>& p = figure.points;
@@ -1194,8 +1206,12 @@ void ScanSeriesFill(const std::vector<ShapeFigure>& figures, bool winding, const
         const int turn = ConvexPieceTurn(p);
         if (runTurn == 0)
             runTurn = turn;
-        if (turn == 0 || turn != runTurn)
+        if (turn != 0 && turn == runTurn) {
+            convex.push_back(&p);
+        } else {
             nextPolygon(winding).assign(p.begin(), p.end());
+            ++others;
+        }
     }
     endRun();
     polygons.resize(used);
