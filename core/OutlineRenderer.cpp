@@ -44,6 +44,9 @@ constexpr int kMaxRoundPoints = 4001;
 // A miter reaching further than this from its corner (a corner folded back on itself) is
 // beveled instead: its tip would leave the coordinate range.
 constexpr double kMaxMiterOffset = 1.0e8;
+// The pieces gathered before they are drawn: a path of thousands of pieces is drawn in a few
+// passes without holding all of them.
+constexpr size_t kMaxGatheredPieces = 1024;
 
 // Truncation toward zero, saturated so that no double-to-integer conversion is undefined.
 LONG TruncToLong(double v)
@@ -237,6 +240,7 @@ bool COutlineRenderer::BeginPath(const POINT* points, const UINT* flags, int cou
     m_points = points;
     m_flags = flags;
     m_count = count;
+    m_bGatherPieces = m_pDC != nullptr && m_outline.width >= kPolygonWidth;
     FindVisibleArea();
     FindFillArea();
     return true;
@@ -312,6 +316,8 @@ LONG COutlineRenderer::SkipWholePieces(LONG pos, LONG limit)
 
 void COutlineRenderer::EndPath()
 {
+    FlushPieces();
+    m_bGatherPieces = false;
     m_bFillArea = m_bCoverable = m_bCovered = false;
     m_points = nullptr;
     m_flags = nullptr;
@@ -773,6 +779,7 @@ void COutlineRenderer::SeamLines(const POINT* triangle)
     if (m_pSeamPen->GetSafeHandle() == nullptr && !m_pSeamPen->CreatePen(PS_SOLID, 1, m_outline.colour))
         return;
     // The seams are drawn over what the fills covered: the fills after them count again.
+    FlushPieces();
     m_bCovered = false;
     CPen* previous = m_pDC->SelectObject(m_pSeamPen);
     m_pDC->MoveTo(triangle[0]);
@@ -802,9 +809,30 @@ void COutlineRenderer::FillPolygon(const POINT* points, int count)
         return;
     if (m_bFillArea && (m_bCovered || !MeetsFillArea(points, count)))
         return;
-    m_pDC->Polygon(points, count);
+    if (m_bGatherPieces) {
+        m_piecePoints.insert(m_piecePoints.end(), points, points + count);
+        m_pieceCounts.push_back(count);
+        if (m_pieceCounts.size() >= kMaxGatheredPieces)
+            FlushPieces();
+    } else {
+        m_pDC->Polygon(points, count);
+    }
     if (m_bCoverable && CoversFillArea(points, count))
         m_bCovered = true;
+}
+
+void COutlineRenderer::FlushPieces()
+{
+    if (m_pieceCounts.empty())
+        return;
+    FillPieces(m_piecePoints.data(), m_pieceCounts.data(), static_cast<int>(m_pieceCounts.size()));
+    m_piecePoints.clear();
+    m_pieceCounts.clear();
+}
+
+void COutlineRenderer::FillPieces(const POINT* points, const INT* counts, int count)
+{
+    m_pDC->PolygonSeries(points, counts, count);
 }
 
 void COutlineRenderer::FindFillArea()

@@ -44,6 +44,11 @@ public:
     RECT GetStrokeBounds(const POINT* points, const UINT* flags, int count);
     RECT GetStrokeBounds(const POINT* points, const int* flags, int count);
 
+protected:
+    // Draws the pieces gathered since the last call, in their order, as Polygon would one by
+    // one: wide outlines are painted a whole path (or a seam) at a time, not a piece at a time.
+    virtual void FillPieces(const POINT* points, const INT* counts, int count);
+
 private:
     struct Frame;
     struct Segment;
@@ -85,6 +90,7 @@ private:
     int BuildHalfDisc(const Segment& reversed, int n);
     void SeamLines(const POINT* triangle);
     void FillPolygon(const POINT* points, int count);
+    void FlushPieces();
     // What the DC can show of the path's fills, widened by the pen's border: a fill wholly
     // outside it is passed over. Once one opaque fill without a border has covered all of it,
     // the path's later fills change no pixel: a piece of an outline wider than the view covers
@@ -129,4 +135,9 @@ private:
     RECT* m_pBounds = nullptr;
     CPen* m_pSeamPen = nullptr;
     std::vector<POINT> m_pieceBuffer;
+
+    // The polygons of a wide outline waiting to be drawn together.
+    bool m_bGatherPieces = false;
+    std::vector<POINT> m_piecePoints;
+    std::vector<INT> m_pieceCounts;
 };

@@ -1,5 +1,9 @@
 #include "model/Page.h"
 
+#include <algorithm>
+#include <cstdlib>
+
+#include "core/OutlineRecord.h"
 #include "model/ObjectView.h"
 #include "model/DocumentStory.h"
 #include "model/GroupObj.h"
@@ -272,13 +276,32 @@ CTelvaObj* CPage::ObjectContaining(const CPoint& point) const
 namespace {
 
 // Edges count: a horizontal or vertical hairline has bounds without height or width, and a
-// rectangle may be stored right to left; both must still be drawn.
-BOOL MeetsClip(const CTelvaObj* pObj, const CRect& clip)
+// rectangle may be stored right to left; both must still be drawn. `reach` is how far the
+// object may draw beyond its bounds.
+BOOL MeetsClip(const CTelvaObj* pObj, const CRect& clip, long long reach = 0)
 {
     CRect bounds = pObj->m_rcBounds;
     bounds.NormalizeRect();
-    return bounds.left <= clip.right && clip.left <= bounds.right && bounds.top <= clip.bottom &&
-           clip.top <= bounds.bottom;
+    return bounds.left - reach <= clip.right && clip.left <= bounds.right + reach &&
+           bounds.top - reach <= clip.bottom && clip.top <= bounds.bottom + reach;
+}
+
+// A few device pixels in logical units, for the mapping's rounding of what is drawn.
+long long PixelReach(CDC* pDC)
+{
+    CSize pixels(2, 2);
+    pDC->DPtoLP(&pixels);
+    return std::max<long long>(std::llabs(pixels.cx), std::llabs(pixels.cy)) + 1;
+}
+
+// How far an object's drawing may reach beyond its bounds: a pen is centred on the outline,
+// which the bounds of most shapes follow, so half its width falls outside them.
+long long DrawnReach(CTelvaObj* pObj, long long pixelReach)
+{
+    OutlineRecord outline;
+    pObj->GetPen(&outline);
+    const long long width = outline.GetDashKind() == OutlineRecord::kDashNone ? 0 : std::max<LONG>(outline.width, 0);
+    return width / 2 + 1 + pixelReach;
 }
 
 }  // namespace
@@ -286,8 +309,9 @@ BOOL MeetsClip(const CTelvaObj* pObj, const CRect& clip)
 void CPage::Draw(CDC* pDC, CObjectView* pView, const CRect& clip)
 {
     if (pDC->IsPrinting()) {
+        const long long pixels = PixelReach(pDC);
         ForEachObject(m_objects, [&](CTelvaObj* pObj) {
-            if (MeetsClip(pObj, clip))
+            if (MeetsClip(pObj, clip, DrawnReach(pObj, pixels)))
                 pObj->Draw(pDC, pView);
         });
         return;
@@ -307,8 +331,9 @@ void CPage::DrawObjectsOnScreen(CDC* pDC, CObjectView* pView, const CRect& clip)
     const BOOL scrollingEdit = pView->IsScrollingWhileEditing() && pView->IsTextEditing();
     const int kind = pView->GetSelectionKind();
     const BOOL handlesShown = pView->IsActive() && !pView->AreHandlesHidden();
+    const long long pixels = PixelReach(pDC);
     ForEachObject(m_objects, [&](CTelvaObj* pObj) {
-        if (!MeetsClip(pObj, clip))
+        if (!MeetsClip(pObj, clip, DrawnReach(pObj, pixels)))
             return;
         const BOOL selected = pView->IsSelected(pObj);
         BOOL draw = TRUE;

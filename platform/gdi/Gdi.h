@@ -104,6 +104,11 @@ BOOL PolylineTo(HDC dc, const POINT* points, DWORD count);
 BOOL PolyPolyline(HDC dc, const POINT* points, const DWORD* counts, DWORD polylines);
 BOOL Polygon(HDC dc, const POINT* points, int count);
 BOOL PolyPolygon(HDC dc, const POINT* points, const INT* counts, int polygons);
+// Not GDI's own: the pixels of Polygon called for each polygon in turn, in fewer passes. Where
+// the order cannot change a pixel (R2_COPYPEN, a solid brush, no pen or a solid one-pixel pen of
+// the brush's colour) the polygons are scanned together, each by the fill mode on its own, and
+// their union painted once; otherwise, and into an open path, each is drawn in turn.
+BOOL PolygonSeries(HDC dc, const POINT* points, const INT* counts, int polygons);
 BOOL Rectangle(HDC dc, int left, int top, int right, int bottom);
 BOOL RoundRect(HDC dc, int left, int top, int right, int bottom, int width, int height);
 BOOL Ellipse(HDC dc, int left, int top, int right, int bottom);

@@ -186,10 +186,21 @@ std::vector<QPointF> ClipToBox(const std::vector<QPointF>& polygon)
     return points;
 }
 
+// An edge of the polygon (or the set of polygons) whose rule it obeys: its owner.
 struct ScanEdge {
     Int64 x0, y0, x1, y1;   // fixed point, y0 < y1
     int direction;
+    int owner;
+    bool winding;   // the owner's rule: winding, or alternate
     Int64 firstRow, lastRow;
+};
+
+// Where an edge crosses the row being scanned: the first pixel at or right of the crossing.
+struct Crossing {
+    Int64 x;
+    int direction;
+    int owner;
+    bool winding;
 };
 
 // A box in fixed point, inclusive.
@@ -222,18 +233,18 @@ bool SegmentMeetsBox(Int64 x0, Int64 y0, Int64 x1, Int64 y1, const FixedBox& box
            side(box.right, box.bottom) != s;
 }
 
-// The rule's answer at one sample point, from every edge that crosses its row.
-bool SampleFilled(const std::vector<ScanEdge>& edges, bool winding, Int64 x, Int64 y)
+// The rule's answer at one sample point, from the edges first..last that cross its row.
+bool SampleFilled(const ScanEdge* first, const ScanEdge* last, bool winding, Int64 x, Int64 y)
 {
     int count = 0;
     const Int64 sampleY = y * fixedOne;
-    for (const ScanEdge& e : edges) {
-        if (e.firstRow > y || e.lastRow < y)
+    for (const ScanEdge* e = first; e != last; ++e) {
+        if (e->firstRow > y || e->lastRow < y)
             continue;
-        const Int64 dyEdge = e.y1 - e.y0;
-        const Int64 num = e.x0 * dyEdge + (sampleY - e.y0) * (e.x1 - e.x0);
+        const Int64 dyEdge = e->y1 - e->y0;
+        const Int64 num = e->x0 * dyEdge + (sampleY - e->y0) * (e->x1 - e->x0);
         if (CeilDiv(num, dyEdge * fixedOne) <= x)
-            count = winding ? count + e.direction : (count ^ 1);
+            count = winding ? count + e->direction : (count ^ 1);
     }
     return count != 0;
 }
@@ -243,7 +254,8 @@ bool SampleFilled(const std::vector<ScanEdge>& edges, bool winding, Int64 x, Int
 struct ScanBuffers {
     std::vector<ScanEdge> edges;
     std::vector<const ScanEdge*> active;
-    std::vector<std::pair<Int64, int>> crossings;
+    std::vector<Crossing> crossings;
+    std::vector<int> counts;   // each owner's winding number or parity along the row
     std::vector<std::pair<int, int>> rowSpans, previousSpans;
     std::vector<QPointF> clipped;
 };
@@ -259,63 +271,92 @@ ScanBuffers& EmptyScanBuffers()
     return buffers;
 }
 
-}  // namespace
-
-void GdiScanPolygons(const std::vector<std::vector<QPointF>>& polygons, bool winding, const QRect& visible,
-                     std::vector<QRect>* spans)
+// Adds the polygon's edges that cross visible rows, for `owner`; true when one of its edges,
+// horizontal ones too, comes near the visible pixels.
+bool AddPolygonEdges(const std::vector<QPointF>& original, int owner, bool winding, const QRect& visible,
+                     const FixedBox& guard, ScanBuffers& buffers)
 {
-    if (!spans || visible.isEmpty())
-        return;
-    ScanBuffers& buffers = EmptyScanBuffers();
-    std::vector<ScanEdge>& edges = buffers.edges;
-    // Pieces of wide outlines often cover the whole visible area with every edge outside it;
-    // then the area is all filled or all empty, and scanning its rows would only say so again.
-    const FixedBox guard = GuardBox(visible);
-    bool edgesReachVisible = false;
-    for (const std::vector<QPointF>& original : polygons) {
-        if (original.size() < 2)
+    if (original.size() < 2)
+        return false;
+    bool large = false;
+    for (const QPointF& p : original)
+        large = large || !(std::fabs(p.x()) <= scanCoordinateLimit && std::fabs(p.y()) <= scanCoordinateLimit);
+    if (large)
+        buffers.clipped = ClipToBox(original);
+    const std::vector<QPointF>& polygon = large ? buffers.clipped : original;
+    bool reaches = false;
+    const size_t n = polygon.size();
+    for (size_t i = 0; i < n; ++i) {
+        const QPointF& a = polygon[i];
+        const QPointF& b = polygon[(i + 1) % n];
+        ScanEdge e;
+        e.x0 = std::llround(a.x() * fixedOne);
+        e.y0 = std::llround(a.y() * fixedOne);
+        e.x1 = std::llround(b.x() * fixedOne);
+        e.y1 = std::llround(b.y() * fixedOne);
+        reaches = reaches || SegmentMeetsBox(e.x0, e.y0, e.x1, e.y1, guard);
+        if (e.y0 == e.y1)
             continue;
-        bool large = false;
-        for (const QPointF& p : original)
-            large = large || !(std::fabs(p.x()) <= scanCoordinateLimit && std::fabs(p.y()) <= scanCoordinateLimit);
-        if (large)
-            buffers.clipped = ClipToBox(original);
-        const std::vector<QPointF>& polygon = large ? buffers.clipped : original;
-        const size_t n = polygon.size();
-        for (size_t i = 0; i < n; ++i) {
-            const QPointF& a = polygon[i];
-            const QPointF& b = polygon[(i + 1) % n];
-            ScanEdge e;
-            e.x0 = std::llround(a.x() * fixedOne);
-            e.y0 = std::llround(a.y() * fixedOne);
-            e.x1 = std::llround(b.x() * fixedOne);
-            e.y1 = std::llround(b.y() * fixedOne);
-            edgesReachVisible = edgesReachVisible || SegmentMeetsBox(e.x0, e.y0, e.x1, e.y1, guard);
-            if (e.y0 == e.y1)
-                continue;
-            e.direction = 1;
-            if (e.y0 > e.y1) {
-                std::swap(e.x0, e.x1);
-                std::swap(e.y0, e.y1);
-                e.direction = -1;
-            }
-            e.firstRow = std::max<Int64>(CeilDiv(e.y0, fixedOne), visible.top());
-            e.lastRow = std::min<Int64>(CeilDiv(e.y1, fixedOne) - 1, visible.bottom());
-            if (e.firstRow <= e.lastRow)
-                edges.push_back(e);
+        e.direction = 1;
+        e.owner = owner;
+        e.winding = winding;
+        if (e.y0 > e.y1) {
+            std::swap(e.x0, e.x1);
+            std::swap(e.y0, e.y1);
+            e.direction = -1;
         }
+        e.firstRow = std::max<Int64>(CeilDiv(e.y0, fixedOne), visible.top());
+        e.lastRow = std::min<Int64>(CeilDiv(e.y1, fixedOne) - 1, visible.bottom());
+        if (e.firstRow <= e.lastRow)
+            buffers.edges.push_back(e);
     }
-    if (edges.empty())
-        return;
-    if (!edgesReachVisible) {
-        if (SampleFilled(edges, winding, visible.left(), visible.top()))
-            spans->push_back(visible);
-        return;
-    }
-    std::sort(edges.begin(), edges.end(), [](const ScanEdge& a, const ScanEdge& b) { return a.firstRow < b.firstRow; });
+    return reaches;
+}
 
+// An owner none of whose edges come near the visible pixels fills all of them or none, and its
+// edges (from `first` on) need no scan: they are dropped. True when it fills them all.
+bool SettleDistantOwner(ScanBuffers& buffers, size_t first, bool winding, const QRect& visible)
+{
+    std::vector<ScanEdge>& edges = buffers.edges;
+    const bool filled = first < edges.size() &&
+                        SampleFilled(edges.data() + first, edges.data() + edges.size(), winding, visible.left(),
+                                     visible.top());
+    edges.resize(first);
+    return filled;
+}
+
+// The crossings of row y by the edges that cross it, left to right: the edges that start on it
+// join the active ones and those that end above it leave.
+void FindCrossings(ScanBuffers& buffers, size_t& next, Int64 y)
+{
     std::vector<const ScanEdge*>& active = buffers.active;
-    std::vector<std::pair<Int64, int>>& crossings = buffers.crossings;
+    const std::vector<ScanEdge>& edges = buffers.edges;
+    while (next < edges.size() && edges[next].firstRow <= y)
+        active.push_back(&edges[next++]);
+    active.erase(std::remove_if(active.begin(), active.end(), [y](const ScanEdge* e) { return e->lastRow < y; }),
+                 active.end());
+    std::vector<Crossing>& crossings = buffers.crossings;
+    crossings.clear();
+    const Int64 sampleY = y * fixedOne;
+    for (const ScanEdge* e : active) {
+        const Int64 dyEdge = e->y1 - e->y0;
+        const Int64 num = e->x0 * dyEdge + (sampleY - e->y0) * (e->x1 - e->x0);
+        crossings.push_back({CeilDiv(num, dyEdge * fixedOne), e->direction, e->owner, e->winding});
+    }
+    // Crossings at one x leave no pixel between them: their order there changes no span.
+    std::sort(crossings.begin(), crossings.end(), [](const Crossing& l, const Crossing& r) { return l.x < r.x; });
+}
+
+// The rows of the edges' owners filled together: a pixel is filled where any owner's rule fills
+// it, each owner counting only its own edges.
+void ScanRows(ScanBuffers& buffers, int owners, const QRect& visible, std::vector<QRect>* spans)
+{
+    std::vector<ScanEdge>& edges = buffers.edges;
+    std::sort(edges.begin(), edges.end(), [](const ScanEdge& a, const ScanEdge& b) { return a.firstRow < b.firstRow; });
+    const std::vector<const ScanEdge*>& active = buffers.active;
+    const std::vector<Crossing>& crossings = buffers.crossings;
+    std::vector<int>& counts = buffers.counts;
+    counts.assign(size_t(owners), 0);
     std::vector<std::pair<int, int>>& rowSpans = buffers.rowSpans;
     std::vector<std::pair<int, int>>& previousSpans = buffers.previousSpans;
     size_t previousFirst = spans->size();   // where the previous row's rectangles start
@@ -326,33 +367,27 @@ void GdiScanPolygons(const std::vector<std::vector<QPointF>>& polygons, bool win
     while (y <= lastRow && (next < edges.size() || !active.empty())) {
         if (active.empty() && next < edges.size() && edges[next].firstRow > y)
             y = edges[next].firstRow;
-        while (next < edges.size() && edges[next].firstRow <= y)
-            active.push_back(&edges[next++]);
-        active.erase(std::remove_if(active.begin(), active.end(), [y](const ScanEdge* e) { return e->lastRow < y; }),
-                     active.end());
-        crossings.clear();
-        const Int64 sampleY = y * fixedOne;
-        for (const ScanEdge* e : active) {
-            const Int64 dyEdge = e->y1 - e->y0;
-            const Int64 num = e->x0 * dyEdge + (sampleY - e->y0) * (e->x1 - e->x0);
-            crossings.push_back({CeilDiv(num, dyEdge * fixedOne), e->direction});
-        }
-        std::sort(crossings.begin(), crossings.end());
+        FindCrossings(buffers, next, y);
         rowSpans.clear();
-        int count = 0;
+        int inside = 0;   // owners whose rule fills the stretch after the crossing
         for (size_t i = 0; i + 1 < crossings.size(); ++i) {
-            count = winding ? count + crossings[i].second : (count ^ 1);
-            if (count == 0)
+            int& count = counts[size_t(crossings[i].owner)];
+            const bool was = count != 0;
+            count = crossings[i].winding ? count + crossings[i].direction : (count ^ 1);
+            inside += int(count != 0) - int(was);
+            if (inside == 0)
                 continue;
-            Int64 a = std::max<Int64>(crossings[i].first, visible.left());
-            Int64 b = std::min<Int64>(crossings[i + 1].first, Int64(visible.right()) + 1);
+            Int64 a = std::max<Int64>(crossings[i].x, visible.left());
+            Int64 b = std::min<Int64>(crossings[i + 1].x, Int64(visible.right()) + 1);
             if (a >= b)
                 continue;
-            if (!rowSpans.empty() && rowSpans.back().second == a)
-                rowSpans.back().second = int(b);
+            if (!rowSpans.empty() && rowSpans.back().second >= a)
+                rowSpans.back().second = std::max(rowSpans.back().second, int(b));
             else
                 rowSpans.push_back({int(a), int(b)});
         }
+        for (const Crossing& c : crossings)
+            counts[size_t(c.owner)] = 0;
         // Rows like the one above extend its rectangles instead of adding their own.
         if (previousRow == y - 1 && rowSpans == previousSpans && !rowSpans.empty()) {
             for (size_t i = previousFirst; i < spans->size(); ++i)
@@ -366,6 +401,53 @@ void GdiScanPolygons(const std::vector<std::vector<QPointF>>& polygons, bool win
         previousRow = y;
         ++y;
     }
+}
+
+}  // namespace
+
+void GdiScanPolygons(const std::vector<std::vector<QPointF>>& polygons, bool winding, const QRect& visible,
+                     std::vector<QRect>* spans)
+{
+    if (!spans || visible.isEmpty())
+        return;
+    ScanBuffers& buffers = EmptyScanBuffers();
+    // Pieces of wide outlines often cover the whole visible area with every edge outside it;
+    // then the area is all filled or all empty, and scanning its rows would only say so again.
+    const FixedBox guard = GuardBox(visible);
+    bool edgesReachVisible = false;
+    for (const std::vector<QPointF>& polygon : polygons)
+        edgesReachVisible = AddPolygonEdges(polygon, 0, winding, visible, guard, buffers) || edgesReachVisible;
+    if (buffers.edges.empty())
+        return;
+    if (!edgesReachVisible) {
+        if (SettleDistantOwner(buffers, 0, winding, visible))
+            spans->push_back(visible);
+        return;
+    }
+    ScanRows(buffers, 1, visible, spans);
+}
+
+void GdiScanPolygonUnion(const std::vector<std::vector<QPointF>>& polygons, const std::vector<bool>& winding,
+                         const QRect& visible, std::vector<QRect>* spans)
+{
+    if (!spans || visible.isEmpty())
+        return;
+    ScanBuffers& buffers = EmptyScanBuffers();
+    const FixedBox guard = GuardBox(visible);
+    int owners = 0;
+    for (size_t i = 0; i < polygons.size(); ++i) {
+        const size_t first = buffers.edges.size();
+        const bool rule = i < winding.size() && winding[i];
+        if (AddPolygonEdges(polygons[i], owners, rule, visible, guard, buffers)) {
+            ++owners;
+        } else if (SettleDistantOwner(buffers, first, rule, visible)) {
+            // One polygon fills all that can be seen: the others add nothing to it.
+            spans->push_back(visible);
+            return;
+        }
+    }
+    if (!buffers.edges.empty())
+        ScanRows(buffers, owners, visible, spans);
 }
 
 // --- Ellipses ------------------------------------------------------------------------------------

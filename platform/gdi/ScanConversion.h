@@ -34,6 +34,12 @@ void GdiScanLine(QPoint from, QPoint to, const QRect& visible, std::vector<QRect
 void GdiScanPolygons(const std::vector<std::vector<QPointF>>& polygons, bool winding, const QRect& visible,
                      std::vector<QRect>* spans);
 
+// The union of what GdiScanPolygons gives each polygon on its own, in one scan: the rows of a
+// pixel filled by any one polygon's rule (winding[i] for polygon i: winding, else alternate).
+// Each span of the union is given once.
+void GdiScanPolygonUnion(const std::vector<std::vector<QPointF>>& polygons, const std::vector<bool>& winding,
+                         const QRect& visible, std::vector<QRect>* spans);
+
 // A horizontal span of pixels, left to right inclusive; empty when left > right.
 struct GdiRowSpan {
     int left = 0;

@@ -1105,9 +1105,123 @@ bool DrawArcLike(HDC handle, int left, int top, int right, int bottom, int xStar
 
 // --- Polylines and polygons --------------------------------------------------------------------
 
+// Fewer pieces than this in a run are scanned on their own.
+const size_t kRunPieces = 4;
+
+// How a polygon of up to four device points turns when it is convex: 1 or -1, all its corners
+// one way once repeated points are passed over; 0 when it is not convex or has no area.
+int ConvexPieceTurn(const std::vector<QPoint>& points)
+{
+    QPoint corners[4];
+    if (points.size() > 4)
+        return 0;
+    int n = 0;
+    for (const QPoint& p : points)
+        if (n == 0 || p != corners[n - 1])
+            corners[n++] = p;
+    while (n > 1 && corners[n - 1] == corners[0])
+        --n;
+    if (n < 3)
+        return 0;
+    int turn = 0;
+    for (int i = 0; i < n; ++i) {
+        const QPoint& a = corners[i];
+        const QPoint& b = corners[(i + 1) % n];
+        const QPoint& c = corners[(i + 2) % n];
+        const __int128 cross = __int128((long long)b.x() - a.x()) * ((long long)c.y() - b.y()) -
+                               __int128((long long)b.y() - a.y()) * ((long long)c.x() - b.x());
+        const int t = cross > 0 ? 1 : (cross < 0 ? -1 : 0);
+        if (t == 0 || (turn != 0 && t != turn))
+            return 0;
+        turn = t;
+    }
+    return turn;
+}
+
+// The fill of polygons drawn in turn, each by the fill mode on its own, as one union. A run of
+// quadrilaterals each of which starts on the edge where the one before it ended, as a wide
+// outline's pieces come, is also scanned as one polygon by the winding rule: the edges the
+// pieces share cancel, so a point's winding number is the sum of the pieces'. Where every piece
+// over a point is convex and turns the run's way the sum is the number of those pieces, and the
+// rule fills just their union; a piece that turns the other way or crosses itself could cancel
+// another out, so it is scanned on its own as well. The run's few long sides cost less than
+// many pieces' edges over the same rows; a run with few such pieces would only add its sides to
+// theirs, and its convex pieces are scanned on their own instead.
+void ScanSeriesFill(const std::vector<ShapeFigure>& figures, bool winding, const QRect& visible,
+                    std::vector<QRect>* spans)
+{
+    thread_local std::vector<std::vector<QPointF>> polygons;
+    thread_local std::vector<bool> rules;
+    thread_local std::vector<QPoint> sideA, sideB;   // the run's ends, first to last, on each side
+    thread_local std::vector<const std::vector<QPoint>*> convex;   // the run's pieces that turn its way
+    size_t used = 0;
+    rules.clear();
+    sideA.clear();
+    sideB.clear();
+    convex.clear();
+    int runTurn = 0;   // the turn of the run's convex pieces; 0 until it has one
+    size_t others = 0;   // the run's pieces scanned on their own
+    auto nextPolygon = [&](bool rule) -> std::vector<QPointF>& {
+        if (polygons.size() <= used)
+            polygons.resize(used + 1);
+        rules.push_back(rule);
+        polygons[used].clear();
+        return polygons[used++];
+    };
+    auto endRun = [&] {
+        if (convex.size() >= kRunPieces && convex.size() >= 2 * others) {
+            std::vector<QPointF>& run = nextPolygon(true);
+            run.push_back(sideA.front());
+            run.insert(run.end(), sideB.begin(), sideB.end());
+            run.insert(run.end(), sideA.rbegin(), sideA.rend() - 1);
+        } else {
+            for (const std::vector<QPoint>* piece : convex)
+                nextPolygon(winding).assign(piece->begin(), piece->end());
+        }
+        sideA.clear();
+        sideB.clear();
+        convex.clear();
+        runTurn = 0;
+        others = 0;
+    };
+    for (const ShapeFigure& figure : figures) {
+        const std::vector<QPoint>& p = figure.points;
+        // Two points fill nothing: their two edges cancel under either rule.
+        if (p.size() < 3)
+            continue;
+        if (p.size() != 4) {
+            nextPolygon(winding).assign(p.begin(), p.end());
+            continue;
+        }
+        const bool goesOn = !sideA.empty() && p[0] == sideA.back() && p[1] == sideB.back();
+        if (goesOn && p[3] == p[0] && p[2] == p[1])
+            continue;
+        if (!goesOn) {
+            endRun();
+            sideA.push_back(p[0]);
+            sideB.push_back(p[1]);
+        }
+        sideA.push_back(p[3]);
+        sideB.push_back(p[2]);
+        const int turn = ConvexPieceTurn(p);
+        if (runTurn == 0)
+            runTurn = turn;
+        if (turn != 0 && turn == runTurn) {
+            convex.push_back(&p);
+        } else {
+            nextPolygon(winding).assign(p.begin(), p.end());
+            ++others;
+        }
+    }
+    endRun();
+    polygons.resize(used);
+    GdiScanPolygonUnion(polygons, rules, visible, spans);
+}
+
 // Draws polylines or polygons given in device points; polygons are filled with the DC's brush
-// and fill mode, then outlined.
-bool DrawFigures(GdiDC& dc, std::vector<ShapeFigure>& figures, bool polygons)
+// and fill mode, then outlined. `eachOnItsOwn` fills each polygon by the fill mode alone, and
+// their union, instead of all of them together.
+bool DrawFigures(GdiDC& dc, std::vector<ShapeFigure>& figures, bool polygons, bool eachOnItsOwn = false)
 {
     bool failed;
     if (!BeginDrawing(dc, &failed))
@@ -1119,10 +1233,13 @@ bool DrawFigures(GdiDC& dc, std::vector<ShapeFigure>& figures, bool polygons)
     thread_local std::vector<std::vector<QPointF>> shapes;
     spans.clear();
     if (polygons) {
-        shapes.resize(figures.size());
-        for (size_t i = 0; i < figures.size(); ++i)
+        shapes.resize(eachOnItsOwn ? 0 : figures.size());
+        for (size_t i = 0; i < shapes.size(); ++i)
             shapes[i].assign(figures[i].points.begin(), figures[i].points.end());
-        GdiScanPolygons(shapes, dc.state.polyFillMode == WINDING, visible, &spans);
+        if (eachOnItsOwn)
+            ScanSeriesFill(figures, dc.state.polyFillMode == WINDING, visible, &spans);
+        else
+            GdiScanPolygons(shapes, dc.state.polyFillMode == WINDING, visible, &spans);
         for (ShapeFigure& f : figures)
             if (!f.points.empty())
                 f.points.push_back(f.points.front());
@@ -1307,18 +1424,22 @@ BOOL Polygon(HDC handle, const POINT* points, int count)
     return DrawFigures(*dc, figures, true);
 }
 
-BOOL PolyPolygon(HDC handle, const POINT* points, const INT* counts, int polygons)
+// Every polygon has two points or more, and all of them together fit an int.
+static bool PolygonCountsFit(const INT* counts, int polygons)
 {
-    GdiDC* dc = GdiCheckDC(handle);
-    if (!dc || !points || !counts || polygons <= 0)
-        return FALSE;
     long long total = 0;
     for (int i = 0; i < polygons; ++i) {
         if (counts[i] < 2)
-            return FALSE;
+            return false;
         total += counts[i];
     }
-    if (total > INT32_MAX)
+    return total <= INT32_MAX;
+}
+
+BOOL PolyPolygon(HDC handle, const POINT* points, const INT* counts, int polygons)
+{
+    GdiDC* dc = GdiCheckDC(handle);
+    if (!dc || !points || !counts || polygons <= 0 || !PolygonCountsFit(counts, polygons))
         return FALSE;
     std::vector<ShapeFigure> figures;
     const POINT* p = points;
@@ -1332,6 +1453,62 @@ BOOL PolyPolygon(HDC handle, const POINT* points, const INT* counts, int polygon
         return TRUE;
     }
     return DrawFigures(*dc, figures, true);
+}
+
+// --- Polygons drawn in turn ----------------------------------------------------------------------
+
+namespace {
+
+// Whether painting the polygons' union once leaves the pixels that drawing them one after another
+// leaves: each pixel any of them touches then takes one colour, whoever drew it last.
+bool OrderChangesNoPixel(const GdiDC& dc)
+{
+    if (dc.state.rop2 != R2_COPYPEN || GdiTargetIsMonochrome(dc))
+        return false;
+    const GdiBrush* brush = dc.state.brush;
+    if (!brush || brush->style != BS_SOLID)
+        return false;
+    const GdiStrokeStyle style = GdiDCStrokeStyle(dc);
+    if (style.kind == GdiStrokeStyle::none)
+        return true;
+    const GdiPen* pen = dc.state.pen;
+    const COLORREF fill = GdiResolveColor(dc, brush->color);
+    return style.kind == GdiStrokeStyle::thin && style.dashes.empty() && pen && pen->objectType != OBJ_EXTPEN &&
+           style.color.rgb() == qRgb(GetRValue(fill), GetGValue(fill), GetBValue(fill));
+}
+
+}  // namespace
+
+BOOL PolygonSeries(HDC handle, const POINT* points, const INT* counts, int polygons)
+{
+    GdiDC* dc = GdiCheckDC(handle);
+    if (!dc || !points || !counts || polygons < 0)
+        return FALSE;
+    if (!PolygonCountsFit(counts, polygons))
+        return FALSE;
+    if (GdiPathIsOpen(*dc) || !OrderChangesNoPixel(*dc)) {
+        BOOL drawn = TRUE;
+        const POINT* p = points;
+        for (int i = 0; i < polygons; p += counts[i++])
+            drawn = Polygon(handle, p, counts[i]) && drawn;
+        return drawn;
+    }
+    // A polygon the same in device points as the one before it adds no pixel: zoomed out, a wide
+    // outline's pieces are a fraction of a pixel long and many of them come out the same.
+    thread_local std::vector<ShapeFigure> figures;
+    figures.resize(size_t(polygons));
+    size_t used = 0;
+    const POINT* p = points;
+    for (int i = 0; i < polygons; ++i) {
+        std::vector<QPoint>& device = figures[used].points;
+        device.clear();
+        for (const POINT* end = p + counts[i]; p != end; ++p)
+            device.push_back(ToDevice(*dc, p->x, p->y));
+        if (used == 0 || device != figures[used - 1].points)
+            ++used;
+    }
+    figures.resize(used);
+    return DrawFigures(*dc, figures, true, true);
 }
 
 // --- Rectangles ----------------------------------------------------------------------------------

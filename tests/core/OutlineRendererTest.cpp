@@ -10,6 +10,7 @@
 
 #include "core/OutlineRenderer.h"
 #include "core/OutlineRecord.h"
+#include "tests/core/OutlineTestStyles.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/mfc/Bitmap.h"
 #include "platform/gdi/mfc/Brush.h"
@@ -21,15 +22,7 @@ namespace outline_renderer_tests {
 
 namespace {
 
-constexpr DWORD kSolid = 0x10000;
-constexpr DWORD kDashed = 0x10007;
-constexpr DWORD kCapRound = 0x000;
-constexpr DWORD kCapSquare = 0x100;
-constexpr DWORD kCapFlat = 0x200;
-constexpr DWORD kJoinRound = 0x0000;
-constexpr DWORD kJoinBevel = 0x1000;
-constexpr DWORD kJoinMiter = 0x2000;
-constexpr DWORD kJoinOther = 0x3000;
+using namespace outline_test_styles;
 
 constexpr int kWidth = 800;
 constexpr int kHeight = 600;
@@ -39,13 +32,7 @@ constexpr COLORREF kFill = RGB(0, 160, 0);
 
 OutlineRecord Outline(DWORD style, LONG width, LONG dash = 0, LONG miterLimit = 10, COLORREF colour = kInk)
 {
-    OutlineRecord outline;
-    outline.style = style;
-    outline.width = width;
-    outline.colour = colour;
-    outline.dashPattern = dash;
-    outline.miterLimit = miterLimit;
-    return outline;
+    return MakeOutline(style, width, dash, miterLimit, colour);
 }
 
 struct Figure {

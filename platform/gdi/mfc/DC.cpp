@@ -739,6 +739,11 @@ BOOL CDC::PolyPolygon(const POINT* points, const INT* polyCounts, int count)
     return ::PolyPolygon(m_hDC, points, polyCounts, count);
 }
 
+BOOL CDC::PolygonSeries(const POINT* points, const INT* polyCounts, int count)
+{
+    return ::PolygonSeries(m_hDC, points, polyCounts, count);
+}
+
 void CDC::FillRect(LPCRECT rect, CBrush* brush)
 {
     ::FillRect(m_hDC, rect, brush ? static_cast<HBRUSH>(*brush) : nullptr);

@@ -161,6 +161,8 @@ public:
     BOOL Pie(LPCRECT rect, POINT start, POINT end);
     BOOL Polygon(const POINT* points, int count);
     BOOL PolyPolygon(const POINT* points, const INT* polyCounts, int count);
+    // Polygon for each polygon in turn, in fewer passes where the order changes no pixel.
+    BOOL PolygonSeries(const POINT* points, const INT* polyCounts, int count);
     void FillRect(LPCRECT rect, CBrush* brush);
     void FrameRect(LPCRECT rect, CBrush* brush);
     void InvertRect(LPCRECT rect);

@@ -82,4 +82,79 @@ TEST(ScanConversionTest, RandomBandsFillTheirVisiblePixelsWhateverTheAreaScanned
     }
 }
 
+// --- Unions of polygons filled each on its own ---------------------------------------------------
+
+namespace {
+
+QRegion FilledOneByOne(const std::vector<std::vector<QPointF>>& polygons, bool winding, const QRect& visible)
+{
+    QRegion pixels;
+    for (const std::vector<QPointF>& polygon : polygons)
+        pixels += Filled({polygon}, winding, visible);
+    return pixels;
+}
+
+// A random polygon of three to six corners near the area: turned either way, crossing itself or
+// not, some far larger than the area and some beside it.
+std::vector<QPointF> RandomPolygon(std::mt19937& random)
+{
+    std::uniform_real_distribution<double> centre(0, 250), spread(0.5, 60), wide(0, 1);
+    std::uniform_int_distribution<int> corners(3, 6);
+    const QPointF c(centre(random), centre(random));
+    const double reach = wide(random) < 0.1 ? 4000 : spread(random);
+    std::uniform_real_distribution<double> offset(-reach, reach);
+    std::vector<QPointF> polygon(size_t(corners(random)));
+    for (QPointF& p : polygon)
+        p = c + QPointF(offset(random), offset(random));
+    return polygon;
+}
+
+}  // namespace
+
+// The union scan gives exactly the pixels of each polygon scanned alone, whatever their turns
+// (a polygon and its reverse under winding must not cancel out), and each pixel once.
+TEST(ScanConversionTest, AUnionScanFillsWhatEachPolygonFillsAloneAndEachPixelOnce)
+{
+    const std::vector<QPointF> square = {{110, 60}, {130, 60}, {130, 70}, {110, 70}};
+    const std::vector<QPointF> reversed(square.rbegin(), square.rend());
+    const std::vector<QPointF> bowTie = {{105, 55}, {135, 75}, {135, 55}, {105, 75}};
+    const std::vector<QPointF> overAll = {{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}};
+    struct Case {
+        const char* name;
+        std::vector<std::vector<QPointF>> polygons;
+    };
+    std::vector<Case> cases = {
+        {"a square and its reverse", {square, reversed}},
+        {"a square twice", {square, square}},
+        {"a crossed quad over a square", {bowTie, square}},
+        {"a polygon over everything after others", {square, bowTie, overAll}},
+        {"nothing", {}},
+    };
+    std::mt19937 random(49);
+    for (int i = 0; i < 300; ++i) {
+        std::vector<std::vector<QPointF>> polygons(size_t(1 + i % 7));
+        for (std::vector<QPointF>& polygon : polygons)
+            polygon = RandomPolygon(random);
+        cases.push_back({"random", polygons});
+    }
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        for (const bool winding : {false, true}) {
+            std::vector<QRect> spans;
+            GdiScanPolygonUnion(c.polygons, std::vector<bool>(c.polygons.size(), winding), kView, &spans);
+            QRegion pixels;
+            long long area = 0;
+            for (const QRect& r : spans) {
+                pixels += r;
+                area += (long long)r.width() * r.height();
+            }
+            long long regionArea = 0;
+            for (const QRect& r : pixels)
+                regionArea += (long long)r.width() * r.height();
+            ASSERT_EQ(pixels, FilledOneByOne(c.polygons, winding, kView)) << c.name << " " << i << " winding " << winding;
+            ASSERT_EQ(area, regionArea) << c.name << " " << i << ": a pixel given twice";
+        }
+    }
+}
+
 }  // namespace scan_conversion_tests
