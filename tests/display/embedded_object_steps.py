@@ -85,9 +85,12 @@ def step_file_dropped_and_edited(suite):
         suite.restart()
         suite.make_ready()
         main, page, inch, at = suite.new_page()
-        source = subprocess.Popen([helper, dropped], env=suite.x.env(), stdout=subprocess.DEVNULL,
-                                  stderr=subprocess.DEVNULL)
-        time.sleep(1.5)
+        # A window on the X server, whatever platform the tests around the suite chose.
+        env = dict(suite.x.env(), QT_QPA_PLATFORM="xcb")
+        source = subprocess.Popen([helper, dropped], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        # Over whatever an earlier step left on the screen's corner, where the drag starts.
+        suite.x.xdotool("search", "--sync", "--name", "Quillomark drag source", "windowraise")
+        time.sleep(1.0)
         target = at(3.0, 3.0)
         suite.x.drag(60, 60, main.x + target[0], main.y + target[1], steps=20)
         time.sleep(1.0)
