@@ -5,7 +5,7 @@
 
 #include "app/res/resource.h"
 #include "dialogs/ObjectPropertiesDlg.h"
-#include "dialogs/PasteSpecialDlg.h"
+#include "dialogs/PasteFormatDlg.h"
 #include "model/EmbeddedPackage.h"
 #include "model/MakeUndoRecord.h"
 #include "model/PackageThumbnail.h"
@@ -256,7 +256,7 @@ void CTelvaView::OnEditPasteSpecial()
     COleDataObject data;
     if (!data.AttachClipboard())
         return;
-    CPasteSpecialDlg dialog(this);
+    CPasteFormatDlg dialog(this);
     std::vector<int> forms;
     for (int form = 0; form < kPasteFormCount; ++form)
         if (OffersForm(&data, form, s_cfQuillomarkObject)) {

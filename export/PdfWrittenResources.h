@@ -55,8 +55,6 @@ public:
     // The name of the colour space of that family ("/Separation"); empty when none was written.
     std::string GetColorSpaceResourceName(const std::string& family) const;
 
-    // Gradients that give the same shading: the fill rule below.
-    static bool IsSameGradientFill(const FillRecord& a, const FillRecord& b) { return IsSameFill(a, b); }
     // Two image records draw the same picture.
     static bool IsSameImage(const ExportImageRecord& a, const ExportImageRecord& b);
 

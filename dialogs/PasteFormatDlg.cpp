@@ -1,12 +1,12 @@
-#include "dialogs/PasteSpecialDlg.h"
+#include "dialogs/PasteFormatDlg.h"
 
 #include "app/res/resource.h"
 #include "platform/ui/DialogDataExchange.h"
 #include "platform/ui/ListBox.h"
 
-CPasteSpecialDlg::CPasteSpecialDlg(CWnd* pParent) : CDialog(IDD_PASTE_SPECIAL, pParent), m_nChoice(0) {}
+CPasteFormatDlg::CPasteFormatDlg(CWnd* pParent) : CDialog(IDD_PASTE_SPECIAL, pParent), m_nChoice(0) {}
 
-BOOL CPasteSpecialDlg::OnInitDialog()
+BOOL CPasteFormatDlg::OnInitDialog()
 {
     if (auto* pList = static_cast<CListBox*>(GetDlgItem(IDC_PASTE_SPECIAL_LIST)))
         for (const CString& choice : m_choices)
@@ -14,7 +14,7 @@ BOOL CPasteSpecialDlg::OnInitDialog()
     return CDialog::OnInitDialog();
 }
 
-void CPasteSpecialDlg::DoDataExchange(CDataExchange* pDX)
+void CPasteFormatDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
     DDX_LBIndex(pDX, IDC_PASTE_SPECIAL_LIST, m_nChoice);

@@ -8,9 +8,9 @@
 
 class CDataExchange;
 
-class CPasteSpecialDlg : public CDialog {
+class CPasteFormatDlg : public CDialog {
 public:
-    explicit CPasteSpecialDlg(CWnd* pParent = nullptr);
+    explicit CPasteFormatDlg(CWnd* pParent = nullptr);
 
     std::vector<CString> m_choices;   // shown in this order
     int m_nChoice;                    // the chosen entry; the first at the start
