@@ -329,7 +329,7 @@ BOOL SetWindowPos(HWND hWnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
         if (moved)
             outer->move(x, y);
         if (sized)
-            outer->resize(cx, cy);
+            CWindowSystem::ResizeTopLevel(hWnd, cx, cy);
     }
     if ((flags & SWP_NOZORDER) == 0)
         CWindowSystem::SetZOrder(hWnd, insertAfter);

@@ -118,7 +118,7 @@ void PlaceNewWindow(HWND hWnd, const CREATESTRUCT& cs)
         hWnd->outer->setGeometry(x + origin.x(), y + origin.y(), cx, cy);
     } else {
         hWnd->outer->move(x, y);
-        hWnd->outer->resize(cx, cy);
+        CWindowSystem::ResizeTopLevel(hWnd, cx, cy);
     }
 }
 
@@ -623,6 +623,17 @@ void CWindowSystem::ApplyEnabledState(HWND hWnd)
     for (HWND top : TopLevelWindows())
         if (top->owner == hWnd && IsLive(top))
             ApplyEnabledState(top);
+}
+
+void CWindowSystem::ResizeTopLevel(HWND hWnd, int cx, int cy)
+{
+    QWidget* outer = hWnd->outer;
+    bool fixed = (hWnd->style & WS_CAPTION) == WS_CAPTION && (hWnd->style & WS_THICKFRAME) == 0 &&
+                 (hWnd->style & WS_CHILD) == 0;
+    if (fixed)
+        outer->setFixedSize(cx, cy);
+    else
+        outer->resize(cx, cy);
 }
 
 int CWindowSystem::PlacedHeight(HWND hWnd, int requested)

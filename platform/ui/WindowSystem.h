@@ -79,6 +79,10 @@ public:
     // The height a window is given when it is placed with the requested one: a drop-down combo
     // box keeps its field's height and takes the rest as its dropped list's.
     static int PlacedHeight(HWND hWnd, int requested);
+    // A top-level window takes its new size. One with a caption but no sizing border keeps it
+    // fixed, as Windows keeps it: the window manager then offers neither resizing nor maximising
+    // (a panel stretched by its border would show controls laid out for its template's size).
+    static void ResizeTopLevel(HWND hWnd, int cx, int cy);
     static void SetFieldHeight(HWND hWnd, int height);
 
     // The Qt window a box or common dialog for hWnd belongs to: hWnd's own top-level window,

@@ -361,4 +361,26 @@ TEST_F(DialogTest, MissingTemplateFailsWithoutAWindow)
 
 }  // namespace
 
+// A captioned window without a sizing border keeps the size the program gives it, as on
+// Windows: the user cannot stretch a panel laid out for its template, and a new size from the
+// program holds. A window with a sizing border stays free to be resized.
+TEST_F(DialogTest, OnlyAWindowWithASizingBorderCanBeResizedByTheUser)
+{
+    OwnerWindow owner;
+    struct Case {
+        DWORD style;
+        bool fixed;
+    };
+    for (Case c : {Case{WS_POPUP | WS_CAPTION | WS_SYSMENU, true}, Case{WS_POPUP | WS_CAPTION | WS_THICKFRAME, false},
+                   Case{WS_POPUP, false}}) {
+        CWnd panel;
+        ASSERT_TRUE(panel.CreateEx(0, "AfxWnd", "Panel", c.style, 50, 60, 130, 240, owner.wnd.m_hWnd, nullptr));
+        panel.SetWindowPos(nullptr, 0, 0, 150, 200, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        QWidget* widget = panel.GetWidget()->window();
+        EXPECT_EQ(QSize(150, 200), widget->size()) << c.style;
+        EXPECT_EQ(c.fixed, widget->minimumSize() == widget->maximumSize()) << c.style;
+        panel.DestroyWindow();
+    }
+}
+
 }  // namespace dialog_tests
