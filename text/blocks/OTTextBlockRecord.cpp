@@ -6,6 +6,7 @@
 #include "core/DrawUtils.h"
 #include "core/FormatRecordArrays.h"
 #include "core/ParaFormat.h"
+#include "core/StoredCoordinates.h"
 #include "model/TelvaDoc.h"
 #include "model/TextBlockDefaults.h"
 
@@ -23,6 +24,12 @@ int TextBlockCountParagraphEnds(const CString& text)
 [[noreturn]] void TextBlockThrowBadRecord(CArchive& ar)
 {
     AfxThrowArchiveException(CArchiveException::generic, ar.m_strFileName);
+}
+
+bool TextBlockIsStoredBox(const RECT& bounds, const RECT& insets)
+{
+    return IsStoredPoint(POINT{bounds.left, bounds.top}) && IsStoredPoint(POINT{bounds.right, bounds.bottom}) &&
+           IsStoredPoint(POINT{insets.left, insets.top}) && IsStoredPoint(POINT{insets.right, insets.bottom});
 }
 
 // What every operation on the block relies on: the runs cover the text, each at least one
@@ -80,6 +87,9 @@ void COTTextBlock::Serialize(CArchive& ar)
     ar >> m_nVertAlign >> embedded;
     m_nTabWidth = tabWidth;
     m_bEmbedded = embedded;
+    // Bounds or insets beyond any page would overflow the layout width and the line geometry.
+    if (!TextBlockIsStoredBox(m_rcBounds, m_rcInsets))
+        TextBlockThrowBadRecord(ar);
     UpdateLayoutWidth();
     DWORD colour = 0;
     ar >> colour;
