@@ -11,21 +11,3 @@ __attribute__((weak)) void COTTextBlock::WriteAITextObject(CObjectView* /*pView*
 {
 }
 
-__attribute__((weak)) void COTTextBlock::WritePdfRunStateTurned(CObjectView* /*pView*/, CTextLayoutContext* /*pRun*/,
-                                                               int /*nChar*/, double /*angle*/, POINT /*pivot*/)
-{
-}
-
-__attribute__((weak)) void COTTextBlock::WritePdfNewParagraphTurned(CObjectView* /*pView*/,
-                                                                   CTextLayoutContext* /*pRun*/, double /*angle*/,
-                                                                   POINT /*pivot*/)
-{
-}
-
-__attribute__((weak)) void COTTextBlock::WritePdfParagraphBreakTurned(CObjectView* /*pView*/,
-                                                                     CTextLayoutContext* /*pRun*/, double /*angle*/,
-                                                                     POINT /*pivot*/)
-{
-}
-
-__attribute__((weak)) void COTTextBlock::WritePDFParagraphStart(CObjectView* /*pView*/, CTextLayoutContext* /*pRun*/) {}
