@@ -34,14 +34,158 @@ public:
 
     // ==== Object, record, script metrics and run fonts (OTTextBlock.cpp, OTTextBlockRecord.cpp,
     // OTTextBlockRunFonts.cpp) ==================================================================
+    // Empties both format lists without freeing their records (the caller has freed them or they
+    // are empty) and gives the block one empty paragraph in the default formats.
+    void ResetContent();
+    // Stores the four coordinates as the bounds; the layout width is left to the caller.
+    virtual CRect SetBoundsRect(int left, int top, int right, int bottom);
+    COLORREF GetBackColor() const { return m_crBack; }
+    // The block's stored content (formats, text, insets, flags, colour, tab spacing, alignment)
+    // copied into another block, as a clone is made; the layout is not copied.
+    void CopyContentTo(COTTextBlock* pCopy) const;
+    // The layout width the bounds and insets give.
+    void UpdateLayoutWidth();
+
+    void Serialize(CArchive& ar) override;
+    CTelvaObj* Clone() override;
+    CTelvaObj* CloneInto(CTelvaDoc* pDoc) override;
+    void OnEditProperties(CObjectView* pView) override;
+    void Draw(CDC* pDC, CObjectView* pView) override;
+    void DrawWireframe(CDC* pDC, CObjectView* pView) override;
+    void GetTextRect(CRect& rect) override;
+    void GetSelectionRect(CRect& rect) override;
+    BOOL IsTextObject() override { return TRUE; }
+    BOOL UsesTextRuler() override { return TRUE; }
+    BOOL HasParagraphs() override { return TRUE; }
+    BOOL IsTextBlock() override { return TRUE; }
+    BOOL HasText() override { return TRUE; }
+    BOOL HasTextContent() override { return m_pTEP != nullptr; }
+
+    // Vertical metrics of the composed run's current record in its selected font. A record with
+    // both script flags is measured as subscript.
+    LONG GetRunAscent(const CTextLayoutContext* pRun) const;
+    LONG GetRunDescent(const CTextLayoutContext* pRun) const;
+    // The top of the run's text on the line whose baseline the composed line holds.
+    LONG GetRunBaselineY(const CTextLayoutContext* pRun, const CComposedLine* pLine) const;
+    // The baseline a script run's text is drawn at on a line whose baseline is y.
+    LONG GetScriptBaseline(const CTextLayoutContext* pRun, LONG y) const;
+    // The run's working leading, ascent and descent as a line holding it asks for them.
+    void AdjustScriptMetrics(CTextLayoutContext* pRun) const;
+    // An angle in radians as a font escapement, in tenths of a degree.
+    static int RadiansToTenths(double angle);
+
+    // The composed run's current record becomes the DC's font (the previous run font is
+    // deleted), with the record's tracking, and is measured into the run: blank width, metrics
+    // and, with kerning on, the font's kerning pairs. The text colour is left alone.
+    void SelectRunFont(CDC* pDC, CTextLayoutContext* pRun);
+    // The same turned by the angle, and with the record's colour (white shows grey while edited).
+    void SelectRotatedRunFont(CDC* pDC, CTextLayoutContext* pRun, double angle);
+    // The font of a composed line's run entry; entry 0 keeps a font already selected.
+    void SelectLineRunFont(CDC* pDC, CTextLayoutContext* pRun, const CComposedLine* pLine, int nEntry,
+                           double angle);
+
 
     // ==== Line, caret and selection geometry (OTTextBlockGeometry*.cpp) =========================
+    // Lines and characters count from 0, paragraph numbers from 1. Every query walks the layout
+    // from line 0.
+    int GetLineCount() const { return m_layout.GetLineCount(); }
+    // A line's stored values; 0 for a line that does not exist.
+    int GetLineChars(int nLine) const;
+    LONG GetLineAdvance(int nLine) const;
+    LONG GetLineAscent(int nLine) const;
+    LONG GetLineDescent(int nLine) const;
+    BOOL IsTabbedLine(int nLine) const;
+    virtual int GetLineStartPos(int nLine);
+    // One past the line's last character.
+    int GetLineEndPos(int nLine);
+    virtual int LineFromCharPos(int nPos);
+    virtual int GetParagraphOfLine(int nLine);
+    virtual int GetParagraphLastLine(int nLine);
+    virtual int GetParaIndexOfLine(int nLine);
+    int GetParaIndexOfPos(int nPos);
+    // The position's paragraph counted from the first of the record that covers it, from 0.
+    int GetParaFormatOfPos(int nPos);
+    BOOL IsParagraphStartLine(int nLine);
+    int GetCharRunIndex(int nPos);
+    // The run a caret before the position types in: after a paragraph end, the next run.
+    int GetCaretRunIndex(int nPos);
+    int GetCharRunStart(int nPos);
+    int GetCharRunOffset(int nPos) { return nPos - GetCharRunStart(nPos); }
+    int GetRunsLength(int nRuns);
+    int GetParaRecordsCount(int nRecords);
+    BOOL IsLastRunOfLine(const CTextLayoutContext* pRun);
+    // A character in first .. last (inclusive) other than a tab, a paragraph end or a blank.
+    BOOL HasVisibleText(int nFirst, int nLast);
+    // The piece kind of a character: 10 word, 11 tab, 12 blank, 13 paragraph end.
+    static LONG GetCharClass(char ch);
+
+    // The left of the text area and the baseline of the line, top alignment assumed.
+    virtual void GetLineOrigin(CPoint& point, int nLine);
+    // The same for a composed run's line; before any line exists the run's ascent is the first
+    // advance.
+    void GetRunLineOrigin(CPoint& point, const CTextLayoutContext* pRun);
+    // The baseline point of a line once the block's vertical alignment is applied.
+    virtual void GetLinePosition(CPoint& point, int nLine);
+    virtual void GetLinePoint(CPoint& point, int nLine);
+    virtual LONG GetLineTop(const CTextLayoutContext* pRun);
+    // The height lines first .. last take, leading and trailing empty lines left out.
+    LONG GetLinesHeight(int nFirst, int nLast);
+    // The x of the bullet or number of the run's paragraph.
+    LONG GetBulletX(const CTextLayoutContext* pRun);
+
+    // The character position nearest a document point, clamped to the text; OrEnd gives the text
+    // length for a point below every line.
+    virtual int CharFromPoint(CObjectView* pView, int x, int y);
+    virtual int CharFromPointOrEnd(CObjectView* pView, int x, int y);
+    virtual int LineFromPoint(CObjectView* pView, int x, int y);
+    int CharOffsetFromLineX(CObjectView* pView, int nLine, int x, int y);
+    // The offset within the line of the character boundary nearest x.
+    virtual int CharOffsetFromX(CObjectView* pView, int nLine, int nPara, int x, int y);
+    virtual int TabbedCharOffsetFromX(CObjectView* pView, int nLine, int nPara, int x, int y);
+    // The caret of the edit state: in document twips on a plain line, in client coordinates on
+    // a line laid out with tab stops.
+    virtual void GetPlainCaretPoint(CPoint& point, CObjectView* pView, int nPara);
+    virtual void GetTabbedCaretPoint(CPoint& point, CObjectView* pView, int nPara);
+    void GetCaretPoint(CPoint& point, CObjectView* pView) override;
+    BOOL IsEditingText(CObjectView* pView) override;
+
+    // Selection highlighting inverts the screen, so drawing an area twice removes it.
+    // Characters first .. last.
+    void SetSelection(CObjectView* pView, int nFirst, int nLast);
+    void InvertRange(CObjectView* pView, int nFirst, int nLast) override { SetSelection(pView, nFirst, nLast); }
+    // The edit state's selection.
+    void SetCharSelection(CObjectView* pView);
+    void ShowSelection(CObjectView* pView) override { SetCharSelection(pView); }
+    // Whole lines first .. last.
+    void SelectRange(CObjectView* pView, int nFirst, int nLast);
+    void InvertLines(CObjectView* pView, int nFirst, int nLast) override { SelectRange(pView, nFirst, nLast); }
+    // The whole block.
+    void RedrawText(CObjectView* pView) override;
+    // Characters first .. last of one line, plain or laid out with tab stops.
+    virtual void DrawSelectionBand(CObjectView* pView, int nFirst, int nLast, int nLine);
+    virtual void DrawSelectionBandEx(CObjectView* pView, int nFirst, int nLast, int nLine);
+
+    // The first line of the numbered list that paragraph record nRecord belongs to, seen from
+    // line nLine.
+    virtual int GetListNumberOf(int nRecord, int nLine);
+    // The number the paragraph at the line shows; 0 for a bulleted paragraph.
+    int GetListNumber(const ParaFormat* pPara, int nRecord, int nLine);
+
+    // Where the caret stands, for the table's cell navigation and for typing.
+    BOOL IsCaretAtTextStart() const;
+    BOOL IsCaretAtTextEnd();
+    BOOL IsCaretOnFirstLine() const;
+    BOOL IsCaretOnLastLine() const;
+    BOOL IsCaretBeforeEnd() const;
+
 
     // ==== Character placement and line stepping (OTTextBlockPlacement*.cpp) ====================
 
     // ==== Line layout and tabbed lines (OTTextBlockLayout*.cpp, OTTextBlockTabbed*.cpp) ========
 
     // ==== Drawing (OTTextBlockDraw*.cpp) ========================================================
+    virtual void DrawTextLines(CDC* pDC, CObjectView* pView);
+    virtual void DrawTextLinesEx(CDC* pDC, CObjectView* pView);
 
     // ==== Line output and text export (OTTextBlockLineOutput*.cpp, OTTextBlockExport*.cpp) =====
 
