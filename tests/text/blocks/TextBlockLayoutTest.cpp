@@ -4,6 +4,7 @@
 
 #include "model/TextLayoutContext.h"
 #include "text/frame/ComposedLine.h"
+#include "text/frame/TextEditState.h"
 
 namespace text_block_layout_tests {
 
@@ -258,6 +259,21 @@ TEST_F(BlockLayout, CompositionGivesTheDCBackItsFontColourAndBackgroundMode)
     Compose();
     EXPECT_EQ(view.GetMeasureDC(), nullptr);
     EXPECT_EQ(Lines(), 1);
+}
+
+TEST_F(BlockLayout, TypingAtTheEndKeepsTheCaretAtTheEndOfEachLineLaidOut)
+{
+    ComposeWords(1, 3000);
+    const int lines = Lines();
+    block.m_pTEP = new CTextEditState;
+    for (const LONG mode : {2, 0}) {
+        block.m_pTEP->caretLine = -1;
+        block.m_pTEP->caretColumn = -1;
+        block.m_nRedrawMode = mode;
+        Compose();
+        EXPECT_EQ(block.m_pTEP->caretLine, mode == 0 ? lines - 1 : -1);
+        EXPECT_EQ(block.m_pTEP->caretColumn, mode == 0 ? Count(lines - 1) - 1 : -1);
+    }
 }
 
 TEST_F(BlockLayout, LayoutKeepsNoStateBeyondItsArrays)
