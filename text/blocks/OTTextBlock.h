@@ -191,14 +191,55 @@ public:
     // -- Typing recomposition (OTTextBlockTyping*.cpp). The pending character of the edit
     // state goes into the text at the caret; a character typed into a run of the symbol
     // character set gets a run of its own in the nearest other run's format.
+    // The character goes in, the composed run is made ready at the caret's line (or the line
+    // before it, so that a word may move back up) and the old lines of the caret's paragraph
+    // leave the per-line arrays; lineOrigin is where that line starts, nLineStep the paragraph
+    // ends still to compose (2 after a typed paragraph end), nBottom where the paragraph ended.
+    // The Split form gives a character typed into a symbol run a run of its own; the other is
+    // the label block's and fills the changed area with the background first.
+    virtual void InsertTypedChar(CDC* pDC, CTextLayoutContext* pRun, CComposedLine* pLine, int nLine,
+                                 CPoint& lineOrigin, int& nLineStep, int& nBottom, BOOL& bHasNextParagraph);
+    virtual void InsertTypedCharSplit(CDC* pDC, CTextLayoutContext* pRun, CComposedLine* pLine, int nLine,
+                                      CPoint& lineOrigin, int& nLineStep, int& nBottom, BOOL& bHasNextParagraph);
+    void PrepareTypedParagraph(CDC* pDC, CTextLayoutContext* pRun, CComposedLine* pLine, int nLine,
+                               CPoint& lineOrigin, int& nLineStep, int& nBottom, BOOL& bHasNextParagraph,
+                               BOOL bOwnSymbolRun);
+    // Lines nFirst to nLast leave the per-line arrays, their characters' positions with them.
+    void DropParagraphLines(int nFirst, int nLast);
+    // After a character appended at the end: composed again from the caret line; range is the
+    // first and last line composed (x, y). The Aligned twin serves centred and bottom-aligned
+    // blocks.
+    void ComposeFromCaretLine(CPoint& range, CObjectView* pView);
+    void ComposeFromCaretLineAligned(CPoint& range, CObjectView* pView);
+    // After a character typed in the middle: the character goes in and its paragraph is
+    // composed again by insertion. nMoved is non-zero when the lines below moved (the paragraph
+    // changed height, or a paragraph end was typed) and must be drawn again; nOldBottom is
+    // where the paragraph ended before.
+    void ComposeTypedInsert(CPoint& range, int& nMoved, int& nOldBottom, BOOL& bHasNextParagraph,
+                            CObjectView* pView);
+    void ComposeTypedInsertAligned(CPoint& range, int& nMoved, int& nOldBottom, BOOL& bHasNextParagraph,
+                                   CObjectView* pView);
+    class CTypingPass;
+    // Lines composed from the composed run's line on while they lie in the text area; with
+    // pLineStep they are inserted and the pass ends when that many paragraph ends are met.
+    void ComposeTypingLines(CObjectView* pView, CTypingPass& pass, CPoint& range, int* pLineStep);
+    // One line measured and inserted into the per-line arrays before the composed run's line.
+    void ComposeInsertedLine(CObjectView* pView, CTypingPass& pass);
+    // The line goes on: no paragraph end or text end reached, no break taken, room left.
+    static BOOL IsLineStillOpen(const CTextLayoutContext* pRun, const CComposedLine* pLine, BOOL bTabbed);
+    // Edited, with text, formats and lines to start from.
+    BOOL CanComposeTyping() const;
+    // The whole block composed; the range is all its lines.
+    void ComposeTypingWhole(CPoint& range, CObjectView* pView);
     // The run a character typed at the caret goes into: the caret's run, or a new empty run
     // split in at the caret when the caret's run is of the symbol character set.
     CharFormat* PrepareTypingRun();
     // The typing run's index in the runs; a typing run no longer among them is replaced by the
     // caret's run first.
     int FindTypingRunIndex();
-    // The pending character into the text, its kerning slot and its run; the caret moves on.
-    void InsertPendingChar();
+    // The pending character into the text, its kerning slot and its run (a run of its own in a
+    // symbol run with bOwnSymbolRun); the caret moves on.
+    void InsertPendingChar(BOOL bOwnSymbolRun);
     // The nearest run after the caret's (or before it, never the first) whose character set is
     // not the symbol set; null when there is none.
     const CharFormat* FindNonSymbolRun(int nRunIndex) const;

@@ -45,7 +45,7 @@ void COTTextBlock::BeginTextEditAt(CObjectView* pView, int nPosition, BOOL /*bFl
     CTextEditState& edit = *m_pTEP;
     edit.charMode = 1;
     edit.pendingChar = '\r';
-    edit.cacheRect = RECT{0, 0, 0, 0};
+    edit.selectionRect = RECT{0, 0, 0, 0};
     edit.typingRun = m_charRuns.GetSize() > 0 ? static_cast<CharFormat*>(m_charRuns[0]) : nullptr;
     edit.caretParagraph = m_paraFormats.GetSize() > 0 ? static_cast<ParaFormat*>(m_paraFormats[0]) : nullptr;
     pView->SetQuickTextUpdate(FALSE);

@@ -39,7 +39,7 @@ void COTTextBlock::MoveHandleTo(int nHandle, int x, int y, CObjectView* pView)
         pView->ShowEditCaret();
         return;
     }
-    m_nLayoutWidth = m_rcBounds.Width() - m_rcInsets.left - m_rcInsets.right;
+    UpdateLayoutWidth();
     pView->InvalidateObject(this);
 }
 

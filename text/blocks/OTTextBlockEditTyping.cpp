@@ -42,7 +42,7 @@ void COTTextBlock::RedrawEditedBlock(CObjectView* pView, LONG nRedrawMode, BOOL 
     // Every drawing sets the mode back to 2: still 1, the block was not painted (it lies outside
     // the window, or the view has none) and the waiting character would be lost. It goes in
     // here, and the next paint lays the text out whole.
-    InsertPendingChar();
+    InsertPendingChar(TRUE);
     m_nRedrawMode = 2;
 }
 

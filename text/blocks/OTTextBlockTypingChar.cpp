@@ -11,7 +11,7 @@
 #include "core/CharFormat.h"
 #include "core/FormatRecordArrays.h"
 #include "core/ParaFormat.h"
-#include "model/StoryDefaults.h"
+#include "model/TextBlockDefaults.h"
 #include "text/frame/TextEditState.h"
 
 const CharFormat* COTTextBlock::FindNonSymbolRun(int nRunIndex) const
@@ -49,12 +49,8 @@ CharFormat* COTTextBlock::PrepareTypingRun()
     if (edit.typingRun->charSet != SYMBOL_CHARSET)
         return edit.typingRun;
     std::unique_ptr<CharFormat> pNew;
-    if (const CharFormat* pModel = FindNonSymbolRun(typingRun))
-        pNew.reset(NewRecordCopy(*pModel));
-    else if (const CStoryDefaults* pDefaults = CStoryDefaults::Find())
-        pNew.reset(NewRecordCopy(pDefaults->GetDefaultCharFormat()));
-    else
-        pNew.reset(new (std::nothrow) CharFormat);
+    const CharFormat* pModel = FindNonSymbolRun(typingRun);
+    pNew.reset(NewRecordCopy(pModel ? *pModel : CTextBlockDefaults::Get().GetDefaultCharFormat()));
     if (!pNew)
         return edit.typingRun;
     pNew->length = 0;
@@ -84,13 +80,17 @@ CharFormat* COTTextBlock::PrepareTypingRun()
     return edit.typingRun;
 }
 
-void COTTextBlock::InsertPendingChar()
+void COTTextBlock::InsertPendingChar(BOOL bOwnSymbolRun)
 {
     CTextEditState& edit = *m_pTEP;
     const int position = std::clamp<int>(edit.caretIndex, 0, m_strText.GetLength());
     if (edit.pendingChar == '\r' && edit.caretParagraph)
         ++edit.caretParagraph->paragraphCount;
-    CharFormat* pRun = PrepareTypingRun();
+    CharFormat* pRun = nullptr;
+    if (bOwnSymbolRun)
+        pRun = PrepareTypingRun();
+    else if (m_charRuns.GetSize() > 0)
+        pRun = static_cast<CharFormat*>(m_charRuns[FindTypingRunIndex()]);
     m_strText.Insert(position, edit.pendingChar);
     m_charExtra.InsertAt(std::min<INT_PTR>(position, m_charExtra.GetSize()), LONG{});
     edit.caretIndex = position + 1;

@@ -470,7 +470,7 @@ TEST_F(TypedCharRun, ACharacterTypedIntoASymbolRunGetsARunOfItsOwn)
     };
     for (const Case& c : cases) {
         Prepare(c.runs, c.typing, c.caret);
-        block->InsertPendingChar();
+        block->InsertPendingChar(TRUE);
         EXPECT_EQ(Runs(), c.after) << c.what;
         EXPECT_EQ(Text().GetAt(c.caret), 'x') << c.what;
         EXPECT_EQ(Edit().caretIndex, c.caret + 1) << c.what;
@@ -482,7 +482,7 @@ TEST_F(TypedCharRun, ACharacterTypedIntoASymbolRunGetsARunOfItsOwn)
 TEST_F(TypedCharRun, TheFirstRunIsNeverTheModelSoTheDefaultFormatIsTaken)
 {
     Prepare({{2, false, "A"}, {6, true, "Sym"}}, 1, 4);
-    block->InsertPendingChar();
+    block->InsertPendingChar(TRUE);
     ASSERT_EQ(block->m_charRuns.GetSize(), 4);
     EXPECT_STRNE(Run(2).faceName, "A");
     EXPECT_NE(Run(2).charSet, SYMBOL_CHARSET);
