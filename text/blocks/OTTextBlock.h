@@ -37,6 +37,56 @@ public:
 
     // ==== Object, record, script metrics and run fonts (OTTextBlock.cpp, OTTextBlockRecord.cpp,
     // OTTextBlockRunFonts.cpp) ==================================================================
+    // Empties both format lists without freeing their records (the caller has freed them or they
+    // are empty) and gives the block one empty paragraph in the default formats.
+    void ResetContent();
+    // Stores the four coordinates as the bounds; the layout width is left to the caller.
+    virtual CRect SetBoundsRect(int left, int top, int right, int bottom);
+    COLORREF GetBackColor() const { return m_crBack; }
+    // The block's stored content (formats, text, insets, flags, colour, tab spacing, alignment)
+    // copied into another block, as a clone is made; the layout is not copied.
+    void CopyContentTo(COTTextBlock* pCopy) const;
+    // The layout width the bounds and insets give.
+    void UpdateLayoutWidth();
+
+    void Serialize(CArchive& ar) override;
+    CTelvaObj* Clone() override;
+    CTelvaObj* CloneInto(CTelvaDoc* pDoc) override;
+    void OnEditProperties(CObjectView* pView) override;
+    void Draw(CDC* pDC, CObjectView* pView) override;
+    void DrawWireframe(CDC* pDC, CObjectView* pView) override;
+    void GetTextRect(CRect& rect) override;
+    void GetSelectionRect(CRect& rect) override;
+    BOOL IsTextObject() override { return TRUE; }
+    BOOL UsesTextRuler() override { return TRUE; }
+    BOOL HasParagraphs() override { return TRUE; }
+    BOOL IsTextBlock() override { return TRUE; }
+    BOOL HasText() override { return TRUE; }
+    BOOL HasTextContent() override { return m_pTEP != nullptr; }
+
+    // Vertical metrics of the composed run's current record in its selected font. A record with
+    // both script flags is measured as subscript.
+    LONG GetRunAscent(const CTextLayoutContext* pRun) const;
+    LONG GetRunDescent(const CTextLayoutContext* pRun) const;
+    // The top of the run's text on the line whose baseline the composed line holds.
+    LONG GetRunBaselineY(const CTextLayoutContext* pRun, const CComposedLine* pLine) const;
+    // The baseline a script run's text is drawn at on a line whose baseline is y.
+    LONG GetScriptBaseline(const CTextLayoutContext* pRun, LONG y) const;
+    // The run's working leading, ascent and descent as a line holding it asks for them.
+    void AdjustScriptMetrics(CTextLayoutContext* pRun) const;
+    // An angle in radians as a font escapement, in tenths of a degree.
+    static int RadiansToTenths(double angle);
+
+    // The composed run's current record becomes the DC's font (the previous run font is
+    // deleted), with the record's tracking, and is measured into the run: blank width, metrics
+    // and, with kerning on, the font's kerning pairs. The text colour is left alone.
+    void SelectRunFont(CDC* pDC, CTextLayoutContext* pRun);
+    // The same turned by the angle, and with the record's colour (white shows grey while edited).
+    void SelectRotatedRunFont(CDC* pDC, CTextLayoutContext* pRun, double angle);
+    // The font of a composed line's run entry; entry 0 keeps a font already selected.
+    void SelectLineRunFont(CDC* pDC, CTextLayoutContext* pRun, const CComposedLine* pLine, int nEntry,
+                           double angle);
+
 
     // ==== Line, caret and selection geometry (OTTextBlockGeometry*.cpp) =========================
 
@@ -45,6 +95,8 @@ public:
     // ==== Line layout and tabbed lines (OTTextBlockLayout*.cpp, OTTextBlockTabbed*.cpp) ========
 
     // ==== Drawing (OTTextBlockDraw*.cpp) ========================================================
+    virtual void DrawTextLines(CDC* pDC, CObjectView* pView);
+    virtual void DrawTextLinesEx(CDC* pDC, CObjectView* pView);
 
     // ==== Line output and text export (OTTextBlockLineOutput*.cpp, OTTextBlockExport*.cpp) =====
 
