@@ -6,13 +6,8 @@
 #include <algorithm>
 
 #include "core/CharFormat.h"
-#include "core/FormatRecordArrays.h"
 #include "core/ParaFormat.h"
-#include "model/CurrentTool.h"
-#include "model/MakeUndoRecord.h"
 #include "model/ObjectView.h"
-#include "model/TelvaDoc.h"
-#include "model/UndoStack.h"
 #include "platform/res/VirtualKeys.h"
 #include "text/frame/TextEditState.h"
 #include "undo/UndoTextEdit.h"
@@ -121,17 +116,12 @@ void COTTextBlock::FinishCaretMove(CObjectView* pView, BOOL bHadSelection, LONG 
 void COTTextBlock::DeleteCharAtCaret(CObjectView* pView)
 {
     const int position = HideSelection();
-    if (CTelvaDoc* pDoc = pView->GetDocument()) {
-        CUndoTextEdit* pRecord =
-            MakeUndoRecord<CUndoTextEdit>(*pDoc, CCurrentTool::Get(), CObjectView::SelectionHint(pView));
-        // This record's second field names the table cell the block is.
-        pRecord->m_nPosition = position;
-        pRecord->m_nLength = m_nCellIndex;
-        pRecord->m_text = m_strText;
-        AppendRecordCopies<CharFormat>(pRecord->m_runs, m_charRuns);
-        AppendRecordCopies<ParaFormat>(pRecord->m_paragraphs, m_paraFormats);
-        pDoc->GetUndoStack().Push(pRecord);
-    }
+    // Without a record the step could not be undone: nothing is deleted then.
+    CUndoTextState* pRecord = RecordWholeText(pView, CUndoTextEdit::kAction);
+    if (!pRecord)
+        return;
+    pRecord->m_nPosition = position;
+    PushTextRecord(pView, pRecord);
     RemoveCharAt(position);
     RedrawEditedBlock(pView, 2, TRUE);
     SetCaretIndex(position);

@@ -388,6 +388,28 @@ TEST_F(EditedBlock, TheSelectAllMarkMakesAClickSelectEverythingUntilTypingClears
     EXPECT_EQ(Edit().currentChar, kLength);
     block->OnChar(&view, 'Z', 1, 0);
     EXPECT_EQ(block->m_nEditFlag, 0);
+    EXPECT_EQ(Text(), "Z\r");
+}
+
+TEST_F(EditedBlock, WithASelectionBackspaceDeletesItAloneAndACharacterReplacesIt)
+{
+    const auto select = [this](int first, int end) {
+        Edit().charMode = 1;
+        Edit().anchorChar = first;
+        Edit().currentChar = end;
+        Edit().selectionStart = first;
+        Edit().selectionEnd = end - 1;
+    };
+    select(6, 11);
+    block->OnChar(&view, 8, 1, 0);
+    EXPECT_EQ(Text(), "Hello \rabc123 xy\rlast\r");
+    EXPECT_EQ(UndoCount(), 1);
+    LayOut({7, 10, 5});
+    select(0, 5);
+    block->OnChar(&view, 'Z', 1, 0);
+    EXPECT_EQ(Text(), "Z \rabc123 xy\rlast\r");
+    EXPECT_EQ(UndoCount(), 3);
+    EXPECT_FALSE(block->HasSelection());
 }
 
 TEST_F(EditedBlock, EndingEditDropsTheStateAndTheLayout)
