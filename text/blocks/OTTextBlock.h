@@ -14,7 +14,10 @@
 class CComposedLine;
 class CFont;
 class CTextLayoutContext;
+class CTextRangeEditor;
+class CTextSnapshot;
 class CUndoAction;
+class CUndoTextState;
 struct CTextEditState;
 struct CharFormat;
 struct ParaFormat;
@@ -34,6 +37,56 @@ public:
 
     // ==== Object, record, script metrics and run fonts (OTTextBlock.cpp, OTTextBlockRecord.cpp,
     // OTTextBlockRunFonts.cpp) ==================================================================
+    // Empties both format lists without freeing their records (the caller has freed them or they
+    // are empty) and gives the block one empty paragraph in the default formats.
+    void ResetContent();
+    // Stores the four coordinates as the bounds; the layout width is left to the caller.
+    virtual CRect SetBoundsRect(int left, int top, int right, int bottom);
+    COLORREF GetBackColor() const { return m_crBack; }
+    // The block's stored content (formats, text, insets, flags, colour, tab spacing, alignment)
+    // copied into another block, as a clone is made; the layout is not copied.
+    void CopyContentTo(COTTextBlock* pCopy) const;
+    // The layout width the bounds and insets give.
+    void UpdateLayoutWidth();
+
+    void Serialize(CArchive& ar) override;
+    CTelvaObj* Clone() override;
+    CTelvaObj* CloneInto(CTelvaDoc* pDoc) override;
+    void OnEditProperties(CObjectView* pView) override;
+    void Draw(CDC* pDC, CObjectView* pView) override;
+    void DrawWireframe(CDC* pDC, CObjectView* pView) override;
+    void GetTextRect(CRect& rect) override;
+    void GetSelectionRect(CRect& rect) override;
+    BOOL IsTextObject() override { return TRUE; }
+    BOOL UsesTextRuler() override { return TRUE; }
+    BOOL HasParagraphs() override { return TRUE; }
+    BOOL IsTextBlock() override { return TRUE; }
+    BOOL HasText() override { return TRUE; }
+    BOOL HasTextContent() override { return m_pTEP != nullptr; }
+
+    // Vertical metrics of the composed run's current record in its selected font. A record with
+    // both script flags is measured as subscript.
+    LONG GetRunAscent(const CTextLayoutContext* pRun) const;
+    LONG GetRunDescent(const CTextLayoutContext* pRun) const;
+    // The top of the run's text on the line whose baseline the composed line holds.
+    LONG GetRunBaselineY(const CTextLayoutContext* pRun, const CComposedLine* pLine) const;
+    // The baseline a script run's text is drawn at on a line whose baseline is y.
+    LONG GetScriptBaseline(const CTextLayoutContext* pRun, LONG y) const;
+    // The run's working leading, ascent and descent as a line holding it asks for them.
+    void AdjustScriptMetrics(CTextLayoutContext* pRun) const;
+    // An angle in radians as a font escapement, in tenths of a degree.
+    static int RadiansToTenths(double angle);
+
+    // The composed run's current record becomes the DC's font (the previous run font is
+    // deleted), with the record's tracking, and is measured into the run: blank width, metrics
+    // and, with kerning on, the font's kerning pairs. The text colour is left alone.
+    void SelectRunFont(CDC* pDC, CTextLayoutContext* pRun);
+    // The same turned by the angle, and with the record's colour (white shows grey while edited).
+    void SelectRotatedRunFont(CDC* pDC, CTextLayoutContext* pRun, double angle);
+    // The font of a composed line's run entry; entry 0 keeps a font already selected.
+    void SelectLineRunFont(CDC* pDC, CTextLayoutContext* pRun, const CComposedLine* pLine, int nEntry,
+                           double angle);
+
 
     // ==== Line, caret and selection geometry (OTTextBlockGeometry*.cpp) =========================
 
@@ -42,14 +95,139 @@ public:
     // ==== Line layout and tabbed lines (OTTextBlockLayout*.cpp, OTTextBlockTabbed*.cpp) ========
 
     // ==== Drawing (OTTextBlockDraw*.cpp) ========================================================
+    virtual void DrawTextLines(CDC* pDC, CObjectView* pView);
+    virtual void DrawTextLinesEx(CDC* pDC, CObjectView* pView);
 
     // ==== Line output and text export (OTTextBlockLineOutput*.cpp, OTTextBlockExport*.cpp) =====
 
     // ==== Editing input and typing recomposition (OTTextBlockEdit*.cpp, OTTextBlockTyping*.cpp) =
 
     // ==== Clipboard and text edits (OTTextBlockClipboard*.cpp, OTTextBlockTextEdits*.cpp) ======
+    // The Edit menu while the block is edited. Copy offers the "Text Object" stream beside
+    // plain text; Paste prefers the stream and falls back to plain text. Both act only under
+    // the Edit Text tool.
+    void OnEditCopy(CObjectView* pView) override;
+    void OnEditPaste(CObjectView* pView) override;
+    void OnEditClear(CObjectView* pView) override;
+    void OnEditSelectAll(CObjectView* pView) override;
+    // The selection as CF_TEXT (CR LF line ends) and CF_UNICODETEXT beside what the clipboard
+    // holds; the selection start to the selection end inclusive.
+    void CopyPlainText(CObjectView* pView);
+    // The selection in the "Text Object" layout; with nFlag the whole text. FALSE when memory
+    // ran out (the archive holds a partial stream).
+    int WriteSelection(CArchive& ar, int nFlag) override;
+    // Reads and checks the whole stream before the block changes: a stream that does not add
+    // up raises the archive's exception and leaves the block as it was. With nFlag the stream
+    // is a whole text that replaces the block's. FALSE when memory ran out (the block is as it
+    // was then too).
+    int PasteNative(CObjectView* pView, CArchive& ar, int nFlag) override;
+    // Plain 8-bit text at the caret, line feeds dropped, in the caret's formats.
+    int PasteText(CObjectView* pView, const CString& text) override;
+    // One character at the caret in the given face; fontName is a face name.
+    void InsertSymbol(CObjectView* pView, UINT nChar, LPCSTR fontName) override;
+    void InsertSymbol(CObjectView* pView, UINT nChar, LPCSTR faceName, BYTE charSet);
+
+    // The range operations undo records and the table rest on.
+    using CTelvaObj::GetSelText;
+    using CTelvaObj::InsertText;
+    // Empties the snapshot's text and appends the selection with copies of its records.
+    BOOL GetSelText(CTextSnapshot& snapshot);
+    // The snapshot's text and copies of its records at nPosition; no undo, redraw or caret.
+    BOOL InsertText(CObjectView* pView, const CTextSnapshot& snapshot, int nPosition);
+    // Takes the selection's share out of the runs and paragraph records; the caller cuts the
+    // characters afterwards. The final paragraph end is never part of it.
+    void DeleteSelectionFormats();
+    // The snapshot takes the text and both lists; the block is left empty.
+    void MoveTextTo(CTextSnapshot& snapshot);
+    // The block frees its records and takes the snapshot's text and records.
+    void SetTextFrom(CTextSnapshot& snapshot);
+    // One default run, one default paragraph and the text "\r".
+    void ClearText(CObjectView* pView) override;
+    // pRecord is a text-state record holding a text, one run and one paragraph record.
+    int InsertFormattedText(CObjectView* pView, CObject* pRecord) override;
+
+    // The steps the undo records call back.
+    void InsertRecordText(CObjectView* pView, CUndoAction* pRecord) override;
+    void DeleteRecordText(CObjectView* pView, CUndoAction* pRecord) override;
+    void UndoEditPaste(CObjectView* pView, int nPosition, int nCount) override;
+    void SwapPasteText(CObjectView* pView, CUndoAction* pRecord) override;
+    void RedoEditPaste(CObjectView* pView, CUndoAction* pRecord) override;
+    void UndoInsertChars(CObjectView* pView, CUndoAction* pRecord) override;
+    void RedoInsertChars(CObjectView* pView, CUndoAction* pRecord) override;
+    void SwapEditText(CObjectView* pView, CUndoAction* pRecord) override;
+    void UndoTextEdit(CObjectView* pView, CUndoAction* pRecord) override;
+    void RedoTextEdit(CObjectView* pView, CUndoAction* pRecord) override;
+
+    // The caret's character position from its line and column (the edit state's own position
+    // where the lines do not reach it), limited to the text; 0 without an edit state.
+    int GetEditCaretPosition() const;
+
+private:
+    // The text-edit steps' shared parts (OTTextBlockTextEdits*.cpp).
+    CTextRangeEditor RangeEditor();
+    // A text-state record (CUndoTextEdit, CUndoTextPasteQuick) of the whole text as it is, for
+    // the current page, tool and selection, with the caret position and the cell index; not
+    // pushed. Null without a document or when memory ran out.
+    CUndoTextState* RecordWholeText(CObjectView* pView, WORD nAction);
+    void PushTextRecord(CObjectView* pView, CUndoAction* pRecord);
+    // After a failed insertion the block takes back the text and records the record holds.
+    void RestoreTextFrom(CUndoTextState& record);
+    // The selection's characters cut after DeleteSelectionFormats.
+    void CutSelectedText();
+    // Text or formats changed: full redraw asked, quick update set, the text repainted now.
+    void RefreshAfterTextEdit(CObjectView* pView);
+    // The selection collapses to pos in caret mode, the caret goes there and the current run
+    // and paragraph record follow it.
+    void PlaceEditCaret(CObjectView* pView, int pos);
+    // The current run and paragraph record of the edit state from its caret position, read from
+    // the records: right after an edit the lines still show the text as it was.
+    void RefreshEditFormats();
+    // The selection becomes [position, position + length).
+    void SelectTextRange(int position, int length);
+    // Undo and Redo of the whole-text records: the block's text and lists and the record's
+    // change places, and the caret returns to the record's position.
+    void ExchangeTextWith(CObjectView* pView, CUndoTextState& record);
+    // The one character at pos goes, the paragraph it ends joining the next in its format.
+    void DeleteOneChar(int pos);
+    // One character typed at the caret as the typing code enters it; backspace removes the one
+    // before the caret.
+    void ReplayTypedChar(char ch);
+    // The per-character arrays as long as the text.
+    void FitTextCharArrays();
+    // The clipboard's parts of Paste, each giving one of the results.
+    int PasteTextObjectFromClipboard(CObjectView* pView);
+    int PastePlainTextFromClipboard(CObjectView* pView);
+
+public:
 
     // ==== Spell check (OTTextBlockSpell*.cpp) ===================================================
+    // The speller's steps on the block, from the edit state's spell position on; the words are
+    // looked up lower-cased. Each button's step ends by searching on: TRUE when it found a word
+    // or showed that the check is finished, FALSE when an embedded block leaves that to its
+    // holder.
+    int DoSpellCheck(CObjectView* pView) override;
+    int SpCheckWord() override;
+    int SpChange(CObjectView* pView) override;
+    int SpChangeNext(CObjectView* pView) override;
+    int SpChangeAll(CObjectView* pView) override;
+    int SpIgnore(CObjectView* pView) override;
+    int SpIgnoreAll(CObjectView* pView) override;
+    // The same as Ignore All, for the tables and paths that forward it.
+    int SpIgnoreAll2(CObjectView* pView) override { return SpNextWord(pView); }
+    int SpNextWord(CObjectView* pView) { return SpIgnoreAll(pView); }
+    void SpAddIgnored(int nIgnored = 0) override;
+    int IsWordIgnored(int nIgnored = 0) override;
+
+private:
+    // DoSpellCheck again, then the finish message when it found nothing.
+    int ContinueSpellCheck(CObjectView* pView);
+    // The misspelled word's highlight taken away.
+    void UnmarkSpellWord(CObjectView* pView);
+    // Change and Change All inside the block: the current word and the Change-To text, or FALSE
+    // when there is nothing to change.
+    BOOL PrepareSpellChange(CObjectView* pView, CString& word, CString& replacement);
+
+public:
 
     // ==== Character and paragraph formatting (OTTextBlockFormat*.cpp) ===========================
     // A change arrives as a record whose mask names the fields to change. Changes over a range

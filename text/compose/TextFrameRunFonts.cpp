@@ -3,11 +3,11 @@
 // paragraph that the run begins.
 #include <cmath>
 #include <cstring>
-#include <vector>
 
 #include "core/CharFormat.h"
 #include "core/ParaFormat.h"
 #include "model/ObjectView.h"
+#include "model/RunKerningPairs.h"
 #include "model/StoryDefaults.h"
 #include "model/TextFontServices.h"
 #include "model/TextLayoutContext.h"
@@ -33,13 +33,7 @@ CharFormat* RunAt(const CStory* pStory, int nRun)
     return static_cast<CharFormat*>(pStory->runs[nRun]);
 }
 
-void FreeKerningPairs(CTextLayoutContext* pContext)
-{
-    if (pContext->kerningPairCount > 0)
-        delete[] pContext->kerningPairs;
-    pContext->kerningPairs = nullptr;
-    pContext->kerningPairCount = 0;
-}
+void FreeKerningPairs(CTextLayoutContext* pContext) { CRunKerningPairs::Free(pContext); }
 
 }  // namespace
 
@@ -65,21 +59,10 @@ CFont* CTextFrame::CreateRunFont(CDC* /*pDC*/, const CTextLayoutContext* pContex
 
 void CTextFrame::ReadKerningPairs(CDC* pDC, CTextLayoutContext* pContext) const
 {
+    // The callers have freed the table, or it belongs to a saved copy of the context.
     pContext->kerningPairs = nullptr;
     pContext->kerningPairCount = 0;
-    if (pContext->run == nullptr || pContext->run->kerning == 0)
-        return;
-    const int nCount = pDC->GetKerningPairs(0, nullptr);
-    if (nCount <= 0)
-        return;
-    std::vector<KERNINGPAIR> pairs(static_cast<size_t>(nCount));
-    const int nRead = pDC->GetKerningPairs(nCount, pairs.data());
-    if (nRead <= 0)
-        return;
-    pContext->kerningPairs = new KerningPairEntry[nRead];
-    for (int i = 0; i < nRead; ++i)
-        pContext->kerningPairs[i] = {pairs[i].wFirst, pairs[i].wSecond, pairs[i].iKernAmount};
-    pContext->kerningPairCount = nRead;
+    CRunKerningPairs::Load(pDC, pContext);
 }
 
 // The run's spacing and colour on the DC; with bMeasure the space width and the metrics too.

@@ -1,0 +1,93 @@
+// The text block's document-file record: the text, its two format lists, the insets (twice), the
+// tab spacing, the vertical alignment, the embedded flag and the background colour.
+#include "text/blocks/OTTextBlock.h"
+
+#include "core/CharFormat.h"
+#include "core/DrawUtils.h"
+#include "core/FormatRecordArrays.h"
+#include "core/ParaFormat.h"
+#include "model/TelvaDoc.h"
+#include "model/TextBlockDefaults.h"
+
+namespace {
+
+int TextBlockCountParagraphEnds(const CString& text)
+{
+    int count = 0;
+    for (int i = 0; i < text.GetLength(); ++i)
+        if (text[i] == '\r')
+            ++count;
+    return count;
+}
+
+[[noreturn]] void TextBlockThrowBadRecord(CArchive& ar)
+{
+    AfxThrowArchiveException(CArchiveException::generic, ar.m_strFileName);
+}
+
+// What every operation on the block relies on: the runs cover the text, each at least one
+// character, and the paragraph records count its paragraph ends.
+void TextBlockCheckLoadedLists(CArchive& ar, const CString& text, const CPtrArray& runs, const CPtrArray& paras)
+{
+    const LONG length = text.GetLength();
+    LONG covered = 0;
+    for (INT_PTR i = 0; i < runs.GetSize(); ++i) {
+        const LONG count = static_cast<const CharFormat*>(runs[i])->length;
+        if (count < 1 || count > length - covered)
+            TextBlockThrowBadRecord(ar);
+        covered += count;
+    }
+    const LONG ends = TextBlockCountParagraphEnds(text);
+    LONG counted = 0;
+    for (INT_PTR i = 0; i < paras.GetSize(); ++i) {
+        const LONG count = static_cast<const ParaFormat*>(paras[i])->paragraphCount;
+        if (count < 0 || count > ends - counted)
+            TextBlockThrowBadRecord(ar);
+        counted += count;
+    }
+    if (covered != length || counted != ends)
+        TextBlockThrowBadRecord(ar);
+}
+
+}  // namespace
+
+void COTTextBlock::Serialize(CArchive& ar)
+{
+    CTelvaObj::Serialize(ar);
+    const CTelvaDoc* pDoc = CTelvaDoc::FromArchive(ar);
+    const int version = pDoc != nullptr ? pDoc->GetFormatVersion() : CTelvaDoc::kVersion200;
+    const BOOL unicodeForm = pDoc != nullptr ? pDoc->GetStyleForm() : 0;
+    if (ar.IsStoring()) {
+        ar << m_strText;
+        CDrawUtils::SerializeFormatLists(version, unicodeForm, ar, m_charRuns, m_paraFormats, FALSE);
+        ar << m_rcInsets;
+        ar << static_cast<WORD>(m_nTabWidth & 0xFFFF);
+        ar << m_rcInsets;
+        ar << m_nVertAlign << static_cast<WORD>(m_bEmbedded & 0xFFFF);
+        ar << static_cast<DWORD>(m_crBack);
+        return;
+    }
+
+    DeleteRecordArray<CharFormat>(m_charRuns);
+    DeleteRecordArray<ParaFormat>(m_paraFormats);
+    ar >> m_strText;
+    CDrawUtils::SerializeFormatLists(version, unicodeForm, ar, m_charRuns, m_paraFormats, FALSE);
+    WORD tabWidth = 0;
+    ar >> m_rcInsets >> tabWidth;
+    // The second copy of the insets is the one that counts.
+    ar >> m_rcInsets;
+    WORD embedded = 0;
+    ar >> m_nVertAlign >> embedded;
+    m_nTabWidth = tabWidth;
+    m_bEmbedded = embedded;
+    UpdateLayoutWidth();
+    DWORD colour = 0;
+    ar >> colour;
+    m_crBack = colour;
+    if (m_paraFormats.GetSize() == 0) {
+        ParaFormat* pPara = new ParaFormat(CTextBlockDefaults::Get().GetDefaultBlockParaFormat());
+        pPara->paragraphCount = TextBlockCountParagraphEnds(m_strText);
+        m_paraFormats.Add(pPara);
+    }
+    TextBlockCheckLoadedLists(ar, m_strText, m_charRuns, m_paraFormats);
+}
