@@ -305,8 +305,6 @@ public:
     int ApplyParaChangeSteps(const ParaFormat& change, int nFlag);
     // The document that records the change: the view's, else the block's own.
     CTelvaDoc* GetFormatDocument(CObjectView* pView) const;
-    // The current run and paragraph record of the edit state taken again from the caret.
-    void RefreshFormatCaretRecords();
     // The edited block redrawn after its formats changed: everything drawn again, the caret at
     // nCaret with its formats taken again, the selection shown again and the caret rebuilt.
     void RedrawFormattedEdit(CObjectView* pView, int nCaret);
@@ -372,6 +370,9 @@ public:
     BOOL FindNext(CObjectView* pView, LPCSTR text, DWORD bDown, int bMatchCase) override;
     // The next whole word of two letters or more equal to the word, case and all.
     BOOL FindNextObject(CTelvaObj** ppObj, CObjectView* pView, LPCSTR word) override;
+    // Replaces the selection, recorded as "On edit generic"; the caret follows the replacement.
+    void ReplaceSel(CObjectView* pView, LPCSTR text) override;
+    void ReplaceAll(CObjectView* pView, LPCSTR findText, LPCSTR replaceText, DWORD bMatchCase) override;
 
     // ==== Members, in stored-class order ========================================================
     LONG m_nRedrawMode = 2;                // 0 appended at the end, 1 typed in the middle, 2 full

@@ -55,7 +55,7 @@ void COTTextBlock::SetParaFormat(CObjectView* pView, ParaFormat* pFormat)
     }
     if (!ApplyParaFormat(pView, pFormat, 0))
         AfxMessageBox("Out Of Memory", MB_OK);
-    RedrawFormattedEdit(pView, GetCaretCharIndex());
+    RedrawFormattedEdit(pView, GetEditCaretPosition());
 }
 
 void COTTextBlock::SetCharAttribute(CObjectView* pView, const ParagraphStyle& style)
@@ -66,7 +66,7 @@ void COTTextBlock::SetCharAttribute(CObjectView* pView, const ParagraphStyle& st
         return;
     }
     ApplyStyleRange(pView, style, 0);
-    RedrawFormattedEdit(pView, GetCaretCharIndex());
+    RedrawFormattedEdit(pView, GetEditCaretPosition());
 }
 
 void COTTextBlock::ApplyParagraphStyle(CObjectView* pView, ParagraphStyle* pStyle)

@@ -52,7 +52,7 @@ void COTTextBlock::SetCharFormat(CObjectView* pView, CharFormat* pFormat)
             pView->SetQuickTextUpdate(FALSE);
         return;
     }
-    const int caret = GetCaretCharIndex();
+    const int caret = GetEditCaretPosition();
     if (!ApplyCharFormat(pView, pFormat, 0))
         AfxMessageBox("Out Of Memory", MB_OK);
     RedrawFormattedEdit(pView, caret);
@@ -227,28 +227,19 @@ CTelvaDoc* COTTextBlock::GetFormatDocument(CObjectView* pView) const
 
 // ---- Redrawing a formatted block --------------------------------------------------------------------
 
-void COTTextBlock::RefreshFormatCaretRecords()
-{
-    if (!m_pTEP)
-        return;
-    const int caret = std::min(GetCaretCharIndex(), m_strText.GetLength() - 1);
-    const int run = GetFormatCaretRun(caret);
-    const int para = GetFormatParaAt(caret, nullptr);
-    m_pTEP->typingRun = run >= 0 ? &FormatRun(m_charRuns, run) : nullptr;
-    m_pTEP->caretParagraph = para >= 0 ? static_cast<ParaFormat*>(m_paraFormats[para]) : nullptr;
-}
-
 void COTTextBlock::RedrawFormattedEdit(CObjectView* pView, int nCaret)
 {
     m_nRedrawMode = 2;
+    if (!m_pTEP)
+        return;
     // The edit state's formats pointed into the lists the block had before.
-    RefreshFormatCaretRecords();
-    if (!pView || !m_pTEP)
+    m_pTEP->caretIndex = nCaret;
+    RefreshEditFormats();
+    if (!pView)
         return;
     FormatInvalidateText(*this, pView);
     pView->UpdateViewWindow();
     SetCaretIndex(nCaret);
-    RefreshFormatCaretRecords();
     // A bare caret has no highlight to show again.
     if (HasFormatSelection())
         InvertRange(pView, m_pTEP->selectionStart, m_pTEP->selectionEnd);
@@ -264,7 +255,7 @@ void COTTextBlock::RedrawAfterFormatUndo(CObjectView* pView, BOOL bTextUI)
         }
         return;
     }
-    RedrawFormattedEdit(pView, GetCaretCharIndex());
+    RedrawFormattedEdit(pView, GetEditCaretPosition());
     if (bTextUI)
         UpdateTextUI();
 }
