@@ -46,7 +46,7 @@ int COTTextBlock::SpCheckWord()
         ++end;
     m_pTEP->spellPosition = pos;
     CString word = m_strText.Mid(pos, end - pos);
-    CharLowerBuffA(word.GetBuffer(), static_cast<DWORD>(word.GetLength()));
+    CharLowerBuffA(word.GetBuffer(end - pos), static_cast<DWORD>(end - pos));
     word.ReleaseBuffer(end - pos);
     m_pTEP->wordUnderCheck = word;
     return TRUE;

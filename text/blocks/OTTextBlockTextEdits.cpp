@@ -15,7 +15,7 @@
 #include "model/CurrentTool.h"
 #include "model/MakeUndoRecord.h"
 #include "model/ObjectView.h"
-#include "model/StoryDefaults.h"
+#include "model/TextBlockDefaults.h"
 #include "model/TelvaDoc.h"
 #include "model/UndoStack.h"
 #include "text/frame/TextEditState.h"
@@ -25,18 +25,6 @@
 #include "undo/UndoTextPasteQuick.h"
 
 namespace {
-
-CharFormat TextEditsDefaultRun()
-{
-    const CStoryDefaults* pDefaults = CStoryDefaults::Find();
-    return pDefaults ? pDefaults->GetDefaultCharFormat() : CharFormat();
-}
-
-ParaFormat TextEditsDefaultParagraph()
-{
-    const CStoryDefaults* pDefaults = CStoryDefaults::Find();
-    return pDefaults ? pDefaults->GetDefaultParaFormat() : ParaFormat();
-}
 
 template <typename Record>
 BOOL TextEditsCopyRecords(CPtrArray& target, const CPtrArray& source)
@@ -207,8 +195,9 @@ void COTTextBlock::DeleteSelectionFormats()
     // Nothing but the final paragraph end was selected, or the text has nothing else.
     if (edit.selectionEnd < edit.selectionStart || length < 2)
         return;
-    RangeEditor().CutRangeFormats(edit.selectionStart, edit.selectionEnd, TextEditsDefaultRun(),
-                                  TextEditsDefaultParagraph());
+    const CTextBlockDefaults& defaults = CTextBlockDefaults::Get();
+    RangeEditor().CutRangeFormats(edit.selectionStart, edit.selectionEnd, defaults.GetDefaultCharFormat(),
+                                  defaults.GetDefaultBlockParaFormat());
 }
 
 void COTTextBlock::CutSelectedText()
@@ -346,13 +335,7 @@ void COTTextBlock::ClearText(CObjectView* pView)
 {
     DeleteRecordArray<CharFormat>(m_charRuns);
     DeleteRecordArray<ParaFormat>(m_paraFormats);
-    CharFormat* pRun = new CharFormat(TextEditsDefaultRun());
-    pRun->length = 1;
-    m_charRuns.Add(pRun);
-    ParaFormat* pPara = new ParaFormat(TextEditsDefaultParagraph());
-    pPara->paragraphCount = 1;
-    m_paraFormats.Add(pPara);
-    m_strText = CString(CTextRangeEditor::kParagraphEnd);
+    ResetContent();
     FitTextCharArrays();
     m_nRedrawMode = 2;
     if (!m_pTEP)
