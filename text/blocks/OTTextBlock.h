@@ -193,6 +193,111 @@ public:
     // ==== Line output and text export (OTTextBlockLineOutput*.cpp, OTTextBlockExport*.cpp) =====
 
     // ==== Editing input and typing recomposition (OTTextBlockEdit*.cpp, OTTextBlockTyping*.cpp) =
+    // -- Edit mode and the caret (OTTextBlockEdit.cpp). The caret is 2 client pixels wide and as
+    // high as its line (ascent + descent); the edit state exists exactly while the block is edited.
+    void BeginTextEdit(CObjectView* pView, BOOL bFlag) override;
+    void BeginTextEditAt(CObjectView* pView, int nPosition, BOOL bFlag) override;
+    void EndTextEdit(CObjectView* pView) override;
+    void EndBlockEdit(CObjectView* pView) override;
+    void OnToolChanged(CObjectView* pView) override;
+    void UpdateCaret(CObjectView* pView) override;
+    void OnSetFocus(CObjectView* pView) override;
+    void OnKillFocus(CObjectView* pView) override;
+    void OnHideCaret(CObjectView* pView) override;
+    void OnShowCaret(CObjectView* pView) override;
+    void CreateTextCaret(CObjectView* pView) override;
+    void ShowCaretAtSelection(CObjectView* pView);
+    // A new caret of a height in document units, kept as the edit state's caret height.
+    void MakeCaretOfHeight(CObjectView* pView, LONG height);
+    // The caret moved to the caret point and shown; the point, in client coordinates.
+    CPoint MoveCaretToCaretPoint(CObjectView* pView, BOOL bHideFirst);
+    // The edit state goes, with the edit-time DC it holds.
+    void ReleaseEditState();
+    // Caret line and column of a character position; the position just past a line's end is
+    // column 0 of the next line.
+    void SetCaretIndex(int nIndex) override;
+    // The typing formats follow the caret: its character run and its paragraph's record.
+    void RefreshCaretFormats();
+    void RefreshCaretCharFormat();
+    void RefreshCaretParaFormat();
+
+    // -- Selection state (OTTextBlockEditSelection.cpp)
+    BOOL HasSelection() const;
+    void CollapseSelection(int nPosition);
+    void SelectAll();
+    void ClearSelection() override;
+    // The highlight comes off and the selection collapses to its start.
+    virtual void RedrawSelection(CObjectView* pView);
+    void ClearSelectionHighlight(CObjectView* pView) override;
+    // The caret's character position from its line and column, at most the final '\r'.
+    int HideSelection();
+    int GetCaretCharIndex() override;
+    // What a line's band is high, and what its caret is (ascent + descent).
+    int GetLineBoxHeight(int nLine) const;
+    int GetLineCaretHeight(int nLine) const;
+    int GetLineCharCount(int nLine) const;
+
+    // -- The mouse, from the Edit Text tool, in document twips (OTTextBlockEditMouse.cpp)
+    void OnLButtonDown(CObjectView* pView, UINT nFlags, int x, int y) override;
+    void OnLButtonDblClk(CObjectView* pView, UINT nFlags, int x, int y) override;
+    void OnMouseMove(CObjectView* pView, UINT nFlags, int x, int y) override;
+    virtual void OnLButtonUp(CObjectView* pView);
+    void EndDrag(CObjectView* pView) override;
+    void SetCaretFromPoint(CObjectView* pView, UINT nFlags, int x, int y) override;
+    // The word of letters under the point becomes the selection; FALSE when no letter is there.
+    BOOL SelectWordAt(CObjectView* pView, int x, int y);
+    void ExtendCharSelection(CObjectView* pView, int x, int y);
+    void ExtendLineSelection(CObjectView* pView, int x, int y);
+
+    // -- Keys and typed characters (OTTextBlockEditKeys.cpp, OTTextBlockEditTyping.cpp)
+    void OnKeyDown(CObjectView* pView, UINT nChar, UINT nRepCnt, UINT nFlags) override;
+    void OnChar(CObjectView* pView, UINT nChar, UINT nRepCnt, UINT nFlags) override;
+    // The caret line and column the key moves to; FALSE for a key that moves nothing.
+    BOOL MoveCaretByKey(UINT nChar);
+    // After a caret key: selection collapsed at the new caret, caret and typing formats updated,
+    // the view scrolled to a caret it does not show.
+    void FinishCaretMove(CObjectView* pView, BOOL bHadSelection, LONG nOldLine, int nOldRun, int nOldPara);
+    // Delete without a selection: the character after the caret goes, recorded for undo.
+    void DeleteCharAtCaret(CObjectView* pView);
+    // The character's removal from the text and its run, and a paragraph end's from the
+    // paragraph records.
+    void RemoveCharAt(int nPosition);
+    void RecordTypedChars(CObjectView* pView, UINT nChar, int nRepeat);
+    void TypeCharOnce(CObjectView* pView, UINT nChar);
+    // After the typed characters: the caret pulled back onto the lines, kept in sight, and made
+    // again when its line changed height.
+    void FinishTyping(CObjectView* pView, int nOldHeight);
+    // Typing at the final '\r': the character goes in before it at once.
+    void AppendTypedChar(CObjectView* pView, char ch);
+    // The caret moved to a point the view does not show: editing starts again there once the
+    // view has scrolled to it.
+    void ScrollCaretIntoSight(CObjectView* pView, CPoint& caret);
+    // The block repainted now in the redraw mode; a character left waiting because no paint
+    // reached the block goes into the text all the same.
+    void RedrawEditedBlock(CObjectView* pView, LONG nRedrawMode, BOOL bQuick);
+
+    // -- Moving, sizing and the edit commands (OTTextBlockEditCommands.cpp)
+    void MoveTo(const CRect& position, CObjectView* pView) override;
+    void MoveHandleTo(int nHandle, int x, int y, CObjectView* pView) override;
+    void OnContextMenu(CObjectView* pView, CPoint point) override;
+    void OnUpdateEditCopy(CCmdUI* pCmdUI) override;
+    void OnUpdateEditPaste(int nIgnored, CCmdUI* pCmdUI) override;
+
+    // -- Typing recomposition (OTTextBlockTyping*.cpp). The pending character of the edit
+    // state goes into the text at the caret; a character typed into a run of the symbol
+    // character set gets a run of its own in the nearest other run's format.
+    // The run a character typed at the caret goes into: the caret's run, or a new empty run
+    // split in at the caret when the caret's run is of the symbol character set.
+    CharFormat* PrepareTypingRun();
+    // The typing run's index in the runs; a typing run no longer among them is replaced by the
+    // caret's run first.
+    int FindTypingRunIndex();
+    // The pending character into the text, its kerning slot and its run; the caret moves on.
+    void InsertPendingChar();
+    // The nearest run after the caret's (or before it, never the first) whose character set is
+    // not the symbol set; null when there is none.
+    const CharFormat* FindNonSymbolRun(int nRunIndex) const;
+
 
     // ==== Clipboard and text edits (OTTextBlockClipboard*.cpp, OTTextBlockTextEdits*.cpp) ======
     // The Edit menu while the block is edited. Copy offers the "Text Object" stream beside
