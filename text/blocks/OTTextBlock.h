@@ -89,6 +89,98 @@ public:
 
 
     // ==== Line, caret and selection geometry (OTTextBlockGeometry*.cpp) =========================
+    // Lines and characters count from 0, paragraph numbers from 1. Every query walks the layout
+    // from line 0.
+    int GetLineCount() const { return m_layout.GetLineCount(); }
+    // A line's stored values; 0 for a line that does not exist.
+    int GetLineChars(int nLine) const;
+    LONG GetLineAdvance(int nLine) const;
+    LONG GetLineAscent(int nLine) const;
+    LONG GetLineDescent(int nLine) const;
+    BOOL IsTabbedLine(int nLine) const;
+    virtual int GetLineStartPos(int nLine);
+    // One past the line's last character.
+    int GetLineEndPos(int nLine);
+    virtual int LineFromCharPos(int nPos);
+    virtual int GetParagraphOfLine(int nLine);
+    virtual int GetParagraphLastLine(int nLine);
+    virtual int GetParaIndexOfLine(int nLine);
+    int GetParaIndexOfPos(int nPos);
+    // The position's paragraph counted from the first of the record that covers it, from 0.
+    int GetParaFormatOfPos(int nPos);
+    BOOL IsParagraphStartLine(int nLine);
+    int GetCharRunIndex(int nPos);
+    // The run a caret before the position types in: after a paragraph end, the next run.
+    int GetCaretRunIndex(int nPos);
+    int GetCharRunStart(int nPos);
+    int GetCharRunOffset(int nPos) { return nPos - GetCharRunStart(nPos); }
+    int GetRunsLength(int nRuns);
+    int GetParaRecordsCount(int nRecords);
+    BOOL IsLastRunOfLine(const CTextLayoutContext* pRun);
+    // A character in first .. last (inclusive) other than a tab, a paragraph end or a blank.
+    BOOL HasVisibleText(int nFirst, int nLast);
+    // The piece kind of a character: 10 word, 11 tab, 12 blank, 13 paragraph end.
+    static LONG GetCharClass(char ch);
+
+    // The left of the text area and the baseline of the line, top alignment assumed.
+    virtual void GetLineOrigin(CPoint& point, int nLine);
+    // The same for a composed run's line; before any line exists the run's ascent is the first
+    // advance.
+    void GetRunLineOrigin(CPoint& point, const CTextLayoutContext* pRun);
+    // The baseline point of a line once the block's vertical alignment is applied.
+    virtual void GetLinePosition(CPoint& point, int nLine);
+    virtual void GetLinePoint(CPoint& point, int nLine);
+    virtual LONG GetLineTop(const CTextLayoutContext* pRun);
+    // The height lines first .. last take, leading and trailing empty lines left out.
+    LONG GetLinesHeight(int nFirst, int nLast);
+    // The x of the bullet or number of the run's paragraph.
+    LONG GetBulletX(const CTextLayoutContext* pRun);
+
+    // The character position nearest a document point, clamped to the text; OrEnd gives the text
+    // length for a point below every line.
+    virtual int CharFromPoint(CObjectView* pView, int x, int y);
+    virtual int CharFromPointOrEnd(CObjectView* pView, int x, int y);
+    virtual int LineFromPoint(CObjectView* pView, int x, int y);
+    int CharOffsetFromLineX(CObjectView* pView, int nLine, int x, int y);
+    // The offset within the line of the character boundary nearest x.
+    virtual int CharOffsetFromX(CObjectView* pView, int nLine, int nPara, int x, int y);
+    virtual int TabbedCharOffsetFromX(CObjectView* pView, int nLine, int nPara, int x, int y);
+    // The caret of the edit state: in document twips on a plain line, in client coordinates on
+    // a line laid out with tab stops.
+    virtual void GetPlainCaretPoint(CPoint& point, CObjectView* pView, int nPara);
+    virtual void GetTabbedCaretPoint(CPoint& point, CObjectView* pView, int nPara);
+    void GetCaretPoint(CPoint& point, CObjectView* pView) override;
+    BOOL IsEditingText(CObjectView* pView) override;
+
+    // Selection highlighting inverts the screen, so drawing an area twice removes it.
+    // Characters first .. last.
+    void SetSelection(CObjectView* pView, int nFirst, int nLast);
+    void InvertRange(CObjectView* pView, int nFirst, int nLast) override { SetSelection(pView, nFirst, nLast); }
+    // The edit state's selection.
+    void SetCharSelection(CObjectView* pView);
+    void ShowSelection(CObjectView* pView) override { SetCharSelection(pView); }
+    // Whole lines first .. last.
+    void SelectRange(CObjectView* pView, int nFirst, int nLast);
+    void InvertLines(CObjectView* pView, int nFirst, int nLast) override { SelectRange(pView, nFirst, nLast); }
+    // The whole block.
+    void RedrawText(CObjectView* pView) override;
+    // Characters first .. last of one line, plain or laid out with tab stops.
+    virtual void DrawSelectionBand(CObjectView* pView, int nFirst, int nLast, int nLine);
+    virtual void DrawSelectionBandEx(CObjectView* pView, int nFirst, int nLast, int nLine);
+
+    // The first line of the numbered list that paragraph record nRecord belongs to, seen from
+    // line nLine.
+    virtual int GetListNumberOf(int nRecord, int nLine);
+    // The number the paragraph at the line shows; 0 for a bulleted paragraph.
+    int GetListNumber(const ParaFormat* pPara, int nRecord, int nLine);
+
+    // Where the caret stands, for the table's cell navigation and for typing.
+    BOOL IsCaretAtTextStart() const;
+    BOOL IsCaretAtTextEnd();
+    BOOL IsCaretOnFirstLine() const;
+    BOOL IsCaretOnLastLine() const;
+    BOOL IsCaretBeforeEnd() const;
+
 
     // ==== Character placement and line stepping (OTTextBlockPlacement*.cpp) ====================
 
@@ -376,10 +468,149 @@ private:
 public:
 
     // ==== Character and paragraph formatting (OTTextBlockFormat*.cpp) ===========================
+    // A change arrives as a record whose mask names the fields to change. Changes over a range
+    // split the records at its edges, change the whole records inside and join neighbours that
+    // came out equal. The steps that return int give 0 when a record could not be allocated.
+    void SetCharFormat(CObjectView* pView, CharFormat* pFormat) override;
+    void UpdateTextUI() override;
+    // Recorded as "Character format"; nFlag: every character (the caller passes it exactly when
+    // the block is not being edited).
+    int ApplyCharFormat(CObjectView* pView, CharFormat* pFormat, int nFlag) override;
+    // The same without an undo record (table cells).
+    int ApplyBlockCharFormat(CObjectView* pView, CharFormat* pFormat, int nFlag) override;
+    static void ApplyCharChange(CharFormat& run, const CharFormat& change);
+    void ApplyCharChangeToRuns(int nFirst, int nLast, const CharFormat& change);
+    int ApplyCharChangeToAll(const CharFormat& change);
+    // Recorded as "Paragraph format"; nFlag as for ApplyCharFormat.
+    int ApplyParaFormat(CObjectView* pView, ParaFormat* pFormat, int nFlag) override;
+    int ApplyBlockParaFormat(CObjectView* pView, ParaFormat* pFormat, int nFlag) override;
+    // A change whose mask is exactly the left indent's is a step of the tab spacing, left for a
+    // left indent of 0 or less, else right while room is left.
+    virtual void ApplyParaChange(ParaFormat& record, const ParaFormat& change);
+    virtual void ApplyParaChangeToRange(int nFirst, int nLast, const ParaFormat& change);
+    int ApplyParaChangeToAll(const ParaFormat& change);
+    // One indent step of a record whose indents take nIndents of the text width.
+    void StepParaIndent(ParaFormat& record, BOOL bRight, LONG nIndents) const;
+    // Neighbours of equal format become one; a paragraph record of no paragraphs joins the one
+    // before it.
+    void MergeCharRuns();
+    void MergeParaFormats();
+    // Undo and Redo of the two records: one exchange of the block's list with the record's.
+    void RestoreCharFormats(CObjectView* pView, CUndoAction* pRecord) override;
+    void UndoParaFormat(CObjectView* pView, CUndoAction* pRecord) override;
+    // Exchanges the saved records with the block's, record by record; 0 without a saved range,
+    // else how many were exchanged.
+    int ReapplyCharFormats(CObjectView* pView, struct SavedRunRange* pSaved);
+    int ApplyStyle(CObjectView* pView, struct SavedParagraphRange* pSaved);
+    using CTelvaObj::ApplyStyle;
+    using CTelvaObj::ReapplyCharFormats;
+    // pAgree receives the sixteen agreement flags of the text frame's query; the result and the
+    // out record's mask name the attributes that are uniform. nFlag: over the whole text.
+    void GetCharFormat(CharFormat* pFormat, BOOL* pAgree, int nFlag) override;
+    void GetParaFormat(ParaFormat* pFormat, BOOL* pValid, int nFlag) override;
+    void GetFirstCharFormat(CharFormat* pFormat) override;
+    void GetTextOffset(CRect& offset) override;
+    static constexpr LPCSTR kWordCountLabel = "Words in the box:";
+    void GetWordCount(CString& label, int* pCount);
+    void GetWordCount(CObjectView* pView, int* pCount) override;
+    void GetVertAlign(short* pAlign, int* pValid, int nExtra) override;
+    void SaveVertAlign(CUndoAction* pRecord) override;
+    void UndoVertAlign(CObjectView* pView, CUndoAction* pRecord) override;
+    void RedoVertAlign(CObjectView* pView, CUndoAction* pRecord) override;
+    // The index of the run holding the character at nPos and nPos's offset in it.
+    int GetFormatRunAt(int nPos, int* pOffset) const;
+    // The paragraphs before the one holding nPos.
+    LONG GetFormatParaIndex(int nPos) const;
+    // The index of the paragraph record holding the paragraph of nPos, and the paragraph's
+    // index within that record.
+    int GetFormatParaAt(int nPos, int* pOffset) const;
+    // The run typing at nPos joins: the one holding the character before it, or the one holding
+    // nPos at the text's start and where a run begins right after a paragraph end.
+    int GetFormatCaretRun(int nPos) const;
+    // The characters [first, last] a change or query covers: the edit state's selection (the
+    // whole text with bWholeText), or the whole text without an edit state.
+    void GetFormatRange(BOOL bWholeText, int& nFirst, int& nLast) const;
+    BOOL IsWholeTextRange(int nFirst, int nLast) const;
+    // The edit state holds a selection, not a bare caret.
+    BOOL HasFormatSelection() const;
+    // Record boundaries at the edges of [first, last]: the runs, or the paragraph records of
+    // the paragraphs it touches, from *pFrom up to *pTo (exclusive) cover it exactly. For the
+    // paragraph records *pCutFront and *pCutBack tell whether the first and last records
+    // covered are pieces a split made. FALSE when memory ran out.
+    BOOL SplitRunsForChange(int nFirst, int nLast, int* pFrom, int* pTo);
+    BOOL SplitParasForChange(int nFirst, int nLast, int* pFrom, int* pTo, BOOL* pCutFront, BOOL* pCutBack);
+    int ApplyCharChangeSteps(const CharFormat& change, int nFlag);
+    int ApplyParaChangeSteps(const ParaFormat& change, int nFlag);
+    // The document that records the change: the view's, else the block's own.
+    CTelvaDoc* GetFormatDocument(CObjectView* pView) const;
+    // The edited block redrawn after its formats changed: everything drawn again, the caret at
+    // nCaret with its formats taken again, the selection shown again and the caret rebuilt.
+    void RedrawFormattedEdit(CObjectView* pView, int nCaret);
+    // The redraw after the undo or redo of a format change; bTextUI refreshes the text panels.
+    void RedrawAfterFormatUndo(CObjectView* pView, BOOL bTextUI);
+    // An alignment or inset change shown: the bounds drawn again, and while the block is edited
+    // the selection and the caret shown again.
+    void RedrawBoxChange(CObjectView* pView, BOOL bEditing);
+    void SetVertAlignFromUndo(CObjectView* pView, WORD nAlign);
 
     // ==== Paragraph styles (OTTextBlockStyles*.cpp) =============================================
+    // Styling writes the style's name and parts into the paragraph records and the runs of the
+    // paragraphs concerned; fields named in a record's override mask keep their local values.
+    // Recorded as one step of both lists; 0 when a record could not be allocated.
+    virtual int ApplyStyleRange(CObjectView* pView, const ParagraphStyle& style, int nFlag);
+    // The same without an undo record (table cells).
+    int ApplyBlockParaFormat2(CObjectView* pView, ParagraphStyle* pStyle, int nFlag);
+    using CTelvaObj::ApplyBlockParaFormat2;
+    // Every record and run styled, with no undo record, merge or redraw.
+    int CanSetCharFormat(CObjectView* pView, const ParagraphStyle& style);
+    int ApplyParagraphStyleToAll(CObjectView* pView, ParagraphStyle* pStyle) override;
+    virtual void ApplyStyleToPara(ParaFormat& record, const ParagraphStyle& style);
+    virtual void ApplyStyleToParas(int nFirst, int nLast, const ParagraphStyle& style);
+    void ApplyStyleToRun(CharFormat& run, const ParagraphStyle& style);
+    void ApplyStyleToRuns(int nFirst, int nLast, const ParagraphStyle& style);
+    void UndoRangeFormat(CObjectView* pView, CUndoAction* pRecord) override;
+    // The style of the selection: the first paragraph's name and parts; pUniform whether every
+    // paragraph concerned has that name; pMask the local changes over it.
+    void ApplyParaStyle(ParagraphStyle* pStyle, BOOL* pUniform, int* pMask, int nFlag);
+    void GetParaStyle(ParagraphStyle* pStyle, BOOL* pSameStyle, int* pModified, int nFlag) override;
+    // After the last paragraph end before nPos (0 when none), and the first paragraph end at or
+    // after nPos (the last character when none).
+    int GetParaStartPos(int nPos) const;
+    int GetParaEndPos(int nPos) const;
+    int ApplyStyleSteps(const ParagraphStyle& style, int nFlag);
 
     // ==== Find and replace, style references and insets (OTTextBlockFind*.cpp) =================
+    // The view's format commands while the block is selected, redrawing it as it is edited.
+    void SetParaFormat(CObjectView* pView, ParaFormat* pFormat) override;
+    void SetCharAttribute(CObjectView* pView, const ParagraphStyle& style);
+    void ApplyParagraphStyle(CObjectView* pView, ParagraphStyle* pStyle) override;
+    void SetVertAlign(CObjectView* pView, int nAlign) override;
+    void SetTextInsets(CObjectView* pView, int left, int top, int right, int bottom) override;
+    void GetTextInsets(CRect& insets) override;
+    // The document's style commands: whether a paragraph record has the style, the style
+    // changed under an old name, and the style taken away with every use noted in the record.
+    BOOL UsesFont(LPCSTR lpszStyleName);
+    int ReplaceFont(const ParagraphStyle& style, LPCSTR lpszOldName);
+    void CollectFonts(LPCSTR lpszStyleName, class CUndoDeleteParaStyle* pCollector);
+    BOOL UsesParagraphStyle(ParagraphStyle* pStyle) override;
+    int ModifyParagraphStyle(ParagraphStyle* pNew, ParagraphStyle* pOld) override;
+    void RemoveParagraphStyle(ParagraphStyle* pStyle, CUndoAction* pRecord) override;
+    // The selection as find and replace see it; empty when the block is not being edited.
+    void GetSelectedText(CString& text) override;
+    BOOL IsSelEqual(LPCSTR text, BOOL bMatchCase) override;
+    void GetSel(int* pStart, int* pEnd) override;
+    // The characters from selection start to selection end.
+    CString GetFindSelection() const;
+    // A match selected by characters and shown: the bounds with the handles' margin drawn
+    // again (bTracker) or the block.
+    void SelectFound(CObjectView* pView, int nFirst, int nCount, BOOL bTracker);
+    // Selects the next match (bDown) or the one before; never wraps round the text.
+    BOOL FindNext(CObjectView* pView, LPCSTR text, DWORD bDown, int bMatchCase) override;
+    // The next whole word of two letters or more equal to the word, case and all.
+    BOOL FindNextObject(CTelvaObj** ppObj, CObjectView* pView, LPCSTR word) override;
+    // Replaces the selection, recorded as "On edit generic"; the caret follows the replacement.
+    void ReplaceSel(CObjectView* pView, LPCSTR text) override;
+    void ReplaceAll(CObjectView* pView, LPCSTR findText, LPCSTR replaceText, DWORD bMatchCase) override;
 
     // ==== Members, in stored-class order ========================================================
     LONG m_nRedrawMode = 2;                // 0 appended at the end, 1 typed in the middle, 2 full
