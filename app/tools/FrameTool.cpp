@@ -10,7 +10,7 @@
 #include "model/ViewUpdateHint.h"
 #include "platform/ui/UiTypes.h"
 #include "platform/ui/WindowApi.h"
-#include "text/blocks/OTTextBlock.h"
+#include "text/variants/RoTextBlock.h"
 #include "text/frame/TextFrame.h"
 
 CFrameTool::CFrameTool(int nToolId) : CInteractiveTool(nToolId) {}
@@ -150,7 +150,8 @@ void CFrameTool::OnCancel(CTelvaView* pView)
 
 CTelvaObj* CFrameTool::MakeTextBlock(CTelvaView* pView, const CRect& rect)
 {
-    auto* pBlock = new COTTextBlock(rect);
+    auto* pBlock = new CRoTextBlock(rect);
+    pBlock->ResetCornersFromBounds();
     pView->SetStoredSelectionRect(pBlock->m_rcBounds);
     pView->GetDocument()->Add(pBlock);
     pView->Select(pBlock, FALSE);

@@ -2,8 +2,8 @@
 // the rectangle's outline in XOR, and the release makes the object on the rectangle when it is
 // at least 20 twips wide and high and more than 4 pixels wide. Id 21 makes a text frame with
 // the default fill of a new frame, id 22 a linked text frame with no fill; both return to the
-// select tool with the new frame selected, recorded for undo. Id 20 makes a text block and goes
-// on to the Edit Text tool with the caret in the new block.
+// select tool with the new frame selected, recorded for undo. Id 20 makes a (rotatable) text block
+// and goes on to the Edit Text tool with the caret in the new block.
 #pragma once
 
 #include "app/tools/InteractiveTool.h"

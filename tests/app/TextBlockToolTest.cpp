@@ -2,8 +2,8 @@
 #include "app/tools/FrameTool.h"
 
 #include "tests/app/DrawingView.h"
-#include "text/blocks/OTTextBlock.h"
 #include "text/frame/TextEditState.h"
+#include "text/variants/RoTextBlock.h"
 
 namespace text_block_tool_tests {
 
@@ -11,7 +11,7 @@ namespace {
 
 class TextBlockTool : public DrawingView {
 protected:
-    COTTextBlock* LastBlock() { return dynamic_cast<COTTextBlock*>(Last()); }
+    CRoTextBlock* LastBlock() { return dynamic_cast<CRoTextBlock*>(Last()); }
 };
 
 }  // namespace
@@ -21,10 +21,13 @@ TEST_F(TextBlockTool, TheReleaseMakesABlockSelectedRecordedAndEditedWithTheEditT
     CTelvaView::SetCurrentTool(CFrameTool::kTextBlockTool);
     const INT_PTR undoBefore = UndoCount();
     Drag(CPoint(260, 200), CPoint(100, 80));
-    COTTextBlock* pBlock = LastBlock();
+    CRoTextBlock* pBlock = LastBlock();
     ASSERT_NE(pBlock, nullptr);
     EXPECT_EQ(pBlock->m_rcBounds, CRect(Doc(CPoint(100, 80)), Doc(CPoint(260, 200))));
     EXPECT_EQ(pBlock->m_strText, "\r");
+    CPoint corners[4];
+    pBlock->GetBlockCorners(corners);
+    EXPECT_EQ(corners[0], pBlock->m_rcBounds.TopLeft());
     ASSERT_EQ(view.GetSelection().GetCount(), 1);
     EXPECT_EQ(view.GetSelection().GetHead(), pBlock);
     EXPECT_EQ(UndoCount(), undoBefore + 1);

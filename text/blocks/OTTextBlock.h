@@ -235,7 +235,6 @@ public:
     // What a line's band is high, and what its caret is (ascent + descent).
     int GetLineBoxHeight(int nLine) const;
     int GetLineCaretHeight(int nLine) const;
-    int GetLineCharCount(int nLine) const;
 
     // -- The mouse, from the Edit Text tool, in document twips (OTTextBlockEditMouse.cpp)
     void OnLButtonDown(CObjectView* pView, UINT nFlags, int x, int y) override;

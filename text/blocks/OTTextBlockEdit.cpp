@@ -115,13 +115,6 @@ void COTTextBlock::OnToolChanged(CObjectView* pView)
 
 // ---- The caret ------------------------------------------------------------------------------------
 
-int COTTextBlock::GetLineCharCount(int nLine) const
-{
-    if (nLine < 0 || nLine >= m_layout.GetLineCount())
-        return 0;
-    return static_cast<int>(m_layout.lineCharCount[nLine]);
-}
-
 int COTTextBlock::GetLineBoxHeight(int nLine) const
 {
     if (nLine < 0 || nLine >= m_layout.GetLineCount())
@@ -147,7 +140,7 @@ void COTTextBlock::SetCaretIndex(int nIndex)
     int start = 0;
     int line = 0;
     for (; line < lines; ++line) {
-        const int end = start + GetLineCharCount(line);
+        const int end = start + GetLineChars(line);
         if (end > nIndex)
             break;
         start = end;

@@ -46,7 +46,7 @@ BOOL COTTextBlock::MoveCaretByKey(UINT nChar)
 {
     CTextEditState& edit = *m_pTEP;
     const int last = m_layout.GetLineCount() - 1;
-    const auto lastColumnOf = [this](int line) { return std::max(GetLineCharCount(line) - 1, 0); };
+    const auto lastColumnOf = [this](int line) { return std::max(GetLineChars(line) - 1, 0); };
     switch (nChar) {
     case VK_PRIOR:
         edit.caretLine = 0;

@@ -63,7 +63,7 @@ void COTTextBlock::SetCaretFromPoint(CObjectView* pView, UINT /*nFlags*/, int x,
         edit.anchorLine = edit.currentLine = line;
         SelectRange(pView, line, line);
         edit.selectionStart = GetLineStartPos(line);
-        edit.selectionEnd = edit.selectionStart + GetLineCharCount(line) - 1;
+        edit.selectionEnd = edit.selectionStart + GetLineChars(line) - 1;
     }
     edit.caretIndex = edit.selectionStart;
     SetCaretIndex(edit.selectionStart);
@@ -187,7 +187,7 @@ void COTTextBlock::OnLButtonUp(CObjectView* /*pView*/)
         if (edit.currentLine < edit.anchorLine)
             std::swap(edit.anchorLine, edit.currentLine);
         edit.selectionStart = GetLineStartPos(edit.anchorLine);
-        const int end = GetLineStartPos(edit.currentLine) + GetLineCharCount(edit.currentLine) - 1;
+        const int end = GetLineStartPos(edit.currentLine) + GetLineChars(edit.currentLine) - 1;
         edit.selectionEnd = std::min(end, m_strText.GetLength() - 1);
     }
     edit.caretIndex = edit.selectionStart;

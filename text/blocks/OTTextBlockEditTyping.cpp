@@ -162,7 +162,7 @@ void COTTextBlock::FinishTyping(CObjectView* pView, int nOldHeight)
     const int lines = m_layout.GetLineCount();
     if (lines > 0 && edit.caretLine > lines - 1) {
         edit.caretLine = lines - 1;
-        edit.caretColumn = std::max(GetLineCharCount(lines - 1) - 1, 0);
+        edit.caretColumn = std::max(GetLineChars(lines - 1) - 1, 0);
     }
     CPoint caret;
     GetCaretPoint(caret, pView);

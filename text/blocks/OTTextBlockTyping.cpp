@@ -129,7 +129,7 @@ void COTTextBlock::DropParagraphLines(int nFirst, int nLast)
         return;
     int chars = 0;
     for (int i = nFirst; i < nFirst + count; ++i)
-        chars += GetLineCharCount(i);
+        chars += GetLineChars(i);
     const int start = GetLineStartPos(nFirst);
     RemoveLines(nFirst, count);
     if (start < m_charPos.GetSize())
@@ -252,7 +252,7 @@ void COTTextBlock::ComposeFromCaretLine(CPoint& range, CObjectView* pView)
     // An appended paragraph end may leave a shorter last line behind: lines past the text go.
     int end = 0;
     for (int i = 0; i < m_layout.GetLineCount(); ++i) {
-        end += GetLineCharCount(i);
+        end += GetLineChars(i);
         if (end >= length) {
             if (i + 1 < m_layout.GetLineCount())
                 RemoveLines(i + 1, m_layout.GetLineCount() - i - 1);
