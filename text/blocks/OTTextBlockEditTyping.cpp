@@ -33,17 +33,20 @@ BOOL IsBlockTypableChar(UINT nChar)
 
 void COTTextBlock::RedrawEditedBlock(CObjectView* pView, LONG nRedrawMode, BOOL bQuick)
 {
+    const int lengthBefore = m_strText.GetLength();
     m_nRedrawMode = nRedrawMode;
     pView->SetQuickTextUpdate(bQuick);
     pView->InvalidateDocRect(m_rcBounds.left, m_rcBounds.top, m_rcBounds.right, m_rcBounds.bottom);
     pView->UpdateViewWindow();
-    if (m_nRedrawMode != 1 || !m_pTEP)
+    if (nRedrawMode != 1 || !m_pTEP || m_strText.GetLength() != lengthBefore)
         return;
-    // Every drawing sets the mode back to 2: still 1, the block was not painted (it lies outside
-    // the window, or the view has none) and the waiting character would be lost. It goes in
-    // here, and the next paint lays the text out whole.
+    // The paint did not put the waiting character in: it did not reach the block (outside the
+    // window, a view without one) or drew it whole (its first edit-time paint). The undo record
+    // already counts the character, so it goes in here and the block is drawn again whole.
     InsertPendingChar(TRUE);
     m_nRedrawMode = 2;
+    pView->InvalidateDocRect(m_rcBounds.left, m_rcBounds.top, m_rcBounds.right, m_rcBounds.bottom);
+    pView->UpdateViewWindow();
 }
 
 void COTTextBlock::OnChar(CObjectView* pView, UINT nChar, UINT nRepCnt, UINT /*nFlags*/)
