@@ -433,6 +433,18 @@ TEST_F(EditedBlock, TheCaretIsTwoPixelsWideAndAsHighAsItsLine)
     EXPECT_EQ(Edit().caretIndex, 15);
 }
 
+TEST_F(EditedBlock, TheBlockKeepsItsPlaceWhileTheEditTextToolEditsIt)
+{
+    const CRect moved(100, 100, 400, 300);
+    block->MoveTo(moved, &view);
+    EXPECT_EQ(block->m_rcBounds, CRect(40, 30, 340, 230));
+    CCurrentTool::Set(CCurrentTool::kSelectTool);
+    doc.SetModifiedFlag(FALSE);
+    block->MoveTo(moved, &view);
+    EXPECT_EQ(block->m_rcBounds, moved);
+    EXPECT_TRUE(doc.IsModified());
+}
+
 // ---- The typed character's run --------------------------------------------------------------
 
 namespace {
