@@ -9,9 +9,3 @@ __attribute__((weak)) void COTTextBlock::DrawTextLinesEx(CDC* /*pDC*/, CObjectVi
 __attribute__((weak)) void COTTextBlock::DrawTypedInsert(CDC* /*pDC*/, CObjectView* /*pView*/) {}
 
 __attribute__((weak)) void COTTextBlock::DrawTextContent(CDC* /*pDC*/, CObjectView* /*pView*/) {}
-
-__attribute__((weak)) void COTTextBlock::ExportLine(CObjectView* /*pView*/, CDC* /*pDC*/,
-                                                    CTextLayoutContext* /*pRun*/, CComposedLine* /*pLine*/,
-                                                    BOOL /*tabbed*/)
-{
-}
