@@ -11,6 +11,8 @@
 #include "shapes/AutoShapeText.h"
 #include "text/blocks/OTTextBlock.h"
 
+class CExportContext;
+
 class CRoTextBlock : public COTTextBlock, public CAutoShapeText {
     DECLARE_SERIAL(CRoTextBlock)
 public:
@@ -89,9 +91,14 @@ public:
     void Draw(CDC* pDC, CObjectView* pView) override;
     void DrawWireframe(CDC* pDC, CObjectView* pView) override;
     void DrawTextLinesEx(CDC* pDC, CObjectView* pView) override;
+    // The lines laid out in the upright frame at corner 0, drawn on the DC or, with bExport,
+    // written to the running export as glyph outlines, every point turned about corner 0.
+    void RunRotatedPass(CDC* pDC, CObjectView* pView, BOOL bExport);
 
     // ---- Illustrator and EPS output (RoTextBlockExportAI.cpp) ----------------------------------
+    void WriteAI(CObjectView* pView, CDC* pDC) override;
     void WriteEPS(CObjectView* pView, CDC* pDC) override;
+    void WriteRotatedAreaText(CObjectView* pView, CDC* pDC, CExportContext& context, double theta);
 
     // ---- Members ---------------------------------------------------------------------------------
     // Corner 0 top-left of the upright block, then clockwise; the edge 0-1 runs along the lines.

@@ -34,11 +34,12 @@ void CRoTextBlock::DrawWireframe(CDC* pDC, CObjectView* /*pView*/)
         pDC->LineTo(m_corners[i % 4]);
 }
 
-// The text is laid out in the upright frame whose top-left is corner 0.
+// An upright block draws as any text block; a turned one through the turned line pass.
 void CRoTextBlock::DrawTextLinesEx(CDC* pDC, CObjectView* pView)
 {
-    const CRect bounds = m_rcBounds;
-    m_rcBounds = GetUnrotatedRectAt(m_corners[0].x, m_corners[0].y);
-    COTTextBlock::DrawTextLinesEx(pDC, pView);
-    m_rcBounds = bounds;
+    if (std::fabs(GetTurnAngle()) < kTurnedAngle) {
+        COTTextBlock::DrawTextLinesEx(pDC, pView);
+        return;
+    }
+    RunRotatedPass(pDC, pView, FALSE);
 }
