@@ -321,10 +321,84 @@ private:
 public:
 
     // ==== Drawing (OTTextBlockDraw*.cpp) ========================================================
+    // The block's lines composed and drawn on the DC. DrawTextLinesEx draws the whole block, with
+    // no background and no frame (DrawLines is the same for table cells and the full edit-time
+    // redraw); DrawTextLines redraws from the caret line down after text was appended at the end,
+    // DrawTypedInsert the caret's paragraph after a character was typed in the middle. Each
+    // hands a centred or bottom-aligned block to its Aligned twin.
     virtual void DrawTextLines(CDC* pDC, CObjectView* pView);
     virtual void DrawTextLinesEx(CDC* pDC, CObjectView* pView);
+    virtual void DrawTypedInsert(CDC* pDC, CObjectView* pView);
+    // The frame and background: white while the block is edited, else its background colour.
+    virtual void DrawFrame(CDC* pDC);
+    // Makes the edit state's off-screen DC and bitmap of the bounds; FALSE when either cannot be
+    // made, and then the edit state holds neither.
+    virtual BOOL DrawOffscreen(CDC* pDC, CObjectView* pView);
+    // The edit-time paint: the redraw mode's drawing into the off-screen bitmap, copied to the DC.
+    void DrawTextContent(CDC* pDC, CObjectView* pView) override;
+    void DrawLines(CDC* pDC, CObjectView* pView);
+    void DrawTextLinesAligned(CDC* pDC, CObjectView* pView);
+    void DrawTextLinesExAligned(CDC* pDC, CObjectView* pView);
+    void DrawLinesAligned(CDC* pDC, CObjectView* pView);
+    void DrawTypedInsertAligned(CDC* pDC, CObjectView* pView);
+    // Releases the edit state's off-screen DC and bitmap.
+    void EndEditDC();
+    // The border drawn after an edit-time redraw, over whatever the lines left.
+    void DrawEditFrame(CDC* pDC);
+    void GetClientBounds(CRect& rect, CObjectView* pView);
+    // The bullet or list number of the run's paragraph at x, y the line's baseline.
+    void DrawBullet(CDC* pDC, CTextLayoutContext* pRun, int x, int y);
+    void WriteBulletAi(CObjectView* pView, CDC* pDC, CTextLayoutContext* pRun, int x, int y, int cx, int cy,
+                       double angle);
+    void AddBulletItem(CObjectView* pView, CTextLayoutContext* pRun, int x, int y);
+    int GetUnderlineY(const CTextLayoutContext* pRun, const CComposedLine* pLine) const;
+    int GetStrikeOutY(const CTextLayoutContext* pRun, const CComposedLine* pLine) const;
+    // A pen a fifth of the line's descent wide, 10 to 40 twips.
+    LONG GetDecorationWidth(const CTextLayoutContext* pRun) const;
+    void DrawUnderline(CDC* pDC, CTextLayoutContext* pRun, int y, int x1, int x2, int cx, int cy, double angle);
+    void DrawStrikeOut(CDC* pDC, CTextLayoutContext* pRun, int y, int x1, int x2, int cx, int cy, double angle);
+    void WriteUnderlineAi(CObjectView* pView, CDC* pDC, CTextLayoutContext* pRun, int y, int x1, int x2, int cx,
+                          int cy, double angle);
+    void WriteStrikeOutAi(CObjectView* pView, CDC* pDC, CTextLayoutContext* pRun, int y, int x1, int x2, int cx,
+                          int cy, double angle);
+    void AddDecorationLine(CObjectView* pView, CTextLayoutContext* pRun, int y, int x1, int x2, double angle);
+    // The non-printing mark of a blank whose cell starts at (x, y).
+    void DrawBlankMark(CDC* pDC, CTextLayoutContext* pRun, int x, int y);
+    // How a drawing pass walks its stored lines.
+    struct StoredLineRules {
+        BOOL setBoxHeight = TRUE;       // each line's box height from its stored value
+        BOOL tabbedBoxBelow = FALSE;    // a tabbed line stops the pass when its box, not its baseline, is below
+        BOOL removeBelow = FALSE;       // lines below the text area leave the per-line arrays
+    };
+    // Lines first to last drawn from the composed run's line on, until one lies below the text
+    // area; the index of that line, or -1 when every line was drawn.
+    int DrawStoredLines(CObjectView* pView, CDC* pDC, CTextLayoutContext* pRun, CComposedLine* pLine, int first,
+                        int last, const StoredLineRules& rules);
+    // Every stored character position moved down by dy.
+    void ShiftCharPositions(int dy);
+
 
     // ==== Line output and text export (OTTextBlockLineOutput*.cpp, OTTextBlockExport*.cpp) =====
+    // One stored line output: drawn at its recorded character positions (bExport FALSE), or
+    // written into the export the view runs as glyph outlines, Illustrator text or PDF text.
+    // OutputLine takes a plain line, OutputLineEx a line of the tabbed path.
+    virtual void OutputLine(CObjectView* pView, CDC* pDC, CTextLayoutContext* pRun, CComposedLine* pLine,
+                            BOOL bExport);
+    virtual void OutputLineEx(CObjectView* pView, CDC* pDC, CTextLayoutContext* pRun, CComposedLine* pLine,
+                              BOOL bExport);
+    // A line drawn while it is measured piece by piece, without recorded positions.
+    virtual void DrawLineDirect(CObjectView* pView, CDC* pDC, CTextLayoutContext* pRun, CComposedLine* pLine);
+    virtual void DrawTabbedLineDirect(CObjectView* pView, CDC* pDC, CTextLayoutContext* pRun, CComposedLine* pLine);
+    // The colour text is drawn in: white shows light grey while the block is edited.
+    COLORREF GetShownTextColour(COLORREF colour) const;
+    // When the line's last character ends its run and another follows, that run becomes current
+    // with its font (and, off the tabbed path, its colour) for the next line; TRUE when it did.
+    BOOL SwitchRunAtLineEnd(CDC* pDC, CTextLayoutContext* pRun, int lastChar, BOOL tabbed);
+    // The line written into the export the view runs (OTTextBlockLineOutputExport.cpp).
+    void ExportLine(CObjectView* pView, CDC* pDC, CTextLayoutContext* pRun, CComposedLine* pLine, BOOL tabbed);
+    // The run entry's record made the composed run's current run, its font selected and its
+    // colour set, as the direct line drawers change runs.
+    void SelectEntryRun(CDC* pDC, CTextLayoutContext* pRun, const CComposedLine* pLine, int entry);
 
     // -- Text export (OTTextBlockExport*.cpp): what stands before, between and after the lines
     // that the line output writes.
