@@ -8,7 +8,9 @@
 
 #include "export/ExportContext.h"
 #include "platform/mfc/File.h"
-#include "tests/model/TestObjectView.h"
+#include "core/CharFormat.h"
+#include "platform/gdi/mfc/DC.h"
+#include "tests/text/compose/MeasuringView.h"
 #include "text/variants/RoTextBlock.h"
 
 namespace ro_text_block_export_tests {
@@ -22,6 +24,7 @@ protected:
         context.m_pFile = &file;
         context.m_nPageHeight = 15840;
         context.m_nOutputKind = CExportContext::kIllustrator;
+        view.SetMeasureDC(1);
     }
     std::string Output()
     {
@@ -40,7 +43,7 @@ protected:
 
     CMemFile file;
     CExportContext context;
-    CTestObjectView view;
+    CMeasuringView view;
     CExportContext::AttachScope attach{context, &view};
 };
 
@@ -62,12 +65,22 @@ TEST_F(RoTextBlockExport, TurnedAreaTextIsFramedAndTheBoundsComeBack)
     EXPECT_NEAR(context.m_dTextAngle, 0.5, 0.002);
 }
 
-TEST_F(RoTextBlockExport, TurnedCurvesStartWithTheirLineStyle)
+// The line style, then one fill line in the first run's colour before the glyphs.
+TEST_F(RoTextBlockExport, TurnedCurvesStartWithTheirLineStyleAndTheFirstRunsFill)
 {
-    auto block = Turned(-1.0);
-    context.m_bTextAsCurves = TRUE;
-    block->WriteAI(&view, nullptr);
-    EXPECT_EQ(Output().rfind("0 J 0 j 1 w 4 M []0 d\n", 0), 0u);
+    struct Row {
+        COLORREF colour;
+        const char* fill;
+    };
+    for (const Row& row : {Row{RGB(0, 0, 0), "0 0 0 1 k"}, Row{RGB(255, 0, 0), "0.0000 1.0000 1.0000 0.0000 k"}}) {
+        auto block = Turned(-1.0);
+        static_cast<CharFormat*>(block->m_charRuns[0])->colour = row.colour;
+        context.m_bTextAsCurves = TRUE;
+        std::unique_ptr<CDC> dc(CMeasuringView::MakeMeasuringDC());
+        block->WriteAI(&view, dc.get());
+        const std::string out = Output();
+        EXPECT_EQ(out.rfind(std::string("0 J 0 j 1 w 4 M []0 d\n") + row.fill + "\n", 0), 0u) << out;
+    }
 }
 
 // A first edge rising 9 twips over 100000 is upright (a turn of 0.00009): the block writes as a
