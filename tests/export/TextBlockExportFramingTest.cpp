@@ -55,7 +55,10 @@ TEST_F(TextBlockExportFraming, AnEmptyBlockIsAnEmptyTextObjectInIllustratorAndNo
     EXPECT_NE(ai.find(" Tp\n"), std::string::npos) << ai;
     EXPECT_NE(ai.find("TP\n"), std::string::npos) << ai;
     EXPECT_NE(ai.find("0 Tw\n"), std::string::npos) << ai;
-    EXPECT_EQ(ai.find("Tx"), std::string::npos) << ai;
+    // No character but the last paragraph mark, and no overflow.
+    const size_t shown = ai.find(" Tx\n");
+    EXPECT_TRUE(shown == std::string::npos || ai.compare(shown - 4, 8, "(\\r) Tx\n") == 0) << ai;
+    EXPECT_EQ(ai.find(" TX\n"), std::string::npos) << ai;
     EXPECT_EQ(ai.substr(ai.size() - 3), "TO\n") << ai;
 
     // EPS text is the Illustrator text, byte for byte.

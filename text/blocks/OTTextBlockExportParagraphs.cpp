@@ -5,18 +5,26 @@
 #include "export/ExportContext.h"
 #include "model/TextLayoutContext.h"
 
-void COTTextBlock::NextParagraphFormatEx(CObjectView* pView, CTextLayoutContext* pRun)
+COTTextBlock::ParagraphStep COTTextBlock::StepExportParagraph(CTextLayoutContext* pRun)
 {
-    if (pRun == nullptr)
-        return;
     const char* cursor = pRun->cursor;
     const BOOL endsParagraph = cursor != nullptr && cursor > pRun->textStart && cursor[-1] == '\r';
     const LONG record = pRun->paragraphIndex;
     NextParagraphFormat(pRun);
-    CExportContext* pExport = CExportContext::Find(pView);
-    if (!endsParagraph || pExport == nullptr)
+    if (!endsParagraph)
+        return ParagraphStep::kNone;
+    return pRun->paragraphIndex != record ? ParagraphStep::kNewRecord : ParagraphStep::kSameRecord;
+}
+
+void COTTextBlock::NextParagraphFormatEx(CObjectView* pView, CTextLayoutContext* pRun)
+{
+    if (pRun == nullptr)
         return;
-    if (pRun->paragraphIndex != record) {
+    const ParagraphStep step = StepExportParagraph(pRun);
+    CExportContext* pExport = CExportContext::Find(pView);
+    if (step == ParagraphStep::kNone || pExport == nullptr)
+        return;
+    if (step == ParagraphStep::kNewRecord) {
         if (!pExport->m_bTextAsCurves)
             WriteTextRuns(pView, pRun, 0, FALSE);
     } else if (pExport->m_nOutputKind == CExportContext::kPdf && pRun->lineIndex + 1 < GetLineCount()) {

@@ -126,6 +126,20 @@ public:
     void WriteEPS(CObjectView* pView, CDC* pDC) override;
     void WriteRotatedAreaText(CObjectView* pView, CDC* pDC, CExportContext& context, double theta);
 
+    // ---- PDF output (RoTextBlockPdf.cpp) ---------------------------------------------------------
+    // Upright blocks are written as text blocks are; a turned one turns about corner 0.
+    void WritePDF(CObjectView* pView, CDC* pDC) override;
+    // With bRunChange the state of the run that starts at nChar; without it the start of a
+    // paragraph that takes a new paragraph record. Every point turns by the angle.
+    void WritePdfTextState(CObjectView* pView, CTextLayoutContext* pRun, int nChar, BOOL bRunChange, double angle);
+    // A new paragraph within one paragraph record.
+    void WritePdfParagraphBreak(CObjectView* pView, CTextLayoutContext* pRun, double angle);
+    // The text matrix of the next line after a line that ends inside its paragraph.
+    void WritePdfNextLineMatrix(CObjectView* pView, CTextLayoutContext* pRun, double angle);
+    // The paragraph step between the turned lines of the PDF text: a new record's state, or the
+    // break within one record while lines follow, each turned by the angle.
+    void NextParagraphFormatEx(CObjectView* pView, CTextLayoutContext* pRun, double angle);
+
     // ---- Members ---------------------------------------------------------------------------------
     // Corner 0 top-left of the upright block, then clockwise; the edge 0-1 runs along the lines.
     CPoint m_corners[4];

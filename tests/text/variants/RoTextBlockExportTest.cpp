@@ -95,8 +95,13 @@ TEST_F(RoTextBlockExport, TheTurnThresholdDecidesTheFraming)
         CRoTextBlock block(CRect(0, 1000, 100000, 3000));
         const CPoint corners[4] = {{0, 1000}, {100000, 1000 - row.rise}, {100000, 3000 - row.rise}, {0, 3000}};
         block.SetCorners(corners, 4);
-        block.WriteAI(&view, nullptr);
-        EXPECT_EQ(Output().find("1 To\n") != std::string::npos, row.turned) << row.rise;
+        // Both write area text; only the turned one's text path carries a turned matrix.
+        CDC dc;
+        dc.CreateCompatibleDC(nullptr);
+        block.WriteAI(&view, &dc);
+        const std::string written = Output();
+        EXPECT_NE(written.find("1 To\n"), std::string::npos) << row.rise;
+        EXPECT_EQ(written.find("\n1 0 0 1 ") == std::string::npos, row.turned) << row.rise << "\n" << written;
     }
 }
 
