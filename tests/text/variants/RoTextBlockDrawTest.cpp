@@ -153,4 +153,27 @@ TEST_F(RoTextBlockDraw, AStandAloneBlockDrawsItsTurnedFrameAndADragOnlyItsOutlin
     EXPECT_LT(outline.count, 4 * (outline.Width() + outline.Height()));
 }
 
+// A bulleted paragraph shows its bullet turned with the text; a line of nothing but a tab and
+// the paragraph end shows none.
+TEST_F(RoTextBlockDraw, BulletsTurnWithTheirTextAndSkipEmptyLines)
+{
+    auto makeList = [](const char* text, WORD kind) {
+        auto block = MakeBlock(0.5, text);
+        ParaFormat& para = *static_cast<ParaFormat*>(block->m_paraFormats[0]);
+        para.listKind = kind;
+        para.bullet.symbol = 'o';
+        para.bullet.size = -360;
+        std::snprintf(para.bullet.faceName, sizeof para.bullet.faceName, "Arial");
+        return block;
+    };
+    auto plain = makeList("Item\r", 0);
+    const Ink text = Draw(*plain);
+    auto bulleted = makeList("Item\r", 1);
+    const Ink withBullet = Draw(*bulleted);
+    EXPECT_GT(withBullet.count, text.count + 20);
+
+    auto empty = makeList("\t\r", 1);
+    EXPECT_EQ(Draw(*empty).count, 0);
+}
+
 }  // namespace ro_text_block_draw_tests
