@@ -397,6 +397,9 @@ public:
     // When the line's last character ends its run and another follows, that run becomes current
     // with its font (and, off the tabbed path, its colour) for the next line; TRUE when it did.
     BOOL SwitchRunAtLineEnd(CDC* pDC, CTextLayoutContext* pRun, int lastChar, BOOL tabbed);
+    // The run after the one that ends with the character, and where it starts; -1 when the
+    // character ends no run or the last one.
+    int GetRunEndingAt(int lastChar, LONG* pNextStart) const;
     // The line written into the export the view runs (OTTextBlockLineOutputExport.cpp).
     void ExportLine(CObjectView* pView, CDC* pDC, CTextLayoutContext* pRun, CComposedLine* pLine, BOOL tabbed);
     // The run entry's record made the composed run's current run, its font selected and its
