@@ -53,6 +53,9 @@ TEST_F(TextBlockTool, ADragUnder20TwipsMakesNoBlockAndKeepsTheTool)
 
 TEST_F(TextBlockTool, TheNewBlockTakesTheTypedCharactersAndLaysThemOut)
 {
+    // 15 twips a pixel: the block is 3,000 twips wide, room for the words on one line.
+    view.SetZoomRatio(1, 1);
+    view.ApplyZoom();
     CTelvaView::SetCurrentTool(CFrameTool::kTextBlockTool);
     Drag(CPoint(100, 80), CPoint(300, 160));
     CRoTextBlock* pBlock = LastBlock();
