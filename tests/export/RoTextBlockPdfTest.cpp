@@ -26,6 +26,7 @@ namespace ro_text_block_pdf_tests {
 namespace {
 
 using PdfTest::CountOf;
+using PdfTest::WithoutSpaces;
 using RenderTest::Picture;
 
 bool HasTools()
@@ -34,13 +35,6 @@ bool HasTools()
     return PdfTest::Run("command -v qpdf >/dev/null && command -v pdftotext >/dev/null && "
                         "command -v pdftoppm >/dev/null",
                         out) == 0;
-}
-
-std::string WithoutSpaces(std::string text)
-{
-    text.erase(std::remove_if(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) || c == '\f'; }),
-               text.end());
-    return text;
 }
 
 class RoTextBlockPdf : public ::testing::Test {

@@ -64,6 +64,21 @@ private:
     CRect m_saved;
 };
 
+// The paragraph step between exported lines, and what the line before the pointer ended.
+enum class RoTextBlockParagraphStep { kNone, kNewRecord, kSameRecord };
+
+RoTextBlockParagraphStep StepRoTextBlockParagraph(CRoTextBlock& block, CTextLayoutContext* pRun)
+{
+    const char* cursor = pRun->cursor;
+    const BOOL endsParagraph = cursor != nullptr && cursor > pRun->textStart && cursor[-1] == '\r';
+    const LONG record = pRun->paragraphIndex;
+    block.NextParagraphFormat(pRun);
+    if (!endsParagraph)
+        return RoTextBlockParagraphStep::kNone;
+    return pRun->paragraphIndex != record ? RoTextBlockParagraphStep::kNewRecord
+                                          : RoTextBlockParagraphStep::kSameRecord;
+}
+
 }  // namespace
 
 void CRoTextBlock::WritePDF(CObjectView* pView, CDC* pDC)
@@ -125,9 +140,9 @@ void CRoTextBlock::NextParagraphFormatEx(CObjectView* pView, CTextLayoutContext*
 {
     if (pRun == nullptr)
         return;
-    const ParagraphStep step = StepExportParagraph(pRun);
-    if (step == ParagraphStep::kNewRecord)
+    const RoTextBlockParagraphStep step = StepRoTextBlockParagraph(*this, pRun);
+    if (step == RoTextBlockParagraphStep::kNewRecord)
         WritePdfTextState(pView, pRun, 0, FALSE, angle);
-    else if (step == ParagraphStep::kSameRecord && pRun->lineIndex + 1 < GetLineCount())
+    else if (step == RoTextBlockParagraphStep::kSameRecord && pRun->lineIndex + 1 < GetLineCount())
         WritePdfParagraphBreak(pView, pRun, angle);
 }
