@@ -203,6 +203,10 @@ public:
     void NextParagraphFormat(CTextLayoutContext* pRun);
     void NextParagraphFormatAtChar(CTextLayoutContext* pRun);
     void NextParagraphFormatAtPos(CTextLayoutContext* pRun);
+    // The export writers' step, which also writes the new paragraph's state to the export: the
+    // state of a new paragraph record (unless text goes out as outlines), or in PDF a
+    // paragraph break within the same record.
+    void NextParagraphFormatEx(CObjectView* pView, CTextLayoutContext* pRun);
     // The line step: the next line's baseline (its stored advance, else the run's leading and
     // the paragraph spacing), the running metrics reset and the line record emptied. 1.
     int AdvanceLine(CTextLayoutContext* pRun, CComposedLine* pLine);
