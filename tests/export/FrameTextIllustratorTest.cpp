@@ -399,16 +399,8 @@ TEST_F(FrameTextIllustrator, TurnedAndShapedFramesLandInGhostscriptWhereTheProgr
                 if (curves) {
                     EXPECT_EQ(Body(file).find(" Td\n"), std::string::npos) << name;
                 }
-                std::string log;
-                const Picture gs = RenderWithGhostscript(file, name, dpi, log);
-                ASSERT_EQ(gs.width, view.width) << name << "\n" << log;
-                EXPECT_EQ(log, "") << name;
-                // As in the story's own test: glyph outlines within a point, text set by
-                // Ghostscript within two.
-                const InkMismatch ink = CompareInk(view, gs, (curves ? 1 : 2) * dpi / 72);
-                EXPECT_LT(ink.missedInSecond, 0.01) << name;
-                EXPECT_LT(ink.missedInFirst, 0.01) << name;
-                RenderTest::DumpIfAsked(gs, name + "-gs");
+                // As in the story's own test.
+                IllustratorTextTest::ExpectGhostscriptShowsView(view, file, name, dpi, curves);
             }
         RenderTest::DumpIfAsked(view, std::string(c.name) + "-view");
         window.doc->Remove(frame);

@@ -131,4 +131,17 @@ InkMismatch CompareInk(const Picture& first, const Picture& second, int reach)
     return result;
 }
 
+void ExpectGhostscriptShowsView(const Picture& view, const std::string& file, const std::string& name, int dpi,
+                                bool curves)
+{
+    std::string log;
+    const Picture gs = RenderWithGhostscript(file, name, dpi, log);
+    ASSERT_EQ(gs.width, view.width) << name << "\n" << log;
+    EXPECT_EQ(log, "") << name;
+    const InkMismatch ink = CompareInk(view, gs, (curves ? 1 : 2) * dpi / 72);
+    EXPECT_LT(ink.missedInSecond, 0.01) << name;
+    EXPECT_LT(ink.missedInFirst, 0.01) << name;
+    RenderTest::DumpIfAsked(gs, name + "-gs");
+}
+
 }  // namespace IllustratorTextTest

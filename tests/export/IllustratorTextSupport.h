@@ -35,5 +35,9 @@ struct InkMismatch {
     int inkedSecond = 0;
 };
 InkMismatch CompareInk(const RenderTest::Picture& first, const RenderTest::Picture& second, int reach);
+// Ghostscript's page of the file holds the view's ink and no other: glyph outlines within a
+// point, text Ghostscript sets itself within two; Ghostscript says nothing.
+void ExpectGhostscriptShowsView(const RenderTest::Picture& view, const std::string& file, const std::string& name,
+                                int dpi, bool curves);
 
 }  // namespace IllustratorTextTest

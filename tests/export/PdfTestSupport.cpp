@@ -1,5 +1,6 @@
 #include "tests/export/PdfTestSupport.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 
@@ -58,6 +59,13 @@ std::string WriteTemp(const std::string& name, const std::string& bytes)
     const std::string path = ::testing::TempDir() + name;
     std::ofstream(path, std::ios::binary) << bytes;
     return path;
+}
+
+std::string WithoutSpaces(std::string text)
+{
+    text.erase(std::remove_if(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) || c == '\f'; }),
+               text.end());
+    return text;
 }
 
 int CountOf(const std::string& text, const std::string& what)

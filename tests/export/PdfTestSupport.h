@@ -21,6 +21,8 @@ std::string Export(CTelvaDoc& doc, CTelvaView* pView, const PdfExportSettings& s
 // Runs a shell command; the exit status, with its standard output and error in `output`.
 int Run(const std::string& command, std::string& output);
 std::string WriteTemp(const std::string& name, const std::string& bytes);
+// The text without its white space and form feeds, as words read back are compared.
+std::string WithoutSpaces(std::string text);
 // How often the text holds the piece, counted without overlaps.
 int CountOf(const std::string& text, const std::string& what);
 // A two-colour gradient fill of the kind, from one colour to the other, in 64 steps.

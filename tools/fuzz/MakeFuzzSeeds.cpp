@@ -13,6 +13,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -65,6 +66,7 @@
 #include "shapes/DrawRectCurve.h"
 #include "shapes/PolyPolygon.h"
 #include "text/blocks/OTTextBlock.h"
+#include "text/variants/RoTextBlock.h"
 #include "text/compose/FrameCurve.h"
 #include "text/frame/Story.h"
 #include "text/frame/StoryFrameEntry.h"
@@ -754,6 +756,41 @@ void WriteTextBlockSeeds()
     doc.m_nFormatVersion = 200;
 }
 
+// Turned text as documents hold it: a stand-alone rotatable block turned by a third of a
+// radian, and a turned ellipse auto-shape carrying its text, in every file version; and the
+// shape's record alone.
+void WriteRotatedTextSeeds()
+{
+    CTelvaDoc doc;
+    doc.OnNewDocument();
+    const CPoint o = doc.GetCurrentPageFrame().TopLeft();
+    auto* pBlock = new CRoTextBlock(CRect(o.x + 720, o.y + 720, o.x + 4320, o.y + 2160));
+    pBlock->m_strText = "Turned\r";
+    static_cast<CharFormat*>(pBlock->m_charRuns[0])->length = pBlock->m_strText.GetLength();
+    const CPoint c = pBlock->m_rcBounds.CenterPoint();
+    pBlock->Rotate(std::cos(0.33), std::sin(0.33), c.x, c.y);
+    doc.Add(pBlock);
+    auto* pShape = new CDrawAutoShape(CRect(o.x + 1440, o.y + 3600, o.x + 5760, o.y + 6480));
+    pShape->m_kind = CDrawAutoShape::kEllipse;
+    pShape->ResetCorners();
+    doc.Add(pShape);
+    auto* pText = new CRoTextBlock(pShape->m_rcBounds);
+    pText->SetEmbeddedIn(&doc);
+    pText->m_strText = "In the shape\r";
+    static_cast<CharFormat*>(pText->m_charRuns[0])->length = pText->m_strText.GetLength();
+    pShape->m_pTextBlock = pText;
+    pShape->RefitTextToFrame();
+    const CPoint sc = pShape->GetFrameCentre();
+    pShape->Rotate(std::cos(-0.6), std::sin(-0.6), sc.x, sc.y);
+    WriteSeed("archive", "autoshape-text", Store(doc, [&](CArchive& ar) { ar.WriteObject(pShape); }));
+    for (WORD version : {150, 151, 200}) {
+        doc.m_nFormatVersion = version;
+        WriteSeed("document", "rotated-text-v" + std::to_string(version) + ".contents",
+                  Store(doc, [&](CArchive& ar) { doc.Serialize(ar); }));
+    }
+    doc.m_nFormatVersion = 200;
+}
+
 void WriteTextObjectSeeds()
 {
     CTelvaDoc doc;
@@ -984,6 +1021,7 @@ int main(int argc, char** argv)
     WriteTextFrameSeeds();
     WriteTextObjectSeeds();
     WriteTextBlockSeeds();
+    WriteRotatedTextSeeds();
     WriteBooleanSeeds();
     WriteFontProgramSeeds();
     WriteEmbeddedFileSeeds();
