@@ -99,8 +99,8 @@ void COTTextBlock::EndBlockEdit(CObjectView* pView)
 
 void COTTextBlock::ReleaseEditState()
 {
-    // The edit-time drawing's DC and font go with the state that holds them.
-    m_pTEP->ReleaseCache();
+    // The edit-time drawing's off-screen DC goes with the state that holds it.
+    EndEditDC();
     delete m_pTEP;
     m_pTEP = nullptr;
 }
