@@ -97,4 +97,25 @@ TEST_F(TextBlockTool, TheEditTextToolEntersABlockOnThePageAndTypingGoesIn)
     EXPECT_EQ(pBlock->m_strText, "Quick\r");
 }
 
+TEST_F(TextBlockTool, UndoTakesTypedCharactersAndADeleteBackOneStepAtATime)
+{
+    view.SetZoomRatio(1, 1);
+    view.ApplyZoom();
+    CTelvaView::SetCurrentTool(CFrameTool::kTextBlockTool);
+    Drag(CPoint(100, 80), CPoint(300, 160));
+    CRoTextBlock* pBlock = LastBlock();
+    ASSERT_NE(pBlock, nullptr);
+    for (char ch : std::string("abc"))
+        view.SendMessage(WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(ch)), 1);
+    view.SendMessage(WM_KEYDOWN, VK_LEFT, 1);
+    view.SendMessage(WM_KEYDOWN, VK_LEFT, 1);
+    view.SendMessage(WM_KEYDOWN, VK_DELETE, 1);
+    view.UpdateWindow();
+    ASSERT_EQ(pBlock->m_strText, "ac\r");
+    view.Undo();
+    EXPECT_EQ(pBlock->m_strText, "abc\r");
+    view.Undo();
+    EXPECT_EQ(pBlock->m_strText, "ab\r");
+}
+
 }  // namespace text_block_tool_tests
