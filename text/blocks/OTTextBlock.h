@@ -203,6 +203,10 @@ public:
     void NextParagraphFormat(CTextLayoutContext* pRun);
     void NextParagraphFormatAtChar(CTextLayoutContext* pRun);
     void NextParagraphFormatAtPos(CTextLayoutContext* pRun);
+    // The export writers' step, which also writes the new paragraph's state to the export: the
+    // state of a new paragraph record (unless text goes out as outlines), or in PDF a
+    // paragraph break within the same record.
+    void NextParagraphFormatEx(CObjectView* pView, CTextLayoutContext* pRun);
     // The line step: the next line's baseline (its stored advance, else the run's leading and
     // the paragraph spacing), the running metrics reset and the line record emptied. 1.
     int AdvanceLine(CTextLayoutContext* pRun, CComposedLine* pLine);
@@ -283,6 +287,11 @@ public:
     // Places the current tab segment by its stop's type: piece end, right edge and start x.
     void PlaceTabSegment(CComposedLine* pLine, BOOL bRecordStart) const;
     static LONG GetFirstTabType(const ParaFormat* pPara);
+    // One character of a tabbed line by the tabbed rules; TRUE when the measuring step ends
+    // after it. A stored line (bStoredLine) has no width limit and does not break, and its last
+    // character (bLastOfLine) does not move the line on to the next run.
+    BOOL TakeTabbedChar(CObjectView* pView, CDC* pDC, CTextLayoutContext* pRun, CComposedLine* pLine,
+                        BOOL bStoredLine, BOOL bLastOfLine);
 
 private:
     // The steps the layout sources share.
@@ -298,8 +307,6 @@ private:
     void ComposeOneLine(CObjectView* pView, CDC* pDC, CTextLayoutContext* pRun, CComposedLine* pLine,
                         LineBreakRecord* pBreak, TabbedBreakRecord* pTabbedBreak);
     void MoveLineToNextRun(CDC* pDC, CTextLayoutContext* pRun, CComposedLine* pLine, BOOL bMeasuringStored);
-    BOOL TakeTabbedChar(CObjectView* pView, CDC* pDC, CTextLayoutContext* pRun, CComposedLine* pLine,
-                        BOOL bStoredLine, BOOL bLastOfLine);
     void MeasureStoredTabbedLine(CObjectView* pView, CDC* pDC, CTextLayoutContext* pRun, CComposedLine* pLine);
     int PlaceTabSegmentAt(CComposedLine* pLine, BOOL bRecordStart) const;
     LONG WordExtent(CDC* pDC, const CTextLayoutContext* pRun, const CComposedLine* pLine) const;
