@@ -89,6 +89,98 @@ public:
 
 
     // ==== Line, caret and selection geometry (OTTextBlockGeometry*.cpp) =========================
+    // Lines and characters count from 0, paragraph numbers from 1. Every query walks the layout
+    // from line 0.
+    int GetLineCount() const { return m_layout.GetLineCount(); }
+    // A line's stored values; 0 for a line that does not exist.
+    int GetLineChars(int nLine) const;
+    LONG GetLineAdvance(int nLine) const;
+    LONG GetLineAscent(int nLine) const;
+    LONG GetLineDescent(int nLine) const;
+    BOOL IsTabbedLine(int nLine) const;
+    virtual int GetLineStartPos(int nLine);
+    // One past the line's last character.
+    int GetLineEndPos(int nLine);
+    virtual int LineFromCharPos(int nPos);
+    virtual int GetParagraphOfLine(int nLine);
+    virtual int GetParagraphLastLine(int nLine);
+    virtual int GetParaIndexOfLine(int nLine);
+    int GetParaIndexOfPos(int nPos);
+    // The position's paragraph counted from the first of the record that covers it, from 0.
+    int GetParaFormatOfPos(int nPos);
+    BOOL IsParagraphStartLine(int nLine);
+    int GetCharRunIndex(int nPos);
+    // The run a caret before the position types in: after a paragraph end, the next run.
+    int GetCaretRunIndex(int nPos);
+    int GetCharRunStart(int nPos);
+    int GetCharRunOffset(int nPos) { return nPos - GetCharRunStart(nPos); }
+    int GetRunsLength(int nRuns);
+    int GetParaRecordsCount(int nRecords);
+    BOOL IsLastRunOfLine(const CTextLayoutContext* pRun);
+    // A character in first .. last (inclusive) other than a tab, a paragraph end or a blank.
+    BOOL HasVisibleText(int nFirst, int nLast);
+    // The piece kind of a character: 10 word, 11 tab, 12 blank, 13 paragraph end.
+    static LONG GetCharClass(char ch);
+
+    // The left of the text area and the baseline of the line, top alignment assumed.
+    virtual void GetLineOrigin(CPoint& point, int nLine);
+    // The same for a composed run's line; before any line exists the run's ascent is the first
+    // advance.
+    void GetRunLineOrigin(CPoint& point, const CTextLayoutContext* pRun);
+    // The baseline point of a line once the block's vertical alignment is applied.
+    virtual void GetLinePosition(CPoint& point, int nLine);
+    virtual void GetLinePoint(CPoint& point, int nLine);
+    virtual LONG GetLineTop(const CTextLayoutContext* pRun);
+    // The height lines first .. last take, leading and trailing empty lines left out.
+    LONG GetLinesHeight(int nFirst, int nLast);
+    // The x of the bullet or number of the run's paragraph.
+    LONG GetBulletX(const CTextLayoutContext* pRun);
+
+    // The character position nearest a document point, clamped to the text; OrEnd gives the text
+    // length for a point below every line.
+    virtual int CharFromPoint(CObjectView* pView, int x, int y);
+    virtual int CharFromPointOrEnd(CObjectView* pView, int x, int y);
+    virtual int LineFromPoint(CObjectView* pView, int x, int y);
+    int CharOffsetFromLineX(CObjectView* pView, int nLine, int x, int y);
+    // The offset within the line of the character boundary nearest x.
+    virtual int CharOffsetFromX(CObjectView* pView, int nLine, int nPara, int x, int y);
+    virtual int TabbedCharOffsetFromX(CObjectView* pView, int nLine, int nPara, int x, int y);
+    // The caret of the edit state: in document twips on a plain line, in client coordinates on
+    // a line laid out with tab stops.
+    virtual void GetPlainCaretPoint(CPoint& point, CObjectView* pView, int nPara);
+    virtual void GetTabbedCaretPoint(CPoint& point, CObjectView* pView, int nPara);
+    void GetCaretPoint(CPoint& point, CObjectView* pView) override;
+    BOOL IsEditingText(CObjectView* pView) override;
+
+    // Selection highlighting inverts the screen, so drawing an area twice removes it.
+    // Characters first .. last.
+    void SetSelection(CObjectView* pView, int nFirst, int nLast);
+    void InvertRange(CObjectView* pView, int nFirst, int nLast) override { SetSelection(pView, nFirst, nLast); }
+    // The edit state's selection.
+    void SetCharSelection(CObjectView* pView);
+    void ShowSelection(CObjectView* pView) override { SetCharSelection(pView); }
+    // Whole lines first .. last.
+    void SelectRange(CObjectView* pView, int nFirst, int nLast);
+    void InvertLines(CObjectView* pView, int nFirst, int nLast) override { SelectRange(pView, nFirst, nLast); }
+    // The whole block.
+    void RedrawText(CObjectView* pView) override;
+    // Characters first .. last of one line, plain or laid out with tab stops.
+    virtual void DrawSelectionBand(CObjectView* pView, int nFirst, int nLast, int nLine);
+    virtual void DrawSelectionBandEx(CObjectView* pView, int nFirst, int nLast, int nLine);
+
+    // The first line of the numbered list that paragraph record nRecord belongs to, seen from
+    // line nLine.
+    virtual int GetListNumberOf(int nRecord, int nLine);
+    // The number the paragraph at the line shows; 0 for a bulleted paragraph.
+    int GetListNumber(const ParaFormat* pPara, int nRecord, int nLine);
+
+    // Where the caret stands, for the table's cell navigation and for typing.
+    BOOL IsCaretAtTextStart() const;
+    BOOL IsCaretAtTextEnd();
+    BOOL IsCaretOnFirstLine() const;
+    BOOL IsCaretOnLastLine() const;
+    BOOL IsCaretBeforeEnd() const;
+
 
     // ==== Character placement and line stepping (OTTextBlockPlacement*.cpp) ====================
 
