@@ -44,8 +44,8 @@ void COTTextBlock::OnEditSelectAll(CObjectView* pView)
     edit.selectionStart = edit.anchorChar = 0;
     edit.selectionEnd = std::max(length - 1, 0);
     edit.currentChar = length;
-    if (pView && length > 0)
-        InvertRange(pView, edit.selectionStart, edit.selectionEnd);
+    if (pView)
+        SetCharSelection(pView);
     UpdateTextUI();
 }
 

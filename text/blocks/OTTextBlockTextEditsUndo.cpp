@@ -142,7 +142,7 @@ void COTTextBlock::InsertRecordText(CObjectView* pView, CUndoAction* pRecord)
     m_pTEP->SelectRange(position, pText->m_text.GetLength());
     RefreshAfterTextEdit(pView);
     if (pView && m_pTEP->selectionEnd >= m_pTEP->selectionStart && m_pTEP->anchorChar != m_pTEP->currentChar)
-        InvertRange(pView, m_pTEP->selectionStart, m_pTEP->selectionEnd);
+        SetSelection(pView, m_pTEP->selectionStart, m_pTEP->selectionEnd);
 }
 
 void COTTextBlock::UndoTextEdit(CObjectView* pView, CUndoAction* pRecord)
