@@ -150,11 +150,11 @@ int COTTextBlock::SpIgnoreAll(CObjectView* pView)
 
 int COTTextBlock::SpChange(CObjectView* pView)
 {
-    if (!m_pTEP)
-        return FALSE;
     CSpellingServices* pServices = CSpellingServices::Find();
-    const CString replacement = pServices ? pServices->GetChangeToText() : CString();
-    ReplaceSel(pView, replacement);
+    // Without the dialog there is no Change-To text, and the word must not simply go.
+    if (!m_pTEP || !pServices)
+        return FALSE;
+    ReplaceSel(pView, pServices->GetChangeToText());
     // The spell position stays at the word's start, so the replacement is checked next.
     return ContinueSpellCheck(pView);
 }
