@@ -141,10 +141,8 @@ int COTTextBlock::SpIgnoreAll(CObjectView* pView)
         return FALSE;
     SpAddIgnored();
     UnmarkSpellWord(pView);
-    CTextEditState& edit = *m_pTEP;
-    edit.selectionEnd = edit.selectionStart;
-    edit.currentChar = edit.anchorChar;
-    edit.spellPosition += edit.wordUnderCheck.GetLength();
+    m_pTEP->CollapseToStart();
+    m_pTEP->spellPosition += m_pTEP->wordUnderCheck.GetLength();
     return ContinueSpellCheck(pView);
 }
 
@@ -179,10 +177,8 @@ int COTTextBlock::SpChangeNext(CObjectView* pView)
     if (!PrepareSpellChange(pView, word, replacement))
         return FALSE;
     ReplaceAll(pView, word, replacement, 0);
-    if (m_pTEP) {
-        m_pTEP->selectionEnd = m_pTEP->selectionStart;
-        m_pTEP->currentChar = m_pTEP->anchorChar;
-    }
+    if (m_pTEP)
+        m_pTEP->CollapseToStart();
     return ContinueSpellCheck(pView);
 }
 
@@ -193,9 +189,7 @@ int COTTextBlock::SpChangeAll(CObjectView* pView)
     if (!PrepareSpellChange(pView, word, replacement))
         return FALSE;
     CSpellingServices::Find()->ChangeAllInObject(pView, this, word, replacement);
-    if (m_pTEP) {
-        m_pTEP->selectionEnd = m_pTEP->selectionStart;
-        m_pTEP->currentChar = m_pTEP->anchorChar;
-    }
+    if (m_pTEP)
+        m_pTEP->CollapseToStart();
     return ContinueSpellCheck(pView);
 }

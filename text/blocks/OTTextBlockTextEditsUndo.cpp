@@ -149,11 +149,8 @@ void COTTextBlock::UndoTextEdit(CObjectView* pView, CUndoAction* pRecord)
 {
     InsertFormattedText(pView, pRecord);
     RefreshAfterTextEdit(pView);
-    if (m_pTEP) {
-        m_pTEP->charMode = 1;
-        m_pTEP->selectionEnd = m_pTEP->selectionStart;
-        m_pTEP->currentChar = m_pTEP->anchorChar;
-    }
+    if (m_pTEP)
+        m_pTEP->CollapseToStart();
 }
 
 // ---- One character ----------------------------------------------------------------------------

@@ -33,6 +33,13 @@ void CTextEditState::CollapseAt(LONG position)
     selectionStart = selectionEnd = position;
 }
 
+void CTextEditState::CollapseToStart()
+{
+    charMode = 1;
+    selectionEnd = selectionStart;
+    currentChar = anchorChar;
+}
+
 BOOL CTextEditState::PrepareDeletion(LONG length)
 {
     if (selectionEnd >= length - 1)

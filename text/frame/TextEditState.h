@@ -53,6 +53,8 @@ struct CTextEditState {
     void SelectRange(LONG position, LONG length);
     // Nothing selected, everything at position, by characters.
     void CollapseAt(LONG position);
+    // The selection collapses onto its start and its anchor, by characters.
+    void CollapseToStart();
     // The selection made a range to delete from a text of length characters: the final
     // paragraph end is never part of it (the end is written back, the start kept at 0 or
     // more). FALSE when nothing is left to delete.

@@ -218,11 +218,8 @@ void CTextFrame::UndoTextEdit(CObjectView* pView, CUndoAction* pRecord)
 {
     InsertFormattedText(pView, pRecord);
     RefreshAfterTyping(pView);
-    if (editState) {
-        editState->charMode = 1;
-        editState->selectionEnd = editState->selectionStart;
-        editState->currentChar = editState->anchorChar;
-    }
+    if (editState)
+        editState->CollapseToStart();
 }
 
 void CTextFrame::RedoTextEdit(CObjectView* pView, CUndoAction* pRecord)
