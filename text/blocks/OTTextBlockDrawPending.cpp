@@ -1,7 +1,17 @@
-// Stand-ins for the line drawing, so that the class links before its drawing is there; the
-// drawing's own definitions replace them at link time.
+// Stand-ins for the drawing passes, so that the class links before the line layout they compose
+// with is there; the passes' own definitions replace them at link time.
 #include "text/blocks/OTTextBlock.h"
 
 __attribute__((weak)) void COTTextBlock::DrawTextLines(CDC* /*pDC*/, CObjectView* /*pView*/) {}
 
 __attribute__((weak)) void COTTextBlock::DrawTextLinesEx(CDC* /*pDC*/, CObjectView* /*pView*/) {}
+
+__attribute__((weak)) void COTTextBlock::DrawTypedInsert(CDC* /*pDC*/, CObjectView* /*pView*/) {}
+
+__attribute__((weak)) void COTTextBlock::DrawTextContent(CDC* /*pDC*/, CObjectView* /*pView*/) {}
+
+__attribute__((weak)) void COTTextBlock::ExportLine(CObjectView* /*pView*/, CDC* /*pDC*/,
+                                                    CTextLayoutContext* /*pRun*/, CComposedLine* /*pLine*/,
+                                                    BOOL /*tabbed*/)
+{
+}
