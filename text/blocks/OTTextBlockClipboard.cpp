@@ -86,9 +86,10 @@ void COTTextBlock::OnEditPaste(CObjectView* pView)
     if (CCurrentTool::Get() != CCurrentTool::kEditTextTool)
         return;
     BOOL changed = FALSE;
-    if (m_pTEP && (m_pTEP->charMode == 0 || m_pTEP->anchorChar != m_pTEP->currentChar)) {
+    if (HasSelection()) {
         const CString beforeClear = m_strText;
         OnEditClear(pView);
+        RedrawSelection(pView);
         changed = m_strText != beforeClear;
     }
     const CString before = m_strText;

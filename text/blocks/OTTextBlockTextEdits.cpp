@@ -182,11 +182,9 @@ void COTTextBlock::CutSelectedText()
 
 void COTTextBlock::OnEditClear(CObjectView* pView)
 {
-    if (!m_pTEP)
+    if (!HasSelection())
         return;
     CTextEditState& edit = *m_pTEP;
-    if (edit.charMode == 1 && edit.anchorChar == edit.currentChar)
-        return;
     if (edit.selectionEnd < edit.selectionStart)
         std::swap(edit.selectionStart, edit.selectionEnd);
     // A selection of nothing but the final paragraph end deletes nothing, and records nothing.
