@@ -20,6 +20,20 @@ namespace {
 class TextBlockTool : public DrawingView {
 protected:
     CRoTextBlock* LastBlock() { return dynamic_cast<CRoTextBlock*>(Last()); }
+    // At 15 twips a pixel, the block the tool drags out from one point to the other.
+    CRoTextBlock* DragOutBlock(CPoint from, CPoint to)
+    {
+        view.SetZoomRatio(1, 1);
+        view.ApplyZoom();
+        CTelvaView::SetCurrentTool(CFrameTool::kTextBlockTool);
+        Drag(from, to);
+        return LastBlock();
+    }
+    void Type(const std::string& text)
+    {
+        for (char ch : text)
+            view.SendMessage(WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(ch)), 1);
+    }
 };
 
 }  // namespace
@@ -58,16 +72,11 @@ TEST_F(TextBlockTool, ADragUnder20TwipsMakesNoBlockAndKeepsTheTool)
 
 TEST_F(TextBlockTool, TheNewBlockTakesTheTypedCharactersAndLaysThemOut)
 {
-    // 15 twips a pixel: the block is 3,000 twips wide, room for the words on one line.
-    view.SetZoomRatio(1, 1);
-    view.ApplyZoom();
-    CTelvaView::SetCurrentTool(CFrameTool::kTextBlockTool);
-    Drag(CPoint(100, 80), CPoint(300, 160));
-    CRoTextBlock* pBlock = LastBlock();
+    // The block is 3,000 twips wide, room for the words on one line.
+    CRoTextBlock* pBlock = DragOutBlock(CPoint(100, 80), CPoint(300, 160));
     ASSERT_NE(pBlock, nullptr);
     ASSERT_TRUE(view.IsTextEditing());
-    for (char ch : std::string("Hello world"))
-        view.SendMessage(WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(ch)), 1);
+    Type("Hello world");
     view.UpdateWindow();
     EXPECT_EQ(pBlock->m_strText, "Hello world\r");
     EXPECT_EQ(pBlock->m_pTEP->caretIndex, 11);
@@ -97,21 +106,15 @@ TEST_F(TextBlockTool, TheEditTextToolEntersABlockOnThePageAndTypingGoesIn)
     Release(CPoint(130, 95));
     ASSERT_NE(pBlock->m_pTEP, nullptr);
     ASSERT_TRUE(view.IsTextEditing());
-    for (char ch : std::string("Quick"))
-        view.SendMessage(WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(ch)), 1);
+    Type("Quick");
     EXPECT_EQ(pBlock->m_strText, "Quick\r");
 }
 
 TEST_F(TextBlockTool, UndoTakesTypedCharactersAndADeleteBackOneStepAtATime)
 {
-    view.SetZoomRatio(1, 1);
-    view.ApplyZoom();
-    CTelvaView::SetCurrentTool(CFrameTool::kTextBlockTool);
-    Drag(CPoint(100, 80), CPoint(300, 160));
-    CRoTextBlock* pBlock = LastBlock();
+    CRoTextBlock* pBlock = DragOutBlock(CPoint(100, 80), CPoint(300, 160));
     ASSERT_NE(pBlock, nullptr);
-    for (char ch : std::string("abc"))
-        view.SendMessage(WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(ch)), 1);
+    Type("abc");
     view.SendMessage(WM_KEYDOWN, VK_LEFT, 1);
     view.SendMessage(WM_KEYDOWN, VK_LEFT, 1);
     view.SendMessage(WM_KEYDOWN, VK_DELETE, 1);
@@ -125,11 +128,7 @@ TEST_F(TextBlockTool, UndoTakesTypedCharactersAndADeleteBackOneStepAtATime)
 
 TEST_F(TextBlockTool, RandomTypingKeepsTheRecordsInStepWithTheTextAndTheLayoutWithAFullOne)
 {
-    view.SetZoomRatio(1, 1);
-    view.ApplyZoom();
-    CTelvaView::SetCurrentTool(CFrameTool::kTextBlockTool);
-    Drag(CPoint(60, 40), CPoint(260, 260));
-    CRoTextBlock* pBlock = LastBlock();
+    CRoTextBlock* pBlock = DragOutBlock(CPoint(60, 40), CPoint(260, 260));
     ASSERT_NE(pBlock, nullptr);
     std::mt19937 random(20261228);
     const UINT keys[] = {VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN, VK_HOME, VK_END, VK_DELETE};
