@@ -458,6 +458,9 @@ public:
     void OnShowCaret(CObjectView* pView) override;
     void CreateTextCaret(CObjectView* pView) override;
     void ShowCaretAtSelection(CObjectView* pView);
+    // Both ways into edit mode: the caret at the text's start, or at nPosition (0 or more) with
+    // the formats there.
+    void StartEditing(CObjectView* pView, int nPosition);
     // A new caret of a height in document units, kept as the edit state's caret height.
     void MakeCaretOfHeight(CObjectView* pView, LONG height);
     // The caret moved to the caret point and shown; the point, in client coordinates.

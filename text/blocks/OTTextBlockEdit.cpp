@@ -32,12 +32,17 @@ void BlockEditSetCursor(CObjectView* pView, LPCSTR name)
 
 // ---- Entering and leaving edit mode -------------------------------------------------------------
 
-void COTTextBlock::BeginTextEdit(CObjectView* pView, BOOL bFlag)
+void COTTextBlock::BeginTextEdit(CObjectView* pView, BOOL /*bFlag*/)
 {
-    BeginTextEditAt(pView, -1, bFlag);
+    StartEditing(pView, -1);
 }
 
 void COTTextBlock::BeginTextEditAt(CObjectView* pView, int nPosition, BOOL /*bFlag*/)
+{
+    StartEditing(pView, std::max(nPosition, 0));
+}
+
+void COTTextBlock::StartEditing(CObjectView* pView, int nPosition)
 {
     if (m_pTEP)
         ReleaseEditState();
