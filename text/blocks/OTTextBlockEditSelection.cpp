@@ -58,9 +58,7 @@ void COTTextBlock::RedrawSelection(CObjectView* pView)
     else if (edit.anchorChar != edit.currentChar)
         SetSelection(pView, std::min(edit.anchorChar, edit.currentChar),
                      std::max(edit.anchorChar, edit.currentChar) - 1);
-    edit.charMode = 1;
-    edit.currentChar = edit.anchorChar;
-    edit.selectionEnd = edit.selectionStart;
+    edit.CollapseToStart();
 }
 
 void COTTextBlock::ClearSelectionHighlight(CObjectView* pView)
