@@ -483,21 +483,27 @@ public:
     // The index of the paragraph record holding the paragraph of nPos, and the paragraph's
     // index within that record.
     int GetFormatParaAt(int nPos, int* pOffset) const;
-    // The run typing at nPos joins: the one holding the character before it, or the one holding
-    // nPos at the text's start and where a run begins right after a paragraph end.
-    int GetFormatCaretRun(int nPos) const;
+    CharFormat& FormatRun(int nIndex) const { return *static_cast<CharFormat*>(m_charRuns[nIndex]); }
+    ParaFormat& FormatPara(int nIndex) const { return *static_cast<ParaFormat*>(m_paraFormats[nIndex]); }
+    // The runs (bRuns) or paragraph records a format query reads, first and last inclusive: the
+    // selection's, the caret's run for a bare caret, every record when the selection or nFlag
+    // covers the whole text; the first (all with nFlag) when the block is not being edited.
+    void GetQueryRecords(int nFlag, BOOL bRuns, int& nFirst, int& nLast);
+    // The selection a change covers, all of it selected first with nFlag; TRUE when that is the
+    // whole text.
+    BOOL GetChangeRange(int nFlag, int& nFirst, int& nLast);
     // The characters [first, last] a change or query covers: the edit state's selection (the
     // whole text with bWholeText), or the whole text without an edit state.
     void GetFormatRange(BOOL bWholeText, int& nFirst, int& nLast) const;
     BOOL IsWholeTextRange(int nFirst, int nLast) const;
-    // The edit state holds a selection, not a bare caret.
-    BOOL HasFormatSelection() const;
     // Record boundaries at the edges of [first, last]: the runs, or the paragraph records of
     // the paragraphs it touches, from *pFrom up to *pTo (exclusive) cover it exactly. For the
-    // paragraph records *pCutFront and *pCutBack tell whether the first and last records
-    // covered are pieces a split made. FALSE when memory ran out.
+    // paragraph records *pCutFront and *pCutBack (either may be null) tell whether the first
+    // and last records covered are pieces a split made. FALSE when memory ran out.
     BOOL SplitRunsForChange(int nFirst, int nLast, int* pFrom, int* pTo);
     BOOL SplitParasForChange(int nFirst, int nLast, int* pFrom, int* pTo, BOOL* pCutFront, BOOL* pCutBack);
+    // The steps of a change after its undo record: over the whole text when nFlag is set (the
+    // edited block's selection then covers it all), else over the selection.
     int ApplyCharChangeSteps(const CharFormat& change, int nFlag);
     int ApplyParaChangeSteps(const ParaFormat& change, int nFlag);
     // The document that records the change: the view's, else the block's own.
