@@ -32,9 +32,9 @@ void COTTextBlock::GetRunLineOrigin(CPoint& point, const CTextLayoutContext* pRu
 {
     const int nLine = static_cast<int>(pRun->lineIndex);
     GetLineOrigin(point, nLine);
-    // Before the first line is stored its height is the run's ascent.
+    // Before the first line is stored its advance is the run's font's ascent.
     if (GetLineCount() == 0)
-        point.y += pRun->maxAscent;
+        point.y += pRun->metrics.tmAscent;
 }
 
 void COTTextBlock::GetLinePosition(CPoint& point, int nLine)

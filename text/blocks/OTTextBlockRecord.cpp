@@ -6,10 +6,32 @@
 #include "core/DrawUtils.h"
 #include "core/FormatRecordArrays.h"
 #include "core/ParaFormat.h"
+#include "core/StoredCoordinates.h"
 #include "model/TelvaDoc.h"
 #include "model/TextBlockDefaults.h"
 
 namespace {
+
+// The record's fields after the text and its format lists, in their stored order.
+struct TextBlockStoredTail {
+    RECT firstInsets = {};
+    WORD tabSpacing = 0;
+    RECT insets = {};
+    WORD vertAlign = 0;
+    WORD embedded = 0;
+    DWORD colour = 0;
+
+    template <class Visit>
+    void Fields(Visit visit)
+    {
+        visit(firstInsets);
+        visit(tabSpacing);
+        visit(insets);
+        visit(vertAlign);
+        visit(embedded);
+        visit(colour);
+    }
+};
 
 int TextBlockCountParagraphEnds(const CString& text)
 {
@@ -23,6 +45,12 @@ int TextBlockCountParagraphEnds(const CString& text)
 [[noreturn]] void TextBlockThrowBadRecord(CArchive& ar)
 {
     AfxThrowArchiveException(CArchiveException::generic, ar.m_strFileName);
+}
+
+bool TextBlockIsStoredBox(const RECT& bounds, const RECT& insets)
+{
+    return IsStoredPoint(POINT{bounds.left, bounds.top}) && IsStoredPoint(POINT{bounds.right, bounds.bottom}) &&
+           IsStoredPoint(POINT{insets.left, insets.top}) && IsStoredPoint(POINT{insets.right, insets.bottom});
 }
 
 // What every operation on the block relies on: the runs cover the text, each at least one
@@ -57,14 +85,17 @@ void COTTextBlock::Serialize(CArchive& ar)
     const CTelvaDoc* pDoc = CTelvaDoc::FromArchive(ar);
     const int version = pDoc != nullptr ? pDoc->GetFormatVersion() : CTelvaDoc::kVersion200;
     const BOOL unicodeForm = pDoc != nullptr ? pDoc->GetStyleForm() : 0;
+    TextBlockStoredTail tail;
     if (ar.IsStoring()) {
         ar << m_strText;
         CDrawUtils::SerializeFormatLists(version, unicodeForm, ar, m_charRuns, m_paraFormats, FALSE);
-        ar << m_rcInsets;
-        ar << static_cast<WORD>(m_nTabWidth & 0xFFFF);
-        ar << m_rcInsets;
-        ar << m_nVertAlign << static_cast<WORD>(m_bEmbedded & 0xFFFF);
-        ar << static_cast<DWORD>(m_crBack);
+        tail.firstInsets = m_rcInsets;
+        tail.tabSpacing = static_cast<WORD>(m_nTabWidth & 0xFFFF);
+        tail.insets = m_rcInsets;
+        tail.vertAlign = m_nVertAlign;
+        tail.embedded = static_cast<WORD>(m_bEmbedded & 0xFFFF);
+        tail.colour = m_crBack;
+        tail.Fields([&](auto& field) { ar << field; });
         return;
     }
 
@@ -72,18 +103,17 @@ void COTTextBlock::Serialize(CArchive& ar)
     DeleteRecordArray<ParaFormat>(m_paraFormats);
     ar >> m_strText;
     CDrawUtils::SerializeFormatLists(version, unicodeForm, ar, m_charRuns, m_paraFormats, FALSE);
-    WORD tabWidth = 0;
-    ar >> m_rcInsets >> tabWidth;
-    // The second copy of the insets is the one that counts.
-    ar >> m_rcInsets;
-    WORD embedded = 0;
-    ar >> m_nVertAlign >> embedded;
-    m_nTabWidth = tabWidth;
-    m_bEmbedded = embedded;
+    tail.Fields([&](auto& field) { ar >> field; });
+    // The second copy of the insets is the one that counts; the words widen without sign.
+    m_rcInsets = tail.insets;
+    m_nTabWidth = tail.tabSpacing;
+    m_nVertAlign = tail.vertAlign;
+    m_bEmbedded = tail.embedded;
+    m_crBack = tail.colour;
+    // Bounds or insets beyond any page would overflow the layout width and the line geometry.
+    if (!TextBlockIsStoredBox(m_rcBounds, m_rcInsets))
+        TextBlockThrowBadRecord(ar);
     UpdateLayoutWidth();
-    DWORD colour = 0;
-    ar >> colour;
-    m_crBack = colour;
     if (m_paraFormats.GetSize() == 0) {
         ParaFormat* pPara = new ParaFormat(CTextBlockDefaults::Get().GetDefaultBlockParaFormat());
         pPara->paragraphCount = TextBlockCountParagraphEnds(m_strText);

@@ -199,6 +199,17 @@ TEST_F(LaidOutBlock, HeightOfLinesLeavesOutEmptyLinesAtEitherEnd)
 TEST_F(LaidOutBlock, LineTopFromTheTopOrFromTheRecordedFirstLine)
 {
     CTextLayoutContext run;
+    run.lineIndex = 1;
+    run.metrics.tmAscent = 17;
+    CPoint origin;
+    block.GetRunLineOrigin(origin, &run);
+    EXPECT_EQ(origin, CPoint(10, 50));
+    // Before any line is stored the font's ascent is the first advance.
+    block.m_layout.SetLineCount(0);
+    block.GetRunLineOrigin(origin, &run);
+    EXPECT_EQ(origin, CPoint(10, 10 + 17));
+    Layout({{3, 20, 15, 5, 30}, {3, 20, 15, 5, 25}, {4, 25, 18, 7, 40}});
+
     run.lineIndex = 2;
     run.firstLineY = 100;
     EXPECT_EQ(block.GetLineTop(&run), 10 + 65);

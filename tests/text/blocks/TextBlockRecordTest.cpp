@@ -125,6 +125,24 @@ TEST(TextBlockRecord, LoadingTakesTheSecondInsetsAndWidensWordsWithoutSign)
     EXPECT_EQ(loaded.m_bEmbedded, 0xFFFE);
 }
 
+TEST(TextBlockRecord, InsetsOrBoundsBeyondAnyPageAreRefused)
+{
+    CTelvaDoc doc;
+    COTTextBlock block;
+    FillTwoParagraphs(block);
+    const Bytes bytes = StoreBlock(doc, block);
+    const size_t secondInsets = bytes.size() - kTailBytes + 18;
+    for (LONG inset : {0x7FFFFFFF, -0x7FFFFFFF}) {
+        Bytes damaged = bytes;
+        PutLong(damaged, secondInsets + 8, inset);
+        COTTextBlock loaded;
+        EXPECT_EQ(LoadBlock(doc, damaged, loaded), CArchiveException::generic);
+    }
+    block.m_rcBounds.right = 0x7FFFFFF0;
+    COTTextBlock loaded;
+    EXPECT_EQ(LoadBlock(doc, StoreBlock(doc, block), loaded), CArchiveException::generic);
+}
+
 TEST(TextBlockRecord, BlockStoredWithoutParagraphRecordsGetsOneCountingItsParagraphs)
 {
     CTelvaDoc doc;
