@@ -100,7 +100,7 @@ int COTTextBlock::DoSpellCheck(CObjectView* pView)
     edit.selectionEnd = edit.spellPosition + edit.wordUnderCheck.GetLength() - 1;
     edit.currentChar = edit.selectionEnd + 1;
     if (pView)
-        InvertRange(pView, edit.selectionStart, edit.selectionEnd);
+        SetCharSelection(pView);
     pServices->ShowMisspelledWord(edit.wordUnderCheck);
     return TRUE;
 }
@@ -121,7 +121,7 @@ void COTTextBlock::UnmarkSpellWord(CObjectView* pView)
 {
     if (pView && m_pTEP && m_pTEP->selectionEnd >= m_pTEP->selectionStart &&
         m_pTEP->anchorChar != m_pTEP->currentChar)
-        InvertRange(pView, m_pTEP->selectionStart, m_pTEP->selectionEnd);
+        SetSelection(pView, m_pTEP->selectionStart, m_pTEP->selectionEnd);
 }
 
 int COTTextBlock::SpIgnore(CObjectView* pView)
