@@ -443,8 +443,6 @@ public:
     virtual void ApplyParaChange(ParaFormat& record, const ParaFormat& change);
     virtual void ApplyParaChangeToRange(int nFirst, int nLast, const ParaFormat& change);
     int ApplyParaChangeToAll(const ParaFormat& change);
-    // One indent step of a record whose indents take nIndents of the text width.
-    void StepParaIndent(ParaFormat& record, BOOL bRight, LONG nIndents) const;
     // Neighbours of equal format become one; a paragraph record of no paragraphs joins the one
     // before it.
     void MergeCharRuns();
@@ -471,6 +469,8 @@ public:
     void SaveVertAlign(CUndoAction* pRecord) override;
     void UndoVertAlign(CObjectView* pView, CUndoAction* pRecord) override;
     void RedoVertAlign(CObjectView* pView, CUndoAction* pRecord) override;
+
+protected:
     // The index of the run holding the character at nPos and nPos's offset in it.
     int GetFormatRunAt(int nPos, int* pOffset) const;
     // The paragraphs before the one holding nPos.
@@ -512,6 +512,10 @@ public:
     // the selection and the caret shown again.
     void RedrawBoxChange(CObjectView* pView, BOOL bEditing);
     void SetVertAlignFromUndo(CObjectView* pView, WORD nAlign);
+    // One indent step of a record whose indents take nIndents of the text width.
+    void StepParaIndent(ParaFormat& record, BOOL bRight, LONG nIndents) const;
+
+public:
 
     // ==== Paragraph styles (OTTextBlockStyles*.cpp) =============================================
     // Styling writes the style's name and parts into the paragraph records and the runs of the
@@ -537,7 +541,12 @@ public:
     // after nPos (the last character when none).
     int GetParaStartPos(int nPos) const;
     int GetParaEndPos(int nPos) const;
+
+protected:
+    // The steps of a style application after its undo record.
     int ApplyStyleSteps(const ParagraphStyle& style, int nFlag);
+
+public:
 
     // ==== Find and replace, style references and insets (OTTextBlockFind*.cpp) =================
     // The view's format commands while the block is selected, redrawing it as it is edited.
@@ -559,11 +568,6 @@ public:
     void GetSelectedText(CString& text) override;
     BOOL IsSelEqual(LPCSTR text, BOOL bMatchCase) override;
     void GetSel(int* pStart, int* pEnd) override;
-    // The characters from selection start to selection end.
-    CString GetFindSelection() const;
-    // A match selected by characters and shown: the bounds with the handles' margin drawn
-    // again (bTracker) or the block.
-    void SelectFound(CObjectView* pView, int nFirst, int nCount, BOOL bTracker);
     // Selects the next match (bDown) or the one before; never wraps round the text.
     BOOL FindNext(CObjectView* pView, LPCSTR text, DWORD bDown, int bMatchCase) override;
     // The next whole word of two letters or more equal to the word, case and all.
@@ -571,6 +575,15 @@ public:
     // Replaces the selection, recorded as "On edit generic"; the caret follows the replacement.
     void ReplaceSel(CObjectView* pView, LPCSTR text) override;
     void ReplaceAll(CObjectView* pView, LPCSTR findText, LPCSTR replaceText, DWORD bMatchCase) override;
+
+protected:
+    // The characters from selection start to selection end.
+    CString GetFindSelection() const;
+    // A match selected by characters and shown: the bounds with the handles' margin drawn
+    // again (bTracker) or the block.
+    void SelectFound(CObjectView* pView, int nFirst, int nCount, BOOL bTracker);
+
+public:
 
     // ==== Members, in stored-class order ========================================================
     LONG m_nRedrawMode = 2;                // 0 appended at the end, 1 typed in the middle, 2 full
