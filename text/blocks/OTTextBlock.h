@@ -22,6 +22,9 @@ struct CTextEditState;
 struct CharFormat;
 struct ParaFormat;
 struct ParagraphStyle;
+struct LineBreakRecord;
+struct TabbedBreakRecord;
+struct LineMetrics;
 
 class COTTextBlock : public CTelvaObj {
     DECLARE_SERIAL(COTTextBlock)
@@ -183,8 +186,142 @@ public:
 
 
     // ==== Character placement and line stepping (OTTextBlockPlacement*.cpp) ====================
+    // After a line is finished, its characters' top-left points go into m_charPos (relative to the
+    // bounds' top-left); the first argument is not used. The plain twins differ in where the
+    // baseline comes from (top alignment, vertical alignment applied, the composed run's line
+    // top) and in whether the points overwrite or are inserted at their index.
+    virtual void PlaceLineChars(CObjectView* pView, CDC* pDC, CTextLayoutContext* pRun, CComposedLine* pLine);
+    virtual void PlaceLineCharsAligned(CObjectView* pView, CDC* pDC, CTextLayoutContext* pRun, CComposedLine* pLine);
+    virtual void PlaceLineCharsInserted(CObjectView* pView, CDC* pDC, CTextLayoutContext* pRun, CComposedLine* pLine);
+    virtual void PlaceTabbedLineCharsInserted(CObjectView* pView, CDC* pDC, CTextLayoutContext* pRun,
+                                              CComposedLine* pLine);
+    virtual void PlaceTabbedLineChars(CObjectView* pView, CDC* pDC, CTextLayoutContext* pRun, CComposedLine* pLine);
+    // The paragraph step between lines: when the tested character is a paragraph end, the
+    // composed run moves to the next paragraph (and record), its spacing, list mark and path.
+    // The drawing passes test the character before the pointer, the compose passes the one at
+    // it, and the position twin the text's character before the run's position.
+    void NextParagraphFormat(CTextLayoutContext* pRun);
+    void NextParagraphFormatAtChar(CTextLayoutContext* pRun);
+    void NextParagraphFormatAtPos(CTextLayoutContext* pRun);
+    // The line step: the next line's baseline (its stored advance, else the run's leading and
+    // the paragraph spacing), the running metrics reset and the line record emptied. 1.
+    int AdvanceLine(CTextLayoutContext* pRun, CComposedLine* pLine);
+    int AdvanceLineEx(CTextLayoutContext* pRun, CComposedLine* pLine);
+    int AdvanceComposeLine(CTextLayoutContext* pRun, CComposedLine* pLine) { return AdvanceLine(pRun, pLine); }
+    int AdvanceComposeLineEx(CTextLayoutContext* pRun, CComposedLine* pLine) { return AdvanceLineEx(pRun, pLine); }
+    // The twelve per-line arrays to n entries; count entries at first leave them.
+    void SetLineCount(int nCount);
+    void RemoveLines(int nFirst, int nCount);
+    // PlaceTabSegment for the caret geometry, which also gives the x the caret reaches: from the
+    // indent for a left segment, else from the other measure of the same line's segment start.
+    void PlaceTabSegmentCaret(CComposedLine* pLine, const CComposedLine* pOther, LONG* pX, BOOL bRecordStart);
+
 
     // ==== Line layout and tabbed lines (OTTextBlockLayout*.cpp, OTTextBlockTabbed*.cpp) ========
+    // Line layout fills m_layout's arrays, one entry per line (line n at index n):
+    //   lineCharCount        characters of the line, its break character included
+    //   lineEmptyHeight      the line's box height (ascent + descent)
+    //   justifyWidth         the line's width
+    //   lineX                document x of the line's first character, alignment applied
+    //   lineAscent, lineDescent
+    //   lineHeight           the advance from the previous baseline (line 0: from the text top)
+    //   spaceCount           the gaps a justified line spreads its extra width over
+    //   firstJustifiedToken, lastJustifiedToken   the pieces of the justified stretch
+    //   extraWidth           the width justification spreads
+    //   tabbedLine           1 for a line laid out at the paragraph's tab stops
+    // (noAdvance and lineBottom are the frames' and stay 0.)
+    // Pieces of a line: a run of word characters, a tab, a blank, the paragraph end.
+    static constexpr LONG kWordPiece = 10;
+    static constexpr LONG kTabPiece = 11;
+    static constexpr LONG kBlankPiece = 12;
+    static constexpr LONG kParagraphEndPiece = 13;
+
+    // The line box height of line 0 and the caret height from the default text font.
+    virtual void SetupLayoutDC(CObjectView* pView);
+    // The composed run ready to compose or draw from the first character of nLine: position,
+    // run, paragraph, spacing, list mark, the run's font and colour on the DC, the text, the path.
+    virtual void BeginCompose(CDC* pDC, CTextLayoutContext* pRun, int nLine);
+    virtual void InitLineRecord(CTextLayoutContext* pRun, CComposedLine* pLine);
+    virtual void InitLineRecordEx(CTextLayoutContext* pRun, CComposedLine* pLine);
+    // Ends a line (cut back to the break checkpoint when it overflowed), aligns it and stores it
+    // at the composed run's line; the Insert twins insert it there and leave the edit state alone.
+    virtual void FinishLine(CDC* pDC, CTextLayoutContext* pRun, CComposedLine* pLine, LineBreakRecord* pBreak);
+    virtual void FinishLineEx(CDC* pDC, CTextLayoutContext* pRun, CComposedLine* pLine, TabbedBreakRecord* pBreak);
+    virtual void InsertLine(CDC* pDC, CTextLayoutContext* pRun, CComposedLine* pLine, LineBreakRecord* pBreak);
+    virtual void InsertLineEx(CDC* pDC, CTextLayoutContext* pRun, CComposedLine* pLine, TabbedBreakRecord* pBreak);
+
+    // Lays out the whole block; nFirst and nLast are the lines composed.
+    void ComposeLines(int& nFirst, int& nLast, CObjectView* pView);
+    // A full composition, measuring on the view's measuring DC (made for the call when the view
+    // has none); the lines composed. The work timed by the layout benchmark.
+    int ComposeAllLines(CObjectView* pView);
+    void SetLineIndents(CTextLayoutContext* pRun, CComposedLine* pLine);
+    void SaveBreakPoint(CTextLayoutContext* pRun, CComposedLine* pLine, LineBreakRecord* pBreak);
+    void SaveBreakPointEx(CTextLayoutContext* pRun, CComposedLine* pLine, TabbedBreakRecord* pBreak);
+    // Measures from the pointer up to and including the next break character, or until the line
+    // is full.
+    void BreakLine(CObjectView* pView, CDC* pDC, CTextLayoutContext* pRun, CComposedLine* pLine);
+    void BreakLineEx(CObjectView* pView, CDC* pDC, CTextLayoutContext* pRun, CComposedLine* pLine);
+    LONG GetKerningAmount(BYTE first, BYTE second, const CTextLayoutContext* pRun) const;
+    // The paragraph around the run's position holds a tab and its record has tab stops.
+    BOOL LineHasTab(const CTextLayoutContext* pRun, BOOL bFromNext) const;
+    // A blank from the line's first character through the pointer.
+    BOOL LineHasBlank(const CTextLayoutContext* pRun, const CComposedLine* pLine) const;
+    // A stored line made ready for drawing or export without measuring: its pieces and runs.
+    // The pointer ends after the line, the run's position on the line's last character.
+    void BeginLine(CTextLayoutContext* pRun, CComposedLine* pLine);
+    // The first run's font selected, the DC's font before it kept to select back at the end.
+    void SelectFirstRunFont(CDC* pDC, CTextLayoutContext* pRun);
+
+    // Tabbed lines: a stored tabbed line measured again for drawing (from its first character)
+    // or for the caret and export (from the pointer); both end as BeginLine does.
+    void BeginLineEx(CObjectView* pView, CDC* pDC, CTextLayoutContext* pRun, CComposedLine* pLine);
+    void MeasureTabbedLine(CObjectView* pView, CDC* pDC, CTextLayoutContext* pRun, CComposedLine* pLine);
+    // The stop a tab opens its segment at: the paragraph's first stop beyond the piece end, else
+    // the next multiple of the tab spacing (left).
+    void NextTabStop(const CTextLayoutContext* pRun, CComposedLine* pLine) const;
+    // Places the current tab segment by its stop's type: piece end, right edge and start x.
+    void PlaceTabSegment(CComposedLine* pLine, BOOL bRecordStart) const;
+    static LONG GetFirstTabType(const ParaFormat* pPara);
+
+private:
+    // The steps the layout sources share.
+    void FinishPlainLine(CDC* pDC, CTextLayoutContext* pRun, CComposedLine* pLine, LineBreakRecord* pBreak,
+                         BOOL bInsert);
+    void FinishTabbedLine(CDC* pDC, CTextLayoutContext* pRun, CComposedLine* pLine, TabbedBreakRecord* pBreak,
+                          BOOL bInsert);
+    BOOL SettleLineEnd(CDC* pDC, CTextLayoutContext* pRun, CComposedLine* pLine, LineBreakRecord* pBreak,
+                       LONG rightEdgeOrigin, BOOL bInsert, LineMetrics& metrics);
+    int StoreLineEntry(const CTextLayoutContext* pRun, const CComposedLine* pLine, const LineMetrics& metrics, LONG x,
+                       BOOL bInsert);
+    void StoreJustification(int nLine, CComposedLine* pLine, LONG availableWidth);
+    void ComposeOneLine(CObjectView* pView, CDC* pDC, CTextLayoutContext* pRun, CComposedLine* pLine,
+                        LineBreakRecord* pBreak, TabbedBreakRecord* pTabbedBreak);
+    void MoveLineToNextRun(CDC* pDC, CTextLayoutContext* pRun, CComposedLine* pLine, BOOL bMeasuringStored);
+    BOOL TakeTabbedChar(CObjectView* pView, CDC* pDC, CTextLayoutContext* pRun, CComposedLine* pLine,
+                        BOOL bStoredLine, BOOL bLastOfLine);
+    void MeasureStoredTabbedLine(CObjectView* pView, CDC* pDC, CTextLayoutContext* pRun, CComposedLine* pLine);
+    int PlaceTabSegmentAt(CComposedLine* pLine, BOOL bRecordStart) const;
+    LONG WordExtent(CDC* pDC, const CTextLayoutContext* pRun, const CComposedLine* pLine) const;
+    BOOL AddWordChar(CDC* pDC, const CTextLayoutContext* pRun, CComposedLine* pLine, BOOL bAfterWord);
+    void PlaceLinePieces(CDC* pDC, CTextLayoutContext* pRun, CComposedLine* pLine, LONG baselineY, BOOL bInsert,
+                         BOOL bTabbed);
+    void StoreCharPoint(int nChar, LONG x, LONG y, BOOL bInsert);
+    LONG AlignedBaseline(int nLine);
+    // The pointer moved on to the next character (or kept on the first one the line takes),
+    // whose kerning entry starts at 0; the character, '\0' at the text's end.
+    char TakeNextChar(CTextLayoutContext* pRun);
+    void SwitchPlacementRun(CDC* pDC, CTextLayoutContext* pRun);
+    void StepParagraph(CTextLayoutContext* pRun, BOOL bParagraphEnded);
+    CharFormat* LayoutRunAt(int nRun) const;
+    ParaFormat* LayoutParaAt(int nIndex) const;
+    LONG NextTabMultiple(LONG x) const;
+    void MoveRunToPos(CDC* pDC, CTextLayoutContext* pRun, int nPos);
+    static LONG MeasureChars(CDC* pDC, const char* text, int count);
+    static LONG MeasureParagraphMark(CObjectView* pView, CDC* pDC);
+    static BOOL IsBuildingWord(const CComposedLine* pLine);
+
+public:
 
     // ==== Drawing (OTTextBlockDraw*.cpp) ========================================================
     virtual void DrawTextLines(CDC* pDC, CObjectView* pView);

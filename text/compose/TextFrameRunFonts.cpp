@@ -2,18 +2,17 @@
 // spacing and colour, measured (space width, metrics, kerning pairs), and the drop capital of the
 // paragraph that the run begins.
 #include <cmath>
-#include <cstring>
 
 #include "core/CharFormat.h"
 #include "core/ParaFormat.h"
 #include "model/ObjectView.h"
 #include "model/RunKerningPairs.h"
-#include "model/StoryDefaults.h"
 #include "model/TextFontServices.h"
 #include "model/TextLayoutContext.h"
 #include "platform/gdi/mfc/DC.h"
 #include "platform/gdi/mfc/Font.h"
 #include "text/frame/ComposedLine.h"
+#include "text/frame/DefaultTextFont.h"
 #include "text/frame/Story.h"
 #include "text/frame/TextEditState.h"
 #include "text/frame/TextFrame.h"
@@ -230,30 +229,9 @@ void CTextFrame::RestoreLayoutContext(CDC* pDC, CTextLayoutContext* pContext, co
 
 void CTextFrame::InitDefaultMetrics(CObjectView* pView)
 {
-    if (pView == nullptr)
-        return;
-    CDC* pDC = pView->CreateClientDC();
-    if (pDC == nullptr)
-        return;
-    pView->PrepareDC(pDC);
-    CharFormat format;
-    if (const CStoryDefaults* pDefaults = CStoryDefaults::Find()) {
-        format = pDefaults->GetDefaultCharFormat();
-    } else {
-        const LOGFONT log = CTextFontServices::Get().GetDefaultLogFont();
-        format.size = log.lfHeight;
-        format.charSet = log.lfCharSet;
-        format.pitchAndFamily = log.lfPitchAndFamily;
-        std::memcpy(format.faceName, log.lfFaceName, sizeof(format.faceName) - 1);
-    }
-    const LOGFONT log = CTextFontServices::Get().MakeLogFont(format);
-    CFont font;
-    font.CreateFontIndirect(&log);
-    CFont* pOld = pDC->SelectObject(&font);
     TEXTMETRIC tm = {};
-    pDC->GetTextMetrics(&tm);
-    pDC->SelectObject(pOld);
-    delete pDC;
+    if (!CDefaultTextFont::ReadMetrics(pView, tm))
+        return;
     if (editState != nullptr) {
         editState->caretHeight = tm.tmHeight;
         editState->previousCaretHeight = tm.tmHeight;
