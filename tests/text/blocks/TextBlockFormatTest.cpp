@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <new>
+#include <string>
 #include <vector>
 
 #include "core/ParagraphStyle.h"
 #include "model/MakeUndoRecord.h"
+#include "platform/ui/MessageBox.h"
 #include "text/frame/SavedParagraphRange.h"
 #include "text/frame/SavedRunRange.h"
 #include "tests/text/blocks/TextBlockEditFixture.h"
@@ -12,6 +15,26 @@
 #include "undo/UndoParaFormat.h"
 #include "undo/UndoTextOffset.h"
 #include "undo/UndoVerticalAlign.h"
+
+namespace text_block_format_tests {
+
+// Counts down the record copies that may still be made; the one at zero fails. Negative: off.
+int g_copiesUntilFailure = -1;
+
+}  // namespace text_block_format_tests
+
+// Record copies are made with the non-throwing new: these tests make one of them fail.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept
+{
+    int& left = text_block_format_tests::g_copiesUntilFailure;
+    if (left >= 0 && left-- == 0)
+        return nullptr;
+    try {
+        return ::operator new(size);
+    } catch (...) {
+        return nullptr;
+    }
+}
 
 namespace text_block_format_tests {
 
@@ -59,7 +82,15 @@ ParaFormat IndentStep(LONG direction)
 
 }  // namespace
 
-class TextBlockFormat : public BlockEditTest {};
+class TextBlockFormat : public BlockEditTest {
+protected:
+    void TearDown() override
+    {
+        g_copiesUntilFailure = -1;
+        SetMessageBoxAnswer(nullptr);
+        BlockEditTest::TearDown();
+    }
+};
 
 TEST_F(TextBlockFormat, BoldInTheMiddleOfARunSplitsItInThreeAndUndoJoinsThemAgain)
 {
@@ -367,6 +398,39 @@ TEST_F(TextBlockFormat, TheTablesStepsChangeTheCellWithoutAnUndoRecord)
     EXPECT_EQ(BlockPara(*pBlock, 0).alignment, 2);
     EXPECT_STREQ(BlockRun(*pBlock, 0).styleName, "Cell");
     EXPECT_EQ(Stack().GetUndoCount(), records);
+}
+
+TEST_F(TextBlockFormat, AFormatThatRunsOutOfMemorySaysSoAndUndoGivesTheRunsBack)
+{
+    std::vector<std::string> boxes;
+    SetMessageBoxAnswer([&](LPCSTR text, LPCSTR, UINT) {
+        boxes.push_back(text);
+        return IDOK;
+    });
+    // The block's runs cannot even be copied for the record: nothing changes, nothing recorded.
+    COTTextBlock* pBlock = MakeBlock("abcdefghij\r", {11}, {1});
+    const Images before = ImagesOf<CharFormat>(pBlock->m_charRuns);
+    const void* pFirstRun = pBlock->m_charRuns[0];
+    Select(*pBlock, 3, 5);
+    CharFormat bold = Bold();
+    const int records = Stack().GetUndoCount();
+    g_copiesUntilFailure = 0;
+    pBlock->SetCharFormat(&view, &bold);
+    g_copiesUntilFailure = -1;
+    EXPECT_EQ(boxes, (std::vector<std::string>{"Out Of Memory"}));
+    EXPECT_EQ(ImagesOf<CharFormat>(pBlock->m_charRuns), before);
+    EXPECT_EQ(pBlock->m_charRuns[0], pFirstRun);
+    EXPECT_EQ(Stack().GetUndoCount(), records);
+
+    // The split fails after the record took the runs: undo gives them back as they were.
+    boxes.clear();
+    g_copiesUntilFailure = 1;
+    pBlock->SetCharFormat(&view, &bold);
+    g_copiesUntilFailure = -1;
+    EXPECT_EQ(boxes, (std::vector<std::string>{"Out Of Memory"}));
+    ASSERT_EQ(Stack().GetUndoCount(), records + 1);
+    ASSERT_TRUE(Stack().Undo(&doc, &view));
+    EXPECT_EQ(ImagesOf<CharFormat>(pBlock->m_charRuns), before);
 }
 
 }  // namespace text_block_format_tests
