@@ -593,6 +593,14 @@ public:
     int ApplyStyle(CObjectView* pView, struct SavedParagraphRange* pSaved);
     using CTelvaObj::ApplyStyle;
     using CTelvaObj::ReapplyCharFormats;
+    // The rotation of a record's three lists (before, after, working) with the block's: the
+    // block takes the after list, after takes before, before takes the working list and the
+    // working list names the new after list. No redraw. The character steps take a
+    // CUndoCharFormat, the paragraph steps a CUndoParaFormat.
+    void UndoTextAttr(CObjectView* pView, CUndoAction* pRecord) override;
+    void RedoTextAttr(CObjectView* pView, CUndoAction* pRecord) override;
+    void UndoTextAttr2(CObjectView* pView, CUndoAction* pRecord) override;
+    void RedoTextAttr2(CObjectView* pView, CUndoAction* pRecord) override;
     // pAgree receives the sixteen agreement flags of the text frame's query; the result and the
     // out record's mask name the attributes that are uniform. nFlag: over the whole text.
     void GetCharFormat(CharFormat* pFormat, BOOL* pAgree, int nFlag) override;

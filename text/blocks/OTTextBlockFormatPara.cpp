@@ -13,6 +13,7 @@
 #include "text/frame/SavedRunRange.h"
 #include "text/frame/Story.h"
 #include "text/frame/TextEditState.h"
+#include "undo/UndoCharFormat.h"
 #include "undo/UndoParaFormat.h"
 
 namespace {
@@ -41,6 +42,16 @@ int ParaChangeSwapSaved(CPtrArray& records, LONG first, LONG count, std::vector<
         ++exchanged;
     }
     return exchanged;
+}
+
+// The block takes the after list, after the before list, before the working list, and the
+// working list names the after list the block now has.
+void ParaChangeRotateLists(CPtrArray& inObject, CPtrArray& before, CPtrArray& after, CPtrArray& working)
+{
+    inObject.Copy(after);
+    after.Copy(before);
+    before.Copy(working);
+    working.Copy(after);
 }
 
 }  // namespace
@@ -168,6 +179,29 @@ void COTTextBlock::UndoParaFormat(CObjectView* pView, CUndoAction* pRecord)
     RotateHeldRecords(m_paraFormats, pFormat->m_heldParagraphs, pFormat->m_ownedParagraphs,
                       pFormat->m_paragraphsInUse);
     RedrawAfterFormatUndo(pView, TRUE);
+}
+
+void COTTextBlock::UndoTextAttr(CObjectView* /*pView*/, CUndoAction* pRecord)
+{
+    if (CUndoCharFormat* pFormats = dynamic_cast<CUndoCharFormat*>(pRecord))
+        ParaChangeRotateLists(m_charRuns, pFormats->m_heldRuns, pFormats->m_runsInUse, pFormats->m_ownedRuns);
+}
+
+void COTTextBlock::RedoTextAttr(CObjectView* pView, CUndoAction* pRecord)
+{
+    UndoTextAttr(pView, pRecord);
+}
+
+void COTTextBlock::UndoTextAttr2(CObjectView* /*pView*/, CUndoAction* pRecord)
+{
+    if (CUndoParaFormat* pFormats = dynamic_cast<CUndoParaFormat*>(pRecord))
+        ParaChangeRotateLists(m_paraFormats, pFormats->m_heldParagraphs, pFormats->m_paragraphsInUse,
+                              pFormats->m_ownedParagraphs);
+}
+
+void COTTextBlock::RedoTextAttr2(CObjectView* pView, CUndoAction* pRecord)
+{
+    UndoTextAttr2(pView, pRecord);
 }
 
 int COTTextBlock::ReapplyCharFormats(CObjectView* pView, SavedRunRange* pSaved)

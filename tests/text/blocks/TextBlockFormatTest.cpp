@@ -11,29 +11,16 @@
 #include "text/frame/SavedParagraphRange.h"
 #include "text/frame/SavedRunRange.h"
 #include "tests/text/blocks/TextBlockEditFixture.h"
+#include "tests/text/frame/RecordCopyFailures.h"
 #include "undo/UndoCharFormat.h"
 #include "undo/UndoParaFormat.h"
 #include "undo/UndoTextOffset.h"
 #include "undo/UndoVerticalAlign.h"
 
-namespace text_block_format_tests {
-
-// Counts down the record copies that may still be made; the one at zero fails. Negative: off.
-int g_copiesUntilFailure = -1;
-
-}  // namespace text_block_format_tests
-
-// Record copies are made with the non-throwing new: these tests make one of them fail.
+// Record copies fail as the tests ask.
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept
 {
-    int& left = text_block_format_tests::g_copiesUntilFailure;
-    if (left >= 0 && left-- == 0)
-        return nullptr;
-    try {
-        return ::operator new(size);
-    } catch (...) {
-        return nullptr;
-    }
+    return record_copy_failures::NextRecordCopy(size);
 }
 
 namespace text_block_format_tests {
@@ -86,7 +73,7 @@ class TextBlockFormat : public BlockEditTest {
 protected:
     void TearDown() override
     {
-        g_copiesUntilFailure = -1;
+        record_copy_failures::copiesUntilFailure = -1;
         SetMessageBoxAnswer(nullptr);
         BlockEditTest::TearDown();
     }
@@ -414,9 +401,9 @@ TEST_F(TextBlockFormat, AFormatThatRunsOutOfMemorySaysSoAndUndoGivesTheRunsBack)
     Select(*pBlock, 3, 5);
     CharFormat bold = Bold();
     const int records = Stack().GetUndoCount();
-    g_copiesUntilFailure = 0;
+    record_copy_failures::copiesUntilFailure = 0;
     pBlock->SetCharFormat(&view, &bold);
-    g_copiesUntilFailure = -1;
+    record_copy_failures::copiesUntilFailure = -1;
     EXPECT_EQ(boxes, (std::vector<std::string>{"Out Of Memory"}));
     EXPECT_EQ(ImagesOf<CharFormat>(pBlock->m_charRuns), before);
     EXPECT_EQ(pBlock->m_charRuns[0], pFirstRun);
@@ -424,11 +411,28 @@ TEST_F(TextBlockFormat, AFormatThatRunsOutOfMemorySaysSoAndUndoGivesTheRunsBack)
 
     // The split fails after the record took the runs: undo gives them back as they were.
     boxes.clear();
-    g_copiesUntilFailure = 1;
+    record_copy_failures::copiesUntilFailure = 1;
     pBlock->SetCharFormat(&view, &bold);
-    g_copiesUntilFailure = -1;
+    record_copy_failures::copiesUntilFailure = -1;
     EXPECT_EQ(boxes, (std::vector<std::string>{"Out Of Memory"}));
     ASSERT_EQ(Stack().GetUndoCount(), records + 1);
+    ASSERT_TRUE(Stack().Undo(&doc, &view));
+    EXPECT_EQ(ImagesOf<CharFormat>(pBlock->m_charRuns), before);
+}
+
+TEST_F(TextBlockFormat, TheListRotationOfARecordKeepsItsUndoWorking)
+{
+    COTTextBlock* pBlock = MakeBlock("abcdefghij\r", {11}, {1});
+    const Images before = ImagesOf<CharFormat>(pBlock->m_charRuns);
+    Select(*pBlock, 3, 5);
+    CharFormat bold = Bold();
+    pBlock->SetCharFormat(&view, &bold);
+    const Images after = ImagesOf<CharFormat>(pBlock->m_charRuns);
+    CUndoAction* pRecord = Stack().GetNextUndo();
+    // A record in its usual state holds one set twice: the rotation leaves the block as it is.
+    pBlock->RedoTextAttr(&view, pRecord);
+    pBlock->UndoTextAttr2(&view, pRecord);
+    EXPECT_EQ(ImagesOf<CharFormat>(pBlock->m_charRuns), after);
     ASSERT_TRUE(Stack().Undo(&doc, &view));
     EXPECT_EQ(ImagesOf<CharFormat>(pBlock->m_charRuns), before);
 }
