@@ -1,14 +1,27 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <new>
+#include <string>
 #include <vector>
 
+#include "core/ParagraphStyle.h"
 #include "model/MakeUndoRecord.h"
+#include "platform/ui/MessageBox.h"
+#include "text/frame/SavedParagraphRange.h"
+#include "text/frame/SavedRunRange.h"
 #include "tests/text/blocks/TextBlockEditFixture.h"
+#include "tests/text/frame/RecordCopyFailures.h"
 #include "undo/UndoCharFormat.h"
 #include "undo/UndoParaFormat.h"
 #include "undo/UndoTextOffset.h"
 #include "undo/UndoVerticalAlign.h"
+
+// Record copies fail as the tests ask.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept
+{
+    return record_copy_failures::NextRecordCopy(size);
+}
 
 namespace text_block_format_tests {
 
@@ -56,7 +69,15 @@ ParaFormat IndentStep(LONG direction)
 
 }  // namespace
 
-class TextBlockFormat : public BlockEditTest {};
+class TextBlockFormat : public BlockEditTest {
+protected:
+    void TearDown() override
+    {
+        record_copy_failures::copiesUntilFailure = -1;
+        SetMessageBoxAnswer(nullptr);
+        BlockEditTest::TearDown();
+    }
+};
 
 TEST_F(TextBlockFormat, BoldInTheMiddleOfARunSplitsItInThreeAndUndoJoinsThemAgain)
 {
@@ -321,6 +342,99 @@ TEST_F(TextBlockFormat, InsetsAreUndoneAndRedone)
     ASSERT_TRUE(Stack().Redo(&doc, &view));
     pBlock->GetTextInsets(insets);
     EXPECT_EQ(insets, CRect(100, 200, 300, 400));
+}
+
+TEST_F(TextBlockFormat, SavedRecordsAreExchangedWithTheBlocksOneByOne)
+{
+    COTTextBlock* pBlock = MakeBlock("ab\rcd\r", {3, 3}, {1, 1});
+    SavedRunRange runs;
+    runs.firstRun = 1;
+    runs.count = 1;
+    runs.runs.resize(1);
+    runs.runs[0] = BlockRun(*pBlock, 1);
+    runs.runs[0].effects = CharFormat::kItalic;
+    EXPECT_EQ(pBlock->ReapplyCharFormats(&view, &runs), 1);
+    EXPECT_EQ(BlockRun(*pBlock, 1).effects, CharFormat::kItalic);
+    EXPECT_EQ(runs.runs[0].effects, 0u);
+    SavedParagraphRange paragraphs;
+    paragraphs.firstRecord = 0;
+    paragraphs.count = 2;
+    paragraphs.records.resize(1);
+    paragraphs.records[0].alignment = 4;
+    // Only the records the range holds are exchanged.
+    EXPECT_EQ(pBlock->ApplyStyle(&view, &paragraphs), 1);
+    EXPECT_EQ(BlockPara(*pBlock, 0).alignment, 4);
+    EXPECT_EQ(pBlock->ApplyStyle(&view, static_cast<SavedParagraphRange*>(nullptr)), 0);
+}
+
+TEST_F(TextBlockFormat, TheTablesStepsChangeTheCellWithoutAnUndoRecord)
+{
+    COTTextBlock* pBlock = MakeBlock("ab\r", {3}, {1});
+    const int records = Stack().GetUndoCount();
+    CharFormat bold = Bold();
+    ParaFormat right;
+    right.mask = ParaFormat::kMaskAlignment;
+    right.alignment = 4;
+    ParagraphStyle style;
+    std::strcpy(style.name, "Cell");
+    style.paragraph.alignment = 2;
+    EXPECT_EQ(pBlock->ApplyBlockCharFormat(&view, &bold, 1), 1);
+    EXPECT_EQ(pBlock->ApplyBlockParaFormat(&view, &right, 1), 1);
+    EXPECT_EQ(BlockPara(*pBlock, 0).alignment, 4);
+    EXPECT_EQ(pBlock->ApplyBlockParaFormat2(&view, &style, 1), 1);
+    EXPECT_EQ(BlockPara(*pBlock, 0).alignment, 2);
+    EXPECT_STREQ(BlockRun(*pBlock, 0).styleName, "Cell");
+    EXPECT_EQ(Stack().GetUndoCount(), records);
+}
+
+TEST_F(TextBlockFormat, AFormatThatRunsOutOfMemorySaysSoAndUndoGivesTheRunsBack)
+{
+    std::vector<std::string> boxes;
+    SetMessageBoxAnswer([&](LPCSTR text, LPCSTR, UINT) {
+        boxes.push_back(text);
+        return IDOK;
+    });
+    // The block's runs cannot even be copied for the record: nothing changes, nothing recorded.
+    COTTextBlock* pBlock = MakeBlock("abcdefghij\r", {11}, {1});
+    const Images before = ImagesOf<CharFormat>(pBlock->m_charRuns);
+    const void* pFirstRun = pBlock->m_charRuns[0];
+    Select(*pBlock, 3, 5);
+    CharFormat bold = Bold();
+    const int records = Stack().GetUndoCount();
+    record_copy_failures::copiesUntilFailure = 0;
+    pBlock->SetCharFormat(&view, &bold);
+    record_copy_failures::copiesUntilFailure = -1;
+    EXPECT_EQ(boxes, (std::vector<std::string>{"Out Of Memory"}));
+    EXPECT_EQ(ImagesOf<CharFormat>(pBlock->m_charRuns), before);
+    EXPECT_EQ(pBlock->m_charRuns[0], pFirstRun);
+    EXPECT_EQ(Stack().GetUndoCount(), records);
+
+    // The split fails after the record took the runs: undo gives them back as they were.
+    boxes.clear();
+    record_copy_failures::copiesUntilFailure = 1;
+    pBlock->SetCharFormat(&view, &bold);
+    record_copy_failures::copiesUntilFailure = -1;
+    EXPECT_EQ(boxes, (std::vector<std::string>{"Out Of Memory"}));
+    ASSERT_EQ(Stack().GetUndoCount(), records + 1);
+    ASSERT_TRUE(Stack().Undo(&doc, &view));
+    EXPECT_EQ(ImagesOf<CharFormat>(pBlock->m_charRuns), before);
+}
+
+TEST_F(TextBlockFormat, TheListRotationOfARecordKeepsItsUndoWorking)
+{
+    COTTextBlock* pBlock = MakeBlock("abcdefghij\r", {11}, {1});
+    const Images before = ImagesOf<CharFormat>(pBlock->m_charRuns);
+    Select(*pBlock, 3, 5);
+    CharFormat bold = Bold();
+    pBlock->SetCharFormat(&view, &bold);
+    const Images after = ImagesOf<CharFormat>(pBlock->m_charRuns);
+    CUndoAction* pRecord = Stack().GetNextUndo();
+    // A record in its usual state holds one set twice: the rotation leaves the block as it is.
+    pBlock->RedoTextAttr(&view, pRecord);
+    pBlock->UndoTextAttr2(&view, pRecord);
+    EXPECT_EQ(ImagesOf<CharFormat>(pBlock->m_charRuns), after);
+    ASSERT_TRUE(Stack().Undo(&doc, &view));
+    EXPECT_EQ(ImagesOf<CharFormat>(pBlock->m_charRuns), before);
 }
 
 }  // namespace text_block_format_tests

@@ -19,28 +19,15 @@
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/MessageBox.h"
 #include "tests/text/frame/FrameEditFixture.h"
+#include "tests/text/frame/RecordCopyFailures.h"
 #include "text/frame/SavedParagraphRange.h"
 #include "undo/UndoCharRuns.h"
 #include "undo/UndoParaFormat.h"
 
-namespace text_frame_para_format_tests {
-
-// Counts down the record copies that may still be made; the one at zero fails. Negative: off.
-int g_copiesUntilFailure = -1;
-
-}  // namespace text_frame_para_format_tests
-
-// Record copies are made with the non-throwing new: these tests make one of them fail.
+// Record copies fail as the tests ask.
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept
 {
-    int& left = text_frame_para_format_tests::g_copiesUntilFailure;
-    if (left >= 0 && left-- == 0)
-        return nullptr;
-    try {
-        return ::operator new(size);
-    } catch (...) {
-        return nullptr;
-    }
+    return record_copy_failures::NextRecordCopy(size);
 }
 
 namespace text_frame_para_format_tests {
@@ -66,7 +53,7 @@ class TextFrameParaFormat : public FrameEditTest {
 protected:
     void TearDown() override
     {
-        g_copiesUntilFailure = -1;
+        record_copy_failures::copiesUntilFailure = -1;
         SetMessageBoxAnswer(nullptr);
         FrameEditTest::TearDown();
     }
@@ -314,9 +301,9 @@ TEST_F(TextFrameParaFormat, AFailedCopyRestoresTheStorySaysOutOfMemoryAndRecords
         const void* pFirstRecord = story.paragraphs[0];
         SelectParagraphs(*pFrame, 1, 3);
         ParaFormat format = SpaceBeforeFormat(120);
-        g_copiesUntilFailure = failing;
+        record_copy_failures::copiesUntilFailure = failing;
         EXPECT_FALSE(pFrame->ApplyParaFormat(&view, &format, FALSE));
-        g_copiesUntilFailure = -1;
+        record_copy_failures::copiesUntilFailure = -1;
         EXPECT_EQ(ImagesOf<ParaFormat>(story.paragraphs), before);
         EXPECT_EQ(story.paragraphs[0], pFirstRecord);
         EXPECT_EQ(Stack().GetUndoCount(), 0);
@@ -332,9 +319,9 @@ TEST_F(TextFrameParaFormat, AFailedCopyRestoresTheStorySaysOutOfMemoryAndRecords
     SelectParagraphs(*pFrame, 1, 2);
     ParagraphStyle style;
     std::strcpy(style.name, "Body");
-    g_copiesUntilFailure = 3;
+    record_copy_failures::copiesUntilFailure = 3;
     EXPECT_FALSE(pFrame->SetParaStyleRange(&view, style, FALSE));
-    g_copiesUntilFailure = -1;
+    record_copy_failures::copiesUntilFailure = -1;
     EXPECT_EQ(ImagesOf<ParaFormat>(story.paragraphs), before);
     EXPECT_EQ(Stack().GetUndoCount(), 0);
 }
