@@ -19,7 +19,9 @@
 #include "tests/model/TestObjectView.h"
 #include "tests/model/ViewTestSupport.h"
 #include "tests/shapes/AutoShapeTestSupport.h"
+#include "tests/text/compose/MeasuringView.h"
 #include "text/variants/RoTextBlock.h"
+#include "text/frame/TextEditState.h"
 #include "undo/UndoAddText.h"
 
 namespace auto_shape_text_tests {
@@ -212,6 +214,32 @@ TEST_F(AutoShapeText, AShapeWithoutTextAnswersTheTextRequestsAsAnyObject)
     shape->BeginTextEdit(&view, TRUE);
     shape->EndTextEdit(&view);
     EXPECT_FALSE(shape->HasText());
+}
+
+// Once the shape stops the text drag, the mouse no longer moves the selection's active end, until
+// the next button-down.
+TEST_F(AutoShapeText, AStoppedTextDragIgnoresMouseMovesUntilTheNextPress)
+{
+    CMeasuringView measuring;
+    measuring.SetMeasureDC(1);
+    auto shape = MakeAutoShape(CDrawAutoShape::kRectangle, CRect(2000, 2000, 8000, 5000));
+    shape->AddText(&measuring);
+    SetBlockText(*BlockOf(*shape), "Words to select\r");
+    shape->EndTextEdit(&measuring);
+    CCurrentTool::Set(CCurrentTool::kEditTextTool);
+    shape->BeginTextEdit(&measuring, FALSE);
+    CTextEditState* pEdit = BlockOf(*shape)->m_pTEP;
+    ASSERT_NE(pEdit, nullptr);
+    const CPoint start(2010, 2100);
+    shape->OnLButtonDown(&measuring, MK_LBUTTON, start.x, start.y);
+    const LONG pressed = pEdit->currentChar;
+    shape->StopTextDrag();
+    shape->OnMouseMove(&measuring, MK_LBUTTON, 7000, 2100);
+    EXPECT_EQ(pEdit->currentChar, pressed);
+    shape->OnLButtonDown(&measuring, MK_LBUTTON, start.x, start.y);
+    shape->OnMouseMove(&measuring, MK_LBUTTON, 7000, 2100);
+    EXPECT_NE(pEdit->currentChar, pressed);
+    shape->EndTextEdit(&measuring);
 }
 
 TEST_F(AutoShapeText, TheRecordOfAShapeWithTextRoundTripsByteForByte)
