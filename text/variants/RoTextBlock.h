@@ -124,10 +124,6 @@ public:
                                   int x0, int x1, double theta, BOOL bExport);
     void OutputRotatedChar(CObjectView* pView, CDC* pDC, CTextLayoutContext* pRun, CComposedLine* pLine, int nChar,
                            double theta, BOOL bExport);
-    // The paragraph stepping of the turned PDF text at the run's character: after a paragraph
-    // end, a new paragraph record opens a new paragraph sequence and a paragraph of the same
-    // record a paragraph break, both turned by theta about corner 0.
-    void NextParagraphFormatEx(CObjectView* pView, CTextLayoutContext* pRun, double theta);
 
     // ---- Illustrator and EPS output (RoTextBlockExportAI.cpp) ----------------------------------
     void WriteAI(CObjectView* pView, CDC* pDC) override;

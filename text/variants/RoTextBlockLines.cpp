@@ -267,24 +267,6 @@ void CRoTextBlock::OutputRotatedLineTabbed(CObjectView* pView, CDC* pDC, CTextLa
     SwitchRunAtLineEnd(pDC, pRun, GetLineStartPos(line) + static_cast<int>(m_layout.lineCharCount[line]) - 1, TRUE);
 }
 
-// ---- Paragraph steps of the turned PDF text ------------------------------------------------------
-
-void CRoTextBlock::NextParagraphFormatEx(CObjectView* pView, CTextLayoutContext* pRun, double theta)
-{
-    const BOOL bEnded = pRun->cursor != nullptr && pRun->cursor > pRun->textStart && pRun->cursor[-1] == '\r';
-    const ParaFormat* pPara = pRun->paragraph;
-    const BOOL bNewRecord = bEnded && pPara != nullptr && pRun->paragraphCounter + 1 >= pPara->paragraphCount &&
-                            pRun->paragraphIndex < m_paraFormats.GetSize() - 1;
-    NextParagraphFormat(pRun);
-    if (!bEnded)
-        return;
-    const POINT pivot = m_corners[0];
-    if (bNewRecord)
-        WritePdfNewParagraphTurned(pView, pRun, theta, pivot);
-    else if (pRun->lineIndex < GetLineCount() - 1)
-        WritePdfParagraphBreakTurned(pView, pRun, theta, pivot);
-}
-
 // ---- Bullets and numbers ------------------------------------------------------------------------
 
 void CRoTextBlock::DrawRotatedBullet(CDC* pDC, CTextLayoutContext* pRun, int x, int lineY, double theta)

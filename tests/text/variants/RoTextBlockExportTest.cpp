@@ -9,8 +9,6 @@
 #include "export/ExportContext.h"
 #include "platform/mfc/File.h"
 #include "core/CharFormat.h"
-#include "core/ParaFormat.h"
-#include "model/TextLayoutContext.h"
 #include "platform/gdi/mfc/DC.h"
 #include "tests/text/compose/MeasuringView.h"
 #include "text/variants/RoTextBlock.h"
@@ -99,57 +97,6 @@ TEST_F(RoTextBlockExport, TheTurnThresholdDecidesTheFraming)
         block.SetCorners(corners, 4);
         block.WriteAI(&view, nullptr);
         EXPECT_EQ(Output().find("1 To\n") != std::string::npos, row.turned) << row.rise;
-    }
-}
-
-// After a paragraph end the turned PDF text opens a new paragraph sequence for a new record and a
-// paragraph break inside one, exactly as those writers would at the stepped run; elsewhere it
-// writes nothing.
-TEST_F(RoTextBlockExport, PdfParagraphStepsPickTheirWriter)
-{
-    context.m_nOutputKind = CExportContext::kPdf;
-    for (bool twoRecords : {false, true}) {
-        SCOPED_TRACE(twoRecords);
-        auto block = Turned(0.4);
-        block->m_strText = "One\rTwo\r";
-        static_cast<CharFormat*>(block->m_charRuns[0])->length = 8;
-        auto* pFirst = static_cast<ParaFormat*>(block->m_paraFormats[0]);
-        pFirst->paragraphCount = twoRecords ? 1 : 2;
-        if (twoRecords) {
-            auto* pSecond = new ParaFormat(*pFirst);
-            pSecond->alignment = 2;
-            block->m_paraFormats.Add(pSecond);
-        }
-        int first = 0, last = 0;
-        block->ComposeLines(first, last, &view);
-        ASSERT_EQ(block->GetLineCount(), 2);
-        CTextLayoutContext start;
-        start.textStart = block->m_strText;
-        start.run = static_cast<CharFormat*>(block->m_charRuns[0]);
-        start.paragraph = pFirst;
-
-        CTextLayoutContext inside = start;
-        inside.cursor = start.textStart + 2;
-        block->NextParagraphFormatEx(&view, &inside, 0.4);
-        EXPECT_EQ(Output(), "");
-
-        CTextLayoutContext stepped = start;
-        stepped.cursor = start.textStart + 4;
-        context.m_pTextState.reset();
-        block->NextParagraphFormatEx(&view, &stepped, 0.4);
-        const std::string out = Output();
-
-        CTextLayoutContext direct = start;
-        direct.cursor = start.textStart + 4;
-        block->NextParagraphFormat(&direct);
-        context.m_pTextState.reset();
-        if (twoRecords)
-            block->WritePdfNewParagraphTurned(&view, &direct, 0.4, block->m_corners[0]);
-        else
-            block->WritePdfParagraphBreakTurned(&view, &direct, 0.4, block->m_corners[0]);
-        EXPECT_FALSE(out.empty());
-        EXPECT_EQ(out, Output());
-        EXPECT_EQ(stepped.paragraphIndex, twoRecords ? 1 : 0);
     }
 }
 
