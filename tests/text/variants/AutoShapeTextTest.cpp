@@ -164,6 +164,35 @@ TEST_F(AutoShapeText, EditingStraightensShapeAndTextAndFiftyCyclesGiveBothBackEx
     EXPECT_DOUBLE_EQ(shape->GetFrameAngle(), angle);
 }
 
+// Redo gives the block back without straightening the shape: a turn an earlier edit left in the
+// block must not turn the text on its own, and ending the edit must not turn the shape.
+TEST_F(AutoShapeText, RedoneTextKeepsShapeAndTextWhereTheyWere)
+{
+    auto shape = MakeAutoShape(CDrawAutoShape::kOctagon, CRect(2000, 2000, 8000, 5000));
+    TurnShape(*shape, 0.5235987755982988);
+    shape->AddText(&view);
+    shape->EndTextEdit(&view);
+    CCurrentTool::Set(CCurrentTool::kEditTextTool);
+    shape->BeginTextEdit(&view, TRUE);
+    shape->EndTextEdit(&view);
+    const Pose atRest = PoseOf(*shape);
+    CTelvaObj* pBlock = shape->m_pTextBlock;
+
+    CUndoAddText record(CUndoAddText::kAction, 0, 0, CCurrentTool::kSelectTool, nullptr);
+    shape->DetachText(&view, &record);
+    EXPECT_FALSE(shape->HasText());
+    EXPECT_EQ(record.m_pTextObject, pBlock);
+    EXPECT_EQ(record.m_bHeld, 1);
+    shape->ReattachText(&view, &record);
+    EXPECT_EQ(shape->m_pTextBlock, pBlock);
+    EXPECT_EQ(record.m_pTextObject, nullptr);
+    EXPECT_EQ(record.m_bHeld, 0);
+    EXPECT_EQ(CCurrentTool::Get(), CCurrentTool::kEditTextTool);
+    ExpectPose(*shape, atRest);
+    shape->EndTextEdit(&view);
+    ExpectPose(*shape, atRest);
+}
+
 TEST_F(AutoShapeText, TransformsCarryTheTextWithTheShape)
 {
     auto shape = MakeAutoShape(CDrawAutoShape::kEllipse, CRect(2000, 2000, 8000, 5000));
