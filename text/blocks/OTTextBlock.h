@@ -203,6 +203,10 @@ public:
     void NextParagraphFormat(CTextLayoutContext* pRun);
     void NextParagraphFormatAtChar(CTextLayoutContext* pRun);
     void NextParagraphFormatAtPos(CTextLayoutContext* pRun);
+    // The export writers' step, which also writes the new paragraph's state to the export: the
+    // state of a new paragraph record (unless text goes out as outlines), or in PDF a
+    // paragraph break within the same record.
+    void NextParagraphFormatEx(CObjectView* pView, CTextLayoutContext* pRun);
     // The line step: the next line's baseline (its stored advance, else the run's leading and
     // the paragraph spacing), the running metrics reset and the line record emptied. 1.
     int AdvanceLine(CTextLayoutContext* pRun, CComposedLine* pLine);
@@ -283,6 +287,11 @@ public:
     // Places the current tab segment by its stop's type: piece end, right edge and start x.
     void PlaceTabSegment(CComposedLine* pLine, BOOL bRecordStart) const;
     static LONG GetFirstTabType(const ParaFormat* pPara);
+    // One character of a tabbed line by the tabbed rules; TRUE when the measuring step ends
+    // after it. A stored line (bStoredLine) has no width limit and does not break, and its last
+    // character (bLastOfLine) does not move the line on to the next run.
+    BOOL TakeTabbedChar(CObjectView* pView, CDC* pDC, CTextLayoutContext* pRun, CComposedLine* pLine,
+                        BOOL bStoredLine, BOOL bLastOfLine);
 
 private:
     // The steps the layout sources share.
@@ -298,8 +307,6 @@ private:
     void ComposeOneLine(CObjectView* pView, CDC* pDC, CTextLayoutContext* pRun, CComposedLine* pLine,
                         LineBreakRecord* pBreak, TabbedBreakRecord* pTabbedBreak);
     void MoveLineToNextRun(CDC* pDC, CTextLayoutContext* pRun, CComposedLine* pLine, BOOL bMeasuringStored);
-    BOOL TakeTabbedChar(CObjectView* pView, CDC* pDC, CTextLayoutContext* pRun, CComposedLine* pLine,
-                        BOOL bStoredLine, BOOL bLastOfLine);
     void MeasureStoredTabbedLine(CObjectView* pView, CDC* pDC, CTextLayoutContext* pRun, CComposedLine* pLine);
     int PlaceTabSegmentAt(CComposedLine* pLine, BOOL bRecordStart) const;
     LONG WordExtent(CDC* pDC, const CTextLayoutContext* pRun, const CComposedLine* pLine) const;
@@ -397,6 +404,9 @@ public:
     // When the line's last character ends its run and another follows, that run becomes current
     // with its font (and, off the tabbed path, its colour) for the next line; TRUE when it did.
     BOOL SwitchRunAtLineEnd(CDC* pDC, CTextLayoutContext* pRun, int lastChar, BOOL tabbed);
+    // The run after the one that ends with the character, and where it starts; -1 when the
+    // character ends no run or the last one.
+    int GetRunEndingAt(int lastChar, LONG* pNextStart) const;
     // The line written into the export the view runs (OTTextBlockLineOutputExport.cpp).
     void ExportLine(CObjectView* pView, CDC* pDC, CTextLayoutContext* pRun, CComposedLine* pLine, BOOL tabbed);
     // The run entry's record made the composed run's current run, its font selected and its
@@ -448,6 +458,9 @@ public:
     void OnShowCaret(CObjectView* pView) override;
     void CreateTextCaret(CObjectView* pView) override;
     void ShowCaretAtSelection(CObjectView* pView);
+    // Both ways into edit mode: the caret at the text's start, or at nPosition (0 or more) with
+    // the formats there.
+    void StartEditing(CObjectView* pView, int nPosition);
     // A new caret of a height in document units, kept as the edit state's caret height.
     void MakeCaretOfHeight(CObjectView* pView, LONG height);
     // The caret moved to the caret point and shown; the point, in client coordinates.

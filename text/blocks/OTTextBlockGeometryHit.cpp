@@ -1,8 +1,13 @@
 // Which character of a text block lies under a point, and where the edit state's caret stands.
 #include <algorithm>
 
+#include "core/ParaFormat.h"
 #include "model/ObjectView.h"
+#include "model/TextLayoutContext.h"
+#include "platform/gdi/mfc/DC.h"
+#include "platform/gdi/mfc/Font.h"
 #include "text/blocks/OTTextBlock.h"
+#include "text/frame/ComposedLine.h"
 #include "text/frame/TextEditState.h"
 
 namespace {
@@ -174,9 +179,61 @@ BOOL COTTextBlock::IsCaretBeforeEnd() const
     return m_pTEP != nullptr && m_pTEP->caretIndex != m_strText.GetLength() - 1;
 }
 
-// The caret on a line laid out with tab stops stands where its caret slot was placed.
-void COTTextBlock::GetTabbedCaretPoint(CPoint& point, CObjectView* pView, int nPara)
+// The caret on a line laid out with tab stops: the line is measured whole, for where its centre
+// and right segments start, then again up to the caret, and the caret stands where that second
+// measure's current segment ends.
+void COTTextBlock::GetTabbedCaretPoint(CPoint& point, CObjectView* pView, int /*nPara*/)
 {
-    GetPlainCaretPoint(point, pView, nPara);
+    const int nLine = std::max(std::min(static_cast<int>(m_pTEP->caretLine), GetLineCount() - 1), 0);
+    CPoint origin;
+    GetLinePoint(origin, nLine);
+    const LONG top = origin.y - std::min(GetLineAscent(nLine), GetLineAdvance(nLine));
+    point = CPoint(origin.x, top);
+    CDC* pDC = m_strText.IsEmpty() ? nullptr : pView->CreateClientDC();
+    if (pDC == nullptr) {
+        pView->DocToClient(point);
+        return;
+    }
+    pView->PrepareDC(pDC);
+    const COLORREF oldColour = pDC->GetTextColor();
+    CTextLayoutContext* pRun = new CTextLayoutContext;
+    CComposedLine* pWhole = new CComposedLine;
+    CComposedLine* pCaret = new CComposedLine;
+    auto restoreFont = [&]() {
+        if (pRun->oldFont != nullptr)
+            pDC->SelectObject(pRun->oldFont);
+        delete pRun->font;
+        pRun->font = nullptr;
+    };
+
+    BeginCompose(pDC, pRun, nLine);
+    MeasureTabbedLine(pView, pDC, pRun, pWhole);
+    restoreFont();
+
+    BeginCompose(pDC, pRun, nLine);
+    InitLineRecordEx(pRun, pCaret);
+    pCaret->lineY = origin.y;
+    const LONG rightIndent = pRun->paragraph != nullptr ? pRun->paragraph->rightIndent : 0;
+    pCaret->availableWidth = m_nLayoutWidth - pCaret->startIndent - rightIndent;
+    for (LONG i = 0; i < m_pTEP->caretColumn; ++i) {
+        const char next = pRun->firstCharPending ? *pRun->cursor : pRun->cursor[1];
+        if (next == '\0' || next == '\r')
+            break;
+        TakeTabbedChar(pView, pDC, pRun, pCaret, TRUE, FALSE);
+    }
+    LONG x = 0;
+    PlaceTabSegmentCaret(pCaret, pWhole, &x, TRUE);
+    const LONG type = CComposedLine::EntryOf(pCaret->tabStopKinds, pCaret->tabSegment);
+    const LONG lineX = nLine < m_layout.lineX.GetSize() ? m_layout.lineX[nLine] : origin.x;
+    point.x = (type == 1 || type == 2 ? origin.x : lineX) + x;
+    if (IsParagraphStartLine(nLine) && pRun->paragraph != nullptr)
+        point.y += pRun->paragraph->spaceBefore;
+
+    restoreFont();
+    pDC->SetTextColor(oldColour);
+    CTelvaObj::DeleteTextContext(pRun);
+    delete pWhole;
+    delete pCaret;
+    delete pDC;
     pView->DocToClient(point);
 }

@@ -183,25 +183,32 @@ COLORREF COTTextBlock::GetShownTextColour(COLORREF colour) const
     return m_pTEP != nullptr && IsWhite(colour) ? RGB(192, 192, 192) : colour;
 }
 
-BOOL COTTextBlock::SwitchRunAtLineEnd(CDC* pDC, CTextLayoutContext* pRun, int lastChar, BOOL tabbed)
+int COTTextBlock::GetRunEndingAt(int lastChar, LONG* pNextStart) const
 {
-    int start = 0;
-    int index = 0;
+    LONG start = 0;
     const int runs = static_cast<int>(m_charRuns.GetSize());
-    for (; index < runs; ++index) {
+    for (int index = 0; index + 1 < runs; ++index) {
         const LONG length = static_cast<const CharFormat*>(m_charRuns[index])->length;
-        if (lastChar < start + length)
-            break;
+        if (lastChar < start + length) {
+            if (lastChar != start + length - 1)
+                return -1;
+            *pNextStart = start + length;
+            return index + 1;
+        }
         start += length;
     }
-    if (index + 1 >= runs)
+    return -1;
+}
+
+BOOL COTTextBlock::SwitchRunAtLineEnd(CDC* pDC, CTextLayoutContext* pRun, int lastChar, BOOL tabbed)
+{
+    LONG nextStart = 0;
+    const int next = GetRunEndingAt(lastChar, &nextStart);
+    if (next < 0)
         return FALSE;
-    const CharFormat* pEnding = static_cast<const CharFormat*>(m_charRuns[index]);
-    if (lastChar - start != pEnding->length - 1)
-        return FALSE;
-    pRun->runStart = start + pEnding->length;
-    pRun->runIndex = index + 1;
-    pRun->run = static_cast<CharFormat*>(m_charRuns[index + 1]);
+    pRun->runStart = nextStart;
+    pRun->runIndex = next;
+    pRun->run = static_cast<CharFormat*>(m_charRuns[next]);
     if (tabbed) {
         SelectRotatedRunFont(pDC, pRun, 0.0);
     } else {
