@@ -236,10 +236,25 @@ void COTTextBlock::RedoInsertChars(CObjectView* pView, CUndoAction* pRecord)
         ClearText(nullptr);
     PlaceEditCaret(nullptr, pTyping->m_nPosition);
     const char ch = static_cast<char>(pTyping->m_nChar);
-    for (LONG i = 0; i < pTyping->m_nCount && m_pTEP; ++i)
-        ReplayTypedChar(ch);
+    // The characters go in as typing puts them in, so that they take the runs typing gave them;
+    // a backspace is taken out here, since the Delete key would record an edit of its own.
+    const BOOL typed = pView != nullptr && ch != kTextEditsBackspace;
+    const int oldHeight = typed ? GetLineBoxHeight(m_pTEP->caretLine) : 0;
+    for (LONG i = 0; i < pTyping->m_nCount && m_pTEP; ++i) {
+        if (!typed) {
+            ReplayTypedChar(ch);
+            continue;
+        }
+        TypeCharOnce(pView, static_cast<UINT>(static_cast<unsigned char>(ch)));
+        if (m_pTEP)
+            CollapseSelection(m_pTEP->caretIndex);
+    }
     if (!m_pTEP)
         return;
+    if (typed) {
+        FinishTyping(pView, oldHeight);
+        return;
+    }
     RefreshAfterTextEdit(pView);
     PlaceEditCaret(pView, m_pTEP->caretIndex);
 }
