@@ -100,6 +100,28 @@ TEST_F(TurnedTextBlockExport, AQuarterTurnIsTheMatrixOfTheMarkedContentAndOfEver
     EXPECT_EQ(contents.find(" 0 0 12.0000 "), std::string::npos) << "no upright matrix: " << contents;
 }
 
+TEST_F(TurnedTextBlockExport, AScriptRunIsHalfSizeInItsTurnedMatricesAndAnEmptyBlockWritesNothing)
+{
+    CRoTextBlock* block = AddBlock(CRect(2880, 2880, 8640, 5760));
+    static_cast<CharFormat*>(block->m_charRuns[1])->effects |= CharFormat::kSubscript;
+    const CPoint page0 = window.doc->GetCurrentPageFrame().TopLeft();
+    const CPoint corners[4] = {page0 + CPoint(2880, 8640), page0 + CPoint(2880, 2880), page0 + CPoint(5760, 2880),
+                               page0 + CPoint(5760, 8640)};
+    block->SetCorners(corners, 4);
+    const std::string contents = Contents();
+    EXPECT_NE(contents.find("0.0000 12.0000 -12.0000 0.0000 "), std::string::npos) << contents;
+    EXPECT_NE(contents.find("0.0000 6.0000 -6.0000 0.0000 "), std::string::npos) << contents;
+
+    // Only its last paragraph mark: nothing of it reaches the page.
+    window.doc->Remove(block);
+    delete block;
+    auto* empty = new CRoTextBlock(CRect(2880, 2880, 8640, 5760) + page0);
+    empty->SetCorners(corners, 4);
+    window.doc->Add(empty);
+    ASSERT_EQ(empty->m_strText.GetLength(), 1);
+    EXPECT_EQ(Contents().find("/InPathText"), std::string::npos);
+}
+
 TEST_F(TurnedTextBlockExport, ABlockTurnedByLessThanTheThresholdIsAnUprightBlock)
 {
     CRoTextBlock* block = AddBlock(CRect(2880, 2880, 8640, 5760));
