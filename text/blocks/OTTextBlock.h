@@ -287,6 +287,11 @@ public:
     // Places the current tab segment by its stop's type: piece end, right edge and start x.
     void PlaceTabSegment(CComposedLine* pLine, BOOL bRecordStart) const;
     static LONG GetFirstTabType(const ParaFormat* pPara);
+    // One character of a tabbed line by the tabbed rules; TRUE when the measuring step ends
+    // after it. A stored line (bStoredLine) has no width limit and does not break, and its last
+    // character (bLastOfLine) does not move the line on to the next run.
+    BOOL TakeTabbedChar(CObjectView* pView, CDC* pDC, CTextLayoutContext* pRun, CComposedLine* pLine,
+                        BOOL bStoredLine, BOOL bLastOfLine);
 
 private:
     // The steps the layout sources share.
@@ -302,8 +307,6 @@ private:
     void ComposeOneLine(CObjectView* pView, CDC* pDC, CTextLayoutContext* pRun, CComposedLine* pLine,
                         LineBreakRecord* pBreak, TabbedBreakRecord* pTabbedBreak);
     void MoveLineToNextRun(CDC* pDC, CTextLayoutContext* pRun, CComposedLine* pLine, BOOL bMeasuringStored);
-    BOOL TakeTabbedChar(CObjectView* pView, CDC* pDC, CTextLayoutContext* pRun, CComposedLine* pLine,
-                        BOOL bStoredLine, BOOL bLastOfLine);
     void MeasureStoredTabbedLine(CObjectView* pView, CDC* pDC, CTextLayoutContext* pRun, CComposedLine* pLine);
     int PlaceTabSegmentAt(CComposedLine* pLine, BOOL bRecordStart) const;
     LONG WordExtent(CDC* pDC, const CTextLayoutContext* pRun, const CComposedLine* pLine) const;

@@ -15,11 +15,9 @@
 
 namespace {
 
-constexpr WORD kFinishAlignLeft = 1;
-constexpr WORD kFinishAlignCentre = 2;
-constexpr WORD kFinishAlignRight = 4;
-constexpr WORD kFinishAlignJustify = 8;
-constexpr WORD kFinishAlignJustifyAll = 16;
+// A paragraph's alignment values.
+enum FinishAlignment : WORD { kFinishAlignLeft = 1, kFinishAlignCentre = 2, kFinishAlignRight = 4,
+                              kFinishAlignJustify = 8, kFinishAlignJustifyAll = 16 };
 
 }  // namespace
 
@@ -141,7 +139,8 @@ void COTTextBlock::FinishPlainLine(CDC* pDC, CTextLayoutContext* pRun, CComposed
     GetTextRect(bounds);
     const LONG left = bounds.left + m_rcInsets.left + pLine->startIndent;
     const LONG right = bounds.right - m_rcInsets.right - rightIndent;
-    const WORD alignment = pPara != nullptr ? pPara->alignment : kFinishAlignLeft;
+    // A working copy: layout reads the paragraph's alignment and never writes it.
+    const WORD alignment = pPara != nullptr ? pPara->alignment : static_cast<WORD>(kFinishAlignLeft);
     LONG x = pLine->alignedX;
     pLine->justified = 0;
     switch (alignment) {

@@ -127,9 +127,6 @@ void COTTextBlock::PlaceTabSegmentCaret(CComposedLine* pLine, const CComposedLin
               TabbedValue(pLine->tabSegmentAdvance, pLine->tabSegment);
 }
 
-// One character of a tabbed line; TRUE when the measuring step ends after it. A stored line
-// measured again has no width limit and does not break, and its last character does not move
-// the line on to the next run.
 BOOL COTTextBlock::TakeTabbedChar(CObjectView* pView, CDC* pDC, CTextLayoutContext* pRun, CComposedLine* pLine,
                                   BOOL bStoredLine, BOOL bLastOfLine)
 {

@@ -305,6 +305,23 @@ TEST_F(BlockLayout, AnInsertedLineGoesBeforeTheLineItIsComposedAtAndLeavesTheCar
     EXPECT_EQ(block.m_pTEP->caretLine, 7);
 }
 
+TEST_F(BlockLayout, TheDefaultFontSetsTheFirstLinesHeightAndTheCaretsHeight)
+{
+    Fill("one\r", {4}, {1});
+    Compose();
+    block.m_pTEP = new CTextEditState;
+    block.SetupLayoutDC(&view);
+    EXPECT_GT(block.m_pTEP->caretHeight, 0);
+    EXPECT_EQ(block.m_pTEP->previousCaretHeight, block.m_pTEP->caretHeight);
+    EXPECT_EQ(static_cast<LONG>(block.m_layout.lineEmptyHeight[0]), block.m_pTEP->caretHeight);
+
+    // A view with no window to measure on leaves everything as it was.
+    CTestObjectView windowless;
+    block.m_pTEP->caretHeight = 5;
+    block.SetupLayoutDC(&windowless);
+    EXPECT_EQ(block.m_pTEP->caretHeight, 5);
+}
+
 TEST_F(BlockLayout, LayoutKeepsNoStateBeyondItsArrays)
 {
     Fill("one two\r", {8}, {1});
