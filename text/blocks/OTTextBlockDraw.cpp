@@ -75,7 +75,7 @@ int COTTextBlock::DrawStoredLines(CObjectView* pView, CDC* pDC, CTextLayoutConte
                                   int first, int last, const StoredLineRules& rules)
 {
     const LONG bottomLimit = m_rcBounds.bottom - m_rcInsets.bottom;
-    for (int n = first; n <= last && pRun->lineIndex < m_layout.GetLineCount(); ++n) {
+    for (int n = first; n <= last && n < m_layout.GetLineCount() && pRun->lineIndex < m_layout.GetLineCount(); ++n) {
         if (rules.setBoxHeight)
             pLine->height = static_cast<LONG>(m_layout.lineEmptyHeight[n]);
         const BOOL tabbed = pRun->isTabbedLine != 0;

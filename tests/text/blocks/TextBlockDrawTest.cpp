@@ -92,6 +92,22 @@ TEST_F(BlockDrawing, WholeBlockDrawsItsCharactersWithoutBackgroundOrFrame)
     EXPECT_EQ(surface.Pixel(360 / 15, 1400 / 15), kGreen);
 }
 
+TEST_F(BlockDrawing, EveryLineOfAWrappedBlockIsDrawnAndNoneBelowTheTextArea)
+{
+    // Narrow enough that "world" goes to a second line; low enough that a third would not fit.
+    COTTextBlock narrow(CRect(kLeft, kTop, kLeft + 1300, kTop + 1000));
+    Prepare(narrow);
+    narrow.m_strText = "Hello world again\r";
+    BlockRun(narrow, 0).length = 18;
+    narrow.DrawTextLinesEx(surface.dc(), &view);
+    ASSERT_GE(narrow.m_layout.GetLineCount(), 2);
+    EXPECT_GT(narrow.m_charPos[6].y, narrow.m_charPos[0].y) << "world on a later line";
+    EXPECT_GT(DarkAtChar(narrow, 0), 5);
+    EXPECT_GT(DarkAtChar(narrow, 6), 5);
+    // Nothing below the block's bottom edge.
+    EXPECT_EQ(fill_test::DarkPixelsIn(surface, 0, 400, (kTop + 1000) / 15 + 1, 120), 0);
+}
+
 TEST_F(BlockDrawing, CentredBlockMovesItsCharactersDownWithItsFirstLine)
 {
     block.DrawTextLinesEx(surface.dc(), &view);

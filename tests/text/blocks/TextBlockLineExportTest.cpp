@@ -16,6 +16,7 @@ namespace {
 
 using export_text_tests::CountOf;
 using text_block_fixture::BlockRun;
+using text_block_fixture::FillBlock;
 using namespace text_block_line_fixture;
 
 class LineExport : public StoredLineFixture {
@@ -93,6 +94,47 @@ TEST_F(LineExport, PlainIllustratorLineFeedsByTheNextLinesAdvance)
     SetPieces({CComposedLine::kWordToken, CComposedLine::kSpaceToken}, {2, 1});
     const std::string out = Write();
     EXPECT_NE(out.find("(Hi ) Tx\n5.0000 -20.0000 Td\n"), std::string::npos) << out;
+}
+
+TEST_F(LineExport, TabbedIllustratorLineJoinsTabsAndFeedsToTheNextBaseline)
+{
+    // "a", two tabs, "b" on the tabbed path; a second line below at the same x.
+    FillBlock(block, "a\t\tb\rc\r", {7}, {2});
+    BlockRun(block, 0).size = -360;
+    block.m_charPos.SetSize(7);
+    block.m_charExtra.SetSize(7);
+    const LONG xs[] = {0, 200, 400, 1440, 1640, 0, 200};
+    for (int i = 0; i < 7; ++i) {
+        block.m_charPos[i] = CPoint(xs[i], kCellTop);
+        block.m_charExtra[i] = 0;
+    }
+    block.m_layout.SetLineCount(2);
+    block.m_layout.lineCharCount[0] = 5;
+    block.m_layout.lineCharCount[1] = 2;
+    block.m_layout.lineX[0] = kLeft;
+    block.m_layout.lineX[1] = kLeft;
+    block.m_layout.lineHeight[1] = 432;
+    block.m_layout.tabbedLine[0] = 1;
+    run->run = &BlockRun(block, 0);
+    run->paragraph = &text_block_fixture::BlockPara(block, 0);
+    run->textStart = static_cast<LPCSTR>(block.m_strText);
+    line.lineStart = run->textStart;
+    SetPieces({CComposedLine::kWordToken, CComposedLine::kTabToken, CComposedLine::kTabToken,
+               CComposedLine::kWordToken, CComposedLine::kParagraphEndToken},
+              {1, 1, 1, 1, 1});
+    exportContext.m_ptTextPoint = CPoint(kLeft, 0);
+    const std::string out = Write(TRUE);
+    // Both tabs in one string, then the move to "b" (1440 twips from the line's start).
+    EXPECT_NE(out.find("(a\t\t) Tx\n72.0000 0 Td\n(b\\r) Tx\n"), std::string::npos) << out;
+    // The feed goes from where the tab's move left the text point to the next line's script
+    // baseline, in points.
+    CPoint next;
+    block.GetLinePoint(next, 1);
+    EXPECT_EQ(CPoint(exportContext.m_ptTextPoint), CPoint(kLeft, block.GetScriptBaseline(run, next.y)));
+    const std::vector<std::string> lines = export_text_tests::LinesOf(out);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back().substr(0, 9), "-72.0000 ") << out;
+    EXPECT_EQ(lines.back().substr(lines.back().size() - 3), " Td") << out;
 }
 
 TEST_F(LineExport, PdfLineShowsCharactersAndMovesOnlyForKerning)

@@ -195,4 +195,27 @@ TEST_F(LineOutput, DirectLineSpreadsAJustifiedLinesExtraWidthOverItsBlanks)
     EXPECT_EQ(DarkIn(xc / 15 - 20, xc / 15 - 1, top, Row(kBaseline) + 1), 0) << "gap before c";
 }
 
+TEST_F(LineOutput, DirectTabbedLineStartsEachSegmentAtItsTabStop)
+{
+    FillBlock(block, "a\tb\r", {4}, {1});
+    BlockRun(block, 0).size = -360;
+    block.m_layout.lineCharCount[0] = 4;
+    run->run = &BlockRun(block, 0);
+    run->textStart = static_cast<LPCSTR>(block.m_strText);
+    line.lineStart = run->textStart;
+    SetPieces({CComposedLine::kWordToken, CComposedLine::kTabToken, CComposedLine::kWordToken,
+               CComposedLine::kParagraphEndToken},
+              {1, 1, 1, 1});
+    line.tabSegmentStartX.Add(0);
+    line.tabSegmentStartX.Add(2400);
+    block.DrawTabbedLineDirect(&view, surface.dc(), run, &line);
+    CPoint point;
+    block.GetLinePoint(point, 0);
+    const int top = Row(static_cast<int>(block.GetRunBaselineY(run, &line)));
+    const int bottom = Row(point.y) + 1;
+    EXPECT_GT(DarkIn(kLeft / 15, kLeft / 15 + 10, top, bottom), 4) << "a at the segment's start";
+    EXPECT_GT(DarkIn((kLeft + 2400) / 15, (kLeft + 2400) / 15 + 10, top, bottom), 4) << "b at the tab stop";
+    EXPECT_EQ(DarkIn(kLeft / 15 + 20, (kLeft + 2400) / 15 - 1, top, bottom), 0) << "nothing between";
+}
+
 }  // namespace text_block_line_output_tests
