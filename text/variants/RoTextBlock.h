@@ -86,6 +86,10 @@ public:
     void BeginTextEditAt(CObjectView* pView, int nPosition, BOOL bScroll) override;
     void BeginTextEdit(CObjectView* pView, BOOL bScroll) override;
     void EndTextEdit(CObjectView* pView) override;
+    // While the stop-drag flag is set the mouse moves leave the selection as it is; the next
+    // button-down clears it.
+    void OnLButtonDown(CObjectView* pView, UINT nFlags, int x, int y) override;
+    void OnMouseMove(CObjectView* pView, UINT nFlags, int x, int y) override;
 
     // ---- Drawing (RoTextBlockDraw.cpp) ----------------------------------------------------------
     void Draw(CDC* pDC, CObjectView* pView) override;

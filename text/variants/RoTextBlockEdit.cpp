@@ -60,6 +60,19 @@ void CRoTextBlock::BeginTextEditAt(CObjectView* pView, int nPosition, BOOL bScro
     COTTextBlock::BeginTextEditAt(pView, nPosition, bScroll);
 }
 
+void CRoTextBlock::OnLButtonDown(CObjectView* pView, UINT nFlags, int x, int y)
+{
+    m_nStopDrag = 0;
+    COTTextBlock::OnLButtonDown(pView, nFlags, x, y);
+}
+
+void CRoTextBlock::OnMouseMove(CObjectView* pView, UINT nFlags, int x, int y)
+{
+    if (m_nStopDrag)
+        return;
+    COTTextBlock::OnMouseMove(pView, nFlags, x, y);
+}
+
 void CRoTextBlock::EndTextEdit(CObjectView* pView)
 {
     COTTextBlock::EndTextEdit(pView);

@@ -19,7 +19,9 @@
 #include "tests/model/TestObjectView.h"
 #include "tests/model/ViewTestSupport.h"
 #include "tests/shapes/AutoShapeTestSupport.h"
+#include "tests/text/compose/MeasuringView.h"
 #include "text/variants/RoTextBlock.h"
+#include "text/frame/TextEditState.h"
 #include "undo/UndoAddText.h"
 
 namespace auto_shape_text_tests {
@@ -162,6 +164,35 @@ TEST_F(AutoShapeText, EditingStraightensShapeAndTextAndFiftyCyclesGiveBothBackEx
     EXPECT_DOUBLE_EQ(shape->GetFrameAngle(), angle);
 }
 
+// Redo gives the block back without straightening the shape: a turn an earlier edit left in the
+// block must not turn the text on its own, and ending the edit must not turn the shape.
+TEST_F(AutoShapeText, RedoneTextKeepsShapeAndTextWhereTheyWere)
+{
+    auto shape = MakeAutoShape(CDrawAutoShape::kOctagon, CRect(2000, 2000, 8000, 5000));
+    TurnShape(*shape, 0.5235987755982988);
+    shape->AddText(&view);
+    shape->EndTextEdit(&view);
+    CCurrentTool::Set(CCurrentTool::kEditTextTool);
+    shape->BeginTextEdit(&view, TRUE);
+    shape->EndTextEdit(&view);
+    const Pose atRest = PoseOf(*shape);
+    CTelvaObj* pBlock = shape->m_pTextBlock;
+
+    CUndoAddText record(CUndoAddText::kAction, 0, 0, CCurrentTool::kSelectTool, nullptr);
+    shape->DetachText(&view, &record);
+    EXPECT_FALSE(shape->HasText());
+    EXPECT_EQ(record.m_pTextObject, pBlock);
+    EXPECT_EQ(record.m_bHeld, 1);
+    shape->ReattachText(&view, &record);
+    EXPECT_EQ(shape->m_pTextBlock, pBlock);
+    EXPECT_EQ(record.m_pTextObject, nullptr);
+    EXPECT_EQ(record.m_bHeld, 0);
+    EXPECT_EQ(CCurrentTool::Get(), CCurrentTool::kEditTextTool);
+    ExpectPose(*shape, atRest);
+    shape->EndTextEdit(&view);
+    ExpectPose(*shape, atRest);
+}
+
 TEST_F(AutoShapeText, TransformsCarryTheTextWithTheShape)
 {
     auto shape = MakeAutoShape(CDrawAutoShape::kEllipse, CRect(2000, 2000, 8000, 5000));
@@ -212,6 +243,32 @@ TEST_F(AutoShapeText, AShapeWithoutTextAnswersTheTextRequestsAsAnyObject)
     shape->BeginTextEdit(&view, TRUE);
     shape->EndTextEdit(&view);
     EXPECT_FALSE(shape->HasText());
+}
+
+// Once the shape stops the text drag, the mouse no longer moves the selection's active end, until
+// the next button-down.
+TEST_F(AutoShapeText, AStoppedTextDragIgnoresMouseMovesUntilTheNextPress)
+{
+    CMeasuringView measuring;
+    measuring.SetMeasureDC(1);
+    auto shape = MakeAutoShape(CDrawAutoShape::kRectangle, CRect(2000, 2000, 8000, 5000));
+    shape->AddText(&measuring);
+    SetBlockText(*BlockOf(*shape), "Words to select\r");
+    shape->EndTextEdit(&measuring);
+    CCurrentTool::Set(CCurrentTool::kEditTextTool);
+    shape->BeginTextEdit(&measuring, FALSE);
+    CTextEditState* pEdit = BlockOf(*shape)->m_pTEP;
+    ASSERT_NE(pEdit, nullptr);
+    const CPoint start(2010, 2100);
+    shape->OnLButtonDown(&measuring, MK_LBUTTON, start.x, start.y);
+    const LONG pressed = pEdit->currentChar;
+    shape->StopTextDrag();
+    shape->OnMouseMove(&measuring, MK_LBUTTON, 7000, 2100);
+    EXPECT_EQ(pEdit->currentChar, pressed);
+    shape->OnLButtonDown(&measuring, MK_LBUTTON, start.x, start.y);
+    shape->OnMouseMove(&measuring, MK_LBUTTON, 7000, 2100);
+    EXPECT_NE(pEdit->currentChar, pressed);
+    shape->EndTextEdit(&measuring);
 }
 
 TEST_F(AutoShapeText, TheRecordOfAShapeWithTextRoundTripsByteForByte)

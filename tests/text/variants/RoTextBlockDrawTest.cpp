@@ -153,6 +153,27 @@ TEST_F(RoTextBlockDraw, AStandAloneBlockDrawsItsTurnedFrameAndADragOnlyItsOutlin
     EXPECT_LT(outline.count, 4 * (outline.Width() + outline.Height()));
 }
 
+// Paper shows no paragraph marks: the view's flag is off while the block prints and back after.
+TEST_F(RoTextBlockDraw, PrintingHidesParagraphMarksOnlyForTheBlock)
+{
+    struct MarkWatch : CRoTextBlock {
+        void DrawTextLinesEx(CDC* /*pDC*/, CObjectView* pView) override { shownWhileDrawn = pView->IsShowingParagraphSign(); }
+        BOOL shownWhileDrawn = -1;
+    };
+    for (BOOL printing : {FALSE, TRUE}) {
+        MarkWatch block;
+        block.m_strText = "\r";
+        block.m_bEmbedded = 1;
+        view.SetShowParagraphSign(TRUE);
+        surface.dc()->m_bPrinting = printing;
+        block.Draw(surface.dc(), &view);
+        EXPECT_EQ(block.shownWhileDrawn, !printing);
+        EXPECT_TRUE(view.IsShowingParagraphSign());
+    }
+    surface.dc()->m_bPrinting = FALSE;
+    view.SetShowParagraphSign(FALSE);
+}
+
 // A bulleted paragraph shows its bullet turned with the text; a line of nothing but a tab and
 // the paragraph end shows none.
 TEST_F(RoTextBlockDraw, BulletsTurnWithTheirTextAndSkipEmptyLines)
