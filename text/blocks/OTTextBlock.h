@@ -458,6 +458,9 @@ public:
     void OnShowCaret(CObjectView* pView) override;
     void CreateTextCaret(CObjectView* pView) override;
     void ShowCaretAtSelection(CObjectView* pView);
+    // Both ways into edit mode: the caret at the text's start, or at nPosition (0 or more) with
+    // the formats there.
+    void StartEditing(CObjectView* pView, int nPosition);
     // A new caret of a height in document units, kept as the edit state's caret height.
     void MakeCaretOfHeight(CObjectView* pView, LONG height);
     // The caret moved to the caret point and shown; the point, in client coordinates.
@@ -670,8 +673,6 @@ private:
     // The current run and paragraph record of the edit state from its caret position, read from
     // the records: right after an edit the lines still show the text as it was.
     void RefreshEditFormats();
-    // The selection becomes [position, position + length).
-    void SelectTextRange(int position, int length);
     // Undo and Redo of the whole-text records: the block's text and lists and the record's
     // change places, and the caret returns to the record's position.
     void ExchangeTextWith(CObjectView* pView, CUndoTextState& record);
@@ -682,9 +683,6 @@ private:
     void ReplayTypedChar(char ch);
     // The per-character arrays as long as the text.
     void FitTextCharArrays();
-    // The clipboard's parts of Paste, each giving one of the results.
-    int PasteTextObjectFromClipboard(CObjectView* pView);
-    int PastePlainTextFromClipboard(CObjectView* pView);
 
 public:
 

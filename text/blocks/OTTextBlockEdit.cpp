@@ -32,12 +32,17 @@ void BlockEditSetCursor(CObjectView* pView, LPCSTR name)
 
 // ---- Entering and leaving edit mode -------------------------------------------------------------
 
-void COTTextBlock::BeginTextEdit(CObjectView* pView, BOOL bFlag)
+void COTTextBlock::BeginTextEdit(CObjectView* pView, BOOL /*bFlag*/)
 {
-    BeginTextEditAt(pView, -1, bFlag);
+    StartEditing(pView, -1);
 }
 
 void COTTextBlock::BeginTextEditAt(CObjectView* pView, int nPosition, BOOL /*bFlag*/)
+{
+    StartEditing(pView, std::max(nPosition, 0));
+}
+
+void COTTextBlock::StartEditing(CObjectView* pView, int nPosition)
 {
     if (m_pTEP)
         ReleaseEditState();
@@ -99,8 +104,8 @@ void COTTextBlock::EndBlockEdit(CObjectView* pView)
 
 void COTTextBlock::ReleaseEditState()
 {
-    // The edit-time drawing's DC and font go with the state that holds them.
-    m_pTEP->ReleaseCache();
+    // The edit-time drawing's off-screen DC goes with the state that holds it.
+    EndEditDC();
     delete m_pTEP;
     m_pTEP = nullptr;
 }

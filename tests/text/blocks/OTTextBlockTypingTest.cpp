@@ -66,6 +66,7 @@ protected:
     {
         COTTextBlock full(block.m_rcBounds);
         Fill(full);
+        full.m_nVertAlign = block.m_nVertAlign;
         full.m_strText = block.m_strText;
         static_cast<CharFormat*>(full.m_charRuns[0])->length = full.m_strText.GetLength();
         static_cast<ParaFormat*>(full.m_paraFormats[0])->paragraphCount =
@@ -145,6 +146,22 @@ TEST_F(TypedBlock, ACharacterAppendedAtTheEndComposesFromTheCaretLine)
     }
     EXPECT_EQ(block.m_strText.GetLength(), finalEnd + 1 + 15);
     ExpectSameAsFullLayout("appended words");
+}
+
+TEST_F(TypedBlock, ACentredBlockIsComposedWholeAfterTyping)
+{
+    block.m_nVertAlign = 2;
+    block.ComposeAllLines(&view);
+    TypeAt(10, 'Q');
+    CPoint range;
+    int moved = 0;
+    int oldBottom = 0;
+    BOOL hasNext = FALSE;
+    block.ComposeTypedInsertAligned(range, moved, oldBottom, hasNext, &view);
+    EXPECT_EQ(block.m_strText.GetAt(10), 'Q');
+    EXPECT_EQ(range, CPoint(0, block.GetLineCount() - 1));
+    EXPECT_NE(moved, 0);
+    ExpectSameAsFullLayout("centred");
 }
 
 }  // namespace ot_text_block_typing_tests
