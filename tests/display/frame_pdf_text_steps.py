@@ -17,6 +17,18 @@ def _suite():
 PARAGRAPHS = ("Exported (framed) words", "and their second paragraph")
 
 
+def expect_pdf_words(pdf, expected, whose):
+    """qpdf accepts the file and pdftotext reads the expected words from it, in order."""
+    StepFailure = _suite().StepFailure
+    checked = subprocess.run(["qpdf", "--check", pdf], capture_output=True, text=True, timeout=60)
+    if checked.returncode != 0:
+        raise StepFailure(f"qpdf finds {pdf!r} damaged: {(checked.stdout + checked.stderr).strip()[-300:]}")
+    read = subprocess.run(["pdftotext", "-raw", pdf, "-"], capture_output=True, text=True, timeout=60)
+    words = read.stdout.split()
+    if words != expected:
+        raise StepFailure(f"pdftotext reads {words} from the exported page, not {whose} {expected}")
+
+
 def step_frame_text_exported_to_pdf_and_text(suite):
     StepFailure = _suite().StepFailure
     main, page, inch, at = suite.new_page()
@@ -29,14 +41,7 @@ def step_frame_text_exported_to_pdf_and_text(suite):
 
     pdf = os.path.join(folder, "frame-text.pdf")
     suite.export_through_dialog(pdf, "PDF Export Options")
-    checked = subprocess.run(["qpdf", "--check", pdf], capture_output=True, text=True, timeout=60)
-    if checked.returncode != 0:
-        raise StepFailure(f"qpdf finds {pdf!r} damaged: {(checked.stdout + checked.stderr).strip()[-300:]}")
-    read = subprocess.run(["pdftotext", "-raw", pdf, "-"], capture_output=True, text=True, timeout=60)
-    words = read.stdout.split()
-    expected = " ".join(PARAGRAPHS).split()
-    if words != expected:
-        raise StepFailure(f"pdftotext reads {words} from the exported page, not the frame's {expected}")
+    expect_pdf_words(pdf, " ".join(PARAGRAPHS).split(), "the frame's")
 
     text = os.path.join(folder, "frame-text.txt")
     suite.export_through_dialog(text, "Text Export")

@@ -38,6 +38,19 @@ def _ppm_pixels(path):
     return pixels.reshape(height, width, 3)
 
 
+def ghostscript_dark_pixels(path, picture):
+    """Ghostscript's page of the file at 72 pixels an inch, written to picture: which pixels are
+    dark, as a height x width array. Ghostscript must say nothing."""
+    StepFailure = _suite().StepFailure
+    rendered = subprocess.run(["gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=ppmraw", "-r72",
+                               "-dDEVICEWIDTHPOINTS=612", "-dDEVICEHEIGHTPOINTS=792", "-dFIXEDMEDIA",
+                               "-sOutputFile=" + picture, path], capture_output=True, text=True, timeout=60)
+    if rendered.returncode != 0 or rendered.stdout.strip() or rendered.stderr.strip():
+        raise StepFailure(f"Ghostscript could not make a page of {path!r}: "
+                          f"{(rendered.stdout + rendered.stderr).strip()[-300:]}")
+    return (_ppm_pixels(picture) < 100).all(axis=2)
+
+
 def step_frame_text_exported_to_illustrator(suite):
     """A frame typed into and exported as "words.ai": the file holds the words in one text
     object, and Ghostscript's page of it has their ink inside the frame's place and none below."""
@@ -55,14 +68,7 @@ def step_frame_text_exported_to_illustrator(suite):
         data = f.read()
     if b"0 A\n1 To\n" not in data or b"(Exported words" not in data or b" Tp\n" not in data:
         raise StepFailure(f"{path!r} holds no text object with the typed words")
-    picture = os.path.join(folder, "words.ppm")
-    rendered = subprocess.run(["gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=ppmraw", "-r72",
-                               "-dDEVICEWIDTHPOINTS=612", "-dDEVICEHEIGHTPOINTS=792", "-dFIXEDMEDIA",
-                               "-sOutputFile=" + picture, path], capture_output=True, text=True, timeout=60)
-    if rendered.returncode != 0 or rendered.stdout.strip() or rendered.stderr.strip():
-        raise StepFailure(f"Ghostscript could not make a page of {path!r}: "
-                          f"{(rendered.stdout + rendered.stderr).strip()[-300:]}")
-    dark = (_ppm_pixels(picture) < 100).all(axis=2)
+    dark = ghostscript_dark_pixels(path, os.path.join(folder, "words.ppm"))
     # The frame stands from an inch to six inches across and from one to two and a half down;
     # at 72 pixels to the inch its first line lies in the top half inch of it.
     inside = int(np.count_nonzero(dark[72:180, 72:432]))

@@ -86,17 +86,12 @@ def _write_block_document(suite):
     return path
 
 
-def _char_x(layout, index, offset):
-    """The client x of character index's cell plus offset, as main-window pixels."""
-    return layout.chars()[index][1] + offset[0]
-
-
-def step_text_block_editing(suite):
-    """A text block typed into, its caret moved by a click, a word selected by a double click and
-    typed over, the last typing undone, saved and reopened with the same text, the characters
-    inked where they were composed."""
+def open_block_document(suite):
+    """The fixture's document written and opened with the keyboard in its view: its path, the
+    main window, the block layout, the page (x, y, width) and the offset that makes the view's
+    client pixels pixels of the main window."""
     StepFailure, wait_until = _suite().StepFailure, _suite().wait_until
-    app, x = suite.app, suite.x
+    app = suite.app
     path = _write_block_document(suite)
     suite.open_file(path)
     app.wait_main_title(lambda t: "text-block" in t, 8, "the text block document did not open")
@@ -112,8 +107,22 @@ def step_text_block_editing(suite):
     page = pictures.find_page(shot)
     if page is None:
         raise StepFailure("the text block document shows no page")
-    # Client pixels of the view plus offset are pixels of the main window.
     offset = (page[0] - layout.page[0], page[1] - layout.page[1])
+    return path, main, layout, page, offset
+
+
+def _char_x(layout, index, offset):
+    """The client x of character index's cell plus offset, as main-window pixels."""
+    return layout.chars()[index][1] + offset[0]
+
+
+def step_text_block_editing(suite):
+    """A text block typed into, its caret moved by a click, a word selected by a double click and
+    typed over, the last typing undone, saved and reopened with the same text, the characters
+    inked where they were composed."""
+    StepFailure, wait_until = _suite().StepFailure, _suite().wait_until
+    app, x = suite.app, suite.x
+    path, main, layout, page, offset = open_block_document(suite)
     left, top, _, _ = layout.blocks[0]["rect"]
     # A line of the default 12-point text is a sixth of an inch high.
     height = page[2] / 8.5 / 6

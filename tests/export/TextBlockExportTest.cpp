@@ -117,19 +117,23 @@ TEST_F(TextBlockExport, IllustratorAndEpsFilesShowTheBlockWhereTheProgramDrawsIt
 {
     if (!IllustratorTextTest::HasGhostscript())
         GTEST_SKIP() << "Ghostscript is not installed";
-    AddSampleBlock();
+    COTTextBlock* block = AddSampleBlock();
     constexpr int dpi = 300;
-    const Picture view = IllustratorTextTest::RenderPage(*window.doc, window.view, dpi);
-    ASSERT_GT(RenderTest::InkedShare(view), 0.001);
-    for (Kind kind : {Kind::kIllustrator, Kind::kEps})
-        for (bool curves : {false, true}) {
-            const std::string name = std::string("text-block") + (curves ? "-curves" : "") +
-                                     (kind == Kind::kEps ? ".eps" : ".ai");
-            const std::string file = IllustratorTextTest::Export(*window.doc, window.view, kind, curves);
-            const std::string body = IllustratorTextTest::Body(file);
-            EXPECT_EQ(body.find(" Td\n") == std::string::npos, curves) << name;
-            IllustratorTextTest::ExpectGhostscriptShowsView(view, file, name, dpi, curves);
-        }
+    // Lines at the top of the block, and centred in it, which moves them down by the slack.
+    for (WORD alignment : {WORD(1), WORD(2)}) {
+        block->m_nVertAlign = alignment;
+        const Picture view = IllustratorTextTest::RenderPage(*window.doc, window.view, dpi);
+        ASSERT_GT(RenderTest::InkedShare(view), 0.001);
+        for (Kind kind : {Kind::kIllustrator, Kind::kEps})
+            for (bool curves : {false, true}) {
+                const std::string name = std::string("text-block-") + std::to_string(alignment) +
+                                         (curves ? "-curves" : "") + (kind == Kind::kEps ? ".eps" : ".ai");
+                const std::string file = IllustratorTextTest::Export(*window.doc, window.view, kind, curves);
+                const std::string body = IllustratorTextTest::Body(file);
+                EXPECT_EQ(body.find(" Td\n") == std::string::npos, curves) << name;
+                IllustratorTextTest::ExpectGhostscriptShowsView(view, file, name, dpi, curves);
+            }
+    }
 }
 
 TEST_F(TextBlockExport, AnEmptyBlockIsAnEmptyTextObjectInIllustratorAndNothingInPdf)

@@ -1,7 +1,9 @@
-// A turned rotatable text block in PDF: its marked content carries the turn as its matrix and
-// its four corners as the path, its text matrices turn with it, a quarter turn is written
-// exactly, a block turned by less than the threshold is written as an upright block, and the
-// file poppler reads gives the words back and shows them where the program draws them.
+// A turned rotatable text block in the vector exports. PDF: its marked content carries the turn
+// as its matrix and its four corners as the path, its text matrices turn with it, a quarter turn
+// is written exactly, a block turned by less than the threshold is written as an upright block,
+// and the file poppler reads gives the words back and shows them where the program draws them.
+// Illustrator and EPS: Ghostscript shows its turned area text and its glyph outlines where the
+// program draws them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,7 +23,7 @@
 #include "tests/model/ViewTestSupport.h"
 #include "text/variants/RoTextBlock.h"
 
-namespace ro_text_block_pdf_tests {
+namespace turned_text_block_export_tests {
 
 namespace {
 
@@ -37,7 +39,7 @@ bool HasTools()
                         out) == 0;
 }
 
-class RoTextBlockPdf : public ::testing::Test {
+class TurnedTextBlockExport : public ::testing::Test {
 protected:
     void SetUp() override { window.doc->OnNewDocument(); }
     // A block of two paragraphs of 12-point Liberation Sans, the first bold, on the current
@@ -76,7 +78,7 @@ protected:
     ViewWindow window;
 };
 
-TEST_F(RoTextBlockPdf, AQuarterTurnIsTheMatrixOfTheMarkedContentAndOfEveryTextMatrix)
+TEST_F(TurnedTextBlockExport, AQuarterTurnIsTheMatrixOfTheMarkedContentAndOfEveryTextMatrix)
 {
     // The first edge straight up the page, the lines running upwards.
     CRoTextBlock* block = AddBlock(CRect(2880, 2880, 8640, 5760));
@@ -98,7 +100,29 @@ TEST_F(RoTextBlockPdf, AQuarterTurnIsTheMatrixOfTheMarkedContentAndOfEveryTextMa
     EXPECT_EQ(contents.find(" 0 0 12.0000 "), std::string::npos) << "no upright matrix: " << contents;
 }
 
-TEST_F(RoTextBlockPdf, ABlockTurnedByLessThanTheThresholdIsAnUprightBlock)
+TEST_F(TurnedTextBlockExport, AScriptRunIsHalfSizeInItsTurnedMatricesAndAnEmptyBlockWritesNothing)
+{
+    CRoTextBlock* block = AddBlock(CRect(2880, 2880, 8640, 5760));
+    static_cast<CharFormat*>(block->m_charRuns[1])->effects |= CharFormat::kSubscript;
+    const CPoint page0 = window.doc->GetCurrentPageFrame().TopLeft();
+    const CPoint corners[4] = {page0 + CPoint(2880, 8640), page0 + CPoint(2880, 2880), page0 + CPoint(5760, 2880),
+                               page0 + CPoint(5760, 8640)};
+    block->SetCorners(corners, 4);
+    const std::string contents = Contents();
+    EXPECT_NE(contents.find("0.0000 12.0000 -12.0000 0.0000 "), std::string::npos) << contents;
+    EXPECT_NE(contents.find("0.0000 6.0000 -6.0000 0.0000 "), std::string::npos) << contents;
+
+    // Only its last paragraph mark: nothing of it reaches the page.
+    window.doc->Remove(block);
+    delete block;
+    auto* empty = new CRoTextBlock(CRect(2880, 2880, 8640, 5760) + page0);
+    empty->SetCorners(corners, 4);
+    window.doc->Add(empty);
+    ASSERT_EQ(empty->m_strText.GetLength(), 1);
+    EXPECT_EQ(Contents().find("/InPathText"), std::string::npos);
+}
+
+TEST_F(TurnedTextBlockExport, ABlockTurnedByLessThanTheThresholdIsAnUprightBlock)
 {
     CRoTextBlock* block = AddBlock(CRect(2880, 2880, 8640, 5760));
     const CRect bounds = block->m_rcBounds;
@@ -107,7 +131,7 @@ TEST_F(RoTextBlockPdf, ABlockTurnedByLessThanTheThresholdIsAnUprightBlock)
     EXPECT_EQ(block->m_rcBounds, bounds);
 }
 
-TEST_F(RoTextBlockPdf, PopplerReadsTheTurnedWordsAndShowsThemWhereTheProgramDrawsThem)
+TEST_F(TurnedTextBlockExport, PopplerReadsTheTurnedWordsAndShowsThemWhereTheProgramDrawsThem)
 {
     if (!HasTools())
         GTEST_SKIP() << "qpdf or poppler's tools are missing";
@@ -135,6 +159,25 @@ TEST_F(RoTextBlockPdf, PopplerReadsTheTurnedWordsAndShowsThemWhereTheProgramDraw
     EXPECT_LT(ink.missedInFirst, 0.05);
 }
 
+TEST_F(TurnedTextBlockExport, TheTurnedAreaTextOfIllustratorAndEpsFilesLandsWhereTheProgramDrawsIt)
+{
+    if (!IllustratorTextTest::HasGhostscript())
+        GTEST_SKIP() << "Ghostscript is not installed";
+    CRoTextBlock* block = AddBlock(CRect(2880, 2880, 8640, 5760));
+    block->m_bEmbedded = 1;
+    Turn(*block, 0.5235988);
+    constexpr int dpi = 300;
+    const Picture view = IllustratorTextTest::RenderPage(*window.doc, window.view, dpi);
+    ASSERT_GT(RenderTest::InkedShare(view), 0.001);
+    for (IllustratorTextTest::Kind kind : {IllustratorTextTest::Kind::kIllustrator, IllustratorTextTest::Kind::kEps})
+        for (bool curves : {false, true}) {
+            const std::string name = std::string("turned-block") + (curves ? "-curves" : "") +
+                                     (kind == IllustratorTextTest::Kind::kEps ? ".eps" : ".ai");
+            const std::string file = IllustratorTextTest::Export(*window.doc, window.view, kind, curves);
+            IllustratorTextTest::ExpectGhostscriptShowsView(view, file, name, dpi, curves);
+        }
+}
+
 }  // namespace
 
-}  // namespace ro_text_block_pdf_tests
+}  // namespace turned_text_block_export_tests
