@@ -99,18 +99,24 @@ TEST_F(TextBlockExport, APdfOfTheBlockIsCleanNamesItsFacesAndReadsBackItsWords)
         listed += line.empty() ? 0 : 1;
     EXPECT_EQ(listed - 2, 3) << fonts;
 
-    // Poppler's page against the program's own PNG export: the ink is where the program put it.
+    // Poppler's page against the program's own PNG export: the ink is where the program put it,
+    // with the lines at the top of the block and at its bottom.
     constexpr int kDpi = 144;
-    const Picture own = RenderTest::ExportedPng(window.view, window.doc->GetCurrentPageFrame(), kDpi, "text-block-own");
-    ASSERT_GT(own.width, 0);
-    ASSERT_GT(RenderTest::InkedShare(own), 0.001);
-    const Picture poppler = PdfTest::RenderWithPoppler(pdf, "text-block", own.width, own.height);
-    ASSERT_EQ(poppler.width, own.width);
-    RenderTest::DumpIfAsked(own, "text-block-own");
-    RenderTest::DumpIfAsked(poppler, "text-block-poppler");
-    const InkMismatch ink = CompareInk(own, poppler, 2);
-    EXPECT_LT(ink.missedInSecond, 0.05);
-    EXPECT_LT(ink.missedInFirst, 0.05);
+    for (WORD alignment : {WORD(1), WORD(4)}) {
+        block->m_nVertAlign = alignment;
+        const std::string name = "text-block-" + std::to_string(alignment);
+        const Picture own = RenderTest::ExportedPng(window.view, window.doc->GetCurrentPageFrame(), kDpi, name);
+        ASSERT_GT(own.width, 0);
+        ASSERT_GT(RenderTest::InkedShare(own), 0.001);
+        const std::string file = PdfTest::Export(*window.doc, window.view, PdfTest::PlainSettings());
+        const Picture poppler = PdfTest::RenderWithPoppler(file, name, own.width, own.height);
+        ASSERT_EQ(poppler.width, own.width);
+        RenderTest::DumpIfAsked(own, name + "-own");
+        RenderTest::DumpIfAsked(poppler, name + "-poppler");
+        const InkMismatch ink = CompareInk(own, poppler, 2);
+        EXPECT_LT(ink.missedInSecond, 0.05) << name;
+        EXPECT_LT(ink.missedInFirst, 0.05) << name;
+    }
 }
 
 TEST_F(TextBlockExport, IllustratorAndEpsFilesShowTheBlockWhereTheProgramDrawsIt)
