@@ -205,6 +205,33 @@ TEST_F(TextBlockExport, TextBelowTheBlockIsKeptInOverflowStringsOfEightyOneChara
     EXPECT_EQ(overflow[2].substr(0, 38), "(" + tail.substr(162, 37));
 }
 
+TEST_F(TextBlockExport, AnUprightBlocksUnderlineStaysUprightAfterTurnedText)
+{
+    COTTextBlock* block = AddBlock(CRect(1440, 1440, 7200, 2880));
+    SetBlockText(*block, {{"Underlined words.\r", "Liberation Sans", CharFormat::kUnderline}}, 1);
+    CExportCapture capture;
+    CExportContext& context = capture.Context();
+    context.m_nOutputKind = CExportContext::kIllustrator;
+    // What a turned frame written before it left behind.
+    context.m_ptTextPivot = CPoint(100, 100);
+    context.m_dTextAngle = 0.5;
+    CExportContext::AttachScope attach(context, window.view);
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    block->WriteAI(window.view, &dc);
+    const std::string ai = capture.Take();
+    const size_t stroke = ai.find("1 XR\n", ai.find("TO\n"));
+    ASSERT_NE(stroke, std::string::npos) << ai;
+    std::istringstream lines(ai.substr(stroke + 5));
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    std::string op1, op2;
+    lines >> x1 >> y1 >> op1 >> x2 >> y2 >> op2;
+    EXPECT_EQ(op1, "m");
+    EXPECT_EQ(op2, "L");
+    EXPECT_DOUBLE_EQ(y1, y2) << ai;
+    EXPECT_GT(x2 - x1, 50.0) << ai;
+}
+
 }  // namespace
 
 }  // namespace text_block_export_tests
