@@ -41,17 +41,17 @@ inline CharFormat* NewRun(LONG length, const char* face, DWORD effects)
 
 // The block's text in runs of the faces and effects given, one paragraph record of the
 // alignment over all its paragraphs.
-struct RunSpec {
+struct BlockRun {
     const char* text;
     const char* face;
     DWORD effects;
 };
 
-inline void SetBlockText(COTTextBlock& block, std::initializer_list<RunSpec> runs, WORD alignment)
+inline void SetBlockText(COTTextBlock& block, std::initializer_list<BlockRun> runs, WORD alignment)
 {
     DeleteRecordArray<CharFormat>(block.m_charRuns);
     std::string text;
-    for (const RunSpec& r : runs) {
+    for (const BlockRun& r : runs) {
         text += r.text;
         block.m_charRuns.Add(NewRun(static_cast<LONG>(std::strlen(r.text)), r.face, r.effects));
     }

@@ -99,18 +99,24 @@ TEST_F(TextBlockExport, APdfOfTheBlockIsCleanNamesItsFacesAndReadsBackItsWords)
         listed += line.empty() ? 0 : 1;
     EXPECT_EQ(listed - 2, 3) << fonts;
 
-    // Poppler's page against the program's own PNG export: the ink is where the program put it.
+    // Poppler's page against the program's own PNG export: the ink is where the program put it,
+    // with the lines at the top of the block and at its bottom.
     constexpr int kDpi = 144;
-    const Picture own = RenderTest::ExportedPng(window.view, window.doc->GetCurrentPageFrame(), kDpi, "text-block-own");
-    ASSERT_GT(own.width, 0);
-    ASSERT_GT(RenderTest::InkedShare(own), 0.001);
-    const Picture poppler = PdfTest::RenderWithPoppler(pdf, "text-block", own.width, own.height);
-    ASSERT_EQ(poppler.width, own.width);
-    RenderTest::DumpIfAsked(own, "text-block-own");
-    RenderTest::DumpIfAsked(poppler, "text-block-poppler");
-    const InkMismatch ink = CompareInk(own, poppler, 2);
-    EXPECT_LT(ink.missedInSecond, 0.05);
-    EXPECT_LT(ink.missedInFirst, 0.05);
+    for (WORD alignment : {WORD(1), WORD(4)}) {
+        block->m_nVertAlign = alignment;
+        const std::string name = "text-block-" + std::to_string(alignment);
+        const Picture own = RenderTest::ExportedPng(window.view, window.doc->GetCurrentPageFrame(), kDpi, name);
+        ASSERT_GT(own.width, 0);
+        ASSERT_GT(RenderTest::InkedShare(own), 0.001);
+        const std::string file = PdfTest::Export(*window.doc, window.view, PdfTest::PlainSettings());
+        const Picture poppler = PdfTest::RenderWithPoppler(file, name, own.width, own.height);
+        ASSERT_EQ(poppler.width, own.width);
+        RenderTest::DumpIfAsked(own, name + "-own");
+        RenderTest::DumpIfAsked(poppler, name + "-poppler");
+        const InkMismatch ink = CompareInk(own, poppler, 2);
+        EXPECT_LT(ink.missedInSecond, 0.05) << name;
+        EXPECT_LT(ink.missedInFirst, 0.05) << name;
+    }
 }
 
 TEST_F(TextBlockExport, IllustratorAndEpsFilesShowTheBlockWhereTheProgramDrawsIt)
@@ -197,6 +203,33 @@ TEST_F(TextBlockExport, TextBelowTheBlockIsKeptInOverflowStringsOfEightyOneChara
     EXPECT_EQ(overflow[1], "(" + tail.substr(81, 19) + "\\)" + tail.substr(101, 61) + ") TX");
     // The last 38 characters, the final paragraph mark among them.
     EXPECT_EQ(overflow[2].substr(0, 38), "(" + tail.substr(162, 37));
+}
+
+TEST_F(TextBlockExport, AnUprightBlocksUnderlineStaysUprightAfterTurnedText)
+{
+    COTTextBlock* block = AddBlock(CRect(1440, 1440, 7200, 2880));
+    SetBlockText(*block, {{"Underlined words.\r", "Liberation Sans", CharFormat::kUnderline}}, 1);
+    CExportCapture capture;
+    CExportContext& context = capture.Context();
+    context.m_nOutputKind = CExportContext::kIllustrator;
+    // What a turned frame written before it left behind.
+    context.m_ptTextPivot = CPoint(100, 100);
+    context.m_dTextAngle = 0.5;
+    CExportContext::AttachScope attach(context, window.view);
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    block->WriteAI(window.view, &dc);
+    const std::string ai = capture.Take();
+    const size_t stroke = ai.find("1 XR\n", ai.find("TO\n"));
+    ASSERT_NE(stroke, std::string::npos) << ai;
+    std::istringstream lines(ai.substr(stroke + 5));
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    std::string op1, op2;
+    lines >> x1 >> y1 >> op1 >> x2 >> y2 >> op2;
+    EXPECT_EQ(op1, "m");
+    EXPECT_EQ(op2, "L");
+    EXPECT_DOUBLE_EQ(y1, y2) << ai;
+    EXPECT_GT(x2 - x1, 50.0) << ai;
 }
 
 }  // namespace

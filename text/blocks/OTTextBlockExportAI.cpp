@@ -45,6 +45,10 @@ void COTTextBlock::WriteAI(CObjectView* pView, CDC* pDC)
         WriteTextBlockCurvesAI(*this, pView, pDC, context);
         return;
     }
+    // The underlines and bullets the lines collect turn with the text object they belong to:
+    // this one is upright, whatever turned text was written before it.
+    GetCenter(context.m_ptTextPivot);
+    context.m_dTextAngle = 0.0;
     context.Printf("%d %s\n", 0, "A");
     context.Printf("%d %s\n", 1, "To");
     WriteAITextObject(pView, pDC, nullptr, 0.0);
