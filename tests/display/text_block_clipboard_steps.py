@@ -21,23 +21,6 @@ def _suite():
     return main if hasattr(main, "StepFailure") else importlib.import_module("display_suite")
 
 
-def _wait_block_text(suite, expected, what):
-    """The block's text once it is expected and every character of it is composed."""
-    StepFailure, wait_until = _suite().StepFailure, _suite().wait_until
-
-    def ready():
-        layout = text_block_steps._block_layout(suite)
-        if layout is None or layout.text() != expected or len(layout.chars()) != len(expected):
-            return None
-        return layout
-    try:
-        return wait_until(ready, 8, "")
-    except StepFailure:
-        layout = text_block_steps._block_layout(suite)
-        shown = layout.text() if layout is not None else None
-        raise StepFailure(f"{what}: the block holds {shown!r}, not {expected!r}")
-
-
 def _clipboard_text(suite):
     """The clipboard's plain text as another X client reads it; None when there is none."""
     done = subprocess.run(["xclip", "-selection", "clipboard", "-o"], env=suite.x.env(), capture_output=True,
@@ -55,6 +38,11 @@ def step_text_block_clipboard(suite):
     path = text_block_steps._write_block_document(suite)
     suite.open_file(path)
     app.wait_main_title(lambda t: "text-block" in t, 8, "the text block document did not open")
+    # The file dialog gives the keyboard back to the window it came from; a document opened and
+    # closed again over this one brings the keyboard to its view.
+    suite.new_document()
+    app.choose("f", "c")
+    app.wait_main_title(lambda t: "text-block" in t, 5, "closing the new document did not bring back the block's")
     main = app.main_window()
     shot = app.wait_painted(main)
     layout = wait_until(lambda: (lambda l: l if l is not None and l.blocks else None)(
@@ -75,7 +63,7 @@ def step_text_block_clipboard(suite):
     x.click(main.x + offset[0] + left + 30, main.y + offset[1] + top + 15)
     time.sleep(0.3)
     x.type_text("alpha beta")
-    layout = _wait_block_text(suite, "alpha beta\r", "the typed words did not reach the block")
+    layout = text_block_steps._wait_block_text(suite, "alpha beta\r", "the typed words did not reach the block")
 
     # Copy of a selected word: the plain text holds the whole word.
     click_at(layout.chars()[2], 1, repeat=2)
@@ -86,18 +74,18 @@ def step_text_block_clipboard(suite):
     # Pasted at the end of the text, and undone.
     click_at(layout.chars()[10], 1)
     x.key("ctrl+v")
-    layout = _wait_block_text(suite, "alpha betaalpha\r", "Paste at the end of the text did not bring the word")
+    layout = text_block_steps._wait_block_text(suite, "alpha betaalpha\r", "Paste at the end of the text did not bring the word")
     x.key("ctrl+z")
-    layout = _wait_block_text(suite, "alpha beta\r", "Undo did not take the pasted word out")
+    layout = text_block_steps._wait_block_text(suite, "alpha beta\r", "Undo did not take the pasted word out")
 
     # Cut of the second word, and undone.
     click_at(layout.chars()[7], 1, repeat=2)
     x.key("ctrl+x")
-    layout = _wait_block_text(suite, "alpha \r", "Cut did not take the word out")
+    layout = text_block_steps._wait_block_text(suite, "alpha \r", "Cut did not take the word out")
     wait_until(lambda: _clipboard_text(suite) == "beta", 5,
                f"Cut of the word 'beta' left {_clipboard_text(suite)!r} on the clipboard")
     x.key("ctrl+z")
-    layout = _wait_block_text(suite, "alpha beta\r", "Undo did not bring the cut word back")
+    layout = text_block_steps._wait_block_text(suite, "alpha beta\r", "Undo did not bring the cut word back")
 
     # Plain text from another program, pasted at the end.
     xclip = subprocess.Popen(["xclip", "-selection", "clipboard", "-quiet", "-i"], env=x.env(),
@@ -109,7 +97,7 @@ def step_text_block_clipboard(suite):
         x.activate(main)
         click_at(layout.chars()[10], 1)
         x.key("ctrl+v")
-        _wait_block_text(suite, "alpha beta gamma\r", "plain text from another program did not reach the block")
+        text_block_steps._wait_block_text(suite, "alpha beta gamma\r", "plain text from another program did not reach the block")
     finally:
         xclip.kill()
         xclip.wait()
