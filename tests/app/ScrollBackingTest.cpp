@@ -16,6 +16,7 @@
 #include "model/GroupObj.h"
 #include "model/TelvaDoc.h"
 #include "shapes/DrawEllipseCurve.h"
+#include "shapes/DrawRect.h"
 #include "shapes/DrawRectCurve.h"
 #include "tests/model/ViewTestSupport.h"
 
@@ -149,13 +150,11 @@ TEST_F(ScrollBacking, AScrollPaintsOnlyTheNewStripAndShowsWhatAFullRepaintShows)
 
 TEST_F(ScrollBacking, AnEditInvalidatesItsObjectsWidePen)
 {
-    // A wide pen reaches 300 twips, 20 pixels at 100 %, outside the bounds.
-    auto* rect = new CDrawRectCurve(CRect(origin.x + 3000, origin.y + 3000, origin.x + 4000, origin.y + 4000));
-    rect->SetCornersFromBounds();
-    OutlineRecord outline;
-    outline.style = OutlineRecord::kGeometric;
-    outline.width = 600;
-    rect->SetPen(outline);
+    // A wide pen reaches 300 twips, 20 pixels at 100 %, outside the bounds of a stored
+    // rectangle, which are its corners.
+    auto* rect = new CDrawRect(CRect(origin.x + 3000, origin.y + 3000, origin.x + 4000, origin.y + 4000));
+    rect->m_outline.style = OutlineRecord::kGeometric;
+    rect->m_outline.width = 600;
     rect->RecalcBounds();
     doc.Add(rect);
     view.ValidateRect(nullptr);
