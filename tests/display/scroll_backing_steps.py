@@ -47,12 +47,9 @@ def step_scroll_shows_what_a_repaint_shows(suite):
     suite.x.click(main.x + corner[0], main.y + corner[1])
     time.sleep(0.3)
     px, py, length = (int(v) for v in page)
-    for button, keys in (("5", ()), ("5", ()), ("5", ("shift",))):
-        for key in keys:
-            suite.x.xdotool("keydown", key)
-        suite.x.xdotool("click", button)
-        for key in reversed(keys):
-            suite.x.xdotool("keyup", key)
+    # Down twice, then across with Shift held, in one chain of xdotool's commands each.
+    for notch in (["click", "5"], ["click", "5"], ["keydown", "shift", "click", "5", "keyup", "shift"]):
+        suite.x.xdotool(*notch)
         time.sleep(0.4)
     scrolled = app.wait_painted(main)
     suite.keep_shot("scrolled")

@@ -11,7 +11,6 @@
 #include "commands/TelvaView.h"
 #include "model/TelvaDoc.h"
 #include "tools/bench/BenchDocumentWindow.h"
-#include "tools/bench/BenchPage.h"
 #include "tools/bench/BenchRuns.h"
 
 namespace {
@@ -28,10 +27,9 @@ int main(int argc, char** argv)
     QApplication qt(argc, argv);
     const int count = argc > 1 ? std::atoi(argv[1]) : kDefaultShapes;
     BenchDocumentWindow bench(CTelvaView::kZoomPageWidth);
-    const CRect frame = bench.ShowPageCorner();
-    const BenchPage page(count, frame.TopLeft());
-    page.AddTo(bench.doc);
+    bench.AddGeneratedPage(count);
     CTelvaView& view = bench.view;
+    // The view's store holds the whole page before the first scroll.
     view.Invalidate(FALSE);
     view.UpdateWindow();
 
