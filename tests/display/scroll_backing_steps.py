@@ -48,13 +48,18 @@ def step_scroll_shows_what_a_repaint_shows(suite):
     time.sleep(0.3)
     px, py, length = (int(v) for v in page)
     # Down twice, then across with Shift held, in one chain of xdotool's commands each.
+    shots = [app.wait_painted(main)]
     for notch in (["click", "5"], ["click", "5"], ["keydown", "shift", "click", "5", "keyup", "shift"]):
         suite.x.xdotool(*notch)
         time.sleep(0.4)
-    scrolled = app.wait_painted(main)
+        shots.append(app.wait_painted(main))
+    scrolled = shots[-1]
     suite.keep_shot("scrolled")
     # The view around the page, clear of the status bar and the scroll bar below it.
     region = (max(0, px - 20), max(0, py - 10), min(scrolled.width, px + length + 20), scrolled.height - 70)
+    for before, after, way in ((shots[0], shots[1], "down"), (shots[2], shots[3], "across")):
+        if _differing(before, after, region) == 0:
+            raise StepFailure(f"a notch of the wheel {way} did not move the view")
     if np.count_nonzero(scrolled.dark(160)[region[1]:region[3], region[0]:region[2]]) == 0:
         raise StepFailure("after the scrolls the view shows none of the shapes drawn")
     # Page Margin off and on again: each repaints the whole view, and the margins come back.
