@@ -2,6 +2,7 @@
 #include "commands/TelvaView.h"
 
 #include "app/TelvaApp.h"
+#include "model/DrawnExtent.h"
 #include "model/FillEnvironment.h"
 #include "model/TelvaDoc.h"
 #include "model/TelvaItem.h"
@@ -251,8 +252,12 @@ void CTelvaView::InvalidateObject(CTelvaObj* pObj)
 {
     if (!pObj)
         return;
+    // What the object paints: its nodes, and its pen wherever that reaches beyond them.
     CRect rect;
     pObj->GetNodeBounds(rect, this);
+    rect.NormalizeRect();
+    const CRect drawn = CDrawnExtent::DrawnBounds(pObj, 0);
+    rect.UnionRect(&rect, &drawn);
     DocToClientRect(rect);
     rect.InflateRect(2, 2);
     if (m_bActive)

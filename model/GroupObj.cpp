@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "model/DrawnExtent.h"
 #include "model/ObjectView.h"
 #include "model/ObjectListStorage.h"
 #include "core/OutlineRecord.h"
@@ -113,10 +114,11 @@ void CGroupObj::Draw(CDC* pDC, CObjectView* pView)
     }
     CRect clip;
     pDC->GetClipBox(&clip);
+    // A member's pen reaches beyond its bounds as a lone object's does.
+    const long long pixels = CDrawnExtent::PixelReach(pDC);
     ForEachMember([&](CTelvaObj* pObj) {
         pObj->RecalcBounds();
-        CRect common;
-        if (common.IntersectRect(&pObj->m_rcBounds, &clip))
+        if (CDrawnExtent::MeetsClip(pObj, clip, CDrawnExtent::Reach(pObj, pixels)))
             pObj->Draw(pDC, pView);
     });
 }

@@ -6,6 +6,7 @@
 #include "core/OutlineRecord.h"
 #include "model/ObjectView.h"
 #include "model/DocumentStory.h"
+#include "model/DrawnExtent.h"
 #include "model/GroupObj.h"
 #include "model/ObjectListStorage.h"
 #include "model/PageSizeLimits.h"
@@ -273,45 +274,12 @@ CTelvaObj* CPage::ObjectContaining(const CPoint& point) const
 
 // ---- Drawing ----------------------------------------------------------------------------------
 
-namespace {
-
-// Edges count: a horizontal or vertical hairline has bounds without height or width, and a
-// rectangle may be stored right to left; both must still be drawn. `reach` is how far the
-// object may draw beyond its bounds.
-BOOL MeetsClip(const CTelvaObj* pObj, const CRect& clip, long long reach = 0)
-{
-    CRect bounds = pObj->m_rcBounds;
-    bounds.NormalizeRect();
-    return bounds.left - reach <= clip.right && clip.left <= bounds.right + reach &&
-           bounds.top - reach <= clip.bottom && clip.top <= bounds.bottom + reach;
-}
-
-// A few device pixels in logical units, for the mapping's rounding of what is drawn.
-long long PixelReach(CDC* pDC)
-{
-    CSize pixels(2, 2);
-    pDC->DPtoLP(&pixels);
-    return std::max<long long>(std::llabs(pixels.cx), std::llabs(pixels.cy)) + 1;
-}
-
-// How far an object's drawing may reach beyond its bounds: a pen is centred on the outline,
-// which the bounds of most shapes follow, so half its width falls outside them.
-long long DrawnReach(CTelvaObj* pObj, long long pixelReach)
-{
-    OutlineRecord outline;
-    pObj->GetPen(&outline);
-    const long long width = outline.GetDashKind() == OutlineRecord::kDashNone ? 0 : std::max<LONG>(outline.width, 0);
-    return width / 2 + 1 + pixelReach;
-}
-
-}  // namespace
-
 void CPage::Draw(CDC* pDC, CObjectView* pView, const CRect& clip)
 {
     if (pDC->IsPrinting()) {
-        const long long pixels = PixelReach(pDC);
+        const long long pixels = CDrawnExtent::PixelReach(pDC);
         ForEachObject(m_objects, [&](CTelvaObj* pObj) {
-            if (MeetsClip(pObj, clip, DrawnReach(pObj, pixels)))
+            if (CDrawnExtent::MeetsClip(pObj, clip, CDrawnExtent::Reach(pObj, pixels)))
                 pObj->Draw(pDC, pView);
         });
         return;
@@ -319,7 +287,7 @@ void CPage::Draw(CDC* pDC, CObjectView* pView, const CRect& clip)
     DrawObjectsOnScreen(pDC, pView, clip);
     if (pView->GetSelection().GetCount() == 1) {
         CTelvaObj* pSelected = static_cast<CTelvaObj*>(pView->GetSelection().GetHead());
-        if (pSelected->IsTextBlock() && !MeetsClip(pSelected, clip))
+        if (pSelected->IsTextBlock() && !CDrawnExtent::MeetsClip(pSelected, clip))
             pSelected->Draw(pDC, pView);
     }
     if (!m_objects.IsEmpty())
@@ -331,9 +299,9 @@ void CPage::DrawObjectsOnScreen(CDC* pDC, CObjectView* pView, const CRect& clip)
     const BOOL scrollingEdit = pView->IsScrollingWhileEditing() && pView->IsTextEditing();
     const int kind = pView->GetSelectionKind();
     const BOOL handlesShown = pView->IsActive() && !pView->AreHandlesHidden();
-    const long long pixels = PixelReach(pDC);
+    const long long pixels = CDrawnExtent::PixelReach(pDC);
     ForEachObject(m_objects, [&](CTelvaObj* pObj) {
-        if (!MeetsClip(pObj, clip, DrawnReach(pObj, pixels)))
+        if (!CDrawnExtent::MeetsClip(pObj, clip, CDrawnExtent::Reach(pObj, pixels)))
             return;
         const BOOL selected = pView->IsSelected(pObj);
         BOOL draw = TRUE;

@@ -29,13 +29,16 @@ public:
             m_runs.push_back({y, r.left(), r.right() + 1});
     }
 
-    // The runs as a region: each row's runs joined, and rows with the same runs one band.
+    // The runs as a region: each row's runs joined, and rows with the same runs one band. The
+    // runs lie within the visible rows, so they are put in row order by counting, and only each
+    // row's few runs are sorted by their left ends: a full sort of them all cost more than
+    // finding them.
     QRegion ToRegion()
     {
-        std::sort(m_runs.begin(), m_runs.end(),
-                  [](const Run& a, const Run& b) { return std::tie(a.y, a.left) < std::tie(b.y, b.left); });
-        std::vector<Run> joined;
-        for (const Run& r : m_runs) {
+        const std::vector<Run>& ordered = InRowOrder();
+        std::vector<Run>& joined = m_joined;
+        joined.clear();
+        for (const Run& r : ordered) {
             if (!joined.empty() && joined.back().y == r.y && r.left <= joined.back().right)
                 joined.back().right = std::max(joined.back().right, r.right);
             else
@@ -74,7 +77,43 @@ private:
     struct Run {
         int y, left, right;   // right is past the last pixel
     };
+
+    const std::vector<Run>& InRowOrder()
+    {
+        if (m_runs.empty())
+            return m_runs;
+        int top = m_runs.front().y, bottom = top;
+        for (const Run& r : m_runs) {
+            top = std::min(top, r.y);
+            bottom = std::max(bottom, r.y);
+        }
+        const size_t rows = size_t((long long)bottom - top + 1);
+        if (rows > 4 * m_runs.size() + 1024) {
+            // Rows far apart: counting would walk mostly empty rows.
+            std::sort(m_runs.begin(), m_runs.end(),
+                      [](const Run& a, const Run& b) { return std::tie(a.y, a.left) < std::tie(b.y, b.left); });
+            return m_runs;
+        }
+        m_rowStart.assign(rows + 1, 0);
+        for (const Run& r : m_runs)
+            ++m_rowStart[size_t(r.y - top) + 1];
+        for (size_t i = 1; i <= rows; ++i)
+            m_rowStart[i] += m_rowStart[i - 1];
+        m_sorted.resize(m_runs.size());
+        m_rowFill.assign(m_rowStart.begin(), m_rowStart.end() - 1);
+        for (const Run& r : m_runs)
+            m_sorted[m_rowFill[size_t(r.y - top)]++] = r;
+        for (size_t i = 0; i < rows; ++i) {
+            auto first = m_sorted.begin() + long(m_rowStart[i]), last = m_sorted.begin() + long(m_rowStart[i + 1]);
+            if (last - first > 1)
+                std::sort(first, last, [](const Run& a, const Run& b) { return a.left < b.left; });
+        }
+        return m_sorted;
+    }
+
     std::vector<Run> m_runs;
+    std::vector<Run> m_sorted, m_joined;
+    std::vector<size_t> m_rowStart, m_rowFill;
 };
 
 // The edge a segment shows at one of its ends, from one side of the pen to the other.
@@ -129,11 +168,14 @@ public:
     }
 
 private:
-    void AddPolygon(const std::vector<QPoint>& polygon)
+    // Every segment and join of an outline comes here: the lists are kept for the next one.
+    void AddPolygon(const QPoint* points, size_t count)
     {
-        std::vector<QRect> spans;
-        GdiScanPolygons({std::vector<QPointF>(polygon.begin(), polygon.end())}, false, m_visible, &spans);
-        for (const QRect& r : spans)
+        m_polygon.resize(1);
+        m_polygon.front().assign(points, points + count);
+        m_spans.clear();
+        GdiScanPolygons(m_polygon, false, m_visible, &m_spans);
+        for (const QRect& r : m_spans)
             m_total.Add(r);
     }
 
@@ -208,7 +250,7 @@ private:
         std::vector<QPoint> polygon;
         if (m_pen.join != GdiWideLinePen::miter || !Miter(at, a, b, &polygon))
             polygon = {a.start, b.end, a.end, b.start};
-        AddPolygon(polygon);
+        AddPolygon(polygon.data(), polygon.size());
     }
 
     // One segment from p1 to p2 running along (dx, dy); false for a segment of no length.
@@ -283,7 +325,7 @@ private:
                 for (int i : {2, 3})
                     corners[i] += QPoint(wide.y(), wide.x());
             }
-            AddPolygon({corners[0], corners[1], corners[2], corners[3]});
+            AddPolygon(corners, 4);
             face1->start = corners[0];
             face1->end = corners[1];
             face2->start = corners[2];
@@ -303,6 +345,8 @@ private:
     bool m_sliceDisc = false;
     std::vector<QRect> m_round;
     RowRuns m_total;
+    std::vector<std::vector<QPointF>> m_polygon;
+    std::vector<QRect> m_spans;
 };
 
 }  // namespace

@@ -366,7 +366,8 @@ class Suite(FileNameSteps, CharFormatSteps, FrameShapeSteps, ClipboardSteps):
                 *__import__("autoshape_text_steps").steps(self),
                 *__import__("text_block_export_steps").steps(self),
                 *__import__("text_block_turn_steps").steps(self),
-                *__import__("text_block_clipboard_steps").steps(self)]
+                *__import__("text_block_clipboard_steps").steps(self),
+                *__import__("scroll_backing_steps").steps(self)]
 
     def run_step(self, step, recover=True):
         name = step.__name__[len("step_"):]

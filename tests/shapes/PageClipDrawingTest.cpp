@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "model/GroupObj.h"
 #include "model/Page.h"
 #include "shapes/DrawRectCurve.h"
 #include "tests/fills/FillTestSupport.h"
@@ -32,6 +33,15 @@ CTelvaObj* Rectangle(const CRect& place, LONG width, DWORD style, LONG dash)
     auto* rect = new CDrawRectCurve(place);
     rect->SetCornersFromBounds();
     return Outlined(rect, width, style, dash);
+}
+
+CTelvaObj* Grouped(CTelvaObj* member)
+{
+    CObList members;
+    members.AddTail(member);
+    auto* group = new CGroupObj(CRect(0, 0, 0, 0), &members);
+    group->RecalcBounds();
+    return group;
 }
 
 // The page at a zoom of num / den document twips to pixels, drawn with the clip box of `area`
@@ -74,29 +84,33 @@ TEST(PageClipDrawingTest, OutlinesReachingIntoTheClipFromBeyondTheirBoundsAreDra
         int num, den;
     } zooms[] = {{1, 10}, {1, 4}, {1, 2}, {1, 1}};
     for (const Case& c : cases)
-        for (const Zoom& z : zooms) {
-            SCOPED_TRACE(testing::Message() << c.name << ", zoom " << z.num << "/" << z.den);
-            CPage page;
-            // A square whose right side lies just left of the clip: only its outline's outer
-            // half, and the miter's tips, reach into it.
-            const LONG side = 1200 * z.den / 10;
-            page.Add(Rectangle(CRect(side / 4, side / 4, side / 4 + side, side / 4 + side), c.width, c.style, c.dash));
-            const int edge = int((side / 4 + side) * z.num / z.den);
-            const CRect area(edge + 2, 0, edge + 40, kSize);
-            const std::vector<COLORREF> whole = DrawThrough(page, z.num, z.den, CRect(0, 0, kSize, kSize));
-            const std::vector<COLORREF> clipped = DrawThrough(page, z.num, z.den, area);
-            std::vector<COLORREF> expected;
-            for (int y = area.top; y < area.bottom; ++y)
-                for (int x = area.left; x < area.right; ++x)
-                    expected.push_back(whole[size_t(y) * kSize + size_t(x)]);
-            int inked = 0;
-            for (COLORREF p : expected)
-                inked += p != fill_test::kBackground;
-            if (c.width * z.num / z.den >= 8) {
-                EXPECT_GT(inked, 0) << "the outline must reach into the area for the case to tell";
+        for (const Zoom& z : zooms)
+            for (const bool grouped : {false, true}) {
+                SCOPED_TRACE(testing::Message() << c.name << ", zoom " << z.num << "/" << z.den
+                                                << (grouped ? ", grouped" : ""));
+                CPage page;
+                // A square whose right side lies just left of the clip: only its outline's outer
+                // half, and the miter's tips, reach into it. In a group its pen reaches as far.
+                const LONG side = 1200 * z.den / 10;
+                CTelvaObj* square =
+                    Rectangle(CRect(side / 4, side / 4, side / 4 + side, side / 4 + side), c.width, c.style, c.dash);
+                page.Add(grouped ? Grouped(square) : square);
+                const int edge = int((side / 4 + side) * z.num / z.den);
+                const CRect area(edge + 2, 0, edge + 40, kSize);
+                const std::vector<COLORREF> whole = DrawThrough(page, z.num, z.den, CRect(0, 0, kSize, kSize));
+                const std::vector<COLORREF> clipped = DrawThrough(page, z.num, z.den, area);
+                std::vector<COLORREF> expected;
+                for (int y = area.top; y < area.bottom; ++y)
+                    for (int x = area.left; x < area.right; ++x)
+                        expected.push_back(whole[size_t(y) * kSize + size_t(x)]);
+                int inked = 0;
+                for (COLORREF p : expected)
+                    inked += p != fill_test::kBackground;
+                if (c.width * z.num / z.den >= 8) {
+                    EXPECT_GT(inked, 0) << "the outline must reach into the area for the case to tell";
+                }
+                EXPECT_EQ(clipped, expected);
             }
-            EXPECT_EQ(clipped, expected);
-        }
 }
 
 }  // namespace page_clip_drawing_tests

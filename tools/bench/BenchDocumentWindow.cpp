@@ -28,3 +28,11 @@ CRect BenchDocumentWindow::ShowPageCorner()
     view.ScrollToDocPosition(corner);
     return frame;
 }
+
+BenchPage BenchDocumentWindow::AddGeneratedPage(int count)
+{
+    const CRect frame = ShowPageCorner();
+    BenchPage page(count, frame.TopLeft());
+    page.AddTo(doc);
+    return page;
+}

@@ -4,6 +4,7 @@
 
 #include "app/TelvaApp.h"
 #include "platform/mfc/Rect.h"
+#include "tools/bench/BenchPage.h"
 #include "tests/model/ViewTestSupport.h"
 
 class CTelvaDoc;
@@ -18,6 +19,8 @@ public:
 
     // Scrolls the page's top-left corner to the window's; the page's frame in document twips.
     CRect ShowPageCorner();
+    // The generated page of `count` shapes added to the document, its corner at the window's.
+    BenchPage AddGeneratedPage(int count);
 
     ViewWindow window;
     CTelvaApp telva;
