@@ -460,8 +460,9 @@ HWND SetFocus(HWND hWnd)
         return previous;
     if (hWnd == previous) {
         // The windows know it has the focus, but Qt may have put its own focus elsewhere since
-        // (into a window that was not active yet when the focus was set).
-        if (hWnd != nullptr && QApplication::focusWidget() != hWnd->widget)
+        // (into a window that was not active yet when the focus was set). A widget of the
+        // window's own that holds Qt's focus keeps it.
+        if (hWnd != nullptr && CWindowSystem::FromWidget(QApplication::focusWidget()) != hWnd)
             hWnd->widget->setFocus(Qt::OtherFocusReason);
         return previous;
     }

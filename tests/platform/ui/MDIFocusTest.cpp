@@ -179,4 +179,19 @@ TEST_F(MDIFocusTest, AFrameGivenTheFocusLeavesItWithItsView)
     EXPECT_EQ(lostBefore, other.view->lost);
 }
 
+// A widget of a window's own holding Qt's focus (the print preview's page area, say) keeps it
+// when the focus is set to the window that holds it.
+TEST_F(MDIFocusTest, AWindowsOwnWidgetKeepsTheFocusSetToTheWindow)
+{
+    auto* inner = new QWidget(main->GetWidget());
+    inner->setFocusPolicy(Qt::StrongFocus);
+    inner->show();
+    inner->setFocus(Qt::OtherFocusReason);
+    Settle();
+    ASSERT_EQ(inner, QApplication::focusWidget());
+    ASSERT_EQ(main->m_hWnd, ::GetFocus());
+    ::SetFocus(main->m_hWnd);
+    EXPECT_EQ(inner, QApplication::focusWidget());
+}
+
 }  // namespace mdi_focus_tests
