@@ -19,9 +19,10 @@ bool MDIChildFocusForwarder::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-// Qt focuses a subwindow it activates (its own widgets take no focus), also when the main window
-// comes back to the front. A document window that gets the focus gives it to its active view: the
-// window inside it that last had the focus keeps it, else the window hears WM_SETFOCUS itself.
+// Qt focuses a subwindow it activates (the windows' widgets take no focus themselves), also when
+// the main window comes back to the front. A document window that gets the focus gives it to its
+// active view: the window inside it that last had the focus keeps it, else the document window
+// hears WM_SETFOCUS itself.
 void MDIChildFocusForwarder::ForwardFocus()
 {
     if (!CWindowSystem::IsLive(m_hWndChild))
