@@ -458,8 +458,14 @@ HWND SetFocus(HWND hWnd)
     HWND previous = CWindowSystem::FocusWindow();
     if (hWnd != nullptr && !Alive(hWnd))
         return previous;
-    if (hWnd == previous)
+    if (hWnd == previous) {
+        // The windows know it has the focus, but Qt may have put its own focus elsewhere since
+        // (into a window that was not active yet when the focus was set). A widget of the
+        // window's own that holds Qt's focus keeps it.
+        if (hWnd != nullptr && CWindowSystem::FromWidget(QApplication::focusWidget()) != hWnd)
+            hWnd->widget->setFocus(Qt::OtherFocusReason);
         return previous;
+    }
     // The windows hear of the change now, whether or not Qt can move its own focus yet.
     if (previous != nullptr)
         CWindowSystem::NoteFocusChange(previous, false);
@@ -469,7 +475,8 @@ HWND SetFocus(HWND hWnd)
         return previous;
     }
     CWindowSystem::NoteFocusChange(hWnd, true);
-    if (Alive(hWnd))
+    // Its WM_SETFOCUS may have passed the focus on, as a frame does to its view.
+    if (Alive(hWnd) && CWindowSystem::FocusWindow() == hWnd)
         hWnd->widget->setFocus(Qt::OtherFocusReason);
     return previous;
 }

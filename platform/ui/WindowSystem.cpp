@@ -16,6 +16,7 @@
 #include "platform/res/WindowStyles.h"
 #include "platform/ui/Caret.h"
 #include "platform/ui/DialogControls.h"
+#include "platform/ui/MDIChildFocusForwarder.h"
 #include "platform/ui/MessagePump.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/WindowApi.h"
@@ -273,6 +274,7 @@ HWND CWindowSystem::CreateHandle(CWnd* wnd, const CREATESTRUCT& cs)
     if (mdiArea != nullptr) {
         QMdiSubWindow* sub = mdiArea->addSubWindow(widget);
         sub->setAttribute(Qt::WA_DeleteOnClose, false);
+        sub->installEventFilter(new MDIChildFocusForwarder(sub, hWnd));
         hWnd->outer = sub;
     }
     if (!child || mdiArea != nullptr)

@@ -367,7 +367,8 @@ class Suite(FileNameSteps, CharFormatSteps, FrameShapeSteps, ClipboardSteps):
                 *__import__("text_block_export_steps").steps(self),
                 *__import__("text_block_turn_steps").steps(self),
                 *__import__("text_block_clipboard_steps").steps(self),
-                *__import__("scroll_backing_steps").steps(self)]
+                *__import__("scroll_backing_steps").steps(self),
+                *__import__("open_focus_steps").steps(self)]
 
     def run_step(self, step, recover=True):
         name = step.__name__[len("step_"):]
@@ -643,10 +644,14 @@ class Suite(FileNameSteps, CharFormatSteps, FrameShapeSteps, ClipboardSteps):
         app.wait_main_title(lambda t: "first" in t, 4, f"the title does not show the saved name after {title_before!r}")
         self.saved = path
 
-    def open_file(self, path):
+    def open_file(self, path, from_menu=False):
+        """File > Open, from its accelerator or from the menu bar, the path typed into the dialog."""
         app = self.app
-        app.x.activate(app.main_window())
-        app.x.key("ctrl+o")
+        if from_menu:
+            app.choose("f", "o")
+        else:
+            app.x.activate(app.main_window())
+            app.x.key("ctrl+o")
         chooser = app.wait_window("Open", 8)
         app.x.activate(chooser)
         app.x.key("ctrl+a")
