@@ -146,6 +146,9 @@ public:
     // along one of them and only probes can tell. `orientation` is the outline's signed area.
     static int LocalSide(DoublePoint direction, DoublePoint in, DoublePoint out, double orientation);
     static double SignedArea(const CCurveSubpath& path);
+    // The step, in units, of the flattening the signed area is measured from.
+    static constexpr int kAreaStep = 5;
+    static double FlattenedArea(const CArray<CPoint, CPoint>& points);
     double GetSourceOrientation() const { return m_sourceOrientation; }
     double GetTargetOrientation() const { return m_targetOrientation; }
     // The point of one half-edge that a region test judges: the first probe that stands clear
@@ -182,6 +185,8 @@ public:
     static int FillPolygonPoints(const CCurveSubpath& path, POINT* points, int count);
     static int FlattenPath(const CCurveSubpath& path, CArray<CPoint, CPoint>& points, int stepLength);
     static void BuildRegion(COutlineHitRegion& region, const CCurveSubpath& path);
+    // Builds the outline's region and returns its signed area, from one flattening.
+    static double BuildRegionAndArea(COutlineHitRegion& region, const CCurveSubpath& path);
     static void FlattenToLineSegments(CPtrArray& segments, const CObArray& paths);
     static BOOL IsInside(const CCurveSubpath* a, const CCurveSubpath* b);
     static BOOL IsInsideAny(const CCurveSubpath* a, const CObArray& paths);

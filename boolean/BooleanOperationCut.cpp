@@ -86,17 +86,15 @@ void CBooleanOperation::ComputeIntersections(const CCurveSubpath& originalSource
         pTarget->segments.Add(pPiece);
     }
     pTarget->bounds = PathBoundsWidened(target);
-    BuildRegion(pTarget->region, target);
+    m_targetOrientation = BuildRegionAndArea(pTarget->region, target);
     m_targetRegions.Add(pTarget);
     m_targetGrid.Invalidate();
 
     CCurveSubpath& copy = source;
 
-    m_sourceOrientation = SignedArea(source);
-    m_targetOrientation = SignedArea(target);
     auto* pSource = new CPolyRegion;
     pSource->bounds = PathBoundsWidened(source);
-    BuildRegion(pSource->region, source);
+    m_sourceOrientation = BuildRegionAndArea(pSource->region, source);
     m_sourceRegions.Add(pSource);
 
     CRect common;

@@ -301,7 +301,12 @@ int CBooleanOperation::LocalSide(DoublePoint direction, DoublePoint in, DoublePo
 double CBooleanOperation::SignedArea(const CCurveSubpath& path)
 {
     CArray<CPoint, CPoint> points;
-    FlattenPath(path, points, 5);
+    FlattenPath(path, points, kAreaStep);
+    return FlattenedArea(points);
+}
+
+double CBooleanOperation::FlattenedArea(const CArray<CPoint, CPoint>& points)
+{
     double sum = 0.0;
     for (INT_PTR i = 0; i < points.GetSize(); ++i) {
         const CPoint& a = points[i];

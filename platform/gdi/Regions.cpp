@@ -160,6 +160,22 @@ std::vector<Edge> PolygonEdges(const POINT* points, const INT* counts, int polyg
     return edges;
 }
 
+// The rows from the highest to the lowest point of the polygons that have edges; 0 without any.
+int64_t PointRowSpan(const POINT* points, const INT* counts, int polygons)
+{
+    int64_t top = INT64_MAX, bottom = INT64_MIN;
+    const POINT* polygon = points;
+    for (int p = 0; p < polygons; ++p) {
+        const int count = counts[p];
+        for (int i = 0; i < count && count >= 2; ++i) {
+            top = std::min<int64_t>(top, polygon[i].y);
+            bottom = std::max<int64_t>(bottom, polygon[i].y);
+        }
+        polygon += std::max(count, 0);
+    }
+    return bottom >= top ? bottom - top : 0;
+}
+
 // How many rows from top to bottom a slanted edge crosses, each row counted once.
 int64_t SlantedRows(const std::vector<Edge>& edges, int64_t top, int64_t bottom)
 {
@@ -430,6 +446,9 @@ BOOL PolyPolygonRgnFits(const POINT* points, const INT* counts, int polygons)
     }
     if (total > 0 && !points)
         return FALSE;
+    // No more rows can be slanted than the points span: most outlines are answered from that.
+    if (PointRowSpan(points, counts, polygons) <= rowLimit)
+        return TRUE;
     const std::vector<Edge> edges = PolygonEdges(points, counts, polygons);
     if (edges.empty())
         return TRUE;
