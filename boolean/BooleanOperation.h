@@ -212,6 +212,14 @@ private:
     void AddCandidate(const CIntersectionCandidate& tmpl, double t, double u);
     void RebuildTargetGrid();
     void TagTarget(CIntersectionCandidate& work, const int distances[4]);
+    // Two cubics cross at most nine times, each crossing cut and perhaps found again at the
+    // start of the rest: a source segment that met a target segment more often runs along it
+    // (damaged outlines of coincident curves), where every cut rounds the rest into a crossing
+    // a few units on. Its pieces are searched no more for that segment.
+    static constexpr int kMostCrossingsOfAPair = 18;
+    void CountCrossingOfOrigin(int origin);
+    void ForgetCrossingsOfOrigins();
+    BOOL HasMetItsOriginEnough(const CTaggedBezier& piece) const;
     // Appends the crossing the last search found to the source order.
     void AddRecord(int sourcePath, int sourcePiece, int targetPath);
     BOOL WantsInside(BOOL bSourceHalfEdge) const;
@@ -236,4 +244,6 @@ private:
     double m_sourceOrientation = 0.0; // signed areas of the pair's outlines
     double m_targetOrientation = 0.0;
     int m_refoundPiece = -1;          // the piece the last cut of this source segment ended
+    std::vector<int> m_crossingsOfOrigin; // crossings of this source segment by target segment
+    std::vector<int> m_metOrigins;        // the target segments it has crossed
 };
