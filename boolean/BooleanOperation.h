@@ -217,7 +217,10 @@ private:
     // (damaged outlines of coincident curves), where every cut rounds the rest into a crossing
     // a few units on. Its pieces are searched no more for that segment.
     static constexpr int kMostCrossingsOfAPair = 18;
-    void CountCrossingOfOrigin(int origin);
+    // A search of a piece that ran out of pairs to halve followed the two along one another: it
+    // stands for as many crossings as two cubics can have.
+    static constexpr int kCrossingsOfARunAlong = 9;
+    void CountCrossingOfOrigin(int origin, int crossings = 1);
     void ForgetCrossingsOfOrigins();
     BOOL HasMetItsOriginEnough(const CTaggedBezier& piece) const;
     // Appends the crossing the last search found to the source order.
@@ -246,4 +249,5 @@ private:
     int m_refoundPiece = -1;          // the piece the last cut of this source segment ended
     std::vector<int> m_crossingsOfOrigin; // crossings of this source segment by target segment
     std::vector<int> m_metOrigins;        // the target segments it has crossed
+    BOOL m_bSearchRanOut = FALSE;         // whether the last curve search ran out of pairs
 };

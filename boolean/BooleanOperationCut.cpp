@@ -203,12 +203,14 @@ void CBooleanOperation::AddRecord(int sourcePath, int sourcePiece, int targetPat
     m_sourceOrder.Add(pRecord);
 }
 
-void CBooleanOperation::CountCrossingOfOrigin(int origin)
+void CBooleanOperation::CountCrossingOfOrigin(int origin, int crossings)
 {
     if (origin < 0 || static_cast<size_t>(origin) >= m_crossingsOfOrigin.size())
         return;
-    if (m_crossingsOfOrigin[static_cast<size_t>(origin)]++ == 0)
+    int& count = m_crossingsOfOrigin[static_cast<size_t>(origin)];
+    if (count == 0)
         m_metOrigins.push_back(origin);
+    count += crossings;
 }
 
 void CBooleanOperation::ForgetCrossingsOfOrigins()
@@ -334,7 +336,10 @@ void CBooleanOperation::SearchPiece(const CBezierSegment& segment, int firstSear
                                     const CIntersectionCandidate& tmpl, PieceSearch& search)
 {
     const CTaggedBezier& piece = *PieceAt(TargetRegion(tmpl.targetPath), search.piece);
+    m_bSearchRanOut = FALSE;
     IntersectSegments(segment, firstSearch, piece.segment, tmpl);
+    if (m_bSearchRanOut)
+        CountCrossingOfOrigin(piece.origin, kCrossingsOfARunAlong);
     for (INT_PTR c = 0; c < m_candidates.GetSize(); ++c)
         search.found.push_back(static_cast<CIntersectionCandidate*>(m_candidates[c]));
     m_candidates.RemoveAll();

@@ -76,7 +76,10 @@ BOOL CBooleanOperation::IntersectCurveCurve(const CBezierSegment& source, int fi
     // run a long way side by side, are found where they are and only once.
     const INT_PTR before = m_candidates.GetSize();
     const CPoint sourceStart(source.start);
-    for (const auto& [t, u] : CCubicCrossings::Find(source, target)) {
+    bool bRanOut = false;
+    const auto crossings = CCubicCrossings::Find(source, target, &bRanOut);
+    m_bSearchRanOut = bRanOut;
+    for (const auto& [t, u] : crossings) {
         if (!firstSearch || Distance(sourceStart, GetSegmentPoint(source, t)) > kNearStart)
             AddCandidate(tmpl, t, u);
     }

@@ -192,11 +192,14 @@ double CCubicCrossings::EarliestT(const CBezierSegment& a, const CBezierSegment&
     return a.IsCurve() ? EarliestOnCurve(whole, target, 0) : EarliestOnLine(whole.cubic, target);
 }
 
-std::vector<std::pair<double, double>> CCubicCrossings::Find(const CBezierSegment& a, const CBezierSegment& b)
+std::vector<std::pair<double, double>> CCubicCrossings::Find(const CBezierSegment& a, const CBezierSegment& b,
+                                                              bool* pRanOut)
 {
     std::vector<std::pair<double, double>> hits;
     int budget = kBudget;
     Search(Piece{ToCubic(a), 0.0, 1.0}, Piece{ToCubic(b), 0.0, 1.0}, 0, budget, hits);
+    if (pRanOut)
+        *pRanOut = budget <= 0;
     std::sort(hits.begin(), hits.end());
     std::vector<std::pair<double, double>> crossings;
     for (const auto& hit : hits) {
