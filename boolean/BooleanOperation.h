@@ -138,6 +138,12 @@ public:
     static DoublePoint RegionProbe(const CBezierSegment& edge, BOOL bIncoming, const CBezierSegment& other1,
                                    const CBezierSegment& other2);
     static double DistanceToHalfEdge(DoublePoint point, const CBezierSegment& edge);
+    // Whether the point lies farther than `separation` from the half-edge, as DistanceToHalfEdge
+    // tells, answered from the edge's box where that is far enough and else sample by sample
+    // until one comes within it.
+    static BOOL IsClearOfHalfEdge(DoublePoint point, const CBezierSegment& edge, double separation);
+    // The distance, given up as soon as it is known to be at most `floor`.
+    static double HalfEdgeDistanceDownTo(DoublePoint point, const CBezierSegment& edge, double floor);
     // The direction in which a half-edge leaves the crossing: back along an incoming piece,
     // forward along an outgoing one.
     static DoublePoint LeavingDirection(const CBezierSegment& edge, BOOL bIncoming);
