@@ -138,6 +138,12 @@ public:
     static DoublePoint RegionProbe(const CBezierSegment& edge, BOOL bIncoming, const CBezierSegment& other1,
                                    const CBezierSegment& other2);
     static double DistanceToHalfEdge(DoublePoint point, const CBezierSegment& edge);
+    // Whether the point lies farther than `separation` from the half-edge, as DistanceToHalfEdge
+    // tells, answered from the edge's box where that is far enough and else sample by sample
+    // until one comes within it.
+    static BOOL IsClearOfHalfEdge(DoublePoint point, const CBezierSegment& edge, double separation);
+    // The distance, given up as soon as it is known to be at most `floor`.
+    static double HalfEdgeDistanceDownTo(DoublePoint point, const CBezierSegment& edge, double floor);
     // The direction in which a half-edge leaves the crossing: back along an incoming piece,
     // forward along an outgoing one.
     static DoublePoint LeavingDirection(const CBezierSegment& edge, BOOL bIncoming);
@@ -146,6 +152,9 @@ public:
     // along one of them and only probes can tell. `orientation` is the outline's signed area.
     static int LocalSide(DoublePoint direction, DoublePoint in, DoublePoint out, double orientation);
     static double SignedArea(const CCurveSubpath& path);
+    // The step, in units, of the flattening the signed area is measured from.
+    static constexpr int kAreaStep = 5;
+    static double FlattenedArea(const CArray<CPoint, CPoint>& points);
     double GetSourceOrientation() const { return m_sourceOrientation; }
     double GetTargetOrientation() const { return m_targetOrientation; }
     // The point of one half-edge that a region test judges: the first probe that stands clear
@@ -182,6 +191,8 @@ public:
     static int FillPolygonPoints(const CCurveSubpath& path, POINT* points, int count);
     static int FlattenPath(const CCurveSubpath& path, CArray<CPoint, CPoint>& points, int stepLength);
     static void BuildRegion(COutlineHitRegion& region, const CCurveSubpath& path);
+    // Builds the outline's region and returns its signed area, from one flattening.
+    static double BuildRegionAndArea(COutlineHitRegion& region, const CCurveSubpath& path);
     static void FlattenToLineSegments(CPtrArray& segments, const CObArray& paths);
     static BOOL IsInside(const CCurveSubpath* a, const CCurveSubpath* b);
     static BOOL IsInsideAny(const CCurveSubpath* a, const CObArray& paths);
@@ -207,6 +218,17 @@ private:
     void AddCandidate(const CIntersectionCandidate& tmpl, double t, double u);
     void RebuildTargetGrid();
     void TagTarget(CIntersectionCandidate& work, const int distances[4]);
+    // Two cubics cross at most nine times, each crossing cut and perhaps found again at the
+    // start of the rest: a source segment that met a target segment more often runs along it
+    // (damaged outlines of coincident curves), where every cut rounds the rest into a crossing
+    // a few units on. Its pieces are searched no more for that segment.
+    static constexpr int kMostCrossingsOfAPair = 18;
+    // A search of a piece that ran out of pairs to halve followed the two along one another: it
+    // stands for as many crossings as two cubics can have.
+    static constexpr int kCrossingsOfARunAlong = 9;
+    void CountCrossingOfOrigin(int origin, int crossings = 1);
+    void ForgetCrossingsOfOrigins();
+    BOOL HasMetItsOriginEnough(const CTaggedBezier& piece) const;
     // Appends the crossing the last search found to the source order.
     void AddRecord(int sourcePath, int sourcePiece, int targetPath);
     BOOL WantsInside(BOOL bSourceHalfEdge) const;
@@ -231,4 +253,7 @@ private:
     double m_sourceOrientation = 0.0; // signed areas of the pair's outlines
     double m_targetOrientation = 0.0;
     int m_refoundPiece = -1;          // the piece the last cut of this source segment ended
+    std::vector<int> m_crossingsOfOrigin; // crossings of this source segment by target segment
+    std::vector<int> m_metOrigins;        // the target segments it has crossed
+    BOOL m_bSearchRanOut = FALSE;         // whether the last curve search ran out of pairs
 };

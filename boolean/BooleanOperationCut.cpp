@@ -82,21 +82,20 @@ void CBooleanOperation::ComputeIntersections(const CCurveSubpath& originalSource
     auto* pTarget = new CPolyRegion;
     for (int i = 0; i < target.GetSegmentCount(); ++i) {
         auto* pPiece = new CTaggedBezier(*target.GetSegment(i));
+        pPiece->origin = i;
         UpdatePieceBounds(*pPiece);
         pTarget->segments.Add(pPiece);
     }
     pTarget->bounds = PathBoundsWidened(target);
-    BuildRegion(pTarget->region, target);
+    m_targetOrientation = BuildRegionAndArea(pTarget->region, target);
     m_targetRegions.Add(pTarget);
     m_targetGrid.Invalidate();
 
     CCurveSubpath& copy = source;
 
-    m_sourceOrientation = SignedArea(source);
-    m_targetOrientation = SignedArea(target);
     auto* pSource = new CPolyRegion;
     pSource->bounds = PathBoundsWidened(source);
-    BuildRegion(pSource->region, source);
+    m_sourceOrientation = BuildRegionAndArea(pSource->region, source);
     m_sourceRegions.Add(pSource);
 
     CRect common;
@@ -104,6 +103,8 @@ void CBooleanOperation::ComputeIntersections(const CCurveSubpath& originalSource
         !common.IntersectRect(&pSource->bounds, &pTarget->bounds))
         return;
 
+    m_crossingsOfOrigin.assign(static_cast<size_t>(target.GetSegmentCount()), 0);
+    m_metOrigins.clear();
     CIntersectionCandidate work;
     int j = 0;
     int firstSearch = 0;
@@ -118,12 +119,14 @@ void CBooleanOperation::ComputeIntersections(const CCurveSubpath& originalSource
         int searches = 4 * static_cast<int>(pTarget->segments.GetSize()) + 8;
         BOOL bEndReached = FALSE;
         m_refoundPiece = -1;
+        ForgetCrossingsOfOrigins();
         while (searches-- > 0) {
             work.sourcePiece = j;
             if (!FindNextIntersection(segment, firstSearch, work, j, i, copy, last))
                 break;
             if (work.t <= floorT)
                 break;
+            CountCrossingOfOrigin(PieceAt(*pTarget, work.targetPiece)->origin);
             last = work;
             int d[4];
             EndDistances(segment, work, d);
@@ -168,6 +171,8 @@ void CBooleanOperation::ComputeIntersections(const CCurveSubpath& originalSource
         }
     }
 
+    m_crossingsOfOrigin.clear();
+    m_metOrigins.clear();
     if (bStartFixUp) {
         const int lastPiece = static_cast<int>(pSource->segments.GetSize()) - 1;
         for (INT_PTR r = 0; r < m_sourceOrder.GetSize(); ++r) {
@@ -196,6 +201,31 @@ void CBooleanOperation::AddRecord(int sourcePath, int sourcePiece, int targetPat
     std::copy(m_foundDirections, m_foundDirections + 4, pRecord->directions);
     pRecord->hasDirections = 1;
     m_sourceOrder.Add(pRecord);
+}
+
+void CBooleanOperation::CountCrossingOfOrigin(int origin, int crossings)
+{
+    if (origin < 0 || static_cast<size_t>(origin) >= m_crossingsOfOrigin.size())
+        return;
+    int& count = m_crossingsOfOrigin[static_cast<size_t>(origin)];
+    if (count == 0)
+        m_metOrigins.push_back(origin);
+    count += crossings;
+}
+
+void CBooleanOperation::ForgetCrossingsOfOrigins()
+{
+    // Only the segments met are counted again: a long target is not cleared for every segment.
+    for (int origin : m_metOrigins)
+        m_crossingsOfOrigin[static_cast<size_t>(origin)] = 0;
+    m_metOrigins.clear();
+}
+
+BOOL CBooleanOperation::HasMetItsOriginEnough(const CTaggedBezier& piece) const
+{
+    const int origin = piece.origin;
+    return origin >= 0 && static_cast<size_t>(origin) < m_crossingsOfOrigin.size() &&
+           m_crossingsOfOrigin[static_cast<size_t>(origin)] >= kMostCrossingsOfAPair;
 }
 
 void CBooleanOperation::TagTarget(CIntersectionCandidate& work, const int d[4])
@@ -257,7 +287,7 @@ BOOL CBooleanOperation::FindNextIntersection(const CBezierSegment& segment, int 
     for (int k : near) {
         const CTaggedBezier& piece = *PieceAt(target, k);
         CRect common;
-        if (!common.IntersectRect(&piece.bounds, &source.bounds))
+        if (!common.IntersectRect(&piece.bounds, &source.bounds) || HasMetItsOriginEnough(piece))
             continue;
         // Two lines cost nothing to meet; a curve's search is put off until its crossings
         // could come before the first crossing found so far.
@@ -306,7 +336,10 @@ void CBooleanOperation::SearchPiece(const CBezierSegment& segment, int firstSear
                                     const CIntersectionCandidate& tmpl, PieceSearch& search)
 {
     const CTaggedBezier& piece = *PieceAt(TargetRegion(tmpl.targetPath), search.piece);
+    m_bSearchRanOut = FALSE;
     IntersectSegments(segment, firstSearch, piece.segment, tmpl);
+    if (m_bSearchRanOut)
+        CountCrossingOfOrigin(piece.origin, kCrossingsOfARunAlong);
     for (INT_PTR c = 0; c < m_candidates.GetSize(); ++c)
         search.found.push_back(static_cast<CIntersectionCandidate*>(m_candidates[c]));
     m_candidates.RemoveAll();
@@ -404,6 +437,7 @@ void CBooleanOperation::SplitTargetSegment(const CIntersectionCandidate& work)
     CBezierSegment parts[2];
     SplitSegmentCopy(piece.segment, work.u, parts);
     auto* pFirst = new CTaggedBezier(parts[0]);
+    pFirst->origin = piece.origin;
     pFirst->pathTag = work.sourcePath;
     pFirst->intersectionTag = work.sourcePiece;
     UpdatePieceBounds(*pFirst);

@@ -212,6 +212,16 @@ void CBooleanOperation::BuildRegion(COutlineHitRegion& region, const CCurveSubpa
     MakePolygonRegion(region, points);
 }
 
+double CBooleanOperation::BuildRegionAndArea(COutlineHitRegion& region, const CCurveSubpath& path)
+{
+    // The region's flattening is the area's own: one pass serves both.
+    static_assert(kRegionStep == kAreaStep, "the region and the area flatten alike");
+    CArray<CPoint, CPoint> points;
+    FlattenPath(path, points, kRegionStep);
+    MakePolygonRegion(region, points);
+    return FlattenedArea(points);
+}
+
 void CBooleanOperation::FlattenToLineSegments(CPtrArray& segments, const CObArray& paths)
 {
     segments.RemoveAll();

@@ -76,7 +76,10 @@ BOOL CBooleanOperation::IntersectCurveCurve(const CBezierSegment& source, int fi
     // run a long way side by side, are found where they are and only once.
     const INT_PTR before = m_candidates.GetSize();
     const CPoint sourceStart(source.start);
-    for (const auto& [t, u] : CCubicCrossings::Find(source, target)) {
+    bool bRanOut = false;
+    const auto crossings = CCubicCrossings::Find(source, target, &bRanOut);
+    m_bSearchRanOut = bRanOut;
+    for (const auto& [t, u] : crossings) {
         if (!firstSearch || Distance(sourceStart, GetSegmentPoint(source, t)) > kNearStart)
             AddCandidate(tmpl, t, u);
     }
@@ -233,12 +236,42 @@ BOOL CBooleanOperation::IsCrossingAt(const CBezierSegment& si, const CBezierSegm
     return TRUE;
 }
 
+namespace {
+
+// How far the point lies from the box of the edge's four points, which holds the curve and its
+// chords.
+double DistanceToSegmentBox(DoublePoint point, const CBezierSegment& edge)
+{
+    const double left = std::min({edge.start.x, edge.control1.x, edge.control2.x, edge.end.x});
+    const double right = std::max({edge.start.x, edge.control1.x, edge.control2.x, edge.end.x});
+    const double top = std::min({edge.start.y, edge.control1.y, edge.control2.y, edge.end.y});
+    const double bottom = std::max({edge.start.y, edge.control1.y, edge.control2.y, edge.end.y});
+    const double dx = std::max({left - point.x, 0.0, point.x - right});
+    const double dy = std::max({top - point.y, 0.0, point.y - bottom});
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+}  // namespace
+
 double CBooleanOperation::DistanceToHalfEdge(DoublePoint point, const CBezierSegment& edge)
+{
+    return HalfEdgeDistanceDownTo(point, edge, -1.0);
+}
+
+BOOL CBooleanOperation::IsClearOfHalfEdge(DoublePoint point, const CBezierSegment& edge, double separation)
+{
+    // A unit to spare for the rounding of the chords' points.
+    if (DistanceToSegmentBox(point, edge) > separation + 1.0)
+        return TRUE;
+    return HalfEdgeDistanceDownTo(point, edge, separation) > separation;
+}
+
+double CBooleanOperation::HalfEdgeDistanceDownTo(DoublePoint point, const CBezierSegment& edge, double floor)
 {
     const int samples = IsCurveKind(edge) ? 64 : 1;
     DoublePoint a = GetShapeSegmentPoint(edge, 0.0);
     double best = VectorLength({point.x - a.x, point.y - a.y});
-    for (int k = 1; k <= samples; ++k) {
+    for (int k = 1; k <= samples && best > floor; ++k) {
         const DoublePoint b = GetShapeSegmentPoint(edge, static_cast<double>(k) / samples);
         const DoublePoint ab{b.x - a.x, b.y - a.y}, ap{point.x - a.x, point.y - a.y};
         const double length2 = ab.x * ab.x + ab.y * ab.y;
@@ -257,7 +290,7 @@ DoublePoint CBooleanOperation::RegionProbe(const CBezierSegment& edge, BOOL bInc
     for (int pos = 1; pos < n / 2; ++pos) {
         const double offset = static_cast<double>(pos) / n;
         probe = GetShapeSegmentPoint(edge, bIncoming ? 1.0 - offset : offset);
-        if (DistanceToHalfEdge(probe, other1) > kSeparation && DistanceToHalfEdge(probe, other2) > kSeparation)
+        if (IsClearOfHalfEdge(probe, other1, kSeparation) && IsClearOfHalfEdge(probe, other2, kSeparation))
             break;
     }
     return probe;
@@ -301,7 +334,12 @@ int CBooleanOperation::LocalSide(DoublePoint direction, DoublePoint in, DoublePo
 double CBooleanOperation::SignedArea(const CCurveSubpath& path)
 {
     CArray<CPoint, CPoint> points;
-    FlattenPath(path, points, 5);
+    FlattenPath(path, points, kAreaStep);
+    return FlattenedArea(points);
+}
+
+double CBooleanOperation::FlattenedArea(const CArray<CPoint, CPoint>& points)
+{
     double sum = 0.0;
     for (INT_PTR i = 0; i < points.GetSize(); ++i) {
         const CPoint& a = points[i];

@@ -112,6 +112,38 @@ double NearestOnCurve(CPoint p, const CBezierSegment& s, double& offset)
     return best;
 }
 
+constexpr int kSnapHalvings = 12;
+
+// Whether some point of the curve given by its control points may lie within `reach` of p. A
+// curve lies inside the box of its control points: halving it until its boxes are small shows,
+// for a few boxes, where it cannot come near, which the nearest-point search would only find
+// after many samples.
+bool SnapCurveMayComeWithin(const DoublePoint c[4], DoublePoint p, double reach, int halvings)
+{
+    const double left = std::min({c[0].x, c[1].x, c[2].x, c[3].x}), right = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
+    const double top = std::min({c[0].y, c[1].y, c[2].y, c[3].y}), bottom = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
+    const double dx = std::max({left - p.x, 0.0, p.x - right}), dy = std::max({top - p.y, 0.0, p.y - bottom});
+    if (dx * dx + dy * dy > reach * reach)
+        return false;
+    if (halvings == 0 || (right - left <= reach && bottom - top <= reach))
+        return true;
+    auto mid = [](DoublePoint a, DoublePoint b) { return DoublePoint{(a.x + b.x) / 2, (a.y + b.y) / 2}; };
+    const DoublePoint ab = mid(c[0], c[1]), bc = mid(c[1], c[2]), cd = mid(c[2], c[3]);
+    const DoublePoint abc = mid(ab, bc), bcd = mid(bc, cd), middle = mid(abc, bcd);
+    const DoublePoint first[4] = {c[0], ab, abc, middle}, second[4] = {middle, bcd, cd, c[3]};
+    return SnapCurveMayComeWithin(first, p, reach, halvings - 1) ||
+           SnapCurveMayComeWithin(second, p, reach, halvings - 1);
+}
+
+// Whether the curve stays farther than the snapping distance from the node everywhere, with a
+// unit to spare for rounding, so that no search for its nearest point could find one nearer.
+bool CurveStaysClear(CPoint node, const CBezierSegment& s)
+{
+    auto point = [](const POINT& q) { return DoublePoint{static_cast<double>(q.x), static_cast<double>(q.y)}; };
+    const DoublePoint c[4] = {point(s.start), point(s.control1), point(s.control2), point(s.end)};
+    return !SnapCurveMayComeWithin(c, point(node), kSnap + 1.0, kSnapHalvings);
+}
+
 // Whether a direction runs within kShallow of the line of the tangent, either way.
 bool RunsAlong(DoublePoint direction, DoublePoint tangent)
 {
@@ -127,6 +159,8 @@ bool NearEdge(CPoint node, const DoublePoint nodeDirections[2], const CBezierSeg
 {
     if (CBooleanOperation::Distance(CPoint(s.start), node) < kSnap ||
         CBooleanOperation::Distance(CPoint(s.end), node) < kSnap)
+        return false;
+    if (s.IsCurve() && CurveStaysClear(node, s))
         return false;
     double offset = 0.0;
     along = s.IsCurve() ? NearestOnCurve(node, s, offset) : Project(node, s, offset);

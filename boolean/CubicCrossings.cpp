@@ -35,6 +35,25 @@ double LineDistance(DoublePoint p, DoublePoint a, DoublePoint b)
     return std::fabs((p.x - a.x) * dy - (p.y - a.y) * dx) / length;
 }
 
+// Whether p lies within `limit` of the line through a and b, as LineDistance tells. Squares
+// answer all but the nearest calls without a root, a few parts in a billion to spare for their
+// rounding; those are left to LineDistance itself, so that every answer is the same.
+bool WithinOfLine(DoublePoint p, DoublePoint a, DoublePoint b, double limit)
+{
+    constexpr double kRoundingSpare = 1e-9;
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double length2 = dx * dx + dy * dy;
+    const double cross = (p.x - a.x) * dy - (p.y - a.y) * dx;
+    const double reach2 = limit * limit * length2;
+    if (length2 > 0.0 && std::isfinite(cross * cross) && std::isfinite(reach2)) {
+        if (cross * cross <= reach2 * (1 - kRoundingSpare))
+            return true;
+        if (cross * cross >= reach2 * (1 + kRoundingSpare))
+            return false;
+    }
+    return LineDistance(p, a, b) <= limit;
+}
+
 DoublePoint PointAt(const CBezierSegment& s, double t)
 {
     const double b = 1.0 - t;
@@ -76,22 +95,18 @@ void CCubicCrossings::Halve(const Piece& piece, Piece& first, Piece& second)
 
 bool CCubicCrossings::IsFlat(const Cubic& c)
 {
-    return LineDistance(c.p[1], c.p[0], c.p[3]) <= kFlatness && LineDistance(c.p[2], c.p[0], c.p[3]) <= kFlatness;
+    return WithinOfLine(c.p[1], c.p[0], c.p[3], kFlatness) && WithinOfLine(c.p[2], c.p[0], c.p[3], kFlatness);
 }
 
 bool CCubicCrossings::BoxesMeet(const Cubic& a, const Cubic& b)
 {
-    auto low = [](const Cubic& c, double DoublePoint::*axis) {
-        return std::min({c.p[0].*axis, c.p[1].*axis, c.p[2].*axis, c.p[3].*axis});
-    };
-    auto high = [](const Cubic& c, double DoublePoint::*axis) {
-        return std::max({c.p[0].*axis, c.p[1].*axis, c.p[2].*axis, c.p[3].*axis});
-    };
-    for (double DoublePoint::*axis : {&DoublePoint::x, &DoublePoint::y}) {
-        if (low(a, axis) > high(b, axis) + kBoxMargin || low(b, axis) > high(a, axis) + kBoxMargin)
-            return false;
-    }
-    return true;
+    const DoublePoint* p = a.p;
+    const DoublePoint* q = b.p;
+    if (std::min({p[0].x, p[1].x, p[2].x, p[3].x}) > std::max({q[0].x, q[1].x, q[2].x, q[3].x}) + kBoxMargin ||
+        std::min({q[0].x, q[1].x, q[2].x, q[3].x}) > std::max({p[0].x, p[1].x, p[2].x, p[3].x}) + kBoxMargin)
+        return false;
+    return !(std::min({p[0].y, p[1].y, p[2].y, p[3].y}) > std::max({q[0].y, q[1].y, q[2].y, q[3].y}) + kBoxMargin ||
+             std::min({q[0].y, q[1].y, q[2].y, q[3].y}) > std::max({p[0].y, p[1].y, p[2].y, p[3].y}) + kBoxMargin);
 }
 
 void CCubicCrossings::Search(const Piece& a, const Piece& b, int depth, int& budget,
@@ -177,11 +192,14 @@ double CCubicCrossings::EarliestT(const CBezierSegment& a, const CBezierSegment&
     return a.IsCurve() ? EarliestOnCurve(whole, target, 0) : EarliestOnLine(whole.cubic, target);
 }
 
-std::vector<std::pair<double, double>> CCubicCrossings::Find(const CBezierSegment& a, const CBezierSegment& b)
+std::vector<std::pair<double, double>> CCubicCrossings::Find(const CBezierSegment& a, const CBezierSegment& b,
+                                                              bool* pRanOut)
 {
     std::vector<std::pair<double, double>> hits;
     int budget = kBudget;
     Search(Piece{ToCubic(a), 0.0, 1.0}, Piece{ToCubic(b), 0.0, 1.0}, 0, budget, hits);
+    if (pRanOut)
+        *pRanOut = budget <= 0;
     std::sort(hits.begin(), hits.end());
     std::vector<std::pair<double, double>> crossings;
     for (const auto& hit : hits) {

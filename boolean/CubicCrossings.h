@@ -12,7 +12,10 @@
 class CCubicCrossings {
 public:
     // The (t along a, u along b) of every crossing, ordered by t, each point once.
-    static std::vector<std::pair<double, double>> Find(const CBezierSegment& a, const CBezierSegment& b);
+    // pRanOut, when given, tells whether the search ran out of pairs to halve before its pieces
+    // were flat: there runs of the two lie on one another.
+    static std::vector<std::pair<double, double>> Find(const CBezierSegment& a, const CBezierSegment& b,
+                                                       bool* pRanOut = nullptr);
     // A t along a before which Find gives b no crossing; above 1 when it gives none at all. The
     // search's own halves of a are followed a few levels against b's box, so the answer costs
     // a small part of a search.

@@ -21,6 +21,16 @@ constexpr double kIntersectSlack = 1e-9;
 constexpr int kNewtonSteps = 10;
 constexpr double kLineTolerance = 2.0;
 
+// Whether the boxes of two chords, a unit wider each way, meet: chords whose boxes miss cannot
+// cross, and the unit spares the rounding of where they would.
+bool ClipperChordBoxesMeet(CPoint a0, CPoint a1, CPoint c0, CPoint c1)
+{
+    auto meet = [](long long p0, long long p1, long long q0, long long q1) {
+        return std::max(q0, q1) + 1 >= std::min(p0, p1) && std::max(p0, p1) + 1 >= std::min(q0, q1);
+    };
+    return meet(a0.x, a1.x, c0.x, c1.x) && meet(a0.y, a1.y, c0.y, c1.y);
+}
+
 // The side of x relative to the line from a to b, and whether it lies on the line.
 BOOL SideOf(CPoint a, CPoint b, CPoint x, BOOL& zero)
 {
@@ -247,8 +257,11 @@ BOOL CPolygonClipper::IntersectCurves(const CBezierSegment& w, const CBezierSegm
     BOOL bFound = FALSE;
     for (int j = 1; j <= kIntersectSamples; ++j) {
         BOOL zero = FALSE;
-        BOOL side0 = SideOf(a[j - 1], a[j], c[0], zero);
         for (int k = 1; k <= kIntersectSamples; ++k) {
+            // Only chords that may meet are asked which side their ends lie on.
+            if (!ClipperChordBoxesMeet(a[j - 1], a[j], c[k - 1], c[k]))
+                continue;
+            const BOOL side0 = SideOf(a[j - 1], a[j], c[k - 1], zero);
             const BOOL side = SideOf(a[j - 1], a[j], c[k], zero);
             double s = 0.0, r = 0.0;
             if ((side != side0 || zero) && ChordIntersection(a[j - 1], a[j], c[k - 1], c[k], s, r)) {
@@ -263,7 +276,6 @@ BOOL CPolygonClipper::IntersectCurves(const CBezierSegment& w, const CBezierSegm
                 }
                 KeepNearest(t, u, floor, bFound, candidate.t, candidate.u);
             }
-            side0 = side;
         }
     }
     return bFound;

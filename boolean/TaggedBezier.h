@@ -16,4 +16,6 @@ struct CTaggedBezier {
     // The source piece that ends at the same intersection; -1 when untagged.
     int intersectionTag = -1;
     CRect bounds;
+    // The segment of the outline this piece was cut from; -1 when not known.
+    int origin = -1;
 };

@@ -356,12 +356,42 @@ void CSelfIntersectionSplitter::EmitOutline()
             kept.push_back(p);
     }
     collector.RemoveAll();
+    UntwistRoundedCrossings(kept);
     PolygonRecord* outline = new PolygonRecord;
     outline->pointCount = static_cast<LONG>(kept.size());
     outline->points = new POINT[kept.size()];
     std::copy(kept.begin(), kept.end(), outline->points);
     CPolygonUnion::BuildSpans(*outline);
     m_pWork->emitted.Add(outline);
+}
+
+void CSelfIntersectionSplitter::UntwistRoundedCrossings(std::vector<POINT>& outline)
+{
+    if (outline.size() < 5 || outline.front().x != outline.back().x || outline.front().y != outline.back().y)
+        return;
+    std::vector<POINT> ring(outline.begin(), outline.end() - 1);
+    // Each cut takes a point away, so the passes end.
+    for (BOOL bCut = TRUE; bCut && ring.size() >= 4;) {
+        bCut = FALSE;
+        for (size_t k = 0; k < ring.size() && ring.size() >= 4; ++k) {
+            const size_t m = ring.size();
+            const POINT before = ring[(k + m - 1) % m], at = ring[k], after = ring[(k + 1) % m], beyond = ring[(k + 2) % m];
+            CPoint point;
+            double t = 0.0, u = 0.0;
+            if (!SegmentCrossingPoint(before, at, after, beyond, point, t, u))
+                continue;
+            // The twist's two points give way to the crossing of the segments either side.
+            ring[k] = point;
+            ring.erase(ring.begin() + static_cast<std::ptrdiff_t>((k + 1) % m));
+            bCut = TRUE;
+        }
+    }
+    outline.assign(ring.begin(), ring.end());
+    outline.push_back(ring.front());
+    // The crossing may round onto a neighbour.
+    outline.erase(std::unique(outline.begin(), outline.end(),
+                              [](const POINT& a, const POINT& b) { return a.x == b.x && a.y == b.y; }),
+                  outline.end());
 }
 
 void CSelfIntersectionSplitter::TurnAtCrossing(CCrossingWalk& walk)

@@ -2,6 +2,8 @@
 // crossed, turning at every crossing onto the other branch, for the effects built on outlines.
 #pragma once
 
+#include <vector>
+
 #include "platform/mfc/Afx.h"
 
 struct CCrossingWalk;
@@ -34,6 +36,10 @@ private:
     void BuildBlockBounds();
     BOOL FindNextCrossing(int i, int o, CSelfCrossing& crossing) const;
     static BOOL SegmentCrossingPoint(POINT p1, POINT p2, POINT p3, POINT p4, CPoint& point, double& t, double& u);
+    // Crossings a unit or two apart round to points that can put a traced outline's two
+    // segments either side of the short one between them across each other: such a twist is
+    // cut at its own crossing. The outline is closed (its last point is its first).
+    static void UntwistRoundedCrossings(std::vector<POINT>& outline);
     void BuildSegmentStops();
     void BeginWalk(CCrossingWalk& walk);
     BOOL TracePiece(const CCrossingWalk& walk);

@@ -142,6 +142,10 @@ struct Edge {
 std::vector<Edge> PolygonEdges(const POINT* points, const INT* counts, int polygons)
 {
     std::vector<Edge> edges;
+    size_t total = 0;
+    for (int p = 0; p < polygons; ++p)
+        total += static_cast<size_t>(std::max(counts[p], 0));
+    edges.reserve(total);
     const POINT* polygon = points;
     for (int p = 0; p < polygons; ++p) {
         const int count = counts[p];
@@ -160,6 +164,24 @@ std::vector<Edge> PolygonEdges(const POINT* points, const INT* counts, int polyg
     return edges;
 }
 
+// The rows from the highest to the lowest point of the polygons that have edges; 0 without any.
+int64_t PointRowSpan(const POINT* points, const INT* counts, int polygons)
+{
+    int64_t top = INT64_MAX, bottom = INT64_MIN;
+    const POINT* polygon = points;
+    for (int p = 0; p < polygons; ++p) {
+        const int count = counts[p];
+        for (int i = 0; i < count && count >= 2; ++i) {
+            top = std::min<int64_t>(top, polygon[i].y);
+            bottom = std::max<int64_t>(bottom, polygon[i].y);
+        }
+        polygon += std::max(count, 0);
+    }
+    return bottom >= top ? bottom - top : 0;
+}
+
+int64_t RowsCovered(std::vector<std::pair<int64_t, int64_t>>& slanted);
+
 // How many rows from top to bottom a slanted edge crosses, each row counted once.
 int64_t SlantedRows(const std::vector<Edge>& edges, int64_t top, int64_t bottom)
 {
@@ -167,6 +189,50 @@ int64_t SlantedRows(const std::vector<Edge>& edges, int64_t top, int64_t bottom)
     for (const Edge& edge : edges)
         if (edge.x0 != edge.x1 && std::max(edge.y0, top) < std::min(edge.y1, bottom))
             slanted.push_back({std::max(edge.y0, top), std::min(edge.y1, bottom)});
+    return RowsCovered(slanted);
+}
+
+// The same count from the polygons' points: slanted edges one after another (horizontal ones
+// between them keep their row) cover every row from the lowest to the highest point of the run,
+// so a flattened curve of thousands of edges is one span to sort.
+int64_t SlantedRunRows(const POINT* points, const INT* counts, int polygons, int64_t top, int64_t bottom)
+{
+    std::vector<std::pair<int64_t, int64_t>> runs;
+    auto addRun = [&](int64_t low, int64_t high) {
+        if (std::max(low, top) < std::min(high, bottom))
+            runs.push_back({std::max(low, top), std::min(high, bottom)});
+    };
+    const POINT* polygon = points;
+    for (int p = 0; p < polygons; ++p) {
+        const int count = counts[p];
+        bool bOpen = false;
+        int64_t low = 0, high = 0;
+        for (int i = 0; i < count && count >= 2; ++i) {
+            const POINT& a = polygon[i];
+            const POINT& b = polygon[(i + 1) % count];
+            if (a.y == b.y)
+                continue;
+            if (a.x == b.x) {
+                if (bOpen)
+                    addRun(low, high);
+                bOpen = false;
+                continue;
+            }
+            const int64_t y0 = std::min(a.y, b.y), y1 = std::max(a.y, b.y);
+            low = bOpen ? std::min(low, y0) : y0;
+            high = bOpen ? std::max(high, y1) : y1;
+            bOpen = true;
+        }
+        if (bOpen)
+            addRun(low, high);
+        polygon += std::max(count, 0);
+    }
+    return RowsCovered(runs);
+}
+
+// How many rows the spans cover together, each row counted once.
+int64_t RowsCovered(std::vector<std::pair<int64_t, int64_t>>& slanted)
+{
     std::sort(slanted.begin(), slanted.end());
     int64_t rows = 0, reached = INT64_MIN;
     for (const auto& span : slanted) {
@@ -430,6 +496,9 @@ BOOL PolyPolygonRgnFits(const POINT* points, const INT* counts, int polygons)
     }
     if (total > 0 && !points)
         return FALSE;
+    // No more rows can be slanted than the points span: most outlines are answered from that.
+    if (PointRowSpan(points, counts, polygons) <= rowLimit)
+        return TRUE;
     const std::vector<Edge> edges = PolygonEdges(points, counts, polygons);
     if (edges.empty())
         return TRUE;
@@ -440,7 +509,7 @@ BOOL PolyPolygonRgnFits(const POINT* points, const INT* counts, int polygons)
     }
     top = std::max<int64_t>(top, -coordinateLimit);
     bottom = std::min<int64_t>(bottom, coordinateLimit);
-    return SlantedRows(edges, top, bottom) <= rowLimit;
+    return SlantedRunRows(points, counts, polygons, top, bottom) <= rowLimit;
 }
 
 HRGN CreatePolyPolygonRgn(const POINT* points, const INT* counts, int polygons, int fillMode)

@@ -1,7 +1,9 @@
 // The boolean engine: a weld of two outlines of 10,000 vertices each (target: under 50 ms), the
 // intersection of 100 overlapping circles as curves and a card cut by 40 framed letters of one
 // object, each beside a plain pass that copies the same outlines and sums their areas; the
-// ratios are printed at the end.
+// ratios are printed at the end. Damaged outlines whose curves run along one another go through
+// all four operations beside a sound pair of as many segments: the ratio shows what the damage
+// costs.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -17,6 +19,7 @@
 #include "curves/CurveSubpath.h"
 #include "curves/DrawBezier.h"
 #include "tests/boolean/BooleanTestSupport.h"
+#include "tests/boolean/CoincidentCurvesFixture.h"
 
 namespace {
 
@@ -164,6 +167,46 @@ void BM_ReferenceCopyFortyFramedLetters(benchmark::State& state)
 }
 BENCHMARK(BM_ReferenceCopyFortyFramedLetters)->Unit(benchmark::kMillisecond);
 
+// Intersect, weld, trim and crop of one pair of outlines.
+template <CCurveSubpath* (*Source)(), CCurveSubpath* (*Target)()>
+void RunEveryMode(benchmark::State& state)
+{
+    int subpaths = 0;
+    for (auto _ : state) {
+        subpaths = 0;
+        for (int mode : {CBooleanOperation::kIntersect, CBooleanOperation::kWeld, CBooleanOperation::kTrim,
+                         CBooleanOperation::kCrop}) {
+            state.PauseTiming();
+            CObArray sources, targets;
+            sources.Add(Source());
+            targets.Add(Target());
+            state.ResumeTiming();
+            CDrawBezier result(CRect(0, 0, 0, 0));
+            CBooleanOperation engine;
+            engine.SetMode(mode);
+            engine.Execute(sources, targets, &result);
+            subpaths += result.GetSubpathCount();
+            state.PauseTiming();
+            CCurveCore::FreeSubpaths(&sources);
+            CCurveCore::FreeSubpaths(&targets);
+            state.ResumeTiming();
+        }
+    }
+    state.counters["subpaths"] = subpaths;
+}
+
+void BM_EveryModeOnCurvesAlongEachOther(benchmark::State& state)
+{
+    RunEveryMode<boolean_test::AlongSource, boolean_test::AlongTarget>(state);
+}
+BENCHMARK(BM_EveryModeOnCurvesAlongEachOther)->Unit(benchmark::kMillisecond);
+
+void BM_EveryModeOnSoundCurvesOfTheSameSize(benchmark::State& state)
+{
+    RunEveryMode<boolean_test::SoundSourceOfTheSameSize, boolean_test::SoundTargetOfTheSameSize>(state);
+}
+BENCHMARK(BM_EveryModeOnSoundCurvesOfTheSameSize)->Unit(benchmark::kMillisecond);
+
 // Keeps each run's time per iteration, by name, for the ratios.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
@@ -191,5 +234,9 @@ int main(int argc, char** argv)
     ratio("BM_WeldTwoOutlinesOf10000Vertices", "BM_ReferenceCopyTwoOutlinesOf10000Vertices");
     ratio("BM_Intersect100Circles", "BM_ReferenceCopy100Circles");
     ratio("BM_TrimACardByFortyFramedLetters", "BM_ReferenceCopyFortyFramedLetters");
+    if (reporter.times.count("BM_EveryModeOnCurvesAlongEachOther") && reporter.times["BM_EveryModeOnSoundCurvesOfTheSameSize"] > 0)
+        std::printf("BM_EveryModeOnCurvesAlongEachOther: %.3f ms, %.1f times a sound pair of the same size\n",
+                    reporter.times["BM_EveryModeOnCurvesAlongEachOther"],
+                    reporter.times["BM_EveryModeOnCurvesAlongEachOther"] / reporter.times["BM_EveryModeOnSoundCurvesOfTheSameSize"]);
     return 0;
 }

@@ -169,6 +169,21 @@ TEST(SelfIntersectionSplitter, RandomTanglesAreRetracedWithoutCrossings)
     }
 }
 
+// Dense rings of a hundred points and more, where crossings crowd so close that several of them
+// round to one point or lie a unit from another segment: still re-traced without crossings.
+TEST(SelfIntersectionSplitter, DenseTanglesAreRetracedWithoutCrossings)
+{
+    std::mt19937 random(2812);
+    for (int round = 0; round < 16; ++round) {
+        const Points tangle = RandomTangle(random, 60 + 5 * round, 100000);
+        OwnedRecords records;
+        AddPlain(records.array, tangle);
+        CSelfIntersectionSplitter splitter;
+        splitter.Split(records.array);
+        ExpectRetraced(tangle, records.array, "round " + std::to_string(round));
+    }
+}
+
 // Long rings, whose crossing search steps over the runs of segments far from the segment it
 // follows: finely sampled stars of five and seven points, the second drawn with a wobble, still
 // give every outline, each re-traced whole.
