@@ -97,4 +97,7 @@ public:
     LONG flowLeadingChanged = 0;
     LONG lineFontHeight = 0;
     LONG measureRetries = 0;             // of the measuring pass
+
+    // ---- Text blocks -----------------------------------------------------------------------
+    LONG firstLineY = 0;                 // baseline of the block's first line once it is aligned
 };

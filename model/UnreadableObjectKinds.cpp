@@ -23,7 +23,6 @@ const ClassKind kClassKinds[] = {
     {"CBlendTwoObjects", "blends"},
     {"CTextFrame", "text frames"},
     {"CFrameCurve", "text frames"},
-    {"COTTextBlock", "text"},
     {"CRoTextBlock", "text"},
     {"CLabelTextBlock", "text labels"},
     {"CArtisticTextBlock", "artistic text"},

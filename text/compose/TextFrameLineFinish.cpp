@@ -43,13 +43,6 @@ LineMetrics TextMetricsOfLine(const CTextLayoutContext* pContext)
     return {pContext->maxAscent, pContext->maxDescent, pContext->lineLeading};
 }
 
-template <typename Array>
-void TruncateArray(Array& values, INT_PTR count)
-{
-    if (count >= 0 && values.GetSize() > count)
-        values.SetSize(count);
-}
-
 }  // namespace
 
 void CTextFrame::PrepareLineEntry(int nLine, BOOL bInsert)
@@ -64,18 +57,7 @@ void CTextFrame::PrepareLineEntry(int nLine, BOOL bInsert)
 void CTextFrame::CutLineBack(CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine,
                              const LineBreakRecord* pBreak)
 {
-    const int nSegment = static_cast<int>(pBreak->runSegment);
-    TruncateArray(pLine->runSegmentChars, nSegment + 1);
-    TruncateArray(pLine->runSegmentRuns, nSegment + 1);
-    TruncateArray(pLine->runSegmentTokens, nSegment + 1);
-    if (nSegment < pLine->runSegmentChars.GetSize())
-        pLine->runSegmentChars[nSegment] = static_cast<UINT>(pBreak->segmentChars);
-    if (nSegment < pLine->runSegmentTokens.GetSize())
-        pLine->runSegmentTokens[nSegment] = static_cast<UINT>(pBreak->segmentTokens);
-    pLine->runSegment = pBreak->runSegment;
-    TruncateArray(pLine->tokenClasses, pBreak->tokenCount);
-    TruncateArray(pLine->tokenLengths, pBreak->tokenCount);
-    pLine->tokenCount = pBreak->tokenCount;
+    pLine->CutBackTo(*pBreak);
     pContext->charPos = pBreak->charPos;
     pContext->runStart = pBreak->runStart;
     if (pBreak->runIndex != pContext->runIndex) {
@@ -143,15 +125,10 @@ BOOL CTextFrame::EndComposedLine(CDC* pDC, CTextLayoutContext* pContext, CCompos
     if (bCutBack) {
         CutLineBack(pDC, pContext, pLine, pBreak);
         metrics = {pBreak->ascent, pBreak->descent, pBreak->leading};
-        pLine->endTokenX = pBreak->tokenEndX;
-        pLine->endHeight = pBreak->height;
-        pLine->finalWidth = pBreak->usedWidth;
+        pLine->EndAtBreak(*pBreak);
     } else {
         // A line that fits, or a word longer than the line: it ends where the composer stopped.
-        pLine->lineEnd = pContext->cursor;
-        pLine->finalWidth = pLine->usedWidth;
-        pLine->endTokenX = pLine->tokenEndX;
-        pLine->endHeight = metrics.ascent + metrics.descent;
+        pLine->EndAtCursor(pContext->cursor, metrics.ascent + metrics.descent);
     }
     pLine->height = metrics.ascent + metrics.descent;
     *pMetrics = metrics;
@@ -239,24 +216,8 @@ void CTextFrame::FinishTabbedLineEntries(CDC* pDC, CTextLayoutContext* pContext,
     const LONG firstStart = pLine->FirstSegmentStartX();
 
     LineMetrics metrics;
-    if (EndComposedLine(pDC, pContext, pLine, pBreak, firstStart, &metrics)) {
-        const int nTab = static_cast<int>(pBreak->tabSegment);
-        TruncateArray(pLine->tabSegmentChars, nTab + 1);
-        TruncateArray(pLine->tabSegmentTokens, nTab + 1);
-        TruncateArray(pLine->tabStopPositions, nTab + 1);
-        TruncateArray(pLine->tabStopKinds, nTab + 1);
-        TruncateArray(pLine->tabSegmentStartX, nTab + 1);
-        TruncateArray(pLine->tabSegmentAdvance, nTab + 1);
-        TruncateArray(pLine->tabSegmentTextWidth, nTab + 1);
-        if (nTab >= 0 && nTab < pLine->tabSegmentChars.GetSize()) {
-            pLine->tabSegmentChars[nTab] = static_cast<UINT>(pBreak->tabSegmentChars);
-            pLine->tabSegmentTokens[nTab] = static_cast<UINT>(pBreak->tabSegmentTokens);
-            pLine->tabSegmentStartX[nTab] = static_cast<UINT>(pBreak->tabSegmentStartX);
-            pLine->tabSegmentAdvance[nTab] = static_cast<UINT>(pBreak->tabSegmentAdvance);
-            pLine->tabSegmentTextWidth[nTab] = static_cast<UINT>(pBreak->tabSegmentTextWidth);
-        }
-        pLine->tabSegment = pBreak->tabSegment;
-    }
+    if (EndComposedLine(pDC, pContext, pLine, pBreak, firstStart, &metrics))
+        pLine->CutTabSegmentsBackTo(*pBreak);
 
     // Tab stops place the text: the line is laid out flush left whatever the paragraph's
     // alignment, which stays as the paragraph has it.
@@ -265,11 +226,7 @@ void CTextFrame::FinishTabbedLineEntries(CDC* pDC, CTextLayoutContext* pContext,
     pLine->alignedX = x;
 
     const int nLine = StoreLineEntry(pContext, pLine, metrics, x, bInsert);
-    layout.justifyWidth[nLine] = static_cast<UINT>(pLine->endTokenX - firstStart);
-    layout.spaceCount[nLine] = 0;
-    layout.firstJustifiedToken[nLine] = 0;
-    layout.lastJustifiedToken[nLine] = 0;
-    layout.extraWidth[nLine] = 0;
+    layout.SetUnjustified(nLine, pLine->endTokenX - firstStart);
     layout.tabbedLine[nLine] = 1;
     layout.noAdvance[nLine] = 0;
 }

@@ -2,18 +2,17 @@
 // spacing and colour, measured (space width, metrics, kerning pairs), and the drop capital of the
 // paragraph that the run begins.
 #include <cmath>
-#include <cstring>
-#include <vector>
 
 #include "core/CharFormat.h"
 #include "core/ParaFormat.h"
 #include "model/ObjectView.h"
-#include "model/StoryDefaults.h"
+#include "model/RunKerningPairs.h"
 #include "model/TextFontServices.h"
 #include "model/TextLayoutContext.h"
 #include "platform/gdi/mfc/DC.h"
 #include "platform/gdi/mfc/Font.h"
 #include "text/frame/ComposedLine.h"
+#include "text/frame/DefaultTextFont.h"
 #include "text/frame/Story.h"
 #include "text/frame/TextEditState.h"
 #include "text/frame/TextFrame.h"
@@ -33,13 +32,7 @@ CharFormat* RunAt(const CStory* pStory, int nRun)
     return static_cast<CharFormat*>(pStory->runs[nRun]);
 }
 
-void FreeKerningPairs(CTextLayoutContext* pContext)
-{
-    if (pContext->kerningPairCount > 0)
-        delete[] pContext->kerningPairs;
-    pContext->kerningPairs = nullptr;
-    pContext->kerningPairCount = 0;
-}
+void FreeKerningPairs(CTextLayoutContext* pContext) { CRunKerningPairs::Free(pContext); }
 
 }  // namespace
 
@@ -65,21 +58,10 @@ CFont* CTextFrame::CreateRunFont(CDC* /*pDC*/, const CTextLayoutContext* pContex
 
 void CTextFrame::ReadKerningPairs(CDC* pDC, CTextLayoutContext* pContext) const
 {
+    // The callers have freed the table, or it belongs to a saved copy of the context.
     pContext->kerningPairs = nullptr;
     pContext->kerningPairCount = 0;
-    if (pContext->run == nullptr || pContext->run->kerning == 0)
-        return;
-    const int nCount = pDC->GetKerningPairs(0, nullptr);
-    if (nCount <= 0)
-        return;
-    std::vector<KERNINGPAIR> pairs(static_cast<size_t>(nCount));
-    const int nRead = pDC->GetKerningPairs(nCount, pairs.data());
-    if (nRead <= 0)
-        return;
-    pContext->kerningPairs = new KerningPairEntry[nRead];
-    for (int i = 0; i < nRead; ++i)
-        pContext->kerningPairs[i] = {pairs[i].wFirst, pairs[i].wSecond, pairs[i].iKernAmount};
-    pContext->kerningPairCount = nRead;
+    CRunKerningPairs::Load(pDC, pContext);
 }
 
 // The run's spacing and colour on the DC; with bMeasure the space width and the metrics too.
@@ -247,30 +229,9 @@ void CTextFrame::RestoreLayoutContext(CDC* pDC, CTextLayoutContext* pContext, co
 
 void CTextFrame::InitDefaultMetrics(CObjectView* pView)
 {
-    if (pView == nullptr)
-        return;
-    CDC* pDC = pView->CreateClientDC();
-    if (pDC == nullptr)
-        return;
-    pView->PrepareDC(pDC);
-    CharFormat format;
-    if (const CStoryDefaults* pDefaults = CStoryDefaults::Find()) {
-        format = pDefaults->GetDefaultCharFormat();
-    } else {
-        const LOGFONT log = CTextFontServices::Get().GetDefaultLogFont();
-        format.size = log.lfHeight;
-        format.charSet = log.lfCharSet;
-        format.pitchAndFamily = log.lfPitchAndFamily;
-        std::memcpy(format.faceName, log.lfFaceName, sizeof(format.faceName) - 1);
-    }
-    const LOGFONT log = CTextFontServices::Get().MakeLogFont(format);
-    CFont font;
-    font.CreateFontIndirect(&log);
-    CFont* pOld = pDC->SelectObject(&font);
     TEXTMETRIC tm = {};
-    pDC->GetTextMetrics(&tm);
-    pDC->SelectObject(pOld);
-    delete pDC;
+    if (!CDefaultTextFont::ReadMetrics(pView, tm))
+        return;
     if (editState != nullptr) {
         editState->caretHeight = tm.tmHeight;
         editState->previousCaretHeight = tm.tmHeight;

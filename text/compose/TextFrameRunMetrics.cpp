@@ -6,6 +6,7 @@
 #include "core/DrawUtils.h"
 #include "core/ParaFormat.h"
 #include "model/ObjectView.h"
+#include "model/RunScriptMetrics.h"
 #include "model/TelvaDoc.h"
 #include "model/TextFontServices.h"
 #include "model/TextLayoutContext.h"
@@ -21,29 +22,11 @@ namespace {
 constexpr LONG kBulletRoom = 120;
 constexpr LONG kNumberRoom = 288;
 
-enum class ScriptKind { None, Sub, Super };
+typedef CRunScriptMetrics::Kind ScriptKind;
 
-// A run with both flags is measured as subscript.
-ScriptKind ScriptOf(const CharFormat* pRun)
-{
-    if (pRun == nullptr)
-        return ScriptKind::None;
-    if (pRun->effects & CharFormat::kSubscript)
-        return ScriptKind::Sub;
-    if (pRun->effects & CharFormat::kSuperscript)
-        return ScriptKind::Super;
-    return ScriptKind::None;
-}
+ScriptKind ScriptOf(const CharFormat* pRun) { return CRunScriptMetrics::KindOf(pRun); }
 
 LONG ShiftOf(const CharFormat* pRun) { return pRun != nullptr ? pRun->baselineShift : 0; }
-
-// Below the baseline a superscript reaches only when it is lowered by more than two thirds of its
-// height.
-LONG SuperscriptDescent(LONG h, LONG shift)
-{
-    const LONG reach = h * 2 / 3;
-    return -shift > reach ? -shift - reach : 0;
-}
 
 BOOL IsBlankChar(char ch) { return ch == '\t' || ch == CStory::kParagraphEnd || ch == ' '; }
 
@@ -53,75 +36,23 @@ LONG CTextFrame::GetLineLeading(const CTextLayoutContext* pContext) const { retu
 
 void CTextFrame::SetRunScriptMetrics(CTextLayoutContext* pContext) const
 {
-    const CharFormat* pRun = pContext->run;
-    const LONG leading = pRun != nullptr ? pRun->leading : 0;
-    pContext->lineLeading = pContext->lineIndex == 0 ? leading * 3 / 4 : leading;
-    const LONG h = pContext->metrics.tmHeight;
-    const LONG shift = ShiftOf(pRun);
-    switch (ScriptOf(pRun)) {
-    case ScriptKind::Sub:
-        pContext->maxAscent = h / 2 + shift;
-        pContext->maxDescent = std::max<LONG>(0, h / 2 - shift);
-        break;
-    case ScriptKind::Super:
-        pContext->maxAscent = h * 5 / 3 + shift;
-        pContext->maxDescent = SuperscriptDescent(h, shift);
-        break;
-    case ScriptKind::None:
-        pContext->maxAscent = pContext->metrics.tmAscent;
-        pContext->maxDescent = pContext->metrics.tmDescent;
-        break;
-    }
+    CRunScriptMetrics::ApplyTo(pContext);
 }
 
 LONG CTextFrame::GetRunAscent(const CTextLayoutContext* pContext) const
 {
-    const TEXTMETRIC& tm = pContext->metrics;
-    const LONG shift = ShiftOf(pContext->run);
-    switch (ScriptOf(pContext->run)) {
-    case ScriptKind::Sub:
-        return tm.tmHeight / 2 + shift;
-    case ScriptKind::Super:
-        return tm.tmHeight * 5 / 3 + shift;
-    case ScriptKind::None:
-        break;
-    }
-    return tm.tmExternalLeading + tm.tmAscent + shift;
+    return CRunScriptMetrics::Ascent(pContext->run, pContext->metrics);
 }
 
 LONG CTextFrame::GetRunDescent(const CTextLayoutContext* pContext) const
 {
-    const TEXTMETRIC& tm = pContext->metrics;
-    const LONG shift = ShiftOf(pContext->run);
-    LONG descent = tm.tmDescent - shift;
-    switch (ScriptOf(pContext->run)) {
-    case ScriptKind::Sub:
-        descent = tm.tmHeight / 2 - shift;
-        break;
-    case ScriptKind::Super:
-        descent = SuperscriptDescent(tm.tmHeight, shift);
-        break;
-    case ScriptKind::None:
-        break;
-    }
-    return std::max<LONG>(0, descent);
+    return CRunScriptMetrics::Descent(pContext->run, pContext->metrics);
 }
 
 LONG CTextFrame::GetRunTextTop(const CTextLayoutContext* pContext, const CComposedLine* pLine) const
 {
-    const TEXTMETRIC& tm = pContext->metrics;
-    LONG above = tm.tmAscent;
-    switch (ScriptOf(pContext->run)) {
-    case ScriptKind::Sub:
-        above = tm.tmHeight / 2;
-        break;
-    case ScriptKind::Super:
-        above = tm.tmHeight * 5 / 3;
-        break;
-    case ScriptKind::None:
-        break;
-    }
-    return pLine->lineY - above - ShiftOf(pContext->run);
+    return pLine->lineY - CRunScriptMetrics::HeightAboveBaseline(pContext->run, pContext->metrics) -
+           ShiftOf(pContext->run);
 }
 
 LONG CTextFrame::GetScriptBaselineOffset(const CTextLayoutContext* pContext, LONG y) const

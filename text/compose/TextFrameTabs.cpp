@@ -133,15 +133,7 @@ void CTextFrame::ApplyTabAlignmentEnd(CComposedLine* pLine, BOOL bStore, LONG* p
 void CTextFrame::StartNewTabSegment(const CTextLayoutContext* pContext, CComposedLine* pLine)
 {
     pLine->tabOrigin = pLine->tokenEndX;
-    ++pLine->tabSegment;
-    pLine->segmentX = 0;
-    pLine->tabSegmentChars.Add(0);
-    pLine->tabSegmentTokens.Add(0);
-    pLine->tabStopPositions.Add(0);
-    pLine->tabStopKinds.Add(static_cast<UINT>(kLeftStop));
-    pLine->tabSegmentStartX.Add(0);
-    pLine->tabSegmentAdvance.Add(0);
-    pLine->tabSegmentTextWidth.Add(0);
+    pLine->AddTabSegment();
     FindNextTabStop(pContext, pLine);
     ApplyTabAlignment(pLine, TRUE);
 }
@@ -275,12 +267,5 @@ void CTextFrame::ReplayTabbedChars(CObjectView* pView, CDC* pDC, CTextLayoutCont
 
 void CTextFrame::SaveTabbedBreakPoint(CTextLayoutContext* pContext, CComposedLine* pLine, TabbedBreakRecord* pBreak)
 {
-    SaveBreakPoint(pContext, pLine, pBreak);
-    const int nSegment = static_cast<int>(pLine->tabSegment);
-    pBreak->tabSegment = pLine->tabSegment;
-    pBreak->tabSegmentChars = SegmentValue(pLine->tabSegmentChars, nSegment);
-    pBreak->tabSegmentTokens = SegmentValue(pLine->tabSegmentTokens, nSegment);
-    pBreak->tabSegmentStartX = SegmentValue(pLine->tabSegmentStartX, nSegment);
-    pBreak->tabSegmentAdvance = SegmentValue(pLine->tabSegmentAdvance, nSegment);
-    pBreak->tabSegmentTextWidth = SegmentValue(pLine->tabSegmentTextWidth, nSegment);
+    pBreak->Take(*pContext, *pLine);
 }

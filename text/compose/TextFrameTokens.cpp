@@ -77,30 +77,7 @@ void CTextFrame::GrowCharArrays() const
 
 void CTextFrame::SaveBreakPoint(CTextLayoutContext* pContext, CComposedLine* pLine, LineBreakRecord* pBreak)
 {
-    pLine->lineEnd = pContext->cursor;
-    const int nSegment = static_cast<int>(pLine->runSegment);
-    pBreak->runSegment = pLine->runSegment;
-    pBreak->tokenCount = pLine->tokenCount;
-    pBreak->segmentTokens =
-        nSegment < pLine->runSegmentTokens.GetSize() ? static_cast<LONG>(pLine->runSegmentTokens[nSegment]) : 0;
-    pBreak->runIndex = pContext->runIndex;
-    pBreak->segmentChars =
-        nSegment < pLine->runSegmentChars.GetSize() ? static_cast<LONG>(pLine->runSegmentChars[nSegment]) : 0;
-    pBreak->runStart = pContext->runStart;
-    pBreak->tokenEndX = pLine->tokenEndX;
-    pBreak->usedWidth = pLine->usedWidth;
-    pBreak->charPos = pContext->charPos;
-    // A break right after the last character of a run keeps the metrics the line had before the
-    // new run raised them.
-    if (pContext->boundaryValid && pContext->charPos + 1 == pContext->runStart) {
-        pBreak->ascent = pContext->boundaryAscent;
-        pBreak->descent = pContext->boundaryDescent;
-        pBreak->leading = pContext->boundaryLeading;
-    } else {
-        pBreak->ascent = pContext->maxAscent;
-        pBreak->descent = pContext->maxDescent;
-        pBreak->leading = pContext->lineLeading;
-    }
+    pBreak->Take(*pContext, *pLine);
 }
 
 BOOL CTextFrame::AdvanceComposerCursor(CTextLayoutContext* pContext) const
@@ -118,26 +95,18 @@ BOOL CTextFrame::AdvanceComposerCursor(CTextLayoutContext* pContext) const
 
 void CTextFrame::StartTokenOfLine(CComposedLine* pLine, LONG nClass) const
 {
-    ++pLine->tokenCount;
-    const int nSegment = static_cast<int>(pLine->runSegment);
-    pLine->runSegmentTokens[nSegment] = pLine->runSegmentTokens[nSegment] + 1;
-    pLine->tokenClasses.Add(static_cast<UINT>(nClass));
-    pLine->tokenLengths.Add(1);
-    pLine->tokenClass = nClass;
+    pLine->StartPiece(nClass);
 }
 
 // At the end of a run the line goes on in a new run segment with the next run's font and metrics.
 void CTextFrame::ChangeComposedRun(CDC* pDC, CTextLayoutContext* pContext, CComposedLine* pLine, BOOL bMeasure,
                                    BOOL bAlwaysChangeFont)
 {
-    ++pLine->runSegment;
     pContext->runStart += pContext->run->length;
     pLine->runSegmentStarted = 0;
     MakeRunCurrent(pContext, static_cast<int>(pContext->runIndex) + 1);
     pContext->selectedRun = pContext->runIndex;
-    pLine->runSegmentRuns.Add(static_cast<UINT>(pContext->runIndex));
-    pLine->runSegmentChars.Add(0);
-    pLine->runSegmentTokens.Add(0);
+    pLine->AddRunEntry(pContext->runIndex);
     const BOOL bOnParagraphEnd = *pContext->cursor == CStory::kParagraphEnd;
     if (bOnParagraphEnd) {
         pContext->paraEndAscent = pContext->maxAscent;
@@ -318,13 +287,7 @@ void CTextFrame::ComposeTokenMeasure(CObjectView* pView, CDC* pDC, CTextLayoutCo
 
 BOOL CTextFrame::HasSpaceInRange(const CTextLayoutContext* pContext, const CComposedLine* pLine) const
 {
-    if (pLine->lineStart == nullptr || pContext->cursor == nullptr)
-        return FALSE;
-    for (const char* p = pLine->lineStart; p <= pContext->cursor && *p != '\0'; ++p) {
-        if (*p == ' ')
-            return TRUE;
-    }
-    return FALSE;
+    return pLine->HasBlankThrough(pContext->cursor);
 }
 
 BOOL CTextFrame::HasUniformLeading() const

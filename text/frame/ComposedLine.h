@@ -6,6 +6,11 @@
 #include "platform/mfc/Afx.h"
 #include "platform/mfc/UIntArray.h"
 
+class CTextLayoutContext;
+struct LineBreakRecord;
+struct ParaFormat;
+struct TabbedBreakRecord;
+
 class CComposedLine {
 public:
     // Token classes of the composer.
@@ -29,6 +34,39 @@ public:
     {
         return tabSegmentStartX.GetSize() > 0 ? static_cast<LONG>(tabSegmentStartX[0]) : 0;
     }
+
+    // ---- Steps the line engines of frames and text blocks share ----------------------------
+    // The room a list mark takes before the first line of its paragraph.
+    static constexpr LONG kBulletRoom = 120;
+    static constexpr LONG kNumberRoom = 288;
+    // The line's indent and the width it may fill, from the paragraph's indents (and a list
+    // mark's room on its first line) in a text area of the width; never below 0.
+    void SetIndents(const ParaFormat* pPara, LONG textWidth, BOOL bFirstLine, BOOL bListMark);
+    // The line ends back at the break checkpoint, or at the cursor with the height its
+    // metrics give: its break width, break height and width to the last word.
+    void EndAtBreak(const LineBreakRecord& checkpoint);
+    void EndAtCursor(const char* cursor, LONG height);
+    // A new line's widths, word and flags back to 0 (not where it stands or how it ends).
+    void ResetMeasures();
+    // The run entries and pieces back to one empty entry of the run.
+    void StartRunEntries(LONG runIndex);
+    // The line goes on in a new, empty entry of the run.
+    void AddRunEntry(LONG runIndex);
+    // A new piece of the kind, one character long, in the current run entry.
+    void StartPiece(LONG kind);
+    // The tab segments back to segment 0, a left segment at the indent.
+    void StartTabSegments(LONG indent);
+    // A new, empty tab segment after the current one, which it becomes.
+    void AddTabSegment();
+    // The run entries and pieces, and the tab segments, back to what the break checkpoint saw.
+    void CutBackTo(const LineBreakRecord& checkpoint);
+    void CutTabSegmentsBackTo(const TabbedBreakRecord& checkpoint);
+    // A blank from the line's first character through the cursor.
+    BOOL HasBlankThrough(const char* cursor) const;
+    // An entry of one of the per-segment or per-run arrays; 0 for an index it does not have,
+    // which setting leaves alone.
+    static LONG EntryOf(const CUIntArray& values, INT_PTR index);
+    static void SetEntry(CUIntArray& values, INT_PTR index, LONG value);
 
     LONG height = 0;                 // largest ascent + descent, once the line is finished
     LONG penX = 0;                   // from the line's start indent, in an untabbed line

@@ -4,7 +4,15 @@
 
 #include "platform/mfc/Afx.h"
 
+class CComposedLine;
+class CTextLayoutContext;
+
 struct LineBreakRecord {
+    // The state before the next token: the line's end so far (the cursor) goes into the line.
+    // A break right after the last character of a run keeps the metrics the line had before
+    // the new run raised them.
+    void Take(const CTextLayoutContext& run, CComposedLine& line);
+
     LONG runSegment = 0;
     LONG tokenCount = 0;
     LONG segmentTokens = 0;     // tokens of the current run segment

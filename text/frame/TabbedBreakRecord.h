@@ -5,6 +5,9 @@
 #include "text/frame/LineBreakRecord.h"
 
 struct TabbedBreakRecord : LineBreakRecord {
+    // The untabbed state and the tab segment the cursor stands in.
+    void Take(const CTextLayoutContext& run, CComposedLine& line);
+
     LONG tabSegment = 0;
     LONG tabSegmentChars = 0;
     LONG tabSegmentTokens = 0;

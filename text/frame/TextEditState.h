@@ -7,6 +7,7 @@
 #include "platform/mfc/Afx.h"
 
 class CDC;
+class CFont;
 struct CharFormat;
 struct ParaFormat;
 
@@ -40,4 +41,10 @@ struct CTextEditState {
     CString wordUnderCheck;
     CString secondWord;
     CStringArray ignoredWords;
+
+    // ---- A text block's: the selection's rectangle and the DC it measures in while edited ----
+    RECT selectionRect = {};
+    CDC* editDC = nullptr;           // owned while the block is edited
+    LONG editFontSelected = 0;       // a font of the block's is selected into editDC
+    CFont* editSavedFont = nullptr;  // the font editDC held before it
 };

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "model/DocRectInversion.h"
 #include "model/ObjectView.h"
 #include "platform/gdi/mfc/DC.h"
 #include "text/frame/Story.h"
@@ -159,14 +160,5 @@ void CTextFrame::InvertLineRange(CObjectView* pView, int nFirst, int nLast, int 
 
 void CTextFrame::InvertDocRect(CObjectView* pView, const CRect& rect)
 {
-    CRect area = rect;
-    area.NormalizeRect();
-    if (area.IsRectEmpty())
-        return;
-    CDC* pDC = pView->CreateClientDC();
-    if (!pDC)
-        return;
-    pView->PrepareDC(pDC);
-    pDC->PatBlt(area.left, area.top, area.Width(), area.Height(), DSTINVERT);
-    delete pDC;
+    CDocRectInversion::Invert(pView, rect);
 }

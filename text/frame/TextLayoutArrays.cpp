@@ -75,3 +75,12 @@ void CTextLayoutArrays::CopyFrom(const CTextLayoutArrays& other)
     noAdvance.Copy(other.noAdvance);
     lineBottom.Copy(other.lineBottom);
 }
+
+void CTextLayoutArrays::SetUnjustified(int n, LONG width)
+{
+    justifyWidth[n] = static_cast<UINT>(width);
+    spaceCount[n] = 0;
+    firstJustifiedToken[n] = 0;
+    lastJustifiedToken[n] = 0;
+    extraWidth[n] = 0;
+}

@@ -25,6 +25,8 @@ public:
     // The one line of a frame without text: its empty height and position, all else 0.
     void ResetToOneLine(UINT emptyHeight, int x, int bottom);
     void CopyFrom(const CTextLayoutArrays& other);
+    // Line n is not stretched: its width, and no gaps, stretch or extra width.
+    void SetUnjustified(int n, LONG width);
 
     CUIntArray lineCharCount;          // 0 is possible
     CUIntArray lineEmptyHeight;        // ascent + descent: the height an empty line takes

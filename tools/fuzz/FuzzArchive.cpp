@@ -2,6 +2,7 @@
 // archive reads it.
 #include "tools/fuzz/FuzzTargets.h"
 
+#include <cstring>
 #include <string>
 
 #include "model/TelvaDoc.h"
@@ -19,7 +20,9 @@ std::string FirstClassName(const uint8_t* data, size_t size)
     const size_t length = data[4] | (data[5] << 8);
     if (size < 6 + length)
         return std::string();
-    return std::string(reinterpret_cast<const char*>(data) + 6, length);
+    // The archive looks classes up by the name up to its first zero byte.
+    const char* name = reinterpret_cast<const char*>(data) + 6;
+    return std::string(name, strnlen(name, length));
 }
 
 // The collections of object pointers leave their elements to their owner, and the program reads

@@ -64,6 +64,7 @@
 #include "shapes/DrawRect.h"
 #include "shapes/DrawRectCurve.h"
 #include "shapes/PolyPolygon.h"
+#include "text/blocks/OTTextBlock.h"
 #include "text/compose/FrameCurve.h"
 #include "text/frame/Story.h"
 #include "text/frame/StoryFrameEntry.h"
@@ -721,6 +722,38 @@ void WriteDocumentSeeds()
 // What Copy of frame text puts on the clipboard under "Text Object": one character, a piece of
 // one paragraph, a paragraph with its end, a selection across paragraphs and the whole text,
 // from a story with bold and large runs and a centred paragraph.
+// Text blocks as documents hold them: a block of two paragraphs in two runs with its insets,
+// alignment and colour, and a new empty block beside it, in every file version; and the block's
+// record alone.
+void WriteTextBlockSeeds()
+{
+    CTelvaDoc doc;
+    doc.OnNewDocument();
+    const CPoint o = doc.GetCurrentPageFrame().TopLeft();
+    auto* pBlock = new COTTextBlock(CRect(o.x + 720, o.y + 720, o.x + 4320, o.y + 2880));
+    pBlock->m_strText = "Text block\rSecond paragraph\r";
+    CharFormat* pFirst = static_cast<CharFormat*>(pBlock->m_charRuns[0]);
+    pFirst->length = 11;
+    CharFormat* pItalic = new CharFormat(*pFirst);
+    pItalic->effects |= CharFormat::kItalic | CharFormat::kSuperscript;
+    pItalic->length = pBlock->m_strText.GetLength() - 11;
+    pBlock->m_charRuns.Add(pItalic);
+    static_cast<ParaFormat*>(pBlock->m_paraFormats[0])->paragraphCount = 2;
+    pBlock->m_rcInsets = {72, 144, 72, 144};
+    pBlock->m_nVertAlign = 2;
+    pBlock->m_crBack = RGB(255, 255, 192);
+    pBlock->UpdateLayoutWidth();
+    doc.Add(pBlock);
+    doc.Add(new COTTextBlock(CRect(o.x + 5000, o.y + 720, o.x + 7000, o.y + 2000)));
+    WriteSeed("archive", "text-block", Store(doc, [&](CArchive& ar) { ar.WriteObject(pBlock); }));
+    for (WORD version : {150, 151, 200}) {
+        doc.m_nFormatVersion = version;
+        WriteSeed("document", "text-block-v" + std::to_string(version) + ".contents",
+                  Store(doc, [&](CArchive& ar) { doc.Serialize(ar); }));
+    }
+    doc.m_nFormatVersion = 200;
+}
+
 void WriteTextObjectSeeds()
 {
     CTelvaDoc doc;
@@ -945,6 +978,7 @@ int main(int argc, char** argv)
     WriteEveryClassSeed();
     WriteTextFrameSeeds();
     WriteTextObjectSeeds();
+    WriteTextBlockSeeds();
     WriteBooleanSeeds();
     WriteFontProgramSeeds();
     WriteEmbeddedFileSeeds();
