@@ -127,6 +127,8 @@ BEGIN_MESSAGE_MAP(CTelvaView, CScrollView)
     // Custom text frames and text wrap
     ON_COMMAND(ID_TEXT_CONVERT_TO_CUSTOM_TEXT_FRAME, OnConvertToCustomFrame)
     ON_UPDATE_COMMAND_UI(ID_TEXT_CONVERT_TO_CUSTOM_TEXT_FRAME, OnUpdateConvertToCustomFrame)
+    ON_COMMAND(ID_TEXT_ADD_TEXT, OnAddText)
+    ON_UPDATE_COMMAND_UI(ID_TEXT_ADD_TEXT, OnUpdateAddText)
     ON_COMMAND(ID_TEXT_WRAP_TEXT, OnWrapText)
     ON_UPDATE_COMMAND_UI(ID_TEXT_WRAP_TEXT, OnUpdateWrapText)
 

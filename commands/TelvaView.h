@@ -467,6 +467,12 @@ private:
     void MakeFrameOfShape(CTelvaObj* pShape);
 public:
 
+    // ---- Add Text (TelvaViewAddText.cpp) --------------------------------------------------------
+    // Text > Add Text (F9): the one selected object that can take text (an auto-shape without
+    // any) gets a text block being edited, with one undo step.
+    void OnAddText();
+    void OnUpdateAddText(CCmdUI* pCmdUI);
+
     // ---- Clipboard and edit commands (TelvaViewClipboard.cpp) -----------------------------------
     // Edit > Copy, Cut, Paste, Paste Link, Delete and Select All; while one object's text is
     // edited they go to that object. Copy puts the selection on the clipboard as

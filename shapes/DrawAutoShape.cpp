@@ -132,16 +132,19 @@ void CDrawAutoShape::Serialize(CArchive& ar)
     for (CPoint& corner : corners)
         ReadStoredPoint(ar, corner);
     CPassiveEffects* pEffects = CPassiveEffects::LoadOwned(ar);
-    CObject* pText = nullptr;
+    CTelvaObj* pText = nullptr;
     try {
         WORD hasText = 0;
         ar >> hasText;
         if (hasText) {
             // The flag promised a text block: another object is refused before it is made,
             // and nothing is a damaged record.
-            pText = ar.ReadObjectNamed("CRoTextBlock");
-            if (!pText)
+            CObject* pObject = ar.ReadObjectNamed("CRoTextBlock");
+            pText = dynamic_cast<CTelvaObj*>(pObject);
+            if (!pText) {
+                delete pObject;
                 ThrowBadRecord(ar, CArchiveException::badClass);
+            }
         }
     } catch (...) {
         delete pEffects;
@@ -174,6 +177,8 @@ CTelvaObj* CDrawAutoShape::Clone()
     for (int i = 0; i < GetAdjustCount(); ++i)
         pClone->m_adjust[i] = m_adjust[i];
     pClone->m_pEffects = CPassiveEffects::CloneOf(m_pEffects);
+    if (m_pTextBlock)
+        pClone->m_pTextBlock = m_pTextBlock->Clone();
     return pClone;
 }
 

@@ -10,6 +10,7 @@
 #include "model/DrawPenBrush.h"
 
 class AutoShapeFrame;
+class CAutoShapeText;
 class CCurveCore;
 class CPassiveEffects;
 
@@ -203,6 +204,96 @@ public:
     void BuildEffectPath(CPtrArray& polygons) override;
     void ApplyEffectPath(CPtrArray& polygons, BOOL bSplit) override;
 
+    // ---- Embedded text (DrawAutoShapeText.cpp) ------------------------------------------------
+    // The text block, through the interface the text layer gives it; null without text.
+    CAutoShapeText* GetShapeText() const;
+    // The block on the kind's text area of the frame as it stands now.
+    void RefitTextToFrame();
+    void AddText(CObjectView* pView) override;
+    void DetachText(CObjectView* pView, CUndoAction* pRecord) override;
+    void ReattachText(CObjectView* pView, CUndoAction* pRecord) override;
+    void BeginTextEdit(CObjectView* pView, BOOL bFlag) override;
+    void BeginTextEditAt(CObjectView* pView, int nPosition, BOOL bSelect) override;
+    void EndTextEdit(CObjectView* pView) override;
+    void StopTextDrag();
+    void DrawTextContent(CDC* pDC, CObjectView* pView) override;
+    void OnKeyDown(CObjectView* pView, UINT nChar, UINT nRepCnt, UINT nFlags) override;
+    void OnChar(CObjectView* pView, UINT nChar, UINT nRepCnt, UINT nFlags) override;
+    void OnLButtonDown(CObjectView* pView, UINT nFlags, int x, int y) override;
+    void OnLButtonDblClk(CObjectView* pView, UINT nFlags, int x, int y) override;
+    void OnMouseMove(CObjectView* pView, UINT nFlags, int x, int y) override;
+    void EndDrag(CObjectView* pView) override;
+    void SetCaretFromPoint(CObjectView* pView, UINT nFlags, int x, int y) override;
+    void UpdateCaret(CObjectView* pView) override;
+    void OnSetFocus(CObjectView* pView) override;
+    void OnKillFocus(CObjectView* pView) override;
+    void OnHideCaret(CObjectView* pView) override;
+    void OnShowCaret(CObjectView* pView) override;
+    void OnToolChanged(CObjectView* pView) override;
+    void OnEditCopy(CObjectView* pView) override;
+    void OnEditPaste(CObjectView* pView) override;
+    void OnEditClear(CObjectView* pView) override;
+    void OnEditSelectAll(CObjectView* pView) override;
+    void OnUpdateEditCopy(CCmdUI* pCmdUI) override;
+    void OnUpdateEditPaste(int nValue, CCmdUI* pCmdUI) override;
+    void InsertSymbol(CObjectView* pView, UINT nChar, LPCSTR fontName) override;
+    void InsertRecordText(CObjectView* pView, CUndoAction* pRecord) override;
+    void DeleteRecordText(CObjectView* pView, CUndoAction* pRecord) override;
+    void SwapPasteText(CObjectView* pView, CUndoAction* pRecord) override;
+    void RedoEditPaste(CObjectView* pView, CUndoAction* pRecord) override;
+    void UndoInsertChars(CObjectView* pView, CUndoAction* pRecord) override;
+    void RedoInsertChars(CObjectView* pView, CUndoAction* pRecord) override;
+    void SwapEditText(CObjectView* pView, CUndoAction* pRecord) override;
+    void UndoTextEdit(CObjectView* pView, CUndoAction* pRecord) override;
+    void RedoTextEdit(CObjectView* pView, CUndoAction* pRecord) override;
+    void UndoEditPaste(CObjectView* pView, int nPosition, int nCount) override;
+    void SetCharFormat(CObjectView* pView, CharFormat* pFormat) override;
+    void SetParaFormat(CObjectView* pView, ParaFormat* pFormat) override;
+    void ApplyStyle(CObjectView* pView, ParagraphStyle* pStyle) override;
+    void ApplyParagraphStyle(CObjectView* pView, ParagraphStyle* pStyle) override;
+    void ReapplyCharFormats(CObjectView* pView, CUndoAction* pRecord) override;
+    void RestoreCharFormats(CObjectView* pView, CUndoAction* pRecord) override;
+    void UndoParaFormat(CObjectView* pView, CUndoAction* pRecord) override;
+    void UndoRangeFormat(CObjectView* pView, CUndoAction* pRecord) override;
+    void UndoTextAttr(CObjectView* pView, CUndoAction* pRecord) override;
+    void RedoTextAttr(CObjectView* pView, CUndoAction* pRecord) override;
+    void UndoTextAttr2(CObjectView* pView, CUndoAction* pRecord) override;
+    void RedoTextAttr2(CObjectView* pView, CUndoAction* pRecord) override;
+    void UndoVertAlign(CObjectView* pView, CUndoAction* pRecord) override;
+    void RedoVertAlign(CObjectView* pView, CUndoAction* pRecord) override;
+    void SaveVertAlign(CUndoAction* pRecord) override;
+    void SetVertAlign(CObjectView* pView, int nAlign) override;
+    void SetTextInsets(CObjectView* pView, int left, int top, int right, int bottom) override;
+    void GetCharFormat(CharFormat* pFormat, BOOL* pAgree, int nFlag) override;
+    void GetParaFormat(ParaFormat* pFormat, BOOL* pValid, int nFlag) override;
+    void GetFirstCharFormat(CharFormat* pFormat) override;
+    void GetVertAlign(short* pAlign, int* pValid, int nExtra) override;
+    void GetTextInsets(CRect& insets) override;
+    void GetTextOffset(CRect& offset) override;
+    void GetTextRect(CRect& rect) override;
+    void CollectExportFonts(CObjectView* pView) override;
+    int GetSelText(CString& text) override;
+    int InsertText(CObjectView* pView, CString text, int nPosition) override;
+    int InsertFormattedText(CObjectView* pView, CObject* pRecord) override;
+    void GetSelectedText(CString& text) override;
+    void GetSel(int* pStart, int* pEnd) override;
+    void GetWordCount(CObjectView* pView, int* pCount) override;
+    BOOL IsSelEqual(LPCSTR text, BOOL bMatchCase) override;
+    BOOL FindNext(CObjectView* pView, LPCSTR text, DWORD flags, int nDirection) override;
+    BOOL FindNextObject(CTelvaObj** ppObj, CObjectView* pView, LPCSTR text) override;
+    void ReplaceSel(CObjectView* pView, LPCSTR text) override;
+    void ReplaceAll(CObjectView* pView, LPCSTR findText, LPCSTR replaceText, DWORD flags) override;
+    int DoSpellCheck(CObjectView* pView) override;
+    int SpChange(CObjectView* pView) override;
+    int SpChangeNext(CObjectView* pView) override;
+    int SpChangeAll(CObjectView* pView) override;
+    int SpIgnore(CObjectView* pView) override;
+    int SpIgnoreAll(CObjectView* pView) override;
+    int SpIgnoreAll2(CObjectView* pView) override;
+    BOOL HasParagraphs() override;
+    BOOL UsesTextRuler() override;
+    BOOL HasTextContent() override;
+
     // ---- One-line answers ------------------------------------------------------------------
     int GetObjectKind() override { return 2; }
     BOOL IsLinkTarget(CObjectView* pView, UINT nFlags, int x, int y) override;
@@ -227,8 +318,7 @@ public:
     CPoint m_corners[4];
     CPoint m_adjust[kMaxAdjust];
     int m_kind;
-    // The embedded text; it is kept in the file as it was read and comes with the text work.
-    CObject* m_pTextBlock;           // owned
+    CTelvaObj* m_pTextBlock;         // owned: the embedded text, a block of the text layer
     DoublePoint* m_pSavedCorners;    // owned: four offsets while a transform runs
     DoublePoint* m_pSavedAdjust;     // owned: two offsets while a transform runs
     CPassiveEffects* m_pEffects;     // owned
@@ -238,6 +328,20 @@ public:
     double m_savedAngle = 0.0;
 
 private:
+    // While the text is edited: the corners and adjustment points at rest, and as straightening
+    // left them, so that ending the edit gives back exactly the shape at rest.
+    struct TextEditPose {
+        CPoint corners[4];
+        CPoint adjust[kMaxAdjust];
+    };
+    TextEditPose m_restPose;
+    TextEditPose m_straightPose;
+    BOOL m_bStraightForText = FALSE;
+    void StraightenForText(CObjectView* pView);
+    void TurnBackAfterText(CObjectView* pView);
+    void KeepPose(TextEditPose& pose) const;
+    BOOL IsInPose(const TextEditPose& pose) const;
+    int SpellStepAnswer(int nAnswer) const;
     void DeleteSaved();
     void NotifyEffectsOfPen();
     // The adjustment after a frame change: a in frame coordinates about the anchor, the old

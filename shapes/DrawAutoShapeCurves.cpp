@@ -11,6 +11,7 @@
 #include "core/GradientStopBlock.h"
 #include "curves/CurveCore.h"
 #include "curves/CurveSubpath.h"
+#include "model/ExportOutput.h"
 #include "model/PassiveEffects.h"
 #include "model/ObjectView.h"
 #include "platform/gdi/mfc/DC.h"
@@ -348,19 +349,36 @@ std::unique_ptr<CCurveCore> MakeAutoShapeExportCurve(CDrawAutoShape* pShape)
 
 }  // namespace
 
+// With text, the outline and the text go into one Illustrator group.
 void CDrawAutoShape::WriteAI(CObjectView* pView, CDC* pDC)
 {
+    CExportOutput* output = m_pTextBlock ? CExportOutput::Find(pView) : nullptr;
+    if (output)
+        output->Printf("u\n");
     MakeAutoShapeExportCurve(this)->WriteAI(pView, pDC);
+    if (m_pTextBlock)
+        m_pTextBlock->WriteAI(pView, pDC);
+    if (output)
+        output->Printf("U\n");
 }
 
 void CDrawAutoShape::WritePDF(CObjectView* pView, CDC* pDC)
 {
     MakeAutoShapeExportCurve(this)->WritePDF(pView, pDC);
+    if (m_pTextBlock)
+        m_pTextBlock->WritePDF(pView, pDC);
 }
 
 void CDrawAutoShape::WriteEPS(CObjectView* pView, CDC* pDC)
 {
+    CExportOutput* output = m_pTextBlock ? CExportOutput::Find(pView) : nullptr;
+    if (output)
+        output->Printf("u\n");
     MakeAutoShapeExportCurve(this)->WriteEPS(pView, pDC);
+    if (m_pTextBlock)
+        m_pTextBlock->WriteEPS(pView, pDC);
+    if (output)
+        output->Printf("U\n");
 }
 
 void CDrawAutoShape::CollectPDFResources(CObjectView* pView)
@@ -368,6 +386,8 @@ void CDrawAutoShape::CollectPDFResources(CObjectView* pView)
     // Through the same export curve as WritePDF, so the names the curve looks up are the ones
     // registered here.
     MakeAutoShapeExportCurve(this)->CollectPDFResources(pView);
+    if (m_pTextBlock)
+        m_pTextBlock->CollectPDFResources(pView);
 }
 
 void CDrawAutoShape::GetGradientExtent(CObjectView* pView, LONG extent[4], const FillRecord& fill) const

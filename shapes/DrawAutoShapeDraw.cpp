@@ -128,6 +128,8 @@ void CDrawAutoShape::Draw(CDC* pDC, CObjectView* pView)
         DrawBody(pDC, pView);
     if (m_pEffects && m_pEffects->AreAllDrawnOnTop())
         m_pEffects->Draw(pDC, pView);
+    if (m_pTextBlock)
+        m_pTextBlock->Draw(pDC, pView);
 }
 
 void CDrawAutoShape::DrawBody(CDC* pDC, CObjectView* pView)
@@ -300,6 +302,8 @@ void CDrawAutoShape::DrawWireframeView(CDC* pDC, CObjectView* pView)
         pDC->SelectObject(pOldBrush);
         pDC->SelectObject(pOldPen);
     }
+    if (m_pTextBlock)
+        m_pTextBlock->Draw(pDC, pView);
 }
 
 void CDrawAutoShape::DrawWireframe(CDC* pDC, CObjectView* pView)

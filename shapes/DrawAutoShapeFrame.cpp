@@ -8,6 +8,7 @@
 
 #include "core/DrawUtils.h"
 #include "shapes/AutoShapeFrame.h"
+#include "shapes/PointTransforms.h"
 #include "core/Truncation.h"
 
 namespace {
@@ -83,12 +84,7 @@ void CDrawAutoShape::ToFrameOffsets(DoublePoint corners[4], DoublePoint* pAdjust
 
 void CDrawAutoShape::ResetCorners()
 {
-    CRect r = m_rcBounds;
-    r.NormalizeRect();
-    m_corners[0] = CPoint(r.left, r.top);
-    m_corners[1] = CPoint(r.right, r.top);
-    m_corners[2] = CPoint(r.right, r.bottom);
-    m_corners[3] = CPoint(r.left, r.bottom);
+    SetRectCorners(m_corners, m_rcBounds);
     SetDefaultAdjust();
 }
 

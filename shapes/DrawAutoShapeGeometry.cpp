@@ -10,6 +10,7 @@
 #include "model/ObjectView.h"
 #include "platform/gdi/Gdi.h"
 #include "shapes/AutoShapeFrame.h"
+#include "shapes/AutoShapeText.h"
 #include "shapes/PointTransforms.h"
 #include "shapes/RectTestPoint.h"
 #include "curves/ShapeEffects.h"
@@ -60,8 +61,10 @@ BOOL CDrawAutoShape::Intersects(const CRect& rect, CObjectView* pView, int nFlag
     CPoint p;
     if (!GetTestPoint(rect, p))
         return FALSE;
-    const BOOL hit = m_fill.kind != FillRecord::kNone ? HitOutlineRegion(p.x, p.y, pView)
-                                                      : HitOutlineStroke(p.x, p.y, pView);
+    // Text inside an unfilled shape makes its inside a target, as a fill does.
+    const CAutoShapeText* pText = GetShapeText();
+    const BOOL inside = m_fill.kind != FillRecord::kNone || (pText && pText->GetTextLength() > 1);
+    const BOOL hit = inside ? HitOutlineRegion(p.x, p.y, pView) : HitOutlineStroke(p.x, p.y, pView);
     if (hit)
         return TRUE;
     return m_pEffects ? m_pEffects->Intersects(rect, pView, nFlag) : FALSE;
@@ -122,6 +125,8 @@ void CDrawAutoShape::Offset(int dx, int dy)
         p.Offset(dx, dy);
     for (int i = 0; i < GetAdjustCount(); ++i)
         m_adjust[i].Offset(dx, dy);
+    if (m_pTextBlock)
+        m_pTextBlock->Offset(dx, dy);
     if (m_pEffects)
         m_pEffects->Offset(dx, dy);
     RecalcBounds();
@@ -129,6 +134,8 @@ void CDrawAutoShape::Offset(int dx, int dy)
 
 void CDrawAutoShape::Flip(int cx, int cy, int nDirection)
 {
+    if (m_pTextBlock)
+        m_pTextBlock->Flip(cx, cy, nDirection);
     // The corners keep their order, so the frame angle turns by a quarter.
     QuarterTurnPoints(m_corners, 4, cx, cy, nDirection);
     QuarterTurnPoints(m_adjust, GetAdjustCount(), cx, cy, nDirection);
@@ -147,6 +154,8 @@ void CDrawAutoShape::ScaleToRect(int ax, int ay, int dx, int dy, int left, int t
     const CRect reference(left, top, right, bottom);
     ScalePointsByHandle(m_corners, 4, ax, ay, dx, dy, reference);
     ScalePointsByHandle(m_adjust, kMaxAdjust, ax, ay, dx, dy, reference);
+    if (m_pTextBlock)
+        m_pTextBlock->ScaleToRect(ax, ay, dx, dy, left, top, right, bottom);
     if (m_pEffects)
         m_pEffects->ScaleToRect(ax, ay, dx, dy, left, top, right, bottom);
     RecalcBounds();
@@ -156,6 +165,8 @@ void CDrawAutoShape::Rotate(double c, double s, int cx, int cy)
 {
     RotatePoints(m_corners, static_cast<const DoublePoint*>(nullptr), 4, c, s, cx, cy);
     RotatePoints(m_adjust, static_cast<const DoublePoint*>(nullptr), GetAdjustCount(), c, s, cx, cy);
+    if (m_pTextBlock)
+        m_pTextBlock->Rotate(c, s, cx, cy);
     if (m_pEffects)
         m_pEffects->Rotate(c, s, cx, cy);
     RecalcBounds();
@@ -180,6 +191,9 @@ void CDrawAutoShape::RotateSaved(double c, double s, int cx, int cy)
     RotatePoints(m_corners, m_pSavedCorners, 4, c, s, cx, cy);
     if (m_pSavedAdjust)
         RotatePoints(m_adjust, m_pSavedAdjust, GetAdjustCount(), c, s, cx, cy);
+    // The text takes the turned frame's text area: its own saved offsets may be in another
+    // frame than the shape's.
+    RefitTextToFrame();
     RecalcBounds();
 }
 
@@ -193,6 +207,8 @@ void CDrawAutoShape::SaveCoords(int cx, int cy)
     SaveOffsets(m_pSavedAdjust, m_adjust, GetAdjustCount(), cx, cy);
     m_savedCentre = CPoint(cx, cy);
     m_savedAngle = 0.0;
+    if (m_pTextBlock)
+        m_pTextBlock->SaveCoords(cx, cy);
 }
 
 void CDrawAutoShape::SaveFrameCoords(int cx, int cy)
@@ -208,11 +224,15 @@ void CDrawAutoShape::SaveFrameCoords(int cx, int cy)
         m_pSavedAdjust[i] = frame.ToFrame(m_adjust[i]);
     m_savedCentre = CPoint(cx, cy);
     m_savedAngle = frame.angle;
+    if (m_pTextBlock)
+        m_pTextBlock->SaveFrameCoords(cx, cy);
 }
 
 void CDrawAutoShape::FreeSavedCoords(CObjectView* pView)
 {
     DeleteSaved();
+    if (m_pTextBlock)
+        m_pTextBlock->FreeSavedCoords(pView);
     if (m_pEffects)
         m_pEffects->UpdateEffects(pView, this);
 }

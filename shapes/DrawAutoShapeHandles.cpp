@@ -204,6 +204,7 @@ CRect CDrawAutoShape::RotateHandleTo(int nHandle, int x, int y, CObjectView* pVi
     if (m_pSavedAdjust)
         for (int i = 0; i < GetAdjustCount(); ++i)
             m_adjust[i] = turned.ToDoc(m_pSavedAdjust[i]);
+    RefitTextToFrame();
     RecalcBounds();
     return m_rcBounds;
 }
@@ -366,6 +367,7 @@ CRect CDrawAutoShape::MoveHandleInFrame(int nHandle, int x, int y, CObjectView* 
         m_corners[i] = corners[i];
     for (int i = 0; i < adjustCount; ++i)
         m_adjust[i] = frame.ToDoc(a[i]);
+    RefitTextToFrame();
     CRect bounds = GetPointsBounds(m_corners, 4);
     if (m_outline.GetDashKind() != OutlineRecord::kDashNone && m_outline.width > kThickOutline) {
         const CRect stroke = GetOutlineStrokeBounds(pView);
@@ -446,6 +448,7 @@ CRect CDrawAutoShape::MoveAdjustHandle(int /*nHandle*/, int x, int y, CObjectVie
     default: return m_rcBounds;
     }
     m_adjust[0] = frame.ToDoc(a);
+    RefitTextToFrame();
     if (m_pEffects)
         m_pEffects->UpdateEffects(pView, this);
     RecalcBounds();
@@ -478,6 +481,7 @@ void CDrawAutoShape::StretchFrame(int x0, int y0, int x1, int y1, CObjectView* p
         m_corners[i] = frame.ToDoc(now[i]);
     for (int i = 0; i < adjustCount; ++i)
         m_adjust[i] = frame.ToDoc(a[i]);
+    RefitTextToFrame();
     if (m_pEffects)
         m_pEffects->UpdateEffects(pView, this);
     RecalcBounds();

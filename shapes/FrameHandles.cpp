@@ -58,7 +58,7 @@ LPCSTR CFrameHandles::GetSizingCursor(double angle, int nHandle)
 }
 
 void CFrameHandles::Draw(CDC* pDC, const CPoint* pHandles, int count, BOOL bRotate,
-                         const std::function<void(CDC*)>& more)
+                         const std::function<void(CDC*)>& more, int nSquareHalf)
 {
     if (count <= 0)
         return;
@@ -82,7 +82,8 @@ void CFrameHandles::Draw(CDC* pDC, const CPoint* pHandles, int count, BOOL bRota
         pDC->LineTo(c.x, c.y + 5);
     } else {
         for (int i = 0; i < count; ++i)
-            pDC->Rectangle(pHandles[i].x - 4, pHandles[i].y - 4, pHandles[i].x + 4, pHandles[i].y + 4);
+            pDC->Rectangle(pHandles[i].x - nSquareHalf, pHandles[i].y - nSquareHalf, pHandles[i].x + nSquareHalf,
+                           pHandles[i].y + nSquareHalf);
     }
     if (more)
         more(pDC);

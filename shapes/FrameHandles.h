@@ -24,9 +24,9 @@ public:
     // the dragged corner D (of a w0 x h0 frame) scaled so that the pointer p sets the size along
     // the axis on whose side of the diagonal it lies.
     static DoublePoint ProportionalCorner(int nHandle, DoublePoint p, DoublePoint D, double w0, double h0);
-    // The handles, in client pixels: squares, or with bRotate circles with the last one the
-    // centre mark; `more` draws further marks in the same client pixels and pen. The DC is put
-    // back as it was.
+    // The handles, in client pixels: squares reaching nSquareHalf pixels from their point, or
+    // with bRotate circles with the last one the centre mark; `more` draws further marks in the
+    // same client pixels, pen and cyan brush. The DC is put back as it was.
     static void Draw(CDC* pDC, const CPoint* pHandles, int count, BOOL bRotate,
-                     const std::function<void(CDC*)>& more = {});
+                     const std::function<void(CDC*)>& more = {}, int nSquareHalf = 4);
 };

@@ -9,6 +9,18 @@
 #include "platform/win/Arithmetic.h"
 #include "core/Truncation.h"
 
+// The corners of the normalised rectangle, clockwise from its top-left.
+template <class Point>
+void SetRectCorners(Point* corners, const CRect& rect)
+{
+    CRect r = rect;
+    r.NormalizeRect();
+    corners[0] = Point(r.left, r.top);
+    corners[1] = Point(r.right, r.top);
+    corners[2] = Point(r.right, r.bottom);
+    corners[3] = Point(r.left, r.bottom);
+}
+
 // The offset of a point from (cx, cy), y up.
 template <class Point>
 DoublePoint OffsetFromCentre(const Point& p, int cx, int cy)

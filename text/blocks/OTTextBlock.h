@@ -200,6 +200,10 @@ public:
     void NextParagraphFormat(CTextLayoutContext* pRun);
     void NextParagraphFormatAtChar(CTextLayoutContext* pRun);
     void NextParagraphFormatAtPos(CTextLayoutContext* pRun);
+    // The export writers' step, which also writes the new paragraph's state to the export: the
+    // state of a new paragraph record (unless text goes out as outlines), or in PDF a
+    // paragraph break within the same record.
+    void NextParagraphFormatEx(CObjectView* pView, CTextLayoutContext* pRun);
     // The line step: the next line's baseline (its stored advance, else the run's leading and
     // the paragraph spacing), the running metrics reset and the line record emptied. 1.
     int AdvanceLine(CTextLayoutContext* pRun, CComposedLine* pLine);
@@ -325,6 +329,36 @@ public:
     virtual void DrawTextLinesEx(CDC* pDC, CObjectView* pView);
 
     // ==== Line output and text export (OTTextBlockLineOutput*.cpp, OTTextBlockExport*.cpp) =====
+
+    // -- Text export (OTTextBlockExport*.cpp): what stands before, between and after the lines
+    // that the line output writes.
+    void CollectExportFonts(CObjectView* pView) override;
+    void WriteAI(CObjectView* pView, CDC* pDC) override;
+    void WritePDF(CObjectView* pView, CDC* pDC) override;
+    // EPS text is Illustrator text: the object's own WriteAI.
+    void WriteEPS(CObjectView* pView, CDC* pDC) override;
+    void CollectPDFResources(CObjectView* pView) override;
+    // The text with a line feed after every carriage return.
+    void WritePlainText(CArchive& ar) const;
+    // With bRunChange the state of the run that starts at nChar (where it differs from what the
+    // export wrote last); without it the state of the paragraph format the run has just taken.
+    void WriteTextRuns(CObjectView* pView, CTextLayoutContext* pRun, int nChar, BOOL bRunChange);
+    // PDF: the next paragraph keeps the format record of the one that ended on the run's line.
+    void WritePDFParagraphStart(CObjectView* pView, CTextLayoutContext* pRun);
+    // One Illustrator area-text object of the lines; a turned block gives its four corners and
+    // its angle (radians), an upright one none and 0.
+    void WriteAITextObject(CObjectView* pView, CDC* pDC, const CPoint* pCorners, double angle);
+    // The attributes of the first run and paragraph that open the Illustrator text object's
+    // lines.
+    void WriteAIFirstRunAttributes(CObjectView* pView, const CTextLayoutContext* pRun);
+    // The text object's path: the text area, turned about the corners' centre by the angle.
+    void WriteAITextPath(CObjectView* pView, CDC* pDC, int left, int top, int right, int bottom,
+                         const CPoint* pCorners, double angle);
+    // The PDF writers of runs and paragraphs with the turn they are written in: every point
+    // turns by the angle about the pivot (the turned block's first corner).
+    void WritePdfRunStateTurned(CObjectView* pView, CTextLayoutContext* pRun, int nChar, double angle, POINT pivot);
+    void WritePdfNewParagraphTurned(CObjectView* pView, CTextLayoutContext* pRun, double angle, POINT pivot);
+    void WritePdfParagraphBreakTurned(CObjectView* pView, CTextLayoutContext* pRun, double angle, POINT pivot);
 
     // ==== Editing input and typing recomposition (OTTextBlockEdit*.cpp, OTTextBlockTyping*.cpp) =
 

@@ -89,6 +89,10 @@ void COTTextBlock::ComposeOneLine(CObjectView* pView, CDC* pDC, CTextLayoutConte
     // A tabbed line's right edge counts from the text area's left edge, its limit from the indent.
     const LONG rightEdgeOrigin = bTabbed ? pLine->startIndent : 0;
     for (;;) {
+        // A text that lacks its final paragraph end leaves a step nothing to take at its last
+        // character; the line ends there rather than stepping on the spot.
+        const char* before = pRun->cursor;
+        const LONG pendingBefore = pRun->firstCharPending;
         if (bTabbed) {
             SaveBreakPointEx(pRun, pLine, pTabbedBreak);
             BreakLineEx(pView, pDC, pRun, pLine);
@@ -97,7 +101,7 @@ void COTTextBlock::ComposeOneLine(CObjectView* pView, CDC* pDC, CTextLayoutConte
             BreakLine(pView, pDC, pRun, pLine);
         }
         const char ch = *pRun->cursor;
-        if (ch == '\r' || ch == '\0' || pLine->breakFlag ||
+        if (ch == '\r' || ch == '\0' || pLine->breakFlag || (pRun->cursor == before && pRun->firstCharPending == pendingBefore) ||
             pLine->usedWidth - rightEdgeOrigin >= pLine->availableWidth)
             break;
     }

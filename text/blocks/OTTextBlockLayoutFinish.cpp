@@ -58,8 +58,10 @@ BOOL COTTextBlock::SettleLineEnd(CDC* pDC, CTextLayoutContext* pRun, CComposedLi
         pLine->EndAtBreak(*pBreak);
     } else {
         // A line that fits, or one word wider than the line: the character that reached the
-        // limit stays on this line.
-        pLine->EndAtCursor(pRun->cursor, metrics.ascent + metrics.descent);
+        // limit stays on this line. A text without its final paragraph end ends at its last
+        // character, not at the zero after it.
+        const BOOL bPastText = *pRun->cursor == '\0' && pRun->cursor > pLine->lineStart;
+        pLine->EndAtCursor(bPastText ? pRun->cursor - 1 : pRun->cursor, metrics.ascent + metrics.descent);
     }
     pLine->height = metrics.ascent + metrics.descent;
 

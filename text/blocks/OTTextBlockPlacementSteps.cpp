@@ -3,6 +3,7 @@
 // baseline down and empties the composed line; and the per-line arrays kept in size.
 #include "core/CharFormat.h"
 #include "core/ParaFormat.h"
+#include "export/ExportContext.h"
 #include "model/TextLayoutContext.h"
 #include "text/blocks/OTTextBlock.h"
 #include "text/frame/ComposedLine.h"
@@ -47,6 +48,22 @@ void COTTextBlock::NextParagraphFormat(CTextLayoutContext* pRun)
 void COTTextBlock::NextParagraphFormatAtChar(CTextLayoutContext* pRun)
 {
     StepParagraph(pRun, *pRun->cursor == '\r');
+}
+
+void COTTextBlock::NextParagraphFormatEx(CObjectView* pView, CTextLayoutContext* pRun)
+{
+    const LONG recordBefore = pRun->paragraphIndex;
+    const BOOL bEnded = pRun->cursor > pRun->textStart && pRun->cursor[-1] == '\r';
+    StepParagraph(pRun, bEnded);
+    CExportContext* pExport = CExportContext::Find(pView);
+    if (!bEnded || pExport == nullptr)
+        return;
+    if (pRun->paragraphIndex != recordBefore) {
+        if (!pExport->m_bTextAsCurves)
+            WriteTextRuns(pView, pRun, 0, FALSE);
+    } else if (pExport->m_nOutputKind == CExportContext::kPdf && pRun->lineIndex < m_layout.GetLineCount() - 1) {
+        WritePDFParagraphStart(pView, pRun);
+    }
 }
 
 void COTTextBlock::NextParagraphFormatAtPos(CTextLayoutContext* pRun)

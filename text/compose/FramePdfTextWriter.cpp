@@ -123,17 +123,9 @@ void CFramePdfTextWriter::WriteTextAreaPath(const CRect& frameBounds)
 void CFramePdfTextWriter::WriteTextStart(CTextLayoutContext* pContext)
 {
     const CharFormat& run = *pContext->run;
-    const ParaFormat& para = *pContext->paragraph;
     ExportTextStyle& state = m_context.GetTextState();
     const double size = CTextExportSyntax::ScriptSizePt(run);
-    m_context.Printf("/Pgf BMC\n");
-    CTextExportSyntax::WriteParagraphDictionary(m_context, para);
-    CTextExportSyntax::WriteCharDictionary(m_context, run.baselineShift / 20.0, run, size);
-    CTextExportSyntax::WriteTabDictionary(m_context, para, &state, true);
-    CTextExportSyntax::WriteFillColour(m_context, run.colour);
-    m_context.Printf("%d i\n", 0);
-    m_context.Printf("BT\n");
-    CTextExportSyntax::WriteFontLinePDF(m_context, run);
+    CTextExportSyntax::WriteFirstParagraphPDF(m_context, *pContext, state, true);
     const CPoint start =
         m_frame.PlaceExportLineStart(m_context, pContext, static_cast<int>(pContext->lineIndex), m_angle);
     m_context.Printf("%-.4f Tc\n", CTextExportSyntax::SpacingInText(run, size));

@@ -10,14 +10,14 @@
 #include "model/ObjectView.h"
 #include "model/TextLayoutContext.h"
 #include "platform/gdi/mfc/DC.h"
+#include "text/compose/LineExportSource.h"
 #include "text/compose/TextExportSyntax.h"
 #include "text/frame/ComposedLine.h"
-#include "text/frame/Story.h"
-#include "text/frame/TextFrame.h"
+#include "text/frame/TextLayoutArrays.h"
 
-CLineExportWriter::CLineExportWriter(CTextFrame& frame, CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext,
-                                     CComposedLine* pLine, const Rules& rules)
-    : m_frame(frame), m_pView(pView), m_pDC(pDC), m_pContext(pContext), m_pLine(pLine), m_rules(rules)
+CLineExportWriter::CLineExportWriter(CLineExportSource& source, CObjectView* pView, CDC* pDC,
+                                     CTextLayoutContext* pContext, CComposedLine* pLine, const Rules& rules)
+    : m_source(source), m_pView(pView), m_pDC(pDC), m_pContext(pContext), m_pLine(pLine), m_rules(rules)
 {
 }
 
@@ -46,15 +46,14 @@ void CLineExportWriter::Write()
 
 BOOL CLineExportWriter::SetUpLine()
 {
-    m_pStory = m_frame.GetStory();
     m_line = static_cast<int>(m_pContext->lineIndex);
-    if (m_pStory == nullptr || m_line < 0 || m_line >= m_frame.layout.GetLineCount())
+    const CTextLayoutArrays& layout = m_source.GetLayout();
+    if (m_line < 0 || m_line >= layout.GetLineCount())
         return FALSE;
-    const CTextLayoutArrays& layout = m_frame.layout;
-    m_origin = m_frame.m_rcBounds.TopLeft();
-    m_pivot = (m_rules.turned || m_frame.GetFrameShape() == nullptr) ? m_frame.corners[0] : m_origin;
+    m_origin = m_source.GetOrigin();
+    m_pivot = m_source.GetGlyphPivot(m_rules.turned);
     m_x0 = layout.lineX[m_line];
-    m_start = m_frame.GetLineStart(m_line);
+    m_start = m_source.GetLineStart(m_line);
     m_count = static_cast<int>(layout.lineCharCount[m_line]);
     m_pLine->wordStart = m_pLine->lineStart;
     if (m_pLine->justified != 0 && layout.spaceCount[m_line] == 0)
@@ -81,7 +80,7 @@ void CLineExportWriter::SelectSegmentFont(int k)
 {
     const BOOL tabbedText = m_rules.tabbed && !m_rules.turned && m_output != Output::kGlyphs;
     if (!tabbedText) {
-        m_frame.SetLineRunFont(m_pDC, m_pContext, m_pLine, k, 0.0);
+        m_source.SelectLineRunFont(m_pDC, m_pContext, m_pLine, k);
         return;
     }
     // A tabbed line of one run keeps the font and attributes the line before left.
@@ -91,8 +90,8 @@ void CLineExportWriter::SelectSegmentFont(int k)
     m_pContext->runIndex = run;
     m_pContext->run = StoryRun(static_cast<int>(run));
     m_pContext->selectedRun = run;
-    m_frame.ChangeRunFont(m_pDC, m_pContext, 0.0);
-    m_frame.ExportRunFormat(m_pView, m_pContext, m_index, 1, 0.0);
+    m_source.SelectTabbedRunFont(m_pDC, m_pContext);
+    m_source.WriteRunFormat(m_pView, m_pContext, m_index, 0.0);
 }
 
 void CLineExportWriter::StartSegment(int k)
@@ -108,16 +107,16 @@ void CLineExportWriter::StartSegment(int k)
     // Tabbed text changes its attributes with the font (SelectSegmentFont); a turned line of
     // either kind writes them at every segment.
     if (m_output != Output::kGlyphs && !(m_rules.tabbed && !m_rules.turned))
-        m_frame.ExportRunFormat(m_pView, m_pContext, m_index, 1, m_rules.turned ? m_rules.angle : 0.0);
+        m_source.WriteRunFormat(m_pView, m_pContext, m_index, m_rules.turned ? m_rules.angle : 0.0);
     if (m_output == Output::kPdf && !m_rules.tabbed && !m_rules.turned)
         m_pExport->Printf("%-.4f Tc\n", CTextExportSyntax::SpacingInText(*m_pRun, PdfScale()));
     if ((m_pRun->effects & (CharFormat::kUnderline | CharFormat::kStrikeOut)) != 0)
         m_xd = m_xr;
-    m_baseline = m_frame.GetScriptBaselineOffset(m_pContext, m_pLine->lineY);
+    m_baseline = m_source.GetScriptBaseline(m_pContext, m_pLine->lineY);
     if ((m_pRun->effects & CharFormat::kUnderline) != 0)
-        m_underlineY = m_frame.GetUnderlineY(m_pContext, m_pLine);
+        m_underlineY = m_source.GetUnderlineY(m_pContext, m_pLine);
     if ((m_pRun->effects & CharFormat::kStrikeOut) != 0)
-        m_strikeoutY = m_frame.GetStrikeoutY(m_pContext, m_pLine);
+        m_strikeoutY = m_source.GetStrikeOutY(m_pContext, m_pLine);
     WriteBulletOnce(k);
 }
 
@@ -127,21 +126,21 @@ void CLineExportWriter::WriteBulletOnce(int k)
     const ParaFormat* pPara = m_pContext->paragraph;
     if (k != 0 || m_pContext->isParagraphStart == 0 || pPara == nullptr || pPara->listKind == 0)
         return;
-    const int bx = m_frame.GetBulletX(m_pContext);
+    const int bx = m_source.GetBulletX(m_pContext);
     const double angle = m_rules.turned ? m_rules.angle : 0.0;
     switch (m_output) {
     case Output::kGlyphs:
-        m_frame.ExportBullet(m_pView, m_pDC, m_pContext, bx, m_pLine->lineY, m_pivot.x, m_pivot.y, angle);
+        m_source.WriteBulletGlyphs(m_pView, m_pDC, m_pContext, bx, m_pLine->lineY, m_pivot.x, m_pivot.y, angle);
         break;
     case Output::kIllustrator:
         if (m_rules.tabbed)
-            m_frame.AddBulletItem(m_pView, m_pContext, bx, m_pLine->lineY, m_origin, 0.0);
+            m_source.AddBulletItem(m_pView, m_pContext, bx, m_pLine->lineY, m_origin, 0.0);
         else
-            m_frame.AddBulletItem(m_pView, m_pContext, bx, m_frame.layout.lineBottom[m_line],
-                                  m_pExport->m_ptTextPivot, m_pExport->m_dTextAngle);
+            m_source.AddBulletItem(m_pView, m_pContext, bx, m_source.GetLineBaseline(m_line),
+                                   m_pExport->m_ptTextPivot, m_pExport->m_dTextAngle);
         break;
     case Output::kPdf:
-        m_frame.AddBulletItem(m_pView, m_pContext, bx, m_pLine->lineY, m_rules.turned ? m_pivot : m_origin, angle);
+        m_source.AddBulletItem(m_pView, m_pContext, bx, m_pLine->lineY, m_rules.turned ? m_pivot : m_origin, angle);
         break;
     }
 }
@@ -149,7 +148,7 @@ void CLineExportWriter::WriteBulletOnce(int k)
 BOOL CLineExportWriter::ShowsPageNumber() const
 {
     // Every export shows the field's number; tabbed and turned lines show its placeholder.
-    return !m_rules.tabbed && !m_rules.turned && m_pRun != nullptr &&
+    return m_source.HasPageNumberFields() && !m_rules.tabbed && !m_rules.turned && m_pRun != nullptr &&
            (m_pRun->effects & CharFormat::kPageNumberField) != 0;
 }
 
@@ -159,7 +158,7 @@ void CLineExportWriter::WriteSegmentTokens(int k)
         if (m_output == Output::kGlyphs)
             WriteGlyphPageNumber();
         else if (m_output == Output::kIllustrator)
-            CExportWriter::WritePSString(*m_pExport, static_cast<LPCSTR>(CTextFrame::GetPageNumberText(m_pView)),
+            CExportWriter::WritePSString(*m_pExport, static_cast<LPCSTR>(m_source.GetPageNumberText(m_pView)),
                                          " Tx\n");
         else
             WritePdfPageNumber();
@@ -187,8 +186,12 @@ void CLineExportWriter::WriteSegmentTokens(int k)
 
 void CLineExportWriter::EndSegment(int k)
 {
-    const int index = m_index - m_start >= m_count ? m_start + m_count - 1 : m_index;
-    m_xr = CharX(index);
+    if (m_rules.textBlock && m_rules.tabbed && m_index - m_start >= m_count - 1) {
+        m_xr = m_source.GetLineEndX(m_line);
+    } else {
+        const int index = m_index - m_start >= m_count ? m_start + m_count - 1 : m_index;
+        m_xr = CharX(index);
+    }
     m_token += SegmentTokenCount(k);
 }
 
@@ -201,21 +204,23 @@ void CLineExportWriter::RecordDecorations()
     if (m_output == Output::kGlyphs) {
         const double angle = m_rules.turned ? m_rules.angle : 0.0;
         if (underline)
-            m_frame.ExportUnderline(m_pView, m_pDC, m_pContext, m_underlineY, m_xd, m_xr, m_pivot.x, m_pivot.y, angle);
+            m_source.WriteDecorationGlyphs(m_pView, m_pDC, m_pContext, TRUE, m_underlineY, m_xd, m_xr, m_pivot.x,
+                                           m_pivot.y, angle);
         if (strikeout)
-            m_frame.ExportStrikeout(m_pView, m_pDC, m_pContext, m_strikeoutY, m_xd, m_xr, m_pivot.x, m_pivot.y, angle);
+            m_source.WriteDecorationGlyphs(m_pView, m_pDC, m_pContext, FALSE, m_strikeoutY, m_xd, m_xr, m_pivot.x,
+                                           m_pivot.y, angle);
         return;
     }
     if (underline)
-        m_frame.AddDecorationLine(m_pView, m_pContext, m_underlineY, m_xd, m_xr, 0.0);
+        m_source.AddDecorationLine(m_pView, m_pContext, m_underlineY, m_xd, m_xr, 0.0);
     if (strikeout)
-        m_frame.AddDecorationLine(m_pView, m_pContext, m_strikeoutY, m_xd, m_xr, 0.0);
+        m_source.AddDecorationLine(m_pView, m_pContext, m_strikeoutY, m_xd, m_xr, 0.0);
 }
 
 BOOL CLineExportWriter::MoveToNextRunAtLineEnd()
 {
     LONG nextStart = 0;
-    const int nextRun = m_frame.GetRunAfterLine(m_pLine, m_start + m_count - 1, &nextStart);
+    const int nextRun = m_source.GetRunAfterLine(m_pLine, m_start + m_count - 1, &nextStart);
     if (nextRun < 0)
         return FALSE;
     m_pContext->run = StoryRun(nextRun);
@@ -236,29 +241,26 @@ void CLineExportWriter::EndLine()
         // font as it is, without its kerning pairs or a drop capital's sizing.
         const BOOL direct = m_output == Output::kIllustrator ||
                             (m_output == Output::kGlyphs && (!m_rules.tabbed || m_rules.turned));
-        if (direct)
-            m_frame.SelectExportRunFont(m_pDC, m_pContext);
-        else
-            m_frame.ChangeRunFont(m_pDC, m_pContext, 0.0);
-        m_frame.SetRunScriptMetrics(m_pContext);
+        m_source.SelectLineEndRunFont(m_pDC, m_pContext, direct);
+        m_source.SetRunScriptMetrics(m_pContext);
         if (m_output != Output::kGlyphs)
-            m_frame.ExportRunFormat(m_pView, m_pContext, m_index, 1, m_rules.turned ? m_rules.angle : 0.0);
+            m_source.WriteRunFormat(m_pView, m_pContext, m_index, m_rules.turned ? m_rules.angle : 0.0);
     } else {
-        m_frame.SetRunScriptMetrics(m_pContext);
+        m_source.SetRunScriptMetrics(m_pContext);
     }
     // After a paragraph end the export pass's line advance places the next line.
     if (m_output == Output::kPdf && !(m_rules.tabbed && !m_rules.turned) && !EndsWithParagraph() && !IsLastLine())
-        m_frame.ExportTextMatrix(m_pView, m_pContext, m_rules.turned ? m_rules.angle : 0.0);
+        m_source.WriteNextLineMatrix(m_pView, m_pContext, m_rules.turned ? m_rules.angle : 0.0);
 }
 
 BOOL CLineExportWriter::IsLastLine() const
 {
-    return m_line >= m_frame.layout.GetLineCount() - 1;
+    return m_line >= m_source.GetLayout().GetLineCount() - 1;
 }
 
 BOOL CLineExportWriter::EndsWithParagraph() const
 {
-    return m_count > 0 && CharAt(m_start + m_count - 1) == CStory::kParagraphEnd;
+    return m_count > 0 && CharAt(m_start + m_count - 1) == '\r';
 }
 
 int CLineExportWriter::SegmentTokenCount(int k) const
@@ -278,31 +280,29 @@ int CLineExportWriter::TokenLength(int token) const
 
 int CLineExportWriter::CharX(int index) const
 {
-    return m_frame.GetStoredCharX(index);
+    return m_source.GetCharX(index);
 }
 
 CharFormat* CLineExportWriter::StoryRun(int index) const
 {
-    if (index < 0 || index >= m_pStory->runs.GetSize())
-        return nullptr;
-    return static_cast<CharFormat*>(m_pStory->runs[index]);
+    return m_source.GetRun(index);
 }
 
 char CLineExportWriter::CharAt(int index) const
 {
-    if (index < 0 || index >= m_pStory->GetTextLength())
+    if (index < 0 || index >= m_source.GetTextLength())
         return '\0';
-    return static_cast<LPCSTR>(m_pStory->text)[index];
+    return m_source.GetText()[index];
 }
 
 std::string CLineExportWriter::TextBetween(int first, int last) const
 {
-    const int length = m_pStory->GetTextLength();
+    const int length = m_source.GetTextLength();
     first = std::max(first, 0);
     last = std::min(last, length - 1);
     if (first > last)
         return std::string();
-    return std::string(static_cast<LPCSTR>(m_pStory->text) + first, static_cast<size_t>(last - first + 1));
+    return std::string(m_source.GetText() + first, static_cast<size_t>(last - first + 1));
 }
 
 // ---- Glyph outlines ---------------------------------------------------------------------------
@@ -340,7 +340,7 @@ void CLineExportWriter::WriteGlyphTokens(int first, int end)
 
 void CLineExportWriter::WriteGlyphPageNumber()
 {
-    const CString number = CTextFrame::GetPageNumberText(m_pView);
+    const CString number = m_source.GetPageNumberText(m_pView);
     LPCSTR chars = number;
     int x = CharX(m_index);
     const int y = GlyphBaseline();

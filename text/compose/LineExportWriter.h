@@ -1,4 +1,4 @@
-// One composed line of a text frame written into the vector export the view runs: as glyph
+// One composed line of a text frame or a text block written into the vector export the view runs: as glyph
 // outlines when the export takes text as curves, else as Illustrator text strings with their
 // kerning, tab moves and line feed, or as PDF text-showing operators; a turned frame's line as
 // glyphs or PDF characters each placed on its own turned point. The writer lives for one line;
@@ -16,8 +16,7 @@ class CComposedLine;
 class CDC;
 class CExportContext;
 class CObjectView;
-class CStory;
-class CTextFrame;
+class CLineExportSource;
 class CTextLayoutContext;
 struct CharFormat;
 
@@ -27,9 +26,14 @@ public:
         BOOL tabbed = FALSE;   // the line was laid out with tab stops
         BOOL turned = FALSE;   // the frame's turn is written into every character
         double angle = 0.0;
+        // A text block's line: its Illustrator line feed moves by the next line's advance on the
+        // plain path and to the next baseline on the tabbed path (the other way round from a
+        // frame's), its tabbed Illustrator words keep their kerning, a tab of its tabbed line
+        // joins the string of a tab after it, and its tabbed decorations end at the line's width.
+        BOOL textBlock = FALSE;
     };
 
-    CLineExportWriter(CTextFrame& frame, CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext,
+    CLineExportWriter(CLineExportSource& source, CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext,
                       CComposedLine* pLine, const Rules& rules);
     CLineExportWriter(const CLineExportWriter&) = delete;
     CLineExportWriter& operator=(const CLineExportWriter&) = delete;
@@ -56,7 +60,7 @@ private:
     int SegmentTokenCount(int k) const;
     int TokenClass(int token) const;
     int TokenLength(int token) const;
-    // The stored x of a character plus the frame's left, or of the last stored one past the array.
+    // The stored x of a character in document twips, or of the last stored one past the array.
     int CharX(int index) const;
     char CharAt(int index) const;
     CharFormat* StoryRun(int index) const;
@@ -76,6 +80,9 @@ private:
     void WriteIllustratorKernedWord(int length);
     void WriteIllustratorTab(int token, int end);
     void WriteIllustratorLineFeed();
+    void WriteIllustratorFeedByAdvance();
+    void WriteIllustratorFeedToBaseline();
+    BOOL TabJoinsNext(int next) const;
     void WriteThroughTabAndMove(const char* suffix, double twipsPerUnit);
 
     // ---- PDF text (LineExportWriterPdf.cpp) ----
@@ -86,7 +93,7 @@ private:
     void WritePdfPageNumber();
     void WritePdfTabbedLineStart();
 
-    CTextFrame& m_frame;
+    CLineExportSource& m_source;
     CObjectView* m_pView;
     CDC* m_pDC;
     CTextLayoutContext* m_pContext;
@@ -94,7 +101,6 @@ private:
     Rules m_rules;
     CExportContext* m_pExport = nullptr;
     Output m_output = Output::kPdf;
-    CStory* m_pStory = nullptr;
     const CharFormat* m_pRun = nullptr;
     CPoint m_origin;     // the bounds' top-left: what stored positions count from
     CPoint m_pivot;      // what glyphs turn about

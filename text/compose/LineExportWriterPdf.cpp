@@ -11,9 +11,10 @@
 #include "export/ExportWriter.h"
 #include "model/TextLayoutContext.h"
 #include "text/compose/TextExportSyntax.h"
+#include "model/TelvaObj.h"
+#include "text/compose/LineExportSource.h"
 #include "text/frame/ComposedLine.h"
-#include "text/frame/Story.h"
-#include "text/frame/TextFrame.h"
+#include "text/frame/TextLayoutArrays.h"
 
 double CLineExportWriter::PdfScale() const
 {
@@ -48,7 +49,7 @@ void CLineExportWriter::WritePdfTokens(int first, int end)
         switch (TokenClass(token)) {
         case CComposedLine::kWordToken:
             for (int c = 0; c < length; ++c, ++m_index) {
-                const BOOL kerned = m_index < m_pStory->charKerning.GetSize() && m_pStory->charKerning[m_index] != 0;
+                const BOOL kerned = m_source.GetCharKerning(m_index) != 0;
                 if (kerned)
                     WriteCharMatrix(m_index);
                 CExportWriter::WritePSChar(*m_pExport, CharAt(m_index), "Tj\n");
@@ -123,7 +124,7 @@ void CLineExportWriter::WritePdfTabbedTokens(int first, int end)
 
 void CLineExportWriter::WritePdfPageNumber()
 {
-    const CString number = CTextFrame::GetPageNumberText(m_pView);
+    const CString number = m_source.GetPageNumberText(m_pView);
     LPCSTR chars = number;
     for (int i = 0; i < number.GetLength(); ++i)
         CExportWriter::WritePSChar(*m_pExport, chars[i], "Tj\n");
@@ -135,8 +136,8 @@ void CLineExportWriter::WritePdfTabbedLineStart()
     if (EndsWithParagraph() || IsLastLine())
         return;
     const int next = m_line + 1;
-    const int x1 = m_frame.layout.lineX[next];
-    const int y1 = m_frame.GetScriptBaselineOffset(m_pContext, m_frame.layout.lineBottom[next]);
+    const int x1 = m_source.GetLayout().lineX[next];
+    const int y1 = m_source.GetScriptBaseline(m_pContext, m_source.GetLineBaseline(next));
     m_pExport->m_ptTextPoint = CPoint(x1, y1);
     CTextExportSyntax::WriteTextMatrix(*m_pExport, PdfScale(), 0.0, m_pExport->ToPage(CPoint(x1, y1)));
 }

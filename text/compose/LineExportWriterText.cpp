@@ -9,9 +9,9 @@
 #include "export/ExportWriter.h"
 #include "model/TextLayoutContext.h"
 #include "platform/win/Arithmetic.h"
+#include "text/compose/LineExportSource.h"
 #include "text/frame/ComposedLine.h"
-#include "text/frame/Story.h"
-#include "text/frame/TextFrame.h"
+#include "text/frame/TextLayoutArrays.h"
 
 const char* CLineExportWriter::PlainSuffix() const
 {
@@ -43,7 +43,8 @@ void CLineExportWriter::WriteIllustratorTokens(int first, int end)
         const int length = TokenLength(token);
         switch (TokenClass(token)) {
         case CComposedLine::kWordToken:
-            if (m_rules.tabbed)
+            // A frame's tabbed words go whole; a text block keeps their kerning.
+            if (m_rules.tabbed && !m_rules.textBlock)
                 m_index += length;
             else
                 WriteIllustratorKernedWord(length);
@@ -70,8 +71,7 @@ void CLineExportWriter::WriteIllustratorTokens(int first, int end)
 void CLineExportWriter::WriteIllustratorKernedWord(int length)
 {
     for (int c = 0; c < length; ++c, ++m_index) {
-        const INT_PTR kernings = m_pStory->charKerning.GetSize();
-        const int kerning = m_index < kernings ? static_cast<int>(m_pStory->charKerning[m_index]) : 0;
+        const int kerning = static_cast<int>(m_source.GetCharKerning(m_index));
         if (kerning == 0)
             continue;
         if (m_pending < m_index)
@@ -82,16 +82,18 @@ void CLineExportWriter::WriteIllustratorKernedWord(int length)
     }
 }
 
+// Untabbed lines write a run of tabs together; a tab before a paragraph end goes into the
+// paragraph end's string in justified lines and in a frame's tabbed lines.
+BOOL CLineExportWriter::TabJoinsNext(int next) const
+{
+    const BOOL tabsJoin = m_pLine->justified == 0 && (!m_rules.tabbed || m_rules.textBlock);
+    return tabsJoin ? next == CComposedLine::kTabToken : next == CComposedLine::kParagraphEndToken;
+}
+
 void CLineExportWriter::WriteIllustratorTab(int token, int end)
 {
     if (token + 1 < end) {
-        const int next = TokenClass(token + 1);
-        // Untabbed lines write a run of tabs together; a tab before a paragraph end goes into
-        // the paragraph end's string in justified and tabbed lines.
-        const BOOL joinsNext = (!m_rules.tabbed && m_pLine->justified == 0)
-                                   ? next == CComposedLine::kTabToken
-                                   : next == CComposedLine::kParagraphEndToken;
-        if (joinsNext) {
+        if (TabJoinsNext(TokenClass(token + 1))) {
             ++m_index;
             return;
         }
@@ -119,17 +121,30 @@ void CLineExportWriter::WriteIllustratorLineFeed()
 {
     if (IsLastLine())
         return;
+    // A frame's tabbed lines and a text block's plain lines move by the next line's advance.
+    if (m_rules.tabbed != m_rules.textBlock)
+        WriteIllustratorFeedByAdvance();
+    else
+        WriteIllustratorFeedToBaseline();
+}
+
+// The next line's advance, as Illustrator moves down a line; the point follows the move.
+void CLineExportWriter::WriteIllustratorFeedByAdvance()
+{
     const int next = m_line + 1;
-    const int x1 = m_frame.layout.lineX[next];
+    const int x1 = m_source.GetLayout().lineX[next];
     CPoint& point = m_pExport->m_ptTextPoint;
-    if (m_rules.tabbed) {
-        // The next line's advance, as Illustrator moves down a line; the point follows the move.
-        const UINT advance = m_frame.layout.lineHeight[next];
-        m_pExport->Printf("%-.4f %-.4f Td\n", (x1 - point.x) / 20.0, -static_cast<double>(advance) / 20.0);
-        point = CPoint(x1, point.y + static_cast<int>(advance));
-        return;
-    }
-    const int y1 = m_frame.GetScriptBaselineOffset(m_pContext, m_frame.layout.lineBottom[next]);
+    const UINT advance = m_source.GetLayout().lineHeight[next];
+    m_pExport->Printf("%-.4f %-.4f Td\n", (x1 - point.x) / 20.0, -static_cast<double>(advance) / 20.0);
+    point = CPoint(x1, point.y + static_cast<int>(advance));
+}
+
+void CLineExportWriter::WriteIllustratorFeedToBaseline()
+{
+    const int next = m_line + 1;
+    const int x1 = m_source.GetLayout().lineX[next];
+    CPoint& point = m_pExport->m_ptTextPoint;
+    const int y1 = m_source.GetScriptBaseline(m_pContext, m_source.GetLineBaseline(next));
     DoublePoint move;
     CDrawUtils::TwipsToPoints(move, x1 - point.x, y1 - point.y);
     point = CPoint(x1, y1);

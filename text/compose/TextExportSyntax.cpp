@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "core/CharFormat.h"
 #include "core/DrawUtils.h"
@@ -9,7 +10,9 @@
 #include "export/ExportContext.h"
 #include "export/ExportFontNames.h"
 #include "export/ExportTextStyle.h"
+#include "export/ExportWriter.h"
 #include "model/TextFontServices.h"
+#include "model/TextLayoutContext.h"
 
 namespace {
 
@@ -168,4 +171,150 @@ int CTextExportSyntax::TabCountOf(const ParaFormat& para)
 std::string CTextExportSyntax::IllustratorFontName(const CharFormat& run)
 {
     return "/_" + CExportFontNames::GetPSFontNameOfFormat(run);
+}
+
+void CTextExportSyntax::TakeRunState(ExportTextStyle& state, const CharFormat& run)
+{
+    state.face.assign(run.faceName, strnlen(run.faceName, sizeof run.faceName));
+    state.size = run.size;
+    state.effects = run.effects;
+    state.leading = run.leading;
+    state.baselineShift = run.baselineShift;
+    state.spacing = run.spacing;
+    state.colour = run.colour;
+    state.kerning = run.kerning;
+}
+
+void CTextExportSyntax::TakeParagraphState(ExportTextStyle& state, const ParaFormat& para)
+{
+    state.alignment = para.alignment;
+    state.leftIndent = para.leftIndent;
+    state.rightIndent = para.rightIndent;
+    state.firstLineIndent = para.firstLineIndent;
+    state.spaceBefore = para.spaceBefore;
+}
+
+void CTextExportSyntax::WriteColourAndKerningAI(CExportContext& context, const CharFormat& run,
+                                                ExportTextStyle& state)
+{
+    if (run.colour != state.colour) {
+        WriteFillColour(context, run.colour);
+        state.colour = run.colour;
+    }
+    if (static_cast<LONG>(run.kerning) != state.kerning) {
+        context.Printf("%d TA\n", static_cast<int>(run.kerning));
+        state.kerning = run.kerning;
+    }
+}
+
+void CTextExportSyntax::WriteRiseAndTrackingAI(CExportContext& context, const CharFormat& run, ExportTextStyle& state,
+                                               BOOL changed, double offsetPt)
+{
+    if (changed || run.baselineShift != state.baselineShift) {
+        context.Printf("%-.4f Ts\n", offsetPt);
+        state.baselineShift = run.baselineShift;
+    }
+    if (changed || run.spacing != state.spacing) {
+        context.Printf("%-.4f Tt\n", TrackingPerMille(run, ScriptSizePt(run)));
+        state.spacing = run.spacing;
+    }
+}
+
+void CTextExportSyntax::WriteAlignmentAndIndentsAI(CExportContext& context, const CTextLayoutContext& layout,
+                                                   ExportTextStyle& state)
+{
+    const ParaFormat& para = *layout.paragraph;
+    if (state.alignment != para.alignment) {
+        context.Printf("%d Ta\n", CDrawUtils::GetSegmentTypeIndex(para.alignment));
+        state.alignment = para.alignment;
+    }
+    if (state.leftIndent != para.leftIndent || state.rightIndent != para.rightIndent ||
+        state.firstLineIndent != para.firstLineIndent) {
+        double first = 0.0, left = 0.0, right = 0.0;
+        CExportWriter::GetParaIndentsPt(first, left, right, layout);
+        context.Printf("%-.4f %-.4f %-.4f Ti\n", first, left, right);
+        state.leftIndent = para.leftIndent;
+        state.rightIndent = para.rightIndent;
+        state.firstLineIndent = para.firstLineIndent;
+    }
+}
+
+void CTextExportSyntax::WriteAreaTextHeadAI(CExportContext& context, const CTextLayoutContext& layout,
+                                            ExportTextStyle& state)
+{
+    const CharFormat& run = *layout.run;
+    const ParaFormat& para = *layout.paragraph;
+    context.Printf("%d %d Tz\n", 100, 100);
+    context.Printf("%-.4f Tt\n", TrackingPerMille(run, ScriptSizePt(run)));
+    context.Printf("%s%d %d %d %d Xu\n", "%_", 0, 0, 100, 100);
+    context.Printf("%d TA\n", static_cast<int>(run.kerning));
+    context.Printf("%s %d XL\n", "%_", 0);
+    context.Printf("%d TY\n", 0);
+    context.Printf("%d TV\n", 0);
+    WriteTabStopsAI(context, para, &state, 36);
+    context.Printf("%d %d %d TC\n", 0, 0, 5);
+    context.Printf("%d %d %d TW\n", 100, 100, 200);
+    context.Printf("%d TG\n", 25);
+    double first = 0.0, left = 0.0, right = 0.0;
+    CExportWriter::GetParaIndentsPt(first, left, right, layout);
+    context.Printf("%-.4f %-.4f %-.4f Ti\n", first, left, right);
+    context.Printf("%d Ta\n", CDrawUtils::GetSegmentTypeIndex(para.alignment));
+    context.Printf("%d %d %d %d %d Th\n", 0, 0, 2, 2, 3);
+    context.Printf("%d Tg\n", 0);
+}
+
+void CTextExportSyntax::WriteFirstParagraphPDF(CExportContext& context, const CTextLayoutContext& layout,
+                                               ExportTextStyle& state, bool frameStart)
+{
+    const CharFormat& run = *layout.run;
+    const ParaFormat& para = *layout.paragraph;
+    context.Printf("/Pgf BMC\n");
+    WriteParagraphDictionary(context, para);
+    WriteCharDictionary(context, run.baselineShift / 20.0, run, ScriptSizePt(run));
+    WriteTabDictionary(context, para, &state, frameStart);
+    WriteFillColour(context, run.colour);
+    context.Printf("%d i\n", 0);
+    context.Printf("BT\n");
+    WriteFontLinePDF(context, run);
+}
+
+void CTextExportSyntax::WriteNewParagraphPDF(CExportContext& context, const CTextLayoutContext& layout, double angle,
+                                             const DoublePoint& page, ExportTextStyle& state)
+{
+    const CharFormat& run = *layout.run;
+    const ParaFormat& para = *layout.paragraph;
+    const double size = ScriptSizePt(run);
+    context.Printf("EMC\n");
+    context.Printf("/Pgf BMC\n");
+    WriteParagraphDictionary(context, para);
+    WriteCharDictionary(context, run.baselineShift / 20.0, run, size);
+    TakeParagraphState(state, para);
+    WriteTabDictionary(context, para, &state, false);
+    context.Printf("BT\n");
+    WriteFontLinePDF(context, run);
+    if (state.spacing != run.spacing)
+        context.Printf("%-.4f Tc\n", SpacingInText(run, size));
+    WriteTextMatrix(context, size, angle, page);
+}
+
+void CTextExportSyntax::WriteParagraphBreakPDF(CExportContext& context, const CTextLayoutContext& layout,
+                                               BOOL shortLine, double angle, const DoublePoint& page,
+                                               ExportTextStyle& state)
+{
+    const CharFormat& run = *layout.run;
+    const ParaFormat& para = *layout.paragraph;
+    const double size = ScriptSizePt(run);
+    context.Printf("ET\n");
+    context.Printf("EMC\n");
+    context.Printf("/Pgf BMC\n");
+    if (!shortLine) {
+        WriteParagraphDictionary(context, para);
+        WriteCharDictionary(context, run.baselineShift / 20.0, run, size);
+        WriteTabDictionary(context, para, &state, false);
+        context.Printf("%d i\n", 0);
+    }
+    context.Printf("BT\n");
+    WriteFontLinePDF(context, run);
+    context.Printf("%-.4f Tc\n", SpacingInText(run, size));
+    WriteTextMatrix(context, size, angle, page);
 }

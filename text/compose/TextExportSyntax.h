@@ -12,6 +12,7 @@
 #include "platform/win/WinTypes.h"
 
 class CExportContext;
+class CTextLayoutContext;
 struct CharFormat;
 struct ExportTextStyle;
 struct ParaFormat;
@@ -55,4 +56,38 @@ public:
 
     // "/_" and the PostScript name of the run's face.
     static std::string IllustratorFontName(const CharFormat& run);
+
+    // ---- What the frames and the text blocks write alike ------------------------------------
+    // The state takes the attributes of a run written, or of a paragraph.
+    static void TakeRunState(ExportTextStyle& state, const CharFormat& run);
+    static void TakeParagraphState(ExportTextStyle& state, const ParaFormat& para);
+    // Illustrator: the colour and the kerning flag where they differ from the state, which
+    // takes them.
+    static void WriteColourAndKerningAI(CExportContext& context, const CharFormat& run, ExportTextStyle& state);
+    // Illustrator, at a run change: the rise (an offset in points) and the tracking where they
+    // differ from the state or the run changed; the state takes them.
+    static void WriteRiseAndTrackingAI(CExportContext& context, const CharFormat& run, ExportTextStyle& state,
+                                       BOOL changed, double offsetPt);
+    // Illustrator, at a paragraph change: the alignment and the indents where they differ from
+    // the state, which takes them.
+    static void WriteAlignmentAndIndentsAI(CExportContext& context, const CTextLayoutContext& layout,
+                                           ExportTextStyle& state);
+    // Illustrator area text after the first run's rise: scales, tracking, the fixed underline,
+    // kerning and language lines of the run, then the first paragraph's tab stops (the state
+    // takes them), composer settings, indents, alignment and hyphenation.
+    static void WriteAreaTextHeadAI(CExportContext& context, const CTextLayoutContext& layout, ExportTextStyle& state);
+    // PDF: the first paragraph's sequence with its dictionaries (the state takes the tab stops)
+    // and the first run's colour, then the text object opened in the run's font.
+    static void WriteFirstParagraphPDF(CExportContext& context, const CTextLayoutContext& layout,
+                                       ExportTextStyle& state, bool frameStart);
+    // PDF, after the "ET" of a paragraph whose next one takes a new paragraph record: the
+    // sequence closed and the next opened with its dictionaries (the state takes the paragraph
+    // and its tab stops), and a text object started at the page point.
+    static void WriteNewParagraphPDF(CExportContext& context, const CTextLayoutContext& layout, double angle,
+                                     const DoublePoint& page, ExportTextStyle& state);
+    // PDF: a paragraph break within one paragraph record: the text object and the sequence
+    // closed, the next opened with its dictionaries unless a line beside the break is short,
+    // and a text object started at the page point.
+    static void WriteParagraphBreakPDF(CExportContext& context, const CTextLayoutContext& layout, BOOL shortLine,
+                                       double angle, const DoublePoint& page, ExportTextStyle& state);
 };

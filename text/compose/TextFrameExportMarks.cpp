@@ -18,11 +18,10 @@
 #include "model/TextLayoutContext.h"
 #include "platform/gdi/mfc/DC.h"
 #include "platform/gdi/mfc/Font.h"
-#include "text/compose/TextExportSyntax.h"
+#include "text/compose/TextLineMarks.h"
 
 namespace {
 
-constexpr LONG kExportDecorationMinWidth = 10;
 constexpr LONG kExportDecorationMaxWidth = 40;
 
 // A line of nothing but tabs, spaces and paragraph ends gets no bullet.
@@ -35,27 +34,13 @@ BOOL ExportLineShowsCharacters(const CTextFrame& frame, const CTextLayoutContext
     return frame.HasVisibleChars(first, first + static_cast<int>(frame.layout.lineCharCount[line]) - 1);
 }
 
-// The run the glyph writer writes a bullet's characters in: the bullet font and the list colour.
-CharFormat BulletGlyphFormat(const LOGFONT& font, COLORREF colour)
-{
-    CharFormat format;
-    format.size = font.lfHeight;
-    format.effects = (font.lfWeight >= FW_BOLD ? CharFormat::kBold : 0) | (font.lfItalic ? CharFormat::kItalic : 0);
-    format.colour = colour;
-    format.charSet = font.lfCharSet;
-    format.pitchAndFamily = font.lfPitchAndFamily;
-    const size_t length = strnlen(font.lfFaceName, sizeof font.lfFaceName);
-    std::memcpy(format.faceName, font.lfFaceName, std::min(length, sizeof format.faceName - 1));
-    return format;
-}
-
 }  // namespace
 
 LONG CTextFrame::GetExportDecorationWidth(const CTextLayoutContext* pContext) const
 {
     const int line = static_cast<int>(pContext->lineIndex);
     const UINT descent = line >= 0 && line < layout.GetLineCount() ? layout.lineDescent[line] : 0;
-    return std::clamp<LONG>(static_cast<LONG>(descent / 5), kExportDecorationMinWidth, kExportDecorationMaxWidth);
+    return CTextLineMarks::DecorationWidth(static_cast<LONG>(descent), kExportDecorationMaxWidth);
 }
 
 void CTextFrame::AddBulletItem(CObjectView* pView, CTextLayoutContext* pContext, int x, int y, CPoint centre,
@@ -68,15 +53,10 @@ void CTextFrame::AddBulletItem(CObjectView* pView, CTextLayoutContext* pContext,
     const CString text = GetBulletText(pContext);
     if (text.IsEmpty())
         return;
-    ExportTextRun item;
-    item.origin = CPoint(x, y);
-    item.text.assign(static_cast<LPCSTR>(text), static_cast<size_t>(text.GetLength()));
-    item.font = CTextFontServices::Get().MakeBulletLogFont(pContext->paragraph->bullet);
-    item.verticalValue = pContext->metrics.tmDescent;
-    item.colour = pContext->paragraph->bullet.colour;
-    item.centre = centre;
-    item.angle = turn;
-    pExport->m_bulletItems.push_back(item);
+    const BulletFormat& bullet = pContext->paragraph->bullet;
+    pExport->m_bulletItems.push_back(CTextLineMarks::MakeBulletItem(text, CTextFontServices::Get().MakeBulletLogFont(bullet),
+                                                                    bullet.colour, CPoint(x, y),
+                                                                    pContext->metrics.tmDescent, centre, turn));
 }
 
 void CTextFrame::AddDecorationLine(CObjectView* pView, CTextLayoutContext* pContext, int y, int x1, int x2,
@@ -118,21 +98,8 @@ void CTextFrame::ExportBullet(CObjectView* pView, CDC* pDC, CTextLayoutContext* 
     if (text.IsEmpty())
         return;
     const BulletFormat& bullet = pContext->paragraph->bullet;
-    const LOGFONT log = CTextFontServices::Get().MakeBulletLogFont(bullet);
-    CFont font;
-    font.CreateFontIndirect(&log);
-    CFont* pOldFont = pDC->SelectObject(&font);
-    const int oldExtra = pDC->SetTextCharacterExtra(0);
-    const COLORREF oldColour = pDC->SetTextColor(bullet.colour);
-    const CharFormat format = BulletGlyphFormat(log, bullet.colour);
-    LPCSTR chars = text;
-    for (int i = 0; i < text.GetLength(); ++i) {
-        pView->ExportCharOutline(pDC, static_cast<BYTE>(chars[i]), x, y, &format, cx, cy, turn);
-        x += pDC->GetTextExtent(chars + i, 1).cx;
-    }
-    pDC->SelectObject(pOldFont);
-    pDC->SetTextColor(oldColour);
-    pDC->SetTextCharacterExtra(oldExtra);
+    CTextLineMarks::WriteBulletGlyphs(pView, pDC, bullet, CTextFontServices::Get().MakeBulletLogFont(bullet), text, x, y,
+                                      cx, cy, turn);
 }
 
 void CTextFrame::ExportDecoration(CObjectView* pView, CTextLayoutContext* pContext, int y, int x1, int x2, int cx,
@@ -141,21 +108,14 @@ void CTextFrame::ExportDecoration(CObjectView* pView, CTextLayoutContext* pConte
     CExportContext* pExport = CExportContext::Find(pView);
     if (pExport == nullptr || pContext == nullptr)
         return;
-    CExportContext& export_ = *pExport;
-    CTextExportSyntax::WriteStrokeColour(export_, pContext->run != nullptr ? pContext->run->colour : 0);
-    const LONG width = GetExportDecorationWidth(pContext);
-    export_.Printf("%d J %d j %-.4f w %d M []0 d\n", 0, 0, width * 72.0 / 1440.0, 10);
     CPoint from(x1, y);
     CPoint to(x2, y);
     if (std::fabs(turn) >= kTurnedAngle) {
         from = RotatePoint(x1, y, turn, cx, cy);
         to = RotatePoint(x2, y, turn, cx, cy);
     }
-    const DoublePoint a = export_.ToPage(from);
-    const DoublePoint b = export_.ToPage(to);
-    export_.Printf("%-.4f %-.4f m\n", a.x, a.y);
-    export_.Printf("%-.4f %-.4f L\n", b.x, b.y);
-    export_.Printf("S\n");
+    CTextLineMarks::WriteDecorationPath(*pExport, pContext->run != nullptr ? pContext->run->colour : 0,
+                                        GetExportDecorationWidth(pContext), from, to);
 }
 
 void CTextFrame::ExportUnderline(CObjectView* pView, CDC* /*pDC*/, CTextLayoutContext* pContext, int y, int x1,

@@ -8,6 +8,7 @@
 #include "model/TextLayoutContext.h"
 #include "platform/gdi/mfc/DC.h"
 #include "platform/gdi/mfc/Font.h"
+#include "text/compose/FrameLineExportSource.h"
 #include "text/compose/LineExportWriter.h"
 #include "text/frame/ComposedLine.h"
 #include "text/frame/Story.h"
@@ -19,7 +20,10 @@ void CTextFrame::ExportComposedLine(CObjectView* pView, CDC* pDC, CTextLayoutCon
     rules.tabbed = bTabbed;
     rules.turned = bTurned;
     rules.angle = turn;
-    CLineExportWriter writer(*this, pView, pDC, pContext, pLine, rules);
+    if (GetStory() == nullptr)
+        return;
+    CFrameLineExportSource source(*this);
+    CLineExportWriter writer(source, pView, pDC, pContext, pLine, rules);
     writer.Write();
 }
 

@@ -38,43 +38,16 @@ void ExportRunChangeAI(CExportContext& export_, const CTextLayoutContext& contex
         export_.Printf(" %-.4f %-.4f Tl\n", run.leading / 20.0, state.spaceBefore / 20.0);
         state.leading = run.leading;
     }
-    if (changed || run.baselineShift != state.baselineShift) {
-        export_.Printf("%-.4f Ts\n", CTextExportSyntax::OffsetPt(run.baselineShift, rise));
-        state.baselineShift = run.baselineShift;
-    }
-    if (changed || run.spacing != state.spacing) {
-        export_.Printf("%-.4f Tt\n", CTextExportSyntax::TrackingPerMille(run, size));
-        state.spacing = run.spacing;
-    }
-    if (run.colour != state.colour) {
-        CTextExportSyntax::WriteFillColour(export_, run.colour);
-        state.colour = run.colour;
-    }
-    if (static_cast<LONG>(run.kerning) != state.kerning) {
-        export_.Printf("%d TA\n", static_cast<int>(run.kerning));
-        state.kerning = run.kerning;
-    }
+    CTextExportSyntax::WriteRiseAndTrackingAI(export_, run, state, changed,
+                                              CTextExportSyntax::OffsetPt(run.baselineShift, rise));
+    CTextExportSyntax::WriteColourAndKerningAI(export_, run, state);
 }
 
 void ExportParagraphChangeAI(CExportContext& export_, const CTextLayoutContext& context)
 {
     const ParaFormat& para = *context.paragraph;
     ExportTextStyle& state = export_.GetTextState();
-    if (state.alignment != para.alignment) {
-        export_.Printf("%d Ta\n", CDrawUtils::GetSegmentTypeIndex(para.alignment));
-        state.alignment = para.alignment;
-    }
-    if (state.leftIndent != para.leftIndent || state.rightIndent != para.rightIndent ||
-        state.firstLineIndent != para.firstLineIndent) {
-        double first = 0.0;
-        double left = 0.0;
-        double right = 0.0;
-        CExportWriter::GetParaIndentsPt(first, left, right, context);
-        export_.Printf("%-.4f %-.4f %-.4f Ti\n", first, left, right);
-        state.leftIndent = para.leftIndent;
-        state.rightIndent = para.rightIndent;
-        state.firstLineIndent = para.firstLineIndent;
-    }
+    CTextExportSyntax::WriteAlignmentAndIndentsAI(export_, context, state);
     if (state.spaceBefore != para.spaceBefore) {
         export_.Printf("%-.4f %-.4f Tl\n", state.leading / 20.0, para.spaceBefore / 20.0);
         state.spaceBefore = para.spaceBefore;

@@ -16,27 +16,6 @@
 
 namespace {
 
-void TakeExportedRunAttributes(ExportTextStyle& state, const CharFormat& run)
-{
-    state.face.assign(run.faceName, strnlen(run.faceName, sizeof run.faceName));
-    state.size = run.size;
-    state.effects = run.effects;
-    state.leading = run.leading;
-    state.baselineShift = run.baselineShift;
-    state.spacing = run.spacing;
-    state.colour = run.colour;
-    state.kerning = run.kerning;
-}
-
-void TakeExportedParagraphAttributes(ExportTextStyle& state, const ParaFormat& para)
-{
-    state.alignment = para.alignment;
-    state.leftIndent = para.leftIndent;
-    state.rightIndent = para.rightIndent;
-    state.firstLineIndent = para.firstLineIndent;
-    state.spaceBefore = para.spaceBefore;
-}
-
 void WriteExportSpacingIfChanged(CExportContext& export_, ExportTextStyle& state, const CharFormat& run, double size)
 {
     if (state.spacing != run.spacing)
@@ -87,7 +66,7 @@ void CTextFrame::ExportRunChangePDF(CExportContext& export_, CTextLayoutContext*
         state.colour = run.colour;
     }
     CTextExportSyntax::WriteTextMatrix(export_, size, turn, export_.ToPage(start));
-    TakeExportedRunAttributes(state, run);
+    CTextExportSyntax::TakeRunState(state, run);
 }
 
 void CTextFrame::ExportParagraphChangePDF(CExportContext& export_, CTextLayoutContext* pContext, double turn)
@@ -96,21 +75,8 @@ void CTextFrame::ExportParagraphChangePDF(CExportContext& export_, CTextLayoutCo
     const int nLine = static_cast<int>(pContext->lineIndex);
     if (nLine + 1 >= layout.GetLineCount())
         return;
-    const CharFormat& run = *pContext->run;
-    const ParaFormat& para = *pContext->paragraph;
-    ExportTextStyle& state = export_.GetTextState();
-    const double size = CTextExportSyntax::ScriptSizePt(run);
-    export_.Printf("EMC\n");
-    export_.Printf("/Pgf BMC\n");
-    CTextExportSyntax::WriteParagraphDictionary(export_, para);
-    CTextExportSyntax::WriteCharDictionary(export_, run.baselineShift / 20.0, run, size);
-    TakeExportedParagraphAttributes(state, para);
-    CTextExportSyntax::WriteTabDictionary(export_, para, &state, false);
-    export_.Printf("BT\n");
-    CTextExportSyntax::WriteFontLinePDF(export_, run);
     const CPoint start = PlaceExportLineStart(export_, pContext, nLine + 1, turn);
-    WriteExportSpacingIfChanged(export_, state, run, size);
-    CTextExportSyntax::WriteTextMatrix(export_, size, turn, export_.ToPage(start));
+    CTextExportSyntax::WriteNewParagraphPDF(export_, *pContext, turn, export_.ToPage(start), export_.GetTextState());
 }
 
 void CTextFrame::ExportParagraphBreakPDF(CObjectView* pView, CTextLayoutContext* pContext, double turn)
@@ -123,26 +89,13 @@ void CTextFrame::ExportParagraphBreakPDF(CObjectView* pView, CTextLayoutContext*
         return;
     CExportContext& export_ = *pExport;
     const CharFormat& run = *pContext->run;
-    const double size = CTextExportSyntax::ScriptSizePt(run);
     const CPoint start = PlaceExportLineStart(export_, pContext, nLine + 1, turn);
     // A short line next to the break (an empty paragraph) starts no format sequence of its own.
     const BOOL shortLine = layout.lineCharCount[nLine + 1] < 2 || layout.lineCharCount[nLine] < 2;
-    export_.Printf("ET\n");
-    export_.Printf("EMC\n");
-    export_.Printf("/Pgf BMC\n");
-    if (!shortLine) {
-        ExportTextStyle& state = export_.GetTextState();
-        CTextExportSyntax::WriteParagraphDictionary(export_, *pContext->paragraph);
-        CTextExportSyntax::WriteCharDictionary(export_, run.baselineShift / 20.0, run, size);
-        CTextExportSyntax::WriteTabDictionary(export_, *pContext->paragraph, &state, false);
-        export_.Printf("%d i\n", 0);
-    }
-    export_.Printf("BT\n");
-    CTextExportSyntax::WriteFontLinePDF(export_, run);
-    export_.Printf("%-.4f Tc\n", CTextExportSyntax::SpacingInText(run, size));
-    CTextExportSyntax::WriteTextMatrix(export_, size, turn, export_.ToPage(start));
+    CTextExportSyntax::WriteParagraphBreakPDF(export_, *pContext, shortLine, turn, export_.ToPage(start),
+                                              export_.GetTextState());
     if (!shortLine)
-        TakeExportedRunAttributes(export_.GetTextState(), run);
+        CTextExportSyntax::TakeRunState(export_.GetTextState(), run);
 }
 
 void CTextFrame::ExportTextMatrix(CObjectView* pView, CTextLayoutContext* pContext, double turn)

@@ -8,6 +8,7 @@
 
 class CDC;
 class CFont;
+class CObjectView;
 struct CharFormat;
 struct ParaFormat;
 
@@ -16,6 +17,15 @@ struct CTextEditState {
     // that comes out and then the DC. The frame calls it before it deletes the state; the
     // state's own destructor leaves the cache alone.
     void ReleaseCache();
+
+    // ---- The off-screen cache of an edited text (TextEditStateCache.cpp) ----
+    // Makes the cache for the document rectangle: a memory DC mapped as the view's, its origin on
+    // the rectangle's top-left client pixel, clipped to the rectangle, a bitmap of the
+    // rectangle's client size selected into it, transparent text over a white fill. FALSE, and
+    // no cache, when the DC or the bitmap cannot be made.
+    BOOL CreateCache(CDC* pDC, CObjectView* pView, const CRect& bounds);
+    // The cache copied onto the DC at cacheRect, pixel for pixel, both DCs as they were after.
+    void CopyCacheTo(CDC* pDC);
 
     LONG caretColumn = 0;            // characters before the caret in its line (band with a flow region)
     LONG caretLine = 0;

@@ -3,7 +3,6 @@
 #include "text/frame/TextFrame.h"
 
 #include "model/ObjectView.h"
-#include "platform/gdi/Gdi.h"
 #include "platform/gdi/mfc/DC.h"
 #include "text/frame/TextEditState.h"
 
@@ -17,30 +16,9 @@ CRect CTextFrame::GetClientBounds(CObjectView* pView)
 
 BOOL CTextFrame::CreateOffscreenCache(CDC* pDC, CObjectView* pView)
 {
-    if (!editState)
+    if (!editState || !editState->CreateCache(pDC, pView, m_rcBounds))
         return FALSE;
-    const CRect client = GetClientBounds(pView);
-    editState->cacheRect = client;
-    CDC* pMemory = new CDC;
-    HBITMAP bitmap = nullptr;
-    if (pMemory->CreateCompatibleDC(pDC))
-        bitmap = ::CreateCompatibleBitmap(pDC->GetSafeHdc(), client.Width(), client.Height());
-    if (!bitmap) {
-        delete pMemory;
-        return FALSE;
-    }
-    // Mapped as the screen is, with the frame's top-left corner on the bitmap's origin.
-    pView->PrepareDC(pMemory);
-    pMemory->OffsetViewportOrg(-client.left, -client.top);
-    editState->cacheOldBitmap = reinterpret_cast<HBITMAP>(::SelectObject(pMemory->GetSafeHdc(), bitmap));
-    editState->cacheBitmap = 1;
-    editState->cacheDC = pMemory;
-    CRect bounds = m_rcBounds;
-    bounds.NormalizeRect();
-    pMemory->IntersectClipRect(&bounds);
-    pMemory->SetBkMode(TRANSPARENT);
-    pMemory->FillSolidRect(&bounds, RGB(255, 255, 255));
-    DrawFrame(pMemory, pView);
+    DrawFrame(editState->cacheDC, pView);
     return TRUE;
 }
 
@@ -88,16 +66,5 @@ void CTextFrame::DrawTextContent(CDC* pDC, CObjectView* pView)
 
 void CTextFrame::CopyCacheToScreen(CDC* pDC)
 {
-    CDC* pMemory = editState->cacheDC;
-    const CRect rect = editState->cacheRect;
-    const int savedScreen = pDC->SaveDC();
-    const int savedMemory = pMemory->SaveDC();
-    for (CDC* dc : {pDC, pMemory}) {
-        dc->SetMapMode(MM_TEXT);
-        dc->SetViewportOrg(0, 0);
-        dc->SetWindowOrg(0, 0);
-    }
-    pDC->BitBlt(rect.left, rect.top, rect.Width(), rect.Height(), pMemory, 0, 0, SRCCOPY);
-    pMemory->RestoreDC(savedMemory);
-    pDC->RestoreDC(savedScreen);
+    editState->CopyCacheTo(pDC);
 }

@@ -4,6 +4,8 @@
 
 #include "model/TextLayoutContext.h"
 #include "text/frame/ComposedLine.h"
+#include "text/frame/LineBreakRecord.h"
+#include "text/frame/TextEditState.h"
 
 namespace text_block_layout_tests {
 
@@ -260,6 +262,49 @@ TEST_F(BlockLayout, CompositionGivesTheDCBackItsFontColourAndBackgroundMode)
     EXPECT_EQ(Lines(), 1);
 }
 
+TEST_F(BlockLayout, TypingAtTheEndKeepsTheCaretAtTheEndOfEachLineLaidOut)
+{
+    ComposeWords(1, 3000);
+    const int lines = Lines();
+    block.m_pTEP = new CTextEditState;
+    for (const LONG mode : {2, 0}) {
+        block.m_pTEP->caretLine = -1;
+        block.m_pTEP->caretColumn = -1;
+        block.m_nRedrawMode = mode;
+        Compose();
+        EXPECT_EQ(block.m_pTEP->caretLine, mode == 0 ? lines - 1 : -1);
+        EXPECT_EQ(block.m_pTEP->caretColumn, mode == 0 ? Count(lines - 1) - 1 : -1);
+    }
+}
+
+TEST_F(BlockLayout, AnInsertedLineGoesBeforeTheLineItIsComposedAtAndLeavesTheCaretAlone)
+{
+    ComposeWords(1, 3000);
+    const int lines = Lines();
+    ASSERT_GT(lines, 2);
+    const UINT secondCount = block.m_layout.lineCharCount[1];
+    const LONG secondX = LineX(1);
+    block.m_pTEP = new CTextEditState;
+    block.m_pTEP->caretLine = 7;
+    block.m_nRedrawMode = 0;
+
+    text_block_layout_support::BlockPass pass;
+    LineBreakRecord checkpoint;
+    block.BeginCompose(pass.dc, &pass.run, 1);
+    block.InitLineRecord(&pass.run, &pass.line);
+    do {
+        block.SaveBreakPoint(&pass.run, &pass.line, &checkpoint);
+        block.BreakLine(&view, pass.dc, &pass.run, &pass.line);
+    } while (*pass.run.cursor != '\r' && pass.line.usedWidth < pass.line.availableWidth);
+    block.InsertLine(pass.dc, &pass.run, &pass.line, &checkpoint);
+
+    EXPECT_EQ(Lines(), lines + 1);
+    EXPECT_EQ(block.m_layout.lineCharCount[1], secondCount);
+    EXPECT_EQ(block.m_layout.lineCharCount[2], secondCount);
+    EXPECT_EQ(LineX(2), secondX);
+    EXPECT_EQ(block.m_pTEP->caretLine, 7);
+}
+
 TEST_F(BlockLayout, LayoutKeepsNoStateBeyondItsArrays)
 {
     Fill("one two\r", {8}, {1});
@@ -292,7 +337,7 @@ TEST_F(BlockLayout, PairKerningLooksPairsUpByTheirUnsignedCodes)
     run.kerningPairCount = 0;
 }
 
-TEST_F(BlockLayout, KernedCharactersMoveByTheirKerningAndTheLineWidthCountsIt)
+TEST_F(BlockLayout, KernedCharactersSitTheirKerningFromTheirNeighbours)
 {
     // Whatever pairs the font has: each kerned character sits its amount from where its
     // unkerned neighbour ends.
@@ -307,6 +352,23 @@ TEST_F(BlockLayout, KernedCharactersMoveByTheirKerningAndTheLineWidthCountsIt)
         EXPECT_EQ(CharX(static_cast<int>(i)), x) << i;
         x += Width(std::string(1, text[i]));
     }
+}
+
+TEST_F(BlockLayout, AKernedWordIsMeasuredWithAllItsPairsAsItIsPlaced)
+{
+    // Right-aligned: the line's measured width puts the end of its last placed character at the
+    // right edge only when the measure counts every pair the placement moves by.
+    Fill("AVATAR\r", {7}, {1});
+    BlockRun(block, 0).kerning = 1;
+    BlockPara(block, 0).alignment = 4;
+    Compose();
+    LONG kerning = 0;
+    for (int i = 0; i < 6; ++i)
+        kerning += block.m_charExtra[i];
+    if (kerning == 0)
+        GTEST_SKIP() << "the font has no kerning pairs for these letters";
+    const LONG end = CharX(5) + Width("R");
+    EXPECT_NEAR(end, kLeft + kWidth, 12);
 }
 
 }  // namespace text_block_layout_tests

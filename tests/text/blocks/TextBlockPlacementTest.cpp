@@ -3,6 +3,9 @@
 // the line step past the stored lines.
 #include "tests/text/blocks/TextBlockLayoutSupport.h"
 
+#include "export/ExportContext.h"
+#include "platform/mfc/MemFile.h"
+
 namespace text_block_placement_tests {
 
 namespace {
@@ -82,22 +85,6 @@ TEST_F(BlockPlacement, ALineWiderThanItsRoomIsNotSqueezedOrScattered)
     EXPECT_EQ(CharX(2) - CharX(1), Width(" "));
 }
 
-TEST_F(BlockPlacement, AParagraphEndTakesThePilcrowsWidthWhetherMarksShowOrNot)
-{
-    Fill("ab\rcd\r", {6}, {2});
-    for (const BOOL bShow : {FALSE, TRUE}) {
-        view.SetShowParagraphSign(bShow);
-        Compose();
-        ASSERT_EQ(Lines(), 2);
-        // The placement after a stored line's paragraph end: the next character of the same
-        // line would stand a pilcrow further on.
-        BlockPass pass;
-        PlaceStoredLine(pass, 0);
-        EXPECT_EQ(CharX(2), kLeft + CharWidths("ab")) << bShow;
-        EXPECT_EQ(pass.line.tokenCount, 2);
-    }
-}
-
 TEST_F(BlockPlacement, InsertedPlacementMovesLaterPointsUpWithTheirCharacters)
 {
     Fill("ab\rcd\r", {6}, {2});
@@ -166,6 +153,51 @@ TEST_F(BlockPlacement, RemovingLinesTakesTheirEntriesFromEveryArray)
     EXPECT_EQ(block.m_layout.extraWidth.GetSize(), 1);
     EXPECT_EQ(LineX(0), thirdX);
     EXPECT_EQ(block.m_layout.lineCharCount[0], thirdCount);
+}
+
+TEST_F(BlockPlacement, TheExportsParagraphStepWritesANewRecordsStateOrAPdfParagraphBreak)
+{
+    // Two paragraphs in record 0, the third in record 1, centred, indented, spaced above.
+    Fill("one\rtwo\rthree\r", {14}, {2, 1});
+    BlockPara(block, 1).alignment = 2;
+    BlockPara(block, 1).leftIndent = 360;
+    BlockPara(block, 1).spaceBefore = 120;
+    Compose();
+    ASSERT_EQ(Lines(), 3);
+    struct Case {
+        int kind;
+        BOOL bOutlines;
+        BOOL bBreakWritten;    // after the first paragraph, within record 0
+        BOOL bRecordWritten;   // after the second, moving to record 1
+    };
+    const Case cases[] = {
+        {CExportContext::kPdf, FALSE, TRUE, TRUE},
+        {CExportContext::kIllustrator, FALSE, FALSE, TRUE},
+        {CExportContext::kIllustrator, TRUE, FALSE, FALSE},   // text as outlines has no state
+    };
+    for (const Case& c : cases) {
+        CMemFile file;
+        CExportContext exportContext;
+        exportContext.m_pFile = &file;
+        exportContext.m_nPageHeight = 15840;
+        exportContext.m_nOutputKind = c.kind;
+        exportContext.m_bTextAsCurves = c.bOutlines;
+        CExportContext::AttachScope attach(exportContext, &view);
+        BlockPass pass;
+        block.BeginCompose(pass.dc, &pass.run, 0);
+        auto stepAfterLine = [&] {
+            block.BeginLine(&pass.run, &pass.line);
+            file.SetLength(0);
+            block.NextParagraphFormatEx(&view, &pass.run);
+            const BOOL bWritten = file.GetLength() > 0;
+            block.AdvanceLine(&pass.run, &pass.line);
+            return bWritten;
+        };
+        EXPECT_EQ(stepAfterLine(), c.bBreakWritten) << c.kind << " " << c.bOutlines;
+        EXPECT_EQ(pass.run.paragraphIndex, 0);
+        EXPECT_EQ(stepAfterLine(), c.bRecordWritten) << c.kind << " " << c.bOutlines;
+        EXPECT_EQ(pass.run.paragraphIndex, 1);
+    }
 }
 
 }  // namespace text_block_placement_tests

@@ -140,6 +140,20 @@ TEST_F(BlockTabs, ATabSpacingOfZeroLeavesTabsWhereTheyStand)
     }
 }
 
+TEST_F(BlockTabs, ATextWithoutItsFinalParagraphEndStillEnds)
+{
+    for (const BOOL bStops : {FALSE, TRUE}) {
+        Fill("a\tb c", {6}, {1});
+        if (bStops)
+            SetStops({{1000, 0}});
+        Compose();
+        ASSERT_EQ(Lines(), 1) << bStops;
+        EXPECT_EQ(block.m_layout.tabbedLine[0], bStops ? 1u : 0u);
+        // Every character, and not the terminating zero after them.
+        EXPECT_EQ(Count(0), 5) << bStops;
+    }
+}
+
 TEST_F(BlockTabs, AStoredTabbedLineMeasuredAgainRebuildsItsSegments)
 {
     Fill("a\tbb\tcc\r", {8}, {1});
