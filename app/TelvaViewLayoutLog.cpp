@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "app/TextBlockLayoutLog.h"
 #include "model/Page.h"
 #include "model/TelvaDoc.h"
 #include "model/TelvaObj.h"
@@ -77,6 +78,7 @@ void CTelvaView::WriteTextLayoutLog()
         if (pObj->IsTextFrame())
             WriteFrameLayout(*this, file, static_cast<CTextFrame*>(pObj));
     }
+    WriteTextBlockLayouts(*this, file, pPage);
     // The message pane's text, for the steps that check what a command said.
     if (CStatusBar* pBar = GetStatusBar())
         std::fprintf(file, "status %s\n", pBar->GetPaneText(0).GetString());

@@ -17,6 +17,7 @@ public:
 
     LONG m_nPosition = 0;    // where the caret goes
     LONG m_nLength = 0;      // characters inserted or removed
+    LONG m_nCellIndex = 0;   // a text block's cell index, by which a table finds the cell
     CRect m_rect;            // the text classes' own
     CString m_text;
     CPtrArray m_paragraphs;  // ParaFormat*, owned

@@ -10,6 +10,7 @@
 #include "model/ViewUpdateHint.h"
 #include "platform/ui/UiTypes.h"
 #include "platform/ui/WindowApi.h"
+#include "text/variants/RoTextBlock.h"
 #include "text/frame/TextFrame.h"
 
 CFrameTool::CFrameTool(int nToolId) : CInteractiveTool(nToolId) {}
@@ -115,6 +116,8 @@ void CFrameTool::OnLButtonUp(CTelvaView* pView, UINT /*nFlags*/, const CPoint& /
 
 CTelvaObj* CFrameTool::MakeFrame(CTelvaView* pView, const CRect& rect)
 {
+    if (m_toolId == kTextBlockTool)
+        return MakeTextBlock(pView, rect);
     if (m_toolId != kTextFrameTool && m_toolId != kLinkedFrameTool)
         return nullptr;
     auto* pFrame = new CTextFrame(rect);
@@ -143,4 +146,18 @@ void CFrameTool::OnCancel(CTelvaView* pView)
         EndInteraction();
     }
     CViewTool::OnCancel(pView);
+}
+
+CTelvaObj* CFrameTool::MakeTextBlock(CTelvaView* pView, const CRect& rect)
+{
+    auto* pBlock = new CRoTextBlock(rect);
+    pBlock->ResetCornersFromBounds();
+    pView->SetStoredSelectionRect(pBlock->m_rcBounds);
+    pView->GetDocument()->Add(pBlock);
+    pView->Select(pBlock, FALSE);
+    pView->AddCreateUndo();
+    CTelvaView::SetCurrentTool(CTelvaView::kEditTextTool);
+    pBlock->BeginTextEdit(pView, TRUE);
+    pBlock->UpdateTextUI();
+    return pBlock;
 }

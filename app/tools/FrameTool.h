@@ -2,7 +2,8 @@
 // the rectangle's outline in XOR, and the release makes the object on the rectangle when it is
 // at least 20 twips wide and high and more than 4 pixels wide. Id 21 makes a text frame with
 // the default fill of a new frame, id 22 a linked text frame with no fill; both return to the
-// select tool with the new frame selected, recorded for undo.
+// select tool with the new frame selected, recorded for undo. Id 20 makes a (rotatable) text block
+// and goes on to the Edit Text tool with the caret in the new block.
 #pragma once
 
 #include "app/tools/InteractiveTool.h"
@@ -12,6 +13,7 @@ class CTelvaObj;
 
 class CFrameTool : public CInteractiveTool {
 public:
+    static constexpr int kTextBlockTool = 20;
     static constexpr int kTextFrameTool = 21;
     static constexpr int kLinkedFrameTool = 22;
     // A rectangle smaller than this in either direction (twips) makes nothing.
@@ -39,4 +41,6 @@ private:
     // The object of the tool's id on the rectangle, on the page and selected; null for an id that
     // makes nothing here.
     CTelvaObj* MakeFrame(CTelvaView* pView, const CRect& rect);
+    // The text block on the rectangle, on the page, selected and edited.
+    CTelvaObj* MakeTextBlock(CTelvaView* pView, const CRect& rect);
 };

@@ -14,7 +14,10 @@
 class CComposedLine;
 class CFont;
 class CTextLayoutContext;
+class CTextRangeEditor;
+class CTextSnapshot;
 class CUndoAction;
+class CUndoTextState;
 struct CTextEditState;
 struct CharFormat;
 struct ParaFormat;
@@ -325,10 +328,87 @@ private:
 public:
 
     // ==== Drawing (OTTextBlockDraw*.cpp) ========================================================
+    // The block's lines composed and drawn on the DC. DrawTextLinesEx draws the whole block, with
+    // no background and no frame (DrawLines is the same for table cells and the full edit-time
+    // redraw); DrawTextLines redraws from the caret line down after text was appended at the end,
+    // DrawTypedInsert the caret's paragraph after a character was typed in the middle. Each
+    // hands a centred or bottom-aligned block to its Aligned twin.
     virtual void DrawTextLines(CDC* pDC, CObjectView* pView);
     virtual void DrawTextLinesEx(CDC* pDC, CObjectView* pView);
+    virtual void DrawTypedInsert(CDC* pDC, CObjectView* pView);
+    // The frame and background: white while the block is edited, else its background colour.
+    virtual void DrawFrame(CDC* pDC);
+    // Makes the edit state's off-screen DC and bitmap of the bounds; FALSE when either cannot be
+    // made, and then the edit state holds neither.
+    virtual BOOL DrawOffscreen(CDC* pDC, CObjectView* pView);
+    // The edit-time paint: the redraw mode's drawing into the off-screen bitmap, copied to the DC.
+    void DrawTextContent(CDC* pDC, CObjectView* pView) override;
+    void DrawLines(CDC* pDC, CObjectView* pView);
+    void DrawTextLinesAligned(CDC* pDC, CObjectView* pView);
+    void DrawTextLinesExAligned(CDC* pDC, CObjectView* pView);
+    void DrawLinesAligned(CDC* pDC, CObjectView* pView);
+    void DrawTypedInsertAligned(CDC* pDC, CObjectView* pView);
+    // Releases the edit state's off-screen DC and bitmap.
+    void EndEditDC();
+    // The border drawn after an edit-time redraw, over whatever the lines left.
+    void DrawEditFrame(CDC* pDC);
+    void GetClientBounds(CRect& rect, CObjectView* pView);
+    // The bullet or list number of the run's paragraph at x, y the line's baseline.
+    void DrawBullet(CDC* pDC, CTextLayoutContext* pRun, int x, int y);
+    void WriteBulletAi(CObjectView* pView, CDC* pDC, CTextLayoutContext* pRun, int x, int y, int cx, int cy,
+                       double angle);
+    void AddBulletItem(CObjectView* pView, CTextLayoutContext* pRun, int x, int y);
+    int GetUnderlineY(const CTextLayoutContext* pRun, const CComposedLine* pLine) const;
+    int GetStrikeOutY(const CTextLayoutContext* pRun, const CComposedLine* pLine) const;
+    // A pen a fifth of the line's descent wide, 10 to 40 twips.
+    LONG GetDecorationWidth(const CTextLayoutContext* pRun) const;
+    void DrawUnderline(CDC* pDC, CTextLayoutContext* pRun, int y, int x1, int x2, int cx, int cy, double angle);
+    void DrawStrikeOut(CDC* pDC, CTextLayoutContext* pRun, int y, int x1, int x2, int cx, int cy, double angle);
+    void WriteUnderlineAi(CObjectView* pView, CDC* pDC, CTextLayoutContext* pRun, int y, int x1, int x2, int cx,
+                          int cy, double angle);
+    void WriteStrikeOutAi(CObjectView* pView, CDC* pDC, CTextLayoutContext* pRun, int y, int x1, int x2, int cx,
+                          int cy, double angle);
+    void AddDecorationLine(CObjectView* pView, CTextLayoutContext* pRun, int y, int x1, int x2, double angle);
+    // The non-printing mark of a blank whose cell starts at (x, y).
+    void DrawBlankMark(CDC* pDC, CTextLayoutContext* pRun, int x, int y);
+    // How a drawing pass walks its stored lines.
+    struct StoredLineRules {
+        BOOL setBoxHeight = TRUE;       // each line's box height from its stored value
+        BOOL tabbedBoxBelow = FALSE;    // a tabbed line stops the pass when its box, not its baseline, is below
+        BOOL removeBelow = FALSE;       // lines below the text area leave the per-line arrays
+    };
+    // Lines first to last drawn from the composed run's line on, until one lies below the text
+    // area; the index of that line, or -1 when every line was drawn.
+    int DrawStoredLines(CObjectView* pView, CDC* pDC, CTextLayoutContext* pRun, CComposedLine* pLine, int first,
+                        int last, const StoredLineRules& rules);
+    // Every stored character position moved down by dy.
+    void ShiftCharPositions(int dy);
+
 
     // ==== Line output and text export (OTTextBlockLineOutput*.cpp, OTTextBlockExport*.cpp) =====
+    // One stored line output: drawn at its recorded character positions (bExport FALSE), or
+    // written into the export the view runs as glyph outlines, Illustrator text or PDF text.
+    // OutputLine takes a plain line, OutputLineEx a line of the tabbed path.
+    virtual void OutputLine(CObjectView* pView, CDC* pDC, CTextLayoutContext* pRun, CComposedLine* pLine,
+                            BOOL bExport);
+    virtual void OutputLineEx(CObjectView* pView, CDC* pDC, CTextLayoutContext* pRun, CComposedLine* pLine,
+                              BOOL bExport);
+    // A line drawn while it is measured piece by piece, without recorded positions.
+    virtual void DrawLineDirect(CObjectView* pView, CDC* pDC, CTextLayoutContext* pRun, CComposedLine* pLine);
+    virtual void DrawTabbedLineDirect(CObjectView* pView, CDC* pDC, CTextLayoutContext* pRun, CComposedLine* pLine);
+    // The colour text is drawn in: white shows light grey while the block is edited.
+    COLORREF GetShownTextColour(COLORREF colour) const;
+    // When the line's last character ends its run and another follows, that run becomes current
+    // with its font (and, off the tabbed path, its colour) for the next line; TRUE when it did.
+    BOOL SwitchRunAtLineEnd(CDC* pDC, CTextLayoutContext* pRun, int lastChar, BOOL tabbed);
+    // The run after the one that ends with the character, and where it starts; -1 when the
+    // character ends no run or the last one.
+    int GetRunEndingAt(int lastChar, LONG* pNextStart) const;
+    // The line written into the export the view runs (OTTextBlockLineOutputExport.cpp).
+    void ExportLine(CObjectView* pView, CDC* pDC, CTextLayoutContext* pRun, CComposedLine* pLine, BOOL tabbed);
+    // The run entry's record made the composed run's current run, its font selected and its
+    // colour set, as the direct line drawers change runs.
+    void SelectEntryRun(CDC* pDC, CTextLayoutContext* pRun, const CComposedLine* pLine, int entry);
 
     // -- Text export (OTTextBlockExport*.cpp): what stands before, between and after the lines
     // that the line output writes.
@@ -361,16 +441,423 @@ public:
     void WritePdfParagraphBreakTurned(CObjectView* pView, CTextLayoutContext* pRun, double angle, POINT pivot);
 
     // ==== Editing input and typing recomposition (OTTextBlockEdit*.cpp, OTTextBlockTyping*.cpp) =
+    // -- Edit mode and the caret (OTTextBlockEdit.cpp). The caret is 2 client pixels wide and as
+    // high as its line (ascent + descent); the edit state exists exactly while the block is edited.
+    void BeginTextEdit(CObjectView* pView, BOOL bFlag) override;
+    void BeginTextEditAt(CObjectView* pView, int nPosition, BOOL bFlag) override;
+    void EndTextEdit(CObjectView* pView) override;
+    void EndBlockEdit(CObjectView* pView) override;
+    void OnToolChanged(CObjectView* pView) override;
+    void UpdateCaret(CObjectView* pView) override;
+    void OnSetFocus(CObjectView* pView) override;
+    void OnKillFocus(CObjectView* pView) override;
+    void OnHideCaret(CObjectView* pView) override;
+    void OnShowCaret(CObjectView* pView) override;
+    void CreateTextCaret(CObjectView* pView) override;
+    void ShowCaretAtSelection(CObjectView* pView);
+    // A new caret of a height in document units, kept as the edit state's caret height.
+    void MakeCaretOfHeight(CObjectView* pView, LONG height);
+    // The caret moved to the caret point and shown; the point, in client coordinates.
+    CPoint MoveCaretToCaretPoint(CObjectView* pView, BOOL bHideFirst);
+    // The edit state goes, with the edit-time DC it holds.
+    void ReleaseEditState();
+    // Caret line and column of a character position; the position just past a line's end is
+    // column 0 of the next line.
+    void SetCaretIndex(int nIndex) override;
+    // The typing formats follow the caret: its character run and its paragraph's record.
+    void RefreshCaretFormats();
+    void RefreshCaretCharFormat();
+    void RefreshCaretParaFormat();
+
+    // -- Selection state (OTTextBlockEditSelection.cpp)
+    BOOL HasSelection() const;
+    void CollapseSelection(int nPosition);
+    void SelectAll();
+    void ClearSelection() override;
+    // The highlight comes off and the selection collapses to its start.
+    virtual void RedrawSelection(CObjectView* pView);
+    void ClearSelectionHighlight(CObjectView* pView) override;
+    // The caret's character position from its line and column, at most the final '\r'.
+    int HideSelection();
+    int GetCaretCharIndex() override;
+    // What a line's band is high, and what its caret is (ascent + descent).
+    int GetLineBoxHeight(int nLine) const;
+    int GetLineCaretHeight(int nLine) const;
+
+    // -- The mouse, from the Edit Text tool, in document twips (OTTextBlockEditMouse.cpp)
+    void OnLButtonDown(CObjectView* pView, UINT nFlags, int x, int y) override;
+    void OnLButtonDblClk(CObjectView* pView, UINT nFlags, int x, int y) override;
+    void OnMouseMove(CObjectView* pView, UINT nFlags, int x, int y) override;
+    virtual void OnLButtonUp(CObjectView* pView);
+    void EndDrag(CObjectView* pView) override;
+    void SetCaretFromPoint(CObjectView* pView, UINT nFlags, int x, int y) override;
+    // The word of letters under the point becomes the selection; FALSE when no letter is there.
+    BOOL SelectWordAt(CObjectView* pView, int x, int y);
+    void ExtendCharSelection(CObjectView* pView, int x, int y);
+    void ExtendLineSelection(CObjectView* pView, int x, int y);
+
+    // -- Keys and typed characters (OTTextBlockEditKeys.cpp, OTTextBlockEditTyping.cpp)
+    void OnKeyDown(CObjectView* pView, UINT nChar, UINT nRepCnt, UINT nFlags) override;
+    void OnChar(CObjectView* pView, UINT nChar, UINT nRepCnt, UINT nFlags) override;
+    // The caret line and column the key moves to; FALSE for a key that moves nothing.
+    BOOL MoveCaretByKey(UINT nChar);
+    // After a caret key: selection collapsed at the new caret, caret and typing formats updated,
+    // the view scrolled to a caret it does not show.
+    void FinishCaretMove(CObjectView* pView, BOOL bHadSelection, LONG nOldLine, int nOldRun, int nOldPara);
+    // Delete without a selection: the character after the caret goes, recorded for undo.
+    void DeleteCharAtCaret(CObjectView* pView);
+    // The character's removal from the text and its run, and a paragraph end's from the
+    // paragraph records.
+    void RemoveCharAt(int nPosition);
+    void RecordTypedChars(CObjectView* pView, UINT nChar, int nRepeat);
+    void TypeCharOnce(CObjectView* pView, UINT nChar);
+    // After the typed characters: the caret pulled back onto the lines, kept in sight, and made
+    // again when its line changed height.
+    void FinishTyping(CObjectView* pView, int nOldHeight);
+    // Typing at the final '\r': the character goes in before it at once.
+    void AppendTypedChar(CObjectView* pView, char ch);
+    // The caret moved to a point the view does not show: editing starts again there once the
+    // view has scrolled to it.
+    void ScrollCaretIntoSight(CObjectView* pView, CPoint& caret);
+    // The block repainted now in the redraw mode; a character left waiting because no paint
+    // reached the block goes into the text all the same.
+    void RedrawEditedBlock(CObjectView* pView, LONG nRedrawMode, BOOL bQuick);
+
+    // -- Moving, sizing and the edit commands (OTTextBlockEditCommands.cpp)
+    void MoveTo(const CRect& position, CObjectView* pView) override;
+    void MoveHandleTo(int nHandle, int x, int y, CObjectView* pView) override;
+    void OnContextMenu(CObjectView* pView, CPoint point) override;
+    void OnUpdateEditCopy(CCmdUI* pCmdUI) override;
+    void OnUpdateEditPaste(int nIgnored, CCmdUI* pCmdUI) override;
+
+    // -- Typing recomposition (OTTextBlockTyping*.cpp). The pending character of the edit
+    // state goes into the text at the caret; a character typed into a run of the symbol
+    // character set gets a run of its own in the nearest other run's format.
+    // The character goes in, the composed run is made ready at the caret's line (or the line
+    // before it, so that a word may move back up) and the old lines of the caret's paragraph
+    // leave the per-line arrays; lineOrigin is where that line starts, nLineStep the paragraph
+    // ends still to compose (2 after a typed paragraph end), nBottom where the paragraph ended.
+    // The Split form gives a character typed into a symbol run a run of its own; the other is
+    // the label block's and fills the changed area with the background first.
+    virtual void InsertTypedChar(CDC* pDC, CTextLayoutContext* pRun, CComposedLine* pLine, int nLine,
+                                 CPoint& lineOrigin, int& nLineStep, int& nBottom, BOOL& bHasNextParagraph);
+    virtual void InsertTypedCharSplit(CDC* pDC, CTextLayoutContext* pRun, CComposedLine* pLine, int nLine,
+                                      CPoint& lineOrigin, int& nLineStep, int& nBottom, BOOL& bHasNextParagraph);
+    void PrepareTypedParagraph(CDC* pDC, CTextLayoutContext* pRun, CComposedLine* pLine, int nLine,
+                               CPoint& lineOrigin, int& nLineStep, int& nBottom, BOOL& bHasNextParagraph,
+                               BOOL bOwnSymbolRun);
+    // Lines nFirst to nLast leave the per-line arrays, their characters' positions with them.
+    void DropParagraphLines(int nFirst, int nLast);
+    // After a character appended at the end: composed again from the caret line; range is the
+    // first and last line composed (x, y). The Aligned twin serves centred and bottom-aligned
+    // blocks.
+    void ComposeFromCaretLine(CPoint& range, CObjectView* pView);
+    void ComposeFromCaretLineAligned(CPoint& range, CObjectView* pView);
+    // After a character typed in the middle: the character goes in and its paragraph is
+    // composed again by insertion. nMoved is non-zero when the lines below moved (the paragraph
+    // changed height, or a paragraph end was typed) and must be drawn again; nOldBottom is
+    // where the paragraph ended before.
+    void ComposeTypedInsert(CPoint& range, int& nMoved, int& nOldBottom, BOOL& bHasNextParagraph,
+                            CObjectView* pView);
+    void ComposeTypedInsertAligned(CPoint& range, int& nMoved, int& nOldBottom, BOOL& bHasNextParagraph,
+                                   CObjectView* pView);
+    class CTypingPass;
+    // Lines composed from the composed run's line on while they lie in the text area; with
+    // pLineStep they are inserted and the pass ends when that many paragraph ends are met.
+    void ComposeTypingLines(CObjectView* pView, CTypingPass& pass, CPoint& range, int* pLineStep);
+    // One line measured and inserted into the per-line arrays before the composed run's line.
+    void ComposeInsertedLine(CObjectView* pView, CTypingPass& pass);
+    // The line goes on: no paragraph end or text end reached, no break taken, room left.
+    static BOOL IsLineStillOpen(const CTextLayoutContext* pRun, const CComposedLine* pLine, BOOL bTabbed);
+    // Edited, with text, formats and lines to start from.
+    BOOL CanComposeTyping() const;
+    // The whole block composed; the range is all its lines.
+    void ComposeTypingWhole(CPoint& range, CObjectView* pView);
+    // The run a character typed at the caret goes into: the caret's run, or a new empty run
+    // split in at the caret when the caret's run is of the symbol character set.
+    CharFormat* PrepareTypingRun();
+    // The typing run's index in the runs; a typing run no longer among them is replaced by the
+    // caret's run first.
+    int FindTypingRunIndex();
+    // The pending character into the text, its kerning slot and its run (a run of its own in a
+    // symbol run with bOwnSymbolRun); the caret moves on.
+    void InsertPendingChar(BOOL bOwnSymbolRun);
+    // The nearest run after the caret's (or before it, never the first) whose character set is
+    // not the symbol set; null when there is none.
+    const CharFormat* FindNonSymbolRun(int nRunIndex) const;
+
 
     // ==== Clipboard and text edits (OTTextBlockClipboard*.cpp, OTTextBlockTextEdits*.cpp) ======
+    // The Edit menu while the block is edited. Copy offers the "Text Object" stream beside
+    // plain text; Paste prefers the stream and falls back to plain text. Both act only under
+    // the Edit Text tool.
+    void OnEditCopy(CObjectView* pView) override;
+    void OnEditPaste(CObjectView* pView) override;
+    void OnEditClear(CObjectView* pView) override;
+    void OnEditSelectAll(CObjectView* pView) override;
+    // The selection as CF_TEXT (CR LF line ends) and CF_UNICODETEXT beside what the clipboard
+    // holds; the selection start to the selection end inclusive.
+    void CopyPlainText(CObjectView* pView);
+    // The selection in the "Text Object" layout; with nFlag the whole text. FALSE when memory
+    // ran out (the archive holds a partial stream).
+    int WriteSelection(CArchive& ar, int nFlag) override;
+    // Reads and checks the whole stream before the block changes: a stream that does not add
+    // up raises the archive's exception and leaves the block as it was. With nFlag the stream
+    // is a whole text that replaces the block's. FALSE when memory ran out (the block is as it
+    // was then too).
+    int PasteNative(CObjectView* pView, CArchive& ar, int nFlag) override;
+    // Plain 8-bit text at the caret, line feeds dropped, in the caret's formats.
+    int PasteText(CObjectView* pView, const CString& text) override;
+    // One character at the caret in the given face; fontName is a face name.
+    void InsertSymbol(CObjectView* pView, UINT nChar, LPCSTR fontName) override;
+    void InsertSymbol(CObjectView* pView, UINT nChar, LPCSTR faceName, BYTE charSet);
+
+    // The range operations undo records and the table rest on.
+    using CTelvaObj::GetSelText;
+    using CTelvaObj::InsertText;
+    // Empties the snapshot's text and appends the selection with copies of its records.
+    BOOL GetSelText(CTextSnapshot& snapshot);
+    // The snapshot's text and copies of its records at nPosition; no undo, redraw or caret.
+    BOOL InsertText(CObjectView* pView, const CTextSnapshot& snapshot, int nPosition);
+    // Takes the selection's share out of the runs and paragraph records; the caller cuts the
+    // characters afterwards. The final paragraph end is never part of it.
+    void DeleteSelectionFormats();
+    // The snapshot takes the text and both lists; the block is left empty.
+    void MoveTextTo(CTextSnapshot& snapshot);
+    // The block frees its records and takes the snapshot's text and records.
+    void SetTextFrom(CTextSnapshot& snapshot);
+    // One default run, one default paragraph and the text "\r".
+    void ClearText(CObjectView* pView) override;
+    // pRecord is a text-state record holding a text, one run and one paragraph record.
+    int InsertFormattedText(CObjectView* pView, CObject* pRecord) override;
+
+    // The steps the undo records call back.
+    void InsertRecordText(CObjectView* pView, CUndoAction* pRecord) override;
+    void DeleteRecordText(CObjectView* pView, CUndoAction* pRecord) override;
+    void UndoEditPaste(CObjectView* pView, int nPosition, int nCount) override;
+    void SwapPasteText(CObjectView* pView, CUndoAction* pRecord) override;
+    void RedoEditPaste(CObjectView* pView, CUndoAction* pRecord) override;
+    void UndoInsertChars(CObjectView* pView, CUndoAction* pRecord) override;
+    void RedoInsertChars(CObjectView* pView, CUndoAction* pRecord) override;
+    void SwapEditText(CObjectView* pView, CUndoAction* pRecord) override;
+    void UndoTextEdit(CObjectView* pView, CUndoAction* pRecord) override;
+    void RedoTextEdit(CObjectView* pView, CUndoAction* pRecord) override;
+
+    // The caret's character position from its line and column (the edit state's own position
+    // where the lines do not reach it), limited to the text; 0 without an edit state.
+    int GetEditCaretPosition() const;
+
+private:
+    // The text-edit steps' shared parts (OTTextBlockTextEdits*.cpp).
+    CTextRangeEditor RangeEditor();
+    // A text-state record (CUndoTextEdit, CUndoTextPasteQuick) of the whole text as it is, for
+    // the current page, tool and selection, with the caret position and the cell index; not
+    // pushed. Null without a document or when memory ran out.
+    CUndoTextState* RecordWholeText(CObjectView* pView, WORD nAction);
+    void PushTextRecord(CObjectView* pView, CUndoAction* pRecord);
+    // After a failed insertion the block takes back the text and records the record holds.
+    void RestoreTextFrom(CUndoTextState& record);
+    // The selection's characters cut after DeleteSelectionFormats.
+    void CutSelectedText();
+    // Text or formats changed: full redraw asked, quick update set, the text repainted now.
+    void RefreshAfterTextEdit(CObjectView* pView);
+    // The selection collapses to pos in caret mode, the caret goes there and the current run
+    // and paragraph record follow it.
+    void PlaceEditCaret(CObjectView* pView, int pos);
+    // The current run and paragraph record of the edit state from its caret position, read from
+    // the records: right after an edit the lines still show the text as it was.
+    void RefreshEditFormats();
+    // The selection becomes [position, position + length).
+    void SelectTextRange(int position, int length);
+    // Undo and Redo of the whole-text records: the block's text and lists and the record's
+    // change places, and the caret returns to the record's position.
+    void ExchangeTextWith(CObjectView* pView, CUndoTextState& record);
+    // The one character at pos goes, the paragraph it ends joining the next in its format.
+    void DeleteOneChar(int pos);
+    // One character typed at the caret as the typing code enters it; backspace removes the one
+    // before the caret.
+    void ReplayTypedChar(char ch);
+    // The per-character arrays as long as the text.
+    void FitTextCharArrays();
+    // The clipboard's parts of Paste, each giving one of the results.
+    int PasteTextObjectFromClipboard(CObjectView* pView);
+    int PastePlainTextFromClipboard(CObjectView* pView);
+
+public:
 
     // ==== Spell check (OTTextBlockSpell*.cpp) ===================================================
+    // The speller's steps on the block, from the edit state's spell position on; the words are
+    // looked up lower-cased. Each button's step ends by searching on: TRUE when it found a word
+    // or showed that the check is finished, FALSE when an embedded block leaves that to its
+    // holder.
+    int DoSpellCheck(CObjectView* pView) override;
+    int SpCheckWord() override;
+    int SpChange(CObjectView* pView) override;
+    int SpChangeNext(CObjectView* pView) override;
+    int SpChangeAll(CObjectView* pView) override;
+    int SpIgnore(CObjectView* pView) override;
+    int SpIgnoreAll(CObjectView* pView) override;
+    // The same as Ignore All, for the tables and paths that forward it.
+    int SpIgnoreAll2(CObjectView* pView) override { return SpNextWord(pView); }
+    int SpNextWord(CObjectView* pView) { return SpIgnoreAll(pView); }
+    void SpAddIgnored(int nIgnored = 0) override;
+    int IsWordIgnored(int nIgnored = 0) override;
+
+private:
+    // DoSpellCheck again, then the finish message when it found nothing.
+    int ContinueSpellCheck(CObjectView* pView);
+    // The misspelled word's highlight taken away.
+    void UnmarkSpellWord(CObjectView* pView);
+    // Change and Change All inside the block: the current word and the Change-To text, or FALSE
+    // when there is nothing to change.
+    BOOL PrepareSpellChange(CObjectView* pView, CString& word, CString& replacement);
+
+public:
 
     // ==== Character and paragraph formatting (OTTextBlockFormat*.cpp) ===========================
+    // A change arrives as a record whose mask names the fields to change. Changes over a range
+    // split the records at its edges, change the whole records inside and join neighbours that
+    // came out equal. The steps that return int give 0 when a record could not be allocated.
+    void SetCharFormat(CObjectView* pView, CharFormat* pFormat) override;
+    void UpdateTextUI() override;
+    // Recorded as "Character format"; nFlag: every character (the caller passes it exactly when
+    // the block is not being edited).
+    int ApplyCharFormat(CObjectView* pView, CharFormat* pFormat, int nFlag) override;
+    // The same without an undo record (table cells).
+    int ApplyBlockCharFormat(CObjectView* pView, CharFormat* pFormat, int nFlag) override;
+    static void ApplyCharChange(CharFormat& run, const CharFormat& change);
+    void ApplyCharChangeToRuns(int nFirst, int nLast, const CharFormat& change);
+    int ApplyCharChangeToAll(const CharFormat& change);
+    // Recorded as "Paragraph format"; nFlag as for ApplyCharFormat.
+    int ApplyParaFormat(CObjectView* pView, ParaFormat* pFormat, int nFlag) override;
+    int ApplyBlockParaFormat(CObjectView* pView, ParaFormat* pFormat, int nFlag) override;
+    // A change whose mask is exactly the left indent's is a step of the tab spacing, left for a
+    // left indent of 0 or less, else right while room is left.
+    virtual void ApplyParaChange(ParaFormat& record, const ParaFormat& change);
+    virtual void ApplyParaChangeToRange(int nFirst, int nLast, const ParaFormat& change);
+    int ApplyParaChangeToAll(const ParaFormat& change);
+    // One indent step of a record whose indents take nIndents of the text width.
+    void StepParaIndent(ParaFormat& record, BOOL bRight, LONG nIndents) const;
+    // Neighbours of equal format become one; a paragraph record of no paragraphs joins the one
+    // before it.
+    void MergeCharRuns();
+    void MergeParaFormats();
+    // Undo and Redo of the two records: one exchange of the block's list with the record's.
+    void RestoreCharFormats(CObjectView* pView, CUndoAction* pRecord) override;
+    void UndoParaFormat(CObjectView* pView, CUndoAction* pRecord) override;
+    // Exchanges the saved records with the block's, record by record; 0 without a saved range,
+    // else how many were exchanged.
+    int ReapplyCharFormats(CObjectView* pView, struct SavedRunRange* pSaved);
+    int ApplyStyle(CObjectView* pView, struct SavedParagraphRange* pSaved);
+    using CTelvaObj::ApplyStyle;
+    using CTelvaObj::ReapplyCharFormats;
+    // pAgree receives the sixteen agreement flags of the text frame's query; the result and the
+    // out record's mask name the attributes that are uniform. nFlag: over the whole text.
+    void GetCharFormat(CharFormat* pFormat, BOOL* pAgree, int nFlag) override;
+    void GetParaFormat(ParaFormat* pFormat, BOOL* pValid, int nFlag) override;
+    void GetFirstCharFormat(CharFormat* pFormat) override;
+    void GetTextOffset(CRect& offset) override;
+    static constexpr LPCSTR kWordCountLabel = "Words in the box:";
+    void GetWordCount(CString& label, int* pCount);
+    void GetWordCount(CObjectView* pView, int* pCount) override;
+    void GetVertAlign(short* pAlign, int* pValid, int nExtra) override;
+    void SaveVertAlign(CUndoAction* pRecord) override;
+    void UndoVertAlign(CObjectView* pView, CUndoAction* pRecord) override;
+    void RedoVertAlign(CObjectView* pView, CUndoAction* pRecord) override;
+    // The index of the run holding the character at nPos and nPos's offset in it.
+    int GetFormatRunAt(int nPos, int* pOffset) const;
+    // The paragraphs before the one holding nPos.
+    LONG GetFormatParaIndex(int nPos) const;
+    // The index of the paragraph record holding the paragraph of nPos, and the paragraph's
+    // index within that record.
+    int GetFormatParaAt(int nPos, int* pOffset) const;
+    // The run typing at nPos joins: the one holding the character before it, or the one holding
+    // nPos at the text's start and where a run begins right after a paragraph end.
+    int GetFormatCaretRun(int nPos) const;
+    // The characters [first, last] a change or query covers: the edit state's selection (the
+    // whole text with bWholeText), or the whole text without an edit state.
+    void GetFormatRange(BOOL bWholeText, int& nFirst, int& nLast) const;
+    BOOL IsWholeTextRange(int nFirst, int nLast) const;
+    // The edit state holds a selection, not a bare caret.
+    BOOL HasFormatSelection() const;
+    // Record boundaries at the edges of [first, last]: the runs, or the paragraph records of
+    // the paragraphs it touches, from *pFrom up to *pTo (exclusive) cover it exactly. For the
+    // paragraph records *pCutFront and *pCutBack tell whether the first and last records
+    // covered are pieces a split made. FALSE when memory ran out.
+    BOOL SplitRunsForChange(int nFirst, int nLast, int* pFrom, int* pTo);
+    BOOL SplitParasForChange(int nFirst, int nLast, int* pFrom, int* pTo, BOOL* pCutFront, BOOL* pCutBack);
+    int ApplyCharChangeSteps(const CharFormat& change, int nFlag);
+    int ApplyParaChangeSteps(const ParaFormat& change, int nFlag);
+    // The document that records the change: the view's, else the block's own.
+    CTelvaDoc* GetFormatDocument(CObjectView* pView) const;
+    // The edited block redrawn after its formats changed: everything drawn again, the caret at
+    // nCaret with its formats taken again, the selection shown again and the caret rebuilt.
+    void RedrawFormattedEdit(CObjectView* pView, int nCaret);
+    // The redraw after the undo or redo of a format change; bTextUI refreshes the text panels.
+    void RedrawAfterFormatUndo(CObjectView* pView, BOOL bTextUI);
+    // An alignment or inset change shown: the bounds drawn again, and while the block is edited
+    // the selection and the caret shown again.
+    void RedrawBoxChange(CObjectView* pView, BOOL bEditing);
+    void SetVertAlignFromUndo(CObjectView* pView, WORD nAlign);
 
     // ==== Paragraph styles (OTTextBlockStyles*.cpp) =============================================
+    // Styling writes the style's name and parts into the paragraph records and the runs of the
+    // paragraphs concerned; fields named in a record's override mask keep their local values.
+    // Recorded as one step of both lists; 0 when a record could not be allocated.
+    virtual int ApplyStyleRange(CObjectView* pView, const ParagraphStyle& style, int nFlag);
+    // The same without an undo record (table cells).
+    int ApplyBlockParaFormat2(CObjectView* pView, ParagraphStyle* pStyle, int nFlag);
+    using CTelvaObj::ApplyBlockParaFormat2;
+    // Every record and run styled, with no undo record, merge or redraw.
+    int CanSetCharFormat(CObjectView* pView, const ParagraphStyle& style);
+    int ApplyParagraphStyleToAll(CObjectView* pView, ParagraphStyle* pStyle) override;
+    virtual void ApplyStyleToPara(ParaFormat& record, const ParagraphStyle& style);
+    virtual void ApplyStyleToParas(int nFirst, int nLast, const ParagraphStyle& style);
+    void ApplyStyleToRun(CharFormat& run, const ParagraphStyle& style);
+    void ApplyStyleToRuns(int nFirst, int nLast, const ParagraphStyle& style);
+    void UndoRangeFormat(CObjectView* pView, CUndoAction* pRecord) override;
+    // The style of the selection: the first paragraph's name and parts; pUniform whether every
+    // paragraph concerned has that name; pMask the local changes over it.
+    void ApplyParaStyle(ParagraphStyle* pStyle, BOOL* pUniform, int* pMask, int nFlag);
+    void GetParaStyle(ParagraphStyle* pStyle, BOOL* pSameStyle, int* pModified, int nFlag) override;
+    // After the last paragraph end before nPos (0 when none), and the first paragraph end at or
+    // after nPos (the last character when none).
+    int GetParaStartPos(int nPos) const;
+    int GetParaEndPos(int nPos) const;
+    int ApplyStyleSteps(const ParagraphStyle& style, int nFlag);
 
     // ==== Find and replace, style references and insets (OTTextBlockFind*.cpp) =================
+    // The view's format commands while the block is selected, redrawing it as it is edited.
+    void SetParaFormat(CObjectView* pView, ParaFormat* pFormat) override;
+    void SetCharAttribute(CObjectView* pView, const ParagraphStyle& style);
+    void ApplyParagraphStyle(CObjectView* pView, ParagraphStyle* pStyle) override;
+    void SetVertAlign(CObjectView* pView, int nAlign) override;
+    void SetTextInsets(CObjectView* pView, int left, int top, int right, int bottom) override;
+    void GetTextInsets(CRect& insets) override;
+    // The document's style commands: whether a paragraph record has the style, the style
+    // changed under an old name, and the style taken away with every use noted in the record.
+    BOOL UsesFont(LPCSTR lpszStyleName);
+    int ReplaceFont(const ParagraphStyle& style, LPCSTR lpszOldName);
+    void CollectFonts(LPCSTR lpszStyleName, class CUndoDeleteParaStyle* pCollector);
+    BOOL UsesParagraphStyle(ParagraphStyle* pStyle) override;
+    int ModifyParagraphStyle(ParagraphStyle* pNew, ParagraphStyle* pOld) override;
+    void RemoveParagraphStyle(ParagraphStyle* pStyle, CUndoAction* pRecord) override;
+    // The selection as find and replace see it; empty when the block is not being edited.
+    void GetSelectedText(CString& text) override;
+    BOOL IsSelEqual(LPCSTR text, BOOL bMatchCase) override;
+    void GetSel(int* pStart, int* pEnd) override;
+    // The characters from selection start to selection end.
+    CString GetFindSelection() const;
+    // A match selected by characters and shown: the bounds with the handles' margin drawn
+    // again (bTracker) or the block.
+    void SelectFound(CObjectView* pView, int nFirst, int nCount, BOOL bTracker);
+    // Selects the next match (bDown) or the one before; never wraps round the text.
+    BOOL FindNext(CObjectView* pView, LPCSTR text, DWORD bDown, int bMatchCase) override;
+    // The next whole word of two letters or more equal to the word, case and all.
+    BOOL FindNextObject(CTelvaObj** ppObj, CObjectView* pView, LPCSTR word) override;
+    // Replaces the selection, recorded as "On edit generic"; the caret follows the replacement.
+    void ReplaceSel(CObjectView* pView, LPCSTR text) override;
+    void ReplaceAll(CObjectView* pView, LPCSTR findText, LPCSTR replaceText, DWORD bMatchCase) override;
 
     // ==== Members, in stored-class order ========================================================
     LONG m_nRedrawMode = 2;                // 0 appended at the end, 1 typed in the middle, 2 full

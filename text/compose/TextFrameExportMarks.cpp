@@ -65,27 +65,11 @@ void CTextFrame::AddDecorationLine(CObjectView* pView, CTextLayoutContext* pCont
     CExportContext* pExport = CExportContext::Find(pView);
     if (pExport == nullptr || pContext == nullptr)
         return;
-    DecorationLine line;
-    line.penWidth = GetExportDecorationWidth(pContext);
-    line.colour = pContext->run != nullptr ? pContext->run->colour : 0;
-    if (pExport->m_bTextAsCurves || !pExport->IsIllustrator()) {
-        CPoint centre;
-        GetCenter(centre);
-        line.centre = centre;
-        line.angle = turn;
-    } else {
-        // Illustrator text turns its lines with the text object, about the pivot the frame's
-        // composition left in the context.
-        line.centre = pExport->m_ptTextPivot;
-        line.angle = pExport->m_dTextAngle;
-    }
-    line.start = CPoint(x1, y);
-    line.end = CPoint(x2, y);
-    if (std::fabs(turn) >= kTurnedAngle) {
-        line.start = RotatePoint(x1, y, line.angle, line.centre.x, line.centre.y);
-        line.end = RotatePoint(x2, y, line.angle, line.centre.x, line.centre.y);
-    }
-    pExport->m_decorationLines.push_back(line);
+    CPoint centre;
+    GetCenter(centre);
+    CTextLineMarks::AddExportDecorationLine(*pExport, GetExportDecorationWidth(pContext),
+                                            pContext->run != nullptr ? pContext->run->colour : 0, y, x1, x2, centre,
+                                            turn, FALSE);
 }
 
 void CTextFrame::ExportBullet(CObjectView* pView, CDC* pDC, CTextLayoutContext* pContext, int x, int y, int cx,

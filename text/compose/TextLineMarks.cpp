@@ -1,6 +1,7 @@
 #include "text/compose/TextLineMarks.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "core/CharFormat.h"
@@ -11,6 +12,7 @@
 #include "export/ExportWriter.h"
 #include "model/DrawPenBrush.h"
 #include "model/ObjectView.h"
+#include "model/TelvaObj.h"
 #include "platform/gdi/mfc/Brush.h"
 #include "platform/gdi/mfc/DC.h"
 #include "platform/gdi/mfc/Font.h"
@@ -21,6 +23,7 @@
 namespace {
 
 constexpr LONG kLineMarksDecorationMinWidth = 10;
+constexpr double kLineMarksTurnedAngle = 0.0001;
 constexpr WORD kLineMarksBulletList = 1;
 constexpr WORD kLineMarksNumberedList = 2;
 
@@ -111,6 +114,27 @@ ExportTextRun CTextLineMarks::MakeBulletItem(const CString& text, const LOGFONT&
     item.centre = centre;
     item.angle = angle;
     return item;
+}
+
+void CTextLineMarks::AddExportDecorationLine(CExportContext& export_, LONG width, COLORREF colour, int y, int x1,
+                                             int x2, CPoint objectCentre, double angle, BOOL turnByRecorded)
+{
+    DecorationLine line;
+    line.penWidth = width;
+    line.colour = colour;
+    line.centre = objectCentre;
+    line.angle = angle;
+    if (!export_.m_bTextAsCurves && export_.IsIllustrator()) {
+        line.centre = export_.m_ptTextPivot;
+        line.angle = export_.m_dTextAngle;
+    }
+    line.start = CPoint(x1, y);
+    line.end = CPoint(x2, y);
+    if (std::fabs(turnByRecorded ? line.angle : angle) >= kLineMarksTurnedAngle) {
+        line.start = CTelvaObj::RotatePoint(x1, y, line.angle, line.centre.x, line.centre.y);
+        line.end = CTelvaObj::RotatePoint(x2, y, line.angle, line.centre.x, line.centre.y);
+    }
+    export_.m_decorationLines.push_back(line);
 }
 
 void CTextLineMarks::DrawDecoration(CDC* pDC, COLORREF colour, LONG width, CPoint from, CPoint to)

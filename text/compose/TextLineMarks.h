@@ -13,6 +13,7 @@ class CFont;
 class CObjectView;
 struct BulletFormat;
 struct CharFormat;
+struct DecorationLine;
 struct ExportTextRun;
 struct ParaFormat;
 
@@ -59,6 +60,12 @@ public:
     static ExportTextRun MakeBulletItem(const CString& text, const LOGFONT& font, COLORREF colour, CPoint origin,
                                         LONG descent, CPoint centre, double angle);
 
+    // A decoration line from (x1, y) to (x2, y) queued in the export: Illustrator and EPS text
+    // turn it with the text object (the export's pivot and angle), outlines and PDF about the
+    // object's centre by the angle given. Its ends are turned when the angle tested is one: the
+    // given angle, or with turnByRecorded the one the line is recorded with.
+    static void AddExportDecorationLine(CExportContext& export_, LONG width, COLORREF colour, int y, int x1, int x2,
+                                        CPoint objectCentre, double angle, BOOL turnByRecorded);
     // A solid segment of the pen width in the colour, from one end to the other.
     static void DrawDecoration(CDC* pDC, COLORREF colour, LONG width, CPoint from, CPoint to);
     // The same segment stroked as an Illustrator or EPS path: colour, style, the two ends in page

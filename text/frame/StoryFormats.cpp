@@ -8,6 +8,7 @@
 #include "core/CharFormat.h"
 #include "core/DrawUtils.h"
 #include "core/FormatRecordArrays.h"
+#include "core/FormatRecordLists.h"
 #include "core/ParaFormat.h"
 #include "model/CurrentTool.h"
 #include "model/MakeUndoRecord.h"
@@ -20,33 +21,6 @@ namespace {
 
 constexpr DWORD kStyleBits = CharFormat::kBold | CharFormat::kItalic | CharFormat::kUnderline | CharFormat::kStrikeOut;
 constexpr DWORD kScriptBits = CharFormat::kSubscript | CharFormat::kSuperscript;
-
-// Joins each record that Same calls equal to the previous kept record, which Absorb grows;
-// Joinable lets further records join whatever they hold. Nothing changes without an equal pair.
-template <typename Record, typename Same, typename Absorb, typename Joinable>
-void JoinNeighbours(CPtrArray& records, Same same, Absorb absorb, Joinable joinable)
-{
-    if (records.GetSize() < 2)
-        return;
-    BOOL anyPair = FALSE;
-    for (INT_PTR i = 1; i < records.GetSize() && !anyPair; ++i)
-        anyPair = same(*static_cast<Record*>(records[i - 1]), *static_cast<Record*>(records[i]));
-    if (!anyPair)
-        return;
-    CPtrArray joined;
-    joined.Add(records[0]);
-    for (INT_PTR i = 1; i < records.GetSize(); ++i) {
-        Record* pLast = static_cast<Record*>(joined[joined.GetSize() - 1]);
-        Record* pRecord = static_cast<Record*>(records[i]);
-        if (same(*pLast, *pRecord) || joinable(*pRecord)) {
-            absorb(*pLast, *pRecord);
-            delete pRecord;
-        } else {
-            joined.Add(pRecord);
-        }
-    }
-    records.Copy(joined);
-}
 
 }  // namespace
 
@@ -95,19 +69,7 @@ BOOL CStory::ApplyCharFormat(CObjectView* pView, const CharFormat& format, BOOL 
 
 BOOL CStory::HandRunsToRecord(CUndoCharFormat& record)
 {
-    CPtrArray copies;
-    for (INT_PTR i = 0; i < runs.GetSize(); ++i) {
-        CharFormat* pCopy = NewRecordCopy(*Run(static_cast<int>(i)));
-        if (!pCopy) {
-            DeleteRecordArray<CharFormat>(copies);
-            return FALSE;
-        }
-        copies.Add(pCopy);
-    }
-    record.m_heldRuns.Copy(runs);
-    record.m_ownedRuns.Copy(runs);
-    runs.Copy(copies);
-    return TRUE;
+    return HandRecordsToHeldSet<CharFormat>(runs, record.m_heldRuns, record.m_ownedRuns);
 }
 
 int CStory::SplitRunAt(int pos)
@@ -177,14 +139,14 @@ void CStory::ApplyCharFormatToRun(CharFormat& run, const CharFormat& format)
 
 void CStory::MergeRuns(CObjectView* /*pView*/)
 {
-    JoinNeighbours<CharFormat>(
+    JoinEqualNeighbours<CharFormat>(
         runs, CDrawUtils::IsSameCharFormat, [](CharFormat& kept, const CharFormat& run) { kept.length += run.length; },
         [](const CharFormat&) { return false; });
 }
 
 void CStory::MergeParagraphRecords(CObjectView* /*pView*/)
 {
-    JoinNeighbours<ParaFormat>(
+    JoinEqualNeighbours<ParaFormat>(
         paragraphs, CDrawUtils::IsSameParaFormat,
         [](ParaFormat& kept, const ParaFormat& para) { kept.paragraphCount += para.paragraphCount; },
         [](const ParaFormat& para) { return para.paragraphCount == 0; });

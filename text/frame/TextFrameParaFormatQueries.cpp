@@ -9,6 +9,7 @@
 #include "core/CharFormat.h"
 #include "core/DrawUtils.h"
 #include "core/ParaFormat.h"
+#include "core/ParaFormatAgreement.h"
 #include "core/ParagraphStyle.h"
 #include "core/RecordFields.h"
 #include "model/ObjectView.h"
@@ -19,7 +20,7 @@
 
 namespace {
 
-constexpr int kParaQueryFlags = 12;
+constexpr int kParaQueryFlags = kParaAgreementCount;
 constexpr DWORD kParaQueryAllMask = 0x7FF;
 
 ParaFormat ParaQueryDefaultFormat()
@@ -43,24 +44,6 @@ void ParaQuerySetFlags(BOOL* pValid, BOOL value)
 {
     if (pValid)
         std::fill(pValid, pValid + kParaQueryFlags, value);
-}
-
-// Flag n stays set while every record agrees with the first on attribute n.
-void ParaQueryCompare(const ParaFormat& first, const ParaFormat& other, BOOL flags[kParaQueryFlags])
-{
-    flags[0] = flags[0] && first.alignment == other.alignment;
-    flags[1] = flags[1] && first.leftIndent == other.leftIndent;
-    flags[2] = flags[2] && first.rightIndent == other.rightIndent;
-    flags[3] = flags[3] && first.firstLineIndent == other.firstLineIndent;
-    flags[4] = flags[4] && first.spaceBefore == other.spaceBefore;
-    flags[5] = flags[5] && first.spaceAfter == other.spaceAfter;
-    flags[6] = flags[6] && first.lineSpacing == other.lineSpacing;
-    flags[7] = flags[7] && first.listKind == other.listKind;
-    flags[8] = flags[8] && CDrawUtils::IsSameBulletFormat(first.bullet, other.bullet);
-    flags[9] = flags[9] && first.tabCount == other.tabCount;
-    flags[10] = flags[10] && flags[9] && std::memcmp(first.tabStops, other.tabStops, sizeof first.tabStops) == 0 &&
-                std::memcmp(first.tabKinds, other.tabKinds, sizeof first.tabKinds) == 0;
-    flags[11] = flags[11] && first.dropCapLines == other.dropCapLines;
 }
 
 }  // namespace
@@ -104,14 +87,9 @@ void CTextFrame::GetParaFormat(ParaFormat* pFormat, BOOL* pValid, int nFlag)
     std::fill(flags, flags + kParaQueryFlags, TRUE);
     const ParaFormat& head = ParaQueryRecord(*pStory, first);
     for (int i = first + 1; i <= last; ++i)
-        ParaQueryCompare(head, ParaQueryRecord(*pStory, i), flags);
+        CompareParaFormats(head, ParaQueryRecord(*pStory, i), flags);
     *pFormat = head;
-    // Mask bit n stands for flag n; the drop capital is told through the flags alone.
-    pFormat->mask = 0;
-    for (int n = 0; n < kParaQueryFlags - 1; ++n) {
-        if (flags[n])
-            pFormat->mask |= 1u << n;
-    }
+    pFormat->mask = ParaAgreementMask(flags);
     if (pValid)
         std::copy(flags, flags + kParaQueryFlags, pValid);
 }

@@ -29,6 +29,7 @@ const FuzzTargetEntry kTargets[] = {
     {"export_strings", FuzzExportStrings},
     {"package", FuzzPackage},
     {"uri_list", FuzzUriList},
+    {"text_block_clipboard", FuzzTextBlockClipboard},
 };
 
 }  // namespace

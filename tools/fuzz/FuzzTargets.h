@@ -54,6 +54,9 @@ int FuzzExportStrings(const uint8_t* data, size_t size);
 int FuzzPackage(const uint8_t* data, size_t size);
 // A file manager's file list (drop and clipboard data).
 int FuzzUriList(const uint8_t* data, size_t size);
+// A text block's "Text Object" data: pasted at the caret of an edited block, undone and redone,
+// copied again to the same bytes; and as the whole-text form.
+int FuzzTextBlockClipboard(const uint8_t* data, size_t size);
 
 struct FuzzTargetEntry {
     const char* name;

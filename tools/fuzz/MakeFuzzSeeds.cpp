@@ -796,8 +796,13 @@ void WriteTextObjectSeeds()
         edit.selectionEnd = selection.last;
         edit.currentChar = selection.last + 1;
         WriteSeed("clipboard", selection.name, Store(doc, [&](CArchive& ar) { pFrame->WriteSelection(ar, FALSE); }));
+        // Text blocks read the same stream.
+        WriteSeed("text_block_clipboard", selection.name,
+                  Store(doc, [&](CArchive& ar) { pFrame->WriteSelection(ar, FALSE); }));
     }
     WriteSeed("clipboard", "text-whole-story", Store(doc, [&](CArchive& ar) { pFrame->WriteSelection(ar, TRUE); }));
+    WriteSeed("text_block_clipboard", "text-whole-story",
+              Store(doc, [&](CArchive& ar) { pFrame->WriteSelection(ar, TRUE); }));
 }
 
 // ---- Boolean outlines ------------------------------------------------------------------------

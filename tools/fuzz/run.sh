@@ -22,6 +22,8 @@ targets="$targets font_program"
 targets="$targets export_strings"
 # Embedded files: their record in the item's storage, and the file lists of drops and pastes.
 targets="$targets package uri_list"
+# A text block's "Text Object" data.
+targets="$targets text_block_clipboard"
 if [ $# -lt 1 ] || { [ "$1" != "--build-only" ] && [ $# -lt 2 ]; }; then
   echo "usage: $0 TARGET SECONDS [libFuzzer options...]   (targets: $targets)" >&2
   exit 2

@@ -40,6 +40,15 @@ inline int CountOf(const std::string& text, const std::string& what)
     return n;
 }
 
+// What the export wrote into memory; the file is emptied for the next look.
+inline std::string TakeOutput(CMemFile& file)
+{
+    const std::string text(reinterpret_cast<const char*>(file.GetData()), static_cast<size_t>(file.GetLength()));
+    file.SetLength(0);
+    file.SeekToBegin();
+    return text;
+}
+
 // The lines of the text, without their line feeds.
 inline std::vector<std::string> LinesOf(const std::string& text)
 {
@@ -152,13 +161,7 @@ protected:
     // The export's text state as a frame writer leaves it after its first attributes.
     void StartTextState() { CExportWriter::MakeExportTextStyle(exportContext.GetTextState(), *context); }
 
-    std::string Output()
-    {
-        const std::string text(reinterpret_cast<const char*>(file.GetData()), static_cast<size_t>(file.GetLength()));
-        file.SetLength(0);
-        file.SeekToBegin();
-        return text;
-    }
+    std::string Output() { return TakeOutput(file); }
 
     CMemFile file;
     CExportContext exportContext;

@@ -14,6 +14,7 @@
 #include "model/TelvaDoc.h"
 #include "model/TextLayoutContext.h"
 #include "platform/gdi/mfc/Font.h"
+#include "tests/fills/DarkPixels.h"
 #include "tests/fills/FillTestSupport.h"
 #include "tests/model/TestObjectView.h"
 #include "text/frame/ComposedLine.h"
@@ -134,16 +135,8 @@ protected:
         frame.story = nullptr;
     }
 
-    static bool IsDark(COLORREF c) { return GetRValue(c) + GetGValue(c) + GetBValue(c) < 384; }
     // Dark pixels in the columns [x0, x1) and rows [y0, y1).
-    int DarkIn(int x0, int x1, int y0, int y1) const
-    {
-        int count = 0;
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x)
-                count += IsDark(surface.Pixel(x, y)) ? 1 : 0;
-        return count;
-    }
+    int DarkIn(int x0, int x1, int y0, int y1) const { return fill_test::DarkPixelsIn(surface, x0, x1, y0, y1); }
     // The pixel column of a character's stored position.
     static int Column(int index) { return (kFrameLeft + kCharX[index]) / 15; }
 
@@ -226,12 +219,12 @@ TEST_F(LineDrawing, QuarterTurnPutsTheLineUpTheFrame)
     int dark = 0;
     for (int y = (centre.y + 2700) / 15; y < (centre.y + 2900) / 15 && y < 420; ++y)
         for (int x = centre.x / 15 - 30; x < centre.x / 15 + 30; ++x)
-            dark += IsDark(tall.Pixel(x, y)) ? 1 : 0;
+            dark += fill_test::IsDark(tall.Pixel(x, y)) ? 1 : 0;
     EXPECT_GT(dark, 10);
     // Nothing is left on the upright line's row to the right of the centre.
     int upright = 0;
     for (int x = centre.x / 15 + 40; x < 420; ++x)
-        upright += IsDark(tall.Pixel(x, (kBaseline - 100) / 15)) ? 1 : 0;
+        upright += fill_test::IsDark(tall.Pixel(x, (kBaseline - 100) / 15)) ? 1 : 0;
     EXPECT_EQ(upright, 0);
     if (context->font != nullptr) {
         dc->SelectObject(context->previousFont);
@@ -297,7 +290,7 @@ TEST_F(LineDrawing, DecorationPensFollowTheLinesDescent)
                 frame.DrawUnderline(fine.dc(), context, 60, 10, 110, 0.0);
             int thickness = 0;
             for (int y = 0; y < 120; ++y)
-                thickness += IsDark(fine.Pixel(60, y)) ? 1 : 0;
+                thickness += fill_test::IsDark(fine.Pixel(60, y)) ? 1 : 0;
             EXPECT_EQ(thickness, strike != 0 ? c.strikeout : c.underline) << c.descent << " strike " << strike;
         }
     }

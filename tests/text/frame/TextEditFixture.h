@@ -88,6 +88,32 @@ public:
     BOOL quickUpdate = TRUE;
 };
 
+// Lines of the given character counts laid out by hand in a text rectangle at (40, 30) with
+// insets of 10: ten twips a character from x 50, line n's top at 46 + 20n, its baseline at
+// 60 + 20n, 18 high (ascent 14, descent 4), 20 from the baseline before. The character
+// positions (relative to the rectangle's top-left) are sized to length first.
+inline void LayOutByHand(CTextLayoutArrays& layout, CArray<CPoint, const CPoint&>& positions, int length,
+                         const std::vector<int>& counts)
+{
+    constexpr int kLeft = 50;
+    constexpr int kCharWidth = 10;
+    layout.SetLineCount(static_cast<int>(counts.size()));
+    positions.SetSize(length);
+    int index = 0;
+    for (size_t n = 0; n < counts.size(); ++n) {
+        layout.lineCharCount[n] = static_cast<UINT>(counts[n]);
+        layout.lineX[n] = kLeft;
+        layout.justifyWidth[n] = static_cast<UINT>(counts[n] * kCharWidth);
+        layout.lineAscent[n] = 14;
+        layout.lineDescent[n] = 4;
+        layout.lineEmptyHeight[n] = 18;
+        layout.lineHeight[n] = 20;
+        layout.lineBottom[n] = 60 + 20 * static_cast<int>(n);
+        for (int c = 0; c < counts[n] && index < length; ++c, ++index)
+            positions[index] = CPoint(10 + c * kCharWidth, 16 + 20 * static_cast<int>(n));
+    }
+}
+
 // The frame (40, 30)-(340, 230) with insets of 10 shows three lines of the text below, ten twips
 // a character: line n's characters start at x 50, its top is 46 + 20n, its baseline 60 + 20n and
 // it is 18 high (ascent 14, descent 4).
@@ -119,23 +145,7 @@ protected:
     // Lines of the given character counts, each as wide as its characters.
     void LayOut(std::vector<int> counts)
     {
-        CTextLayoutArrays& layout = frame->layout;
-        layout.SetLineCount(static_cast<int>(counts.size()));
-        story->charPositions.SetSize(kLength);
-        int index = 0;
-        for (size_t n = 0; n < counts.size(); ++n) {
-            layout.lineCharCount[n] = static_cast<UINT>(counts[n]);
-            layout.lineX[n] = kLeft;
-            layout.justifyWidth[n] = static_cast<UINT>(counts[n] * kCharWidth);
-            layout.lineAscent[n] = 14;
-            layout.lineDescent[n] = 4;
-            layout.lineEmptyHeight[n] = 18;
-            layout.lineHeight[n] = 20;
-            layout.lineBottom[n] = 60 + 20 * static_cast<int>(n);
-            // Relative to the text rectangle's top-left corner, (40, 30).
-            for (int c = 0; c < counts[n] && index < kLength; ++c, ++index)
-                story->charPositions[index] = CPoint(10 + c * kCharWidth, 16 + 20 * static_cast<int>(n));
-        }
+        LayOutByHand(frame->layout, story->charPositions, kLength, counts);
     }
 
     static int CharX(int column) { return kLeft + column * kCharWidth; }

@@ -1,0 +1,201 @@
+// The speller's steps on a text block: the words of the text one after the other from the edit
+// state's spell position, each looked up lower-cased in the dictionary unless Ignore All passed
+// it, and the Ignore, Ignore All, Change and Change All buttons. Letters are the alphabetic
+// characters of the code page; digits, punctuation and paragraph ends separate words.
+#include "text/blocks/OTTextBlock.h"
+
+#include <algorithm>
+
+#include "model/ObjectView.h"
+#include "model/SpellingServices.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/win/CodePage.h"
+#include "text/frame/TextEditState.h"
+
+namespace {
+
+const char kSpellFinished[] = "Finished the spelling check";
+
+BOOL SpellIsLetter(char ch)
+{
+    return IsCharAlphaA(ch);
+}
+
+}  // namespace
+
+int COTTextBlock::SpCheckWord()
+{
+    if (!m_pTEP)
+        return FALSE;
+    const int length = m_strText.GetLength();
+    int pos = std::clamp<int>(m_pTEP->spellPosition, 0, length);
+    if (pos >= length - 1)
+        return FALSE;
+    if (SpellIsLetter(m_strText[pos])) {
+        // Inside a word the check starts at its first letter.
+        while (pos > 0 && SpellIsLetter(m_strText[pos - 1]))
+            --pos;
+    } else {
+        while (pos < length && !SpellIsLetter(m_strText[pos]))
+            ++pos;
+        if (pos >= length)
+            return FALSE;
+    }
+    int end = pos;
+    while (end < length && SpellIsLetter(m_strText[end]))
+        ++end;
+    m_pTEP->spellPosition = pos;
+    CString word = m_strText.Mid(pos, end - pos);
+    CharLowerBuffA(word.GetBuffer(end - pos), static_cast<DWORD>(end - pos));
+    word.ReleaseBuffer(end - pos);
+    m_pTEP->wordUnderCheck = word;
+    return TRUE;
+}
+
+int COTTextBlock::IsWordIgnored(int /*nIgnored*/)
+{
+    CSpellingServices* pServices = CSpellingServices::Find();
+    if (!pServices || !m_pTEP)
+        return FALSE;
+    const CStringArray& ignored = pServices->GetIgnoredWords();
+    for (INT_PTR i = 0; i < ignored.GetSize(); ++i)
+        if (ignored[i] == m_pTEP->wordUnderCheck)
+            return TRUE;
+    return FALSE;
+}
+
+void COTTextBlock::SpAddIgnored(int /*nIgnored*/)
+{
+    CSpellingServices* pServices = CSpellingServices::Find();
+    if (!pServices || !m_pTEP || IsWordIgnored())
+        return;
+    pServices->GetIgnoredWords().Add(m_pTEP->wordUnderCheck);
+}
+
+int COTTextBlock::DoSpellCheck(CObjectView* pView)
+{
+    m_nRedrawMode = 2;
+    if (!m_pTEP) {
+        m_pTEP = new CTextEditState;
+        m_pTEP->spellPosition = 0;
+    }
+    CTextEditState& edit = *m_pTEP;
+    CSpellingServices* pServices = CSpellingServices::Find();
+    edit.wordUnderCheck = " ";
+    for (;;) {
+        if (!SpCheckWord()) {
+            if (pServices)
+                pServices->ClearMisspelledWord();
+            edit.spellPosition = 0;
+            return FALSE;
+        }
+        // Without a dictionary no word can be judged misspelled.
+        if (!pServices || pServices->IsDictionaryWord(edit.wordUnderCheck) || IsWordIgnored())
+            edit.spellPosition += edit.wordUnderCheck.GetLength();
+        else
+            break;
+    }
+    edit.charMode = 1;
+    edit.selectionStart = edit.anchorChar = edit.spellPosition;
+    edit.selectionEnd = edit.spellPosition + edit.wordUnderCheck.GetLength() - 1;
+    edit.currentChar = edit.selectionEnd + 1;
+    if (pView)
+        InvertRange(pView, edit.selectionStart, edit.selectionEnd);
+    pServices->ShowMisspelledWord(edit.wordUnderCheck);
+    return TRUE;
+}
+
+int COTTextBlock::ContinueSpellCheck(CObjectView* pView)
+{
+    if (DoSpellCheck(pView))
+        return TRUE;
+    // The text of an auto-shape or a table cell leaves the message to its holder, which checks
+    // on in its other texts.
+    if (m_bEmbedded)
+        return FALSE;
+    AfxMessageBox(kSpellFinished, MB_OK);
+    return TRUE;
+}
+
+void COTTextBlock::UnmarkSpellWord(CObjectView* pView)
+{
+    if (pView && m_pTEP && m_pTEP->selectionEnd >= m_pTEP->selectionStart &&
+        m_pTEP->anchorChar != m_pTEP->currentChar)
+        InvertRange(pView, m_pTEP->selectionStart, m_pTEP->selectionEnd);
+}
+
+int COTTextBlock::SpIgnore(CObjectView* pView)
+{
+    if (!m_pTEP)
+        return FALSE;
+    UnmarkSpellWord(pView);
+    CTextEditState& edit = *m_pTEP;
+    edit.selectionEnd = edit.anchorChar = edit.currentChar = edit.selectionStart;
+    edit.spellPosition += edit.wordUnderCheck.GetLength();
+    return ContinueSpellCheck(pView);
+}
+
+int COTTextBlock::SpIgnoreAll(CObjectView* pView)
+{
+    if (!m_pTEP || m_pTEP->wordUnderCheck.IsEmpty())
+        return FALSE;
+    SpAddIgnored();
+    UnmarkSpellWord(pView);
+    CTextEditState& edit = *m_pTEP;
+    edit.selectionEnd = edit.selectionStart;
+    edit.currentChar = edit.anchorChar;
+    edit.spellPosition += edit.wordUnderCheck.GetLength();
+    return ContinueSpellCheck(pView);
+}
+
+int COTTextBlock::SpChange(CObjectView* pView)
+{
+    if (!m_pTEP)
+        return FALSE;
+    CSpellingServices* pServices = CSpellingServices::Find();
+    const CString replacement = pServices ? pServices->GetChangeToText() : CString();
+    ReplaceSel(pView, replacement);
+    // The spell position stays at the word's start, so the replacement is checked next.
+    return ContinueSpellCheck(pView);
+}
+
+BOOL COTTextBlock::PrepareSpellChange(CObjectView* pView, CString& word, CString& replacement)
+{
+    CSpellingServices* pServices = CSpellingServices::Find();
+    if (!m_pTEP || !pServices || m_pTEP->wordUnderCheck.IsEmpty())
+        return FALSE;
+    word = m_pTEP->wordUnderCheck;
+    replacement = pServices->GetChangeToText();
+    if (word == replacement)
+        return FALSE;
+    UnmarkSpellWord(pView);
+    return TRUE;
+}
+
+int COTTextBlock::SpChangeNext(CObjectView* pView)
+{
+    CString word;
+    CString replacement;
+    if (!PrepareSpellChange(pView, word, replacement))
+        return FALSE;
+    ReplaceAll(pView, word, replacement, 0);
+    if (m_pTEP) {
+        m_pTEP->selectionEnd = m_pTEP->selectionStart;
+        m_pTEP->currentChar = m_pTEP->anchorChar;
+    }
+    return ContinueSpellCheck(pView);
+}
+
+int COTTextBlock::SpChangeAll(CObjectView* pView)
+{
+    CString word;
+    CString replacement;
+    if (!PrepareSpellChange(pView, word, replacement))
+        return FALSE;
+    CSpellingServices::Find()->ChangeAllInObject(pView, this, word, replacement);
+    if (m_pTEP) {
+        m_pTEP->selectionEnd = m_pTEP->selectionStart;
+        m_pTEP->currentChar = m_pTEP->anchorChar;
+    }
+    return ContinueSpellCheck(pView);
+}
