@@ -100,6 +100,11 @@ def step_text_block_editing(suite):
     path = _write_block_document(suite)
     suite.open_file(path)
     app.wait_main_title(lambda t: "text-block" in t, 8, "the text block document did not open")
+    # The file dialog gives the keyboard back to the window it came from; a document opened and
+    # closed again over this one brings the keyboard to its view, as the suite's own steps have it.
+    suite.new_document()
+    app.choose("f", "c")
+    app.wait_main_title(lambda t: "text-block" in t, 5, "closing the new document did not bring back the block's")
     main = app.main_window()
     shot = app.wait_painted(main)
     layout = wait_until(lambda: (lambda l: l if l is not None and l.blocks else None)(_block_layout(suite)), 6,

@@ -1,7 +1,7 @@
 // One character typed in the middle of a text block of 2,000 words: the typing pass (the
 // character put in, its paragraph composed again from the caret's line and redrawn on an
-// off-screen DC) beside a full layout of the block. Prints both times and their ratio (target:
-// the typing pass under 2 ms).
+// off-screen DC), and its recomposition alone, beside a full layout of the block. Prints the
+// times and the ratio of the pass to the full layout (target: the typing pass under 2 ms).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -83,23 +83,30 @@ int main(int argc, char** argv)
     block.m_pTEP = new CTextEditState;
     const int middle = block.m_strText.GetLength() / 2;
 
-    // Each round types one more 'e' at the same place.
-    const double typing = BestMilliseconds(
-        [&] {
-            block.m_pTEP->caretIndex = middle;
-            block.SetCaretIndex(middle);
-            block.RefreshCaretFormats();
-            block.m_pTEP->pendingChar = 'e';
-            block.m_nRedrawMode = 1;
-        },
-        [&] { block.DrawTypedInsert(pCache, &view); });
+    // Each round types one more 'e' at the same place: the recomposition alone, then the whole
+    // pass as the edit-time paint runs it (recomposition and redraw of the changed lines).
+    const auto typeAtMiddle = [&] {
+        block.m_pTEP->caretIndex = middle;
+        block.SetCaretIndex(middle);
+        block.RefreshCaretFormats();
+        block.m_pTEP->pendingChar = 'e';
+        block.m_nRedrawMode = 1;
+    };
+    const double recomposition = BestMilliseconds(typeAtMiddle, [&] {
+        CPoint range;
+        int moved = 0;
+        int oldBottom = 0;
+        BOOL hasNext = FALSE;
+        block.ComposeTypedInsert(range, moved, oldBottom, hasNext, &view);
+    });
+    const double typing = BestMilliseconds(typeAtMiddle, [&] { block.DrawTypedInsert(pCache, &view); });
     block.m_nRedrawMode = 2;
     const double full = BestMilliseconds([] {}, [&] { block.ComposeAllLines(&view); });
 
     std::printf("block of %d words, %d characters in %d lines; typed at %d\n", kBlockParagraphs * 50,
                 block.m_strText.GetLength(), lines, middle);
-    std::printf("typing pass %.3f ms (target < 2); full layout %.2f ms; ratio 1/%.0f\n", typing, full,
-                typing > 0 ? full / typing : 0.0);
+    std::printf("typing pass %.3f ms (target < 2), its recomposition %.3f ms; full layout %.2f ms; ratio 1/%.0f\n",
+                typing, recomposition, full, full / std::max({typing, recomposition, 1e-6}));
 
     pCache->SelectObject(pOldBitmap);
     delete pCache;
