@@ -28,6 +28,19 @@ void AppendRecordCopies(CPtrArray& target, const CPtrArray& source)
         target.Add(new Record(*static_cast<const Record*>(source[i])));
 }
 
+// The same, FALSE when memory runs out (the copies made so far stay in the target).
+template <typename Record>
+BOOL TryAppendRecordCopies(CPtrArray& target, const CPtrArray& source)
+{
+    for (INT_PTR i = 0; i < source.GetSize(); ++i) {
+        Record* pCopy = NewRecordCopy(*static_cast<const Record*>(source[i]));
+        if (!pCopy)
+            return FALSE;
+        target.Add(pCopy);
+    }
+    return TRUE;
+}
+
 // Appends the source's records to the target, which takes them over.
 inline void MoveRecordArray(CPtrArray& target, CPtrArray& source)
 {

@@ -27,6 +27,14 @@ void CUndoTextState::DeleteContent()
     m_text.Empty();
 }
 
+void CUndoTextState::TakeContent(const CString& text, CPtrArray& runs, CPtrArray& paragraphs)
+{
+    DeleteContent();
+    m_text = text;
+    MoveRecordArray(m_runs, runs);
+    MoveRecordArray(m_paragraphs, paragraphs);
+}
+
 CTelvaObj* CUndoTextState::OpenForExchange(CTelvaDoc* pDoc, CObjectView* pView)
 {
     ActivatePage(pDoc, pView);

@@ -14,6 +14,9 @@ public:
 
     // Deletes the held records and empties the text.
     void DeleteContent();
+    // Deletes what it holds and takes the text and the records of both lists, which are left
+    // empty.
+    void TakeContent(const CString& text, CPtrArray& runs, CPtrArray& paragraphs);
 
     LONG m_nPosition = 0;    // where the caret goes
     LONG m_nLength = 0;      // characters inserted or removed

@@ -667,8 +667,6 @@ private:
     // The current run and paragraph record of the edit state from its caret position, read from
     // the records: right after an edit the lines still show the text as it was.
     void RefreshEditFormats();
-    // The selection becomes [position, position + length).
-    void SelectTextRange(int position, int length);
     // Undo and Redo of the whole-text records: the block's text and lists and the record's
     // change places, and the caret returns to the record's position.
     void ExchangeTextWith(CObjectView* pView, CUndoTextState& record);
@@ -679,9 +677,6 @@ private:
     void ReplayTypedChar(char ch);
     // The per-character arrays as long as the text.
     void FitTextCharArrays();
-    // The clipboard's parts of Paste, each giving one of the results.
-    int PasteTextObjectFromClipboard(CObjectView* pView);
-    int PastePlainTextFromClipboard(CObjectView* pView);
 
 public:
 

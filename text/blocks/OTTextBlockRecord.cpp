@@ -110,6 +110,9 @@ void COTTextBlock::Serialize(CArchive& ar)
     m_nVertAlign = tail.vertAlign;
     m_bEmbedded = tail.embedded;
     m_crBack = tail.colour;
+    // A tab advances to the next multiple of the tab spacing: a spacing of 0 never advances.
+    if (m_nTabWidth == 0)
+        TextBlockThrowBadRecord(ar);
     // Bounds or insets beyond any page would overflow the layout width and the line geometry.
     if (!TextBlockIsStoredBox(m_rcBounds, m_rcInsets))
         TextBlockThrowBadRecord(ar);

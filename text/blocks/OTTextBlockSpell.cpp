@@ -100,7 +100,7 @@ int COTTextBlock::DoSpellCheck(CObjectView* pView)
     edit.selectionEnd = edit.spellPosition + edit.wordUnderCheck.GetLength() - 1;
     edit.currentChar = edit.selectionEnd + 1;
     if (pView)
-        InvertRange(pView, edit.selectionStart, edit.selectionEnd);
+        SetCharSelection(pView);
     pServices->ShowMisspelledWord(edit.wordUnderCheck);
     return TRUE;
 }
@@ -121,7 +121,7 @@ void COTTextBlock::UnmarkSpellWord(CObjectView* pView)
 {
     if (pView && m_pTEP && m_pTEP->selectionEnd >= m_pTEP->selectionStart &&
         m_pTEP->anchorChar != m_pTEP->currentChar)
-        InvertRange(pView, m_pTEP->selectionStart, m_pTEP->selectionEnd);
+        SetSelection(pView, m_pTEP->selectionStart, m_pTEP->selectionEnd);
 }
 
 int COTTextBlock::SpIgnore(CObjectView* pView)
@@ -141,20 +141,18 @@ int COTTextBlock::SpIgnoreAll(CObjectView* pView)
         return FALSE;
     SpAddIgnored();
     UnmarkSpellWord(pView);
-    CTextEditState& edit = *m_pTEP;
-    edit.selectionEnd = edit.selectionStart;
-    edit.currentChar = edit.anchorChar;
-    edit.spellPosition += edit.wordUnderCheck.GetLength();
+    m_pTEP->CollapseToStart();
+    m_pTEP->spellPosition += m_pTEP->wordUnderCheck.GetLength();
     return ContinueSpellCheck(pView);
 }
 
 int COTTextBlock::SpChange(CObjectView* pView)
 {
-    if (!m_pTEP)
-        return FALSE;
     CSpellingServices* pServices = CSpellingServices::Find();
-    const CString replacement = pServices ? pServices->GetChangeToText() : CString();
-    ReplaceSel(pView, replacement);
+    // Without the dialog there is no Change-To text, and the word must not simply go.
+    if (!m_pTEP || !pServices)
+        return FALSE;
+    ReplaceSel(pView, pServices->GetChangeToText());
     // The spell position stays at the word's start, so the replacement is checked next.
     return ContinueSpellCheck(pView);
 }
@@ -179,10 +177,8 @@ int COTTextBlock::SpChangeNext(CObjectView* pView)
     if (!PrepareSpellChange(pView, word, replacement))
         return FALSE;
     ReplaceAll(pView, word, replacement, 0);
-    if (m_pTEP) {
-        m_pTEP->selectionEnd = m_pTEP->selectionStart;
-        m_pTEP->currentChar = m_pTEP->anchorChar;
-    }
+    if (m_pTEP)
+        m_pTEP->CollapseToStart();
     return ContinueSpellCheck(pView);
 }
 
@@ -193,9 +189,7 @@ int COTTextBlock::SpChangeAll(CObjectView* pView)
     if (!PrepareSpellChange(pView, word, replacement))
         return FALSE;
     CSpellingServices::Find()->ChangeAllInObject(pView, this, word, replacement);
-    if (m_pTEP) {
-        m_pTEP->selectionEnd = m_pTEP->selectionStart;
-        m_pTEP->currentChar = m_pTEP->anchorChar;
-    }
+    if (m_pTEP)
+        m_pTEP->CollapseToStart();
     return ContinueSpellCheck(pView);
 }

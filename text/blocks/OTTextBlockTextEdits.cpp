@@ -24,22 +24,6 @@
 #include "undo/UndoTextEdit.h"
 #include "undo/UndoTextPasteQuick.h"
 
-namespace {
-
-template <typename Record>
-BOOL TextEditsCopyRecords(CPtrArray& target, const CPtrArray& source)
-{
-    for (INT_PTR i = 0; i < source.GetSize(); ++i) {
-        Record* pCopy = NewRecordCopy(*static_cast<const Record*>(source[i]));
-        if (!pCopy)
-            return FALSE;
-        target.Add(pCopy);
-    }
-    return TRUE;
-}
-
-}  // namespace
-
 // ---- Shared parts ---------------------------------------------------------------------------
 
 CTextRangeEditor COTTextBlock::RangeEditor()
@@ -77,8 +61,8 @@ CUndoTextState* COTTextBlock::RecordWholeText(CObjectView* pView, WORD nAction)
         pRecord->m_nPosition = GetEditCaretPosition();
         pRecord->m_nCellIndex = m_nCellIndex;
         pRecord->m_text = m_strText;
-        if (!TextEditsCopyRecords<CharFormat>(pRecord->m_runs, m_charRuns) ||
-            !TextEditsCopyRecords<ParaFormat>(pRecord->m_paragraphs, m_paraFormats)) {
+        if (!TryAppendRecordCopies<CharFormat>(pRecord->m_runs, m_charRuns) ||
+            !TryAppendRecordCopies<ParaFormat>(pRecord->m_paragraphs, m_paraFormats)) {
             delete pRecord;
             return nullptr;
         }
@@ -142,27 +126,12 @@ void COTTextBlock::PlaceEditCaret(CObjectView* pView, int pos)
     if (!m_pTEP)
         return;
     pos = std::clamp(pos, 0, std::max(m_strText.GetLength() - 1, 0));
-    CTextEditState& edit = *m_pTEP;
-    edit.charMode = 1;
-    edit.anchorChar = edit.currentChar = pos;
-    edit.selectionStart = edit.selectionEnd = pos;
-    edit.caretIndex = pos;
+    m_pTEP->CollapseAt(pos);
+    m_pTEP->caretIndex = pos;
     SetCaretIndex(pos);
     RefreshEditFormats();
     if (pView)
         CreateTextCaret(pView);
-}
-
-void COTTextBlock::SelectTextRange(int position, int length)
-{
-    if (!m_pTEP)
-        return;
-    CTextEditState& edit = *m_pTEP;
-    edit.charMode = 1;
-    edit.anchorChar = position;
-    edit.currentChar = position + length;
-    edit.selectionStart = std::max<LONG>(edit.anchorChar, 0);
-    edit.selectionEnd = std::max<LONG>(edit.currentChar - 1, 0);
 }
 
 // ---- Copying the selection out --------------------------------------------------------------
@@ -185,15 +154,7 @@ void COTTextBlock::DeleteSelectionFormats()
     if (!m_pTEP)
         return;
     CTextEditState& edit = *m_pTEP;
-    const int length = m_strText.GetLength();
-    if (edit.selectionEnd >= length - 1)
-        edit.selectionEnd = std::max(length - 2, 0);
-    if (edit.charMode == 1 && edit.anchorChar == edit.currentChar && edit.selectionStart == edit.selectionEnd)
-        return;
-    if (edit.selectionStart < 0)
-        edit.selectionStart = 0;
-    // Nothing but the final paragraph end was selected, or the text has nothing else.
-    if (edit.selectionEnd < edit.selectionStart || length < 2)
+    if (!edit.PrepareDeletion(m_strText.GetLength()))
         return;
     const CTextBlockDefaults& defaults = CTextBlockDefaults::Get();
     RangeEditor().CutRangeFormats(edit.selectionStart, edit.selectionEnd, defaults.GetDefaultCharFormat(),

@@ -20,22 +20,6 @@ namespace {
 
 constexpr char kTextEditsBackspace = 8;
 
-// The record's content seen as a snapshot for InsertText, which copies what it reads; the
-// record keeps its records.
-void TextEditsLendContent(const CUndoTextState& record, CTextSnapshot& snapshot)
-{
-    snapshot.text = record.m_text;
-    snapshot.runs.Copy(record.m_runs);
-    snapshot.paragraphs.Copy(record.m_paragraphs);
-}
-
-void TextEditsForget(CTextSnapshot& snapshot)
-{
-    snapshot.runs.RemoveAll();
-    snapshot.paragraphs.RemoveAll();
-    snapshot.text.Empty();
-}
-
 // Typing is replayed and taken back under the Edit Text tool, in an edited block.
 BOOL TextEditsEnterEditing(COTTextBlock& block, CObjectView* pView, int position)
 {
@@ -99,7 +83,7 @@ void COTTextBlock::UndoEditPaste(CObjectView* pView, int nPosition, int nCount)
         BeginTextEditAt(pView, nPosition, TRUE);
     if (!m_pTEP)
         return;
-    SelectTextRange(nPosition, nCount);
+    m_pTEP->SelectRange(nPosition, nCount);
     DeleteSelectionFormats();
     CutSelectedText();
     RefreshAfterTextEdit(pView);
@@ -124,13 +108,10 @@ void COTTextBlock::DeleteRecordText(CObjectView* pView, CUndoAction* pRecord)
         BeginTextEditAt(pView, pText->m_nPosition, TRUE);
     if (!m_pTEP)
         return;
-    SelectTextRange(pText->m_nPosition, pText->m_nLength);
+    m_pTEP->SelectRange(pText->m_nPosition, pText->m_nLength);
     CTextSnapshot snapshot;
     GetSelText(snapshot);
-    pText->DeleteContent();
-    pText->m_text = snapshot.text;
-    MoveRecordArray(pText->m_runs, snapshot.runs);
-    MoveRecordArray(pText->m_paragraphs, snapshot.paragraphs);
+    pText->TakeContent(snapshot.text, snapshot.runs, snapshot.paragraphs);
     DeleteSelectionFormats();
     CutSelectedText();
     RefreshAfterTextEdit(pView);
@@ -146,9 +127,9 @@ void COTTextBlock::InsertRecordText(CObjectView* pView, CUndoAction* pRecord)
         return;
     const int position = pText->m_nPosition;
     CTextSnapshot snapshot;
-    TextEditsLendContent(*pText, snapshot);
+    snapshot.Lend(pText->m_text, pText->m_runs, pText->m_paragraphs);
     InsertText(pView, snapshot, position);
-    TextEditsForget(snapshot);
+    snapshot.Forget();
     if (!m_pTEP) {
         if (pView) {
             CRect rect;
@@ -158,21 +139,18 @@ void COTTextBlock::InsertRecordText(CObjectView* pView, CUndoAction* pRecord)
         }
         return;
     }
-    SelectTextRange(position, pText->m_text.GetLength());
+    m_pTEP->SelectRange(position, pText->m_text.GetLength());
     RefreshAfterTextEdit(pView);
     if (pView && m_pTEP->selectionEnd >= m_pTEP->selectionStart && m_pTEP->anchorChar != m_pTEP->currentChar)
-        InvertRange(pView, m_pTEP->selectionStart, m_pTEP->selectionEnd);
+        SetSelection(pView, m_pTEP->selectionStart, m_pTEP->selectionEnd);
 }
 
 void COTTextBlock::UndoTextEdit(CObjectView* pView, CUndoAction* pRecord)
 {
     InsertFormattedText(pView, pRecord);
     RefreshAfterTextEdit(pView);
-    if (m_pTEP) {
-        m_pTEP->charMode = 1;
-        m_pTEP->selectionEnd = m_pTEP->selectionStart;
-        m_pTEP->currentChar = m_pTEP->anchorChar;
-    }
+    if (m_pTEP)
+        m_pTEP->CollapseToStart();
 }
 
 // ---- One character ----------------------------------------------------------------------------

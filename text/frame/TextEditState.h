@@ -57,4 +57,16 @@ struct CTextEditState {
     CDC* editDC = nullptr;           // owned while the block is edited
     LONG editFontSelected = 0;       // a font of the block's is selected into editDC
     CFont* editSavedFont = nullptr;  // the font editDC held before it
+
+    // ---- The selection as the text edits of frames and blocks set it ----
+    // The selection becomes [position, position + length) by characters.
+    void SelectRange(LONG position, LONG length);
+    // Nothing selected, everything at position, by characters.
+    void CollapseAt(LONG position);
+    // The selection collapses onto its start and its anchor, by characters.
+    void CollapseToStart();
+    // The selection made a range to delete from a text of length characters: the final
+    // paragraph end is never part of it (the end is written back, the start kept at 0 or
+    // more). FALSE when nothing is left to delete.
+    BOOL PrepareDeletion(LONG length);
 };

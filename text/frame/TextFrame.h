@@ -8,6 +8,8 @@
 // text/compose/TextFrame*.cpp for the line engine and the composition passes.
 #pragma once
 
+#include <functional>
+
 #include "export/IllustratorStoryFrame.h"
 #include "model/DrawPenBrush.h"
 #include "text/frame/TextLayoutArrays.h"
@@ -1048,6 +1050,11 @@ public:
     void RestoreStoryLinks(CTelvaDoc* pDoc, CObjectView* pView, CTelvaObj* pObj, CUndoAction* pRecord) override;
     // The stream's parts (TextFrameClipboardStream.cpp).
     static void WriteTextObjectText(CArchive& ar, const CString& text);
+    // The whole stream: the text, then the counted runs and paragraph records.
+    static void WriteTextObject(CArchive& ar, const CString& text, const CPtrArray& runs, const CPtrArray& paragraphs);
+    // The stream of what the copy step puts into a snapshot of its own; FALSE when memory ran
+    // out while copying.
+    static BOOL WriteCopiedTextObject(CArchive& ar, const std::function<void(CTextSnapshot&)>& copy);
     static CString ReadTextObjectText(CArchive& ar);
     // The stream read into the snapshot and checked against its text; raises the archive's
     // exception for a stream that does not add up (the snapshot is emptied then).
@@ -1058,12 +1065,6 @@ public:
     void RestoreStoryFromRecord(class CUndoTextPasteQuick& record);
     // The redraw, caret and chain after a paste of length characters at position.
     void FinishPaste(CObjectView* pView, int position, int length);
-    // The clipboard's parts of Paste (TextFrameClipboard.cpp), each giving one of the results.
-    static constexpr int kPasteNothing = 0;
-    static constexpr int kPasteDone = 1;
-    static constexpr int kPasteOutOfMemory = 2;
-    int PasteTextObjectFromClipboard(CObjectView* pView);
-    int PastePlainTextFromClipboard(CObjectView* pView);
 
     // ==== The frame in a PDF export (text/compose/TextFrameExportPdf.cpp, FramePdfTextWriter) ====
     // The box through a temporary curve, then the text as PDF text: the text area's path, the

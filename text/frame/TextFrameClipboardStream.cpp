@@ -126,6 +126,13 @@ void CTextFrame::WriteTextObjectText(CArchive& ar, const CString& text)
     ar.Write(text.GetString(), length);
 }
 
+void CTextFrame::WriteTextObject(CArchive& ar, const CString& text, const CPtrArray& runs, const CPtrArray& paragraphs)
+{
+    WriteTextObjectText(ar, text);
+    ClipStreamWriteRecords<CharFormat>(ar, runs);
+    ClipStreamWriteRecords<ParaFormat>(ar, paragraphs);
+}
+
 CString CTextFrame::ReadTextObjectText(CArchive& ar)
 {
     BYTE shortLength = 0;
@@ -178,24 +185,25 @@ int CTextFrame::WriteSelection(CArchive& ar, int nFlag)
     if (!pStory)
         return TRUE;
     if (nFlag) {
-        WriteTextObjectText(ar, pStory->text);
-        ClipStreamWriteRecords<CharFormat>(ar, pStory->runs);
-        ClipStreamWriteRecords<ParaFormat>(ar, pStory->paragraphs);
+        WriteTextObject(ar, pStory->text, pStory->runs, pStory->paragraphs);
         return TRUE;
     }
     // The counts go out as collection counts: 16 bits as they always were, and a marked 32-bit
     // count for a selection with more records than 16 bits hold.
+    return WriteCopiedTextObject(ar, [this](CTextSnapshot& snapshot) { GetSelText(snapshot); });
+}
+
+BOOL CTextFrame::WriteCopiedTextObject(CArchive& ar, const std::function<void(CTextSnapshot&)>& copy)
+{
     CTextSnapshot snapshot;
     try {
-        GetSelText(snapshot);
+        copy(snapshot);
     } catch (const std::bad_alloc&) {
         snapshot.DeleteRecords();
         return FALSE;
     }
     try {
-        WriteTextObjectText(ar, snapshot.text);
-        ClipStreamWriteRecords<CharFormat>(ar, snapshot.runs);
-        ClipStreamWriteRecords<ParaFormat>(ar, snapshot.paragraphs);
+        WriteTextObject(ar, snapshot.text, snapshot.runs, snapshot.paragraphs);
     } catch (...) {
         snapshot.DeleteRecords();
         throw;

@@ -20,55 +20,6 @@
 #include "undo/UndoTextEdit.h"
 #include "undo/UndoTextState.h"
 
-namespace {
-
-// The record's content seen as a snapshot for InsertText, which copies what it reads; the
-// record keeps its records.
-void EditUndoLendContent(const CUndoTextState& record, CTextSnapshot& snapshot)
-{
-    snapshot.text = record.m_text;
-    snapshot.runs.Copy(record.m_runs);
-    snapshot.paragraphs.Copy(record.m_paragraphs);
-}
-
-void EditUndoForget(CTextSnapshot& snapshot)
-{
-    snapshot.runs.RemoveAll();
-    snapshot.paragraphs.RemoveAll();
-    snapshot.text.Empty();
-}
-
-// The selection becomes [position, position + length), as the record steps select it.
-void EditUndoSelectRange(CTextEditState& edit, int position, int length)
-{
-    edit.charMode = 1;
-    edit.anchorChar = position;
-    edit.currentChar = position + length;
-    edit.selectionStart = std::max<LONG>(edit.anchorChar, 0);
-    edit.selectionEnd = std::max<LONG>(edit.currentChar - 1, 0);
-}
-
-void EditUndoEmptySelectionAt(CTextEditState& edit, int position)
-{
-    edit.charMode = 1;
-    edit.anchorChar = edit.currentChar = position;
-    edit.selectionStart = edit.selectionEnd = position;
-}
-
-template <typename Record>
-BOOL EditUndoCopyRecords(CPtrArray& target, const CPtrArray& source)
-{
-    for (INT_PTR i = 0; i < source.GetSize(); ++i) {
-        Record* pCopy = NewRecordCopy(*static_cast<const Record*>(source[i]));
-        if (!pCopy)
-            return FALSE;
-        target.Add(pCopy);
-    }
-    return TRUE;
-}
-
-}  // namespace
-
 // ---- Refresh ------------------------------------------------------------------------------------
 
 void CTextFrame::RefreshAfterEdit(CObjectView* pView)
@@ -99,8 +50,8 @@ CUndoTextEdit* CTextFrame::RecordWholeStory(CObjectView* pView, int nCaret)
         MakeUndoRecord<CUndoTextEdit>(*pDoc, CCurrentTool::Get(), CObjectView::SelectionHint(pView));
     pRecord->m_nPosition = nCaret;
     pRecord->m_text = pStory->text;
-    if (!EditUndoCopyRecords<CharFormat>(pRecord->m_runs, pStory->runs) ||
-        !EditUndoCopyRecords<ParaFormat>(pRecord->m_paragraphs, pStory->paragraphs)) {
+    if (!TryAppendRecordCopies<CharFormat>(pRecord->m_runs, pStory->runs) ||
+        !TryAppendRecordCopies<ParaFormat>(pRecord->m_paragraphs, pStory->paragraphs)) {
         delete pRecord;
         return nullptr;
     }
@@ -151,16 +102,16 @@ void CTextFrame::InsertRecordText(CObjectView* pView, CUndoAction* pRecord)
         return;
     const int position = pText->m_nPosition;
     CTextSnapshot snapshot;
-    EditUndoLendContent(*pText, snapshot);
+    snapshot.Lend(pText->m_text, pText->m_runs, pText->m_paragraphs);
     InsertText(pView, snapshot, position);
-    EditUndoForget(snapshot);
+    snapshot.Forget();
     if (!GetStory())
         return;
     if (!editState)
         BeginTextEditAt(pView, position, FALSE);
     if (!editState)
         return;
-    EditUndoSelectRange(*editState, position, pText->m_text.GetLength());
+    editState->SelectRange(position, pText->m_text.GetLength());
     RefreshAfterEdit(pView);
     if (editState->selectionEnd >= editState->selectionStart && editState->anchorChar != editState->currentChar)
         InvertRange(pView, editState->selectionStart, editState->selectionEnd);
@@ -175,13 +126,10 @@ void CTextFrame::DeleteRecordText(CObjectView* pView, CUndoAction* pRecord)
         BeginTextEditAt(pView, pText->m_nPosition, FALSE);
     if (!editState)
         return;
-    EditUndoSelectRange(*editState, pText->m_nPosition, pText->m_nLength);
+    editState->SelectRange(pText->m_nPosition, pText->m_nLength);
     CTextSnapshot snapshot;
     GetSelText(snapshot);
-    pText->DeleteContent();
-    pText->m_text = snapshot.text;
-    MoveRecordArray(pText->m_runs, snapshot.runs);
-    MoveRecordArray(pText->m_paragraphs, snapshot.paragraphs);
+    pText->TakeContent(snapshot.text, snapshot.runs, snapshot.paragraphs);
     CutSelection(pView);
 }
 
@@ -193,7 +141,7 @@ void CTextFrame::UndoEditPaste(CObjectView* pView, int nPosition, int nCount)
         BeginTextEditAt(pView, nPosition, FALSE);
     if (!editState)
         return;
-    EditUndoSelectRange(*editState, nPosition, nCount);
+    editState->SelectRange(nPosition, nCount);
     CutSelection(pView);
 }
 
@@ -216,7 +164,7 @@ void CTextFrame::SwapStoryWithRecord(CObjectView* pView, CUndoTextState& record,
             editState->caretIndex = position;
         editState->caretIndex = std::min<LONG>(editState->caretIndex, pStory->GetTextLength() - 1);
         // No selection may reach past the text that came back.
-        EditUndoEmptySelectionAt(*editState, position);
+        editState->CollapseAt(position);
         RefreshTypingFormats();
         CreateTextCaret(pView);
         UpdateTextUI();
@@ -252,12 +200,12 @@ void CTextFrame::RedoEditPaste(CObjectView* pView, CUndoAction* pRecord)
     if (!editState)
         BeginTextEditAt(pView, position, FALSE);
     CTextSnapshot snapshot;
-    EditUndoLendContent(*pText, snapshot);
+    snapshot.Lend(pText->m_text, pText->m_runs, pText->m_paragraphs);
     InsertText(pView, snapshot, position);
-    EditUndoForget(snapshot);
+    snapshot.Forget();
     RefreshAfterEdit(pView);
     if (editState) {
-        EditUndoEmptySelectionAt(*editState, position + 1);
+        editState->CollapseAt(position + 1);
         editState->caretIndex = position + 1;
         SetCaretIndex(position + 1);
         RefreshTypingFormats();
@@ -270,11 +218,8 @@ void CTextFrame::UndoTextEdit(CObjectView* pView, CUndoAction* pRecord)
 {
     InsertFormattedText(pView, pRecord);
     RefreshAfterTyping(pView);
-    if (editState) {
-        editState->charMode = 1;
-        editState->selectionEnd = editState->selectionStart;
-        editState->currentChar = editState->anchorChar;
-    }
+    if (editState)
+        editState->CollapseToStart();
 }
 
 void CTextFrame::RedoTextEdit(CObjectView* pView, CUndoAction* pRecord)
@@ -285,7 +230,7 @@ void CTextFrame::RedoTextEdit(CObjectView* pView, CUndoAction* pRecord)
     if (!pText || !pStory || !editState)
         return;
     const int position = pText->m_nPosition;
-    EditUndoEmptySelectionAt(*editState, position);
+    editState->CollapseAt(position);
     editState->caretColumn = pText->m_rect.left;
     editState->caretLine = pText->m_rect.top;
     const LONG oldLast = lastChar;

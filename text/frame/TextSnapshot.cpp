@@ -10,3 +10,17 @@ void CTextSnapshot::DeleteRecords()
     DeleteRecordArray<CharFormat>(runs);
     text.Empty();
 }
+
+void CTextSnapshot::Lend(const CString& lentText, const CPtrArray& lentRuns, const CPtrArray& lentParagraphs)
+{
+    text = lentText;
+    runs.Copy(lentRuns);
+    paragraphs.Copy(lentParagraphs);
+}
+
+void CTextSnapshot::Forget()
+{
+    runs.RemoveAll();
+    paragraphs.RemoveAll();
+    text.Empty();
+}

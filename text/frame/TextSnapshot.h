@@ -12,6 +12,10 @@ public:
 
     // For a holder that owns the records: deletes them and empties the snapshot.
     void DeleteRecords();
+    // Another holder's text and records seen through the snapshot, for a reader that copies what
+    // it reads; Forget lets go of them again without freeing them.
+    void Lend(const CString& lentText, const CPtrArray& lentRuns, const CPtrArray& lentParagraphs);
+    void Forget();
 
     CString text;
     CPtrArray paragraphs;   // ParaFormat*

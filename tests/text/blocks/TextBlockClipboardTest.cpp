@@ -642,4 +642,33 @@ TEST_F(TextBlockClipboard, TheTextGoesIntoASnapshotAndBackAndClearTextLeavesOneE
     EXPECT_EQ(record.m_runs.GetSize(), 1);
 }
 
+TEST_F(TextBlockClipboard, ABlockRecordWithoutTabSpacingIsRefused)
+{
+    // Table cells travel on the clipboard as block records; a tab spacing of 0 would leave a tab
+    // advancing nowhere.
+    for (LONG spacing : {720, 0}) {
+        SCOPED_TRACE(spacing);
+        COTTextBlock block(CRect(0, 0, 2000, 1000));
+        block.m_nTabWidth = spacing;
+        CMemFile file;
+        {
+            CArchive ar(&file, CArchive::store);
+            block.Serialize(ar);
+            ar.Close();
+        }
+        const Bytes bytes(file.GetData(), file.GetData() + file.GetLength());
+        CMemFile in(const_cast<BYTE*>(bytes.data()), static_cast<UINT>(bytes.size()));
+        CArchive ar(&in, CArchive::load);
+        COTTextBlock loaded;
+        BOOL refused = FALSE;
+        try {
+            loaded.Serialize(ar);
+        } catch (CException* e) {
+            refused = e->IsKindOf(RUNTIME_CLASS(CArchiveException));
+            e->Delete();
+        }
+        EXPECT_EQ(refused, spacing == 0);
+    }
+}
+
 }  // namespace text_block_clipboard_tests
