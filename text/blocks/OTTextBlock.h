@@ -731,8 +731,6 @@ public:
     virtual void ApplyParaChange(ParaFormat& record, const ParaFormat& change);
     virtual void ApplyParaChangeToRange(int nFirst, int nLast, const ParaFormat& change);
     int ApplyParaChangeToAll(const ParaFormat& change);
-    // One indent step of a record whose indents take nIndents of the text width.
-    void StepParaIndent(ParaFormat& record, BOOL bRight, LONG nIndents) const;
     // Neighbours of equal format become one; a paragraph record of no paragraphs joins the one
     // before it.
     void MergeCharRuns();
@@ -759,6 +757,8 @@ public:
     void SaveVertAlign(CUndoAction* pRecord) override;
     void UndoVertAlign(CObjectView* pView, CUndoAction* pRecord) override;
     void RedoVertAlign(CObjectView* pView, CUndoAction* pRecord) override;
+
+protected:
     // The index of the run holding the character at nPos and nPos's offset in it.
     int GetFormatRunAt(int nPos, int* pOffset) const;
     // The paragraphs before the one holding nPos.
@@ -766,21 +766,27 @@ public:
     // The index of the paragraph record holding the paragraph of nPos, and the paragraph's
     // index within that record.
     int GetFormatParaAt(int nPos, int* pOffset) const;
-    // The run typing at nPos joins: the one holding the character before it, or the one holding
-    // nPos at the text's start and where a run begins right after a paragraph end.
-    int GetFormatCaretRun(int nPos) const;
+    CharFormat& FormatRun(int nIndex) const { return *static_cast<CharFormat*>(m_charRuns[nIndex]); }
+    ParaFormat& FormatPara(int nIndex) const { return *static_cast<ParaFormat*>(m_paraFormats[nIndex]); }
+    // The runs (bRuns) or paragraph records a format query reads, first and last inclusive: the
+    // selection's, the caret's run for a bare caret, every record when the selection or nFlag
+    // covers the whole text; the first (all with nFlag) when the block is not being edited.
+    void GetQueryRecords(int nFlag, BOOL bRuns, int& nFirst, int& nLast);
+    // The selection a change covers, all of it selected first with nFlag; TRUE when that is the
+    // whole text.
+    BOOL GetChangeRange(int nFlag, int& nFirst, int& nLast);
     // The characters [first, last] a change or query covers: the edit state's selection (the
     // whole text with bWholeText), or the whole text without an edit state.
     void GetFormatRange(BOOL bWholeText, int& nFirst, int& nLast) const;
     BOOL IsWholeTextRange(int nFirst, int nLast) const;
-    // The edit state holds a selection, not a bare caret.
-    BOOL HasFormatSelection() const;
     // Record boundaries at the edges of [first, last]: the runs, or the paragraph records of
     // the paragraphs it touches, from *pFrom up to *pTo (exclusive) cover it exactly. For the
-    // paragraph records *pCutFront and *pCutBack tell whether the first and last records
-    // covered are pieces a split made. FALSE when memory ran out.
+    // paragraph records *pCutFront and *pCutBack (either may be null) tell whether the first
+    // and last records covered are pieces a split made. FALSE when memory ran out.
     BOOL SplitRunsForChange(int nFirst, int nLast, int* pFrom, int* pTo);
     BOOL SplitParasForChange(int nFirst, int nLast, int* pFrom, int* pTo, BOOL* pCutFront, BOOL* pCutBack);
+    // The steps of a change after its undo record: over the whole text when nFlag is set (the
+    // edited block's selection then covers it all), else over the selection.
     int ApplyCharChangeSteps(const CharFormat& change, int nFlag);
     int ApplyParaChangeSteps(const ParaFormat& change, int nFlag);
     // The document that records the change: the view's, else the block's own.
@@ -794,6 +800,10 @@ public:
     // the selection and the caret shown again.
     void RedrawBoxChange(CObjectView* pView, BOOL bEditing);
     void SetVertAlignFromUndo(CObjectView* pView, WORD nAlign);
+    // One indent step of a record whose indents take nIndents of the text width.
+    void StepParaIndent(ParaFormat& record, BOOL bRight, LONG nIndents) const;
+
+public:
 
     // ==== Paragraph styles (OTTextBlockStyles*.cpp) =============================================
     // Styling writes the style's name and parts into the paragraph records and the runs of the
@@ -819,7 +829,12 @@ public:
     // after nPos (the last character when none).
     int GetParaStartPos(int nPos) const;
     int GetParaEndPos(int nPos) const;
+
+protected:
+    // The steps of a style application after its undo record.
     int ApplyStyleSteps(const ParagraphStyle& style, int nFlag);
+
+public:
 
     // ==== Find and replace, style references and insets (OTTextBlockFind*.cpp) =================
     // The view's format commands while the block is selected, redrawing it as it is edited.
@@ -841,11 +856,6 @@ public:
     void GetSelectedText(CString& text) override;
     BOOL IsSelEqual(LPCSTR text, BOOL bMatchCase) override;
     void GetSel(int* pStart, int* pEnd) override;
-    // The characters from selection start to selection end.
-    CString GetFindSelection() const;
-    // A match selected by characters and shown: the bounds with the handles' margin drawn
-    // again (bTracker) or the block.
-    void SelectFound(CObjectView* pView, int nFirst, int nCount, BOOL bTracker);
     // Selects the next match (bDown) or the one before; never wraps round the text.
     BOOL FindNext(CObjectView* pView, LPCSTR text, DWORD bDown, int bMatchCase) override;
     // The next whole word of two letters or more equal to the word, case and all.
@@ -853,6 +863,15 @@ public:
     // Replaces the selection, recorded as "On edit generic"; the caret follows the replacement.
     void ReplaceSel(CObjectView* pView, LPCSTR text) override;
     void ReplaceAll(CObjectView* pView, LPCSTR findText, LPCSTR replaceText, DWORD bMatchCase) override;
+
+protected:
+    // The characters from selection start to selection end.
+    CString GetFindSelection() const;
+    // A match selected by characters and shown: the bounds with the handles' margin drawn
+    // again (bTracker) or the block.
+    void SelectFound(CObjectView* pView, int nFirst, int nCount, BOOL bTracker);
+
+public:
 
     // ==== Members, in stored-class order ========================================================
     LONG m_nRedrawMode = 2;                // 0 appended at the end, 1 typed in the middle, 2 full

@@ -7,39 +7,12 @@
 #include "core/ParaFormat.h"
 #include "core/ParagraphStyle.h"
 #include "core/RecordFields.h"
+#include "core/StyledRecords.h"
 #include "model/ObjectView.h"
 #include "model/UndoDeleteParaStyle.h"
 #include "platform/ui/MessageBox.h"
-#include "platform/win/CodePage.h"
 #include "text/frame/TextEditState.h"
 
-namespace {
-
-BOOL FindCommandsSameName(const char* styleName, LPCSTR lpszName)
-{
-    return lpszName && lpszName[0] != '\0' &&
-           _mbscmp(reinterpret_cast<const unsigned char*>(styleName),
-                   reinterpret_cast<const unsigned char*>(lpszName)) == 0;
-}
-
-template <typename Record, typename Action>
-void FindCommandsForEachOfStyle(const CPtrArray& records, LPCSTR lpszName, Action action)
-{
-    for (INT_PTR i = 0; i < records.GetSize(); ++i) {
-        Record& record = *static_cast<Record*>(records[i]);
-        if (FindCommandsSameName(record.styleName, lpszName))
-            action(record);
-    }
-}
-
-template <typename Record>
-void FindCommandsDetach(Record& record)
-{
-    record.styleName[0] = '\0';
-    record.overrideMask = 0;
-}
-
-}  // namespace
 
 // ---- Format entry points ---------------------------------------------------------------------------
 
@@ -101,17 +74,17 @@ BOOL COTTextBlock::UsesFont(LPCSTR lpszStyleName)
 {
     // A run carries a style only where its paragraph does: the records alone tell.
     BOOL used = FALSE;
-    FindCommandsForEachOfStyle<ParaFormat>(m_paraFormats, lpszStyleName, [&](ParaFormat&) { used = TRUE; });
+    ForEachRecordOfStyle<ParaFormat>(m_paraFormats, lpszStyleName, [&](ParaFormat&) { used = TRUE; });
     return used;
 }
 
 int COTTextBlock::ReplaceFont(const ParagraphStyle& style, LPCSTR lpszOldName)
 {
-    FindCommandsForEachOfStyle<ParaFormat>(m_paraFormats, lpszOldName, [&](ParaFormat& record) {
+    ForEachRecordOfStyle<ParaFormat>(m_paraFormats, lpszOldName, [&](ParaFormat& record) {
         CopyFieldText(record.styleName, sizeof record.styleName, style.name);
         ApplyStyleToPara(record, style);
     });
-    FindCommandsForEachOfStyle<CharFormat>(m_charRuns, lpszOldName, [&](CharFormat& run) {
+    ForEachRecordOfStyle<CharFormat>(m_charRuns, lpszOldName, [&](CharFormat& run) {
         CopyFieldText(run.styleName, sizeof run.styleName, style.name);
         ApplyStyleToRun(run, style);
     });
@@ -120,15 +93,15 @@ int COTTextBlock::ReplaceFont(const ParagraphStyle& style, LPCSTR lpszOldName)
 
 void COTTextBlock::CollectFonts(LPCSTR lpszStyleName, CUndoDeleteParaStyle* pCollector)
 {
-    FindCommandsForEachOfStyle<ParaFormat>(m_paraFormats, lpszStyleName, [&](ParaFormat& record) {
+    ForEachRecordOfStyle<ParaFormat>(m_paraFormats, lpszStyleName, [&](ParaFormat& record) {
         if (pCollector)
             pCollector->NoteParagraphUse(&record);
-        FindCommandsDetach(record);
+        ClearStyle(record);
     });
-    FindCommandsForEachOfStyle<CharFormat>(m_charRuns, lpszStyleName, [&](CharFormat& run) {
+    ForEachRecordOfStyle<CharFormat>(m_charRuns, lpszStyleName, [&](CharFormat& run) {
         if (pCollector)
             pCollector->NoteRunUse(&run);
-        FindCommandsDetach(run);
+        ClearStyle(run);
     });
 }
 

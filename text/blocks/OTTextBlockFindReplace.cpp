@@ -35,7 +35,7 @@ void COTTextBlock::ReplaceSel(CObjectView* pView, LPCSTR text)
     const int n = static_cast<int>(std::strlen(text));
     const int first = std::clamp<int>(edit.selectionStart, 0, std::max(m_strText.GetLength() - 1, 0));
     // A bare caret replaces nothing: the text goes in at it.
-    const BOOL selected = HasFormatSelection();
+    const BOOL selected = HasSelection();
     const int count = selected ? edit.selectionEnd - first + 1 : 0;
     int offset = 0;
     const int run = GetFormatRunAt(first, &offset);

@@ -7,6 +7,7 @@
 #include "core/CharFormat.h"
 #include "core/DrawUtils.h"
 #include "core/FormatRecordLists.h"
+#include "core/ParaFormat.h"
 #include "model/CurrentTool.h"
 #include "model/MakeUndoRecord.h"
 #include "model/ObjectView.h"
@@ -16,12 +17,27 @@
 #include "text/frame/Story.h"
 #include "text/frame/TextEditState.h"
 #include "undo/UndoCharFormat.h"
+#include "undo/UndoParaFormat.h"
 
 namespace {
 
-CharFormat& FormatRun(const CPtrArray& runs, int index)
+// A change recorded in a new undo record: the record takes the block's list as its held set and
+// is pushed only once it holds it, so that undo never finds it empty; the steps run, and the
+// record names the list the block has after them. 0 when memory ran out.
+template <typename Record, typename Format, typename Steps>
+int FormatRecordChange(CTelvaDoc& doc, CObjectView* pView, const CRect& bounds, CPtrArray& list,
+                       CPtrArray Record::*held, CPtrArray Record::*owned, CPtrArray Record::*inUse, Steps steps)
 {
-    return *static_cast<CharFormat*>(runs[index]);
+    Record* pRecord = MakeUndoRecord<Record>(doc, CCurrentTool::Get(), CObjectView::SelectionHint(pView));
+    if (!HandRecordsToHeldSet<Format>(list, pRecord->*held, pRecord->*owned)) {
+        delete pRecord;
+        return 0;
+    }
+    pRecord->m_rcBounds = bounds;
+    doc.GetUndoStack().Push(pRecord);
+    const int result = steps();
+    (pRecord->*inUse).Copy(list);
+    return result;
 }
 
 void FormatInvalidateText(COTTextBlock& block, CObjectView* pView)
@@ -47,7 +63,7 @@ void COTTextBlock::SetCharFormat(CObjectView* pView, CharFormat* pFormat)
         return;
     }
     // A bare caret has no characters to format.
-    if (!HasFormatSelection()) {
+    if (!HasSelection()) {
         if (pView)
             pView->SetQuickTextUpdate(FALSE);
         return;
@@ -62,22 +78,26 @@ int COTTextBlock::ApplyCharFormat(CObjectView* pView, CharFormat* pFormat, int n
 {
     if (!pFormat)
         return 1;
+    auto steps = [&] { return ApplyCharChangeSteps(*pFormat, nFlag); };
     CTelvaDoc* pDoc = GetFormatDocument(pView);
     if (!pDoc)
-        return ApplyCharChangeSteps(*pFormat, nFlag);
-    // The record is pushed only once it holds the runs as they were, so that undo never finds
-    // it empty.
-    CUndoCharFormat* pRecord =
-        MakeUndoRecord<CUndoCharFormat>(*pDoc, CCurrentTool::Get(), CObjectView::SelectionHint(pView));
-    if (!HandRecordsToHeldSet<CharFormat>(m_charRuns, pRecord->m_heldRuns, pRecord->m_ownedRuns)) {
-        delete pRecord;
-        return 0;
-    }
-    pRecord->m_rcBounds = m_rcBounds;
-    pDoc->GetUndoStack().Push(pRecord);
-    const int result = ApplyCharChangeSteps(*pFormat, nFlag);
-    pRecord->m_runsInUse.Copy(m_charRuns);
-    return result;
+        return steps();
+    return FormatRecordChange<CUndoCharFormat, CharFormat>(*pDoc, pView, m_rcBounds, m_charRuns,
+                                                           &CUndoCharFormat::m_heldRuns, &CUndoCharFormat::m_ownedRuns,
+                                                           &CUndoCharFormat::m_runsInUse, steps);
+}
+
+int COTTextBlock::ApplyParaFormat(CObjectView* pView, ParaFormat* pFormat, int nFlag)
+{
+    if (!pFormat)
+        return 1;
+    auto steps = [&] { return ApplyParaChangeSteps(*pFormat, nFlag); };
+    CTelvaDoc* pDoc = GetFormatDocument(pView);
+    if (!pDoc)
+        return steps();
+    return FormatRecordChange<CUndoParaFormat, ParaFormat>(
+        *pDoc, pView, m_rcBounds, m_paraFormats, &CUndoParaFormat::m_heldParagraphs,
+        &CUndoParaFormat::m_ownedParagraphs, &CUndoParaFormat::m_paragraphsInUse, steps);
 }
 
 int COTTextBlock::ApplyBlockCharFormat(CObjectView* /*pView*/, CharFormat* pFormat, int nFlag)
@@ -96,8 +116,7 @@ int COTTextBlock::ApplyCharChangeSteps(const CharFormat& change, int nFlag)
     }
     int first = 0;
     int last = 0;
-    GetFormatRange(nFlag != 0, first, last);
-    if (IsWholeTextRange(first, last)) {
+    if (GetChangeRange(nFlag, first, last)) {
         ApplyCharChangeToAll(change);
     } else {
         int from = 0;
@@ -121,7 +140,7 @@ void COTTextBlock::ApplyCharChangeToRuns(int nFirst, int nLast, const CharFormat
 {
     const int last = std::min(nLast, static_cast<int>(m_charRuns.GetSize()) - 1);
     for (int i = std::max(nFirst, 0); i <= last; ++i)
-        ApplyCharChange(FormatRun(m_charRuns, i), change);
+        ApplyCharChange(FormatRun(i), change);
 }
 
 int COTTextBlock::ApplyCharChangeToAll(const CharFormat& change)
@@ -179,17 +198,6 @@ int COTTextBlock::GetFormatParaAt(int nPos, int* pOffset) const
     return index;
 }
 
-int COTTextBlock::GetFormatCaretRun(int nPos) const
-{
-    if (nPos <= 0)
-        return GetFormatRunAt(0, nullptr);
-    int offset = 0;
-    const int index = GetFormatRunAt(nPos, &offset);
-    if (offset == 0 && m_strText[nPos - 1] == '\r')
-        return index;
-    return GetFormatRunAt(nPos - 1, nullptr);
-}
-
 void COTTextBlock::GetFormatRange(BOOL bWholeText, int& nFirst, int& nLast) const
 {
     const int length = m_strText.GetLength();
@@ -202,14 +210,17 @@ void COTTextBlock::GetFormatRange(BOOL bWholeText, int& nFirst, int& nLast) cons
     nLast = std::clamp<int>(std::max(m_pTEP->selectionStart, m_pTEP->selectionEnd), nFirst, std::max(length - 1, 0));
 }
 
+BOOL COTTextBlock::GetChangeRange(int nFlag, int& nFirst, int& nLast)
+{
+    if (m_pTEP && nFlag)
+        SelectAll();
+    GetFormatRange(FALSE, nFirst, nLast);
+    return IsWholeTextRange(nFirst, nLast);
+}
+
 BOOL COTTextBlock::IsWholeTextRange(int nFirst, int nLast) const
 {
     return nFirst <= 0 && nLast - nFirst + 1 >= m_strText.GetLength();
-}
-
-BOOL COTTextBlock::HasFormatSelection() const
-{
-    return m_pTEP && (m_pTEP->charMode == 0 || m_pTEP->anchorChar != m_pTEP->currentChar);
 }
 
 BOOL COTTextBlock::SplitRunsForChange(int nFirst, int nLast, int* pFrom, int* pTo)
@@ -241,7 +252,7 @@ void COTTextBlock::RedrawFormattedEdit(CObjectView* pView, int nCaret)
     pView->UpdateViewWindow();
     SetCaretIndex(nCaret);
     // A bare caret has no highlight to show again.
-    if (HasFormatSelection())
+    if (HasSelection())
         InvertRange(pView, m_pTEP->selectionStart, m_pTEP->selectionEnd);
     CreateTextCaret(pView);
 }

@@ -8,10 +8,7 @@
 #include "core/DrawUtils.h"
 #include "core/FormatRecordLists.h"
 #include "core/ParaFormat.h"
-#include "model/CurrentTool.h"
-#include "model/MakeUndoRecord.h"
 #include "model/ObjectView.h"
-#include "model/TelvaDoc.h"
 #include "text/frame/SavedParagraphRange.h"
 #include "text/frame/SavedRunRange.h"
 #include "text/frame/Story.h"
@@ -24,11 +21,6 @@ namespace {
 constexpr DWORD kParaChangeIndentStep = ParaFormat::kMaskLeftIndent;
 // The fields a paragraph change can reach in a block: alignment to tab stops, no drop capital.
 constexpr DWORD kParaChangeFields = 0x7FF;
-
-ParaFormat& ParaChangeRecord(const CPtrArray& records, int index)
-{
-    return *static_cast<ParaFormat*>(records[index]);
-}
 
 void ParaChangeNoteOverride(ParaFormat& record, DWORD mask)
 {
@@ -53,26 +45,6 @@ int ParaChangeSwapSaved(CPtrArray& records, LONG first, LONG count, std::vector<
 
 }  // namespace
 
-int COTTextBlock::ApplyParaFormat(CObjectView* pView, ParaFormat* pFormat, int nFlag)
-{
-    if (!pFormat)
-        return 1;
-    CTelvaDoc* pDoc = GetFormatDocument(pView);
-    if (!pDoc)
-        return ApplyParaChangeSteps(*pFormat, nFlag);
-    CUndoParaFormat* pRecord =
-        MakeUndoRecord<CUndoParaFormat>(*pDoc, CCurrentTool::Get(), CObjectView::SelectionHint(pView));
-    if (!HandRecordsToHeldSet<ParaFormat>(m_paraFormats, pRecord->m_heldParagraphs, pRecord->m_ownedParagraphs)) {
-        delete pRecord;
-        return 0;
-    }
-    pRecord->m_rcBounds = m_rcBounds;
-    pDoc->GetUndoStack().Push(pRecord);
-    const int result = ApplyParaChangeSteps(*pFormat, nFlag);
-    pRecord->m_paragraphsInUse.Copy(m_paraFormats);
-    return result;
-}
-
 int COTTextBlock::ApplyBlockParaFormat(CObjectView* /*pView*/, ParaFormat* pFormat, int nFlag)
 {
     return pFormat ? ApplyParaChangeSteps(*pFormat, nFlag) : 1;
@@ -88,8 +60,7 @@ int COTTextBlock::ApplyParaChangeSteps(const ParaFormat& change, int nFlag)
     }
     int first = 0;
     int last = 0;
-    GetFormatRange(nFlag != 0, first, last);
-    if (IsWholeTextRange(first, last)) {
+    if (GetChangeRange(nFlag, first, last)) {
         ApplyParaChangeToRange(0, static_cast<int>(m_paraFormats.GetSize()) - 1, change);
         MergeParaFormats();
         return 1;
@@ -104,7 +75,7 @@ int COTTextBlock::ApplyParaChangeSteps(const ParaFormat& change, int nFlag)
         // One record alone, and the pieces a split made, take the single-record change.
         const BOOL piece = to - from == 1 || (i == from && cutFront) || (i == to - 1 && cutBack);
         if (piece)
-            ApplyParaChange(ParaChangeRecord(m_paraFormats, i), change);
+            ApplyParaChange(FormatPara(i), change);
         else
             ApplyParaChangeToRange(i, i, change);
     }
@@ -122,8 +93,10 @@ BOOL COTTextBlock::SplitParasForChange(int nFirst, int nLast, int* pFrom, int* p
         *pFrom = *pTo = 0;
         return TRUE;
     }
-    *pCutFront = firstOffset > 0;
-    *pCutBack = lastOffset + 1 < ParaChangeRecord(m_paraFormats, lastRecord).paragraphCount;
+    if (pCutFront)
+        *pCutFront = firstOffset > 0;
+    if (pCutBack)
+        *pCutBack = lastOffset + 1 < FormatPara(lastRecord).paragraphCount;
     // The paragraphs are counted from the text, so the boundaries are paragraph indexes.
     const LONG firstParagraph = GetFormatParaIndex(nFirst);
     const LONG lastParagraph = GetFormatParaIndex(nLast);
@@ -148,7 +121,7 @@ void COTTextBlock::ApplyParaChangeToRange(int nFirst, int nLast, const ParaForma
 {
     const int last = std::min(nLast, static_cast<int>(m_paraFormats.GetSize()) - 1);
     for (int i = std::max(nFirst, 0); i <= last; ++i) {
-        ParaFormat& record = ParaChangeRecord(m_paraFormats, i);
+        ParaFormat& record = FormatPara(i);
         ParaChangeNoteOverride(record, change.mask);
         if (change.mask == kParaChangeIndentStep)
             StepParaIndent(record, change.leftIndent > 0, record.leftIndent + record.rightIndent);

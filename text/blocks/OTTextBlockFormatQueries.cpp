@@ -13,27 +13,11 @@
 #include "text/frame/TextFrame.h"
 #include "undo/UndoVerticalAlign.h"
 
-namespace {
-
-const CharFormat& FormatQueryRun(const CPtrArray& runs, int index)
+void COTTextBlock::GetQueryRecords(int nFlag, BOOL bRuns, int& nFirst, int& nLast)
 {
-    return *static_cast<const CharFormat*>(runs[index]);
-}
-
-const ParaFormat& FormatQueryPara(const CPtrArray& records, int index)
-{
-    return *static_cast<const ParaFormat*>(records[index]);
-}
-
-}  // namespace
-
-void COTTextBlock::GetCharFormat(CharFormat* pFormat, BOOL* pAgree, int nFlag)
-{
-    if (!pFormat || m_charRuns.GetSize() == 0)
-        return;
-    const int count = static_cast<int>(m_charRuns.GetSize());
-    int first = 0;
-    int last = nFlag ? count - 1 : 0;
+    const int count = static_cast<int>((bRuns ? m_charRuns : m_paraFormats).GetSize());
+    nFirst = 0;
+    nLast = nFlag ? count - 1 : 0;
     if (m_pTEP) {
         // Asked for the whole text, the query reads it all without moving the selection the
         // screen shows.
@@ -41,22 +25,30 @@ void COTTextBlock::GetCharFormat(CharFormat* pFormat, BOOL* pAgree, int nFlag)
         int to = 0;
         GetFormatRange(nFlag != 0, from, to);
         if (IsWholeTextRange(from, to)) {
-            last = count - 1;
-        } else if (from == to) {
-            first = last = GetFormatCaretRun(from);
+            nLast = count - 1;
+        } else if (bRuns && from == to) {
+            nFirst = nLast = GetCaretRunIndex(from);
         } else {
-            first = GetFormatRunAt(from, nullptr);
-            last = GetFormatRunAt(to, nullptr);
+            nFirst = bRuns ? GetFormatRunAt(from, nullptr) : GetFormatParaAt(from, nullptr);
+            nLast = bRuns ? GetFormatRunAt(to, nullptr) : GetFormatParaAt(to, nullptr);
         }
     }
-    first = std::clamp(first, 0, count - 1);
-    last = std::clamp(last, first, count - 1);
+    nFirst = std::clamp(nFirst, 0, std::max(count - 1, 0));
+    nLast = std::clamp(nLast, nFirst, std::max(count - 1, 0));
+}
+
+void COTTextBlock::GetCharFormat(CharFormat* pFormat, BOOL* pAgree, int nFlag)
+{
+    if (!pFormat || m_charRuns.GetSize() == 0)
+        return;
+    int first = 0;
+    int last = 0;
+    GetQueryRecords(nFlag, TRUE, first, last);
     BOOL agree[CTextFrame::kCharAgreementCount];
     std::fill(agree, agree + CTextFrame::kCharAgreementCount, TRUE);
-    const CharFormat& head = FormatQueryRun(m_charRuns, first);
     for (int i = first + 1; i <= last; ++i)
-        CTextFrame::CompareCharFormats(head, FormatQueryRun(m_charRuns, i), agree);
-    *pFormat = head;
+        CTextFrame::CompareCharFormats(FormatRun(first), FormatRun(i), agree);
+    *pFormat = FormatRun(first);
     pFormat->mask = CTextFrame::MaskFromAgreement(agree);
     if (pAgree)
         std::copy(agree, agree + CTextFrame::kCharAgreementCount, pAgree);
@@ -66,28 +58,14 @@ void COTTextBlock::GetParaFormat(ParaFormat* pFormat, BOOL* pValid, int nFlag)
 {
     if (!pFormat || m_paraFormats.GetSize() == 0)
         return;
-    const int count = static_cast<int>(m_paraFormats.GetSize());
     int first = 0;
-    int last = nFlag ? count - 1 : 0;
-    if (m_pTEP) {
-        int from = 0;
-        int to = 0;
-        GetFormatRange(nFlag != 0, from, to);
-        if (IsWholeTextRange(from, to)) {
-            last = count - 1;
-        } else {
-            first = GetFormatParaAt(from, nullptr);
-            last = from == to ? first : GetFormatParaAt(to, nullptr);
-        }
-    }
-    first = std::clamp(first, 0, count - 1);
-    last = std::clamp(last, first, count - 1);
+    int last = 0;
+    GetQueryRecords(nFlag, FALSE, first, last);
     BOOL flags[kParaAgreementCount];
     StartParaAgreement(flags);
-    const ParaFormat& head = FormatQueryPara(m_paraFormats, first);
     for (int i = first + 1; i <= last; ++i)
-        CompareParaFormats(head, FormatQueryPara(m_paraFormats, i), flags);
-    *pFormat = head;
+        CompareParaFormats(FormatPara(first), FormatPara(i), flags);
+    *pFormat = FormatPara(first);
     pFormat->mask = ParaAgreementMask(flags);
     if (pValid)
         std::copy(flags, flags + kParaAgreementCount, pValid);
@@ -96,7 +74,7 @@ void COTTextBlock::GetParaFormat(ParaFormat* pFormat, BOOL* pValid, int nFlag)
 void COTTextBlock::GetFirstCharFormat(CharFormat* pFormat)
 {
     if (pFormat && m_charRuns.GetSize() > 0)
-        *pFormat = FormatQueryRun(m_charRuns, 0);
+        *pFormat = FormatRun(0);
 }
 
 void COTTextBlock::GetTextOffset(CRect& offset)

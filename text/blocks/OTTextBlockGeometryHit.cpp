@@ -74,10 +74,10 @@ int HitOffsetInLine(COTTextBlock& block, int nLine, int x, int nPastEndLess)
     const int rx = x - bounds.left;
     const int s = block.GetLineStartPos(nLine);
     const int e = s + block.GetLineChars(nLine) - 1;
-    const int slots = static_cast<int>(block.m_charPos.GetSize());
-    if (e < s || s >= slots)
+    const int slotCount = static_cast<int>(block.m_charPos.GetSize());
+    if (e < s || s >= slotCount)
         return 0;
-    const int last = std::min(e, slots - 1);
+    const int last = std::min(e, slotCount - 1);
     for (int i = s; i <= last; ++i) {
         const int slotX = block.m_charPos[i].x;
         if (rx >= slotX)
@@ -135,12 +135,12 @@ void COTTextBlock::GetPlainCaretPoint(CPoint& point, CObjectView* /*pView*/, int
     if (m_strText.IsEmpty())
         return;
     const int start = GetLineStartPos(nLine);
-    const int slots = static_cast<int>(m_charPos.GetSize());
-    if (start >= slots)
+    const int slotCount = static_cast<int>(m_charPos.GetSize());
+    if (start >= slotCount)
         return;
     CRect bounds;
     GetTextRect(bounds);
-    point = m_charPos[std::min(start + static_cast<int>(m_pTEP->caretColumn), slots - 1)];
+    point = m_charPos[std::min(start + static_cast<int>(m_pTEP->caretColumn), slotCount - 1)];
     point.Offset(bounds.left, bounds.top);
 }
 

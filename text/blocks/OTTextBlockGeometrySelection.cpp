@@ -18,15 +18,15 @@ int SelectCutHeight(int height, int top, const CRect& bounds)
 // character's, or to the line's right end for its last character.
 void SelectInvertLineBand(COTTextBlock& block, CObjectView* pView, int nFirst, int nLast, int nLine)
 {
-    const int slots = static_cast<int>(block.m_charPos.GetSize());
-    if (nLine < 0 || nLine >= block.GetLineCount() || nFirst < 0 || nFirst >= slots)
+    const int slotCount = static_cast<int>(block.m_charPos.GetSize());
+    if (nLine < 0 || nLine >= block.GetLineCount() || nFirst < 0 || nFirst >= slotCount)
         return;
     CRect bounds;
     block.GetTextRect(bounds);
     const int lineLast = block.GetLineEndPos(nLine) - 1;
     const int lineRight = block.m_layout.lineX[nLine] + static_cast<int>(block.m_layout.justifyWidth[nLine]);
     const int left = block.m_charPos[nFirst].x + bounds.left;
-    const int right = nLast < lineLast && nLast + 1 < slots ? block.m_charPos[nLast + 1].x + bounds.left : lineRight;
+    const int right = nLast < lineLast && nLast + 1 < slotCount ? block.m_charPos[nLast + 1].x + bounds.left : lineRight;
     CPoint baseline;
     block.GetLinePoint(baseline, nLine);
     const int top = baseline.y - block.GetLineAscent(nLine);

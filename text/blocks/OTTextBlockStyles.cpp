@@ -18,20 +18,6 @@
 #include "text/frame/TextEditState.h"
 #include "undo/UndoCharRuns.h"
 
-namespace {
-
-const ParaFormat& StyleParaRecord(const CPtrArray& records, int index)
-{
-    return *static_cast<const ParaFormat*>(records[index]);
-}
-
-const CharFormat& StyleRun(const CPtrArray& runs, int index)
-{
-    return *static_cast<const CharFormat*>(runs[index]);
-}
-
-}  // namespace
-
 // ---- Styling ranges --------------------------------------------------------------------------------
 
 int COTTextBlock::ApplyStyleRange(CObjectView* pView, const ParagraphStyle& style, int nFlag)
@@ -75,8 +61,7 @@ int COTTextBlock::ApplyStyleSteps(const ParagraphStyle& style, int nFlag)
         return 1;
     int first = 0;
     int last = 0;
-    GetFormatRange(nFlag != 0, first, last);
-    if (!m_pTEP || IsWholeTextRange(first, last)) {
+    if (!m_pTEP || GetChangeRange(nFlag, first, last)) {
         ApplyStyleToParas(0, static_cast<int>(m_paraFormats.GetSize()) - 1, style);
         MergeParaFormats();
         ApplyStyleToRuns(0, static_cast<int>(m_charRuns.GetSize()) - 1, style);
@@ -85,15 +70,9 @@ int COTTextBlock::ApplyStyleSteps(const ParagraphStyle& style, int nFlag)
     }
     int from = 0;
     int to = 0;
-    BOOL cutFront = FALSE;
-    BOOL cutBack = FALSE;
-    if (!SplitParasForChange(first, last, &from, &to, &cutFront, &cutBack))
+    if (!SplitParasForChange(first, last, &from, &to, nullptr, nullptr))
         return 0;
-    if (to - from == 1) {
-        ApplyStyleToPara(*static_cast<ParaFormat*>(m_paraFormats[from]), style);
-    } else {
-        ApplyStyleToParas(from, to - 1, style);
-    }
+    ApplyStyleToParas(from, to - 1, style);
     MergeParaFormats();
     // Every character of the paragraphs concerned takes the style's character part.
     if (!SplitRunsForChange(GetParaStartPos(first), GetParaEndPos(last), &from, &to))
@@ -127,7 +106,7 @@ void COTTextBlock::ApplyStyleToParas(int nFirst, int nLast, const ParagraphStyle
 {
     const int last = std::min(nLast, static_cast<int>(m_paraFormats.GetSize()) - 1);
     for (int i = std::max(nFirst, 0); i <= last; ++i)
-        ApplyStyleToPara(*static_cast<ParaFormat*>(m_paraFormats[i]), style);
+        ApplyStyleToPara(FormatPara(i), style);
 }
 
 void COTTextBlock::ApplyStyleToRun(CharFormat& run, const ParagraphStyle& style)
@@ -139,7 +118,7 @@ void COTTextBlock::ApplyStyleToRuns(int nFirst, int nLast, const ParagraphStyle&
 {
     const int last = std::min(nLast, static_cast<int>(m_charRuns.GetSize()) - 1);
     for (int i = std::max(nFirst, 0); i <= last; ++i)
-        ApplyStyleToRun(*static_cast<CharFormat*>(m_charRuns[i]), style);
+        ApplyStyleToRun(FormatRun(i), style);
 }
 
 void COTTextBlock::UndoRangeFormat(CObjectView* pView, CUndoAction* pRecord)
@@ -179,45 +158,38 @@ void COTTextBlock::ApplyParaStyle(ParagraphStyle* pStyle, BOOL* pUniform, int* p
 {
     if (!pStyle || m_paraFormats.GetSize() == 0 || m_charRuns.GetSize() == 0)
         return;
-    const int records = static_cast<int>(m_paraFormats.GetSize());
-    const int runs = static_cast<int>(m_charRuns.GetSize());
     int first = 0;
-    int last = nFlag ? records - 1 : 0;
+    int last = 0;
+    GetQueryRecords(nFlag, FALSE, first, last);
+    // The runs of the paragraphs concerned.
+    const int runs = static_cast<int>(m_charRuns.GetSize());
     int runFirst = 0;
     int runLast = nFlag ? runs - 1 : 0;
     if (m_pTEP) {
         int from = 0;
         int to = 0;
         GetFormatRange(nFlag != 0, from, to);
-        if (IsWholeTextRange(from, to)) {
-            last = records - 1;
-        } else {
-            first = GetFormatParaAt(from, nullptr);
-            last = from == to ? first : GetFormatParaAt(to, nullptr);
-        }
         runFirst = GetFormatRunAt(GetParaStartPos(from), nullptr);
         runLast = GetFormatRunAt(GetParaEndPos(to), nullptr);
     }
-    first = std::clamp(first, 0, records - 1);
-    last = std::clamp(last, first, records - 1);
     runFirst = std::clamp(runFirst, 0, runs - 1);
     runLast = std::clamp(runLast, runFirst, runs - 1);
 
-    const ParaFormat& head = StyleParaRecord(m_paraFormats, first);
+    const ParaFormat& head = FormatPara(first);
     BOOL uniform = TRUE;
     for (int i = first + 1; i <= last && uniform; ++i)
-        uniform = std::strcmp(StyleParaRecord(m_paraFormats, i).styleName, head.styleName) == 0;
+        uniform = std::strcmp(FormatPara(i).styleName, head.styleName) == 0;
     DWORD mask = 0;
     if (uniform && head.styleName[0] != '\0') {
         for (int i = first; i <= last; ++i)
-            mask |= StyleParaRecord(m_paraFormats, i).overrideMask;
+            mask |= FormatPara(i).overrideMask;
         for (int r = runFirst; r <= runLast && mask == 0; ++r)
-            mask = StyleRun(m_charRuns, r).overrideMask;
+            mask = FormatRun(r).overrideMask;
     }
     *pStyle = ParagraphStyle();
     CopyFieldText(pStyle->name, sizeof pStyle->name, head.styleName);
     pStyle->paragraph = head;
-    pStyle->character = StyleRun(m_charRuns, runFirst);
+    pStyle->character = FormatRun(runFirst);
     if (pUniform)
         *pUniform = uniform;
     if (pMask)

@@ -4,24 +4,11 @@
 
 #include "core/CharFormat.h"
 #include "core/FormatRecordArrays.h"
+#include "core/FormatRecordLists.h"
 #include "core/ParaFormat.h"
 #include "text/frame/Story.h"
 
 namespace {
-
-template <typename Record>
-BOOL FormatChangeCopyAll(const CPtrArray& source, CPtrArray& copies)
-{
-    for (INT_PTR i = 0; i < source.GetSize(); ++i) {
-        Record* pCopy = NewRecordCopy(*static_cast<const Record*>(source[i]));
-        if (!pCopy) {
-            DeleteRecordArray<Record>(copies);
-            return FALSE;
-        }
-        copies.Add(pCopy);
-    }
-    return TRUE;
-}
 
 template <typename Record>
 BOOL FormatChangeSameImages(const CPtrArray& a, const CPtrArray& b)
@@ -72,9 +59,9 @@ BOOL CStoryFormatChange::Begin()
 {
     CPtrArray paragraphs;
     CPtrArray runs;
-    if (!FormatChangeCopyAll<ParaFormat>(m_story.paragraphs, paragraphs))
+    if (!CopyRecordList<ParaFormat>(m_story.paragraphs, paragraphs))
         return FALSE;
-    if (m_bWithRuns && !FormatChangeCopyAll<CharFormat>(m_story.runs, runs)) {
+    if (m_bWithRuns && !CopyRecordList<CharFormat>(m_story.runs, runs)) {
         DeleteRecordArray<ParaFormat>(paragraphs);
         return FALSE;
     }

@@ -8,34 +8,13 @@
 #include "core/ParaFormat.h"
 #include "core/ParagraphStyle.h"
 #include "core/RecordFields.h"
+#include "core/StyledRecords.h"
 #include "model/UndoDeleteParaStyle.h"
 
 namespace {
 
 // Style application never takes the drop capital: it belongs to the paragraph itself.
 constexpr DWORD kStyleParagraphFields = 0x7FF;
-
-BOOL HasStyleName(const char* styleName, LPCSTR lpszName)
-{
-    return lpszName && lpszName[0] != '\0' && std::strcmp(styleName, lpszName) == 0;
-}
-
-template <typename Record>
-void ClearStyle(Record& record)
-{
-    record.styleName[0] = '\0';
-    record.overrideMask = 0;
-}
-
-template <typename Record, typename Action>
-void ForEachRecordOfStyle(const CPtrArray& records, LPCSTR lpszName, Action action)
-{
-    for (INT_PTR i = 0; i < records.GetSize(); ++i) {
-        Record& record = *static_cast<Record*>(records[i]);
-        if (HasStyleName(record.styleName, lpszName))
-            action(record);
-    }
-}
 
 void TakeStyleCharacter(CharFormat& run, const CharFormat& style)
 {

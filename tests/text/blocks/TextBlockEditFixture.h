@@ -1,6 +1,6 @@
 // A text block on a page of a document, filled by hand and held in edit mode with a selection
-// set by hand, shown in a view without a window that counts the repaints it is asked for: the
-// format, style and find steps work on it without a layout.
+// set by hand, shown in the frame tests' view without a window that counts the repaints it is
+// asked for: the format, style and find steps work on it without a layout.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,24 +13,10 @@
 #include "model/CurrentTool.h"
 #include "model/TelvaDoc.h"
 #include "model/UndoStack.h"
-#include "tests/model/TestObjectView.h"
+#include "tests/text/frame/FrameEditFixture.h"
 #include "tests/text/blocks/TextBlockFixture.h"
 #include "text/blocks/OTTextBlock.h"
 #include "text/frame/TextEditState.h"
-
-class BlockEditView : public CTestObjectView {
-public:
-    explicit BlockEditView(CTelvaDoc* pDoc) : CTestObjectView(pDoc) {}
-    void SetQuickTextUpdate(BOOL bOn) override { quickUpdate = bOn; }
-    void InvalidateDocRect(int l, int t, int r, int b) override { invalidatedDocRects.emplace_back(l, t, r, b); }
-    void UpdateViewWindow() override { ++windowUpdates; }
-    BOOL IsTextEditing() override { return editing; }
-
-    BOOL editing = TRUE;
-    BOOL quickUpdate = FALSE;
-    int windowUpdates = 0;
-    std::vector<CRect> invalidatedDocRects;
-};
 
 class BlockEditTest : public ::testing::Test {
 protected:
@@ -85,5 +71,5 @@ protected:
     CUndoStack& Stack() { return doc.GetUndoStack(); }
 
     CTelvaDoc doc;
-    BlockEditView view{&doc};
+    EditCountingView view{&doc};
 };

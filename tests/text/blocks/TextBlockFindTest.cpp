@@ -134,6 +134,14 @@ TEST_F(TextBlockFind, ReplaceAllReplacesEveryMatchOfTheCaseAndIsUndoneStepByStep
     EXPECT_EQ(pBlock->m_strText, "one-one One one-one\r");
     EXPECT_EQ(Stack().GetUndoCount(), records + 2);
     EXPECT_EQ(RunLengths(*pBlock), (std::vector<LONG>{20}));
+    ASSERT_TRUE(Stack().Undo(&doc, &view));
+    EXPECT_EQ(pBlock->m_strText, "one-one One one\r");
+    ASSERT_TRUE(Stack().Undo(&doc, &view));
+    EXPECT_EQ(pBlock->m_strText, "one One one\r");
+    EXPECT_EQ(RunLengths(*pBlock), (std::vector<LONG>{12}));
+    ASSERT_TRUE(Stack().Redo(&doc, &view));
+    ASSERT_TRUE(Stack().Redo(&doc, &view));
+    EXPECT_EQ(pBlock->m_strText, "one-one One one-one\r");
 
     Select(*pBlock, 0, 2);
     pBlock->ReplaceAll(&view, "ONE", "1", FALSE);
@@ -153,6 +161,42 @@ TEST_F(TextBlockFind, ChangeAllFindsOnlyWholeWordsOfTheSameLettersAndCase)
     // One-letter words never match.
     Select(*pBlock, 0, -1);
     EXPECT_FALSE(pBlock->FindNextObject(nullptr, &view, "a"));
+}
+
+// Replacements the find dialog can send beyond a plain word: each leaves runs that cover the
+// text and paragraph counts that add up to its paragraph ends.
+TEST_F(TextBlockFind, ReplacementsKeepTheRunsAndParagraphCountsWhole)
+{
+    struct Case {
+        int first;
+        int last;  // below first: a caret at first
+        const char* replacement;
+        const char* text;
+        std::vector<LONG> runs;
+        std::vector<LONG> paragraphs;
+    };
+    const std::vector<Case> cases = {
+        {2, 1, "XY", "abXYcd\r", {7}, {1}},              // a caret: the text goes in at it
+        {1, 2, "", "ad\r", {3}, {1}},                     // nothing for the selection
+        {0, 3, "", "\r", {1}, {1}},                       // nothing for a whole run but the end
+        {1, 2, "1\r2", "a1\r2d\r", {6}, {2}},            // a paragraph end in the replacement
+    };
+    for (const Case& c : cases) {
+        COTTextBlock* pBlock = MakeBlock("abcd\r", {5}, {1});
+        if (c.first == 0 && c.last == 3) {
+            text_block_fixture::FillBlock(*pBlock, "abcd\r", {4, 1}, {1});
+            BlockRun(*pBlock, 1).effects = CharFormat::kBold;
+        }
+        Select(*pBlock, c.first, c.last);
+        pBlock->ReplaceSel(&view, c.replacement);
+        EXPECT_EQ(pBlock->m_strText, c.text) << c.replacement;
+        EXPECT_EQ(RunLengths(*pBlock), c.runs) << c.replacement;
+        EXPECT_EQ(ParagraphCounts(*pBlock), c.paragraphs) << c.replacement;
+    }
+    // An empty search text finds nothing.
+    COTTextBlock* pBlock = MakeBlock("abcd\r", {5}, {1});
+    Select(*pBlock, 0, -1);
+    EXPECT_FALSE(pBlock->FindNext(&view, "", TRUE, FALSE));
 }
 
 }  // namespace text_block_find_tests

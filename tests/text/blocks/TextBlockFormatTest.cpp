@@ -3,7 +3,10 @@
 #include <cstring>
 #include <vector>
 
+#include "core/ParagraphStyle.h"
 #include "model/MakeUndoRecord.h"
+#include "text/frame/SavedParagraphRange.h"
+#include "text/frame/SavedRunRange.h"
 #include "tests/text/blocks/TextBlockEditFixture.h"
 #include "undo/UndoCharFormat.h"
 #include "undo/UndoParaFormat.h"
@@ -321,6 +324,49 @@ TEST_F(TextBlockFormat, InsetsAreUndoneAndRedone)
     ASSERT_TRUE(Stack().Redo(&doc, &view));
     pBlock->GetTextInsets(insets);
     EXPECT_EQ(insets, CRect(100, 200, 300, 400));
+}
+
+TEST_F(TextBlockFormat, SavedRecordsAreExchangedWithTheBlocksOneByOne)
+{
+    COTTextBlock* pBlock = MakeBlock("ab\rcd\r", {3, 3}, {1, 1});
+    SavedRunRange runs;
+    runs.firstRun = 1;
+    runs.count = 1;
+    runs.runs.resize(1);
+    runs.runs[0] = BlockRun(*pBlock, 1);
+    runs.runs[0].effects = CharFormat::kItalic;
+    EXPECT_EQ(pBlock->ReapplyCharFormats(&view, &runs), 1);
+    EXPECT_EQ(BlockRun(*pBlock, 1).effects, CharFormat::kItalic);
+    EXPECT_EQ(runs.runs[0].effects, 0u);
+    SavedParagraphRange paragraphs;
+    paragraphs.firstRecord = 0;
+    paragraphs.count = 2;
+    paragraphs.records.resize(1);
+    paragraphs.records[0].alignment = 4;
+    // Only the records the range holds are exchanged.
+    EXPECT_EQ(pBlock->ApplyStyle(&view, &paragraphs), 1);
+    EXPECT_EQ(BlockPara(*pBlock, 0).alignment, 4);
+    EXPECT_EQ(pBlock->ApplyStyle(&view, static_cast<SavedParagraphRange*>(nullptr)), 0);
+}
+
+TEST_F(TextBlockFormat, TheTablesStepsChangeTheCellWithoutAnUndoRecord)
+{
+    COTTextBlock* pBlock = MakeBlock("ab\r", {3}, {1});
+    const int records = Stack().GetUndoCount();
+    CharFormat bold = Bold();
+    ParaFormat right;
+    right.mask = ParaFormat::kMaskAlignment;
+    right.alignment = 4;
+    ParagraphStyle style;
+    std::strcpy(style.name, "Cell");
+    style.paragraph.alignment = 2;
+    EXPECT_EQ(pBlock->ApplyBlockCharFormat(&view, &bold, 1), 1);
+    EXPECT_EQ(pBlock->ApplyBlockParaFormat(&view, &right, 1), 1);
+    EXPECT_EQ(BlockPara(*pBlock, 0).alignment, 4);
+    EXPECT_EQ(pBlock->ApplyBlockParaFormat2(&view, &style, 1), 1);
+    EXPECT_EQ(BlockPara(*pBlock, 0).alignment, 2);
+    EXPECT_STREQ(BlockRun(*pBlock, 0).styleName, "Cell");
+    EXPECT_EQ(Stack().GetUndoCount(), records);
 }
 
 }  // namespace text_block_format_tests
