@@ -4,6 +4,8 @@
 // toward zero, one step at a time, as the program's geometry does it.
 #pragma once
 
+#include <cmath>
+
 #include "core/DoublePoint.h"
 #include "platform/mfc/Rect.h"
 #include "platform/win/Arithmetic.h"
@@ -19,6 +21,29 @@ void SetRectCorners(Point* corners, const CRect& rect)
     corners[1] = Point(r.right, r.top);
     corners[2] = Point(r.right, r.bottom);
     corners[3] = Point(r.left, r.bottom);
+}
+
+// The length of the edge from a to b, truncated toward zero.
+inline LONG TruncatedEdgeLength(const POINT& a, const POINT& b)
+{
+    const double dx = static_cast<double>(b.x) - a.x, dy = static_cast<double>(b.y) - a.y;
+    return static_cast<LONG>(std::sqrt(dx * dx + dy * dy));
+}
+
+// The upright rectangle of a frame of four corners: as wide as the edge 0-1 and as high as the
+// edge 1-2, centred on the integer midpoint of corners 0 and 2 with half lengths that drop their
+// remainder, or with its top-left corner at (x, y).
+inline CRect UprightFrameRect(const POINT corners[4])
+{
+    const LONG cx = (corners[0].x + corners[2].x) / 2, cy = (corners[0].y + corners[2].y) / 2;
+    const LONG w = TruncatedEdgeLength(corners[1], corners[0]) / 2;
+    const LONG h = TruncatedEdgeLength(corners[1], corners[2]) / 2;
+    return CRect(cx - w, cy - h, cx + w, cy + h);
+}
+
+inline CRect UprightFrameRectAt(const POINT corners[4], int x, int y)
+{
+    return CRect(x, y, x + TruncatedEdgeLength(corners[1], corners[0]), y + TruncatedEdgeLength(corners[1], corners[2]));
 }
 
 // The offset of a point from (cx, cy), y up.

@@ -2,6 +2,7 @@
 // the tests of the writers the line output calls at run and paragraph boundaries.
 #pragma once
 
+#include <algorithm>
 #include <cstring>
 #include <initializer_list>
 #include <string>
@@ -25,6 +26,39 @@ inline CharFormat MakeRun(LONG length, const char* face, LONG size)
     run.size = size;
     std::strncpy(run.faceName, face, sizeof run.faceName - 1);
     return run;
+}
+
+inline CharFormat* NewRun(LONG length, const char* face, DWORD effects)
+{
+    auto* run = new CharFormat;
+    run->length = length;
+    run->size = -240;
+    run->leading = 288;
+    run->effects = effects;
+    std::strncpy(run->faceName, face, sizeof run->faceName - 1);
+    return run;
+}
+
+// The block's text in runs of the faces and effects given, one paragraph record of the
+// alignment over all its paragraphs.
+struct RunSpec {
+    const char* text;
+    const char* face;
+    DWORD effects;
+};
+
+inline void SetBlockText(COTTextBlock& block, std::initializer_list<RunSpec> runs, WORD alignment)
+{
+    DeleteRecordArray<CharFormat>(block.m_charRuns);
+    std::string text;
+    for (const RunSpec& r : runs) {
+        text += r.text;
+        block.m_charRuns.Add(NewRun(static_cast<LONG>(std::strlen(r.text)), r.face, r.effects));
+    }
+    block.m_strText = text.c_str();
+    auto* para = static_cast<ParaFormat*>(block.m_paraFormats[0]);
+    para->alignment = alignment;
+    para->paragraphCount = static_cast<LONG>(std::count(text.begin(), text.end(), '\r'));
 }
 
 // A block at (1440, 1440) with the text "One\rTwo\r" on two lines, both runs of 12-point Arial,

@@ -16,6 +16,7 @@
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/mfc/Rgn.h"
 #include "shapes/FrameHandles.h"
+#include "shapes/PointTransforms.h"
 #include "shapes/RectTestPoint.h"
 
 namespace {
@@ -23,11 +24,6 @@ namespace {
 CPoint MidpointOfCorners(const POINT& a, const POINT& b)
 {
     return CPoint((a.x + b.x) / 2, (a.y + b.y) / 2);
-}
-
-LONG TruncatedEdgeLength(const POINT& a, const POINT& b)
-{
-    return static_cast<LONG>(CTelvaObj::PointDistance(a.x, a.y, b.x, b.y));
 }
 
 // The squared distance from p to the segment a-b, in doubles so that long edges cannot overflow.
@@ -313,15 +309,12 @@ BOOL CTextFrame::GetBezierPath(BezierPathRecord* pPath, int nTag, int a, int b, 
 
 CRect CTextFrame::GetUnrotatedRect() const
 {
-    const CPoint c = MidpointOfCorners(corners[0], corners[2]);
-    const LONG w = TruncatedEdgeLength(corners[1], corners[0]) / 2;
-    const LONG h = TruncatedEdgeLength(corners[1], corners[2]) / 2;
-    return CRect(c.x - w, c.y - h, c.x + w, c.y + h);
+    return UprightFrameRect(corners);
 }
 
 CRect CTextFrame::GetUnrotatedRectAt(int x, int y) const
 {
-    return CRect(x, y, x + TruncatedEdgeLength(corners[1], corners[0]), y + TruncatedEdgeLength(corners[1], corners[2]));
+    return UprightFrameRectAt(corners, x, y);
 }
 
 void CTextFrame::StraightenForEditing(double a)

@@ -11,6 +11,8 @@
 #include "shapes/AutoShapeText.h"
 #include "text/blocks/OTTextBlock.h"
 
+class CExportContext;
+
 class CRoTextBlock : public COTTextBlock, public CAutoShapeText {
     DECLARE_SERIAL(CRoTextBlock)
 public:
@@ -89,9 +91,40 @@ public:
     void Draw(CDC* pDC, CObjectView* pView) override;
     void DrawWireframe(CDC* pDC, CObjectView* pView) override;
     void DrawTextLinesEx(CDC* pDC, CObjectView* pView) override;
+    // The lines laid out in the upright frame at corner 0, drawn on the DC or, with bExport,
+    // written to the running export as glyph outlines, every point turned about corner 0.
+    void RunRotatedPass(CDC* pDC, CObjectView* pView, BOOL bExport);
+    // The turned frame: a polygon through the corners in the frame's pen and brush.
+    void DrawFrame(CDC* pDC) override;
+
+    // ---- The turned line pass (RoTextBlockLines.cpp) -------------------------------------------
+    // One composed line of the plain or the tabbed path: on the DC in turned fonts, or with
+    // bExport as glyph outlines turned about corner 0.
+    void OutputRotatedLine(CObjectView* pView, CDC* pDC, CTextLayoutContext* pRun, CComposedLine* pLine,
+                           double theta, BOOL bExport);
+    void OutputRotatedLineTabbed(CObjectView* pView, CDC* pDC, CTextLayoutContext* pRun, CComposedLine* pLine,
+                                 double theta, BOOL bExport);
+    // A paragraph's bullet or number, turned, its top at the line's baseline less the font's
+    // leading and ascent.
+    void DrawRotatedBullet(CDC* pDC, CTextLayoutContext* pRun, int x, int lineY, double theta);
+    void ShiftRotatedCharPositions(LONG dy);
+    void MakeEntryRunCurrent(CTextLayoutContext* pRun, const CComposedLine* pLine, int nEntry);
+    // The upright point a character is drawn at (the top of its cell) or exported at (its
+    // baseline), before the turn.
+    CPoint GetRotatedCharPoint(int nChar, CTextLayoutContext* pRun, const CComposedLine* pLine, BOOL bExport);
+    void SelectRotatedEntryFont(CDC* pDC, CTextLayoutContext* pRun, const CComposedLine* pLine, int nEntry,
+                                double theta, BOOL bExport);
+    void OutputRotatedMarks(CObjectView* pView, CDC* pDC, CTextLayoutContext* pRun, CComposedLine* pLine,
+                            double theta, BOOL bExport);
+    void OutputRotatedDecorations(CObjectView* pView, CDC* pDC, CTextLayoutContext* pRun, CComposedLine* pLine,
+                                  int x0, int x1, double theta, BOOL bExport);
+    void OutputRotatedChar(CObjectView* pView, CDC* pDC, CTextLayoutContext* pRun, CComposedLine* pLine, int nChar,
+                           double theta, BOOL bExport);
 
     // ---- Illustrator and EPS output (RoTextBlockExportAI.cpp) ----------------------------------
+    void WriteAI(CObjectView* pView, CDC* pDC) override;
     void WriteEPS(CObjectView* pView, CDC* pDC) override;
+    void WriteRotatedAreaText(CObjectView* pView, CDC* pDC, CExportContext& context, double theta);
 
     // ---- Members ---------------------------------------------------------------------------------
     // Corner 0 top-left of the upright block, then clockwise; the edge 0-1 runs along the lines.

@@ -1,7 +1,10 @@
 #include <cmath>
 
 #include "model/ObjectView.h"
+#include "platform/gdi/mfc/Brush.h"
 #include "platform/gdi/mfc/DC.h"
+#include "platform/gdi/mfc/Pen.h"
+#include "shapes/SelectionScope.h"
 #include "text/variants/RoTextBlock.h"
 
 void CRoTextBlock::Draw(CDC* pDC, CObjectView* pView)
@@ -11,6 +14,8 @@ void CRoTextBlock::Draw(CDC* pDC, CObjectView* pView)
         return;
     }
     const BOOL bMarksShown = pView && pView->IsShowingParagraphSign();
+    if (!m_bEmbedded)
+        DrawFrame(pDC);
     if (m_strText.IsEmpty())
         return;
     // Paper and exported pictures show no paragraph or blank marks.
@@ -34,11 +39,25 @@ void CRoTextBlock::DrawWireframe(CDC* pDC, CObjectView* /*pView*/)
         pDC->LineTo(m_corners[i % 4]);
 }
 
-// The text is laid out in the upright frame whose top-left is corner 0.
+// An upright block draws as any text block; a turned one through the turned line pass.
 void CRoTextBlock::DrawTextLinesEx(CDC* pDC, CObjectView* pView)
 {
-    const CRect bounds = m_rcBounds;
-    m_rcBounds = GetUnrotatedRectAt(m_corners[0].x, m_corners[0].y);
-    COTTextBlock::DrawTextLinesEx(pDC, pView);
-    m_rcBounds = bounds;
+    if (std::fabs(GetTurnAngle()) < kTurnedAngle) {
+        COTTextBlock::DrawTextLinesEx(pDC, pView);
+        return;
+    }
+    RunRotatedPass(pDC, pView, FALSE);
+}
+
+void CRoTextBlock::DrawFrame(CDC* pDC)
+{
+    if (std::fabs(GetTurnAngle()) < kTurnedAngle) {
+        COTTextBlock::DrawFrame(pDC);
+        return;
+    }
+    CPen pen(PS_SOLID, 0, RGB(0, 0, 0));
+    CBrush brush(m_pTEP != nullptr ? RGB(255, 255, 255) : m_crBack);
+    CSelectionScope pens(pDC, pDC->SelectObject(&pen));
+    CSelectionScope brushes(pDC, pDC->SelectObject(&brush));
+    pDC->Polygon(m_corners, 4);
 }

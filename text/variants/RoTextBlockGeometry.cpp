@@ -9,6 +9,7 @@
 #include "platform/ui/UiTypes.h"
 #include "shapes/FrameHandles.h"
 #include "shapes/PointTransforms.h"
+#include "shapes/RectTestPoint.h"
 #include "text/variants/RoTextBlock.h"
 
 namespace {
@@ -16,13 +17,6 @@ namespace {
 CPoint RoTextBlockMidpoint(const CPoint& a, const CPoint& b)
 {
     return CPoint((a.x + b.x) / 2, (a.y + b.y) / 2);
-}
-
-LONG RoTextBlockEdgeLength(const CPoint& a, const CPoint& b)
-{
-    const double dx = static_cast<double>(b.x) - a.x;
-    const double dy = static_cast<double>(b.y) - a.y;
-    return TruncToLong(std::sqrt(dx * dx + dy * dy));
 }
 
 BOOL RoTextBlockIsRotating()
@@ -56,16 +50,12 @@ void CRoTextBlock::RotateCorners(double angle, int cx, int cy)
 
 CRect CRoTextBlock::GetUnrotatedRect() const
 {
-    const CPoint c = RoTextBlockMidpoint(m_corners[0], m_corners[2]);
-    const LONG hw = RoTextBlockEdgeLength(m_corners[0], m_corners[1]) / 2;
-    const LONG hh = RoTextBlockEdgeLength(m_corners[1], m_corners[2]) / 2;
-    return CRect(c.x - hw, c.y - hh, c.x + hw, c.y + hh);
+    return UprightFrameRect(m_corners);
 }
 
 CRect CRoTextBlock::GetUnrotatedRectAt(int x, int y) const
 {
-    return CRect(x, y, x + RoTextBlockEdgeLength(m_corners[0], m_corners[1]),
-                 y + RoTextBlockEdgeLength(m_corners[1], m_corners[2]));
+    return UprightFrameRectAt(m_corners, x, y);
 }
 
 void CRoTextBlock::RecalcBounds()
@@ -304,13 +294,11 @@ void CRoTextBlock::RemoveRotation(CObjectView* /*pView*/)
 
 BOOL CRoTextBlock::Intersects(const CRect& rect, CObjectView* /*pView*/, int /*nFlag*/)
 {
+    CPoint corner;
+    if (!RectTestPoint(rect, m_rcBounds, corner))
+        return FALSE;
     CRect r = rect;
     r.NormalizeRect();
-    CRect bounds = m_rcBounds;
-    bounds.NormalizeRect();
-    CRect common;
-    if (!common.IntersectRect(&r, &bounds))
-        return FALSE;
     HRGN region = CreatePolygonRgn(m_corners, 4, ALTERNATE);
     const BOOL inside = region && RectInRegion(region, &r);
     if (region)
