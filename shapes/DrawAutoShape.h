@@ -293,6 +293,9 @@ public:
     BOOL HasParagraphs() override;
     BOOL UsesTextRuler() override;
     BOOL HasTextContent() override;
+    // The view hands keys to the selection only while it edits text, so the shape answers for
+    // its block.
+    BOOL IsEditingText(CObjectView* pView) override;
 
     // ---- One-line answers ------------------------------------------------------------------
     int GetObjectKind() override { return 2; }

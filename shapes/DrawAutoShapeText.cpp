@@ -517,3 +517,8 @@ BOOL CDrawAutoShape::HasTextContent()
 {
     return m_pTextBlock ? m_pTextBlock->HasTextContent() : FALSE;
 }
+
+BOOL CDrawAutoShape::IsEditingText(CObjectView* pView)
+{
+    return m_pTextBlock ? m_pTextBlock->IsEditingText(pView) : FALSE;
+}

@@ -56,8 +56,9 @@ def step_autoshape_add_text(suite):
     shape = at(2.0, 2.0) + at(5.5, 4.0)
     suite.x.drag(main.x + shape[0], main.y + shape[1], main.x + shape[2], main.y + shape[3])
     time.sleep(0.4)
-    # Well inside the outline, clear of its handles.
-    inside = (shape[0] + 12, shape[1] + 12, shape[2] - 12, shape[3] - 12)
+    # Inside the outline: the text area of a rectangle is the whole shape, so the words start
+    # right at its top-left corner.
+    inside = (shape[0] + 3, shape[1] + 3, shape[2] - 3, shape[3] - 3)
     shot = suite.leave_text(main, at(4.0, 7.0))
     if shot.dark_count(*inside) != 0 or shot.dark_count(shape[0] - 3, shape[1] - 3, shape[2] + 3, shape[3] + 3) == 0:
         suite.keep_shot("autoshape-drawn")

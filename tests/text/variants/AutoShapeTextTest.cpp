@@ -271,8 +271,18 @@ TEST_F(AutoShapeText, AddTextIsOneUndoStepThatKeepsTheSameBlock)
     EXPECT_EQ(doc.GetUndoStack().GetNextUndo()->m_nAction, CUndoAddText::kAction);
     telva.OnUpdateAddText(&update);
     EXPECT_FALSE(update.enabled);
+    // The view hands typed keys to the shape, which types them into its text.
+    EXPECT_TRUE(telva.IsTextEditing());
+    pShape->OnChar(&telva, 'O', 1, 0);
+    pShape->OnChar(&telva, 'K', 1, 0);
+    EXPECT_EQ(BlockOf(*pShape)->m_strText, CString("OK\r"));
 
-    // Undone while the text is edited: the editing ends and the record keeps the block.
+    // The typing is undone first; then Add Text, while the text is edited: the editing ends and
+    // the record keeps the block.
+    const int typingSteps = doc.GetUndoStack().GetUndoCount() - 1;
+    for (int i = 0; i < typingSteps; ++i)
+        ASSERT_TRUE(doc.GetUndoStack().Undo(&doc, &telva));
+    EXPECT_EQ(BlockOf(*pShape)->m_strText, CString("\r"));
     ASSERT_TRUE(doc.GetUndoStack().Undo(&doc, &telva));
     EXPECT_FALSE(pShape->HasText());
     EXPECT_NE(CCurrentTool::Get(), CCurrentTool::kEditTextTool);
