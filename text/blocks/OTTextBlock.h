@@ -423,10 +423,6 @@ public:
     // With bRunChange the state of the run that starts at nChar (where it differs from what the
     // export wrote last); without it the state of the paragraph format the run has just taken.
     void WriteTextRuns(CObjectView* pView, CTextLayoutContext* pRun, int nChar, BOOL bRunChange);
-    // The paragraph step of the export writers: NextParagraphFormat, and when the line ended a
-    // paragraph the next one's state written: a new record's (unless text goes out as curves),
-    // or in PDF the break within one record while lines follow.
-    void NextParagraphFormatEx(CObjectView* pView, CTextLayoutContext* pRun);
     // PDF: the next paragraph keeps the format record of the one that ended on the run's line.
     void WritePDFParagraphStart(CObjectView* pView, CTextLayoutContext* pRun);
     // One Illustrator area-text object of the lines; a turned block gives its four corners and
