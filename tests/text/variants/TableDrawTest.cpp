@@ -66,6 +66,51 @@ protected:
     std::unique_ptr<CTable> table;
 };
 
+// A view whose window DC draws into a picture of its own, mapped as the surface is, so that an
+// immediate repaint can be read back.
+class RepaintView : public CMeasuringView {
+public:
+    static constexpr int kPixels = 600;
+    RepaintView()
+    {
+        BITMAPINFO info = {};
+        info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+        info.bmiHeader.biWidth = kPixels;
+        info.bmiHeader.biHeight = -kPixels;
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        info.bmiHeader.biCompression = BI_RGB;
+        void* bits = nullptr;
+        m_section = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+        m_bits = static_cast<DWORD*>(bits);
+        for (int i = 0; i < kPixels * kPixels; ++i)
+            m_bits[i] = 0xFFFFFF;
+    }
+    ~RepaintView() override { DeleteObject(m_section); }
+    CDC* CreateClientDC() override
+    {
+        auto* pDC = new CDC;
+        pDC->CreateCompatibleDC(nullptr);
+        SelectObject(*pDC, m_section);
+        return pDC;
+    }
+    void PrepareDC(CDC* pDC) override
+    {
+        pDC->SetMapMode(MM_ANISOTROPIC);
+        pDC->SetWindowExt(1440, 1440);
+        pDC->SetViewportExt(96, 96);
+    }
+    COLORREF At(int x, int y) const
+    {
+        const DWORD p = m_bits[static_cast<size_t>(y / kScale) * kPixels + x / kScale];
+        return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+    }
+
+private:
+    HBITMAP m_section = nullptr;
+    DWORD* m_bits = nullptr;
+};
+
 }  // namespace
 
 TEST_F(TableDraw, TheGridRunsAlongTheInnerEdgesAndRoundTheBounds)
@@ -89,6 +134,18 @@ TEST_F(TableDraw, TheGridRunsAlongTheInnerEdgesAndRoundTheBounds)
             EXPECT_EQ(At(x, y), kWhite) << x << "," << y;
     EXPECT_EQ(At(1000, 1000), kWhite);
     EXPECT_EQ(At(8000, 5000), kWhite);
+}
+
+// A new table's hairline grid is narrower than a pixel and still shows, a pixel wide.
+TEST_F(TableDraw, AHairlineGridShows)
+{
+    table->m_settings.m_nGridWidth = CTableSettings::kHairline;
+    Draw();
+    for (int x : {3000, 4500, 6000})
+        EXPECT_TRUE(DarkNear(x, 3000)) << x;
+    EXPECT_TRUE(DarkNear(4000, 2500));
+    EXPECT_TRUE(DarkNear(1500, 3000));
+    EXPECT_EQ(At(2250, 2000), kWhite);
 }
 
 TEST_F(TableDraw, ShadesFollowTheFillFlagAndGridLinesTheGridFlag)
@@ -150,6 +207,28 @@ TEST_F(TableDraw, CellTextsAreDrawnInsideTheirCells)
                 ++(cell.PtInRect(CPoint(x * kScale, y * kScale)) ? inside : outside);
     EXPECT_GT(inside, 20);
     EXPECT_EQ(outside, 0);
+}
+
+// The immediate repaint paints mixed shades and the grid whatever the two flags say, with inner
+// lines over the full height and width.
+TEST_F(TableDraw, TheImmediateRepaintShowsShadesAndGridWithoutTheFlags)
+{
+    RepaintView window;
+    window.SetMeasureDC(1);
+    table->m_settings.m_bFill = 0;
+    table->m_settings.m_bShowGrid = 0;
+    table->GetCell(5)->m_crBack = kShade;
+    table->RedrawInView(&window);
+    EXPECT_EQ(window.At(3750, 3000), kShade);
+    EXPECT_EQ(window.At(2250, 2000), kWhite);
+    EXPECT_TRUE(IsDark(window.At(3000, 2000)));
+    EXPECT_TRUE(IsDark(window.At(4000, 2500)));
+    EXPECT_TRUE(IsDark(window.At(1500, 3000)));
+    // One shade without fill: the bounds are painted white inside the grid.
+    table->GetCell(5)->m_crBack = kWhite;
+    table->RedrawInView(&window);
+    EXPECT_EQ(window.At(3750, 3000), kWhite);
+    EXPECT_TRUE(IsDark(window.At(3000, 2000)));
 }
 
 }  // namespace table_draw_tests

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "model/CurrentTool.h"
+#include "model/Page.h"
 #include "tests/text/variants/TableTestSupport.h"
 
 namespace table_tests {
@@ -157,6 +158,30 @@ TEST_F(Table, TheRecordStoresTheCountsTheSettingsAndTheCellsAndReadsBackByteForB
     EXPECT_EQ(loaded.m_nSelMode, 0);
     EXPECT_EQ(loaded.m_nSelAnchor, 0);
     EXPECT_EQ(loaded.m_nCurCell, 0);
+}
+
+TEST_F(Table, DocumentsHoldingTablesLoadInEveryFileVersion)
+{
+    for (WORD version : {150, 151, 200}) {
+        SCOPED_TRACE(version);
+        CTelvaDoc doc;
+        doc.OnNewDocument();
+        auto table = MakeFilledTable();
+        doc.Add(table.release());
+        doc.m_nFormatVersion = version;
+        const Bytes bytes = StoreForDocument(doc, [&](CArchive& ar) { doc.Serialize(ar); });
+
+        CTelvaDoc back;
+        ASSERT_EQ(LoadErrorCause(back, bytes, [&](CArchive& ar) { back.Serialize(ar); }), -1);
+        const CObList& objects = back.GetCurrentPage()->m_objects;
+        ASSERT_EQ(objects.GetCount(), 1);
+        auto* pLoaded = dynamic_cast<CTable*>(objects.GetHead());
+        ASSERT_NE(pLoaded, nullptr);
+        ExpectCellsTile(*pLoaded);
+        EXPECT_EQ(pLoaded->GetCell(4)->m_strText, CString("Two words\r"));
+        EXPECT_EQ(pLoaded->GetCell(3)->m_pDocument, &back);
+        EXPECT_EQ(pLoaded->m_settings.m_nGridWidth, 45);
+    }
 }
 
 TEST_F(Table, CountsAreReadUnsigned)
