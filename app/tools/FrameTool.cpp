@@ -157,12 +157,7 @@ CTelvaObj* CFrameTool::MakeTextBlock(CTelvaView* pView, const CRect& rect)
     auto* pBlock = new CRoTextBlock(rect);
     pBlock->ResetCornersFromBounds();
     pView->SetStoredSelectionRect(pBlock->m_rcBounds);
-    pView->GetDocument()->Add(pBlock);
-    pView->Select(pBlock, FALSE);
-    pView->AddCreateUndo();
-    CTelvaView::SetCurrentTool(CTelvaView::kEditTextTool);
-    pBlock->BeginTextEdit(pView, TRUE);
-    pBlock->UpdateTextUI();
+    PlaceForEditing(pView, pBlock);
     return pBlock;
 }
 
@@ -172,13 +167,19 @@ CTelvaObj* CFrameTool::MakeTable(CTelvaView* pView, const CRect& rect)
     if (dialog.DoModal() != IDOK)
         return nullptr;
     auto* pTable = new CTable(rect, dialog.m_nRows, dialog.m_nColumns);
+    // The selection rectangle is the dragged one; the cells then shrink the table to whole cells.
     pView->SetStoredSelectionRect(pTable->m_rcBounds);
     pTable->CreateCells(pView);
-    pView->GetDocument()->Add(pTable);
-    pView->Select(pTable, FALSE);
+    PlaceForEditing(pView, pTable);
+    return pTable;
+}
+
+void CFrameTool::PlaceForEditing(CTelvaView* pView, CTelvaObj* pObj)
+{
+    pView->GetDocument()->Add(pObj);
+    pView->Select(pObj, FALSE);
     pView->AddCreateUndo();
     CTelvaView::SetCurrentTool(CTelvaView::kEditTextTool);
-    pTable->BeginTextEdit(pView, TRUE);
-    pTable->UpdateTextUI();
-    return pTable;
+    pObj->BeginTextEdit(pView, TRUE);
+    pObj->UpdateTextUI();
 }

@@ -48,4 +48,6 @@ private:
     // The table of the counts the user gives, on the page, selected and edited; null when the
     // user cancels.
     CTelvaObj* MakeTable(CTelvaView* pView, const CRect& rect);
+    // A new text object on the page, selected, recorded for undo and edited with Edit Text.
+    void PlaceForEditing(CTelvaView* pView, CTelvaObj* pObj);
 };

@@ -136,6 +136,9 @@ CTelvaObj* CTable::CloneInto(CTelvaDoc* pDoc)
     CopyCellsTo(pCopy);
     if (pDoc != nullptr)
         pDoc->Add(pCopy);
+    // The cells' copies name the original's document; they belong to the copy's from now on,
+    // which outlives the original's when the copy goes into another document.
+    pCopy->RenumberCells();
     return pCopy;
 }
 

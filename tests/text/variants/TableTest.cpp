@@ -246,13 +246,18 @@ TEST_F(Table, ACloneKeepsEveryCellAndStartsWithoutASelection)
     CTelvaDoc doc;
     table->m_pDocument = &doc;
     table->RenumberCells();
+    CTelvaDoc other;
+    other.OnNewDocument();
+    std::unique_ptr<CTelvaObj> clone(table->Clone());
+    // A copy into another document is that document's, cells and all.
+    CTelvaObj* const copies[] = {clone.get(), table->CloneInto(&other)};
+    CTelvaDoc* const documents[] = {&doc, &other};
     for (int pass = 0; pass < 2; ++pass) {
         SCOPED_TRACE(pass);
-        std::unique_ptr<CTelvaObj> copyObj(pass == 0 ? table->Clone() : table->CloneInto(nullptr));
-        auto* copy = dynamic_cast<CTable*>(copyObj.get());
+        auto* copy = dynamic_cast<CTable*>(copies[pass]);
         ASSERT_NE(copy, nullptr);
         EXPECT_EQ(copy->m_rcBounds, table->m_rcBounds);
-        EXPECT_EQ(copy->m_pDocument, pass == 0 ? &doc : nullptr);
+        EXPECT_EQ(copy->m_pDocument, documents[pass]);
         EXPECT_EQ(std::memcmp(&copy->m_settings, &table->m_settings, sizeof(CTableSettings)), 0);
         EXPECT_EQ(copy->m_nSelMode, 0);
         EXPECT_EQ(copy->m_nSelAnchor, 0);
@@ -262,6 +267,8 @@ TEST_F(Table, ACloneKeepsEveryCellAndStartsWithoutASelection)
         for (int i = 0; i < table->GetCellCount(); ++i) {
             EXPECT_NE(copy->GetCell(i), table->GetCell(i));
             EXPECT_EQ(copy->GetCell(i)->m_nCellIndex, i);
+            EXPECT_EQ(copy->GetCell(i)->m_pDocument, documents[pass]);
+            EXPECT_EQ(copy->GetCell(i)->m_rcBounds, table->GetCell(i)->m_rcBounds);
             EXPECT_EQ(copy->GetCell(i)->m_strText, table->GetCell(i)->m_strText);
             EXPECT_EQ(copy->GetCell(i)->m_charRuns.GetSize(), table->GetCell(i)->m_charRuns.GetSize());
             EXPECT_NE(copy->GetCell(i)->m_charRuns[0], table->GetCell(i)->m_charRuns[0]);
@@ -269,6 +276,7 @@ TEST_F(Table, ACloneKeepsEveryCellAndStartsWithoutASelection)
         // The copy stores exactly as the original does.
         EXPECT_EQ(StoreRecord(*copy), StoreRecord(*table));
     }
+    EXPECT_EQ(other.GetCurrentPage()->m_objects.GetTail(), copies[1]);
 }
 
 TEST_F(Table, AMoveCarriesTheCellsAndAHandleScalesThem)
