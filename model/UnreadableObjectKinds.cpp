@@ -26,8 +26,6 @@ const ClassKind kClassKinds[] = {
     {"CLabelTextBlock", "text labels"},
     {"CArtisticTextBlock", "artistic text"},
     {"CTextOnCurve", "text on a path"},
-    {"CTable", "tables"},
-    {"COTTextComp", "tables"},
     {"CEffects", "effects"},
     {"CEffectBase", "effects"},
     {"CEffectEnvelope", "envelope effects"},

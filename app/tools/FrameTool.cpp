@@ -6,12 +6,14 @@
 #include "app/tools/ShapeCreation.h"
 #include "commands/TelvaView.h"
 #include "core/FillRecord.h"
+#include "dialogs/SelectRowsColsDlg.h"
 #include "model/TelvaDoc.h"
 #include "model/ViewUpdateHint.h"
 #include "platform/ui/UiTypes.h"
 #include "platform/ui/WindowApi.h"
 #include "text/variants/RoTextBlock.h"
 #include "text/frame/TextFrame.h"
+#include "text/variants/Table.h"
 
 CFrameTool::CFrameTool(int nToolId) : CInteractiveTool(nToolId) {}
 
@@ -118,6 +120,8 @@ CTelvaObj* CFrameTool::MakeFrame(CTelvaView* pView, const CRect& rect)
 {
     if (m_toolId == kTextBlockTool)
         return MakeTextBlock(pView, rect);
+    if (m_toolId == kTableTool)
+        return MakeTable(pView, rect);
     if (m_toolId != kTextFrameTool && m_toolId != kLinkedFrameTool)
         return nullptr;
     auto* pFrame = new CTextFrame(rect);
@@ -153,11 +157,29 @@ CTelvaObj* CFrameTool::MakeTextBlock(CTelvaView* pView, const CRect& rect)
     auto* pBlock = new CRoTextBlock(rect);
     pBlock->ResetCornersFromBounds();
     pView->SetStoredSelectionRect(pBlock->m_rcBounds);
-    pView->GetDocument()->Add(pBlock);
-    pView->Select(pBlock, FALSE);
+    PlaceForEditing(pView, pBlock);
+    return pBlock;
+}
+
+CTelvaObj* CFrameTool::MakeTable(CTelvaView* pView, const CRect& rect)
+{
+    CSelectRowsColsDlg dialog(pView);
+    if (dialog.DoModal() != IDOK)
+        return nullptr;
+    auto* pTable = new CTable(rect, dialog.m_nRows, dialog.m_nColumns);
+    // The selection rectangle is the dragged one; the cells then shrink the table to whole cells.
+    pView->SetStoredSelectionRect(pTable->m_rcBounds);
+    pTable->CreateCells(pView);
+    PlaceForEditing(pView, pTable);
+    return pTable;
+}
+
+void CFrameTool::PlaceForEditing(CTelvaView* pView, CTelvaObj* pObj)
+{
+    pView->GetDocument()->Add(pObj);
+    pView->Select(pObj, FALSE);
     pView->AddCreateUndo();
     CTelvaView::SetCurrentTool(CTelvaView::kEditTextTool);
-    pBlock->BeginTextEdit(pView, TRUE);
-    pBlock->UpdateTextUI();
-    return pBlock;
+    pObj->BeginTextEdit(pView, TRUE);
+    pObj->UpdateTextUI();
 }

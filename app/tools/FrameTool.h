@@ -3,7 +3,8 @@
 // at least 20 twips wide and high and more than 4 pixels wide. Id 21 makes a text frame with
 // the default fill of a new frame, id 22 a linked text frame with no fill; both return to the
 // select tool with the new frame selected, recorded for undo. Id 20 makes a (rotatable) text block
-// and goes on to the Edit Text tool with the caret in the new block.
+// and goes on to the Edit Text tool with the caret in the new block. Id 26 asks for the numbers of
+// columns and rows and makes a table of them on the rectangle, going on to the Edit Text tool too.
 #pragma once
 
 #include "app/tools/InteractiveTool.h"
@@ -16,6 +17,7 @@ public:
     static constexpr int kTextBlockTool = 20;
     static constexpr int kTextFrameTool = 21;
     static constexpr int kLinkedFrameTool = 22;
+    static constexpr int kTableTool = 26;
     // A rectangle smaller than this in either direction (twips) makes nothing.
     static constexpr int kMinFrameSide = 20;
     // Nor one no wider than this many pixels.
@@ -43,4 +45,9 @@ private:
     CTelvaObj* MakeFrame(CTelvaView* pView, const CRect& rect);
     // The text block on the rectangle, on the page, selected and edited.
     CTelvaObj* MakeTextBlock(CTelvaView* pView, const CRect& rect);
+    // The table of the counts the user gives, on the page, selected and edited; null when the
+    // user cancels.
+    CTelvaObj* MakeTable(CTelvaView* pView, const CRect& rect);
+    // A new text object on the page, selected, recorded for undo and edited with Edit Text.
+    void PlaceForEditing(CTelvaView* pView, CTelvaObj* pObj);
 };

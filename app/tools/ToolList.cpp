@@ -1,5 +1,5 @@
 // The tool objects, constructed once in the order the tool list keeps them. Each tool's
-// constructor appends itself; a tool id without an object here (7, 30, and 23 to 26 until
+// constructor appends itself; a tool id without an object here (7, 30, and 23 to 25 until
 // their objects exist) makes every mouse and key event of the view do nothing while it is
 // current.
 #include "app/tools/AutoShapeTool.h"
@@ -32,10 +32,11 @@ void CViewTool::ConstructTools()
     static CBezierTool bezierTool;           // 16
     static CFreeformTool freeformTool;       // 17
     static CPolygonTool polygonTool;         // 18
-    // The table (26) and 23 frame tools come with their objects.
+    // The 23 frame tool comes with its object.
     static CFrameTool textBlockTool(CFrameTool::kTextBlockTool);       // 20
     static CFrameTool linkedFrameTool(CFrameTool::kLinkedFrameTool);   // 22
     static CFrameTool textFrameTool(CFrameTool::kTextFrameTool);       // 21
+    static CFrameTool tableTool(CFrameTool::kTableTool);               // 26
     static CTextLinkTool linkTool;               // 4, linking text frames and picking a blend's path
     // 24 CLabelTextTool
     // 25 CArtisticTextTool

@@ -236,12 +236,12 @@ TEST_F(DocumentFiles, ObjectsOfClassesThisVersionLacksAreNamed)
     };
     const Case cases[] = {
         {"CArtisticTextBlock", "This version of Quillomark cannot open documents that hold artistic text (CArtisticTextBlock objects) yet."},
-        {"CTable", "This version of Quillomark cannot open documents that hold tables (CTable objects) yet."},
         {"CTextOnCurve", "This version of Quillomark cannot open documents that hold text on a path (CTextOnCurve objects) yet."},
-        // Blends and text frames are read now: a broken record of theirs is a damaged file, not a
+        // Blends, text frames and tables are read now: a broken record of theirs is a damaged file, not a
         // missing class.
         {"CCurveUE", "Unexpected file format."},
         {"CTextFrame", "Unexpected file format."},
+        {"CTable", "Unexpected file format."},
         {"CWidget2", "This version of Quillomark cannot open documents that hold CWidget2 objects."},
         {"no class", "Unexpected file format."},
         {"C", "Unexpected file format."},

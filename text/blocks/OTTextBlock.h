@@ -887,6 +887,11 @@ protected:
 
 public:
 
+    // ==== Copies of the derived blocks (OTTextBlockCopies.cpp) ==================================
+    // What every block's copy takes from the original besides its stored content: the document,
+    // the bounds and the cell index; the copy is never locked, and is laid out when first drawn.
+    void CopyCloneFieldsTo(COTTextBlock* pCopy) const;
+
     // ==== Members, in stored-class order ========================================================
     LONG m_nRedrawMode = 2;                // 0 appended at the end, 1 typed in the middle, 2 full
     CTextEditState* m_pTEP = nullptr;      // owned; exists exactly while the block is edited

@@ -66,7 +66,9 @@
 #include "shapes/DrawRectCurve.h"
 #include "shapes/PolyPolygon.h"
 #include "text/blocks/OTTextBlock.h"
+#include "text/variants/OTTextComp.h"
 #include "text/variants/RoTextBlock.h"
+#include "text/variants/Table.h"
 #include "text/compose/FrameCurve.h"
 #include "text/frame/Story.h"
 #include "text/frame/StoryFrameEntry.h"
@@ -791,6 +793,42 @@ void WriteRotatedTextSeeds()
     doc.m_nFormatVersion = 200;
 }
 
+// Tables as documents hold them: a 2 x 3 table with words in two cells, a shaded cell, a wide
+// grid in colour and gutters, beside a new 3 x 4 table, in every file version; and the table's
+// record alone.
+void WriteTableSeeds()
+{
+    CTelvaDoc doc;
+    doc.OnNewDocument();
+    const CPoint o = doc.GetCurrentPageFrame().TopLeft();
+    auto* pTable = new CTable(CRect(o.x + 720, o.y + 720, o.x + 6720, o.y + 2720), 2, 3);
+    pTable->m_pDocument = &doc;
+    pTable->CreateCells(nullptr);
+    pTable->GetCell(0)->m_strText = "Name\r";
+    static_cast<CharFormat*>(pTable->GetCell(0)->m_charRuns[0])->length = 5;
+    pTable->GetCell(4)->m_strText = "Cell\rtwo lines\r";
+    static_cast<CharFormat*>(pTable->GetCell(4)->m_charRuns[0])->length = 15;
+    static_cast<ParaFormat*>(pTable->GetCell(4)->m_paraFormats[0])->paragraphCount = 2;
+    pTable->GetCell(2)->m_crBack = RGB(200, 220, 255);
+    pTable->m_settings.m_nGridWidth = 45;
+    pTable->m_settings.m_crGrid = RGB(0, 0, 160);
+    pTable->m_settings.m_sizeGutter = SIZE{90, 60};
+    for (int i = 0; i < pTable->GetCellCount(); ++i)
+        pTable->GetCell(i)->SetCellMargins(90, 60);
+    doc.Add(pTable);
+    auto* pPlain = new CTable(CRect(o.x + 720, o.y + 3600, o.x + 4720, o.y + 5600), 3, 4);
+    pPlain->m_pDocument = &doc;
+    pPlain->CreateCells(nullptr);
+    doc.Add(pPlain);
+    WriteSeed("archive", "table", Store(doc, [&](CArchive& ar) { ar.WriteObject(pTable); }));
+    for (WORD version : {150, 151, 200}) {
+        doc.m_nFormatVersion = version;
+        WriteSeed("document", "table-v" + std::to_string(version) + ".contents",
+                  Store(doc, [&](CArchive& ar) { doc.Serialize(ar); }));
+    }
+    doc.m_nFormatVersion = 200;
+}
+
 void WriteTextObjectSeeds()
 {
     CTelvaDoc doc;
@@ -1022,6 +1060,7 @@ int main(int argc, char** argv)
     WriteTextObjectSeeds();
     WriteTextBlockSeeds();
     WriteRotatedTextSeeds();
+    WriteTableSeeds();
     WriteBooleanSeeds();
     WriteFontProgramSeeds();
     WriteEmbeddedFileSeeds();

@@ -1,0 +1,162 @@
+// The table as an object: construction with its counts, the cells it builds, its document-file
+// record, its copies and its answers as a text object.
+#include "text/variants/Table.h"
+
+#include <cstring>
+
+#include "model/CurrentTool.h"
+#include "model/ObjectListStorage.h"
+#include "model/ObjectView.h"
+#include "model/TelvaDoc.h"
+#include "text/variants/OTTextComp.h"
+
+IMPLEMENT_SERIAL(CTable, CTelvaObj, 1)
+
+CTable::CTable() = default;
+
+CTable::CTable(const CRect& bounds, int rows, int columns) : CTelvaObj(bounds), m_nRows(rows), m_nCols(columns) {}
+
+CTable::~CTable()
+{
+    DeleteCells();
+}
+
+void CTable::DeleteCells()
+{
+    for (INT_PTR i = 0; i < m_cells.GetSize(); ++i)
+        delete m_cells[i];
+    m_cells.RemoveAll();
+}
+
+COTTextComp* CTable::GetCell(int nIndex) const
+{
+    if (nIndex < 0 || nIndex >= m_cells.GetSize())
+        return nullptr;
+    return static_cast<COTTextComp*>(m_cells[nIndex]);
+}
+
+void CTable::RenumberCells()
+{
+    for (int i = 0; i < GetCellCount(); ++i) {
+        GetCell(i)->m_nCellIndex = i;
+        GetCell(i)->m_pDocument = m_pDocument;
+    }
+}
+
+// ---- Building the cells -------------------------------------------------------------------------
+
+void CTable::CreateCells(CObjectView* pView)
+{
+    DeleteCells();
+    if (m_nRows <= 0 || m_nCols <= 0)
+        return;
+    const LONG width = m_rcBounds.Width() / m_nCols;
+    const LONG height = m_rcBounds.Height() / m_nRows;
+    m_rcBounds.right = m_rcBounds.left + width * m_nCols;
+    m_rcBounds.bottom = m_rcBounds.top + height * m_nRows;
+    if (pView != nullptr)
+        m_pDocument = pView->GetDocument();
+    m_cells.SetSize(static_cast<INT_PTR>(m_nRows) * m_nCols);
+    for (LONG row = 0; row < m_nRows; ++row)
+        for (LONG col = 0; col < m_nCols; ++col) {
+            const CRect rect(m_rcBounds.left + width * col, m_rcBounds.top + height * row,
+                             m_rcBounds.left + width * (col + 1), m_rcBounds.top + height * (row + 1));
+            auto* pCell = new COTTextComp(rect);
+            pCell->SetCellMargins(CTableSettings::kDefaultGutter.cx, CTableSettings::kDefaultGutter.cy);
+            pCell->m_bEmbedded = 1;
+            m_cells[row * m_nCols + col] = pCell;
+        }
+    RenumberCells();
+}
+
+// ---- The record ---------------------------------------------------------------------------------
+
+void CTable::Serialize(CArchive& ar)
+{
+    CTelvaObj::Serialize(ar);
+    if (ar.IsStoring()) {
+        ar << static_cast<WORD>(m_nCols & 0xFFFF) << static_cast<WORD>(m_nRows & 0xFFFF);
+        ar.Write(&m_settings, sizeof m_settings);
+        for (INT_PTR i = 0; i < m_cells.GetSize(); ++i)
+            ar.WriteObject(m_cells[i]);
+        return;
+    }
+    LoadGrid(ar);
+}
+
+void CTable::LoadGrid(CArchive& ar)
+{
+    DeleteCells();
+    WORD cols = 0;
+    WORD rows = 0;
+    ar >> cols >> rows;
+    m_nCols = cols;
+    m_nRows = rows;
+    CTableSettings settings;
+    if (ar.Read(&settings, sizeof settings) != sizeof settings)
+        AfxThrowArchiveException(CArchiveException::endOfFile, ar.m_strFileName);
+    m_settings = settings;
+    // The cells are read one by one and the array grows as they come: a count larger than the
+    // cells the record holds ends at the end of the data, not in one huge allocation. Each cell
+    // is owned by this table alone, so a reference to an object read before is refused.
+    const LONGLONG count = static_cast<LONGLONG>(m_nRows) * m_nCols;
+    for (LONGLONG i = 0; i < count; ++i) {
+        CObject* pCell = ReadOwnedObject(ar, RUNTIME_CLASS(COTTextComp));
+        if (pCell == nullptr)
+            AfxThrowArchiveException(CArchiveException::badClass, ar.m_strFileName);
+        m_cells.Add(pCell);
+    }
+    m_nSelMode = kSelectNone;
+    m_nSelAnchor = m_nSelEnd = 0;
+    m_nCurCell = 0;
+    m_nDragMode = kDragNone;
+    RenumberCells();
+}
+
+// ---- Copies -------------------------------------------------------------------------------------
+
+void CTable::CopyCellsTo(CTable* pCopy) const
+{
+    for (int i = 0; i < GetCellCount(); ++i)
+        pCopy->m_cells.Add(GetCell(i)->Clone());
+    std::memcpy(&pCopy->m_settings, &m_settings, sizeof m_settings);
+}
+
+CTelvaObj* CTable::Clone()
+{
+    auto* pCopy = new CTable(m_rcBounds, m_nRows, m_nCols);
+    pCopy->m_pDocument = m_pDocument;
+    CopyCellsTo(pCopy);
+    return pCopy;
+}
+
+CTelvaObj* CTable::CloneInto(CTelvaDoc* pDoc)
+{
+    auto* pCopy = new CTable(m_rcBounds, m_nRows, m_nCols);
+    CopyCellsTo(pCopy);
+    if (pDoc != nullptr)
+        pDoc->Add(pCopy);
+    // The cells' copies name the original's document; they belong to the copy's from now on,
+    // which outlives the original's when the copy goes into another document.
+    pCopy->RenumberCells();
+    return pCopy;
+}
+
+// ---- Object queries -----------------------------------------------------------------------------
+
+void CTable::OnEditProperties(CObjectView* /*pView*/) {}
+
+BOOL CTable::IsEditedInView(CObjectView* pView)
+{
+    return pView != nullptr && pView->IsTextEditing();
+}
+
+int CTable::GetToolMargin(CObjectView* /*pView*/)
+{
+    return CCurrentTool::Get() == CCurrentTool::kEditTextTool ? 0 : kToolMargin;
+}
+
+void CTable::OnContextMenu(CObjectView* pView, CPoint point)
+{
+    ShowContextMenu(kContextMenu, pView, point);
+}

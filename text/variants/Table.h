@@ -1,0 +1,133 @@
+// A table: a drawing object whose bounds are divided into a grid of rows and columns of cells.
+// Every cell is a table cell text (COTTextComp) with its own rectangle on the page, its own text,
+// insets and background colour, which the table paints as the cell's shade. The table owns its
+// cells; it paints shades, grid lines and cell texts, stores itself in the document file, and
+// moves, resizes and copies itself together with its cells.
+//
+// Grid invariants: m_cells holds exactly m_nRows x m_nCols cells, row by row; the cell
+// rectangles tile the bounds (a column's cells share their left and right edges, a row's their
+// top and bottom edges), and the table's right and bottom edges are those of its last column and
+// row. Every cell carries the table's document and its own index in m_cells.
+//
+// Sources by topic: Table.cpp (object, record, copies), TableGeometry.cpp (moving, resizing,
+// cell lookup) and TableDraw.cpp (painting).
+#pragma once
+
+#include "model/TelvaObj.h"
+#include "text/variants/TableSettings.h"
+
+class COTTextComp;
+class CPen;
+
+class CTable : public CTelvaObj {
+    DECLARE_SERIAL(CTable)
+public:
+    // Rows and columns are stored in 16 bits.
+    static constexpr int kMaxRowsOrColumns = 65535;
+    // Selection modes.
+    static constexpr LONG kSelectNone = 0;
+    static constexpr LONG kSelectCells = 1;
+    static constexpr LONG kSelectRows = 2;
+    static constexpr LONG kSelectColumns = 3;
+    static constexpr LONG kSelectAll = 4;
+    // Border drags.
+    static constexpr LONG kDragNone = 0;
+    static constexpr LONG kDragColumn = 1;
+    static constexpr LONG kDragRow = 2;
+    // From this width on, the border is drawn with flat ends and mitred joins.
+    static constexpr LONG kGeometricBorderWidth = 40;
+    // The margin the handles keep round the table outside text editing (device pixels).
+    static constexpr int kToolMargin = 8;
+    // The object context menu.
+    static constexpr UINT kContextMenu = 112;
+    // Tables answer object queries as the objects that turn only as a whole.
+    static constexpr int kTransformClass = 3;
+
+    CTable();
+    CTable(const CRect& bounds, int rows, int columns);
+    ~CTable() override;
+    CTable(const CTable&) = delete;
+    CTable& operator=(const CTable&) = delete;
+
+    // ---- Object, record and copies (Table.cpp) --------------------------------------------------
+    // Fills a newly constructed table with rows x columns cells of equal size; the bounds shrink
+    // to whole multiples of the cell size.
+    void CreateCells(CObjectView* pView);
+    void Serialize(CArchive& ar) override;
+    CTelvaObj* Clone() override;
+    CTelvaObj* CloneInto(CTelvaDoc* pDoc) override;
+    int GetCellCount() const { return static_cast<int>(m_cells.GetSize()); }
+    COTTextComp* GetCell(int nIndex) const;
+    // Every cell's index and document set from its place and the table's.
+    void RenumberCells();
+
+    BOOL IsTable() override { return TRUE; }
+    BOOL IsTextObject() override { return TRUE; }
+    BOOL IsTextBlock() override { return TRUE; }
+    BOOL UsesTextRuler() override { return TRUE; }
+    BOOL HasParagraphs() override { return TRUE; }
+    BOOL HasText() override { return TRUE; }
+    BOOL CanWrapText() override { return TRUE; }
+    BOOL CanMirror() override { return FALSE; }
+    int GetObjectKind() override { return kTransformClass; }
+    void OnEditProperties(CObjectView* pView) override;
+    // True while the edit-text tool works on the table as the one selected object.
+    BOOL IsEditedInView(CObjectView* pView);
+    void OnContextMenu(CObjectView* pView, CPoint point) override;
+
+    // ---- Moving, resizing and cell lookup (TableGeometry.cpp) ----------------------------------
+    // A move carries the cells by the change of the top-left corner; they are not scaled.
+    void MoveTo(const CRect& position, CObjectView* pView) override;
+    void Offset(int dx, int dy) override;
+    // The cells scale with the table.
+    void MapToRect(const CPoint& anchor, const CPoint& delta, const CRect& rect) override;
+    void MoveHandleTo(int nHandle, int x, int y, CObjectView* pView) override;
+    // The same resize; the new bounds.
+    CRect ResizeBoundsByHandle(int nHandle, int x, int y, CObjectView* pView) override;
+    // The first cell in index order whose rectangle holds the point (left and top edges inside);
+    // 0 when none does.
+    int CellFromPoint(int x, int y) const;
+    // (column, row) of a cell index.
+    CPoint GetCellPos(int nIndex) const;
+    // 0 under the edit-text tool, else the handles' margin.
+    virtual int GetToolMargin(CObjectView* pView);
+
+    // ---- Painting (TableDraw.cpp) ---------------------------------------------------------------
+    void Draw(CDC* pDC, CObjectView* pView) override;
+    // Repaints the table now on the view's window DC, as cells are edited and formats change.
+    void RedrawInView(CObjectView* pView);
+    // Every cell has the background colour of cell 0 (or there are no cells).
+    BOOL HasUniformShade() const;
+
+private:
+    void DeleteCells();
+    // Cell copies appended to the copy, the settings byte for byte; the selection starts empty.
+    void CopyCellsTo(CTable* pCopy) const;
+    // The loaded counts and cells, checked against each other.
+    void LoadGrid(CArchive& ar);
+    COLORREF GetCellShade(int nIndex) const;
+    // The pen of a border or grid line of the given width in the grid colour.
+    void MakeSolidGridPen(CPen& pen, LONG width) const;
+    void MakeGeometricGridPen(CPen& pen) const;
+    void DrawShades(CDC* pDC);
+    void DrawOuterBorder(CDC* pDC);
+    // Lines at the inner column and row edges; nInset shortens each end.
+    void DrawInnerGrid(CDC* pDC, CPen& pen, LONG nInset);
+    void DrawCellTexts(CDC* pDC, CObjectView* pView);
+    void RedrawShadesAndBorder(CDC* pDC);
+
+public:
+    // ---- Members, in declaration order --------------------------------------------------------
+    CObArray m_cells;                   // COTTextComp, owned, row by row
+    LONG m_nRows = 0;
+    LONG m_nCols = 0;
+    CTableSettings m_settings;
+    CPoint m_ptDragStart = CPoint(0, 0);   // where a border drag started
+    CPoint m_ptDragCur = CPoint(0, 0);     // the border drag's feedback line
+    CRect m_rcBeforeDrag = CRect(0, 0, 0, 0);
+    LONG m_nSelMode = kSelectNone;
+    LONG m_nDragMode = kDragNone;
+    LONG m_nSelAnchor = 0;
+    LONG m_nSelEnd = 0;
+    LONG m_nCurCell = 0;                // the cell whose text is edited
+};
