@@ -1,0 +1,87 @@
+// A label is typed into upright: the rotatable block's editing lays its corners flat and turns
+// them back when editing ends. Every change of text or format lays the text out again, and the
+// frame follows the text.
+#include "model/ObjectView.h"
+#include "text/frame/TextEditState.h"
+#include "text/variants/LabelTextBlock.h"
+
+namespace {
+
+constexpr UINT kLabelBackspace = 8;
+constexpr UINT kLabelEnter = 13;
+
+}  // namespace
+
+void CLabelTextBlock::RefitAfterEdit(CObjectView* pView, LONG nSlack)
+{
+    if (!m_pTEP)
+        return;
+    const CRect frame = m_rcBounds;
+    if (!Relayout(pView, nSlack))
+        return;
+    // The bitmap the edit-time paint draws through has the old size.
+    EndEditDC();
+    m_nRedrawMode = 2;
+    if (!pView)
+        return;
+    pView->InvalidateDocRect(frame.left, frame.top, frame.right, frame.bottom);
+    pView->InvalidateObject(this);
+    MoveCaretToCaretPoint(pView, TRUE);
+}
+
+void CLabelTextBlock::BeginTextEdit(CObjectView* pView, BOOL bFlag)
+{
+    CRoTextBlock::BeginTextEdit(pView, bFlag);
+    RefitAfterEdit(pView, kFlatteningSlack);
+}
+
+void CLabelTextBlock::BeginTextEditAt(CObjectView* pView, int nPosition, BOOL bFlag)
+{
+    CRoTextBlock::BeginTextEditAt(pView, nPosition, bFlag);
+    RefitAfterEdit(pView, kFlatteningSlack);
+}
+
+void CLabelTextBlock::OnKeyDown(CObjectView* pView, UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    CRoTextBlock::OnKeyDown(pView, nChar, nRepCnt, nFlags);
+    RefitAfterEdit(pView);
+}
+
+// A label stops taking characters once it is as wide as the typing limit; Backspace and Enter
+// still work.
+void CLabelTextBlock::OnChar(CObjectView* pView, UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    if (pView && pView->HasMouseCapture())
+        return;
+    if (nChar != kLabelBackspace && nChar != kLabelEnter && m_rcBounds.Width() >= kMaxTypingWidth) {
+        if (pView)
+            pView->Beep();
+        return;
+    }
+    CRoTextBlock::OnChar(pView, nChar, nRepCnt, nFlags);
+    RefitAfterEdit(pView);
+}
+
+void CLabelTextBlock::SetCharFormat(CObjectView* pView, CharFormat* pFormat)
+{
+    CRoTextBlock::SetCharFormat(pView, pFormat);
+    RefitAfterEdit(pView);
+}
+
+void CLabelTextBlock::SetParaFormat(CObjectView* pView, ParaFormat* pFormat)
+{
+    CRoTextBlock::SetParaFormat(pView, pFormat);
+    RefitAfterEdit(pView);
+}
+
+void CLabelTextBlock::OnEditPaste(CObjectView* pView)
+{
+    CRoTextBlock::OnEditPaste(pView);
+    RefitAfterEdit(pView);
+}
+
+void CLabelTextBlock::OnEditClear(CObjectView* pView)
+{
+    CRoTextBlock::OnEditClear(pView);
+    RefitAfterEdit(pView);
+}
