@@ -90,6 +90,7 @@ public:
     int m_nLastRedrawLine = 0;
 
 private:
+    void KeepNoTurnWhenEmpty();
     void KeepLineWidth(const CTextLayoutContext* pRun, LONG width);
     // The frame each composition pass measures in: the bounds, reaching far enough down that
     // every line is composed.

@@ -29,15 +29,25 @@ void CLabelTextBlock::RefitAfterEdit(CObjectView* pView, LONG nSlack)
     MoveCaretToCaretPoint(pView, TRUE);
 }
 
+// A label holding no text but its closing paragraph end has no turn to keep: a new one is a
+// single point, whose edge has no direction at all, and must come out of its first edit upright.
+void CLabelTextBlock::KeepNoTurnWhenEmpty()
+{
+    if (m_strText.GetLength() <= 1)
+        m_dAngle = 0.0;
+}
+
 void CLabelTextBlock::BeginTextEdit(CObjectView* pView, BOOL bFlag)
 {
     CRoTextBlock::BeginTextEdit(pView, bFlag);
+    KeepNoTurnWhenEmpty();
     RefitAfterEdit(pView, kFlatteningSlack);
 }
 
 void CLabelTextBlock::BeginTextEditAt(CObjectView* pView, int nPosition, BOOL bFlag)
 {
     CRoTextBlock::BeginTextEditAt(pView, nPosition, bFlag);
+    KeepNoTurnWhenEmpty();
     RefitAfterEdit(pView, kFlatteningSlack);
 }
 

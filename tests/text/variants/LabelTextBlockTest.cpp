@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
 
 #include "core/ParaFormat.h"
 #include "model/CurrentTool.h"
@@ -153,6 +154,31 @@ TEST_F(LabelTextBlock, FiftyEditsOfATurnedLabelLeaveItsCornersAsTheyWere)
         ExpectCorners(*label, atRest);
         EXPECT_EQ(label->m_rcBounds, CTelvaObj::GetPointsBounds(atRest.p, 4));
     }
+}
+
+// A click makes a label of one point, whose edge has no direction: typed into, it grows to the
+// right and down and stays upright.
+TEST_F(LabelTextBlock, ALabelTypedIntoFromAPointGrowsUpright)
+{
+    auto label = MakeLabel("\r", {1}, CPoint(1000, 1000));
+    label->BeginTextEdit(&view, TRUE);
+    ASSERT_NE(label->m_pTEP, nullptr);
+    const CRect empty = label->m_rcBounds;
+    EXPECT_EQ(empty.TopLeft(), CPoint(1000, 1000));
+    EXPECT_GT(empty.Height(), 100);
+    for (char ch : std::string("Typed words"))
+        label->OnChar(&view, static_cast<UINT>(static_cast<unsigned char>(ch)), 1, 0);
+    EXPECT_EQ(label->m_strText, "Typed words\r");
+    EXPECT_GT(label->m_rcBounds.Width(), empty.Width() + 500);
+    label->OnChar(&view, 13, 1, 0);
+    label->OnChar(&view, 'x', 1, 0);
+    EXPECT_EQ(label->GetLineCount(), 2);
+    EXPECT_GT(label->m_rcBounds.Height(), empty.Height() + 100);
+    const CRect edited = label->m_rcBounds;
+    label->EndTextEdit(&view);
+    EXPECT_EQ(label->m_rcBounds, edited);
+    EXPECT_EQ(label->m_corners[0], edited.TopLeft());
+    EXPECT_EQ(label->m_corners[2], edited.BottomRight());
 }
 
 TEST_F(LabelTextBlock, HandlesShowOnlyUnderTheFreeRotateToolAndTurnTheWholeLabel)
