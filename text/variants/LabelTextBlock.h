@@ -75,6 +75,9 @@ public:
     // ---- Editing (LabelTextBlockEdit.cpp) --------------------------------------------------------
     void BeginTextEdit(CObjectView* pView, BOOL bFlag) override;
     void BeginTextEditAt(CObjectView* pView, int nPosition, BOOL bFlag) override;
+    // Turned back, the label leaves the place of its upright edit frame, which may reach beyond
+    // where it now lies: that is drawn again too.
+    void EndTextEdit(CObjectView* pView) override;
     void OnKeyDown(CObjectView* pView, UINT nChar, UINT nRepCnt, UINT nFlags) override;
     void OnChar(CObjectView* pView, UINT nChar, UINT nRepCnt, UINT nFlags) override;
     void SetCharFormat(CObjectView* pView, CharFormat* pFormat) override;

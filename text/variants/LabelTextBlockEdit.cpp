@@ -25,6 +25,10 @@ void CLabelTextBlock::RefitAfterEdit(CObjectView* pView, LONG nSlack)
     if (!pView)
         return;
     pView->InvalidateDocRect(frame.left, frame.top, frame.right, frame.bottom);
+    // The selection's outline and the status bar's geometry follow the frame.
+    pView->InvalidateStoredSelection();
+    pView->SetStoredSelectionRect(m_rcBounds);
+    pView->InvalidateStoredSelection();
     pView->InvalidateObject(this);
     MoveCaretToCaretPoint(pView, TRUE);
 }
@@ -49,6 +53,17 @@ void CLabelTextBlock::BeginTextEditAt(CObjectView* pView, int nPosition, BOOL bF
     CRoTextBlock::BeginTextEditAt(pView, nPosition, bFlag);
     KeepNoTurnWhenEmpty();
     RefitAfterEdit(pView, kFlatteningSlack);
+}
+
+void CLabelTextBlock::EndTextEdit(CObjectView* pView)
+{
+    const CRect flat = m_rcBounds;
+    CRoTextBlock::EndTextEdit(pView);
+    if (!pView)
+        return;
+    const CSize margin = GetPixelTolerance(pView);
+    pView->InvalidateDocRect(flat.left - margin.cx, flat.top - margin.cy, flat.right + margin.cx,
+                             flat.bottom + margin.cy);
 }
 
 void CLabelTextBlock::OnKeyDown(CObjectView* pView, UINT nChar, UINT nRepCnt, UINT nFlags)

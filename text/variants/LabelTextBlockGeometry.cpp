@@ -50,10 +50,12 @@ int CLabelTextBlock::HitTest(int x, int y, CObjectView* pView, BOOL bSelected, C
     return 0;
 }
 
-// Outside the free rotate tool the selected label shows its turned outline, dotted.
+// Outside the free rotate tool the selected label shows its turned outline, dotted. While it is
+// edited its edit frame shows where it is: an outline drawn then would be left behind outside the
+// turned label once the editing ends.
 void CLabelTextBlock::DrawTracker(CDC* pDC, int nState, CObjectView* pView)
 {
-    if (nState != 1 && nState != 2)
+    if ((nState != 1 && nState != 2) || m_pTEP != nullptr)
         return;
     if (CCurrentTool::Get() == kFreeRotateTool) {
         CRoTextBlock::DrawTracker(pDC, nState, pView);
