@@ -96,6 +96,22 @@ TEST_F(LabelTextTool, TypedTextWidensTheFrameAndEnterAddsALine)
         EXPECT_EQ(pLabel->m_corners[i], corners[i]) << i;
 }
 
+TEST_F(LabelTextTool, UndoOfTypingTakesTheFrameBackWithTheText)
+{
+    CLabelTextBlock* pLabel = ClickLabel(CPoint(100, 100));
+    ASSERT_NE(pLabel, nullptr);
+    Type("Short");
+    const CRect shortFrame = pLabel->m_rcBounds;
+    const INT_PTR before = UndoCount();
+    Type(" and then a good deal longer");
+    ASSERT_GT(UndoCount(), before);
+    ASSERT_GT(pLabel->m_rcBounds.Width(), shortFrame.Width() + 1000);
+    while (UndoCount() > before)
+        doc.GetUndoStack().Undo(&doc, &view);
+    EXPECT_EQ(std::string(pLabel->m_strText.GetString()), "Short\r");
+    EXPECT_EQ(pLabel->m_rcBounds, shortFrame);
+}
+
 TEST_F(LabelTextTool, ATurnedLabelIsTypedIntoFlatAndTurnsBackWithItsNewText)
 {
     CLabelTextBlock* pLabel = ClickLabel(CPoint(200, 200));

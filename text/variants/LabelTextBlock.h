@@ -30,7 +30,7 @@ public:
 
     // ---- Object, record and copies (LabelTextBlock.cpp) -----------------------------------------
     void Serialize(CArchive& ar) override;
-    // The text, formats, insets and corners; tab spacing, alignment, colour and flags as new.
+    // The text, formats, insets, corners, tab spacing, alignment and colour; never locked.
     CTelvaObj* Clone() override;
     CTelvaObj* CloneInto(CTelvaDoc* pDoc) override;
     int GetObjectKind() override { return CTelvaObj::GetObjectKind(); }
@@ -38,7 +38,7 @@ public:
     void GetVertAlign(short* pAlign, int* pValid, int nExtra) override;
     // A label's text insets are always 0.
     void SetTextInsets(CObjectView* pView, int left, int top, int right, int bottom) override;
-
+    // No frame of its own: its text, turned with it, or its outline while it is dragged.
     void Draw(CDC* pDC, CObjectView* pView) override;
 
     // ---- Handles, hit tests and transforms (LabelTextBlockGeometry.cpp) -------------------------
@@ -88,9 +88,19 @@ public:
     // caret at its new place.
     void RefitAfterEdit(CObjectView* pView, LONG nSlack = 0);
 
-    // ---- Members -------------------------------------------------------------------------------------
-    int m_nFirstRedrawLine = 0;
-    int m_nLastRedrawLine = 0;
+    // ---- Undo and Redo of its edits (LabelTextBlockUndo.cpp) --------------------------------------
+    void InsertRecordText(CObjectView* pView, CUndoAction* pRecord) override;
+    void DeleteRecordText(CObjectView* pView, CUndoAction* pRecord) override;
+    void UndoEditPaste(CObjectView* pView, int nPosition, int nCount) override;
+    void SwapPasteText(CObjectView* pView, CUndoAction* pRecord) override;
+    void RedoEditPaste(CObjectView* pView, CUndoAction* pRecord) override;
+    void UndoInsertChars(CObjectView* pView, CUndoAction* pRecord) override;
+    void RedoInsertChars(CObjectView* pView, CUndoAction* pRecord) override;
+    void SwapEditText(CObjectView* pView, CUndoAction* pRecord) override;
+    void UndoTextEdit(CObjectView* pView, CUndoAction* pRecord) override;
+    void RedoTextEdit(CObjectView* pView, CUndoAction* pRecord) override;
+    void RestoreCharFormats(CObjectView* pView, CUndoAction* pRecord) override;
+    void UndoParaFormat(CObjectView* pView, CUndoAction* pRecord) override;
 
 private:
     void KeepNoTurnWhenEmpty();
