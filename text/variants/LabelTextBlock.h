@@ -87,6 +87,13 @@ public:
     // After an edit: the frame refitted, and when it changed the block drawn again whole with the
     // caret at its new place.
     void RefitAfterEdit(CObjectView* pView, LONG nSlack = 0);
+    // The step, then the refit.
+    template <class Step>
+    void Refitted(CObjectView* pView, Step step)
+    {
+        step();
+        RefitAfterEdit(pView);
+    }
 
     // ---- Undo and Redo of its edits (LabelTextBlockUndo.cpp) --------------------------------------
     void InsertRecordText(CObjectView* pView, CUndoAction* pRecord) override;

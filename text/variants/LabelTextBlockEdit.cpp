@@ -68,8 +68,7 @@ void CLabelTextBlock::EndTextEdit(CObjectView* pView)
 
 void CLabelTextBlock::OnKeyDown(CObjectView* pView, UINT nChar, UINT nRepCnt, UINT nFlags)
 {
-    CRoTextBlock::OnKeyDown(pView, nChar, nRepCnt, nFlags);
-    RefitAfterEdit(pView);
+    Refitted(pView, [&] { CRoTextBlock::OnKeyDown(pView, nChar, nRepCnt, nFlags); });
 }
 
 // A label stops taking characters once it is as wide as the typing limit; Backspace and Enter
@@ -89,24 +88,20 @@ void CLabelTextBlock::OnChar(CObjectView* pView, UINT nChar, UINT nRepCnt, UINT 
 
 void CLabelTextBlock::SetCharFormat(CObjectView* pView, CharFormat* pFormat)
 {
-    CRoTextBlock::SetCharFormat(pView, pFormat);
-    RefitAfterEdit(pView);
+    Refitted(pView, [&] { CRoTextBlock::SetCharFormat(pView, pFormat); });
 }
 
 void CLabelTextBlock::SetParaFormat(CObjectView* pView, ParaFormat* pFormat)
 {
-    CRoTextBlock::SetParaFormat(pView, pFormat);
-    RefitAfterEdit(pView);
+    Refitted(pView, [&] { CRoTextBlock::SetParaFormat(pView, pFormat); });
 }
 
 void CLabelTextBlock::OnEditPaste(CObjectView* pView)
 {
-    CRoTextBlock::OnEditPaste(pView);
-    RefitAfterEdit(pView);
+    Refitted(pView, [&] { CRoTextBlock::OnEditPaste(pView); });
 }
 
 void CLabelTextBlock::OnEditClear(CObjectView* pView)
 {
-    CRoTextBlock::OnEditClear(pView);
-    RefitAfterEdit(pView);
+    Refitted(pView, [&] { CRoTextBlock::OnEditClear(pView); });
 }

@@ -4,72 +4,60 @@
 
 void CLabelTextBlock::InsertRecordText(CObjectView* pView, CUndoAction* pRecord)
 {
-    CRoTextBlock::InsertRecordText(pView, pRecord);
-    RefitAfterEdit(pView);
+    Refitted(pView, [&] { CRoTextBlock::InsertRecordText(pView, pRecord); });
 }
 
 void CLabelTextBlock::DeleteRecordText(CObjectView* pView, CUndoAction* pRecord)
 {
-    CRoTextBlock::DeleteRecordText(pView, pRecord);
-    RefitAfterEdit(pView);
+    Refitted(pView, [&] { CRoTextBlock::DeleteRecordText(pView, pRecord); });
 }
 
 void CLabelTextBlock::UndoEditPaste(CObjectView* pView, int nPosition, int nCount)
 {
-    CRoTextBlock::UndoEditPaste(pView, nPosition, nCount);
-    RefitAfterEdit(pView);
+    Refitted(pView, [&] { CRoTextBlock::UndoEditPaste(pView, nPosition, nCount); });
 }
 
 void CLabelTextBlock::SwapPasteText(CObjectView* pView, CUndoAction* pRecord)
 {
-    CRoTextBlock::SwapPasteText(pView, pRecord);
-    RefitAfterEdit(pView);
+    Refitted(pView, [&] { CRoTextBlock::SwapPasteText(pView, pRecord); });
 }
 
 void CLabelTextBlock::RedoEditPaste(CObjectView* pView, CUndoAction* pRecord)
 {
-    CRoTextBlock::RedoEditPaste(pView, pRecord);
-    RefitAfterEdit(pView);
+    Refitted(pView, [&] { CRoTextBlock::RedoEditPaste(pView, pRecord); });
 }
 
 void CLabelTextBlock::UndoInsertChars(CObjectView* pView, CUndoAction* pRecord)
 {
-    CRoTextBlock::UndoInsertChars(pView, pRecord);
-    RefitAfterEdit(pView);
+    Refitted(pView, [&] { CRoTextBlock::UndoInsertChars(pView, pRecord); });
 }
 
 void CLabelTextBlock::RedoInsertChars(CObjectView* pView, CUndoAction* pRecord)
 {
-    CRoTextBlock::RedoInsertChars(pView, pRecord);
-    RefitAfterEdit(pView);
+    Refitted(pView, [&] { CRoTextBlock::RedoInsertChars(pView, pRecord); });
 }
 
 void CLabelTextBlock::SwapEditText(CObjectView* pView, CUndoAction* pRecord)
 {
-    CRoTextBlock::SwapEditText(pView, pRecord);
-    RefitAfterEdit(pView);
+    Refitted(pView, [&] { CRoTextBlock::SwapEditText(pView, pRecord); });
 }
 
 void CLabelTextBlock::UndoTextEdit(CObjectView* pView, CUndoAction* pRecord)
 {
-    CRoTextBlock::UndoTextEdit(pView, pRecord);
-    RefitAfterEdit(pView);
+    Refitted(pView, [&] { CRoTextBlock::UndoTextEdit(pView, pRecord); });
 }
 
 void CLabelTextBlock::RedoTextEdit(CObjectView* pView, CUndoAction* pRecord)
 {
-    CRoTextBlock::RedoTextEdit(pView, pRecord);
-    RefitAfterEdit(pView);
+    Refitted(pView, [&] { CRoTextBlock::RedoTextEdit(pView, pRecord); });
 }
 
 void CLabelTextBlock::RestoreCharFormats(CObjectView* pView, CUndoAction* pRecord)
 {
-    CRoTextBlock::RestoreCharFormats(pView, pRecord);
-    RefitAfterEdit(pView);
+    Refitted(pView, [&] { CRoTextBlock::RestoreCharFormats(pView, pRecord); });
 }
 
 void CLabelTextBlock::UndoParaFormat(CObjectView* pView, CUndoAction* pRecord)
 {
-    CRoTextBlock::UndoParaFormat(pView, pRecord);
-    RefitAfterEdit(pView);
+    Refitted(pView, [&] { CRoTextBlock::UndoParaFormat(pView, pRecord); });
 }
