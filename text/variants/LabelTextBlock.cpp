@@ -1,8 +1,8 @@
 #include "text/variants/LabelTextBlock.h"
 
 #include "model/ObjectView.h"
-#include "model/TelvaDoc.h"
 
+// The record is the rotatable block's: the text block's record, then the four corners.
 IMPLEMENT_SERIAL(CLabelTextBlock, CRoTextBlock, 1)
 
 CLabelTextBlock::CLabelTextBlock()
@@ -18,12 +18,6 @@ CLabelTextBlock::CLabelTextBlock(const CRect& rect) : CRoTextBlock(CRect(rect.To
 
 CLabelTextBlock::~CLabelTextBlock() = default;
 
-// The record is the rotatable block's: the text block's record, then the four corners.
-void CLabelTextBlock::Serialize(CArchive& ar)
-{
-    CRoTextBlock::Serialize(ar);
-}
-
 CTelvaObj* CLabelTextBlock::Clone()
 {
     // The default construction holds no records, so the copies are the copy's only ones.
@@ -35,22 +29,6 @@ CTelvaObj* CLabelTextBlock::Clone()
         pCopy->m_corners[i] = m_corners[i];
     pCopy->m_bLocked = 0;
     return pCopy;
-}
-
-CTelvaObj* CLabelTextBlock::CloneInto(CTelvaDoc* pDoc)
-{
-    CTelvaObj* pCopy = Clone();
-    if (pDoc)
-        pDoc->Add(pCopy);
-    return pCopy;
-}
-
-void CLabelTextBlock::GetVertAlign(short* pAlign, int* pValid, int /*nExtra*/)
-{
-    if (pAlign)
-        *pAlign = static_cast<short>(m_nVertAlign);
-    if (pValid)
-        *pValid = 1;
 }
 
 void CLabelTextBlock::SetTextInsets(CObjectView* /*pView*/, int /*left*/, int /*top*/, int /*right*/,

@@ -29,13 +29,10 @@ public:
     ~CLabelTextBlock() override;
 
     // ---- Object, record and copies (LabelTextBlock.cpp) -----------------------------------------
-    void Serialize(CArchive& ar) override;
     // The text, formats, insets, corners, tab spacing, alignment and colour; never locked.
     CTelvaObj* Clone() override;
-    CTelvaObj* CloneInto(CTelvaDoc* pDoc) override;
     int GetObjectKind() override { return CTelvaObj::GetObjectKind(); }
     BOOL CanWrapText() override { return TRUE; }
-    void GetVertAlign(short* pAlign, int* pValid, int nExtra) override;
     // A label's text insets are always 0.
     void SetTextInsets(CObjectView* pView, int left, int top, int right, int bottom) override;
     // No frame of its own: its text, turned with it, or its outline while it is dragged.

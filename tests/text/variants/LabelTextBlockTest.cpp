@@ -228,6 +228,13 @@ TEST_F(LabelTextBlock, ACopyKeepsItsTextCornersAndFormats)
     EXPECT_EQ(pCopy->m_nTabWidth, 1234);
     EXPECT_EQ(pCopy->m_crBack, RGB(1, 2, 3));
     EXPECT_EQ(StoreObject(*pCopy), StoreObject(*label));
+
+    // Into a document, the copy is the label's kind and on the page.
+    CTelvaDoc doc;
+    doc.OnNewDocument();
+    CTelvaObj* pInDoc = label->CloneInto(&doc);
+    EXPECT_NE(dynamic_cast<CLabelTextBlock*>(pInDoc), nullptr);
+    EXPECT_EQ(pInDoc->m_pDocument, &doc);
 }
 
 TEST_F(LabelTextBlock, AnglesOfVerticalEdgesUseTheQuarterTurns)
