@@ -23,7 +23,6 @@ const ClassKind kClassKinds[] = {
     {"CBlendTwoObjects", "blends"},
     {"CTextFrame", "text frames"},
     {"CFrameCurve", "text frames"},
-    {"CLabelTextBlock", "text labels"},
     {"CArtisticTextBlock", "artistic text"},
     {"CTextOnCurve", "text on a path"},
     {"CEffects", "effects"},

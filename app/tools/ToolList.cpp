@@ -1,5 +1,5 @@
 // The tool objects, constructed once in the order the tool list keeps them. Each tool's
-// constructor appends itself; a tool id without an object here (7, 30, and 23 to 25 until
+// constructor appends itself; a tool id without an object here (7, 30, 23 and 25 until
 // their objects exist) makes every mouse and key event of the view do nothing while it is
 // current.
 #include "app/tools/AutoShapeTool.h"
@@ -9,6 +9,7 @@
 #include "app/tools/FreeRotateTool.h"
 #include "app/tools/FrameTool.h"
 #include "app/tools/FreeformTool.h"
+#include "app/tools/LabelTextTool.h"
 #include "app/tools/LineTool.h"
 #include "app/tools/TextLinkTool.h"
 #include "app/tools/PictureTool.h"
@@ -38,7 +39,7 @@ void CViewTool::ConstructTools()
     static CFrameTool textFrameTool(CFrameTool::kTextFrameTool);       // 21
     static CFrameTool tableTool(CFrameTool::kTableTool);               // 26
     static CTextLinkTool linkTool;               // 4, linking text frames and picking a blend's path
-    // 24 CLabelTextTool
+    static CLabelTextTool labelTextTool;         // 24
     // 25 CArtisticTextTool
     static CPictureTool pictureTool;         // 14
     // The auto-shape tools, the ellipse (32) after the cube (42).

@@ -73,17 +73,23 @@ def _wait_block_text(suite, expected, what):
         raise StepFailure(f"{what}: the block holds {shown!r}, not {expected!r}")
 
 
-def _write_block_document(suite):
+def write_fixture_document(suite, writer_name, file_name, what):
+    """The document the fixture program writer_name (built beside the program's tests) writes,
+    in the suite's documents folder as file_name; what names the writer in a failure."""
     StepFailure = _suite().StepFailure
-    writer = os.path.join(os.path.dirname(os.path.abspath(suite.args.program)), "tests", "text_block_writer")
+    writer = os.path.join(os.path.dirname(os.path.abspath(suite.args.program)), "tests", writer_name)
     if not os.path.exists(writer):
-        raise StepFailure(f"the text block writer {writer} is not built")
-    path = os.path.join(suite.app.documents, "text-block.qmk")
+        raise StepFailure(f"the {what} {writer} is not built")
+    path = os.path.join(suite.app.documents, file_name)
     done = subprocess.run([writer, path], env={**os.environ, "QT_QPA_PLATFORM": "offscreen"},
                           capture_output=True, text=True, timeout=60)
     if done.returncode != 0 or not os.path.exists(path):
-        raise StepFailure(f"the text block writer failed: {done.stderr.strip()}")
+        raise StepFailure(f"the {what} failed: {done.stderr.strip()}")
     return path
+
+
+def _write_block_document(suite):
+    return write_fixture_document(suite, "text_block_writer", "text-block.qmk", "text block writer")
 
 
 def open_block_document(suite):

@@ -66,6 +66,7 @@
 #include "shapes/DrawRectCurve.h"
 #include "shapes/PolyPolygon.h"
 #include "text/blocks/OTTextBlock.h"
+#include "text/variants/LabelTextBlock.h"
 #include "text/variants/OTTextComp.h"
 #include "text/variants/RoTextBlock.h"
 #include "text/variants/Table.h"
@@ -829,6 +830,30 @@ void WriteTableSeeds()
     doc.m_nFormatVersion = 200;
 }
 
+// A label as documents hold it: two paragraphs, the second centred, its frame turned by a sixth
+// of a turn; and its record alone.
+void WriteLabelSeeds()
+{
+    CTelvaDoc doc;
+    doc.OnNewDocument();
+    doc.m_nFormatVersion = 200;
+    const CPoint o = doc.GetCurrentPageFrame().TopLeft();
+    auto* pLabel = new CLabelTextBlock(CRect(o.x + 1440, o.y + 1440, o.x + 1440, o.y + 1440));
+    pLabel->m_strText = "Label\rTurned with its corners\r";
+    static_cast<CharFormat*>(pLabel->m_charRuns[0])->length = pLabel->m_strText.GetLength();
+    ParaFormat* pFirst = static_cast<ParaFormat*>(pLabel->m_paraFormats[0]);
+    ParaFormat* pCentred = new ParaFormat(*pFirst);
+    pCentred->alignment = 2;
+    pLabel->m_paraFormats.Add(pCentred);
+    pLabel->m_rcBounds = CRect(o.x + 1440, o.y + 1440, o.x + 4320, o.y + 2000);
+    pLabel->ResetCornersFromBounds();
+    const CPoint centre = pLabel->m_rcBounds.CenterPoint();
+    pLabel->Rotate(0.5, 0.8660254, centre.x, centre.y);
+    doc.Add(pLabel);
+    WriteSeed("archive", "label-block", Store(doc, [&](CArchive& ar) { ar.WriteObject(pLabel); }));
+    WriteSeed("document", "label-block.contents", Store(doc, [&](CArchive& ar) { doc.Serialize(ar); }));
+}
+
 void WriteTextObjectSeeds()
 {
     CTelvaDoc doc;
@@ -1061,6 +1086,7 @@ int main(int argc, char** argv)
     WriteTextBlockSeeds();
     WriteRotatedTextSeeds();
     WriteTableSeeds();
+    WriteLabelSeeds();
     WriteBooleanSeeds();
     WriteFontProgramSeeds();
     WriteEmbeddedFileSeeds();

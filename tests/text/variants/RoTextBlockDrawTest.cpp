@@ -14,6 +14,7 @@
 #include "tests/fills/DarkPixels.h"
 #include "tests/fills/FillTestSupport.h"
 #include "tests/text/compose/MeasuringView.h"
+#include "tests/text/variants/TurnedTextDrawSupport.h"
 #include "text/variants/RoTextBlock.h"
 
 namespace ro_text_block_draw_tests {
@@ -23,30 +24,10 @@ namespace {
 using fill_test::IsDark;
 using fill_test::Surface;
 
-constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr double kQuarterTurn = 1.5707963267948966;
 
-// The extent of the dark pixels.
-struct Ink {
-    int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1, count = 0;
-    int Width() const { return right - left + 1; }
-    int Height() const { return bottom - top + 1; }
-};
-
-Ink InkOf(const Surface& surface, int width, int height)
-{
-    Ink ink;
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            if (IsDark(surface.Pixel(x, y))) {
-                ink.left = std::min(ink.left, x);
-                ink.right = std::max(ink.right, x);
-                ink.top = std::min(ink.top, y);
-                ink.bottom = std::max(ink.bottom, y);
-                ++ink.count;
-            }
-    return ink;
-}
+using turned_text_draw_support::Ink;
+using turned_text_draw_support::InkOf;
 
 // One line of 12-point Arial in an embedded block (no frame), turned about its centre.
 std::unique_ptr<CRoTextBlock> MakeBlock(double angle, const char* text = "Turning words\r")
@@ -72,28 +53,13 @@ std::unique_ptr<CRoTextBlock> MakeBlock(double angle, const char* text = "Turnin
     return block;
 }
 
-// 15 twips to the pixel on white, a page of 10500 twips square.
-class RoTextBlockDraw : public ::testing::Test {
+class RoTextBlockDraw : public turned_text_draw_support::TurnedTextDrawFixture {
 protected:
-    static constexpr int kPixels = 700;
-    RoTextBlockDraw() : surface(kPixels, kPixels, kWhite)
-    {
-        CDC* dc = surface.dc();
-        dc->SetMapMode(MM_ANISOTROPIC);
-        dc->SetWindowExt(1440, 1440);
-        dc->SetViewportExt(96, 96);
-        view.SetMeasureDC(1);
-    }
     Ink Draw(CRoTextBlock& block)
     {
-        // The DC is mapped in twips: the whole surface is 15 times its pixels.
-        surface.dc()->FillSolidRect(0, 0, kPixels * 15, kPixels * 15, kWhite);
-        block.Draw(surface.dc(), &view);
+        DrawOnWhite(block);
         return InkOf(surface, kPixels, kPixels);
     }
-
-    Surface surface;
-    CMeasuringView view;
 };
 
 }  // namespace

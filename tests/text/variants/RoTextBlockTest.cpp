@@ -17,23 +17,9 @@ namespace ro_text_block_tests {
 
 namespace {
 
-struct Corners {
-    CPoint p[4];
-};
-
-Corners CornersOf(const CRoTextBlock& block)
-{
-    Corners c;
-    for (int i = 0; i < 4; ++i)
-        c.p[i] = block.m_corners[i];
-    return c;
-}
-
-void ExpectCorners(const CRoTextBlock& block, const Corners& expected)
-{
-    for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(block.m_corners[i], expected.p[i]) << "corner " << i;
-}
+using ro_text_test_support::Corners;
+using ro_text_test_support::CornersOf;
+using ro_text_test_support::ExpectCorners;
 
 // An upright block on the rectangle, then turned by the angle (radians, anticlockwise on the
 // page) about its centre.
