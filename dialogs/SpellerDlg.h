@@ -5,7 +5,9 @@
 
 #include <functional>
 
+#include "platform/ui/Button.h"
 #include "platform/ui/Dialog.h"
+#include "platform/ui/Edit.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/WindowMessages.h"
 
@@ -53,14 +55,14 @@ public:
     // The window the commands go to (the active view); null drops them.
     std::function<CWnd*()> m_commandTarget;
 
-    CWnd m_changeAllButton;
-    CWnd m_changeButton;
-    CWnd m_notInDictionaryEdit;
-    CWnd m_startButton;
+    CButton m_changeAllButton;
+    CButton m_changeButton;
+    CEdit m_notInDictionaryEdit;
+    CButton m_startButton;
     CListBox m_suggestionList;
-    CWnd m_ignoreAllButton;
-    CWnd m_ignoreButton;
-    CWnd m_changeToEdit;
+    CButton m_ignoreAllButton;
+    CButton m_ignoreButton;
+    CEdit m_changeToEdit;
     CString m_strChangeTo;
     CString m_strNotInDictionary;
 

@@ -363,7 +363,8 @@ class Suite(FileNameSteps, CharFormatSteps, FrameShapeSteps, ClipboardSteps):
                 *__import__("frame_pdf_text_steps").steps(self),
                 *__import__("embedded_object_steps").steps(self),
                 *__import__("text_block_steps").steps(self),
-                *__import__("autoshape_text_steps").steps(self)]
+                *__import__("autoshape_text_steps").steps(self),
+                *__import__("speller_steps").steps(self)]
 
     def run_step(self, step, recover=True):
         name = step.__name__[len("step_"):]

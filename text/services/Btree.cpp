@@ -188,13 +188,18 @@ void CBtree::Split(CString& key, CBtreeNode* right, CBtreeNode* node, int positi
 
 BOOL CBtree::LoadWordList(CArchive& ar)
 {
+    return ReadWordList(ar, [this](const CString& word) { AddWord(word); });
+}
+
+BOOL CBtree::ReadWordList(CArchive& ar, const std::function<void(const CString&)>& add)
+{
     try {
         DWORD count = 0;
         ar >> count;
         for (DWORD i = 0; i < count; ++i) {
             CString word;
             ar >> word;
-            AddWord(word);
+            add(word);
         }
     } catch (CException* error) {
         error->Delete();

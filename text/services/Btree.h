@@ -4,6 +4,7 @@
 // it for suggestions and a replacement. Words are only ever added, while the list loads.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,8 @@ public:
     // order. A list that ends early or is damaged keeps the words read before the fault; the
     // answer is FALSE then.
     BOOL LoadWordList(CArchive& ar);
+    // Reads a word list as LoadWordList does, handing each word to add in file order.
+    static BOOL ReadWordList(CArchive& ar, const std::function<void(const CString&)>& add);
     int GetWordCount() const;
     CBtreeNode* GetRoot() const { return m_pRoot; }
     void DeleteAll();
