@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "model/Page.h"
+#include "model/UndoStack.h"
 #include "model/SpellingServices.h"
+#include "tests/text/compose/MeasuringView.h"
 #include "tests/text/frame/RecordingSpeller.h"
 #include "platform/ui/MessageBox.h"
 #include "tests/text/frame/FrameEditFixture.h"
@@ -157,6 +160,54 @@ TEST_F(TextFrameSpell, WithoutAnEditStateTheCheckBeginsAProperEdit)
     EXPECT_TRUE(pFrame->DoSpellCheck(&view));
     ASSERT_NE(pFrame->editState, nullptr);
     EXPECT_EQ(Selected(pFrame), "zork");
+}
+
+// Two frames of one story on a page, each showing its own paragraph.
+TEST(TextFrameSpellChain, TheCheckGoesOnIntoTheNextFrameAndChangeAllFollowsTheWordThere)
+{
+    RecordingSpeller speller{{"cat", "mat", "the"}};
+    speller.runChangeAll = true;
+    SpellerSession session{speller};
+    CTelvaDoc doc;
+    doc.OnNewDocument();
+    CMeasuringView view(&doc);
+    const CRect page = doc.GetCurrentPageFrame();
+    CStory* story = new CStory(doc.GetNewStoryId());
+    story->text = "cat teh\rmat zork teh\r";
+    story->FitDefaultFormats();
+    doc.AddStory(story);
+    std::vector<CTextFrame*> frames;
+    for (int i = 0; i < 2; ++i) {
+        auto* frame = new CTextFrame(CRect(page.left + 100, page.top + 100 + 1000 * i, page.left + 4000,
+                                           page.top + 800 + 1000 * i));
+        frame->m_pDocument = &doc;
+        doc.GetPage(0)->Add(frame);
+        auto* entry = new StoryFrameEntry;
+        entry->page = doc.GetPage(0);
+        entry->frame = frame;
+        story->AddFrame(entry);
+        frame->storyId = static_cast<LONG>(story->storyId);
+        frame->story = story;
+        frame->firstChar = i == 0 ? 0 : 8;
+        frame->lastChar = i == 0 ? 7 : story->GetTextLength() - 1;
+        frames.push_back(frame);
+    }
+    view.AddToSelectionList(frames[0]);
+    frames[0]->BeginTextEdit(&view, FALSE);
+    ASSERT_NE(frames[0]->editState, nullptr);
+    ASSERT_TRUE(frames[0]->DoSpellCheck(&view));
+    EXPECT_EQ(frames[0]->editState->selectionStart, 4);
+    // Change All: this frame's word and the one in the next frame; editing comes back here and
+    // the check goes on from the replacement, into the second frame.
+    speller.changeTo = "the";
+    frames[0]->SpChangeAll(&view);
+    EXPECT_EQ(std::string(story->text), "cat the\rmat zork the\r");
+    EXPECT_EQ(doc.GetUndoStack().GetUndoCount(), 2);
+    ASSERT_NE(frames[1]->editState, nullptr);
+    EXPECT_EQ(speller.shown, (std::vector<std::string>{"teh", "zork"}));
+    EXPECT_EQ(frames[1]->editState->selectionStart, 12);
+    frames[1]->SpIgnore(&view);
+    EXPECT_EQ(session.messages, (std::vector<std::string>{"Finished the spelling check"}));
 }
 
 }  // namespace text_frame_spell_tests
