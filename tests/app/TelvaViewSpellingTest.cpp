@@ -177,4 +177,27 @@ TEST_F(ViewSpelling, TheServicesShowAWordWithItsSuggestionsAndClearItAtTheEnd)
     EXPECT_TRUE(DecisionButtonsEnabled()) << "the buttons stay on after the end of a check";
 }
 
+TEST_F(ViewSpelling, ASuggestionPickedBecomesChangeToAndADoubleClickChangesAtOnce)
+{
+    for (const char* word : {"tea", "tee", "ten", "the"})
+        app.m_dictionary.AddWord(word);
+    view->OnToolsSpCheckObject();
+    CSpellerDlg& speller = *Speller();
+    CSpellingServices::Find()->ShowMisspelledWord("teh");
+    const HWND list = speller.m_suggestionList.GetSafeHwnd();
+    auto notify = [&](WORD code) {
+        speller.SendMessage(WM_COMMAND, MAKEWPARAM(CSpellerDlg::kSuggestionList, code), reinterpret_cast<LPARAM>(list));
+    };
+    speller.m_suggestionList.SetCurSel(2);
+    notify(LBN_SELCHANGE);
+    CString changeTo;
+    speller.GetDlgItemText(CSpellerDlg::kChangeTo, changeTo);
+    EXPECT_STREQ(changeTo, "ten");
+    EXPECT_TRUE(pObj->steps.empty());
+    speller.m_suggestionList.SetCurSel(3);
+    notify(LBN_DBLCLK);
+    EXPECT_STREQ(speller.m_strChangeTo, "the");
+    EXPECT_EQ(pObj->steps, (std::vector<std::string>{"change"}));
+}
+
 }  // namespace telva_view_spelling_tests
