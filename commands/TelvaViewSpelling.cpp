@@ -55,7 +55,7 @@ void CTelvaView::OnToolsSpCheckObject()
         CFramePanels* pFramePanels = CFramePanels::Find();
         return pFramePanels ? static_cast<CWnd*>(pFramePanels->GetActiveView()) : nullptr;
     };
-    if (!pSpeller->Create(this)) {
+    if (!pSpeller->CreateModeless(this)) {
         delete pSpeller;
         pPanels->SetPanel(CFramePanels::kSpellerDialog, nullptr);
         return;

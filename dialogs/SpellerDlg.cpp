@@ -15,7 +15,7 @@ END_MESSAGE_MAP()
 
 CSpellerDlg::CSpellerDlg() : CDialog(kTemplateId, nullptr) {}
 
-BOOL CSpellerDlg::Create(CWnd* pOwner)
+BOOL CSpellerDlg::CreateModeless(CWnd* pOwner)
 {
     if (!CDialog::Create(kTemplateId, pOwner))
         return FALSE;

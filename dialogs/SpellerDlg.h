@@ -43,7 +43,7 @@ public:
     CSpellerDlg();
 
     // The modeless window, shown; FALSE when it cannot be made.
-    BOOL Create(CWnd* pOwner);
+    BOOL CreateModeless(CWnd* pOwner);
     // The word as not in the dictionary, with its suggestions, and the four decision buttons on.
     void ShowWord(LPCSTR word, const CSpellingSuggestions& suggestions);
     // The end of a check: the two texts and the list empty.
