@@ -22,6 +22,7 @@ CWnd*& PanelSlot(CMainFrame& frame, CFramePanels::Panel panel)
     case CFramePanels::kUserColorsPanel: return frame.m_pUserColorsPanel;
     case CFramePanels::kFullPaletteBox: return frame.m_pFullPaletteBox;
     case CFramePanels::kGradientPanel: return frame.m_pGradientPanel;
+    case CFramePanels::kSpellerDialog: return frame.m_pSpellerDialog;
     case CFramePanels::kColorMixerPanel: break;
     }
     return frame.m_pColorMixerPanel;

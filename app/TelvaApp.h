@@ -3,7 +3,6 @@
 // and saved at exit.
 #pragma once
 
-#include <set>
 #include <string>
 
 #include "curves/ArrowStyle.h"
@@ -26,6 +25,7 @@
 #include "platform/mfc/StringArray.h"
 #include "platform/ui/WinApp.h"
 #include "platform/ui/WindowMessages.h"
+#include "text/services/Btree.h"
 
 class CComboBox;
 class CDocument;
@@ -175,7 +175,7 @@ public:
     void LoadWordListFrom(LPCSTR path);
     void FreeGradientPresets();
     BOOL IsDictionaryWord(LPCSTR word) const;
-    int GetDictionarySize() const { return static_cast<int>(m_dictionaryWords.size()); }
+    int GetDictionarySize() const { return m_dictionary.GetWordCount(); }
 
     // --- Members ---
     // The two fill renderers, made in this order and destroyed in the reverse order.
@@ -195,8 +195,8 @@ public:
     int m_lowMemoryPictures = 0;        // documents unloaded their pictures to save memory
     CPtrList m_printerChangeList{10};   // HWNDs told when the printer changes
     FindReplaceState* m_findState = nullptr;
-    // The spelling dictionary's words until the dictionary class exists: sorted, each once.
-    std::set<std::string> m_dictionaryWords;
+    // The spelling dictionary, filled from the word list at start-up and kept for the run.
+    CBtree m_dictionary;
     CStringArray m_ignoredWords;
     char m_findText[kTextBufferSize] = {};
     char m_replaceText[kTextBufferSize] = {};

@@ -183,22 +183,12 @@ void CTelvaApp::LoadWordListFrom(LPCSTR path)
     CFile file;
     if (!file.Open(path, CFile::modeRead | CFile::typeBinary))
         return;
-    CArchive ar(&file, CArchive::load);
-    try {
-        DWORD count = 0;
-        ar >> count;
-        // A list that ends early keeps the words read before the break.
-        for (DWORD i = 0; i < count; ++i) {
-            CString word;
-            ar >> word;
-            m_dictionaryWords.insert(word.GetString());
-        }
-    } catch (CException* error) {
-        error->Delete();
-    }
+    // A list that ends early or is damaged keeps the words read before the break.
+    CArchive ar(&file, CArchive::load, 4096);
+    m_dictionary.LoadWordList(ar);
 }
 
 BOOL CTelvaApp::IsDictionaryWord(LPCSTR word) const
 {
-    return m_dictionaryWords.count(word) != 0 ? TRUE : FALSE;
+    return word && m_dictionary.Contains(word) ? TRUE : FALSE;
 }

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "app/MainFrame.h"
+#include "app/ProgramSpellingServices.h"
 #include "app/SaveOptionsDlg.h"
 #include "app/SplashDlg.h"
 #include "app/SplitFrame.h"
@@ -59,6 +60,7 @@ BOOL CTelvaApp::InitInstance()
     InitPalettes();
     LoadWordList();
     m_ignoredWords.RemoveAll();
+    CSpellingServices::Register(&CProgramSpellingServices::Instance());
     // The help file path is a framework string the application owns from here on.
     static const char kHelpFile[] = "QUILLOMARK2.HLP";
     m_pszHelpFilePath = kHelpFile;

@@ -7,6 +7,7 @@
 #include "app/TelvaApp.h"
 #include "app/res/resource.h"
 #include "dialogs/EffectMessages.h"
+#include "dialogs/SpellerDlg.h"
 #include "dialogs/TransformMessages.h"
 #include "model/TelvaDoc.h"
 #include "model/TelvaItem.h"
@@ -403,6 +404,10 @@ BEGIN_MESSAGE_MAP(CTelvaView, CScrollView)
 
     // Vector export
 
+    // Spelling
+    ON_COMMAND(ID_TOOLS_SP_CHECK_OBJECT, OnToolsSpCheckObject)
+    ON_UPDATE_COMMAND_UI(ID_TOOLS_SP_CHECK_OBJECT, OnUpdateToolsSpCheckObject)
+    ON_MESSAGE(WM_SPELLER_COMMAND, OnSpellerMessage)
 END_MESSAGE_MAP()
 
 UINT CTelvaView::s_cfQuillomarkObject = RegisterClipboardFormat("Quillomark Object");

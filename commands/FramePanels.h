@@ -20,6 +20,7 @@ public:
         kFullPaletteBox,
         kGradientPanel,
         kColorMixerPanel,
+        kSpellerDialog,
     };
     static constexpr int kTransformPanelCount = 5;
 

@@ -462,6 +462,34 @@ public:
     CRect GetWrapOverlapRect(const CRect& rect);
     int m_nWrapState = 0;
     void ReflowAroundObject(CTelvaObj* pObj) override;
+
+    // ---- Spelling (TelvaViewSpelling.cpp) -------------------------------------------------------
+    // Tools > Spell Check Object...: opens the Speller beside the edited object, or moves and
+    // activates the one the main frame keeps. The check itself waits for Start.
+    void OnToolsSpCheckObject();
+    // Enabled while a single object's text is being edited.
+    void OnUpdateToolsSpCheckObject(CCmdUI* pCmdUI);
+    // WM_SPELLER_COMMAND from the Speller: the command code in wParam; answers 0.
+    LRESULT OnSpellerMessage(WPARAM wParam, LPARAM lParam);
+    void OnSpStart();
+    void OnSpCancel();
+    void OnSpIgnore();
+    void OnSpIgnoreAll();
+    void OnSpCange();
+    void OnSpCangeAll();
+    void OnSpAdd();
+    void OnSpSugest();
+    // Change All: the object's selection and every later whole-word occurrence of the word,
+    // into the linked objects that follow, become the replacement, each its own undo step.
+    void SpChangeAllInObject(CTelvaObj* pObj, LPCSTR word, LPCSTR replacement);
+private:
+    // The object the decision buttons act on: the single selected object while its text is
+    // edited, else null.
+    CTelvaObj* GetSpellCheckedObject();
+    // The Speller's Change-To text is not empty.
+    BOOL HasChangeToText();
+    void PlaceSpellerNearSelection(CWnd* pSpeller);
+public:
 private:
     void GiveFrameItsShape(class CTextFrame* pFrame);
     void MakeFrameOfShape(CTelvaObj* pShape);

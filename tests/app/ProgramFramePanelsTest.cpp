@@ -19,7 +19,8 @@ protected:
         app.m_pMainWnd = nullptr;
         // The frame would delete what the test handed over.
         for (CWnd** slot : {&frame.m_pPagesPanel, &frame.m_pEnvelopeRollUp, &frame.m_pUserColorsPanel,
-                            &frame.m_pFullPaletteBox, &frame.m_pGradientPanel, &frame.m_pColorMixerPanel})
+                            &frame.m_pFullPaletteBox, &frame.m_pGradientPanel, &frame.m_pColorMixerPanel,
+                            &frame.m_pSpellerDialog})
             *slot = nullptr;
         for (CWnd*& panel : frame.m_pTransformPanels)
             panel = nullptr;
@@ -57,6 +58,7 @@ TEST_F(ProgramFramePanels, EachPanelIsKeptInTheFramesPlaceForIt)
         {CFramePanels::kFullPaletteBox, &CMainFrame::m_pFullPaletteBox},
         {CFramePanels::kGradientPanel, &CMainFrame::m_pGradientPanel},
         {CFramePanels::kColorMixerPanel, &CMainFrame::m_pColorMixerPanel},
+        {CFramePanels::kSpellerDialog, &CMainFrame::m_pSpellerDialog},
     };
     for (const auto& c : cases) {
         panels.SetPanel(c.panel, &marker);

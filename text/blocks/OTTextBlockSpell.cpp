@@ -10,6 +10,7 @@
 #include "model/SpellingServices.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/win/CodePage.h"
+#include "text/frame/SpellCheckSteps.h"
 #include "text/frame/TextEditState.h"
 
 namespace {
@@ -25,43 +26,12 @@ BOOL SpellIsLetter(char ch)
 
 int COTTextBlock::SpCheckWord()
 {
-    if (!m_pTEP)
-        return FALSE;
-    const int length = m_strText.GetLength();
-    int pos = std::clamp<int>(m_pTEP->spellPosition, 0, length);
-    if (pos >= length - 1)
-        return FALSE;
-    if (SpellIsLetter(m_strText[pos])) {
-        // Inside a word the check starts at its first letter.
-        while (pos > 0 && SpellIsLetter(m_strText[pos - 1]))
-            --pos;
-    } else {
-        while (pos < length && !SpellIsLetter(m_strText[pos]))
-            ++pos;
-        if (pos >= length)
-            return FALSE;
-    }
-    int end = pos;
-    while (end < length && SpellIsLetter(m_strText[end]))
-        ++end;
-    m_pTEP->spellPosition = pos;
-    CString word = m_strText.Mid(pos, end - pos);
-    CharLowerBuffA(word.GetBuffer(end - pos), static_cast<DWORD>(end - pos));
-    word.ReleaseBuffer(end - pos);
-    m_pTEP->wordUnderCheck = word;
-    return TRUE;
+    return m_pTEP && CSpellCheckSteps::CheckWord(*m_pTEP, m_strText, m_strText.GetLength() - 1, SpellIsLetter);
 }
 
 int COTTextBlock::IsWordIgnored(int /*nIgnored*/)
 {
-    CSpellingServices* pServices = CSpellingServices::Find();
-    if (!pServices || !m_pTEP)
-        return FALSE;
-    const CStringArray& ignored = pServices->GetIgnoredWords();
-    for (INT_PTR i = 0; i < ignored.GetSize(); ++i)
-        if (ignored[i] == m_pTEP->wordUnderCheck)
-            return TRUE;
-    return FALSE;
+    return m_pTEP && CSpellCheckSteps::IsIgnored(m_pTEP->wordUnderCheck);
 }
 
 void COTTextBlock::SpAddIgnored(int /*nIgnored*/)
@@ -80,29 +50,13 @@ int COTTextBlock::DoSpellCheck(CObjectView* pView)
         m_pTEP->spellPosition = 0;
     }
     CTextEditState& edit = *m_pTEP;
-    CSpellingServices* pServices = CSpellingServices::Find();
     edit.wordUnderCheck = " ";
-    for (;;) {
-        if (!SpCheckWord()) {
-            if (pServices)
-                pServices->ClearMisspelledWord();
-            edit.spellPosition = 0;
-            return FALSE;
-        }
-        // Without a dictionary no word can be judged misspelled.
-        if (!pServices || pServices->IsDictionaryWord(edit.wordUnderCheck) || IsWordIgnored())
-            edit.spellPosition += edit.wordUnderCheck.GetLength();
-        else
-            break;
-    }
-    edit.charMode = 1;
-    edit.selectionStart = edit.anchorChar = edit.spellPosition;
-    edit.selectionEnd = edit.spellPosition + edit.wordUnderCheck.GetLength() - 1;
-    edit.currentChar = edit.selectionEnd + 1;
-    if (pView)
-        SetCharSelection(pView);
-    pServices->ShowMisspelledWord(edit.wordUnderCheck);
-    return TRUE;
+    return CSpellCheckSteps::PresentNextUnknownWord(
+        edit, [this]() { return SpCheckWord(); }, [this]() { return IsWordIgnored(); },
+        [this, pView]() {
+            if (pView)
+                SetCharSelection(pView);
+        });
 }
 
 int COTTextBlock::ContinueSpellCheck(CObjectView* pView)

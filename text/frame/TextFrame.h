@@ -1082,6 +1082,37 @@ public:
     // The design makes InitDefaultMetrics, LayoutLineStart, InsertLineStart, the four Finish*Line
     // and DrawText, DrawFlowText, DrawTextLines virtual: they become so with their bodies.
 
+    // ==== Spell check (TextFrameSpell.cpp) ======================================================
+    // The story's words from the spell position on, one after the other, each looked up
+    // lower-cased in the dictionary unless Ignore All passed it; the first unknown one is
+    // selected and shown in the speller. A check that Start begins starts at the caret and goes
+    // on through the following frames of the chain. Letters are A-Z and a-z only.
+    int DoSpellCheck(CObjectView* pView) override;
+    int SpChange(CObjectView* pView) override;
+    int SpChangeNext(CObjectView* pView) override;
+    int SpChangeAll(CObjectView* pView) override;
+    int SpIgnore(CObjectView* pView) override;
+    int SpIgnoreAll(CObjectView* pView) override;
+    // The next word, with the current one passed by Ignore All.
+    int SpIgnoreAll2(CObjectView* pView) override;
+    int SpCheckWord() override;
+    // The current word into the ignored words, kept sorted and each once.
+    void SpAddIgnored(int nIgnored = 0) override;
+    int IsWordIgnored(int nIgnored = 0) override;
+    // DoSpellCheck here and then in each following frame of the chain until one shows a word;
+    // FALSE when none did.
+    int ContinueSpellCheck(CObjectView* pView);
+    // The selection becomes the text (tabs and printing characters only), as one undo step; with
+    // nothing selected the text goes in at the caret and no character goes. The caret ends after
+    // the text.
+    void ReplaceSel(CObjectView* pView, LPCSTR text) override;
+    // The next whole-word occurrence of the text after the caret, ignoring case, becomes the
+    // selection, in this frame or in the following frame of the chain that shows it (handed
+    // back in ppObj, editing moved there); FALSE when there is none.
+    BOOL FindNextObject(CTelvaObj** ppObj, CObjectView* pView, LPCSTR text) override;
+    // The characters put in plainly at the position, in the format of the run there.
+    static void InsertPlainChars(CStory& story, int position, const CString& chars);
+
     // ==== Data, in the order of the design's record ============================================
     LONG redrawMode = 2;                   // 0 appended at the end, 1 pending character, 2 everything
     CTextEditState* editState = nullptr;   // owned; present exactly while the text is edited

@@ -324,12 +324,7 @@ int CTextFrame::PasteText(CObjectView* pView, const CString& text)
     try {
         // The text takes the format of the character after the caret and the paragraph format
         // of the caret's paragraph.
-        const int run = story.GetRunIndex(position);
-        const int paragraph = ParaRecordAt(story, position, nullptr);
-        story.text = story.text.Left(position) + chars + story.text.Mid(position);
-        InsertCharEntries(story, position, length);
-        static_cast<CharFormat*>(story.runs[run])->length += length;
-        static_cast<ParaFormat*>(story.paragraphs[paragraph])->paragraphCount += ClipStreamCountEnds(chars);
+        InsertPlainChars(story, position, chars);
         pRecord->m_nLength = length;
         PushEditRecord(pView, pRecord);
     } catch (const std::bad_alloc&) {

@@ -18,6 +18,12 @@ printf 'apple\nbanana\ncaf\xc3\xa9\nzebra\n' > "$scratch/words.txt"
 QT_QPA_PLATFORM=offscreen "$build/data/quillomark-data" "$scratch" "$scratch/words.txt" >/dev/null
 cp "$scratch/Resources/Gradient Preset.dat" "$corpus/gradient_presets/seed-presets.dat"
 cp "$scratch/wlb.dat" "$corpus/word_list/seed-words.dat"
+# Enough words to split the dictionary's root node, and a few that differ only in case.
+mkdir -p "$scratch/split/Resources"
+{ for a in {a..l}; do for b in {a..z}; do printf 'w%s%s\n' "$a" "$b"; done; done; printf 'Cat\ncat\nCAT\n'; } \
+    > "$scratch/split/words.txt"
+QT_QPA_PLATFORM=offscreen "$build/data/quillomark-data" "$scratch/split" "$scratch/split/words.txt" >/dev/null
+cp "$scratch/split/wlb.dat" "$corpus/word_list/seed-split.dat"
 cp "$scratch/startup.bmp" "$corpus/startup_picture/seed-startup.bmp"
 cp "$scratch/Templates/Flyers/Flyer.qmk" "$corpus/compound_file/seed-template.qmk"
 cp "$here/data/tips.txt" "$corpus/tips/seed-tips.txt"

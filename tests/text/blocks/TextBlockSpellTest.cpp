@@ -12,32 +12,13 @@
 #include "platform/ui/MessageBox.h"
 #include "tests/model/TestObjectView.h"
 #include "tests/text/blocks/TextBlockFixture.h"
+#include "tests/text/frame/RecordingSpeller.h"
 #include "text/blocks/OTTextBlock.h"
 #include "text/frame/TextEditState.h"
 
 namespace text_block_spell_tests {
 
 namespace {
-
-class RecordingSpeller : public CSpellingServices {
-public:
-    BOOL IsDictionaryWord(LPCSTR word) const override { return dictionary.count(word) > 0; }
-    CStringArray& GetIgnoredWords() override { return ignored; }
-    void ShowMisspelledWord(LPCSTR word) override { shown.emplace_back(word); }
-    void ClearMisspelledWord() override { ++cleared; }
-    CString GetChangeToText() override { return changeTo; }
-    void ChangeAllInObject(CObjectView*, CTelvaObj*, LPCSTR word, LPCSTR replacement) override
-    {
-        changedAll.emplace_back(std::string(word) + ">" + replacement);
-    }
-
-    std::set<std::string> dictionary{"the", "fox", "quick", "abc", "ghi"};
-    CStringArray ignored;
-    std::vector<std::string> shown;
-    int cleared = 0;
-    CString changeTo;
-    std::vector<std::string> changedAll;
-};
 
 // The replacing steps of find and replace, as far as the speller needs them: the selection's
 // characters become the text, in the first run's format.
@@ -62,20 +43,7 @@ public:
 
 class TextBlockSpell : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        doc.OnNewDocument();
-        CSpellingServices::Register(&speller);
-        SetMessageBoxAnswer([this](LPCSTR text, LPCSTR, UINT) {
-            messages.emplace_back(text);
-            return IDOK;
-        });
-    }
-    void TearDown() override
-    {
-        SetMessageBoxAnswer(nullptr);
-        CSpellingServices::Register(nullptr);
-    }
+    void SetUp() override { doc.OnNewDocument(); }
     ReplacingBlock* MakeBlock(const char* text)
     {
         auto* pBlock = new ReplacingBlock(CRect(0, 0, 4000, 3000));
@@ -92,8 +60,9 @@ protected:
 
     CTelvaDoc doc;
     CTestObjectView view{&doc};
-    RecordingSpeller speller;
-    std::vector<std::string> messages;
+    RecordingSpeller speller{{"the", "fox", "quick", "abc", "ghi"}};
+    SpellerSession session{speller};
+    std::vector<std::string>& messages = session.messages;
 };
 
 }  // namespace
