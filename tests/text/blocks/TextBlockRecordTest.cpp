@@ -204,7 +204,7 @@ TEST(TextBlockRecord, BlockLoadsThroughItsStoredClassName)
     delete pLoaded;
 }
 
-TEST(TextBlockRecord, DocumentsHoldingBlocksLoadInEveryFileVersion)
+TEST(TextBlockRecord, DocumentsHoldingBlocksLoadAndSaveAgainByteForByteInEveryFileVersion)
 {
     for (WORD version : {150, 151, 200}) {
         SCOPED_TRACE(version);
@@ -229,6 +229,9 @@ TEST(TextBlockRecord, DocumentsHoldingBlocksLoadInEveryFileVersion)
         EXPECT_EQ(loaded.m_paraFormats.GetSize(), 2);
         EXPECT_EQ(loaded.m_crBack, RGB(9, 8, 7));
         EXPECT_EQ(loaded.m_pDocument, &back);
+        // Saved again in the version it came in, the document gives back the same bytes.
+        back.m_nFormatVersion = version;
+        EXPECT_EQ(StoreForDocument(back, [&](CArchive& ar) { back.Serialize(ar); }), bytes);
     }
 }
 
