@@ -120,8 +120,11 @@ BOOL CTextFrame::EndComposedLine(CDC* pDC, CTextLayoutContext* pContext, CCompos
     LineMetrics metrics = TextMetricsOfLine(pContext);
     pBreak->height = pBreak->ascent + pBreak->descent;
 
-    const BOOL bCutBack =
-        pLine->usedWidth - lineStartX >= pLine->availableWidth && HasSpaceInRange(pContext, pLine);
+    // A break taken before the line's first token would leave the line empty and the cursor
+    // where it stood, so the next line would be the same one again: such a line keeps what
+    // the composer took, as a word longer than the line does.
+    const BOOL bCutBack = pLine->usedWidth - lineStartX >= pLine->availableWidth && pBreak->tokenCount > 0 &&
+                          HasSpaceInRange(pContext, pLine);
     if (bCutBack) {
         CutLineBack(pDC, pContext, pLine, pBreak);
         metrics = {pBreak->ascent, pBreak->descent, pBreak->leading};

@@ -133,6 +133,28 @@ TEST_F(LineFinisher, ACutBackIntoAnEarlierRunSelectsThatRunsFontAgain)
     EXPECT_EQ(context.metrics.tmHeight, MetricsOf(RunOf(story, 1)).tmHeight);
 }
 
+// A frame too narrow for a blank: a line whose first token already overflows keeps it instead
+// of cutting back to before it, so every line takes text and the composer reaches the end.
+TEST_F(LineFinisher, ALineWhoseFirstTokenOverflowsStillTakesIt)
+{
+    const char* const text = "One frame  of text\r";
+    Begin(text, {19}, {1});
+    const LONG widths[] = {0, 1, Extent("O") - 1};
+    for (const LONG width : widths) {
+        Begin(text, {19}, {1});
+        RunOf(story, 0).leading = 0;
+        Restart();
+        frame.m_rcBounds.right = width;
+        ComposeAll();
+        UINT chars = 0;
+        for (int i = 0; i < frame.layout.GetLineCount(); ++i) {
+            EXPECT_GT(frame.layout.lineCharCount[i], 0u) << width << " line " << i;
+            chars += frame.layout.lineCharCount[i];
+        }
+        EXPECT_EQ(chars, 19u) << width;
+    }
+}
+
 TEST_F(LineFinisher, ATabbedLineIsFlushLeftAndLeavesTheParagraphsAlignment)
 {
     Begin("a\tb\r", {4}, {1});
