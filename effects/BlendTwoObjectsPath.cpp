@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/BezierSegment.h"
+#include "curves/CurveCore.h"
 #include "curves/CurveSubpath.h"
 #include "effects/BlendTwoObjects.h"
 
@@ -29,11 +30,25 @@ LONG FloorMiddle(LONG a, LONG b)
     return static_cast<LONG>(sum >= 0 ? sum / 2 : -((1 - sum) / 2));
 }
 
-void MoveCentreTo(CTelvaObj* pObj, CPoint target)
+void MoveCentreTo(CTelvaObj* pObj, const CRect& r, CPoint target)
 {
-    const CRect& r = pObj->m_rcBounds;
     const CPoint centre(FloorMiddle(r.left, r.right), FloorMiddle(r.top, r.bottom));
     pObj->Offset(target.x - centre.x, target.y - centre.y);
+}
+
+void MoveCentreTo(CTelvaObj* pObj, CPoint target) { MoveCentreTo(pObj, pObj->m_rcBounds, target); }
+
+// An end is placed by the box of its stored points, not by its bounds: a curve measured in a
+// view takes the tighter box of its drawn outline, so an end placed by its bounds would land
+// elsewhere once drawn than when read, and its save would not be the one it was read from.
+// A far-flung control point makes the two boxes differ by millions of units, and every redraw
+// would then carry the end further, until its points no longer fit a file.
+void MoveEndCentreTo(CTelvaObj* pEnd, CPoint target)
+{
+    if (const auto* pCurve = dynamic_cast<const CCurveCore*>(pEnd))
+        MoveCentreTo(pEnd, pCurve->CalcBounds(), target);
+    else
+        MoveCentreTo(pEnd, target);
 }
 
 }  // namespace
@@ -212,8 +227,8 @@ void CBlendTwoObjects::PlaceEndsOnPath()
         return;
     CTelvaObj* pFirst = StartComesFirst() ? m_pStart : m_pEnd;
     CTelvaObj* pSecond = pFirst == m_pStart ? m_pEnd : m_pStart;
-    MoveCentreTo(pFirst, section[0]);
-    MoveCentreTo(pSecond, section[section.GetSize() - 1]);
+    MoveEndCentreTo(pFirst, section[0]);
+    MoveEndCentreTo(pSecond, section[section.GetSize() - 1]);
 }
 
 void CBlendTwoObjects::PlaceAlongPath(CObList& steps)
@@ -232,7 +247,7 @@ void CBlendTwoObjects::PlaceAlongPath(CObList& steps)
     // the end, and the steps were built from the end then.
     CTelvaObj* pFirst = StartComesFirst() ? m_pStart : m_pEnd;
     CTelvaObj* pSecond = pFirst == m_pStart ? m_pEnd : m_pStart;
-    MoveCentreTo(pFirst, places[0]);
+    MoveEndCentreTo(pFirst, places[0]);
     const double increment = GetStepIncrement();
     int k = 1;
     for (POSITION pos = steps.GetHeadPosition(); pos; ++k) {
@@ -241,7 +256,7 @@ void CBlendTwoObjects::PlaceAlongPath(CObList& steps)
         const CPoint centre = pStep->m_rcBounds.CenterPoint();
         pStep->Rotate(std::cos(k * increment), std::sin(k * increment), centre.x, centre.y);
     }
-    MoveCentreTo(pSecond, places[n + 1]);
+    MoveEndCentreTo(pSecond, places[n + 1]);
 }
 
 BlendPathPos CBlendTwoObjects::FindPathPos(CPoint point) const
