@@ -512,9 +512,6 @@ public:
     void FinishCaretMove(CObjectView* pView, BOOL bHadSelection, LONG nOldLine, int nOldRun, int nOldPara);
     // Delete without a selection: the character after the caret goes, recorded for undo.
     void DeleteCharAtCaret(CObjectView* pView);
-    // The character's removal from the text and its run, and a paragraph end's from the
-    // paragraph records.
-    void RemoveCharAt(int nPosition);
     void RecordTypedChars(CObjectView* pView, UINT nChar, int nRepeat);
     void TypeCharOnce(CObjectView* pView, UINT nChar);
     // After the typed characters: the caret pulled back onto the lines, kept in sight, and made

@@ -122,42 +122,8 @@ void COTTextBlock::DeleteCharAtCaret(CObjectView* pView)
         return;
     pRecord->m_nPosition = position;
     PushTextRecord(pView, pRecord);
-    RemoveCharAt(position);
+    DeleteOneChar(position);
     RedrawEditedBlock(pView, 2, TRUE);
     SetCaretIndex(position);
 }
 
-void COTTextBlock::RemoveCharAt(int nPosition)
-{
-    const BOOL paragraphEnd = m_strText[nPosition] == '\r';
-    // Which paragraph record the merged paragraphs belong to is read while the layout still
-    // matches the text.
-    const int record = paragraphEnd ? GetParaIndexOfPos(nPosition) : 0;
-    const int offset = paragraphEnd ? GetParaFormatOfPos(nPosition) : 0;
-    m_strText.Delete(nPosition, 1);
-    if (nPosition < m_charExtra.GetSize())
-        m_charExtra.RemoveAt(nPosition);
-    const int run = GetCharRunIndex(nPosition);
-    if (run < m_charRuns.GetSize()) {
-        CharFormat* pRun = static_cast<CharFormat*>(m_charRuns[run]);
-        if (--pRun->length <= 0) {
-            delete pRun;
-            m_charRuns.RemoveAt(run);
-        }
-    }
-    if (!paragraphEnd || record < 0 || record >= m_paraFormats.GetSize())
-        return;
-    // Two paragraphs became one: the record of the first keeps it, so a paragraph leaves either
-    // that record (when more of its paragraphs follow) or the next.
-    ParaFormat* pRecord = static_cast<ParaFormat*>(m_paraFormats[record]);
-    if (offset < pRecord->paragraphCount - 1 || record + 1 >= m_paraFormats.GetSize()) {
-        if (pRecord->paragraphCount > 1)
-            --pRecord->paragraphCount;
-        return;
-    }
-    ParaFormat* pNext = static_cast<ParaFormat*>(m_paraFormats[record + 1]);
-    if (--pNext->paragraphCount <= 0) {
-        delete pNext;
-        m_paraFormats.RemoveAt(record + 1);
-    }
-}
