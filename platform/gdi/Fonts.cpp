@@ -2,6 +2,7 @@
 // metrics, kerning pairs, glyph outlines, font tables and font enumeration, all from the
 // FreeType face the font was matched to.
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -255,6 +256,14 @@ int GetTextFace(HDC dc, int count, LPSTR faceName)
     return copied;
 }
 
+// A run's extent with the DC's character extra for each of its characters: a damaged document
+// can ask for an extra near the int range, and the sum saturates rather than wrapping round.
+static int ExtentWithExtra(int advance, int count, int extra)
+{
+    const long long extent = static_cast<long long>(advance) + static_cast<long long>(count) * extra;
+    return static_cast<int>(std::clamp<long long>(extent, INT_MIN, INT_MAX));
+}
+
 BOOL GetTextExtentPoint32(HDC handle, LPCSTR text, int length, LPSIZE size)
 {
     // The DC looked up once: composition makes this call for every character it adds to a word.
@@ -269,7 +278,7 @@ BOOL GetTextExtentPoint32(HDC handle, LPCSTR text, int length, LPSIZE size)
     // Only the whole advance counts here: summed as it goes, with nothing allocated, since
     // composition asks this for every character it adds to a word.
     const int advance = font.ByteAdvanceSum(reinterpret_cast<const unsigned char*>(text), length);
-    size->cx = font.ToLogicalX(advance) + length * dc->state.charExtra;
+    size->cx = ExtentWithExtra(font.ToLogicalX(advance), length, dc->state.charExtra);
     size->cy = font.ToLogicalY(font.Metrics().tmHeight);
     return TRUE;
 }
@@ -283,7 +292,7 @@ BOOL GetTextExtentExPoint(HDC dc, LPCSTR text, int length, int maxExtent, LPINT 
     const int extra = CharacterExtra(dc);
     int fitting = 0;
     for (int i = 0; i < length; ++i) {
-        int extent = font.ToLogicalX(sums[size_t(i)]) + (i + 1) * extra;
+        const int extent = ExtentWithExtra(font.ToLogicalX(sums[size_t(i)]), i + 1, extra);
         if (fit && extent > maxExtent)
             break;
         if (dx)
@@ -293,7 +302,7 @@ BOOL GetTextExtentExPoint(HDC dc, LPCSTR text, int length, int maxExtent, LPINT 
     if (fit)
         *fit = fitting;
     if (size) {
-        size->cx = length ? font.ToLogicalX(sums.back()) + length * extra : 0;
+        size->cx = length ? ExtentWithExtra(font.ToLogicalX(sums.back()), length, extra) : 0;
         size->cy = length ? font.ToLogicalY(font.Metrics().tmHeight) : 0;
     }
     return TRUE;

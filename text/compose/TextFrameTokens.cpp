@@ -1,5 +1,7 @@
 // The token composer: characters join the line one token at a time, measured with GDI in the
 // run's font; the break point is the line's state before each token.
+#include <algorithm>
+
 #include "core/CharFormat.h"
 #include "core/ParaFormat.h"
 #include "model/ObjectView.h"
@@ -14,12 +16,26 @@
 
 namespace {
 
+// Positions along a line stay far inside LONG whatever widths a damaged frame's fonts, spacing or
+// tabs report: such a line is nonsense to draw, but composing it must not overflow.
+constexpr long long kTokensLineReach = 1LL << 30;
+
+LONG TokensClampedX(long long x)
+{
+    return static_cast<LONG>(std::clamp(x, -kTokensLineReach, kTokensLineReach));
+}
+
+LONG AlongLine(LONG x, LONG width)
+{
+    return TokensClampedX(static_cast<long long>(x) + width);
+}
+
 // The next multiple of the tab width strictly beyond x.
 LONG NextDefaultTab(LONG x, LONG width)
 {
     if (width <= 0)
         return x;
-    return (x / width + 1) * width;
+    return TokensClampedX((static_cast<long long>(x) / width + 1) * width);
 }
 
 LONG ExtentOf(CDC* pDC, const char* text, int count)
@@ -165,11 +181,11 @@ BOOL CTextFrame::ComposeLineChar(CObjectView* pView, CDC* pDC, CTextLayoutContex
             pLine->tokenEndX = pLine->usedWidth = pLine->penX;
             break;
         case CComposedLine::kSpaceToken:
-            pLine->penX += pContext->spaceWidth;
+            pLine->penX = AlongLine(pLine->penX, pContext->spaceWidth);
             pLine->tokenEndX = pLine->penX;
             break;
         case CComposedLine::kParagraphEndToken:
-            pLine->penX += ExtentOf(pDC, reinterpret_cast<const char*>(&mark), 1);
+            pLine->penX = AlongLine(pLine->penX, ExtentOf(pDC, reinterpret_cast<const char*>(&mark), 1));
             pLine->tokenEndX = pLine->penX;
             break;
         default: {
@@ -184,7 +200,7 @@ BOOL CTextFrame::ComposeLineChar(CObjectView* pView, CDC* pDC, CTextLayoutContex
             } else {
                 pLine->pendingWidth = ExtentOf(pDC, pContext->cursor, 1);
             }
-            pLine->tokenEndX = pLine->usedWidth = pLine->penX + pLine->pendingWidth;
+            pLine->tokenEndX = pLine->usedWidth = AlongLine(pLine->penX, pLine->pendingWidth);
             break;
         }
         }
@@ -199,10 +215,10 @@ BOOL CTextFrame::ComposeLineChar(CObjectView* pView, CDC* pDC, CTextLayoutContex
         case CComposedLine::kTabToken:
             if (bWord) {
                 pLine->pendingWidth = FinishedWordExtent(pDC, pContext, pLine);
-                pLine->usedWidth = pLine->penX + pLine->pendingWidth;
+                pLine->usedWidth = AlongLine(pLine->penX, pLine->pendingWidth);
                 pLine->penX = NextDefaultTab(pLine->usedWidth, tabWidth);
             } else if (pLine->tokenClass == CComposedLine::kTabToken) {
-                pLine->penX += tabWidth;
+                pLine->penX = AlongLine(pLine->penX, tabWidth);
             } else {
                 pLine->penX = NextDefaultTab(pLine->penX, tabWidth);
             }
@@ -211,12 +227,12 @@ BOOL CTextFrame::ComposeLineChar(CObjectView* pView, CDC* pDC, CTextLayoutContex
         case CComposedLine::kSpaceToken:
         case CComposedLine::kParagraphEndToken:
             if (bWord) {
-                pLine->penX += FinishedWordExtent(pDC, pContext, pLine);
+                pLine->penX = AlongLine(pLine->penX, FinishedWordExtent(pDC, pContext, pLine));
                 pLine->usedWidth = pLine->penX;
             }
-            pLine->penX += nClass == CComposedLine::kSpaceToken
-                               ? pContext->spaceWidth
-                               : ExtentOf(pDC, reinterpret_cast<const char*>(&mark), 1);
+            pLine->penX = AlongLine(pLine->penX, nClass == CComposedLine::kSpaceToken
+                                                     ? pContext->spaceWidth
+                                                     : ExtentOf(pDC, reinterpret_cast<const char*>(&mark), 1));
             pLine->tokenEndX = pLine->penX;
             break;
         default:
@@ -234,14 +250,14 @@ BOOL CTextFrame::ComposeLineChar(CObjectView* pView, CDC* pDC, CTextLayoutContex
                                                        static_cast<BYTE>(ch), *pContext);
                 if (nPos >= 0 && nPos < pStory->charKerning.GetSize())
                     pStory->charKerning[nPos] = kern;
-                pLine->pendingWidth += kern;
+                pLine->pendingWidth = AlongLine(pLine->pendingWidth, kern);
             }
-            pLine->tokenEndX = pLine->usedWidth = pLine->penX + pLine->pendingWidth;
+            pLine->tokenEndX = pLine->usedWidth = AlongLine(pLine->penX, pLine->pendingWidth);
         } else {
             StartTokenOfLine(pLine, nClass);
             pLine->pendingWidth = ExtentOf(pDC, pContext->cursor, 1);
             pLine->tokenEnded = 0;
-            pLine->tokenEndX = pLine->usedWidth = pLine->penX + pLine->pendingWidth;
+            pLine->tokenEndX = pLine->usedWidth = AlongLine(pLine->penX, pLine->pendingWidth);
         }
     }
     const int nSegment = static_cast<int>(pLine->runSegment);
@@ -249,7 +265,7 @@ BOOL CTextFrame::ComposeLineChar(CObjectView* pView, CDC* pDC, CTextLayoutContex
 
     if (pContext->run != nullptr && pContext->charPos - pContext->runStart == pContext->run->length - 1 &&
         pContext->runIndex < pStory->runs.GetSize() - 1) {
-        pLine->penX += pLine->pendingWidth;
+        pLine->penX = AlongLine(pLine->penX, pLine->pendingWidth);
         pLine->pendingWidth = 0;
         ChangeComposedRun(pDC, pContext, pLine, FALSE, FALSE);
     }

@@ -1,3 +1,4 @@
+#include <climits>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -388,6 +389,24 @@ TEST(FontMetricsTest, ExtentsOfNothingAndOfBadArguments)
     INT widths[2];
     EXPECT_FALSE(GetCharWidth32(f.dc(), 66, 65, widths));
     EXPECT_FALSE(GetCharWidth32(f.dc(), 65, 66, nullptr));
+}
+
+// A damaged document can set a character extra near the int range: extents saturate instead of
+// wrapping round to a small or negative width that would put every later character wrong.
+TEST(FontMetricsTest, HugeCharacterExtraSaturatesExtents)
+{
+    FontDC f("Liberation Sans", -16);
+    SetTextCharacterExtra(f.dc(), 1000000000);
+    SIZE size = {};
+    ASSERT_TRUE(GetTextExtentPoint32(f.dc(), "Hello", 5, &size));
+    EXPECT_EQ(size.cx, INT_MAX);
+    INT fit = -1, dx[5] = {};
+    ASSERT_TRUE(GetTextExtentExPoint(f.dc(), "Hello", 5, INT_MAX, &fit, dx, &size));
+    EXPECT_EQ(fit, 5);
+    EXPECT_GT(dx[1], dx[0]);
+    EXPECT_EQ(dx[4], INT_MAX);
+    EXPECT_EQ(size.cx, INT_MAX);
+    SetTextCharacterExtra(f.dc(), 0);
 }
 
 // A text extent is the last running extent GetTextExtentExPoint gives, whatever fonts, sizes
