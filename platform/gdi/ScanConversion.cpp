@@ -450,6 +450,212 @@ void GdiScanPolygonUnion(const std::vector<std::vector<QPointF>>& polygons, cons
         ScanRows(buffers, owners, visible, spans);
 }
 
+// --- Unions of small pieces ----------------------------------------------------------------------
+
+namespace {
+
+// Pieces whose points lie beyond this go through the general scan, which clips them first.
+const int pieceCoordinateLimit = 1 << 21;
+// Masks larger than this many pixels are not made: the general scan does without one.
+const long long pieceMaskLimit = 1LL << 26;
+
+// The pixels the union can reach, one bit each, row after row.
+struct PieceMask {
+    QRect box;
+    int words = 0;   // 64-bit words per row
+    std::vector<uint64_t> bits;
+
+    void Reset(const QRect& area)
+    {
+        box = area;
+        words = (area.width() + 63) / 64;
+        bits.assign(size_t(words) * size_t(area.height()), 0);
+    }
+    // Pixels a..b-1 of row y, all within the box.
+    void Mark(int y, int a, int b)
+    {
+        uint64_t* row = bits.data() + size_t(y - box.top()) * size_t(words);
+        int from = a - box.left(), to = b - box.left();
+        while (from < to) {
+            const int word = from / 64, bit = from % 64;
+            const int count = std::min(64 - bit, to - from);
+            const uint64_t ones = count == 64 ? ~uint64_t(0) : ((uint64_t(1) << count) - 1) << bit;
+            row[word] |= ones;
+            from += count;
+        }
+    }
+    void MarkClipped(const QRect& r)
+    {
+        const QRect c = r & box;
+        for (int y = c.top(); y <= c.bottom(); ++y)
+            Mark(y, c.left(), c.right() + 1);
+    }
+    // The runs of set bits of row y, as [left, right) pairs in device x.
+    void RowRuns(int y, std::vector<std::pair<int, int>>& runs) const
+    {
+        runs.clear();
+        const uint64_t* row = bits.data() + size_t(y - box.top()) * size_t(words);
+        const int width = box.width();
+        for (int x = NextBit(row, 0, true); x < width;) {
+            const int end = std::min(NextBit(row, x, false), width);
+            runs.push_back({box.left() + x, box.left() + end});
+            x = NextBit(row, end, true);
+        }
+    }
+    // The first bit from `from` on that is set (or clear); past the row when none is. The bits
+    // beyond the box's width are never set.
+    int NextBit(const uint64_t* row, int from, bool set) const
+    {
+        int w = from / 64;
+        if (w >= words)
+            return words * 64;
+        uint64_t word = (set ? row[w] : ~row[w]) & (~uint64_t(0) << (from % 64));
+        while (word == 0) {
+            if (++w >= words)
+                return words * 64;
+            word = set ? row[w] : ~row[w];
+        }
+        return w * 64 + __builtin_ctzll(word);
+    }
+};
+
+struct PieceCrossing {
+    Int64 x;
+    int direction;
+};
+
+// One piece's spans, by the rule GdiScanPolygons follows, marked into the mask: rows are sampled
+// at their integer y, an edge counts from its upper end, a span runs from the ceiling of one
+// crossing up to the ceiling of the next.
+void MarkPiece(const std::vector<QPoint>& piece, bool winding, PieceMask& mask)
+{
+    const size_t n = piece.size();
+    int top = piece[0].y(), bottom = piece[0].y();
+    for (const QPoint& p : piece) {
+        top = std::min(top, p.y());
+        bottom = std::max(bottom, p.y());
+    }
+    const int firstRow = std::max(top, mask.box.top());
+    const int lastRow = std::min(bottom - 1, mask.box.bottom());
+    PieceCrossing crossings[8];
+    for (int y = firstRow; y <= lastRow; ++y) {
+        int count = 0;
+        for (size_t i = 0; i < n; ++i) {
+            QPoint a = piece[i], b = piece[(i + 1) % n];
+            if (a.y() == b.y())
+                continue;
+            int direction = 1;
+            if (a.y() > b.y()) {
+                std::swap(a, b);
+                direction = -1;
+            }
+            if (y < a.y() || y >= b.y())
+                continue;
+            const Int64 dy = Int64(b.y()) - a.y();
+            const Int64 num = Int64(a.x()) * dy + (Int64(y) - a.y()) * (Int64(b.x()) - a.x());
+            PieceCrossing c = {CeilDiv(num, dy), direction};
+            int k = count++;
+            while (k > 0 && crossings[k - 1].x > c.x) {
+                crossings[k] = crossings[k - 1];
+                --k;
+            }
+            crossings[k] = c;
+        }
+        int inside = 0;
+        for (int i = 0; i + 1 < count; ++i) {
+            inside = winding ? inside + crossings[i].direction : (inside ^ 1);
+            if (inside == 0)
+                continue;
+            const Int64 a = std::max<Int64>(crossings[i].x, mask.box.left());
+            const Int64 b = std::min<Int64>(crossings[i + 1].x, Int64(mask.box.right()) + 1);
+            if (a < b)
+                mask.Mark(y, int(a), int(b));
+        }
+    }
+}
+
+bool PieceIsNear(const std::vector<QPoint>& piece)
+{
+    for (const QPoint& p : piece)
+        if (std::abs(p.x()) > pieceCoordinateLimit || std::abs(p.y()) > pieceCoordinateLimit)
+            return false;
+    return piece.size() <= 4;
+}
+
+// The rows of the mask as rectangles, a row like the one above extending its rectangles.
+void EmitMask(const PieceMask& mask, std::vector<QRect>* spans)
+{
+    thread_local std::vector<std::pair<int, int>> runs, previous;
+    previous.clear();
+    size_t previousFirst = spans->size();
+    for (int y = mask.box.top(); y <= mask.box.bottom(); ++y) {
+        mask.RowRuns(y, runs);
+        if (!runs.empty() && runs == previous) {
+            for (size_t i = previousFirst; i < spans->size(); ++i)
+                (*spans)[i].setBottom((*spans)[i].bottom() + 1);
+            continue;
+        }
+        previousFirst = spans->size();
+        for (const auto& r : runs)
+            spans->push_back(QRect(r.first, y, r.second - r.first, 1));
+        previous.swap(runs);
+    }
+}
+
+}  // namespace
+
+void GdiScanPieceUnion(const std::vector<const std::vector<QPoint>*>& pieces, bool winding,
+                       const std::vector<std::vector<QPointF>>& polygons, const std::vector<bool>& rules,
+                       const QRect& visible, std::vector<QRect>* spans)
+{
+    if (!spans || visible.isEmpty())
+        return;
+    QRect reach;
+    bool allNear = true;
+    for (const std::vector<QPoint>* piece : pieces) {
+        allNear = allNear && PieceIsNear(*piece);
+        for (const QPoint& p : *piece)
+            reach |= QRect(p, QSize(1, 1));
+    }
+    for (const std::vector<QPointF>& polygon : polygons)
+        for (const QPointF& p : polygon) {
+            allNear = allNear && std::fabs(p.x()) <= pieceCoordinateLimit && std::fabs(p.y()) <= pieceCoordinateLimit;
+            reach |= QRect(QPoint(int(std::floor(p.x())), int(std::floor(p.y()))), QSize(2, 2));
+        }
+    reach &= visible;
+    if (!allNear || (long long)reach.width() * reach.height() > pieceMaskLimit) {
+        // Far or huge: all of them in the general scan, which clips.
+        thread_local std::vector<std::vector<QPointF>> all;
+        thread_local std::vector<bool> allRules;
+        all.assign(polygons.begin(), polygons.end());
+        allRules.assign(rules.begin(), rules.end());
+        allRules.resize(polygons.size(), winding);
+        for (const std::vector<QPoint>* piece : pieces) {
+            all.emplace_back(piece->begin(), piece->end());
+            allRules.push_back(winding);
+        }
+        GdiScanPolygonUnion(all, allRules, visible, spans);
+        return;
+    }
+    if (reach.isEmpty())
+        return;
+    thread_local PieceMask mask;
+    thread_local std::vector<QRect> own;
+    thread_local std::vector<std::vector<QPointF>> one(1);
+    mask.Reset(reach);
+    for (const std::vector<QPoint>* piece : pieces)
+        if (piece->size() >= 3)
+            MarkPiece(*piece, winding, mask);
+    for (size_t i = 0; i < polygons.size(); ++i) {
+        own.clear();
+        one[0] = polygons[i];
+        GdiScanPolygons(one, i < rules.size() ? bool(rules[i]) : winding, reach, &own);
+        for (const QRect& r : own)
+            mask.MarkClipped(r);
+    }
+    EmitMask(mask, spans);
+}
+
 // --- Ellipses ------------------------------------------------------------------------------------
 
 namespace {

@@ -40,6 +40,16 @@ void GdiScanPolygons(const std::vector<std::vector<QPointF>>& polygons, bool win
 void GdiScanPolygonUnion(const std::vector<std::vector<QPointF>>& polygons, const std::vector<bool>& winding,
                          const QRect& visible, std::vector<QRect>* spans);
 
+// The union of small polygons of integer device points (up to four points each, as a wide
+// outline's pieces come), each filled by `winding` (else alternate), and of `polygons`, each by
+// its rule in `rules`: the pixels GdiScanPolygonUnion gives for them all, each span given once.
+// Each polygon is scanned on its own into a mask of the pixels they can reach, so that a row
+// that hundreds of tiny pieces cross costs what their own pixels cost, not a sort of all their
+// edges.
+void GdiScanPieceUnion(const std::vector<const std::vector<QPoint>*>& pieces, bool winding,
+                       const std::vector<std::vector<QPointF>>& polygons, const std::vector<bool>& rules,
+                       const QRect& visible, std::vector<QRect>* spans);
+
 // A horizontal span of pixels, left to right inclusive; empty when left > right.
 struct GdiRowSpan {
     int left = 0;

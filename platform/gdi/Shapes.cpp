@@ -1108,19 +1108,34 @@ bool DrawArcLike(HDC handle, int left, int top, int right, int bottom, int xStar
 // Fewer pieces than this in a run are scanned on their own.
 const size_t kRunPieces = 4;
 
-// How a polygon of up to four device points turns when it is convex: 1 or -1, all its corners
-// one way once repeated points are passed over; 0 when it is not convex or has no area.
-int ConvexPieceTurn(const std::vector<QPoint>& points)
+// The cross product of b - a and c - b, exact for any device points.
+__int128 PieceCross(const QPoint& a, const QPoint& b, const QPoint& c)
 {
-    QPoint corners[4];
-    if (points.size() > 4)
-        return 0;
+    return __int128((long long)b.x() - a.x()) * ((long long)c.y() - b.y()) -
+           __int128((long long)b.y() - a.y()) * ((long long)c.x() - b.x());
+}
+
+// The corners of a piece of up to four device points, repeated points passed over.
+int PieceCorners(const std::vector<QPoint>& points, QPoint* corners)
+{
     int n = 0;
     for (const QPoint& p : points)
         if (n == 0 || p != corners[n - 1])
             corners[n++] = p;
     while (n > 1 && corners[n - 1] == corners[0])
         --n;
+    return n;
+}
+
+// How a polygon of up to four device points turns when it is convex: 1 or -1, all its corners
+// one way once repeated points and corners that go straight on are passed over; 0 when it is not
+// convex or has no area.
+int ConvexPieceTurn(const std::vector<QPoint>& points)
+{
+    QPoint corners[4];
+    if (points.size() > 4)
+        return 0;
+    const int n = PieceCorners(points, corners);
     if (n < 3)
         return 0;
     int turn = 0;
@@ -1128,14 +1143,36 @@ int ConvexPieceTurn(const std::vector<QPoint>& points)
         const QPoint& a = corners[i];
         const QPoint& b = corners[(i + 1) % n];
         const QPoint& c = corners[(i + 2) % n];
-        const __int128 cross = __int128((long long)b.x() - a.x()) * ((long long)c.y() - b.y()) -
-                               __int128((long long)b.y() - a.y()) * ((long long)c.x() - b.x());
-        const int t = cross > 0 ? 1 : (cross < 0 ? -1 : 0);
-        if (t == 0 || (turn != 0 && t != turn))
+        const __int128 cross = PieceCross(a, b, c);
+        if (cross == 0) {
+            // Straight on is no turn; turning back is a spike, which no convex piece has.
+            const long long dot = ((long long)b.x() - a.x()) * ((long long)c.x() - b.x()) +
+                                  ((long long)b.y() - a.y()) * ((long long)c.y() - b.y());
+            if (dot < 0)
+                return 0;
+            continue;
+        }
+        const int t = cross > 0 ? 1 : -1;
+        if (turn != 0 && t != turn)
             return 0;
         turn = t;
     }
     return turn;
+}
+
+// Whether a polygon of up to four device points lies on one line: its edges then cancel in
+// pairs at every row it crosses, under either rule, and it fills no pixel. A wide outline
+// flattened finer than a pixel comes in many such pieces.
+bool PieceHasNoArea(const std::vector<QPoint>& points)
+{
+    QPoint corners[4];
+    if (points.size() > 4)
+        return false;
+    const int n = PieceCorners(points, corners);
+    for (int i = 2; i < n; ++i)
+        if (PieceCross(corners[0], corners[1], corners[i]) != 0)
+            return false;
+    return true;
 }
 
 // The fill of polygons drawn in turn, each by the fill mode on its own, as one union. A run of
@@ -1154,8 +1191,10 @@ void ScanSeriesFill(const std::vector<ShapeFigure>& figures, bool winding, const
     thread_local std::vector<bool> rules;
     thread_local std::vector<QPoint> sideA, sideB;   // the run's ends, first to last, on each side
     thread_local std::vector<const std::vector<QPoint>*> convex;   // the run's pieces that turn its way
+    thread_local std::vector<const std::vector<QPoint>*> pieces;   // scanned each on its own
     size_t used = 0;
     rules.clear();
+    pieces.clear();
     sideA.clear();
     sideB.clear();
     convex.clear();
@@ -1175,8 +1214,7 @@ void ScanSeriesFill(const std::vector<ShapeFigure>& figures, bool winding, const
             run.insert(run.end(), sideB.begin(), sideB.end());
             run.insert(run.end(), sideA.rbegin(), sideA.rend() - 1);
         } else {
-            for (const std::vector<QPoint>* piece : convex)
-                nextPolygon(winding).assign(piece->begin(), piece->end());
+            pieces.insert(pieces.end(), convex.begin(), convex.end());
         }
         sideA.clear();
         sideB.clear();
@@ -1203,19 +1241,25 @@ void ScanSeriesFill(const std::vector<ShapeFigure>& figures, bool winding, const
         }
         sideA.push_back(p[3]);
         sideB.push_back(p[2]);
+        // On the run's sides all the same, where its edges cancel as the piece's own do.
+        if (PieceHasNoArea(p))
+            continue;
         const int turn = ConvexPieceTurn(p);
         if (runTurn == 0)
             runTurn = turn;
         if (turn != 0 && turn == runTurn) {
             convex.push_back(&p);
         } else {
-            nextPolygon(winding).assign(p.begin(), p.end());
+            pieces.push_back(&p);
             ++others;
         }
     }
     endRun();
     polygons.resize(used);
-    GdiScanPolygonUnion(polygons, rules, visible, spans);
+    if (pieces.empty())
+        GdiScanPolygonUnion(polygons, rules, visible, spans);
+    else
+        GdiScanPieceUnion(pieces, winding, polygons, rules, visible, spans);
 }
 
 // Draws polylines or polygons given in device points; polygons are filled with the DC's brush

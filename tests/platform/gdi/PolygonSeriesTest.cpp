@@ -32,7 +32,7 @@ struct Series {
 // before it ended: the cross-sections turn by random amounts and some step back, so that pieces
 // cross themselves, turn the other way over the pieces before them or have no area, as the tiny
 // pieces of a finely flattened curve do.
-Series JitteredStroke(std::mt19937& random, double jitter, double step, double backward)
+Series JitteredStroke(std::mt19937& random, double jitter, double step, double backward, int shift)
 {
     std::uniform_real_distribution<double> turn(-jitter, jitter), half(4, 14), chance(0, 1);
     Series series;
@@ -41,7 +41,7 @@ Series JitteredStroke(std::mt19937& random, double jitter, double step, double b
     double t = 0;
     for (int i = 0; i <= 90; ++i) {
         t += chance(random) < backward ? -step : step;
-        const double x = 20 + t, y = 80 + 40 * std::sin(t / 25.0);
+        const double x = 20 + shift + t, y = 80 + 40 * std::sin(t / 25.0);
         const double angle = std::atan2(40 / 25.0 * std::cos(t / 25.0), 1.0) + 1.5707963 + turn(random);
         const POINT na{LONG(std::lround(x + h * std::cos(angle))), LONG(std::lround(y + h * std::sin(angle)))};
         const POINT nb{LONG(std::lround(x - h * std::cos(angle))), LONG(std::lround(y - h * std::sin(angle)))};
@@ -78,14 +78,16 @@ TEST(PolygonSeriesTest, PaintsThePixelsOfEachPolygonDrawnInTurn)
         double jitter;
         double step;
         double backward;
+        int shift;   // strokes shifted left run off the picture's edge
     };
-    const Stroke strokes[] = {{0.0, 1.5, 0.0}, {0.05, 1.5, 0.0}, {0.5, 1.5, 0.0}, {0.5, 0.4, 0.1},
-                              {1.2, 0.3, 0.0}, {3.0, 1.0, 0.0}, {0.02, 2.0, 0.3}};
+    const Stroke strokes[] = {{0.0, 1.5, 0.0, 0}, {0.05, 1.5, 0.0, 0}, {0.5, 1.5, 0.0, 0}, {0.5, 0.4, 0.1, 0},
+                              {1.2, 0.3, 0.0, 0}, {3.0, 1.0, 0.0, 0}, {0.02, 2.0, 0.3, 0}, {0.5, 0.4, 0.1, -70},
+                              {1.2, 0.3, 0.0, 60}};
     int drawn = 0;
     for (const Stroke& stroke : strokes)
         for (const Tools tools : {Tools::brushOnly, Tools::hairlineOfTheInk, Tools::xorHairline, Tools::otherPen})
             for (const int fillMode : {ALTERNATE, WINDING}) {
-                const Series series = JitteredStroke(random, stroke.jitter, stroke.step, stroke.backward);
+                const Series series = JitteredStroke(random, stroke.jitter, stroke.step, stroke.backward, stroke.shift);
                 Canvas together(kSize, kSize, RGB(200, 200, 200)), inTurn(kSize, kSize, RGB(200, 200, 200));
                 Select(together.dc(), tools, fillMode, brush, ink, other);
                 Select(inTurn.dc(), tools, fillMode, brush, ink, other);
@@ -111,7 +113,7 @@ TEST(PolygonSeriesTest, PaintsThePixelsOfEachPolygonDrawnInTurn)
                     << ", fill mode " << fillMode;
                 drawn += shape_test::Differences(pixels, Canvas(kSize, kSize, RGB(200, 200, 200)).Pixels()) > 0;
             }
-    EXPECT_EQ(drawn, 56);
+    EXPECT_EQ(drawn, 72);
     DeleteObject(brush);
     DeleteObject(ink);
     DeleteObject(other);
