@@ -548,7 +548,7 @@ bool FontFace::SmoothsAt(int ppem)
 }
 
 bool FontFace::Bitmap(const FontFaceSize& size, UINT glyph, const FontMatrix& matrix, double fracX, double fracY,
-                      FontGlyphBitmap* bitmap, bool grey)
+                      FontGlyphBitmap* bitmap, bool grey, const QRect* reach)
 {
     std::lock_guard<std::recursive_mutex> lock(m_engine->mutex);
     const bool cacheable = matrix.IsIdentity() && fracX == 0.0 && fracY == 0.0;
@@ -565,6 +565,7 @@ bool FontFace::Bitmap(const FontFaceSize& size, UINT glyph, const FontMatrix& ma
         return false;
     FontGlyphBitmap result;
     result.grey = grey;
+    bool cropped = false;
     FT_Outline& slotOutline = m_engine->face->glyph->outline;
     if (slotOutline.n_points > 0) {
         FT_Outline outline;
@@ -581,6 +582,17 @@ bool FontFace::Bitmap(const FontFaceSize& size, UINT glyph, const FontMatrix& ma
         FT_Outline_Get_CBox(&outline, &cbox);
         FT_Pos left = Floor64(cbox.xMin), right = Ceil64(cbox.xMax);
         FT_Pos bottom = Floor64(cbox.yMin), top = Ceil64(cbox.yMax);
+        const double wholePixels = double((right - left) >> 6) * double((top - bottom) >> 6);
+        if (reach && wholePixels > wholeGlyphLimit) {
+            // Only the part that can show; FreeType's rasteriser clips the rest to the target.
+            left = std::max<FT_Pos>(left, FT_Pos(reach->left()) * 64);
+            right = std::min<FT_Pos>(right, (FT_Pos(reach->right()) + 1) * 64);
+            bottom = std::max<FT_Pos>(bottom, -(FT_Pos(reach->bottom()) + 1) * 64);
+            top = std::min<FT_Pos>(top, -FT_Pos(reach->top()) * 64);
+            right = std::max(right, left);
+            top = std::max(top, bottom);
+            cropped = true;
+        }
         result.width = int((right - left) >> 6);
         result.height = int((top - bottom) >> 6);
         // A bitmap beyond any page (a quarter of a gigapixel) is not drawn.
@@ -609,7 +621,7 @@ bool FontFace::Bitmap(const FontFaceSize& size, UINT glyph, const FontMatrix& ma
         }
         FT_Outline_Done(Library(), &outline);
     }
-    if (cacheable) {
+    if (cacheable && !cropped) {
         if (m_engine->bitmaps.size() > cacheLimit)
             m_engine->bitmaps.clear();
         m_engine->bitmaps[key] = result;

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <QRect>
+
 #include "platform/gdi/GdiTypes.h"
 
 // The values of a face's head, hhea, OS/2 and post tables that GDI reports, in font units.
@@ -136,9 +138,13 @@ public:
     bool Outline(const FontFaceSize& size, UINT glyph, bool hinted, FontGlyphOutline* outline);
     // The hinted glyph rendered in one bit per pixel, transformed about the pen position, which
     // sits (fracX, fracY) device pixels (y down) from the integer pixel the bitmap is placed by.
-    // `grey` renders it in grey levels instead, as GDI smooths text.
+    // `grey` renders it in grey levels instead, as GDI smooths text. A glyph of more than
+    // `wholeGlyphLimit` pixels is rendered only where it meets `reach` (device pixels about the
+    // pen position, y down) when one is given: a damaged or absurd font size must not make
+    // bitmaps of hundreds of megabytes for the few pixels a window shows.
+    static constexpr double wholeGlyphLimit = double(1 << 22);
     bool Bitmap(const FontFaceSize& size, UINT glyph, const FontMatrix& matrix, double fracX, double fracY,
-                FontGlyphBitmap* bitmap, bool grey = false);
+                FontGlyphBitmap* bitmap, bool grey = false, const QRect* reach = nullptr);
     // Whether GDI smooths the face's text at an em of `ppem` pixels: as the font's own table of
     // sizes (its "gasp" table) says; never for a face without one.
     bool SmoothsAt(int ppem);

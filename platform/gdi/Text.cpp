@@ -96,6 +96,14 @@ public:
     }
 
     bool Usable() const { return m_image && !m_image->isNull() && !m_rects.empty(); }
+    // The pixels writing can reach, about a pen position.
+    QRect ReachFrom(int penX, int penY) const
+    {
+        QRect reach;
+        for (const QRect& r : m_rects)
+            reach |= r;
+        return reach.translated(-penX, -penY);
+    }
 
     void SetColor(COLORREF color)
     {
@@ -374,13 +382,13 @@ BOOL DrawRun(GdiDC& dc, int x, int y, UINT options, const RECT* rect, const unsi
             for (int i = 0; i < length; ++i) {
                 const UINT glyph = font.Glyph(text[i]);
                 const double offset = run.offsets[size_t(i)];
+                const int penX = upright ? int(startX) + int(std::lround(offset)) : pen.X(offset);
+                const int penY = upright ? int(startY) : pen.Y(offset);
+                const QRect reach = writer.ReachFrom(penX, penY);
                 FontGlyphBitmap bitmap;
-                if (!font.Face().Bitmap(font.Size(), glyph, rotation, 0.0, 0.0, &bitmap, grey))
+                if (!font.Face().Bitmap(font.Size(), glyph, rotation, 0.0, 0.0, &bitmap, grey, &reach))
                     continue;
-                if (upright)
-                    writer.Glyph(bitmap, int(startX) + int(std::lround(offset)), int(startY));
-                else
-                    writer.Glyph(bitmap, pen.X(offset), pen.Y(offset));
+                writer.Glyph(bitmap, penX, penY);
             }
             if (length > 0 && font.LogFont().lfUnderline)
                 DrawTextLine(dc, writer, startX, startY, run.width, font.UnderlinePosition(), font.UnderlineThickness(),

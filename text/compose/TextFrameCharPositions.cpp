@@ -60,7 +60,7 @@ void CTextFrame::PlaceLineChars(CObjectView* pView, CDC* pDC, CTextLayoutContext
         pLine->runSegment = 0;
         pLine->tabSegment = 0;
         pLine->justified = 0;
-        x = leftEdge + UnitValue(pLine->tabSegmentStartX, 0);
+        x = CComposedLine::AlongLine(leftEdge, UnitValue(pLine->tabSegmentStartX, 0));
     } else {
         const UINT spaces = layout.spaceCount[nLine];
         if (pLine->justified && spaces != 0) {
@@ -100,7 +100,7 @@ void CTextFrame::PlaceLineChars(CObjectView* pView, CDC* pDC, CTextLayoutContext
             segmentTokens > 0) {
             place(x, y);
             const CString number = GetPageNumberText(pView);
-            x += pDC->GetTextExtent(number, number.GetLength()).cx;
+            x = CComposedLine::AlongLine(x, pDC->GetTextExtent(number, number.GetLength()).cx);
             ++pLine->wordStart;
             t += segmentTokens;
             continue;
@@ -112,35 +112,37 @@ void CTextFrame::PlaceLineChars(CObjectView* pView, CDC* pDC, CTextLayoutContext
             case CComposedLine::kWordToken:
                 for (int c = 0; c < length; ++c) {
                     const int kern = i < pStory->charKerning.GetSize() ? pStory->charKerning[i] : 0;
-                    x += kern;
+                    x = CComposedLine::AlongLine(x, kern);
                     const LONG w = pDC->GetTextExtent(pLine->wordStart + c, 1).cx;
                     place(x, y);
-                    x += w;
+                    x = CComposedLine::AlongLine(x, w);
                 }
                 break;
             case CComposedLine::kSpaceToken:
                 place(x, y);
-                x += pContext->spaceWidth;
+                x = CComposedLine::AlongLine(x, pContext->spaceWidth);
                 if (stretch.active && stretch.first <= j && j < stretch.last) {
-                    x += static_cast<LONG>(stretch.each);
+                    x = CComposedLine::AlongLine(x, stretch.each);
                     if (stretch.counted < stretch.remainder)
-                        ++x;
+                        x = CComposedLine::AlongLine(x, 1);
                 }
                 ++stretch.counted;
                 break;
             case CComposedLine::kParagraphEndToken: {
                 const LONG w = pDC->GetTextExtent(&kPilcrow, 1).cx;
                 place(x, y);
-                x += w;
+                x = CComposedLine::AlongLine(x, w);
                 break;
             }
             case CComposedLine::kTabToken:
                 place(x, y);
                 if (bTabbed) {
                     ++pLine->tabSegment;
-                    x = leftEdge + UnitValue(pLine->tabSegmentStartX, static_cast<int>(pLine->tabSegment));
+                    x = CComposedLine::AlongLine(
+                        leftEdge, UnitValue(pLine->tabSegmentStartX, static_cast<int>(pLine->tabSegment)));
                 } else if (tabWidth > 0) {
-                    x = lineX + ((x - lineX) / tabWidth + 1) * tabWidth;
+                    const long long fromLineStart = static_cast<long long>(x) - lineX;
+                    x = CComposedLine::AlongLine(lineX, (fromLineStart / tabWidth + 1) * tabWidth);
                 }
                 break;
             default:

@@ -1,7 +1,5 @@
 // The token composer: characters join the line one token at a time, measured with GDI in the
 // run's font; the break point is the line's state before each token.
-#include <algorithm>
-
 #include "core/CharFormat.h"
 #include "core/ParaFormat.h"
 #include "model/ObjectView.h"
@@ -16,18 +14,9 @@
 
 namespace {
 
-// Positions along a line stay far inside LONG whatever widths a damaged frame's fonts, spacing or
-// tabs report: such a line is nonsense to draw, but composing it must not overflow.
-constexpr long long kTokensLineReach = 1LL << 30;
-
-LONG TokensClampedX(long long x)
-{
-    return static_cast<LONG>(std::clamp(x, -kTokensLineReach, kTokensLineReach));
-}
-
 LONG AlongLine(LONG x, LONG width)
 {
-    return TokensClampedX(static_cast<long long>(x) + width);
+    return CComposedLine::AlongLine(x, width);
 }
 
 // The next multiple of the tab width strictly beyond x.
@@ -35,7 +24,7 @@ LONG NextDefaultTab(LONG x, LONG width)
 {
     if (width <= 0)
         return x;
-    return TokensClampedX((static_cast<long long>(x) / width + 1) * width);
+    return CComposedLine::ClampToLine((static_cast<long long>(x) / width + 1) * width);
 }
 
 LONG ExtentOf(CDC* pDC, const char* text, int count)

@@ -142,6 +142,17 @@ BOOL CComposedLine::HasBlankThrough(const char* cursor) const
     return FALSE;
 }
 
+LONG CComposedLine::ClampToLine(long long x)
+{
+    constexpr long long kReach = 1LL << 30;
+    return static_cast<LONG>(std::clamp(x, -kReach, kReach));
+}
+
+LONG CComposedLine::AlongLine(LONG x, long long width)
+{
+    return ClampToLine(static_cast<long long>(x) + width);
+}
+
 LONG CComposedLine::EntryOf(const CUIntArray& values, INT_PTR index)
 {
     return index >= 0 && index < values.GetSize() ? static_cast<LONG>(values[index]) : 0;

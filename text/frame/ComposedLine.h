@@ -67,6 +67,11 @@ public:
     // which setting leaves alone.
     static LONG EntryOf(const CUIntArray& values, INT_PTR index);
     static void SetEntry(CUIntArray& values, INT_PTR index, LONG value);
+    // Positions along a line stay far inside LONG whatever widths a damaged frame's fonts,
+    // spacing or tabs report: such a line is nonsense to draw, but laying it out must not
+    // overflow. ClampToLine brings any position within that reach; AlongLine moves x on by width.
+    static LONG ClampToLine(long long x);
+    static LONG AlongLine(LONG x, long long width);
 
     LONG height = 0;                 // largest ascent + descent, once the line is finished
     LONG penX = 0;                   // from the line's start indent, in an untabbed line

@@ -529,3 +529,74 @@ TEST_F(TextSurface, UnsmoothedTextCoversAsManyPixelsAsGdis)
 }
 
 }  // namespace text_tests
+
+namespace text_tests {
+
+namespace {
+
+// A white 32-bit DIB section of its own size in a memory DC.
+struct WhiteDib {
+    WhiteDib(int w, int h) : width(w), height(h)
+    {
+        BITMAPINFO info = {};
+        info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+        info.bmiHeader.biWidth = w;
+        info.bmiHeader.biHeight = -h;
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        dc = CreateCompatibleDC(nullptr);
+        bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+        old = SelectObject(dc, bitmap);
+        std::memset(bits, 0xFF, size_t(w) * h * 4);
+    }
+    ~WhiteDib()
+    {
+        SelectObject(dc, old);
+        DeleteObject(bitmap);
+        DeleteDC(dc);
+    }
+    DWORD At(int x, int y) const
+    {
+        GdiFlush();
+        return static_cast<const DWORD*>(bits)[size_t(y) * width + x] & 0xFFFFFFu;
+    }
+    int width, height;
+    HDC dc = nullptr;
+    HBITMAP bitmap = nullptr;
+    HGDIOBJ old = nullptr;
+    void* bits = nullptr;
+};
+
+}  // namespace
+
+// A glyph far larger than any window is rendered only where the window shows it, and those
+// pixels are the ones the whole glyph has there, smoothed or not.
+TEST(HugeGlyphTest, APartShownIsThePartOfTheWholeGlyph)
+{
+    for (const BYTE quality : {BYTE(NONANTIALIASED_QUALITY), BYTE(ANTIALIASED_QUALITY)}) {
+        SCOPED_TRACE(int(quality));
+        LOGFONT lf = ProbeLogFont({"", "Liberation Sans", -4000, FW_NORMAL, 0, ANSI_CHARSET, 0, 0});
+        lf.lfQuality = quality;
+        HFONT font = CreateFontIndirect(&lf);
+        WhiteDib whole(3600, 4200), part(300, 200);
+        HGDIOBJ oldWhole = SelectObject(whole.dc, font), oldPart = SelectObject(part.dc, font);
+        TextOut(whole.dc, 100, 0, "O", 1);
+        // The part's window sits over the left edge of the ring, half-way down.
+        const int shiftX = 300, shiftY = 2000;
+        TextOut(part.dc, 100 - shiftX, -shiftY, "O", 1);
+        int differing = 0, inked = 0;
+        for (int y = 0; y < part.height; ++y)
+            for (int x = 0; x < part.width; ++x) {
+                differing += part.At(x, y) != whole.At(x + shiftX, y + shiftY);
+                inked += part.At(x, y) != 0xFFFFFFu;
+            }
+        EXPECT_EQ(differing, 0);
+        EXPECT_GT(inked, 0);
+        EXPECT_LT(inked, part.width * part.height);
+        SelectObject(whole.dc, oldWhole);
+        SelectObject(part.dc, oldPart);
+        DeleteObject(font);
+    }
+}
+
+}  // namespace text_tests
