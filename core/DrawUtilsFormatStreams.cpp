@@ -260,6 +260,22 @@ void LoadList(CArchive& ar, BOOL wordCounts, CPtrArray& list, const ListForm<Rec
     }
 }
 
+// A run's size, leading, spacing and shift in twips beyond the stored coordinate range are a
+// damaged file, as a paragraph's indents are: a line's positions and heights would leave the
+// 32-bit range while it is laid out.
+bool RunLengthsFit(const CharFormat& run)
+{
+    return IsStoredCoordinate(run.size) && IsStoredCoordinate(run.leading) && IsStoredCoordinate(run.spacing) &&
+           IsStoredCoordinate(run.baselineShift);
+}
+
+void CheckLoadedRuns(CArchive& ar, const CPtrArray& charFormats)
+{
+    for (INT_PTR i = 0; i < charFormats.GetSize(); ++i)
+        if (!RunLengthsFit(*static_cast<const CharFormat*>(charFormats[i])))
+            ThrowBadRecord(ar);
+}
+
 }  // namespace
 
 void CDrawUtils::WriteParaFormat(CArchive& ar, const ParaFormat& para)
@@ -306,6 +322,7 @@ void CDrawUtils::SerializeFormatLists(int formatVersion, BOOL unicodeForm, CArch
         StoreList(ar, wordCounts, paraFormats, *paraForm);
     } else {
         LoadList(ar, wordCounts, charFormats, *runForm);
+        CheckLoadedRuns(ar, charFormats);
         LoadList(ar, wordCounts, paraFormats, *paraForm);
     }
 }

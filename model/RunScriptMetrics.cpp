@@ -65,11 +65,16 @@ LONG CRunScriptMetrics::Descent(const CharFormat* pRun, const TEXTMETRIC& tm)
     return std::max<LONG>(0, tm.tmDescent - shift);
 }
 
+LONG CRunScriptMetrics::ThreeQuartersOf(LONG value)
+{
+    return value / 4 * 3 + value % 4 * 3 / 4;
+}
+
 void CRunScriptMetrics::ApplyTo(CTextLayoutContext* pContext)
 {
     const CharFormat* pRun = pContext->run;
     const LONG leading = pRun != nullptr ? pRun->leading : 0;
-    pContext->lineLeading = pContext->lineIndex == 0 ? leading * 3 / 4 : leading;
+    pContext->lineLeading = pContext->lineIndex == 0 ? ThreeQuartersOf(leading) : leading;
     const TEXTMETRIC& tm = pContext->metrics;
     if (KindOf(pRun) == Kind::None) {
         pContext->maxAscent = tm.tmAscent;

@@ -22,4 +22,8 @@ public:
     // The composed run's working leading (three quarters of it on the first line) and its
     // ascent and descent; plain text keeps the font's own ascent and descent.
     static void ApplyTo(CTextLayoutContext* pContext);
+    // Three quarters of a length, truncated toward zero as value * 3 / 4 is, without the product
+    // that overflows for the lengths a damaged run can hold: a first line's leading, a script
+    // run's height.
+    static LONG ThreeQuartersOf(LONG value);
 };

@@ -254,6 +254,50 @@ TEST(FormatLists, ParagraphLengthsBeyondTheStoredRangeAreADamagedFileInEveryVers
     }
 }
 
+TEST(FormatLists, RunLengthsBeyondTheStoredRangeAreADamagedFile)
+{
+    // A line's positions and heights add these up while it is laid out. Only the full run forms
+    // hold 32-bit lengths; the compact ones of the older versions cannot carry such values.
+    struct Field {
+        const char* name;
+        LONG CharFormat::*field;
+    };
+    const Field fields[] = {{"size", &CharFormat::size},
+                            {"leading", &CharFormat::leading},
+                            {"spacing", &CharFormat::spacing},
+                            {"baseline shift", &CharFormat::baselineShift}};
+    const struct {
+        int version;
+        BOOL unicode;
+        BOOL shortCounts;
+    } forms[] = {{200, FALSE, FALSE}, {200, TRUE, FALSE}};
+    for (const auto& form : forms) {
+        for (const Field& f : fields) {
+            SCOPED_TRACE(testing::Message() << form.version << " unicode " << form.unicode << " " << f.name);
+            for (const LONG value : {kMaxStoredCoordinate, -kMaxStoredCoordinate, kMaxStoredCoordinate + 1,
+                                     LONG(1936510192), LONG(-0x7FFFFFFF)}) {
+                FormatLists lists;
+                CharFormat run = StyledRun();
+                run.*f.field = value;
+                lists.Add(run);
+                lists.Add(SimpleParagraph(""));
+                const Bytes bytes = Store(form.version, form.unicode, form.shortCounts, lists);
+                FormatLists loaded;
+                const int error = LoadError(bytes, [&](CArchive& ar) {
+                    CDrawUtils().SerializeFormatLists(form.version, form.unicode, ar, loaded.runs, loaded.paras,
+                                                      form.shortCounts);
+                });
+                if (IsStoredCoordinate(value)) {
+                    EXPECT_EQ(error, -1) << value;
+                    ASSERT_EQ(loaded.runs.GetSize(), 1);
+                } else {
+                    EXPECT_NE(error, -1) << value;
+                }
+            }
+        }
+    }
+}
+
 TEST(FormatLists, NarrowVersion200RunsAreTheirRawImages)
 {
     FormatLists lists;

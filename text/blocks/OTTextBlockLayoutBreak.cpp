@@ -6,6 +6,7 @@
 
 #include "core/CharFormat.h"
 #include "model/ObjectView.h"
+#include "model/RunScriptMetrics.h"
 #include "model/TextLayoutContext.h"
 #include "platform/gdi/mfc/DC.h"
 #include "text/blocks/OTTextBlock.h"
@@ -111,7 +112,7 @@ void COTTextBlock::MoveLineToNextRun(CDC* pDC, CTextLayoutContext* pRun, CCompos
         pRun->boundaryLeading = pRun->lineLeading;
     }
     const LONG leading = pRun->run == nullptr ? 0
-                         : pRun->lineIndex == 0 ? pRun->run->leading * 3 / 4
+                         : pRun->lineIndex == 0 ? CRunScriptMetrics::ThreeQuartersOf(pRun->run->leading)
                                                 : pRun->run->leading;
     pRun->lineLeading = std::max(pRun->lineLeading, leading);
     pRun->maxAscent = std::max(pRun->maxAscent, GetRunAscent(pRun));

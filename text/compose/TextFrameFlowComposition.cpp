@@ -10,6 +10,7 @@
 #include "core/CharFormat.h"
 #include "core/ParaFormat.h"
 #include "model/CurrentTool.h"
+#include "model/RunScriptMetrics.h"
 #include "model/TelvaObj.h"
 #include "model/TextLayoutContext.h"
 #include "text/frame/ComposedLine.h"
@@ -29,7 +30,7 @@ LONG CTextFrame::GetRunFontHeight(const CTextLayoutContext* pContext) const
         return pContext->metrics.tmHeight;
     const LONG size = pRun->size < 0 ? -pRun->size : pRun->size;
     const BOOL bScript = (pRun->effects & (CharFormat::kSubscript | CharFormat::kSuperscript)) != 0;
-    return bScript ? size * 3 / 4 : size;
+    return bScript ? CRunScriptMetrics::ThreeQuartersOf(size) : size;
 }
 
 int CTextFrame::GetFlowBandPieces(int nLine) const

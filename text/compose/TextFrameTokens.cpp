@@ -3,6 +3,7 @@
 #include "core/CharFormat.h"
 #include "core/ParaFormat.h"
 #include "model/ObjectView.h"
+#include "model/RunScriptMetrics.h"
 #include "model/TelvaDoc.h"
 #include "model/TextLayoutContext.h"
 #include "platform/gdi/mfc/DC.h"
@@ -129,7 +130,8 @@ void CTextFrame::ChangeComposedRun(CDC* pDC, CTextLayoutContext* pContext, CComp
             pContext->boundaryLeading = pContext->lineLeading;
         }
     }
-    const LONG leading = pContext->lineIndex == 0 ? pContext->run->leading * 3 / 4 : pContext->run->leading;
+    const LONG leading = pContext->lineIndex == 0 ? CRunScriptMetrics::ThreeQuartersOf(pContext->run->leading)
+                                                  : pContext->run->leading;
     if (leading > pContext->lineLeading) {
         pContext->lineLeading = leading;
         pContext->flowLeading = leading;

@@ -9,6 +9,7 @@
 #include "boolean/BooleanOperation.h"
 #include "core/CharFormat.h"
 #include "curves/DrawBezier.h"
+#include "model/RunScriptMetrics.h"
 #include "model/TextLayoutContext.h"
 #include "text/frame/TextFlowData.h"
 #include "text/frame/TextFlowRegionSort.h"
@@ -79,7 +80,7 @@ int FirstLineSearchStep(const CTextLayoutContext* pContext)
     if (pContext != nullptr && pContext->run != nullptr) {
         height = static_cast<int>(std::labs(pContext->run->size));
         if ((pContext->run->effects & (CharFormat::kSubscript | CharFormat::kSuperscript)) != 0)
-            height = height * 3 / 4;
+            height = static_cast<int>(CRunScriptMetrics::ThreeQuartersOf(height));
     } else if (pContext != nullptr) {
         height = static_cast<int>(pContext->metrics.tmHeight);
     }

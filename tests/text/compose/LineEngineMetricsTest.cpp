@@ -1,4 +1,5 @@
 // Run metrics, drop capitals, list numbers and the character positions of composed lines.
+#include "model/RunScriptMetrics.h"
 #include "tests/text/compose/LineEngineTestSupport.h"
 
 namespace line_engine_metrics_tests {
@@ -57,6 +58,11 @@ TEST_F(RunMetrics, TheFramesFirstLineTakesThreeQuartersOfTheLeading)
         frame.SetRunScriptMetrics(&context);
         EXPECT_EQ(context.lineLeading, nLine == 0 ? 216 : 288) << nLine;
     }
+    // Three quarters truncate toward zero as value * 3 / 4 does, for lengths whose product
+    // would not fit.
+    for (const long long value : {0LL, 1LL, 2LL, 3LL, 5LL, 287LL, -1LL, -2LL, -3LL, -5LL, -287LL, 1936510192LL,
+                                  -1936510193LL, 2147483647LL, -2147483647LL})
+        EXPECT_EQ(CRunScriptMetrics::ThreeQuartersOf(LONG(value)), LONG(value * 3 / 4)) << value;
 }
 
 TEST_F(RunMetrics, AscentDescentAndTheDecorationLines)
