@@ -59,6 +59,7 @@ TEST_F(ProgramFramePanels, EachPanelIsKeptInTheFramesPlaceForIt)
         {CFramePanels::kGradientPanel, &CMainFrame::m_pGradientPanel},
         {CFramePanels::kColorMixerPanel, &CMainFrame::m_pColorMixerPanel},
         {CFramePanels::kSpellerDialog, &CMainFrame::m_pSpellerDialog},
+        {CFramePanels::kParagraphStylesPanel, &CMainFrame::m_pParagraphStylesPanel},
     };
     for (const auto& c : cases) {
         panels.SetPanel(c.panel, &marker);
