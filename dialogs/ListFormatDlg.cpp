@@ -248,7 +248,7 @@ void CListFormatDlg::OnIndentTextChange(UINT nId)
 
 // ---- Closing ------------------------------------------------------------------------------
 
-int CListFormatDlg::ReadIndent(int nEdit, LONG& twips) const
+int CListFormatDlg::ReadIndent(int nEdit, double shown, LONG& twips) const
 {
     CString text;
     GetDlgItemText(nEdit, text);
@@ -256,7 +256,13 @@ int CListFormatDlg::ReadIndent(int nEdit, LONG& twips) const
         AfxMessageBox("This is not a valid measurement.", MB_OK);
         return 1;
     }
-    const double value = std::strtod(text, nullptr);
+    double value = std::strtod(text, nullptr);
+    // A box still showing its value keeps the value whole: 120 twips shown as 0.083 inch would
+    // otherwise come back as 119.
+    CString unchanged;
+    unchanged.Format("%3.3f", shown);
+    if (text == unchanged)
+        value = shown;
     if (value < m_dLowest || value > m_dHighest)
         return 2;
     twips = static_cast<LONG>(value * CTextDialogServices::Get().GetCurrentUnitTwips());
@@ -267,10 +273,10 @@ int CListFormatDlg::ValidateIndents()
 {
     TakeListControls();
     LONG marker = 0;
-    if (ReadIndent(m_controls.listEdit, marker) != 0)
+    if (ReadIndent(m_controls.listEdit, m_dListIndent, marker) != 0)
         return kListIndentField;
     LONG text = 0;
-    const int textResult = ReadIndent(m_controls.textEdit, text);
+    const int textResult = ReadIndent(m_controls.textEdit, m_dTextIndent, text);
     if (textResult == 1)
         return kTextIndentField;
     m_format.leftIndent = text;

@@ -87,6 +87,7 @@ private:
     void SetIndentsFromParagraph(const ParaFormat& format);
     void CreateOver(CWnd& window, int nPlace);
     void ShowIndent(int nEdit, int nSpin, double value);
-    // 0 passed, 1 holds a letter (already reported), 2 outside the limits.
-    int ReadIndent(int nEdit, LONG& twips) const;
+    // 0 passed, 1 holds a letter (already reported), 2 outside the limits; shown is the value
+    // the box was last given.
+    int ReadIndent(int nEdit, double shown, LONG& twips) const;
 };

@@ -135,6 +135,14 @@ int CParagraphDlg::FieldOfControl(int nId) const
     }
 }
 
+double CParagraphDlg::ValueOfText(const FieldInfo& info, const CString& text) const
+{
+    // A field still showing its value keeps it whole, not as rounded for the eye.
+    CString unchanged;
+    unchanged.Format(info.format, *info.value);
+    return text == unchanged ? *info.value : std::strtod(text, nullptr);
+}
+
 void CParagraphDlg::ShowField(int nField, bool bWithText)
 {
     const FieldInfo info = Info(nField);
@@ -208,7 +216,7 @@ void CParagraphDlg::OnFieldTextChange(UINT nId)
     if (text.GetLength() == 0 || text == " ")
         return;
     const FieldInfo info = Info(field);
-    const double value = std::strtod(text, nullptr);
+    const double value = ValueOfText(info, text);
     if (value < 0.0 || value > info.limit)
         return;
     *info.value = value;
@@ -246,7 +254,7 @@ int CParagraphDlg::Validate()
             AfxMessageBox("This is not a valid measurement.", MB_OK);
             return field;
         }
-        const double value = std::strtod(text, nullptr);
+        const double value = ValueOfText(info, text);
         if (value < 0.0 || value > info.limit)
             return field;
         *info.value = value;

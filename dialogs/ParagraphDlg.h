@@ -78,6 +78,8 @@ private:
     };
     FieldInfo Info(int nField);
     int FieldOfControl(int nId) const;
+    // The number a field's text gives.
+    double ValueOfText(const FieldInfo& info, const CString& text) const;
 
     void UpdateAmountTexts();
     void ShowField(int nField, bool bWithText);

@@ -68,6 +68,25 @@ TEST_F(ParagraphDialog, OpensOnTheFormatAndGivesItBackUnchanged)
     EXPECT_EQ(out.mask, 0x3Fu);
 }
 
+TEST_F(ParagraphDialog, ValuesShownRoundedComeBackWholeUnlessRetyped)
+{
+    ParaFormat format;
+    format.leftIndent = 100;     // 0.069 inch as shown
+    format.rightIndent = 100;
+    format.spaceBefore = 33;     // 1.65 points
+    CParagraphDlg dialog;
+    dialog.LoadFormat(format, kAllValid, 1440);
+    ASSERT_EQ(Run<CParagraphDlg>(dialog, [](CParagraphDlg& shown) {
+        shown.SetDlgItemText(CParagraphDlg::kRightEdit, "0.069");
+        shown.SetDlgItemText(CParagraphDlg::kRightEdit, "0.0690");
+    }), IDOK);
+    ParaFormat out;
+    dialog.StoreFormat(out, 1440);
+    EXPECT_EQ(out.leftIndent, 100);
+    EXPECT_EQ(out.spaceBefore, 33);
+    EXPECT_EQ(out.rightIndent, 99);   // what was typed
+}
+
 TEST_F(ParagraphDialog, UnknownValuesOpenBlankAndStayOutOfTheResult)
 {
     ParaFormat format = SampleFormat();
