@@ -246,4 +246,25 @@ TEST_F(ParagraphDialogCommands, ApplyingNoStyleSendsAnUnnamedRecordAndTheListFol
     EXPECT_EQ(panel.SendDlgItemMessage(CParagraphStylesDlg::kStyleList, LB_GETCURSEL), 0);
 }
 
+TEST_F(ParagraphDialogCommands, AStyleModifiedThroughItsParagraphDialogIndentsTheTextItIsAppliedTo)
+{
+    CTextFrame* pFrame = AddEditedFrame();
+    CStory& story = *pFrame->GetStory();
+    OpenPanel();
+    Press(panel, CParagraphStylesDlg::kNewButton);
+    SelectEntry(2);
+    Answer({[](CDialog& options) { Press(options, CParagraphStyleOptionsDlg::kParagraphButton);
+                                   Press(options, IDOK); },
+            [](CDialog& paragraph) { paragraph.SetDlgItemText(CParagraphDlg::kLeftEdit, "1.5");
+                                     Press(paragraph, IDOK); }});
+    Press(panel, CParagraphStylesDlg::kModifyButton);
+    const ParagraphStyle* pStyle = doc.FindParagraphStyle("Style 1");
+    ASSERT_NE(pStyle, nullptr);
+    EXPECT_EQ(pStyle->paragraph.leftIndent, 2160);
+    SelectEntry(2);
+    Press(panel, CParagraphStylesDlg::kApplyButton);
+    EXPECT_EQ(std::string(ParagraphOf(story, 0).styleName), "Style 1");
+    EXPECT_EQ(ParagraphOf(story, 0).leftIndent, 2160);
+}
+
 }  // namespace paragraph_dialog_commands_tests
