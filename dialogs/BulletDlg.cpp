@@ -1,5 +1,8 @@
 #include "dialogs/BulletDlg.h"
 
+#include <cstring>
+
+#include "dialogs/SymbolCharDlg.h"
 #include "platform/ui/ControlMapEntries.h"
 #include "platform/ui/WindowMapEntries.h"
 
@@ -14,6 +17,7 @@ const CListFormatDlg::Controls kBulletControls = {
 
 BEGIN_MESSAGE_MAP(CBulletDlg, CListFormatDlg)
     ON_BN_CLICKED(kNoneButton, OnNone)
+    ON_BN_CLICKED(kBulletButton, OnBullet)
     ON_CONTROL_RANGE(EN_CHANGE, kTextEdit, kBulletEdit, OnIndentTextChange)
 END_MESSAGE_MAP()
 
@@ -22,4 +26,22 @@ CBulletDlg::CBulletDlg(CWnd* pParent)
                      pParent)
 {
     LoadGridPresets();
+}
+
+void CBulletDlg::OnBullet()
+{
+    const BulletFormat& format = CurrentFormat();
+    CFontDesc font;
+    font.m_strFace = CString(format.faceName, static_cast<int>(strnlen(format.faceName, sizeof format.faceName)));
+    font.m_strStyle = " ";
+    font.m_nCharSet = format.charSet;
+    font.m_nPitchAndFamily = format.pitchAndFamily;
+    font.m_nFontType = 0;
+    CSymbolCharDlg picker(this);
+    picker.SetFont(font, format.symbol);
+    if (picker.DoModal() != IDOK)
+        return;
+    // The bullet keeps its size, colour and style; face, set, pitch and character change.
+    m_bulletGrid.SetSelectedChar(picker.m_font, static_cast<WORD>(picker.m_nChar));
+    UpdateSample();
 }

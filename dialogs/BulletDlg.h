@@ -28,5 +28,7 @@ public:
     CBulletSampleWnd m_bulletSample;
 
 protected:
+    // The selected preset's character and face from the symbol character picker.
+    void OnBullet();
     DECLARE_MESSAGE_MAP()
 };
