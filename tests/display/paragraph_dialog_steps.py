@@ -66,31 +66,30 @@ def step_paragraph_dialog_indents_the_text(suite):
     suite.wait_layout(lambda l: abs(_first_x(l) - start_x) <= 2, "Edit > Undo did not take the indent back")
 
 
-def step_bullet_dialog_makes_a_bulleted_list(suite):
-    """Text > Bullets... with the text indent at 0.75 inch: the text begins that far in, behind
-    its bullet."""
-    main, page, inch, start_x = _typed_frame(suite, "Bulleted words")
-    suite.app.choose("t", "b")
-    _fill_and_close(suite, "Bullet", "i", "0.75", "bullet-dialog")
-    _wait_moved_in(suite, start_x, inch, 0.6, "Bullets... with a text indent of 0.75")
+def _list_made(suite, words, item, title, mnemonic, kind):
+    """Text > Bullets... or Numbering... on a typed frame with the text indent at 0.75 inch: the
+    text begins that far in, and its marker stands between the margin and the text."""
+    main, page, inch, start_x = _typed_frame(suite, words)
+    suite.app.choose("t", item)
+    _fill_and_close(suite, title, mnemonic, "0.75", f"{kind}-dialog")
+    _wait_moved_in(suite, start_x, inch, 0.6, f"{title} with a text indent of 0.75")
     shot = suite.app.wait_painted(main)
-    suite.keep_shot("bullet-list")
-    # The bullet stands at the margin, left of the text: ink between the two.
+    suite.keep_shot(f"{kind}-list")
     layout = suite.layout()
     dx, dy = layout.offset(page)
     y = layout.chars()[0][2] + dy
     if shot.dark_count(int(start_x + dx), int(y), int(_first_x(layout) + dx - 4), int(y + inch / 6)) == 0:
-        raise _suite().StepFailure("no bullet is drawn between the margin and the indented text")
+        raise _suite().StepFailure(f"no {kind} marker is drawn between the margin and the indented text")
+
+
+def step_bullet_dialog_makes_a_bulleted_list(suite):
+    """Text > Bullets...: the text moves in behind its bullet."""
+    _list_made(suite, "Bulleted words", "b", "Bullet", "i", "bullet")
 
 
 def step_numbering_dialog_makes_a_numbered_list(suite):
-    """Text > Numbering... with the text indent at 0.75 inch: the text begins that far in, behind
-    its number."""
-    main, page, inch, start_x = _typed_frame(suite, "Numbered words")
-    suite.app.choose("t", "n")
-    _fill_and_close(suite, "Numbering", "t", "0.75", "numbering-dialog")
-    _wait_moved_in(suite, start_x, inch, 0.6, "Numbering... with a text indent of 0.75")
-    suite.keep_shot("numbered-list")
+    """Text > Numbering...: the text moves in behind its number."""
+    _list_made(suite, "Numbered words", "n", "Numbering", "t", "numbering")
 
 
 def step_paragraph_style_applied_from_its_window(suite):

@@ -18,10 +18,8 @@
 #include "model/TelvaDoc.h"
 #include "model/UndoStack.h"
 #include "platform/ui/ListBox.h"
-#include "platform/ui/MessageBox.h"
 #include "platform/ui/ModalLoop.h"
-#include "platform/ui/UiTypes.h"
-#include "platform/ui/WindowMessages.h"
+#include "tests/dialogs/DialogCheckRun.h"
 #include "tests/model/ViewTestSupport.h"
 #include "tests/text/frame/StoryTestSupport.h"
 #include "text/frame/TextFrame.h"
@@ -30,21 +28,17 @@ namespace paragraph_dialog_commands_tests {
 
 namespace {
 
-class ParagraphDialogCommands : public ::testing::Test {
+class ParagraphDialogCommands : public DialogCheckRun {
 protected:
     void SetUp() override
     {
+        DialogCheckRun::SetUp();
         doc.m_pages.Add(new CPage);
         doc.ResetParagraphStyles();
-        SetMessageBoxAnswer([this](LPCSTR text, LPCSTR, UINT) {
-            messages.push_back(text);
-            return IDOK;
-        });
     }
     void TearDown() override
     {
-        ModalLoop::SetTestHook({});
-        SetMessageBoxAnswer({});
+        DialogCheckRun::TearDown();
         CCurrentTool::Set(CCurrentTool::kSelectTool);
     }
     CTextFrame* AddEditedFrame()
@@ -72,11 +66,6 @@ protected:
             act(*static_cast<CDialog*>(wnd));
         });
     }
-    static void Press(CDialog& shown, int id)
-    {
-        CWnd* pButton = shown.GetDlgItem(id);
-        shown.SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(pButton ? pButton->m_hWnd : nullptr));
-    }
     std::vector<std::string> Entries()
     {
         std::vector<std::string> names;
@@ -103,7 +92,6 @@ protected:
     CTelvaView& view = *window.view;
     CParagraphStylesDlg panel;
     std::vector<std::function<void(CDialog&)>> pending;
-    std::vector<std::string> messages;
 };
 
 }  // namespace
@@ -112,13 +100,13 @@ TEST_F(ParagraphDialogCommands, ParagraphOkSetsTheCaretsParagraphAndUndoTakesItB
 {
     CTextFrame* pFrame = AddEditedFrame();
     CStory& story = *pFrame->GetStory();
-    Answer({[](CDialog& shown) { Press(shown, IDCANCEL); }});
+    Answer({[](CDialog& shown) { Click(shown, IDCANCEL); }});
     view.OnTextParagraph();
     EXPECT_EQ(doc.GetUndoStack().GetUndoCount(), 0);
     Answer({[](CDialog& shown) {
         shown.SetDlgItemText(CParagraphDlg::kLeftEdit, "0.5");
         shown.SetDlgItemText(CParagraphDlg::kSpaceBeforeEdit, "6");
-        Press(shown, IDOK);
+        Click(shown, IDOK);
     }});
     view.OnTextParagraph();
     EXPECT_EQ(ParagraphOf(story, 0).leftIndent, 720);
@@ -133,11 +121,11 @@ TEST_F(ParagraphDialogCommands, BulletsAndNumberingMakeListsOfTheParagraph)
 {
     CTextFrame* pFrame = AddEditedFrame();
     CStory& story = *pFrame->GetStory();
-    Answer({[](CDialog& shown) { Press(shown, IDOK); }});
+    Answer({[](CDialog& shown) { Click(shown, IDOK); }});
     view.OnTextBullets();
     EXPECT_EQ(ParagraphOf(story, 0).listKind, 1);
     EXPECT_EQ(ParagraphOf(story, 0).leftIndent, 120);
-    Answer({[](CDialog& shown) { Press(shown, IDOK); }});
+    Answer({[](CDialog& shown) { Click(shown, IDOK); }});
     view.OnTextNumbering();
     EXPECT_EQ(ParagraphOf(story, 0).listKind, 2);
     EXPECT_EQ(doc.GetUndoStack().GetUndoCount(), 2);
@@ -149,17 +137,17 @@ TEST_F(ParagraphDialogCommands, NewNamesTheSmallestFreeStyleNumber)
 {
     OpenPanel();
     EXPECT_EQ(Entries(), (std::vector<std::string>{CParagraphStylesDlg::kNoStyleEntry, "Normal"}));
-    Press(panel, CParagraphStylesDlg::kNewButton);
-    Press(panel, CParagraphStylesDlg::kNewButton);
+    Click(panel, CParagraphStylesDlg::kNewButton);
+    Click(panel, CParagraphStylesDlg::kNewButton);
     EXPECT_EQ(Entries(), (std::vector<std::string>{CParagraphStylesDlg::kNoStyleEntry, "Normal", "Style 1", "Style 2"}));
     SelectEntry(2);
-    Press(panel, CParagraphStylesDlg::kDeleteButton);
+    Click(panel, CParagraphStylesDlg::kDeleteButton);
     EXPECT_EQ(doc.FindParagraphStyle("Style 1"), nullptr);
-    Press(panel, CParagraphStylesDlg::kNewButton);
+    Click(panel, CParagraphStylesDlg::kNewButton);
     EXPECT_NE(doc.FindParagraphStyle("Style 1"), nullptr);
     // "[No Paragraph Style]" is no style to delete.
     SelectEntry(0);
-    Press(panel, CParagraphStylesDlg::kDeleteButton);
+    Click(panel, CParagraphStylesDlg::kDeleteButton);
     EXPECT_EQ(Entries().size(), 4u);
 }
 
@@ -173,7 +161,7 @@ TEST_F(ParagraphDialogCommands, NewRefusesWhenEveryNumberedNameIsTaken)
     EXPECT_TRUE(CParagraphStylesDlg::FreeStyleName(doc).IsEmpty());
     OpenPanel();
     const INT_PTR before = doc.m_paragraphStyles.GetSize();
-    Press(panel, CParagraphStylesDlg::kNewButton);
+    Click(panel, CParagraphStylesDlg::kNewButton);
     EXPECT_EQ(doc.m_paragraphStyles.GetSize(), before);
     ASSERT_EQ(messages.size(), 1u);
 }
@@ -181,8 +169,8 @@ TEST_F(ParagraphDialogCommands, NewRefusesWhenEveryNumberedNameIsTaken)
 TEST_F(ParagraphDialogCommands, ModifyRenamesInPlaceAndRefusesNamesThatCannotBeFound)
 {
     OpenPanel();
-    Press(panel, CParagraphStylesDlg::kNewButton);
-    Press(panel, CParagraphStylesDlg::kNewButton);
+    Click(panel, CParagraphStylesDlg::kNewButton);
+    Click(panel, CParagraphStylesDlg::kNewButton);
     doc.GetUndoStack().Clear();
     SelectEntry(2);
     struct Case {
@@ -196,12 +184,12 @@ TEST_F(ParagraphDialogCommands, ModifyRenamesInPlaceAndRefusesNamesThatCannotBeF
         bool stayedOpen = false;
         Answer({[&](CDialog& shown) {
             shown.SetDlgItemText(CParagraphStyleOptionsDlg::kNameEdit, c.typed);
-            Press(shown, IDOK);
+            Click(shown, IDOK);
             stayedOpen = !messages.empty();
             if (stayedOpen)
-                Press(shown, IDCANCEL);
+                Click(shown, IDCANCEL);
         }});
-        Press(panel, CParagraphStylesDlg::kModifyButton);
+        Click(panel, CParagraphStylesDlg::kModifyButton);
         EXPECT_EQ(stayedOpen, c.refused);
         EXPECT_EQ(messages.size(), c.refused ? 1u : 0u);
     }
@@ -234,12 +222,12 @@ TEST_F(ParagraphDialogCommands, ApplyingNoStyleSendsAnUnnamedRecordAndTheListFol
     CStory& story = *pFrame->GetStory();
     OpenPanel();
     SelectEntry(1);
-    Press(panel, CParagraphStylesDlg::kApplyButton);
+    Click(panel, CParagraphStylesDlg::kApplyButton);
     EXPECT_EQ(std::string(ParagraphOf(story, 0).styleName), "Normal");
     panel.SelectCurrentStyle();
     EXPECT_EQ(panel.SendDlgItemMessage(CParagraphStylesDlg::kStyleList, LB_GETCURSEL), 1);
     SelectEntry(0);
-    Press(panel, CParagraphStylesDlg::kApplyButton);
+    Click(panel, CParagraphStylesDlg::kApplyButton);
     EXPECT_EQ(std::string(ParagraphOf(story, 0).styleName), "");
     SelectEntry(1);
     panel.SelectCurrentStyle();
@@ -251,18 +239,18 @@ TEST_F(ParagraphDialogCommands, AStyleModifiedThroughItsParagraphDialogIndentsTh
     CTextFrame* pFrame = AddEditedFrame();
     CStory& story = *pFrame->GetStory();
     OpenPanel();
-    Press(panel, CParagraphStylesDlg::kNewButton);
+    Click(panel, CParagraphStylesDlg::kNewButton);
     SelectEntry(2);
-    Answer({[](CDialog& options) { Press(options, CParagraphStyleOptionsDlg::kParagraphButton);
-                                   Press(options, IDOK); },
+    Answer({[](CDialog& options) { Click(options, CParagraphStyleOptionsDlg::kParagraphButton);
+                                   Click(options, IDOK); },
             [](CDialog& paragraph) { paragraph.SetDlgItemText(CParagraphDlg::kLeftEdit, "1.5");
-                                     Press(paragraph, IDOK); }});
-    Press(panel, CParagraphStylesDlg::kModifyButton);
+                                     Click(paragraph, IDOK); }});
+    Click(panel, CParagraphStylesDlg::kModifyButton);
     const ParagraphStyle* pStyle = doc.FindParagraphStyle("Style 1");
     ASSERT_NE(pStyle, nullptr);
     EXPECT_EQ(pStyle->paragraph.leftIndent, 2160);
     SelectEntry(2);
-    Press(panel, CParagraphStylesDlg::kApplyButton);
+    Click(panel, CParagraphStylesDlg::kApplyButton);
     EXPECT_EQ(std::string(ParagraphOf(story, 0).styleName), "Style 1");
     EXPECT_EQ(ParagraphOf(story, 0).leftIndent, 2160);
 }
