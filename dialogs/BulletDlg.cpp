@@ -11,13 +11,14 @@ namespace {
 const CListFormatDlg::Controls kBulletControls = {
     CBulletDlg::kGridPlace, CBulletDlg::kSamplePlace, CBulletDlg::kBulletEdit, CBulletDlg::kBulletSpin,
     CBulletDlg::kBulletUnit, CBulletDlg::kTextEdit,   CBulletDlg::kTextSpin,   CBulletDlg::kTextUnit,
-    "Bullet indent is limited from %d to %d"};
+    "Bullet indent is limited from %d to %d", CBulletDlg::kFontButton, "1,2, a, b, A, B, I, II..."};
 
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CBulletDlg, CListFormatDlg)
     ON_BN_CLICKED(kNoneButton, OnNone)
     ON_BN_CLICKED(kBulletButton, OnBullet)
+    ON_BN_CLICKED(kFontButton, OnFont)
     ON_CONTROL_RANGE(EN_CHANGE, kTextEdit, kBulletEdit, OnIndentTextChange)
 END_MESSAGE_MAP()
 
@@ -44,4 +45,16 @@ void CBulletDlg::OnBullet()
     // The bullet keeps its size, colour and style; face, set, pitch and character change.
     m_bulletGrid.SetSelectedChar(picker.m_font, static_cast<WORD>(picker.m_nChar));
     UpdateSample();
+}
+
+void CBulletDlg::TakeChosenFont(const LOGFONT& font, COLORREF colour)
+{
+    BulletFormat chosen;
+    chosen.fontStyle = StyleFlagsOfFont(font);
+    chosen.size = font.lfHeight;
+    chosen.colour = colour;
+    const size_t length = strnlen(font.lfFaceName, sizeof(chosen.faceName) - 1);
+    std::memcpy(chosen.faceName, font.lfFaceName, length);
+    // The character set stays the preset's: a symbol bullet keeps reading its character there.
+    m_bulletGrid.SetSelectedFormat(chosen);
 }

@@ -30,5 +30,6 @@ public:
 protected:
     // The selected preset's character and face from the symbol character picker.
     void OnBullet();
+    void TakeChosenFont(const LOGFONT& font, COLORREF colour) override;
     DECLARE_MESSAGE_MAP()
 };

@@ -8,6 +8,7 @@
 #include "dialogs/BulletGridWnd.h"
 #include "dialogs/BulletSampleWnd.h"
 #include "dialogs/MeasurementText.h"
+#include "dialogs/PickerServices.h"
 #include "dialogs/Placeholder.h"
 #include "platform/ui/ControlMapEntries.h"
 #include "platform/ui/MessageBox.h"
@@ -162,6 +163,8 @@ BOOL CListFormatDlg::OnInitDialog()
     const CString unit = services.GetCurrentUnitName();
     SetDlgItemText(m_controls.listUnit, unit);
     SetDlgItemText(m_controls.textUnit, unit);
+    if (CWnd* pFont = GetDlgItem(m_controls.fontButton))
+        pFont->EnableWindow(services.CanChooseCharFormat());
     CreateOver(m_grid, m_controls.grid);
     m_sample.SetSample(&CurrentFormat(), m_dListIndent, m_dTextIndent);
     CreateOver(m_sample, m_controls.sample);
@@ -194,6 +197,26 @@ void CListFormatDlg::UpdateSample()
     }
     if (m_grid.GetSafeHwnd())
         m_grid.Invalidate();
+}
+
+void CListFormatDlg::OnFont()
+{
+    CTextDialogServices& services = CTextDialogServices::Get();
+    CPickerServices& pickers = CPickerServices::Get();
+    const BulletFormat& format = CurrentFormat();
+    CharFormat chosen = services.CharFormatFromLogFont(pickers.MakeBulletLogFont(format), format.colour);
+    if (!services.ChooseCharFormat(this, chosen, m_controls.fontSample))
+        return;
+    // Through the text's own font: a raised or lowered character comes out smaller, and the
+    // marker is never underlined or struck out.
+    TakeChosenFont(pickers.MakeLogFont(chosen), chosen.colour);
+    UpdateSample();
+}
+
+DWORD CListFormatDlg::StyleFlagsOfFont(const LOGFONT& font)
+{
+    return (font.lfWeight == 700 ? 0x1u : 0u) | (font.lfItalic ? 0x2u : 0u) | (font.lfUnderline ? 0x4u : 0u) |
+           (font.lfStrikeOut ? 0x8u : 0u);
 }
 
 LRESULT CListFormatDlg::OnPresetPicked(WPARAM, LPARAM)

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/ParaFormat.h"
+#include "platform/gdi/GdiTypes.h"
 #include "dialogs/TextDialogServices.h"
 #include "platform/ui/Dialog.h"
 
@@ -24,6 +25,8 @@ public:
         int textSpin;
         int textUnit;
         const char* listMessage;   // the limit message of the list indent
+        int fontButton;
+        const char* fontSample;    // the Select Font dialog's sample text
     };
 
     // The field a check refused.
@@ -70,6 +73,14 @@ protected:
     virtual void ShowPresetControls() {}
     // A spin other than the two indents'.
     virtual void OnOtherSpin(int /*nId*/, int /*nPos*/) {}
+    // The selected preset takes what its kind takes of a font chosen with Font....
+    virtual void TakeChosenFont(const LOGFONT& font, COLORREF colour) = 0;
+
+    // Font...: the selected preset's font in the Select Font dialog.
+    void OnFont();
+    // The marker's style bits of a font: 1 bold (weight 700 exactly), 2 italic, 4 underline,
+    // 8 strike-out.
+    static DWORD StyleFlagsOfFont(const LOGFONT& font);
 
     void UpdateSample();
     BulletFormat& CurrentFormat();

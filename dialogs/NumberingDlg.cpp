@@ -14,7 +14,8 @@ namespace {
 const CListFormatDlg::Controls kNumberingControls = {
     CNumberingDlg::kGridPlace,  CNumberingDlg::kSamplePlace, CNumberingDlg::kNumberEdit,
     CNumberingDlg::kNumberSpin, CNumberingDlg::kNumberUnit,  CNumberingDlg::kTextEdit,
-    CNumberingDlg::kTextSpin,   CNumberingDlg::kTextUnit,    "List indent is limited from %d to %d"};
+    CNumberingDlg::kTextSpin,   CNumberingDlg::kTextUnit,    "List indent is limited from %d to %d",
+    CNumberingDlg::kFontButton, "1,2, a, b, A,B, I,II..."};
 
 const char* const kNumberingStyleNames[CNumberingDlg::kStyleCount] = {
     "1, 2, 3, ...", "a, b, c, ...", "A, B, C, ...", "i, ii, iii, ...", "I, II, III, ..."};
@@ -26,6 +27,7 @@ constexpr int kNumberingAffixLength = 3;
 
 BEGIN_MESSAGE_MAP(CNumberingDlg, CListFormatDlg)
     ON_BN_CLICKED(kNoneButton, OnNone)
+    ON_BN_CLICKED(kFontButton, OnFont)
     ON_CONTROL_RANGE(EN_CHANGE, kNumberEdit, kTextEdit, OnIndentTextChange)
     ON_CBN_SELCHANGE(kStyleList, OnStyleChange)
     ON_EN_CHANGE(kStartEdit, OnStartChange)
@@ -171,4 +173,17 @@ void CNumberingDlg::TakeStartNumber()
 {
     SetStartRange();
     m_format.bullet.startNumber = static_cast<WORD>(ParsedStart());
+}
+
+void CNumberingDlg::TakeChosenFont(const LOGFONT& font, COLORREF colour)
+{
+    BulletFormat& format = CurrentFormat();
+    format.size = font.lfHeight;
+    format.fontStyle = StyleFlagsOfFont(font);
+    format.charSet = font.lfCharSet;
+    format.pitchAndFamily = font.lfPitchAndFamily;
+    const size_t length = strnlen(font.lfFaceName, sizeof(format.faceName) - 1);
+    std::memset(format.faceName, 0, sizeof format.faceName);
+    std::memcpy(format.faceName, font.lfFaceName, length);
+    format.colour = colour;
 }

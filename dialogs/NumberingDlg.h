@@ -40,6 +40,7 @@ protected:
     void TakeStartNumber() override;
     void ShowPresetControls() override;
     void OnOtherSpin(int nId, int nPos) override;
+    void TakeChosenFont(const LOGFONT& font, COLORREF colour) override;
 
     void OnStyleChange();
     void OnStartChange();

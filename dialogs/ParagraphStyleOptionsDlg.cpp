@@ -24,6 +24,7 @@ constexpr DWORD kStyleParagraphDialogMask = ParaFormat::kMaskAlignment | ParaFor
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CParagraphStyleOptionsDlg, CDialog)
+    ON_BN_CLICKED(kCharacterButton, OnCharacter)
     ON_BN_CLICKED(kParagraphButton, OnParagraph)
     ON_BN_CLICKED(kBulletButton, OnBulletLists)
     ON_BN_CLICKED(kNumberingButton, OnNumberedLists)
@@ -41,9 +42,8 @@ BOOL CParagraphStyleOptionsDlg::OnInitDialog()
     if (auto* pEdit = static_cast<CEdit*>(GetDlgItem(kNameEdit)))
         pEdit->LimitText(kMaxNameLength);
     SetDlgItemText(kNameEdit, m_strName);
-    // The character format goes through the Select Font dialog, which this build lacks yet.
     if (CWnd* pCharacter = GetDlgItem(kCharacterButton))
-        pCharacter->EnableWindow(FALSE);
+        pCharacter->EnableWindow(CTextDialogServices::Get().CanChooseCharFormat());
     return result;
 }
 
@@ -74,6 +74,11 @@ void CParagraphStyleOptionsDlg::OnOK()
     }
     m_strName = name;
     CDialog::OnOK();
+}
+
+void CParagraphStyleOptionsDlg::OnCharacter()
+{
+    CTextDialogServices::Get().ChooseCharFormat(this, m_style.character, "Character format samples");
 }
 
 void CParagraphStyleOptionsDlg::OnParagraph()

@@ -1,5 +1,7 @@
 #include "dialogs/TextDialogServices.h"
 
+#include <cstring>
+
 #include "dialogs/PickerServices.h"
 
 namespace {
@@ -13,9 +15,11 @@ int ListSlot(CTextDialogServices::ListKind kind)
 
 }  // namespace
 
-void CTextDialogServices::Register(CTextDialogServices* pServices)
+CTextDialogServices* CTextDialogServices::Register(CTextDialogServices* pServices)
 {
+    CTextDialogServices* pBefore = s_pTextDialogServices;
     s_pTextDialogServices = pServices;
+    return pBefore;
 }
 
 CTextDialogServices& CTextDialogServices::Get()
@@ -88,3 +92,36 @@ void CTextDialogServices::SetCurrentListPreset(ListKind kind, int nIndex)
 }
 
 void CTextDialogServices::PlaceBesideSelection(CWnd*) {}
+
+CharFormat CTextDialogServices::CharFormatFromLogFont(const LOGFONT& font, COLORREF colour)
+{
+    CharFormat format = GetDefaultCharFormat();
+    format.size = font.lfHeight;
+    format.effects &= ~static_cast<DWORD>(CharFormat::kBold | CharFormat::kItalic | CharFormat::kUnderline |
+                                          CharFormat::kStrikeOut);
+    if (font.lfWeight == 700)
+        format.effects |= CharFormat::kBold;
+    if (font.lfItalic)
+        format.effects |= CharFormat::kItalic;
+    if (font.lfUnderline)
+        format.effects |= CharFormat::kUnderline;
+    if (font.lfStrikeOut)
+        format.effects |= CharFormat::kStrikeOut;
+    format.charSet = font.lfCharSet;
+    format.pitchAndFamily = font.lfPitchAndFamily;
+    const size_t length = strnlen(font.lfFaceName, sizeof(format.faceName) - 1);
+    std::memset(format.faceName, 0, sizeof format.faceName);
+    std::memcpy(format.faceName, font.lfFaceName, length);
+    format.colour = colour;
+    return format;
+}
+
+BOOL CTextDialogServices::CanChooseCharFormat()
+{
+    return FALSE;
+}
+
+BOOL CTextDialogServices::ChooseCharFormat(CWnd*, CharFormat&, LPCSTR)
+{
+    return FALSE;
+}

@@ -7,6 +7,7 @@
 #include "core/CharFormat.h"
 #include "core/ListPreset.h"
 #include "core/ParaFormat.h"
+#include "platform/gdi/GdiTypes.h"
 #include "platform/mfc/String.h"
 
 class CWnd;
@@ -18,7 +19,8 @@ public:
 
     virtual ~CTextDialogServices() = default;
 
-    static void Register(CTextDialogServices* pServices);
+    // The services registered before, or null.
+    static CTextDialogServices* Register(CTextDialogServices* pServices);
     // The registered services, else the built-in defaults.
     static CTextDialogServices& Get();
 
@@ -37,6 +39,14 @@ public:
 
     // Moves the dialog beside the active view's selection when there is one.
     virtual void PlaceBesideSelection(CWnd* pDialog);
+
+    // The character format of a font and a colour, the rest from the default format.
+    virtual CharFormat CharFormatFromLogFont(const LOGFONT& font, COLORREF colour);
+    // Whether a character format can be chosen in the Select Font dialog here, and the choice:
+    // the format is loaded with every value known and the sample text, and changed only when
+    // the user pressed OK (TRUE). Without that dialog the Font and Character buttons stay dim.
+    virtual BOOL CanChooseCharFormat();
+    virtual BOOL ChooseCharFormat(CWnd* pParent, CharFormat& format, LPCSTR lpszSample);
 
 private:
     ListPreset m_presets[2][kPresetCount];

@@ -2,7 +2,9 @@
 // their checks and what they keep in the application's presets, typed into the real dialogs.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
+#include <string>
 
 #include "core/DrawUtils.h"
 #include "core/ParaFormat.h"
@@ -304,6 +306,67 @@ TEST_F(ListDialogs, NumberingOpensOnTheMatchingPreset)
     EXPECT_EQ(current.m_numberGrid.m_nSelection, 1);
     // The copy carries the preset's numbering, not the bullets it had.
     EXPECT_TRUE(CDrawUtils::IsSameBulletFormat(current.m_format.bullet, current.m_numberGrid.m_cells[1]));
+}
+
+namespace {
+
+// A Select Font dialog that answers at once with its own choice.
+class ChoosingServices : public CTextDialogServices {
+public:
+    BOOL CanChooseCharFormat() override { return TRUE; }
+    BOOL ChooseCharFormat(CWnd*, CharFormat& format, LPCSTR lpszSample) override
+    {
+        offered = format;
+        sample = lpszSample;
+        std::strcpy(format.faceName, "Courier New");
+        format.size = -480;
+        format.effects = CharFormat::kBold | CharFormat::kItalic | CharFormat::kUnderline | CharFormat::kStrikeOut;
+        format.colour = RGB(200, 0, 0);
+        format.charSet = 0;
+        return TRUE;
+    }
+    CharFormat offered;
+    std::string sample;
+};
+
+}  // namespace
+
+TEST_F(ListDialogs, FontGivesThePresetTheChosenLookButNoUnderline)
+{
+    ChoosingServices chooser;
+    // Unregistered, the presets are those of the built-in services, which the test restores.
+    CTextDialogServices* pBefore = CTextDialogServices::Register(&chooser);
+    CBulletDlg bullets;
+    CNumberingDlg numbers;
+    BOOL enabled = FALSE;
+    Run(bullets, [&](CListFormatDlg& shown) {
+        enabled = shown.GetDlgItem(CBulletDlg::kFontButton)->IsWindowEnabled();
+        Click(shown, CBulletDlg::kFontButton);
+    }, IDCANCEL);
+    Run(numbers, [&](CListFormatDlg& shown) { Click(shown, CNumberingDlg::kFontButton); }, IDCANCEL);
+    CTextDialogServices::Register(pBefore);
+    EXPECT_TRUE(enabled);
+    EXPECT_EQ(chooser.sample, "1,2, a, b, A,B, I,II...");
+    const BulletFormat& bullet = bullets.m_bulletGrid.m_cells[0];
+    EXPECT_STREQ(bullet.faceName, "Courier New");
+    EXPECT_EQ(bullet.size, -480);
+    EXPECT_EQ(bullet.colour, RGB(200, 0, 0));
+    EXPECT_EQ(bullet.fontStyle, 0x3u);    // bold and italic; a bullet is never underlined
+    EXPECT_EQ(bullet.charSet, 2);         // the symbol bullet keeps reading its character there
+    const BulletFormat& number = numbers.m_numberGrid.m_cells[0];
+    EXPECT_STREQ(number.faceName, "Courier New");
+    EXPECT_EQ(number.fontStyle, 0x3u);
+    EXPECT_EQ(number.charSet, 0);
+    EXPECT_STREQ(chooser.offered.faceName, "Times New Roman");
+}
+
+TEST_F(ListDialogs, WithoutTheSelectFontDialogFontStaysDim)
+{
+    CBulletDlg bullets;
+    BOOL enabled = TRUE;
+    Run(bullets, [&](CListFormatDlg& shown) { enabled = shown.GetDlgItem(CBulletDlg::kFontButton)->IsWindowEnabled(); },
+        IDCANCEL);
+    EXPECT_FALSE(enabled);
 }
 
 }  // namespace list_format_dlg_tests
