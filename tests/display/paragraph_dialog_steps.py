@@ -92,6 +92,40 @@ def step_numbering_dialog_makes_a_numbered_list(suite):
     _list_made(suite, "Numbered words", "n", "Numbering", "t", "numbering")
 
 
+def step_bullet_character_picked_in_the_symbol_picker(suite):
+    """Bullet... of the Bullet dialog opens the symbol character picker on a grid of characters;
+    a cell clicked and OK give the selected preset that character: its cell in the Bullet
+    dialog's grid shows something else than before."""
+    StepFailure = _suite().StepFailure
+    app, x = suite.app, suite.x
+    main, page, inch, start_x = _typed_frame(suite, "Picked bullet")
+    app.choose("t", "b")
+    bullet = app.wait_window("Bullet", template=(216, 156))
+    first_cell = bullet.local(13, 19, 27, 28)
+    before = x.capture_window(bullet.window).region_bytes(*(int(v) for v in first_cell))
+    x.activate(bullet.window)
+    time.sleep(0.3)
+    x.key("alt+b")
+    picker = app.wait_window("Symbol ", template=(250, 150))
+    shot = app.wait_painted(picker.window)
+    suite.keep_shot("symbol-picker")
+    grid = picker.local(7, 26, 186, 117)
+    if shot.dark_count(*(int(v) for v in grid)) < 2000:
+        raise StepFailure("the symbol character picker shows no grid of characters")
+    # Column 19 of row 4: a letter in every face.
+    x.click(*picker.centre_of(7 + 186 * 18.5 / 20, 26 + 117 * 3.5 / 11, 1, 1))
+    time.sleep(0.3)
+    x.key("Return")
+    app.wait_gone(picker.window, 5, "Return did not close the symbol character picker")
+    after = app.wait_painted(bullet.window).region_bytes(*(int(v) for v in first_cell))
+    suite.keep_shot("symbol-picked")
+    if after == before:
+        raise StepFailure("the picked character did not reach the selected preset's cell")
+    x.activate(bullet.window)
+    x.key("Escape")
+    app.wait_gone(bullet.window, 5, "Escape did not close the Bullet dialog")
+
+
 def step_paragraph_style_applied_from_its_window(suite):
     """Window > Paragraph Style...: New makes a style, Modify... opens its options, whose
     Paragraph... gets a left indent of 1.5 inch; Apply then moves the edited paragraph in."""
@@ -139,4 +173,5 @@ def steps(suite):
     return _suite().bound_steps(suite, step_paragraph_dialog_indents_the_text,
                                 step_bullet_dialog_makes_a_bulleted_list,
                                 step_numbering_dialog_makes_a_numbered_list,
+                                step_bullet_character_picked_in_the_symbol_picker,
                                 step_paragraph_style_applied_from_its_window)
