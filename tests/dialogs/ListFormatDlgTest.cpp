@@ -369,4 +369,71 @@ TEST_F(ListDialogs, WithoutTheSelectFontDialogFontStaysDim)
     EXPECT_FALSE(enabled);
 }
 
+namespace {
+
+// A program set to centimetres.
+class CentimetreServices : public CTextDialogServices {
+public:
+    int GetCurrentUnit() override { return 1; }
+    int GetCurrentUnitTwips() override { return 567; }
+    CString GetCurrentUnitName() override { return "cm"; }
+};
+
+}  // namespace
+
+TEST_F(ListDialogs, OtherUnitsWidenTheLimitsAndCoarsenTheSpins)
+{
+    CentimetreServices centimetres;
+    CTextDialogServices* pBefore = CTextDialogServices::Register(&centimetres);
+    struct Case {
+        bool numbering;
+        int edit, spin;
+        const char* typed;
+        const char* message;   // empty: accepted
+    };
+    const Case cases[] = {
+        {false, CBulletDlg::kBulletEdit, CBulletDlg::kBulletSpin, "25.5", "Bullet indent is limited from -25 to 25"},
+        {false, CBulletDlg::kTextEdit, CBulletDlg::kTextSpin, "-25", ""},
+        {true, CNumberingDlg::kNumberEdit, CNumberingDlg::kNumberSpin, "-26", "List indent is limited from -25 to 25"},
+        {true, CNumberingDlg::kTextEdit, CNumberingDlg::kTextSpin, "20", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        messages.clear();
+        CBulletDlg bullets;
+        CNumberingDlg numbers;
+        CListFormatDlg& dialog = c.numbering ? static_cast<CListFormatDlg&>(numbers) : bullets;
+        EXPECT_DOUBLE_EQ(dialog.m_dTextIndent, 0.635);
+        int upper = 0;
+        std::string unit, afterStep;
+        Run(dialog, [&](CListFormatDlg& shown) {
+            auto* pSpin = static_cast<CSpinButtonCtrl*>(shown.GetDlgItem(c.spin));
+            int lower = 0;
+            pSpin->GetRange32(lower, upper);
+            unit = Text(shown, c.numbering ? CNumberingDlg::kNumberUnit : CBulletDlg::kBulletUnit);
+            shown.SetDlgItemText(c.edit, "1");
+            pSpin->Step(1);
+            afterStep = Text(shown, c.edit);
+            shown.SetDlgItemText(c.edit, c.typed);
+        });
+        EXPECT_EQ(upper, 500);
+        EXPECT_EQ(unit, "cm");
+        EXPECT_EQ(afterStep, "1.100");
+        if (*c.message == '\0') {
+            EXPECT_TRUE(messages.empty());
+        } else {
+            ASSERT_FALSE(messages.empty());
+            EXPECT_EQ(messages.back(), c.message);
+        }
+    }
+    CBulletDlg accepted;
+    Run(accepted, [](CListFormatDlg& shown) {
+        shown.SetDlgItemText(CBulletDlg::kBulletEdit, "1");
+        shown.SetDlgItemText(CBulletDlg::kTextEdit, "2");
+    });
+    CTextDialogServices::Register(pBefore);
+    EXPECT_EQ(accepted.m_format.leftIndent, 1134);
+    EXPECT_EQ(accepted.m_format.firstLineIndent, 567 - 1134);
+}
+
 }  // namespace list_format_dlg_tests

@@ -4,6 +4,7 @@
 
 #include "core/ParaFormat.h"
 #include "dialogs/ParagraphDlg.h"
+#include "dialogs/TextDialogServices.h"
 #include "platform/ui/SpinButtonCtrl.h"
 #include "tests/dialogs/DialogCheckRun.h"
 
@@ -219,19 +220,30 @@ TEST_F(ParagraphDialog, RefusesEachBadFieldWithItsLimits)
     }
 }
 
+namespace {
+
+class CentimetreServices : public CTextDialogServices {
+public:
+    int GetCurrentUnit() override { return 1; }
+    int GetCurrentUnitTwips() override { return 567; }
+};
+
+}  // namespace
+
 TEST_F(ParagraphDialog, OtherUnitsAllowTwentyFiveAndStepByAFiftieth)
 {
+    CentimetreServices centimetres;
+    CTextDialogServices* pBefore = CTextDialogServices::Register(&centimetres);
     CParagraphDlg dialog;
-    dialog.m_dMaxIndent = 25.0;   // what a centimetre setting gives
-    dialog.m_dStepsPerUnit = 50.0;
+    CParagraphDlg accepted;
+    CTextDialogServices::Register(pBefore);
+    EXPECT_EQ(dialog.m_dMaxIndent, 25.0);
+    EXPECT_EQ(dialog.m_dStepsPerUnit, 50.0);
     dialog.LoadFormat(ParaFormat(), kAllValid, 567);
     Run<CParagraphDlg>(dialog, [](CParagraphDlg& shown) { shown.SetDlgItemText(CParagraphDlg::kLeftEdit, "26"); });
     ASSERT_FALSE(messages.empty());
     EXPECT_EQ(messages.back(), "Indent is limited from 0.000 to 25.000");
     messages.clear();
-    CParagraphDlg accepted;
-    accepted.m_dMaxIndent = 25.0;
-    accepted.m_dStepsPerUnit = 50.0;
     accepted.LoadFormat(ParaFormat(), kAllValid, 567);
     EXPECT_EQ(Run<CParagraphDlg>(accepted, [](CParagraphDlg& shown) { shown.SetDlgItemText(CParagraphDlg::kLeftEdit, "2"); }), IDOK);
     ParaFormat out;
