@@ -1,12 +1,11 @@
 #include "commands/ParagraphStylesDlg.h"
 
-#include <cstring>
-
 #include "commands/FramePanels.h"
 #include "commands/ParaStyleQuery.h"
 #include "commands/TelvaView.h"
 #include "core/DrawUtils.h"
 #include "core/ParagraphStyle.h"
+#include "dialogs/FixedText.h"
 #include "dialogs/ParagraphStyleOptionsDlg.h"
 #include "dialogs/TextDialogServices.h"
 #include "model/TelvaDoc.h"
@@ -19,9 +18,7 @@ namespace {
 
 void StyleNameCopy(char (&out)[100], const CString& name)
 {
-    const size_t length = strnlen(name.GetString(), sizeof(out) - 1);
-    std::memset(out, 0, sizeof out);
-    std::memcpy(out, name.GetString(), length);
+    CFixedText::Copy(out, sizeof out, name.GetString());
 }
 
 ParagraphStyle StyleOfDefaults()

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "dialogs/FixedText.h"
 #include "dialogs/SymbolCharDlg.h"
 #include "platform/ui/ControlMapEntries.h"
 #include "platform/ui/WindowMapEntries.h"
@@ -53,8 +54,7 @@ void CBulletDlg::TakeChosenFont(const LOGFONT& font, COLORREF colour)
     chosen.fontStyle = StyleFlagsOfFont(font);
     chosen.size = font.lfHeight;
     chosen.colour = colour;
-    const size_t length = strnlen(font.lfFaceName, sizeof(chosen.faceName) - 1);
-    std::memcpy(chosen.faceName, font.lfFaceName, length);
+    CFixedText::Copy(chosen.faceName, sizeof chosen.faceName, font.lfFaceName);
     // The character set stays the preset's: a symbol bullet keeps reading its character there.
     m_bulletGrid.SetSelectedFormat(chosen);
 }

@@ -1,7 +1,6 @@
 #include "dialogs/CharMapWnd.h"
 
-#include <cstring>
-
+#include "dialogs/FixedText.h"
 #include "dialogs/PickerServices.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/mfc/Brush.h"
@@ -59,9 +58,7 @@ LOGFONT CCharMapWnd::CellFont() const
     logFont.lfHeight = -(m_nCellHeight / 2);
     logFont.lfCharSet = m_font.m_nCharSet;
     logFont.lfPitchAndFamily = m_font.m_nPitchAndFamily;
-    const size_t length = strnlen(m_font.m_strFace.GetString(), LF_FACESIZE - 1);
-    std::memcpy(logFont.lfFaceName, m_font.m_strFace.GetString(), length);
-    logFont.lfFaceName[length] = '\0';
+    CFixedText::Copy(logFont.lfFaceName, LF_FACESIZE, m_font.m_strFace.GetString());
     return logFont;
 }
 

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/DrawUtils.h"
+#include "dialogs/FixedText.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/ControlMapEntries.h"
 #include "platform/ui/Edit.h"
@@ -138,9 +139,7 @@ void CNumberingDlg::TakeAffix(int nEdit, char (&affix)[4])
 {
     CString text;
     GetDlgItemText(nEdit, text);
-    const int length = text.GetLength() < kNumberingAffixLength ? text.GetLength() : kNumberingAffixLength;
-    std::memset(affix, 0, sizeof affix);
-    std::memcpy(affix, text.GetString(), static_cast<size_t>(length));
+    CFixedText::Copy(affix, sizeof affix, text.GetString());
 }
 
 void CNumberingDlg::OnPrefixChange()
@@ -182,8 +181,6 @@ void CNumberingDlg::TakeChosenFont(const LOGFONT& font, COLORREF colour)
     format.fontStyle = StyleFlagsOfFont(font);
     format.charSet = font.lfCharSet;
     format.pitchAndFamily = font.lfPitchAndFamily;
-    const size_t length = strnlen(font.lfFaceName, sizeof(format.faceName) - 1);
-    std::memset(format.faceName, 0, sizeof format.faceName);
-    std::memcpy(format.faceName, font.lfFaceName, length);
+    CFixedText::Copy(format.faceName, sizeof format.faceName, font.lfFaceName);
     format.colour = colour;
 }

@@ -1,7 +1,6 @@
 #include "dialogs/TextDialogServices.h"
 
-#include <cstring>
-
+#include "dialogs/FixedText.h"
 #include "dialogs/PickerServices.h"
 
 namespace {
@@ -109,9 +108,7 @@ CharFormat CTextDialogServices::CharFormatFromLogFont(const LOGFONT& font, COLOR
         format.effects |= CharFormat::kStrikeOut;
     format.charSet = font.lfCharSet;
     format.pitchAndFamily = font.lfPitchAndFamily;
-    const size_t length = strnlen(font.lfFaceName, sizeof(format.faceName) - 1);
-    std::memset(format.faceName, 0, sizeof format.faceName);
-    std::memcpy(format.faceName, font.lfFaceName, length);
+    CFixedText::Copy(format.faceName, sizeof format.faceName, font.lfFaceName);
     format.colour = colour;
     return format;
 }
