@@ -41,7 +41,8 @@ protected:
         DialogCheckRun::TearDown();
         CCurrentTool::Set(CCurrentTool::kSelectTool);
     }
-    CTextFrame* AddEditedFrame()
+    // A frame of two paragraphs, selected.
+    CTextFrame* AddSelectedFrame()
     {
         CStory* pStory = new CStory(1);
         FillStory(*pStory, "one\rtwo\r", {8}, {2});
@@ -51,6 +52,11 @@ protected:
         CObList selection;
         selection.AddTail(pFrame);
         view.SetSelectionList(selection);
+        return pFrame;
+    }
+    CTextFrame* AddEditedFrame()
+    {
+        CTextFrame* pFrame = AddSelectedFrame();
         CCurrentTool::Set(CCurrentTool::kEditTextTool);
         pFrame->BeginTextEditAt(&view, 1, FALSE);
         return pFrame;
@@ -115,6 +121,27 @@ TEST_F(ParagraphDialogCommands, ParagraphOkSetsTheCaretsParagraphAndUndoTakesItB
     EXPECT_TRUE(doc.IsModified());
     ASSERT_TRUE(doc.GetUndoStack().Undo(&doc, &view));
     EXPECT_EQ(ParagraphOf(story, 0).leftIndent, 0);
+}
+
+TEST_F(ParagraphDialogCommands, ASelectedFrameNotEditedTakesTheFormatInEveryParagraph)
+{
+    CTextFrame* pFrame = AddSelectedFrame();
+    CStory& story = *pFrame->GetStory();
+    ASSERT_FALSE(view.IsTextEditing());
+    std::string shown;
+    Answer({[&](CDialog& dialog) {
+        CString text;
+        dialog.GetDlgItemText(CParagraphDlg::kLeftEdit, text);
+        shown = text.GetString();
+        dialog.SetDlgItemText(CParagraphDlg::kLeftEdit, "0.25");
+        Click(dialog, IDOK);
+    }});
+    view.OnTextParagraph();
+    EXPECT_EQ(shown, "0.000");
+    // One record covers both paragraphs, as before.
+    for (INT_PTR i = 0; i < story.paragraphs.GetSize(); ++i)
+        EXPECT_EQ(ParagraphOf(story, static_cast<int>(i)).leftIndent, 360) << i;
+    EXPECT_EQ(doc.GetUndoStack().GetUndoCount(), 1);
 }
 
 TEST_F(ParagraphDialogCommands, BulletsAndNumberingMakeListsOfTheParagraph)
