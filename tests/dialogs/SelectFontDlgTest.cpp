@@ -431,7 +431,9 @@ TEST_F(SelectFontDialog, OpeningTheSizeListChecksTheTypedSize)
         Answer<CSelectFontDlg>([&](CSelectFontDlg& d) {
             d.m_sizeCombo.SetCurSel(-1);
             d.m_sizeCombo.SetWindowText(c.typed);
-            Notify(d, CSelectFontDlg::kSize, CBN_DROPDOWN);
+            // Dropping the list tells the dialog before it shows.
+            d.m_sizeCombo.ShowDropDown(TRUE);
+            d.m_sizeCombo.ShowDropDown(FALSE);
             EXPECT_EQ(messages, c.shown) << c.typed;
             EXPECT_STREQ(Text(d, CSelectFontDlg::kSize), c.after) << c.typed;
             EXPECT_EQ(Box(d, CSelectFontDlg::kSize)->GetCount(), 18) << c.typed;
