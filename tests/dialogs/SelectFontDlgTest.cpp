@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/CharFormat.h"
+#include "dialogs/ColorDropDlg.h"
 #include "dialogs/SelectFontDlg.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/ControlMessages.h"
@@ -441,6 +442,35 @@ TEST_F(SelectFontDialog, OpeningTheSizeListChecksTheTypedSize)
         });
         dialog.DoModal();
     }
+}
+
+TEST_F(SelectFontDialog, TheColourArrowDropsTheChooserAtItself)
+{
+    CharFormat format = FullFormat();
+    format.mask &= ~CharFormat::kMaskColour;
+    CSelectFontDlg dialog;
+    dialog.SetCharFormat(format, kAllValid);
+    COLORREF picked = 0;
+    CRect dropped;
+    Answer<CColorDropDlg>([&](CColorDropDlg& drop) {
+        dropped = drop.m_rcButton;
+        const CPoint at = drop.m_grid.GetCellRect(5).CenterPoint();
+        drop.m_grid.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+        drop.m_grid.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+        picked = drop.m_grid.GetCellColor(5);
+    });
+    CRect arrow;
+    EXPECT_EQ(Run(dialog,
+                  [&](CSelectFontDlg& d) {
+                      EXPECT_EQ(d.m_colorSample.m_nKind, 0);
+                      d.GetDlgItem(CSelectFontDlg::kColorArrow)->GetWindowRect(&arrow);
+                      Click(d, CSelectFontDlg::kColorArrow);
+                      EXPECT_EQ(d.m_colorSample.m_nKind, CSampleButton::kColor);
+                  }),
+              IDOK);
+    EXPECT_EQ(dropped, arrow);
+    EXPECT_EQ(dialog.m_format.colour, picked);
+    EXPECT_NE(dialog.m_format.mask & CharFormat::kMaskColour, 0u);
 }
 
 TEST_F(SelectFontDialog, LeavingTheFaceFieldTakesTheFirstFaceTypedTextBegins)
