@@ -444,6 +444,38 @@ TEST_F(SelectFontDialog, OpeningTheSizeListChecksTheTypedSize)
     }
 }
 
+TEST_F(SelectFontDialog, AFaceTheListLacksKeepsItsCharacterSetWhileItStaysAsItWas)
+{
+    struct Case {
+        const char* typed;
+        const char* face;
+        BYTE charSet, pitchAndFamily;
+    };
+    const Case cases[] = {{"Uninstalled Symbols", "Uninstalled Symbols", SYMBOL_CHARSET, 0x12},
+                          {"uninstalled symbols", "Uninstalled Symbols", SYMBOL_CHARSET, 0x12},
+                          {"Other Face", "Other Face", DEFAULT_CHARSET, 0}};
+    for (const Case& c : cases) {
+        answers.clear();
+        CharFormat format = FullFormat();
+        std::strcpy(format.faceName, "Uninstalled Symbols");
+        format.charSet = SYMBOL_CHARSET;
+        format.pitchAndFamily = 0x12;
+        CSelectFontDlg dialog;
+        dialog.SetCharFormat(format, kAllValid);
+        EXPECT_EQ(Run(dialog,
+                      [&](CSelectFontDlg& d) {
+                          EXPECT_STREQ(Text(d, CSelectFontDlg::kFace), "Uninstalled Symbols");
+                          d.m_faceCombo.SetWindowText(c.typed);
+                          Notify(d, CSelectFontDlg::kFace, CBN_KILLFOCUS);
+                      }),
+                  IDOK)
+            << c.typed;
+        EXPECT_STREQ(dialog.m_format.faceName, c.face) << c.typed;
+        EXPECT_EQ(dialog.m_format.charSet, c.charSet) << c.typed;
+        EXPECT_EQ(dialog.m_format.pitchAndFamily, c.pitchAndFamily) << c.typed;
+    }
+}
+
 TEST_F(SelectFontDialog, TheColourArrowDropsTheChooserAtItself)
 {
     CharFormat format = FullFormat();
