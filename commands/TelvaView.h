@@ -1082,6 +1082,12 @@ public:
     // redraw it and the document is modified.
     void SetSelectedCharFormat(CTelvaObj* pObj, struct CharFormat& format);
 
+    // ---- Text > Select Font... (TelvaViewSelectFont.cpp) -----------------------------------------
+    // The dialog edits what the selection's characters share; OK applies what the user set.
+    void OnTextSelectFont();
+    // Off for artistic text being edited; else the rule of the text format commands.
+    void OnUpdateTextSelectFont(CCmdUI* pCmdUI);
+
     // ---- Keyboard, typing and text edit steps (TelvaViewTextKeys.cpp) ---------------------------
     void Beep() override;
     // Text > Insert Special Character > Auto Page Number, into the frame being edited.
