@@ -35,10 +35,10 @@ void CBulletDlg::OnBullet()
     const BulletFormat& format = CurrentFormat();
     CFontDesc font;
     font.m_strFace = CString(format.faceName, static_cast<int>(strnlen(format.faceName, sizeof format.faceName)));
-    font.m_strStyle = " ";
+    font.m_strScript = " ";
     font.m_nCharSet = format.charSet;
     font.m_nPitchAndFamily = format.pitchAndFamily;
-    font.m_nFontType = 0;
+    font.m_nKindFlags = 0;
     CSymbolCharDlg picker(this);
     picker.SetFont(font, format.symbol);
     if (picker.DoModal() != IDOK)

@@ -37,7 +37,7 @@ END_MESSAGE_MAP()
 CSymbolCharDlg::CSymbolCharDlg(CWnd* pParent) : CDialog(kTemplateId, pParent)
 {
     m_font.m_strFace = "Symbol";
-    m_font.m_strStyle = " ";
+    m_font.m_strScript = " ";
     m_font.m_nCharSet = SYMBOL_CHARSET;
     m_font.m_nPitchAndFamily = 34;
 }
@@ -91,7 +91,7 @@ BOOL CSymbolCharDlg::SelectedFont(CFontDesc& font)
     pList->GetLBText(entry, face);
     const DWORD_PTR kept = pList->GetItemData(entry);
     font.m_strFace = face;
-    font.m_strStyle = " ";
+    font.m_strScript = " ";
     font.m_nCharSet = static_cast<BYTE>(kept & 0xFF);
     font.m_nPitchAndFamily = static_cast<BYTE>((kept >> 8) & 0xFF);
     return TRUE;
