@@ -6,11 +6,18 @@
 // (ArtisticTextBlock<Topic>*.cpp): ArtisticTextBlock.cpp holds the object and its record.
 #pragma once
 
+#include <vector>
+
 #include "core/DoublePoint.h"
 #include "model/DrawPenBrush.h"
 #include "text/artistic/ArtLineMetrics.h"
 
 class CArtTextEditState;
+struct CArtTransformSave;
+struct CBezierSegment;
+class CCurveSubpath;
+struct CGlyphPathPlacement;
+struct CPathWalkState;
 class CEffects;
 class CGlyphOutline;
 class CPassiveEffects;
@@ -144,8 +151,106 @@ public:
     // ==== Clipboard and undoable edits (ArtisticTextBlockClipboard*.cpp) =====================
 
     // ==== Effect commands and symbol insertion (ArtisticTextBlockEffectCommands*.cpp) ========
+    // The Effects menu: perspective only without distortion effects, envelope, contour, shadow
+    // and extrude always (the view makes the text a curve first), clips without passive effects.
+    void OnUpdateEffects(int nKind, CCmdUI* pCmdUI, int nIgnored) override;
+    BOOL CanApplyEffect(int nKind, int nExtra) override;
+    BOOL IsLastEffect(int nKind) override;
+    // The shape tool's node commands reach the last distortion effect; without one they do
+    // nothing and leave the command's state as it is.
+    void DoNodeOperation(int nOperation, CObjectView* pView) override;
+    void RestoreNodes(CUndoAction* pRecord, CObjectView* pView) override;
+    void OnUpdateNodeCommand(UINT nID, CCmdUI* pCmdUI, CObjectView* pView) override;
+    BOOL NeedsSpecialFill(CDC* pDC, CObjectView* pView) override;
 
     // ==== Transformation and path placement (ArtisticTextBlockTransform*.cpp) ================
+    // Moves, turns, mirrors, scales and skews change the frame and every point of the glyph
+    // lists; Offset leaves the bounds to the caller, the others recompute them.
+    void Offset(int dx, int dy) override;
+    void Flip(int cx, int cy, int nDirection) override;
+    void Mirror(int ax, int ay, BOOL bHorizontal) override;
+    void ScaleToRect(int ax, int ay, int dx, int dy, int left, int top, int right, int bottom) override;
+    void Rotate(double c, double s, int cx, int cy) override;
+    void RotateAbout(double c, double s, int cx, int cy) override;
+    void Skew(int cx, int cy, double factor, BOOL bHorizontal) override;
+    // An interactive rotation or skew: every move starts from the coordinates SaveCoords kept.
+    void SaveCoords(int cx, int cy) override;
+    void RotateSaved(double c, double s, int cx, int cy) override;
+    // Nothing while the text is bound to a path.
+    void SkewSaved(int cx, int cy, double factor, BOOL bHorizontal) override;
+    void FreeSavedCoords(CObjectView* pView) override;
+    void UpdateEffects(CObjectView* pView) override;
+    void DragHandle(int nHandle, int x, int y, CObjectView* pView) override;
+    HCURSOR GetHandleCursor(int nHandle, CObjectView* pView) override;
+    void GetNodeBounds(CRect& rect, CObjectView* pView) override;
+    void GetPaths(CObArray& paths) override;
+    // The outlines of the glyphs that show (the cells while the text is edited), never the
+    // final glyph or a paragraph end; with passive effects their bounds too.
+    void RecalcBounds() override;
+    // Each run's size from the height of its first glyph and the frame's skew.
+    void UpdateRunSizes();
+    BOOL IsSingleLineText() override { return TRUE; }
+    BOOL HasTextContent() override { return m_pEditState != nullptr; }
+    BOOL HasNoEffects() override { return m_pPassiveEffects == nullptr; }
+
+    // Placement on the path of the text on a path that holds the text: every glyph, a range
+    // of them, or all of them placed again from where they stand.
+    virtual void PlaceGlyphOnPath(CObjectView* pView);
+    virtual void PlaceGlyphRangeOnPath(int nFirst, int nLast, CObjectView* pView);
+    virtual void PlaceAllGlyphsOnPath(CObjectView* pView);
+    // Fills the placements, one per glyph, from the walk along the path; only the placement
+    // modes 1, 2 and 4 place glyphs. pValues holds the four placement values.
+    void FitToPath(CObjectView* pView, CGlyphPathPlacement* pPlacements, int nCount, const int* pValues);
+    // Samples per path segment: half the path's bounds in client pixels, at least two.
+    int GetPathStepCount(CObjectView* pView) const;
+    static constexpr int kFewestPathSteps = 2;
+    // The walk from the state's begin to the first sampled point farther than the width; FALSE
+    // when the path ends (or a closed one has been gone round) first.
+    BOOL WalkPath(CPathWalkState& state, double width, const int* pValues, const CCurveSubpath& subpath,
+                  int nGlyph) const;
+    // The glyph's baseline parallel to the chord of the walk, moved out by the path's sag.
+    static void StorePathPlacement(const CPathWalkState& state, CGlyphPathPlacement& placement,
+                                   const CCurveSubpath& subpath);
+    static CPoint GetPathPoint(const CCurveSubpath& subpath, int nSegment, double t);
+    // A junction turning by more than 0.31415926 radians; nTurnSide 1 when it turns clockwise.
+    static BOOL IsPathCorner(const CCurveSubpath& subpath, int nSegment, int nNext, int& nTurnSide);
+    // How far beyond an inside corner a glyph of height g must start to clear the turn.
+    static double GetCornerClearance(CPoint begin, CPoint corner, CPoint sample, double g,
+                                     const CBezierSegment& cornerSegment);
+    double GetPrevGlyphAscent(int nGlyph) const;
+    double GetPrevGlyphHeight(int nGlyph) const;
+    // The first sample beyond the corner that clears it: the new begin of the walk.
+    BOOL FindPathRestart(CPathWalkState& state, const CCurveSubpath& subpath, int nCornerSegment, int nGlyph,
+                         int& nSample) const;
+    void ApplyPathPlacements(const CGlyphPathPlacement* pPlacements, int nCount);
+    void ApplyPathPlacementRange(const CGlyphPathPlacement* pPlacements, int nFirst, int nLast);
+    // The direction of the glyph's cell top edge, y up.
+    static double GetGlyphDirection(const CGlyphOutline& glyph);
+    BYTE GetPathCharAt(int nIndex) const;
+
+private:
+    void MakePathPlacements(CObjectView* pView, std::vector<CGlyphPathPlacement>& placements);
+    static void MoveAndTurnGlyph(CGlyphOutline& glyph, CPoint origin, double angle);
+    static void ApplyPathPlacement(CGlyphOutline& glyph, BYTE ch, const CGlyphPathPlacement& placement,
+                                   double turn);
+    template <class F>
+    static void ForEachListPoint(CPtrArray& glyphs, F f);
+    template <class F>
+    void ForEachFramePoint(F f);
+    // The frame, the glyphs and, with distortion effects, the undistorted glyphs and (with
+    // bBeforeLast) those before the last distortion.
+    template <class F>
+    void ForEachTransformedPoint(F f, BOOL bBeforeLast = TRUE);
+    template <class Map>
+    void MapFromSaved(Map map);
+    template <class Visit>
+    static void ForEachSavedBlock(CGlyphOutline& glyph, Visit visit);
+    static void SaveGlyphCoords(CGlyphOutline& glyph, int cx, int cy);
+    template <class Map>
+    static void RestoreGlyphCoords(CGlyphOutline& glyph, Map map);
+    void FreeGlyphSavedCoords();
+
+public:
 
     // ==== Spell check, find and export (ArtisticTextBlockSpell*.cpp) =========================
 
@@ -153,8 +258,7 @@ public:
     LONG m_nLayoutMode = kLayoutAll;
     LONG m_nAlignment = kAlignLeft;                 // stored as a 16-bit word
     CArtTextEditState* m_pEditState = nullptr;      // owned; only while the text is edited in place
-    DoublePoint* m_pTransformSave = nullptr;        // owned, new[] of the six frame points while a
-                                                    // transformation runs
+    CArtTransformSave* m_pTransformSave = nullptr;  // owned while an interactive rotation or skew runs
     CTextOnCurve* m_pPathBinding = nullptr;         // not owned: the text-on-path object holding it
     CString m_strText;                              // every line ends with "\r", the text too
     CPtrArray m_styleRuns;                          // CharFormat*, owned; length = characters covered
