@@ -1,0 +1,169 @@
+// Artistic text: a short text of one or more lines whose characters are held as TrueType glyph
+// outlines in document twips, filled and outlined like any shape. The outlines are stored with
+// the document, so a document shows its artistic text without the fonts that made it.
+//
+// The class is split by topic, each topic a section below and its own sources
+// (ArtisticTextBlock<Topic>*.cpp): ArtisticTextBlock.cpp holds the object and its record.
+#pragma once
+
+#include "core/DoublePoint.h"
+#include "model/DrawPenBrush.h"
+#include "text/artistic/ArtLineMetrics.h"
+
+class CArtTextEditState;
+class CEffects;
+class CGlyphOutline;
+class CPassiveEffects;
+class CTextOnCurve;
+struct MAT2;
+struct OUTLINETEXTMETRIC;
+
+class CArtisticTextBlock : public CDrawPenBrush {
+    DECLARE_SERIAL(CArtisticTextBlock)
+public:
+    // Glyph outlines are taken from a font this many times the character size, so that integer
+    // twips keep the detail of small characters.
+    static constexpr LONG kGlyphScale = 10;
+    // What the next incremental layout must redo.
+    static constexpr LONG kLayoutAppended = 0;   // a character was appended before the final return
+    static constexpr LONG kLayoutInserted = 1;   // a character was inserted before another one
+    static constexpr LONG kLayoutAll = 2;        // every line is laid out again
+    // Alignments of the lines; justified lines are laid out like left ones.
+    static constexpr LONG kAlignLeft = 1;
+    static constexpr LONG kAlignCentre = 2;
+    static constexpr LONG kAlignRight = 4;
+    static constexpr LONG kAlignJustify = 8;
+    static constexpr int kFramePointCount = 6;
+    // The frame is an inch square that the object's transformations carry along.
+    static constexpr int kFrameSide = 1440;
+
+    // ==== Object and record (ArtisticTextBlock.cpp, ArtisticTextBlockRecord.cpp) =============
+    // For the archive: nothing set that Serialize reads.
+    CArtisticTextBlock();
+    // A new text at the rectangle: "\r" in one run of the default character format.
+    explicit CArtisticTextBlock(const CRect& rect);
+    ~CArtisticTextBlock() override;
+
+    // Glyph i of the glyphs, or NULL past either end.
+    CGlyphOutline* GetGlyph(int nIndex) const;
+    int GetTextLength() const { return m_strText.GetLength(); }
+    CharFormat* GetStyleRun(int nIndex) const;
+
+    // The glyph of the closing carriage return and the frame, right after the rectangle
+    // constructor: the artistic-text tool and the exporters' glyph writer call it once.
+    void InitGlyphs(CObjectView* pView);
+    // Sets the six frame points from the top-left point of the first glyph.
+    void SetFrameFromFirstGlyph();
+
+    void Serialize(CArchive& ar) override;
+    void StoreRecord(CArchive& ar, int version, BOOL styleForm);
+    void LoadRecord(CArchive& ar, int version, BOOL styleForm);
+    // A record read into an object that already held content replaces it whole.
+    void ClearLoadedContent();
+    // The distortion effect count the record stores: 0 without effects or without the glyph
+    // sets that must come with them.
+    WORD GetStoredDistortionCount() const;
+    // The copy shows the distorted glyphs as plain glyphs; it takes no distortion effects, no
+    // path binding and no edit state.
+    CTelvaObj* Clone() override;
+    CTelvaObj* CloneInto(CTelvaDoc* pDoc) override;
+    void GetWordCount(CString& label, int* pCount);
+    void GetWordCount(CObjectView* pView, int* pCount) override;
+
+    BOOL IsComplex() override { return m_pDistortion != nullptr; }
+    BOOL IsTextObject() override { return m_pDistortion == nullptr && m_pPassiveEffects == nullptr; }
+    BOOL CanCombine() override { return m_pPassiveEffects == nullptr; }
+    BOOL HasPassiveEffects(int /*x*/) override { return m_pPassiveEffects != nullptr; }
+    int GetObjectKind() override { return 1; }
+    BOOL UsesTextRuler() override { return TRUE; }
+    BOOL CanFill() override { return TRUE; }
+    BOOL CanOutline() override { return TRUE; }
+    BOOL CanWrapText() override { return TRUE; }
+    BOOL CanMirror() override { return FALSE; }
+    BOOL CanContour() override { return TRUE; }
+    BOOL CanConvertToCurve() override { return TRUE; }
+    BOOL HasText() override { return TRUE; }
+    BOOL IsArtisticText() override { return TRUE; }
+
+    // ==== Glyph building (ArtisticTextBlockGlyphBuild*.cpp) ==================================
+    // Frees a glyph with its contours, curves and saved copies (NULL does nothing).
+    static void FreeGlyph(CGlyphOutline* pGlyph);
+    // Frees glyph i of the glyphs and clears its slot; an index past the end does nothing.
+    void FreeGlyphAt(int nIndex);
+    // Frees every glyph of the array and empties it.
+    static void FreeGlyphsIn(CPtrArray& glyphs);
+    // The same, then deletes the array and clears the pointer (NULL does nothing).
+    static void DeleteGlyphArray(CPtrArray*& pGlyphs);
+    // Deep copy into an empty glyph: points, contours, curves and their points; neither the saved
+    // copies nor the path angle. The second form copies glyph nSource of the glyphs.
+    static void CopyGlyph(CGlyphOutline* pDest, const CGlyphOutline* pSource);
+    void CopyGlyph(CGlyphOutline* pDest, int nSource) const;
+    // Sizes the destination (freeing what it held) to the source and fills it with new copies.
+    static void CopyGlyphArray(CPtrArray& dest, const CPtrArray& source);
+    // Overwrites the coordinates of a glyph with those of one of the same shape, without
+    // allocating; FALSE when the shapes differ. The array form does it glyph by glyph for two
+    // arrays of equal length.
+    static BOOL CopyGlyphCoords(CGlyphOutline* pDest, const CGlyphOutline* pSource);
+    static BOOL CopyGlyphCoords(CPtrArray& dest, const CPtrArray& source);
+    // Moves every point of a glyph built at the font origin (y up) to the baseline origin
+    // (x, y) in document coordinates (y down).
+    static void FlipGlyphToOrigin(CGlyphOutline* pGlyph, int x, int y);
+    // The glyph of one character in the format at ten times its size, its baseline origin at
+    // (x, y). A character without outline, or one whose outline cannot be had, gets an empty
+    // glyph with its cell, so that it still advances the line.
+    void BuildGlyph(CObjectView* pView, CDC* pDC, UINT nChar, CGlyphOutline* pGlyph, int x, int y,
+                    const CharFormat& format);
+    // The same in the font the caller selected, with its metrics, DPI pair (device units per
+    // inch), target pair (twips per inch) and matrix: 1, or 0 when the outline cannot be had.
+    int BuildGlyphWithMatrix(CObjectView* pView, CDC* pDC, UINT nChar, CGlyphOutline* pGlyph, int x, int y,
+                             const CSize& dpi, const CSize& target, const MAT2& matrix,
+                             const OUTLINETEXTMETRIC& metrics);
+    // The device units per inch of glyph outlines: the printer's, or the screen's at the zoom.
+    static CSize GetGlyphDpi(CObjectView* pView, CDC* pDC);
+    // The offset along the path direction P0 to P2 that fitting text to a path gives a glyph at
+    // distance c from P0 towards P1; with P1 = P0 the segment's second control point stands in.
+    static double GetPathOffset(const CPoint& p1, const CPoint& p0, const CPoint& p2, double c, int nSegment,
+                                const CPtrArray& segments);
+
+    // ==== Drawing (ArtisticTextBlockDraw*.cpp) ===============================================
+
+    // ==== Effect data (ArtisticTextBlockEffects*.cpp) ========================================
+
+    // ==== Outline export (ArtisticTextBlockOutlineExport*.cpp) ===============================
+
+    // ==== In-place edit (ArtisticTextBlockInPlace*.cpp) ======================================
+
+    // ==== Editing (ArtisticTextBlockEdit*.cpp) ===============================================
+
+    // ==== Caret, selection and hit testing (ArtisticTextBlockCaret*.cpp) =====================
+
+    // ==== Line layout and glyph fitting (ArtisticTextBlockLayout*.cpp) =======================
+
+    // ==== Glyphs (ArtisticTextBlockGlyphs*.cpp) ==============================================
+
+    // ==== Clipboard and undoable edits (ArtisticTextBlockClipboard*.cpp) =====================
+
+    // ==== Effect commands and symbol insertion (ArtisticTextBlockEffectCommands*.cpp) ========
+
+    // ==== Transformation and path placement (ArtisticTextBlockTransform*.cpp) ================
+
+    // ==== Spell check, find and export (ArtisticTextBlockSpell*.cpp) =========================
+
+    // ==== Stored and working fields ===========================================================
+    LONG m_nLayoutMode = kLayoutAll;
+    LONG m_nAlignment = kAlignLeft;                 // stored as a 16-bit word
+    CArtTextEditState* m_pEditState = nullptr;      // owned; only while the text is edited in place
+    DoublePoint* m_pTransformSave = nullptr;        // owned, new[] of the six frame points while a
+                                                    // transformation runs
+    CTextOnCurve* m_pPathBinding = nullptr;         // not owned: the text-on-path object holding it
+    CString m_strText;                              // every line ends with "\r", the text too
+    CPtrArray m_styleRuns;                          // CharFormat*, owned; length = characters covered
+    CPtrArray m_glyphs;                             // CGlyphOutline*, owned; one per byte of the text
+    CPoint m_framePoints[kFramePointCount];
+    CArtLineMetrics m_lineMetrics;                  // filled while the text is edited
+    LONG m_nGlyphScale = kGlyphScale;
+    CEffects* m_pDistortion = nullptr;              // owned: envelope and perspective effects
+    CPtrArray* m_pUndistortedGlyphs = nullptr;      // owned with its glyphs, while distorted
+    CPtrArray* m_pGlyphsBeforeLast = nullptr;       // owned with its glyphs, while distorted
+    CPassiveEffects* m_pPassiveEffects = nullptr;   // owned: contour, extrude, shadow, clips
+};
