@@ -22,6 +22,7 @@ class CGlyphOutline;
 class CPalette;
 class CPassiveEffects;
 class CTextOnCurve;
+class CUndoTextState;
 struct MAT2;
 struct OUTLINETEXTMETRIC;
 
@@ -183,6 +184,43 @@ public:
     // ==== In-place edit (ArtisticTextBlockInPlace*.cpp) ======================================
 
     // ==== Editing (ArtisticTextBlockEdit*.cpp) ===============================================
+    // The caret's character position: its column plus the counts of the lines above it,
+    // limited to the last glyph; 0 while the text is not edited.
+    int GetCaretPos() const;
+    int GetCaretCharIndex() override;
+    // The caret to the line and column of a character position; one beyond the text leaves it.
+    void SetCaretIndex(int nIndex) override;
+    BOOL IsCaretBeforeEnd() const;
+    // The baseline origin of the glyph after the caret, where a typed glyph is built.
+    CPoint GetCaretGlyphOrigin() const;
+    // While edited, and the caret's point lies in the window.
+    BOOL IsEditingText(CObjectView* pView) override;
+    // The run holding a character position (0 when none); the run a character typed at the
+    // position joins: the one ending there, or the one starting there at the start of a line.
+    int RunIndexAt(int nPos) const;
+    int TypingRunIndexAt(int nPos) const;
+    int OffsetInRun(int nPos) const;
+    // The characters the first nRuns runs cover.
+    int SumRunLengths(int nRuns) const;
+    // The current style becomes the run a character typed at the caret joins.
+    void UpdateCaretStyle();
+    // The first and last selected glyph span the text; anchor and end stay.
+    void SelectAllGlyphs();
+    void ClearSelection() override;
+    // The first and last selected glyph from the anchor and the end of a selection.
+    void SetSelectedGlyphsFromEnds();
+    // The caret keys: Page Up and Down, Home, End and the arrows.
+    static BOOL IsCaretKey(UINT nChar);
+    void MoveCaretByKey(UINT nChar);
+    // The code page byte of a character message's code; FALSE for a code it has no byte for.
+    static BOOL ToTextByte(UINT nChar, BYTE& out);
+    // The characters of line n while edited (0 past the lines).
+    int GetLineCharCount(int nLine) const;
+    // The index of the current style among the runs, -1 when it is none of them.
+    int CurrentStyleIndex() const;
+    // The run a character typed at the position grows: the current style where it touches
+    // the position, else the run TypingRunIndexAt gives.
+    int TypingRunFor(int nPos) const;
 
     // ==== Caret, selection and hit testing (ArtisticTextBlockCaret*.cpp) =====================
 
@@ -191,6 +229,29 @@ public:
     // ==== Glyphs (ArtisticTextBlockGlyphs*.cpp) ==============================================
 
     // ==== Clipboard and undoable edits (ArtisticTextBlockClipboard*.cpp) =====================
+    // The registered clipboard format "Artistic Text Object".
+    static UINT ArtisticTextFormat();
+    void OnEditCopy(CObjectView* pView) override;
+    // The selected characters and the runs they touch, cut to them; 0 while not edited.
+    int WriteSelection(CArchive& ar, int nFlag) override;
+    void WriteClipRun(CArchive& ar, int nRun, LONG nCount) const;
+    // Reads an "Artistic Text Object" stream into the text and new runs (the caller owns them);
+    // the archive's error when the runs do not cover the text exactly.
+    static void ReadPastedText(CArchive& ar, CString& text, CPtrArray& runs);
+    // Takes the selected characters out of the runs, never the final paragraph end.
+    void RemoveSelectedRuns();
+    // A selection holding something that may be deleted.
+    BOOL HasDeletableSelection() const;
+    // The selection's ends limited to the text, after the text came back shorter.
+    void KeepSelectionInText();
+    // A text undo record (CUndoTextEdit or CUndoTextPasteQuick by its action code) holding the
+    // bounds, the caret position, the text, copies of the runs and the alignment; not pushed.
+    // NULL without a document.
+    CUndoTextState* MakeTextUndoRecord(CObjectView* pView, WORD nAction);
+    // Onto the document's undo stack (deleted without a document).
+    void PushTextUndoRecord(CObjectView* pView, CUndoTextState* pRecord);
+    // Text, runs and alignment exchanged with the record's.
+    void ExchangeTextWith(CUndoTextState& record);
 
     // ==== Effect commands and symbol insertion (ArtisticTextBlockEffectCommands*.cpp) ========
 
