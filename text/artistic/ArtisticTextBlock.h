@@ -15,13 +15,19 @@
 class CArtTextEditState;
 struct CArtTransformSave;
 struct CBezierSegment;
+class CCurveCore;
 class CCurveSubpath;
 struct CGlyphPathPlacement;
 struct CPathWalkState;
 class CEffects;
+class CGlyphContour;
+class CGlyphCurve;
 class CGlyphOutline;
+class CPalette;
 class CPassiveEffects;
 class CTextOnCurve;
+class CUndoTextState;
+struct GLYPHMETRICS;
 struct MAT2;
 struct OUTLINETEXTMETRIC;
 
@@ -125,6 +131,13 @@ public:
     int BuildGlyphWithMatrix(CObjectView* pView, CDC* pDC, UINT nChar, CGlyphOutline* pGlyph, int x, int y,
                              const CSize& dpi, const CSize& target, const MAT2& matrix,
                              const OUTLINETEXTMETRIC& metrics);
+    // A glyph without outline that keeps the character's cell, at the baseline origin (x, y).
+    void MakeEmptyGlyph(CObjectView* pView, CDC* pDC, UINT nChar, CGlyphOutline* pGlyph, int x, int y,
+                        const OUTLINETEXTMETRIC& metrics);
+    // The ten reference points in font coordinates (y up) from the advance and the font's
+    // ascent, descent and line gap; the saved copy is dropped.
+    static void SetGlyphMetrics(CObjectView* pView, CGlyphOutline* pGlyph, const GLYPHMETRICS& glyphMetrics,
+                                const OUTLINETEXTMETRIC& metrics);
     // The device units per inch of glyph outlines: the printer's, or the screen's at the zoom.
     static CSize GetGlyphDpi(CObjectView* pView, CDC* pDC);
     // The offset along the path direction P0 to P2 that fitting text to a path gives a glyph at
@@ -133,6 +146,48 @@ public:
                                 const CPtrArray& segments);
 
     // ==== Drawing (ArtisticTextBlockDraw*.cpp) ===============================================
+    // Drag feedback draws the wireframe; the edit-text tool's edit the editing painter; any other
+    // drawing the text with its fill, outline and effects (on a printer without paragraph signs).
+    void Draw(CDC* pDC, CObjectView* pView) override;
+    void DrawWithEffects(CDC* pDC, CObjectView* pView);
+    // Fills the flattened contours with the brush the caller selected, or through the fill
+    // renderer, in one poly-polygon (the counters of letters stay holes), then strokes them.
+    void FillGlyphOutlines(CDC* pDC, CObjectView* pView);
+    // Strokes the flattened contours with the selected pen.
+    void DrawShape(CDC* pDC, CObjectView* pView) override;
+    void DrawWireframe(CDC* pDC, CObjectView* pView) override;
+    // Wireframe View on the screen: the passive effects, then the contours in black hairlines
+    // unless an extrusion's face stands in for them.
+    void DrawSimple(CDC* pDC, CObjectView* pView);
+    // The distortion effect's tracker while the shape tool edits it; nothing otherwise.
+    void DrawTracker(CDC* pDC, int nState, CObjectView* pView) override;
+    // One new polygon (a PolygonRecord) per contour of every glyph but carriage returns and
+    // spaces, in text order, flattened by the step length; FreePolylines frees them.
+    void FlattenGlyphs(CPtrArray& polylines, int nStep) const;
+    static void FreePolylines(CPtrArray& polylines);
+    // The contour from its start point round to it again, each quadratic piece in about one
+    // point per step length; the point count.
+    static int FlattenContourByLength(const CGlyphContour& contour, std::vector<POINT>& points, int nStep);
+    // The same with a fixed number of steps per piece, written from points[nFirst] on (room for
+    // CountFlatPoints points); the index after the last point written.
+    static int FlattenContour(const CGlyphContour& contour, POINT* points, int nFirst, int nSteps);
+    static int CountFlatPoints(const CGlyphContour& contour, int nSteps);
+    // The quadratic pieces of a B-spline curve that starts at the point: (start, control, end)
+    // triples appended in order, each inner end the midpoint of two controls.
+    static void GetQuadraticPieces(const POINT& start, const CGlyphCurve& curve, std::vector<POINT>& pieces);
+    // Fills glyph i with the brush and pen selected in the DC; nothing for a carriage return, a
+    // space, an index past the last glyph or a glyph without contours.
+    void DrawGlyphOutline(CObjectView* pView, CDC* pDC, int nGlyph, int nSteps) const;
+    // Steps per piece for one glyph: half its cell height in client pixels, at least 2.
+    static int GetGlyphStepCount(CObjectView* pView, const CGlyphOutline& glyph);
+    // On a palette screen selects and realises the application's palette; the palette selected
+    // before, or null when nothing was selected.
+    static CPalette* SelectAppPalette(CDC* pDC);
+    // The flattening step of the drawing: one device pixel (three in Wireframe and Draft View),
+    // the handle size while a page is rendered into a picture.
+    static int GetDrawStep(CDC* pDC, CObjectView* pView);
+    // The glyph of character i draws: it has contours and is neither a carriage return nor a space.
+    BOOL IsGlyphDrawn(int nIndex) const;
 
     // ==== Effect data (ArtisticTextBlockEffects*.cpp) ========================================
 
@@ -141,14 +196,88 @@ public:
     // ==== In-place edit (ArtisticTextBlockInPlace*.cpp) ======================================
 
     // ==== Editing (ArtisticTextBlockEdit*.cpp) ===============================================
+    // The caret's character position: its column plus the counts of the lines above it,
+    // limited to the last glyph; 0 while the text is not edited.
+    int GetCaretPos() const;
+    int GetCaretCharIndex() override;
+    // The caret to the line and column of a character position; one beyond the text leaves it.
+    void SetCaretIndex(int nIndex) override;
+    BOOL IsCaretBeforeEnd() const;
+    // The baseline origin of the glyph after the caret, where a typed glyph is built.
+    CPoint GetCaretGlyphOrigin() const;
+    // While edited, and the caret's point lies in the window.
+    BOOL IsEditingText(CObjectView* pView) override;
+    // The run holding a character position (0 when none); the run a character typed at the
+    // position joins: the one ending there, or the one starting there at the start of a line.
+    int RunIndexAt(int nPos) const;
+    int TypingRunIndexAt(int nPos) const;
+    int OffsetInRun(int nPos) const;
+    // The characters the first nRuns runs cover.
+    int SumRunLengths(int nRuns) const;
+    // The current style becomes the run a character typed at the caret joins.
+    void UpdateCaretStyle();
+    // The first and last selected glyph span the text; anchor and end stay.
+    void SelectAllGlyphs();
+    void ClearSelection() override;
+    // The first and last selected glyph from the anchor and the end of a selection.
+    void SetSelectedGlyphsFromEnds();
+    // The caret keys: Page Up and Down, Home, End and the arrows.
+    static BOOL IsCaretKey(UINT nChar);
+    void MoveCaretByKey(UINT nChar);
+    // The code page byte of a character message's code; FALSE for a code it has no byte for.
+    static BOOL ToTextByte(UINT nChar, BYTE& out);
+    // The characters of line n while edited (0 past the lines).
+    int GetLineCharCount(int nLine) const;
+    // The index of the current style among the runs, -1 when it is none of them.
+    int CurrentStyleIndex() const;
+    // The run a character typed at the position grows: the current style where it touches
+    // the position, else the run TypingRunIndexAt gives.
+    int TypingRunFor(int nPos) const;
 
     // ==== Caret, selection and hit testing (ArtisticTextBlockCaret*.cpp) =====================
 
     // ==== Line layout and glyph fitting (ArtisticTextBlockLayout*.cpp) =======================
 
     // ==== Glyphs (ArtisticTextBlockGlyphs*.cpp) ==============================================
+    // The skew (the tangent of the frame's slant) and the rotation (radians, y up) of the frame.
+    void GetFrameAngles(double& skewTangent, double& rotation) const;
+    // The frame as an upright inch square whose top-left point is given; SetFrameFromFirstGlyph
+    // puts it at the top-left point of the first glyph.
+    void SetUprightFrameAt(const CPoint& topLeft);
+    // Fits a glyph just built upright at ten times the size into the frame: its scale, the size
+    // (twips; its magnitude is the em height), the frame's spacing, skew and rotation.
+    void PlaceGlyph(LONG nSize, CGlyphOutline* pGlyph, double skewTangent, double rotation) const;
+    // 1 and the index of the first of the nCount characters from nRunStart on that equals ch.
+    int FindGlyphInRun(BYTE ch, int nCount, int nRunStart, int& nIndex) const;
+    // Rebuilds the per-line character counts from the text.
+    void UpdateLineLengths();
+    // 1 when the font of every style run gives TrueType outline metrics.
+    int CheckRunFonts(CObjectView* pView);
 
     // ==== Clipboard and undoable edits (ArtisticTextBlockClipboard*.cpp) =====================
+    // The registered clipboard format "Artistic Text Object".
+    static UINT ArtisticTextFormat();
+    void OnEditCopy(CObjectView* pView) override;
+    // The selected characters and the runs they touch, cut to them; 0 while not edited.
+    int WriteSelection(CArchive& ar, int nFlag) override;
+    void WriteClipRun(CArchive& ar, int nRun, LONG nCount) const;
+    // Reads an "Artistic Text Object" stream into the text and new runs (the caller owns them);
+    // the archive's error when the runs do not cover the text exactly.
+    static void ReadPastedText(CArchive& ar, CString& text, CPtrArray& runs);
+    // Takes the selected characters out of the runs, never the final paragraph end.
+    void RemoveSelectedRuns();
+    // A selection holding something that may be deleted.
+    BOOL HasDeletableSelection() const;
+    // The selection's ends limited to the text, after the text came back shorter.
+    void KeepSelectionInText();
+    // A text undo record (CUndoTextEdit or CUndoTextPasteQuick by its action code) holding the
+    // bounds, the caret position, the text, copies of the runs and the alignment; not pushed.
+    // NULL without a document.
+    CUndoTextState* MakeTextUndoRecord(CObjectView* pView, WORD nAction);
+    // Onto the document's undo stack (deleted without a document).
+    void PushTextUndoRecord(CObjectView* pView, CUndoTextState* pRecord);
+    // Text, runs and alignment exchanged with the record's.
+    void ExchangeTextWith(CUndoTextState& record);
 
     // ==== Effect commands and symbol insertion (ArtisticTextBlockEffectCommands*.cpp) ========
     // The Effects menu: perspective only without distortion effects, envelope, contour, shadow
@@ -253,6 +382,32 @@ private:
 public:
 
     // ==== Spell check, find and export (ArtisticTextBlockSpell*.cpp) =========================
+    // Plain text: the characters with a line feed after every carriage return.
+    void WriteText(CArchive& ar) const;
+    // Illustrator, EPS and PDF: the glyphs as a curve with the text's outline and fill; the
+    // passive effects are not written.
+    void WriteAI(CObjectView* pView, CDC* pDC) override;
+    void WritePDF(CObjectView* pView, CDC* pDC) override;
+    void WriteEPS(CObjectView* pView, CDC* pDC) override;
+    // The PDF resources the fill needs, registered as the export curve looks them up.
+    void CollectPDFResources(CObjectView* pView) override;
+    // A new curve of the glyphs with the text's outline and fill; the caller owns it.
+    CCurveCore* MakeExportCurve();
+    // The outline and fill setters keep the passive effects in step.
+    void SetPen(OutlineRecord outline) override;
+    void ModifyPen(int nWhat, DWORD style, int width, COLORREF colour, int dashPattern, int extra) override;
+    void SetFill(FillRecord* pFill) override;
+    void ApplyPassiveEffects(CObjectView* pView) override;
+
+    // ==== Conversion to curves (ArtisticTextBlockCurves*.cpp) ================================
+    // Each contour of every glyph that draws becomes a closed subpath appended to the curve
+    // object's subpaths; the curve's current node is reset and its bounds recalculated.
+    void ConvertToCurve(CTelvaObj* pCurve) override;
+    // The segments of a contour as a curve holds them: one straight segment per point of a
+    // straight run, one cubic per quadratic piece, and the straight segment back to the start.
+    static int CountBezierSegments(const CGlyphContour& contour);
+    // A new closed subpath of those segments; the caller owns it.
+    static CCurveSubpath* ContourToBezier(const CGlyphContour& contour);
 
     // ==== Stored and working fields ===========================================================
     LONG m_nLayoutMode = kLayoutAll;
