@@ -15,6 +15,7 @@ class CEffects;
 class CGlyphOutline;
 class CPassiveEffects;
 class CTextOnCurve;
+class CUndoCharFormat;
 class CUndoTextState;
 struct MAT2;
 struct OUTLINETEXTMETRIC;
@@ -209,6 +210,27 @@ public:
     // ==== Transformation and path placement (ArtisticTextBlockTransform*.cpp) ================
 
     // ==== Spell check, find and export (ArtisticTextBlockSpell*.cpp) =========================
+
+    // ==== Formats of the text (ArtisticTextBlockFormat*.cpp) ==================================
+    // The masked fields of the format given to the runs nFirst to nLast.
+    void ApplyFormatToRuns(int nFirst, int nLast, const CharFormat& format);
+    // Runs that draw the same glyphs: pair kerning and the byte after it aside.
+    static BOOL IsSameRunFormat(const CharFormat& a, const CharFormat& b);
+    void MergeEqualRuns();
+    // The characters a format change or query concerns: the selection while edited, else (or
+    // with bWhole) the whole text.
+    void GetFormatRange(BOOL bWhole, int& nFirst, int& nLast) const;
+    // The format given to the characters of the range, the runs at its ends split and equal
+    // neighbours joined; the record of the change, not pushed. NULL, nothing changed, when
+    // memory runs out or there is no document.
+    CUndoCharFormat* ChangeRunFormats(CObjectView* pView, const CharFormat& format, BOOL bWhole);
+    // The runs the record held back in the text, the record emptied: a change taken back.
+    void RevertRunFormats(CUndoCharFormat& record);
+    int ApplyCharFormat(CObjectView* pView, CharFormat* pFormat, int nFlag) override;
+    // The first run of the range, its mask naming the fields that agree over the range.
+    void GetCharFormat(CharFormat* pFormat, BOOL* pAgree, int nFlag) override;
+    void GetParaFormat(ParaFormat* pFormat, BOOL* pValid, int nFlag) override;
+    void UpdateTextUI() override;
 
     // ==== Stored and working fields ===========================================================
     LONG m_nLayoutMode = kLayoutAll;
