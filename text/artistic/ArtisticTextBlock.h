@@ -226,6 +226,12 @@ public:
     void PushTextUndoRecord(CObjectView* pView, CUndoTextState* pRecord);
     // Text, runs and alignment exchanged with the record's.
     void ExchangeTextWith(CUndoTextState& record);
+    // The characters and runs of an "Artistic Text Object" stream in at the caret, with undo;
+    // the archive's error, nothing changed, for a stream that does not add up.
+    int PasteNative(CObjectView* pView, CArchive& ar, int nFlag) override;
+    // The text in at the caret (at the start while not edited) with the runs, which the text
+    // takes over, the run at the caret split around them; one undo step. 0 when memory runs out.
+    int InsertPastedText(CObjectView* pView, const CString& text, CPtrArray& runs);
 
     // ==== Effect commands and symbol insertion (ArtisticTextBlockEffectCommands*.cpp) ========
 
