@@ -6,16 +6,24 @@
 // (ArtisticTextBlock<Topic>*.cpp): ArtisticTextBlock.cpp holds the object and its record.
 #pragma once
 
+#include <vector>
+
 #include "core/DoublePoint.h"
 #include "model/DrawPenBrush.h"
 #include "text/artistic/ArtLineMetrics.h"
 
 class CArtTextEditState;
+class CCurveCore;
+class CCurveSubpath;
 class CEffects;
+class CGlyphContour;
+class CGlyphCurve;
 class CGlyphOutline;
+class CPalette;
 class CPassiveEffects;
 class CTextOnCurve;
 class CUndoTextState;
+struct GLYPHMETRICS;
 struct MAT2;
 struct OUTLINETEXTMETRIC;
 
@@ -119,6 +127,13 @@ public:
     int BuildGlyphWithMatrix(CObjectView* pView, CDC* pDC, UINT nChar, CGlyphOutline* pGlyph, int x, int y,
                              const CSize& dpi, const CSize& target, const MAT2& matrix,
                              const OUTLINETEXTMETRIC& metrics);
+    // A glyph without outline that keeps the character's cell, at the baseline origin (x, y).
+    void MakeEmptyGlyph(CObjectView* pView, CDC* pDC, UINT nChar, CGlyphOutline* pGlyph, int x, int y,
+                        const OUTLINETEXTMETRIC& metrics);
+    // The ten reference points in font coordinates (y up) from the advance and the font's
+    // ascent, descent and line gap; the saved copy is dropped.
+    static void SetGlyphMetrics(CObjectView* pView, CGlyphOutline* pGlyph, const GLYPHMETRICS& glyphMetrics,
+                                const OUTLINETEXTMETRIC& metrics);
     // The device units per inch of glyph outlines: the printer's, or the screen's at the zoom.
     static CSize GetGlyphDpi(CObjectView* pView, CDC* pDC);
     // The offset along the path direction P0 to P2 that fitting text to a path gives a glyph at
@@ -127,6 +142,48 @@ public:
                                 const CPtrArray& segments);
 
     // ==== Drawing (ArtisticTextBlockDraw*.cpp) ===============================================
+    // Drag feedback draws the wireframe; the edit-text tool's edit the editing painter; any other
+    // drawing the text with its fill, outline and effects (on a printer without paragraph signs).
+    void Draw(CDC* pDC, CObjectView* pView) override;
+    void DrawWithEffects(CDC* pDC, CObjectView* pView);
+    // Fills the flattened contours with the brush the caller selected, or through the fill
+    // renderer, in one poly-polygon (the counters of letters stay holes), then strokes them.
+    void FillGlyphOutlines(CDC* pDC, CObjectView* pView);
+    // Strokes the flattened contours with the selected pen.
+    void DrawShape(CDC* pDC, CObjectView* pView) override;
+    void DrawWireframe(CDC* pDC, CObjectView* pView) override;
+    // Wireframe View on the screen: the passive effects, then the contours in black hairlines
+    // unless an extrusion's face stands in for them.
+    void DrawSimple(CDC* pDC, CObjectView* pView);
+    // The distortion effect's tracker while the shape tool edits it; nothing otherwise.
+    void DrawTracker(CDC* pDC, int nState, CObjectView* pView) override;
+    // One new polygon (a PolygonRecord) per contour of every glyph but carriage returns and
+    // spaces, in text order, flattened by the step length; FreePolylines frees them.
+    void FlattenGlyphs(CPtrArray& polylines, int nStep) const;
+    static void FreePolylines(CPtrArray& polylines);
+    // The contour from its start point round to it again, each quadratic piece in about one
+    // point per step length; the point count.
+    static int FlattenContourByLength(const CGlyphContour& contour, std::vector<POINT>& points, int nStep);
+    // The same with a fixed number of steps per piece, written from points[nFirst] on (room for
+    // CountFlatPoints points); the index after the last point written.
+    static int FlattenContour(const CGlyphContour& contour, POINT* points, int nFirst, int nSteps);
+    static int CountFlatPoints(const CGlyphContour& contour, int nSteps);
+    // The quadratic pieces of a B-spline curve that starts at the point: (start, control, end)
+    // triples appended in order, each inner end the midpoint of two controls.
+    static void GetQuadraticPieces(const POINT& start, const CGlyphCurve& curve, std::vector<POINT>& pieces);
+    // Fills glyph i with the brush and pen selected in the DC; nothing for a carriage return, a
+    // space, an index past the last glyph or a glyph without contours.
+    void DrawGlyphOutline(CObjectView* pView, CDC* pDC, int nGlyph, int nSteps) const;
+    // Steps per piece for one glyph: half its cell height in client pixels, at least 2.
+    static int GetGlyphStepCount(CObjectView* pView, const CGlyphOutline& glyph);
+    // On a palette screen selects and realises the application's palette; the palette selected
+    // before, or null when nothing was selected.
+    static CPalette* SelectAppPalette(CDC* pDC);
+    // The flattening step of the drawing: one device pixel (three in Wireframe and Draft View),
+    // the handle size while a page is rendered into a picture.
+    static int GetDrawStep(CDC* pDC, CObjectView* pView);
+    // The glyph of character i draws: it has contours and is neither a carriage return nor a space.
+    BOOL IsGlyphDrawn(int nIndex) const;
 
     // ==== Effect data (ArtisticTextBlockEffects*.cpp) ========================================
 
@@ -243,6 +300,20 @@ public:
     void ShiftLineForInsert(int s, int e, int nInserted, const SIZE& v);
 
     // ==== Glyphs (ArtisticTextBlockGlyphs*.cpp) ==============================================
+    // The skew (the tangent of the frame's slant) and the rotation (radians, y up) of the frame.
+    void GetFrameAngles(double& skewTangent, double& rotation) const;
+    // The frame as an upright inch square whose top-left point is given; SetFrameFromFirstGlyph
+    // puts it at the top-left point of the first glyph.
+    void SetUprightFrameAt(const CPoint& topLeft);
+    // Fits a glyph just built upright at ten times the size into the frame: its scale, the size
+    // (twips; its magnitude is the em height), the frame's spacing, skew and rotation.
+    void PlaceGlyph(LONG nSize, CGlyphOutline* pGlyph, double skewTangent, double rotation) const;
+    // 1 and the index of the first of the nCount characters from nRunStart on that equals ch.
+    int FindGlyphInRun(BYTE ch, int nCount, int nRunStart, int& nIndex) const;
+    // Rebuilds the per-line character counts from the text.
+    void UpdateLineLengths();
+    // 1 when the font of every style run gives TrueType outline metrics.
+    int CheckRunFonts(CObjectView* pView);
 
     // ==== Clipboard and undoable edits (ArtisticTextBlockClipboard*.cpp) =====================
     // The registered clipboard format "Artistic Text Object".
@@ -274,6 +345,32 @@ public:
     // ==== Transformation and path placement (ArtisticTextBlockTransform*.cpp) ================
 
     // ==== Spell check, find and export (ArtisticTextBlockSpell*.cpp) =========================
+    // Plain text: the characters with a line feed after every carriage return.
+    void WriteText(CArchive& ar) const;
+    // Illustrator, EPS and PDF: the glyphs as a curve with the text's outline and fill; the
+    // passive effects are not written.
+    void WriteAI(CObjectView* pView, CDC* pDC) override;
+    void WritePDF(CObjectView* pView, CDC* pDC) override;
+    void WriteEPS(CObjectView* pView, CDC* pDC) override;
+    // The PDF resources the fill needs, registered as the export curve looks them up.
+    void CollectPDFResources(CObjectView* pView) override;
+    // A new curve of the glyphs with the text's outline and fill; the caller owns it.
+    CCurveCore* MakeExportCurve();
+    // The outline and fill setters keep the passive effects in step.
+    void SetPen(OutlineRecord outline) override;
+    void ModifyPen(int nWhat, DWORD style, int width, COLORREF colour, int dashPattern, int extra) override;
+    void SetFill(FillRecord* pFill) override;
+    void ApplyPassiveEffects(CObjectView* pView) override;
+
+    // ==== Conversion to curves (ArtisticTextBlockCurves*.cpp) ================================
+    // Each contour of every glyph that draws becomes a closed subpath appended to the curve
+    // object's subpaths; the curve's current node is reset and its bounds recalculated.
+    void ConvertToCurve(CTelvaObj* pCurve) override;
+    // The segments of a contour as a curve holds them: one straight segment per point of a
+    // straight run, one cubic per quadratic piece, and the straight segment back to the start.
+    static int CountBezierSegments(const CGlyphContour& contour);
+    // A new closed subpath of those segments; the caller owns it.
+    static CCurveSubpath* ContourToBezier(const CGlyphContour& contour);
 
     // ==== Stored and working fields ===========================================================
     LONG m_nLayoutMode = kLayoutAll;
