@@ -6,13 +6,20 @@
 // (ArtisticTextBlock<Topic>*.cpp): ArtisticTextBlock.cpp holds the object and its record.
 #pragma once
 
+#include <vector>
+
 #include "core/DoublePoint.h"
 #include "model/DrawPenBrush.h"
 #include "text/artistic/ArtLineMetrics.h"
 
 class CArtTextEditState;
+class CCurveCore;
+class CCurveSubpath;
 class CEffects;
+class CGlyphContour;
+class CGlyphCurve;
 class CGlyphOutline;
+class CPalette;
 class CPassiveEffects;
 class CTextOnCurve;
 class CUndoCharFormat;
@@ -136,12 +143,63 @@ public:
                                 const CPtrArray& segments);
 
     // ==== Drawing (ArtisticTextBlockDraw*.cpp) ===============================================
+    // Drag feedback draws the wireframe; the edit-text tool's edit the editing painter; any other
+    // drawing the text with its fill, outline and effects (on a printer without paragraph signs).
+    void Draw(CDC* pDC, CObjectView* pView) override;
+    void DrawWithEffects(CDC* pDC, CObjectView* pView);
+    // Fills the flattened contours with the brush the caller selected, or through the fill
+    // renderer, in one poly-polygon (the counters of letters stay holes), then strokes them.
+    void FillGlyphOutlines(CDC* pDC, CObjectView* pView);
+    // Strokes the flattened contours with the selected pen.
+    void DrawShape(CDC* pDC, CObjectView* pView) override;
+    void DrawWireframe(CDC* pDC, CObjectView* pView) override;
+    // Wireframe View on the screen: the passive effects, then the contours in black hairlines
+    // unless an extrusion's face stands in for them.
+    void DrawSimple(CDC* pDC, CObjectView* pView);
+    // The distortion effect's tracker while the shape tool edits it; nothing otherwise.
+    void DrawTracker(CDC* pDC, int nState, CObjectView* pView) override;
+    // One new polygon (a PolygonRecord) per contour of every glyph but carriage returns and
+    // spaces, in text order, flattened by the step length; FreePolylines frees them.
+    void FlattenGlyphs(CPtrArray& polylines, int nStep) const;
+    static void FreePolylines(CPtrArray& polylines);
+    // The contour from its start point round to it again, each quadratic piece in about one
+    // point per step length; the point count.
+    static int FlattenContourByLength(const CGlyphContour& contour, std::vector<POINT>& points, int nStep);
+    // The same with a fixed number of steps per piece, written from points[nFirst] on (room for
+    // CountFlatPoints points); the index after the last point written.
+    static int FlattenContour(const CGlyphContour& contour, POINT* points, int nFirst, int nSteps);
+    static int CountFlatPoints(const CGlyphContour& contour, int nSteps);
+    // The quadratic pieces of a B-spline curve that starts at the point: (start, control, end)
+    // triples appended in order, each inner end the midpoint of two controls.
+    static void GetQuadraticPieces(const POINT& start, const CGlyphCurve& curve, std::vector<POINT>& pieces);
+    // Fills glyph i with the brush and pen selected in the DC; nothing for a carriage return, a
+    // space, an index past the last glyph or a glyph without contours.
+    void DrawGlyphOutline(CObjectView* pView, CDC* pDC, int nGlyph, int nSteps) const;
+    // Steps per piece for one glyph: half its cell height in client pixels, at least 2.
+    static int GetGlyphStepCount(CObjectView* pView, const CGlyphOutline& glyph);
+    // On a palette screen selects and realises the application's palette; the palette selected
+    // before, or null when nothing was selected.
+    static CPalette* SelectAppPalette(CDC* pDC);
+    // The flattening step of the drawing: one device pixel (three in Wireframe and Draft View),
+    // the handle size while a page is rendered into a picture.
+    static int GetDrawStep(CDC* pDC, CObjectView* pView);
+    // The glyph of character i draws: it has contours and is neither a carriage return nor a space.
+    BOOL IsGlyphDrawn(int nIndex) const;
 
     // ==== Effect data (ArtisticTextBlockEffects*.cpp) ========================================
 
     // ==== Outline export (ArtisticTextBlockOutlineExport*.cpp) ===============================
 
     // ==== In-place edit (ArtisticTextBlockInPlace*.cpp) ======================================
+    // The line of a character position: past the last line the last; 0 without lines.
+    virtual int LineFromCharPos(int nPos);
+    // The five line measures from the glyphs, one entry per line.
+    void BuildLineMetrics();
+    // The number of carriage returns in the text, which is its number of lines.
+    int CountLines() const;
+    void SetLineCount(int nLines);
+    // An edit is open and its selection is not empty.
+    BOOL HasSelection() const;
 
     // ==== Editing (ArtisticTextBlockEdit*.cpp) ===============================================
     // The caret's character position: its column plus the counts of the lines above it,
@@ -185,6 +243,62 @@ public:
     // ==== Caret, selection and hit testing (ArtisticTextBlockCaret*.cpp) =====================
 
     // ==== Line layout and glyph fitting (ArtisticTextBlockLayout*.cpp) =======================
+    // A glyph just built for a typed character (or the first "\r") fitted to the frame and the
+    // style's size: scale, character and line spacing, skew and rotation.
+    void FitTypedGlyph(int nLine, CGlyphOutline* pGlyph, LONG nSize);
+    // Transforms the ten points and gives the transform the contours are still to get.
+    void ComputeGlyphFit(CGlyphOutline& glyph, LONG nSize, double& xScale, double& yScale, double& skew,
+                         double& angle) const;
+    // The contour points scaled, skewed and turned about the glyph's baseline origin; the ten
+    // points are left alone.
+    static void TransformGlyphContours(CGlyphOutline& glyph, double xScale, double yScale, double skew,
+                                       double angle);
+    // The fitting without skew or rotation, the contours scaled by a further factor.
+    void FitGlyphScaled(LONG nSize, CGlyphOutline* pGlyph, double factor);
+    // Lays out line nLine of glyphs first .. last: measures, cells of one height, start point from
+    // the frame and the alignment, glyphs one after the other.
+    void LayoutLine(int nLine, int nFirst, int nLast);
+    // After a glyph was put in at nPos of line nLine (the layout mode telling how), the glyphs it
+    // pushes move; a new "\r" splits the line or starts the new last one.
+    void LayoutAfterInsert(int nLine, int nPos, UINT nChar, CGlyphOutline* pGlyph, int x, int y);
+    void SplitLine(int nLine, int nLineStart, int nPos);
+    // Where a new line appended after line nLine starts, its "\r" measured by the reference glyph.
+    CPoint GetNewLineStart(int nLine, const CGlyphOutline& reference) const;
+    static void OffsetGlyph(CGlyphOutline& glyph, const SIZE& v);
+    void OffsetGlyphRange(int nFirst, int nLast, const SIZE& v);
+    // The sum of the character counts of the lines before the line.
+    virtual int GetLineStartPos(int nLine);
+    // The first and last position of each line, from the text's carriage returns.
+    void GetLineRanges(CUIntArray& firsts, CUIntArray& lasts) const;
+    // Heights of lines first .. last added; 0 when last < first.
+    int SumLineHeights(int nFirst, int nLast) const;
+    // (length / D) times q - p, D the distance from p to q, components toward zero.
+    static CSize VectorToward(const POINT& p, const POINT& q, double length);
+    using CDrawPenBrush::PointDistance;
+    using CDrawPenBrush::VectorLength;
+    static double PointDistance(const POINT& a, const POINT& b);
+    static double VectorLength(const SIZE& v);
+    // A double as a coordinate or length in twips, toward zero (0 for one beyond any document).
+    static LONG TruncTwips(double value);
+    // The glyph measures: the advance (cell bottom edge), ascent (point 0 to 7), descent (0 to
+    // 5), gap (1 to 9), full height (4 to 9) and its vector, and the cell top edge's angle.
+    static CSize GetAdvanceVector(const CGlyphOutline& glyph);
+    static double GetGlyphAscent(const CGlyphOutline& glyph);
+    static double GetGlyphDescent(const CGlyphOutline& glyph);
+    static double GetGlyphGap(const CGlyphOutline& glyph);
+    static double GetGlyphFullHeight(const CGlyphOutline& glyph);
+    static CSize GetFullHeightVector(const CGlyphOutline& glyph);
+    static double GetGlyphAngle(const CGlyphOutline& glyph);
+    // ---- Line layout and glyph fitting: working steps ----------------------------------------
+    // Steps 2 to 4 of the fitting (frame scale, size, spacing); the size factor.
+    double ScaleGlyphToFrame(CGlyphOutline& glyph, LONG nSize, double c) const;
+    void ApplyFrameSpacing(CGlyphOutline& glyph, double c) const;
+    void MakeUniformCell(CGlyphOutline& glyph, LONG nAscent, LONG nDescent, LONG nGap);
+    CPoint GetLineStartPoint(int nLine, const CGlyphOutline& first, LONG nWidth) const;
+    // The point y below the anchor along the frame's downward side.
+    DoublePoint GetPointBelowAnchor(double y) const;
+    void EnsureLineEntry(int nLine);
+    void ShiftLineForInsert(int s, int e, int nInserted, const SIZE& v);
 
     // ==== Glyphs (ArtisticTextBlockGlyphs*.cpp) ==============================================
     // The skew (the tangent of the frame's slant) and the rotation (radians, y up) of the frame.
@@ -238,6 +352,32 @@ public:
     // ==== Transformation and path placement (ArtisticTextBlockTransform*.cpp) ================
 
     // ==== Spell check, find and export (ArtisticTextBlockSpell*.cpp) =========================
+    // Plain text: the characters with a line feed after every carriage return.
+    void WriteText(CArchive& ar) const;
+    // Illustrator, EPS and PDF: the glyphs as a curve with the text's outline and fill; the
+    // passive effects are not written.
+    void WriteAI(CObjectView* pView, CDC* pDC) override;
+    void WritePDF(CObjectView* pView, CDC* pDC) override;
+    void WriteEPS(CObjectView* pView, CDC* pDC) override;
+    // The PDF resources the fill needs, registered as the export curve looks them up.
+    void CollectPDFResources(CObjectView* pView) override;
+    // A new curve of the glyphs with the text's outline and fill; the caller owns it.
+    CCurveCore* MakeExportCurve();
+    // The outline and fill setters keep the passive effects in step.
+    void SetPen(OutlineRecord outline) override;
+    void ModifyPen(int nWhat, DWORD style, int width, COLORREF colour, int dashPattern, int extra) override;
+    void SetFill(FillRecord* pFill) override;
+    void ApplyPassiveEffects(CObjectView* pView) override;
+
+    // ==== Conversion to curves (ArtisticTextBlockCurves*.cpp) ================================
+    // Each contour of every glyph that draws becomes a closed subpath appended to the curve
+    // object's subpaths; the curve's current node is reset and its bounds recalculated.
+    void ConvertToCurve(CTelvaObj* pCurve) override;
+    // The segments of a contour as a curve holds them: one straight segment per point of a
+    // straight run, one cubic per quadratic piece, and the straight segment back to the start.
+    static int CountBezierSegments(const CGlyphContour& contour);
+    // A new closed subpath of those segments; the caller owns it.
+    static CCurveSubpath* ContourToBezier(const CGlyphContour& contour);
 
     // ==== Formats of the text (ArtisticTextBlockFormat*.cpp) ==================================
     // The masked fields of the format given to the runs nFirst to nLast.
