@@ -22,6 +22,7 @@ class CGlyphOutline;
 class CPalette;
 class CPassiveEffects;
 class CTextOnCurve;
+class CUndoCharFormat;
 class CUndoTextState;
 struct GLYPHMETRICS;
 struct MAT2;
@@ -339,6 +340,12 @@ public:
     void PushTextUndoRecord(CObjectView* pView, CUndoTextState* pRecord);
     // Text, runs and alignment exchanged with the record's.
     void ExchangeTextWith(CUndoTextState& record);
+    // The characters and runs of an "Artistic Text Object" stream in at the caret, with undo;
+    // the archive's error, nothing changed, for a stream that does not add up.
+    int PasteNative(CObjectView* pView, CArchive& ar, int nFlag) override;
+    // The text in at the caret (at the start while not edited) with the runs, which the text
+    // takes over, the run at the caret split around them; one undo step. 0 when memory runs out.
+    int InsertPastedText(CObjectView* pView, const CString& text, CPtrArray& runs);
 
     // ==== Effect commands and symbol insertion (ArtisticTextBlockEffectCommands*.cpp) ========
 
@@ -371,6 +378,27 @@ public:
     static int CountBezierSegments(const CGlyphContour& contour);
     // A new closed subpath of those segments; the caller owns it.
     static CCurveSubpath* ContourToBezier(const CGlyphContour& contour);
+
+    // ==== Formats of the text (ArtisticTextBlockFormat*.cpp) ==================================
+    // The masked fields of the format given to the runs nFirst to nLast.
+    void ApplyFormatToRuns(int nFirst, int nLast, const CharFormat& format);
+    // Runs that draw the same glyphs: pair kerning and the byte after it aside.
+    static BOOL IsSameRunFormat(const CharFormat& a, const CharFormat& b);
+    void MergeEqualRuns();
+    // The characters a format change or query concerns: the selection while edited, else (or
+    // with bWhole) the whole text.
+    void GetFormatRange(BOOL bWhole, int& nFirst, int& nLast) const;
+    // The format given to the characters of the range, the runs at its ends split and equal
+    // neighbours joined; the record of the change, not pushed. NULL, nothing changed, when
+    // memory runs out or there is no document.
+    CUndoCharFormat* ChangeRunFormats(CObjectView* pView, const CharFormat& format, BOOL bWhole);
+    // The runs the record held back in the text, the record emptied: a change taken back.
+    void RevertRunFormats(CUndoCharFormat& record);
+    int ApplyCharFormat(CObjectView* pView, CharFormat* pFormat, int nFlag) override;
+    // The first run of the range, its mask naming the fields that agree over the range.
+    void GetCharFormat(CharFormat* pFormat, BOOL* pAgree, int nFlag) override;
+    void GetParaFormat(ParaFormat* pFormat, BOOL* pValid, int nFlag) override;
+    void UpdateTextUI() override;
 
     // ==== Stored and working fields ===========================================================
     LONG m_nLayoutMode = kLayoutAll;
