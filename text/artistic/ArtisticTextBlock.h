@@ -23,6 +23,7 @@ class CPalette;
 class CPassiveEffects;
 class CTextOnCurve;
 class CUndoTextState;
+struct GLYPHMETRICS;
 struct MAT2;
 struct OUTLINETEXTMETRIC;
 
@@ -126,6 +127,13 @@ public:
     int BuildGlyphWithMatrix(CObjectView* pView, CDC* pDC, UINT nChar, CGlyphOutline* pGlyph, int x, int y,
                              const CSize& dpi, const CSize& target, const MAT2& matrix,
                              const OUTLINETEXTMETRIC& metrics);
+    // A glyph without outline that keeps the character's cell, at the baseline origin (x, y).
+    void MakeEmptyGlyph(CObjectView* pView, CDC* pDC, UINT nChar, CGlyphOutline* pGlyph, int x, int y,
+                        const OUTLINETEXTMETRIC& metrics);
+    // The ten reference points in font coordinates (y up) from the advance and the font's
+    // ascent, descent and line gap; the saved copy is dropped.
+    static void SetGlyphMetrics(CObjectView* pView, CGlyphOutline* pGlyph, const GLYPHMETRICS& glyphMetrics,
+                                const OUTLINETEXTMETRIC& metrics);
     // The device units per inch of glyph outlines: the printer's, or the screen's at the zoom.
     static CSize GetGlyphDpi(CObjectView* pView, CDC* pDC);
     // The offset along the path direction P0 to P2 that fitting text to a path gives a glyph at
@@ -239,6 +247,20 @@ public:
     // ==== Line layout and glyph fitting (ArtisticTextBlockLayout*.cpp) =======================
 
     // ==== Glyphs (ArtisticTextBlockGlyphs*.cpp) ==============================================
+    // The skew (the tangent of the frame's slant) and the rotation (radians, y up) of the frame.
+    void GetFrameAngles(double& skewTangent, double& rotation) const;
+    // The frame as an upright inch square whose top-left point is given; SetFrameFromFirstGlyph
+    // puts it at the top-left point of the first glyph.
+    void SetUprightFrameAt(const CPoint& topLeft);
+    // Fits a glyph just built upright at ten times the size into the frame: its scale, the size
+    // (twips; its magnitude is the em height), the frame's spacing, skew and rotation.
+    void PlaceGlyph(LONG nSize, CGlyphOutline* pGlyph, double skewTangent, double rotation) const;
+    // 1 and the index of the first of the nCount characters from nRunStart on that equals ch.
+    int FindGlyphInRun(BYTE ch, int nCount, int nRunStart, int& nIndex) const;
+    // Rebuilds the per-line character counts from the text.
+    void UpdateLineLengths();
+    // 1 when the font of every style run gives TrueType outline metrics.
+    int CheckRunFonts(CObjectView* pView);
 
     // ==== Clipboard and undoable edits (ArtisticTextBlockClipboard*.cpp) =====================
     // The registered clipboard format "Artistic Text Object".

@@ -40,6 +40,7 @@
 #include "effects/PassiveEffectContour.h"
 #include "effects/PassiveEffectShadow.h"
 #include "effects/PassiveEffectExtrude.h"
+#include "model/Effects.h"
 #include "model/PassiveEffects.h"
 #include "imaging/Image.h"
 #include "model/DrawPenBrush.h"
@@ -65,6 +66,9 @@
 #include "shapes/DrawRect.h"
 #include "shapes/DrawRectCurve.h"
 #include "shapes/PolyPolygon.h"
+#include "platform/gdi/mfc/DC.h"
+#include "text/artistic/ArtisticTextBlock.h"
+#include "text/artistic/GlyphOutline.h"
 #include "text/blocks/OTTextBlock.h"
 #include "text/variants/LabelTextBlock.h"
 #include "text/variants/OTTextComp.h"
@@ -854,6 +858,83 @@ void WriteLabelSeeds()
     WriteSeed("document", "label-block.contents", Store(doc, [&](CArchive& ar) { doc.Serialize(ar); }));
 }
 
+// An artistic text as documents hold it: two lines in two runs, each character's outline built
+// from the installed fonts along its baseline, in every file version and style form; the same
+// text distorted by two perspectives with a shadow behind it; and the record alone.
+CArtisticTextBlock* SeedArtisticText(const CPoint& origin)
+{
+    auto* pText = new CArtisticTextBlock(CRect(origin, origin));
+    pText->m_strText = "Quill\rmark\r";
+    auto* pFirst = static_cast<CharFormat*>(pText->m_styleRuns[0]);
+    pFirst->size = -240;
+    std::snprintf(pFirst->faceName, sizeof(pFirst->faceName), "Arial");
+    pFirst->length = 6;
+    auto* pSecond = new CharFormat(*pFirst);
+    pSecond->length = 5;
+    pSecond->effects |= CharFormat::kItalic;
+    pSecond->colour = RGB(160, 0, 0);
+    pText->m_styleRuns.Add(pSecond);
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    dc.SetMapMode(MM_ANISOTROPIC);
+    dc.SetWindowExt(1440, 1440);
+    dc.SetViewportExt(dc.GetDeviceCaps(LOGPIXELSX), dc.GetDeviceCaps(LOGPIXELSY));
+    pText->SetUprightFrameAt(origin);
+    CPoint pen = origin + CSize(0, 240);
+    for (int i = 0; i < pText->m_strText.GetLength(); ++i) {
+        auto* pGlyph = new CGlyphOutline;
+        const CharFormat& run = i < 6 ? *pFirst : *pSecond;
+        pText->BuildGlyph(nullptr, &dc, static_cast<BYTE>(pText->m_strText[i]), pGlyph, pen.x, pen.y, run);
+        double skew = 0.0, rotation = 0.0;
+        pText->GetFrameAngles(skew, rotation);
+        pText->PlaceGlyph(run.size, pGlyph, skew, rotation);
+        pText->m_glyphs.Add(pGlyph);
+        pen.x = pGlyph->m_points[CGlyphOutline::kCellBottomRight].x;
+        if (pText->m_strText[i] == '\r')
+            pen = CPoint(origin.x, pen.y + 300);
+    }
+    pText->SetFrameFromFirstGlyph();
+    pText->m_rcBounds = CRect(origin.x, origin.y, origin.x + 1440, origin.y + 720);
+    return pText;
+}
+
+void WriteArtisticTextSeeds()
+{
+    CTelvaDoc doc;
+    doc.OnNewDocument();
+    const CPoint o = doc.GetCurrentPageFrame().TopLeft();
+    CArtisticTextBlock* pText = SeedArtisticText(o + CPoint(720, 720));
+    pText->m_pDocument = &doc;
+    doc.Add(pText);
+    WriteSeed("archive", "artistic-text", Store(doc, [&](CArchive& ar) { ar.WriteObject(pText); }));
+    for (WORD version : {150, 151, 200}) {
+        for (WORD styleForm : {0, 1}) {
+            doc.m_nFormatVersion = version;
+            doc.m_nStyleForm = styleForm;
+            WriteSeed("document",
+                      "artistic-text-v" + std::to_string(version) + (styleForm ? "-wide" : "") + ".contents",
+                      Store(doc, [&](CArchive& ar) { doc.Serialize(ar); }));
+        }
+    }
+    doc.m_nFormatVersion = 200;
+    doc.m_nStyleForm = 0;
+
+    CArtisticTextBlock* pDistorted = SeedArtisticText(o + CPoint(720, 3600));
+    pDistorted->m_pDocument = &doc;
+    pDistorted->m_pUndistortedGlyphs = new CPtrArray;
+    CArtisticTextBlock::CopyGlyphArray(*pDistorted->m_pUndistortedGlyphs, pDistorted->m_glyphs);
+    pDistorted->m_pGlyphsBeforeLast = new CPtrArray;
+    CArtisticTextBlock::CopyGlyphArray(*pDistorted->m_pGlyphsBeforeLast, pDistorted->m_glyphs);
+    const CRect box = pDistorted->m_rcBounds;
+    pDistorted->m_pDistortion = new CEffects;
+    pDistorted->m_pDistortion->AddEffect(new CEffectPerspective(box.left, box.top, box.right, box.bottom));
+    pDistorted->m_pDistortion->AddEffect(new CEffectPerspective(box.left, box.top, box.right, box.bottom));
+    pDistorted->m_pPassiveEffects = new CPassiveEffects;
+    pDistorted->m_pPassiveEffects->AddEffect(new CPassiveEffectShadow);
+    doc.Add(pDistorted);
+    WriteSeed("document", "artistic-text-effects.contents", Store(doc, [&](CArchive& ar) { doc.Serialize(ar); }));
+}
+
 void WriteTextObjectSeeds()
 {
     CTelvaDoc doc;
@@ -1087,6 +1168,7 @@ int main(int argc, char** argv)
     WriteRotatedTextSeeds();
     WriteTableSeeds();
     WriteLabelSeeds();
+    WriteArtisticTextSeeds();
     WriteBooleanSeeds();
     WriteFontProgramSeeds();
     WriteEmbeddedFileSeeds();
