@@ -22,6 +22,7 @@ class CGlyphOutline;
 class CPalette;
 class CPassiveEffects;
 class CTextOnCurve;
+class CUndoCharFormat;
 class CUndoTextState;
 struct GLYPHMETRICS;
 struct MAT2;
@@ -202,6 +203,15 @@ public:
     static CSize GetMappedGlyphDpi(CDC* pDC);
 
     // ==== In-place edit (ArtisticTextBlockInPlace*.cpp) ======================================
+    // The line of a character position: past the last line the last; 0 without lines.
+    virtual int LineFromCharPos(int nPos);
+    // The five line measures from the glyphs, one entry per line.
+    void BuildLineMetrics();
+    // The number of carriage returns in the text, which is its number of lines.
+    int CountLines() const;
+    void SetLineCount(int nLines);
+    // An edit is open and its selection is not empty.
+    BOOL HasSelection() const;
 
     // ==== Editing (ArtisticTextBlockEdit*.cpp) ===============================================
     // The caret's character position: its column plus the counts of the lines above it,
@@ -245,6 +255,62 @@ public:
     // ==== Caret, selection and hit testing (ArtisticTextBlockCaret*.cpp) =====================
 
     // ==== Line layout and glyph fitting (ArtisticTextBlockLayout*.cpp) =======================
+    // A glyph just built for a typed character (or the first "\r") fitted to the frame and the
+    // style's size: scale, character and line spacing, skew and rotation.
+    void FitTypedGlyph(int nLine, CGlyphOutline* pGlyph, LONG nSize);
+    // Transforms the ten points and gives the transform the contours are still to get.
+    void ComputeGlyphFit(CGlyphOutline& glyph, LONG nSize, double& xScale, double& yScale, double& skew,
+                         double& angle) const;
+    // The contour points scaled, skewed and turned about the glyph's baseline origin; the ten
+    // points are left alone.
+    static void TransformGlyphContours(CGlyphOutline& glyph, double xScale, double yScale, double skew,
+                                       double angle);
+    // The fitting without skew or rotation, the contours scaled by a further factor.
+    void FitGlyphScaled(LONG nSize, CGlyphOutline* pGlyph, double factor);
+    // Lays out line nLine of glyphs first .. last: measures, cells of one height, start point from
+    // the frame and the alignment, glyphs one after the other.
+    void LayoutLine(int nLine, int nFirst, int nLast);
+    // After a glyph was put in at nPos of line nLine (the layout mode telling how), the glyphs it
+    // pushes move; a new "\r" splits the line or starts the new last one.
+    void LayoutAfterInsert(int nLine, int nPos, UINT nChar, CGlyphOutline* pGlyph, int x, int y);
+    void SplitLine(int nLine, int nLineStart, int nPos);
+    // Where a new line appended after line nLine starts, its "\r" measured by the reference glyph.
+    CPoint GetNewLineStart(int nLine, const CGlyphOutline& reference) const;
+    static void OffsetGlyph(CGlyphOutline& glyph, const SIZE& v);
+    void OffsetGlyphRange(int nFirst, int nLast, const SIZE& v);
+    // The sum of the character counts of the lines before the line.
+    virtual int GetLineStartPos(int nLine);
+    // The first and last position of each line, from the text's carriage returns.
+    void GetLineRanges(CUIntArray& firsts, CUIntArray& lasts) const;
+    // Heights of lines first .. last added; 0 when last < first.
+    int SumLineHeights(int nFirst, int nLast) const;
+    // (length / D) times q - p, D the distance from p to q, components toward zero.
+    static CSize VectorToward(const POINT& p, const POINT& q, double length);
+    using CDrawPenBrush::PointDistance;
+    using CDrawPenBrush::VectorLength;
+    static double PointDistance(const POINT& a, const POINT& b);
+    static double VectorLength(const SIZE& v);
+    // A double as a coordinate or length in twips, toward zero (0 for one beyond any document).
+    static LONG TruncTwips(double value);
+    // The glyph measures: the advance (cell bottom edge), ascent (point 0 to 7), descent (0 to
+    // 5), gap (1 to 9), full height (4 to 9) and its vector, and the cell top edge's angle.
+    static CSize GetAdvanceVector(const CGlyphOutline& glyph);
+    static double GetGlyphAscent(const CGlyphOutline& glyph);
+    static double GetGlyphDescent(const CGlyphOutline& glyph);
+    static double GetGlyphGap(const CGlyphOutline& glyph);
+    static double GetGlyphFullHeight(const CGlyphOutline& glyph);
+    static CSize GetFullHeightVector(const CGlyphOutline& glyph);
+    static double GetGlyphAngle(const CGlyphOutline& glyph);
+    // ---- Line layout and glyph fitting: working steps ----------------------------------------
+    // Steps 2 to 4 of the fitting (frame scale, size, spacing); the size factor.
+    double ScaleGlyphToFrame(CGlyphOutline& glyph, LONG nSize, double c) const;
+    void ApplyFrameSpacing(CGlyphOutline& glyph, double c) const;
+    void MakeUniformCell(CGlyphOutline& glyph, LONG nAscent, LONG nDescent, LONG nGap);
+    CPoint GetLineStartPoint(int nLine, const CGlyphOutline& first, LONG nWidth) const;
+    // The point y below the anchor along the frame's downward side.
+    DoublePoint GetPointBelowAnchor(double y) const;
+    void EnsureLineEntry(int nLine);
+    void ShiftLineForInsert(int s, int e, int nInserted, const SIZE& v);
 
     // ==== Glyphs (ArtisticTextBlockGlyphs*.cpp) ==============================================
     // The skew (the tangent of the frame's slant) and the rotation (radians, y up) of the frame.
@@ -286,6 +352,12 @@ public:
     void PushTextUndoRecord(CObjectView* pView, CUndoTextState* pRecord);
     // Text, runs and alignment exchanged with the record's.
     void ExchangeTextWith(CUndoTextState& record);
+    // The characters and runs of an "Artistic Text Object" stream in at the caret, with undo;
+    // the archive's error, nothing changed, for a stream that does not add up.
+    int PasteNative(CObjectView* pView, CArchive& ar, int nFlag) override;
+    // The text in at the caret (at the start while not edited) with the runs, which the text
+    // takes over, the run at the caret split around them; one undo step. 0 when memory runs out.
+    int InsertPastedText(CObjectView* pView, const CString& text, CPtrArray& runs);
 
     // ==== Effect commands and symbol insertion (ArtisticTextBlockEffectCommands*.cpp) ========
 
@@ -342,6 +414,27 @@ public:
     static int CountBezierSegments(const CGlyphContour& contour);
     // A new closed subpath of those segments; the caller owns it.
     static CCurveSubpath* ContourToBezier(const CGlyphContour& contour);
+
+    // ==== Formats of the text (ArtisticTextBlockFormat*.cpp) ==================================
+    // The masked fields of the format given to the runs nFirst to nLast.
+    void ApplyFormatToRuns(int nFirst, int nLast, const CharFormat& format);
+    // Runs that draw the same glyphs: pair kerning and the byte after it aside.
+    static BOOL IsSameRunFormat(const CharFormat& a, const CharFormat& b);
+    void MergeEqualRuns();
+    // The characters a format change or query concerns: the selection while edited, else (or
+    // with bWhole) the whole text.
+    void GetFormatRange(BOOL bWhole, int& nFirst, int& nLast) const;
+    // The format given to the characters of the range, the runs at its ends split and equal
+    // neighbours joined; the record of the change, not pushed. NULL, nothing changed, when
+    // memory runs out or there is no document.
+    CUndoCharFormat* ChangeRunFormats(CObjectView* pView, const CharFormat& format, BOOL bWhole);
+    // The runs the record held back in the text, the record emptied: a change taken back.
+    void RevertRunFormats(CUndoCharFormat& record);
+    int ApplyCharFormat(CObjectView* pView, CharFormat* pFormat, int nFlag) override;
+    // The first run of the range, its mask naming the fields that agree over the range.
+    void GetCharFormat(CharFormat* pFormat, BOOL* pAgree, int nFlag) override;
+    void GetParaFormat(ParaFormat* pFormat, BOOL* pValid, int nFlag) override;
+    void UpdateTextUI() override;
 
     // ==== Stored and working fields ===========================================================
     LONG m_nLayoutMode = kLayoutAll;
