@@ -193,6 +193,18 @@ public:
     // ==== Effect data (ArtisticTextBlockEffects*.cpp) ========================================
 
     // ==== Outline export (ArtisticTextBlockOutlineExport*.cpp) ===============================
+    // One character of text exported as curves into the export the view runs: its glyph at
+    // 0.943 of the character size with its baseline origin at (x, y) twips, one compound path
+    // filled in the format's colour, turned by the angle (radians) about (cx, cy). A blank, a
+    // character without outline and one whose outline cannot be had write nothing.
+    void WriteGlyphRunAI(CObjectView* pView, CDC* pDC, UINT nChar, int x, int y, const CharFormat* pFormat, int cx,
+                         int cy, double angle);
+    // The character size a glyph is written at: the format's, halved for the raised and lowered
+    // scripts.
+    static int GetOutlineExportSize(const CharFormat& format);
+    // Device units per inch of twips as the DC maps them, so that outlines measured on any DC
+    // come out in twips.
+    static CSize GetMappedGlyphDpi(CDC* pDC);
 
     // ==== In-place edit (ArtisticTextBlockInPlace*.cpp) ======================================
     // The line of a character position: past the last line the last; 0 without lines.
@@ -470,6 +482,30 @@ public:
     void ModifyPen(int nWhat, DWORD style, int width, COLORREF colour, int dashPattern, int extra) override;
     void SetFill(FillRecord* pFill) override;
     void ApplyPassiveEffects(CObjectView* pView) override;
+    // The speller's steps on the text's words (runs of the letters A to Z and a to z).
+    int DoSpellCheck(CObjectView* pView) override;
+    int SpCheckWord() override;
+    int IsWordIgnored(int nIgnored = 0) override;
+    int SpIgnore(CObjectView* pView) override;
+    int SpIgnoreAll(CObjectView* pView) override;
+    int SpChange(CObjectView* pView) override;
+    int SpChangeAll(CObjectView* pView) override;
+    // The next word of the check after the one shown, or "Finished the spelling check".
+    int ContinueSpellCheck(CObjectView* pView);
+    // The shown word's highlight taken away, and the selection collapsed to its start.
+    void UnmarkSpellWord(CObjectView* pView);
+    // Find and Replace: the selected characters (the whole text while not edited).
+    void GetSelectedText(CString& text) override;
+    BOOL IsSelEqual(LPCSTR text, BOOL bMatchCase) override;
+    void GetSel(int* pStart, int* pEnd) override;
+    BOOL FindNext(CObjectView* pView, LPCSTR text, DWORD bDown, int bMatchCase) override;
+    // The next whole word (ignoring case, never one of one letter); the object stays.
+    BOOL FindNextObject(CTelvaObj** ppObj, CObjectView* pView, LPCSTR text) override;
+    // The characters nFirst to nFirst + nCount - 1 become the selection, shown in the view.
+    void SelectFound(CObjectView* pView, int nFirst, int nCount);
+    // The selection's highlight painted, or toggled away over glyphs nFirst to nLast.
+    void ShowFindSelection(CObjectView* pView);
+    void HideFindSelection(CObjectView* pView, int nFirst, int nLast);
 
     // ==== Conversion to curves (ArtisticTextBlockCurves*.cpp) ================================
     // Each contour of every glyph that draws becomes a closed subpath appended to the curve
