@@ -429,7 +429,7 @@ public:
     static BOOL IsPathCorner(const CCurveSubpath& subpath, int nSegment, int nNext, int& nTurnSide);
     // How far beyond an inside corner a glyph of height g must start to clear the turn.
     static double GetCornerClearance(CPoint begin, CPoint corner, CPoint sample, double g,
-                                     const CBezierSegment& cornerSegment);
+                                     const CCurveSubpath& subpath, int nCornerSegment);
     double GetPrevGlyphAscent(int nGlyph) const;
     double GetPrevGlyphHeight(int nGlyph) const;
     // The first sample beyond the corner that clears it: the new begin of the walk.
