@@ -69,6 +69,7 @@
 #include "platform/gdi/mfc/DC.h"
 #include "text/artistic/ArtisticTextBlock.h"
 #include "text/artistic/GlyphOutline.h"
+#include "text/artistic/TextOnCurve.h"
 #include "text/blocks/OTTextBlock.h"
 #include "text/variants/LabelTextBlock.h"
 #include "text/variants/OTTextComp.h"
@@ -935,6 +936,43 @@ void WriteArtisticTextSeeds()
     WriteSeed("document", "artistic-text-effects.contents", Store(doc, [&](CArchive& ar) { doc.Serialize(ar); }));
 }
 
+// A text on a path as documents hold it: the two-line artistic text laid along a curve of a
+// straight and a bent segment from a start a quarter along it, with the path hidden, in every
+// file version.
+void WriteTextOnPathSeeds()
+{
+    CTelvaDoc doc;
+    doc.OnNewDocument();
+    const CPoint o = doc.GetCurrentPageFrame().TopLeft();
+    auto* pCurve = new CDrawBezier(CRect(0, 0, 0, 0));
+    CCurveSubpath* pSubpath = pCurve->AddSubpath(FALSE);
+    CBezierSegment segment{};
+    segment.kind = SEG_LINE_CUSP;
+    segment.start = segment.control1 = o + CPoint(720, 2880);
+    segment.end = segment.control2 = o + CPoint(2880, 2880);
+    pSubpath->AddSegmentCopy(segment);
+    segment.kind = SEG_CURVE_CUSP;
+    segment.start = segment.end;
+    segment.control1 = o + CPoint(3600, 2880);
+    segment.control2 = o + CPoint(4320, 2160);
+    segment.end = o + CPoint(4320, 1440);
+    pSubpath->AddSegmentCopy(segment);
+    pCurve->RecalcBounds();
+    auto* pCombined = new CTextOnCurve(pCurve->m_rcBounds, SeedArtisticText(o + CPoint(720, 720)), pCurve);
+    TextPathPlacement placement = pCombined->GetPlacement();
+    placement.start.t = 0.25;
+    placement.showPath = 0;
+    pCombined->SetPlacement(placement);
+    pCombined->PlaceTextOnPath(nullptr);
+    pCombined->m_pDocument = &doc;
+    doc.Add(pCombined);
+    for (WORD version : {150, 151, 200}) {
+        doc.m_nFormatVersion = version;
+        WriteSeed("document", "text-on-path-v" + std::to_string(version) + ".contents",
+                  Store(doc, [&](CArchive& ar) { doc.Serialize(ar); }));
+    }
+}
+
 void WriteTextObjectSeeds()
 {
     CTelvaDoc doc;
@@ -1169,6 +1207,7 @@ int main(int argc, char** argv)
     WriteTableSeeds();
     WriteLabelSeeds();
     WriteArtisticTextSeeds();
+    WriteTextOnPathSeeds();
     WriteBooleanSeeds();
     WriteFontProgramSeeds();
     WriteEmbeddedFileSeeds();
