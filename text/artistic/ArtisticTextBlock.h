@@ -13,9 +13,13 @@
 #include "text/artistic/ArtLineMetrics.h"
 
 class CArtTextEditState;
+struct CArtTransformSave;
+struct CBezierSegment;
 class CCurveCore;
 class CCurveSubpath;
 class CEffectBase;
+struct CGlyphPathPlacement;
+struct CPathWalkState;
 class CEffects;
 class CGlyphContour;
 class CGlyphCurve;
@@ -23,6 +27,7 @@ class CGlyphOutline;
 class CPalette;
 class CPassiveEffects;
 class CTextOnCurve;
+class CUndoCharFormat;
 class CUndoTextState;
 struct GLYPHMETRICS;
 struct MAT2;
@@ -213,8 +218,29 @@ public:
     void OnNodeToolDeselect() override;
 
     // ==== Outline export (ArtisticTextBlockOutlineExport*.cpp) ===============================
+    // One character of text exported as curves into the export the view runs: its glyph at
+    // 0.943 of the character size with its baseline origin at (x, y) twips, one compound path
+    // filled in the format's colour, turned by the angle (radians) about (cx, cy). A blank, a
+    // character without outline and one whose outline cannot be had write nothing.
+    void WriteGlyphRunAI(CObjectView* pView, CDC* pDC, UINT nChar, int x, int y, const CharFormat* pFormat, int cx,
+                         int cy, double angle);
+    // The character size a glyph is written at: the format's, halved for the raised and lowered
+    // scripts.
+    static int GetOutlineExportSize(const CharFormat& format);
+    // Device units per inch of twips as the DC maps them, so that outlines measured on any DC
+    // come out in twips.
+    static CSize GetMappedGlyphDpi(CDC* pDC);
 
     // ==== In-place edit (ArtisticTextBlockInPlace*.cpp) ======================================
+    // The line of a character position: past the last line the last; 0 without lines.
+    virtual int LineFromCharPos(int nPos);
+    // The five line measures from the glyphs, one entry per line.
+    void BuildLineMetrics();
+    // The number of carriage returns in the text, which is its number of lines.
+    int CountLines() const;
+    void SetLineCount(int nLines);
+    // An edit is open and its selection is not empty.
+    BOOL HasSelection() const;
 
     // ==== Editing (ArtisticTextBlockEdit*.cpp) ===============================================
     // The caret's character position: its column plus the counts of the lines above it,
@@ -258,6 +284,62 @@ public:
     // ==== Caret, selection and hit testing (ArtisticTextBlockCaret*.cpp) =====================
 
     // ==== Line layout and glyph fitting (ArtisticTextBlockLayout*.cpp) =======================
+    // A glyph just built for a typed character (or the first "\r") fitted to the frame and the
+    // style's size: scale, character and line spacing, skew and rotation.
+    void FitTypedGlyph(int nLine, CGlyphOutline* pGlyph, LONG nSize);
+    // Transforms the ten points and gives the transform the contours are still to get.
+    void ComputeGlyphFit(CGlyphOutline& glyph, LONG nSize, double& xScale, double& yScale, double& skew,
+                         double& angle) const;
+    // The contour points scaled, skewed and turned about the glyph's baseline origin; the ten
+    // points are left alone.
+    static void TransformGlyphContours(CGlyphOutline& glyph, double xScale, double yScale, double skew,
+                                       double angle);
+    // The fitting without skew or rotation, the contours scaled by a further factor.
+    void FitGlyphScaled(LONG nSize, CGlyphOutline* pGlyph, double factor);
+    // Lays out line nLine of glyphs first .. last: measures, cells of one height, start point from
+    // the frame and the alignment, glyphs one after the other.
+    void LayoutLine(int nLine, int nFirst, int nLast);
+    // After a glyph was put in at nPos of line nLine (the layout mode telling how), the glyphs it
+    // pushes move; a new "\r" splits the line or starts the new last one.
+    void LayoutAfterInsert(int nLine, int nPos, UINT nChar, CGlyphOutline* pGlyph, int x, int y);
+    void SplitLine(int nLine, int nLineStart, int nPos);
+    // Where a new line appended after line nLine starts, its "\r" measured by the reference glyph.
+    CPoint GetNewLineStart(int nLine, const CGlyphOutline& reference) const;
+    static void OffsetGlyph(CGlyphOutline& glyph, const SIZE& v);
+    void OffsetGlyphRange(int nFirst, int nLast, const SIZE& v);
+    // The sum of the character counts of the lines before the line.
+    virtual int GetLineStartPos(int nLine);
+    // The first and last position of each line, from the text's carriage returns.
+    void GetLineRanges(CUIntArray& firsts, CUIntArray& lasts) const;
+    // Heights of lines first .. last added; 0 when last < first.
+    int SumLineHeights(int nFirst, int nLast) const;
+    // (length / D) times q - p, D the distance from p to q, components toward zero.
+    static CSize VectorToward(const POINT& p, const POINT& q, double length);
+    using CDrawPenBrush::PointDistance;
+    using CDrawPenBrush::VectorLength;
+    static double PointDistance(const POINT& a, const POINT& b);
+    static double VectorLength(const SIZE& v);
+    // A double as a coordinate or length in twips, toward zero (0 for one beyond any document).
+    static LONG TruncTwips(double value);
+    // The glyph measures: the advance (cell bottom edge), ascent (point 0 to 7), descent (0 to
+    // 5), gap (1 to 9), full height (4 to 9) and its vector, and the cell top edge's angle.
+    static CSize GetAdvanceVector(const CGlyphOutline& glyph);
+    static double GetGlyphAscent(const CGlyphOutline& glyph);
+    static double GetGlyphDescent(const CGlyphOutline& glyph);
+    static double GetGlyphGap(const CGlyphOutline& glyph);
+    static double GetGlyphFullHeight(const CGlyphOutline& glyph);
+    static CSize GetFullHeightVector(const CGlyphOutline& glyph);
+    static double GetGlyphAngle(const CGlyphOutline& glyph);
+    // ---- Line layout and glyph fitting: working steps ----------------------------------------
+    // Steps 2 to 4 of the fitting (frame scale, size, spacing); the size factor.
+    double ScaleGlyphToFrame(CGlyphOutline& glyph, LONG nSize, double c) const;
+    void ApplyFrameSpacing(CGlyphOutline& glyph, double c) const;
+    void MakeUniformCell(CGlyphOutline& glyph, LONG nAscent, LONG nDescent, LONG nGap);
+    CPoint GetLineStartPoint(int nLine, const CGlyphOutline& first, LONG nWidth) const;
+    // The point y below the anchor along the frame's downward side.
+    DoublePoint GetPointBelowAnchor(double y) const;
+    void EnsureLineEntry(int nLine);
+    void ShiftLineForInsert(int s, int e, int nInserted, const SIZE& v);
 
     // ==== Glyphs (ArtisticTextBlockGlyphs*.cpp) ==============================================
     // The skew (the tangent of the frame's slant) and the rotation (radians, y up) of the frame.
@@ -299,10 +381,114 @@ public:
     void PushTextUndoRecord(CObjectView* pView, CUndoTextState* pRecord);
     // Text, runs and alignment exchanged with the record's.
     void ExchangeTextWith(CUndoTextState& record);
+    // The characters and runs of an "Artistic Text Object" stream in at the caret, with undo;
+    // the archive's error, nothing changed, for a stream that does not add up.
+    int PasteNative(CObjectView* pView, CArchive& ar, int nFlag) override;
+    // The text in at the caret (at the start while not edited) with the runs, which the text
+    // takes over, the run at the caret split around them; one undo step. 0 when memory runs out.
+    int InsertPastedText(CObjectView* pView, const CString& text, CPtrArray& runs);
 
     // ==== Effect commands and symbol insertion (ArtisticTextBlockEffectCommands*.cpp) ========
+    // The Effects menu: perspective only without distortion effects, envelope, contour, shadow
+    // and extrude always (the view makes the text a curve first), clips without passive effects.
+    void OnUpdateEffects(int nKind, CCmdUI* pCmdUI, int nIgnored) override;
+    BOOL CanApplyEffect(int nKind, int nExtra) override;
+    BOOL IsLastEffect(int nKind) override;
+    // The shape tool's node commands reach the last distortion effect; without one they do
+    // nothing and leave the command's state as it is.
+    void DoNodeOperation(int nOperation, CObjectView* pView) override;
+    void RestoreNodes(CUndoAction* pRecord, CObjectView* pView) override;
+    void OnUpdateNodeCommand(UINT nID, CCmdUI* pCmdUI, CObjectView* pView) override;
+    BOOL NeedsSpecialFill(CDC* pDC, CObjectView* pView) override;
 
     // ==== Transformation and path placement (ArtisticTextBlockTransform*.cpp) ================
+    // Moves, turns, mirrors, scales and skews change the frame and every point of the glyph
+    // lists; Offset leaves the bounds to the caller, the others recompute them.
+    void Offset(int dx, int dy) override;
+    void Flip(int cx, int cy, int nDirection) override;
+    void Mirror(int ax, int ay, BOOL bHorizontal) override;
+    void ScaleToRect(int ax, int ay, int dx, int dy, int left, int top, int right, int bottom) override;
+    void Rotate(double c, double s, int cx, int cy) override;
+    void RotateAbout(double c, double s, int cx, int cy) override;
+    void Skew(int cx, int cy, double factor, BOOL bHorizontal) override;
+    // An interactive rotation or skew: every move starts from the coordinates SaveCoords kept.
+    void SaveCoords(int cx, int cy) override;
+    void RotateSaved(double c, double s, int cx, int cy) override;
+    // Nothing while the text is bound to a path.
+    void SkewSaved(int cx, int cy, double factor, BOOL bHorizontal) override;
+    void FreeSavedCoords(CObjectView* pView) override;
+    void UpdateEffects(CObjectView* pView) override;
+    void DragHandle(int nHandle, int x, int y, CObjectView* pView) override;
+    HCURSOR GetHandleCursor(int nHandle, CObjectView* pView) override;
+    void GetNodeBounds(CRect& rect, CObjectView* pView) override;
+    void GetPaths(CObArray& paths) override;
+    // The outlines of the glyphs that show (the cells while the text is edited), never the
+    // final glyph or a paragraph end; with passive effects their bounds too.
+    void RecalcBounds() override;
+    // Each run's size from the height of its first glyph and the frame's skew.
+    void UpdateRunSizes();
+    BOOL IsSingleLineText() override { return TRUE; }
+    BOOL HasTextContent() override { return m_pEditState != nullptr; }
+    BOOL HasNoEffects() override { return m_pPassiveEffects == nullptr; }
+
+    // Placement on the path of the text on a path that holds the text: every glyph, a range
+    // of them, or all of them placed again from where they stand.
+    virtual void PlaceGlyphOnPath(CObjectView* pView);
+    virtual void PlaceGlyphRangeOnPath(int nFirst, int nLast, CObjectView* pView);
+    virtual void PlaceAllGlyphsOnPath(CObjectView* pView);
+    // Fills the placements, one per glyph, from the walk along the path; only the placement
+    // modes 1, 2 and 4 place glyphs. pValues holds the four placement values.
+    void FitToPath(CObjectView* pView, CGlyphPathPlacement* pPlacements, int nCount, const int* pValues);
+    // Samples per path segment: half the path's bounds in client pixels, at least two.
+    int GetPathStepCount(CObjectView* pView) const;
+    static constexpr int kFewestPathSteps = 2;
+    // The walk from the state's begin to the first sampled point farther than the width; FALSE
+    // when the path ends (or a closed one has been gone round) first.
+    BOOL WalkPath(CPathWalkState& state, double width, const int* pValues, const CCurveSubpath& subpath,
+                  int nGlyph) const;
+    // The glyph's baseline parallel to the chord of the walk, moved out by the path's sag.
+    static void StorePathPlacement(const CPathWalkState& state, CGlyphPathPlacement& placement,
+                                   const CCurveSubpath& subpath);
+    static CPoint GetPathPoint(const CCurveSubpath& subpath, int nSegment, double t);
+    // A junction turning by more than 0.31415926 radians; nTurnSide 1 when it turns clockwise.
+    static BOOL IsPathCorner(const CCurveSubpath& subpath, int nSegment, int nNext, int& nTurnSide);
+    // How far beyond an inside corner a glyph of height g must start to clear the turn.
+    static double GetCornerClearance(CPoint begin, CPoint corner, CPoint sample, double g,
+                                     const CBezierSegment& cornerSegment);
+    double GetPrevGlyphAscent(int nGlyph) const;
+    double GetPrevGlyphHeight(int nGlyph) const;
+    // The first sample beyond the corner that clears it: the new begin of the walk.
+    BOOL FindPathRestart(CPathWalkState& state, const CCurveSubpath& subpath, int nCornerSegment, int nGlyph,
+                         int& nSample) const;
+    void ApplyPathPlacements(const CGlyphPathPlacement* pPlacements, int nCount);
+    void ApplyPathPlacementRange(const CGlyphPathPlacement* pPlacements, int nFirst, int nLast);
+    // The direction of the glyph's cell top edge, y up.
+    static double GetGlyphDirection(const CGlyphOutline& glyph);
+    BYTE GetPathCharAt(int nIndex) const;
+
+private:
+    void MakePathPlacements(CObjectView* pView, std::vector<CGlyphPathPlacement>& placements);
+    static void MoveAndTurnGlyph(CGlyphOutline& glyph, CPoint origin, double angle);
+    static void ApplyPathPlacement(CGlyphOutline& glyph, BYTE ch, const CGlyphPathPlacement& placement,
+                                   double turn);
+    template <class F>
+    static void ForEachListPoint(CPtrArray& glyphs, F f);
+    template <class F>
+    void ForEachFramePoint(F f);
+    // The frame, the glyphs and, with distortion effects, the undistorted glyphs and (with
+    // bBeforeLast) those before the last distortion.
+    template <class F>
+    void ForEachTransformedPoint(F f, BOOL bBeforeLast = TRUE);
+    template <class Map>
+    void MapFromSaved(Map map);
+    template <class Visit>
+    static void ForEachSavedBlock(CGlyphOutline& glyph, Visit visit);
+    static void SaveGlyphCoords(CGlyphOutline& glyph, int cx, int cy);
+    template <class Map>
+    static void RestoreGlyphCoords(CGlyphOutline& glyph, Map map);
+    void FreeGlyphSavedCoords();
+
+public:
 
     // ==== Spell check, find and export (ArtisticTextBlockSpell*.cpp) =========================
     // Plain text: the characters with a line feed after every carriage return.
@@ -321,6 +507,30 @@ public:
     void ModifyPen(int nWhat, DWORD style, int width, COLORREF colour, int dashPattern, int extra) override;
     void SetFill(FillRecord* pFill) override;
     void ApplyPassiveEffects(CObjectView* pView) override;
+    // The speller's steps on the text's words (runs of the letters A to Z and a to z).
+    int DoSpellCheck(CObjectView* pView) override;
+    int SpCheckWord() override;
+    int IsWordIgnored(int nIgnored = 0) override;
+    int SpIgnore(CObjectView* pView) override;
+    int SpIgnoreAll(CObjectView* pView) override;
+    int SpChange(CObjectView* pView) override;
+    int SpChangeAll(CObjectView* pView) override;
+    // The next word of the check after the one shown, or "Finished the spelling check".
+    int ContinueSpellCheck(CObjectView* pView);
+    // The shown word's highlight taken away, and the selection collapsed to its start.
+    void UnmarkSpellWord(CObjectView* pView);
+    // Find and Replace: the selected characters (the whole text while not edited).
+    void GetSelectedText(CString& text) override;
+    BOOL IsSelEqual(LPCSTR text, BOOL bMatchCase) override;
+    void GetSel(int* pStart, int* pEnd) override;
+    BOOL FindNext(CObjectView* pView, LPCSTR text, DWORD bDown, int bMatchCase) override;
+    // The next whole word (ignoring case, never one of one letter); the object stays.
+    BOOL FindNextObject(CTelvaObj** ppObj, CObjectView* pView, LPCSTR text) override;
+    // The characters nFirst to nFirst + nCount - 1 become the selection, shown in the view.
+    void SelectFound(CObjectView* pView, int nFirst, int nCount);
+    // The selection's highlight painted, or toggled away over glyphs nFirst to nLast.
+    void ShowFindSelection(CObjectView* pView);
+    void HideFindSelection(CObjectView* pView, int nFirst, int nLast);
 
     // ==== Conversion to curves (ArtisticTextBlockCurves*.cpp) ================================
     // Each contour of every glyph that draws becomes a closed subpath appended to the curve
@@ -332,12 +542,32 @@ public:
     // A new closed subpath of those segments; the caller owns it.
     static CCurveSubpath* ContourToBezier(const CGlyphContour& contour);
 
+    // ==== Formats of the text (ArtisticTextBlockFormat*.cpp) ==================================
+    // The masked fields of the format given to the runs nFirst to nLast.
+    void ApplyFormatToRuns(int nFirst, int nLast, const CharFormat& format);
+    // Runs that draw the same glyphs: pair kerning and the byte after it aside.
+    static BOOL IsSameRunFormat(const CharFormat& a, const CharFormat& b);
+    void MergeEqualRuns();
+    // The characters a format change or query concerns: the selection while edited, else (or
+    // with bWhole) the whole text.
+    void GetFormatRange(BOOL bWhole, int& nFirst, int& nLast) const;
+    // The format given to the characters of the range, the runs at its ends split and equal
+    // neighbours joined; the record of the change, not pushed. NULL, nothing changed, when
+    // memory runs out or there is no document.
+    CUndoCharFormat* ChangeRunFormats(CObjectView* pView, const CharFormat& format, BOOL bWhole);
+    // The runs the record held back in the text, the record emptied: a change taken back.
+    void RevertRunFormats(CUndoCharFormat& record);
+    int ApplyCharFormat(CObjectView* pView, CharFormat* pFormat, int nFlag) override;
+    // The first run of the range, its mask naming the fields that agree over the range.
+    void GetCharFormat(CharFormat* pFormat, BOOL* pAgree, int nFlag) override;
+    void GetParaFormat(ParaFormat* pFormat, BOOL* pValid, int nFlag) override;
+    void UpdateTextUI() override;
+
     // ==== Stored and working fields ===========================================================
     LONG m_nLayoutMode = kLayoutAll;
     LONG m_nAlignment = kAlignLeft;                 // stored as a 16-bit word
     CArtTextEditState* m_pEditState = nullptr;      // owned; only while the text is edited in place
-    DoublePoint* m_pTransformSave = nullptr;        // owned, new[] of the six frame points while a
-                                                    // transformation runs
+    CArtTransformSave* m_pTransformSave = nullptr;  // owned while an interactive rotation or skew runs
     CTextOnCurve* m_pPathBinding = nullptr;         // not owned: the text-on-path object holding it
     CString m_strText;                              // every line ends with "\r", the text too
     CPtrArray m_styleRuns;                          // CharFormat*, owned; length = characters covered

@@ -21,7 +21,7 @@
 
 namespace artistic_edit_fixture {
 
-inline CharFormat& Run(CArtisticTextBlock& text, int n) { return *text.GetStyleRun(n); }
+inline CharFormat& RunOf(CArtisticTextBlock& text, int n) { return *text.GetStyleRun(n); }
 
 // The text's content replaced: one run per count, an empty glyph per character, one line per
 // paragraph end.
@@ -86,7 +86,7 @@ inline std::vector<LONG> RunLengths(CArtisticTextBlock& text)
 {
     std::vector<LONG> lengths;
     for (INT_PTR i = 0; i < text.m_styleRuns.GetSize(); ++i)
-        lengths.push_back(Run(text, static_cast<int>(i)).length);
+        lengths.push_back(RunOf(text, static_cast<int>(i)).length);
     return lengths;
 }
 
@@ -95,7 +95,7 @@ inline std::vector<COLORREF> RunColours(CArtisticTextBlock& text)
 {
     std::vector<COLORREF> colours;
     for (INT_PTR i = 0; i < text.m_styleRuns.GetSize(); ++i)
-        colours.push_back(Run(text, static_cast<int>(i)).colour);
+        colours.push_back(RunOf(text, static_cast<int>(i)).colour);
     return colours;
 }
 

@@ -231,4 +231,66 @@ TEST_F(ArtisticClipboard, TheRecordHoldsTheTextAndExchangesItBothWays)
     EXPECT_EQ(Stack().GetUndoCount(), 1);
 }
 
+// The stream pasted at the text's caret; FALSE when it is refused with the archive's exception.
+BOOL PasteInto(CArtisticTextBlock& text, CObjectView& view, const Bytes& bytes)
+{
+    CMemFile file(const_cast<BYTE*>(bytes.data()), static_cast<UINT>(bytes.size()));
+    CArchive ar(&file, CArchive::load);
+    try {
+        EXPECT_EQ(text.PasteNative(&view, ar, 0), 1);
+    } catch (CException* e) {
+        e->Delete();
+        return FALSE;
+    }
+    return TRUE;
+}
+
+TEST_F(ArtisticClipboard, PastedRunsGoInAtTheCaretSplittingTheRunThere)
+{
+    struct Case {
+        int column;
+        const char* text;
+        std::vector<LONG> lengths;
+        std::vector<COLORREF> colours;
+    };
+    // The text's runs "abc" 0 and "de\r" 1; the stream "XY\rZ" in runs of 2 and 2, both colour 0.
+    const std::vector<Case> cases = {
+        {1, "aXY\rZbcde\r", {1, 2, 2, 2, 3}, {0, 0, 0, 0, 1}},   // inside a run: split around the paste
+        {3, "abcXY\rZde\r", {3, 2, 2, 3}, {0, 0, 0, 1}},         // at a run's start: no split
+        {0, "XY\rZabcde\r", {2, 2, 3, 3}, {0, 0, 0, 1}},
+    };
+    for (const Case& c : cases) {
+        CArtisticTextBlock* pText = MakeText("abcde\r", {3, 3});
+        PutCaret(*pText, 0, c.column);
+        const int undoBefore = Stack().GetUndoCount();
+        ASSERT_TRUE(PasteInto(*pText, view, Stream("XY\rZ", {2, 2})));
+        EXPECT_EQ(pText->m_strText, c.text);
+        EXPECT_EQ(RunLengths(*pText), c.lengths) << c.column;
+        EXPECT_EQ(RunColours(*pText), c.colours) << c.column;
+        // The lines follow the new paragraph end.
+        ASSERT_EQ(pText->m_lineMetrics.GetLineCount(), 2);
+        EXPECT_EQ(pText->m_lineMetrics.m_charCounts[0] + pText->m_lineMetrics.m_charCounts[1],
+                  static_cast<UINT>(pText->m_strText.GetLength()));
+        ASSERT_EQ(Stack().GetUndoCount(), undoBefore + 1);
+        auto* pRecord = dynamic_cast<CUndoTextPasteQuick*>(Stack().GetNextUndo());
+        ASSERT_NE(pRecord, nullptr);
+        EXPECT_EQ(pRecord->m_text, "abcde\r");
+        EXPECT_EQ(pRecord->m_nPosition, c.column);
+        EXPECT_EQ(pText->m_pEditState->m_nFirstSelected, c.column);
+    }
+}
+
+TEST_F(ArtisticClipboard, ARefusedStreamLeavesTheTextAndTheUndoStackAlone)
+{
+    CArtisticTextBlock* pText = MakeText("abcde\r", {3, 3});
+    PutCaret(*pText, 0, 1);
+    EXPECT_FALSE(PasteInto(*pText, view, Stream("XYZ", {2})));
+    EXPECT_EQ(pText->m_strText, "abcde\r");
+    EXPECT_EQ(RunLengths(*pText), (std::vector<LONG>{3, 3}));
+    EXPECT_EQ(Stack().GetUndoCount(), 0);
+    // An empty stream pastes nothing and records nothing.
+    EXPECT_TRUE(PasteInto(*pText, view, Stream("", {})));
+    EXPECT_EQ(Stack().GetUndoCount(), 0);
+}
+
 }  // namespace artistic_text_clipboard_test
