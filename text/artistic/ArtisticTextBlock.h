@@ -17,6 +17,7 @@ struct CArtTransformSave;
 struct CBezierSegment;
 class CCurveCore;
 class CCurveSubpath;
+class CEffectBase;
 struct CGlyphPathPlacement;
 struct CPathWalkState;
 class CEffects;
@@ -191,6 +192,30 @@ public:
     BOOL IsGlyphDrawn(int nIndex) const;
 
     // ==== Effect data (ArtisticTextBlockEffects*.cpp) ========================================
+    // One new polygon per contour of every glyph but returns and spaces, flattened by 20 twips;
+    // ApplyEffectPath the same without repeated points. The passive effects are built from it.
+    void BuildEffectPath(CPtrArray& polygons) override;
+    void ApplyEffectPath(CPtrArray& polygons, BOOL bSplit) override;
+    // The outline as closed Bezier subpaths, through a curve the text is converted into.
+    void GetBooleanPaths(CObArray& paths) override;
+    void GetEffectFlags(LONG flags[7]) override;
+    BOOL IsLastEffect(int nKind) override;
+    // Removes the flagged effects (the last distortion effect, then contour, extrude, clips,
+    // shadow) into one "Remove effects" undo record; none when nothing flagged is attached.
+    void RemoveEffects(CObjectView* pView, LONG flags[7]) override;
+    void RestoreEffects(CObjectView* pView, int nExtra, CTelvaObj* pObj, CUndoAction* pRecord) override;
+    // Takes the last distortion effect off: the glyphs become those before it (the glyphs as
+    // typed after the only one); the caller owns the effect.
+    CEffectBase* DetachLastDistortion();
+    // Puts a distortion effect on as the last one, keeping the glyphs before it.
+    void AttachDistortion(CEffectBase* pEffect);
+    // Deletes the distortion effects and the glyph sets behind them; the glyphs stay.
+    void FreeEffectData(int x) override;
+    // The same and the passive effects too, without undo, for the text a path takes.
+    void RemoveAllEffects();
+    void UpdateEffectPanels(CObjectView* pView) override;
+    void OnNodeToolSelect(CObjectView* pView) override;
+    void OnNodeToolDeselect() override;
 
     // ==== Outline export (ArtisticTextBlockOutlineExport*.cpp) ===============================
     // One character of text exported as curves into the export the view runs: its glyph at
