@@ -13,8 +13,13 @@
 #include "text/artistic/ArtLineMetrics.h"
 
 class CArtTextEditState;
+struct CArtTransformSave;
+struct CBezierSegment;
 class CCurveCore;
 class CCurveSubpath;
+class CEffectBase;
+struct CGlyphPathPlacement;
+struct CPathWalkState;
 class CEffects;
 class CGlyphContour;
 class CGlyphCurve;
@@ -187,8 +192,44 @@ public:
     BOOL IsGlyphDrawn(int nIndex) const;
 
     // ==== Effect data (ArtisticTextBlockEffects*.cpp) ========================================
+    // One new polygon per contour of every glyph but returns and spaces, flattened by 20 twips;
+    // ApplyEffectPath the same without repeated points. The passive effects are built from it.
+    void BuildEffectPath(CPtrArray& polygons) override;
+    void ApplyEffectPath(CPtrArray& polygons, BOOL bSplit) override;
+    // The outline as closed Bezier subpaths, through a curve the text is converted into.
+    void GetBooleanPaths(CObArray& paths) override;
+    void GetEffectFlags(LONG flags[7]) override;
+    BOOL IsLastEffect(int nKind) override;
+    // Removes the flagged effects (the last distortion effect, then contour, extrude, clips,
+    // shadow) into one "Remove effects" undo record; none when nothing flagged is attached.
+    void RemoveEffects(CObjectView* pView, LONG flags[7]) override;
+    void RestoreEffects(CObjectView* pView, int nExtra, CTelvaObj* pObj, CUndoAction* pRecord) override;
+    // Takes the last distortion effect off: the glyphs become those before it (the glyphs as
+    // typed after the only one); the caller owns the effect.
+    CEffectBase* DetachLastDistortion();
+    // Puts a distortion effect on as the last one, keeping the glyphs before it.
+    void AttachDistortion(CEffectBase* pEffect);
+    // Deletes the distortion effects and the glyph sets behind them; the glyphs stay.
+    void FreeEffectData(int x) override;
+    // The same and the passive effects too, without undo, for the text a path takes.
+    void RemoveAllEffects();
+    void UpdateEffectPanels(CObjectView* pView) override;
+    void OnNodeToolSelect(CObjectView* pView) override;
+    void OnNodeToolDeselect() override;
 
     // ==== Outline export (ArtisticTextBlockOutlineExport*.cpp) ===============================
+    // One character of text exported as curves into the export the view runs: its glyph at
+    // 0.943 of the character size with its baseline origin at (x, y) twips, one compound path
+    // filled in the format's colour, turned by the angle (radians) about (cx, cy). A blank, a
+    // character without outline and one whose outline cannot be had write nothing.
+    void WriteGlyphRunAI(CObjectView* pView, CDC* pDC, UINT nChar, int x, int y, const CharFormat* pFormat, int cx,
+                         int cy, double angle);
+    // The character size a glyph is written at: the format's, halved for the raised and lowered
+    // scripts.
+    static int GetOutlineExportSize(const CharFormat& format);
+    // Device units per inch of twips as the DC maps them, so that outlines measured on any DC
+    // come out in twips.
+    static CSize GetMappedGlyphDpi(CDC* pDC);
 
     // ==== In-place edit (ArtisticTextBlockInPlace*.cpp) ======================================
     // The line of a character position: past the last line the last; 0 without lines.
@@ -348,8 +389,106 @@ public:
     int InsertPastedText(CObjectView* pView, const CString& text, CPtrArray& runs);
 
     // ==== Effect commands and symbol insertion (ArtisticTextBlockEffectCommands*.cpp) ========
+    // The Effects menu: perspective only without distortion effects, envelope, contour, shadow
+    // and extrude always (the view makes the text a curve first), clips without passive effects.
+    void OnUpdateEffects(int nKind, CCmdUI* pCmdUI, int nIgnored) override;
+    BOOL CanApplyEffect(int nKind, int nExtra) override;
+    BOOL IsLastEffect(int nKind) override;
+    // The shape tool's node commands reach the last distortion effect; without one they do
+    // nothing and leave the command's state as it is.
+    void DoNodeOperation(int nOperation, CObjectView* pView) override;
+    void RestoreNodes(CUndoAction* pRecord, CObjectView* pView) override;
+    void OnUpdateNodeCommand(UINT nID, CCmdUI* pCmdUI, CObjectView* pView) override;
+    BOOL NeedsSpecialFill(CDC* pDC, CObjectView* pView) override;
 
     // ==== Transformation and path placement (ArtisticTextBlockTransform*.cpp) ================
+    // Moves, turns, mirrors, scales and skews change the frame and every point of the glyph
+    // lists; Offset leaves the bounds to the caller, the others recompute them.
+    void Offset(int dx, int dy) override;
+    void Flip(int cx, int cy, int nDirection) override;
+    void Mirror(int ax, int ay, BOOL bHorizontal) override;
+    void ScaleToRect(int ax, int ay, int dx, int dy, int left, int top, int right, int bottom) override;
+    void Rotate(double c, double s, int cx, int cy) override;
+    void RotateAbout(double c, double s, int cx, int cy) override;
+    void Skew(int cx, int cy, double factor, BOOL bHorizontal) override;
+    // An interactive rotation or skew: every move starts from the coordinates SaveCoords kept.
+    void SaveCoords(int cx, int cy) override;
+    void RotateSaved(double c, double s, int cx, int cy) override;
+    // Nothing while the text is bound to a path.
+    void SkewSaved(int cx, int cy, double factor, BOOL bHorizontal) override;
+    void FreeSavedCoords(CObjectView* pView) override;
+    void UpdateEffects(CObjectView* pView) override;
+    void DragHandle(int nHandle, int x, int y, CObjectView* pView) override;
+    HCURSOR GetHandleCursor(int nHandle, CObjectView* pView) override;
+    void GetNodeBounds(CRect& rect, CObjectView* pView) override;
+    void GetPaths(CObArray& paths) override;
+    // The outlines of the glyphs that show (the cells while the text is edited), never the
+    // final glyph or a paragraph end; with passive effects their bounds too.
+    void RecalcBounds() override;
+    // Each run's size from the height of its first glyph and the frame's skew.
+    void UpdateRunSizes();
+    BOOL IsSingleLineText() override { return TRUE; }
+    BOOL HasTextContent() override { return m_pEditState != nullptr; }
+    BOOL HasNoEffects() override { return m_pPassiveEffects == nullptr; }
+
+    // Placement on the path of the text on a path that holds the text: every glyph, a range
+    // of them, or all of them placed again from where they stand.
+    virtual void PlaceGlyphOnPath(CObjectView* pView);
+    virtual void PlaceGlyphRangeOnPath(int nFirst, int nLast, CObjectView* pView);
+    virtual void PlaceAllGlyphsOnPath(CObjectView* pView);
+    // Fills the placements, one per glyph, from the walk along the path; only the placement
+    // modes 1, 2 and 4 place glyphs. pValues holds the four placement values.
+    void FitToPath(CObjectView* pView, CGlyphPathPlacement* pPlacements, int nCount, const int* pValues);
+    // Samples per path segment: half the path's bounds in client pixels, at least two.
+    int GetPathStepCount(CObjectView* pView) const;
+    static constexpr int kFewestPathSteps = 2;
+    // The walk from the state's begin to the first sampled point farther than the width; FALSE
+    // when the path ends (or a closed one has been gone round) first.
+    BOOL WalkPath(CPathWalkState& state, double width, const int* pValues, const CCurveSubpath& subpath,
+                  int nGlyph) const;
+    // The glyph's baseline parallel to the chord of the walk, moved out by the path's sag.
+    static void StorePathPlacement(const CPathWalkState& state, CGlyphPathPlacement& placement,
+                                   const CCurveSubpath& subpath);
+    static CPoint GetPathPoint(const CCurveSubpath& subpath, int nSegment, double t);
+    // A junction turning by more than 0.31415926 radians; nTurnSide 1 when it turns clockwise.
+    static BOOL IsPathCorner(const CCurveSubpath& subpath, int nSegment, int nNext, int& nTurnSide);
+    // How far beyond an inside corner a glyph of height g must start to clear the turn.
+    static double GetCornerClearance(CPoint begin, CPoint corner, CPoint sample, double g,
+                                     const CBezierSegment& cornerSegment);
+    double GetPrevGlyphAscent(int nGlyph) const;
+    double GetPrevGlyphHeight(int nGlyph) const;
+    // The first sample beyond the corner that clears it: the new begin of the walk.
+    BOOL FindPathRestart(CPathWalkState& state, const CCurveSubpath& subpath, int nCornerSegment, int nGlyph,
+                         int& nSample) const;
+    void ApplyPathPlacements(const CGlyphPathPlacement* pPlacements, int nCount);
+    void ApplyPathPlacementRange(const CGlyphPathPlacement* pPlacements, int nFirst, int nLast);
+    // The direction of the glyph's cell top edge, y up.
+    static double GetGlyphDirection(const CGlyphOutline& glyph);
+    BYTE GetPathCharAt(int nIndex) const;
+
+private:
+    void MakePathPlacements(CObjectView* pView, std::vector<CGlyphPathPlacement>& placements);
+    static void MoveAndTurnGlyph(CGlyphOutline& glyph, CPoint origin, double angle);
+    static void ApplyPathPlacement(CGlyphOutline& glyph, BYTE ch, const CGlyphPathPlacement& placement,
+                                   double turn);
+    template <class F>
+    static void ForEachListPoint(CPtrArray& glyphs, F f);
+    template <class F>
+    void ForEachFramePoint(F f);
+    // The frame, the glyphs and, with distortion effects, the undistorted glyphs and (with
+    // bBeforeLast) those before the last distortion.
+    template <class F>
+    void ForEachTransformedPoint(F f, BOOL bBeforeLast = TRUE);
+    template <class Map>
+    void MapFromSaved(Map map);
+    template <class Visit>
+    static void ForEachSavedBlock(CGlyphOutline& glyph, Visit visit);
+    static void SaveGlyphCoords(CGlyphOutline& glyph, int cx, int cy);
+    template <class Map>
+    static void RestoreGlyphCoords(CGlyphOutline& glyph, Map map);
+    void FreeGlyphSavedCoords();
+
+public:
 
     // ==== Spell check, find and export (ArtisticTextBlockSpell*.cpp) =========================
     // Plain text: the characters with a line feed after every carriage return.
@@ -368,6 +507,30 @@ public:
     void ModifyPen(int nWhat, DWORD style, int width, COLORREF colour, int dashPattern, int extra) override;
     void SetFill(FillRecord* pFill) override;
     void ApplyPassiveEffects(CObjectView* pView) override;
+    // The speller's steps on the text's words (runs of the letters A to Z and a to z).
+    int DoSpellCheck(CObjectView* pView) override;
+    int SpCheckWord() override;
+    int IsWordIgnored(int nIgnored = 0) override;
+    int SpIgnore(CObjectView* pView) override;
+    int SpIgnoreAll(CObjectView* pView) override;
+    int SpChange(CObjectView* pView) override;
+    int SpChangeAll(CObjectView* pView) override;
+    // The next word of the check after the one shown, or "Finished the spelling check".
+    int ContinueSpellCheck(CObjectView* pView);
+    // The shown word's highlight taken away, and the selection collapsed to its start.
+    void UnmarkSpellWord(CObjectView* pView);
+    // Find and Replace: the selected characters (the whole text while not edited).
+    void GetSelectedText(CString& text) override;
+    BOOL IsSelEqual(LPCSTR text, BOOL bMatchCase) override;
+    void GetSel(int* pStart, int* pEnd) override;
+    BOOL FindNext(CObjectView* pView, LPCSTR text, DWORD bDown, int bMatchCase) override;
+    // The next whole word (ignoring case, never one of one letter); the object stays.
+    BOOL FindNextObject(CTelvaObj** ppObj, CObjectView* pView, LPCSTR text) override;
+    // The characters nFirst to nFirst + nCount - 1 become the selection, shown in the view.
+    void SelectFound(CObjectView* pView, int nFirst, int nCount);
+    // The selection's highlight painted, or toggled away over glyphs nFirst to nLast.
+    void ShowFindSelection(CObjectView* pView);
+    void HideFindSelection(CObjectView* pView, int nFirst, int nLast);
 
     // ==== Conversion to curves (ArtisticTextBlockCurves*.cpp) ================================
     // Each contour of every glyph that draws becomes a closed subpath appended to the curve
@@ -404,8 +567,7 @@ public:
     LONG m_nLayoutMode = kLayoutAll;
     LONG m_nAlignment = kAlignLeft;                 // stored as a 16-bit word
     CArtTextEditState* m_pEditState = nullptr;      // owned; only while the text is edited in place
-    DoublePoint* m_pTransformSave = nullptr;        // owned, new[] of the six frame points while a
-                                                    // transformation runs
+    CArtTransformSave* m_pTransformSave = nullptr;  // owned while an interactive rotation or skew runs
     CTextOnCurve* m_pPathBinding = nullptr;         // not owned: the text-on-path object holding it
     CString m_strText;                              // every line ends with "\r", the text too
     CPtrArray m_styleRuns;                          // CharFormat*, owned; length = characters covered

@@ -12,17 +12,6 @@
 
 namespace {
 
-CBezierSegment CurvesLineSegment(const POINT& from, const POINT& to)
-{
-    CBezierSegment segment;
-    segment.kind = SEG_LINE_CUSP;
-    segment.start = from;
-    segment.control1 = from;
-    segment.control2 = to;
-    segment.end = to;
-    return segment;
-}
-
 // The cubic that draws the quadratic piece (a, q, e): controls (a + 2q) / 3 and (e + 2q) / 3.
 CBezierSegment CurvesCubicSegment(WORD kind, const POINT& a, const POINT& q, const POINT& e)
 {
@@ -61,7 +50,7 @@ CCurveSubpath* CArtisticTextBlock::ContourToBezier(const CGlyphContour& contour)
         const CGlyphCurve& curve = contour.m_pCurves[i];
         if (curve.m_nKind == CGlyphCurve::kLine || curve.m_nPointCount < 2) {
             for (WORD k = 0; k < curve.m_nPointCount; ++k) {
-                pSubpath->AddSegmentCopy(CurvesLineSegment(a, curve.m_pPoints[k]));
+                pSubpath->AddSegmentCopy(CBezierSegment::Line(a, curve.m_pPoints[k]));
                 a = curve.m_pPoints[k];
             }
             continue;
@@ -76,7 +65,7 @@ CCurveSubpath* CArtisticTextBlock::ContourToBezier(const CGlyphContour& contour)
         }
         a = curve.m_pPoints[curve.m_nPointCount - 1];
     }
-    pSubpath->AddSegmentCopy(CurvesLineSegment(a, contour.m_ptStart));
+    pSubpath->AddSegmentCopy(CBezierSegment::Line(a, contour.m_ptStart));
     return pSubpath;
 }
 

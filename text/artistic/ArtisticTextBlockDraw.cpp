@@ -51,6 +51,23 @@ void StrokeArtisticPolylines(CDC* pDC, const ArtisticPolyPolygon& polygons)
     pDC->PolyPolyline(polygons.points.data(), counts.data(), static_cast<int>(counts.size()));
 }
 
+// A solid pen selected for the scope: the outline's width and colour, or a black hairline.
+class ArtisticPenScope {
+public:
+    ArtisticPenScope(CDC* pDC, int width, COLORREF colour) : m_pDC(pDC), m_pen(PS_SOLID, width, colour)
+    {
+        m_pOld = pDC->SelectObject(&m_pen);
+    }
+    ~ArtisticPenScope() { m_pDC->SelectObject(m_pOld); }
+    ArtisticPenScope(const ArtisticPenScope&) = delete;
+    ArtisticPenScope& operator=(const ArtisticPenScope&) = delete;
+
+private:
+    CDC* m_pDC;
+    CPen m_pen;
+    CPen* m_pOld;
+};
+
 // The polylines of the text for one drawing, freed with it.
 class ArtisticFlatGlyphs {
 public:
@@ -99,10 +116,8 @@ void CArtisticTextBlock::DrawWithEffects(CDC* pDC, CObjectView* pView)
         if (!m_pPassiveEffects && m_fill.kind == FillRecord::kNone) {
             if (m_outline.GetDashKind() == OutlineRecord::kDashNone)
                 return;
-            CPen pen(PS_SOLID, m_outline.width, GetPaletteColor(m_outline.colour));
-            CPen* pOldPen = pDC->SelectObject(&pen);
+            const ArtisticPenScope pen(pDC, m_outline.width, GetPaletteColor(m_outline.colour));
             DrawShape(pDC, pView);
-            pDC->SelectObject(pOldPen);
             return;
         }
         if (NeedsSpecialFill(pDC, pView)) {
@@ -159,10 +174,8 @@ void CArtisticTextBlock::FillGlyphOutlines(CDC* pDC, CObjectView* pView)
     }
     if (m_outline.GetDashKind() == OutlineRecord::kDashNone)
         return;
-    CPen pen(PS_SOLID, m_outline.width, GetPaletteColor(m_outline.colour));
-    CPen* pOldPen = pDC->SelectObject(&pen);
+    const ArtisticPenScope pen(pDC, m_outline.width, GetPaletteColor(m_outline.colour));
     StrokeArtisticPolylines(pDC, polygons);
-    pDC->SelectObject(pOldPen);
 }
 
 void CArtisticTextBlock::DrawShape(CDC* pDC, CObjectView* pView)
@@ -199,11 +212,9 @@ void CArtisticTextBlock::DrawSimple(CDC* pDC, CObjectView* pView)
         if (m_pPassiveEffects->HasFrontFace())
             return;
     }
-    CPen pen(PS_SOLID, 0, RGB(0, 0, 0));
-    CPen* pOldPen = pDC->SelectObject(&pen);
+    const ArtisticPenScope pen(pDC, 0, RGB(0, 0, 0));
     CGdiObject* pOldBrush = pDC->SelectStockObject(NULL_BRUSH);
     DrawShape(pDC, pView);
-    pDC->SelectObject(pOldPen);
     if (pOldBrush)
         pDC->SelectObject(pOldBrush);
 }
