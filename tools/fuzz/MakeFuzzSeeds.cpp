@@ -67,6 +67,7 @@
 #include "shapes/DrawRectCurve.h"
 #include "shapes/PolyPolygon.h"
 #include "platform/gdi/mfc/DC.h"
+#include "text/artistic/ArtTextEditState.h"
 #include "text/artistic/ArtisticTextBlock.h"
 #include "text/artistic/GlyphOutline.h"
 #include "text/artistic/TextOnCurve.h"
@@ -973,6 +974,33 @@ void WriteTextOnPathSeeds()
     }
 }
 
+// The "Artistic Text Object" stream of that text's selections: within one run, across both runs
+// and their line end, and the whole text with its final return.
+void WriteArtisticClipboardSeeds()
+{
+    CTelvaDoc doc;
+    doc.OnNewDocument();
+    CArtisticTextBlock* pText = SeedArtisticText(doc.GetCurrentPageFrame().TopLeft() + CPoint(720, 720));
+    pText->m_pDocument = &doc;
+    doc.Add(pText);
+    pText->m_pEditState = new CArtTextEditState;
+    const struct {
+        const char* name;
+        int first, last;
+    } selections[] = {
+        {"artistic-in-run", 1, 3},
+        {"artistic-across-runs", 3, 8},
+        {"artistic-all", 0, pText->m_strText.GetLength() - 1},
+    };
+    for (const auto& selection : selections) {
+        CArtTextEditState& edit = *pText->m_pEditState;
+        edit.m_nAnchor = edit.m_nFirstSelected = selection.first;
+        edit.m_nLastSelected = selection.last;
+        edit.m_nEnd = selection.last + 1;
+        WriteSeed("artistic_clipboard", selection.name, Store(doc, [&](CArchive& ar) { pText->WriteSelection(ar, 0); }));
+    }
+}
+
 void WriteTextObjectSeeds()
 {
     CTelvaDoc doc;
@@ -1208,6 +1236,7 @@ int main(int argc, char** argv)
     WriteLabelSeeds();
     WriteArtisticTextSeeds();
     WriteTextOnPathSeeds();
+    WriteArtisticClipboardSeeds();
     WriteBooleanSeeds();
     WriteFontProgramSeeds();
     WriteEmbeddedFileSeeds();
