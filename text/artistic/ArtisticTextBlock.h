@@ -393,7 +393,6 @@ public:
     // and extrude always (the view makes the text a curve first), clips without passive effects.
     void OnUpdateEffects(int nKind, CCmdUI* pCmdUI, int nIgnored) override;
     BOOL CanApplyEffect(int nKind, int nExtra) override;
-    BOOL IsLastEffect(int nKind) override;
     // The shape tool's node commands reach the last distortion effect; without one they do
     // nothing and leave the command's state as it is.
     void DoNodeOperation(int nOperation, CObjectView* pView) override;
