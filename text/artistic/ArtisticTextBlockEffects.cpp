@@ -82,11 +82,6 @@ void CArtisticTextBlock::GetEffectFlags(LONG flags[7])
     }
 }
 
-BOOL CArtisticTextBlock::IsLastEffect(int nKind)
-{
-    return m_pDistortion != nullptr && m_pDistortion->GetCount() > 0 && m_pDistortion->GetLastEffectKind() == nKind;
-}
-
 // ---- Removing effects ------------------------------------------------------------------------
 
 void CArtisticTextBlock::RemoveEffects(CObjectView* pView, LONG flags[7])
