@@ -355,6 +355,26 @@ public:
     void UpdateLineLengths();
     // 1 when the font of every style run gives TrueType outline metrics.
     int CheckRunFonts(CObjectView* pView);
+    // Makes every glyph anew at the origin, fitted to the frame and its run's size, one font per
+    // run; with bExtendLastRun a last run that ends before the text grows to its end. A glyph
+    // whose outline cannot be had keeps an empty cell; FALSE when that happened.
+    BOOL BuildAllGlyphsAt(CObjectView* pView, CDC* pDC, const POINT& origin, BOOL bExtendLastRun);
+    // Every line laid out from its first to its last character, one after the other.
+    void LayoutAllLines();
+    // Where every glyph of a regeneration is built: the baseline origin of the first glyph.
+    POINT GetBuildOrigin() const;
+    // Every glyph made anew and every line laid out again, then placed on the path when bound;
+    // the text is redrawn with bRedraw and its caret with bCaret. Nothing without glyphs.
+    void RebuildGlyphs(CObjectView* pView, BOOL bCaret, BOOL bRedraw);
+    // The glyphs of the characters first to last (the whole text while not edited) made anew
+    // and their lines laid out; 0, the old glyphs kept, when a glyph or a run font fails.
+    int BuildGlyphRange(CObjectView* pView, int nFirst, int nLast);
+    int BuildRangeOn(CObjectView* pView, CDC* pDC, int nFirst, int nLast);
+    // After the text left its path: every glyph made anew and the lines realigned, no redraw.
+    void RebuildGlyphsOffPath(CObjectView* pView);
+    // Moves each line's glyphs to where the alignment puts them from the frame's anchor, then
+    // the object so that the centre of its bounds stays.
+    void AlignLines();
 
     // ==== Clipboard and undoable edits (ArtisticTextBlockClipboard*.cpp) =====================
     // The registered clipboard format "Artistic Text Object".
