@@ -9,6 +9,7 @@
 #include "model/PassiveEffects.h"
 #include "model/TextBlockDefaults.h"
 #include "text/artistic/ArtTextEditState.h"
+#include "text/artistic/ArtTransformSave.h"
 #include "text/artistic/GlyphOutline.h"
 
 IMPLEMENT_SERIAL(CArtisticTextBlock, CDrawPenBrush, 1)
@@ -38,7 +39,7 @@ CArtisticTextBlock::~CArtisticTextBlock()
     DeleteGlyphArray(m_pGlyphsBeforeLast);
     delete m_pDistortion;
     delete m_pEditState;
-    delete[] m_pTransformSave;
+    delete m_pTransformSave;
     delete m_pPassiveEffects;
 }
 

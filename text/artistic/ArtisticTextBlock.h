@@ -13,8 +13,13 @@
 #include "text/artistic/ArtLineMetrics.h"
 
 class CArtTextEditState;
+struct CArtTransformSave;
+struct CBezierSegment;
 class CCurveCore;
 class CCurveSubpath;
+class CEffectBase;
+struct CGlyphPathPlacement;
+struct CPathWalkState;
 class CEffects;
 class CGlyphContour;
 class CGlyphCurve;
@@ -187,6 +192,29 @@ public:
     BOOL IsGlyphDrawn(int nIndex) const;
 
     // ==== Effect data (ArtisticTextBlockEffects*.cpp) ========================================
+    // One new polygon per contour of every glyph but returns and spaces, flattened by 20 twips;
+    // ApplyEffectPath the same without repeated points. The passive effects are built from it.
+    void BuildEffectPath(CPtrArray& polygons) override;
+    void ApplyEffectPath(CPtrArray& polygons, BOOL bSplit) override;
+    // The outline as closed Bezier subpaths, through a curve the text is converted into.
+    void GetBooleanPaths(CObArray& paths) override;
+    void GetEffectFlags(LONG flags[7]) override;
+    // Removes the flagged effects (the last distortion effect, then contour, extrude, clips,
+    // shadow) into one "Remove effects" undo record; none when nothing flagged is attached.
+    void RemoveEffects(CObjectView* pView, LONG flags[7]) override;
+    void RestoreEffects(CObjectView* pView, int nExtra, CTelvaObj* pObj, CUndoAction* pRecord) override;
+    // Takes the last distortion effect off: the glyphs become those before it (the glyphs as
+    // typed after the only one); the caller owns the effect.
+    CEffectBase* DetachLastDistortion();
+    // Puts a distortion effect on as the last one, keeping the glyphs before it.
+    void AttachDistortion(CEffectBase* pEffect);
+    // Deletes the distortion effects and the glyph sets behind them; the glyphs stay.
+    void FreeEffectData(int x) override;
+    // The same and the passive effects too, without undo, for the text a path takes.
+    void RemoveAllEffects();
+    void UpdateEffectPanels(CObjectView* pView) override;
+    void OnNodeToolSelect(CObjectView* pView) override;
+    void OnNodeToolDeselect() override;
 
     // ==== Outline export (ArtisticTextBlockOutlineExport*.cpp) ===============================
     // One character of text exported as curves into the export the view runs: its glyph at
@@ -203,6 +231,18 @@ public:
     static CSize GetMappedGlyphDpi(CDC* pDC);
 
     // ==== In-place edit (ArtisticTextBlockInPlace*.cpp) ======================================
+    // Both begin the edit the same way: a new edit state, the line measures built from the
+    // glyphs, the text shown for editing and the caret mark drawn.
+    void BeginTextEdit(CObjectView* pView, BOOL bFlag) override;
+    void BeginTextEditAt(CObjectView* pView, int nPosition, BOOL bSelect) override;
+    // The highlight comes off, the bounds are measured again and the view repainted; the edit
+    // state and the line measures go.
+    void EndTextEdit(CObjectView* pView) override;
+    // The Edit Text tool giving way ends the edit.
+    void OnToolChanged(CObjectView* pView) override;
+    void OnContextMenu(CObjectView* pView, CPoint point) override;
+    void OnUpdateEditCopy(CCmdUI* pCmdUI) override;
+    void OnUpdateEditPaste(int nIgnored, CCmdUI* pCmdUI) override;
     // The line of a character position: past the last line the last; 0 without lines.
     virtual int LineFromCharPos(int nPos);
     // The five line measures from the glyphs, one entry per line.
@@ -212,6 +252,10 @@ public:
     void SetLineCount(int nLines);
     // An edit is open and its selection is not empty.
     BOOL HasSelection() const;
+    // ---- In-place edit: working steps --------------------------------------------------------
+    void StartInPlaceEdit(CObjectView* pView);
+    // The edit state and the line measures go; the next layout lays out everything.
+    void FinishInPlaceEdit();
 
     // ==== Editing (ArtisticTextBlockEdit*.cpp) ===============================================
     // The caret's character position: its column plus the counts of the lines above it,
@@ -253,6 +297,62 @@ public:
     int TypingRunFor(int nPos) const;
 
     // ==== Caret, selection and hit testing (ArtisticTextBlockCaret*.cpp) =====================
+    // The caret mark: a bar 40 units wide in the reading direction from the baseline to the
+    // ascent, on the left edge of the glyph after the caret, drawn in R2_NOT so that drawing it
+    // twice leaves the screen as it was. Only while an edit is open.
+    void DrawCaret(CObjectView* pView);
+    void DrawCaretOnDC(CDC* pDC);
+    void OnHideCaret(CObjectView* pView) override;
+    void OnShowCaret(CObjectView* pView) override;
+    // The character position under a document point: the glyph whose cell holds it, else the end
+    // of the line it lies along or of the line before.
+    int CharFromPoint(CObjectView* pView, int x, int y);
+    // Cells count for HitTest (a space is hit); outlines for Intersects (a space is not).
+    int HitTest(int x, int y, CObjectView* pView, BOOL bSelected, CPoint* pHandlePoint) override;
+    BOOL Intersects(const CRect& rect, CObjectView* pView, int nFlag) override;
+    BOOL HitTestShape(const CRect& rect, CObjectView* pView, int nFlag) override;
+    BOOL HitTestGlyphOutline(int x, int y, int nGlyph, CObjectView* pView);
+    BOOL IsPointInGlyphCell(int nGlyph, const POINT& point) const;
+    // The selection highlight: the whole selection at once (black cells), a range toggled
+    // against the selection without changing it, and a range toggled and drawn unhighlighted.
+    void SetCharSelection(CObjectView* pView);
+    void ShowSelection(CObjectView* pView) override { SetCharSelection(pView); }
+    void SetSelection(CObjectView* pView, int a, int b);
+    void InvertRange(CObjectView* pView, int nStart, int nEnd) override { SetSelection(pView, nStart, nEnd); }
+    void DrawSelection(CObjectView* pView, int a, int b);
+    // The full editing redraw, and the view's quick update of the edited text.
+    void DrawGlyphs(CObjectView* pView, CDC* pDC);
+    void DrawTextContent(CDC* pDC, CObjectView* pView) override;
+    // A line's band painted white from the frame and its glyphs drawn; from a line to the end.
+    void RedrawLine(CObjectView* pView, CDC* pDC, int nLine, int nStart);
+    void RedrawLineAt(CObjectView* pView, CDC* pDC, int nLine);
+    void RedrawFromLine(CObjectView* pView, CDC* pDC, int nLine);
+    // White areas: the cells of each line of a range, the lines from one down, some cells, the
+    // bounds.
+    void PaintLineBands(CDC* pDC, int nFirstLine, int nLastLine, int nStart);
+    void PaintLinesBelow(CDC* pDC, int nLine);
+    void PaintGlyphCells(CDC* pDC, int nFirst, int nLast);
+    void EraseBounds(CDC* pDC);
+    // The cell of a glyph filled with the DC's brush; nothing for a "\r" or past the glyphs.
+    void FillGlyphCell(CDC* pDC, int nGlyph);
+    // Glyphs a to b filled without outline: in their runs' colours, or white (highlighted).
+    void RedrawGlyphRange(CObjectView* pView, CDC* pDC, int nFirst, int nLast);
+    void RedrawGlyphRangeHighlighted(CObjectView* pView, CDC* pDC, int nFirst, int nLast);
+    void RedrawGlyphRangeUnselected(CObjectView* pView, CDC* pDC, int nFirst, int nLast);
+    // ---- Caret, selection and hit testing: working steps -------------------------------------
+    BOOL GetCaretMark(POINT mark[5]) const;
+    // The first glyph of first .. last whose cell holds the point; -1 for none.
+    int FindGlyphCellAt(const POINT& point, int nFirst, int nLast) const;
+    int CharFromPointInLine(int nFirst, int nLast, const POINT& point) const;
+    int CharFromPointOnPath(const POINT& point) const;
+    void FillGlyphCells(CDC* pDC, int nFirst, int nLast, COLORREF colour);
+    static void PaintWhite(CDC* pDC, const POINT* points, int count);
+    // The quadrilateral from the frame of a band nTop below the anchor, nHeight high and nWidth
+    // wide, placed by the alignment.
+    void GetBand(int nTop, int nHeight, int nWidth, POINT band[4]) const;
+    // Glyphs first .. last filled in one colour, or in their runs' colours for CLR_INVALID.
+    void DrawGlyphRangeIn(CObjectView* pView, CDC* pDC, int nFirst, int nLast, COLORREF fixedColour);
+    void ToggleSelectionRange(CObjectView* pView, int a, int b, BOOL bAllNormal);
 
     // ==== Line layout and glyph fitting (ArtisticTextBlockLayout*.cpp) =======================
     // A glyph just built for a typed character (or the first "\r") fitted to the frame and the
@@ -274,6 +374,11 @@ public:
     // pushes move; a new "\r" splits the line or starts the new last one.
     void LayoutAfterInsert(int nLine, int nPos, UINT nChar, CGlyphOutline* pGlyph, int x, int y);
     void SplitLine(int nLine, int nLineStart, int nPos);
+    // The line laid out again and redrawn; after a deletion or a join, the lines below moved by
+    // the change of its height.
+    void RelayoutLine(CObjectView* pView, CDC* pDC, int nLine);
+    void RelayoutLineAfterDelete(CObjectView* pView, CDC* pDC, int nLine, int nOldHeight, int nLineStart);
+    void RelayoutLinesAfterJoin(CObjectView* pView, CDC* pDC, int nLine, int nOldHeightSum, int nLineStart);
     // Where a new line appended after line nLine starts, its "\r" measured by the reference glyph.
     CPoint GetNewLineStart(int nLine, const CGlyphOutline& reference) const;
     static void OffsetGlyph(CGlyphOutline& glyph, const SIZE& v);
@@ -311,6 +416,9 @@ public:
     DoublePoint GetPointBelowAnchor(double y) const;
     void EnsureLineEntry(int nLine);
     void ShiftLineForInsert(int s, int e, int nInserted, const SIZE& v);
+    // The line laid out again; with bMayMove the glyphs after it follow its change of height.
+    // TRUE when they moved.
+    BOOL MoveLinesBelow(int nLine, int nOldHeight, int nLineStart, BOOL bMayMove);
 
     // ==== Glyphs (ArtisticTextBlockGlyphs*.cpp) ==============================================
     // The skew (the tangent of the frame's slant) and the rotation (radians, y up) of the frame.
@@ -327,6 +435,26 @@ public:
     void UpdateLineLengths();
     // 1 when the font of every style run gives TrueType outline metrics.
     int CheckRunFonts(CObjectView* pView);
+    // Makes every glyph anew at the origin, fitted to the frame and its run's size, one font per
+    // run; with bExtendLastRun a last run that ends before the text grows to its end. A glyph
+    // whose outline cannot be had keeps an empty cell; FALSE when that happened.
+    BOOL BuildAllGlyphsAt(CObjectView* pView, CDC* pDC, const POINT& origin, BOOL bExtendLastRun);
+    // Every line laid out from its first to its last character, one after the other.
+    void LayoutAllLines();
+    // Where every glyph of a regeneration is built: the baseline origin of the first glyph.
+    POINT GetBuildOrigin() const;
+    // Every glyph made anew and every line laid out again, then placed on the path when bound;
+    // the text is redrawn with bRedraw and its caret with bCaret. Nothing without glyphs.
+    void RebuildGlyphs(CObjectView* pView, BOOL bCaret, BOOL bRedraw);
+    // The glyphs of the characters first to last (the whole text while not edited) made anew
+    // and their lines laid out; 0, the old glyphs kept, when a glyph or a run font fails.
+    int BuildGlyphRange(CObjectView* pView, int nFirst, int nLast);
+    int BuildRangeOn(CObjectView* pView, CDC* pDC, int nFirst, int nLast);
+    // After the text left its path: every glyph made anew and the lines realigned, no redraw.
+    void RebuildGlyphsOffPath(CObjectView* pView);
+    // Moves each line's glyphs to where the alignment puts them from the frame's anchor, then
+    // the object so that the centre of its bounds stays.
+    void AlignLines();
 
     // ==== Clipboard and undoable edits (ArtisticTextBlockClipboard*.cpp) =====================
     // The registered clipboard format "Artistic Text Object".
@@ -360,8 +488,105 @@ public:
     int InsertPastedText(CObjectView* pView, const CString& text, CPtrArray& runs);
 
     // ==== Effect commands and symbol insertion (ArtisticTextBlockEffectCommands*.cpp) ========
+    // The Effects menu: perspective only without distortion effects, envelope, contour, shadow
+    // and extrude always (the view makes the text a curve first), clips without passive effects.
+    void OnUpdateEffects(int nKind, CCmdUI* pCmdUI, int nIgnored) override;
+    BOOL CanApplyEffect(int nKind, int nExtra) override;
+    // The shape tool's node commands reach the last distortion effect; without one they do
+    // nothing and leave the command's state as it is.
+    void DoNodeOperation(int nOperation, CObjectView* pView) override;
+    void RestoreNodes(CUndoAction* pRecord, CObjectView* pView) override;
+    void OnUpdateNodeCommand(UINT nID, CCmdUI* pCmdUI, CObjectView* pView) override;
+    BOOL NeedsSpecialFill(CDC* pDC, CObjectView* pView) override;
 
     // ==== Transformation and path placement (ArtisticTextBlockTransform*.cpp) ================
+    // Moves, turns, mirrors, scales and skews change the frame and every point of the glyph
+    // lists; Offset leaves the bounds to the caller, the others recompute them.
+    void Offset(int dx, int dy) override;
+    void Flip(int cx, int cy, int nDirection) override;
+    void Mirror(int ax, int ay, BOOL bHorizontal) override;
+    void ScaleToRect(int ax, int ay, int dx, int dy, int left, int top, int right, int bottom) override;
+    void Rotate(double c, double s, int cx, int cy) override;
+    void RotateAbout(double c, double s, int cx, int cy) override;
+    void Skew(int cx, int cy, double factor, BOOL bHorizontal) override;
+    // An interactive rotation or skew: every move starts from the coordinates SaveCoords kept.
+    void SaveCoords(int cx, int cy) override;
+    void RotateSaved(double c, double s, int cx, int cy) override;
+    // Nothing while the text is bound to a path.
+    void SkewSaved(int cx, int cy, double factor, BOOL bHorizontal) override;
+    void FreeSavedCoords(CObjectView* pView) override;
+    void UpdateEffects(CObjectView* pView) override;
+    void DragHandle(int nHandle, int x, int y, CObjectView* pView) override;
+    HCURSOR GetHandleCursor(int nHandle, CObjectView* pView) override;
+    void GetNodeBounds(CRect& rect, CObjectView* pView) override;
+    void GetPaths(CObArray& paths) override;
+    // The outlines of the glyphs that show (the cells while the text is edited), never the
+    // final glyph or a paragraph end; with passive effects their bounds too.
+    void RecalcBounds() override;
+    // Each run's size from the height of its first glyph and the frame's skew.
+    void UpdateRunSizes();
+    BOOL IsSingleLineText() override { return TRUE; }
+    BOOL HasTextContent() override { return m_pEditState != nullptr; }
+    BOOL HasNoEffects() override { return m_pPassiveEffects == nullptr; }
+
+    // Placement on the path of the text on a path that holds the text: every glyph, a range
+    // of them, or all of them placed again from where they stand.
+    virtual void PlaceGlyphOnPath(CObjectView* pView);
+    virtual void PlaceGlyphRangeOnPath(int nFirst, int nLast, CObjectView* pView);
+    virtual void PlaceAllGlyphsOnPath(CObjectView* pView);
+    // Fills the placements, one per glyph, from the walk along the path; only the placement
+    // modes 1, 2 and 4 place glyphs. pValues holds the four placement values.
+    void FitToPath(CObjectView* pView, CGlyphPathPlacement* pPlacements, int nCount, const int* pValues);
+    // Samples per path segment: half the path's bounds in client pixels, at least two.
+    int GetPathStepCount(CObjectView* pView) const;
+    static constexpr int kFewestPathSteps = 2;
+    // The walk from the state's begin to the first sampled point farther than the width; FALSE
+    // when the path ends (or a closed one has been gone round) first.
+    BOOL WalkPath(CPathWalkState& state, double width, const int* pValues, const CCurveSubpath& subpath,
+                  int nGlyph) const;
+    // The glyph's baseline parallel to the chord of the walk, moved out by the path's sag.
+    static void StorePathPlacement(const CPathWalkState& state, CGlyphPathPlacement& placement,
+                                   const CCurveSubpath& subpath);
+    static CPoint GetPathPoint(const CCurveSubpath& subpath, int nSegment, double t);
+    // A junction turning by more than 0.31415926 radians; nTurnSide 1 when it turns clockwise.
+    static BOOL IsPathCorner(const CCurveSubpath& subpath, int nSegment, int nNext, int& nTurnSide);
+    // How far beyond an inside corner a glyph of height g must start to clear the turn.
+    static double GetCornerClearance(CPoint begin, CPoint corner, CPoint sample, double g,
+                                     const CCurveSubpath& subpath, int nCornerSegment);
+    double GetPrevGlyphAscent(int nGlyph) const;
+    double GetPrevGlyphHeight(int nGlyph) const;
+    // The first sample beyond the corner that clears it: the new begin of the walk.
+    BOOL FindPathRestart(CPathWalkState& state, const CCurveSubpath& subpath, int nCornerSegment, int nGlyph,
+                         int& nSample) const;
+    void ApplyPathPlacements(const CGlyphPathPlacement* pPlacements, int nCount);
+    void ApplyPathPlacementRange(const CGlyphPathPlacement* pPlacements, int nFirst, int nLast);
+    // The direction of the glyph's cell top edge, y up.
+    static double GetGlyphDirection(const CGlyphOutline& glyph);
+    BYTE GetPathCharAt(int nIndex) const;
+
+private:
+    void MakePathPlacements(CObjectView* pView, std::vector<CGlyphPathPlacement>& placements);
+    static void MoveAndTurnGlyph(CGlyphOutline& glyph, CPoint origin, double angle);
+    static void ApplyPathPlacement(CGlyphOutline& glyph, BYTE ch, const CGlyphPathPlacement& placement,
+                                   double turn);
+    template <class F>
+    static void ForEachListPoint(CPtrArray& glyphs, F f);
+    template <class F>
+    void ForEachFramePoint(F f);
+    // The frame, the glyphs and, with distortion effects, the undistorted glyphs and (with
+    // bBeforeLast) those before the last distortion.
+    template <class F>
+    void ForEachTransformedPoint(F f, BOOL bBeforeLast = TRUE);
+    template <class Map>
+    void MapFromSaved(Map map);
+    template <class Visit>
+    static void ForEachSavedBlock(CGlyphOutline& glyph, Visit visit);
+    static void SaveGlyphCoords(CGlyphOutline& glyph, int cx, int cy);
+    template <class Map>
+    static void RestoreGlyphCoords(CGlyphOutline& glyph, Map map);
+    void FreeGlyphSavedCoords();
+
+public:
 
     // ==== Spell check, find and export (ArtisticTextBlockSpell*.cpp) =========================
     // Plain text: the characters with a line feed after every carriage return.
@@ -440,8 +665,7 @@ public:
     LONG m_nLayoutMode = kLayoutAll;
     LONG m_nAlignment = kAlignLeft;                 // stored as a 16-bit word
     CArtTextEditState* m_pEditState = nullptr;      // owned; only while the text is edited in place
-    DoublePoint* m_pTransformSave = nullptr;        // owned, new[] of the six frame points while a
-                                                    // transformation runs
+    CArtTransformSave* m_pTransformSave = nullptr;  // owned while an interactive rotation or skew runs
     CTextOnCurve* m_pPathBinding = nullptr;         // not owned: the text-on-path object holding it
     CString m_strText;                              // every line ends with "\r", the text too
     CPtrArray m_styleRuns;                          // CharFormat*, owned; length = characters covered

@@ -106,7 +106,7 @@ void CArtisticTextBlock::PlaceGlyph(LONG nSize, CGlyphOutline* pGlyph, double sk
         p[i].x = origin.x + GlyphsTrunc(x * c + (s - skewTangent * c) * y);
         p[i].y = GlyphsTrunc(-x * s + (c + skewTangent * s) * y + origin.y);
     }
-    pGlyph->TransformContours(t * frameX, t * frameY, skewTangent, rotation);
+    TransformGlyphContours(*pGlyph, t * frameX, t * frameY, skewTangent, rotation);
 }
 
 // ---- The first glyph ------------------------------------------------------------------------
@@ -123,10 +123,7 @@ void CArtisticTextBlock::InitGlyphs(CObjectView* pView)
     if (pGlyph->m_points[CGlyphOutline::kBaselineOrigin].x != origin.x ||
         pGlyph->m_points[CGlyphOutline::kBaselineOrigin].y != origin.y)
         FlipGlyphToOrigin(pGlyph, origin.x, origin.y);
-    double skewTangent = 0.0;
-    double rotation = 0.0;
-    GetFrameAngles(skewTangent, rotation);
-    PlaceGlyph(format.size, pGlyph, skewTangent, rotation);
+    FitTypedGlyph(0, pGlyph, format.size);
     FreeGlyphsIn(m_glyphs);
     m_glyphs.Add(pGlyph);
 

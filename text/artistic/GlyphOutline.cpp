@@ -1,7 +1,6 @@
 #include "text/artistic/GlyphOutline.h"
 
 #include <algorithm>
-#include <cmath>
 
 CGlyphOutline::~CGlyphOutline()
 {
@@ -59,19 +58,5 @@ void CGlyphOutline::Offset(int dx, int dy)
     ForEachPoint([dx, dy](POINT& p) {
         p.x += dx;
         p.y += dy;
-    });
-}
-
-void CGlyphOutline::TransformContours(double xScale, double yScale, double k, double alpha)
-{
-    const POINT origin = m_points[kBaselineOrigin];
-    const double c = std::cos(alpha);
-    const double s = std::sin(alpha);
-    ForEachContourPoint([&](POINT& p) {
-        const double x = (p.x - origin.x) * xScale;
-        const double y = (p.y - origin.y) * yScale;
-        p.x = static_cast<LONG>(origin.x + x * c + (s - k * c) * y);
-        // Each coordinate is truncated as a whole, the origin included.
-        p.y = static_cast<LONG>(origin.y - x * s + (c + k * s) * y);
     });
 }

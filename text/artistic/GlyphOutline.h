@@ -43,9 +43,6 @@ public:
     BOOL HasSameShape(const CGlyphOutline& other) const;
     // Moves every point by (dx, dy).
     void Offset(int dx, int dy);
-    // Scales the contour points about point 0, then skews (tangent k) and turns them (alpha,
-    // radians, y up), each coordinate truncated; the ten points stay.
-    void TransformContours(double xScale, double yScale, double k, double alpha);
     // Calls visit(POINT&) for the ten points, then each contour's start point and curve points.
     template <class Visit>
     void ForEachPoint(Visit visit)

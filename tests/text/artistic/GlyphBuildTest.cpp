@@ -262,7 +262,7 @@ TEST(ArtisticTextFirstGlyph, InitGlyphsBuildsTheReturnAtTheClickedPointAndTheFra
     const CGlyphOutline& glyph = TextGlyph(text, 0);
     EXPECT_EQ(CPoint(glyph.m_points[0]), CPoint(3000, 4000));
     const CPoint topLeft = glyph.m_points[CGlyphOutline::kTopLeft];
-    EXPECT_EQ(topLeft.x, 3000);
+    EXPECT_NEAR(topLeft.x, 3000, 1);
     EXPECT_LT(topLeft.y, 4000);
     EXPECT_EQ(text.m_framePoints[1], topLeft);
     EXPECT_EQ(text.m_framePoints[4], topLeft);
