@@ -231,6 +231,18 @@ public:
     static CSize GetMappedGlyphDpi(CDC* pDC);
 
     // ==== In-place edit (ArtisticTextBlockInPlace*.cpp) ======================================
+    // Both begin the edit the same way: a new edit state, the line measures built from the
+    // glyphs, the text shown for editing and the caret mark drawn.
+    void BeginTextEdit(CObjectView* pView, BOOL bFlag) override;
+    void BeginTextEditAt(CObjectView* pView, int nPosition, BOOL bSelect) override;
+    // The highlight comes off, the bounds are measured again and the view repainted; the edit
+    // state and the line measures go.
+    void EndTextEdit(CObjectView* pView) override;
+    // The Edit Text tool giving way ends the edit.
+    void OnToolChanged(CObjectView* pView) override;
+    void OnContextMenu(CObjectView* pView, CPoint point) override;
+    void OnUpdateEditCopy(CCmdUI* pCmdUI) override;
+    void OnUpdateEditPaste(int nIgnored, CCmdUI* pCmdUI) override;
     // The line of a character position: past the last line the last; 0 without lines.
     virtual int LineFromCharPos(int nPos);
     // The five line measures from the glyphs, one entry per line.
@@ -240,6 +252,10 @@ public:
     void SetLineCount(int nLines);
     // An edit is open and its selection is not empty.
     BOOL HasSelection() const;
+    // ---- In-place edit: working steps --------------------------------------------------------
+    void StartInPlaceEdit(CObjectView* pView);
+    // The edit state and the line measures go; the next layout lays out everything.
+    void FinishInPlaceEdit();
 
     // ==== Editing (ArtisticTextBlockEdit*.cpp) ===============================================
     // The caret's character position: its column plus the counts of the lines above it,
@@ -281,6 +297,62 @@ public:
     int TypingRunFor(int nPos) const;
 
     // ==== Caret, selection and hit testing (ArtisticTextBlockCaret*.cpp) =====================
+    // The caret mark: a bar 40 units wide in the reading direction from the baseline to the
+    // ascent, on the left edge of the glyph after the caret, drawn in R2_NOT so that drawing it
+    // twice leaves the screen as it was. Only while an edit is open.
+    void DrawCaret(CObjectView* pView);
+    void DrawCaretOnDC(CDC* pDC);
+    void OnHideCaret(CObjectView* pView) override;
+    void OnShowCaret(CObjectView* pView) override;
+    // The character position under a document point: the glyph whose cell holds it, else the end
+    // of the line it lies along or of the line before.
+    int CharFromPoint(CObjectView* pView, int x, int y);
+    // Cells count for HitTest (a space is hit); outlines for Intersects (a space is not).
+    int HitTest(int x, int y, CObjectView* pView, BOOL bSelected, CPoint* pHandlePoint) override;
+    BOOL Intersects(const CRect& rect, CObjectView* pView, int nFlag) override;
+    BOOL HitTestShape(const CRect& rect, CObjectView* pView, int nFlag) override;
+    BOOL HitTestGlyphOutline(int x, int y, int nGlyph, CObjectView* pView);
+    BOOL IsPointInGlyphCell(int nGlyph, const POINT& point) const;
+    // The selection highlight: the whole selection at once (black cells), a range toggled
+    // against the selection without changing it, and a range toggled and drawn unhighlighted.
+    void SetCharSelection(CObjectView* pView);
+    void ShowSelection(CObjectView* pView) override { SetCharSelection(pView); }
+    void SetSelection(CObjectView* pView, int a, int b);
+    void InvertRange(CObjectView* pView, int nStart, int nEnd) override { SetSelection(pView, nStart, nEnd); }
+    void DrawSelection(CObjectView* pView, int a, int b);
+    // The full editing redraw, and the view's quick update of the edited text.
+    void DrawGlyphs(CObjectView* pView, CDC* pDC);
+    void DrawTextContent(CDC* pDC, CObjectView* pView) override;
+    // A line's band painted white from the frame and its glyphs drawn; from a line to the end.
+    void RedrawLine(CObjectView* pView, CDC* pDC, int nLine, int nStart);
+    void RedrawLineAt(CObjectView* pView, CDC* pDC, int nLine);
+    void RedrawFromLine(CObjectView* pView, CDC* pDC, int nLine);
+    // White areas: the cells of each line of a range, the lines from one down, some cells, the
+    // bounds.
+    void PaintLineBands(CDC* pDC, int nFirstLine, int nLastLine, int nStart);
+    void PaintLinesBelow(CDC* pDC, int nLine);
+    void PaintGlyphCells(CDC* pDC, int nFirst, int nLast);
+    void EraseBounds(CDC* pDC);
+    // The cell of a glyph filled with the DC's brush; nothing for a "\r" or past the glyphs.
+    void FillGlyphCell(CDC* pDC, int nGlyph);
+    // Glyphs a to b filled without outline: in their runs' colours, or white (highlighted).
+    void RedrawGlyphRange(CObjectView* pView, CDC* pDC, int nFirst, int nLast);
+    void RedrawGlyphRangeHighlighted(CObjectView* pView, CDC* pDC, int nFirst, int nLast);
+    void RedrawGlyphRangeUnselected(CObjectView* pView, CDC* pDC, int nFirst, int nLast);
+    // ---- Caret, selection and hit testing: working steps -------------------------------------
+    BOOL GetCaretMark(POINT mark[5]) const;
+    // The first glyph of first .. last whose cell holds the point; -1 for none.
+    int FindGlyphCellAt(const POINT& point, int nFirst, int nLast) const;
+    int CharFromPointInLine(int nFirst, int nLast, const POINT& point) const;
+    int CharFromPointOnPath(const POINT& point) const;
+    void FillGlyphCells(CDC* pDC, int nFirst, int nLast, COLORREF colour);
+    static void PaintWhite(CDC* pDC, const POINT* points, int count);
+    // The quadrilateral from the frame of a band nTop below the anchor, nHeight high and nWidth
+    // wide, placed by the alignment.
+    void GetBand(int nTop, int nHeight, int nWidth, POINT band[4]) const;
+    // Glyphs first .. last filled in one colour, or in their runs' colours for CLR_INVALID.
+    void DrawGlyphRangeIn(CObjectView* pView, CDC* pDC, int nFirst, int nLast, COLORREF fixedColour);
+    void ToggleSelectionRange(CObjectView* pView, int a, int b, BOOL bAllNormal);
 
     // ==== Line layout and glyph fitting (ArtisticTextBlockLayout*.cpp) =======================
     // A glyph just built for a typed character (or the first "\r") fitted to the frame and the
@@ -302,6 +374,11 @@ public:
     // pushes move; a new "\r" splits the line or starts the new last one.
     void LayoutAfterInsert(int nLine, int nPos, UINT nChar, CGlyphOutline* pGlyph, int x, int y);
     void SplitLine(int nLine, int nLineStart, int nPos);
+    // The line laid out again and redrawn; after a deletion or a join, the lines below moved by
+    // the change of its height.
+    void RelayoutLine(CObjectView* pView, CDC* pDC, int nLine);
+    void RelayoutLineAfterDelete(CObjectView* pView, CDC* pDC, int nLine, int nOldHeight, int nLineStart);
+    void RelayoutLinesAfterJoin(CObjectView* pView, CDC* pDC, int nLine, int nOldHeightSum, int nLineStart);
     // Where a new line appended after line nLine starts, its "\r" measured by the reference glyph.
     CPoint GetNewLineStart(int nLine, const CGlyphOutline& reference) const;
     static void OffsetGlyph(CGlyphOutline& glyph, const SIZE& v);
@@ -339,6 +416,9 @@ public:
     DoublePoint GetPointBelowAnchor(double y) const;
     void EnsureLineEntry(int nLine);
     void ShiftLineForInsert(int s, int e, int nInserted, const SIZE& v);
+    // The line laid out again; with bMayMove the glyphs after it follow its change of height.
+    // TRUE when they moved.
+    BOOL MoveLinesBelow(int nLine, int nOldHeight, int nLineStart, BOOL bMayMove);
 
     // ==== Glyphs (ArtisticTextBlockGlyphs*.cpp) ==============================================
     // The skew (the tangent of the frame's slant) and the rotation (radians, y up) of the frame.
@@ -412,7 +492,6 @@ public:
     // and extrude always (the view makes the text a curve first), clips without passive effects.
     void OnUpdateEffects(int nKind, CCmdUI* pCmdUI, int nIgnored) override;
     BOOL CanApplyEffect(int nKind, int nExtra) override;
-    BOOL IsLastEffect(int nKind) override;
     // The shape tool's node commands reach the last distortion effect; without one they do
     // nothing and leave the command's state as it is.
     void DoNodeOperation(int nOperation, CObjectView* pView) override;
@@ -473,7 +552,7 @@ public:
     static BOOL IsPathCorner(const CCurveSubpath& subpath, int nSegment, int nNext, int& nTurnSide);
     // How far beyond an inside corner a glyph of height g must start to clear the turn.
     static double GetCornerClearance(CPoint begin, CPoint corner, CPoint sample, double g,
-                                     const CBezierSegment& cornerSegment);
+                                     const CCurveSubpath& subpath, int nCornerSegment);
     double GetPrevGlyphAscent(int nGlyph) const;
     double GetPrevGlyphHeight(int nGlyph) const;
     // The first sample beyond the corner that clears it: the new begin of the walk.

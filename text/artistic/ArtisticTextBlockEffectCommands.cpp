@@ -38,13 +38,6 @@ BOOL CArtisticTextBlock::CanApplyEffect(int nKind, int /*nExtra*/)
     return ArtEffectAlwaysTaken(nKind) ? TRUE : FALSE;
 }
 
-BOOL CArtisticTextBlock::IsLastEffect(int nKind)
-{
-    if (!m_pDistortion || m_pDistortion->GetCount() == 0)
-        return FALSE;
-    return m_pDistortion->GetLastEffectKind() == static_cast<WORD>(nKind);
-}
-
 void CArtisticTextBlock::DoNodeOperation(int nOperation, CObjectView* pView)
 {
     if (m_pDistortion)

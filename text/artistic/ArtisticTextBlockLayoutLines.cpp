@@ -5,6 +5,7 @@
 #include "text/artistic/ArtisticTextBlock.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "text/artistic/GlyphOutline.h"
 

@@ -56,23 +56,9 @@ BOOL CArtisticTextBlock::IsPathCorner(const CCurveSubpath& subpath, int nSegment
 }
 
 double CArtisticTextBlock::GetCornerClearance(CPoint begin, CPoint corner, CPoint sample, double g,
-                                              const CBezierSegment& cornerSegment)
+                                              const CCurveSubpath& subpath, int nCornerSegment)
 {
-    const double ux = static_cast<double>(begin.x) - corner.x;
-    const double uy = static_cast<double>(begin.y) - corner.y;
-    const double vx = static_cast<double>(sample.x) - corner.x;
-    const double vy = static_cast<double>(sample.y) - corner.y;
-    const double length = std::sqrt(ux * ux + uy * uy);
-    if (length == 0) {
-        const double cx = static_cast<double>(cornerSegment.control2.x) - corner.x;
-        const double cy = static_cast<double>(cornerSegment.control2.y) - corner.y;
-        const double a = CDrawUtils::GetVectorAngle(cx, cy, vx, vy);
-        return std::cos(a - CTelvaObj::kHalfPi) * g;
-    }
-    const double a = CDrawUtils::GetVectorAngle(ux, uy, vx, vy);
-    const double h = std::sqrt(g * g + length * length);
-    const double b = std::asin(g / h);
-    return a - b >= CTelvaObj::kHalfPi ? 0.0 : std::cos(a - b) * h;
+    return GetPathOffset(begin, corner, sample, g, nCornerSegment, subpath.segments);
 }
 
 double CArtisticTextBlock::GetPrevGlyphAscent(int nGlyph) const
@@ -101,7 +87,6 @@ BOOL CArtisticTextBlock::FindPathRestart(CPathWalkState& state, const CCurveSubp
     const int n = state.segmentCount;
     const BOOL bClosed = subpath.closed != 0;
     const double dt = 1.0 / state.steps;
-    const CBezierSegment& cornerSegment = *subpath.GetSegment(nCornerSegment);
     const CPoint corner = GetPathPoint(subpath, nCornerSegment, 1.0);
     const double g = bClosed ? GetPrevGlyphAscent(nGlyph) : GetPrevGlyphHeight(nGlyph);
     // At most one full turn of a closed path, or up to the end of an open one.
@@ -112,7 +97,7 @@ BOOL CArtisticTextBlock::FindPathRestart(CPathWalkState& state, const CCurveSubp
         nSegment = nSegment == n - 1 ? 0 : nSegment + 1;
         for (int j = 1; j <= state.steps; ++j) {
             const CPoint sample = GetPathPoint(subpath, nSegment, j * dt);
-            const double c = GetCornerClearance(state.beginPoint, corner, sample, g, cornerSegment);
+            const double c = GetCornerClearance(state.beginPoint, corner, sample, g, subpath, nCornerSegment);
             const double v = ArtPathDistance(sample, corner);
             const BOOL bClear = c == 0 ? sample != corner : (v - c) / c >= kArtPathClearanceMargin;
             if (bClear) {

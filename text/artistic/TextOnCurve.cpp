@@ -7,9 +7,7 @@
 #include "core/BezierSegment.h"
 #include "curves/CurveSubpath.h"
 #include "curves/DrawBezier.h"
-#include "model/Effects.h"
 #include "model/ObjectListStorage.h"
-#include "model/PassiveEffects.h"
 #include "model/ObjectView.h"
 #include "model/TelvaDoc.h"
 #include "platform/mfc/Archive.h"
@@ -25,25 +23,14 @@ CTextOnCurve::CTextOnCurve(const CRect& bounds, CArtisticTextBlock* pText, CDraw
     : CTelvaObj(bounds), m_pCurve(pCurve)
 {
     BindText(pText);
-    TakeEffectsOffText();
+    if (m_pText)
+        m_pText->RemoveAllEffects();
 }
 
 CTextOnCurve::~CTextOnCurve()
 {
     delete m_pText;
     delete m_pCurve;
-}
-
-void CTextOnCurve::TakeEffectsOffText()
-{
-    if (!m_pText)
-        return;
-    CArtisticTextBlock::DeleteGlyphArray(m_pText->m_pUndistortedGlyphs);
-    CArtisticTextBlock::DeleteGlyphArray(m_pText->m_pGlyphsBeforeLast);
-    delete m_pText->m_pDistortion;
-    m_pText->m_pDistortion = nullptr;
-    delete m_pText->m_pPassiveEffects;
-    m_pText->m_pPassiveEffects = nullptr;
 }
 
 void CTextOnCurve::BindText(CArtisticTextBlock* pText)

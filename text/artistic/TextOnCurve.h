@@ -212,8 +212,6 @@ private:
     void RepaintTextNow(CObjectView* pView);
     // Binds the text to this object (or nothing).
     void BindText(CArtisticTextBlock* pText);
-    // A text on a path carries no effects of its own.
-    void TakeEffectsOffText();
     void DrawStartMarkOn(CDC* pDC, CObjectView* pView);
     // Both parts' passes of a transformation, then the bounds.
     template <class Step>

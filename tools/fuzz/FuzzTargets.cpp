@@ -30,6 +30,7 @@ const FuzzTargetEntry kTargets[] = {
     {"package", FuzzPackage},
     {"uri_list", FuzzUriList},
     {"text_block_clipboard", FuzzTextBlockClipboard},
+    {"artistic_clipboard", FuzzArtisticClipboard},
 };
 
 }  // namespace

@@ -57,6 +57,9 @@ int FuzzUriList(const uint8_t* data, size_t size);
 // A text block's "Text Object" data: pasted at the caret of an edited block, undone and redone,
 // copied again to the same bytes; and as the whole-text form.
 int FuzzTextBlockClipboard(const uint8_t* data, size_t size);
+// Artistic text's "Artistic Text Object" data: pasted at the caret of an edited text, its record
+// exchanged back and forth, copied again to the same bytes.
+int FuzzArtisticClipboard(const uint8_t* data, size_t size);
 
 struct FuzzTargetEntry {
     const char* name;

@@ -67,8 +67,10 @@
 #include "shapes/DrawRectCurve.h"
 #include "shapes/PolyPolygon.h"
 #include "platform/gdi/mfc/DC.h"
+#include "text/artistic/ArtTextEditState.h"
 #include "text/artistic/ArtisticTextBlock.h"
 #include "text/artistic/GlyphOutline.h"
+#include "text/artistic/TextOnCurve.h"
 #include "text/blocks/OTTextBlock.h"
 #include "text/variants/LabelTextBlock.h"
 #include "text/variants/OTTextComp.h"
@@ -935,6 +937,70 @@ void WriteArtisticTextSeeds()
     WriteSeed("document", "artistic-text-effects.contents", Store(doc, [&](CArchive& ar) { doc.Serialize(ar); }));
 }
 
+// A text on a path as documents hold it: the two-line artistic text laid along a curve of a
+// straight and a bent segment from a start a quarter along it, with the path hidden, in every
+// file version.
+void WriteTextOnPathSeeds()
+{
+    CTelvaDoc doc;
+    doc.OnNewDocument();
+    const CPoint o = doc.GetCurrentPageFrame().TopLeft();
+    auto* pCurve = new CDrawBezier(CRect(0, 0, 0, 0));
+    CCurveSubpath* pSubpath = pCurve->AddSubpath(FALSE);
+    CBezierSegment segment{};
+    segment.kind = SEG_LINE_CUSP;
+    segment.start = segment.control1 = o + CPoint(720, 2880);
+    segment.end = segment.control2 = o + CPoint(2880, 2880);
+    pSubpath->AddSegmentCopy(segment);
+    segment.kind = SEG_CURVE_CUSP;
+    segment.start = segment.end;
+    segment.control1 = o + CPoint(3600, 2880);
+    segment.control2 = o + CPoint(4320, 2160);
+    segment.end = o + CPoint(4320, 1440);
+    pSubpath->AddSegmentCopy(segment);
+    pCurve->RecalcBounds();
+    auto* pCombined = new CTextOnCurve(pCurve->m_rcBounds, SeedArtisticText(o + CPoint(720, 720)), pCurve);
+    TextPathPlacement placement = pCombined->GetPlacement();
+    placement.start.t = 0.25;
+    placement.showPath = 0;
+    pCombined->SetPlacement(placement);
+    pCombined->PlaceTextOnPath(nullptr);
+    pCombined->m_pDocument = &doc;
+    doc.Add(pCombined);
+    for (WORD version : {150, 151, 200}) {
+        doc.m_nFormatVersion = version;
+        WriteSeed("document", "text-on-path-v" + std::to_string(version) + ".contents",
+                  Store(doc, [&](CArchive& ar) { doc.Serialize(ar); }));
+    }
+}
+
+// The "Artistic Text Object" stream of that text's selections: within one run, across both runs
+// and their line end, and the whole text with its final return.
+void WriteArtisticClipboardSeeds()
+{
+    CTelvaDoc doc;
+    doc.OnNewDocument();
+    CArtisticTextBlock* pText = SeedArtisticText(doc.GetCurrentPageFrame().TopLeft() + CPoint(720, 720));
+    pText->m_pDocument = &doc;
+    doc.Add(pText);
+    pText->m_pEditState = new CArtTextEditState;
+    const struct {
+        const char* name;
+        int first, last;
+    } selections[] = {
+        {"artistic-in-run", 1, 3},
+        {"artistic-across-runs", 3, 8},
+        {"artistic-all", 0, pText->m_strText.GetLength() - 1},
+    };
+    for (const auto& selection : selections) {
+        CArtTextEditState& edit = *pText->m_pEditState;
+        edit.m_nAnchor = edit.m_nFirstSelected = selection.first;
+        edit.m_nLastSelected = selection.last;
+        edit.m_nEnd = selection.last + 1;
+        WriteSeed("artistic_clipboard", selection.name, Store(doc, [&](CArchive& ar) { pText->WriteSelection(ar, 0); }));
+    }
+}
+
 void WriteTextObjectSeeds()
 {
     CTelvaDoc doc;
@@ -1169,6 +1235,8 @@ int main(int argc, char** argv)
     WriteTableSeeds();
     WriteLabelSeeds();
     WriteArtisticTextSeeds();
+    WriteTextOnPathSeeds();
+    WriteArtisticClipboardSeeds();
     WriteBooleanSeeds();
     WriteFontProgramSeeds();
     WriteEmbeddedFileSeeds();
