@@ -180,8 +180,9 @@ TEST_F(ArtisticEditScreen, ALineIsRedrawnInItsBandFromTheFrame)
         LONG alignment;
         int left;   // the band's left edge; it is 60 wide
     };
-    for (const Case& c : {Case{CArtisticTextBlock::kAlignLeft, 50}, Case{CArtisticTextBlock::kAlignCentre, 20},
-                          Case{CArtisticTextBlock::kAlignRight, -10}}) {
+    // Justified lines are laid out, and banded, like left-aligned ones.
+    for (const Case& c : {Case{CArtisticTextBlock::kAlignLeft, 50}, Case{CArtisticTextBlock::kAlignJustify, 50},
+                          Case{CArtisticTextBlock::kAlignCentre, 20}, Case{CArtisticTextBlock::kAlignRight, -10}}) {
         CArtisticTextBlock lines;
         FillText(lines, "AB\rCDE\r", kSmall, {0, 0, 0, 0}, POINT{150, 50});
         lines.m_nAlignment = c.alignment;
