@@ -591,6 +591,10 @@ public:
     // ==== Spell check, find and export (ArtisticTextBlockSpell*.cpp) =========================
     // Plain text: the characters with a line feed after every carriage return.
     void WriteText(CArchive& ar) const;
+    // The plain text of an object that is artistic text; FALSE, nothing written, for another.
+    static BOOL WritePlainTextOf(CArchive& ar, const CTelvaObj* pObj);
+    // The plain text of the artistic texts of every page, page after page, after the stories.
+    static void WritePagesPlainText(CArchive& ar, const CTelvaDoc& doc);
     // Illustrator, EPS and PDF: the glyphs as a curve with the text's outline and fill; the
     // passive effects are not written.
     void WriteAI(CObjectView* pView, CDC* pDC) override;
