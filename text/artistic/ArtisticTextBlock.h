@@ -200,6 +200,8 @@ public:
     // The outline as closed Bezier subpaths, through a curve the text is converted into.
     void GetBooleanPaths(CObArray& paths) override;
     void GetEffectFlags(LONG flags[7]) override;
+    // The last distortion effect is of the kind.
+    BOOL IsLastEffect(int nKind) override;
     // Removes the flagged effects (the last distortion effect, then contour, extrude, clips,
     // shadow) into one "Remove effects" undo record; none when nothing flagged is attached.
     void RemoveEffects(CObjectView* pView, LONG flags[7]) override;

@@ -82,6 +82,12 @@ void CArtisticTextBlock::GetEffectFlags(LONG flags[7])
     }
 }
 
+BOOL CArtisticTextBlock::IsLastEffect(int nKind)
+{
+    return m_pDistortion != nullptr && m_pDistortion->GetCount() > 0 &&
+           m_pDistortion->GetLastEffectKind() == static_cast<WORD>(nKind);
+}
+
 // ---- Removing effects ------------------------------------------------------------------------
 
 void CArtisticTextBlock::RemoveEffects(CObjectView* pView, LONG flags[7])

@@ -69,15 +69,27 @@ BOOL CNativeOutlineReader::CountCurves(std::vector<int>& counts) const
 
 LONG CNativeOutlineReader::ConvertFixed(const FIXED& value, LONG dpi, LONG target)
 {
-    const double units = value.value + value.fract / 65536.0;
+    // In 16.16 fixed point, exactly: the division truncates toward zero as the conversion does.
+    const long long sixteenths = static_cast<long long>(value.value) * 65536 + value.fract;
     if (dpi <= 0)
-        return static_cast<LONG>(units);
-    return static_cast<LONG>(units * target / dpi);
+        return static_cast<LONG>(sixteenths / 65536);
+    return static_cast<LONG>(sixteenths * target / (static_cast<long long>(dpi) * 65536));
+}
+
+// The same as ConvertFixed, by a whole factor when the target is a multiple of the DPI (the
+// usual case: 15 twips to the pixel at 96 dpi), which spares a division per coordinate.
+LONG CNativeOutlineReader::ConvertAxis(const FIXED& value, LONG dpi, LONG target)
+{
+    if (dpi > 0 && target % dpi == 0) {
+        const long long sixteenths = static_cast<long long>(value.value) * 65536 + value.fract;
+        return static_cast<LONG>(sixteenths * (target / dpi) / 65536);
+    }
+    return ConvertFixed(value, dpi, target);
 }
 
 POINT CNativeOutlineReader::ConvertPoint(const POINTFX& point, const SIZE& dpi, const SIZE& target) const
 {
-    return POINT{ConvertFixed(point.x, dpi.cx, target.cx), ConvertFixed(point.y, dpi.cy, target.cy)};
+    return POINT{ConvertAxis(point.x, dpi.cx, target.cx), ConvertAxis(point.y, dpi.cy, target.cy)};
 }
 
 void CNativeOutlineReader::Convert(CGlyphOutline& glyph, const std::vector<int>& counts, const SIZE& dpi,

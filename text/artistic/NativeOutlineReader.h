@@ -27,6 +27,7 @@ public:
 
     // One coordinate in twips; a DPI of 0 or less counts as the target itself.
     static LONG ConvertFixed(const FIXED& value, LONG dpi, LONG target);
+    static LONG ConvertAxis(const FIXED& value, LONG dpi, LONG target);
 
 private:
     TTPOLYGONHEADER HeaderAt(size_t at) const;

@@ -11,6 +11,7 @@
 #include "platform/win/GlobalMemory.h"
 #include "platform/win/RegisteredIds.h"
 #include "tests/model/TestObjectView.h"
+#include "tests/text/frame/TextEditFixture.h"
 #include "tests/text/artistic/ArtisticLayoutFixture.h"
 #include "text/artistic/ArtTextEditState.h"
 
@@ -97,6 +98,28 @@ TEST_F(ArtisticInPlace, AnEditOpensWithItsStateAndLinesAndClosesWithoutThem)
     // Ending again does nothing.
     text.EndTextEdit(&view);
     EXPECT_EQ(view.m_nFullRepaints, repaints + 1);
+}
+
+TEST_F(ArtisticInPlace, EndingTakesTheHighlightOffOnlyWhenSomethingIsSelected)
+{
+    constexpr COLORREF kBackdrop = RGB(200, 200, 200);
+    for (const BOOL bSelected : {FALSE, TRUE}) {
+        CTelvaDoc doc;
+        text_edit_fixture::EditView screen(&doc);
+        CArtisticTextBlock small;
+        FillText(small, "AB\r", GlyphSize{20, 28, 8, 4}, {0, 0, 0, 0}, POINT{50, 50});
+        LayOutAll(small);
+        small.BeginTextEdit(&screen, TRUE);
+        if (bSelected) {
+            small.m_pEditState->m_nEnd = 2;
+            small.m_pEditState->m_nLastSelected = 1;
+        }
+        screen.surface.Fill(kBackdrop);
+        small.EndTextEdit(&screen);
+        // A's cell beside its ink: repainted white only where a highlight was to be taken off.
+        EXPECT_EQ(screen.surface.Pixel(52, 60), bSelected ? RGB(255, 255, 255) : kBackdrop) << bSelected;
+        EXPECT_EQ(small.m_pEditState, nullptr);
+    }
 }
 
 TEST_F(ArtisticInPlace, EffectsAttachedDuringTheEditStillLetItEnd)
