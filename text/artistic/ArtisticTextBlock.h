@@ -691,8 +691,9 @@ public:
     int SpChangeAll(CObjectView* pView) override;
     // The next word of the check after the one shown, or "Finished the spelling check".
     int ContinueSpellCheck(CObjectView* pView);
-    // The shown word's highlight taken away, and the selection collapsed to its start.
+    // The shown word's highlight taken away; the selection collapsed to its start.
     void UnmarkSpellWord(CObjectView* pView);
+    void CollapseSpellSelection();
     // Find and Replace: the selected characters (the whole text while not edited).
     void GetSelectedText(CString& text) override;
     BOOL IsSelEqual(LPCSTR text, BOOL bMatchCase) override;
@@ -702,9 +703,12 @@ public:
     BOOL FindNextObject(CTelvaObj** ppObj, CObjectView* pView, LPCSTR text) override;
     // The characters nFirst to nFirst + nCount - 1 become the selection, shown in the view.
     void SelectFound(CObjectView* pView, int nFirst, int nCount);
-    // The selection's highlight painted, or toggled away over glyphs nFirst to nLast.
-    void ShowFindSelection(CObjectView* pView);
-    void HideFindSelection(CObjectView* pView, int nFirst, int nLast);
+    // The selected characters (none at a bare caret) become the text, in the style of the run
+    // the selection starts in; the glyphs are built again and the caret follows the text. No
+    // undo step: the Replace and Change commands that call it record none.
+    void ReplaceSel(CObjectView* pView, LPCSTR text) override;
+    // Replaces the selected match and each later one.
+    void ReplaceAll(CObjectView* pView, LPCSTR findText, LPCSTR replaceText, DWORD bMatchCase) override;
 
     // ==== Conversion to curves (ArtisticTextBlockCurves*.cpp) ================================
     // Each contour of every glyph that draws becomes a closed subpath appended to the curve

@@ -91,6 +91,11 @@ void CArtisticTextBlock::Draw(CDC* pDC, CObjectView* pView)
         DrawWireframe(pDC, pView);
         return;
     }
+    // While the edit-text tool types into it, the text is painted as the editor shows it.
+    if (m_pEditState && CCurrentTool::Get() == CCurrentTool::kEditTextTool) {
+        DrawGlyphs(pView, pDC);
+        return;
+    }
     if (m_strText.IsEmpty())
         return;
     // A printed page shows no paragraph signs.

@@ -50,7 +50,7 @@ int CArtisticTextBlock::DoSpellCheck(CObjectView* pView)
             edit.m_nFirstSelected = edit.m_nAnchor = edit.m_nSpellPos;
             edit.m_nLastSelected = edit.m_nSpellPos + edit.m_strSpellWord.GetLength() - 1;
             edit.m_nEnd = edit.m_nLastSelected + 1;
-            ShowFindSelection(pView);
+            SetCharSelection(pView);
         });
 }
 
@@ -65,7 +65,12 @@ void CArtisticTextBlock::UnmarkSpellWord(CObjectView* pView)
 {
     CArtTextEditState& edit = *m_pEditState;
     if (edit.HasSelection())
-        HideFindSelection(pView, edit.m_nFirstSelected, edit.m_nLastSelected);
+        SetSelection(pView, edit.m_nFirstSelected, edit.m_nLastSelected);
+}
+
+void CArtisticTextBlock::CollapseSpellSelection()
+{
+    CArtTextEditState& edit = *m_pEditState;
     edit.m_nLastSelected = edit.m_nAnchor = edit.m_nEnd = edit.m_nFirstSelected;
 }
 
@@ -74,6 +79,7 @@ int CArtisticTextBlock::SpIgnore(CObjectView* pView)
     if (!m_pEditState)
         return FALSE;
     UnmarkSpellWord(pView);
+    CollapseSpellSelection();
     m_pEditState->m_nSpellPos += m_pEditState->m_strSpellWord.GetLength();
     return ContinueSpellCheck(pView);
 }
@@ -105,11 +111,10 @@ int CArtisticTextBlock::SpChangeAll(CObjectView* pView)
         return FALSE;
     const CString word = m_pEditState->m_strSpellWord;
     const CString replacement = pServices->GetChangeToText();
+    // The shown word stays selected: the loop replaces it first.
     UnmarkSpellWord(pView);
     pServices->ChangeAllInObject(pView, this, word, replacement);
-    if (m_pEditState) {
-        CArtTextEditState& edit = *m_pEditState;
-        edit.m_nLastSelected = edit.m_nAnchor = edit.m_nEnd = edit.m_nFirstSelected;
-    }
+    if (m_pEditState)
+        CollapseSpellSelection();
     return ContinueSpellCheck(pView);
 }

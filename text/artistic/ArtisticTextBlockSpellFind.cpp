@@ -65,7 +65,7 @@ void CArtisticTextBlock::SelectFound(CObjectView* pView, int nFirst, int nCount)
         return;
     pView->InvalidateObject(this);
     pView->UpdateViewWindow();
-    ShowFindSelection(pView);
+    SetCharSelection(pView);
 }
 
 BOOL CArtisticTextBlock::FindNext(CObjectView* pView, LPCSTR text, DWORD bDown, int bMatchCase)
@@ -102,16 +102,4 @@ BOOL CArtisticTextBlock::FindNextObject(CTelvaObj** /*ppObj*/, CObjectView* pVie
         return FALSE;
     SelectFound(pView, found, n);
     return TRUE;
-}
-
-void CArtisticTextBlock::ShowFindSelection(CObjectView* pView)
-{
-    if (pView)
-        pView->InvalidateObject(this);
-}
-
-void CArtisticTextBlock::HideFindSelection(CObjectView* pView, int /*nFirst*/, int /*nLast*/)
-{
-    if (pView)
-        pView->InvalidateObject(this);
 }

@@ -3,7 +3,8 @@
 // All's whole-word search.
 #include <gtest/gtest.h>
 
-#include "tests/model/TestObjectView.h"
+#include "model/TelvaDoc.h"
+#include "tests/model/ViewTestSupport.h"
 #include "tests/text/artistic/ArtisticGlyphFixture.h"
 #include "tests/text/frame/RecordingSpeller.h"
 #include "text/artistic/ArtTextEditState.h"
@@ -23,8 +24,28 @@ protected:
             text.m_glyphs.Add(new CGlyphOutline);
         delete text.m_pEditState;
         text.m_pEditState = new CArtTextEditState;
+        if (text.m_styleRuns.GetSize() > 0)
+            text.GetStyleRun(0)->length = text.m_strText.GetLength();
     }
     CArtTextEditState& edit() { return *text.m_pEditState; }
+    // The run lengths, and the colour of the run holding a position.
+    std::vector<LONG> RunLengths() const
+    {
+        std::vector<LONG> lengths;
+        for (INT_PTR i = 0; i < text.m_styleRuns.GetSize(); ++i)
+            lengths.push_back(text.GetStyleRun(static_cast<int>(i))->length);
+        return lengths;
+    }
+    // Splits the one run at the position: the second part red.
+    void SplitRunAt(int nPos)
+    {
+        CharFormat* first = text.GetStyleRun(0);
+        auto* second = new CharFormat(*first);
+        second->colour = RGB(255, 0, 0);
+        second->length = text.m_strText.GetLength() - nPos;
+        first->length = nPos;
+        text.m_styleRuns.Add(second);
+    }
     CString Selected()
     {
         CString s;
@@ -32,8 +53,9 @@ protected:
         return s;
     }
 
-    CArtisticTextBlock text{CRect(0, 0, 0, 0)};
-    CTestObjectView view;
+    ViewWindow window;
+    CTelvaView& view = *window.view;
+    CArtisticTextBlock text{CRect(1440, 1440, 1440, 1440)};
     RecordingSpeller speller{{"the", "cat"}};
 };
 
@@ -131,6 +153,69 @@ TEST_F(ArtisticTextSpellFind, WholeWordsAreFoundIgnoringCaseButNeverOfOneLetter)
     EXPECT_FALSE(text.FindNextObject(&pObj, &view, "cat"));
     edit().m_nFirstSelected = edit().m_nLastSelected = edit().m_nAnchor = edit().m_nEnd = 0;
     EXPECT_FALSE(text.FindNextObject(&pObj, &view, "a"));
+}
+
+TEST_F(ArtisticTextSpellFind, ChangeTakesTheStyleOfTheWordsFirstRunAndLeavesTheCaretAfterIt)
+{
+    SpellerSession session(speller);
+    Edit("the zorp cat\r");
+    SplitRunAt(6);   // "the zo" plain, "rp cat\r" red
+    ASSERT_TRUE(text.DoSpellCheck(&view));
+    speller.changeTo = "dogs";
+    EXPECT_TRUE(text.SpChange(&view));
+    EXPECT_EQ(text.m_strText, "the dogs cat\r");
+    EXPECT_EQ(RunLengths(), (std::vector<LONG>{8, 5})) << "the replacement joins the run the word began in";
+    EXPECT_EQ(text.m_glyphs.GetSize(), text.m_strText.GetLength());
+    EXPECT_EQ(speller.shown.size(), 2u) << "the replacement is checked next";
+    EXPECT_EQ(speller.shown[1], "dogs");
+    EXPECT_TRUE(view.IsQuickTextUpdate());
+
+    // A replacement for the whole first run: a copy of that run's format holds it.
+    edit().m_nFirstSelected = edit().m_nAnchor = 0;
+    edit().m_nLastSelected = 7;
+    edit().m_nEnd = 8;
+    text.ReplaceSel(&view, "A");
+    EXPECT_EQ(text.m_strText, "A cat\r");
+    EXPECT_EQ(RunLengths(), (std::vector<LONG>{1, 5}));
+    EXPECT_NE(text.GetStyleRun(0)->colour, RGB(255, 0, 0));
+    EXPECT_EQ(edit().m_nAnchor, 1);
+    EXPECT_EQ(edit().m_nEnd, 1);
+    EXPECT_EQ(text.GetCaretPos(), 1);
+}
+
+TEST_F(ArtisticTextSpellFind, ChangeAllReplacesEveryLaterWholeWordButNeverOneLetter)
+{
+    SpellerSession session(speller);
+    speller.runChangeAll = true;
+    Edit("a zorp, Zorp zorps zorp\r");
+    ASSERT_TRUE(text.DoSpellCheck(&view));
+    ASSERT_EQ(speller.shown.size(), 1u);
+    EXPECT_EQ(speller.shown[0], "a");
+    EXPECT_TRUE(text.SpIgnore(&view));
+    speller.changeTo = "cat";
+    EXPECT_TRUE(text.SpChangeAll(&view));
+    EXPECT_EQ(text.m_strText, "a cat, cat zorps cat\r");
+    EXPECT_EQ(text.m_glyphs.GetSize(), text.m_strText.GetLength());
+}
+
+TEST_F(ArtisticTextSpellFind, ReplaceAllReplacesEachMatchOnceAndNeverTheFinalReturn)
+{
+    Edit("ab ab ab\r");
+    ASSERT_TRUE(text.FindNext(&view, "ab", TRUE, FALSE));
+    text.ReplaceAll(&view, "ab", "abab", FALSE);
+    EXPECT_EQ(text.m_strText, "abab abab abab\r");
+
+    // A selection reaching the final return keeps it; the caret ends before it.
+    edit().m_nFirstSelected = edit().m_nAnchor = 10;
+    edit().m_nLastSelected = 14;
+    edit().m_nEnd = 15;
+    text.ReplaceSel(&view, "x");
+    EXPECT_EQ(text.m_strText, "abab abab x\r");
+    EXPECT_EQ(edit().m_nEnd, 11);
+    // A bare caret loses nothing: the text goes in at it.
+    text.ReplaceSel(&view, "y");
+    EXPECT_EQ(text.m_strText, "abab abab xy\r");
+    EXPECT_EQ(text.m_glyphs.GetSize(), text.m_strText.GetLength());
 }
 
 }  // namespace artistic_text_spell_find_tests
