@@ -574,6 +574,13 @@ public:
     void RestoreNodes(CUndoAction* pRecord, CObjectView* pView) override;
     void OnUpdateNodeCommand(UINT nID, CCmdUI* pCmdUI, CObjectView* pView) override;
     BOOL NeedsSpecialFill(CDC* pDC, CObjectView* pView) override;
+    // The symbol window's character put in at the caret, in the face and character set of the
+    // font it was chosen in, with one "On edit paste quick" undo step; a font without outline
+    // metrics is refused with a message and changes nothing.
+    void InsertSymbol(CObjectView* pView, UINT nChar, LPCSTR fontName) override;
+    void InsertSymbol(CObjectView* pView, UINT nChar, LPCSTR faceName, BYTE charSet);
+    // 1 when the first run's font in that face and character set has outline metrics.
+    int CheckSymbolFont(LPCSTR faceName, BYTE charSet, CObjectView* pView);
 
     // ==== Transformation and path placement (ArtisticTextBlockTransform*.cpp) ================
     // Moves, turns, mirrors, scales and skews change the frame and every point of the glyph
