@@ -741,6 +741,8 @@ public:
     // the selection starts in; the glyphs are built again and the caret follows the text. No
     // undo step: the Replace and Change commands that call it record none.
     void ReplaceSel(CObjectView* pView, LPCSTR text) override;
+    // Glyphs added or dropped before the final return until there is one per byte.
+    void KeepGlyphPerCharacter();
     // Replaces the selected match and each later one.
     void ReplaceAll(CObjectView* pView, LPCSTR findText, LPCSTR replaceText, DWORD bMatchCase) override;
 
