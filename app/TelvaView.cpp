@@ -305,6 +305,7 @@ BEGIN_MESSAGE_MAP(CTelvaView, CScrollView)
     ON_UPDATE_COMMAND_UI(ID_HIDE_SHOW_PATH, OnUpdateTextPathCommand)
     ON_COMMAND(ID_SEPARATE_TEXT_FROM_PATH, OnSeparateTextFromPath)
     ON_UPDATE_COMMAND_UI(ID_SEPARATE_TEXT_FROM_PATH, OnUpdateTextPathCommand)
+    ON_MESSAGE(CTelvaView::kInsertSymbolMessage, OnInsertSymbolChar)
 
     // Node editing commands
     ON_COMMAND_RANGE(ID_NODE_CONNECT_TWO_NODES, ID_NODE_BREAK_CURVE, OnNodeCommand)

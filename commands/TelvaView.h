@@ -912,6 +912,10 @@ public:
     class CTextOnCurve* GetSelectedTextOnCurve() const;
     // A copy of a curve as the general curve object a text on a path holds; null for no curve.
     class CDrawBezier* CopyPathAsBezier(CTelvaObj* pPath);
+    // The symbol window's character (wParam) in its font (lParam, a CFontDesc), put in at the
+    // caret of the edited text (TelvaViewSymbolChar.cpp).
+    static constexpr UINT kInsertSymbolMessage = 0x440;
+    LRESULT OnInsertSymbolChar(WPARAM wParam, LPARAM lParam);
 
     // ---- Auto-shapes (TelvaViewAutoShapes.cpp) --------------------------------------------------
 

@@ -6,6 +6,7 @@
 // (ArtisticTextBlock<Topic>*.cpp): ArtisticTextBlock.cpp holds the object and its record.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "core/DoublePoint.h"
@@ -298,6 +299,65 @@ public:
     // the position, else the run TypingRunIndexAt gives.
     int TypingRunFor(int nPos) const;
 
+    // ---- Editing: keys, characters and the mouse ---------------------------------------------
+    void OnKeyDown(CObjectView* pView, UINT nChar, UINT nRepCnt, UINT nFlags) override;
+    // Typing, Enter and Backspace; a code from an input method goes in as its code page byte.
+    void OnChar(CObjectView* pView, UINT nChar, UINT nRepCnt, UINT nFlags) override;
+    void OnLButtonDown(CObjectView* pView, UINT nFlags, int x, int y) override;
+    // Selects the word of letters under the point.
+    void OnLButtonDblClk(CObjectView* pView, UINT nFlags, int x, int y) override;
+    // Extends the selection to the character under the point.
+    void OnMouseMove(CObjectView* pView, UINT nFlags, int x, int y) override;
+    // The button's release ends a drag: the selection's ends in order, the text panels refreshed.
+    void EndDrag(CObjectView* pView) override;
+    void OnEditSelectAll(CObjectView* pView) override;
+    // The caret mark toggled, the highlight of a selection taken off and the selection collapsed.
+    void RedrawSelection(CObjectView* pView);
+    void ClearSelectionHighlight(CObjectView* pView) override;
+    // The caret, and an empty selection, at the character under the point.
+    void SetCaretFromPoint(CObjectView* pView, UINT nFlags, int x, int y) override;
+    // The distortion effect's editing frame, under the shape tool.
+    void DrawEffectFrame(CDC* pDC, CObjectView* pView);
+    void SelectNodesInRect(int left, int top, int right, int bottom, CObjectView* pView) override;
+    // A client DC of the view prepared for drawing in document units; null without a window.
+    static std::unique_ptr<CDC> CreateEditDC(CObjectView* pView);
+    // ---- Editing: working steps ----------------------------------------------------------------
+    // Delete: the selection, or the character at the caret; a beep on the final paragraph end.
+    void DeleteKey(CObjectView* pView);
+    // The character at the caret out of the text, its run, its glyph and its line, the line laid
+    // out and repainted.
+    void DeleteCharAtCaret(CObjectView* pView);
+    // TRUE when the run held only that character and is gone.
+    BOOL RemoveCharFromRun(int nPos);
+    void RemoveGlyphAt(int nPos);
+    // Line nLine and the next become one line (the paragraph end between them is gone).
+    void JoinLineWithNext(int nLine);
+    void ShortenLine(int nLine);
+    void GrowLine(int nLine);
+    // The current style after its run went: the run now at that index.
+    void TakeStyleAfterRemovedRun(int nRunIndex);
+    void Backspace(CObjectView* pView, int nRepeat);
+    void TypeChar(CObjectView* pView, CDC* pDC, char ch);
+    void InsertTypedChar(CObjectView* pView, CDC* pDC, char ch, BOOL bAtEnd);
+    void AppendLineAtEnd(CObjectView* pView, CDC* pDC);
+    void BreakLineAtCaret(CObjectView* pView, CDC* pDC);
+    // A new glyph of the character in the style at the origin, fitted to the frame for line nLine.
+    CGlyphOutline* BuildTypedGlyph(CObjectView* pView, CDC* pDC, char ch, const CPoint& origin, int nLine,
+                                   const CharFormat& style);
+    // The run a character typed at the position joins grows by one and becomes the current style.
+    const CharFormat& GrowTypingRun(int nPos);
+    static BOOL IsSymbolRun(const CharFormat* pRun);
+    // The first run from nFrom on that is not of the symbol character set, else the last one
+    // before it; -1 when there is none.
+    int FindTextStyleRun(int nFrom) const;
+    // A character typed into a symbol run gets a run of its own, in the nearest text style.
+    void GiveTypedCharOwnStyle();
+    // Under the shape tool a distorted text's keys and mouse go to its distortion effects.
+    BOOL HasShapeToolEffects() const;
+    // The glyphs through the distortion effects again after one of them changed.
+    void ReapplyDistortion();
+    void FollowDistortionEffects(CObjectView* pView, BOOL bButtonUp);
+
     // ==== Caret, selection and hit testing (ArtisticTextBlockCaret*.cpp) =====================
     // The caret mark: a bar 40 units wide in the reading direction from the baseline to the
     // ascent, on the left edge of the glyph after the caret, drawn in R2_NOT so that drawing it
@@ -515,6 +575,20 @@ public:
     // The text in at the caret (at the start while not edited) with the runs, which the text
     // takes over, the run at the caret split around them; one undo step. 0 when memory runs out.
     int InsertPastedText(CObjectView* pView, const CString& text, CPtrArray& runs);
+    // Paste of "Artistic Text Object" data at the caret, over the selection.
+    void OnEditPaste(CObjectView* pView) override;
+    // Deletes the selected characters (never the final paragraph end), with undo.
+    void OnEditClear(CObjectView* pView) override;
+    // Undo and Redo of the text records.
+    void SwapEditText(CObjectView* pView, CUndoAction* pRecord) override;
+    void SwapPasteText(CObjectView* pView, CUndoAction* pRecord) override;
+    void EraseBoundsInView(CObjectView* pView);
+    // Every glyph built again outside editing, the lines aligned and the text moved back to the
+    // top-left corner given.
+    void RebuildKeepingTopLeft(CObjectView* pView, const CPoint& topLeft);
+    // After the text came back from a record while edited: laid out whole next time, on its path,
+    // repainted with its selection and the text panels refreshed.
+    void ShowEditedTextAgain(CObjectView* pView);
 
     // ==== Effect commands and symbol insertion (ArtisticTextBlockEffectCommands*.cpp) ========
     // The Effects menu: perspective only without distortion effects, envelope, contour, shadow
@@ -527,6 +601,13 @@ public:
     void RestoreNodes(CUndoAction* pRecord, CObjectView* pView) override;
     void OnUpdateNodeCommand(UINT nID, CCmdUI* pCmdUI, CObjectView* pView) override;
     BOOL NeedsSpecialFill(CDC* pDC, CObjectView* pView) override;
+    // The symbol window's character put in at the caret, in the face and character set of the
+    // font it was chosen in, with one "On edit paste quick" undo step; a font without outline
+    // metrics is refused with a message and changes nothing.
+    void InsertSymbol(CObjectView* pView, UINT nChar, LPCSTR fontName) override;
+    void InsertSymbol(CObjectView* pView, UINT nChar, LPCSTR faceName, BYTE charSet);
+    // 1 when the first run's font in that face and character set has outline metrics.
+    int CheckSymbolFont(LPCSTR faceName, BYTE charSet, CObjectView* pView);
 
     // ==== Transformation and path placement (ArtisticTextBlockTransform*.cpp) ================
     // Moves, turns, mirrors, scales and skews change the frame and every point of the glyph
@@ -699,6 +780,18 @@ public:
     void GetCharFormat(CharFormat* pFormat, BOOL* pAgree, int nFlag) override;
     void GetParaFormat(ParaFormat* pFormat, BOOL* pValid, int nFlag) override;
     void UpdateTextUI() override;
+    // A character format for the selection (the paragraph end after it included) or, outside
+    // editing, the whole text; one undo step, or none when the glyphs cannot be built.
+    void SetCharFormat(CObjectView* pView, CharFormat* pFormat) override;
+    // Undo and Redo of a character format change.
+    void RestoreCharFormats(CObjectView* pView, CUndoAction* pRecord) override;
+    // The alignment of a paragraph format; one undo step when it changes.
+    void SetParaFormat(CObjectView* pView, ParaFormat* pFormat) override;
+    // The glyphs and bounds a format change goes back to when its glyphs cannot be built.
+    struct FormatFallback;
+    void KeepForFallback(FormatFallback& fallback) const;
+    void RestoreFallback(CObjectView* pView, FormatFallback& fallback);
+    BOOL IsTooSmallToShow() const;
 
     // ==== Stored and working fields ===========================================================
     LONG m_nLayoutMode = kLayoutAll;

@@ -169,6 +169,7 @@ public:
     void SetFill(FillRecord* pFill) override;
     void ModifyPen(int nWhat, DWORD style, int width, COLORREF colour, int dashPattern, int extra) override;
     void InsertSymbol(CObjectView* pView, UINT nChar, LPCSTR fontName) override;
+    void InsertSymbol(CObjectView* pView, UINT nChar, LPCSTR faceName, BYTE charSet);
     void GetWordCount(CObjectView* pView, int* pCount) override;
 
     // ---- Forwarded to the curve (TextOnCurveText.cpp) --------------------------------------------

@@ -31,8 +31,12 @@ void CTextOnCurve::RepaintTextNow(CObjectView* pView)
 {
     if (!pView || !m_pText)
         return;
-    pView->InvalidateObject(this);
-    pView->UpdateViewWindow();
+    std::unique_ptr<CDC> pDC(pView->CreateClientDC());
+    if (!pDC)
+        return;
+    pView->PrepareDC(pDC.get());
+    m_pText->DrawGlyphs(pView, pDC.get());
+    m_pText->DrawCaret(pView);
 }
 
 // ---- The start-mark drag -----------------------------------------------------------------------

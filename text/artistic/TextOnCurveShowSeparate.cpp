@@ -44,7 +44,7 @@ void CTextOnCurve::SeparateFromPath(CObjectView* pView)
     pView->AddToSelectionList(m_pText);
     pView->AddToSelectionList(m_pCurve);
     m_pCurve->RecalcBounds();
-    m_pText->RecalcBounds();
+    m_pText->RebuildGlyphsOffPath(pView);
     pView->SetStoredSelectionRect(pView->GetSelectionRect());
     m_pText = nullptr;
     m_pCurve = nullptr;

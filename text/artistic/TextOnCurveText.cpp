@@ -269,6 +269,12 @@ void CTextOnCurve::InsertSymbol(CObjectView* pView, UINT nChar, LPCSTR fontName)
         m_pText->InsertSymbol(pView, nChar, fontName);
 }
 
+void CTextOnCurve::InsertSymbol(CObjectView* pView, UINT nChar, LPCSTR faceName, BYTE charSet)
+{
+    if (m_pText)
+        m_pText->InsertSymbol(pView, nChar, faceName, charSet);
+}
+
 void CTextOnCurve::GetWordCount(CObjectView* pView, int* pCount)
 {
     if (m_pText)

@@ -1,7 +1,7 @@
 // Artistic text filled by hand for the tests of its editing steps: the text, its style runs
 // given as counts (each run's colour its index, so that a test can tell the runs apart), an
 // empty glyph per character, the line counts taken from the text and an edit state with a caret
-// and a selection set by hand; in a document shown by a view without a window.
+// and a selection set by hand; in a document shown by a view whose DCs build glyphs.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,6 +14,7 @@
 #include "model/CurrentTool.h"
 #include "model/TelvaDoc.h"
 #include "model/UndoStack.h"
+#include "tests/text/artistic/ArtisticTextView.h"
 #include "tests/text/frame/FrameEditFixture.h"
 #include "text/artistic/ArtTextEditState.h"
 #include "text/artistic/ArtisticTextBlock.h"
@@ -99,6 +100,19 @@ inline std::vector<COLORREF> RunColours(CArtisticTextBlock& text)
     return colours;
 }
 
+// The frame tests' counting view with the DCs of the artistic text views, to build glyphs in.
+class ArtisticEditView : public EditCountingView {
+public:
+    explicit ArtisticEditView(CTelvaDoc* pDoc) : EditCountingView(pDoc), m_dcs(pDoc) {}
+    CDC* CreateClientDC() override { return m_dcs.CreateClientDC(); }
+    void PrepareDC(CDC* pDC) override { m_dcs.PrepareDC(pDC); }
+    void ClientToDocSize(CSize& size) override { m_dcs.ClientToDocSize(size); }
+    void DocToClientSize(CSize& size) override { m_dcs.DocToClientSize(size); }
+
+private:
+    CArtisticTextView m_dcs;
+};
+
 class ArtisticEditTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -120,7 +134,7 @@ protected:
     CUndoStack& Stack() { return doc.GetUndoStack(); }
 
     CTelvaDoc doc;
-    EditCountingView view{&doc};
+    ArtisticEditView view{&doc};
 };
 
 }  // namespace artistic_edit_fixture
