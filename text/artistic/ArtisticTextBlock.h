@@ -517,33 +517,6 @@ public:
     // Moves each line's glyphs to where the alignment puts them from the frame's anchor, then
     // the object so that the centre of its bounds stays.
     void AlignLines();
-    // What a format change whose glyphs cannot be made goes back to: copies of the glyphs, the
-    // bounds, the alignment and the line measures.
-    struct CGlyphState {
-        ~CGlyphState();
-        CPtrArray glyphs;   // CGlyphOutline*, owned until restored
-        CRect bounds;
-        LONG alignment = kAlignLeft;
-        CArtLineMetrics lines;
-    };
-    void SaveGlyphState(CGlyphState& state) const;
-    void RestoreGlyphState(CGlyphState& state);
-    // The glyphs show: the bounds are 10 units wide and high at least.
-    BOOL HasVisibleBounds() const;
-    CUndoAction* GetTopUndo(CObjectView* pView) const;
-    // Takes the record off the top of the undo stack when it is there; the caller owns it.
-    CUndoAction* PopPushedRecord(CObjectView* pView, CUndoAction* pPushed);
-    // A character format given to the selection while edited with the edit-text tool, else to
-    // the whole text, with undo, and the glyphs made anew; taken back in the same object, its
-    // undo record dropped, when the glyphs cannot be made.
-    void SetCharFormat(CObjectView* pView, CharFormat* pFormat) override;
-    void TakeBackCharFormat(CObjectView* pView, CUndoAction* pPushed, CGlyphState& before);
-    void ShowFormatResult(CObjectView* pView, BOOL bEditing);
-    // Undo and Redo of a character format change: the runs exchanged with the record's, the
-    // glyphs made anew, the text's top-left corner kept.
-    void RestoreCharFormats(CObjectView* pView, CUndoAction* pRecord) override;
-    // The alignment of the paragraph format, with undo; the same alignment changes nothing.
-    void SetParaFormat(CObjectView* pView, ParaFormat* pFormat) override;
 
     // ==== Clipboard and undoable edits (ArtisticTextBlockClipboard*.cpp) =====================
     // The registered clipboard format "Artistic Text Object".
