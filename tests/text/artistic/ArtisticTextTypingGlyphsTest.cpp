@@ -6,6 +6,7 @@
 #include "core/CharFormat.h"
 #include "model/CurrentTool.h"
 #include "model/TelvaDoc.h"
+#include "model/UndoStack.h"
 #include "platform/res/VirtualKeys.h"
 #include "tests/text/artistic/ArtisticTextView.h"
 #include "text/artistic/ArtTextEditState.h"
@@ -37,6 +38,12 @@ protected:
     }
     POINT Origin(int n) const { return pText->GetGlyph(n)->m_points[CGlyphOutline::kBaselineOrigin]; }
     POINT CellEnd(int n) const { return pText->GetGlyph(n)->m_points[CGlyphOutline::kCellBottomRight]; }
+    // A point inside the cell of glyph n: a third of the way along its baseline, above it.
+    CPoint Inside(int n) const
+    {
+        const POINT o = Origin(n);
+        return CPoint(o.x + (CellEnd(n).x - o.x) / 3, o.y - 20);
+    }
 
     CTelvaDoc doc;
     CArtisticTextView view{&doc};
@@ -73,6 +80,67 @@ TEST_F(ArtisticTypingGlyphs, ANewLineStartsBelowTheFirstAndDeletionClosesTheLine
     ASSERT_EQ(pText->m_strText, "b\rc\r");
     EXPECT_NEAR(Origin(0).x, a.x, 1);   // "b" moved to where "a" stood
     EXPECT_EQ(Origin(0).y, a.y);
+}
+
+TEST_F(ArtisticTypingGlyphs, TheMouseSelectsCharactersAndWords)
+{
+    Type("ab cd");
+    // A press on "b", a drag to "d" and the release: "b c" selected.
+    pText->OnLButtonDown(&view, 0, Inside(1).x, Inside(1).y);
+    EXPECT_EQ(pText->GetCaretPos(), 1);
+    pText->OnMouseMove(&view, 0, Inside(4).x, Inside(4).y);
+    pText->EndDrag(&view);
+    CArtTextEditState& edit = *pText->m_pEditState;
+    EXPECT_EQ(edit.m_nAnchor, 1);
+    EXPECT_EQ(edit.m_nEnd, 4);
+    EXPECT_EQ(edit.m_nFirstSelected, 1);
+    EXPECT_EQ(edit.m_nLastSelected, 3);
+    // Dragged back across the press: in order once the button is up.
+    pText->OnLButtonDown(&view, 0, Inside(3).x, Inside(3).y);
+    pText->OnMouseMove(&view, 0, Inside(0).x, Inside(0).y);
+    EXPECT_GT(edit.m_nAnchor, edit.m_nEnd);
+    pText->EndDrag(&view);
+    EXPECT_EQ(edit.m_nAnchor, 0);
+    EXPECT_EQ(edit.m_nEnd, 3);
+    EXPECT_LE(edit.m_nFirstSelected, edit.m_nLastSelected);
+    // A double click selects the word; on the space it selects nothing.
+    pText->OnLButtonDblClk(&view, 0, Inside(4).x, Inside(4).y);
+    EXPECT_EQ(edit.m_nAnchor, 3);
+    EXPECT_EQ(edit.m_nEnd, 5);
+    EXPECT_EQ(pText->GetCaretPos(), 3);
+    pText->OnLButtonDown(&view, 0, Inside(1).x, Inside(1).y);
+    pText->OnLButtonDblClk(&view, 0, Inside(2).x, Inside(2).y);
+    EXPECT_FALSE(edit.HasSelection());
+    EXPECT_EQ(pText->GetCaretPos(), 1);
+    pText->OnEditSelectAll(&view);
+    EXPECT_EQ(edit.m_nFirstSelected, 0);
+    EXPECT_EQ(edit.m_nLastSelected, 5);
+    EXPECT_EQ(edit.m_nEnd, 6);
+}
+
+TEST_F(ArtisticTypingGlyphs, AFormatOfTheSelectionRebuildsItsGlyphsAndUndoes)
+{
+    Type("abc");
+    const LONG narrow = CellEnd(1).x - Origin(1).x;
+    CArtTextEditState& edit = *pText->m_pEditState;
+    edit.m_nAnchor = edit.m_nFirstSelected = edit.m_nLastSelected = 1;
+    edit.m_nEnd = 2;
+    CharFormat format;
+    format.mask = CharFormat::kMaskSize;
+    format.size = pText->GetStyleRun(0)->size * 3;
+    const int undoBefore = doc.GetUndoStack().GetUndoCount();
+    pText->SetCharFormat(&view, &format);
+    ASSERT_EQ(pText->m_styleRuns.GetSize(), 3);
+    EXPECT_EQ(pText->GetStyleRun(1)->length, 1);
+    EXPECT_EQ(pText->m_glyphs.GetSize(), 4);
+    EXPECT_GT(CellEnd(1).x - Origin(1).x, 2 * narrow);   // "b" built three times the size
+    EXPECT_EQ(Origin(2).x, CellEnd(1).x);
+    ASSERT_EQ(doc.GetUndoStack().GetUndoCount(), undoBefore + 1);
+    ASSERT_TRUE(doc.GetUndoStack().Undo(&doc, &view));
+    EXPECT_EQ(pText->m_styleRuns.GetSize(), 1);
+    EXPECT_NEAR(CellEnd(1).x - Origin(1).x, narrow, 1);
+    ASSERT_TRUE(doc.GetUndoStack().Redo(&doc, &view));
+    EXPECT_EQ(pText->m_styleRuns.GetSize(), 3);
 }
 
 }  // namespace artistic_text_typing_glyphs_test
