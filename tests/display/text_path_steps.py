@@ -1,7 +1,8 @@
 """Steps of the display suite for text on a path: a document holding an artistic text and an
 ellipse (written by the text_on_path_writer fixture: ten box glyphs from (1, 1) inch, the ellipse
 from (2, 4) to (6.5, 7) inches) is opened, both are selected and Text > Fit Text To Path > Fit
-Text to Path lays the text along the ellipse; Edit > Undo puts it back. The suite registers them
+Text to Path lays the text along the ellipse; with Edit Text the text's yellow start mark is
+dragged along the ellipse, and Edit > Undo twice puts the text back. The suite registers them
 through steps(suite)."""
 
 import importlib
@@ -45,7 +46,8 @@ def _open_text_and_ellipse(suite):
 
 def step_fit_text_to_ellipse(suite):
     """An artistic text and an ellipse selected together: Fit Text to Path takes the text from
-    its line above the ellipse and lays it along the ellipse's outline; Undo brings it back."""
+    its line above the ellipse and lays it along the ellipse's outline; its start mark dragged to
+    the top takes it there; Undo of both brings it back."""
     StepFailure = _suite().StepFailure
     app, x = suite.app, suite.x
     main, at = _open_text_and_ellipse(suite)
@@ -76,12 +78,56 @@ def step_fit_text_to_ellipse(suite):
                           f"{ring_before} before")
     if _ink(shot, hollow) > 5:
         raise StepFailure("the fitted text fell inside the ellipse rather than along its outline")
-    x.key("ctrl+z")
+    _drag_start_mark(suite, main, at)
+    # Undo of the drag, then of the fit: the text is back on its line.
+    x.key("Escape")
+    time.sleep(0.3)
+    app.choose("e", "u")
+    time.sleep(0.5)
+    app.choose("e", "u")
     time.sleep(0.8)
     shot = app.wait_painted(main)
     if _ink(shot, line) < 20:
         suite.keep_shot("text-path-undone")
         raise StepFailure("Undo did not bring the text back to its line")
+
+
+def _drag_start_mark(suite, main, at):
+    """With Edit Text (F5) a click on the fitted text shows its start mark at the start of the
+    ellipse's outline (its left end); dragging the mark to the top of the ellipse takes the
+    text there."""
+    StepFailure = _suite().StepFailure
+    app, x = suite.app, suite.x
+    start = at(2.0, 5.5)
+    # The glyphs stand on the left quarter of the outline, from its left end upwards.
+    left_arc = at(1.8, 4.1) + at(3.3, 5.6)
+    top_right = at(4.3, 3.6) + at(6.2, 4.6)
+    shot = app.wait_painted(main)
+    dark = (shot.region(*[int(v) for v in left_arc]) < 100).all(axis=2).nonzero()
+    if len(dark[0]) == 0:
+        raise StepFailure("the fitted text shows no glyph to click")
+    glyph = (int(left_arc[0]) + int(dark[1][len(dark[1]) // 2]), int(left_arc[1]) + int(dark[0][len(dark[0]) // 2]))
+    x.activate(main)
+    x.key("F5")
+    time.sleep(0.3)
+    x.click(main.x + glyph[0], main.y + glyph[1])
+    time.sleep(0.6)
+    shot = app.wait_painted(main)
+    suite.keep_shot("text-path-editing")
+    mark = shot.region(int(start[0]) - 6, int(start[1]) - 6, int(start[0]) + 6, int(start[1]) + 6)
+    yellow = ((mark[..., 0] > 200) & (mark[..., 1] > 200) & (mark[..., 2] < 80)).sum()
+    if yellow < 4:
+        raise StepFailure("the edited text on a path shows no yellow start mark at the start of its path")
+    before = _ink(shot, top_right)
+    top = at(4.25, 4.0)
+    x.drag(main.x + start[0], main.y + start[1], main.x + top[0], main.y + top[1], steps=12)
+    time.sleep(0.8)
+    shot = app.wait_painted(main)
+    suite.keep_shot("text-path-moved")
+    after = _ink(shot, top_right)
+    if after < before + 50:
+        raise StepFailure(f"dragging the start mark to the top did not take the text there ({after} dark pixels "
+                          f"right of the top, {before} before)")
 
 
 def steps(suite):

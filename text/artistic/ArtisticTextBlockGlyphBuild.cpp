@@ -42,6 +42,8 @@ DWORD GlyphBuildFetchOutline(CDC* pDC, UINT nChar, const MAT2& matrix, GLYPHMETR
 
 CSize CArtisticTextBlock::GetGlyphDpi(CObjectView* pView, CDC* pDC)
 {
+    if (pDC == nullptr)
+        return CSize(0, 0);
     const int dpiX = pDC->GetDeviceCaps(LOGPIXELSX);
     const int dpiY = pDC->GetDeviceCaps(LOGPIXELSY);
     if (pDC->IsPrinting() || pView == nullptr)

@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include <QGuiApplication>
@@ -19,7 +20,7 @@
 
 #include "core/CharFormat.h"
 #include "platform/gdi/mfc/DC.h"
-#include "tests/model/TestObjectView.h"
+#include "tests/text/artistic/ArtisticTextView.h"
 #include "text/artistic/ArtRunFont.h"
 #include "text/artistic/ArtisticTextBlock.h"
 #include "text/artistic/GlyphOutline.h"
@@ -56,45 +57,30 @@ CharFormat BenchFormat()
     return format;
 }
 
-// A view mapping its DCs in twips at 96 dpi, as the program's view at 100%.
-class BenchGlyphView : public CTestObjectView {
-public:
-    CDC* CreateClientDC() override
-    {
-        auto* pDC = new CDC;
-        pDC->CreateCompatibleDC(nullptr);
-        return pDC;
-    }
-    void PrepareDC(CDC* pDC) override
-    {
-        pDC->SetMapMode(MM_ANISOTROPIC);
-        pDC->SetWindowExt(1440, 1440);
-        pDC->SetViewportExt(96, 96);
-    }
-    void ClientToDocSize(CSize& size) override
-    {
-        size.cx *= 15;
-        size.cy *= 15;
-    }
-};
+// A prepared client DC of a view mapped as the program's view maps it at 100%.
+std::unique_ptr<CDC> PreparedDC(CArtisticTextView& view)
+{
+    std::unique_ptr<CDC> pDC(view.CreateClientDC());
+    view.PrepareDC(pDC.get());
+    return pDC;
+}
 
 void BM_OursEach(benchmark::State& state)
 {
-    BenchGlyphView view;
-    CDC* pDC = view.CreateClientDC();
-    view.PrepareDC(pDC);
+    CArtisticTextView view;
+    const std::unique_ptr<CDC> pDC = PreparedDC(view);
     CArtisticTextBlock text(CRect(0, 0, 0, 0));
     text.SetUprightFrameAt(CPoint(0, 0));
     const CharFormat format = BenchFormat();
     const std::string& chars = BenchText();
     long contours = 0;
     {
-        const CArtRunFont font(pDC, format, CArtisticTextBlock::kGlyphScale);
-        const CSize dpi = CArtisticTextBlock::GetGlyphDpi(&view, pDC);
+        const CArtRunFont font(pDC.get(), format, CArtisticTextBlock::kGlyphScale);
+        const CSize dpi = CArtisticTextBlock::GetGlyphDpi(&view, pDC.get());
         for (auto _ : state) {
             for (char ch : chars) {
                 CGlyphOutline glyph;
-                text.BuildGlyphWithMatrix(&view, pDC, static_cast<BYTE>(ch), &glyph, 1000, 2000, dpi,
+                text.BuildGlyphWithMatrix(&view, pDC.get(), static_cast<BYTE>(ch), &glyph, 1000, 2000, dpi,
                                           CArtRunFont::GetTargetPair(), CArtRunFont::GetIdentityMatrix(),
                                           font.GetMetrics());
                 text.PlaceGlyph(format.size, &glyph, 0.0, 0.0);
@@ -103,14 +89,12 @@ void BM_OursEach(benchmark::State& state)
         }
     }
     benchmark::DoNotOptimize(contours);
-    delete pDC;
 }
 
 void BM_OursText(benchmark::State& state)
 {
-    BenchGlyphView view;
-    CDC* pDC = view.CreateClientDC();
-    view.PrepareDC(pDC);
+    CArtisticTextView view;
+    const std::unique_ptr<CDC> pDC = PreparedDC(view);
     CArtisticTextBlock text(CRect(0, 0, 0, 0));
     text.SetUprightFrameAt(CPoint(0, 0));
     text.m_strText = BenchText().c_str();
@@ -118,9 +102,8 @@ void BM_OursText(benchmark::State& state)
     *pRun = BenchFormat();
     pRun->length = text.m_strText.GetLength();
     for (auto _ : state)
-        text.BuildAllGlyphsAt(&view, pDC, POINT{1000, 2000}, TRUE);
+        text.BuildAllGlyphsAt(&view, pDC.get(), POINT{1000, 2000}, TRUE);
     benchmark::DoNotOptimize(text.m_glyphs.GetSize());
-    delete pDC;
 }
 
 // The font file fontconfig matches for Arial, as the GDI layer matches it.

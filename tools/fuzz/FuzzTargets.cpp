@@ -31,6 +31,7 @@ const FuzzTargetEntry kTargets[] = {
     {"uri_list", FuzzUriList},
     {"text_block_clipboard", FuzzTextBlockClipboard},
     {"artistic_clipboard", FuzzArtisticClipboard},
+    {"glyph_outline", FuzzGlyphOutline},
 };
 
 }  // namespace

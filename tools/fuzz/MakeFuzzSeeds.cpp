@@ -69,6 +69,7 @@
 #include "platform/gdi/mfc/DC.h"
 #include "text/artistic/ArtTextEditState.h"
 #include "text/artistic/ArtisticTextBlock.h"
+#include "text/artistic/ArtRunFont.h"
 #include "text/artistic/GlyphOutline.h"
 #include "text/artistic/TextOnCurve.h"
 #include "text/blocks/OTTextBlock.h"
@@ -900,6 +901,35 @@ CArtisticTextBlock* SeedArtisticText(const CPoint& origin)
     return pText;
 }
 
+// The native outlines a few characters of a TrueType and a PostScript font give, as the glyph
+// builder reads them.
+void WriteGlyphOutlineSeeds()
+{
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    const struct {
+        const char* face;
+        char ch;
+        const char* name;
+    } glyphs[] = {{"Arial", 'a', "truetype-a"}, {"Arial", 'O', "truetype-O"}, {"Arial", '&', "truetype-ampersand"},
+                  {"Nimbus Sans", 'S', "postscript-S"}};
+    for (const auto& glyph : glyphs) {
+        CharFormat format;
+        format.size = -240;
+        std::snprintf(format.faceName, sizeof(format.faceName), "%s", glyph.face);
+        const CArtRunFont font(&dc, format, CArtisticTextBlock::kGlyphScale);
+        GLYPHMETRICS metrics = {};
+        const DWORD size =
+            dc.GetGlyphOutline(static_cast<BYTE>(glyph.ch), GGO_NATIVE, &metrics, 0, nullptr, &CArtRunFont::GetIdentityMatrix());
+        if (size == GDI_ERROR || size == 0)
+            continue;
+        Bytes bytes(size);
+        dc.GetGlyphOutline(static_cast<BYTE>(glyph.ch), GGO_NATIVE, &metrics, size, bytes.data(),
+                           &CArtRunFont::GetIdentityMatrix());
+        WriteSeed("glyph_outline", glyph.name, bytes);
+    }
+}
+
 void WriteArtisticTextSeeds()
 {
     CTelvaDoc doc;
@@ -1235,6 +1265,7 @@ int main(int argc, char** argv)
     WriteTableSeeds();
     WriteLabelSeeds();
     WriteArtisticTextSeeds();
+    WriteGlyphOutlineSeeds();
     WriteTextOnPathSeeds();
     WriteArtisticClipboardSeeds();
     WriteBooleanSeeds();

@@ -145,6 +145,19 @@ TEST(ArtisticTextPathPlacement, AGlyphWithMostOfItsWidthLeftStartsAgainClearOfAn
     EXPECT_NEAR(bound.Angle(1), 0.0, 1e-9);
 }
 
+TEST(ArtisticTextPathPlacement, AnInsideCornerWithNoRoomBeyondItEndsTheSearchAtThePathsEnd)
+{
+    // Beyond the corner only 80 twips go up: no sample clears the 220 a glyph 200 high needs
+    // there, so the search ends with the path and the rest of the text waits at its end.
+    BoundText bound("abcd", {CPoint(1000, 5000), CPoint(1250, 5000), CPoint(1250, 4920)});
+    bound.Place();
+    EXPECT_NEAR(bound.Angle(1), 0.0, 1e-9);
+    for (int i = 2; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(GlyphOrigin(*bound.pText, i), CPoint(1250, 4920));
+    }
+}
+
 TEST(ArtisticTextPathPlacement, AGlyphWithLittleOfItsWidthLeftEndsAtTheCorner)
 {
     // The third glyph reaches the corner with 30 of its 100 left: it ends there.

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "model/Effects.h"
 #include "tests/text/artistic/PathTextTestSupport.h"
 #include "text/artistic/ArtTextEditState.h"
 #include "text/artistic/ArtTransformSave.h"
@@ -61,6 +62,22 @@ TEST_F(ArtisticTextTransform, RepeatedTurnsAndMirrorsComeBackToEveryPoint)
             c.step(*text);
         EXPECT_EQ(AllPoints(*text), before);
         EXPECT_EQ(text->m_rcBounds, bounds);
+    }
+}
+
+TEST_F(ArtisticTextTransform, AMirrorCarriesEveryGlyphSetOfADistortedText)
+{
+    // The glyphs before the last distortion are mirrored too, so that taking the last effect
+    // off gives back mirrored glyphs.
+    text->m_pUndistortedGlyphs = new CPtrArray;
+    CArtisticTextBlock::CopyGlyphArray(*text->m_pUndistortedGlyphs, text->m_glyphs);
+    text->m_pGlyphsBeforeLast = new CPtrArray;
+    CArtisticTextBlock::CopyGlyphArray(*text->m_pGlyphsBeforeLast, text->m_glyphs);
+    text->m_pDistortion = new CEffects;
+    text->Mirror(5000, 0, TRUE);
+    for (CPtrArray* pSet : {&text->m_glyphs, text->m_pUndistortedGlyphs, text->m_pGlyphsBeforeLast}) {
+        const auto* pGlyph = static_cast<CGlyphOutline*>(pSet->GetAt(0));
+        EXPECT_EQ(pGlyph->m_points[CGlyphOutline::kBaselineOrigin].x, 2 * 5000 - 1000);
     }
 }
 

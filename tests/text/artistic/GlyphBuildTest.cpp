@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/BezierSegment.h"
 #include "core/CharFormat.h"
 #include "platform/gdi/mfc/DC.h"
 #include "tests/text/artistic/ArtisticTextFixture.h"
@@ -276,6 +277,32 @@ TEST(ArtisticTextFirstGlyph, InitGlyphsBuildsTheReturnAtTheClickedPointAndTheFra
     EXPECT_EQ(text.m_lineMetrics.m_widths[0], 0u);
     EXPECT_EQ(static_cast<LONG>(text.m_lineMetrics.m_heights[0]), glyph.m_points[4].y - glyph.m_points[9].y);
     EXPECT_EQ(static_cast<LONG>(text.m_lineMetrics.m_ascents[0]), 4000 - topLeft.y);
+}
+
+}  // namespace glyph_build_tests
+
+namespace glyph_build_tests {
+
+TEST(GlyphPathOffset, OffsetAlongThePathDirection)
+{
+    CPtrArray segments;
+    CBezierSegment segment = {};
+    segment.control2 = {1000, 1100};
+    segments.Add(&segment);
+    struct Case {
+        CPoint p1, p0, p2;
+        double c;
+        double offset;
+    };
+    const Case cases[] = {
+        {{1100, 1000}, {1000, 1000}, {1100, 1000}, 30.0, 100.0},   // along the direction: |v| whatever c is
+        {{1000, 1100}, {1000, 1000}, {1100, 1000}, 0.0, 0.0},      // square to it: nothing
+        {{1000, 1000}, {1000, 1000}, {1100, 1000}, 40.0, 40.0},    // no direction: the control point's
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(CArtisticTextBlock::GetPathOffset(c.p1, c.p0, c.p2, c.c, 0, segments), c.offset, 1e-6)
+            << c.p1.x << "," << c.p1.y << " c " << c.c;
+    EXPECT_EQ(CArtisticTextBlock::GetPathOffset(CPoint(5, 5), CPoint(5, 5), CPoint(9, 5), 3.0, 4, segments), 0.0);
 }
 
 }  // namespace glyph_build_tests

@@ -99,6 +99,19 @@ TEST_F(GlyphRebuild, ARangeIsBuiltAgainInPlaceAndAFailureKeepsTheOldGlyphs)
     EXPECT_EQ(&TextGlyph(m_text, 1), pKept);
 }
 
+// Outlines that cannot be had leave a glyph without outline for every character, so that each
+// byte of the text still has its glyph.
+TEST_F(GlyphRebuild, GlyphsThatCannotBeBuiltKeepAnEmptyGlyphPerCharacter)
+{
+    Make("ab c\r", {5});
+    EXPECT_FALSE(m_text.BuildAllGlyphsAt(&m_view, nullptr, POINT{1000, 2000}, TRUE));
+    ASSERT_EQ(m_text.m_glyphs.GetSize(), 5);
+    for (int i = 0; i < 5; ++i) {
+        ASSERT_NE(m_text.m_glyphs[i], nullptr) << i;
+        EXPECT_EQ(TextGlyph(m_text, i).m_nContourCount, 0) << i;
+    }
+}
+
 TEST_F(GlyphRebuild, NothingHappensWithoutGlyphs)
 {
     CArtisticTextBlock text(CRect(0, 0, 0, 0));
