@@ -674,6 +674,10 @@ public:
     // ==== Spell check, find and export (ArtisticTextBlockSpell*.cpp) =========================
     // Plain text: the characters with a line feed after every carriage return.
     void WriteText(CArchive& ar) const;
+    // The plain text of an object that is artistic text; FALSE, nothing written, for another.
+    static BOOL WritePlainTextOf(CArchive& ar, const CTelvaObj* pObj);
+    // The plain text of the artistic texts of every page, page after page, after the stories.
+    static void WritePagesPlainText(CArchive& ar, const CTelvaDoc& doc);
     // Illustrator, EPS and PDF: the glyphs as a curve with the text's outline and fill; the
     // passive effects are not written.
     void WriteAI(CObjectView* pView, CDC* pDC) override;
@@ -714,6 +718,8 @@ public:
     // the selection starts in; the glyphs are built again and the caret follows the text. No
     // undo step: the Replace and Change commands that call it record none.
     void ReplaceSel(CObjectView* pView, LPCSTR text) override;
+    // Glyphs added or dropped before the final return until there is one per byte.
+    void KeepGlyphPerCharacter();
     // Replaces the selected match and each later one.
     void ReplaceAll(CObjectView* pView, LPCSTR findText, LPCSTR replaceText, DWORD bMatchCase) override;
 

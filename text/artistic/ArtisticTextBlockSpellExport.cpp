@@ -5,7 +5,9 @@
 
 #include "core/DrawUtils.h"
 #include "curves/CurveCore.h"
+#include "model/Page.h"
 #include "model/PassiveEffects.h"
+#include "model/TelvaDoc.h"
 #include "text/artistic/ArtisticTextBlock.h"
 
 CCurveCore* CArtisticTextBlock::MakeExportCurve()
@@ -19,6 +21,24 @@ CCurveCore* CArtisticTextBlock::MakeExportCurve()
 void CArtisticTextBlock::WriteText(CArchive& ar) const
 {
     CDrawUtils::WriteTextCRLF(ar, m_strText);
+}
+
+BOOL CArtisticTextBlock::WritePlainTextOf(CArchive& ar, const CTelvaObj* pObj)
+{
+    const auto* pText = dynamic_cast<const CArtisticTextBlock*>(pObj);
+    if (!pText)
+        return FALSE;
+    pText->WriteText(ar);
+    return TRUE;
+}
+
+void CArtisticTextBlock::WritePagesPlainText(CArchive& ar, const CTelvaDoc& doc)
+{
+    for (INT_PTR i = 0; i < doc.m_pages.GetSize(); ++i) {
+        const CPage* pPage = static_cast<const CPage*>(doc.m_pages[i]);
+        for (POSITION pos = pPage->m_objects.GetHeadPosition(); pos;)
+            WritePlainTextOf(ar, static_cast<const CTelvaObj*>(pPage->m_objects.GetNext(pos)));
+    }
 }
 
 void CArtisticTextBlock::WriteAI(CObjectView* pView, CDC* pDC)

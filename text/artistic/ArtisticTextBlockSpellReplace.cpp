@@ -7,6 +7,7 @@
 #include "model/ObjectView.h"
 #include "text/artistic/ArtTextEditState.h"
 #include "text/artistic/ArtisticTextBlock.h"
+#include "text/artistic/GlyphOutline.h"
 
 void CArtisticTextBlock::ReplaceSel(CObjectView* pView, LPCSTR text)
 {
@@ -43,6 +44,7 @@ void CArtisticTextBlock::ReplaceSel(CObjectView* pView, LPCSTR text)
     m_strText = m_strText.Left(first) + text + m_strText.Mid(first + count);
     UpdateLineLengths();
     RebuildGlyphs(pView, FALSE, FALSE);
+    KeepGlyphPerCharacter();
 
     const int collapsed = std::min(first + n, m_strText.GetLength() - 1);
     edit.m_nFirstSelected = edit.m_nLastSelected = edit.m_nAnchor = edit.m_nEnd = collapsed;
@@ -52,6 +54,20 @@ void CArtisticTextBlock::ReplaceSel(CObjectView* pView, LPCSTR text)
     pView->SetQuickTextUpdate(TRUE);
     pView->InvalidateObject(this);
     pView->UpdateViewWindow();
+}
+
+void CArtisticTextBlock::KeepGlyphPerCharacter()
+{
+    // A view that gave no DC built nothing: the text still has one glyph per byte, so that it
+    // is stored as a record that reads again.
+    const int length = m_strText.GetLength();
+    while (m_glyphs.GetSize() > length) {
+        const int at = static_cast<int>(std::max<INT_PTR>(m_glyphs.GetSize() - 2, 0));
+        FreeGlyphAt(at);
+        m_glyphs.RemoveAt(at);
+    }
+    while (m_glyphs.GetSize() < length)
+        m_glyphs.InsertAt(std::max<INT_PTR>(m_glyphs.GetSize() - 1, 0), new CGlyphOutline);
 }
 
 void CArtisticTextBlock::ReplaceAll(CObjectView* pView, LPCSTR findText, LPCSTR replaceText, DWORD bMatchCase)

@@ -1,6 +1,12 @@
-// Arrange > Convert To Curve on an artistic text in a real view: the text becomes a curve whose
-// subpaths are its glyphs' contours, with its outline and fill, and Undo gives back the text.
+// Commands of a real view on artistic text: Arrange > Convert To Curve makes it a curve whose
+// subpaths are its glyphs' contours, with its outline and fill, and Undo gives back the text;
+// File > Export as plain text writes its characters, a line feed after every return.
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
 
 #include "core/BezierSegment.h"
 #include "curves/CurveSubpath.h"
@@ -56,6 +62,30 @@ TEST_F(ArtisticConvertToCurve, TheTextBecomesACurveOfItsContoursAndUndoGivesItBa
     view.Undo();
     EXPECT_NE(Objects().Find(pText), nullptr);
     EXPECT_EQ(Objects().Find(pCurve), nullptr);
+}
+
+TEST_F(ArtisticConvertToCurve, PlainTextExportWritesTheCharactersOfTheSelectionOrOfEveryPage)
+{
+    const CPoint c = doc.GetCurrentPageRect().TopLeft() + CPoint(1440, 1440);
+    auto* pFirst = new CArtisticTextBlock(CRect(c, c));
+    FillText(*pFirst, "Two\rlines\r", {});
+    auto* pSecond = new CArtisticTextBlock(CRect(c, c));
+    FillText(*pSecond, "more\r", {});
+    doc.Add(pFirst);
+    doc.Add(pSecond);
+    const std::string path = ::testing::TempDir() + "artistic-plain.txt";
+    const auto read = [&path]() {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream all;
+        all << in.rdbuf();
+        return all.str();
+    };
+    view.Select(pSecond, FALSE);
+    ASSERT_TRUE(view.WriteTextFile(path.c_str(), TRUE));
+    EXPECT_EQ(read(), "more\r\n");
+    ASSERT_TRUE(view.WriteTextFile(path.c_str(), FALSE));
+    EXPECT_EQ(read(), "Two\r\nlines\r\nmore\r\n");
+    std::remove(path.c_str());
 }
 
 }  // namespace artistic_convert_to_curve_tests

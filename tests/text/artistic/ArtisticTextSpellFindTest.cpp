@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "model/TelvaDoc.h"
+#include "tests/model/TestObjectView.h"
 #include "tests/model/ViewTestSupport.h"
 #include "tests/text/artistic/ArtisticGlyphFixture.h"
 #include "tests/text/frame/RecordingSpeller.h"
@@ -216,6 +217,25 @@ TEST_F(ArtisticTextSpellFind, ReplaceAllReplacesEachMatchOnceAndNeverTheFinalRet
     text.ReplaceSel(&view, "y");
     EXPECT_EQ(text.m_strText, "abab abab xy\r");
     EXPECT_EQ(text.m_glyphs.GetSize(), text.m_strText.GetLength());
+}
+
+TEST_F(ArtisticTextSpellFind, AReplacementWithoutADcKeepsOneGlyphPerCharacter)
+{
+    CTestObjectView bare;
+    Edit("ab ab\r");
+    edit().m_nFirstSelected = edit().m_nAnchor = 0;
+    edit().m_nLastSelected = 1;
+    edit().m_nEnd = 2;
+    text.ReplaceSel(&bare, "abcd");
+    EXPECT_EQ(text.m_strText, "abcd ab\r");
+    EXPECT_EQ(text.m_glyphs.GetSize(), text.m_strText.GetLength());
+    text.ReplaceSel(&bare, "");
+    edit().m_nFirstSelected = edit().m_nAnchor = 0;
+    edit().m_nLastSelected = 5;
+    edit().m_nEnd = 6;
+    text.ReplaceSel(&bare, "");
+    EXPECT_EQ(text.m_strText, "b\r");
+    EXPECT_EQ(text.m_glyphs.GetSize(), 2);
 }
 
 }  // namespace artistic_text_spell_find_tests
