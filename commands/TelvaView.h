@@ -901,6 +901,22 @@ public:
     // The container of a clip: the last selected after a selection rectangle, else the first.
     CTelvaObj* GetClipContainer() const;
 
+    // ---- Text on a path (TelvaViewTextPath.cpp) --------------------------------------------------
+    // Text > Fit Text To Path: Fit Text to Path, Hide /Show Path, Separate Text from Path.
+    void OnFitTextToPath();
+    void OnUpdateFitTextToPath(CCmdUI* pCmdUI);
+    void OnHideShowPath();
+    void OnSeparateTextFromPath();
+    // Hide /Show Path and Separate Text from Path: one text on a path selected.
+    void OnUpdateTextPathCommand(CCmdUI* pCmdUI);
+    class CTextOnCurve* GetSelectedTextOnCurve() const;
+    // A copy of a curve as the general curve object a text on a path holds; null for no curve.
+    class CDrawBezier* CopyPathAsBezier(CTelvaObj* pPath);
+    // The symbol window's character (wParam) in its font (lParam, a CFontDesc), put in at the
+    // caret of the edited text (TelvaViewSymbolChar.cpp).
+    static constexpr UINT kInsertSymbolMessage = 0x440;
+    LRESULT OnInsertSymbolChar(WPARAM wParam, LPARAM lParam);
+
     // ---- Auto-shapes (TelvaViewAutoShapes.cpp) --------------------------------------------------
 
     // ---- Pages and masters (TelvaViewPages.cpp) -------------------------------------------------

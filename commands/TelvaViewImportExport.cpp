@@ -39,6 +39,7 @@
 #include "platform/ui/WindowApi.h"
 #include "platform/win/CodePage.h"
 #include "platform/win/FileSystem.h"
+#include "text/artistic/ArtisticTextBlock.h"
 #include "platform/win/GlobalMemory.h"
 #include "platform/win/NativePath.h"
 #include "text/frame/TextFrame.h"
@@ -418,7 +419,11 @@ BOOL CTelvaView::WriteTextFile(const CString& path, BOOL bSelectedOnly)
                 const CTelvaObj* pObj = bSelectedOnly && !m_selection.IsEmpty()
                                             ? static_cast<CTelvaObj*>(m_selection.GetHead())
                                             : nullptr;
-                pDoc->ExportText(ar, pObj);
+                // Artistic text writes its own characters; the whole document's follow its stories.
+                if (!CArtisticTextBlock::WritePlainTextOf(ar, pObj))
+                    pDoc->ExportText(ar, pObj);
+                if (!pObj)
+                    CArtisticTextBlock::WritePagesPlainText(ar, *pDoc);
                 ar.Close();
                 file.Close();
                 bWritten = target.Commit();

@@ -26,6 +26,18 @@ struct CBezierSegment : FixedRecord<CBezierSegment> {
     POINT control2;
     POINT end;
 
+    // A straight segment with its controls on its ends, as the curve code keeps lines.
+    static CBezierSegment Line(const POINT& from, const POINT& to)
+    {
+        CBezierSegment segment;
+        segment.kind = SEG_LINE_CUSP;
+        segment.start = from;
+        segment.control1 = from;
+        segment.control2 = to;
+        segment.end = to;
+        return segment;
+    }
+
     bool IsCurve() const
     {
         return kind == SEG_CURVE_CUSP || kind == SEG_CURVE_SMOOTH || kind == SEG_CURVE_SYMMETRICAL;

@@ -173,6 +173,9 @@ public:
     // own them.
     static void SerializeFormatLists(int formatVersion, BOOL unicodeForm, CArchive& ar, CPtrArray& charFormats,
                                      CPtrArray& paraFormats, BOOL shortCounts);
+    // The run list alone in the same forms, for artistic text: a 16-bit count up to version 150,
+    // a 32-bit count after it.
+    static void SerializeCharFormatList(int formatVersion, BOOL unicodeForm, CArchive& ar, CPtrArray& charFormats);
 
     static BOOL IsSameBulletFormat(const struct BulletFormat& a, const struct BulletFormat& b);
     // The remembered tab set is the one a text exporter last wrote.

@@ -208,6 +208,16 @@ const ListForm<ParaFormat> kUnicodeCompactParagraphs = {
                      &CDrawUtils::ParaFormatFromUnicodeCompact>,
     ParaFormatUnicodeCompact::kByteSize};
 
+// The stored form of a run list, by the document's format version and style form.
+const ListForm<CharFormat>& RunListForm(int formatVersion, bool unicode)
+{
+    if (formatVersion <= 150)
+        return kCompactRuns;
+    if (formatVersion == 151)
+        return unicode ? kUnicodeCompactRuns : kCompactRuns;
+    return unicode ? kUnicodeRuns : kNarrowRuns;
+}
+
 void StoreCount(CArchive& ar, BOOL wordCount, INT_PTR count)
 {
     if (wordCount) {
@@ -325,4 +335,16 @@ void CDrawUtils::SerializeFormatLists(int formatVersion, BOOL unicodeForm, CArch
         CheckLoadedRuns(ar, charFormats);
         LoadList(ar, wordCounts, paraFormats, *paraForm);
     }
+}
+
+// ---- The run list of artistic text ----------------------------------------------------------
+
+void CDrawUtils::SerializeCharFormatList(int formatVersion, BOOL unicodeForm, CArchive& ar, CPtrArray& charFormats)
+{
+    const ListForm<CharFormat>& runForm = RunListForm(formatVersion, unicodeForm == 1);
+    const BOOL wordCounts = formatVersion <= 150;
+    if (ar.IsStoring())
+        StoreList(ar, wordCounts, charFormats, runForm);
+    else
+        LoadList(ar, wordCounts, charFormats, runForm);
 }

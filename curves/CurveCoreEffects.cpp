@@ -382,14 +382,11 @@ void CCurveCore::RestoreEffects(CObjectView* pView, int /*nExtra*/, CTelvaObj* /
 {
     // A removed distortion effect goes back first, so that the passive ones are rebuilt from the
     // outline it gives.
-    if (auto* pRemoval = dynamic_cast<CUndoRemoveEffects*>(pRecord))
-        for (INT_PTR i = pRemoval->m_effects.GetSize() - 1; i >= 0; --i)
-            if (auto* pEffect = dynamic_cast<CEffectBase*>(pRemoval->m_effects[i])) {
-                pRemoval->m_effects.RemoveAt(i);
-                Invalidate();
-                AttachDistortion(pEffect);
-                RecalcBounds();
-            }
+    CShapeEffects::RestoreDistortions(pRecord, [&](CEffectBase* pEffect) {
+        Invalidate();
+        AttachDistortion(pEffect);
+        RecalcBounds();
+    });
     CShapeEffects::RestoreEffects(this, passiveEffects, pView, pRecord);
 }
 

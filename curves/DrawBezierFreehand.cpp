@@ -22,13 +22,7 @@ double Distance(POINT a, POINT b)
 
 CBezierSegment FreehandStraightSegment(POINT from, POINT to)
 {
-    CBezierSegment segment;
-    segment.kind = SEG_LINE_CUSP;
-    segment.start = from;
-    segment.control1 = from;
-    segment.control2 = to;
-    segment.end = to;
-    return segment;
+    return CBezierSegment::Line(from, to);
 }
 
 // The turn at point i of the stroke is sharp: both neighbouring steps have length and the

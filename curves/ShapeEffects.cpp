@@ -1,5 +1,6 @@
 #include "curves/ShapeEffects.h"
 
+#include "model/EffectBase.h"
 #include "model/PassiveEffectBase.h"
 #include "model/PassiveEffects.h"
 #include "model/CurrentTool.h"
@@ -175,4 +176,16 @@ void CShapeEffects::OnUpdateEffects(int nKind, CCmdUI* pCmdUI, const CPassiveEff
 BOOL CShapeEffects::CanApplyEffect(int nKind, BOOL bClipAllowed)
 {
     return (nKind >= kPerspective && nKind <= kExtrude) || (nKind == kClips && bClipAllowed);
+}
+
+void CShapeEffects::RestoreDistortions(CUndoAction* pRecord, const std::function<void(CEffectBase*)>& attach)
+{
+    auto* pRemoval = dynamic_cast<CUndoRemoveEffects*>(pRecord);
+    if (!pRemoval)
+        return;
+    for (INT_PTR i = pRemoval->m_effects.GetSize() - 1; i >= 0; --i)
+        if (auto* pEffect = dynamic_cast<CEffectBase*>(pRemoval->m_effects[i])) {
+            pRemoval->m_effects.RemoveAt(i);
+            attach(pEffect);
+        }
 }

@@ -6,7 +6,10 @@
 
 #include "platform/mfc/Afx.h"
 
+#include <functional>
+
 class CCmdUI;
+class CEffectBase;
 class CPassiveEffects;
 class CTelvaObj;
 class CObjectView;
@@ -36,6 +39,9 @@ public:
     static void RestoreEffects(CTelvaObj* pOwner, CPassiveEffects*& pEffects, CObjectView* pView,
                                CUndoAction* pRecord);
     static void ApplyPassiveEffects(CTelvaObj* pOwner, CPassiveEffects* pEffects, CObjectView* pView);
+    // The distortion effects a "Remove effects" record took, the last taken first, each handed
+    // to attach, which owns it from then on; the record holds them no more.
+    static void RestoreDistortions(CUndoAction* pRecord, const std::function<void(CEffectBase*)>& attach);
 
     // The Effects menu: kinds 1 to 5 always, clips (7) only when allowed and, for the menu,
     // without a container; every other kind disabled.

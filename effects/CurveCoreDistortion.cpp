@@ -8,6 +8,7 @@
 #include "effects/EffectPerspective.h"
 #include "model/Effects.h"
 #include "effects/EnvelopeDlg.h"
+#include "effects/EnvelopePanel.h"
 #include "effects/EnvelopeShape.h"
 #include "effects/PassiveEffectCommands.h"
 #include "model/PassiveEffects.h"
@@ -66,11 +67,7 @@ void ShowEnvelopeModes(const CEnvelopeRecord& state)
 void CCurveCore::UpdateEffectPanels(CObjectView* pView)
 {
     CPassiveEffectCommands::UpdateEffectPanels(passiveEffects, pView);
-    if (!effects || effects->GetCount() == 0 || effects->GetLastEffectKind() != CEffectBase::kEnvelope)
-        return;
-    const auto* pEnvelope = static_cast<const CEffectEnvelope*>(effects->GetLastEffect());
-    if (CEnvelopeDlg* pDialog = CEnvelopeDlg::GetInstance())
-        pDialog->SetModes(pEnvelope->m_editMode, pEnvelope->m_mapMode, pEnvelope->m_keepLines);
+    CEnvelopePanel::ShowLastEnvelope(effects);
 }
 
 // ---- Perspective -------------------------------------------------------------------------------------

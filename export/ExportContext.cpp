@@ -46,10 +46,11 @@ void CExportContext::BeginNumberedObject(int objectNumber, const char* label)
     m_xrefEntries.push_back(entry);
 }
 
-void CExportContext::WriteCharOutline(unsigned nChar, int x, int y, const CharFormat& run, int cx, int cy,
-                                      double angle)
+void CExportContext::WriteCharOutline(CObjectView* pView, CDC* pDC, unsigned nChar, int x, int y,
+                                      const CharFormat& run, int cx, int cy, double angle)
 {
     if (!m_pGlyphWriter)
-        m_pGlyphWriter.reset(new CExportGlyphWriter);
-    m_pGlyphWriter->WriteChar(*this, nChar, x, y, run, CPoint(cx, cy), angle);
+        MakeGlyphWriter(pView);
+    if (m_pGlyphWriter)
+        m_pGlyphWriter->WriteGlyphRun(pView, pDC, nChar, x, y, run, cx, cy, angle);
 }

@@ -10,7 +10,7 @@
 
 #include "core/DoublePoint.h"
 #include "model/ExportOutput.h"
-#include "export/ExportGlyphWriter.h"
+#include "export/GlyphRunWriter.h"
 #include "export/ExportResourceTable.h"
 #include "export/ExportWriter.h"
 #include "export/PdfExportSettings.h"
@@ -121,9 +121,12 @@ public:
     // the glyph outlines of text were written in last.
     CPoint m_ptTextPoint;
     COLORREF m_crTextFill = 0;
-    // Text as curves: each character's glyph outline, by the export's glyph writer.
-    void WriteCharOutline(unsigned nChar, int x, int y, const CharFormat& run, int cx, int cy, double angle) override;
-    std::unique_ptr<CExportGlyphWriter> m_pGlyphWriter;
+    // Text as curves: each character's glyph outline, by the export's one glyph writer, which
+    // the document writers make when an export starts (and the first outline when none did).
+    void MakeGlyphWriter(CObjectView* pView) { m_pGlyphWriter = CGlyphRunWriter::Make(pView); }
+    void WriteCharOutline(CObjectView* pView, CDC* pDC, unsigned nChar, int x, int y, const CharFormat& run, int cx,
+                          int cy, double angle) override;
+    std::unique_ptr<CGlyphRunWriter> m_pGlyphWriter;
 
 private:
     const CObjectView* m_pAttachedView = nullptr;

@@ -114,6 +114,11 @@ void CExportWriter::WriteStrokeSetup(CExportContext& context, const OutlineRecor
     WriteLineStyle(context, outline);
 }
 
+void CExportWriter::WriteGlyphFillLine(CExportContext& context, COLORREF colour)
+{
+    WriteTextColorLine(context, colour);
+}
+
 void CExportWriter::WriteColorLine(CExportContext& context, COLORREF colour, bool stroke)
 {
     WriteColorCMYK(context, colour & 0xFFFFFF, stroke ? "K" : "k");

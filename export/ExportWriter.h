@@ -48,6 +48,9 @@ public:
     static void WriteStrokeSetup(CExportContext& context, const OutlineRecord& outline);
     // "K" (stroke) or "k" (fill) with the colour in CMYK, converted from its RGB value.
     static void WriteColorLine(CExportContext& context, COLORREF colour, bool stroke);
+    // The fill of text written as glyph outlines: pure black "0 0 0 1 k" for colour 0, else the
+    // colour's CMYK fractions.
+    static void WriteGlyphFillLine(CExportContext& context, COLORREF colour);
     // A closed rectangle path without a painting operator.
     static void WriteCellPath(CExportContext& context, int left, int top, int right, int bottom);
     // A string literal: "(", the text escaped as CExportEscapes::EscapeString does, ")" and the

@@ -175,6 +175,7 @@ void CIllustratorDocumentWriter::Write(CFile& output)
     context.m_nPageHeight = m_doc.GetPageSize().cy;
     context.m_ptOrigin = CPoint(0, 0);
     CExportContext::AttachScope attached(context, m_pView);
+    context.MakeGlyphWriter(m_pView);
     m_doc.AssignSpreadObjectsForExport();
 
     CPage* page = m_doc.GetPageOfKind(m_doc.m_nCurrentPage, FALSE);

@@ -94,6 +94,7 @@ void CPdfDocumentWriter::Write(CFile& output)
                                                         : page.cy;
     c.m_ptOrigin = origin;
     CExportContext::AttachScope attached(c, m_pView);
+    c.MakeGlyphWriter(m_pView);
     m_doc.AssignSpreadObjectsForExport();
 
     CPdfFontWriter fonts(m_pDC, m_settings.embedAllFonts != 0);

@@ -10,6 +10,7 @@
 class CBitmap;
 class CBrush;
 class CGdiObject;
+class CPassiveEffects;
 struct LOGBRUSH;
 struct PolyPolygonRecord;
 
@@ -71,6 +72,12 @@ public:
     BOOL MakeLogBrush(LOGBRUSH& logBrush) const;
     static int FindPatternByName(LPCSTR name);
     static BOOL IsPatternName(LPCSTR name) { return FindPatternByName(name) >= 0; }
+
+    // ---- An extrusion's front face drawn in place of the object -------------------------------
+    // The face of the effects: stroked with the outline's pen when the object has no fill (nothing
+    // when it has no outline either), else filled as the object is; FALSE when the effects give
+    // no face. The face's arrays are freed here.
+    BOOL DrawFrontFace(CDC* pDC, CObjectView* pView, CPassiveEffects* pEffects);
 
     OutlineRecord m_outline;
     FillRecord m_fill;          // owns its colour-stop block

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 
+class CDC;
 class CObjectView;
 struct CharFormat;
 
@@ -22,11 +23,11 @@ public:
     // Appends formatted text to the output.
     void Printf(const char* format, ...) __attribute__((format(printf, 2, 3)));
     virtual void WriteBytes(const void* data, size_t count) = 0;
-    // A character of text exported as curves: its glyph's outline in the run's font at (x,
-    // baseline y), turned by the angle about (cx, cy). An output without a glyph writer writes
-    // nothing.
-    virtual void WriteCharOutline(unsigned /*nChar*/, int /*x*/, int /*y*/, const CharFormat& /*run*/, int /*cx*/,
-                                  int /*cy*/, double /*angle*/)
+    // A character of text exported as curves, measured on the DC of the view that exports: its
+    // glyph's outline in the run's font at (x, baseline y), turned by the angle about (cx, cy).
+    // An output without a glyph writer writes nothing.
+    virtual void WriteCharOutline(CObjectView* /*pView*/, CDC* /*pDC*/, unsigned /*nChar*/, int /*x*/, int /*y*/,
+                                  const CharFormat& /*run*/, int /*cx*/, int /*cy*/, double /*angle*/)
     {
     }
 

@@ -176,10 +176,10 @@ BYTE CObjectView::GetParagraphMarkChar() const
     return IsShowingParagraphSign() ? 0xB6 : 0xA0;
 }
 
-void CObjectView::ExportCharOutline(CDC* /*pDC*/, UINT nChar, int x, int y, const CharFormat* pFormat, int cx, int cy,
+void CObjectView::ExportCharOutline(CDC* pDC, UINT nChar, int x, int y, const CharFormat* pFormat, int cx, int cy,
                                     double angle)
 {
     CExportOutput* pOutput = CExportOutput::Find(this);
     if (pOutput != nullptr && pFormat != nullptr)
-        pOutput->WriteCharOutline(nChar, x, y, *pFormat, cx, cy, angle);
+        pOutput->WriteCharOutline(this, pDC, nChar, x, y, *pFormat, cx, cy, angle);
 }

@@ -23,8 +23,6 @@ const ClassKind kClassKinds[] = {
     {"CBlendTwoObjects", "blends"},
     {"CTextFrame", "text frames"},
     {"CFrameCurve", "text frames"},
-    {"CArtisticTextBlock", "artistic text"},
-    {"CTextOnCurve", "text on a path"},
     {"CEffects", "effects"},
     {"CEffectBase", "effects"},
     {"CEffectEnvelope", "envelope effects"},

@@ -99,29 +99,9 @@ void CDrawEllipseCurve::DrawBody(CDC* pDC, CObjectView* pView)
 BOOL CDrawEllipseCurve::DrawFrontFace(CDC* pDC, CObjectView* pView)
 {
     // An extrusion's front face stands in for the ellipse.
-    PolyPolygonRecord face;
-    double shade = 1.0;
-    if (!m_pEffects->GetFrontFace(&face, &shade) || !face.points || !face.polyCounts)
+    if (!CDrawPenBrush::DrawFrontFace(pDC, pView, m_pEffects))
         return TRUE;
-    BOOL withFill = m_fill.kind != FillRecord::kNone;
-    if (!withFill) {
-        if (m_outline.GetDashKind() != OutlineRecord::kDashNone) {
-            CPen pen(PS_SOLID, m_outline.width, GetPaletteColor(m_outline.colour));
-            CPen* pOldPen = pDC->SelectObject(&pen);
-            std::vector<DWORD> counts(face.polyCounts, face.polyCounts + face.polygonCount);
-            pDC->PolyPolyline(face.points, counts.data(), static_cast<int>(face.polygonCount));
-            pDC->SelectObject(pOldPen);
-        }
-    } else if (NeedsSpecialFill(pDC, pView)) {
-        FillPolygon(pDC, pView, &face, shade, nullptr);
-    } else {
-        CFillBrushScope brush(this, pDC, pView);
-        FillPolygon(pDC, pView, &face, shade, nullptr);
-    }
-    // The face's arrays are the caller's.
-    delete[] face.points;
-    delete[] face.polyCounts;
-    return withFill;
+    return m_fill.kind != FillRecord::kNone;
 }
 
 void CDrawEllipseCurve::DrawShape(CDC* pDC, CObjectView* pView)

@@ -98,25 +98,7 @@ void CDrawRectCurve::DrawClipGroup(CDC* pDC, CObjectView* pView)
 
 void CDrawRectCurve::DrawFrontFace(CDC* pDC, CObjectView* pView)
 {
-    PolyPolygonRecord face;
-    double shade = 1.0;
-    if (!m_pEffects || m_pEffects->GetFrontFace(&face, &shade) == 0 || !face.points)
-        return;
-    if (m_fill.kind == FillRecord::kNone) {
-        if (!IsOutlineHidden()) {
-            CPen pen(PS_SOLID, m_outline.width, GetPaletteColor(m_outline.colour));
-            CSelectionScope pens(pDC, pDC->SelectObject(&pen));
-            std::vector<DWORD> counts(face.polyCounts, face.polyCounts + face.polygonCount);
-            pDC->PolyPolyline(face.points, counts.data(), face.polygonCount);
-        }
-    } else if (NeedsSpecialFill(pDC, pView)) {
-        FillPolygon(pDC, pView, &face, shade, nullptr);
-    } else {
-        CFillBrushScope brush(this, pDC, pView);
-        FillPolygon(pDC, pView, &face, shade, nullptr);
-    }
-    delete[] face.points;
-    delete[] face.polyCounts;
+    CDrawPenBrush::DrawFrontFace(pDC, pView, m_pEffects);
 }
 
 // ---- Effect bookkeeping -----------------------------------------------------------------------

@@ -35,13 +35,7 @@ CBezierSegment MakeSegment(WORD kind, double x0, double y0, double x1, double y1
 
 CBezierSegment MakeLine(const POINT& a, const POINT& b)
 {
-    CBezierSegment s;
-    s.kind = SEG_LINE_CUSP;
-    s.start = a;
-    s.control1 = a;
-    s.control2 = b;
-    s.end = b;
-    return s;
+    return CBezierSegment::Line(a, b);
 }
 
 BOOL RegionContains(const std::vector<CPoint>& points, int x, int y)

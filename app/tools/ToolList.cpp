@@ -1,7 +1,8 @@
 // The tool objects, constructed once in the order the tool list keeps them. Each tool's
-// constructor appends itself; a tool id without an object here (7, 30, 23 and 25 until
+// constructor appends itself; a tool id without an object here (7, 30 and 23 until
 // their objects exist) makes every mouse and key event of the view do nothing while it is
 // current.
+#include "app/tools/ArtisticTextTool.h"
 #include "app/tools/AutoShapeTool.h"
 #include "app/tools/BezierTool.h"
 #include "app/tools/EditTextTool.h"
@@ -40,7 +41,7 @@ void CViewTool::ConstructTools()
     static CFrameTool tableTool(CFrameTool::kTableTool);               // 26
     static CTextLinkTool linkTool;               // 4, linking text frames and picking a blend's path
     static CLabelTextTool labelTextTool;         // 24
-    // 25 CArtisticTextTool
+    static CArtisticTextTool artisticTextTool;   // 25
     static CPictureTool pictureTool;         // 14
     // The auto-shape tools, the ellipse (32) after the cube (42).
     static CAutoShapeTool autoShapeTools[] = {

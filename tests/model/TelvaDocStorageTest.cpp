@@ -235,10 +235,10 @@ TEST_F(DocumentFiles, ObjectsOfClassesThisVersionLacksAreNamed)
         std::string message;
     };
     const Case cases[] = {
-        {"CArtisticTextBlock", "This version of Quillomark cannot open documents that hold artistic text (CArtisticTextBlock objects) yet."},
-        {"CTextOnCurve", "This version of Quillomark cannot open documents that hold text on a path (CTextOnCurve objects) yet."},
-        // Blends, text frames and tables are read now: a broken record of theirs is a damaged file, not a
-        // missing class.
+        // Blends, text frames, tables, artistic text and text on a path are read now: a broken
+        // record of theirs is a damaged file, not a missing class.
+        {"CArtisticTextBlock", "Unexpected file format."},
+        {"CTextOnCurve", "Unexpected file format."},
         {"CCurveUE", "Unexpected file format."},
         {"CTextFrame", "Unexpected file format."},
         {"CTable", "Unexpected file format."},

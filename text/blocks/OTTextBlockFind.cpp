@@ -8,13 +8,9 @@
 #include "model/ObjectView.h"
 #include "platform/win/CodePage.h"
 #include "text/frame/TextEditState.h"
+#include "text/frame/TextSearchSteps.h"
 
 namespace {
-
-const unsigned char* FindBytes(LPCSTR text)
-{
-    return reinterpret_cast<const unsigned char*>(text);
-}
 
 BOOL FindIsWordLetter(char ch)
 {
@@ -47,14 +43,8 @@ CString COTTextBlock::GetFindSelection() const
 
 BOOL COTTextBlock::IsSelEqual(LPCSTR text, BOOL bMatchCase)
 {
-    if (!m_pTEP || !text)
-        return FALSE;
-    if (static_cast<int>(std::strlen(text)) != m_pTEP->selectionEnd - m_pTEP->selectionStart + 1)
-        return FALSE;
-    const CString selected = GetFindSelection();
-    const int order = bMatchCase ? _mbscmp(FindBytes(selected), FindBytes(text))
-                                 : _mbsicmp(FindBytes(selected), FindBytes(text));
-    return order == 0;
+    return m_pTEP && CTextSearchSteps::IsSelectionEqual(GetFindSelection(), m_pTEP->selectionStart,
+                                                        m_pTEP->selectionEnd, text, bMatchCase);
 }
 
 void COTTextBlock::GetSel(int* pStart, int* pEnd)
@@ -95,64 +85,29 @@ BOOL COTTextBlock::FindNext(CObjectView* pView, LPCSTR text, DWORD bDown, int bM
 {
     if (!m_pTEP || !text || text[0] == '\0')
         return FALSE;
-    const int length = m_strText.GetLength();
-    const int n = static_cast<int>(std::strlen(text));
-    int s = m_pTEP->selectionStart;
-    if (s <= 0 && !bDown)
+    // The match already selected is not found again.
+    const BOOL ranged = m_pTEP->selectionStart != m_pTEP->selectionEnd || m_pTEP->anchorChar != m_pTEP->currentChar;
+    const BOOL skip = bDown && ranged && IsSelEqual(text, bMatchCase);
+    const int start = CTextSearchSteps::SearchStart(m_strText, m_pTEP->selectionStart, bDown, skip);
+    const int found = CTextSearchSteps::FindSubstring(m_strText, text, start, bDown, bMatchCase);
+    if (found < 0)
         return FALSE;
-    if (!bDown) {
-        LPCSTR start = m_strText;
-        s = static_cast<int>(CharPrevA(start, start + s) - start);
-    } else {
-        // The match already selected is not found again.
-        const BOOL ranged = m_pTEP->selectionStart != m_pTEP->selectionEnd || m_pTEP->anchorChar != m_pTEP->currentChar;
-        if (ranged && IsSelEqual(text, bMatchCase))
-            ++s;
-    }
-    if (s + n - 1 >= length) {
-        if (bDown || n > length)
-            return FALSE;
-        s = length - n;
-    }
-    const int tries = bDown ? length - s - n + 1 : s + 1;
-    const int step = bDown ? 1 : -1;
-    for (int k = 0, m = s; k < tries; ++k, m += step) {
-        if (m < 0 || m + n > length)
-            break;
-        const CString candidate = m_strText.Mid(m, n);
-        const int order = bMatchCase ? lstrcmpA(candidate, text) : lstrcmpiA(candidate, text);
-        if (order == 0) {
-            SelectFound(pView, m, n, TRUE);
-            return TRUE;
-        }
-    }
-    return FALSE;
+    SelectFound(pView, found, static_cast<int>(std::strlen(text)), TRUE);
+    return TRUE;
 }
 
 BOOL COTTextBlock::FindNextObject(CTelvaObj** /*ppObj*/, CObjectView* pView, LPCSTR word)
 {
     if (!m_pTEP || !word)
         return FALSE;
-    const int length = m_strText.GetLength();
     const int n = static_cast<int>(std::strlen(word));
-    int pos = std::max<int>(m_pTEP->selectionStart, 0);
-    while (pos < length && !FindIsWordLetter(m_strText[pos]))
-        ++pos;
-    while (pos < length - 1) {
-        int end = pos;
-        while (end < length && FindIsWordLetter(m_strText[end]))
-            ++end;
-        const int letters = end - pos;
+    const int found = CTextSearchSteps::FindWholeWord(
+        m_strText, word, m_pTEP->selectionStart, FindIsWordLetter,
+        [this, word, n](int pos) { return std::strncmp(static_cast<LPCSTR>(m_strText) + pos, word, n) == 0; },
         // The word already selected is passed over, not every later one like it.
-        const BOOL selected = pos == m_pTEP->selectionStart && IsSelEqual(word, FALSE);
-        if (letters >= 2 && letters == n && std::strncmp(static_cast<LPCSTR>(m_strText) + pos, word, n) == 0 &&
-            !selected) {
-            SelectFound(pView, pos, n, FALSE);
-            return TRUE;
-        }
-        pos = end;
-        while (pos < length && !FindIsWordLetter(m_strText[pos]))
-            ++pos;
-    }
-    return FALSE;
+        [this, word](int pos) { return pos == m_pTEP->selectionStart && IsSelEqual(word, FALSE); });
+    if (found < 0)
+        return FALSE;
+    SelectFound(pView, found, n, FALSE);
+    return TRUE;
 }

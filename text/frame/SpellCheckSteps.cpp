@@ -30,21 +30,31 @@ BOOL CSpellCheckSteps::FindWord(const CString& text, int last, LetterTest isLett
 
 BOOL CSpellCheckSteps::CheckWord(CTextEditState& edit, const CString& text, int last, LetterTest isLetter)
 {
-    int pos = std::max<int>(edit.spellPosition, 0);
+    return CheckWord(edit.spellPosition, edit.wordUnderCheck, text, last, isLetter);
+}
+
+BOOL CSpellCheckSteps::CheckWord(int& spellPosition, CString& word, const CString& text, int last,
+                                 LetterTest isLetter)
+{
+    int pos = std::max<int>(spellPosition, 0);
     int end = pos;
     if (pos >= text.GetLength() - 1 || !FindWord(text, std::min(last, text.GetLength() - 1), isLetter, pos, end))
         return FALSE;
-    TakeWord(edit, text, pos, end);
+    TakeWord(spellPosition, word, text, pos, end);
     return TRUE;
 }
 
 void CSpellCheckSteps::TakeWord(CTextEditState& edit, const CString& text, int pos, int end)
 {
-    edit.spellPosition = pos;
-    CString word = text.Mid(pos, end - pos);
+    TakeWord(edit.spellPosition, edit.wordUnderCheck, text, pos, end);
+}
+
+void CSpellCheckSteps::TakeWord(int& spellPosition, CString& word, const CString& text, int pos, int end)
+{
+    spellPosition = pos;
+    word = text.Mid(pos, end - pos);
     CharLowerBuffA(word.GetBuffer(end - pos), static_cast<DWORD>(end - pos));
     word.ReleaseBuffer(end - pos);
-    edit.wordUnderCheck = word;
 }
 
 BOOL CSpellCheckSteps::IsIgnored(const CString& word)
@@ -63,24 +73,35 @@ BOOL CSpellCheckSteps::PresentNextUnknownWord(CTextEditState& edit, const std::f
                                               const std::function<BOOL()>& isIgnored,
                                               const std::function<void()>& showSelection)
 {
+    const auto selectWord = [&edit, &showSelection]() {
+        edit.charMode = 1;
+        edit.selectionStart = edit.anchorChar = edit.spellPosition;
+        edit.selectionEnd = edit.spellPosition + edit.wordUnderCheck.GetLength() - 1;
+        edit.currentChar = edit.selectionEnd + 1;
+        showSelection();
+    };
+    return PresentNextUnknownWord(edit.spellPosition, edit.wordUnderCheck, nextWord, isIgnored, selectWord);
+}
+
+BOOL CSpellCheckSteps::PresentNextUnknownWord(int& spellPosition, const CString& word,
+                                              const std::function<BOOL()>& nextWord,
+                                              const std::function<BOOL()>& isIgnored,
+                                              const std::function<void()>& selectWord)
+{
     CSpellingServices* pServices = CSpellingServices::Find();
     for (;;) {
         if (!nextWord()) {
             if (pServices)
                 pServices->ClearMisspelledWord();
-            edit.spellPosition = 0;
+            spellPosition = 0;
             return FALSE;
         }
         // Without a dictionary no word can be judged misspelled.
-        if (pServices && !pServices->IsDictionaryWord(edit.wordUnderCheck) && !isIgnored())
+        if (pServices && !pServices->IsDictionaryWord(word) && !isIgnored())
             break;
-        edit.spellPosition += edit.wordUnderCheck.GetLength();
+        spellPosition += word.GetLength();
     }
-    edit.charMode = 1;
-    edit.selectionStart = edit.anchorChar = edit.spellPosition;
-    edit.selectionEnd = edit.spellPosition + edit.wordUnderCheck.GetLength() - 1;
-    edit.currentChar = edit.selectionEnd + 1;
-    showSelection();
-    pServices->ShowMisspelledWord(edit.wordUnderCheck);
+    selectWord();
+    pServices->ShowMisspelledWord(word);
     return TRUE;
 }

@@ -33,4 +33,13 @@ public:
     static BOOL PresentNextUnknownWord(CTextEditState& edit, const std::function<BOOL()>& nextWord,
                                        const std::function<BOOL()>& isIgnored,
                                        const std::function<void()>& showSelection);
+
+    // The same steps on the spell position and word under check of a text object with an edit
+    // state of its own: selectWord makes the unknown word (at the spell position) the selection
+    // and shows it.
+    static BOOL CheckWord(int& spellPosition, CString& word, const CString& text, int last, LetterTest isLetter);
+    static void TakeWord(int& spellPosition, CString& word, const CString& text, int pos, int end);
+    static BOOL PresentNextUnknownWord(int& spellPosition, const CString& word, const std::function<BOOL()>& nextWord,
+                                       const std::function<BOOL()>& isIgnored,
+                                       const std::function<void()>& selectWord);
 };

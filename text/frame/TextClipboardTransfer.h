@@ -24,6 +24,8 @@ public:
     // "Text Object"; FALSE, with "Out Of Memory" shown and the clipboard as it was, when the
     // writer failed.
     static BOOL CopyTextObject(CObjectView* pView, CTelvaDoc* pDoc, const std::function<BOOL(CArchive&)>& write);
+    // The same for a stream of any of the program's registered formats.
+    static BOOL CopyStream(CObjectView* pView, CTelvaDoc* pDoc, UINT nFormat, const std::function<BOOL(CArchive&)>& write);
     // The characters as CF_TEXT and CF_UNICODETEXT beside what the clipboard holds, each
     // paragraph end followed by a line feed; nothing when the clipboard cannot be opened.
     static void PutPlainText(CObjectView* pView, LPCSTR chars, int count);
@@ -31,6 +33,8 @@ public:
     // error raised while reading counts as refused data: another program's bytes under the
     // program's name.
     static int ReadTextObject(CObjectView* pView, CTelvaDoc* pDoc, const std::function<BOOL(CArchive&)>& read);
+    // The same for a stream of any of the program's registered formats.
+    static int ReadStream(CObjectView* pView, CTelvaDoc* pDoc, UINT nFormat, const std::function<BOOL(CArchive&)>& read);
     // The clipboard's plain text in code page 1252, from its Unicode form when there is one,
     // with one status message saying how many characters became '?'. FALSE when there is none.
     static BOOL ReadPlainText(CObjectView* pView, CString& text);

@@ -23,6 +23,7 @@
 #include "text/frame/StoryFrameEntry.h"
 #include "text/frame/TextEditState.h"
 #include "text/frame/TextFrame.h"
+#include "tools/fuzz/FuzzEnvironment.h"
 
 namespace {
 
@@ -117,22 +118,9 @@ bool PasteTextAndCopy(const uint8_t* data, size_t size, Bytes& copied)
     CTextFrame* pFrame = FuzzTextFrame(doc);
     CStory& story = *pFrame->GetStory();
     const int before = story.GetTextLength();
-    CMemFile in(const_cast<BYTE*>(data), static_cast<UINT>(size));
-    try {
-        CArchive ar(&in, CArchive::load | CArchive::bNoFlushOnDelete);
-        try {
-            pFrame->PasteNative(nullptr, ar, FALSE);
-        } catch (...) {
-            ar.Abort();
-            throw;
-        }
-        ar.Close();
-    } catch (CException* e) {
-        e->Delete();
-        if (story.text != "ab\rcd\r") {
-            std::fprintf(stderr, "a refused paste changed the story\n");
-            std::abort();
-        }
+    if (!FuzzEnvironment::ReadArchiveBytes(data, size, [&](CArchive& ar) { pFrame->PasteNative(nullptr, ar, FALSE); })) {
+        if (story.text != "ab\rcd\r")
+            FuzzEnvironment::Fail("a refused paste changed the story");
         return false;
     }
     CheckStoryWhole(story);

@@ -7,6 +7,9 @@
 
 #include <QApplication>
 
+#include "platform/mfc/Archive.h"
+#include "platform/mfc/Exception.h"
+#include "platform/mfc/MemFile.h"
 #include "platform/ui/MessageBox.h"
 
 namespace {
@@ -62,4 +65,29 @@ std::string FuzzEnvironment::WriteScratchFile(const uint8_t* data, size_t size, 
         std::abort();
     std::fclose(file);
     return path;
+}
+
+bool FuzzEnvironment::ReadArchiveBytes(const uint8_t* data, size_t size, const std::function<void(CArchive&)>& read)
+{
+    CMemFile in(const_cast<BYTE*>(data), static_cast<UINT>(size));
+    try {
+        CArchive ar(&in, CArchive::load | CArchive::bNoFlushOnDelete);
+        try {
+            read(ar);
+        } catch (...) {
+            ar.Abort();
+            throw;
+        }
+        ar.Close();
+    } catch (CException* e) {
+        e->Delete();
+        return false;
+    }
+    return true;
+}
+
+void FuzzEnvironment::Fail(const char* what)
+{
+    std::fprintf(stderr, "%s\n", what);
+    std::abort();
 }

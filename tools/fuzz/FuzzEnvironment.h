@@ -5,7 +5,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
+
+class CArchive;
 
 class FuzzEnvironment {
 public:
@@ -15,4 +18,9 @@ public:
     static std::string WriteScratchFile(const uint8_t* data, size_t size, const char* suffix);
     // Another scratch path of this process, for what a reader writes.
     static std::string ScratchPath(const char* suffix);
+    // The bytes read through a loading archive; false when the reader refused them with one of
+    // the framework's exceptions.
+    static bool ReadArchiveBytes(const uint8_t* data, size_t size, const std::function<void(CArchive&)>& read);
+    // Says what went wrong and aborts, so that the fuzzer keeps the input.
+    [[noreturn]] static void Fail(const char* what);
 };

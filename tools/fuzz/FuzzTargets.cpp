@@ -31,6 +31,8 @@ const FuzzTargetEntry kTargets[] = {
     {"package", FuzzPackage},
     {"uri_list", FuzzUriList},
     {"text_block_clipboard", FuzzTextBlockClipboard},
+    {"artistic_clipboard", FuzzArtisticClipboard},
+    {"glyph_outline", FuzzGlyphOutline},
 };
 
 }  // namespace

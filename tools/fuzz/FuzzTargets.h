@@ -59,6 +59,11 @@ int FuzzUriList(const uint8_t* data, size_t size);
 // A text block's "Text Object" data: pasted at the caret of an edited block, undone and redone,
 // copied again to the same bytes; and as the whole-text form.
 int FuzzTextBlockClipboard(const uint8_t* data, size_t size);
+// Artistic text's "Artistic Text Object" data: pasted at the caret of an edited text, its record
+// exchanged back and forth, copied again to the same bytes.
+int FuzzArtisticClipboard(const uint8_t* data, size_t size);
+// A glyph's native outline from a font, counted and converted into an artistic text glyph.
+int FuzzGlyphOutline(const uint8_t* data, size_t size);
 
 struct FuzzTargetEntry {
     const char* name;

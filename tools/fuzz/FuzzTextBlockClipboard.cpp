@@ -19,6 +19,7 @@
 #include "text/blocks/OTTextBlock.h"
 #include "text/frame/TextEditState.h"
 #include "text/frame/TextRangeEditor.h"
+#include "tools/fuzz/FuzzEnvironment.h"
 
 namespace {
 
@@ -91,18 +92,7 @@ Bytes BlockFuzzImage(COTTextBlock& block)
 bool BlockFuzzPaste(COTTextBlock& block, const uint8_t* data, size_t size, int nFlag)
 {
     const Bytes before = BlockFuzzImage(block);
-    CMemFile in(const_cast<BYTE*>(data), static_cast<UINT>(size));
-    try {
-        CArchive ar(&in, CArchive::load | CArchive::bNoFlushOnDelete);
-        try {
-            block.PasteNative(nullptr, ar, nFlag);
-        } catch (...) {
-            ar.Abort();
-            throw;
-        }
-        ar.Close();
-    } catch (CException* e) {
-        e->Delete();
+    if (!FuzzEnvironment::ReadArchiveBytes(data, size, [&](CArchive& ar) { block.PasteNative(nullptr, ar, nFlag); })) {
         if (BlockFuzzImage(block) != before)
             BlockFuzzFail("a refused paste changed the block");
         return false;

@@ -40,6 +40,7 @@
 #include "effects/PassiveEffectContour.h"
 #include "effects/PassiveEffectShadow.h"
 #include "effects/PassiveEffectExtrude.h"
+#include "model/Effects.h"
 #include "model/PassiveEffects.h"
 #include "imaging/Image.h"
 #include "model/DrawPenBrush.h"
@@ -65,6 +66,12 @@
 #include "shapes/DrawRect.h"
 #include "shapes/DrawRectCurve.h"
 #include "shapes/PolyPolygon.h"
+#include "platform/gdi/mfc/DC.h"
+#include "text/artistic/ArtTextEditState.h"
+#include "text/artistic/ArtisticTextBlock.h"
+#include "text/artistic/ArtRunFont.h"
+#include "text/artistic/GlyphOutline.h"
+#include "text/artistic/TextOnCurve.h"
 #include "text/blocks/OTTextBlock.h"
 #include "text/variants/LabelTextBlock.h"
 #include "text/variants/OTTextComp.h"
@@ -854,6 +861,176 @@ void WriteLabelSeeds()
     WriteSeed("document", "label-block.contents", Store(doc, [&](CArchive& ar) { doc.Serialize(ar); }));
 }
 
+// An artistic text as documents hold it: two lines in two runs, each character's outline built
+// from the installed fonts along its baseline, in every file version and style form; the same
+// text distorted by two perspectives with a shadow behind it; and the record alone.
+CArtisticTextBlock* SeedArtisticText(const CPoint& origin)
+{
+    auto* pText = new CArtisticTextBlock(CRect(origin, origin));
+    pText->m_strText = "Quill\rmark\r";
+    auto* pFirst = static_cast<CharFormat*>(pText->m_styleRuns[0]);
+    pFirst->size = -240;
+    std::snprintf(pFirst->faceName, sizeof(pFirst->faceName), "Arial");
+    pFirst->length = 6;
+    auto* pSecond = new CharFormat(*pFirst);
+    pSecond->length = 5;
+    pSecond->effects |= CharFormat::kItalic;
+    pSecond->colour = RGB(160, 0, 0);
+    pText->m_styleRuns.Add(pSecond);
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    dc.SetMapMode(MM_ANISOTROPIC);
+    dc.SetWindowExt(1440, 1440);
+    dc.SetViewportExt(dc.GetDeviceCaps(LOGPIXELSX), dc.GetDeviceCaps(LOGPIXELSY));
+    pText->SetUprightFrameAt(origin);
+    CPoint pen = origin + CSize(0, 240);
+    for (int i = 0; i < pText->m_strText.GetLength(); ++i) {
+        auto* pGlyph = new CGlyphOutline;
+        const CharFormat& run = i < 6 ? *pFirst : *pSecond;
+        pText->BuildGlyph(nullptr, &dc, static_cast<BYTE>(pText->m_strText[i]), pGlyph, pen.x, pen.y, run);
+        double skew = 0.0, rotation = 0.0;
+        pText->GetFrameAngles(skew, rotation);
+        pText->PlaceGlyph(run.size, pGlyph, skew, rotation);
+        pText->m_glyphs.Add(pGlyph);
+        pen.x = pGlyph->m_points[CGlyphOutline::kCellBottomRight].x;
+        if (pText->m_strText[i] == '\r')
+            pen = CPoint(origin.x, pen.y + 300);
+    }
+    pText->SetFrameFromFirstGlyph();
+    pText->m_rcBounds = CRect(origin.x, origin.y, origin.x + 1440, origin.y + 720);
+    return pText;
+}
+
+// The native outlines a few characters of a TrueType and a PostScript font give, as the glyph
+// builder reads them.
+void WriteGlyphOutlineSeeds()
+{
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    const struct {
+        const char* face;
+        char ch;
+        const char* name;
+    } glyphs[] = {{"Arial", 'a', "truetype-a"}, {"Arial", 'O', "truetype-O"}, {"Arial", '&', "truetype-ampersand"},
+                  {"Nimbus Sans", 'S', "postscript-S"}};
+    for (const auto& glyph : glyphs) {
+        CharFormat format;
+        format.size = -240;
+        std::snprintf(format.faceName, sizeof(format.faceName), "%s", glyph.face);
+        const CArtRunFont font(&dc, format, CArtisticTextBlock::kGlyphScale);
+        GLYPHMETRICS metrics = {};
+        const DWORD size =
+            dc.GetGlyphOutline(static_cast<BYTE>(glyph.ch), GGO_NATIVE, &metrics, 0, nullptr, &CArtRunFont::GetIdentityMatrix());
+        if (size == GDI_ERROR || size == 0)
+            continue;
+        Bytes bytes(size);
+        dc.GetGlyphOutline(static_cast<BYTE>(glyph.ch), GGO_NATIVE, &metrics, size, bytes.data(),
+                           &CArtRunFont::GetIdentityMatrix());
+        WriteSeed("glyph_outline", glyph.name, bytes);
+    }
+}
+
+void WriteArtisticTextSeeds()
+{
+    CTelvaDoc doc;
+    doc.OnNewDocument();
+    const CPoint o = doc.GetCurrentPageFrame().TopLeft();
+    CArtisticTextBlock* pText = SeedArtisticText(o + CPoint(720, 720));
+    pText->m_pDocument = &doc;
+    doc.Add(pText);
+    WriteSeed("archive", "artistic-text", Store(doc, [&](CArchive& ar) { ar.WriteObject(pText); }));
+    for (WORD version : {150, 151, 200}) {
+        for (WORD styleForm : {0, 1}) {
+            doc.m_nFormatVersion = version;
+            doc.m_nStyleForm = styleForm;
+            WriteSeed("document",
+                      "artistic-text-v" + std::to_string(version) + (styleForm ? "-wide" : "") + ".contents",
+                      Store(doc, [&](CArchive& ar) { doc.Serialize(ar); }));
+        }
+    }
+    doc.m_nFormatVersion = 200;
+    doc.m_nStyleForm = 0;
+
+    CArtisticTextBlock* pDistorted = SeedArtisticText(o + CPoint(720, 3600));
+    pDistorted->m_pDocument = &doc;
+    pDistorted->m_pUndistortedGlyphs = new CPtrArray;
+    CArtisticTextBlock::CopyGlyphArray(*pDistorted->m_pUndistortedGlyphs, pDistorted->m_glyphs);
+    pDistorted->m_pGlyphsBeforeLast = new CPtrArray;
+    CArtisticTextBlock::CopyGlyphArray(*pDistorted->m_pGlyphsBeforeLast, pDistorted->m_glyphs);
+    const CRect box = pDistorted->m_rcBounds;
+    pDistorted->m_pDistortion = new CEffects;
+    pDistorted->m_pDistortion->AddEffect(new CEffectPerspective(box.left, box.top, box.right, box.bottom));
+    pDistorted->m_pDistortion->AddEffect(new CEffectPerspective(box.left, box.top, box.right, box.bottom));
+    pDistorted->m_pPassiveEffects = new CPassiveEffects;
+    pDistorted->m_pPassiveEffects->AddEffect(new CPassiveEffectShadow);
+    doc.Add(pDistorted);
+    WriteSeed("document", "artistic-text-effects.contents", Store(doc, [&](CArchive& ar) { doc.Serialize(ar); }));
+}
+
+// A text on a path as documents hold it: the two-line artistic text laid along a curve of a
+// straight and a bent segment from a start a quarter along it, with the path hidden, in every
+// file version.
+void WriteTextOnPathSeeds()
+{
+    CTelvaDoc doc;
+    doc.OnNewDocument();
+    const CPoint o = doc.GetCurrentPageFrame().TopLeft();
+    auto* pCurve = new CDrawBezier(CRect(0, 0, 0, 0));
+    CCurveSubpath* pSubpath = pCurve->AddSubpath(FALSE);
+    CBezierSegment segment{};
+    segment.kind = SEG_LINE_CUSP;
+    segment.start = segment.control1 = o + CPoint(720, 2880);
+    segment.end = segment.control2 = o + CPoint(2880, 2880);
+    pSubpath->AddSegmentCopy(segment);
+    segment.kind = SEG_CURVE_CUSP;
+    segment.start = segment.end;
+    segment.control1 = o + CPoint(3600, 2880);
+    segment.control2 = o + CPoint(4320, 2160);
+    segment.end = o + CPoint(4320, 1440);
+    pSubpath->AddSegmentCopy(segment);
+    pCurve->RecalcBounds();
+    auto* pCombined = new CTextOnCurve(pCurve->m_rcBounds, SeedArtisticText(o + CPoint(720, 720)), pCurve);
+    TextPathPlacement placement = pCombined->GetPlacement();
+    placement.start.t = 0.25;
+    placement.showPath = 0;
+    pCombined->SetPlacement(placement);
+    pCombined->PlaceTextOnPath(nullptr);
+    pCombined->m_pDocument = &doc;
+    doc.Add(pCombined);
+    for (WORD version : {150, 151, 200}) {
+        doc.m_nFormatVersion = version;
+        WriteSeed("document", "text-on-path-v" + std::to_string(version) + ".contents",
+                  Store(doc, [&](CArchive& ar) { doc.Serialize(ar); }));
+    }
+}
+
+// The "Artistic Text Object" stream of that text's selections: within one run, across both runs
+// and their line end, and the whole text with its final return.
+void WriteArtisticClipboardSeeds()
+{
+    CTelvaDoc doc;
+    doc.OnNewDocument();
+    CArtisticTextBlock* pText = SeedArtisticText(doc.GetCurrentPageFrame().TopLeft() + CPoint(720, 720));
+    pText->m_pDocument = &doc;
+    doc.Add(pText);
+    pText->m_pEditState = new CArtTextEditState;
+    const struct {
+        const char* name;
+        int first, last;
+    } selections[] = {
+        {"artistic-in-run", 1, 3},
+        {"artistic-across-runs", 3, 8},
+        {"artistic-all", 0, pText->m_strText.GetLength() - 1},
+    };
+    for (const auto& selection : selections) {
+        CArtTextEditState& edit = *pText->m_pEditState;
+        edit.m_nAnchor = edit.m_nFirstSelected = selection.first;
+        edit.m_nLastSelected = selection.last;
+        edit.m_nEnd = selection.last + 1;
+        WriteSeed("artistic_clipboard", selection.name, Store(doc, [&](CArchive& ar) { pText->WriteSelection(ar, 0); }));
+    }
+}
+
 void WriteTextObjectSeeds()
 {
     CTelvaDoc doc;
@@ -1087,6 +1264,10 @@ int main(int argc, char** argv)
     WriteRotatedTextSeeds();
     WriteTableSeeds();
     WriteLabelSeeds();
+    WriteArtisticTextSeeds();
+    WriteGlyphOutlineSeeds();
+    WriteTextOnPathSeeds();
+    WriteArtisticClipboardSeeds();
     WriteBooleanSeeds();
     WriteFontProgramSeeds();
     WriteEmbeddedFileSeeds();

@@ -287,7 +287,8 @@ TEST_F(LineExport, TextAsCurvesWritesGlyphOutlinesAndNoFontOperators)
     EXPECT_EQ(CountOf(out, "*u\n"), 3);
     EXPECT_EQ(CountOf(out, "f\n*U\n"), 3);
     EXPECT_GT(CountOf(out, " m\n"), 3);
-    EXPECT_GT(CountOf(out, " l\n") + CountOf(out, " c\n"), 10);
+    // The glyph writer's paths: lines and curves, with the corner or the smooth operators.
+    EXPECT_GT(CountOf(out, " l\n") + CountOf(out, " c\n") + CountOf(out, " L\n") + CountOf(out, " C\n"), 10);
     for (const char* op : {" Tf\n", " Tx\n", " Tj\n", "Tj\n", " Td\n", " Tm\n"})
         EXPECT_EQ(CountOf(out, op), 0) << op;
     // The underline as a stroked path, a fifth of the line's descent of 59 wide.

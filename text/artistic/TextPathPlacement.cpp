@@ -1,0 +1,5 @@
+#include "text/artistic/TextPathPlacement.h"
+
+#include "core/FixedRecordImage.h"
+
+template struct FixedRecord<TextPathPlacement>;
