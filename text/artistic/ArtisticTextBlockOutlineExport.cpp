@@ -1,14 +1,15 @@
 // Text exported as curves: each character built as an artistic text glyph from a font ten times
 // its size, scaled to 0.943 of the size and written as one filled compound path, so that inner
 // contours cut the counters of letters.
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <vector>
 
-#include "core/CharFormat.h"
-#include "curves/CurveSubpath.h"
 #include "core/BezierSegment.h"
+#include "core/CharFormat.h"
 #include "core/DrawUtils.h"
+#include "curves/CurveSubpath.h"
 #include "export/ExportContext.h"
 #include "export/ExportWriter.h"
 #include "model/TextFontServices.h"
