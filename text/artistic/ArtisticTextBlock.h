@@ -336,6 +336,8 @@ public:
     void GrowLine(int nLine);
     // The current style after its run went: the run now at that index.
     void TakeStyleAfterRemovedRun(int nRunIndex);
+    // The characters typing takes: the printing ones, Tab, Enter and Backspace.
+    static BOOL IsTypedControlChar(BYTE ch);
     void Backspace(CObjectView* pView, int nRepeat);
     void TypeChar(CObjectView* pView, CDC* pDC, char ch);
     void InsertTypedChar(CObjectView* pView, CDC* pDC, char ch, BOOL bAtEnd);
@@ -562,6 +564,8 @@ public:
     // After the text came back from a record while edited: laid out whole next time, on its path,
     // repainted with its selection and the text panels refreshed.
     void ShowEditedTextAgain(CObjectView* pView);
+    // The view's pending repaint done now and the caret mark drawn after it.
+    void ShowCaretAfterRepaint(CObjectView* pView);
 
     // ==== Effect commands and symbol insertion (ArtisticTextBlockEffectCommands*.cpp) ========
     // The Effects menu: perspective only without distortion effects, envelope, contour, shadow

@@ -212,8 +212,11 @@ void CArtisticTextBlock::DrawGlyphRangeIn(CObjectView* pView, CDC* pDC, int nFir
     int steps = GetGlyphStepCount(pView, *GetGlyph(nFirst));
     for (int i = nFirst; i <= nLast; ++i) {
         if (i >= runEnd && run + 1 < m_styleRuns.GetSize()) {
-            ++run;
-            runEnd += static_cast<const CharFormat*>(m_styleRuns[run])->length;
+            // The next run that covers the glyph: a run of no characters is passed over.
+            while (i >= runEnd && run + 1 < m_styleRuns.GetSize()) {
+                ++run;
+                runEnd += static_cast<const CharFormat*>(m_styleRuns[run])->length;
+            }
             steps = GetGlyphStepCount(pView, *GetGlyph(i));
             if (runColour() != colour) {
                 colour = runColour();

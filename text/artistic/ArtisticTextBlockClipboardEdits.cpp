@@ -92,6 +92,7 @@ void CArtisticTextBlock::OnEditPaste(CObjectView* pView)
         return;
     }
     RebuildGlyphs(pView, 1, 1);
+    ShowCaretAfterRepaint(pView);
     UpdateCaretStyle();
     if (CTelvaDoc* pDoc = pView ? pView->GetDocument() : m_pDocument)
         pDoc->SetModifiedFlag(TRUE);
@@ -137,7 +138,18 @@ void CArtisticTextBlock::ShowEditedTextAgain(CObjectView* pView)
         pView->UpdateViewWindow();
     }
     SetCharSelection(pView);
+    DrawCaret(pView);
     UpdateTextUI();
+}
+
+void CArtisticTextBlock::ShowCaretAfterRepaint(CObjectView* pView)
+{
+    // The caret mark is drawn by toggling, and a repaint of the text wipes it: the repaint
+    // happens now, so that the mark is drawn once, where the caret stands.
+    if (!pView)
+        return;
+    pView->UpdateViewWindow();
+    DrawCaret(pView);
 }
 
 void CArtisticTextBlock::SwapEditText(CObjectView* pView, CUndoAction* pAction)
@@ -153,6 +165,7 @@ void CArtisticTextBlock::SwapEditText(CObjectView* pView, CUndoAction* pAction)
         edit.m_nFirstSelected = edit.m_nLastSelected = edit.m_nAnchor = edit.m_nEnd = position;
         SetCaretIndex(position);
         RebuildGlyphs(pView, 1, 1);
+        ShowCaretAfterRepaint(pView);
         UpdateCaretStyle();
         UpdateTextUI();
         return;

@@ -38,6 +38,10 @@ void CArtisticTextBlock::OnChar(CObjectView* pView, UINT nChar, UINT nRepCnt, UI
         pView->Beep();
         return;
     }
+    // A key of the accelerator table also arrives as its control character (Ctrl+C as 3): it
+    // must not replace the selection it has just copied.
+    if (!IsTypedControlChar(ch))
+        return;
     if (m_pEditState->HasSelection()) {
         OnEditClear(pView);
         if (ch == kArtTypingBackspace || !m_pEditState)
@@ -57,6 +61,11 @@ void CArtisticTextBlock::OnChar(CObjectView* pView, UINT nChar, UINT nRepCnt, UI
         TypeChar(pView, pDC.get(), static_cast<char>(ch));
     if (m_strText != before)
         PushTextUndoRecord(pView, pRecord.release());
+}
+
+BOOL CArtisticTextBlock::IsTypedControlChar(BYTE ch)
+{
+    return ch >= ' ' || ch == kArtTypingBackspace || ch == '\t' || ch == static_cast<BYTE>(kArtTypingEnter);
 }
 
 void CArtisticTextBlock::Backspace(CObjectView* pView, int nRepeat)

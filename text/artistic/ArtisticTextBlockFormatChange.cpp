@@ -135,6 +135,7 @@ void CArtisticTextBlock::SetCharFormat(CObjectView* pView, CharFormat* pFormat)
     if (editing) {
         pView->UpdateViewWindow();
         SetCharSelection(pView);
+        DrawCaret(pView);
     }
 }
 

@@ -180,8 +180,9 @@ TEST_F(ArtisticEditScreen, ALineIsRedrawnInItsBandFromTheFrame)
         LONG alignment;
         int left;   // the band's left edge; it is 60 wide
     };
-    for (const Case& c : {Case{CArtisticTextBlock::kAlignLeft, 50}, Case{CArtisticTextBlock::kAlignCentre, 20},
-                          Case{CArtisticTextBlock::kAlignRight, -10}}) {
+    // Justified lines are laid out, and banded, like left-aligned ones.
+    for (const Case& c : {Case{CArtisticTextBlock::kAlignLeft, 50}, Case{CArtisticTextBlock::kAlignJustify, 50},
+                          Case{CArtisticTextBlock::kAlignCentre, 20}, Case{CArtisticTextBlock::kAlignRight, -10}}) {
         CArtisticTextBlock lines;
         FillText(lines, "AB\rCDE\r", kSmall, {0, 0, 0, 0}, POINT{150, 50});
         lines.m_nAlignment = c.alignment;
@@ -202,6 +203,32 @@ TEST_F(ArtisticEditScreen, ALineIsRedrawnInItsBandFromTheFrame)
         EXPECT_EQ(Pixel(left + 1, 128), kWhite) << c.alignment;
         EXPECT_EQ(Pixel(left + 1, 132), kBackdrop) << c.alignment;
     }
+}
+
+TEST_F(ArtisticEditScreen, EachGlyphIsRedrawnInTheColourOfTheRunThatHoldsIt)
+{
+    Make("ABC\r");
+    // A red run of A, an empty blue one (a style typing has not used yet), then a green one.
+    auto* pRun = static_cast<CharFormat*>(text.m_styleRuns[0]);
+    pRun->length = 1;
+    pRun->colour = kRed;
+    auto* pEmpty = new CharFormat(*pRun);
+    pEmpty->length = 0;
+    pEmpty->colour = RGB(0, 0, 255);
+    auto* pGreen = new CharFormat(*pRun);
+    pGreen->length = 3;
+    pGreen->colour = RGB(0, 128, 0);
+    text.m_styleRuns.Add(pEmpty);
+    text.m_styleRuns.Add(pGreen);
+    text.RedrawGlyphRange(&view, view.surface.dc(), 0, 2);
+    EXPECT_EQ(Pixel(60, 75), kRed);
+    EXPECT_EQ(Pixel(80, 75), RGB(0, 128, 0));
+    EXPECT_EQ(Pixel(100, 75), RGB(0, 128, 0));
+    // From the middle of a run on, the first glyph takes that run's colour.
+    view.surface.Fill(kWhite);
+    text.RedrawGlyphRange(&view, view.surface.dc(), 2, 2);
+    EXPECT_EQ(Pixel(100, 75), RGB(0, 128, 0));
+    EXPECT_EQ(Pixel(80, 75), kWhite);
 }
 
 TEST_F(ArtisticEditScreen, TheFullEditingRedrawPaintsEveryGlyphBlackOnWhite)

@@ -135,11 +135,22 @@ TEST_F(ArtisticTyping, CodesWithoutAByteAndTextTooWideAreRefused)
     EXPECT_EQ(pText->m_strText, "a\x80\r");
     EXPECT_EQ(Stack().GetUndoCount(), 1);
 
+    // Tab goes in like a letter; Ctrl+C's control character, which follows the copy, does not
+    // replace the selection.
+    pText->OnChar(&view, '\t', 1, 0);
+    EXPECT_EQ(pText->m_strText, "a\x80\t\r");
+    Select(*pText, 0, 1);
+    pText->OnChar(&view, 3, 1, 0);
+    EXPECT_EQ(pText->m_strText, "a\x80\t\r");
+    EXPECT_TRUE(pText->m_pEditState->HasSelection());
+    EXPECT_EQ(Stack().GetUndoCount(), 2);
+    PutCaret(*pText, 0, 3);
+
     pText->m_rcBounds.SetRect(0, 0, 28800, 500);
     pText->OnChar(&view, 'z', 2, 0);
     EXPECT_EQ(view.beeps, 3);
-    EXPECT_EQ(pText->m_strText, "a\x80\r");
-    EXPECT_EQ(Stack().GetUndoCount(), 1);   // nothing changed, nothing recorded
+    EXPECT_EQ(pText->m_strText, "a\x80\t\r");
+    EXPECT_EQ(Stack().GetUndoCount(), 2);   // nothing changed, nothing recorded
 }
 
 TEST_F(ArtisticTyping, TheCaretKeysFollowTheRunTheyReach)
