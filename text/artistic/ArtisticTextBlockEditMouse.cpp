@@ -18,9 +18,6 @@
 
 namespace {
 
-// The glyphs travel through the distortion effects as paths of this kind.
-constexpr int kArtMouseGlyphPaths = 2;
-
 BOOL ArtMouseIsLetter(char ch)
 {
     return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z');
@@ -163,10 +160,10 @@ void CArtisticTextBlock::ReapplyDistortion()
     if (m_pDistortion->GetCount() == 1 || !m_pGlyphsBeforeLast) {
         if (m_pUndistortedGlyphs)
             CopyGlyphCoords(m_glyphs, *m_pUndistortedGlyphs);
-        m_pDistortion->ApplyAll(&m_glyphs, kArtMouseGlyphPaths);
+        m_pDistortion->ApplyAll(&m_glyphs, CEffectBase::kGlyphPath);
     } else {
         CopyGlyphCoords(m_glyphs, *m_pGlyphsBeforeLast);
-        m_pDistortion->ApplyLast(&m_glyphs, kArtMouseGlyphPaths);
+        m_pDistortion->ApplyLast(&m_glyphs, CEffectBase::kGlyphPath);
     }
 }
 

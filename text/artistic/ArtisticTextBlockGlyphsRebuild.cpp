@@ -164,6 +164,9 @@ int CArtisticTextBlock::BuildGlyphRange(CObjectView* pView, int nFirst, int nLas
 
 int CArtisticTextBlock::BuildRangeOn(CObjectView* pView, CDC* pDC, int nFirst, int nLast)
 {
+    // Outside editing the lines are not measured: their counts tell which lines the range holds.
+    if (m_lineMetrics.GetLineCount() == 0)
+        UpdateLineLengths();
     const int firstLine = LineFromCharPos(nFirst);
     const int lastLine = LineFromCharPos(nLast);
     int lineStart = GetLineStartPos(firstLine);

@@ -13,6 +13,7 @@
 #include "text/artistic/ArtTextEditState.h"
 #include "text/artistic/GlyphOutline.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -109,15 +110,44 @@ void ArtRecordReadGlyph(CArchive& ar, CGlyphOutline& glyph)
     }
 }
 
-void ArtRecordWriteGlyphSet(CArchive& ar, const CPtrArray& glyphs)
+// One glyph per byte of the text, so that the record always reads back: a slot left empty, or
+// missing, is stored as a glyph without outline, and glyphs past the text are not stored.
+void ArtRecordWriteGlyphSet(CArchive& ar, const CPtrArray& glyphs, INT_PTR length)
 {
-    ar << static_cast<DWORD>(glyphs.GetSize());
-    for (INT_PTR i = 0; i < glyphs.GetSize(); ++i) {
-        // A slot a failed build left empty is stored as a glyph without outline.
-        static const CGlyphOutline kNoOutline;
-        const auto* pGlyph = static_cast<const CGlyphOutline*>(glyphs[i]);
+    static const CGlyphOutline kNoOutline;
+    ar << static_cast<DWORD>(length);
+    for (INT_PTR i = 0; i < length; ++i) {
+        const auto* pGlyph = i < glyphs.GetSize() ? static_cast<const CGlyphOutline*>(glyphs[i]) : nullptr;
         ArtRecordWriteGlyph(ar, pGlyph != nullptr ? *pGlyph : kNoOutline);
     }
+}
+
+// Run copies freed with their holder, also when storing them fails.
+struct ArtRecordRunCopies {
+    ~ArtRecordRunCopies() { DeleteRecordArray<CharFormat>(runs); }
+    CPtrArray runs;
+};
+
+// Copies of the runs that cover the text exactly, as loading requires: counts cut at the end of
+// the text, empty runs left out and the last run stretched over what none covers.
+void ArtRecordCoveringRuns(const CPtrArray& runs, LONG length, CPtrArray& stored)
+{
+    LONG covered = 0;
+    for (INT_PTR i = 0; i < runs.GetSize() && covered < length; ++i) {
+        const auto* pRun = static_cast<const CharFormat*>(runs[i]);
+        const LONG count = std::min(pRun->length, length - covered);
+        if (count <= 0)
+            continue;
+        auto* pCopy = new CharFormat(*pRun);
+        pCopy->length = count;
+        stored.Add(pCopy);
+        covered += count;
+    }
+    if (covered == length)
+        return;
+    if (stored.GetSize() == 0)
+        stored.Add(new CharFormat);
+    static_cast<CharFormat*>(stored[stored.GetSize() - 1])->length += length - covered;
 }
 
 // A glyph joins the set once it is read: one whose read fails is freed, those before it stay
@@ -170,7 +200,9 @@ WORD CArtisticTextBlock::GetStoredDistortionCount() const
     if (m_pDistortion == nullptr || m_pUndistortedGlyphs == nullptr)
         return 0;
     const int count = m_pDistortion->GetCount();
-    if (count > 1 && m_pGlyphsBeforeLast == nullptr)
+    const INT_PTR length = m_strText.GetLength();
+    if (m_pUndistortedGlyphs->GetSize() != length ||
+        (count > 1 && (m_pGlyphsBeforeLast == nullptr || m_pGlyphsBeforeLast->GetSize() != length)))
         return 0;
     return static_cast<WORD>(count < 0 ? 0 : count > kArtRecordMaxWord ? kArtRecordMaxWord : count);
 }
@@ -189,18 +221,24 @@ void CArtisticTextBlock::Serialize(CArchive& ar)
 
 void CArtisticTextBlock::StoreRecord(CArchive& ar, int version, BOOL styleForm)
 {
+    // More effects than the record can count would leave their object unreadable.
+    if (m_pDistortion != nullptr && m_pDistortion->GetCount() > kArtRecordMaxWord)
+        ArtRecordThrowDamaged(ar);
+    const INT_PTR length = m_strText.GetLength();
     ar << m_strText;
-    CDrawUtils::SerializeCharFormatList(version, styleForm, ar, m_styleRuns);
+    ArtRecordRunCopies runs;
+    ArtRecordCoveringRuns(m_styleRuns, static_cast<LONG>(length), runs.runs);
+    CDrawUtils::SerializeCharFormatList(version, styleForm, ar, runs.runs);
     ar << static_cast<WORD>(m_nAlignment & 0xFFFF);
     for (const CPoint& point : m_framePoints)
         ArtRecordWritePoint(ar, point);
     const WORD effectCount = GetStoredDistortionCount();
     ar << effectCount;
-    ArtRecordWriteGlyphSet(ar, m_glyphs);
+    ArtRecordWriteGlyphSet(ar, m_glyphs, length);
     if (effectCount > 0)
-        ArtRecordWriteGlyphSet(ar, *m_pUndistortedGlyphs);
+        ArtRecordWriteGlyphSet(ar, *m_pUndistortedGlyphs, length);
     if (effectCount > 1)
-        ArtRecordWriteGlyphSet(ar, *m_pGlyphsBeforeLast);
+        ArtRecordWriteGlyphSet(ar, *m_pGlyphsBeforeLast, length);
     if (effectCount > 0)
         ar.WriteObject(m_pDistortion);
     ar << static_cast<WORD>(m_pPassiveEffects != nullptr ? 1 : 0);

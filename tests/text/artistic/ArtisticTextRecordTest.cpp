@@ -272,6 +272,32 @@ TEST(ArtisticTextRecord, DamagedRecordsAreRefused)
               -1);
 }
 
+// A text whose runs or glyphs no longer match its characters is still stored so that it reads
+// back: one glyph per byte, runs covering the text.
+TEST(ArtisticTextRecord, MismatchedRunsAndGlyphsAreStoredSoThatTheyReadBack)
+{
+    CTelvaDoc doc;
+    CArtisticTextBlock text(CRect(0, 0, 0, 0));
+    FillArtisticText(text, "abc\r", {1, 9, 2});
+    // The last glyph gone, the second a slot without glyph.
+    CArtisticTextBlock::FreeGlyph(static_cast<CGlyphOutline*>(text.m_glyphs[3]));
+    text.m_glyphs.SetSize(3);
+    text.FreeGlyphAt(1);
+    CArtisticTextBlock back;
+    ASSERT_EQ(LoadText(doc, StoreText(doc, text), back), -1);
+    ASSERT_EQ(back.m_glyphs.GetSize(), 4);
+    EXPECT_EQ(TextGlyph(back, 1).m_nContourCount, 0);
+    EXPECT_EQ(TextGlyph(back, 3).m_nContourCount, 0);
+    ASSERT_EQ(back.m_styleRuns.GetSize(), 2);
+    EXPECT_EQ(TextRun(back, 0).length, 1);
+    EXPECT_EQ(TextRun(back, 1).length, 3);
+
+    FillArtisticText(text, "ab\r", {1});
+    ASSERT_EQ(LoadText(doc, StoreText(doc, text), back), -1);
+    ASSERT_EQ(back.m_styleRuns.GetSize(), 1);
+    EXPECT_EQ(TextRun(back, 0).length, 3);
+}
+
 TEST(ArtisticTextRecord, DocumentsHoldingArtisticTextSaveAgainByteForByteInEveryFileVersion)
 {
     for (WORD version : {150, 151, 200}) {

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "core/CharFormat.h"
+#include "effects/EffectPerspective.h"
 #include "model/CurrentTool.h"
+#include "model/Effects.h"
 #include "model/TelvaDoc.h"
 #include "model/UndoStack.h"
 #include "platform/res/VirtualKeys.h"
@@ -141,6 +143,30 @@ TEST_F(ArtisticTypingGlyphs, AFormatOfTheSelectionRebuildsItsGlyphsAndUndoes)
     EXPECT_NEAR(CellEnd(1).x - Origin(1).x, narrow, 1);
     ASSERT_TRUE(doc.GetUndoStack().Redo(&doc, &view));
     EXPECT_EQ(pText->m_styleRuns.GetSize(), 3);
+}
+
+TEST_F(ArtisticTypingGlyphs, UnderTheShapeToolTheGlyphsFollowTheDistortion)
+{
+    Type("ab");
+    delete pText->m_pEditState;
+    pText->m_pEditState = nullptr;
+    const CRect box = pText->m_rcBounds;
+    pText->AttachDistortion(new CEffectPerspective(box.left, box.top, box.right, box.bottom));
+    const POINT mapped = Origin(1);
+    CCurrentTool::Set(CCurrentTool::kShapeTool);
+    // Whatever a key or a drag left in the glyphs, they are the typed glyphs through the
+    // effects again after it.
+    for (int i = 0; i < pText->m_glyphs.GetSize(); ++i)
+        pText->GetGlyph(i)->Offset(500, 70);
+    pText->OnKeyDown(&view, VK_LEFT, 1, 0);
+    EXPECT_EQ(Origin(1).x, mapped.x);
+    EXPECT_EQ(Origin(1).y, mapped.y);
+    EXPECT_EQ(pText->m_pEditState, nullptr);   // the key went to the effect, not to a caret
+    for (int i = 0; i < pText->m_glyphs.GetSize(); ++i)
+        pText->GetGlyph(i)->Offset(-90, 0);
+    pText->EndDrag(&view);
+    EXPECT_EQ(Origin(1).x, mapped.x);
+    EXPECT_EQ(Origin(1).y, mapped.y);
 }
 
 }  // namespace artistic_text_typing_glyphs_test

@@ -112,6 +112,17 @@ TEST_F(GlyphRebuild, GlyphsThatCannotBeBuiltKeepAnEmptyGlyphPerCharacter)
     }
 }
 
+TEST_F(GlyphRebuild, ARangeOutsideEditingIsTheWholeTextWithEveryLine)
+{
+    Make("ab\rcd\r", {6});
+    const LONG secondBaseline = BaselineY(3);
+    m_text.m_lineMetrics.RemoveAll();
+    ASSERT_EQ(m_text.BuildGlyphRange(&m_view, 2, 2), 1);
+    EXPECT_EQ(m_text.m_lineMetrics.GetLineCount(), 2);
+    EXPECT_EQ(BaselineY(3), secondBaseline);
+    EXPECT_EQ(LeftX(3), LeftX(0));
+}
+
 TEST_F(GlyphRebuild, NothingHappensWithoutGlyphs)
 {
     CArtisticTextBlock text(CRect(0, 0, 0, 0));

@@ -2,8 +2,10 @@
 // (BoxGlyphText.h), and a view of objects that says whether text is being edited.
 #pragma once
 
+#include "model/TelvaDoc.h"
 #include "tests/model/TestObjectView.h"
 #include "tests/text/artistic/BoxGlyphText.h"
+#include "text/artistic/TextOnCurve.h"
 
 namespace path_text_test_support {
 
@@ -30,6 +32,19 @@ public:
     BOOL capture = FALSE;
     int zoomOut = 1;
 };
+
+// The box text "ab" bound to a polyline of two segments (along, then down), in the document
+// and placed on the path.
+inline CTextOnCurve* AddBoxTextOnPath(CTelvaDoc& doc, CObjectView& view, CArtisticTextBlock*& pText)
+{
+    pText = MakeBoxText("ab", CPoint(500, 500));
+    auto* pCombined = new CTextOnCurve(CRect(0, 0, 0, 0), pText,
+                                       MakePolyline({CPoint(1000, 3000), CPoint(4000, 3000), CPoint(4000, 6000)}));
+    pCombined->m_pDocument = &doc;
+    doc.Add(pCombined);
+    pCombined->PlaceTextOnPath(&view);
+    return pCombined;
+}
 
 inline CPoint GlyphOrigin(const CArtisticTextBlock& text, int i)
 {

@@ -31,12 +31,7 @@ protected:
     {
         CCurrentTool::Set(CCurrentTool::kSelectTool);
         doc.OnNewDocument();
-        pText = MakeBoxText("ab", CPoint(500, 500));
-        pCombined = new CTextOnCurve(CRect(0, 0, 0, 0), pText,
-                                     MakePolyline({CPoint(1000, 3000), CPoint(4000, 3000), CPoint(4000, 6000)}));
-        pCombined->m_pDocument = &doc;
-        doc.Add(pCombined);
-        pCombined->PlaceTextOnPath(&view);
+        pCombined = path_text_test_support::AddBoxTextOnPath(doc, view, pText);
     }
     void TearDown() override
     {
