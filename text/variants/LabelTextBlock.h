@@ -107,6 +107,7 @@ public:
     void UndoParaFormat(CObjectView* pView, CUndoAction* pRecord) override;
 
 private:
+    void KeepColumnOnPageKey(CObjectView* pView, LONG nColumn);
     void KeepNoTurnWhenEmpty();
     void KeepLineWidth(const CTextLayoutContext* pRun, LONG width);
     // The frame each composition pass measures in: the bounds, reaching far enough down that
