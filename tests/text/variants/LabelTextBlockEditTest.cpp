@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
+
+#include "core/CharFormat.h"
+#include "core/ParaFormat.h"
 
 #include "model/TelvaDoc.h"
 #include "model/UndoStack.h"
@@ -149,6 +153,41 @@ TEST_F(EditedLabel, PageKeysGoToTheFirstAndLastLineKeepingTheColumnTheLineAllows
         EXPECT_EQ(label->m_pTEP->caretLine, c.line) << c.what;
         EXPECT_EQ(label->m_pTEP->caretColumn, c.column) << c.what;
         EXPECT_EQ(label->m_pTEP->caretIndex, label->GetLineStartPos(c.line) + c.column) << c.what;
+    }
+}
+
+// Typing that widens a left-aligned label keeps the lines composed before the frame moved its
+// right edge; they must be those a full composition in the new frame gives.
+TEST_F(EditedLabel, AWidenedFrameKeepsTheLinesAFullCompositionGives)
+{
+    for (WORD alignment : {WORD(1), WORD(2), WORD(4)}) {
+        SCOPED_TRACE(alignment);
+        static_cast<ParaFormat*>(label->m_paraFormats[0])->alignment = alignment;
+        label->m_strText = "Label\r";
+        static_cast<CharFormat*>(label->m_charRuns[0])->length = 6;
+        static_cast<ParaFormat*>(label->m_paraFormats[0])->paragraphCount = 1;
+        label->Relayout(&view);
+        PutCaret(5);
+        Type("\rnext");
+        // Each character widens the widest line, and the frame with it.
+        PutCaret(5);
+        Type(" wider");
+        const int lines = label->GetLineCount();
+        std::vector<LONG> lineX;
+        for (int i = 0; i < lines; ++i)
+            lineX.push_back(label->m_layout.lineX[i]);
+        std::vector<CPoint> charSlots;
+        for (INT_PTR i = 0; i < label->m_charPos.GetSize(); ++i)
+            charSlots.push_back(label->m_charPos[i]);
+        const CRect frame = label->m_rcBounds;
+        EXPECT_FALSE(label->Relayout(&view));
+        EXPECT_EQ(label->m_rcBounds, frame);
+        ASSERT_EQ(label->GetLineCount(), lines);
+        for (int i = 0; i < lines; ++i)
+            EXPECT_EQ(label->m_layout.lineX[i], lineX[static_cast<size_t>(i)]) << i;
+        ASSERT_EQ(label->m_charPos.GetSize(), static_cast<INT_PTR>(charSlots.size()));
+        for (size_t i = 0; i < charSlots.size(); ++i)
+            EXPECT_EQ(label->m_charPos[static_cast<INT_PTR>(i)], charSlots[i]) << i;
     }
 }
 
