@@ -88,16 +88,7 @@ TEST_F(LabelExport, IllustratorAndEpsLabelsLandWhereTheProgramDrawsThem)
     if (!IllustratorTextTest::HasGhostscript())
         GTEST_SKIP() << "Ghostscript is not installed";
     AddLabel(CPoint(2880, 2880), 0.5235988);
-    constexpr int dpi = 300;
-    const Picture view = IllustratorTextTest::RenderPage(*window.doc, window.view, dpi);
-    ASSERT_GT(RenderTest::InkedShare(view), 0.001);
-    for (IllustratorTextTest::Kind kind : {IllustratorTextTest::Kind::kIllustrator, IllustratorTextTest::Kind::kEps})
-        for (bool curves : {false, true}) {
-            const std::string name = std::string("label") + (curves ? "-curves" : "") +
-                                     (kind == IllustratorTextTest::Kind::kEps ? ".eps" : ".ai");
-            const std::string file = IllustratorTextTest::Export(*window.doc, window.view, kind, curves);
-            IllustratorTextTest::ExpectGhostscriptShowsView(view, file, name, dpi, curves);
-        }
+    IllustratorTextTest::ExpectEveryKindShowsView(*window.doc, window.view, "label", 300);
 }
 
 }  // namespace

@@ -195,14 +195,7 @@ TEST_F(TableExport, IllustratorAndEpsTablesLandWhereTheProgramDrawsThem)
     FillWords(*table);
     table->m_settings.m_nGridWidth = 20;
     table->GetCell(3)->m_crBack = RGB(255, 255, 0);
-    constexpr int dpi = 300;
-    const RenderTest::Picture view = IllustratorTextTest::RenderPage(*window.doc, window.view, dpi);
-    ASSERT_GT(RenderTest::InkedShare(view), 0.001);
-    for (IllustratorTextTest::Kind kind : {IllustratorTextTest::Kind::kIllustrator, IllustratorTextTest::Kind::kEps}) {
-        const std::string name = std::string("table") + (kind == IllustratorTextTest::Kind::kEps ? ".eps" : ".ai");
-        const std::string file = IllustratorTextTest::Export(*window.doc, window.view, kind, false);
-        IllustratorTextTest::ExpectGhostscriptShowsView(view, file, name, dpi, false);
-    }
+    IllustratorTextTest::ExpectEveryKindShowsView(*window.doc, window.view, "table", 300);
 }
 
 }  // namespace
