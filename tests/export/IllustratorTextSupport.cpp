@@ -144,4 +144,16 @@ void ExpectGhostscriptShowsView(const Picture& view, const std::string& file, co
     RenderTest::DumpIfAsked(gs, name + "-gs");
 }
 
+void ExpectEveryKindShowsView(CTelvaDoc& doc, CTelvaView* view, const std::string& stem, int dpi)
+{
+    const Picture page = RenderPage(doc, view, dpi);
+    ASSERT_GT(RenderTest::InkedShare(page), 0.001);
+    for (Kind kind : {Kind::kIllustrator, Kind::kEps})
+        for (bool curves : {false, true}) {
+            const std::string name = stem + (curves ? "-curves" : "") + (kind == Kind::kEps ? ".eps" : ".ai");
+            const std::string file = Export(doc, view, kind, curves);
+            ExpectGhostscriptShowsView(page, file, name, dpi, curves);
+        }
+}
+
 }  // namespace IllustratorTextTest

@@ -39,5 +39,8 @@ InkMismatch CompareInk(const RenderTest::Picture& first, const RenderTest::Pictu
 // point, text Ghostscript sets itself within two; Ghostscript says nothing.
 void ExpectGhostscriptShowsView(const RenderTest::Picture& view, const std::string& file, const std::string& name,
                                 int dpi, bool curves);
+// The view's page at the resolution, then the same of the Illustrator and the EPS file of it,
+// each with text as text and as curves; the files are named after the stem.
+void ExpectEveryKindShowsView(CTelvaDoc& doc, CTelvaView* view, const std::string& stem, int dpi);
 
 }  // namespace IllustratorTextTest

@@ -166,16 +166,7 @@ TEST_F(TurnedTextBlockExport, TheTurnedAreaTextOfIllustratorAndEpsFilesLandsWher
     CRoTextBlock* block = AddBlock(CRect(2880, 2880, 8640, 5760));
     block->m_bEmbedded = 1;
     Turn(*block, 0.5235988);
-    constexpr int dpi = 300;
-    const Picture view = IllustratorTextTest::RenderPage(*window.doc, window.view, dpi);
-    ASSERT_GT(RenderTest::InkedShare(view), 0.001);
-    for (IllustratorTextTest::Kind kind : {IllustratorTextTest::Kind::kIllustrator, IllustratorTextTest::Kind::kEps})
-        for (bool curves : {false, true}) {
-            const std::string name = std::string("turned-block") + (curves ? "-curves" : "") +
-                                     (kind == IllustratorTextTest::Kind::kEps ? ".eps" : ".ai");
-            const std::string file = IllustratorTextTest::Export(*window.doc, window.view, kind, curves);
-            IllustratorTextTest::ExpectGhostscriptShowsView(view, file, name, dpi, curves);
-        }
+    IllustratorTextTest::ExpectEveryKindShowsView(*window.doc, window.view, "turned-block", 300);
 }
 
 }  // namespace

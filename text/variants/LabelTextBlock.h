@@ -107,7 +107,11 @@ public:
     void UndoParaFormat(CObjectView* pView, CUndoAction* pRecord) override;
 
 private:
+    void KeepColumnOnPageKey(CObjectView* pView, LONG nColumn);
     void KeepNoTurnWhenEmpty();
+    // Every paragraph left-aligned in a top-aligned frame: where the lines stand depends on
+    // the frame's top-left alone, not on its right or bottom edge.
+    BOOL IsPlacedFromTopLeft() const;
     void KeepLineWidth(const CTextLayoutContext* pRun, LONG width);
     // The frame each composition pass measures in: the bounds, reaching far enough down that
     // every line is composed.

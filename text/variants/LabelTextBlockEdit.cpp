@@ -1,7 +1,10 @@
 // A label is typed into upright: the rotatable block's editing lays its corners flat and turns
 // them back when editing ends. Every change of text or format lays the text out again, and the
 // frame follows the text.
+#include <algorithm>
+
 #include "model/ObjectView.h"
+#include "platform/res/VirtualKeys.h"
 #include "text/frame/TextEditState.h"
 #include "text/variants/LabelTextBlock.h"
 
@@ -68,7 +71,25 @@ void CLabelTextBlock::EndTextEdit(CObjectView* pView)
 
 void CLabelTextBlock::OnKeyDown(CObjectView* pView, UINT nChar, UINT nRepCnt, UINT nFlags)
 {
+    const LONG column = m_pTEP ? m_pTEP->caretColumn : 0;
     Refitted(pView, [&] { CRoTextBlock::OnKeyDown(pView, nChar, nRepCnt, nFlags); });
+    if ((nChar == VK_PRIOR || nChar == VK_NEXT) && m_pTEP && !(pView && pView->HasMouseCapture()))
+        KeepColumnOnPageKey(pView, column);
+}
+
+// Page Up and Page Down take a label's caret to its first or last line in the column it had,
+// as near as that line allows: a label's lines are its paragraphs, so the column says where in
+// the paragraph the caret was.
+void CLabelTextBlock::KeepColumnOnPageKey(CObjectView* pView, LONG nColumn)
+{
+    CTextEditState& edit = *m_pTEP;
+    const LONG lastColumn = std::max(GetLineChars(edit.caretLine) - 1, 0);
+    edit.caretColumn = std::min(nColumn, lastColumn);
+    edit.caretIndex = HideSelection();
+    CollapseSelection(edit.caretIndex);
+    RefreshCaretCharFormat();
+    if (pView)
+        MoveCaretToCaretPoint(pView, TRUE);
 }
 
 // A label stops taking characters once it is as wide as the typing limit; Backspace and Enter

@@ -90,9 +90,23 @@ BOOL CLabelTextBlock::Relayout(CObjectView* pView, LONG nSlack)
     if (std::abs(extent.Width() - m_rcBounds.Width()) <= nSlack &&
         std::abs(extent.Height() - m_rcBounds.Height()) <= nSlack)
         return FALSE;
-    // Centred and right-aligned lines stand against the new right edge.
     m_rcBounds = extent;
     ResetCornersFromBounds();
-    ComposeInTallFrame(pView);
+    // Centred and right-aligned lines stand against the new right edge and need composing
+    // again there; lines placed from the top-left alone stay where they are.
+    if (IsPlacedFromTopLeft())
+        UpdateLayoutWidth();
+    else
+        ComposeInTallFrame(pView);
+    return TRUE;
+}
+
+BOOL CLabelTextBlock::IsPlacedFromTopLeft() const
+{
+    if (m_nVertAlign != 1)
+        return FALSE;
+    for (INT_PTR i = 0; i < m_paraFormats.GetSize(); ++i)
+        if (static_cast<const ParaFormat*>(m_paraFormats[i])->alignment != 1)
+            return FALSE;
     return TRUE;
 }

@@ -10,12 +10,13 @@
 // row. Every cell carries the table's document and its own index in m_cells.
 //
 // Sources by topic: Table.cpp (object, record, copies), TableGeometry.cpp (moving, resizing,
-// cell lookup) and TableDraw.cpp (painting).
+// cell lookup), TableDraw.cpp (painting) and TableExport.cpp (vector export).
 #pragma once
 
 #include "model/TelvaObj.h"
 #include "text/variants/TableSettings.h"
 
+class CExportContext;
 class COTTextComp;
 class CPen;
 
@@ -99,6 +100,15 @@ public:
     // Every cell has the background colour of cell 0 (or there are no cells).
     BOOL HasUniformShade() const;
 
+    // ---- Vector export (TableExport.cpp) -------------------------------------------------------
+    // Shades, grid and border as paths, then every cell's own text export; EPS is the
+    // Illustrator output.
+    void CollectExportFonts(CObjectView* pView) override;
+    void WriteAI(CObjectView* pView, CDC* pDC) override;
+    void WritePDF(CObjectView* pView, CDC* pDC) override;
+    void WriteEPS(CObjectView* pView, CDC* pDC) override;
+    void CollectPDFResources(CObjectView* pView) override;
+
 private:
     void DeleteCells();
     // Cell copies appended to the copy, the settings byte for byte; the selection starts empty.
@@ -115,6 +125,10 @@ private:
     void DrawInnerGrid(CDC* pDC, CPen& pen, LONG nInset);
     void DrawCellTexts(CDC* pDC, CObjectView* pView);
     void RedrawShadesAndBorder(CDC* pDC);
+    // Export pieces (TableExport.cpp). The cells the grid counts, never more than are held.
+    int GetExportCellCount() const;
+    void WriteExportShades(CExportContext& context, const char* fillOp);
+    void WriteExportGrid(CExportContext& context);
 
 public:
     // ---- Members, in declaration order --------------------------------------------------------
