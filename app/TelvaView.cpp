@@ -141,6 +141,13 @@ BEGIN_MESSAGE_MAP(CTelvaView, CScrollView)
     ON_UPDATE_COMMAND_UI(ID_CHARACTER_ITALIC, OnUpdateCharacterItalic)
     ON_UPDATE_COMMAND_UI(ID_CHARACTER_UNDERLINE, OnUpdateCharacterUnderline)
 
+    // The text format bar's font, size and leading boxes
+    ON_MESSAGE(CTelvaView::kGetCharFormatMessage, OnGetCharFormatMsg)
+    ON_MESSAGE(CTelvaView::kSetCharFormatMessage, OnSetCharFormatMsg)
+    ON_MESSAGE(CTelvaView::kFormatControlFocusMessage, OnFormatControlFocus)
+    ON_MESSAGE(CTelvaView::kFormatControlKillFocusMessage, OnFormatControlKillFocus)
+    ON_MESSAGE(CTelvaView::kFormatControlDoneMessage, OnFormatControlDone)
+
     // Special characters typed into an edited frame
     ON_COMMAND(ID_INSERT_AUTO_PAGE_NUMBER, OnInsertAutoPageNumber)
     ON_UPDATE_COMMAND_UI(ID_INSERT_AUTO_PAGE_NUMBER, OnUpdateInsertAutoPageNumber)

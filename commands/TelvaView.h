@@ -1065,6 +1065,30 @@ public:
     // redraw it and the document is modified.
     void SetSelectedCharFormat(CTelvaObj* pObj, struct CharFormat& format);
 
+    // ---- The text format bar's messages (TelvaViewFormatBar.cpp) -------------------------------
+    // The bar's font, size and leading boxes send these with a FormatBarNotify in lParam.
+    static constexpr UINT kGetCharFormatMessage = WM_USER + 30;
+    static constexpr UINT kSetCharFormatMessage = WM_USER + 31;
+    static constexpr UINT kFormatControlFocusMessage = WM_USER + 32;
+    static constexpr UINT kFormatControlKillFocusMessage = WM_USER + 33;
+    static constexpr UINT kFormatControlDoneMessage = WM_USER + 34;
+    // The largest character size and leading a format may carry, in twips: ten inches, and the
+    // automatic leading of that size. The bar holds its boxes to the same limits.
+    static constexpr LONG kMaxFormatSize = 14400;
+    static constexpr LONG kMaxFormatLeading = kMaxFormatSize * 6 / 5;
+    // The record of the one selected object: its edited selection, its whole text, or for
+    // another object the default format with only size and face valid. Mask 0 and 1 without
+    // exactly one selected object, else 0.
+    LRESULT OnGetCharFormatMsg(WPARAM wParam, LPARAM lParam);
+    // The record's set attributes go to the one selected text object; 1 when the record's size
+    // or leading is out of bounds or the selection is not one object, else 0.
+    LRESULT OnSetCharFormatMsg(WPARAM wParam, LPARAM lParam);
+    LRESULT OnFormatControlFocus(WPARAM wParam, LPARAM lParam);
+    LRESULT OnFormatControlKillFocus(WPARAM wParam, LPARAM lParam);
+    // A box closed its list or took Enter or Escape: the keyboard comes back to the view.
+    LRESULT OnFormatControlDone(WPARAM wParam, LPARAM lParam);
+    BOOL HasFormatControlFocus() const { return m_bFormatControlFocus; }
+
     // ---- Keyboard, typing and text edit steps (TelvaViewTextKeys.cpp) ---------------------------
     void Beep() override;
     // Text > Insert Special Character > Auto Page Number, into the frame being edited.

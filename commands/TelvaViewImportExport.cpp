@@ -36,6 +36,7 @@
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WindowApi.h"
+#include "platform/ui/WinApp.h"
 #include "platform/win/CodePage.h"
 #include "platform/win/FileSystem.h"
 #include "platform/win/GlobalMemory.h"

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
+#include <QValidator>
 
 #include <cstring>
 
@@ -20,6 +21,19 @@ namespace {
 bool IsOwnerDraw(DWORD style) { return (style & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE)) != 0; }
 
 bool HasDroppedList(DWORD style) { return (style & 0x3) != CBS_SIMPLE; }
+
+// Refuses typing that would make the field longer than its limit.
+class TypedLengthValidator : public QValidator {
+public:
+    TypedLengthValidator(int limit, QObject* parent) : QValidator(parent), m_limit(limit) {}
+    State validate(QString& input, int& /*pos*/) const override
+    {
+        return input.size() <= m_limit ? Acceptable : Invalid;
+    }
+
+private:
+    int m_limit;
+};
 
 // The closed box of an owner-drawn combo box shows its current item through WM_DRAWITEM too.
 class OwnerDrawComboBox : public QComboBox {
@@ -315,8 +329,9 @@ LRESULT CComboBox::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case CB_LIMITTEXT:
         m_nLimit = index;
+        // The limit holds what the user types; the program may still set a longer text.
         if (combo->lineEdit() != nullptr)
-            combo->lineEdit()->setMaxLength(index > 0 ? index : 32767);
+            combo->lineEdit()->setValidator(index > 0 ? new TypedLengthValidator(index, combo) : nullptr);
         return TRUE;
     case CB_SHOWDROPDOWN:
         if (wParam != 0) {
