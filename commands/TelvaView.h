@@ -1089,6 +1089,32 @@ public:
     LRESULT OnFormatControlDone(WPARAM wParam, LPARAM lParam);
     BOOL HasFormatControlFocus() const { return m_bFormatControlFocus; }
 
+    // ---- Text attribute commands (TelvaViewTextAttributes.cpp) ---------------------------------
+    // Text > Attribute > Vertical Alignment: 1 top, 2 centre, 4 bottom, recorded for undo.
+    void SetSelVertAlign(WORD nAlign);
+    void OnVerticalAlign(UINT nID);
+    void OnUpdateVerticalAlign(CCmdUI* pCmdUI);
+    // Text > Show Paragraph Sign: the marks of paragraph ends shown or hidden in every view.
+    void OnShowParagraphSign();
+    void OnUpdateShowParagraphSign(CCmdUI* pCmdUI);
+    // Numbered Lists and Bulleted Lists: the list switched off where the whole text has it,
+    // else on with the current preset, hanging by an indent that grows with the text's size.
+    void ToggleList(WORD nListKind);
+    void OnNumberedLists();
+    void OnBulletedLists();
+    void OnUpdateNumberedLists(CCmdUI* pCmdUI);
+    void OnUpdateBulletedLists(CCmdUI* pCmdUI);
+    void UpdateListCheck(CCmdUI* pCmdUI, WORD nListKind);
+    // Text > Attribute > Character Attribute > Color...: the colour drop-down at the Formatting
+    // toolbar's colour button; the chosen colour alone goes to the text.
+    void OnCharacterColor();
+    void OnUpdateCharacterColor(CCmdUI* pCmdUI);
+    // Drop Cap stands on the toolbar without a command.
+    void OnUpdateDropCap(CCmdUI* pCmdUI);
+    // Text > Attribute > Offset...: the text insets of one text block or frame, recorded for undo.
+    void OnTextOffset();
+    void OnUpdateTextOffset(CCmdUI* pCmdUI);
+
     // ---- Keyboard, typing and text edit steps (TelvaViewTextKeys.cpp) ---------------------------
     void Beep() override;
     // Text > Insert Special Character > Auto Page Number, into the frame being edited.
