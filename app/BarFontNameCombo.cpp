@@ -4,7 +4,9 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <vector>
 
+#include "app/BarDataComboBox.h"
 #include "app/TelvaApp.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/SysColors.h"
@@ -13,12 +15,6 @@
 #include "platform/gdi/mfc/Font.h"
 #include "platform/ui/ControlMessages.h"
 #include "text/services/FontDesc.h"
-
-IMPLEMENT_DYNAMIC(CBarFontNameCombo, CBarDataComboBox)
-
-BEGIN_MESSAGE_MAP(CBarFontNameCombo, CBarDataComboBox)
-    ON_WM_DESTROY()
-END_MESSAGE_MAP()
 
 int CBarFontNameCombo::s_nItemHeight = 0;
 
@@ -41,111 +37,36 @@ LOGFONT FontBarSampleLogFont(const CString& face, BYTE charSet)
     return lf;
 }
 
-HDC FontBarScreenDC()
-{
-    if (const CTelvaApp* pApp = dynamic_cast<CTelvaApp*>(AfxGetApp()))
-        if (pApp->m_screenDC.GetSafeHdc() != nullptr)
-            return pApp->m_screenDC.GetSafeHdc();
-    static CDC screen;
-    if (screen.GetSafeHdc() == nullptr)
-        screen.CreateCompatibleDC(nullptr);
-    return screen.GetSafeHdc();
-}
-
 }  // namespace
 
-void CBarFontNameCombo::DeleteDescriptors()
+void CBarFontNameCombo::NameRepeatedFacesByScript()
 {
-    for (int i = 0; i < GetCount(); ++i) {
-        delete static_cast<CFontDesc*>(GetItemDataPtr(i));
-        SetItemDataPtr(i, nullptr);
-    }
-    for (INT_PTR i = 0; i < m_items.GetSize(); ++i)
-        delete static_cast<CFontDesc*>(m_items[i]);
-    m_items.RemoveAll();
-}
-
-int CBarFontNameCombo::CollectFace(const LOGFONT* logFont, const TEXTMETRIC* /*metrics*/, DWORD fontType,
-                                   LPARAM data)
-{
-    CBarFontNameCombo* pBox = reinterpret_cast<CBarFontNameCombo*>(data);
-    const BOOL trueType = (fontType & TRUETYPE_FONTTYPE) != 0;
-    int kind = 0;
-    if (pBox->m_bFromPrinter)
-        kind = trueType ? kPrinterFont | kTrueTypeFont
-                        : ((fontType & DEVICE_FONTTYPE) ? kPrinterFont | kDeviceFont : kPrinterFont);
-    else if (fontType & RASTER_FONTTYPE)
-        return 1;
-    else
-        kind = trueType ? kTrueTypeFont : 0;
-    // A vertical face (its name begins with '@') and faces of other scripts stay out.
-    if ((logFont->lfCharSet != ANSI_CHARSET && logFont->lfCharSet != SYMBOL_CHARSET) ||
-        logFont->lfFaceName[0] == '@')
-        return 1;
-    CFontDesc* pDesc = new CFontDesc;
-    pDesc->m_strFace = CString(logFont->lfFaceName, static_cast<int>(strnlen(logFont->lfFaceName, LF_FACESIZE)));
-    pDesc->m_strStyle = CString();
-    pDesc->m_nCharSet = logFont->lfCharSet;
-    pDesc->m_nPitchAndFamily = logFont->lfPitchAndFamily;
-    pDesc->m_nFontType = kind;
-    pBox->m_items.Add(pDesc);
-    return 1;
-}
-
-void CBarFontNameCombo::AddCollectedFaces()
-{
-    // A face offered in more than one script is told apart by its script name.
     std::map<std::string, int> uses;
-    for (INT_PTR i = 0; i < m_items.GetSize(); ++i)
-        ++uses[static_cast<CFontDesc*>(m_items[i])->m_strFace.GetString()];
-    for (INT_PTR i = 0; i < m_items.GetSize(); ++i) {
-        CFontDesc* pDesc = static_cast<CFontDesc*>(m_items[i]);
-        CString text = pDesc->m_strFace;
-        if (uses[text.GetString()] > 1 && !pDesc->m_strStyle.IsEmpty())
-            text += "(" + pDesc->m_strStyle + ")";
-        const int index = AddString(text);
-        if (index < 0) {
-            delete pDesc;
+    for (int i = 0; i < GetCount(); ++i)
+        if (const auto* pDesc = static_cast<const CFontDesc*>(GetItemDataPtr(i)))
+            ++uses[pDesc->m_strFace.GetString()];
+    std::vector<CFontDesc*> renamed;
+    for (int i = GetCount() - 1; i >= 0; --i) {
+        auto* pDesc = static_cast<CFontDesc*>(GetItemDataPtr(i));
+        if (pDesc == nullptr || uses[pDesc->m_strFace.GetString()] < 2 || pDesc->m_strScript.IsEmpty())
             continue;
-        }
-        SetItemDataPtr(index, pDesc);
+        SetItemDataPtr(i, nullptr);
+        DeleteString(static_cast<UINT>(i));
+        renamed.push_back(pDesc);
     }
-    m_items.RemoveAll();
-}
-
-void CBarFontNameCombo::FillFonts(CDC* pDC, int nCharSet)
-{
-    const CString shown = GetBoxText();
-    DeleteDescriptors();
-    ResetContent();
-    LOGFONT lf = {};
-    lf.lfCharSet = static_cast<BYTE>(nCharSet);
-    m_bFromPrinter = pDC != nullptr && pDC->GetSafeHdc() != nullptr;
-    HDC dc = m_bFromPrinter ? pDC->GetSafeHdc() : FontBarScreenDC();
-    ::EnumFontFamiliesEx(dc, &lf, &CollectFace, reinterpret_cast<LPARAM>(this), 0);
-    AddCollectedFaces();
-    if (shown.IsEmpty())
-        return;
-    const int found = FindString(-1, shown);
-    if (found >= 0) {
-        SetCurSel(found);
-    } else {
-        SetCurSel(-1);
-        SetWindowText(shown);
+    for (CFontDesc* pDesc : renamed) {
+        const int index = AddString(pDesc->m_strFace + "(" + pDesc->m_strScript + ")");
+        if (index < 0)
+            delete pDesc;
+        else
+            SetItemDataPtr(index, pDesc);
     }
 }
 
-const CFontDesc* CBarFontNameCombo::FindFace(const CString& text) const
+void CBarFontNameCombo::FillBarFonts(CDC* pPrinterHolder, BYTE nCharSet)
 {
-    const int found = FindStringExact(-1, text);
-    if (found < 0)
-        return nullptr;
-    CString entry;
-    GetLBText(found, entry);
-    // The search passes over case; the entry must be this very text.
-    if (entry != text)
-        return nullptr;
-    return static_cast<const CFontDesc*>(GetItemDataPtr(found));
+    FillFonts(pPrinterHolder, nCharSet);
+    NameRepeatedFacesByScript();
 }
 
 void CBarFontNameCombo::SelectFaceAndCharset(const CString& face, int nCharSet)
@@ -163,7 +84,7 @@ void CBarFontNameCombo::SelectFaceAndCharset(const CString& face, int nCharSet)
         if (index <= first)
             break;
     }
-    ShowText(face);
+    CBarDataComboBox::ShowText(*this, face);
 }
 
 void CBarFontNameCombo::MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct)
@@ -171,12 +92,12 @@ void CBarFontNameCombo::MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct)
     CRect rect;
     GetWindowRect(&rect);
     lpMeasureItemStruct->itemWidth = static_cast<UINT>(rect.Width());
-    lpMeasureItemStruct->itemHeight = static_cast<UINT>(std::max(s_nItemHeight, kFontMarkHeight));
+    lpMeasureItemStruct->itemHeight = static_cast<UINT>(std::max(s_nItemHeight, kMinItemHeight));
 }
 
-void CBarFontNameCombo::DrawKindMark(CDC* pDC, const CRect& item, int nKind) const
+void CBarFontNameCombo::DrawKindMark(CDC* pDC, const CRect& item, DWORD nKind) const
 {
-    if ((nKind & (kTrueTypeFont | kDeviceFont)) == 0)
+    if ((nKind & (CFontDesc::kTrueType | CFontDesc::kDevice)) == 0)
         return;
     // Two overlapping letters for TrueType, a printer's one for a device font, inked in by AND
     // so the background stays where the mark has none.
@@ -189,7 +110,7 @@ void CBarFontNameCombo::DrawKindMark(CDC* pDC, const CRect& item, int nKind) con
         return;
     CFont* pOld = pDC->SelectObject(&font);
     pDC->SetBkMode(TRANSPARENT);
-    if (nKind & kTrueTypeFont) {
+    if (nKind & CFontDesc::kTrueType) {
         pDC->SetTextColor(RGB(128, 128, 128));
         pDC->TextOut(mark.left + 1, mark.top + 2, "T", 1);
         pDC->SetTextColor(RGB(0, 0, 0));
@@ -219,7 +140,7 @@ void CBarFontNameCombo::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
     CString text;
     GetLBText(index, text);
     if (pDesc != nullptr) {
-        DrawKindMark(pDC, item, pDesc->m_nFontType);
+        DrawKindMark(pDC, item, pDesc->m_nKindFlags);
         pDC->SetTextColor(textColour);
         int x = item.left + 4 + 25;
         const LOGFONT sample = FontBarSampleLogFont(pDesc->m_strFace, ANSI_CHARSET);
@@ -244,8 +165,7 @@ void CBarFontNameCombo::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
     pDC->RestoreDC(saved);
 }
 
-void CBarFontNameCombo::OnDestroy()
+BOOL CBarFontNameCombo::PreTranslateMessage(MSG* pMsg)
 {
-    DeleteDescriptors();
-    CBarDataComboBox::OnDestroy();
+    return CBarDataComboBox::TranslateBarKey(*this, pMsg) || CFontNameCombo::PreTranslateMessage(pMsg);
 }

@@ -1,20 +1,7 @@
 #include "app/BarFontSizeCombo.h"
 
-#include "platform/gdi/Gdi.h"
+#include "app/BarDataComboBox.h"
 #include "platform/gdi/mfc/DC.h"
-
-IMPLEMENT_DYNAMIC(CBarFontSizeCombo, CBarDataComboBox)
-
-namespace {
-
-// Ends the enumeration at the first font: the face is known.
-int FormatBarFaceFound(const LOGFONT*, const TEXTMETRIC*, DWORD, LPARAM data)
-{
-    *reinterpret_cast<BOOL*>(data) = TRUE;
-    return 0;
-}
-
-}  // namespace
 
 CString CBarFontSizeCombo::FormatSize(int twips)
 {
@@ -31,23 +18,18 @@ CString CBarFontSizeCombo::FormatSize(int twips)
 void CBarFontSizeCombo::SetSize(int twips)
 {
     if (twips != GetSize())
-        ShowText(FormatSize(twips));
-    m_nLastSize = twips;
-}
-
-void CBarFontSizeCombo::FillStandardSizes()
-{
-    ResetContent();
-    AddStandardSizes();
+        CBarDataComboBox::ShowText(*this, FormatSize(twips));
+    m_nBarLastSize = twips;
 }
 
 void CBarFontSizeCombo::FillSizes(CDC* pDC, const CString& face)
 {
-    if (pDC == nullptr || pDC->GetSafeHdc() == nullptr || face.IsEmpty())
+    if (pDC == nullptr || pDC->GetSafeHdc() == nullptr)
         return;
-    ResetContent();
-    BOOL known = FALSE;
-    ::EnumFontFamilies(pDC->GetSafeHdc(), face, &FormatBarFaceFound, reinterpret_cast<LPARAM>(&known));
-    if (known)
-        FillStandardSizes();
+    CFontSizeCombo::FillSizes(pDC, face);
+}
+
+BOOL CBarFontSizeCombo::PreTranslateMessage(MSG* pMsg)
+{
+    return CBarDataComboBox::TranslateBarKey(*this, pMsg) || CFontSizeCombo::PreTranslateMessage(pMsg);
 }

@@ -1,26 +1,21 @@
-// The text format bar's size box: the standard sizes of the face shown, its text read back in
-// twips, and the size last shown, which a rejected entry is put back to.
+// The text format bar's size box: the dialogs' size box with the bar's text, two decimals for a
+// size between whole points, and the size last shown, which a rejected entry is put back to.
 #pragma once
 
-#include "app/BarDataComboBox.h"
+#include "dialogs/FontSizeCombo.h"
 
-class CDC;
-
-class CBarFontSizeCombo : public CBarDataComboBox {
-    DECLARE_DYNAMIC(CBarFontSizeCombo)
+class CBarFontSizeCombo : public CFontSizeCombo {
 public:
-    // Empty below 0; two decimals for a size between whole points, else the whole points.
+    // Empty below 0; "%3.2f" of the points for a size between whole points, else the points.
     static CString FormatSize(int twips);
-    // Twips; -1 for an empty box, -2 for a text that is not a number.
-    int GetSize() const { return ReadPointText(GetBoxText()); }
     // Shows the size unless the box reads it already, and remembers it.
     void SetSize(int twips);
-    int GetLastSize() const { return m_nLastSize; }
-    // The standard sizes when the DC knows the face; nothing without a DC or a face.
+    int GetLastSize() const { return m_nBarLastSize; }
+    // The standard sizes when the DC knows the face; nothing without a DC.
     void FillSizes(CDC* pDC, const CString& face);
-    // The standard sizes alone, nothing selected.
-    void FillStandardSizes();
+
+    BOOL PreTranslateMessage(MSG* pMsg) override;
 
 private:
-    int m_nLastSize = 0;
+    int m_nBarLastSize = 0;
 };

@@ -1,10 +1,6 @@
 #include "app/BarLeadingCombo.h"
 
-#include <cstring>
-
 #include "app/BarFontSizeCombo.h"
-
-IMPLEMENT_DYNAMIC(CBarLeadingCombo, CBarDataComboBox)
 
 namespace {
 
@@ -32,23 +28,22 @@ CString CBarLeadingCombo::FormatLeading(int twips) const
 
 int CBarLeadingCombo::GetLeading() const
 {
-    const CString text = GetBoxText();
+    const CString text = GetShownText();
     if (text == kAutoText)
         return kAutoLeading;
-    return ReadPointText(LeadingNumberText(text));
+    return CFontSizeCombo::ParseSize(LeadingNumberText(text));
 }
 
 void CBarLeadingCombo::SetLeading(int twips)
 {
     // The parentheses follow the flag even where the number stays.
-    if (twips != GetLeading() || GetBoxText() != FormatLeading(twips))
-        ShowText(FormatLeading(twips));
+    if (twips != GetLeading() || GetShownText() != FormatLeading(twips))
+        ShowText(*this, FormatLeading(twips));
     m_nLastLeading = twips;
 }
 
 void CBarLeadingCombo::FillLeadings()
 {
-    ResetContent();
-    AddString(kAutoText);
-    AddStandardSizes();
+    CFontSizeCombo::FillStandardSizes(*this);
+    InsertString(0, kAutoText);
 }

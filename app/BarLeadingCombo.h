@@ -5,7 +5,6 @@
 #include "app/BarDataComboBox.h"
 
 class CBarLeadingCombo : public CBarDataComboBox {
-    DECLARE_DYNAMIC(CBarLeadingCombo)
 public:
     // What GetLeading gives for the text "Auto".
     static constexpr int kAutoLeading = -3;

@@ -13,7 +13,6 @@
 #include "platform/gdi/mfc/Font.h"
 #include "platform/ui/ControlMapEntries.h"
 #include "platform/ui/ControlMessages.h"
-#include "platform/ui/FrameworkStrings.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WindowMessages.h"
 #include "platform/win/RegisteredIds.h"
@@ -45,8 +44,6 @@ constexpr int kFontBoxChars = 32;
 constexpr int kNumberBoxChars = 12;
 constexpr int kFontBoxHeight = 300;
 constexpr int kNumberBoxHeight = 200;
-constexpr int kFaceLimit = 32;
-constexpr int kNumberLimit = 6;
 constexpr LONG kDefaultHeight = -240;
 constexpr LONG kArtisticHeight = -960;
 // The four effects, leading, character set, offset, face, colour and size.
@@ -58,8 +55,6 @@ void CopyFaceName(char* out, size_t size, const char* face)
     std::memcpy(out, face, length);
     out[length] = '\0';
 }
-
-int FormatBarPoints(int twips) { return twips / 20; }
 
 }  // namespace
 
@@ -121,10 +116,10 @@ int CTextFormatBar::OnCreate(LPCREATESTRUCT lpCreateStruct)
         pApp->AddPrinterChangeWindow(m_hWnd);
     if (!CreateCombos())
         return -1;
-    m_fontBox.FillFonts(&m_printerDC, DEFAULT_CHARSET);
+    m_fontBox.FillBarFonts(&m_printerDC, DEFAULT_CHARSET);
     if (pApp != nullptr)
         InitTextFormatDefaults(*pApp);
-    m_sizeBox.FillStandardSizes();
+    CFontSizeCombo::FillStandardSizes(m_sizeBox);
     m_leadingBox.FillLeadings();
     EnableCombos(FALSE);
     return 0;
@@ -135,14 +130,14 @@ BOOL CTextFormatBar::CreateCombos()
     const CRect font(0, 0, m_cxAverageChar * kFontBoxChars, kFontBoxHeight);
     if (!m_fontBox.Create(kFontBoxStyle, font, this, IDC_FONT_NAME_BOX))
         return FALSE;
-    m_fontBox.LimitText(kFaceLimit);
+    m_fontBox.LimitText(CFontNameCombo::kFaceLimit);
     // Set after creation: the list is half as wide again as the box.
     const CRect number(0, 0, m_cxAverageChar * kNumberBoxChars, kNumberBoxHeight);
     if (!m_sizeBox.Create(kNumberBoxStyle, number, this, IDC_FONT_SIZE_BOX) ||
         !m_leadingBox.Create(kNumberBoxStyle, number, this, IDC_LEADING_BOX))
         return FALSE;
-    m_sizeBox.LimitText(kNumberLimit);
-    m_leadingBox.LimitText(kNumberLimit);
+    m_sizeBox.LimitText(CFontSizeCombo::kSizeLimit);
+    m_leadingBox.LimitText(CFontSizeCombo::kSizeLimit);
     return TRUE;
 }
 
@@ -156,7 +151,7 @@ void CTextFormatBar::OnDestroy()
 void CTextFormatBar::PositionCombos()
 {
     m_fontBox.SetItemHeight(-1, static_cast<UINT>(m_sizeBox.GetItemHeight(-1)));
-    CBarDataComboBox* boxes[] = {&m_fontBox, &m_sizeBox, &m_leadingBox};
+    CComboBox* boxes[] = {&m_fontBox, &m_sizeBox, &m_leadingBox};
     const UINT ids[] = {IDC_FONT_NAME_BOX, IDC_FONT_SIZE_BOX, IDC_LEADING_BOX};
     CRect fontRect;
     m_fontBox.GetWindowRect(&fontRect);
@@ -270,7 +265,7 @@ LRESULT CTextFormatBar::OnPrinterChanged(WPARAM /*wParam*/, LPARAM /*lParam*/)
     m_printerDC.DeleteDC();
     if (CTelvaApp* pApp = dynamic_cast<CTelvaApp*>(AfxGetApp()))
         pApp->CreatePrinterDC(m_printerDC);
-    m_fontBox.FillFonts(&m_printerDC, DEFAULT_CHARSET);
+    m_fontBox.FillBarFonts(&m_printerDC, DEFAULT_CHARSET);
     return 0;
 }
 
@@ -308,18 +303,14 @@ void CTextFormatBar::OnLeadingKillFocus()
     EnterLeading();
 }
 
-BOOL CTextFormatBar::CheckBoxValue(int value, int nMax)
+BOOL CTextFormatBar::CheckBoxValue(int value)
 {
-    if (value == -2) {
+    if (value == CFontSizeCombo::kNotANumber) {
         AfxMessageBox(IDS_NOT_VALID_NUMBER, MB_OK | MB_ICONINFORMATION);
         return FALSE;
     }
-    if (value >= 0 && (value < kMinSize || value > nMax)) {
-        CString limit;
-        limit.Format("%d", FormatBarPoints(nMax));
-        CString message;
-        AfxFormatString1(message, IDS_NUMBER_RANGE, limit);
-        AfxMessageBox(message, MB_OK | MB_ICONINFORMATION);
+    if (value >= 0 && !CFontSizeCombo::IsSizeInRange(value)) {
+        CFontSizeCombo::ReportSizeRange();
         return FALSE;
     }
     return TRUE;
@@ -343,7 +334,7 @@ void CTextFormatBar::EnterFace()
         return;
     CharFormat format;
     format.effects = 0;
-    if (const CFontDesc* pDesc = m_fontBox.FindFace(text)) {
+    if (const CFontDesc* pDesc = m_fontBox.FindFontDesc(text)) {
         CopyFaceName(format.faceName, sizeof(format.faceName), pDesc->m_strFace);
         format.charSet = pDesc->m_nCharSet;
         format.pitchAndFamily = pDesc->m_nPitchAndFamily;
@@ -358,7 +349,7 @@ void CTextFormatBar::EnterFace()
 void CTextFormatBar::EnterSize()
 {
     const int size = m_sizeBox.GetSize();
-    if (size == -1 || !CheckBoxValue(size, CTelvaView::kMaxFormatSize))
+    if (size == -1 || !CheckBoxValue(size))
         return;
     CharFormat format;
     format.size = -size;
@@ -388,7 +379,7 @@ void CTextFormatBar::EnterLeading()
         RefreshFromSelection();
         return;
     }
-    if (leading == -1 || !CheckBoxValue(leading, CTelvaView::kMaxFormatLeading))
+    if (leading == -1 || !CheckBoxValue(leading))
         return;
     const int size = m_sizeBox.GetSize();
     if (leading != AutoLeadingOf(size))
@@ -403,12 +394,12 @@ void CTextFormatBar::PrepareSizeList()
 {
     CString face;
     m_fontBox.GetWindowText(face);
-    const CFontDesc* pDesc = m_fontBox.FindFace(face);
+    const CFontDesc* pDesc = m_fontBox.FindFontDesc(face);
     int size = m_sizeBox.GetSize();
-    if (size != -1 && !CheckBoxValue(size, CTelvaView::kMaxFormatSize))
+    if (size != -1 && !CheckBoxValue(size))
         size = m_sizeBox.GetLastSize();
     CDC* pDC = &m_printerDC;
-    if (pDesc == nullptr || (pDesc->m_nFontType & CBarFontNameCombo::kPrinterFont) == 0) {
+    if (pDesc == nullptr || !pDesc->IsPrinterFont()) {
         CTelvaApp* pApp = dynamic_cast<CTelvaApp*>(AfxGetApp());
         pDC = pApp != nullptr ? &pApp->m_screenDC : nullptr;
     }
@@ -426,7 +417,7 @@ void CTextFormatBar::PrepareLeadingList()
             m_leadingBox.SetLeading(AutoLeadingOf(size));
         return;
     }
-    if (leading != -1 && !CheckBoxValue(leading, CTelvaView::kMaxFormatLeading))
+    if (leading != -1 && !CheckBoxValue(leading))
         leading = m_leadingBox.GetLastLeading();
     m_leadingBox.SetLeading(leading);
 }

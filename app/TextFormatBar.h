@@ -18,8 +18,6 @@ class CTextFormatBar : public CToolBar {
     DECLARE_DYNAMIC(CTextFormatBar)
 public:
     static constexpr UINT kBarId = 32961;
-    // The sizes and leadings the boxes accept, in twips: the view's own limits.
-    static constexpr int kMinSize = 20;
 
     CTextFormatBar();
     ~CTextFormatBar() override;
@@ -73,8 +71,9 @@ private:
     BOOL CreateCombos();
     void EnableCombos(BOOL bEnable);
     // Size and leading texts outside the boxes' range get the bar's message; TRUE when v may go.
-    // -2 and values outside kMinSize to nMax get their message; TRUE for the others.
-    static BOOL CheckBoxValue(int value, int nMax);
+    // A text that is no number and a size outside the sizes the view applies get their
+    // message; TRUE for the others (an empty box included).
+    static BOOL CheckBoxValue(int value);
     static int AutoLeadingOf(int size) { return static_cast<int>(size * 1.2); }
     // The message to the active view with a block of that code and record; FALSE without a
     // view. The view's answer lands in the record.

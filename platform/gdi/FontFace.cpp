@@ -212,6 +212,25 @@ struct FontFace::Engine {
     }
 };
 
+namespace {
+
+// Whether a face that maps its symbols at the Latin letters' codes (as the PostScript symbol and
+// dingbat faces do through a Unicode map) names its glyph of 'A' and 'a' otherwise.
+bool NamesLettersAsSymbols(FT_Face face, FT_CharMap unicodeMap)
+{
+    if (!FT_HAS_GLYPH_NAMES(face) || !unicodeMap || FT_Set_Charmap(face, unicodeMap) != 0)
+        return false;
+    for (const char* letter : {"A", "a"}) {
+        FT_UInt glyph = FT_Get_Char_Index(face, FT_ULong(static_cast<unsigned char>(*letter)));
+        char name[64] = {};
+        if (!glyph || FT_Get_Glyph_Name(face, glyph, name, sizeof name) != 0 || std::strcmp(name, letter) == 0)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 std::shared_ptr<FontFace> FontFace::Open(const std::string& path, int index)
 {
     FT_Library library = Library();
@@ -241,6 +260,8 @@ std::shared_ptr<FontFace> FontFace::Open(const std::string& path, int index)
             engine->unicodeMap = map;
     }
     result->m_symbolCmap = engine->symbolMap != nullptr;
+    result->m_unicodeCmap = engine->unicodeMap != nullptr;
+    result->m_symbolGlyphNames = NamesLettersAsSymbols(face, engine->unicodeMap);
 
     FontFaceTables& t = result->m_tables;
     t.unitsPerEm = face->units_per_EM ? face->units_per_EM : 2048;

@@ -113,6 +113,9 @@ public:
     const FontFaceTables& Tables() const { return m_tables; }
     bool IsTrueTypeOutlines() const { return m_trueTypeOutlines; }
     bool HasSymbolCmap() const { return m_symbolCmap; }
+    bool HasUnicodeCmap() const { return m_unicodeCmap; }
+    // A symbol face without a symbol map: its Unicode map holds symbols at the letters' codes.
+    bool HasSymbolGlyphNames() const { return m_symbolGlyphNames; }
     bool IsBold() const;
     bool IsItalic() const;
 
@@ -164,6 +167,8 @@ private:
     FontFaceTables m_tables;
     bool m_trueTypeOutlines = false;
     bool m_symbolCmap = false;
+    bool m_unicodeCmap = false;
+    bool m_symbolGlyphNames = false;
     bool m_kernLoaded = false;
     std::vector<FontKernPair> m_kernPairs;
     // The 'gasp' table's ranges: the largest em of each and whether it is drawn in grey.

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <utility>
+#include <vector>
 #include <strings.h>
 
 #include "platform/gdi/DeviceContext.h"
@@ -124,7 +126,7 @@ std::vector<BYTE> Terminated(const std::string& text)
 
 // What EnumFontFamilies reports for a face: its LOGFONT and NEWTEXTMETRIC at the cell of a
 // 32-pixel em.
-bool EnumerationRecords(const FontCatalog::Entry& entry, ENUMLOGFONT* elf, NEWTEXTMETRIC* ntm)
+bool EnumerationRecords(const FontCatalog::Entry& entry, ENUMLOGFONTEX* elf, NEWTEXTMETRIC* ntm)
 {
     std::shared_ptr<FontFace> face = FontCatalog::Instance().Face(entry.path, entry.index);
     if (!face)
@@ -138,7 +140,7 @@ bool EnumerationRecords(const FontCatalog::Entry& entry, ENUMLOGFONT* elf, NEWTE
         return false;
     const TEXTMETRIC& tm = realized.Metrics();
     const FontFaceTables& t = face->Tables();
-    *elf = ENUMLOGFONT();
+    *elf = ENUMLOGFONTEX();
     LOGFONT& lf = elf->elfLogFont;
     lf.lfHeight = tm.tmHeight;
     lf.lfWidth = tm.tmAveCharWidth;
@@ -164,28 +166,62 @@ bool EnumerationRecords(const FontCatalog::Entry& entry, ENUMLOGFONT* elf, NEWTE
     return true;
 }
 
-// Calls the procedure for the first face of every family, or every face of one family.
-int Enumerate(const char* family, FONTENUMPROC proc, LPARAM data)
+// The character sets a face offers, as the extended enumeration lists them: Western through a
+// Unicode map of letters, Symbol through a symbol map or a Unicode map of symbols at the
+// letters' codes; a face with both maps is listed once for each.
+std::vector<std::pair<BYTE, const char*>> FaceCharSets(const FontFace& face)
+{
+    std::vector<std::pair<BYTE, const char*>> sets;
+    const bool symbol = face.HasSymbolCmap() || face.HasSymbolGlyphNames();
+    if ((face.HasUnicodeCmap() && !face.HasSymbolGlyphNames()) || !symbol)
+        sets.emplace_back(BYTE(ANSI_CHARSET), "Western");
+    if (symbol)
+        sets.emplace_back(BYTE(SYMBOL_CHARSET), "Symbol");
+    return sets;
+}
+
+// Whether an entry is one the enumeration reports: every face of the family asked for, else the
+// first face of each family.
+bool EnumeratesEntry(const FontCatalog::Entry& entry, const char* family, const std::string& last)
+{
+    if (family && *family)
+        return strcasecmp(entry.family.c_str(), family) == 0;
+    return last.empty() || strcasecmp(entry.family.c_str(), last.c_str()) != 0;
+}
+
+// Calls the procedure for the first face of every family, or every face of one family. With a
+// character set (the extended enumeration) each face is reported once for each of its character
+// sets that the request takes in (DEFAULT_CHARSET takes every one), with the set's script name.
+int Enumerate(const char* family, const BYTE* charSet, FONTENUMPROC proc, LPARAM data)
 {
     if (!proc)
         return 0;
     int result = 1;
     std::string last;
     for (const auto& entry : FontCatalog::Instance().Faces()) {
-        if (family && *family) {
-            if (strcasecmp(entry.family.c_str(), family) != 0)
-                continue;
-        } else {
-            if (!last.empty() && strcasecmp(entry.family.c_str(), last.c_str()) == 0)
-                continue;
-        }
-        ENUMLOGFONT elf;
+        if (!EnumeratesEntry(entry, family, last))
+            continue;
+        ENUMLOGFONTEX elf;
         NEWTEXTMETRIC ntm;
         if (!EnumerationRecords(entry, &elf, &ntm))
             continue;
         last = entry.family;
-        // As GDI does, the records are an ENUMLOGFONT and a NEWTEXTMETRIC behind the pointers.
-        result = proc(&elf.elfLogFont, reinterpret_cast<const TEXTMETRIC*>(&ntm), TRUETYPE_FONTTYPE, data);
+        // As GDI does, the records are an ENUMLOGFONT(EX) and a NEWTEXTMETRIC behind the pointers.
+        if (!charSet) {
+            result = proc(&elf.elfLogFont, reinterpret_cast<const TEXTMETRIC*>(&ntm), TRUETYPE_FONTTYPE, data);
+        } else {
+            std::shared_ptr<FontFace> face = FontCatalog::Instance().Face(entry.path, entry.index);
+            for (const auto& set : FaceCharSets(*face)) {
+                if (*charSet != DEFAULT_CHARSET && *charSet != set.first)
+                    continue;
+                elf.elfLogFont.lfCharSet = set.first;
+                ntm.tmCharSet = set.first;
+                std::strncpy(elf.elfScript, set.second, LF_FACESIZE - 1);
+                result = proc(&elf.elfLogFont, reinterpret_cast<const TEXTMETRIC*>(&ntm), TRUETYPE_FONTTYPE, data);
+                if (result == 0)
+                    break;
+            }
+        }
         if (result == 0)
             break;
     }
@@ -552,7 +588,7 @@ int EnumFontFamilies(HDC dc, LPCSTR family, FONTENUMPROC proc, LPARAM data)
 {
     if (!GdiCheckDC(dc))
         return 0;
-    return Enumerate(family, proc, data);
+    return Enumerate(family, nullptr, proc, data);
 }
 
 int EnumFontFamiliesEx(HDC dc, LPLOGFONT font, FONTENUMPROC proc, LPARAM data, DWORD /*flags*/)
@@ -560,5 +596,5 @@ int EnumFontFamiliesEx(HDC dc, LPLOGFONT font, FONTENUMPROC proc, LPARAM data, D
     if (!GdiCheckDC(dc) || !font)
         return 0;
     std::string family(font->lfFaceName, strnlen(font->lfFaceName, LF_FACESIZE));
-    return Enumerate(family.c_str(), proc, data);
+    return Enumerate(family.c_str(), &font->lfCharSet, proc, data);
 }

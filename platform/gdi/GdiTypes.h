@@ -500,6 +500,15 @@ struct ENUMLOGFONT {
     CHAR elfStyle[LF_FACESIZE];
 };
 
+// What the extended enumeration reports: the face for one of its character sets, with the
+// script that character set writes.
+struct ENUMLOGFONTEX {
+    LOGFONT elfLogFont;
+    CHAR elfFullName[LF_FULLFACESIZE];
+    CHAR elfStyle[LF_FACESIZE];
+    CHAR elfScript[LF_FACESIZE];
+};
+
 typedef int (*FONTENUMPROC)(const LOGFONT* logFont, const TEXTMETRIC* metrics, DWORD fontType, LPARAM data);
 
 // Pens and brushes.

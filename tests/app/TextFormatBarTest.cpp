@@ -207,6 +207,8 @@ TEST_F(TextFormatBar, EnteredSizesAreSentOrRefusedWithTheirMessage)
         SCOPED_TRACE(c.typed);
         OneFormatText* pText = SelectText(TextOf(-240, 360, "Arial"));
         messages.clear();
+        // What is typed replaces the entry the box showed.
+        Bar().m_sizeBox.SetCurSel(-1);
         Bar().m_sizeBox.SetWindowText(c.typed);
         Bar().EnterSize();
         ASSERT_EQ(pText->applied.size(), c.sent ? 1u : 0u);
@@ -251,7 +253,7 @@ TEST_F(TextFormatBar, AutomaticLeadingFollowsAnEnteredSize)
     Bar().m_leadingBox.SetWindowText("900");
     Bar().EnterLeading();
     EXPECT_EQ(pText->applied.size(), 1u);
-    EXPECT_EQ(messages, std::vector<std::string>{"The number must be between 1 and 864."});
+    EXPECT_EQ(messages, std::vector<std::string>{"The number must be between 1 and 720."});
 }
 
 TEST_F(TextFormatBar, AnEnteredFaceCompletesToTheListsEntry)

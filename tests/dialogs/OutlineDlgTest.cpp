@@ -19,28 +19,15 @@
 #include "platform/ui/SpinButtonCtrl.h"
 #include "platform/ui/UiTypes.h"
 #include "platform/ui/WindowMessages.h"
-#include "tests/dialogs/ModalAnswers.h"
+#include "tests/dialogs/ModalDialogTest.h"
 #include "tests/dialogs/PickerTestSupport.h"
 
 namespace outline_dlg_tests {
 
 namespace {
 
-class OutlineDialog : public ::testing::Test, public ModalAnswers {
+class OutlineDialog : public ModalDialogTest {
 protected:
-    void SetUp() override
-    {
-        SetMessageBoxAnswer([this](LPCSTR text, LPCSTR, UINT) {
-            messages.push_back(text);
-            return IDOK;
-        });
-        ModalLoop::SetTestHook([this](CWnd* wnd) { Give(wnd); });
-    }
-    void TearDown() override
-    {
-        ModalLoop::SetTestHook({});
-        SetMessageBoxAnswer({});
-    }
     static CString Text(CDialog& dialog, int id)
     {
         CString text;
@@ -55,8 +42,6 @@ protected:
         const CPoint p = grid.CellRect(cell).CenterPoint();
         grid.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(p.x, p.y));
     }
-
-    std::vector<std::string> messages;
 };
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "dialogs/TextOffsetDlg.h"
-#include "platform/ui/MessageBox.h"
+#include "tests/dialogs/ModalDialogTest.h"
 #include "platform/ui/ModalLoop.h"
 #include "platform/ui/SpinButtonCtrl.h"
 #include "platform/ui/UiTypes.h"
@@ -16,22 +16,8 @@ namespace text_offset_dlg_tests {
 
 namespace {
 
-class TextOffsetDialog : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        SetMessageBoxAnswer([this](LPCSTR text, LPCSTR, UINT) {
-            messages.push_back(text);
-            return IDOK;
-        });
-    }
-    void TearDown() override
-    {
-        ModalLoop::SetTestHook({});
-        SetMessageBoxAnswer(nullptr);
-    }
-    std::vector<std::string> messages;
-};
+// Each test answers the dialog through its own hook.
+class TextOffsetDialog : public ModalDialogTest {};
 
 }  // namespace
 
