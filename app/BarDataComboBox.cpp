@@ -16,7 +16,10 @@ void CBarDataComboBox::ShowText(CComboBox& box, const CString& text)
 {
     const int found = box.FindStringExact(-1, text);
     if (found >= 0) {
-        if (box.GetCurSel() != found)
+        CString shown;
+        box.GetWindowText(shown);
+        // Typing over the field may have left the entry selected under other text.
+        if (box.GetCurSel() != found || shown.CompareNoCase(text) != 0)
             box.SetCurSel(found);
         return;
     }

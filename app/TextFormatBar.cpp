@@ -303,17 +303,18 @@ void CTextFormatBar::OnLeadingKillFocus()
     EnterLeading();
 }
 
-BOOL CTextFormatBar::CheckBoxValue(int value)
+UINT CTextFormatBar::BoxValueProblem(int value)
 {
-    if (value == CFontSizeCombo::kNotANumber) {
-        AfxMessageBox(IDS_NOT_VALID_NUMBER, MB_OK | MB_ICONINFORMATION);
-        return FALSE;
-    }
-    if (value >= 0 && !CFontSizeCombo::IsSizeInRange(value)) {
-        CFontSizeCombo::ReportSizeRange();
-        return FALSE;
-    }
-    return TRUE;
+    if (value == CFontSizeCombo::kNotANumber)
+        return IDS_NOT_VALID_NUMBER;
+    if (value >= 0 && !CFontSizeCombo::IsSizeInRange(value))
+        return IDS_NUMBER_RANGE;
+    return 0;
+}
+
+void CTextFormatBar::ReportBoxValue(UINT nProblem)
+{
+    AfxMessageBox(nProblem, MB_OK | MB_ICONINFORMATION);
 }
 
 void CTextFormatBar::SendAttributes(CharFormat& format, DWORD mask)
@@ -349,8 +350,15 @@ void CTextFormatBar::EnterFace()
 void CTextFormatBar::EnterSize()
 {
     const int size = m_sizeBox.GetSize();
-    if (size == -1 || !CheckBoxValue(size))
+    if (size == -1)
         return;
+    if (const UINT problem = BoxValueProblem(size)) {
+        // The box shows the size again first: the focus that comes back to it when the message
+        // closes, and leaves again, does not enter the refused text a second time.
+        m_sizeBox.SetSize(m_sizeBox.GetLastSize());
+        ReportBoxValue(problem);
+        return;
+    }
     CharFormat format;
     format.size = -size;
     DWORD mask = CharFormat::kMaskSize;
@@ -379,8 +387,13 @@ void CTextFormatBar::EnterLeading()
         RefreshFromSelection();
         return;
     }
-    if (leading == -1 || !CheckBoxValue(leading))
+    if (leading == -1)
         return;
+    if (const UINT problem = BoxValueProblem(leading)) {
+        m_leadingBox.SetLeading(m_leadingBox.GetLastLeading());
+        ReportBoxValue(problem);
+        return;
+    }
     const int size = m_sizeBox.GetSize();
     if (leading != AutoLeadingOf(size))
         m_leadingBox.m_bAutoLeading = FALSE;
@@ -396,7 +409,8 @@ void CTextFormatBar::PrepareSizeList()
     m_fontBox.GetWindowText(face);
     const CFontDesc* pDesc = m_fontBox.FindFontDesc(face);
     int size = m_sizeBox.GetSize();
-    if (size != -1 && !CheckBoxValue(size))
+    const UINT problem = BoxValueProblem(size);
+    if (problem != 0)
         size = m_sizeBox.GetLastSize();
     CDC* pDC = &m_printerDC;
     if (pDesc == nullptr || !pDesc->IsPrinterFont()) {
@@ -405,6 +419,8 @@ void CTextFormatBar::PrepareSizeList()
     }
     m_sizeBox.FillSizes(pDC, face);
     m_sizeBox.SetSize(size);
+    if (problem != 0)
+        ReportBoxValue(problem);
 }
 
 void CTextFormatBar::PrepareLeadingList()
@@ -417,9 +433,12 @@ void CTextFormatBar::PrepareLeadingList()
             m_leadingBox.SetLeading(AutoLeadingOf(size));
         return;
     }
-    if (leading != -1 && !CheckBoxValue(leading))
+    const UINT problem = BoxValueProblem(leading);
+    if (problem != 0)
         leading = m_leadingBox.GetLastLeading();
     m_leadingBox.SetLeading(leading);
+    if (problem != 0)
+        ReportBoxValue(problem);
 }
 
 void CTextFormatBar::OnSizeDropDown()

@@ -71,9 +71,10 @@ private:
     BOOL CreateCombos();
     void EnableCombos(BOOL bEnable);
     // Size and leading texts outside the boxes' range get the bar's message; TRUE when v may go.
-    // A text that is no number and a size outside the sizes the view applies get their
-    // message; TRUE for the others (an empty box included).
-    static BOOL CheckBoxValue(int value);
+    // The message a size or leading read from a box gets: for a text that is no number, for a
+    // size outside the sizes the view applies; 0 for the others (an empty box included).
+    static UINT BoxValueProblem(int value);
+    static void ReportBoxValue(UINT nProblem);
     static int AutoLeadingOf(int size) { return static_cast<int>(size * 1.2); }
     // The message to the active view with a block of that code and record; FALSE without a
     // view. The view's answer lands in the record.

@@ -371,7 +371,8 @@ class Suite(FileNameSteps, CharFormatSteps, FrameShapeSteps, ClipboardSteps):
                 *__import__("open_focus_steps").steps(self),
                 *__import__("table_steps").steps(self),
                 *__import__("label_steps").steps(self),
-                *__import__("speller_steps").steps(self)]
+                *__import__("speller_steps").steps(self),
+                *__import__("format_bar_steps").steps(self),]
 
     def run_step(self, step, recover=True):
         name = step.__name__[len("step_"):]
