@@ -1109,10 +1109,6 @@ public:
     // toolbar's colour button; the chosen colour alone goes to the text.
     void OnCharacterColor();
     void OnUpdateCharacterColor(CCmdUI* pCmdUI);
-    // Text > Select Font...: every character attribute of the selection in one dialog; what the
-    // user set goes to the text and the Formatting toolbar follows.
-    void OnTextSelectFont();
-    void OnUpdateTextSelectFont(CCmdUI* pCmdUI);
     // Drop Cap stands on the toolbar without a command.
     void OnUpdateDropCap(CCmdUI* pCmdUI);
     // Text > Attribute > Offset...: the text insets of one text block or frame, recorded for undo.

@@ -12,7 +12,6 @@
 #include "core/ParaFormat.h"
 #include "dialogs/ColorDropDlg.h"
 #include "dialogs/PickerServices.h"
-#include "dialogs/SelectFontDlg.h"
 #include "dialogs/TextOffsetDlg.h"
 #include "model/MakeUndoRecord.h"
 #include "model/TelvaDoc.h"
@@ -246,40 +245,6 @@ void CTelvaView::OnUpdateCharacterColor(CCmdUI* pCmdUI)
 {
     CTelvaObj* pObj = GetSingleSelected();
     if (pObj != nullptr && pObj->IsSingleLineText()) {
-        pCmdUI->Enable(FALSE);
-        return;
-    }
-    OnUpdateTextFormat(pCmdUI);
-}
-
-// ---- Select Font --------------------------------------------------------------------------------
-
-void CTelvaView::OnTextSelectFont()
-{
-    CTelvaObj* pObj = GetSingleSelected();
-    if (pObj == nullptr)
-        return;
-    SetQuickTextUpdate(FALSE);
-    CharFormat format;
-    BOOL agree[CSelectFontDlg::kValidityCount] = {};
-    pObj->GetCharFormat(&format, agree, GetCurrentTool() == kEditTextTool ? 0 : 1);
-    CSelectFontDlg dialog(this);
-    dialog.SetCharFormat(format, agree);
-    pObj->GetSelectedText(dialog.m_strPreviewText);
-    if (dialog.DoModal() != IDOK)
-        return;
-    CharFormat chosen = dialog.m_format;
-    // The dialog holds its sizes to the view's; a record beyond them changes nothing.
-    if (!IsCharFormatSizeValid(&chosen))
-        return;
-    SetSelectedCharFormat(pObj, chosen);
-    pObj->UpdateTextUI();
-}
-
-void CTelvaView::OnUpdateTextSelectFont(CCmdUI* pCmdUI)
-{
-    CTelvaObj* pObj = GetSingleSelected();
-    if (pObj != nullptr && IsTextEditing() && pObj->IsArtisticText()) {
         pCmdUI->Enable(FALSE);
         return;
     }

@@ -4,8 +4,6 @@
 // through the Text Offset dialog with undo.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -13,7 +11,6 @@
 #include "core/CharFormat.h"
 #include "core/ParaFormat.h"
 #include "dialogs/ColorDropDlg.h"
-#include "dialogs/SelectFontDlg.h"
 #include "dialogs/TextOffsetDlg.h"
 #include "model/UndoStack.h"
 #include "platform/ui/CmdUI.h"
@@ -199,33 +196,6 @@ TEST_F(TextAttributes, TheChosenColourAloneGoesToTheText)
     EXPECT_FALSE(view.IsQuickTextUpdate());
 
     EXPECT_FALSE(Update(&CTelvaView::OnUpdateDropCap).enabled);
-}
-
-TEST_F(TextAttributes, SelectFontSendsWhatTheUserSetAndNothingWhenCancelled)
-{
-    CTelvaView::SetCurrentTool(CTelvaView::kEditTextTool);
-    ListText* pText = AddSelected(new ListText);
-    pText->character.mask = CharFormat::kCompleteMask;
-    pText->character.size = -240;
-    std::strncpy(pText->character.faceName, "Arial", sizeof(pText->character.faceName) - 1);
-    LONG shownSize = 0;
-    ModalLoop::SetTestHook([&](CWnd* pWnd) {
-        auto* pDialog = dynamic_cast<CSelectFontDlg*>(pWnd);
-        ASSERT_NE(pDialog, nullptr);
-        shownSize = pDialog->m_format.size;
-        pDialog->SetDlgItemText(CSelectFontDlg::kSize, "18");
-        pDialog->SendMessage(WM_COMMAND, IDOK, 0);
-    });
-    view.OnTextSelectFont();
-    EXPECT_EQ(shownSize, -240);
-    ASSERT_EQ(pText->characters.size(), 1u);
-    EXPECT_NE(pText->characters[0].mask & CharFormat::kMaskSize, 0u);
-    EXPECT_EQ(std::labs(pText->characters[0].size), 360);
-
-    ModalLoop::SetTestHook([](CWnd* pWnd) { pWnd->SendMessage(WM_COMMAND, IDCANCEL, 0); });
-    view.OnTextSelectFont();
-    EXPECT_EQ(pText->characters.size(), 1u);
-    EXPECT_TRUE(Update(&CTelvaView::OnUpdateTextSelectFont).enabled);
 }
 
 TEST_F(TextAttributes, OffsetsComeFromTheDialogAndAreUndone)
