@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "curves/ArrowStyle.h"
 #include "app/ContourDefaults.h"
@@ -26,6 +27,7 @@
 #include "platform/ui/WinApp.h"
 #include "platform/ui/WindowMessages.h"
 #include "text/services/Btree.h"
+#include "text/services/TrueTypeFontEntry.h"
 
 class CComboBox;
 class CDocument;
@@ -263,7 +265,16 @@ public:
     int m_colorModel = 0;
     int m_measurementUnit = 0;
 
+    // The installed TrueType and OpenType font files with their names, catalogued once at
+    // start-up (fonts installed later are not in it); the count is the table's size.
+    std::vector<TrueTypeFontEntry> m_trueTypeFonts;
+    int m_nTrueTypeFonts = 0;
+
 protected:
+    // Catalogues the installed fonts into the table (a start-up step of its own, which the
+    // start-up benchmark leaves out for its reference run).
+    virtual void BuildFontCatalog();
+
     DECLARE_MESSAGE_MAP()
 
 private:

@@ -21,6 +21,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MultiDocTemplate.h"
 #include "platform/ui/WindowApi.h"
+#include "text/services/TrueTypeCatalog.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ BOOL CTelvaApp::InitInstance()
     InitFindState();
     LoadOptions(4);
     LoadGradientPresets();
+    BuildFontCatalog();
     CreateSplash();
     LoadUnitNames();
     m_unitName = GetCurrentUnitName();
@@ -81,6 +83,12 @@ BOOL CTelvaApp::InitInstance()
         ShowTipWindow();
     AddSendMailItem(m_pMainWnd->GetMenu());
     return TRUE;
+}
+
+void CTelvaApp::BuildFontCatalog()
+{
+    CTrueTypeCatalog catalog;
+    m_nTrueTypeFonts = catalog.Build(m_trueTypeFonts);
 }
 
 void CTelvaApp::CreateSplash()

@@ -140,6 +140,8 @@ BEGIN_MESSAGE_MAP(CTelvaView, CScrollView)
     ON_UPDATE_COMMAND_UI(ID_CHARACTER_BOLD, OnUpdateCharacterBold)
     ON_UPDATE_COMMAND_UI(ID_CHARACTER_ITALIC, OnUpdateCharacterItalic)
     ON_UPDATE_COMMAND_UI(ID_CHARACTER_UNDERLINE, OnUpdateCharacterUnderline)
+    ON_COMMAND(ID_TEXT_SELECT_FONT, OnTextSelectFont)
+    ON_UPDATE_COMMAND_UI(ID_TEXT_SELECT_FONT, OnUpdateTextSelectFont)
 
     // The text format bar's font, size and leading boxes
     ON_MESSAGE(CTelvaView::kGetCharFormatMessage, OnGetCharFormatMsg)

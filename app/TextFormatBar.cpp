@@ -314,7 +314,10 @@ UINT CTextFormatBar::BoxValueProblem(int value)
 
 void CTextFormatBar::ReportBoxValue(UINT nProblem)
 {
-    AfxMessageBox(nProblem, MB_OK | MB_ICONINFORMATION);
+    if (nProblem == IDS_NUMBER_RANGE)
+        CFontSizeCombo::ReportSizeRange();
+    else
+        AfxMessageBox(nProblem, MB_OK | MB_ICONINFORMATION);
 }
 
 void CTextFormatBar::SendAttributes(CharFormat& format, DWORD mask)

@@ -1115,6 +1115,12 @@ public:
     void OnTextOffset();
     void OnUpdateTextOffset(CCmdUI* pCmdUI);
 
+    // ---- Text > Select Font... (TelvaViewSelectFont.cpp) -----------------------------------------
+    // The dialog edits what the selection's characters share; OK applies what the user set.
+    void OnTextSelectFont();
+    // Off for artistic text being edited; else the rule of the text format commands.
+    void OnUpdateTextSelectFont(CCmdUI* pCmdUI);
+
     // ---- Keyboard, typing and text edit steps (TelvaViewTextKeys.cpp) ---------------------------
     void Beep() override;
     // Text > Insert Special Character > Auto Page Number, into the frame being edited.

@@ -5,6 +5,7 @@
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/mfc/DC.h"
 #include "app/res/resource.h"
+#include "platform/ui/FrameworkStrings.h"
 #include "platform/ui/MessageBox.h"
 
 namespace {
@@ -103,5 +104,9 @@ int CFontSizeCombo::GetShownSize() const
 
 void CFontSizeCombo::ReportSizeRange()
 {
-    AfxMessageBox(IDS_NUMBER_RANGE, MB_ICONINFORMATION);
+    CString most;
+    most.Format("%d", kMaxSizeTwips / 20);
+    CString message;
+    AfxFormatString1(message, IDS_NUMBER_RANGE, most);
+    AfxMessageBox(message, MB_OK | MB_ICONINFORMATION);
 }

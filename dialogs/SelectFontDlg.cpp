@@ -391,8 +391,13 @@ void CSelectFontDlg::CopyFace(const CFontDesc& desc)
 
 void CSelectFontDlg::SetTypedFace(const CString& face)
 {
-    m_format.mask |= CharFormat::kMaskFace | CharFormat::kMaskCharSet;
     const CFontDesc* pDesc = m_faceCombo.FindFontDesc(face);
+    // The face the text already has, though the list lacks it, keeps its own character set:
+    // passing through the field must not turn a symbol face's text into letters.
+    const CString current(m_format.faceName, static_cast<int>(strnlen(m_format.faceName, sizeof m_format.faceName)));
+    if (pDesc == nullptr && (m_format.mask & CharFormat::kMaskFace) != 0 && face.CompareNoCase(current) == 0)
+        return;
+    m_format.mask |= CharFormat::kMaskFace | CharFormat::kMaskCharSet;
     CopyFace(pDesc != nullptr ? *pDesc : CFontDesc(face, CString(), DEFAULT_CHARSET, 0, 0));
 }
 

@@ -14,3 +14,7 @@ struct InstalledFontName {
 
 // Files without a family or a PostScript name are left out.
 std::vector<InstalledFontName> ListInstalledFontNames();
+
+// The TrueType and OpenType font files fontconfig knows, each file once, in path order: the
+// files the font catalogue reads the naming tables of.
+std::vector<std::string> ListInstalledFontFiles();

@@ -35,10 +35,33 @@ private:
     int m_limit;
 };
 
-// The closed box of an owner-drawn combo box shows its current item through WM_DRAWITEM too.
-class OwnerDrawComboBox : public QComboBox {
+// The list dropping and closing tell the parent, as a click on the arrow does on Windows: before
+// the list shows (the parent may refill it) and after it went.
+class NotifyingComboBox : public QComboBox {
 public:
-    OwnerDrawComboBox(HWND hWnd, QWidget* parent) : QComboBox(parent), m_hWnd(hWnd) {}
+    NotifyingComboBox(HWND hWnd, QWidget* parent) : QComboBox(parent), m_hWnd(hWnd) {}
+
+    void showPopup() override
+    {
+        NotifyParent(m_hWnd, CBN_DROPDOWN);
+        QComboBox::showPopup();
+    }
+    void hidePopup() override
+    {
+        const bool shown = view() != nullptr && view()->isVisible();
+        QComboBox::hidePopup();
+        if (shown)
+            NotifyParent(m_hWnd, CBN_CLOSEUP);
+    }
+
+protected:
+    HWND m_hWnd;
+};
+
+// The closed box of an owner-drawn combo box shows its current item through WM_DRAWITEM too.
+class OwnerDrawComboBox : public NotifyingComboBox {
+public:
+    OwnerDrawComboBox(HWND hWnd, QWidget* parent) : NotifyingComboBox(hWnd, parent) {}
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -63,9 +86,6 @@ protected:
                                   QRect(QPoint(0, 0), field.size())))
             painter.drawImage(field.topLeft(), image);
     }
-
-private:
-    HWND m_hWnd;
 };
 
 }  // namespace
@@ -86,7 +106,7 @@ QWidget* CComboBox::CreateWidget(HWND hWnd, const CREATESTRUCT& cs, QWidget* par
 {
     DWORD style = static_cast<DWORD>(cs.style);
     bool ownerDraw = IsOwnerDraw(style);
-    QComboBox* combo = ownerDraw ? new OwnerDrawComboBox(hWnd, parent) : new QComboBox(parent);
+    QComboBox* combo = ownerDraw ? new OwnerDrawComboBox(hWnd, parent) : new NotifyingComboBox(hWnd, parent);
     combo->setEditable((style & 0x3) != CBS_DROPDOWNLIST);
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setFocusPolicy(Qt::StrongFocus);
@@ -334,11 +354,13 @@ LRESULT CComboBox::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             combo->lineEdit()->setValidator(index > 0 ? new TypedLengthValidator(index, combo) : nullptr);
         return TRUE;
     case CB_SHOWDROPDOWN:
+        // The box's own showPopup and hidePopup tell the parent; a list that was not shown is
+        // still reported closed.
         if (wParam != 0) {
-            NotifyParent(m_hWnd, CBN_DROPDOWN);
             combo->showPopup();
-        } else {
+        } else if (combo->view()->isVisible()) {
             combo->hidePopup();
+        } else {
             NotifyParent(m_hWnd, CBN_CLOSEUP);
         }
         return TRUE;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/CharFormat.h"
+#include "dialogs/ColorDropDlg.h"
 #include "dialogs/SelectFontDlg.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/ControlMessages.h"
@@ -431,7 +432,9 @@ TEST_F(SelectFontDialog, OpeningTheSizeListChecksTheTypedSize)
         Answer<CSelectFontDlg>([&](CSelectFontDlg& d) {
             d.m_sizeCombo.SetCurSel(-1);
             d.m_sizeCombo.SetWindowText(c.typed);
-            Notify(d, CSelectFontDlg::kSize, CBN_DROPDOWN);
+            // Dropping the list tells the dialog before it shows.
+            d.m_sizeCombo.ShowDropDown(TRUE);
+            d.m_sizeCombo.ShowDropDown(FALSE);
             EXPECT_EQ(messages, c.shown) << c.typed;
             EXPECT_STREQ(Text(d, CSelectFontDlg::kSize), c.after) << c.typed;
             EXPECT_EQ(Box(d, CSelectFontDlg::kSize)->GetCount(), 18) << c.typed;
@@ -439,6 +442,67 @@ TEST_F(SelectFontDialog, OpeningTheSizeListChecksTheTypedSize)
         });
         dialog.DoModal();
     }
+}
+
+TEST_F(SelectFontDialog, AFaceTheListLacksKeepsItsCharacterSetWhileItStaysAsItWas)
+{
+    struct Case {
+        const char* typed;
+        const char* face;
+        BYTE charSet, pitchAndFamily;
+    };
+    const Case cases[] = {{"Uninstalled Symbols", "Uninstalled Symbols", SYMBOL_CHARSET, 0x12},
+                          {"uninstalled symbols", "Uninstalled Symbols", SYMBOL_CHARSET, 0x12},
+                          {"Other Face", "Other Face", DEFAULT_CHARSET, 0}};
+    for (const Case& c : cases) {
+        answers.clear();
+        CharFormat format = FullFormat();
+        std::strcpy(format.faceName, "Uninstalled Symbols");
+        format.charSet = SYMBOL_CHARSET;
+        format.pitchAndFamily = 0x12;
+        CSelectFontDlg dialog;
+        dialog.SetCharFormat(format, kAllValid);
+        EXPECT_EQ(Run(dialog,
+                      [&](CSelectFontDlg& d) {
+                          EXPECT_STREQ(Text(d, CSelectFontDlg::kFace), "Uninstalled Symbols");
+                          d.m_faceCombo.SetWindowText(c.typed);
+                          Notify(d, CSelectFontDlg::kFace, CBN_KILLFOCUS);
+                      }),
+                  IDOK)
+            << c.typed;
+        EXPECT_STREQ(dialog.m_format.faceName, c.face) << c.typed;
+        EXPECT_EQ(dialog.m_format.charSet, c.charSet) << c.typed;
+        EXPECT_EQ(dialog.m_format.pitchAndFamily, c.pitchAndFamily) << c.typed;
+    }
+}
+
+TEST_F(SelectFontDialog, TheColourArrowDropsTheChooserAtItself)
+{
+    CharFormat format = FullFormat();
+    format.mask &= ~CharFormat::kMaskColour;
+    CSelectFontDlg dialog;
+    dialog.SetCharFormat(format, kAllValid);
+    COLORREF picked = 0;
+    CRect dropped;
+    Answer<CColorDropDlg>([&](CColorDropDlg& drop) {
+        dropped = drop.m_rcButton;
+        const CPoint at = drop.m_grid.GetCellRect(5).CenterPoint();
+        drop.m_grid.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+        drop.m_grid.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+        picked = drop.m_grid.GetCellColor(5);
+    });
+    CRect arrow;
+    EXPECT_EQ(Run(dialog,
+                  [&](CSelectFontDlg& d) {
+                      EXPECT_EQ(d.m_colorSample.m_nKind, 0);
+                      d.GetDlgItem(CSelectFontDlg::kColorArrow)->GetWindowRect(&arrow);
+                      Click(d, CSelectFontDlg::kColorArrow);
+                      EXPECT_EQ(d.m_colorSample.m_nKind, CSampleButton::kColor);
+                  }),
+              IDOK);
+    EXPECT_EQ(dropped, arrow);
+    EXPECT_EQ(dialog.m_format.colour, picked);
+    EXPECT_NE(dialog.m_format.mask & CharFormat::kMaskColour, 0u);
 }
 
 TEST_F(SelectFontDialog, LeavingTheFaceFieldTakesTheFirstFaceTypedTextBegins)

@@ -372,6 +372,7 @@ class Suite(FileNameSteps, CharFormatSteps, FrameShapeSteps, ClipboardSteps):
                 *__import__("table_steps").steps(self),
                 *__import__("label_steps").steps(self),
                 *__import__("speller_steps").steps(self),
+                *__import__("select_font_steps").steps(self),
                 *__import__("format_bar_steps").steps(self),]
 
     def run_step(self, step, recover=True):

@@ -2,14 +2,22 @@
 // InitInstance, then events until the view's first WM_PAINT has run. The target is under a
 // second. Settings and the file-type registration go to a throw-away folder, so every run
 // starts as a first start on a clean account does.
+//
+// Each start runs in a child process of its own, five with the font catalogue and, in turn, five
+// whose application leaves the catalogue out (the start-up as it was before it had one); the
+// medians and their ratio are printed (target: the catalogue adds at most 20 %).
 #include <QApplication>
 
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "app/MainFrame.h"
 #include "app/TelvaApp.h"
@@ -18,6 +26,7 @@
 #include "platform/gdi/SysColors.h"
 #include "platform/ui/ClientDC.h"
 #include "platform/ui/MessageBox.h"
+#include "text/services/TrueTypeCatalog.h"
 
 namespace {
 
@@ -37,9 +46,13 @@ bool PageBorderPainted(CTelvaView* pView)
     return dc.GetPixel(page.left, page.top) == GetSysColor(COLOR_WINDOWFRAME);
 }
 
-}  // namespace
+// The application as it started before it catalogued the installed fonts.
+class CStartUpWithoutCatalog : public CTelvaApp {
+protected:
+    void BuildFontCatalog() override {}
+};
 
-int main(int argc, char** argv)
+int RunStartUp(int argc, char** argv, bool withCatalogue, int resultPipe)
 {
     const Clock::time_point launch = Clock::now();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -59,7 +72,7 @@ int main(int argc, char** argv)
 
     QApplication application(argc, argv);
     const Clock::time_point qtReady = Clock::now();
-    auto app = std::make_unique<CTelvaApp>();
+    std::unique_ptr<CTelvaApp> app = withCatalogue ? std::make_unique<CTelvaApp>() : std::make_unique<CStartUpWithoutCatalog>();
     app->SetCommandLine(1, argv);
     if (!app->InitInstance()) {
         std::fprintf(stderr, "InitInstance failed\n");
@@ -80,15 +93,79 @@ int main(int argc, char** argv)
     const Clock::time_point painted = Clock::now();
     const bool bPainted = PageBorderPainted(pView);
 
-    std::printf("Qt application        %8.1f ms\n", Milliseconds(launch, qtReady));
-    std::printf("InitInstance          %8.1f ms\n", Milliseconds(qtReady, initialised));
-    std::printf("events to first paint %8.1f ms\n", Milliseconds(initialised, painted));
-    std::printf("launch to first paint %8.1f ms (target < 1000 ms)%s\n", Milliseconds(launch, painted),
-                bPainted ? "" : "  [page border NOT painted]");
+    std::printf("%s: Qt application %6.1f ms, InitInstance %6.1f ms (%d fonts catalogued), events to first paint "
+                "%6.1f ms, launch to first paint %6.1f ms (target < 1000 ms)%s\n",
+                withCatalogue ? "with catalogue   " : "without catalogue", Milliseconds(launch, qtReady),
+                Milliseconds(qtReady, initialised), app->m_nTrueTypeFonts, Milliseconds(initialised, painted),
+                Milliseconds(launch, painted), bPainted ? "" : "  [page border NOT painted]");
+    std::fflush(stdout);
+    const double total = Milliseconds(launch, painted);
+    if (write(resultPipe, &total, sizeof total) != static_cast<ssize_t>(sizeof total))
+        return 1;
 
     pFrame->DestroyWindow();
     app.reset();
     SetMessageBoxAnswer(nullptr);
     std::filesystem::remove_all(folder);
     return bPainted && messages == 0 ? 0 : 1;
+}
+
+// One start in a child process; its launch-to-paint time, or a negative number when it failed.
+double TimeStartUpInChild(int argc, char** argv, bool withCatalogue)
+{
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0)
+        return -1;
+    std::fflush(stdout);
+    const pid_t child = fork();
+    if (child == 0) {
+        close(pipeEnds[0]);
+        _exit(RunStartUp(argc, argv, withCatalogue, pipeEnds[1]));
+    }
+    close(pipeEnds[1]);
+    double total = -1;
+    if (child < 0 || read(pipeEnds[0], &total, sizeof total) != static_cast<ssize_t>(sizeof total))
+        total = -1;
+    close(pipeEnds[0]);
+    int status = 0;
+    if (child > 0)
+        waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? total : -1;
+}
+
+double Median(std::vector<double> times)
+{
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    constexpr int kRuns = 5;
+    std::vector<double> with, without;
+    for (int run = 0; run < kRuns; ++run) {
+        const double a = TimeStartUpInChild(argc, argv, true);
+        const double b = TimeStartUpInChild(argc, argv, false);
+        if (a < 0 || b < 0) {
+            std::fprintf(stderr, "a start-up failed\n");
+            return 1;
+        }
+        with.push_back(a);
+        without.push_back(b);
+    }
+    // The catalogue's own cost, built once more in this process, after the starts have read
+    // the font files.
+    CTrueTypeCatalog catalog;
+    std::vector<TrueTypeFontEntry> table;
+    const Clock::time_point start = Clock::now();
+    const int count = catalog.Build(table);
+    const double alone = Milliseconds(start, Clock::now());
+    const double ratio = Median(with) / Median(without);
+    std::printf("\nlaunch to first paint, median of %d: with catalogue %.1f ms, without %.1f ms, ratio %.2f "
+                "(target <= 1.20)\n",
+                kRuns, Median(with), Median(without), ratio);
+    std::printf("catalogue of %d font files built alone: %.1f ms\n", count, alone);
+    return 0;
 }

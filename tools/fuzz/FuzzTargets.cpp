@@ -26,6 +26,7 @@ const FuzzTargetEntry kTargets[] = {
     {"targa", FuzzTarga},
     {"boolean", FuzzBoolean},
     {"font_program", FuzzFontProgram},
+    {"font_names", FuzzFontNames},
     {"export_strings", FuzzExportStrings},
     {"package", FuzzPackage},
     {"uri_list", FuzzUriList},

@@ -47,6 +47,8 @@ int FuzzTarga(const uint8_t* data, size_t size);
 int FuzzBoolean(const uint8_t* data, size_t size);
 // A font program read for a PDF export's embedding, and its subset read again.
 int FuzzFontProgram(const uint8_t* data, size_t size);
+// An installed font file's naming table, read into the font catalogue's entry.
+int FuzzFontNames(const uint8_t* data, size_t size);
 // Document text written as string literals, names and point text: read back by a tokenizer, it
 // gives exactly its bytes and adds no operator (abort otherwise).
 int FuzzExportStrings(const uint8_t* data, size_t size);

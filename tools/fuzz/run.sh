@@ -17,7 +17,7 @@ targets="$targets drawing"
 # The boolean engine on any outlines a document may hold.
 targets="$targets boolean"
 # The font programs a PDF export embeds.
-targets="$targets font_program"
+targets="$targets font_program font_names"
 # Document text in exported string literals, names and point text.
 targets="$targets export_strings"
 # Embedded files: their record in the item's storage, and the file lists of drops and pastes.
