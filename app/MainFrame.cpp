@@ -5,6 +5,7 @@
 #include <new>
 
 #include "app/TelvaApp.h"
+#include "commands/ParagraphStylesDlg.h"
 #include "commands/TelvaView.h"
 #include "app/res/resource.h"
 #include "dialogs/FullPaletteBox.h"
@@ -338,7 +339,8 @@ int CMainFrame::GetEnvelopeMode(CTelvaView*, int nMode)
 
 void CMainFrame::UpdateDocumentPanels(CTelvaDoc* pDoc)
 {
-    // The Paragraph Styles panel refreshes here once it exists.
+    if (m_pParagraphStylesPanel != nullptr && pDoc != nullptr && ::IsWindow(m_pParagraphStylesPanel->m_hWnd))
+        static_cast<CParagraphStylesDlg*>(m_pParagraphStylesPanel)->FillStyleList(pDoc);
     if (m_pUserColorsPanel != nullptr && pDoc != nullptr)
         static_cast<CUserColorsDlg*>(m_pUserColorsPanel)->ReloadList();
     if (m_pPagesPanel != nullptr)
@@ -358,6 +360,15 @@ void CMainFrame::UpdateTextPanels()
 {
     if (::IsWindow(m_formattingBar.m_hWnd))
         m_formattingBar.SendMessage(WM_UPDATE_TEXT_FORMAT, 0, 0);
+    UpdateParagraphStylesPanel();
+}
+
+void CMainFrame::UpdateParagraphStylesPanel()
+{
+    auto* pPanel = static_cast<CParagraphStylesDlg*>(m_pParagraphStylesPanel);
+    CTelvaView* pView = GetActiveTelvaView();
+    if (pPanel != nullptr && pView != nullptr && ::IsWindow(pPanel->m_hWnd))
+        pPanel->FillStyleList(pView->GetDocument());
 }
 
 void CMainFrame::UpdateColorPanels()

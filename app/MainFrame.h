@@ -35,6 +35,8 @@ public:
     void UpdateDocumentPanels(CTelvaDoc* pDoc);
     void UpdateStatusPanes(int nFlag);
     void UpdateTextPanels();
+    // The Paragraph Styles window, when it is open, lists the active document's styles again.
+    void UpdateParagraphStylesPanel();
     void UpdateColorPanels();
     // Print preview: the floating bars (Node Edit, Text Frames) would stand over it. Calls nest;
     // the last restore shows again what the first hide hid.

@@ -23,6 +23,7 @@ CWnd*& PanelSlot(CMainFrame& frame, CFramePanels::Panel panel)
     case CFramePanels::kFullPaletteBox: return frame.m_pFullPaletteBox;
     case CFramePanels::kGradientPanel: return frame.m_pGradientPanel;
     case CFramePanels::kSpellerDialog: return frame.m_pSpellerDialog;
+    case CFramePanels::kParagraphStylesPanel: return frame.m_pParagraphStylesPanel;
     case CFramePanels::kColorMixerPanel: break;
     }
     return frame.m_pColorMixerPanel;

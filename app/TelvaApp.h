@@ -8,7 +8,7 @@
 
 #include "curves/ArrowStyle.h"
 #include "app/ContourDefaults.h"
-#include "app/ListPreset.h"
+#include "core/ListPreset.h"
 #include "app/PaletteColor.h"
 #include "app/PdfExportSettings.h"
 #include "core/BulletFormat.h"
@@ -228,6 +228,7 @@ public:
     int m_defaultTabInterval = 720;
     ListPreset m_bulletPresets[kListPresetCount];
     int m_selectedBulletPreset = 0;
+    int m_selectedNumberPreset = 0;
     ListPreset m_numberPresets[kListPresetCount];
 
     CString m_unitName;

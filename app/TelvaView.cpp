@@ -428,6 +428,15 @@ BEGIN_MESSAGE_MAP(CTelvaView, CScrollView)
     ON_MESSAGE(CTelvaView::kApplyParaStyleMessage, OnApplyParaStyle)
     ON_MESSAGE(CTelvaView::kQueryParaStyleMessage, OnQueryParaStyle)
 
+    // Paragraph, list and style dialogs
+    ON_COMMAND(ID_TEXT_PARAGRAPH, OnTextParagraph)
+    ON_UPDATE_COMMAND_UI(ID_TEXT_PARAGRAPH, OnUpdateTextParagraph)
+    ON_COMMAND(ID_TEXT_BULLETS, OnTextBullets)
+    ON_UPDATE_COMMAND_UI(ID_TEXT_BULLETS, OnUpdateTextListDialog)
+    ON_COMMAND(ID_TEXT_NUMBERING, OnTextNumbering)
+    ON_UPDATE_COMMAND_UI(ID_TEXT_NUMBERING, OnUpdateTextListDialog)
+    ON_COMMAND(ID_WINDOW_PARAGRAPH_STYLE, OnWindowParagraphStyle)
+
     // Vector export
 
     // Spelling

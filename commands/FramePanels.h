@@ -21,6 +21,7 @@ public:
         kGradientPanel,
         kColorMixerPanel,
         kSpellerDialog,
+        kParagraphStylesPanel,
     };
     static constexpr int kTransformPanelCount = 5;
 

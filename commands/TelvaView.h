@@ -1043,6 +1043,23 @@ public:
     // the text frames styled whole, recorded as one step.
     void ApplyParaStyleToSelection(const struct ParagraphStyle& style);
 
+    // ---- Paragraph, bullet, numbering and style dialogs (TelvaViewParaDialogs.cpp) -------------
+    // The one selected object's paragraph format with its validity flags: of the edited
+    // selection, else of the whole text. FALSE without exactly one selected object.
+    BOOL QuerySelParaFormat(struct ParaFormat& format, BOOL* pValid);
+    void OnTextParagraph();
+    void OnUpdateTextParagraph(CCmdUI* pCmdUI);
+    // Opens a list dialog on the selected text's format; after OK its presets are kept and its
+    // format applied.
+    void RunListDialog(class CListFormatDlg& dialog);
+    void OnTextBullets();
+    void OnTextNumbering();
+    void OnUpdateTextListDialog(CCmdUI* pCmdUI);
+    // The Paragraph Styles window, made once and shown again, on the view's document.
+    void OnWindowParagraphStyle();
+    // A text dialog moves beside the selection's bounds, 10 pixels off, side first.
+    void PlaceDialogBesideSelection(CWnd* pDialog);
+
     // ---- Character formats and the character effects (TelvaViewCharCommands.cpp) --------------
     // The character format of the edited text's selection; FALSE, the record untouched, unless
     // one object's text is edited and still is after it answered.

@@ -35,6 +35,7 @@
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/WinApp.h"
 #include "platform/ui/WindowApi.h"
 #include "platform/ui/WinApp.h"
 #include "platform/win/CodePage.h"

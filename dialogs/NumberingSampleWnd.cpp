@@ -13,3 +13,8 @@ CString CNumberingSampleWnd::MarkerText(int nParagraph) const
     text += CString(format.suffix, static_cast<int>(strnlen(format.suffix, sizeof(format.suffix))));
     return text;
 }
+
+void CNumberingSampleWnd::SetSample(const BulletFormat* pFormat, double numberIndent, double textIndent)
+{
+    CBulletSampleWnd::SetSample(pFormat, numberIndent, textIndent);
+}

@@ -8,6 +8,9 @@ class CNumberingSampleWnd : public CBulletSampleWnd {
 public:
     CNumberingSampleWnd() = default;
 
+    // The indents are in the current measurement unit; the format stays its owner's.
+    void SetSample(const BulletFormat* pFormat, double numberIndent, double textIndent);
+
 protected:
     double MinimumGap() const override { return 0.2; }
     int TextWidth() const override { return 288; }

@@ -1,5 +1,6 @@
 #include "dialogs/TextWrapDlg.h"
 
+#include "dialogs/Placeholder.h"
 #include "platform/ui/WindowApi.h"
 #include "platform/ui/WindowMapEntries.h"
 
@@ -19,14 +20,9 @@ BOOL CTextWrapDlg::OnInitDialog()
 
 void CTextWrapDlg::CreateGrid()
 {
-    CWnd* pPlace = GetDlgItem(kGridPlace);
-    if (!pPlace)
-        return;
     CRect rect;
-    pPlace->GetWindowRect(rect);
-    ScreenToClient(rect);
-    // The grid takes the placeholder's id, which must then find the grid.
-    pPlace->DestroyWindow();
+    if (!CPlaceholder::Take(this, kGridPlace, rect))
+        return;
     // A mode the dialog has no picture for (a damaged file can hold one) shows the first.
     const int mode = m_nWrapMode >= 0 && m_nWrapMode < kModeCount ? m_nWrapMode : 0;
     m_grid.SetupGrid(rect, mode, 0, 0, FALSE);

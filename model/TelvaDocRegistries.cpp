@@ -13,6 +13,7 @@
 #include "model/Page.h"
 #include "model/SharedDib.h"
 #include "model/StoryDefaults.h"
+#include "model/TextPanelServices.h"
 #include "model/UndoAction.h"
 #include "model/UndoDeleteParaStyle.h"
 #include "model/UndoModifyParaStyle.h"
@@ -305,6 +306,9 @@ void CTelvaDoc::RefreshParagraphStyles()
 {
     SetModifiedFlag(TRUE);
     UpdateAllViews(nullptr, ViewUpdateHint::kRedrawAll, nullptr);
+    // The style list the program shows follows every change, undone and redone ones included.
+    if (CTextPanelServices* pPanels = CTextPanelServices::Find())
+        pPanels->UpdateTextPanels();
 }
 
 void CTelvaDoc::DeleteParagraphStyle(ParagraphStyle* pStyle)

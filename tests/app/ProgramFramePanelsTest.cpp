@@ -20,7 +20,7 @@ protected:
         // The frame would delete what the test handed over.
         for (CWnd** slot : {&frame.m_pPagesPanel, &frame.m_pEnvelopeRollUp, &frame.m_pUserColorsPanel,
                             &frame.m_pFullPaletteBox, &frame.m_pGradientPanel, &frame.m_pColorMixerPanel,
-                            &frame.m_pSpellerDialog})
+                            &frame.m_pSpellerDialog, &frame.m_pParagraphStylesPanel})
             *slot = nullptr;
         for (CWnd*& panel : frame.m_pTransformPanels)
             panel = nullptr;
@@ -59,6 +59,7 @@ TEST_F(ProgramFramePanels, EachPanelIsKeptInTheFramesPlaceForIt)
         {CFramePanels::kGradientPanel, &CMainFrame::m_pGradientPanel},
         {CFramePanels::kColorMixerPanel, &CMainFrame::m_pColorMixerPanel},
         {CFramePanels::kSpellerDialog, &CMainFrame::m_pSpellerDialog},
+        {CFramePanels::kParagraphStylesPanel, &CMainFrame::m_pParagraphStylesPanel},
     };
     for (const auto& c : cases) {
         panels.SetPanel(c.panel, &marker);

@@ -13,6 +13,7 @@
 #include "commands/TelvaView.h"
 #include "core/CharFormat.h"
 #include "model/TelvaDoc.h"
+#include "platform/res/DialogIds.h"
 #include "platform/res/FrameworkIds.h"
 #include "platform/ui/CommonDialog.h"
 #include "platform/ui/FilePrompt.h"
