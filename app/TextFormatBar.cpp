@@ -218,9 +218,12 @@ void CTextFormatBar::RefreshFromSelection()
     EnableCombos(TRUE);
     const DWORD faceBits = CharFormat::kMaskFace | CharFormat::kMaskCharSet;
     if ((format.mask & faceBits) == faceBits) {
-        m_fontBox.SelectFaceAndCharset(CString(format.faceName, static_cast<int>(strnlen(format.faceName, 32))),
-                                       format.charSet);
+        m_strShownFace = CString(format.faceName, static_cast<int>(strnlen(format.faceName, sizeof(format.faceName))));
+        m_nShownCharSet = format.charSet;
+        m_nShownPitchAndFamily = format.pitchAndFamily;
+        m_fontBox.SelectFaceAndCharset(m_strShownFace, format.charSet);
     } else {
+        m_strShownFace.Empty();
         m_fontBox.SetCurSel(-1);
         m_fontBox.SetWindowText("");
     }
@@ -342,6 +345,10 @@ void CTextFormatBar::EnterFace()
         CopyFaceName(format.faceName, sizeof(format.faceName), pDesc->m_strFace);
         format.charSet = pDesc->m_nCharSet;
         format.pitchAndFamily = pDesc->m_nPitchAndFamily;
+    } else if (text == m_strShownFace) {
+        CopyFaceName(format.faceName, sizeof(format.faceName), text);
+        format.charSet = m_nShownCharSet;
+        format.pitchAndFamily = m_nShownPitchAndFamily;
     } else {
         CopyFaceName(format.faceName, sizeof(format.faceName), text);
         format.charSet = DEFAULT_CHARSET;

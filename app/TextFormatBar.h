@@ -84,6 +84,13 @@ private:
 
     static UINT s_msgPrinterChanged;
 
+    // The face the last refresh showed, with its character set and pitch: a face the list lacks
+    // goes back with them while the box still shows it, so passing through the box changes
+    // nothing.
+    CString m_strShownFace;
+    BYTE m_nShownCharSet = DEFAULT_CHARSET;
+    BYTE m_nShownPitchAndFamily = 0;
+
     CDC m_printerDC;          // the current printer, once one has been announced
     int m_cxAverageChar = 8;
     int m_cyChar = 16;

@@ -289,6 +289,17 @@ TEST_F(TextFormatBar, ASizeEnteredForAFrameChangesItsTextAndUndoes)
     pFrame->CreateStoryWithText(view, words);
     Select(pFrame);
     EXPECT_EQ(Text(Bar().m_sizeBox), "12");
+    // Passing through the boxes without a change records nothing (the face, which the list may
+    // not hold, included).
+    doc->SetModifiedFlag(FALSE);
+    const INT_PTR records = doc->GetUndoStack().GetUndoCount();
+    Bar().EnterFace();
+    EXPECT_EQ(doc->GetUndoStack().GetUndoCount(), records) << "face";
+    Bar().EnterSize();
+    EXPECT_EQ(doc->GetUndoStack().GetUndoCount(), records) << "size";
+    Bar().EnterLeading();
+    EXPECT_EQ(doc->GetUndoStack().GetUndoCount(), records) << "leading";
+    EXPECT_FALSE(doc->IsModified());
 
     Bar().m_sizeBox.SetWindowText("18");
     Bar().EnterSize();
