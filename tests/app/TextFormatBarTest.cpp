@@ -15,6 +15,7 @@
 #include "platform/ui/MessageBox.h"
 #include "shapes/DrawRect.h"
 #include "tests/app/MainFrameWithDocument.h"
+#include "text/blocks/OTTextBlock.h"
 #include "text/frame/TextFrame.h"
 
 namespace text_format_bar_tests {
@@ -314,6 +315,31 @@ TEST_F(TextFormatBar, ASizeEnteredForAFrameChangesItsTextAndUndoes)
     view->Undo();
     pFrame->GetCharFormat(&format, agree, 1);
     EXPECT_EQ(format.size, -240);
+}
+
+TEST_F(TextFormatBar, ASizeEnteredForATextBlockChangesItsTextAndUndoes)
+{
+    ASSERT_TRUE(telva.InitTextDefaults());
+    auto* pBlock = new COTTextBlock(CRect(1440, 1440, 5760, 4320));
+    doc->Add(pBlock);
+    Select(pBlock);
+    CharFormat before;
+    BOOL agree[16] = {};
+    pBlock->GetCharFormat(&before, agree, 1);
+    ASSERT_NE(before.mask & CharFormat::kMaskSize, 0u);
+
+    Bar().m_sizeBox.SetCurSel(-1);
+    Bar().m_sizeBox.SetWindowText("30");
+    Bar().EnterSize();
+    CharFormat after;
+    pBlock->GetCharFormat(&after, agree, 1);
+    EXPECT_EQ(after.size, -600);
+    Bar().RefreshFromSelection();
+    EXPECT_EQ(Text(Bar().m_sizeBox), "30");
+
+    view->Undo();
+    pBlock->GetCharFormat(&after, agree, 1);
+    EXPECT_EQ(after.size, before.size);
 }
 
 }  // namespace
