@@ -97,13 +97,6 @@ BulletFormat CProgramPickerServices::GetNumberingPreset(int nIndex)
     return pApp != nullptr ? pApp->m_numberPresets[nIndex & 3].bullet : CPickerServices::GetNumberingPreset(nIndex);
 }
 
-int CProgramPickerServices::GetCurrentListPreset(int nListKind)
-{
-    CTelvaApp* pApp = CTelvaApp::GetProgramApp();
-    // The numbering presets keep no choice of their own: the first is the current one.
-    return pApp != nullptr && nListKind == 1 ? (pApp->m_selectedBulletPreset & 3) : 0;
-}
-
 int CProgramPickerServices::DrawFillPolygon(CDC* pDC, const FillPointList* pPoints, const FillRecord* pFill,
                                             CRect bounds)
 {

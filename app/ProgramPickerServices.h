@@ -18,6 +18,5 @@ public:
     LOGFONT MakeLogFont(const CharFormat& format) override;
     BulletFormat GetBulletPreset(int nIndex) override;
     BulletFormat GetNumberingPreset(int nIndex) override;
-    int GetCurrentListPreset(int nListKind) override;
     int DrawFillPolygon(CDC* pDC, const FillPointList* pPoints, const FillRecord* pFill, CRect bounds) override;
 };

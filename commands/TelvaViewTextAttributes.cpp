@@ -11,7 +11,7 @@
 #include "core/CharFormat.h"
 #include "core/ParaFormat.h"
 #include "dialogs/ColorDropDlg.h"
-#include "dialogs/PickerServices.h"
+#include "dialogs/TextDialogServices.h"
 #include "dialogs/TextOffsetDlg.h"
 #include "model/MakeUndoRecord.h"
 #include "model/TelvaDoc.h"
@@ -63,11 +63,12 @@ LONG ListIndentFor(LONG nSize, WORD nListKind)
     return kListIndent;
 }
 
+// The preset the Bullet or Numbering dialog last left current.
 BulletFormat CurrentListPreset(WORD nListKind)
 {
-    CPickerServices& services = CPickerServices::Get();
-    const int index = services.GetCurrentListPreset(nListKind);
-    return nListKind == kListNumber ? services.GetNumberingPreset(index) : services.GetBulletPreset(index);
+    CTextDialogServices& services = CTextDialogServices::Get();
+    const auto kind = nListKind == kListNumber ? CTextDialogServices::kNumbers : CTextDialogServices::kBullets;
+    return services.GetListPreset(kind, services.GetCurrentListPreset(kind)).bullet;
 }
 
 // Where the colour drop-down opens: under the Formatting toolbar's colour button, else at the

@@ -90,11 +90,6 @@ BulletFormat CPickerServices::GetBulletPreset(int nIndex)
     return format;
 }
 
-int CPickerServices::GetCurrentListPreset(int /*nListKind*/)
-{
-    return 0;
-}
-
 BulletFormat CPickerServices::GetNumberingPreset(int nIndex)
 {
     BulletFormat format;

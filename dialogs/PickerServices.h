@@ -45,8 +45,6 @@ public:
     // The four bullet and the four numbering presets of the Bullet and Numbering dialogs.
     virtual BulletFormat GetBulletPreset(int nIndex);
     virtual BulletFormat GetNumberingPreset(int nIndex);
-    // The preset the list buttons apply: of the bullets (list kind 1) or of the numbering (2).
-    virtual int GetCurrentListPreset(int nListKind);
 
     // Paints any fill kind into the polygon (device pixels); the renderer's result.
     virtual int DrawFillPolygon(CDC* pDC, const FillPointList* pPoints, const FillRecord* pFill, CRect bounds);

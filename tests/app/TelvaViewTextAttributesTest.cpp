@@ -11,6 +11,7 @@
 #include "core/CharFormat.h"
 #include "core/ParaFormat.h"
 #include "dialogs/ColorDropDlg.h"
+#include "dialogs/TextDialogServices.h"
 #include "dialogs/TextOffsetDlg.h"
 #include "model/UndoStack.h"
 #include "platform/ui/CmdUI.h"
@@ -155,6 +156,22 @@ TEST_F(TextAttributes, ListButtonsHangTheirListByAnIndentThatFollowsTheTextSize)
         EXPECT_EQ(sent.bullet.size, c.size);
         EXPECT_TRUE(view.IsQuickTextUpdate());
     }
+}
+
+TEST_F(TextAttributes, AListTakesThePresetTheListDialogLeftCurrent)
+{
+    CTelvaView::SetCurrentTool(CTelvaView::kEditTextTool);
+    CTextDialogServices& services = CTextDialogServices::Get();
+    const int kept = services.GetCurrentListPreset(CTextDialogServices::kBullets);
+    services.SetCurrentListPreset(CTextDialogServices::kBullets, 2);
+    const BulletFormat preset = services.GetListPreset(CTextDialogServices::kBullets, 2).bullet;
+    ListText* pText = AddSelected(new ListText);
+    pText->paragraph.mask = 0x7FF;
+    view.OnBulletedLists();
+    services.SetCurrentListPreset(CTextDialogServices::kBullets, kept);
+    ASSERT_EQ(pText->paragraphs.size(), 1u);
+    EXPECT_EQ(pText->paragraphs[0].bullet.symbol, preset.symbol);
+    EXPECT_STREQ(pText->paragraphs[0].bullet.faceName, preset.faceName);
 }
 
 TEST_F(TextAttributes, AListOverTheWholeTextIsSwitchedOffAndChecked)
