@@ -248,6 +248,13 @@ BOOL CTextFormatBar::IsFocusInBoxes() const
 void CTextFormatBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler)
 {
     CToolBar::OnUpdateCmdUI(pTarget, bDisableIfNoHndler);
+    // The boxes have no command of their own: without a view to report to they are off, as
+    // the bar's other items are.
+    if (GetActiveView() == nullptr) {
+        if (m_fontBox.IsWindowEnabled())
+            EnableCombos(FALSE);
+        return;
+    }
     // What is being typed stays until it is entered.
     if (!IsFocusInBoxes())
         RefreshFromSelection();

@@ -186,6 +186,20 @@ TEST_F(TextFormatBar, NothingOrAShapeSelectedShowsEmptyBoxesOrTheDefaultSize)
     EXPECT_EQ(Text(Bar().m_fontBox), "");
 }
 
+TEST_F(TextFormatBar, TheBoxesAreOffWithoutADocumentWindow)
+{
+    Bar().OnUpdateCmdUI(main, TRUE);
+    EXPECT_TRUE(Bar().m_sizeBox.IsWindowEnabled());
+    doc->SetModifiedFlag(FALSE);
+    main->MDIGetActive()->SendMessage(WM_CLOSE);
+    doc = nullptr;
+    ASSERT_EQ(main->GetActiveTelvaView(), nullptr);
+    Bar().OnUpdateCmdUI(main, TRUE);
+    EXPECT_FALSE(Bar().m_fontBox.IsWindowEnabled());
+    EXPECT_FALSE(Bar().m_sizeBox.IsWindowEnabled());
+    EXPECT_FALSE(Bar().m_leadingBox.IsWindowEnabled());
+}
+
 TEST_F(TextFormatBar, EnteredSizesAreSentOrRefusedWithTheirMessage)
 {
     struct Case {
