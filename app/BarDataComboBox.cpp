@@ -23,6 +23,11 @@ void CBarDataComboBox::ShowText(CComboBox& box, const CString& text)
             box.SetCurSel(found);
         return;
     }
+    // The bar refreshes at every idle pass: a box that shows the text already is left alone.
+    CString shown;
+    box.GetWindowText(shown);
+    if (box.GetCurSel() < 0 && shown == text)
+        return;
     box.SetCurSel(-1);
     box.SetWindowText(text);
 }

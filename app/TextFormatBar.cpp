@@ -205,9 +205,11 @@ void CTextFormatBar::ApplyCharFormat(const CharFormat& format)
 
 void CTextFormatBar::EnableCombos(BOOL bEnable)
 {
-    m_fontBox.EnableWindow(bEnable);
-    m_sizeBox.EnableWindow(bEnable);
-    m_leadingBox.EnableWindow(bEnable);
+    // Every refresh comes here: a box is told only when its state changes.
+    CWnd* boxes[] = {&m_fontBox, &m_sizeBox, &m_leadingBox};
+    for (CWnd* pBox : boxes)
+        if ((pBox->IsWindowEnabled() != FALSE) != (bEnable != FALSE))
+            pBox->EnableWindow(bEnable);
 }
 
 void CTextFormatBar::RefreshFromSelection()
@@ -224,8 +226,7 @@ void CTextFormatBar::RefreshFromSelection()
         m_fontBox.SelectFaceAndCharset(m_strShownFace, format.charSet);
     } else {
         m_strShownFace.Empty();
-        m_fontBox.SetCurSel(-1);
-        m_fontBox.SetWindowText("");
+        CBarDataComboBox::ShowText(m_fontBox, CString());
     }
     const int size = std::abs(format.size);
     m_leadingBox.m_bAutoLeading = format.leading == AutoLeadingOf(size);
@@ -251,8 +252,12 @@ void CTextFormatBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler)
     // The boxes have no command of their own: without a view to report to they are off, as
     // the bar's other items are.
     if (GetActiveView() == nullptr) {
-        if (m_fontBox.IsWindowEnabled())
+        if (m_fontBox.IsWindowEnabled()) {
+            // The keyboard goes to the frame, not on from one box it leaves to the next.
+            if (IsFocusInBoxes() && GetDockingFrame() != nullptr)
+                GetDockingFrame()->SetFocus();
             EnableCombos(FALSE);
+        }
         return;
     }
     // What is being typed stays until it is entered.
