@@ -116,8 +116,14 @@ const UINT kTextFramesButtons[] = {
     ID_TOOL_TEXT_FRAME_LINK, ID_BREAK_FORWARD_LINK, ID_PREVIOUS_TEXT_FRAME, ID_NEXT_TEXT_FRAME,
 };
 
+template <auto Member>
+CToolBar& BarOf(CMainFrame& frame)
+{
+    return frame.*Member;
+}
+
 struct ToolBarRow {
-    CToolBar CMainFrame::*bar;
+    CToolBar& (*bar)(CMainFrame& frame);
     UINT nID;
     UINT nBitmap;
     UINT nCaption;
@@ -134,19 +140,19 @@ constexpr int CountOf(const UINT (&)[N])
 
 // In the order of creation; the status bar comes after Formatting.
 const ToolBarRow kToolBars[] = {
-    {&CMainFrame::m_standardBar, ID_VIEW_TOOLBAR, IDR_MAINFRAME, IDS_STANDARD_BAR, kStyleA, kStandardButtons,
+    {&BarOf<&CMainFrame::m_standardBar>, ID_VIEW_TOOLBAR, IDR_MAINFRAME, IDS_STANDARD_BAR, kStyleA, kStandardButtons,
      CountOf(kStandardButtons)},
-    {&CMainFrame::m_drawingBar, ID_VIEW_DRAWING_BAR, IDR_DRAWING, IDS_DRAWING_BAR, kStyleA, kDrawingButtons,
+    {&BarOf<&CMainFrame::m_drawingBar>, ID_VIEW_DRAWING_BAR, IDR_DRAWING, IDS_DRAWING_BAR, kStyleA, kDrawingButtons,
      CountOf(kDrawingButtons)},
-    {&CMainFrame::m_nodeEditBar, ID_VIEW_NODE_EDIT_BAR, IDR_NODE_EDIT, IDS_NODE_EDIT_BAR, kStyleB, kNodeEditButtons,
+    {&BarOf<&CMainFrame::m_nodeEditBar>, ID_VIEW_NODE_EDIT_BAR, IDR_NODE_EDIT, IDS_NODE_EDIT_BAR, kStyleB, kNodeEditButtons,
      CountOf(kNodeEditButtons)},
-    {&CMainFrame::m_formattingBar, ID_VIEW_FORMATTING_BAR, IDR_FORMATTING, IDS_FORMATTING_BAR, kStyleA,
+    {&BarOf<&CMainFrame::m_formattingBar>, ID_VIEW_FORMATTING_BAR, IDR_FORMATTING, IDS_FORMATTING_BAR, kStyleA,
      kFormattingButtons, CountOf(kFormattingButtons)},
-    {&CMainFrame::m_autoshapeBar, ID_VIEW_AUTOSHAPE_BAR, IDR_AUTOSHAPE, IDS_AUTOSHAPE_BAR, kStyleB, kAutoshapeButtons,
+    {&BarOf<&CMainFrame::m_autoshapeBar>, ID_VIEW_AUTOSHAPE_BAR, IDR_AUTOSHAPE, IDS_AUTOSHAPE_BAR, kStyleB, kAutoshapeButtons,
      CountOf(kAutoshapeButtons)},
-    {&CMainFrame::m_alignBar, ID_VIEW_ALIGN_BAR, IDR_ALIGN_DISTRIBUTE, IDS_ALIGN_DISTRIBUTE_BAR, kStyleB, kAlignButtons,
+    {&BarOf<&CMainFrame::m_alignBar>, ID_VIEW_ALIGN_BAR, IDR_ALIGN_DISTRIBUTE, IDS_ALIGN_DISTRIBUTE_BAR, kStyleB, kAlignButtons,
      CountOf(kAlignButtons)},
-    {&CMainFrame::m_textFramesBar, ID_VIEW_TEXT_FRAMES_BAR, IDR_TEXT_FRAMES, IDS_TEXT_FRAMES_BAR, kStyleB,
+    {&BarOf<&CMainFrame::m_textFramesBar>, ID_VIEW_TEXT_FRAMES_BAR, IDR_TEXT_FRAMES, IDS_TEXT_FRAMES_BAR, kStyleB,
      kTextFramesButtons, CountOf(kTextFramesButtons)},
 };
 const int kBarsBeforeStatus = 4;
@@ -158,7 +164,7 @@ const int kPaletteBlockSize = 1032;   // a LOGPALETTE of 256 entries
 
 BOOL CreateToolBar(CMainFrame* pFrame, const ToolBarRow& row)
 {
-    CToolBar& bar = pFrame->*row.bar;
+    CToolBar& bar = row.bar(*pFrame);
     if (!bar.Create(pFrame, row.dwStyle, row.nID) || !bar.LoadBitmap(row.nBitmap) ||
         !bar.SetButtons(row.buttons, row.nButtons))
         return FALSE;
@@ -258,6 +264,8 @@ BOOL CMainFrame::CreateToolBars()
         if (!CreateToolBar(this, row))
             return FALSE;
     }
+    // The font, size and leading boxes stand on the slots the buttons left for them.
+    m_formattingBar.PositionCombos();
     return TRUE;
 }
 
@@ -275,7 +283,7 @@ void CMainFrame::DockToolBars()
 {
     EnableDocking(CBRS_ALIGN_ANY);
     for (const ToolBarRow& row : kToolBars)
-        (this->*row.bar).EnableDocking(CBRS_ALIGN_ANY);
+        row.bar(*this).EnableDocking(CBRS_ALIGN_ANY);
     m_formattingBar.EnableDocking(CBRS_ALIGN_TOP | CBRS_ALIGN_BOTTOM);
     DockControlBar(&m_standardBar);
     DockControlBar(&m_formattingBar);

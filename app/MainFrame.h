@@ -4,6 +4,7 @@
 
 #include "platform/ui/MDIFrameWnd.h"
 #include "platform/ui/StatusBar.h"
+#include "app/TextFormatBar.h"
 #include "platform/ui/ToolBar.h"
 
 class CCmdUI;
@@ -48,8 +49,7 @@ public:
     CToolBar m_drawingBar;
     CToolBar m_nodeEditBar;
     CToolBar m_autoshapeBar;
-    // The text format toolbar's place: its font boxes come with that bar's own class.
-    CToolBar m_formattingBar;
+    CTextFormatBar m_formattingBar;
     CToolBar m_alignBar;
     CToolBar m_textFramesBar;
     CPalette* m_pPalette = nullptr;

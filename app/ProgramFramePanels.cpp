@@ -81,6 +81,12 @@ CToolBar* CProgramFramePanels::GetDrawingBar()
     return frame.m_drawingBar.GetSafeHwnd() ? &frame.m_drawingBar : nullptr;
 }
 
+CToolBar* CProgramFramePanels::GetFormattingBar()
+{
+    CMainFrame& frame = PanelsFrame();
+    return frame.m_formattingBar.GetSafeHwnd() ? &frame.m_formattingBar : nullptr;
+}
+
 void CProgramFramePanels::HideTextFramesBar()
 {
     CMainFrame& frame = PanelsFrame();

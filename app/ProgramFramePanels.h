@@ -13,6 +13,7 @@ public:
     void SetTransformPanel(int nPage, CWnd* pPanel) override;
     CTelvaView* GetActiveView() override;
     CToolBar* GetDrawingBar() override;
+    CToolBar* GetFormattingBar() override;
     void HideTextFramesBar() override;
     void UpdateColorPanels() override;
     void UpdateTextPanels() override;

@@ -121,9 +121,8 @@ public:
     // --- Text defaults and font records (TelvaAppText.cpp) ---
     // FALSE when the default font cannot be made on the screen.
     BOOL InitTextDefaults();
-    // What creating the Formatting toolbar sets: the default LOGFONT, the default character
-    // format (12-point Arial) and its copies for text without a selection and new artistic text.
-    void InitFormattingDefaults();
+    // The default LOGFONT: 12-point Arial.
+    void InitDefaultLogFont();
     LOGFONT* MakeLogFont(LOGFONT* out, const CharFormat& cf) const;
     LOGFONT* MakeLogFontAngle(LOGFONT* out, const CharFormat& cf, int escapement) const;
     LOGFONT* MakeBulletLogFont(LOGFONT* out, const BulletFormat& bf) const;
@@ -290,7 +289,6 @@ private:
 
     CSplashDlg* m_pSplash = nullptr;    // the start-up window while it is up
 
-    void InitDefaultLogFont();
     BOOL MeasureDefaultFont();
     void InitDefaultBullet();
     void InitPageNumberingDefaults();

@@ -135,9 +135,8 @@ BOOL CTelvaApp::CreateMainFrame()
     // A frame that fails to load has deleted itself.
     if (!pFrame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE))
         return FALSE;
+    // The Formatting toolbar, created with the frame, has set the default text formats.
     m_pMainWnd = pFrame;
-    // The Formatting toolbar, created with the frame, sets the default text formats.
-    InitFormattingDefaults();
     return TRUE;
 }
 

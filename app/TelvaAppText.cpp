@@ -16,10 +16,6 @@ constexpr DWORD kStrikeOutEffect = 0x8;
 constexpr DWORD kSubscriptEffect = 0x10000;
 constexpr DWORD kSuperscriptEffect = 0x20000;
 constexpr DWORD kParagraphDefaultsMask = 0x9FF;
-// The four effects, leading, character set, baseline offset, face, colour and size.
-constexpr DWORD kFormattingDefaultsMask = 0xF801000F;
-// New artistic text is 48 points.
-constexpr LONG kLargeTextHeight = -960;
 
 // fontconfig answers every request with some font; the default face counts as present only
 // when it, or the metric-compatible face that stands in for it, is what the screen got.
@@ -60,29 +56,6 @@ BOOL CTelvaApp::InitTextDefaults()
     m_selectedBulletPreset = 0;
     InitListPresets();
     return TRUE;
-}
-
-void CTelvaApp::InitFormattingDefaults()
-{
-    InitDefaultLogFont();
-    CharFormat format;
-    format.mask = kFormattingDefaultsMask;
-    format.size = m_defaultLogFont.lfHeight;
-    // Automatic leading: 1.2 times the character height.
-    format.leading = static_cast<LONG>(240 * 1.2);
-    format.colour = ::GetSysColor(COLOR_WINDOWTEXT);
-    format.charSet = 0;
-    format.pitchAndFamily = m_defaultLogFont.lfPitchAndFamily;
-    format.kerning = 1;
-    format.auxByte = 12;
-    format.auxValue1 = 100;
-    format.auxValue2 = 100;
-    format.auxValue3 = 0;
-    CopyText(format.faceName, sizeof(format.faceName), m_defaultLogFont.lfFaceName);
-    m_defaultCharFormat = format;
-    m_baseCharFormat = format;
-    m_largeCharFormat = format;
-    m_largeCharFormat.size = kLargeTextHeight;
 }
 
 BOOL CTelvaApp::MeasureDefaultFont()

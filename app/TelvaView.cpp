@@ -143,6 +143,30 @@ BEGIN_MESSAGE_MAP(CTelvaView, CScrollView)
     ON_COMMAND(ID_TEXT_SELECT_FONT, OnTextSelectFont)
     ON_UPDATE_COMMAND_UI(ID_TEXT_SELECT_FONT, OnUpdateTextSelectFont)
 
+    // The text format bar's font, size and leading boxes
+    ON_MESSAGE(CTelvaView::kGetCharFormatMessage, OnGetCharFormatMsg)
+    ON_MESSAGE(CTelvaView::kSetCharFormatMessage, OnSetCharFormatMsg)
+    ON_MESSAGE(CTelvaView::kFormatControlFocusMessage, OnFormatControlFocus)
+    ON_MESSAGE(CTelvaView::kFormatControlKillFocusMessage, OnFormatControlKillFocus)
+    ON_MESSAGE(CTelvaView::kFormatControlDoneMessage, OnFormatControlDone)
+
+    // Text attributes beside the effects and alignments
+    ON_COMMAND_RANGE(ID_VERTICAL_ALIGN_TOP, ID_VERTICAL_ALIGN_CENTER, OnVerticalAlign)
+    ON_COMMAND_RANGE(ID_VERTICAL_ALIGN_BOTTOM, ID_VERTICAL_ALIGN_BOTTOM, OnVerticalAlign)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_VERTICAL_ALIGN_TOP, ID_VERTICAL_ALIGN_CENTER, OnUpdateVerticalAlign)
+    ON_UPDATE_COMMAND_UI(ID_VERTICAL_ALIGN_BOTTOM, OnUpdateVerticalAlign)
+    ON_COMMAND(ID_TEXT_SHOW_PARAGRAPH_SIGN, OnShowParagraphSign)
+    ON_UPDATE_COMMAND_UI(ID_TEXT_SHOW_PARAGRAPH_SIGN, OnUpdateShowParagraphSign)
+    ON_COMMAND(ID_ATTRIBUTE_NUMBERED_LISTS, OnNumberedLists)
+    ON_COMMAND(ID_ATTRIBUTE_BULLETED_LISTS, OnBulletedLists)
+    ON_UPDATE_COMMAND_UI(ID_ATTRIBUTE_NUMBERED_LISTS, OnUpdateNumberedLists)
+    ON_UPDATE_COMMAND_UI(ID_ATTRIBUTE_BULLETED_LISTS, OnUpdateBulletedLists)
+    ON_COMMAND(ID_CHARACTER_COLOR, OnCharacterColor)
+    ON_UPDATE_COMMAND_UI(ID_CHARACTER_COLOR, OnUpdateCharacterColor)
+    ON_UPDATE_COMMAND_UI(ID_TEXT_DROP_CAP, OnUpdateDropCap)
+    ON_COMMAND(ID_ATTRIBUTE_OFFSET, OnTextOffset)
+    ON_UPDATE_COMMAND_UI(ID_ATTRIBUTE_OFFSET, OnUpdateTextOffset)
+
     // Special characters typed into an edited frame
     ON_COMMAND(ID_INSERT_AUTO_PAGE_NUMBER, OnInsertAutoPageNumber)
     ON_UPDATE_COMMAND_UI(ID_INSERT_AUTO_PAGE_NUMBER, OnUpdateInsertAutoPageNumber)

@@ -48,6 +48,8 @@ public:
     virtual CTelvaView* GetActiveView() = 0;
     // The Drawing toolbar, null before the bar has its window.
     virtual CToolBar* GetDrawingBar() = 0;
+    // The Formatting toolbar, null before the bar has its window.
+    virtual CToolBar* GetFormattingBar() = 0;
     // Hides the Text Frames toolbar when it is shown.
     virtual void HideTextFramesBar() = 0;
     virtual void UpdateColorPanels() = 0;

@@ -1098,6 +1098,56 @@ public:
     // redraw it and the document is modified.
     void SetSelectedCharFormat(CTelvaObj* pObj, struct CharFormat& format);
 
+    // ---- The text format bar's messages (TelvaViewFormatBar.cpp) -------------------------------
+    // The bar's font, size and leading boxes send these with a FormatBarNotify in lParam.
+    static constexpr UINT kGetCharFormatMessage = WM_USER + 30;
+    static constexpr UINT kSetCharFormatMessage = WM_USER + 31;
+    static constexpr UINT kFormatControlFocusMessage = WM_USER + 32;
+    static constexpr UINT kFormatControlKillFocusMessage = WM_USER + 33;
+    static constexpr UINT kFormatControlDoneMessage = WM_USER + 34;
+    // The largest character size and leading a format may carry, in twips: ten inches, and the
+    // automatic leading of that size. The bar holds its boxes to the same limits.
+    static constexpr LONG kMaxFormatSize = 14400;
+    static constexpr LONG kMaxFormatLeading = kMaxFormatSize * 6 / 5;
+    // The record of the one selected object: its edited selection, its whole text, or for
+    // another object the default format with only size and face valid. Mask 0 and 1 without
+    // exactly one selected object, else 0.
+    LRESULT OnGetCharFormatMsg(WPARAM wParam, LPARAM lParam);
+    // The record's set attributes go to the one selected text object; 1 when the record's size
+    // or leading is out of bounds or the selection is not one object, else 0.
+    LRESULT OnSetCharFormatMsg(WPARAM wParam, LPARAM lParam);
+    LRESULT OnFormatControlFocus(WPARAM wParam, LPARAM lParam);
+    LRESULT OnFormatControlKillFocus(WPARAM wParam, LPARAM lParam);
+    // A box closed its list or took Enter or Escape: the keyboard comes back to the view.
+    LRESULT OnFormatControlDone(WPARAM wParam, LPARAM lParam);
+    BOOL HasFormatControlFocus() const { return m_bFormatControlFocus; }
+
+    // ---- Text attribute commands (TelvaViewTextAttributes.cpp) ---------------------------------
+    // Text > Attribute > Vertical Alignment: 1 top, 2 centre, 4 bottom, recorded for undo.
+    void SetSelVertAlign(WORD nAlign);
+    void OnVerticalAlign(UINT nID);
+    void OnUpdateVerticalAlign(CCmdUI* pCmdUI);
+    // Text > Show Paragraph Sign: the marks of paragraph ends shown or hidden in every view.
+    void OnShowParagraphSign();
+    void OnUpdateShowParagraphSign(CCmdUI* pCmdUI);
+    // Numbered Lists and Bulleted Lists: the list switched off where the whole text has it,
+    // else on with the current preset, hanging by an indent that grows with the text's size.
+    void ToggleList(WORD nListKind);
+    void OnNumberedLists();
+    void OnBulletedLists();
+    void OnUpdateNumberedLists(CCmdUI* pCmdUI);
+    void OnUpdateBulletedLists(CCmdUI* pCmdUI);
+    void UpdateListCheck(CCmdUI* pCmdUI, WORD nListKind);
+    // Text > Attribute > Character Attribute > Color...: the colour drop-down at the Formatting
+    // toolbar's colour button; the chosen colour alone goes to the text.
+    void OnCharacterColor();
+    void OnUpdateCharacterColor(CCmdUI* pCmdUI);
+    // Drop Cap stands on the toolbar without a command.
+    void OnUpdateDropCap(CCmdUI* pCmdUI);
+    // Text > Attribute > Offset...: the text insets of one text block or frame, recorded for undo.
+    void OnTextOffset();
+    void OnUpdateTextOffset(CCmdUI* pCmdUI);
+
     // ---- Text > Select Font... (TelvaViewSelectFont.cpp) -----------------------------------------
     // The dialog edits what the selection's characters share; OK applies what the user set.
     void OnTextSelectFont();

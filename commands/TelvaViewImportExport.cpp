@@ -37,6 +37,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WinApp.h"
 #include "platform/ui/WindowApi.h"
+#include "platform/ui/WinApp.h"
 #include "platform/win/CodePage.h"
 #include "platform/win/FileSystem.h"
 #include "text/artistic/ArtisticTextBlock.h"

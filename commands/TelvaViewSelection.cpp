@@ -19,8 +19,8 @@ namespace {
 // Half the side of the box drawn at the rotation centre, in twips.
 constexpr int kCentreMarkHalf = 4;
 // The largest character size a format may ask for: ten inches.
-constexpr LONG kMaxCharSize = 14400;
-constexpr LONG kMaxLeading = kMaxCharSize * 6 / 5;
+constexpr LONG kMaxCharSize = CTelvaView::kMaxFormatSize;
+constexpr LONG kMaxLeading = CTelvaView::kMaxFormatLeading;
 
 CRect Normalized(CRect rect)
 {

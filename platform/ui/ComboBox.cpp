@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
+#include <QValidator>
 
 #include <cstring>
 
@@ -20,6 +21,19 @@ namespace {
 bool IsOwnerDraw(DWORD style) { return (style & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE)) != 0; }
 
 bool HasDroppedList(DWORD style) { return (style & 0x3) != CBS_SIMPLE; }
+
+// Refuses typing that would make the field longer than its limit.
+class TypedLengthValidator : public QValidator {
+public:
+    TypedLengthValidator(int limit, QObject* parent) : QValidator(parent), m_limit(limit) {}
+    State validate(QString& input, int& /*pos*/) const override
+    {
+        return input.size() <= m_limit ? Acceptable : Invalid;
+    }
+
+private:
+    int m_limit;
+};
 
 // The list dropping and closing tell the parent, as a click on the arrow does on Windows: before
 // the list shows (the parent may refill it) and after it went.
@@ -335,8 +349,9 @@ LRESULT CComboBox::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case CB_LIMITTEXT:
         m_nLimit = index;
+        // The limit holds what the user types; the program may still set a longer text.
         if (combo->lineEdit() != nullptr)
-            combo->lineEdit()->setMaxLength(index > 0 ? index : 32767);
+            combo->lineEdit()->setValidator(index > 0 ? new TypedLengthValidator(index, combo) : nullptr);
         return TRUE;
     case CB_SHOWDROPDOWN:
         // The box's own showPopup and hidePopup tell the parent; a list that was not shown is

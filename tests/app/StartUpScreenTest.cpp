@@ -71,12 +71,13 @@ protected:
 
     // The main window's picture shows the window's own picture where its rectangle is, as far
     // as its parent shows it. Docked bars overlap their dock bar's edges and the next row by
-    // their 2-pixel border, so those are left out.
+    // their 2-pixel border, so those are left out; a bar longer than the window is cut off at
+    // the window's edge.
     void ExpectShownWhereItIs(const QImage& frame, CWnd* pWnd, const char* what) const
     {
         const QRect where = WindowInFramePicture(pWnd);
         const QRect shown = (where & WindowInFramePicture(pWnd->GetParent()) & frame.rect()).adjusted(0, 0, 0, -2);
-        ASSERT_GE(shown.width(), where.width() - 4) << what;
+        ASSERT_GE(shown.width(), (where & frame.rect()).width() - 4) << what;
         ASSERT_GE(shown.height(), where.height() - 4) << what;
         const QImage own = Picture(pWnd);
         ASSERT_EQ(own.size(), where.size()) << what;

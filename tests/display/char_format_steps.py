@@ -13,9 +13,10 @@ def _suite():
     return main if hasattr(main, "StepFailure") else importlib.import_module("display_suite")
 
 
-# The Formatting toolbar's buttons: Bold is the second after the bar's font boxes (the colour
-# button is the first). A raised button shows a white left edge as tall as the button.
+# The Formatting toolbar's buttons: a raised button shows a white left edge as tall as the
+# button.
 BUTTON_EDGE_HEIGHT = 14
+BUTTON_WIDTHS = (20, 26)
 
 
 def formatting_button_lefts(shot, bars_bottom):
@@ -26,6 +27,16 @@ def formatting_button_lefts(shot, bars_bottom):
     edges = [x for x in range(white.shape[1]) if _longest_run(white[:, x]) >= BUTTON_EDGE_HEIGHT]
     # A button's edge may be two pixels wide: one left edge per group of columns.
     return [x for i, x in enumerate(edges) if i == 0 or edges[i - 1] != x - 1], top
+
+
+def bold_button_left(lefts):
+    """Bold, Italic and Underline are the bar's first three buttons side by side, equally wide;
+    the font, size and leading boxes before them show edges of their own."""
+    for i in range(len(lefts) - 2):
+        first, second = lefts[i + 1] - lefts[i], lefts[i + 2] - lefts[i + 1]
+        if first == second and BUTTON_WIDTHS[0] <= first <= BUTTON_WIDTHS[1]:
+            return lefts[i]
+    return None
 
 
 def _longest_run(column):
@@ -45,11 +56,12 @@ class CharFormatSteps:
         StepFailure = _suite().StepFailure
         shot = self.app.wait_painted(main)
         lefts, top = formatting_button_lefts(shot, self.top_bars_bottom(shot))
-        if len(lefts) < 4:
+        bold = bold_button_left(lefts)
+        if bold is None:
             self.keep_shot("bold-no-toolbar")
             raise StepFailure(f"the Formatting toolbar's buttons are not to be found (edges at {lefts} "
                               f"from row {top})")
-        self.x.click(main.x + lefts[1] + 11, main.y + top + 14)
+        self.x.click(main.x + bold + 11, main.y + top + 14)
 
     @staticmethod
     def ink(shot, box):

@@ -8,6 +8,7 @@
 
 #include "app/res/resource.h"
 #include "platform/ui/CmdUI.h"
+#include "app/TextFormatBar.h"
 #include "tests/app/DrawingView.h"
 #include "tests/model/ModelTestSupport.h"
 #include "text/frame/Story.h"
@@ -150,7 +151,7 @@ TEST_F(TextFrameCommands, ToolbarLinkStepAndBreakEachWithUndoAndRedo)
 {
     // Frames of a few lines of the program's default text format.
     ASSERT_TRUE(telva.InitTextDefaults());
-    telva.InitFormattingDefaults();
+    CTextFormatBar::InitTextFormatDefaults(telva);
     const CPoint o = doc.GetCurrentPageRect().TopLeft();
     auto* pFirst = new CTextFrame(CRect(o.x + 10, o.y + 10, o.x + 160, o.y + 110));
     auto* pSecond = new CTextFrame(CRect(o.x + 200, o.y + 10, o.x + 350, o.y + 110));
