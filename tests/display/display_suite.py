@@ -1198,6 +1198,9 @@ class Suite(FileNameSteps, CharFormatSteps, FrameShapeSteps, ClipboardSteps):
                     raise StepFailure(f"File > Close did not close {before!r}")
                 self.x.key("n")
                 app.wait_main_title(lambda t: t != before, 3, f"File > Close did not close {before!r}")
+            # The title passes through the bare program name while the next window comes to the
+            # front: only the title it settles on says whether a document is left.
+            self.settled_main_title(app)
         shot = app.wait_painted(app.main_window())
         blocks = pictures.solid_grey_blocks(shot, 0, 0, shot.width, self.top_bars_bottom(shot))
         # One picture (the filled rectangle) is a flat square of its own; more are the fault.
@@ -1216,6 +1219,20 @@ class Suite(FileNameSteps, CharFormatSteps, FrameShapeSteps, ClipboardSteps):
         app.wait_main_title(lambda t: "Untitled" in t, 5, "File > New opened no document after all were closed")
         if not self.maximised(app.wait_painted(app.main_window())):
             raise StepFailure("after closing every document the next one opens un-maximised")
+
+    @staticmethod
+    def settled_main_title(app, quiet=0.6, limit=5.0):
+        """The main window's title once it has stayed the same for `quiet` seconds."""
+        deadline = time.monotonic() + limit
+        title, since = app.main_title(), time.monotonic()
+        while time.monotonic() < deadline:
+            time.sleep(0.1)
+            now = app.main_title()
+            if now != title:
+                title, since = now, time.monotonic()
+            elif time.monotonic() - since >= quiet:
+                break
+        return title
 
     @staticmethod
     def top_bars_bottom(shot):
