@@ -1,7 +1,11 @@
 #include "dialogs/TextDialogServices.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "dialogs/FixedText.h"
 #include "dialogs/PickerServices.h"
+#include "dialogs/SelectFontDlg.h"
 
 namespace {
 
@@ -115,10 +119,18 @@ CharFormat CTextDialogServices::CharFormatFromLogFont(const LOGFONT& font, COLOR
 
 BOOL CTextDialogServices::CanChooseCharFormat()
 {
-    return FALSE;
+    return TRUE;
 }
 
-BOOL CTextDialogServices::ChooseCharFormat(CWnd*, CharFormat&, LPCSTR)
+BOOL CTextDialogServices::ChooseCharFormat(CWnd* pParent, CharFormat& format, LPCSTR lpszSample)
 {
-    return FALSE;
+    CSelectFontDlg dialog(pParent);
+    int known[CSelectFontDlg::kValidityCount];
+    std::fill(std::begin(known), std::end(known), 1);
+    dialog.SetCharFormat(format, known);
+    dialog.m_strPreviewText = lpszSample != nullptr ? lpszSample : "";
+    if (dialog.DoModal() != IDOK)
+        return FALSE;
+    format = dialog.m_format;
+    return TRUE;
 }

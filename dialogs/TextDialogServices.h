@@ -44,7 +44,7 @@ public:
     virtual CharFormat CharFormatFromLogFont(const LOGFONT& font, COLORREF colour);
     // Whether a character format can be chosen in the Select Font dialog here, and the choice:
     // the format is loaded with every value known and the sample text, and changed only when
-    // the user pressed OK (TRUE). Without that dialog the Font and Character buttons stay dim.
+    // the user pressed OK (TRUE).
     virtual BOOL CanChooseCharFormat();
     virtual BOOL ChooseCharFormat(CWnd* pParent, CharFormat& format, LPCSTR lpszSample);
 
