@@ -68,8 +68,26 @@ void CTextClipboardTransfer::ShowOutOfMemory()
     AfxMessageBox("Out Of Memory", MB_OK);
 }
 
+UINT CTextClipboardTransfer::TableObjectFormat()
+{
+    static const UINT format = RegisterClipboardFormat("Table Object");
+    return format;
+}
+
+BOOL CTextClipboardTransfer::IsFormatAvailable(UINT nFormat)
+{
+    COleDataObject data;
+    return data.AttachClipboard() && data.IsDataAvailable(static_cast<CLIPFORMAT>(nFormat));
+}
+
 BOOL CTextClipboardTransfer::CopyTextObject(CObjectView* pView, CTelvaDoc* pDoc,
                                             const std::function<BOOL(CArchive&)>& write)
+{
+    return CopyObjectStream(pView, pDoc, TextObjectFormat(), write);
+}
+
+BOOL CTextClipboardTransfer::CopyObjectStream(CObjectView* pView, CTelvaDoc* pDoc, UINT nFormat,
+                                              const std::function<BOOL(CArchive&)>& write)
 {
     CSharedFile file(GMEM_MOVEABLE | GMEM_DDESHARE, kTransferBufferSize);
     BOOL written = FALSE;
@@ -86,7 +104,7 @@ BOOL CTextClipboardTransfer::CopyTextObject(CObjectView* pView, CTelvaDoc* pDoc,
     }
     auto* pSource = new COleDataSource;
     try {
-        pSource->CacheGlobalData(static_cast<CLIPFORMAT>(TextObjectFormat()), file.Detach());
+        pSource->CacheGlobalData(static_cast<CLIPFORMAT>(nFormat), file.Detach());
         pSource->SetClipboard();   // the clipboard owns the source from here on
     } catch (...) {
         delete pSource;
@@ -125,8 +143,14 @@ void CTextClipboardTransfer::PutPlainText(CObjectView* pView, LPCSTR chars, int 
 int CTextClipboardTransfer::ReadTextObject(CObjectView* pView, CTelvaDoc* pDoc,
                                            const std::function<BOOL(CArchive&)>& read)
 {
+    return ReadObjectStream(pView, pDoc, TextObjectFormat(), read);
+}
+
+int CTextClipboardTransfer::ReadObjectStream(CObjectView* pView, CTelvaDoc* pDoc, UINT nFormat,
+                                             const std::function<BOOL(CArchive&)>& read)
+{
     COleDataObject data;
-    const CLIPFORMAT format = static_cast<CLIPFORMAT>(TextObjectFormat());
+    const CLIPFORMAT format = static_cast<CLIPFORMAT>(nFormat);
     if (!data.AttachClipboard() || !data.IsDataAvailable(format))
         return kPasteNothing;
     std::unique_ptr<CFile> pFile(data.GetFileData(format));

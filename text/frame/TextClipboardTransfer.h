@@ -40,4 +40,14 @@ public:
     static int Paste(CObjectView* pView, CTelvaDoc* pDoc, const std::function<BOOL(CArchive&)>& pasteNative,
                      const std::function<BOOL(const CString&)>& pastePlain, const std::function<bool()>& changed);
     static void ShowOutOfMemory();
+
+    // The same carrying for another of the program's own streams, named by its registered
+    // clipboard format: the stream alone goes onto the clipboard, and reading it answers as
+    // ReadTextObject does.
+    static UINT TableObjectFormat();
+    static BOOL CopyObjectStream(CObjectView* pView, CTelvaDoc* pDoc, UINT nFormat,
+                                 const std::function<BOOL(CArchive&)>& write);
+    static int ReadObjectStream(CObjectView* pView, CTelvaDoc* pDoc, UINT nFormat,
+                                const std::function<BOOL(CArchive&)>& read);
+    static BOOL IsFormatAvailable(UINT nFormat);
 };
