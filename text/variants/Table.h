@@ -210,6 +210,7 @@ public:
 private:
     // The end of a resize: old and new areas repainted, the bounds taken, editing restarted.
     void ShowResizedBounds(CObjectView* pView, const CRect& bounds);
+    void EndCurrentCellEdit(CObjectView* pView);
     void DeleteCells();
     // Cell copies appended to the copy, the settings byte for byte; the selection starts empty.
     void CopyCellsTo(CTable* pCopy) const;

@@ -45,6 +45,14 @@ struct TablePastedCell {
 
 }  // namespace
 
+// The cells are about to change hands: the current one stops editing first, quietly.
+void CTable::EndCurrentCellEdit(CObjectView* pView)
+{
+    COTTextComp* pEdited = GetCell(m_nCurCell);
+    if (pView != nullptr && pEdited != nullptr && pEdited->m_pTEP != nullptr)
+        pEdited->EndEditQuiet(pView);
+}
+
 // ---- Copy -------------------------------------------------------------------------------------
 
 void CTable::OnEditCopy(CObjectView* pView)
@@ -204,8 +212,7 @@ int CTable::PasteTableObject(CObjectView* pView, CArchive& ar)
     pRecord->m_nSelMode = mode;
     pRecord->m_nCurCell = m_nCurCell;
     // The cells as they were go to the record; the table goes on with copies of them.
-    if (COTTextComp* pEdited = GetCell(m_nCurCell))
-        pEdited->EndEditQuiet(pView);
+    EndCurrentCellEdit(pView);
     for (int i = 0; i < GetCellCount(); ++i) {
         pRecord->m_cells.Add(m_cells[i]);
         m_cells[i] = GetCell(i)->Clone();
@@ -234,8 +241,7 @@ void CTable::UndoTablePaste(CObjectView* pView, CUndoTableEditPaste* pRecord)
     if (pRecord == nullptr || pRecord->m_cells.GetSize() != GetCellCount())
         return;
     const BOOL edited = pView != nullptr && IsEditedInView(pView);
-    if (COTTextComp* pEdited = GetCell(m_nCurCell))
-        pEdited->EndEditQuiet(pView);
+    EndCurrentCellEdit(pView);
     for (int i = 0; i < GetCellCount(); ++i)
         std::swap(m_cells[i], pRecord->m_cells[i]);
     RenumberCells();

@@ -31,6 +31,7 @@ const FuzzTargetEntry kTargets[] = {
     {"package", FuzzPackage},
     {"uri_list", FuzzUriList},
     {"text_block_clipboard", FuzzTextBlockClipboard},
+    {"table_clipboard", FuzzTableClipboard},
 };
 
 }  // namespace

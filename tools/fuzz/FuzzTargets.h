@@ -59,6 +59,9 @@ int FuzzUriList(const uint8_t* data, size_t size);
 // A text block's "Text Object" data: pasted at the caret of an edited block, undone and redone,
 // copied again to the same bytes; and as the whole-text form.
 int FuzzTextBlockClipboard(const uint8_t* data, size_t size);
+// A table's "Table Object" block: pasted into a table under each kind of selection, undone and
+// redone, and the whole table copied and pasted again to the same cells.
+int FuzzTableClipboard(const uint8_t* data, size_t size);
 
 struct FuzzTargetEntry {
     const char* name;

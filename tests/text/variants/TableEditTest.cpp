@@ -15,6 +15,7 @@
 #include "platform/mfc/ArchiveException.h"
 #include "platform/mfc/MemFile.h"
 #include "tests/text/compose/MeasuringView.h"
+#include "tests/text/frame/RecordingSpeller.h"
 #include "tests/text/variants/TableTestSupport.h"
 #include "text/frame/TextEditState.h"
 #include "text/variants/UndoTableEditDelete.h"
@@ -343,6 +344,27 @@ TEST_F(EditedTable, FindWalksEveryCellAndComesBackToTheStart)
     EXPECT_EQ(table->m_nCurCell, kRows * kCols - 1);
     EXPECT_FALSE(table->FindInCells(&view, "absent", 1, 0));
     EXPECT_EQ(table->m_nCurCell, kRows * kCols - 1);
+}
+
+TEST_F(EditedTable, TheSpellCheckGoesOnFromCellToCellAndFinishesOnce)
+{
+    RecordingSpeller speller{{"the", "fox"}};
+    SpellerSession session{speller};
+    SetCellText(*table->GetCell(0), "the qick");
+    SetCellText(*table->GetCell(3), "fox jumpd");
+    SetCellText(*table->GetCell(9), "the");
+    for (int i = 0; i < table->GetCellCount(); ++i)
+        table->GetCell(i)->ComposeAllLines(&view);
+    EXPECT_TRUE(table->DoSpellCheck(&view));
+    EXPECT_EQ(table->m_nCurCell, 0);
+    // Ignoring the first cell's word moves on to the next cell that holds one, not to the end.
+    EXPECT_TRUE(table->SpIgnore(&view));
+    EXPECT_EQ(table->m_nCurCell, 3);
+    EXPECT_TRUE(session.messages.empty());
+    EXPECT_EQ(speller.shown, (std::vector<std::string>{"qick", "jumpd"}));
+    EXPECT_FALSE(table->SpIgnore(&view));
+    EXPECT_EQ(table->m_nCurCell, kRows * kCols - 1);
+    EXPECT_EQ(session.messages, (std::vector<std::string>{"Finished the spelling check"}));
 }
 
 }  // namespace table_edit_tests
