@@ -25,15 +25,10 @@ def _cell_ink(shot, table, col, row):
 def step_table_cells_typed(suite):
     """Two cells of a new table typed into, the second reached with Tab."""
     StepFailure = _suite().StepFailure
-    app, x = suite.app, suite.x
+    x = suite.x
     main, page, inch, at = suite.new_page()
     table = (*at(1.5, 2.0), *at(5.5, 4.5))
-    x.activate(main)
-    x.key("ctrl+shift+c")
-    x.drag(main.x + table[0], main.y + table[1], main.x + table[2], main.y + table[3])
-    dialog = app.wait_window("Select rows and cols", 8)
-    x.key("Return")
-    app.wait_gone(dialog, 5, "Select rows and cols stayed open after Return")
+    importlib.import_module("table_steps").drag_out_table(suite, main, table)
     time.sleep(0.4)
     x.key("F5")
     cell_w, cell_h = (table[2] - table[0]) / 4, (table[3] - table[1]) / 4

@@ -225,6 +225,57 @@ TEST_F(EditedTable, ClearingARangeIsUndoneAndRedoneCellByCell)
     EXPECT_EQ(CellText(cells[3]), "four\r");
 }
 
+TEST_F(EditedTable, PressesRoundTheTablePickRowsColumnsOrAllOfIt)
+{
+    // The band is 8 client pixels; the view maps one pixel to one twip.
+    struct Case {
+        int x, y, zone;
+    };
+    const Case cases[] = {
+        {999, 999, 0},     // above and left: the whole table
+        {-5000, -5000, 0}, // however far out
+        {995, 1700, 2},    // the strip left of the table: a row
+        {1000, 1700, 3},   // the left edge itself is inside
+        {992, 1700, 3},    // beyond the band
+        {2500, 995, 1},    // above: a column
+        {2500, 1500, 3},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(table->GetZoneAt(&view, c.x, c.y), c.zone) << c.x << "," << c.y;
+
+    table->OnLButtonDown(&view, 0, 995, 1700);
+    EXPECT_EQ(table->m_nSelMode, CTable::kSelectRows);
+    EXPECT_EQ(table->m_nSelAnchor, 1);
+    table->OnMouseMove(&view, MK_LBUTTON, 995, 1200);   // dragged up to row 0
+    table->EndDrag(&view);
+    EXPECT_EQ(table->m_nSelAnchor, 0);
+    EXPECT_EQ(table->m_nSelEnd, 1);
+    table->OnLButtonDown(&view, 0, 999, 999);
+    EXPECT_EQ(table->m_nSelMode, CTable::kSelectAll);
+    EXPECT_EQ(table->m_nSelEnd, kRows * kCols - 1);
+    table->RedrawSelection(&view);
+    EXPECT_EQ(table->m_nSelMode, CTable::kSelectNone);
+    EXPECT_EQ(table->m_nSelAnchor, table->m_nCurCell);
+    EXPECT_EQ(table->m_nSelEnd, table->m_nCurCell);
+    // A selected table under the edit-text tool has no handles: a press inside it hits none.
+    EXPECT_EQ(table->HitTest(2500, 1500, &view, TRUE, nullptr), 0);
+    EXPECT_EQ(table->HitTest(995, 1700, &view, FALSE, nullptr), 1);
+}
+
+TEST_F(EditedTable, CellTextAfterTheSelectionAndDeleteKeysWithoutOneEditTheCell)
+{
+    SetCellText(*table->GetCell(0), "abc");
+    table->GetCell(0)->ComposeAllLines(&view);
+    table->SelectCell(&view, 0);
+    table->OnKeyDown(&view, 46, 1, 0);   // Delete without a cell selection: the cell's own
+    EXPECT_EQ(CellText(0), "bc\r");
+    ASSERT_EQ(Stack().GetUndoCount(), 1);
+    table->SelectCell(&view, 5);
+    Stack().Undo(&doc, &view);
+    EXPECT_EQ(CellText(0), "abc\r");
+    EXPECT_EQ(CellText(5), "\r");
+}
+
 // ---- The "Table Object" block --------------------------------------------------------------------
 
 namespace {
