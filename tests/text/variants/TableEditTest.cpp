@@ -359,6 +359,38 @@ TEST_F(EditedTable, ABlockLargerThanTheRoomLeftFillsOnlyTheCellsThatExist)
     EXPECT_EQ(table->GetCellCount(), kRows * kCols);
 }
 
+TEST_F(EditedTable, ABlockOfRowsGoesToTheSelectedRowsOrElseTheCurrentCellsRow)
+{
+    for (int col = 0; col < kCols; ++col)
+        SetCellText(*table->GetCell(col), ("top" + std::to_string(col)).c_str());
+    table->m_nSelMode = CTable::kSelectRows;
+    table->m_nSelAnchor = table->m_nSelEnd = 0;
+    const std::vector<BYTE> row = WriteBlock(*table);
+    struct Case {
+        LONG mode, anchor;
+        int current, row;
+    };
+    const Case cases[] = {
+        {CTable::kSelectNone, 0, 2 * kCols + 3, 2},
+        {CTable::kSelectRows, 3, 0, 3},
+        {CTable::kSelectAll, 0, 2 * kCols, 0},
+        // A range's anchor is a cell index, not a row: the current cell's row is taken.
+        {CTable::kSelectCells, kCols + 2, kCols + 2, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        table->m_nSelMode = c.mode;
+        table->m_nSelAnchor = table->m_nSelEnd = c.anchor;
+        table->m_nCurCell = c.current;
+        ASSERT_EQ(ReadBlock(*table, view, row), TRUE);
+        EXPECT_EQ(CellText(c.row * kCols + 4), "top4\r");
+        Stack().Undo(&doc, &view);
+        if (c.row != 0) {
+            EXPECT_EQ(CellText(c.row * kCols + 4), "\r");
+        }
+    }
+}
+
 TEST_F(EditedTable, CraftedBlocksAreRefusedAndLeaveTheTableAsItWas)
 {
     SetCellText(*table->GetCell(0), "keep");
