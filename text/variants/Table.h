@@ -133,6 +133,11 @@ public:
     void SelectRow(CObjectView* pView);
     void SelectColumn(CObjectView* pView);
     void SelectTable(CObjectView* pView);
+    // The view enables the Table menu's selections only while the table is edited; the table
+    // itself always does.
+    void OnUpdateSelectRow(CCmdUI* pCmdUI);
+    void OnUpdateSelectColumn(CCmdUI* pCmdUI);
+    void OnUpdateSelectTable(CCmdUI* pCmdUI);
     // Undo and redo of a cell's own text edits reach the cell the record names.
     void InsertRecordText(CObjectView* pView, CUndoAction* pRecord) override;
     void DeleteRecordText(CObjectView* pView, CUndoAction* pRecord) override;

@@ -13,6 +13,7 @@
 #include "platform/gdi/mfc/DC.h"
 #include "platform/ui/UiTypes.h"
 #include "platform/res/VirtualKeys.h"
+#include "platform/ui/CmdUI.h"
 #include "platform/ui/WindowApi.h"
 #include "text/frame/TextEditState.h"
 #include "text/variants/OTTextComp.h"
@@ -332,6 +333,21 @@ void CTable::SelectTable(CObjectView* pView)
     m_nSelAnchor = 0;
     m_nSelEnd = GetCellCount() - 1;
     ToggleAllCells(pView);
+}
+
+void CTable::OnUpdateSelectRow(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(TRUE);
+}
+
+void CTable::OnUpdateSelectColumn(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(TRUE);
+}
+
+void CTable::OnUpdateSelectTable(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(TRUE);
 }
 
 void CTable::InsertSymbol(CObjectView* pView, UINT nChar, LPCSTR fontName)

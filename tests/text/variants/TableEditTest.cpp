@@ -14,6 +14,8 @@
 #include "platform/mfc/Archive.h"
 #include "platform/mfc/ArchiveException.h"
 #include "platform/mfc/MemFile.h"
+#include "platform/res/VirtualKeys.h"
+#include "platform/ui/KeyboardState.h"
 #include "tests/text/compose/MeasuringView.h"
 #include "tests/text/frame/RecordingSpeller.h"
 #include "tests/text/variants/TableTestSupport.h"
@@ -107,6 +109,19 @@ TEST_F(EditedTable, TabWrapsFromTheLastCellToTheFirst)
     EXPECT_EQ(table->m_nSelMode, CTable::kSelectNone);
     EXPECT_NE(table->GetCell(0)->m_pTEP, nullptr);
     EXPECT_EQ(table->GetCell(kRows * kCols - 1)->m_pTEP, nullptr);
+}
+
+TEST_F(EditedTable, ShiftTabGoesBackFromTheFirstCellToTheLastAndCtrlTabTypesATab)
+{
+    KeyboardState::NoteKey(VK_SHIFT, true);
+    table->OnChar(&view, '\t', 1, 0);
+    KeyboardState::NoteKey(VK_SHIFT, false);
+    EXPECT_EQ(table->m_nCurCell, kRows * kCols - 1);
+    KeyboardState::NoteKey(VK_CONTROL, true);
+    table->OnChar(&view, '\t', 1, 0);
+    KeyboardState::NoteKey(VK_CONTROL, false);
+    EXPECT_EQ(table->m_nCurCell, kRows * kCols - 1);
+    EXPECT_EQ(CellText(kRows * kCols - 1), "\t\r");
 }
 
 TEST_F(EditedTable, ArrowsCrossIntoNeighbouringCellsAtTheTextEdges)
