@@ -391,40 +391,46 @@ COTTextComp* TableCellOfRecord(CTable& table, CObjectView* pView, CUndoAction* p
 
 }  // namespace
 
+namespace {
+
+typedef void (COTTextBlock::*TableCellReplay)(CObjectView* pView, CUndoAction* pRecord);
+
+void TableReplayInRecordCell(CTable& table, CObjectView* pView, CUndoAction* pRecord, TableCellReplay step)
+{
+    if (COTTextComp* pCell = TableCellOfRecord(table, pView, pRecord))
+        (pCell->*step)(pView, pRecord);
+}
+
+}  // namespace
+
 void CTable::InsertRecordText(CObjectView* pView, CUndoAction* pRecord)
 {
-    if (COTTextComp* pCell = TableCellOfRecord(*this, pView, pRecord))
-        pCell->InsertRecordText(pView, pRecord);
+    TableReplayInRecordCell(*this, pView, pRecord, &COTTextBlock::InsertRecordText);
 }
 
 void CTable::DeleteRecordText(CObjectView* pView, CUndoAction* pRecord)
 {
-    if (COTTextComp* pCell = TableCellOfRecord(*this, pView, pRecord))
-        pCell->DeleteRecordText(pView, pRecord);
+    TableReplayInRecordCell(*this, pView, pRecord, &COTTextBlock::DeleteRecordText);
 }
 
 void CTable::SwapPasteText(CObjectView* pView, CUndoAction* pRecord)
 {
-    if (COTTextComp* pCell = TableCellOfRecord(*this, pView, pRecord))
-        pCell->SwapPasteText(pView, pRecord);
+    TableReplayInRecordCell(*this, pView, pRecord, &COTTextBlock::SwapPasteText);
 }
 
 void CTable::RedoEditPaste(CObjectView* pView, CUndoAction* pRecord)
 {
-    if (COTTextComp* pCell = TableCellOfRecord(*this, pView, pRecord))
-        pCell->RedoEditPaste(pView, pRecord);
+    TableReplayInRecordCell(*this, pView, pRecord, &COTTextBlock::RedoEditPaste);
 }
 
 void CTable::UndoInsertChars(CObjectView* pView, CUndoAction* pRecord)
 {
-    if (COTTextComp* pCell = TableCellOfRecord(*this, pView, pRecord))
-        pCell->UndoInsertChars(pView, pRecord);
+    TableReplayInRecordCell(*this, pView, pRecord, &COTTextBlock::UndoInsertChars);
 }
 
 void CTable::RedoInsertChars(CObjectView* pView, CUndoAction* pRecord)
 {
-    if (COTTextComp* pCell = TableCellOfRecord(*this, pView, pRecord))
-        pCell->RedoInsertChars(pView, pRecord);
+    TableReplayInRecordCell(*this, pView, pRecord, &COTTextBlock::RedoInsertChars);
 }
 
 void CTable::SwapEditText(CObjectView* pView, CUndoAction* pRecord)

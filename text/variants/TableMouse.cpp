@@ -104,22 +104,21 @@ void CTable::OnMouseMove(CObjectView* pView, UINT nFlags, int x, int y)
         ToggleCellRect(pView, a.x, a.y, e.x, e.y);
         return;
     }
-    case kSelectRows: {
-        const int row = RowFromY(pView, x, y);
-        if (row == m_nSelEnd)
-            return;
-        ToggleRows(pView, m_nSelAnchor, m_nSelEnd);
-        m_nSelEnd = row;
-        ToggleRows(pView, m_nSelAnchor, m_nSelEnd);
-        return;
-    }
+    case kSelectRows:
     case kSelectColumns: {
-        const int col = ColumnFromX(pView, x, y);
-        if (col == m_nSelEnd)
+        const BOOL rows = m_nSelMode == kSelectRows;
+        const int line = rows ? RowFromY(pView, x, y) : ColumnFromX(pView, x, y);
+        if (line == m_nSelEnd)
             return;
-        ToggleColumns(pView, m_nSelAnchor, m_nSelEnd);
-        m_nSelEnd = col;
-        ToggleColumns(pView, m_nSelAnchor, m_nSelEnd);
+        const auto toggle = [&] {
+            if (rows)
+                ToggleRows(pView, m_nSelAnchor, m_nSelEnd);
+            else
+                ToggleColumns(pView, m_nSelAnchor, m_nSelEnd);
+        };
+        toggle();
+        m_nSelEnd = line;
+        toggle();
         return;
     }
     default:

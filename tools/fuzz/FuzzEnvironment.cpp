@@ -63,3 +63,9 @@ std::string FuzzEnvironment::WriteScratchFile(const uint8_t* data, size_t size, 
     std::fclose(file);
     return path;
 }
+
+void FuzzEnvironment::Fail(const char* what)
+{
+    std::fprintf(stderr, "%s\n", what);
+    std::abort();
+}

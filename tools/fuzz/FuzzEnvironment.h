@@ -15,4 +15,6 @@ public:
     static std::string WriteScratchFile(const uint8_t* data, size_t size, const char* suffix);
     // Another scratch path of this process, for what a reader writes.
     static std::string ScratchPath(const char* suffix);
+    // A check of a target that failed: says what, and aborts, so the fuzzer keeps the input.
+    [[noreturn]] static void Fail(const char* what);
 };

@@ -4,8 +4,6 @@
 // whole pasted table copied and pasted into a fresh table reads back to the same cells.
 #include "tools/fuzz/FuzzTargets.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <vector>
 
 #include "model/TelvaDoc.h"
@@ -16,16 +14,11 @@
 #include "text/variants/OTTextComp.h"
 #include "text/variants/Table.h"
 #include "text/variants/UndoTableEditPaste.h"
+#include "tools/fuzz/FuzzEnvironment.h"
 
 namespace {
 
 typedef std::vector<uint8_t> Bytes;
-
-[[noreturn]] void TableFuzzFail(const char* what)
-{
-    std::fprintf(stderr, "%s\n", what);
-    std::abort();
-}
 
 CTable* TableFuzzMakeTable(CTelvaDoc& doc)
 {
@@ -103,27 +96,27 @@ void TableFuzzOneSelection(const uint8_t* data, size_t size, LONG nSelMode)
     const int records = doc.GetUndoStack().GetUndoCount();
     if (!TableFuzzPaste(table, doc, data, size)) {
         if (TableFuzzImage(table, doc) != before || doc.GetUndoStack().GetUndoCount() != records)
-            TableFuzzFail("a refused block changed the table");
+            FuzzEnvironment::Fail("a refused block changed the table");
         return;
     }
     if (table.GetCellCount() != 9 || table.m_nRows != 3 || table.m_nCols != 3)
-        TableFuzzFail("a pasted block changed the grid");
+        FuzzEnvironment::Fail("a pasted block changed the grid");
     auto* pRecord = dynamic_cast<CUndoTableEditPaste*>(doc.GetUndoStack().GetNextUndo());
     if (pRecord == nullptr)
         return;   // the cell's own text paste: the text block's target covers it
     const Bytes after = TableFuzzImage(table, doc);
     table.UndoTablePaste(nullptr, pRecord);
     if (TableFuzzImage(table, doc) != before)
-        TableFuzzFail("undoing the paste did not give back the table");
+        FuzzEnvironment::Fail("undoing the paste did not give back the table");
     table.RedoTablePaste(nullptr, pRecord);
     if (TableFuzzImage(table, doc) != after)
-        TableFuzzFail("redoing the paste did not give back the pasted table");
+        FuzzEnvironment::Fail("redoing the paste did not give back the pasted table");
 
     const Bytes copied = TableFuzzCopyAll(table, doc);
     CTable& again = *TableFuzzMakeTable(doc);
     again.m_nCurCell = 0;
     if (!TableFuzzPaste(again, doc, copied.data(), copied.size()) || TableFuzzImage(again, doc) != after)
-        TableFuzzFail("the pasted table copied again does not read back the same");
+        FuzzEnvironment::Fail("the pasted table copied again does not read back the same");
 }
 
 }  // namespace
