@@ -146,6 +146,23 @@ TEST_F(EditedTable, ArrowsCrossIntoNeighbouringCellsAtTheTextEdges)
     EXPECT_EQ(table->m_nCurCell, 0);
 }
 
+TEST_F(EditedTable, UpPastTheEndOfTheUpperCellsLineStopsBeforeItsBreak)
+{
+    SetCellText(*table->GetCell(0), "ab");
+    SetCellText(*table->GetCell(kCols), "abcdef");
+    table->GetCell(0)->ComposeAllLines(&view);
+    table->GetCell(kCols)->ComposeAllLines(&view);
+    table->SelectCell(&view, kCols);
+    COTTextComp& lower = *table->GetCell(kCols);
+    lower.m_pTEP->caretColumn = 5;
+    lower.m_pTEP->caretIndex = 5;
+    lower.SetCaretIndex(5);
+    table->OnKeyDown(&view, 38, 1, 0);
+    ASSERT_EQ(table->m_nCurCell, 0);
+    EXPECT_EQ(table->GetCell(0)->m_pTEP->caretColumn, 2);
+    EXPECT_EQ(table->GetCell(0)->GetCaretCharIndex(), 2);
+}
+
 TEST_F(EditedTable, ARangeDraggedOutOfTheTableEndsAtTheNearestCell)
 {
     struct Case {
