@@ -38,19 +38,27 @@ def _grid_lines(shot, table):
     return shown
 
 
+def drag_out_table(suite, main, table, on_dialog=None):
+    """A 4 x 4 table dragged out with the table tool over table (client pixels of main), the
+    counts dialog taken with Return; on_dialog runs while the dialog is shown."""
+    app, x = suite.app, suite.x
+    x.activate(main)
+    x.key("ctrl+shift+c")
+    x.drag(main.x + table[0], main.y + table[1], main.x + table[2], main.y + table[3])
+    dialog = app.wait_window("Select rows and cols", 8)
+    if on_dialog is not None:
+        on_dialog()
+    x.key("Return")
+    app.wait_gone(dialog, 5, "Select rows and cols stayed open after Return")
+
+
 def step_table_drawn(suite):
     """A table dragged out with the table tool shows its 4 x 4 grid; Undo removes it."""
     StepFailure, wait_until = _suite().StepFailure, _suite().wait_until
     app, x = suite.app, suite.x
     main, page, inch, at = suite.new_page()
     table = (*at(1.5, 2.0), *at(5.5, 4.5))
-    x.activate(main)
-    x.key("ctrl+shift+c")
-    x.drag(main.x + table[0], main.y + table[1], main.x + table[2], main.y + table[3])
-    dialog = app.wait_window("Select rows and cols", 8)
-    suite.keep_shot("table-counts")
-    x.key("Return")
-    app.wait_gone(dialog, 5, "Select rows and cols stayed open after Return")
+    drag_out_table(suite, main, table, lambda: suite.keep_shot("table-counts"))
     shot = suite.leave_text(main, at(4.0, 7.5))
     suite.keep_shot("table-drawn")
     lines = _grid_lines(shot, table)

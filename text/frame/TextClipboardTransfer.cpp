@@ -68,6 +68,18 @@ void CTextClipboardTransfer::ShowOutOfMemory()
     AfxMessageBox("Out Of Memory", MB_OK);
 }
 
+UINT CTextClipboardTransfer::TableObjectFormat()
+{
+    static const UINT format = RegisterClipboardFormat("Table Object");
+    return format;
+}
+
+BOOL CTextClipboardTransfer::IsFormatAvailable(UINT nFormat)
+{
+    COleDataObject data;
+    return data.AttachClipboard() && data.IsDataAvailable(static_cast<CLIPFORMAT>(nFormat));
+}
+
 BOOL CTextClipboardTransfer::CopyTextObject(CObjectView* pView, CTelvaDoc* pDoc,
                                             const std::function<BOOL(CArchive&)>& write)
 {

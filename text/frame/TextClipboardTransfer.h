@@ -44,4 +44,9 @@ public:
     static int Paste(CObjectView* pView, CTelvaDoc* pDoc, const std::function<BOOL(CArchive&)>& pasteNative,
                      const std::function<BOOL(const CString&)>& pastePlain, const std::function<bool()>& changed);
     static void ShowOutOfMemory();
+
+    // The registered clipboard format of a table's cells, carried by CopyStream and ReadStream.
+    static UINT TableObjectFormat();
+    // Whether the clipboard holds data of the format.
+    static BOOL IsFormatAvailable(UINT nFormat);
 };

@@ -10,8 +10,13 @@
 // row. Every cell carries the table's document and its own index in m_cells.
 //
 // Sources by topic: Table.cpp (object, record, copies), TableGeometry.cpp (moving, resizing,
-// cell lookup), TableDraw.cpp (painting) and TableExport.cpp (vector export).
+// cell lookup), TableDraw.cpp (painting), TableExport.cpp (vector export), TableEdit.cpp and
+// TableMouse.cpp (cell editing, border drags), TableCellRange.cpp (cell ranges, zones, hit
+// tests), TableSpell.cpp (spell check and find through the cells) and TableClipboard.cpp
+// ("Table Object", clearing).
 #pragma once
+
+#include <vector>
 
 #include "model/TelvaObj.h"
 #include "text/variants/TableSettings.h"
@@ -19,6 +24,10 @@
 class CExportContext;
 class COTTextComp;
 class CPen;
+class CCmdUI;
+class CUndoTableEditDelete;
+class CUndoTableEditPaste;
+class CUndoTableResize;
 
 class CTable : public CTelvaObj {
     DECLARE_SERIAL(CTable)
@@ -108,8 +117,115 @@ public:
     void WritePDF(CObjectView* pView, CDC* pDC) override;
     void WriteEPS(CObjectView* pView, CDC* pDC) override;
     void CollectPDFResources(CObjectView* pView) override;
+    // ---- Cell editing (TableEdit.cpp, TableMouse.cpp) -------------------------------------------
+    // Editing begins in cell 0 with no cell selection.
+    void BeginTextEdit(CObjectView* pView, BOOL bScroll) override;
+    void BeginTextEditAt(CObjectView* pView, int nPosition, BOOL bScroll) override;
+    void EndTextEdit(CObjectView* pView) override;
+    void OnToolChanged(CObjectView* pView) override;
+    // The current cell ends its editing and is repainted at once; the given cell is edited next.
+    void SelectCell(CObjectView* pView, int nIndex);
+    void UpdateCaret(CObjectView* pView) override;
+    void GetCaretPoint(CPoint& point, CObjectView* pView) override;
+    void GetTextRect(CRect& rect) override;
+    int GetSelText(CString& text) override;
+    int InsertText(CObjectView* pView, CString text, int nPosition) override;
+    int InsertFormattedText(CObjectView* pView, CObject* pRecord) override;
+    int WriteSelection(CArchive& ar, int nFlag) override;
+    int PasteNative(CObjectView* pView, CArchive& ar, int nFlag) override;
+    BOOL IsEditingText(CObjectView* pView) override;
+    BOOL HasCellSelection(CObjectView* pView) override;
+    void DrawTextContent(CDC* pDC, CObjectView* pView) override;
+    void OnKeyDown(CObjectView* pView, UINT nChar, UINT nRepCnt, UINT nFlags) override;
+    void OnChar(CObjectView* pView, UINT nChar, UINT nRepCnt, UINT nFlags) override;
+    void OnEditSelectAll(CObjectView* pView) override;
+    void InsertSymbol(CObjectView* pView, UINT nChar, LPCSTR fontName) override;
+    void SelectRow(CObjectView* pView);
+    void SelectColumn(CObjectView* pView);
+    void SelectTable(CObjectView* pView);
+    // The view enables the Table menu's selections only while the table is edited; the table
+    // itself always does.
+    void OnUpdateSelectRow(CCmdUI* pCmdUI);
+    void OnUpdateSelectColumn(CCmdUI* pCmdUI);
+    void OnUpdateSelectTable(CCmdUI* pCmdUI);
+    // Undo and redo of a cell's own text edits reach the cell the record names.
+    void InsertRecordText(CObjectView* pView, CUndoAction* pRecord) override;
+    void DeleteRecordText(CObjectView* pView, CUndoAction* pRecord) override;
+    void UndoEditPaste(CObjectView* pView, int nPosition, int nCount) override;
+    void SwapPasteText(CObjectView* pView, CUndoAction* pRecord) override;
+    void RedoEditPaste(CObjectView* pView, CUndoAction* pRecord) override;
+    void UndoInsertChars(CObjectView* pView, CUndoAction* pRecord) override;
+    void RedoInsertChars(CObjectView* pView, CUndoAction* pRecord) override;
+    void SwapEditText(CObjectView* pView, CUndoAction* pRecord) override;
+    void UndoTextEdit(CObjectView* pView, CUndoAction* pRecord) override;
+    void RedoTextEdit(CObjectView* pView, CUndoAction* pRecord) override;
+    void OnLButtonDown(CObjectView* pView, UINT nFlags, int x, int y) override;
+    void OnLButtonDblClk(CObjectView* pView, UINT nFlags, int x, int y) override;
+    void OnMouseMove(CObjectView* pView, UINT nFlags, int x, int y) override;
+    void OnLButtonUp(CObjectView* pView);
+    void EndDrag(CObjectView* pView) override;
+    // Every cell rectangle and the bounds exchanged with the record's; its own inverse.
+    void SwapCellRects(CObjectView* pView, CUndoTableResize* pRecord);
+    // The cell nearest to the point: inside the grid the cell under it, outside the one at the
+    // grid's edge nearest to it.
+    int NearestCellFromPoint(int x, int y) const;
+
+    // ---- Cell ranges, zones, hit tests and the spell check (TableCellRange.cpp, TableSpell.cpp) -
+    void ToggleCellRect(CObjectView* pView, int col1, int row1, int col2, int row2);
+    void ToggleCellRun(CObjectView* pView, int nFirst, int nLast);
+    void ToggleAllCells(CObjectView* pView);
+    void ToggleRows(CObjectView* pView, int row1, int row2);
+    void ToggleColumns(CObjectView* pView, int col1, int col2);
+    void ShowSelection(CObjectView* pView) override;
+    void RedrawSelection(CObjectView* pView);
+    void ClearSelectionHighlight(CObjectView* pView) override;
+    // 0 the corner above and left of the table, 1 the strip above it, 2 the strip left of it,
+    // 3 anywhere else.
+    int GetZoneAt(CObjectView* pView, int x, int y);
+    int ColumnFromX(CObjectView* pView, int x, int y) const;
+    int RowFromY(CObjectView* pView, int x, int y) const;
+    void SetCaretFromPoint(CObjectView* pView, UINT nFlags, int x, int y) override;
+    void TrackBorderDrag(CObjectView* pView, BOOL bStart);
+    void DrawBorderDragLine(CObjectView* pView, int x, int y);
+    BOOL SetHandleCursor(CObjectView* pView, int x, int y) override;
+    int HitTest(int x, int y, CObjectView* pView, BOOL bSelected, CPoint* pHandlePoint) override;
+    BOOL Intersects(const CRect& rect, CObjectView* pView, int nFlag) override;
+    BOOL HitTestShape(const CRect& rect, CObjectView* pView, int nFlag) override;
+    BOOL HitTestOutline(int x, int y, CObjectView* pView);
+    void DrawWireframe(CDC* pDC, CObjectView* pView) override;
+    void Invalidate() override;
+    int GetHandleCount(CObjectView* pView);
+    int DoSpellCheck(CObjectView* pView) override;
+    int SpellCheckFollowingCells(CObjectView* pView);
+    int SpChange(CObjectView* pView) override;
+    int SpChangeAll(CObjectView* pView) override;
+    int SpIgnore(CObjectView* pView) override;
+    int SpIgnoreAll(CObjectView* pView) override;
+    // Every other cell in turn, wrapping, the starting one last; TRUE at the first hit.
+    BOOL FindInCells(CObjectView* pView, LPCSTR text, DWORD bDown, int bMatchCase);
+    // The cells after the current one, no wrap; TRUE at the first hit.
+    BOOL FindInFollowingCells(CObjectView* pView, LPCSTR text);
+
+    // ---- Clipboard and clearing (TableClipboard.cpp) --------------------------------------------
+    void OnEditCopy(CObjectView* pView) override;
+    void OnUpdateEditCopy(CCmdUI* pCmdUI) override;
+    void OnEditPaste(CObjectView* pView) override;
+    void OnUpdateEditPaste(int nIgnored, CCmdUI* pCmdUI) override;
+    void OnEditClear(CObjectView* pView) override;
+    void WriteTableObject(CArchive& ar);
+    int PasteTableObject(CObjectView* pView, CArchive& ar);
+    void RestoreCellTexts(CObjectView* pView, CUndoTableEditDelete* pRecord);
+    void ClearCellTexts(CObjectView* pView, CUndoTableEditDelete* pRecord);
+    // The selected cells in the order clearing takes them.
+    std::vector<int> GetClearingOrder() const;
+    // The cells of the table and of the record exchanged; each is the other's inverse.
+    void UndoTablePaste(CObjectView* pView, CUndoTableEditPaste* pRecord);
+    void RedoTablePaste(CObjectView* pView, CUndoTableEditPaste* pRecord);
 
 private:
+    // The end of a resize: old and new areas repainted, the bounds taken, editing restarted.
+    void ShowResizedBounds(CObjectView* pView, const CRect& bounds);
+    void EndCurrentCellEdit(CObjectView* pView);
     void DeleteCells();
     // Cell copies appended to the copy, the settings byte for byte; the selection starts empty.
     void CopyCellsTo(CTable* pCopy) const;

@@ -33,6 +33,7 @@ const FuzzTargetEntry kTargets[] = {
     {"text_block_clipboard", FuzzTextBlockClipboard},
     {"artistic_clipboard", FuzzArtisticClipboard},
     {"glyph_outline", FuzzGlyphOutline},
+    {"table_clipboard", FuzzTableClipboard},
 };
 
 }  // namespace

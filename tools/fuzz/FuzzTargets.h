@@ -64,6 +64,9 @@ int FuzzTextBlockClipboard(const uint8_t* data, size_t size);
 int FuzzArtisticClipboard(const uint8_t* data, size_t size);
 // A glyph's native outline from a font, counted and converted into an artistic text glyph.
 int FuzzGlyphOutline(const uint8_t* data, size_t size);
+// A table's "Table Object" block: pasted into a table under each kind of selection, undone and
+// redone, and the whole table copied and pasted again to the same cells.
+int FuzzTableClipboard(const uint8_t* data, size_t size);
 
 struct FuzzTargetEntry {
     const char* name;

@@ -837,6 +837,39 @@ void WriteTableSeeds()
     doc.m_nFormatVersion = 200;
 }
 
+// The "Table Object" blocks of each kind copied from a 3 x 3 table with words in some cells.
+void WriteTableClipboardSeeds()
+{
+    CTelvaDoc doc;
+    doc.OnNewDocument();
+    auto* pTable = new CTable(CRect(720, 720, 3720, 2220), 3, 3);
+    pTable->m_pDocument = &doc;
+    pTable->CreateCells(nullptr);
+    pTable->GetCell(0)->m_strText = "Name\r";
+    static_cast<CharFormat*>(pTable->GetCell(0)->m_charRuns[0])->length = 5;
+    pTable->GetCell(4)->m_strText = "Cell\rtwo\r";
+    static_cast<CharFormat*>(pTable->GetCell(4)->m_charRuns[0])->length = 9;
+    static_cast<ParaFormat*>(pTable->GetCell(4)->m_paraFormats[0])->paragraphCount = 2;
+    pTable->GetCell(5)->m_crBack = RGB(200, 220, 255);
+    doc.Add(pTable);
+    const struct {
+        const char* name;
+        LONG mode, anchor, end;
+    } blocks[] = {
+        {"table-cell", CTable::kSelectCells, 4, 4},
+        {"table-range", CTable::kSelectCells, 0, 5},
+        {"table-rows", CTable::kSelectRows, 1, 2},
+        {"table-columns", CTable::kSelectColumns, 0, 1},
+        {"table-all", CTable::kSelectAll, 0, 8},
+    };
+    for (const auto& block : blocks) {
+        pTable->m_nSelMode = block.mode;
+        pTable->m_nSelAnchor = block.anchor;
+        pTable->m_nSelEnd = block.end;
+        WriteSeed("table_clipboard", block.name, Store(doc, [&](CArchive& ar) { pTable->WriteTableObject(ar); }));
+    }
+}
+
 // A label as documents hold it: two paragraphs, the second centred, its frame turned by a sixth
 // of a turn; and its record alone.
 void WriteLabelSeeds()
@@ -1263,6 +1296,7 @@ int main(int argc, char** argv)
     WriteTextBlockSeeds();
     WriteRotatedTextSeeds();
     WriteTableSeeds();
+    WriteTableClipboardSeeds();
     WriteLabelSeeds();
     WriteArtisticTextSeeds();
     WriteGlyphOutlineSeeds();

@@ -25,7 +25,9 @@ targets="$targets package uri_list"
 # A text block's "Text Object" data.
 targets="$targets text_block_clipboard"
 # Artistic text's "Artistic Text Object" data.
-targets="$targets artistic_clipboard"
+targets="$targets artistic_clipboard glyph_outline"
+# A table's "Table Object" block of cells.
+targets="$targets table_clipboard"
 if [ $# -lt 1 ] || { [ "$1" != "--build-only" ] && [ $# -lt 2 ]; }; then
   echo "usage: $0 TARGET SECONDS [libFuzzer options...]   (targets: $targets)" >&2
   exit 2
