@@ -15,11 +15,14 @@
 
 #include "model/TelvaObj.h"
 #include "text/variants/TableSettings.h"
+#include "undo/TableStructureSteps.h"
 
 class COTTextComp;
 class CPen;
+class CCmdUI;
+class CUndoTableCells;
 
-class CTable : public CTelvaObj {
+class CTable : public CTelvaObj, public CTableStructureSteps {
     DECLARE_SERIAL(CTable)
 public:
     // Rows and columns are stored in 16 bits.
@@ -115,6 +118,82 @@ private:
     void DrawInnerGrid(CDC* pDC, CPen& pen, LONG nInset);
     void DrawCellTexts(CDC* pDC, CObjectView* pView);
     void RedrawShadesAndBorder(CDC* pDC);
+
+public:
+    // ---- Rows and columns, their undo steps and the grid's layout (TableRows.cpp) ---------------
+    // Table > Insert and Table > Delete on the selected rows or columns, or on the current cell's
+    // row or column; each pushes its undo record before it changes the table.
+    void InsertRowsAbove(CObjectView* pView);
+    void InsertRowsBelow(CObjectView* pView);
+    void InsertColumnsLeft(CObjectView* pView);
+    void InsertColumnsRight(CObjectView* pView);
+    void DeleteRows(CObjectView* pView);
+    void DeleteColumns(CObjectView* pView);
+    // Rows or columns m_nSelAnchor .. m_nSelEnd leave the array and are appended to removed (row
+    // by row, each row left to right), which owns them from then on; the rest close up. Nothing
+    // happens when the range would leave no row or column.
+    void RemoveSelectedRows(CObjectView* pView, CObArray& removed);
+    void RemoveSelectedColumns(CObjectView* pView, CObArray& removed);
+    void OnUpdateInsertRowsAbove(CCmdUI* pCmdUI);
+    void OnUpdateInsertRowsBelow(CCmdUI* pCmdUI);
+    void OnUpdateInsertColumnsLeft(CCmdUI* pCmdUI);
+    void OnUpdateInsertColumnsRight(CCmdUI* pCmdUI);
+    void OnUpdateDeleteRows(CCmdUI* pCmdUI);
+    void OnUpdateDeleteColumns(CCmdUI* pCmdUI);
+    BOOL CanInsertRows() const;
+    BOOL CanInsertColumns() const;
+    BOOL CanDeleteRows() const;
+    BOOL CanDeleteColumns() const;
+    void UndoInsertRows(CObjectView* pView, CUndoTableCells* pRecord) override;
+    void RedoDeleteRows(CObjectView* pView, CUndoTableCells* pRecord) override;
+    void RedoInsertRows(CObjectView* pView, CUndoTableCells* pRecord) override;
+    void UndoDeleteRows(CObjectView* pView, CUndoTableCells* pRecord) override;
+    void UndoInsertColumns(CObjectView* pView, CUndoTableCells* pRecord) override;
+    void RedoDeleteColumns(CObjectView* pView, CUndoTableCells* pRecord) override;
+    void RedoInsertColumns(CObjectView* pView, CUndoTableCells* pRecord) override;
+    void UndoDeleteColumns(CObjectView* pView, CUndoTableCells* pRecord) override;
+    // Columns placed side by side from the table's left edge with the widths of row 0's cells;
+    // rows one under another from the top edge with the heights of column 0's cells.
+    void LayoutColumns();
+    void LayoutRows();
+    // The bounds from the top-left corner, row 0's widths and column 0's heights.
+    CRect CalcBounds() const;
+    // (column, row) of the cell; null outside the grid.
+    COTTextComp* CellAt(LONG nCol, LONG nRow) const;
+    LONG ColumnWidth(LONG nCol) const;
+    LONG RowHeight(LONG nRow) const;
+    // An empty white cell of the table without insets, as the row and column commands add them.
+    COTTextComp* NewCell(const CRect& rect) const;
+
+private:
+    struct RowsOrColumns {
+        LONG first = 0;
+        LONG count = 0;
+    };
+    // The selected rows (columns) when whole rows (columns) are selected, else the current
+    // cell's, with the count capped to what the stored record can hold.
+    RowsOrColumns BlockForInsert(BOOL bRows);
+    void EndCurrentCellEditing(CObjectView* pView);
+    void FinishInsertion(CObjectView* pView, LONG nNewCurCell);
+    // New rows at nAt copying row nTemplate's edges, each as high as that row.
+    void InsertRowsAt(LONG nAt, LONG nTemplate, LONG nCount);
+    void InsertColumnsAt(LONG nAt, LONG nTemplate, LONG nCount);
+    template <typename Record>
+    void InsertBlock(CObjectView* pView, BOOL bRows, BOOL bAfter);
+    template <typename Record>
+    void DeleteBlock(CObjectView* pView, BOOL bRows);
+    // The record's rows (columns) leave the table into its cells; nMode, when not 0, is the
+    // selection mode they are taken out under.
+    void TakeOut(CObjectView* pView, CUndoTableCells* pRecord, BOOL bRows, LONG nMode);
+    void PutBack(CObjectView* pView, CUndoTableCells* pRecord, BOOL bRows);
+    BOOL PutRowsBack(CUndoTableCells* pRecord);
+    BOOL PutColumnsBack(CUndoTableCells* pRecord);
+    void FinishPutBack(CObjectView* pView);
+    void StartReplay(CObjectView* pView);
+    // Editing moves to the cell, when the table is edited.
+    void MoveEditingTo(CObjectView* pView, LONG nCell);
+    // After removing rows or columns: editing went to the last cell (bToLast) or cell 0.
+    void FinishRemoval(CObjectView* pView, const CRect& rcOld, BOOL bToLast);
 
 public:
     // ---- Members, in declaration order --------------------------------------------------------
