@@ -1,10 +1,11 @@
-// What the records of a table's row and column changes ask of the table. The table sits above
+// What the records of a table's row, column and format changes ask of the table. The table sits above
 // the undo records, so it answers through this interface; a record that finds anything else in
 // its object list replays nothing.
 #pragma once
 
 class CObjectView;
 class CUndoTableCells;
+class CUndoTableFormat;
 
 class CTableStructureSteps {
 public:
@@ -21,4 +22,6 @@ public:
     virtual void RedoDeleteColumns(CObjectView* pView, CUndoTableCells* pRecord) = 0;
     virtual void RedoInsertColumns(CObjectView* pView, CUndoTableCells* pRecord) = 0;
     virtual void UndoDeleteColumns(CObjectView* pView, CUndoTableCells* pRecord) = 0;
+    // The record's Format Table change made again.
+    virtual void RedoFormat(CObjectView* pView, CUndoTableFormat* pRecord) = 0;
 };

@@ -21,6 +21,8 @@ class COTTextComp;
 class CPen;
 class CCmdUI;
 class CUndoTableCells;
+class CUndoTableFormat;
+struct CTableFormatInfo;
 
 class CTable : public CTelvaObj, public CTableStructureSteps {
     DECLARE_SERIAL(CTable)
@@ -176,6 +178,7 @@ private:
     void EndCurrentCellEditing(CObjectView* pView);
     void FinishInsertion(CObjectView* pView, LONG nNewCurCell);
     // New rows at nAt copying row nTemplate's edges, each as high as that row.
+    void LayoutLines(BOOL bRows);
     void InsertRowsAt(LONG nAt, LONG nTemplate, LONG nCount);
     void InsertColumnsAt(LONG nAt, LONG nTemplate, LONG nCount);
     template <typename Record>
@@ -194,6 +197,28 @@ private:
     void MoveEditingTo(CObjectView* pView, LONG nCell);
     // After removing rows or columns: editing went to the last cell (bToLast) or cell 0.
     void FinishRemoval(CObjectView* pView, const CRect& rcOld, BOOL bToLast);
+
+public:
+    // ---- Format Table (TableFormat.cpp) ---------------------------------------------------------
+    // The Format Table values of the selected cells (all cells when the table is not edited):
+    // the grid and gutters always, shade, width and height where those cells agree.
+    void GetFormat(CObjectView* pView, CTableFormatInfo& info);
+    // The values applied to the selected cells, with a "Table format" undo record.
+    void SetFormat(CObjectView* pView, const CTableFormatInfo& info);
+    void UndoTableFormat(CObjectView* pView, CUndoAction* pRecord) override;
+    void RedoFormat(CObjectView* pView, CUndoTableFormat* pRecord) override;
+    // The selected cells as an inclusive grid rectangle (columns left..right, rows top..bottom).
+    CRect GetSelectedGrid(CObjectView* pView) const;
+
+private:
+    // The cells a width (bWidth) or height change reaches, as an inclusive grid rectangle.
+    CRect GetSizedGrid(CObjectView* pView, BOOL bWidth) const;
+    void ApplyFormat(CObjectView* pView, const CTableFormatInfo& info, CUndoTableFormat& record);
+    // Every cell widened (taller) by the gutter change, each side's inset by half of it.
+    void ShiftGutter(LONG dx, LONG dy);
+    // Fill, grid on or off, and the grid colour and width where the mask names them.
+    void ApplyGridSettings(const CTableFormatInfo& info);
+    void RelayoutAfterFormat(CObjectView* pView);
 
 public:
     // ---- Members, in declaration order --------------------------------------------------------

@@ -63,33 +63,26 @@ LONG CTable::RowHeight(LONG nRow) const
     return pCell != nullptr ? pCell->m_rcBounds.Height() : 0;
 }
 
-void CTable::LayoutColumns()
+void CTable::LayoutLines(BOOL bRows)
 {
-    LONG x = m_rcBounds.left;
-    for (LONG col = 0; col < m_nCols; ++col) {
-        const LONG w = ColumnWidth(col);
-        for (LONG row = 0; row < m_nRows; ++row) {
-            COTTextComp* pCell = CellAt(col, row);
-            pCell->m_rcBounds.left = x;
-            pCell->m_rcBounds.right = x + w;
+    LONG RECT::*lo = bRows ? &RECT::top : &RECT::left;
+    LONG RECT::*hi = bRows ? &RECT::bottom : &RECT::right;
+    const LONG lines = bRows ? m_nRows : m_nCols;
+    const LONG across = bRows ? m_nCols : m_nRows;
+    LONG at = m_rcBounds.*lo;
+    for (LONG line = 0; line < lines; ++line) {
+        const LONG size = bRows ? RowHeight(line) : ColumnWidth(line);
+        for (LONG k = 0; k < across; ++k) {
+            COTTextComp* pCell = bRows ? CellAt(k, line) : CellAt(line, k);
+            pCell->m_rcBounds.*lo = at;
+            pCell->m_rcBounds.*hi = at + size;
         }
-        x += w;
+        at += size;
     }
 }
 
-void CTable::LayoutRows()
-{
-    LONG y = m_rcBounds.top;
-    for (LONG row = 0; row < m_nRows; ++row) {
-        const LONG h = RowHeight(row);
-        for (LONG col = 0; col < m_nCols; ++col) {
-            COTTextComp* pCell = CellAt(col, row);
-            pCell->m_rcBounds.top = y;
-            pCell->m_rcBounds.bottom = y + h;
-        }
-        y += h;
-    }
-}
+void CTable::LayoutColumns() { LayoutLines(FALSE); }
+void CTable::LayoutRows() { LayoutLines(TRUE); }
 
 CRect CTable::CalcBounds() const
 {

@@ -19,21 +19,8 @@ namespace {
 using table_test_support::SetCellText;
 
 // A table on a page of a new document, selected in a view of it.
-class TableRows : public ::testing::Test {
+class TableRows : public table_test_support::TableOnPage {
 protected:
-    void SetUp() override { doc.OnNewDocument(); }
-
-    CTable& AddTable(const CRect& bounds, int rows, int cols)
-    {
-        auto* pTable = new CTable(bounds, rows, cols);
-        pTable->CreateCells(&view);
-        doc.Add(pTable);
-        CObList selection;
-        selection.AddTail(pTable);
-        view.SetSelectionList(selection);
-        return *pTable;
-    }
-    // Row heights from column 0, column widths from row 0.
     static std::vector<LONG> Heights(const CTable& t)
     {
         std::vector<LONG> out;
@@ -81,9 +68,6 @@ protected:
     }
     void Undo() { ASSERT_TRUE(doc.GetUndoStack().Undo(&doc, &view)); }
     void Redo() { ASSERT_TRUE(doc.GetUndoStack().Redo(&doc, &view)); }
-
-    CTelvaDoc doc;
-    CTestObjectView view{&doc};
 };
 
 }  // namespace
