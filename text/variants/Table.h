@@ -221,6 +221,20 @@ private:
     void RelayoutAfterFormat(CObjectView* pView);
 
 public:
+    // ---- Find and replace (TableFind.cpp) -------------------------------------------------------
+    void GetSelectedText(CString& text) override;
+    BOOL IsSelEqual(LPCSTR text, BOOL bMatchCase) override;
+    void GetSel(int* pStart, int* pEnd) override;
+    void ReplaceSel(CObjectView* pView, LPCSTR text) override;
+    // The current cell from its caret on, then the other cells in turn, wrapping at either end.
+    BOOL FindNext(CObjectView* pView, LPCSTR text, DWORD bDown, int bMatchCase) override;
+    // Every cell after (before) the current one, wrapping, the current one last; each searched
+    // as the edited cell, going up from the end of its text.
+    BOOL FindInOtherCells(CObjectView* pView, LPCSTR text, DWORD bDown, int bMatchCase);
+    // The selected match and the rest of the current cell, then every other cell once.
+    void ReplaceAll(CObjectView* pView, LPCSTR findText, LPCSTR replaceText, DWORD bMatchCase) override;
+
+public:
     // ---- Members, in declaration order --------------------------------------------------------
     CObArray m_cells;                   // COTTextComp, owned, row by row
     LONG m_nRows = 0;
