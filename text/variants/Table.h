@@ -179,6 +179,7 @@ private:
     void FinishInsertion(CObjectView* pView, LONG nNewCurCell);
     // New rows at nAt copying row nTemplate's edges, each as high as that row.
     void LayoutLines(BOOL bRows);
+    void RemoveLines(CObjectView* pView, CObArray& removed, BOOL bRows);
     void InsertRowsAt(LONG nAt, LONG nTemplate, LONG nCount);
     void InsertColumnsAt(LONG nAt, LONG nTemplate, LONG nCount);
     template <typename Record>

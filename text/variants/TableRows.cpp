@@ -316,58 +316,42 @@ void CTable::FinishRemoval(CObjectView* pView, const CRect& rcOld, BOOL bToLast)
         m_pDocument->SetModifiedFlag(TRUE);
 }
 
-void CTable::RemoveSelectedRows(CObjectView* pView, CObArray& removed)
+void CTable::RemoveLines(CObjectView* pView, CObArray& removed, BOOL bRows)
 {
+    const LONG lines = bRows ? m_nRows : m_nCols;
     const LONG a = std::max<LONG>(m_nSelAnchor, 0);
-    const LONG e = std::min<LONG>(m_nSelEnd, m_nRows - 1);
-    // The table keeps one row at least.
-    if (a > e || e - a + 1 >= m_nRows)
+    const LONG e = std::min<LONG>(m_nSelEnd, lines - 1);
+    // The table keeps one row and one column at least.
+    if (a > e || e - a + 1 >= lines)
         return;
-    LONG h = 0;
-    for (LONG row = a; row <= e; ++row)
-        h += RowHeight(row);
-    for (LONG i = (e + 1) * m_nCols; i < GetCellCount(); ++i)
-        GetCell(i)->m_rcBounds.OffsetRect(0, -h);
+    LONG size = 0;
+    for (LONG line = a; line <= e; ++line)
+        size += bRows ? RowHeight(line) : ColumnWidth(line);
+    // Column 0 (row 0) going leaves the last cell, so editing moves there.
     const BOOL bToLast = a < 1;
     if (IsEditedInView(pView))
         MoveEditingTo(pView, bToLast ? GetCellCount() - 1 : 0);
-    for (LONG i = e * m_nCols + m_nCols - 1; i >= a * m_nCols; --i) {
-        removed.InsertAt(0, m_cells[i]);
-        m_cells.RemoveAt(i);
+    CObArray kept;
+    for (LONG i = 0; i < GetCellCount(); ++i) {
+        const CPoint pos = GetCellPos(i);
+        const LONG line = bRows ? pos.y : pos.x;
+        if (line >= a && line <= e) {
+            removed.Add(m_cells[i]);
+            continue;
+        }
+        if (line > e)
+            GetCell(i)->m_rcBounds.OffsetRect(bRows ? 0 : -size, bRows ? -size : 0);
+        kept.Add(m_cells[i]);
     }
+    m_cells.Copy(kept);
     const CRect rcOld = m_rcBounds;
-    m_nRows -= e - a + 1;
-    m_rcBounds.bottom -= h;
+    (bRows ? m_nRows : m_nCols) -= e - a + 1;
+    (bRows ? m_rcBounds.bottom : m_rcBounds.right) -= size;
     FinishRemoval(pView, rcOld, bToLast);
 }
 
-void CTable::RemoveSelectedColumns(CObjectView* pView, CObArray& removed)
-{
-    const LONG a = std::max<LONG>(m_nSelAnchor, 0);
-    const LONG e = std::min<LONG>(m_nSelEnd, m_nCols - 1);
-    if (a > e || e - a + 1 >= m_nCols)
-        return;
-    LONG w = 0;
-    for (LONG col = a; col <= e; ++col)
-        w += ColumnWidth(col);
-    for (LONG row = 0; row < m_nRows; ++row)
-        for (LONG col = e + 1; col < m_nCols; ++col)
-            CellAt(col, row)->m_rcBounds.OffsetRect(-w, 0);
-    // Column 0 going leaves the last column, so editing moves there.
-    const BOOL bToLast = a < 1;
-    if (IsEditedInView(pView))
-        MoveEditingTo(pView, bToLast ? GetCellCount() - 1 : 0);
-    for (LONG row = m_nRows - 1; row >= 0; --row)
-        for (LONG col = e; col >= a; --col) {
-            const LONG i = row * m_nCols + col;
-            removed.InsertAt(0, m_cells[i]);
-            m_cells.RemoveAt(i);
-        }
-    const CRect rcOld = m_rcBounds;
-    m_nCols -= e - a + 1;
-    m_rcBounds.right -= w;
-    FinishRemoval(pView, rcOld, bToLast);
-}
+void CTable::RemoveSelectedRows(CObjectView* pView, CObArray& removed) { RemoveLines(pView, removed, TRUE); }
+void CTable::RemoveSelectedColumns(CObjectView* pView, CObArray& removed) { RemoveLines(pView, removed, FALSE); }
 
 // ---- Undo and redo of rows and columns ----------------------------------------------------------
 
