@@ -234,6 +234,9 @@ public:
     BOOL FindInOtherCells(CObjectView* pView, LPCSTR text, DWORD bDown, int bMatchCase);
     // The selected match and the rest of the current cell, then every other cell once.
     void ReplaceAll(CObjectView* pView, LPCSTR findText, LPCSTR replaceText, DWORD bMatchCase) override;
+    // The word from the current cell's selection on, then in the cells after it, no wrapping.
+    BOOL FindNextObject(CTelvaObj** ppObj, CObjectView* pView, LPCSTR word) override;
+    BOOL FindInNextCells(CObjectView* pView, LPCSTR word);
 
 public:
     // ---- Members, in declaration order --------------------------------------------------------

@@ -77,3 +77,36 @@ void CTable::ReplaceAll(CObjectView* pView, LPCSTR findText, LPCSTR replaceText,
             pCell->ReplaceAll(pView, findText, replaceText, bMatchCase);
     }
 }
+
+// The word search of the speller's Change All: the current cell from its selection on, then the
+// cells after it in index order, without wrapping; a cell that finds the word shows it.
+BOOL CTable::FindNextObject(CTelvaObj** ppObj, CObjectView* pView, LPCSTR word)
+{
+    COTTextComp* pCell = GetCell(m_nCurCell);
+    if (pCell == nullptr)
+        return FALSE;
+    CTelvaObj* pFound = pCell;
+    if (pCell->FindNextObject(&pFound, pView, word)) {
+        pCell->SetCharSelection(pView);
+        if (ppObj != nullptr)
+            *ppObj = this;
+        return TRUE;
+    }
+    return FindInNextCells(pView, word);
+}
+
+BOOL CTable::FindInNextCells(CObjectView* pView, LPCSTR word)
+{
+    for (LONG index = m_nCurCell + 1; index < GetCellCount(); ++index) {
+        MoveEditingTo(pView, index);
+        COTTextComp* pCell = GetCell(index);
+        if (pCell->m_pTEP == nullptr)
+            pCell->BeginTextEdit(pView, 0);
+        CTelvaObj* pFound = pCell;
+        if (pCell->FindNextObject(&pFound, pView, word)) {
+            pCell->SetCharSelection(pView);
+            return TRUE;
+        }
+    }
+    return FALSE;
+}

@@ -68,4 +68,20 @@ TEST_F(TableFind, ReplaceAllMakesOnePassWhenTheReplacementHoldsTheText)
     EXPECT_EQ(Texts(t)[1], "two one-one\r");
 }
 
+TEST_F(TableFind, TheWordSearchGoesOnInTheLaterCellsWithoutWrapping)
+{
+    CTable& t = AddWordsTable({"word here", "none", "a word", "last"});
+    t.m_nCurCell = 1;
+    t.GetCell(0)->EndEditQuiet(&view);
+    t.GetCell(1)->BeginTextEdit(&view, 0);
+    ASSERT_TRUE(t.FindNextObject(nullptr, &view, "word"));
+    EXPECT_EQ(t.m_nCurCell, 2);
+    int start = -1, end = -1;
+    t.GetSel(&start, &end);
+    EXPECT_EQ(start, 2);
+    // Past the selected word nothing is left, and cell 0 is not searched again.
+    EXPECT_FALSE(t.FindNextObject(nullptr, &view, "word"));
+    EXPECT_EQ(t.m_nCurCell, 3);
+}
+
 }  // namespace table_find_test
