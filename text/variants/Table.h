@@ -190,8 +190,9 @@ private:
     // selection mode they are taken out under.
     void TakeOut(CObjectView* pView, CUndoTableCells* pRecord, BOOL bRows, LONG nMode);
     void PutBack(CObjectView* pView, CUndoTableCells* pRecord, BOOL bRows);
-    BOOL PutRowsBack(CUndoTableCells* pRecord);
-    BOOL PutColumnsBack(CUndoTableCells* pRecord);
+    // The record's cells back in the table as rows (columns) from its first on; FALSE, and
+    // nothing changed, when they no longer fit.
+    BOOL PutLinesBack(CUndoTableCells* pRecord, BOOL bRows);
     void FinishPutBack(CObjectView* pView);
     void StartReplay(CObjectView* pView);
     // Editing moves to the cell, when the table is edited.
@@ -208,6 +209,17 @@ public:
     void SetFormat(CObjectView* pView, const CTableFormatInfo& info);
     void UndoTableFormat(CObjectView* pView, CUndoAction* pRecord) override;
     void RedoFormat(CObjectView* pView, CUndoTableFormat* pRecord) override;
+    // The grid takes the outline's width and colour; ModifyPen changes the colour (kind 1) or the
+    // width (kind 2); a fill's colour becomes every cell's shade.
+    static constexpr int kPenColour = 1;
+    static constexpr int kPenWidth = 2;
+    void SetPen(OutlineRecord outline) override;
+    void ModifyPen(int nWhat, DWORD style, int width, COLORREF colour, int dashPattern, int extra) override;
+    void SetFill(FillRecord* pFill) override;
+    static constexpr LPCSTR kWordCountLabel = "Words in the table:";
+    // The words of every cell.
+    void GetWordCount(CString& label, int* pCount);
+    void GetWordCount(CObjectView* pView, int* pCount) override;
     // The selected cells as an inclusive grid rectangle (columns left..right, rows top..bottom).
     CRect GetSelectedGrid(CObjectView* pView) const;
 

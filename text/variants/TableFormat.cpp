@@ -6,6 +6,8 @@
 #include <vector>
 #include <cstring>
 
+#include "core/FillRecord.h"
+#include "core/OutlineRecord.h"
 #include "core/TableFormatInfo.h"
 #include "model/CurrentTool.h"
 #include "model/MakeUndoRecord.h"
@@ -287,4 +289,43 @@ void CTable::RedoFormat(CObjectView* pView, CUndoTableFormat* pRecord)
     m_settings.m_sizeGutter.cx += dx;
     m_settings.m_sizeGutter.cy += dy;
     RelayoutAfterFormat(pView);
+}
+
+// ---- The grid's outline, the cells' fill and the word count -------------------------------------
+
+void CTable::SetPen(OutlineRecord outline)
+{
+    m_settings.m_nGridWidth = outline.width;
+    m_settings.m_crGrid = outline.colour;
+}
+
+void CTable::ModifyPen(int nWhat, DWORD /*style*/, int width, COLORREF colour, int /*dashPattern*/, int /*extra*/)
+{
+    if (nWhat == kPenColour)
+        m_settings.m_crGrid = colour;
+    else if (nWhat == kPenWidth)
+        m_settings.m_nGridWidth = width;
+}
+
+void CTable::SetFill(FillRecord* pFill)
+{
+    if (pFill == nullptr)
+        return;
+    for (int i = 0; i < GetCellCount(); ++i)
+        GetCell(i)->m_crBack = pFill->colour;
+}
+
+void CTable::GetWordCount(CString& label, int* pCount)
+{
+    label = kWordCountLabel;
+    GetWordCount(static_cast<CObjectView*>(nullptr), pCount);
+}
+
+void CTable::GetWordCount(CObjectView* /*pView*/, int* pCount)
+{
+    int count = 0;
+    for (int i = 0; i < GetCellCount(); ++i)
+        count += CountWords(GetCell(i)->m_strText);
+    if (pCount != nullptr)
+        *pCount = count;
 }

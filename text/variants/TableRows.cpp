@@ -377,49 +377,38 @@ void CTable::RedoDeleteRows(CObjectView* pView, CUndoTableCells* pRecord) { Take
 void CTable::UndoInsertColumns(CObjectView* pView, CUndoTableCells* pRecord) { TakeOut(pView, pRecord, FALSE, kSelectColumns); }
 void CTable::RedoDeleteColumns(CObjectView* pView, CUndoTableCells* pRecord) { TakeOut(pView, pRecord, FALSE, kSelectNone); }
 
-BOOL CTable::PutRowsBack(CUndoTableCells* pRecord)
+BOOL CTable::PutLinesBack(CUndoTableCells* pRecord, BOOL bRows)
 {
     const LONG first = pRecord->m_nFirst;
     const LONG count = pRecord->m_nCount;
+    LONG& lines = bRows ? m_nRows : m_nCols;
+    const LONG across = bRows ? m_nCols : m_nRows;
     // A record that no longer fits the table (another change came between) is left as it is.
-    if (first < 0 || first > m_nRows || count <= 0 || m_nRows + count > kMaxRowsOrColumns ||
-        pRecord->m_cells.GetSize() != static_cast<INT_PTR>(count) * m_nCols)
+    if (first < 0 || first > lines || count <= 0 || lines + count > kMaxRowsOrColumns ||
+        pRecord->m_cells.GetSize() != static_cast<INT_PTR>(count) * across)
         return FALSE;
-    m_cells.InsertAt(first * m_nCols, &pRecord->m_cells);
-    pRecord->m_cells.RemoveAll();
-    m_nRows += count;
-    m_nSelMode = kSelectRows;
-    m_nSelAnchor = first;
-    m_nSelEnd = first + count - 1;
-    LayoutRows();
-    return TRUE;
-}
-
-BOOL CTable::PutColumnsBack(CUndoTableCells* pRecord)
-{
-    const LONG first = pRecord->m_nFirst;
-    const LONG count = pRecord->m_nCount;
-    if (first < 0 || first > m_nCols || count <= 0 || m_nCols + count > kMaxRowsOrColumns ||
-        pRecord->m_cells.GetSize() != static_cast<INT_PTR>(count) * m_nRows)
-        return FALSE;
-    CObArray cells;
-    cells.SetSize(0, m_cells.GetSize() + pRecord->m_cells.GetSize());
-    INT_PTR next = 0;
-    for (LONG row = 0; row < m_nRows; ++row) {
-        for (LONG col = 0; col < first; ++col)
-            cells.Add(CellAt(col, row));
-        for (LONG j = 0; j < count; ++j)
-            cells.Add(pRecord->m_cells[next++]);
-        for (LONG col = first; col < m_nCols; ++col)
-            cells.Add(CellAt(col, row));
+    if (bRows) {
+        m_cells.InsertAt(first * m_nCols, &pRecord->m_cells);
+    } else {
+        CObArray cells;
+        cells.SetSize(0, m_cells.GetSize() + pRecord->m_cells.GetSize());
+        INT_PTR next = 0;
+        for (LONG row = 0; row < m_nRows; ++row)
+            for (LONG col = 0; col <= m_nCols; ++col) {
+                if (col == first)
+                    for (LONG j = 0; j < count; ++j)
+                        cells.Add(pRecord->m_cells[next++]);
+                if (col < m_nCols)
+                    cells.Add(CellAt(col, row));
+            }
+        m_cells.Copy(cells);
     }
-    m_cells.Copy(cells);
     pRecord->m_cells.RemoveAll();
-    m_nCols += count;
-    m_nSelMode = kSelectColumns;
+    lines += count;
+    m_nSelMode = bRows ? kSelectRows : kSelectColumns;
     m_nSelAnchor = first;
     m_nSelEnd = first + count - 1;
-    LayoutColumns();
+    LayoutLines(bRows);
     return TRUE;
 }
 
@@ -443,7 +432,7 @@ void CTable::FinishPutBack(CObjectView* pView)
 void CTable::PutBack(CObjectView* pView, CUndoTableCells* pRecord, BOOL bRows)
 {
     StartReplay(pView);
-    if (bRows ? PutRowsBack(pRecord) : PutColumnsBack(pRecord))
+    if (PutLinesBack(pRecord, bRows))
         FinishPutBack(pView);
 }
 

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "core/FillRecord.h"
+#include "core/OutlineRecord.h"
 #include "core/TableFormatInfo.h"
 #include "model/UndoStack.h"
 #include "tests/text/variants/TableTestSupport.h"
@@ -136,6 +138,34 @@ TEST_F(TableFormat, EveryChangeUndoesAndRedoesToTheSameCells)
         ASSERT_TRUE(doc.GetUndoStack().Undo(&doc, &view));
         EXPECT_EQ(StateOf(t), before);
     }
+}
+
+TEST_F(TableFormat, OutlineAndFillCommandsSetTheGridAndTheShadesAndWordsAreCounted)
+{
+    CTable& t = AddTable(CRect(0, 0, 900, 600), 2, 3);
+    OutlineRecord outline;
+    outline.width = 80;
+    outline.colour = RGB(5, 6, 7);
+    t.SetPen(outline);
+    EXPECT_EQ(t.m_settings.m_nGridWidth, 80);
+    EXPECT_EQ(t.m_settings.m_crGrid, RGB(5, 6, 7));
+    t.ModifyPen(CTable::kPenColour, 0, 999, RGB(1, 1, 1), 0, 0);
+    t.ModifyPen(CTable::kPenWidth, 0, 20, RGB(9, 9, 9), 0, 0);
+    t.ModifyPen(3, 0, 55, RGB(8, 8, 8), 0, 0);
+    EXPECT_EQ(t.m_settings.m_nGridWidth, 20);
+    EXPECT_EQ(t.m_settings.m_crGrid, RGB(1, 1, 1));
+    FillRecord fill;
+    fill.colour = RGB(200, 100, 50);
+    t.SetFill(&fill);
+    for (int i = 0; i < t.GetCellCount(); ++i)
+        EXPECT_EQ(t.GetCell(i)->m_crBack, RGB(200, 100, 50));
+    table_test_support::SetCellText(*t.GetCell(0), "two words");
+    table_test_support::SetCellText(*t.GetCell(5), "and three more");
+    CString label;
+    int count = 0;
+    t.GetWordCount(label, &count);
+    EXPECT_EQ(label, CString("Words in the table:"));
+    EXPECT_EQ(count, 5);
 }
 
 }  // namespace table_format_test
