@@ -13,6 +13,8 @@
 // cell lookup) and TableDraw.cpp (painting).
 #pragma once
 
+#include <functional>
+
 #include "model/TelvaObj.h"
 #include "text/variants/TableSettings.h"
 #include "undo/TableStructureSteps.h"
@@ -249,6 +251,25 @@ public:
     // The word from the current cell's selection on, then in the cells after it, no wrapping.
     BOOL FindNextObject(CTelvaObj** ppObj, CObjectView* pView, LPCSTR word) override;
     BOOL FindInNextCells(CObjectView* pView, LPCSTR word);
+
+public:
+    // ---- Vertical alignment and insets of the selected cells (TableCellAttributes.cpp) ----------
+    // The selected cells in selection order: the current cell, the range row by row, rows row by
+    // row, columns column by column, or every cell (which sets the anchor and end to all).
+    void ForEachSelectedCell(const std::function<void(COTTextComp&)>& visit);
+    // The first selected cell; null without cells.
+    COTTextComp* GetReferenceCell();
+    void SetVertAlign(CObjectView* pView, int nAlign) override;
+    void GetVertAlign(short* pAlign, int* pValid, int nWhole) override;
+    void SaveVertAlign(CUndoAction* pRecord) override;
+    void UndoVertAlign(CObjectView* pView, CUndoAction* pRecord) override;
+    void RedoVertAlign(CObjectView* pView, CUndoAction* pRecord) override;
+    void SetTextInsets(CObjectView* pView, int left, int top, int right, int bottom) override;
+    void GetTextInsets(CRect& insets) override;
+
+private:
+    void ReplayVertAlign(CObjectView* pView, CUndoAction* pRecord, BOOL bUndo);
+    void RepaintCellChange(CObjectView* pView);
 
 public:
     // ---- Members, in declaration order --------------------------------------------------------
