@@ -6,6 +6,7 @@
 class CObjectView;
 class CUndoTableCells;
 class CUndoTableFormat;
+class CUndoTableGenericFormat;
 
 class CTableStructureSteps {
 public:
@@ -24,4 +25,7 @@ public:
     virtual void UndoDeleteColumns(CObjectView* pView, CUndoTableCells* pRecord) = 0;
     // The record's Format Table change made again.
     virtual void RedoFormat(CObjectView* pView, CUndoTableFormat* pRecord) = 0;
+    // The record's cells and the table's exchange places: the undo and the redo of a format
+    // applied over cells.
+    virtual void ExchangeFormatCells(CObjectView* pView, CUndoTableGenericFormat* pRecord) = 0;
 };

@@ -11,9 +11,14 @@ CUndoTableCells::CUndoTableCells(WORD nAction, int nPage, int bMaster, int nTool
 
 CUndoTableCells::~CUndoTableCells()
 {
-    for (INT_PTR i = 0; i < m_cells.GetSize(); ++i)
-        delete m_cells[i];
-    m_cells.RemoveAll();
+    DeleteCells(m_cells);
+}
+
+void CUndoTableCells::DeleteCells(CObArray& cells)
+{
+    for (INT_PTR i = 0; i < cells.GetSize(); ++i)
+        delete cells[i];
+    cells.RemoveAll();
 }
 
 void CUndoTableCells::Replay(CTelvaDoc* pDoc, CObjectView* pView, Step step)

@@ -12,6 +12,9 @@ public:
     CUndoTableCells(WORD nAction, int nPage, int bMaster, int nTool, CObList* pObjects);
     ~CUndoTableCells() override;
 
+    // Deletes every cell of the array and empties it.
+    static void DeleteCells(CObArray& cells);
+
     LONG m_nFirst = 0;   // the first row or column
     LONG m_nCount = 0;   // the number of rows or columns
     CObArray m_cells;    // cells out of the table, owned

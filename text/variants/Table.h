@@ -24,6 +24,7 @@ class CPen;
 class CCmdUI;
 class CUndoTableCells;
 class CUndoTableFormat;
+class CUndoTableGenericFormat;
 struct CTableFormatInfo;
 
 class CTable : public CTelvaObj, public CTableStructureSteps {
@@ -270,6 +271,20 @@ public:
 private:
     void ReplayVertAlign(CObjectView* pView, CUndoAction* pRecord, BOOL bUndo);
     void RepaintCellChange(CObjectView* pView);
+
+public:
+    // ---- Character and paragraph formats over the cells (TableCellFormats.cpp) ------------------
+    // Selection mode 4, anchor 0, end the last cell.
+    void SelectWholeTable();
+    // The change on the current cell's selection (mode 0) or on the whole text of every selected
+    // cell, bWhole selecting the whole table first; one undo record for it all.
+    int ApplyCharFormat(CObjectView* pView, CharFormat* pFormat, int nWhole) override;
+    int ApplyParaFormat(CObjectView* pView, ParaFormat* pFormat, int nWhole) override;
+    void ExchangeFormatCells(CObjectView* pView, CUndoTableGenericFormat* pRecord) override;
+
+private:
+    int ApplyOverCells(CObjectView* pView, BOOL bWhole, const std::function<void(COTTextComp&, int)>& apply);
+    void SwapCellWithRecord(CObjectView* pView, LONG nIndex, CUndoTableGenericFormat& record, INT_PTR nSlot);
 
 public:
     // ---- Members, in declaration order --------------------------------------------------------

@@ -33,13 +33,6 @@ Record* TableRowsPushRecord(CTable& table, CObjectView* pView, LONG nFirst, LONG
     return pRecord;
 }
 
-void TableRowsDeleteAll(CObArray& cells)
-{
-    for (INT_PTR i = 0; i < cells.GetSize(); ++i)
-        delete cells[i];
-    cells.RemoveAll();
-}
-
 }  // namespace
 
 // ---- Grid lookups and layout --------------------------------------------------------------------
@@ -284,7 +277,7 @@ void CTable::DeleteBlock(CObjectView* pView, BOOL bRows)
     if (pRecord != nullptr)
         pRecord->m_cells.Copy(removed);
     else
-        TableRowsDeleteAll(removed);
+        CUndoTableCells::DeleteCells(removed);
     RenumberCells();
 }
 
@@ -364,7 +357,7 @@ void CTable::StartReplay(CObjectView* pView)
 void CTable::TakeOut(CObjectView* pView, CUndoTableCells* pRecord, BOOL bRows, LONG nMode)
 {
     StartReplay(pView);
-    TableRowsDeleteAll(pRecord->m_cells);
+    CUndoTableCells::DeleteCells(pRecord->m_cells);
     m_nSelAnchor = pRecord->m_nFirst;
     m_nSelEnd = pRecord->m_nFirst + pRecord->m_nCount - 1;
     if (nMode != kSelectNone)

@@ -74,3 +74,33 @@ TEST_F(TableCellAttributes, InsetsGoToTheSelectedCellsAndTheReferenceCellReports
 }
 
 }  // namespace table_cell_attributes_test
+
+namespace table_cell_attributes_test {
+
+TEST_F(TableCellAttributes, AFormatOverTheWholeTableIsUndoneAndRedoneInEveryCell)
+{
+    CTable& t = AddTable(CRect(0, 0, 900, 900), 2, 2);
+    for (int i = 0; i < t.GetCellCount(); ++i)
+        table_test_support::SetCellText(*t.GetCell(i), "cell words");
+    const auto boldCells = [&] {
+        int bold = 0;
+        for (int i = 0; i < t.GetCellCount(); ++i)
+            if (static_cast<CharFormat*>(t.GetCell(i)->m_charRuns[0])->effects & CharFormat::kBold)
+                ++bold;
+        return bold;
+    };
+    CharFormat change;
+    change.mask = CharFormat::kBold;
+    change.effects = CharFormat::kBold;
+    ASSERT_EQ(t.ApplyCharFormat(&view, &change, 1), 1);
+    EXPECT_EQ(t.m_nSelMode, CTable::kSelectAll);
+    EXPECT_EQ(boldCells(), 4);
+    ASSERT_TRUE(doc.GetUndoStack().Undo(&doc, &view));
+    EXPECT_EQ(boldCells(), 0);
+    ASSERT_TRUE(doc.GetUndoStack().Redo(&doc, &view));
+    EXPECT_EQ(boldCells(), 4);
+    for (int i = 0; i < t.GetCellCount(); ++i)
+        EXPECT_EQ(t.GetCell(i)->m_nCellIndex, i);
+}
+
+}  // namespace table_cell_attributes_test
