@@ -24,6 +24,7 @@ class CSelectionDrag;
 class CSharedDib;
 class CStatusBar;
 class CTelvaDoc;
+class CTable;
 struct FillPointList;
 class CTelvaObj;
 class CToolInteraction;
@@ -1154,6 +1155,20 @@ public:
     // Off for artistic text being edited; else the rule of the text format commands.
     void OnUpdateTextSelectFont(CCmdUI* pCmdUI);
 
+    // ---- Table > Insert and Table > Delete (TelvaViewTable.cpp) ---------------------------------
+    // The one selected object when it is a table whose cells are edited here; else null.
+    CTable* GetEditedTable();
+    void OnTableInsertRowsAbove();
+    void OnTableInsertRowsBelow();
+    void OnTableInsertColumnsLeft();
+    void OnTableInsertColumnsRight();
+    void OnTableDeleteRows();
+    void OnTableDeleteColumns();
+    void OnUpdateTableInsertRows(CCmdUI* pCmdUI);
+    void OnUpdateTableInsertColumns(CCmdUI* pCmdUI);
+    void OnUpdateTableDeleteRows(CCmdUI* pCmdUI);
+    void OnUpdateTableDeleteColumns(CCmdUI* pCmdUI);
+
     // ---- Keyboard, typing and text edit steps (TelvaViewTextKeys.cpp) ---------------------------
     void Beep() override;
     // Text > Insert Special Character > Auto Page Number, into the frame being edited.
@@ -1372,6 +1387,11 @@ private:
     // Lets the current tool finish the curve it is drawing.
     void EndCurveInProgress();
     BOOL FinishToolChange(int nTo);
+    // ---- Private: table commands (helpers) -------------------------------------------------------
+    // The command on the edited table, then the other views told and the document modified.
+    void RunTableCommand(void (CTable::*command)(CObjectView*));
+    void UpdateTableCommand(CCmdUI* pCmdUI, BOOL (CTable::*allowed)() const);
+
     // ---- Private: selection queries (helpers) ---------------------------------------------------
     void AddStoryFramesAfter(CTelvaObj* pFrame, CRect& affected);
     void AddToReflowList(LONG nStoryId, int nFrame);

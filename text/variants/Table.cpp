@@ -61,9 +61,8 @@ void CTable::CreateCells(CObjectView* pView)
         for (LONG col = 0; col < m_nCols; ++col) {
             const CRect rect(m_rcBounds.left + width * col, m_rcBounds.top + height * row,
                              m_rcBounds.left + width * (col + 1), m_rcBounds.top + height * (row + 1));
-            auto* pCell = new COTTextComp(rect);
+            COTTextComp* pCell = NewCell(rect);
             pCell->SetCellMargins(CTableSettings::kDefaultGutter.cx, CTableSettings::kDefaultGutter.cy);
-            pCell->m_bEmbedded = 1;
             m_cells[row * m_nCols + col] = pCell;
         }
     RenumberCells();

@@ -17,9 +17,11 @@
 #pragma once
 
 #include <vector>
+#include <functional>
 
 #include "model/TelvaObj.h"
 #include "text/variants/TableSettings.h"
+#include "undo/TableStructureSteps.h"
 
 class CExportContext;
 class COTTextComp;
@@ -28,8 +30,12 @@ class CCmdUI;
 class CUndoTableEditDelete;
 class CUndoTableEditPaste;
 class CUndoTableResize;
+class CUndoTableCells;
+class CUndoTableFormat;
+class CUndoTableGenericFormat;
+struct CTableFormatInfo;
 
-class CTable : public CTelvaObj {
+class CTable : public CTelvaObj, public CTableStructureSteps {
     DECLARE_SERIAL(CTable)
 public:
     // Rows and columns are stored in 16 bits.
@@ -245,6 +251,168 @@ private:
     int GetExportCellCount() const;
     void WriteExportShades(CExportContext& context, const char* fillOp);
     void WriteExportGrid(CExportContext& context);
+
+public:
+    // ---- Rows and columns, their undo steps and the grid's layout (TableRows.cpp) ---------------
+    // Table > Insert and Table > Delete on the selected rows or columns, or on the current cell's
+    // row or column; each pushes its undo record before it changes the table.
+    void InsertRowsAbove(CObjectView* pView);
+    void InsertRowsBelow(CObjectView* pView);
+    void InsertColumnsLeft(CObjectView* pView);
+    void InsertColumnsRight(CObjectView* pView);
+    void DeleteRows(CObjectView* pView);
+    void DeleteColumns(CObjectView* pView);
+    // Rows or columns m_nSelAnchor .. m_nSelEnd leave the array and are appended to removed (row
+    // by row, each row left to right), which owns them from then on; the rest close up. Nothing
+    // happens when the range would leave no row or column.
+    void RemoveSelectedRows(CObjectView* pView, CObArray& removed);
+    void RemoveSelectedColumns(CObjectView* pView, CObArray& removed);
+    void OnUpdateInsertRowsAbove(CCmdUI* pCmdUI);
+    void OnUpdateInsertRowsBelow(CCmdUI* pCmdUI);
+    void OnUpdateInsertColumnsLeft(CCmdUI* pCmdUI);
+    void OnUpdateInsertColumnsRight(CCmdUI* pCmdUI);
+    void OnUpdateDeleteRows(CCmdUI* pCmdUI);
+    void OnUpdateDeleteColumns(CCmdUI* pCmdUI);
+    BOOL CanInsertRows() const;
+    BOOL CanInsertColumns() const;
+    BOOL CanDeleteRows() const;
+    BOOL CanDeleteColumns() const;
+    void UndoInsertRows(CObjectView* pView, CUndoTableCells* pRecord) override;
+    void RedoDeleteRows(CObjectView* pView, CUndoTableCells* pRecord) override;
+    void RedoInsertRows(CObjectView* pView, CUndoTableCells* pRecord) override;
+    void UndoDeleteRows(CObjectView* pView, CUndoTableCells* pRecord) override;
+    void UndoInsertColumns(CObjectView* pView, CUndoTableCells* pRecord) override;
+    void RedoDeleteColumns(CObjectView* pView, CUndoTableCells* pRecord) override;
+    void RedoInsertColumns(CObjectView* pView, CUndoTableCells* pRecord) override;
+    void UndoDeleteColumns(CObjectView* pView, CUndoTableCells* pRecord) override;
+    // Columns placed side by side from the table's left edge with the widths of row 0's cells;
+    // rows one under another from the top edge with the heights of column 0's cells.
+    void LayoutColumns();
+    void LayoutRows();
+    // The bounds from the top-left corner, row 0's widths and column 0's heights.
+    CRect CalcBounds() const;
+    // (column, row) of the cell; null outside the grid.
+    COTTextComp* CellAt(LONG nCol, LONG nRow) const;
+    LONG ColumnWidth(LONG nCol) const;
+    LONG RowHeight(LONG nRow) const;
+    // An empty white cell of the table without insets, as the row and column commands add them.
+    COTTextComp* NewCell(const CRect& rect) const;
+
+private:
+    struct RowsOrColumns {
+        LONG first = 0;
+        LONG count = 0;
+    };
+    // The selected rows (columns) when whole rows (columns) are selected, else the current
+    // cell's, with the count capped to what the stored record can hold.
+    RowsOrColumns BlockForInsert(BOOL bRows);
+    void EndCurrentCellEditing(CObjectView* pView);
+    void FinishInsertion(CObjectView* pView, LONG nNewCurCell);
+    // New rows at nAt copying row nTemplate's edges, each as high as that row.
+    void LayoutLines(BOOL bRows);
+    void RemoveLines(CObjectView* pView, CObArray& removed, BOOL bRows);
+    void InsertRowsAt(LONG nAt, LONG nTemplate, LONG nCount);
+    void InsertColumnsAt(LONG nAt, LONG nTemplate, LONG nCount);
+    template <typename Record>
+    void InsertBlock(CObjectView* pView, BOOL bRows, BOOL bAfter);
+    template <typename Record>
+    void DeleteBlock(CObjectView* pView, BOOL bRows);
+    // The record's rows (columns) leave the table into its cells; nMode, when not 0, is the
+    // selection mode they are taken out under.
+    void TakeOut(CObjectView* pView, CUndoTableCells* pRecord, BOOL bRows, LONG nMode);
+    void PutBack(CObjectView* pView, CUndoTableCells* pRecord, BOOL bRows);
+    // The record's cells back in the table as rows (columns) from its first on; FALSE, and
+    // nothing changed, when they no longer fit.
+    BOOL PutLinesBack(CUndoTableCells* pRecord, BOOL bRows);
+    void FinishPutBack(CObjectView* pView);
+    void StartReplay(CObjectView* pView);
+    // Editing moves to the cell, when the table is edited.
+    void MoveEditingTo(CObjectView* pView, LONG nCell);
+    // After removing rows or columns: editing went to the last cell (bToLast) or cell 0.
+    void FinishRemoval(CObjectView* pView, const CRect& rcOld, BOOL bToLast);
+
+public:
+    // ---- Format Table (TableFormat.cpp) ---------------------------------------------------------
+    // The Format Table values of the selected cells (all cells when the table is not edited):
+    // the grid and gutters always, shade, width and height where those cells agree.
+    void GetFormat(CObjectView* pView, CTableFormatInfo& info);
+    // The values applied to the selected cells, with a "Table format" undo record.
+    void SetFormat(CObjectView* pView, const CTableFormatInfo& info);
+    void UndoTableFormat(CObjectView* pView, CUndoAction* pRecord) override;
+    void RedoFormat(CObjectView* pView, CUndoTableFormat* pRecord) override;
+    // The grid takes the outline's width and colour; ModifyPen changes the colour (kind 1) or the
+    // width (kind 2); a fill's colour becomes every cell's shade.
+    static constexpr int kPenColour = 1;
+    static constexpr int kPenWidth = 2;
+    void SetPen(OutlineRecord outline) override;
+    void ModifyPen(int nWhat, DWORD style, int width, COLORREF colour, int dashPattern, int extra) override;
+    void SetFill(FillRecord* pFill) override;
+    static constexpr LPCSTR kWordCountLabel = "Words in the table:";
+    // The words of every cell.
+    void GetWordCount(CString& label, int* pCount);
+    void GetWordCount(CObjectView* pView, int* pCount) override;
+    // The selected cells as an inclusive grid rectangle (columns left..right, rows top..bottom).
+    CRect GetSelectedGrid(CObjectView* pView) const;
+
+private:
+    // The cells a width (bWidth) or height change reaches, as an inclusive grid rectangle.
+    CRect GetSizedGrid(CObjectView* pView, BOOL bWidth) const;
+    void ApplyFormat(CObjectView* pView, const CTableFormatInfo& info, CUndoTableFormat& record);
+    // Every cell widened (taller) by the gutter change, each side's inset by half of it.
+    void ShiftGutter(LONG dx, LONG dy);
+    // Fill, grid on or off, and the grid colour and width where the mask names them.
+    void ApplyGridSettings(const CTableFormatInfo& info);
+    void RelayoutAfterFormat(CObjectView* pView);
+
+public:
+    // ---- Find and replace (TableFind.cpp) -------------------------------------------------------
+    void GetSelectedText(CString& text) override;
+    BOOL IsSelEqual(LPCSTR text, BOOL bMatchCase) override;
+    void GetSel(int* pStart, int* pEnd) override;
+    void ReplaceSel(CObjectView* pView, LPCSTR text) override;
+    // The current cell from its caret on, then the other cells in turn, wrapping at either end.
+    BOOL FindNext(CObjectView* pView, LPCSTR text, DWORD bDown, int bMatchCase) override;
+    // Every cell after (before) the current one, wrapping, the current one last; each searched
+    // as the edited cell, going up from the end of its text.
+    BOOL FindInOtherCells(CObjectView* pView, LPCSTR text, DWORD bDown, int bMatchCase);
+    // The selected match and the rest of the current cell, then every other cell once.
+    void ReplaceAll(CObjectView* pView, LPCSTR findText, LPCSTR replaceText, DWORD bMatchCase) override;
+    // The word from the current cell's selection on, then in the cells after it, no wrapping.
+    BOOL FindNextObject(CTelvaObj** ppObj, CObjectView* pView, LPCSTR word) override;
+    BOOL FindInNextCells(CObjectView* pView, LPCSTR word);
+
+public:
+    // ---- Vertical alignment and insets of the selected cells (TableCellAttributes.cpp) ----------
+    // The selected cells in selection order: the current cell, the range row by row, rows row by
+    // row, columns column by column, or every cell (which sets the anchor and end to all).
+    void ForEachSelectedCell(const std::function<void(COTTextComp&)>& visit);
+    // The first selected cell; null without cells.
+    COTTextComp* GetReferenceCell();
+    void SetVertAlign(CObjectView* pView, int nAlign) override;
+    void GetVertAlign(short* pAlign, int* pValid, int nWhole) override;
+    void SaveVertAlign(CUndoAction* pRecord) override;
+    void UndoVertAlign(CObjectView* pView, CUndoAction* pRecord) override;
+    void RedoVertAlign(CObjectView* pView, CUndoAction* pRecord) override;
+    void SetTextInsets(CObjectView* pView, int left, int top, int right, int bottom) override;
+    void GetTextInsets(CRect& insets) override;
+
+private:
+    void ReplayVertAlign(CObjectView* pView, CUndoAction* pRecord, BOOL bUndo);
+    void RepaintCellChange(CObjectView* pView);
+
+public:
+    // ---- Character and paragraph formats over the cells (TableCellFormats.cpp) ------------------
+    // Selection mode 4, anchor 0, end the last cell.
+    void SelectWholeTable();
+    // The change on the current cell's selection (mode 0) or on the whole text of every selected
+    // cell, bWhole selecting the whole table first; one undo record for it all.
+    int ApplyCharFormat(CObjectView* pView, CharFormat* pFormat, int nWhole) override;
+    int ApplyParaFormat(CObjectView* pView, ParaFormat* pFormat, int nWhole) override;
+    void ExchangeFormatCells(CObjectView* pView, CUndoTableGenericFormat* pRecord) override;
+
+private:
+    int ApplyOverCells(CObjectView* pView, BOOL bWhole, const std::function<void(COTTextComp&, int)>& apply);
+    void SwapCellWithRecord(CObjectView* pView, LONG nIndex, CUndoTableGenericFormat& record, INT_PTR nSlot);
 
 public:
     // ---- Members, in declaration order --------------------------------------------------------

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include <gtest/gtest.h>
+
 #include "model/TelvaDoc.h"
 #include "tests/model/ModelTestSupport.h"
 #include "tests/model/TestObjectView.h"
@@ -41,5 +43,26 @@ inline int RecordLoadError(CObject& obj, const Bytes& bytes)
     doc.m_nFormatVersion = 200;
     return LoadErrorCause(doc, bytes, [&](CArchive& ar) { obj.Serialize(ar); });
 }
+
+// A table on a page of a new document, selected in a view of that document, for the commands
+// and undo records that go through the document's stack.
+class TableOnPage : public ::testing::Test {
+protected:
+    void SetUp() override { doc.OnNewDocument(); }
+
+    CTable& AddTable(const CRect& bounds, int rows, int cols)
+    {
+        auto* pTable = new CTable(bounds, rows, cols);
+        pTable->CreateCells(&view);
+        doc.Add(pTable);
+        CObList selection;
+        selection.AddTail(pTable);
+        view.SetSelectionList(selection);
+        return *pTable;
+    }
+
+    CTelvaDoc doc;
+    CTestObjectView view{&doc};
+};
 
 }  // namespace table_test_support
