@@ -8,13 +8,9 @@
 #include "model/ObjectView.h"
 #include "platform/win/CodePage.h"
 #include "text/frame/TextEditState.h"
+#include "text/frame/TextSearch.h"
 
 namespace {
-
-const unsigned char* FindBytes(LPCSTR text)
-{
-    return reinterpret_cast<const unsigned char*>(text);
-}
 
 BOOL FindIsWordLetter(char ch)
 {
@@ -47,29 +43,12 @@ CString COTTextBlock::GetFindSelection() const
 
 BOOL COTTextBlock::IsSelEqual(LPCSTR text, BOOL bMatchCase)
 {
-    if (!m_pTEP || !text)
-        return FALSE;
-    if (static_cast<int>(std::strlen(text)) != m_pTEP->selectionEnd - m_pTEP->selectionStart + 1)
-        return FALSE;
-    const CString selected = GetFindSelection();
-    const int order = bMatchCase ? _mbscmp(FindBytes(selected), FindBytes(text))
-                                 : _mbsicmp(FindBytes(selected), FindBytes(text));
-    return order == 0;
+    return m_pTEP && CTextSearch::SelectionEquals(GetFindSelection(), *m_pTEP, text, bMatchCase);
 }
 
 void COTTextBlock::GetSel(int* pStart, int* pEnd)
 {
-    int first = 0;
-    int second = 0;
-    if (m_pTEP) {
-        const BOOL collapsed = m_pTEP->selectionStart == m_pTEP->selectionEnd;
-        first = collapsed ? m_pTEP->anchorChar : m_pTEP->selectionStart;
-        second = collapsed ? m_pTEP->currentChar : m_pTEP->selectionEnd;
-    }
-    if (pStart)
-        *pStart = first;
-    if (pEnd)
-        *pEnd = second;
+    CTextSearch::GetSelBounds(m_pTEP, pStart, pEnd);
 }
 
 void COTTextBlock::SelectFound(CObjectView* pView, int nFirst, int nCount, BOOL bTracker)
@@ -95,38 +74,13 @@ BOOL COTTextBlock::FindNext(CObjectView* pView, LPCSTR text, DWORD bDown, int bM
 {
     if (!m_pTEP || !text || text[0] == '\0')
         return FALSE;
-    const int length = m_strText.GetLength();
     const int n = static_cast<int>(std::strlen(text));
-    int s = m_pTEP->selectionStart;
-    if (s <= 0 && !bDown)
+    const int s = CTextSearch::StartFor(m_strText, *m_pTEP, bDown, bDown && IsSelEqual(text, bMatchCase));
+    const int found = CTextSearch::FindFrom(m_strText, text, s, bDown, bMatchCase);
+    if (found < 0)
         return FALSE;
-    if (!bDown) {
-        LPCSTR start = m_strText;
-        s = static_cast<int>(CharPrevA(start, start + s) - start);
-    } else {
-        // The match already selected is not found again.
-        const BOOL ranged = m_pTEP->selectionStart != m_pTEP->selectionEnd || m_pTEP->anchorChar != m_pTEP->currentChar;
-        if (ranged && IsSelEqual(text, bMatchCase))
-            ++s;
-    }
-    if (s + n - 1 >= length) {
-        if (bDown || n > length)
-            return FALSE;
-        s = length - n;
-    }
-    const int tries = bDown ? length - s - n + 1 : s + 1;
-    const int step = bDown ? 1 : -1;
-    for (int k = 0, m = s; k < tries; ++k, m += step) {
-        if (m < 0 || m + n > length)
-            break;
-        const CString candidate = m_strText.Mid(m, n);
-        const int order = bMatchCase ? lstrcmpA(candidate, text) : lstrcmpiA(candidate, text);
-        if (order == 0) {
-            SelectFound(pView, m, n, TRUE);
-            return TRUE;
-        }
-    }
-    return FALSE;
+    SelectFound(pView, found, n, TRUE);
+    return TRUE;
 }
 
 BOOL COTTextBlock::FindNextObject(CTelvaObj** /*ppObj*/, CObjectView* pView, LPCSTR word)
@@ -155,4 +109,9 @@ BOOL COTTextBlock::FindNextObject(CTelvaObj** /*ppObj*/, CObjectView* pView, LPC
             ++pos;
     }
     return FALSE;
+}
+
+BOOL COTTextBlock::ContainsFindText(LPCSTR text, BOOL bMatchCase)
+{
+    return CTextSearch::FindFrom(m_strText, text, 0, TRUE, bMatchCase) >= 0;
 }
