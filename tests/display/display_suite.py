@@ -373,7 +373,8 @@ class Suite(FileNameSteps, CharFormatSteps, FrameShapeSteps, ClipboardSteps):
                 *__import__("label_steps").steps(self),
                 *__import__("speller_steps").steps(self),
                 *__import__("paragraph_dialog_steps").steps(self),
-                *__import__("select_font_steps").steps(self)]
+                *__import__("select_font_steps").steps(self),
+                *__import__("find_steps").steps(self)]
 
     def run_step(self, step, recover=True):
         name = step.__name__[len("step_"):]
