@@ -14,17 +14,11 @@ def _suite():
     return main if hasattr(main, "StepFailure") else importlib.import_module("display_suite")
 
 
-def _message_box(suite, dialog):
-    """A message box among the windows beside the main one and the dialog."""
-    title = _suite().MAIN_TITLE
-    return next((w for w in suite.app.dialogs() if w.name == title and w.id != dialog.id and w.width < 900), None)
-
-
 def step_find_replace_all_and_undo(suite):
     """Replace All turns both "cat"s of a frame into "dog", Find Next of "owl" answers "Text Not
     Found", and two Undos bring the frame's own words back."""
     module = _suite()
-    StepFailure, wait_until = module.StepFailure, module.wait_until
+    StepFailure = module.StepFailure
     app, x = suite.app, suite.x
     main, page, inch, at = suite.new_page()
     frame = at(1.0, 1.5) + at(6.0, 3.0)
@@ -56,16 +50,8 @@ def step_find_replace_all_and_undo(suite):
     x.key("ctrl+a")
     x.type_text("owl")
     x.key("Return")
-    box = wait_until(lambda: _message_box(suite, dialog), 5,
-                     f"Find Next of a missing word showed no message (windows: {app.top_levels()})")
-    app.wait_painted(box)
-    suite.keep_shot("find-not-found")
-    x.key("Return")
-    app.wait_gone(box, 4, "Return did not close the Text Not Found message")
-    x.activate(dialog)
-    x.key("Escape")
-    app.wait_gone(dialog, 4, "Escape did not close the Replace dialog")
-    x.activate(main)
+    __import__("modeless_dialog").answer_message_and_close(suite, dialog, "find-not-found",
+                                                           "Find Next of a missing word", "Replace dialog")
     x.key("ctrl+z")
     suite.wait_layout(lambda l: l.story() == "a dog sat by a cat\r", "Undo did not take back the last replacement")
     x.key("ctrl+z")

@@ -1112,6 +1112,8 @@ public:
     BOOL FindNextObject(CTelvaObj** ppObj, CObjectView* pView, LPCSTR text) override;
     // The characters put in plainly at the position, in the format of the run there.
     static void InsertPlainChars(CStory& story, int position, const CString& chars);
+    // The characters put in at the position take the format, the runs merged again after.
+    static void FormatInsertedChars(CStory& story, int position, int length, const CharFormat& format);
 
     // ==== Find, replace and word count (TextFrameFind.cpp) ======================================
     // The search runs over the whole story from the selection; a match in text that another

@@ -228,3 +228,28 @@ TEST_F(TextFrameFindChain, ReplaceAllGoesThroughTheChainAndEachReplacementUndoes
 }
 
 }  // namespace text_frame_find_tests
+
+namespace text_frame_find_tests {
+
+TEST_F(TextFrameFind, AReplacementTakesTheFormatOfTheFirstSelectedCharacter)
+{
+    // "ab" bold, "cd ef" plain: the selection "bcd" starts inside the bold run.
+    CTextFrame* pFrame = MakeFrame("abcd ef\r", {2, 6}, {1});
+    RunOf(*pFrame->GetStory(), 0).effects |= CharFormat::kBold;
+    Select(*pFrame, 1, 3);
+    pFrame->ReplaceSel(&view, "XYZW");
+    CStory& story = *pFrame->GetStory();
+    EXPECT_EQ(std::string(story.text), "aXYZW ef\r");
+    ExpectWhole(story);
+    EXPECT_EQ(RunLengths(story), (std::vector<LONG>{5, 4}));
+    EXPECT_TRUE(RunOf(story, 0).effects & CharFormat::kBold);
+    // A bare caret (Change All collapses the selection before it replaces): the text goes in at
+    // the caret and no character goes.
+    pFrame->editState->CollapseAt(1);
+    pFrame->editState->caretIndex = 1;
+    pFrame->ReplaceSel(&view, "-");
+    EXPECT_EQ(std::string(story.text), "a-XYZW ef\r");
+    ExpectWhole(story);
+}
+
+}  // namespace text_frame_find_tests
