@@ -5,7 +5,6 @@ steps(suite)."""
 
 import importlib
 import sys
-import time
 
 
 def _suite():
@@ -20,14 +19,8 @@ def step_find_replace_all_and_undo(suite):
     module = _suite()
     StepFailure = module.StepFailure
     app, x = suite.app, suite.x
-    main, page, inch, at = suite.new_page()
-    frame = at(1.0, 1.5) + at(6.0, 3.0)
-    suite.draw_text_frame(main, frame[:2], frame[2:])
-    suite.type_paragraphs("a cat sat by a cat")
-    x.key("ctrl+Home")
-    time.sleep(0.3)
-    app.choose("e", "e")
-    dialog = app.wait_window("Replace")
+    main, at, dialog = __import__("modeless_dialog").typed_frame_with_dialog(suite, "a cat sat by a cat", "e", "e",
+                                                                             "Replace")
     shot = app.wait_painted(dialog)
     suite.keep_shot("find-replace-open")
     if shot.dark_count(0, 0, shot.width, shot.height) < 100:

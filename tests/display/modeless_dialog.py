@@ -32,3 +32,20 @@ def answer_message_and_close(suite, dialog, shot, what, dialog_name):
     x.key("Escape")
     app.wait_gone(dialog, 4, f"Escape did not close the {dialog_name}")
     x.activate(app.main_window())
+
+
+def typed_frame_with_dialog(suite, text, menu_letter, item_letter, title):
+    """A new page's frame typed with the text, the caret put back at its start, and the dialog
+    the menu item opens; answers the main window, the page's inch-to-screen mapping and the
+    dialog."""
+    import time
+    app, x = suite.app, suite.x
+    main, page, inch, at = suite.new_page()
+    frame = at(1.0, 1.5) + at(6.0, 3.0)
+    suite.draw_text_frame(main, frame[:2], frame[2:])
+    suite.type_paragraphs(text)
+    # The dialogs work from the caret: from the start of the text.
+    x.key("ctrl+Home")
+    time.sleep(0.3)
+    app.choose(menu_letter, item_letter)
+    return main, at, app.wait_window(title)

@@ -20,15 +20,9 @@ def step_speller_changes_a_word_and_undo_restores_it(suite):
     module = _suite()
     StepFailure = module.StepFailure
     app, x = suite.app, suite.x
-    main, page, inch, at = suite.new_page()
-    frame = at(1.0, 1.5) + at(6.0, 3.0)
-    suite.draw_text_frame(main, frame[:2], frame[2:])
-    suite.type_paragraphs("A speling test")
     # The check starts at the caret: from the start of the text.
-    x.key("ctrl+Home")
-    time.sleep(0.3)
-    app.choose("o", "s")
-    speller = app.wait_window("Speller: ")
+    main, at, speller = __import__("modeless_dialog").typed_frame_with_dialog(suite, "A speling test", "o", "s",
+                                                                              "Speller: ")
     x.activate(speller)
     x.key("alt+s")
     time.sleep(0.8)
