@@ -3,7 +3,7 @@
 #include <cstring>
 #include <vector>
 
-#include "app/FindReplaceState.h"
+#include "commands/FindReplaceState.h"
 #include "core/ProgramFolder.h"
 #include "imaging/codecs/JpegCodec.h"
 #include "model/DrawingDefaults.h"
@@ -186,16 +186,20 @@ void CTelvaApp::RemovePrinterChangeWindow(HWND hWnd)
 
 void CTelvaApp::InitFindState()
 {
+    static_assert(kTextBufferSize == FindReplaceState::kTextCapacity, "the find texts live in these buffers");
     FreeFindState();
     m_findText[0] = '\0';
     m_replaceText[0] = '\0';
     m_findState = new FindReplaceState;
     m_findState->findText = m_findText;
     m_findState->replaceText = m_replaceText;
+    FindReplaceState::Register(m_findState);
 }
 
 void CTelvaApp::FreeFindState()
 {
+    if (m_findState)
+        FindReplaceState::Register(nullptr);
     delete m_findState;
     m_findState = nullptr;
 }

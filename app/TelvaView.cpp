@@ -466,6 +466,15 @@ BEGIN_MESSAGE_MAP(CTelvaView, CScrollView)
     ON_COMMAND(ID_TOOLS_SP_CHECK_OBJECT, OnToolsSpCheckObject)
     ON_UPDATE_COMMAND_UI(ID_TOOLS_SP_CHECK_OBJECT, OnUpdateToolsSpCheckObject)
     ON_MESSAGE(WM_SPELLER_COMMAND, OnSpellerMessage)
+
+    // Find and Replace, Word Count
+    ON_COMMAND(ID_EDIT_FIND, OnEditFind)
+    ON_UPDATE_COMMAND_UI(ID_EDIT_FIND, OnUpdateEditFind)
+    ON_COMMAND(ID_EDIT_REPLACE, OnEditReplace)
+    ON_UPDATE_COMMAND_UI(ID_EDIT_REPLACE, OnUpdateEditReplace)
+    ON_REGISTERED_MESSAGE(s_msgFindReplace, OnFindReplaceCmd)
+    ON_COMMAND(ID_TOOLS_WORD_COUNT, OnToolsWordCount)
+    ON_UPDATE_COMMAND_UI(ID_TOOLS_WORD_COUNT, OnUpdateToolsWordCount)
 END_MESSAGE_MAP()
 
 UINT CTelvaView::s_cfQuillomarkObject = RegisterClipboardFormat("Quillomark Object");
@@ -562,6 +571,7 @@ void CTelvaView::OnDestroy()
         pApp->RemovePrinterChangeWindow(m_hWnd);
     RevokeDropTarget();
     ReleasePagesPanel();
+    CloseOwnFindDialog();
     CScrollView::OnDestroy();
 }
 

@@ -464,6 +464,40 @@ public:
     int m_nWrapState = 0;
     void ReflowAroundObject(CTelvaObj* pObj) override;
 
+    // ---- Find and Replace (TelvaViewFind.cpp) ---------------------------------------------------
+    // Edit > Find... and Edit > Replace...: the modeless dialog beside the edited object, seeded
+    // with its selected text or the last search. Only while one object's text is edited.
+    void OnEditFind();
+    void OnEditReplace();
+    void OnEditFindReplace(BOOL bFindOnly);
+    void OnUpdateEditFind(CCmdUI* pCmdUI);
+    void OnUpdateEditReplace(CCmdUI* pCmdUI);
+    // "commdlg_FindReplace" from the dialog: closing, Find Next, Replace or Replace All; answers 0.
+    LRESULT OnFindReplaceCmd(WPARAM wParam, LPARAM lParam);
+    void OnFindNext(LPCSTR text, BOOL bDown, BOOL bMatchCase);
+    // Whether the selection holds the search text; when not, the next occurrence is selected
+    // (or "Text Not Found" shown) and the answer is FALSE, so Replace first selects and then
+    // replaces.
+    BOOL IsSelectionFound(LPCSTR text, BOOL bDown, BOOL bMatchCase);
+    void OnReplaceSel(LPCSTR text, BOOL bDown, BOOL bMatchCase, LPCSTR replacement);
+    void OnReplaceAll(LPCSTR text, LPCSTR replacement, BOOL bMatchCase);
+    void OnTextNotFound();
+    // The next occurrence in the edited object; searching down, then in the following objects
+    // of the page, editing moved to the object that holds it. FALSE, selection kept, when none.
+    BOOL FindWithWalk(LPCSTR text, BOOL bDown, BOOL bMatchCase);
+    // The next object of the walk that holds the text takes the editing and selects it there.
+    BOOL FindInFollowingObjects(class CFindWalk& walk, LPCSTR text, BOOL bMatchCase);
+    // Editing moves from the edited object to pObj, the caret at the start of its search.
+    void BeginFindIn(CTelvaObj* pObj);
+    // The dialog this view owns goes with the view.
+    void CloseOwnFindDialog();
+
+    // ---- Word Count (TelvaViewWordCount.cpp) ----------------------------------------------------
+    // Tools > Word Count...: the first selected object's label and count in the Word Count dialog.
+    void OnToolsWordCount();
+    // Enabled when exactly one object is selected.
+    void OnUpdateToolsWordCount(CCmdUI* pCmdUI);
+
     // ---- Spelling (TelvaViewSpelling.cpp) -------------------------------------------------------
     // Tools > Spell Check Object...: opens the Speller beside the edited object, or moves and
     // activates the one the main frame keeps. The check itself waits for Start.

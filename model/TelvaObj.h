@@ -434,6 +434,14 @@ public:
     virtual void LoadFillPictures(CTelvaDoc* pDoc);                                     // 312
     virtual void Invalidate();                                                          // 313
 
+    // ---- Find and word count beyond the stored slots (TelvaObjFind.cpp) ----
+    // Whether a search of this object's text from its start would find the text: the view's
+    // Find and Replace walk across a page asks each object and moves editing only into one that
+    // answers TRUE. Objects without find steps keep the base answer, FALSE.
+    virtual BOOL ContainsFindText(LPCSTR text, BOOL bMatchCase);
+    // The label Word Count shows beside GetWordCount's number; the base leaves it empty.
+    virtual void GetWordCountLabel(CString& label);
+
 protected:
     // Normalised bounds of the two corners after each went through the map.
     template <typename Map>

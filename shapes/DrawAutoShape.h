@@ -283,6 +283,9 @@ public:
     BOOL FindNextObject(CTelvaObj** ppObj, CObjectView* pView, LPCSTR text) override;
     void ReplaceSel(CObjectView* pView, LPCSTR text) override;
     void ReplaceAll(CObjectView* pView, LPCSTR findText, LPCSTR replaceText, DWORD flags) override;
+    // A shape with text answers for its text block (DrawAutoShapeFind.cpp).
+    BOOL ContainsFindText(LPCSTR text, BOOL bMatchCase) override;
+    void GetWordCountLabel(CString& label) override;
     int DoSpellCheck(CObjectView* pView) override;
     int SpChange(CObjectView* pView) override;
     int SpChangeNext(CObjectView* pView) override;

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/FindReplaceState.h"
+#include "commands/FindReplaceState.h"
 #include "app/TelvaApp.h"
 #include "app/UnitTable.h"
 #include "app/UnitTableEntry.h"

@@ -14,28 +14,15 @@ def _suite():
     return main if hasattr(main, "StepFailure") else importlib.import_module("display_suite")
 
 
-def _finish_message(suite, speller):
-    """The message box the check ends with, among the windows beside the main one and the Speller."""
-    app = suite.app
-    title = _suite().MAIN_TITLE
-    return next((w for w in app.dialogs() if w.name == title and w.id != speller.id and w.width < 900), None)
-
-
 def step_speller_changes_a_word_and_undo_restores_it(suite):
     """The Speller finds "speling" in a frame, offers "spelling", changes it, ends with "Finished
     the spelling check", and Undo gives the frame its own word back."""
     module = _suite()
-    StepFailure, wait_until = module.StepFailure, module.wait_until
+    StepFailure = module.StepFailure
     app, x = suite.app, suite.x
-    main, page, inch, at = suite.new_page()
-    frame = at(1.0, 1.5) + at(6.0, 3.0)
-    suite.draw_text_frame(main, frame[:2], frame[2:])
-    suite.type_paragraphs("A speling test")
     # The check starts at the caret: from the start of the text.
-    x.key("ctrl+Home")
-    time.sleep(0.3)
-    app.choose("o", "s")
-    speller = app.wait_window("Speller: ")
+    main, at, speller = __import__("modeless_dialog").typed_frame_with_dialog(suite, "A speling test", "o", "s",
+                                                                              "Speller: ")
     x.activate(speller)
     x.key("alt+s")
     time.sleep(0.8)
@@ -48,16 +35,8 @@ def step_speller_changes_a_word_and_undo_restores_it(suite):
     x.key("alt+c")
     layout = suite.wait_layout(lambda l: l.story() == "A spelling test\r",
                                "Change did not put the suggestion \"spelling\" into the story")
-    box = wait_until(lambda: _finish_message(suite, speller), 5,
-                     f"the check did not end with its message after Change (windows: {app.top_levels()})")
-    app.wait_painted(box)
-    suite.keep_shot("speller-finished")
-    x.key("Return")
-    app.wait_gone(box, 4, "Return did not close the finish message")
-    x.activate(speller)
-    x.key("Escape")
-    app.wait_gone(speller, 4, "Escape did not close the Speller")
-    x.activate(main)
+    __import__("modeless_dialog").answer_message_and_close(suite, speller, "speller-finished",
+                                                           "the check after Change", "Speller")
     x.key("ctrl+z")
     suite.wait_layout(lambda l: l.story() == "A speling test\r", "Undo did not bring the misspelled word back")
     suite.keep_shot("speller-undone")

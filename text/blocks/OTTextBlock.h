@@ -874,6 +874,9 @@ public:
     // Replaces the selection, recorded as "On edit generic"; the caret follows the replacement.
     void ReplaceSel(CObjectView* pView, LPCSTR text) override;
     void ReplaceAll(CObjectView* pView, LPCSTR findText, LPCSTR replaceText, DWORD bMatchCase) override;
+    // Find and Replace search every block's text; Word Count names it "Words in the box:".
+    BOOL ContainsFindText(LPCSTR text, BOOL bMatchCase) override;
+    void GetWordCountLabel(CString& label) override { label = kWordCountLabel; }
 
 protected:
     // The characters from selection start to selection end.

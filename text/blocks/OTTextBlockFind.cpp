@@ -49,17 +49,7 @@ BOOL COTTextBlock::IsSelEqual(LPCSTR text, BOOL bMatchCase)
 
 void COTTextBlock::GetSel(int* pStart, int* pEnd)
 {
-    int first = 0;
-    int second = 0;
-    if (m_pTEP) {
-        const BOOL collapsed = m_pTEP->selectionStart == m_pTEP->selectionEnd;
-        first = collapsed ? m_pTEP->anchorChar : m_pTEP->selectionStart;
-        second = collapsed ? m_pTEP->currentChar : m_pTEP->selectionEnd;
-    }
-    if (pStart)
-        *pStart = first;
-    if (pEnd)
-        *pEnd = second;
+    CTextSearch::GetSelBounds(m_pTEP, pStart, pEnd);
 }
 
 void COTTextBlock::SelectFound(CObjectView* pView, int nFirst, int nCount, BOOL bTracker)
@@ -110,4 +100,9 @@ BOOL COTTextBlock::FindNextObject(CTelvaObj** /*ppObj*/, CObjectView* pView, LPC
         return FALSE;
     SelectFound(pView, found, n, FALSE);
     return TRUE;
+}
+
+BOOL COTTextBlock::ContainsFindText(LPCSTR text, BOOL bMatchCase)
+{
+    return CTextSearchSteps::FindSubstring(m_strText, text, 0, TRUE, bMatchCase) >= 0;
 }

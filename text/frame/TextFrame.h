@@ -1112,6 +1112,34 @@ public:
     BOOL FindNextObject(CTelvaObj** ppObj, CObjectView* pView, LPCSTR text) override;
     // The characters put in plainly at the position, in the format of the run there.
     static void InsertPlainChars(CStory& story, int position, const CString& chars);
+    // The characters put in at the position take the format, the runs merged again after.
+    static void FormatInsertedChars(CStory& story, int position, int length, const CharFormat& format);
+
+    // ==== Find, replace and word count (TextFrameFind.cpp) ======================================
+    // The search runs over the whole story from the selection; a match in text that another
+    // frame of the chain shows moves editing there (that frame becomes findTarget). A search that
+    // finds nothing, or only text that no frame shows, leaves the selection as it was.
+    void GetSelectedText(CString& text) override;
+    BOOL IsSelEqual(LPCSTR text, BOOL bMatchCase) override;
+    void GetSel(int* pStart, int* pEnd) override;
+    BOOL FindNext(CObjectView* pView, LPCSTR text, DWORD bDown, int bMatchCase) override;
+    // Each occurrence from the current selection on, in this frame and the following ones, is
+    // replaced, each as an undo step of its own.
+    void ReplaceAll(CObjectView* pView, LPCSTR findText, LPCSTR replaceText, DWORD bMatchCase) override;
+    // The words of the whole story, not just this frame's share.
+    void GetWordCount(CObjectView* pView, int* pCount) override;
+    void GetWordCountLabel(CString& label) override;
+    // The story from this frame's first character on holds the text where a frame shows it.
+    BOOL ContainsFindText(LPCSTR text, BOOL bMatchCase) override;
+    static constexpr LPCSTR kWordCountLabel = "Words in the story:";
+    // The sample Select Font shows when no frame text is selected.
+    static constexpr LPCSTR kNoSelectionSample = "abcdefg";
+    // The match of length characters at position becomes the selection of the frame showing it,
+    // editing moved there first; that frame, or null when no frame shows the match.
+    CTextFrame* SelectMatch(CObjectView* pView, int position, int length);
+    // The frame of the chain whose share holds the position (its place in pIndex); null for text
+    // beyond the last frame's share.
+    static CTextFrame* FrameShowing(const CStory& story, int position, int* pIndex = nullptr);
 
     // ==== Data, in the order of the design's record ============================================
     LONG redrawMode = 2;                   // 0 appended at the end, 1 pending character, 2 everything

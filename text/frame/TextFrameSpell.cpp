@@ -250,6 +250,8 @@ void CTextFrame::ReplaceSel(CObjectView* pView, LPCSTR text)
         return;
     PushEditRecord(pView, pRecord);
     int position = hasSelection ? edit.selectionStart : edit.caretIndex;
+    // The replacement takes the format of the first character it replaces.
+    const CharFormat firstFormat = *static_cast<CharFormat*>(pStory->runs[pStory->GetRunIndex(position)]);
     if (hasSelection && edit.PrepareDeletion(pStory->GetTextLength())) {
         position = edit.selectionStart;
         RemoveRangeFormats();
@@ -261,7 +263,24 @@ void CTextFrame::ReplaceSel(CObjectView* pView, LPCSTR text)
     position = std::max(0, std::min(position, pStory->GetTextLength() - 1));
     if (!chars.IsEmpty())
         InsertPlainChars(*pStory, position, chars);
+    if (hasSelection && !chars.IsEmpty())
+        FormatInsertedChars(*pStory, position, chars.GetLength(), firstFormat);
     FinishPaste(pView, position, chars.GetLength());
+}
+
+void CTextFrame::FormatInsertedChars(CStory& story, int position, int length, const CharFormat& format)
+{
+    const int first = story.SplitRunAt(position);
+    const int after = story.SplitRunAt(position + length);
+    if (first < 0 || after < 0)
+        return;
+    for (int i = first; i < after; ++i) {
+        CharFormat& run = *static_cast<CharFormat*>(story.runs[i]);
+        const LONG count = run.length;
+        run = format;
+        run.length = count;
+    }
+    story.MergeRuns(nullptr);
 }
 
 BOOL CTextFrame::FindNextObject(CTelvaObj** ppObj, CObjectView* pView, LPCSTR text)

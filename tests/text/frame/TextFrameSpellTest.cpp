@@ -14,6 +14,7 @@
 #include "tests/text/frame/RecordingSpeller.h"
 #include "platform/ui/MessageBox.h"
 #include "tests/text/frame/FrameEditFixture.h"
+#include "tests/text/frame/StoryChainFrames.h"
 #include "undo/UndoTextEdit.h"
 
 namespace text_frame_spell_tests {
@@ -171,26 +172,14 @@ TEST(TextFrameSpellChain, TheCheckGoesOnIntoTheNextFrameAndChangeAllFollowsTheWo
     CTelvaDoc doc;
     doc.OnNewDocument();
     CMeasuringView view(&doc);
-    const CRect page = doc.GetCurrentPageFrame();
     CStory* story = new CStory(doc.GetNewStoryId());
     story->text = "cat teh\rmat zork teh\r";
     story->FitDefaultFormats();
     doc.AddStory(story);
-    std::vector<CTextFrame*> frames;
+    const std::vector<CTextFrame*> frames = AddStoryChainFrames(doc, story, 2);
     for (int i = 0; i < 2; ++i) {
-        auto* frame = new CTextFrame(CRect(page.left + 100, page.top + 100 + 1000 * i, page.left + 4000,
-                                           page.top + 800 + 1000 * i));
-        frame->m_pDocument = &doc;
-        doc.GetPage(0)->Add(frame);
-        auto* entry = new StoryFrameEntry;
-        entry->page = doc.GetPage(0);
-        entry->frame = frame;
-        story->AddFrame(entry);
-        frame->storyId = static_cast<LONG>(story->storyId);
-        frame->story = story;
-        frame->firstChar = i == 0 ? 0 : 8;
-        frame->lastChar = i == 0 ? 7 : story->GetTextLength() - 1;
-        frames.push_back(frame);
+        frames[static_cast<size_t>(i)]->firstChar = i == 0 ? 0 : 8;
+        frames[static_cast<size_t>(i)]->lastChar = i == 0 ? 7 : story->GetTextLength() - 1;
     }
     view.AddToSelectionList(frames[0]);
     frames[0]->BeginTextEdit(&view, FALSE);
