@@ -10,7 +10,9 @@
 #include "core/ParaFormat.h"
 #include "dialogs/BulletDlg.h"
 #include "dialogs/NumberingDlg.h"
+#include "dialogs/SelectFontDlg.h"
 #include "dialogs/TextDialogServices.h"
+#include "platform/ui/ModalLoop.h"
 #include "platform/ui/SpinButtonCtrl.h"
 #include "tests/dialogs/DialogCheckRun.h"
 
@@ -360,13 +362,34 @@ TEST_F(ListDialogs, FontGivesThePresetTheChosenLookButNoUnderline)
     EXPECT_STREQ(chooser.offered.faceName, "Times New Roman");
 }
 
-TEST_F(ListDialogs, WithoutTheSelectFontDialogFontStaysDim)
+TEST_F(ListDialogs, TheFontButtonChoosesInTheSelectFontDialog)
 {
     CBulletDlg bullets;
-    BOOL enabled = TRUE;
+    BOOL enabled = FALSE;
     Run(bullets, [&](CListFormatDlg& shown) { enabled = shown.GetDlgItem(CBulletDlg::kFontButton)->IsWindowEnabled(); },
         IDCANCEL);
-    EXPECT_FALSE(enabled);
+    EXPECT_TRUE(enabled);
+
+    // The program's own choice: Select Font is loaded with the format, Cancel keeps it as it
+    // was, OK gives back what the dialog holds (here the same format, nothing changed).
+    CTextDialogServices services;
+    CharFormat format = services.GetDefaultCharFormat();
+    std::strcpy(format.faceName, "Liberation Serif");
+    format.size = 480;
+    for (const int button : {IDCANCEL, IDOK}) {
+        SCOPED_TRACE(button);
+        BOOL shown = FALSE;
+        ModalLoop::SetTestHook([&](CWnd* wnd) {
+            shown = dynamic_cast<CSelectFontDlg*>(wnd) != nullptr;
+            wnd->SendMessage(WM_COMMAND, button, 0);
+        });
+        CharFormat chosen = format;
+        EXPECT_EQ(services.ChooseCharFormat(nullptr, chosen, "Sample") != FALSE, button == IDOK);
+        ModalLoop::SetTestHook({});
+        EXPECT_TRUE(shown);
+        EXPECT_STREQ(chosen.faceName, "Liberation Serif");
+        EXPECT_EQ(chosen.size, 480);
+    }
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include "model/ObjectView.h"
 #include "platform/win/CodePage.h"
 #include "text/frame/TextEditState.h"
+#include "text/frame/TextSearch.h"
 #include "text/frame/TextSearchSteps.h"
 
 namespace {
