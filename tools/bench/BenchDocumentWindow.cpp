@@ -36,3 +36,8 @@ BenchPage BenchDocumentWindow::AddGeneratedPage(int count)
     page.AddTo(doc);
     return page;
 }
+
+void BenchDocumentWindow::PaintWholeWindow()
+{
+    window.main->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+}

@@ -21,6 +21,9 @@ public:
     CRect ShowPageCorner();
     // The generated page of `count` shapes added to the document, its corner at the window's.
     BenchPage AddGeneratedPage(int count);
+    // The main frame and every child window invalidated and painted at once, as after a zoom
+    // change or when the window comes to the front.
+    void PaintWholeWindow();
 
     ViewWindow window;
     CTelvaApp telva;

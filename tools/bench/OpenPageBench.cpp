@@ -27,10 +27,6 @@ namespace {
 constexpr int kDefaultShapes = 10000;
 constexpr double kTargetMs = 500.0;
 
-void PaintWholeWindow(CWnd& main)
-{
-    main.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-}
 
 }  // namespace
 
@@ -49,14 +45,13 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "the page could not be saved\n");
         return 1;
     }
-    CWnd& main = *bench.window.main;
     const BenchRuns open([&] {
         bench.doc.DeleteContents();
         if (!bench.doc.OnOpenDocument(path.constData()))
             std::fprintf(stderr, "the page could not be opened\n");
         // The view keeps its page-width zoom, as a new window of the program opens at it.
         bench.ShowPageCorner();
-        PaintWholeWindow(main);
+        bench.PaintWholeWindow();
     });
 
     CRect client;

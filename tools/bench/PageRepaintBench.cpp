@@ -23,10 +23,6 @@ namespace {
 
 constexpr int kDefaultShapes = 10000;
 
-void RepaintWholeWindow(CWnd& main)
-{
-    main.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-}
 
 }  // namespace
 
@@ -41,9 +37,8 @@ int main(int argc, char** argv)
     page.AddTo(bench.doc);
     const std::vector<BenchPage::PixelShape> reference = page.InClientOf(bench.view);
 
-    CWnd& main = *bench.window.main;
-    RepaintWholeWindow(main);
-    const BenchRuns repaint([&] { RepaintWholeWindow(main); });
+    bench.PaintWholeWindow();
+    const BenchRuns repaint([&] { bench.PaintWholeWindow(); });
 
     CRect client;
     bench.view.GetClientRect(&client);

@@ -53,22 +53,10 @@ Bytes TableFuzzImage(CTable& table, CTelvaDoc& doc)
 // FALSE when the bytes were refused.
 BOOL TableFuzzPaste(CTable& table, CTelvaDoc& doc, const uint8_t* data, size_t size)
 {
-    CMemFile in(const_cast<BYTE*>(data), static_cast<UINT>(size));
-    try {
-        CArchive ar(&in, CArchive::load | CArchive::bNoFlushOnDelete);
+    return FuzzEnvironment::ReadArchiveBytes(data, size, [&](CArchive& ar) {
         ar.m_pDocument = &doc;
-        try {
-            table.PasteTableObject(nullptr, ar);
-        } catch (...) {
-            ar.Abort();
-            throw;
-        }
-        ar.Close();
-    } catch (CException* e) {
-        e->Delete();
-        return FALSE;
-    }
-    return TRUE;
+        table.PasteTableObject(nullptr, ar);
+    });
 }
 
 Bytes TableFuzzCopyAll(CTable& table, CTelvaDoc& doc)
