@@ -2,18 +2,23 @@
 // run it starts in, the glyphs built again, once or for every match.
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 #include "core/CharFormat.h"
 #include "model/ObjectView.h"
 #include "text/artistic/ArtTextEditState.h"
 #include "text/artistic/ArtisticTextBlock.h"
 #include "text/artistic/GlyphOutline.h"
+#include "undo/UndoTextEdit.h"
+#include "undo/UndoTextState.h"
 
 void CArtisticTextBlock::ReplaceSel(CObjectView* pView, LPCSTR text)
 {
     if (!m_pEditState || !text || m_styleRuns.GetSize() == 0 || m_strText.IsEmpty())
         return;
     CArtTextEditState& edit = *m_pEditState;
+    // Change, Change All and Replace are undone as any other edit of the text is.
+    std::unique_ptr<CUndoTextState> pRecord(MakeTextUndoRecord(pView, CUndoTextEdit::kAction));
     const int length = m_strText.GetLength();
     // The final paragraph end is never replaced, and a bare caret replaces nothing: the text
     // goes in at it.
@@ -46,6 +51,7 @@ void CArtisticTextBlock::ReplaceSel(CObjectView* pView, LPCSTR text)
     RebuildGlyphs(pView, FALSE, FALSE);
     KeepGlyphPerCharacter();
 
+    PushTextUndoRecord(pView, pRecord.release());
     const int collapsed = std::min(first + n, m_strText.GetLength() - 1);
     edit.m_nFirstSelected = edit.m_nLastSelected = edit.m_nAnchor = edit.m_nEnd = collapsed;
     SetCaretIndex(collapsed);

@@ -65,6 +65,21 @@ TEST_F(ArtisticEditUndo, DeletingTheSelectionTakesItsRunsAndUndoBringsThemBack)
     EXPECT_EQ(RunColours(*pText), (std::vector<COLORREF>{0, 2, 3}));
 }
 
+// Change, Change All and Replace leave an undo step that gives the text back.
+TEST_F(ArtisticEditUndo, AReplacementOfTheSelectionIsUndoneAndRedone)
+{
+    CArtisticTextBlock* pText = MakeText("the zorp cat\r", {13});
+    Select(*pText, 4, 7);
+    pText->ReplaceSel(&view, "dogs");
+    EXPECT_EQ(pText->m_strText, "the dogs cat\r");
+    ASSERT_EQ(Stack().GetUndoCount(), 1);
+    ASSERT_TRUE(Stack().Undo(&doc, &view));
+    EXPECT_EQ(pText->m_strText, "the zorp cat\r");
+    EXPECT_EQ(pText->m_glyphs.GetSize(), pText->m_strText.GetLength());
+    ASSERT_TRUE(Stack().Redo(&doc, &view));
+    EXPECT_EQ(pText->m_strText, "the dogs cat\r");
+}
+
 TEST_F(ArtisticEditUndo, DeletingNothingLeavesNoUndoStep)
 {
     CArtisticTextBlock* pText = MakeText("abc\r", {4});

@@ -239,3 +239,4 @@ TEST_F(ArtisticTextSpellFind, AReplacementWithoutADcKeepsOneGlyphPerCharacter)
 }
 
 }  // namespace artistic_text_spell_find_tests
+
