@@ -94,7 +94,12 @@ BOOL COTTextBlock::FindNextObject(CTelvaObj** /*ppObj*/, CObjectView* pView, LPC
     const int n = static_cast<int>(std::strlen(word));
     const int found = CTextSearchSteps::FindWholeWord(
         m_strText, word, m_pTEP->selectionStart, FindIsWordLetter,
-        [this, word, n](int pos) { return std::strncmp(static_cast<LPCSTR>(m_strText) + pos, word, n) == 0; },
+        // The speller hands Change All the word lower-cased: "Teh" is the same word as "teh".
+        [this, word, n](int pos) {
+            const CString candidate = m_strText.Mid(pos, n);
+            return _mbsicmp(reinterpret_cast<const unsigned char*>(static_cast<LPCSTR>(candidate)),
+                            reinterpret_cast<const unsigned char*>(word)) == 0;
+        },
         // The word already selected is passed over, not every later one like it.
         [this, word](int pos) { return pos == m_pTEP->selectionStart && IsSelEqual(word, FALSE); });
     if (found < 0)

@@ -148,14 +148,17 @@ TEST_F(TextBlockFind, ReplaceAllReplacesEveryMatchOfTheCaseAndIsUndoneStepByStep
     EXPECT_EQ(pBlock->m_strText, "1-1 1 1-1\r");
 }
 
-TEST_F(TextBlockFind, ChangeAllFindsOnlyWholeWordsOfTheSameLettersAndCase)
+TEST_F(TextBlockFind, ChangeAllFindsOnlyWholeWordsOfTheSameLettersInAnyCase)
 {
     COTTextBlock* pBlock = MakeBlock("a teh tehx Teh teh\r", {19}, {1});
     Select(*pBlock, 0, -1);
     EXPECT_TRUE(pBlock->FindNextObject(nullptr, &view, "teh"));
     EXPECT_EQ(SelectionOf(*pBlock).start, 2);
     EXPECT_EQ(SelectionOf(*pBlock).end, 4);
-    // The word selected is passed over; "tehx" and "Teh" are no match.
+    // The word selected is passed over; "tehx" is no match; "Teh" is the speller's lower-cased
+    // word in another case.
+    EXPECT_TRUE(pBlock->FindNextObject(nullptr, &view, "teh"));
+    EXPECT_EQ(SelectionOf(*pBlock).start, 11);
     EXPECT_TRUE(pBlock->FindNextObject(nullptr, &view, "teh"));
     EXPECT_EQ(SelectionOf(*pBlock).start, 15);
     // One-letter words never match.
