@@ -14,19 +14,19 @@
 
 namespace artistic_glyph_fixture {
 
-struct CurveSpec {
+struct CurveSketch {
     WORD kind;
     std::vector<POINT> points;
 };
 
-struct ContourSpec {
+struct ContourSketch {
     POINT start;
-    std::vector<CurveSpec> curves;
+    std::vector<CurveSketch> curves;
 };
 
 // A glyph with these contours and a cell of the advance at the origin, 200 above the baseline
 // and 50 below it.
-inline CGlyphOutline* MakeGlyph(POINT origin, int advance, const std::vector<ContourSpec>& contours)
+inline CGlyphOutline* MakeGlyph(POINT origin, int advance, const std::vector<ContourSketch>& contours)
 {
     auto* pGlyph = new CGlyphOutline;
     const LONG x = origin.x, y = origin.y;
@@ -41,18 +41,18 @@ inline CGlyphOutline* MakeGlyph(POINT origin, int advance, const std::vector<Con
         contour.AllocateCurves(static_cast<int>(contours[c].curves.size()));
         for (size_t k = 0; k < contours[c].curves.size(); ++k) {
             CGlyphCurve& curve = contour.m_pCurves[k];
-            const CurveSpec& spec = contours[c].curves[k];
-            curve.m_nKind = spec.kind;
-            curve.m_nPointCount = static_cast<WORD>(spec.points.size());
-            curve.m_pPoints = new POINT[spec.points.size()];
-            std::copy(spec.points.begin(), spec.points.end(), curve.m_pPoints);
+            const CurveSketch& sketch = contours[c].curves[k];
+            curve.m_nKind = sketch.kind;
+            curve.m_nPointCount = static_cast<WORD>(sketch.points.size());
+            curve.m_pPoints = new POINT[sketch.points.size()];
+            std::copy(sketch.points.begin(), sketch.points.end(), curve.m_pPoints);
         }
     }
     return pGlyph;
 }
 
 // A square of the side at (x, y), clockwise in document axes, as one straight run.
-inline ContourSpec Square(LONG x, LONG y, LONG side)
+inline ContourSketch Square(LONG x, LONG y, LONG side)
 {
     return {{x, y}, {{CGlyphCurve::kLine, {{x + side, y}, {x + side, y + side}, {x, y + side}}}}};
 }

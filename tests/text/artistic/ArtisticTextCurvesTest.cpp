@@ -13,7 +13,7 @@ namespace artistic_text_curves_tests {
 
 namespace {
 
-using artistic_glyph_fixture::ContourSpec;
+using artistic_glyph_fixture::ContourSketch;
 using artistic_glyph_fixture::FillText;
 using artistic_glyph_fixture::MakeGlyph;
 using artistic_glyph_fixture::Square;
@@ -45,7 +45,7 @@ TEST(ArtisticTextCurves, ContoursBecomeTheSegmentsTheirPiecesMake)
 {
     struct Case {
         const char* name;
-        ContourSpec contour;
+        ContourSketch contour;
         std::vector<Seg> expected;
     };
     const Case cases[] = {

@@ -17,7 +17,7 @@ namespace artistic_text_draw_tests {
 
 namespace {
 
-using artistic_glyph_fixture::ContourSpec;
+using artistic_glyph_fixture::ContourSketch;
 using artistic_glyph_fixture::FillText;
 using artistic_glyph_fixture::MakeGlyph;
 using artistic_glyph_fixture::Square;
@@ -57,8 +57,8 @@ protected:
 TEST_F(ArtisticTextDraw, QuadraticSplinesSplitAtTheMidpointsOfTheirControls)
 {
     // A spline of three controls makes two pieces; the implied point's half is truncated.
-    const ContourSpec spec = {{0, 0}, {{CGlyphCurve::kQSpline, {{0, 100}, {101, 100}, {101, 0}}}}};
-    std::unique_ptr<CGlyphOutline> glyph(MakeGlyph({0, 0}, 100, {spec}));
+    const ContourSketch sketch = {{0, 0}, {{CGlyphCurve::kQSpline, {{0, 100}, {101, 100}, {101, 0}}}}};
+    std::unique_ptr<CGlyphOutline> glyph(MakeGlyph({0, 0}, 100, {sketch}));
     std::vector<POINT> pieces;
     CArtisticTextBlock::GetQuadraticPieces({0, 0}, glyph->m_pContours[0].m_pCurves[0], pieces);
     const std::vector<POINT> expected = {{0, 0}, {0, 100}, {50, 100}, {50, 100}, {101, 100}, {101, 0}};
@@ -81,7 +81,7 @@ TEST_F(ArtisticTextDraw, FixedStepsGiveAsManyPointsAsCounted)
 {
     struct Case {
         const char* name;
-        ContourSpec contour;
+        ContourSketch contour;
         int steps;
         int expected;
     };

@@ -21,13 +21,8 @@ namespace artistic_text_effect_commands_tests {
 
 namespace {
 
+using path_text_test_support::EnableProbe;
 using path_text_test_support::MakeBoxText;
-
-class EnableProbe : public CCmdUI {
-public:
-    void Enable(BOOL bOn) override { enabled = bOn; }
-    BOOL enabled = -1;
-};
 
 class ArtisticEffects : public DrawingView {
 protected:

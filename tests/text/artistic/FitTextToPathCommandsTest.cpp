@@ -19,13 +19,8 @@ namespace fit_text_to_path_commands_tests {
 
 namespace {
 
+using path_text_test_support::EnableProbe;
 using path_text_test_support::MakeBoxText;
-
-class EnableProbe : public CCmdUI {
-public:
-    void Enable(BOOL bOn) override { enabled = bOn; }
-    BOOL enabled = -1;
-};
 
 class FitTextToPath : public DrawingView {
 protected:

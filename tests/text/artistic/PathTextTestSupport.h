@@ -3,11 +3,19 @@
 #pragma once
 
 #include "model/TelvaDoc.h"
+#include "platform/ui/CmdUI.h"
 #include "tests/model/TestObjectView.h"
 #include "tests/text/artistic/BoxGlyphText.h"
 #include "text/artistic/TextOnCurve.h"
 
 namespace path_text_test_support {
+
+// What an update handler enables, -1 until it says.
+class EnableProbe : public CCmdUI {
+public:
+    void Enable(BOOL bOn) override { enabled = bOn; }
+    BOOL enabled = -1;
+};
 
 using box_glyph_text::kAscent;
 using box_glyph_text::kDescent;
