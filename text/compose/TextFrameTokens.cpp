@@ -15,11 +15,6 @@
 
 namespace {
 
-LONG AlongLine(LONG x, LONG width)
-{
-    return CComposedLine::AlongLine(x, width);
-}
-
 // The next multiple of the tab width strictly beyond x.
 LONG NextDefaultTab(LONG x, LONG width)
 {
@@ -172,11 +167,11 @@ BOOL CTextFrame::ComposeLineChar(CObjectView* pView, CDC* pDC, CTextLayoutContex
             pLine->tokenEndX = pLine->usedWidth = pLine->penX;
             break;
         case CComposedLine::kSpaceToken:
-            pLine->penX = AlongLine(pLine->penX, pContext->spaceWidth);
+            pLine->penX = CComposedLine::AlongLine(pLine->penX, pContext->spaceWidth);
             pLine->tokenEndX = pLine->penX;
             break;
         case CComposedLine::kParagraphEndToken:
-            pLine->penX = AlongLine(pLine->penX, ExtentOf(pDC, reinterpret_cast<const char*>(&mark), 1));
+            pLine->penX = CComposedLine::AlongLine(pLine->penX, ExtentOf(pDC, reinterpret_cast<const char*>(&mark), 1));
             pLine->tokenEndX = pLine->penX;
             break;
         default: {
@@ -191,7 +186,7 @@ BOOL CTextFrame::ComposeLineChar(CObjectView* pView, CDC* pDC, CTextLayoutContex
             } else {
                 pLine->pendingWidth = ExtentOf(pDC, pContext->cursor, 1);
             }
-            pLine->tokenEndX = pLine->usedWidth = AlongLine(pLine->penX, pLine->pendingWidth);
+            pLine->tokenEndX = pLine->usedWidth = CComposedLine::AlongLine(pLine->penX, pLine->pendingWidth);
             break;
         }
         }
@@ -206,10 +201,10 @@ BOOL CTextFrame::ComposeLineChar(CObjectView* pView, CDC* pDC, CTextLayoutContex
         case CComposedLine::kTabToken:
             if (bWord) {
                 pLine->pendingWidth = FinishedWordExtent(pDC, pContext, pLine);
-                pLine->usedWidth = AlongLine(pLine->penX, pLine->pendingWidth);
+                pLine->usedWidth = CComposedLine::AlongLine(pLine->penX, pLine->pendingWidth);
                 pLine->penX = NextDefaultTab(pLine->usedWidth, tabWidth);
             } else if (pLine->tokenClass == CComposedLine::kTabToken) {
-                pLine->penX = AlongLine(pLine->penX, tabWidth);
+                pLine->penX = CComposedLine::AlongLine(pLine->penX, tabWidth);
             } else {
                 pLine->penX = NextDefaultTab(pLine->penX, tabWidth);
             }
@@ -218,10 +213,10 @@ BOOL CTextFrame::ComposeLineChar(CObjectView* pView, CDC* pDC, CTextLayoutContex
         case CComposedLine::kSpaceToken:
         case CComposedLine::kParagraphEndToken:
             if (bWord) {
-                pLine->penX = AlongLine(pLine->penX, FinishedWordExtent(pDC, pContext, pLine));
+                pLine->penX = CComposedLine::AlongLine(pLine->penX, FinishedWordExtent(pDC, pContext, pLine));
                 pLine->usedWidth = pLine->penX;
             }
-            pLine->penX = AlongLine(pLine->penX, nClass == CComposedLine::kSpaceToken
+            pLine->penX = CComposedLine::AlongLine(pLine->penX, nClass == CComposedLine::kSpaceToken
                                                      ? pContext->spaceWidth
                                                      : ExtentOf(pDC, reinterpret_cast<const char*>(&mark), 1));
             pLine->tokenEndX = pLine->penX;
@@ -241,14 +236,14 @@ BOOL CTextFrame::ComposeLineChar(CObjectView* pView, CDC* pDC, CTextLayoutContex
                                                        static_cast<BYTE>(ch), *pContext);
                 if (nPos >= 0 && nPos < pStory->charKerning.GetSize())
                     pStory->charKerning[nPos] = kern;
-                pLine->pendingWidth = AlongLine(pLine->pendingWidth, kern);
+                pLine->pendingWidth = CComposedLine::AlongLine(pLine->pendingWidth, kern);
             }
-            pLine->tokenEndX = pLine->usedWidth = AlongLine(pLine->penX, pLine->pendingWidth);
+            pLine->tokenEndX = pLine->usedWidth = CComposedLine::AlongLine(pLine->penX, pLine->pendingWidth);
         } else {
             StartTokenOfLine(pLine, nClass);
             pLine->pendingWidth = ExtentOf(pDC, pContext->cursor, 1);
             pLine->tokenEnded = 0;
-            pLine->tokenEndX = pLine->usedWidth = AlongLine(pLine->penX, pLine->pendingWidth);
+            pLine->tokenEndX = pLine->usedWidth = CComposedLine::AlongLine(pLine->penX, pLine->pendingWidth);
         }
     }
     const int nSegment = static_cast<int>(pLine->runSegment);
@@ -256,7 +251,7 @@ BOOL CTextFrame::ComposeLineChar(CObjectView* pView, CDC* pDC, CTextLayoutContex
 
     if (pContext->run != nullptr && pContext->charPos - pContext->runStart == pContext->run->length - 1 &&
         pContext->runIndex < pStory->runs.GetSize() - 1) {
-        pLine->penX = AlongLine(pLine->penX, pLine->pendingWidth);
+        pLine->penX = CComposedLine::AlongLine(pLine->penX, pLine->pendingWidth);
         pLine->pendingWidth = 0;
         ChangeComposedRun(pDC, pContext, pLine, FALSE, FALSE);
     }
