@@ -448,7 +448,7 @@ BEGIN_MESSAGE_MAP(CTelvaView, CScrollView)
 
     // Vector export
 
-    // Table rows and columns
+    // The Table menu
     ON_COMMAND(ID_TABLE_INSERT_ROWS_ABOVE, OnTableInsertRowsAbove)
     ON_UPDATE_COMMAND_UI(ID_TABLE_INSERT_ROWS_ABOVE, OnUpdateTableInsertRows)
     ON_COMMAND(ID_TABLE_INSERT_ROWS_BELOW, OnTableInsertRowsBelow)
@@ -461,6 +461,14 @@ BEGIN_MESSAGE_MAP(CTelvaView, CScrollView)
     ON_UPDATE_COMMAND_UI(ID_TABLE_DELETE_ROWS, OnUpdateTableDeleteRows)
     ON_COMMAND(ID_TABLE_DELETE_COLUMNS, OnTableDeleteColumns)
     ON_UPDATE_COMMAND_UI(ID_TABLE_DELETE_COLUMNS, OnUpdateTableDeleteColumns)
+    ON_COMMAND(ID_TABLE_SELECT_ROW, OnTableSelectRow)
+    ON_UPDATE_COMMAND_UI(ID_TABLE_SELECT_ROW, OnUpdateTableSelectRow)
+    ON_COMMAND(ID_TABLE_SELECT_COLUMN, OnTableSelectColumn)
+    ON_UPDATE_COMMAND_UI(ID_TABLE_SELECT_COLUMN, OnUpdateTableSelectColumn)
+    ON_COMMAND(ID_TABLE_SELECT_TABLE, OnTableSelectTable)
+    ON_UPDATE_COMMAND_UI(ID_TABLE_SELECT_TABLE, OnUpdateTableSelectTable)
+    ON_COMMAND(ID_TABLE_FORMAT_TABLE, OnTableFormatTable)
+    ON_UPDATE_COMMAND_UI(ID_TABLE_FORMAT_TABLE, OnUpdateTableFormatTable)
 
     // Spelling
     ON_COMMAND(ID_TOOLS_SP_CHECK_OBJECT, OnToolsSpCheckObject)

@@ -1189,7 +1189,7 @@ public:
     // Off for artistic text being edited; else the rule of the text format commands.
     void OnUpdateTextSelectFont(CCmdUI* pCmdUI);
 
-    // ---- Table > Insert and Table > Delete (TelvaViewTable.cpp) ---------------------------------
+    // ---- The Table menu (TelvaViewTable.cpp) ----------------------------------------------------
     // The one selected object when it is a table whose cells are edited here; else null.
     CTable* GetEditedTable();
     void OnTableInsertRowsAbove();
@@ -1202,6 +1202,19 @@ public:
     void OnUpdateTableInsertColumns(CCmdUI* pCmdUI);
     void OnUpdateTableDeleteRows(CCmdUI* pCmdUI);
     void OnUpdateTableDeleteColumns(CCmdUI* pCmdUI);
+    // Table > Select Row, Select Column, Select Table: the table's own selections, while its
+    // cells are edited; nothing is changed.
+    void OnTableSelectRow();
+    void OnTableSelectColumn();
+    void OnTableSelectTable();
+    void OnUpdateTableSelectRow(CCmdUI* pCmdUI);
+    void OnUpdateTableSelectColumn(CCmdUI* pCmdUI);
+    void OnUpdateTableSelectTable(CCmdUI* pCmdUI);
+    // Table > Format Table...: the one selected table, edited or not, in the Format Table
+    // dialog; OK applies it as one undoable step.
+    CTable* GetFormattableTable();
+    void OnTableFormatTable();
+    void OnUpdateTableFormatTable(CCmdUI* pCmdUI);
 
     // ---- Keyboard, typing and text edit steps (TelvaViewTextKeys.cpp) ---------------------------
     void Beep() override;

@@ -147,7 +147,12 @@ void CTable::OnEditProperties(CObjectView* /*pView*/) {}
 
 BOOL CTable::IsEditedInView(CObjectView* pView)
 {
-    return pView != nullptr && pView->IsTextEditing();
+    // Not the view's own text-editing test: that asks the current cell, which says no while a
+    // range of cells is selected, and the range is what the Table menu works on.
+    if (pView == nullptr || CCurrentTool::Get() != CCurrentTool::kEditTextTool)
+        return FALSE;
+    const CObList& selection = pView->GetSelection();
+    return selection.GetCount() == 1 && selection.GetHead() == this;
 }
 
 int CTable::GetToolMargin(CObjectView* /*pView*/)

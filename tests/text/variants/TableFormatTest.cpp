@@ -103,6 +103,9 @@ TEST_F(TableFormat, EveryChangeUndoesAndRedoesToTheSameCells)
     } cases[] = {
         {"height alone", CTableFormatInfo::kCellHeight},
         {"width alone", CTableFormatInfo::kCellWidth},
+        // The gutter bit names no height: heights stay as they were both ways.
+        {"width and horizontal gutter", CTableFormatInfo::kCellWidth | CTableFormatInfo::kGutterX},
+        {"height and vertical gutter", CTableFormatInfo::kCellHeight | CTableFormatInfo::kGutterY},
         {"shade and grid", CTableFormatInfo::kShade | CTableFormatInfo::kGridColor | CTableFormatInfo::kGridWidth},
         {"gutters and sizes", 0xFFu},
     };
