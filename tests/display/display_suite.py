@@ -379,6 +379,7 @@ class Suite(FileNameSteps, CharFormatSteps, FrameShapeSteps, ClipboardSteps):
                 *__import__("format_bar_steps").steps(self),
                 *__import__("table_cells_steps").steps(self),
                 *__import__("table_rows_steps").steps(self),
+                *__import__("table_format_steps").steps(self),
                 *__import__("find_steps").steps(self)]
 
     def run_step(self, step, recover=True):
