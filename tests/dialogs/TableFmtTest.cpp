@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/ColorDropDlg.h"
 #include "dialogs/TableFmt.h"
 #include "dialogs/TextDialogServices.h"
+#include "platform/ui/ModalLoop.h"
 #include "platform/ui/SpinButtonCtrl.h"
 #include "tests/dialogs/DialogCheckRun.h"
 
@@ -33,7 +35,7 @@ CTableFormatInfo TableFmtRecord(bool bCommonWidth)
     info.nCellWidth = 300;
     info.nCellHeight = 360;
     info.nGutterX = 0;
-    info.nGutterY = 72;
+    info.nGutterY = 49;
     return info;
 }
 
@@ -95,7 +97,7 @@ TEST_F(TableFmtDialog, OpensOnTheRecordAndOkUntouchedGivesItBack)
         EXPECT_EQ(width, " ");
         EXPECT_EQ(height, "0.250");
         EXPECT_EQ(gutterX, "0.000");
-        EXPECT_EQ(gutterY, "0.050");
+        EXPECT_EQ(gutterY, "0.034");
         EXPECT_EQ(unit, std::string(CTextDialogServices::Get().GetCurrentUnitName().GetString()));
         // 30 twips is none of the list's widths.
         EXPECT_EQ(listSel, 0);
@@ -112,8 +114,8 @@ TEST_F(TableFmtDialog, OpensOnTheRecordAndOkUntouchedGivesItBack)
         EXPECT_EQ(info.nGridWidth, 30);
         EXPECT_EQ(info.nCellWidth, 300);
         EXPECT_EQ(info.nCellHeight, 360);
-        // 72 twips shown as 0.050 inch come back whole.
-        EXPECT_EQ(info.nGutterY, 72);
+        // 49 twips shown as 0.034 inch come back whole, not as 48.
+        EXPECT_EQ(info.nGutterY, 49);
         EXPECT_EQ(info.bNoGrid, bNoGrid ? 1 : 0);
         EXPECT_EQ(info.bNoFill, 1);
     }
@@ -231,10 +233,35 @@ TEST_F(TableFmtDialog, SpinsListAndCheckBoxesSetWhatTheyShow)
     EXPECT_NE(info.dwMask & CTableFormatInfo::kCellWidth, 0u);
     EXPECT_EQ(info.nCellWidth, 360);
     EXPECT_EQ(info.nGutterX, 144);
-    EXPECT_EQ(info.nGutterY, 72);
+    EXPECT_EQ(info.nGutterY, 49);
     EXPECT_EQ(info.nGridWidth, 40);
     EXPECT_EQ(info.bNoFill, 1);
     EXPECT_EQ(info.bNoGrid, 0);
+}
+
+TEST_F(TableFmtDialog, AShadeChosenOverMixedShadesIsMeantAndShown)
+{
+    CTableFmt dialog;
+    dialog.m_info = TableFmtRecord(true);
+    dialog.m_info.dwMask &= ~CTableFormatInfo::kShade;
+    dialog.LoadSettings();
+    WORD kindAfter = 0;
+    ModalLoop::SetTestHook([&](CWnd* wnd) {
+        if (auto* pDrop = dynamic_cast<CColorDropDlg*>(wnd)) {
+            pDrop->m_crColor = RGB(200, 10, 10);
+            pDrop->SendMessage(WM_COMMAND, IDOK, 0);
+            return;
+        }
+        auto& shown = *static_cast<CTableFmt*>(wnd);
+        Click(shown, CTableFmt::kShadeArrow);
+        kindAfter = shown.m_shadeSwatch.m_nKind;
+        shown.SendMessage(WM_COMMAND, IDOK, 0);
+    });
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    dialog.SaveSettings();
+    EXPECT_EQ(kindAfter, CSampleButton::kColor);
+    EXPECT_NE(dialog.m_info.dwMask & CTableFormatInfo::kShade, 0u);
+    EXPECT_EQ(dialog.m_info.crShade, RGB(200, 10, 10));
 }
 
 }  // namespace table_fmt_tests
