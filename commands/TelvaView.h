@@ -1438,6 +1438,10 @@ private:
     // The command on the edited table, then the other views told and the document modified.
     void RunTableCommand(void (CTable::*command)(CObjectView*));
     void UpdateTableCommand(CCmdUI* pCmdUI, BOOL (CTable::*allowed)() const);
+    // A selection of the edited table's cells, which changes nothing, and its enabling: the
+    // table's own answer while it is edited, else off.
+    void RunTableSelection(void (CTable::*select)(CObjectView*));
+    void UpdateTableSelection(CCmdUI* pCmdUI, void (CTable::*update)(CCmdUI*));
 
     // ---- Private: selection queries (helpers) ---------------------------------------------------
     void AddStoryFramesAfter(CTelvaObj* pFrame, CRect& affected);

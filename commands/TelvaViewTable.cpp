@@ -50,47 +50,26 @@ void CTelvaView::OnUpdateTableDeleteColumns(CCmdUI* pCmdUI) { UpdateTableCommand
 
 // ---- Select Row, Select Column, Select Table --------------------------------------------------
 
-void CTelvaView::OnTableSelectRow()
+void CTelvaView::RunTableSelection(void (CTable::*select)(CObjectView*))
 {
     if (CTable* pTable = GetEditedTable())
-        pTable->SelectRow(this);
+        (pTable->*select)(this);
 }
 
-void CTelvaView::OnTableSelectColumn()
+void CTelvaView::UpdateTableSelection(CCmdUI* pCmdUI, void (CTable::*update)(CCmdUI*))
 {
     if (CTable* pTable = GetEditedTable())
-        pTable->SelectColumn(this);
-}
-
-void CTelvaView::OnTableSelectTable()
-{
-    if (CTable* pTable = GetEditedTable())
-        pTable->SelectTable(this);
-}
-
-void CTelvaView::OnUpdateTableSelectRow(CCmdUI* pCmdUI)
-{
-    if (CTable* pTable = GetEditedTable())
-        pTable->OnUpdateSelectRow(pCmdUI);
+        (pTable->*update)(pCmdUI);
     else
         pCmdUI->Enable(FALSE);
 }
 
-void CTelvaView::OnUpdateTableSelectColumn(CCmdUI* pCmdUI)
-{
-    if (CTable* pTable = GetEditedTable())
-        pTable->OnUpdateSelectColumn(pCmdUI);
-    else
-        pCmdUI->Enable(FALSE);
-}
-
-void CTelvaView::OnUpdateTableSelectTable(CCmdUI* pCmdUI)
-{
-    if (CTable* pTable = GetEditedTable())
-        pTable->OnUpdateSelectTable(pCmdUI);
-    else
-        pCmdUI->Enable(FALSE);
-}
+void CTelvaView::OnTableSelectRow() { RunTableSelection(&CTable::SelectRow); }
+void CTelvaView::OnTableSelectColumn() { RunTableSelection(&CTable::SelectColumn); }
+void CTelvaView::OnTableSelectTable() { RunTableSelection(&CTable::SelectTable); }
+void CTelvaView::OnUpdateTableSelectRow(CCmdUI* pCmdUI) { UpdateTableSelection(pCmdUI, &CTable::OnUpdateSelectRow); }
+void CTelvaView::OnUpdateTableSelectColumn(CCmdUI* pCmdUI) { UpdateTableSelection(pCmdUI, &CTable::OnUpdateSelectColumn); }
+void CTelvaView::OnUpdateTableSelectTable(CCmdUI* pCmdUI) { UpdateTableSelection(pCmdUI, &CTable::OnUpdateSelectTable); }
 
 // ---- Format Table... ------------------------------------------------------------------------
 

@@ -22,12 +22,10 @@ def _cell_ink(shot, table, col, row):
     return shot.dark_count(x0 + 4, y0 + 4, x0 + cell_w - 4, y0 + cell_h - 4)
 
 
-def step_table_cells_typed(suite):
-    """Two cells of a new table typed into, the second reached with Tab."""
-    StepFailure = _suite().StepFailure
+def type_two_cells(suite, main, table):
+    """A 4 x 4 table dragged out over table (client pixels of main), the Edit Text tool and a
+    click into its first cell, "Name" typed there and "Size" in the next cell, reached with Tab."""
     x = suite.x
-    main, page, inch, at = suite.new_page()
-    table = (*at(1.5, 2.0), *at(5.5, 4.5))
     importlib.import_module("table_steps").drag_out_table(suite, main, table)
     time.sleep(0.4)
     x.key("F5")
@@ -39,6 +37,14 @@ def step_table_cells_typed(suite):
     time.sleep(0.3)
     x.type_text("Size")
     time.sleep(0.4)
+
+
+def step_table_cells_typed(suite):
+    """Two cells of a new table typed into, the second reached with Tab."""
+    StepFailure = _suite().StepFailure
+    main, page, inch, at = suite.new_page()
+    table = (*at(1.5, 2.0), *at(5.5, 4.5))
+    type_two_cells(suite, main, table)
     shot = suite.leave_text(main, at(4.0, 7.5))
     suite.keep_shot("table-cells-typed")
     first, second, third = (_cell_ink(shot, table, col, 0) for col in range(3))

@@ -62,17 +62,8 @@ def step_table_cell_shaded(suite):
     app, x = suite.app, suite.x
     main, page, inch, at = suite.new_page()
     table = (*at(1.5, 2.0), *at(5.5, 4.5))
-    importlib.import_module("table_steps").drag_out_table(suite, main, table)
-    time.sleep(0.4)
+    importlib.import_module("table_cells_steps").type_two_cells(suite, main, table)
     cell_w, cell_h = (table[2] - table[0]) / 4, (table[3] - table[1]) / 4
-    x.key("F5")
-    x.click(main.x + table[0] + cell_w / 2, main.y + table[1] + cell_h / 3)
-    time.sleep(0.4)
-    x.type_text("Name")
-    x.key("Tab")
-    time.sleep(0.3)
-    x.type_text("Size")
-    time.sleep(0.3)
     _choose_menu(suite, "i", "b", what="Insert > Rows Below")
     time.sleep(0.4)
     # The last of the five rows, third column: the cell to shade, alone.
