@@ -92,6 +92,10 @@ void CSymbolDlg::OnFontKillFocus()
 {
     CString face;
     m_fontCombo.GetFaceText(face);
+    // An empty text is the prefix of every face: leaving the list without a face in it keeps
+    // the font the grid shows.
+    if (face.IsEmpty())
+        return;
     m_fontCombo.SelectFace(face, FALSE);
     m_fontCombo.GetFaceText(face);
     if (face.IsEmpty())

@@ -158,6 +158,33 @@ TEST_F(SymbolDialog, AClickPicksAndInsertSendsTheCharacterInTheListsFontLeavingT
     EXPECT_EQ(dialog.m_nCode, 'W');
 }
 
+TEST_F(SymbolDialog, LeavingTheListSendsItsFaceToTheGridAndWithoutOneChangesNothing)
+{
+    CSymbolDlg dialog;
+    dialog.SetSymbolFont(CFontDesc("No Such Face", " ", SYMBOL_CHARSET, 34, 0), 0);
+    int selectedAfterEmpty = 0;
+    std::string gridAfterEmpty, gridAfterFace, listed;
+    Run<CSymbolDlg>(dialog, [&](CSymbolDlg& shown) {
+        shown.m_fontCombo.SetCurSel(-1);
+        shown.SendMessage(WM_COMMAND, MAKEWPARAM(CSymbolDlg::kFontList, CBN_KILLFOCUS),
+                          reinterpret_cast<LPARAM>(shown.m_fontCombo.m_hWnd));
+        selectedAfterEmpty = shown.m_fontCombo.GetCurSel();
+        gridAfterEmpty = shown.m_charMap.m_font.m_strFace.GetString();
+        if (shown.m_fontCombo.GetCount() == 0)
+            return;
+        CString face;
+        shown.m_fontCombo.GetLBText(shown.m_fontCombo.GetCount() - 1, face);
+        listed = face.GetString();
+        shown.m_fontCombo.SetCurSel(shown.m_fontCombo.GetCount() - 1);
+        shown.SendMessage(WM_COMMAND, MAKEWPARAM(CSymbolDlg::kFontList, CBN_KILLFOCUS),
+                          reinterpret_cast<LPARAM>(shown.m_fontCombo.m_hWnd));
+        gridAfterFace = shown.m_charMap.m_font.m_strFace.GetString();
+    }, IDCANCEL);
+    EXPECT_EQ(selectedAfterEmpty, -1);
+    EXPECT_EQ(gridAfterEmpty, "No Such Face");
+    EXPECT_EQ(gridAfterFace, listed);
+}
+
 TEST_F(SymbolDialog, InsertBeforeAnyClickSendsCodeZeroAndWithoutAViewNothingIsSent)
 {
     CSymbolDlg first;
