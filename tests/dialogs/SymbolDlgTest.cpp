@@ -2,6 +2,9 @@
 // a click that only picks and makes Insert the default button, Insert and a double-click that
 // send the character and the list's font to the active view and keep the dialog open, and
 // nothing sent without a view.
+#include <QImage>
+#include <QWidget>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -118,6 +121,47 @@ TEST_F(SymbolDialog, OpensOnItsTemplateWithTheGridOverThePlaceholderAndNoCellPic
     EXPECT_EQ(picked, 0);
     EXPECT_TRUE(onlySymbolSets);
     EXPECT_TRUE(view.sent.empty());
+}
+
+TEST_F(SymbolDialog, TheGridFramesTheOpeningCharacterInBlueAndDrawsNoLineUnderItsLastRow)
+{
+    CSymbolDlg dialog;
+    dialog.SetSymbolFont(CFontDesc("Symbol", " ", SYMBOL_CHARSET, 34, 0), 'A');
+    QImage shown;
+    CRect cell, client;
+    int cellWidth = 0, cellHeight = 0;
+    Run<CSymbolDlg>(dialog, [&](CSymbolDlg& open) {
+        CCharMapWnd& map = open.m_charMap;
+        map.Invalidate(TRUE);
+        map.UpdateWindow();
+        shown = map.GetWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        cell = map.CellRect('A' - 32);
+        cellWidth = map.m_nCellWidth;
+        cellHeight = map.m_nCellHeight;
+        map.GetClientRect(&client);
+    }, IDCANCEL);
+    ASSERT_FALSE(shown.isNull());
+    auto blue = [&](int x, int y) {
+        const QRgb p = shown.pixel(x, y);
+        return qBlue(p) > 200 && qRed(p) < 80 && qGreen(p) < 80;
+    };
+    auto black = [&](int x, int y) { return qGray(shown.pixel(x, y)) < 64; };
+    // The frame runs two pixels inside the cell; the next cell has none.
+    const int middle = cell.CenterPoint().y;
+    EXPECT_TRUE(blue(cell.left + 2, middle));
+    EXPECT_TRUE(blue(cell.right - 3, middle));
+    EXPECT_FALSE(blue(cell.right + 2, middle));
+    // Lines at the top and between the rows; none under the last row. Between cells, away
+    // from their characters: a column's left edge plus one.
+    const int x = cellWidth + 1;
+    EXPECT_TRUE(black(x, 0));
+    EXPECT_TRUE(black(x, 10 * cellHeight));
+    if (11 * cellHeight < client.bottom) {
+        EXPECT_FALSE(black(x, 11 * cellHeight));
+    }
+    // Twenty-one vertical lines, the last one a strip's width from the right edge.
+    EXPECT_TRUE(black(20 * cellWidth, middle));
+    EXPECT_FALSE(black(client.right - 1, 5));
 }
 
 TEST_F(SymbolDialog, AClickPicksAndInsertSendsTheCharacterInTheListsFontLeavingTheDialogOpen)
