@@ -1,7 +1,8 @@
-// Text > Insert Symbol... on a real view: the command is offered while text is edited, its
-// dialog opens on the default bullet's font, and a character picked and inserted there goes in
-// at the caret of an edited text frame, text block or artistic text in the dialog's font, as one
-// undo step; with nothing edited the dialog's insertion changes nothing.
+// Text > Insert Symbol... and Insert Special Character on a real view: Insert Symbol is offered
+// while text is edited, its dialog opens on the default bullet's font, and a character picked
+// and inserted there goes in at the caret of an edited text frame, text block or artistic text
+// in the dialog's font, as one undo step; with nothing edited the dialog's insertion changes
+// nothing. Auto Page Number is offered only in a frame edited on a master.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -23,11 +24,11 @@
 #include "text/frame/Story.h"
 #include "text/frame/TextFrame.h"
 
-namespace insert_symbol_command_tests {
+namespace insert_character_commands_tests {
 
 namespace {
 
-const CharFormat* InsertSymbolRunOf(const CPtrArray& runs, int index)
+const CharFormat* InsertCharacterRunOf(const CPtrArray& runs, int index)
 {
     for (INT_PTR i = 0; i < runs.GetSize(); ++i) {
         const auto* pRun = static_cast<const CharFormat*>(runs[i]);
@@ -38,7 +39,7 @@ const CharFormat* InsertSymbolRunOf(const CPtrArray& runs, int index)
     return nullptr;
 }
 
-class InsertSymbolCommand : public DrawingView {
+class InsertCharacterCommands : public DrawingView {
 public:
     // At 100 % the texts are big enough to hold lines of the default text.
     void SetUp() override
@@ -120,25 +121,25 @@ public:
 // The text of an edited object and the run format of one of its characters.
 struct InsertSymbolKind {
     const char* name;
-    std::function<CTelvaObj*(InsertSymbolCommand&)> make;
+    std::function<CTelvaObj*(InsertCharacterCommands&)> make;
     std::function<std::string(CTelvaObj*)> text;
     std::function<const CharFormat*(CTelvaObj*, int)> runAt;
 };
 
 }  // namespace
 
-TEST_F(InsertSymbolCommand, ThePickedCharacterGoesIntoEachEditedTextInItsOwnFontAsOneStep)
+TEST_F(InsertCharacterCommands, ThePickedCharacterGoesIntoEachEditedTextInItsOwnFontAsOneStep)
 {
     const InsertSymbolKind kinds[] = {
-        {"text frame", [](InsertSymbolCommand& t) { return t.MakeFrame(); },
+        {"text frame", [](InsertCharacterCommands& t) { return t.MakeFrame(); },
          [](CTelvaObj* p) { return std::string(static_cast<CTextFrame*>(p)->GetStory()->text); },
-         [](CTelvaObj* p, int i) { return InsertSymbolRunOf(static_cast<CTextFrame*>(p)->GetStory()->runs, i); }},
-        {"text block", [](InsertSymbolCommand& t) { return t.MakeBlock(); },
+         [](CTelvaObj* p, int i) { return InsertCharacterRunOf(static_cast<CTextFrame*>(p)->GetStory()->runs, i); }},
+        {"text block", [](InsertCharacterCommands& t) { return t.MakeBlock(); },
          [](CTelvaObj* p) { return std::string(static_cast<COTTextBlock*>(p)->m_strText); },
-         [](CTelvaObj* p, int i) { return InsertSymbolRunOf(static_cast<COTTextBlock*>(p)->m_charRuns, i); }},
-        {"artistic text", [](InsertSymbolCommand& t) { return t.MakeArtistic(); },
+         [](CTelvaObj* p, int i) { return InsertCharacterRunOf(static_cast<COTTextBlock*>(p)->m_charRuns, i); }},
+        {"artistic text", [](InsertCharacterCommands& t) { return t.MakeArtistic(); },
          [](CTelvaObj* p) { return std::string(static_cast<CArtisticTextBlock*>(p)->m_strText); },
-         [](CTelvaObj* p, int i) { return InsertSymbolRunOf(static_cast<CArtisticTextBlock*>(p)->m_styleRuns, i); }},
+         [](CTelvaObj* p, int i) { return InsertCharacterRunOf(static_cast<CArtisticTextBlock*>(p)->m_styleRuns, i); }},
     };
     // The program's default bullet, whose font the dialog opens on.
     std::strncpy(telva.m_defaultBullet.faceName, "Symbol", sizeof(telva.m_defaultBullet.faceName) - 1);
@@ -181,7 +182,7 @@ TEST_F(InsertSymbolCommand, ThePickedCharacterGoesIntoEachEditedTextInItsOwnFont
     }
 }
 
-TEST_F(InsertSymbolCommand, WithoutEditedTextTheCommandIsNotOfferedAndTheMessageChangesNothing)
+TEST_F(InsertCharacterCommands, WithoutEditedTextTheCommandIsNotOfferedAndTheMessageChangesNothing)
 {
     CTelvaObj* pFrame = MakeFrame();
     ASSERT_NE(pFrame, nullptr);
@@ -200,4 +201,39 @@ TEST_F(InsertSymbolCommand, WithoutEditedTextTheCommandIsNotOfferedAndTheMessage
     EXPECT_EQ(UndoCount(), before);
 }
 
-}  // namespace insert_symbol_command_tests
+}  // namespace insert_character_commands_tests
+
+namespace insert_character_commands_tests {
+
+TEST_F(InsertCharacterCommands, AutoPageNumberIsOfferedOnlyInAFrameEditedOnAMaster)
+{
+    auto offered = [this] {
+        EnableProbe probe;
+        probe.m_nID = ID_INSERT_AUTO_PAGE_NUMBER;
+        view.OnUpdateInsertAutoPageNumber(&probe);
+        return probe.enabled;
+    };
+    CTelvaObj* pOnPage = MakeFrame();
+    Type("ab");
+    ASSERT_TRUE(view.IsTextEditing());
+    EXPECT_FALSE(offered());
+
+    doc.ShowPage(0, 1);
+    MakeFrame();
+    Type("p");
+    ASSERT_TRUE(view.IsTextEditing());
+    auto* pOnMaster = dynamic_cast<CTextFrame*>(static_cast<CObject*>(view.GetSelection().GetHead()));
+    ASSERT_NE(pOnMaster, nullptr);
+    ASSERT_NE(pOnMaster, pOnPage);
+    EXPECT_TRUE(offered());
+    view.OnInsertAutoPageNumber();
+    EXPECT_EQ(std::string(pOnMaster->GetStory()->text).size(), 3u);
+    const CharFormat* pField = InsertCharacterRunOf(pOnMaster->GetStory()->runs, 1);
+    ASSERT_NE(pField, nullptr);
+    EXPECT_TRUE(pField->effects & CharFormat::kPageNumberField);
+    // Not while the frame on the master is only selected.
+    CTelvaView::SetCurrentTool(CTelvaView::kSelectTool);
+    EXPECT_FALSE(offered());
+}
+
+}  // namespace insert_character_commands_tests
