@@ -44,7 +44,7 @@ BOOL CNoticeTextDlg::OnInitDialog()
     if (!ReadNotice())
         return FALSE;
     m_textPanel.SubclassDlgItem(IDC_NOTICE_TEXT, this);
-    m_textPanel.SetWindowText(m_strText);
+    m_textPanel.SetText(m_strText);
     m_textPanel.Invalidate(TRUE);
     CenterWindow();
     return TRUE;

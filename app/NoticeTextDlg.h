@@ -1,7 +1,7 @@
 // The notice of About > Copy Right: the program folder's notice file in a read-only text panel.
 #pragma once
 
-#include "app/TextPanelWnd.h"
+#include "dialogs/TextPanelWnd.h"
 #include "platform/mfc/String.h"
 #include "platform/ui/Dialog.h"
 

@@ -91,6 +91,12 @@ BulletFormat CProgramPickerServices::GetBulletPreset(int nIndex)
     return pApp != nullptr ? pApp->m_bulletPresets[nIndex & 3].bullet : CPickerServices::GetBulletPreset(nIndex);
 }
 
+BulletFormat CProgramPickerServices::GetDefaultBullet()
+{
+    CTelvaApp* pApp = CTelvaApp::GetProgramApp();
+    return pApp != nullptr ? pApp->m_defaultBullet : CPickerServices::GetDefaultBullet();
+}
+
 BulletFormat CProgramPickerServices::GetNumberingPreset(int nIndex)
 {
     CTelvaApp* pApp = CTelvaApp::GetProgramApp();

@@ -18,5 +18,6 @@ public:
     LOGFONT MakeLogFont(const CharFormat& format) override;
     BulletFormat GetBulletPreset(int nIndex) override;
     BulletFormat GetNumberingPreset(int nIndex) override;
+    BulletFormat GetDefaultBullet() override;
     int DrawFillPolygon(CDC* pDC, const FillPointList* pPoints, const FillRecord* pFill, CRect bounds) override;
 };

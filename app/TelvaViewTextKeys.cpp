@@ -2,6 +2,7 @@
 // keyboard focus going to and coming back from other windows while text is edited.
 #include "commands/TelvaView.h"
 
+#include "model/TelvaDoc.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/WindowApi.h"
 #include "text/frame/TextFrame.h"
@@ -32,7 +33,12 @@ void CTelvaView::OnInsertAutoPageNumber()
 
 void CTelvaView::OnUpdateInsertAutoPageNumber(CCmdUI* pCmdUI)
 {
-    pCmdUI->Enable(EditedStoryFrameOf(*this) != nullptr);
+    // The field shows each page's own number only on a master, which every page shows.
+    int nPage = 0;
+    int bMaster = 0;
+    if (CTelvaDoc* pDoc = GetDocument())
+        pDoc->GetCurrentPagePos(nPage, bMaster);
+    pCmdUI->Enable(bMaster != 0 && EditedStoryFrameOf(*this) != nullptr);
 }
 
 // ---- Focus --------------------------------------------------------------------------------------

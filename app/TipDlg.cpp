@@ -79,7 +79,7 @@ BOOL CTipDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     m_tipPanel.SubclassDlgItem(IDC_TIP_TEXT, this);
-    m_tipPanel.SetWindowText(m_strTip);
+    m_tipPanel.SetText(m_strTip);
     m_heading.SetWindowText(m_strHeading);
     CenterWindow();
     return TRUE;
@@ -107,7 +107,7 @@ void CTipDlg::ShowCurrentTip()
 {
     if (m_tipPanel.GetSafeHwnd() == nullptr)
         return;
-    m_tipPanel.SetWindowText(m_strTip);
+    m_tipPanel.SetText(m_strTip);
     m_tipPanel.Invalidate(TRUE);
 }
 

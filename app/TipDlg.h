@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-#include "app/TextPanelWnd.h"
+#include "dialogs/TextPanelWnd.h"
 #include "platform/mfc/String.h"
 #include "platform/mfc/StringArray.h"
 #include "platform/ui/Dialog.h"

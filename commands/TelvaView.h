@@ -951,6 +951,9 @@ public:
     // caret of the edited text (TelvaViewSymbolChar.cpp).
     static constexpr UINT kInsertSymbolMessage = 0x440;
     LRESULT OnInsertSymbolChar(WPARAM wParam, LPARAM lParam);
+    // Text > Insert Symbol...: the Symbol dialog on the default bullet's font; enabled as the
+    // character format commands are (OnUpdateTextFormat).
+    void OnTextInsertSymbol();
 
     // ---- Auto-shapes (TelvaViewAutoShapes.cpp) --------------------------------------------------
 

@@ -1,7 +1,12 @@
-// The symbol window's choice: the character goes in at the caret of the one text being edited,
-// in the face and character set of the font it was chosen in.
+// Text > Insert Symbol... and the Symbol dialog's choice: the character goes in at the caret of
+// the one text being edited, in the face and character set of the font it was chosen in.
 #include "commands/TelvaView.h"
 
+#include <cstring>
+
+#include "core/BulletFormat.h"
+#include "dialogs/PickerServices.h"
+#include "dialogs/SymbolDlg.h"
 #include "text/artistic/ArtisticTextBlock.h"
 #include "text/artistic/TextOnCurve.h"
 #include "text/blocks/OTTextBlock.h"
@@ -28,4 +33,14 @@ LRESULT CTelvaView::OnInsertSymbolChar(WPARAM wParam, LPARAM lParam)
     else
         pObj->InsertSymbol(this, nChar, face);
     return 0;
+}
+
+void CTelvaView::OnTextInsertSymbol()
+{
+    const BulletFormat bullet = CPickerServices::Get().GetDefaultBullet();
+    const CString face(bullet.faceName, static_cast<int>(strnlen(bullet.faceName, sizeof(bullet.faceName))));
+    const CFontDesc font(face, " ", bullet.charSet, bullet.pitchAndFamily, 0);
+    CSymbolDlg dialog(this);
+    dialog.SetSymbolFont(font, 0);
+    dialog.DoModal();
 }

@@ -130,7 +130,17 @@ void CCharMapWnd::OnPaint()
             DrawCellText(&dc, CellRect(i), i, FALSE);
         dc.SelectObject(pOldFont);
     }
-    DrawCell(&dc, CellRect(m_nSelection), m_nSelection, TRUE);
+    DrawSelection(&dc);
+}
+
+void CCharMapWnd::DrawSelection(CDC* pDC)
+{
+    DrawCell(pDC, CellRect(m_nSelection), m_nSelection, TRUE);
+}
+
+void CCharMapWnd::EraseSelection(CDC* pDC)
+{
+    DrawCell(pDC, CellRect(m_nSelection), m_nSelection, FALSE);
 }
 
 // ---- Picking ------------------------------------------------------------------------------
@@ -138,7 +148,7 @@ void CCharMapWnd::OnPaint()
 void CCharMapWnd::SelectAt(CPoint point)
 {
     CClientDC dc(this);
-    DrawCell(&dc, CellRect(m_nSelection), m_nSelection, FALSE);
+    EraseSelection(&dc);
     const int column = point.x / m_nCellWidth;
     const int row = point.y / m_nCellHeight;
     int index = row * m_nColumns + column;
@@ -147,7 +157,7 @@ void CCharMapWnd::SelectAt(CPoint point)
     if (index < 0)
         index = 0;
     m_nSelection = index;
-    DrawCell(&dc, CellRect(m_nSelection), m_nSelection, TRUE);
+    DrawSelection(&dc);
 }
 
 void CCharMapWnd::Notify(WPARAM nCode)

@@ -1,6 +1,7 @@
 // The characters 32 to 251 of one font in a grid of 20 columns and 11 rows, one of them picked
-// with the mouse: the symbol character picker's grid. A click tells the parent WM_USER+36 with
-// 1, a double click with 2; WM_USER+57 with a font descriptor shows another font.
+// with the mouse: the grid of the Symbol dialog and of the bullet's symbol picker. A click tells
+// the parent WM_USER+36 with 1, a double click with 2; WM_USER+57 with a font descriptor shows
+// another font.
 #pragma once
 
 #include "platform/ui/Wnd.h"
@@ -46,6 +47,10 @@ private:
     LOGFONT CellFont() const;
     void DrawCellText(CDC* pDC, CRect cell, int nIndex, BOOL bSelected);
     void DrawSelectionFrame(CDC* pDC, CRect cell);
+    // The selected cell with its frame, or plain again; through the virtual DrawCell, so that a
+    // grid of another kind draws its own cells.
+    void DrawSelection(CDC* pDC);
+    void EraseSelection(CDC* pDC);
     void SelectAt(CPoint point);
     void Notify(WPARAM nCode);
 };

@@ -90,6 +90,16 @@ BulletFormat CPickerServices::GetBulletPreset(int nIndex)
     return format;
 }
 
+BulletFormat CPickerServices::GetDefaultBullet()
+{
+    BulletFormat format;
+    CopyFaceName(format.faceName, "Symbol");
+    format.charSet = 2;
+    format.pitchAndFamily = 0x22;
+    format.colour = ::GetSysColor(COLOR_WINDOWTEXT);
+    return format;
+}
+
 BulletFormat CPickerServices::GetNumberingPreset(int nIndex)
 {
     BulletFormat format;

@@ -45,6 +45,8 @@ public:
     // The four bullet and the four numbering presets of the Bullet and Numbering dialogs.
     virtual BulletFormat GetBulletPreset(int nIndex);
     virtual BulletFormat GetNumberingPreset(int nIndex);
+    // The bullet format new paragraphs start from, whose font the Symbol dialog opens on.
+    virtual BulletFormat GetDefaultBullet();
 
     // Paints any fill kind into the polygon (device pixels); the renderer's result.
     virtual int DrawFillPolygon(CDC* pDC, const FillPointList* pPoints, const FillRecord* pFill, CRect bounds);

@@ -55,8 +55,7 @@ void Record(CNoticeTextDlg* dlg, ShownNotice& notice)
     CString text;
     dlg->GetWindowText(text);
     notice.caption = text.GetString();
-    dlg->m_textPanel.GetWindowText(text);
-    notice.panelText = text.GetString();
+    notice.panelText = dlg->m_textPanel.GetText().GetString();
     notice.panelInPlace = dlg->m_textPanel.m_hWnd != nullptr && dlg->GetDlgItem(IDC_NOTICE_TEXT) == &dlg->m_textPanel;
     if (notice.panelInPlace)
         Look(dlg->m_textPanel, &notice.panelInk, &notice.panelWhite);

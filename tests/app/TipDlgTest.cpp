@@ -90,9 +90,7 @@ TEST_F(TipDlgTest, NextTipCyclesAndTheCheckBoxWritesTheSetting)
     for (int step = 1; step <= 3; ++step) {
         dlg.SendMessage(WM_COMMAND, IDC_TIP_NEXT, 0);
         EXPECT_EQ(dlg.m_nCurrentTip, (first + step) % 3);
-        CString shown;
-        dlg.m_tipPanel.GetWindowText(shown);
-        EXPECT_EQ(shown, dlg.m_tips[dlg.m_nCurrentTip]);
+        EXPECT_EQ(dlg.m_tipPanel.GetText(), dlg.m_tips[dlg.m_nCurrentTip]);
     }
     ASSERT_EQ(m_app->m_showTipAtStartUp, 1);
     EXPECT_TRUE(dlg.IsDlgButtonChecked(IDC_TIP_SHOW_AT_STARTUP));

@@ -118,7 +118,7 @@ CTelvaObj* CArtisticTextBlock::CloneInto(CTelvaDoc* pDoc)
 
 void CArtisticTextBlock::GetWordCount(CString& label, int* pCount)
 {
-    label = "Words in the artistic text:";
+    label = kWordCountLabel;
     if (pCount != nullptr)
         *pCount = CountWords(m_strText);
 }

@@ -83,8 +83,10 @@ public:
     // path binding and no edit state.
     CTelvaObj* Clone() override;
     CTelvaObj* CloneInto(CTelvaDoc* pDoc) override;
+    static constexpr LPCSTR kWordCountLabel = "Words in the artistic text:";
     void GetWordCount(CString& label, int* pCount);
     void GetWordCount(CObjectView* pView, int* pCount) override;
+    void GetWordCountLabel(CString& label) override { label = kWordCountLabel; }
 
     BOOL IsComplex() override { return m_pDistortion != nullptr; }
     BOOL IsTextObject() override { return m_pDistortion == nullptr && m_pPassiveEffects == nullptr; }

@@ -171,6 +171,7 @@ public:
     void InsertSymbol(CObjectView* pView, UINT nChar, LPCSTR fontName) override;
     void InsertSymbol(CObjectView* pView, UINT nChar, LPCSTR faceName, BYTE charSet);
     void GetWordCount(CObjectView* pView, int* pCount) override;
+    void GetWordCountLabel(CString& label) override;
 
     // ---- Forwarded to the curve (TextOnCurveText.cpp) --------------------------------------------
     void GetStartPoint(CPoint& point, int nSubpath) override;

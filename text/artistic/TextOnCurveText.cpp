@@ -283,6 +283,14 @@ void CTextOnCurve::GetWordCount(CObjectView* pView, int* pCount)
         CTelvaObj::GetWordCount(pView, pCount);
 }
 
+void CTextOnCurve::GetWordCountLabel(CString& label)
+{
+    if (m_pText)
+        m_pText->GetWordCountLabel(label);
+    else
+        CTelvaObj::GetWordCountLabel(label);
+}
+
 // ---- Forwarded to the curve --------------------------------------------------------------------
 
 void CTextOnCurve::GetStartPoint(CPoint& point, int nSubpath)

@@ -200,7 +200,9 @@ void COTTextBlock::InsertSymbol(CObjectView* pView, UINT nChar, LPCSTR faceName,
     std::strncpy(face, faceName ? faceName : "", sizeof(face) - 1);
     try {
         CTextRangeEditor editor = RangeEditor();
-        const int runIndex = std::min<int>(editor.SplitRunAt(pos), static_cast<int>(m_charRuns.GetSize()) - 1);
+        // The split comes first: it may add the run the symbol goes beside.
+        const int split = editor.SplitRunAt(pos);
+        const int runIndex = std::min<int>(split, static_cast<int>(m_charRuns.GetSize()) - 1);
         CharFormat& run = *editor.GetRun(runIndex);
         if (std::strncmp(run.faceName, face, sizeof(face)) == 0) {
             ++run.length;

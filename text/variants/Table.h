@@ -351,6 +351,7 @@ public:
     // The words of every cell.
     void GetWordCount(CString& label, int* pCount);
     void GetWordCount(CObjectView* pView, int* pCount) override;
+    void GetWordCountLabel(CString& label) override { label = kWordCountLabel; }
     // The selected cells as an inclusive grid rectangle (columns left..right, rows top..bottom).
     CRect GetSelectedGrid(CObjectView* pView) const;
 

@@ -396,6 +396,11 @@ TEST(ArtisticTextObject, WordCountCountsTheWordsOfTheText)
     text.GetWordCount(label, &count);
     EXPECT_STREQ(label, "Words in the artistic text:");
     EXPECT_EQ(count, 4);
+    // What Tools > Word Count asks of any object.
+    CTelvaObj& object = text;
+    label.Empty();
+    object.GetWordCountLabel(label);
+    EXPECT_STREQ(label, "Words in the artistic text:");
 }
 
 }  // namespace artistic_text_record_tests

@@ -1,12 +1,18 @@
 // Text > Fit Text To Path in a real view: Fit Text to Path with an ellipse (first made a curve,
 // with its own undo step), when the commands are enabled, Undo giving back the very objects and
-// Redo the same text on a path, Hide /Show Path undone twice, and Separate Text from Path
-// leaving both parts selected on the page until Undo brings the pair back.
+// Redo the same text on a path, Hide /Show Path undone twice, Word Count naming the text on the
+// path as artistic text, and Separate Text from Path leaving both parts selected on the page
+// until Undo brings the pair back.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "app/res/resource.h"
+#include "dialogs/WordCountDlg.h"
 #include "model/UndoStack.h"
 #include "platform/ui/CmdUI.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/ModalLoop.h"
 #include "shapes/DrawEllipseCurve.h"
 #include "tests/app/DrawingView.h"
 #include "tests/text/artistic/PathTextTestSupport.h"
@@ -125,6 +131,27 @@ TEST_F(FitTextToPath, HideShowPathUndoneTwiceRestoresTheVisibility)
     EXPECT_FALSE(pCombined->IsPathShown());
     view.Undo();
     EXPECT_TRUE(pCombined->IsPathShown());
+}
+
+TEST_F(FitTextToPath, WordCountNamesTheTextOnThePathAsArtisticText)
+{
+    SelectBoth(pText, pEllipse);
+    view.OnFitTextToPath();
+    ASSERT_NE(Selected(), nullptr);
+    CString label;
+    int count = -1;
+    ModalLoop::SetTestHook([&](CWnd* wnd) {
+        auto* shown = static_cast<CDialog*>(wnd);
+        shown->GetDlgItemText(CWordCountDlg::kLabel, label);
+        CString value;
+        shown->GetDlgItemText(CWordCountDlg::kCount, value);
+        count = std::atoi(value);
+        shown->SendMessage(WM_COMMAND, IDOK, 0);
+    });
+    view.OnToolsWordCount();
+    ModalLoop::SetTestHook({});
+    EXPECT_EQ(label, "Words in the artistic text:");
+    EXPECT_EQ(count, CTelvaObj::CountWords(pText->m_strText));
 }
 
 TEST_F(FitTextToPath, SeparatingLeavesTextAndPathSelectedOnThePageUntilUndo)

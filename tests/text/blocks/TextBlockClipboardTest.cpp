@@ -544,6 +544,18 @@ TEST_F(TextBlockClipboard, ASymbolJoinsARunOfItsFaceOrMakesARunOfItsOwn)
     EXPECT_EQ(RunLengths(*pBlock), (std::vector<LONG>{2, 3}));
 }
 
+TEST_F(TextBlockClipboard, ASymbolInsideARunSplitsItAndSitsBetweenItsHalves)
+{
+    COTTextBlock* pBlock = MakeBlock("abcd\r", {5}, {1}, 0);
+    SetCaret(*pBlock, 2);
+    pBlock->InsertSymbol(&view, 'J', "Wingdings", 2);
+    EXPECT_EQ(std::string(pBlock->m_strText), "abJcd\r");
+    EXPECT_EQ(RunLengths(*pBlock), (std::vector<LONG>{2, 1, 3}));
+    EXPECT_STREQ(BlockRun(*pBlock, 1).faceName, "Wingdings");
+    EXPECT_STRNE(BlockRun(*pBlock, 0).faceName, "Wingdings");
+    ExpectWhole(*pBlock);
+}
+
 TEST_F(TextBlockClipboard, TypingIsTakenBackAndReplayedAtItsPlace)
 {
     COTTextBlock* pBlock = MakeBlock("abcd\r", {2, 3}, {1}, 2);

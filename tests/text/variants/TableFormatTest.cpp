@@ -169,6 +169,11 @@ TEST_F(TableFormat, OutlineAndFillCommandsSetTheGridAndTheShadesAndWordsAreCount
     t.GetWordCount(label, &count);
     EXPECT_EQ(label, CString("Words in the table:"));
     EXPECT_EQ(count, 5);
+    // What Tools > Word Count asks of any object.
+    CTelvaObj& object = t;
+    label.Empty();
+    object.GetWordCountLabel(label);
+    EXPECT_EQ(label, CString("Words in the table:"));
 }
 
 }  // namespace table_format_test
