@@ -77,6 +77,18 @@ Qt::WindowFlags TopLevelFlags(const CREATESTRUCT& cs, bool owned)
         flags = Qt::Tool;
     if ((cs.style & WS_POPUP) != 0 && (cs.style & WS_CAPTION) == 0)
         flags |= Qt::FramelessWindowHint;
+    if ((cs.style & WS_CAPTION) == WS_CAPTION) {
+        // The title bar carries the buttons the style asks for and no others: left to itself the
+        // window manager adds minimise and maximise buttons to every dialog, and on a narrow
+        // panel they leave its caption no room ("S...").
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        if ((cs.style & WS_SYSMENU) != 0)
+            flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if ((cs.style & WS_MINIMIZEBOX) != 0)
+            flags |= Qt::WindowMinimizeButtonHint;
+        if ((cs.style & WS_MAXIMIZEBOX) != 0)
+            flags |= Qt::WindowMaximizeButtonHint;
+    }
     return flags;
 }
 
