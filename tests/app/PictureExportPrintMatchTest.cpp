@@ -18,6 +18,7 @@
 
 #include "app/TelvaApp.h"
 #include "commands/TelvaView.h"
+#include "core/CharFormat.h"
 #include "core/ContourParams.h"
 #include "core/FillRecord.h"
 #include "core/GradientStopBlock.h"
@@ -53,6 +54,8 @@
 #include "shapes/DrawRectCurve.h"
 #include "shapes/PolyPolygon.h"
 #include "tests/model/ViewTestSupport.h"
+#include "text/artistic/ArtisticTextBlock.h"
+#include "text/artistic/GlyphOutline.h"
 
 namespace picture_export_print_match_tests {
 
@@ -195,13 +198,17 @@ protected:
         obj->RecalcBounds();
         return obj;
     }
-    FillRecord Solid(COLORREF colour)
+    // A fill of one of the kinds that take two colours and a style number (or just a colour).
+    static FillRecord Plain(LONG kind, COLORREF colour, LONG subKind = 0, COLORREF second = 0)
     {
         FillRecord fill;
-        fill.kind = FillRecord::kSolid;
+        fill.kind = kind;
         fill.colour = colour;
+        fill.subKind = subKind;
+        fill.secondColour = second;
         return fill;
     }
+    static FillRecord Solid(COLORREF colour) { return Plain(FillRecord::kSolid, colour); }
     FillRecord Gradient(LONG subKind, int angle)
     {
         FillRecord fill;
@@ -237,23 +244,13 @@ protected:
         std::snprintf(fill.picturePath, sizeof fill.picturePath, "%s", picturePath.c_str());
         return fill;
     }
-    FillRecord Hatch(LONG style)
+    static FillRecord Hatch(LONG style)
     {
-        FillRecord fill;
-        fill.kind = FillRecord::kHatch;
-        fill.subKind = style;
-        fill.colour = RGB(255, 255, 200);
-        fill.secondColour = RGB(120, 0, 60);
-        return fill;
+        return Plain(FillRecord::kHatch, RGB(255, 255, 200), style, RGB(120, 0, 60));
     }
-    FillRecord Pattern(LONG number)
+    static FillRecord Pattern(LONG number)
     {
-        FillRecord fill;
-        fill.kind = FillRecord::kPattern;
-        fill.subKind = number;
-        fill.colour = RGB(0, 80, 0);
-        fill.secondColour = RGB(220, 255, 220);
-        return fill;
+        return Plain(FillRecord::kPattern, RGB(0, 80, 0), number, RGB(220, 255, 220));
     }
 
     CDrawRectCurve* Rect(const CRect& r, const FillRecord& fill)
@@ -287,9 +284,8 @@ protected:
     // A hollow frame just inside the page, so that the exported area is the page's.
     void AddPageFrame(CPage* page, const CPoint& o)
     {
-        FillRecord none;
-        none.kind = FillRecord::kNone;
-        Place(page, Rect(CRect(o.x + kInset, o.y + kInset, o.x + kLetterW - kInset, o.y + kLetterH - kInset), none));
+        const CRect inside(o.x + kInset, o.y + kInset, o.x + kLetterW - kInset, o.y + kLetterH - kInset);
+        Place(page, Rect(inside, Plain(FillRecord::kNone, 0)));
     }
 
     // Every object kind over the whole page, every fill among them.
@@ -403,6 +399,35 @@ protected:
         Place(page, blend);
     }
 
+    // A line of artistic text of the size (twips) laid out from the point, built with the
+    // default font as the artistic text tool builds it.
+    void AddArtisticText(CPage* page, const char* chars, CPoint at, LONG size)
+    {
+        CTelvaView* view = window.view;
+        auto* text = new CArtisticTextBlock(CRect(at, at));
+        text->InitGlyphs(view);
+        text->m_strText = chars;
+        CharFormat& run = *text->GetStyleRun(0);
+        run.size = -size;
+        run.length = text->m_strText.GetLength();
+        CArtisticTextBlock::FreeGlyphsIn(text->m_glyphs);
+        std::unique_ptr<CDC> dc(view->CreateClientDC());
+        view->PrepareDC(dc.get());
+        for (int i = 0; i < text->m_strText.GetLength(); ++i) {
+            auto* glyph = new CGlyphOutline;
+            text->BuildGlyph(view, dc.get(), static_cast<BYTE>(chars[i]), glyph, at.x, at.y, run);
+            text->FitTypedGlyph(0, glyph, run.size);
+            text->m_glyphs.Add(glyph);
+        }
+        text->m_lineMetrics.SetLineCount(1);
+        text->m_lineMetrics.m_charCounts[0] = text->m_strText.GetLength();
+        text->LayoutLine(0, 0, text->m_strText.GetLength() - 1);
+        text->m_lineMetrics.RemoveAll();
+        std::unique_ptr<CCurveCore> curve(text->MakeExportCurve());
+        text->m_rcBounds = curve->m_rcBounds;
+        Place(page, text);
+    }
+
     // A facing document of three pages whose pages 1 and 2 share a single-page master.
     void MakeFacingDocument()
     {
@@ -427,6 +452,7 @@ protected:
             AddPageFrame(page, at);
             Place(page, Rect(CRect(at.x + 2000, at.y + 3000, at.x + 8000, at.y + 7000), Gradient(FillRecord::kRadial, 0)));
             Place(page, Ellipse(CRect(at.x + 3000, at.y + 8000, at.x + 9000, at.y + 12000), PictureFill(FillRecord::kTexture)));
+            AddArtisticText(page, "Quillomark\r", at + CPoint(5000, 14000), 720);
         }
     }
 
