@@ -78,9 +78,9 @@ Qt::WindowFlags TopLevelFlags(const CREATESTRUCT& cs, bool owned)
     if ((cs.style & WS_POPUP) != 0 && (cs.style & WS_CAPTION) == 0)
         flags |= Qt::FramelessWindowHint;
     if ((cs.style & WS_CAPTION) == WS_CAPTION) {
-        // The title bar carries the buttons the style asks for and no others: left to itself the
-        // window manager adds minimise and maximise buttons to every dialog, and on a narrow
-        // panel they leave its caption no room ("S...").
+        // The title bar asks for the buttons of the style and no others: without these hints the
+        // window offers the window manager every function, and a manager that follows them puts
+        // minimise and maximise buttons on every dialog, leaving a narrow panel's caption no room.
         flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
         if ((cs.style & WS_SYSMENU) != 0)
             flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
