@@ -18,7 +18,6 @@
 
 #include "app/TelvaApp.h"
 #include "commands/TelvaView.h"
-#include "core/CharFormat.h"
 #include "core/ContourParams.h"
 #include "core/FillRecord.h"
 #include "core/GradientStopBlock.h"
@@ -53,9 +52,8 @@
 #include "shapes/DrawRect.h"
 #include "shapes/DrawRectCurve.h"
 #include "shapes/PolyPolygon.h"
+#include "tests/model/ArtisticTextLine.h"
 #include "tests/model/ViewTestSupport.h"
-#include "text/artistic/ArtisticTextBlock.h"
-#include "text/artistic/GlyphOutline.h"
 
 namespace picture_export_print_match_tests {
 
@@ -399,35 +397,6 @@ protected:
         Place(page, blend);
     }
 
-    // A line of artistic text of the size (twips) laid out from the point, built with the
-    // default font as the artistic text tool builds it.
-    void AddArtisticText(CPage* page, const char* chars, CPoint at, LONG size)
-    {
-        CTelvaView* view = window.view;
-        auto* text = new CArtisticTextBlock(CRect(at, at));
-        text->InitGlyphs(view);
-        text->m_strText = chars;
-        CharFormat& run = *text->GetStyleRun(0);
-        run.size = -size;
-        run.length = text->m_strText.GetLength();
-        CArtisticTextBlock::FreeGlyphsIn(text->m_glyphs);
-        std::unique_ptr<CDC> dc(view->CreateClientDC());
-        view->PrepareDC(dc.get());
-        for (int i = 0; i < text->m_strText.GetLength(); ++i) {
-            auto* glyph = new CGlyphOutline;
-            text->BuildGlyph(view, dc.get(), static_cast<BYTE>(chars[i]), glyph, at.x, at.y, run);
-            text->FitTypedGlyph(0, glyph, run.size);
-            text->m_glyphs.Add(glyph);
-        }
-        text->m_lineMetrics.SetLineCount(1);
-        text->m_lineMetrics.m_charCounts[0] = text->m_strText.GetLength();
-        text->LayoutLine(0, 0, text->m_strText.GetLength() - 1);
-        text->m_lineMetrics.RemoveAll();
-        std::unique_ptr<CCurveCore> curve(text->MakeExportCurve());
-        text->m_rcBounds = curve->m_rcBounds;
-        Place(page, text);
-    }
-
     // A facing document of three pages whose pages 1 and 2 share a single-page master.
     void MakeFacingDocument()
     {
@@ -452,7 +421,7 @@ protected:
             AddPageFrame(page, at);
             Place(page, Rect(CRect(at.x + 2000, at.y + 3000, at.x + 8000, at.y + 7000), Gradient(FillRecord::kRadial, 0)));
             Place(page, Ellipse(CRect(at.x + 3000, at.y + 8000, at.x + 9000, at.y + 12000), PictureFill(FillRecord::kTexture)));
-            AddArtisticText(page, "Quillomark\r", at + CPoint(5000, 14000), 720);
+            Place(page, MakeArtisticTextLine(window.view, "Quillomark\r", at + CPoint(5000, 14000), 720));
         }
     }
 
