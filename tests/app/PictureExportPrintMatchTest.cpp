@@ -52,6 +52,7 @@
 #include "shapes/DrawRect.h"
 #include "shapes/DrawRectCurve.h"
 #include "shapes/PolyPolygon.h"
+#include "tests/export/ThreeFrameStory.h"
 #include "tests/model/ArtisticTextLine.h"
 #include "tests/model/ViewTestSupport.h"
 
@@ -423,6 +424,10 @@ protected:
             Place(page, Ellipse(CRect(at.x + 3000, at.y + 8000, at.x + 9000, at.y + 12000), PictureFill(FillRecord::kTexture)));
             Place(page, MakeArtisticTextLine(window.view, "Quillomark\r", at + CPoint(5000, 14000), 720));
         }
+        // Frames of formatted text flowing through the left page.
+        Doc().m_nCurrentPage = 1;
+        ThreeFrameStory story;
+        EXPECT_TRUE(story.Make(Doc(), *window.view));
     }
 
     // The current page through File > Print's path, at the resolution, on paper of the page's size.
@@ -535,6 +540,14 @@ TEST_F(ExportPrintMatch, EveryPictureFormatAtBothResolutionsIsThePrintedPage)
     ExpectEveryFormatMatchesThePrintedPage("kinds");
 
     MakeFacingDocument();
+    // The story's last frame prints its text (where nothing else lies on the left page).
+    Doc().m_nCurrentPage = 1;
+    const QImage left = PrintedPage(150);
+    int inked = 0;
+    for (int y = 6500 * 150 / 1440; y < 12900 * 150 / 1440; ++y)
+        for (int x = 9100 * 150 / 1440; x < 11500 * 150 / 1440; ++x)
+            inked += qGray(left.pixel(x, y)) < 100;
+    EXPECT_GT(inked, 500);
     for (int index : {1, 2}) {
         Doc().m_nCurrentPage = index;
         ExpectEveryFormatMatchesThePrintedPage(index == 1 ? "left" : "right");
