@@ -55,6 +55,7 @@
 #include "tests/export/ThreeFrameStory.h"
 #include "tests/model/ArtisticTextLine.h"
 #include "tests/model/ViewTestSupport.h"
+#include "text/variants/Table.h"
 
 namespace picture_export_print_match_tests {
 
@@ -424,6 +425,12 @@ protected:
             Place(page, Ellipse(CRect(at.x + 3000, at.y + 8000, at.x + 9000, at.y + 12000), PictureFill(FillRecord::kTexture)));
             Place(page, MakeArtisticTextLine(window.view, "Quillomark\r", at + CPoint(5000, 14000), 720));
         }
+        // A table of three rows and two columns on the right page.
+        Doc().m_nCurrentPage = 2;
+        const CPoint right = Origin();
+        auto* table = new CTable(CRect(right.x + 9000, right.y + 3000, right.x + 11400, right.y + 5160), 3, 2);
+        table->CreateCells(window.view);
+        Place(Doc().GetPage(2), table);
         // Frames of formatted text flowing through the left page.
         Doc().m_nCurrentPage = 1;
         ThreeFrameStory story;
@@ -540,14 +547,22 @@ TEST_F(ExportPrintMatch, EveryPictureFormatAtBothResolutionsIsThePrintedPage)
     ExpectEveryFormatMatchesThePrintedPage("kinds");
 
     MakeFacingDocument();
-    // The story's last frame prints its text (where nothing else lies on the left page).
-    Doc().m_nCurrentPage = 1;
-    const QImage left = PrintedPage(150);
-    int inked = 0;
-    for (int y = 6500 * 150 / 1440; y < 12900 * 150 / 1440; ++y)
-        for (int x = 9100 * 150 / 1440; x < 11500 * 150 / 1440; ++x)
-            inked += qGray(left.pixel(x, y)) < 100;
-    EXPECT_GT(inked, 500);
+    // The story's last frame prints its text on the left page and the table its grid on the
+    // right one, where nothing else lies.
+    struct Inked {
+        int page;
+        CRect place;   // twips from the page's corner
+        int pixels;
+    };
+    for (const Inked& c : {Inked{1, CRect(9100, 6500, 11500, 12900), 500}, Inked{2, CRect(8900, 2900, 11500, 5300), 100}}) {
+        Doc().m_nCurrentPage = c.page;
+        const QImage printed = PrintedPage(150);
+        int inked = 0;
+        for (int y = c.place.top * 150 / 1440; y < c.place.bottom * 150 / 1440; ++y)
+            for (int x = c.place.left * 150 / 1440; x < c.place.right * 150 / 1440; ++x)
+                inked += qGray(printed.pixel(x, y)) < 100;
+        EXPECT_GT(inked, c.pixels) << "page " << c.page;
+    }
     for (int index : {1, 2}) {
         Doc().m_nCurrentPage = index;
         ExpectEveryFormatMatchesThePrintedPage(index == 1 ? "left" : "right");
