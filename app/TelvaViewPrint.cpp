@@ -121,7 +121,12 @@ void CTelvaView::OnPrint(CDC* pDC, CPrintInfo* pInfo)
     pDC->SetWindowOrg(m_ptPrintOrigin);
     m_nDrawPageNumber = static_cast<int>(pInfo->m_nCurPage);
     m_nPrintPage = static_cast<int>(pInfo->m_nCurPage);
+    // Curves are cut at the printer's resolution, as a picture export cuts them at its own.
+    const RenderSettings saved = m_renderSettings;
+    m_renderSettings.dpiX = m_printDpi.cx;
+    m_renderSettings.dpiY = m_printDpi.cy;
     DrawPrintSheet(pDC);
+    m_renderSettings = saved;
 }
 
 void CTelvaView::OnEndPrinting(CDC* pDC, CPrintInfo* pInfo)

@@ -114,7 +114,8 @@ public:
     BOOL IsRenderingObject() const override { return m_bRenderObject; }
     BOOL IsRenderingExport() const override { return m_bRenderExport; }
     BOOL IsRenderingSelectionOnly() const override { return m_bRenderSelectionOnly; }
-    int GetPrintResolution() const override { return m_printDpi.cx; }
+    // A picture export prints its page at the export's resolution.
+    int GetPrintResolution() const override { return m_bRenderExport ? m_renderSettings.dpiX : m_printDpi.cx; }
     BOOL IsRenderingOffscreen() const override { return m_bRenderingOffscreen; }
     void SetRenderingOffscreen(BOOL bOn) override { m_bRenderingOffscreen = bOn; }
     BOOL IsExportingPicture() const override { return m_bExportingPicture; }
@@ -1598,7 +1599,7 @@ private:
 
     // ---- Private: pictures, import and export (helpers) -----------------------------------------
     // Draws the exported objects into a bitmap of the record's size; FALSE when it cannot be made.
-    BOOL DrawExportBitmap(CDC* pDC, CBitmap& bitmap, const CRasterExportParams& params, COLORREF background);
+    BOOL DrawExportBitmap(CBitmap& bitmap, const CRasterExportParams& params, COLORREF background);
 
     // ---- Private: vector export (helpers) -------------------------------------------------------
 

@@ -208,12 +208,7 @@ CPage* FindExportedMaster(CTelvaDoc* pDoc)
 // document it stands a page width over, as the screen draws it, for as long as this lives.
 class MasterPlacement {
 public:
-    MasterPlacement(CTelvaDoc* pDoc, CPage* pMaster)
-        : m_pMaster(pMaster),
-          m_dx(pMaster && pDoc->m_bFacingPages && pMaster->m_nKind == 1 &&
-                       !CTelvaDoc::IsLeftPage(pDoc->ValidateCurrentPage())
-                   ? pDoc->GetPageSize().cx
-                   : 0)
+    MasterPlacement(CTelvaDoc* pDoc, CPage* pMaster) : m_pMaster(pMaster), m_dx(ShiftOf(pDoc, pMaster))
     {
         if (m_dx)
             m_pMaster->OffsetObjects(m_dx, 0);
@@ -222,6 +217,14 @@ public:
     {
         if (m_dx)
             m_pMaster->OffsetObjects(-m_dx, 0);
+    }
+    // How far the master stands over from its own place behind the current page.
+    static int ShiftOf(CTelvaDoc* pDoc, const CPage* pMaster)
+    {
+        return pMaster && pDoc->m_bFacingPages && pMaster->m_nKind == 1 &&
+                       !CTelvaDoc::IsLeftPage(pDoc->ValidateCurrentPage())
+                   ? pDoc->GetPageSize().cx
+                   : 0;
     }
     MasterPlacement(const MasterPlacement&) = delete;
     MasterPlacement& operator=(const MasterPlacement&) = delete;
@@ -530,28 +533,27 @@ void CTelvaView::DrawObjectList(CDC* pDC, CObList* pList)
         static_cast<CTelvaObj*>(pList->GetNext(pos))->Draw(pDC, this);
 }
 
-BOOL CTelvaView::DrawExportBitmap(CDC* pDC, CBitmap& bitmap, const CRasterExportParams& params, COLORREF background)
+BOOL CTelvaView::DrawExportBitmap(CBitmap& bitmap, const CRasterExportParams& params, COLORREF background)
 {
+    // The picture is a printer's page at the export's resolution: the page's objects draw into it
+    // exactly as they print, whatever the screen and the window show.
     CDC memDC;
-    if (!memDC.CreateCompatibleDC(pDC) ||
+    if (!memDC.CreateRasterOutputDC(params.nResolutionX, params.nResolutionY) ||
         !bitmap.CreateBitmap(params.nPixelWidth, params.nPixelHeight, 1, 24, nullptr))
         return FALSE;
     CBitmap* pOldBitmap = memDC.SelectObject(&bitmap);
+    memDC.FillSolidRect(0, 0, params.nPixelWidth, params.nPixelHeight, background);
     OnPrepareDC(&memDC);
-    // The export rectangle's top-left becomes pixel (0, 0) through the window origin, so the
-    // objects themselves never move.
-    const CRect area(params.rcExport);
-    memDC.SetWindowOrg(area.left, area.top);
-    CSize pixel(1, 1);
-    memDC.DPtoLP(&pixel);
-    CBrush brush(background);
-    CBrush* pOldBrush = memDC.SelectObject(&brush);
-    CGdiObject* pOldPen = memDC.SelectStockObject(NULL_PEN);
-    // One pixel past the right and bottom edges, so that the last column and row are painted.
-    memDC.Rectangle(area.left, area.top, area.right + pixel.cx + 1, area.bottom + pixel.cy + 1);
-    memDC.SelectObject(pOldPen);
-    memDC.SelectObject(pOldBrush);
     CTelvaDoc* pDoc = GetDocument();
+    // Mapped from the page's corner as the printer maps it, with the area's corner moved to
+    // pixel (0, 0) by whole pixels: every point then rounds to the pixel it prints on, which a
+    // window origin at the area's corner would not always give.
+    const CRect area(params.rcExport);
+    const CPoint corner = pDoc ? pDoc->GetCurrentPageFrame().TopLeft() : area.TopLeft();
+    memDC.SetWindowOrg(corner);
+    CPoint start = area.TopLeft();
+    memDC.LPtoDP(&start);
+    memDC.SetViewportOrg(-start.x, -start.y);
     if (params.bSelectedOnly) {
         DrawSelectedVisibleObjects(&memDC);
     } else if (pDoc) {
@@ -560,10 +562,12 @@ BOOL CTelvaView::DrawExportBitmap(CDC* pDC, CBitmap& bitmap, const CRasterExport
         if (pMaster)
             pMaster->AppendObjectsTo(&master);
         CollectPageObjects(pDoc, page);
-        {
-            const MasterPlacement placed(pDoc, pMaster);
-            DrawObjectList(&memDC, &master);
-        }
+        // A single-page master lives at the left page's place; behind a right-hand page it is
+        // drawn a page width over through the origin, as the printer draws it.
+        const int masterShift = MasterPlacement::ShiftOf(pDoc, pMaster);
+        memDC.SetWindowOrg(corner.x - masterShift, corner.y);
+        DrawObjectList(&memDC, &master);
+        memDC.SetWindowOrg(corner);
         DrawObjectList(&memDC, &page);
     }
     memDC.SelectObject(pOldBitmap);
@@ -584,10 +588,8 @@ CSharedDib* CTelvaView::RenderExportPicture(const CRasterExportParams& params, C
     m_bRenderSelectionOnly = params.bSelectedOnly != 0;
     CSharedDib* pPicture = nullptr;
     {
-        CClientDC clientDC(this);
-        OnPrepareDC(&clientDC);
         CBitmap bitmap;
-        if (DrawExportBitmap(&clientDC, bitmap, params, background)) {
+        if (DrawExportBitmap(bitmap, params, background)) {
             HGLOBAL hDib =
                 CSharedDib::CreateFromBitmap(&bitmap, BI_RGB, 24, params.nResolutionX, params.nResolutionY, nullptr);
             if (hDib)

@@ -124,6 +124,9 @@ public:
     void CalcPolylineBounds(CRect& rect, CObjectView* pView);
     // The flattening step of the drawing operations for the view, in document units.
     int GetDrawStep(CObjectView* pView, BOOL bOffscreenToo) const;
+    // The step of a curve painted on the DC: for the printer and for a picture export, half an
+    // output pixel on both, whatever the window's zoom; on the screen GetDrawStep's.
+    int GetPaintStep(CDC* pDC, CObjectView* pView) const;
     // The four-point arrowhead at the start (bEnd 0) of a subpath's first segment or the end
     // (bEnd 1) of its last; FALSE when the subpath has no segment.
     BOOL CalcSubpathArrowHead(POINT out[4], int nSubpath, BOOL bEnd) const;

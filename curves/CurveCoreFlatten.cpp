@@ -9,6 +9,7 @@
 #include "curves/CurveSubpath.h"
 #include "curves/CurveViewState.h"
 #include "model/ObjectView.h"
+#include "platform/gdi/mfc/DC.h"
 
 namespace {
 
@@ -76,6 +77,13 @@ int CCurveCore::GetDrawStep(CObjectView* pView, BOOL bOffscreenToo) const
     const BOOL draft = pView && pView->GetViewMode() != 0;
     const int step = CCurveViewState::PixelsToDoc(pView, draft ? kDraftStepPixels : kScreenStepPixels);
     return step > 0 ? step : 1;
+}
+
+int CCurveCore::GetPaintStep(CDC* pDC, CObjectView* pView) const
+{
+    if (pView && (pView->IsRenderingExport() || (pDC && pDC->IsPrinting())))
+        return CCurveViewState::GetHandleSize(pView);
+    return GetDrawStep(pView, TRUE);
 }
 
 int CCurveCore::GetSubpathPolyline(int nSubpath, CArray<CPoint, CPoint>& points, int nStep) const

@@ -104,7 +104,7 @@ void CCurveCore::DrawOutlinesOnly(CDC* pDC, CObjectView* pView)
 
 void CCurveCore::DrawShape(CDC* pDC, CObjectView* pView)
 {
-    const int step = GetDrawStep(pView, TRUE);
+    const int step = GetPaintStep(pDC, pView);
     CArray<CPoint, CPoint> points;
     CUIntArray flags;
     for (int i = 0; i < GetSubpathCount(); ++i) {
@@ -144,7 +144,7 @@ void CCurveCore::DrawSpecialOn(CDC* pDC, CObjectView* pView, CDC* pTargetDC)
 {
     if (GetSubpathCount() == 0 || !IsAnySubpathClosed())
         return;
-    const int step = GetDrawStep(pView, TRUE);
+    const int step = GetPaintStep(pDC, pView);
     CArray<CPoint, CPoint> points;
     CUIntArray flags;
     CArray<INT, INT> counts;
@@ -239,7 +239,7 @@ void CCurveCore::DrawClosedOutlines(CDC* pDC, const CArray<CPoint, CPoint>& poin
 void CCurveCore::DrawOpenOutlines(CDC* pDC, CObjectView* pView)
 {
     const BOOL thick = m_outline.width >= kThickOutline;
-    const int step = GetDrawStep(pView, TRUE);
+    const int step = GetPaintStep(pDC, pView);
     CurveOutlineTools tools(pDC, m_outline, thick);
     CArray<CPoint, CPoint> points;
     CUIntArray flags;

@@ -78,7 +78,7 @@ void DrawInnerEdges(CDC* pDC, const POINT* p, int n)
 
 int CDrawAutoShape::GetPrecision(CDC* pDC, CObjectView* pView)
 {
-    if (pView && pView->IsRenderingExport())
+    if (pView && (pView->IsRenderingExport() || (pDC && pDC->IsPrinting())))
         return pView->GetHandleSize();
     if (!pDC)
         return 60;

@@ -497,7 +497,7 @@ int CDrawEllipseCurve::DeviceToDocLength(int n, CDC* pDC)
 
 int CDrawEllipseCurve::GetViewStep(CObjectView* pView, CDC* pDC)
 {
-    if (pView && pView->IsRenderingExport())
+    if (pView && (pView->IsRenderingExport() || (pDC && pDC->IsPrinting())))
         return pView->GetHandleSize();
     const int pixels = pView && pView->GetViewMode() != 0 ? 8 : 4;
     const int step = DeviceToDocLength(pixels, pDC);

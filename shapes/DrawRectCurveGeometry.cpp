@@ -247,7 +247,7 @@ int CDrawRectCurve::GetFlattenStep(CDC* pDC, CObjectView* pView) const
 {
     if (!pDC)
         return kStepWithoutView;
-    if (pView && pView->IsRenderingExport())
+    if (pView && (pView->IsRenderingExport() || pDC->IsPrinting()))
         return pView->GetHandleSize();
     const int pixels = pView && pView->GetViewMode() != 0 ? 8 : 4;
     return GetDeviceStep(pDC, pixels);

@@ -143,6 +143,19 @@ HDC CreateCompatibleDC(HDC reference)
     return RegisterDC(dc);
 }
 
+HDC GdiCreateRasterOutputDC(int dpiX, int dpiY)
+{
+    if (dpiX <= 0 || dpiY <= 0)
+        return nullptr;
+    GdiDC* dc = new GdiDC;
+    dc->objectType = OBJ_MEMDC;
+    dc->device.technology = DT_RASPRINTER;
+    dc->device.logPixelsX = dpiX;
+    dc->device.logPixelsY = dpiY;
+    SelectDefaults(*dc);
+    return RegisterDC(dc);
+}
+
 HDC GdiCreateSurfaceDC(QImage* target, const GdiDeviceInfo& device, std::function<void(const QRect&)> changed,
                        const QRegion* systemClip)
 {

@@ -6,6 +6,9 @@
 
 // --- Device contexts, attributes and mapping (DeviceContext.cpp, Mapping.cpp) ---------------
 HDC CreateCompatibleDC(HDC reference);   // a memory DC; NULL reference: compatible with the screen
+// A memory DC of a raster printer at the resolution with no margins: what a printer's page DC
+// answers, for drawing a page into a bitmap exactly as it prints.
+HDC GdiCreateRasterOutputDC(int dpiX, int dpiY);
 BOOL DeleteDC(HDC dc);
 int SaveDC(HDC dc);                       // the new level (1 for the first save), 0 on failure
 BOOL RestoreDC(HDC dc, int savedLevel);   // -1: the last save; n > 0: back to level n

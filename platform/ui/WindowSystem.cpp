@@ -77,6 +77,18 @@ Qt::WindowFlags TopLevelFlags(const CREATESTRUCT& cs, bool owned)
         flags = Qt::Tool;
     if ((cs.style & WS_POPUP) != 0 && (cs.style & WS_CAPTION) == 0)
         flags |= Qt::FramelessWindowHint;
+    if ((cs.style & WS_CAPTION) == WS_CAPTION) {
+        // The title bar asks for the buttons of the style and no others: without these hints the
+        // window offers the window manager every function, and a manager that follows them puts
+        // minimise and maximise buttons on every dialog, leaving a narrow panel's caption no room.
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        if ((cs.style & WS_SYSMENU) != 0)
+            flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if ((cs.style & WS_MINIMIZEBOX) != 0)
+            flags |= Qt::WindowMinimizeButtonHint;
+        if ((cs.style & WS_MAXIMIZEBOX) != 0)
+            flags |= Qt::WindowMaximizeButtonHint;
+    }
     return flags;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/gdi/mfc/DC.h"
 #include "tests/export/IllustratorTextSupport.h"
 #include "tests/export/PdfTestSupport.h"
+#include "tests/model/ArtisticTextLine.h"
 #include "tests/model/ViewTestSupport.h"
 #include "text/artistic/ArtisticTextBlock.h"
 #include "text/artistic/GlyphOutline.h"
@@ -31,27 +32,7 @@ protected:
     CArtisticTextBlock* AddText(const char* chars, CPoint at, LONG size)
     {
         at += window.doc->GetCurrentPageFrame().TopLeft();
-        auto* text = new CArtisticTextBlock(CRect(at, at));
-        text->InitGlyphs(window.view);
-        text->m_strText = chars;
-        CharFormat& run = *text->GetStyleRun(0);
-        run.size = -size;
-        run.length = text->m_strText.GetLength();
-        CArtisticTextBlock::FreeGlyphsIn(text->m_glyphs);
-        std::unique_ptr<CDC> dc(window.view->CreateClientDC());
-        window.view->PrepareDC(dc.get());
-        for (int i = 0; i < text->m_strText.GetLength(); ++i) {
-            auto* glyph = new CGlyphOutline;
-            text->BuildGlyph(window.view, dc.get(), static_cast<BYTE>(chars[i]), glyph, at.x, at.y, run);
-            text->FitTypedGlyph(0, glyph, run.size);
-            text->m_glyphs.Add(glyph);
-        }
-        text->m_lineMetrics.SetLineCount(1);
-        text->m_lineMetrics.m_charCounts[0] = text->m_strText.GetLength();
-        text->LayoutLine(0, 0, text->m_strText.GetLength() - 1);
-        text->m_lineMetrics.RemoveAll();
-        std::unique_ptr<CCurveCore> curve(text->MakeExportCurve());
-        text->m_rcBounds = curve->m_rcBounds;
+        CArtisticTextBlock* text = MakeArtisticTextLine(window.view, chars, at, size);
         window.doc->Add(text);
         return text;
     }

@@ -140,7 +140,7 @@ void CArtisticTextBlock::DrawWithEffects(CDC* pDC, CObjectView* pView)
 
 int CArtisticTextBlock::GetDrawStep(CDC* pDC, CObjectView* pView)
 {
-    if (pView && pView->IsRenderingExport())
+    if (pView && (pView->IsRenderingExport() || pDC->IsPrinting()))
         return std::max(pView->GetHandleSize(), 1);
     const BOOL draft = pView && pView->GetViewMode() != 0;
     const int pixels = draft ? kArtisticDraftStepPixels : kArtisticNormalStepPixels;

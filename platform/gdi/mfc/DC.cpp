@@ -106,6 +106,14 @@ BOOL CDC::CreateCompatibleDC(CDC* dc)
     return Attach(::CreateCompatibleDC(dc ? dc->m_hDC : nullptr));
 }
 
+BOOL CDC::CreateRasterOutputDC(int dpiX, int dpiY)
+{
+    if (!Attach(::GdiCreateRasterOutputDC(dpiX, dpiY)))
+        return FALSE;
+    m_bPrinting = TRUE;
+    return TRUE;
+}
+
 BOOL CDC::DeleteDC()
 {
     if (!m_hDC)

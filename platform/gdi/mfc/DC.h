@@ -38,6 +38,8 @@ public:
 
     // --- The DC itself ---
     BOOL CreateCompatibleDC(CDC* dc);
+    // A memory DC that prints: a raster printer's page at the resolution, without margins.
+    BOOL CreateRasterOutputDC(int dpiX, int dpiY);
     BOOL DeleteDC();
     virtual int SaveDC();
     virtual BOOL RestoreDC(int savedDC);

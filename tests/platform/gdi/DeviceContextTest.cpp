@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "platform/gdi/DeviceContext.h"
@@ -364,6 +365,20 @@ TEST(DeviceContextTest, DeviceCapsOfScreenAndPrinter)
     EXPECT_EQ(p.y, 100);
     DeleteDC(compatible);
     DeleteDC(print);
+
+    // A raster output DC answers as a printer's page at its resolution, without margins, and its
+    // size is the bitmap's it holds.
+    HDC output = GdiCreateRasterOutputDC(150, 150);
+    ASSERT_NE(output, nullptr);
+    HBITMAP picture = CreateBitmap(300, 200, 1, 24, nullptr);
+    HGDIOBJ oldPicture = SelectObject(output, picture);
+    for (const auto& cap : {std::pair<int, int>{TECHNOLOGY, DT_RASPRINTER}, {LOGPIXELSX, 150}, {LOGPIXELSY, 150},
+                            {HORZRES, 300}, {VERTRES, 200}, {PHYSICALOFFSETX, 0}, {PHYSICALOFFSETY, 0}})
+        EXPECT_EQ(GetDeviceCaps(output, cap.first), cap.second) << "index " << cap.first;
+    SelectObject(output, oldPicture);
+    DeleteObject(picture);
+    DeleteDC(output);
+    EXPECT_EQ(GdiCreateRasterOutputDC(0, 150), nullptr);
 }
 
 TEST(DeviceContextTest, PainterStaysOpenAndFollowsClipAndTarget)

@@ -383,4 +383,34 @@ TEST_F(DialogTest, OnlyAWindowWithASizingBorderCanBeResizedByTheUser)
     }
 }
 
+
+// The title bar's buttons follow the style: a dialog or panel with a system menu and no
+// minimise or maximise box gets its close button alone, so a narrow panel keeps room for its
+// caption; a window without a system menu has no close button.
+TEST_F(DialogTest, TheTitleBarCarriesOnlyTheButtonsTheStyleAsksFor)
+{
+    OwnerWindow owner;
+    struct Case {
+        DWORD style;
+        bool close, minimise, maximise;
+    };
+    const Case cases[] = {
+        {DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, true, false, false},
+        {WS_POPUP | WS_CAPTION, false, false, false},
+        {WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, true, true, false},
+        {WS_OVERLAPPEDWINDOW, true, true, true},
+    };
+    for (const Case& c : cases) {
+        CWnd panel;
+        ASSERT_TRUE(panel.CreateEx(0, "AfxWnd", "Size", c.style, 50, 60, 130, 240, owner.wnd.m_hWnd, nullptr));
+        const Qt::WindowFlags flags = panel.GetWidget()->window()->windowFlags();
+        EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint)) << c.style;
+        EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint)) << c.style;
+        EXPECT_EQ(c.close, flags.testFlag(Qt::WindowCloseButtonHint)) << c.style;
+        EXPECT_EQ(c.minimise, flags.testFlag(Qt::WindowMinimizeButtonHint)) << c.style;
+        EXPECT_EQ(c.maximise, flags.testFlag(Qt::WindowMaximizeButtonHint)) << c.style;
+        panel.DestroyWindow();
+    }
+}
+
 }  // namespace dialog_tests
