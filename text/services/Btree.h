@@ -62,10 +62,15 @@ private:
     static BOOL SearchNode(std::string_view word, const CBtreeNode* node, int& position);
     static void DeleteTree(CBtreeNode* node);
     static int CountKeys(const CBtreeNode* node);
+    // The greatest key below root (the last key of its rightmost leaf); null for an empty tree.
+    static const CString* LastKey(const CBtreeNode* root);
+    // The node search, or for a word known to lie above every key, the position past the last.
+    static BOOL PositionIn(std::string_view word, const CBtreeNode* node, BOOL beyondLast, int& position);
     // How many new nodes inserting the word takes (the splits along its path and a new root);
     // -1 when the word is already present.
-    int NodesNeededFor(std::string_view word, CBtreeNode* root) const;
-    BOOL PushDown(CString& word, CBtreeNode* node, CString& upKey, CBtreeNode*& upRight, SpareNodes& spare);
+    int NodesNeededFor(std::string_view word, CBtreeNode* root, BOOL beyondLast) const;
+    BOOL PushDown(CString& word, CBtreeNode* node, BOOL beyondLast, CString& upKey, CBtreeNode*& upRight,
+                  SpareNodes& spare);
     static void PushIn(CString& key, CBtreeNode* right, CBtreeNode* node, int position);
     static void Split(CString& key, CBtreeNode* right, CBtreeNode* node, int position, CString& upKey,
                       CBtreeNode*& upRight, SpareNodes& spare);
