@@ -161,14 +161,14 @@ TEST_F(ViewSpelling, TheServicesShowAWordWithItsSuggestionsAndClearItAtTheEnd)
     CString shown;
     speller.GetDlgItemText(CSpellerDlg::kNotInDictionary, shown);
     EXPECT_STREQ(shown, "teh");
-    EXPECT_STREQ(services.GetChangeToText(), "tea");
+    EXPECT_STREQ(services.GetChangeToText(), "the");
     ASSERT_EQ(speller.m_suggestionList.GetCount(), 4);
     CString last;
     speller.m_suggestionList.GetText(3, last);
-    EXPECT_STREQ(last, "the");
+    EXPECT_STREQ(last, "tee");
     // What the user types into Change To is what Change uses.
-    speller.SetDlgItemText(CSpellerDlg::kChangeTo, "the");
-    EXPECT_STREQ(services.GetChangeToText(), "the");
+    speller.SetDlgItemText(CSpellerDlg::kChangeTo, "tea");
+    EXPECT_STREQ(services.GetChangeToText(), "tea");
     services.ClearMisspelledWord();
     speller.GetDlgItemText(CSpellerDlg::kNotInDictionary, shown);
     EXPECT_STREQ(shown, "");
@@ -192,11 +192,11 @@ TEST_F(ViewSpelling, ASuggestionPickedBecomesChangeToAndADoubleClickChangesAtOnc
     notify(LBN_SELCHANGE);
     CString changeTo;
     speller.GetDlgItemText(CSpellerDlg::kChangeTo, changeTo);
-    EXPECT_STREQ(changeTo, "ten");
+    EXPECT_STREQ(changeTo, "tea");
     EXPECT_TRUE(pObj->steps.empty());
     speller.m_suggestionList.SetCurSel(3);
     notify(LBN_DBLCLK);
-    EXPECT_STREQ(speller.m_strChangeTo, "the");
+    EXPECT_STREQ(speller.m_strChangeTo, "tee");
     EXPECT_EQ(pObj->steps, (std::vector<std::string>{"change"}));
 }
 
