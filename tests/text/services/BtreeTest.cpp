@@ -221,6 +221,10 @@ TEST(BtreeTest, ShippedListSuggestsTheIntendedWords)
     EXPECT_TRUE(tree.Contains("the"));
     EXPECT_TRUE(tree.Contains("receive"));
     EXPECT_FALSE(tree.Contains("recieve"));
+    // The checkers look words up lower-cased: the list's names and days are stored so.
+    for (const char* name : {"monday", "english", "london", "january"})
+        EXPECT_TRUE(tree.Contains(name)) << name;
+    EXPECT_FALSE(tree.Contains("Monday"));
     // Common misspellings, each by one kind of slip: the intended word comes first and is the
     // Change-To text, ahead of the other words the search finds near it.
     struct Case {
