@@ -165,10 +165,11 @@ TEST(BtreeTest, WordListLoadsInFileOrderAndKeepsWhatCameBeforeADamage)
     }
 }
 
-TEST(BtreeTest, SuggestionsFollowTheSearchSteps)
+TEST(BtreeTest, SuggestionsFollowTheSearchStepsLikeliestFirst)
 {
     std::unique_ptr<CBtree> tree(MakeTree({"a", "I", "i", "o", "tea", "tee", "ten", "the", "house", "boat",
-                                           "houseboat", "cat", "cart", "card", "care"}));
+                                           "houseboat", "cat", "cart", "card", "care", "spewing", "spelling",
+                                           "spieling"}));
     struct Case {
         const char* word;
         std::vector<std::string> entries;
@@ -180,6 +181,9 @@ TEST(BtreeTest, SuggestionsFollowTheSearchSteps)
         // The swapped letters first, then the three-letter words sharing the first two letters:
         // the key beside the typed one ahead of the others, which keep their ascending order.
         {"teh", {"the", "ten", "tea", "tee"}, "the"},
+        // Found as a replaced inner letter, then among the near matches: the doubled letter
+        // first, another added letter next, the replaced one last.
+        {"speling", {"spelling", "spieling", "spewing"}, "spelling"},
         // Two known words run together.
         {"boathouse", {"boat house"}, "boat house"},
         // Nothing near: the list stays empty and the word itself is offered.
