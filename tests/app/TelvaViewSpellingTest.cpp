@@ -8,12 +8,17 @@
 #include <vector>
 
 #include "app/ProgramSpellingServices.h"
+#include "core/CharFormat.h"
 #include "app/TelvaApp.h"
 #include "dialogs/SpellerDlg.h"
 #include "model/CurrentTool.h"
 #include "model/SpellingServices.h"
+#include "model/TelvaDoc.h"
+#include "model/UndoStack.h"
 #include "platform/ui/MessageBox.h"
 #include "tests/app/MainFrameWithDocument.h"
+#include "text/frame/TextEditState.h"
+#include "text/variants/RoTextBlock.h"
 
 namespace telva_view_spelling_tests {
 
@@ -161,14 +166,14 @@ TEST_F(ViewSpelling, TheServicesShowAWordWithItsSuggestionsAndClearItAtTheEnd)
     CString shown;
     speller.GetDlgItemText(CSpellerDlg::kNotInDictionary, shown);
     EXPECT_STREQ(shown, "teh");
-    EXPECT_STREQ(services.GetChangeToText(), "tea");
+    EXPECT_STREQ(services.GetChangeToText(), "the");
     ASSERT_EQ(speller.m_suggestionList.GetCount(), 4);
     CString last;
     speller.m_suggestionList.GetText(3, last);
-    EXPECT_STREQ(last, "the");
+    EXPECT_STREQ(last, "tee");
     // What the user types into Change To is what Change uses.
-    speller.SetDlgItemText(CSpellerDlg::kChangeTo, "the");
-    EXPECT_STREQ(services.GetChangeToText(), "the");
+    speller.SetDlgItemText(CSpellerDlg::kChangeTo, "tea");
+    EXPECT_STREQ(services.GetChangeToText(), "tea");
     services.ClearMisspelledWord();
     speller.GetDlgItemText(CSpellerDlg::kNotInDictionary, shown);
     EXPECT_STREQ(shown, "");
@@ -192,12 +197,58 @@ TEST_F(ViewSpelling, ASuggestionPickedBecomesChangeToAndADoubleClickChangesAtOnc
     notify(LBN_SELCHANGE);
     CString changeTo;
     speller.GetDlgItemText(CSpellerDlg::kChangeTo, changeTo);
-    EXPECT_STREQ(changeTo, "ten");
+    EXPECT_STREQ(changeTo, "tea");
     EXPECT_TRUE(pObj->steps.empty());
     speller.m_suggestionList.SetCurSel(3);
     notify(LBN_DBLCLK);
-    EXPECT_STREQ(speller.m_strChangeTo, "the");
+    EXPECT_STREQ(speller.m_strChangeTo, "tee");
     EXPECT_EQ(pObj->steps, (std::vector<std::string>{"change"}));
+}
+
+TEST_F(ViewSpelling, ChangeWithAnEmptiedChangeToLeavesTheWordAsItIs)
+{
+    // A text block as the frame tool makes it, checked through the Speller's own buttons.
+    for (const char* word : {"the", "quick", "fox"})
+        app.m_dictionary.AddWord(word);
+    doc->Remove(pObj);
+    delete pObj;
+    pObj = nullptr;
+    auto* block = new CRoTextBlock(CRect(1440, 1440, 7200, 4320));
+    block->m_strText = "The qick fox\r";
+    static_cast<CharFormat*>(block->m_charRuns[0])->length = block->m_strText.GetLength();
+    doc->Add(block);
+    CObList selection;
+    selection.AddTail(block);
+    view->SetSelectionList(selection);
+    block->BeginTextEdit(view, FALSE);
+    view->OnToolsSpCheckObject();
+    ASSERT_NE(Speller(), nullptr);
+    CSpellerDlg& speller = *Speller();
+    auto press = [&](int button) {
+        speller.SendMessage(WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
+                            reinterpret_cast<LPARAM>(speller.GetDlgItem(button)->GetSafeHwnd()));
+    };
+    press(CSpellerDlg::kStartButton);
+    ASSERT_NE(block->m_pTEP, nullptr);
+    const int undoSteps = doc->GetUndoStack().GetUndoCount();
+    for (int button : {CSpellerDlg::kChangeButton, CSpellerDlg::kChangeAllButton}) {
+        SCOPED_TRACE(button);
+        speller.SetDlgItemText(CSpellerDlg::kChangeTo, "");
+        press(button);
+        EXPECT_STREQ(block->m_strText, "The qick fox\r");
+        EXPECT_EQ(block->m_pTEP->selectionStart, 4);
+        EXPECT_EQ(block->m_pTEP->selectionEnd, 7) << "the word stays selected";
+        CString shown;
+        speller.GetDlgItemText(CSpellerDlg::kNotInDictionary, shown);
+        EXPECT_STREQ(shown, "qick") << "and shown, waiting for a decision";
+        EXPECT_EQ(doc->GetUndoStack().GetUndoCount(), undoSteps) << "nothing to undo";
+    }
+    EXPECT_TRUE(messages.empty());
+    // With a Change-To text, the same button changes the word.
+    speller.SetDlgItemText(CSpellerDlg::kChangeTo, "quick");
+    press(CSpellerDlg::kChangeButton);
+    EXPECT_STREQ(block->m_strText, "The quick fox\r");
+    EXPECT_EQ(messages, (std::vector<std::string>{"Finished the spelling check"}));
 }
 
 }  // namespace telva_view_spelling_tests

@@ -86,13 +86,32 @@ BOOL CBtree::Contains(std::string_view word) const
     return Search(word, m_pRoot, position) != nullptr;
 }
 
-int CBtree::NodesNeededFor(std::string_view word, CBtreeNode* root) const
+const CString* CBtree::LastKey(const CBtreeNode* root)
+{
+    if (!root)
+        return nullptr;
+    const CBtreeNode* node = root;
+    while (node->branches[node->count])
+        node = node->branches[node->count];
+    return &node->keys[node->count];
+}
+
+BOOL CBtree::PositionIn(std::string_view word, const CBtreeNode* node, BOOL beyondLast, int& position)
+{
+    if (beyondLast) {
+        position = node->count;
+        return FALSE;
+    }
+    return SearchNode(word, node, position);
+}
+
+int CBtree::NodesNeededFor(std::string_view word, CBtreeNode* root, BOOL beyondLast) const
 {
     int depth = 0;
     int fullBelow = 0;   // full nodes at the bottom of the path, each of which will split
     int position = 0;
     for (CBtreeNode* node = root; node; node = node->branches[position]) {
-        if (SearchNode(word, node, position))
+        if (PositionIn(word, node, beyondLast, position))
             return -1;
         ++depth;
         fullBelow = node->count >= CBtreeNode::kMaxKeys ? fullBelow + 1 : 0;
@@ -109,7 +128,12 @@ CBtreeNode* CBtree::TakeSpare(SpareNodes& spare)
 
 CBtreeNode* CBtree::Insert(const CString& word, CBtreeNode* root)
 {
-    const int needed = NodesNeededFor(BtreeKeyView(word), root);
+    // A word lister sorts its words, so nearly every word comes above all keys so far. Its path is
+    // then the right edge of the tree, where every node search would end past the last key: one
+    // comparison with the greatest key stands for all of them, and the tree grows the same.
+    const CString* last = LastKey(root);
+    const BOOL beyondLast = last && BtreeKeyView(word).compare(BtreeKeyView(*last)) > 0;
+    const int needed = NodesNeededFor(BtreeKeyView(word), root, beyondLast);
     if (needed < 0)
         return root;
     // Everything that can fail is allocated before the tree changes, so running out of memory
@@ -121,7 +145,7 @@ CBtreeNode* CBtree::Insert(const CString& word, CBtreeNode* root)
         spare.push_back(std::make_unique<CBtreeNode>());
     CString upKey;
     CBtreeNode* upRight = nullptr;
-    if (!PushDown(pending, root, upKey, upRight, spare))
+    if (!PushDown(pending, root, beyondLast, upKey, upRight, spare))
         return root;
     CBtreeNode* newRoot = TakeSpare(spare);
     newRoot->count = 1;
@@ -131,7 +155,8 @@ CBtreeNode* CBtree::Insert(const CString& word, CBtreeNode* root)
     return newRoot;
 }
 
-BOOL CBtree::PushDown(CString& word, CBtreeNode* node, CString& upKey, CBtreeNode*& upRight, SpareNodes& spare)
+BOOL CBtree::PushDown(CString& word, CBtreeNode* node, BOOL beyondLast, CString& upKey, CBtreeNode*& upRight,
+                      SpareNodes& spare)
 {
     if (!node) {
         upKey = std::move(word);
@@ -139,9 +164,9 @@ BOOL CBtree::PushDown(CString& word, CBtreeNode* node, CString& upKey, CBtreeNod
         return TRUE;
     }
     int position = 0;
-    if (SearchNode(BtreeKeyView(word), node, position))
+    if (PositionIn(BtreeKeyView(word), node, beyondLast, position))
         return FALSE;
-    if (!PushDown(word, node->branches[position], upKey, upRight, spare))
+    if (!PushDown(word, node->branches[position], beyondLast, upKey, upRight, spare))
         return FALSE;
     if (node->count < CBtreeNode::kMaxKeys) {
         PushIn(upKey, upRight, node, position);

@@ -30,9 +30,9 @@ public:
     // root split. A word already present changes nothing. Out of memory, the tree is left as it
     // was and the exception goes to the caller.
     CBtreeNode* Insert(const CString& word, CBtreeNode* root);
-    // Fills the target for an unknown, lower-cased word: the suggestion list in the order found
-    // and the Change-To text (the first suggestion, the best near match, the word split in two,
-    // or the word itself when nothing came close).
+    // Fills the target for an unknown, lower-cased word: the suggestion list, likeliest first (the
+    // cheapest slip of the hand from the word), and the Change-To text: the first suggestion, or
+    // the word itself when nothing came close.
     void GetSuggestions(const CString& word, CSpellingSuggestions& target);
     // Appends the text to the target's list unless an entry equal to it, ignoring case, is there.
     void AddSuggestion(const CString& text);
@@ -62,10 +62,15 @@ private:
     static BOOL SearchNode(std::string_view word, const CBtreeNode* node, int& position);
     static void DeleteTree(CBtreeNode* node);
     static int CountKeys(const CBtreeNode* node);
+    // The greatest key below root (the last key of its rightmost leaf); null for an empty tree.
+    static const CString* LastKey(const CBtreeNode* root);
+    // The node search, or for a word known to lie above every key, the position past the last.
+    static BOOL PositionIn(std::string_view word, const CBtreeNode* node, BOOL beyondLast, int& position);
     // How many new nodes inserting the word takes (the splits along its path and a new root);
     // -1 when the word is already present.
-    int NodesNeededFor(std::string_view word, CBtreeNode* root) const;
-    BOOL PushDown(CString& word, CBtreeNode* node, CString& upKey, CBtreeNode*& upRight, SpareNodes& spare);
+    int NodesNeededFor(std::string_view word, CBtreeNode* root, BOOL beyondLast) const;
+    BOOL PushDown(CString& word, CBtreeNode* node, BOOL beyondLast, CString& upKey, CBtreeNode*& upRight,
+                  SpareNodes& spare);
     static void PushIn(CString& key, CBtreeNode* right, CBtreeNode* node, int position);
     static void Split(CString& key, CBtreeNode* right, CBtreeNode* node, int position, CString& upKey,
                       CBtreeNode*& upRight, SpareNodes& spare);
@@ -84,6 +89,8 @@ private:
     BOOL PickBestSuggestion(int a, int b);
     int MatchScore(const CString& entry, int a, int b) const;
     BOOL SuggestSplit();
+    // Orders the list by how likely each entry is what the user meant, and offers the first.
+    void RankSuggestions();
     int SuggestionCount() const;
 
     CBtreeNode* m_pRoot = nullptr;

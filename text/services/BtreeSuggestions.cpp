@@ -1,11 +1,15 @@
 // The suggestion search for an unknown word: candidates that differ from it by one replaced,
 // dropped or swapped letter come first, then near matches sharing its ends, then replacements of
 // two or three neighbouring letters, and last the word split into two known words. Each step
-// adds what it finds to the list (without repeats) and the first entry becomes the Change-To
-// text; some steps end the search once enough was found.
+// adds what it finds to the list (without repeats); some steps end the search once enough was
+// found. The list is then put likeliest first, and its first entry becomes the Change-To text.
 #include "text/services/Btree.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
 #include <string_view>
+#include <vector>
 
 #include "text/services/SpellingSuggestions.h"
 
@@ -29,6 +33,101 @@ BOOL BtreeSuggestEndsWith(std::string_view key, std::string_view tail)
 CString BtreeSuggestWithout(const CString& word, int index)
 {
     return word.Left(index) + word.Mid(index + 1);
+}
+
+// What one slip of the hand costs, in tenths of an edit. Typists swap neighbouring letters, double
+// or undouble a letter and confuse vowels more often than they hit an unrelated key, so those
+// edits cost less; the cheapest way from the typed word to a candidate tells how likely it is.
+constexpr int kBtreeSuggestSwapCost = 6;
+constexpr int kBtreeSuggestDoubledCost = 5;
+constexpr int kBtreeSuggestInsertCost = 8;
+constexpr int kBtreeSuggestVowelCost = 7;
+constexpr int kBtreeSuggestNeighbourKeyCost = 8;
+constexpr int kBtreeSuggestReplaceCost = 10;
+
+char BtreeSuggestFold(char ch)
+{
+    return static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+}
+
+BOOL BtreeSuggestIsVowel(char ch)
+{
+    return ch != '\0' && std::string_view("aeiouy").find(ch) != std::string_view::npos;
+}
+
+// Keys that touch on a staggered QWERTY keyboard: the same row one apart, or the row above at
+// the same index and one to the right, or the row below at the same index and one to the left.
+BOOL BtreeSuggestAreNeighbourKeys(char a, char b)
+{
+    static const std::string_view rows[] = {"qwertyuiop", "asdfghjkl", "zxcvbnm"};
+    int rowA = -1, rowB = -1, indexA = 0, indexB = 0;
+    for (int r = 0; r < 3; ++r) {
+        const size_t ia = rows[r].find(a);
+        const size_t ib = rows[r].find(b);
+        if (ia != std::string_view::npos) {
+            rowA = r;
+            indexA = static_cast<int>(ia);
+        }
+        if (ib != std::string_view::npos) {
+            rowB = r;
+            indexB = static_cast<int>(ib);
+        }
+    }
+    if (rowA < 0 || rowB < 0)
+        return FALSE;
+    if (rowA == rowB)
+        return std::abs(indexA - indexB) == 1;
+    if (rowB == rowA - 1)
+        return indexB == indexA || indexB == indexA + 1;
+    if (rowB == rowA + 1)
+        return indexB == indexA || indexB == indexA - 1;
+    return FALSE;
+}
+
+int BtreeSuggestReplaceCost(char typed, char meant)
+{
+    if (typed == meant)
+        return 0;
+    if (BtreeSuggestIsVowel(typed) && BtreeSuggestIsVowel(meant))
+        return kBtreeSuggestVowelCost;
+    return BtreeSuggestAreNeighbourKeys(typed, meant) ? kBtreeSuggestNeighbourKeyCost : kBtreeSuggestReplaceCost;
+}
+
+// A letter typed or left out beside the same letter (a doubling slip) costs less than another.
+int BtreeSuggestInsertCost(std::string_view text, size_t index)
+{
+    const char ch = text[index];
+    const bool doubled = (index > 0 && text[index - 1] == ch) || (index + 1 < text.size() && text[index + 1] == ch);
+    return doubled ? kBtreeSuggestDoubledCost : kBtreeSuggestInsertCost;
+}
+
+// The cheapest edit from the typed word to the candidate, letters compared without case:
+// replacements, letters added or dropped, and swaps of two neighbours (each letter edited once).
+int BtreeSuggestEditCost(std::string_view typedWord, std::string_view candidate)
+{
+    std::string typed(typedWord), meant(candidate);
+    std::transform(typed.begin(), typed.end(), typed.begin(), BtreeSuggestFold);
+    std::transform(meant.begin(), meant.end(), meant.begin(), BtreeSuggestFold);
+    const size_t n = typed.size();
+    const size_t m = meant.size();
+    std::vector<int> cost((n + 1) * (m + 1), 0);
+    auto at = [&](size_t i, size_t j) -> int& { return cost[i * (m + 1) + j]; };
+    for (size_t i = 1; i <= n; ++i)
+        at(i, 0) = at(i - 1, 0) + BtreeSuggestInsertCost(typed, i - 1);
+    for (size_t j = 1; j <= m; ++j)
+        at(0, j) = at(0, j - 1) + BtreeSuggestInsertCost(meant, j - 1);
+    for (size_t i = 1; i <= n; ++i) {
+        for (size_t j = 1; j <= m; ++j) {
+            int best = at(i - 1, j - 1) + BtreeSuggestReplaceCost(typed[i - 1], meant[j - 1]);
+            best = std::min(best, at(i - 1, j) + BtreeSuggestInsertCost(typed, i - 1));
+            best = std::min(best, at(i, j - 1) + BtreeSuggestInsertCost(meant, j - 1));
+            if (i > 1 && j > 1 && typed[i - 1] == meant[j - 2] && typed[i - 2] == meant[j - 1] &&
+                typed[i - 1] != typed[i - 2])
+                best = std::min(best, at(i - 2, j - 2) + kBtreeSuggestSwapCost);
+            at(i, j) = best;
+        }
+    }
+    return at(n, m);
 }
 
 }  // namespace
@@ -214,9 +313,43 @@ void CBtree::GetSuggestions(const CString& word, CSpellingSuggestions& target)
     target.entries.RemoveAll();
     if (m_nLength > 0)
         RunSuggestionSteps();
+    RankSuggestions();
     if (SuggestionCount() == 0)
         target.changeTo = word;
     m_pTarget = nullptr;
+}
+
+void CBtree::RankSuggestions()
+{
+    // The search finds candidates rule by rule, each rule's in dictionary order, so a likely word
+    // can come after unlikely ones ("tea" before "the" for "teh"). The cheapest edit from the
+    // typed word puts it first; equal costs keep the search's order.
+    CStringArray& entries = m_pTarget->entries;
+    const INT_PTR count = entries.GetSize();
+    if (count == 0)
+        return;
+    struct Ranked {
+        int cost;
+        int lengthDifference;
+        INT_PTR index;
+    };
+    std::vector<Ranked> ranked;
+    ranked.reserve(static_cast<size_t>(count));
+    const std::string_view word = BtreeSuggestView(m_strWord);
+    for (INT_PTR i = 0; i < count; ++i) {
+        const std::string_view entry = BtreeSuggestView(entries[i]);
+        ranked.push_back({BtreeSuggestEditCost(word, entry),
+                          std::abs(static_cast<int>(entry.size()) - static_cast<int>(word.size())), i});
+    }
+    std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
+        return a.cost != b.cost ? a.cost < b.cost : a.lengthDifference < b.lengthDifference;
+    });
+    CStringArray ordered;
+    ordered.SetSize(count);
+    for (INT_PTR i = 0; i < count; ++i)
+        ordered[i] = entries[ranked[static_cast<size_t>(i)].index];
+    entries.Copy(ordered);
+    m_pTarget->changeTo = entries[0];
 }
 
 BOOL CBtree::RunSuggestionSteps()

@@ -1,6 +1,6 @@
-// What the dictionary proposes for an unknown word: the suggestion list in the order the search
-// found the entries (never two that differ only in case) and the Change-To text, the word the
-// speller offers as the replacement.
+// What the dictionary proposes for an unknown word: the suggestion list, likeliest first (never
+// two entries that differ only in case), and the Change-To text, the word the speller offers as
+// the replacement.
 #pragma once
 
 #include "platform/mfc/Afx.h"

@@ -1,7 +1,8 @@
 // The spelling dictionary on the shipped word list: loading it (target under 40 ms), checking a
 // story of 10,000 words word by word as the spell checkers cut and look them up (target under
 // 20 ms), and the suggestions for one misspelled word (target under 5 ms each), each beside a
-// plain std::set or std::unordered_set doing the same work in the same run, with the ratio.
+// plain std::set or std::unordered_set doing the same work in the same run, with the ratio. A
+// target counts as met by the median run, which a busy machine moves more than the fastest.
 //
 //   bench_spelling [wlb.dat]   (default: the word list built beside the program)
 #include <cctype>
@@ -104,7 +105,7 @@ void Report(const char* what, const BenchRuns& ours, const BenchRuns& plain, dou
 {
     std::printf("%-34s %9.3f ms (median %9.3f)   plain %9.3f ms   ratio %6.2f   target < %.0f ms: %s\n", what,
                 ours.Min(), ours.Median(), plain.Min(), ours.Min() / plain.Min(), target,
-                ours.Min() < target ? "met" : "MISSED");
+                ours.Median() < target ? "met" : "MISSED");
 }
 
 }  // namespace

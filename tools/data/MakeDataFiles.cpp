@@ -97,11 +97,14 @@ bool WritePresets(const std::string& path)
     return written.good();
 }
 
-// A word the speller can hold: letters only (no possessives), each within code page 1252's
-// Latin-1 half, which Unicode shares byte for byte.
+// A word the speller can hold: letters only, each within code page 1252's Latin-1 half, which
+// Unicode shares byte for byte, in lower case. The checkers cut words at apostrophes, so a
+// possessive ("dog's") is checked as its stem and its "s", both listed on their own. They look
+// words up lower-cased, so names, months, days and acronyms ("Paris", "Monday", "NATO") are
+// stored lower-cased too, or the speller would flag every one of them.
 bool ToCodePage(const std::string& line, std::string& word)
 {
-    const QString text = QString::fromUtf8(line.data(), static_cast<int>(line.size())).trimmed();
+    const QString text = QString::fromUtf8(line.data(), static_cast<int>(line.size())).trimmed().toLower();
     if (text.isEmpty())
         return false;
     word.clear();

@@ -148,6 +148,36 @@ TEST_F(BlockLayout, PlacedCharactersFollowTheirMeasuredWidths)
     }
 }
 
+TEST_F(BlockLayout, CodePageCharactersAboveAsciiTakeTheirOwnGlyphsAdvances)
+{
+    // "café – naïve €5 “a”" in code page 1252: e acute, en dash, i diaeresis, the euro sign and
+    // curly quotes, the dash, euro and quotes from the 0x80-0x9F range that Latin-1 leaves to
+    // control codes.
+    const std::string text = "caf\xE9 \x96 na\xEFve \x80" "5 \x93" "a\x94\r";
+    Fill(text.c_str(), {static_cast<LONG>(text.size())}, {1});
+    Compose();
+    ASSERT_EQ(Lines(), 1);
+    // The font (Arial's metrics) draws each as wide as a plain character: e acute as e, i
+    // diaeresis as t (its dots need more room than an i), the dash and the euro as a digit, curly
+    // quotes as the hyphen. A byte taken as Latin-1, or as a negative char, would measure a
+    // missing glyph or another one.
+    struct Same {
+        const char* high;
+        const char* plain;
+    };
+    for (const Same& c : {Same{"\xE9", "e"}, Same{"\xEF", "t"}, Same{"\x96", "0"}, Same{"\x80", "0"},
+                          Same{"\x93", "-"}, Same{"\x94", "-"}}) {
+        EXPECT_EQ(Width(c.high), Width(c.plain)) << static_cast<int>(static_cast<unsigned char>(c.high[0]));
+    }
+    // Each is placed by that advance, and the line measures as its plain twin.
+    LONG x = LineX(0);
+    for (size_t i = 0; i + 1 < text.size(); ++i) {
+        EXPECT_EQ(CharX(static_cast<int>(i)), x) << i;
+        x += Width(std::string(1, text[i]));
+    }
+    EXPECT_EQ(x - LineX(0), CharWidths("cafe 0 natve 05 -a-"));
+}
+
 TEST_F(BlockLayout, TheFirstLineTakesThreeQuartersOfItsLeadingAndNoSpacing)
 {
     Fill("one\rtwo\rthree\r", {14}, {3});

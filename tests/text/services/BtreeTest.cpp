@@ -165,10 +165,11 @@ TEST(BtreeTest, WordListLoadsInFileOrderAndKeepsWhatCameBeforeADamage)
     }
 }
 
-TEST(BtreeTest, SuggestionsFollowTheSearchSteps)
+TEST(BtreeTest, SuggestionsFollowTheSearchStepsLikeliestFirst)
 {
     std::unique_ptr<CBtree> tree(MakeTree({"a", "I", "i", "o", "tea", "tee", "ten", "the", "house", "boat",
-                                           "houseboat", "cat", "cart", "card", "care"}));
+                                           "houseboat", "cat", "cart", "card", "care", "spewing", "spelling",
+                                           "spieling"}));
     struct Case {
         const char* word;
         std::vector<std::string> entries;
@@ -177,8 +178,12 @@ TEST(BtreeTest, SuggestionsFollowTheSearchSteps)
     const std::vector<Case> cases = {
         // The one-letter words, ascending, by the last-letter rule; "I" and "i" count as one.
         {"x", {"I", "a", "o"}, "I"},
-        // Three-letter words sharing the first two letters first, then the swapped letters.
-        {"teh", {"tea", "tee", "ten", "the"}, "tea"},
+        // The swapped letters first, then the three-letter words sharing the first two letters:
+        // the key beside the typed one ahead of the others, which keep their ascending order.
+        {"teh", {"the", "ten", "tea", "tee"}, "the"},
+        // Found as a replaced inner letter, then among the near matches: the doubled letter
+        // first, another added letter next, the replaced one last.
+        {"speling", {"spelling", "spieling", "spewing"}, "spelling"},
         // Two known words run together.
         {"boathouse", {"boat house"}, "boat house"},
         // Nothing near: the list stays empty and the word itself is offered.
@@ -220,16 +225,35 @@ TEST(BtreeTest, ShippedListSuggestsTheIntendedWords)
     EXPECT_TRUE(tree.Contains("the"));
     EXPECT_TRUE(tree.Contains("receive"));
     EXPECT_FALSE(tree.Contains("recieve"));
+    // The checkers look words up lower-cased: the list's names and days are stored so.
+    for (const char* name : {"monday", "english", "london", "january"})
+        EXPECT_TRUE(tree.Contains(name)) << name;
+    EXPECT_FALSE(tree.Contains("Monday"));
+    // Common misspellings, each by one kind of slip: the intended word comes first and is the
+    // Change-To text, ahead of the other words the search finds near it.
     struct Case {
         const char* word;
         const char* intended;
     };
-    for (const Case& c : {Case{"recieve", "receive"}, Case{"teh", "the"}, Case{"speling", "spelling"}}) {
-        const std::vector<std::string> entries = Suggest(tree, c.word).entries;
-        EXPECT_NE(std::find(entries.begin(), entries.end(), c.intended), entries.end()) << c.word;
+    const Case cases[] = {
+        // neighbours swapped
+        {"recieve", "receive"}, {"teh", "the"}, {"thier", "their"}, {"becuase", "because"}, {"lenght", "length"},
+        // a letter missing, or typed once too often, doubled or not
+        {"speling", "spelling"}, {"occured", "occurred"}, {"acommodate", "accommodate"}, {"untill", "until"},
+        {"neccessary", "necessary"}, {"enviroment", "environment"}, {"rythm", "rhythm"}, {"truely", "truly"},
+        {"writting", "writing"},
+        // a vowel for another
+        {"seperate", "separate"}, {"definately", "definitely"}, {"independant", "independent"},
+        {"grammer", "grammar"},
+        // two slips: a letter doubled in the wrong place
+        {"tommorow", "tomorrow"},
+    };
+    for (const Case& c : cases) {
+        const Suggested s = Suggest(tree, c.word);
+        ASSERT_FALSE(s.entries.empty()) << c.word;
+        EXPECT_EQ(s.entries.front(), c.intended) << c.word;
+        EXPECT_EQ(s.changeTo, c.intended) << c.word;
     }
-    EXPECT_EQ(Suggest(tree, "speling").changeTo, "spelling");
-    EXPECT_EQ(Suggest(tree, "recieve").entries.front(), "receive");
 }
 #endif
 

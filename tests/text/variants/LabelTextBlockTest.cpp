@@ -120,6 +120,50 @@ TEST_F(LabelTextBlock, TheFrameFollowsTheTextAndAParagraphNeverBreaks)
     EXPECT_EQ(label->m_layout.lineX[0], label->m_rcBounds.left);
 }
 
+TEST_F(LabelTextBlock, TabbedLinesKeepTheirColumnsWhateverTheAlignmentAndTheFrameHoldsThem)
+{
+    // Three lines of four columns: after the first, a left stop at 2000, a centred one at 3500
+    // and a right one at 5000, with texts of different widths in every column.
+    const std::string text = "Fruit\tKind\tCount\tPrice\rApples\tRed\t12\t1.50\rKiwi\tGreen\t3\t10.25\r";
+    const LONG stops[] = {2000, 3500, 5000};
+    for (const WORD alignment : {WORD(1), WORD(2), WORD(4)}) {
+        SCOPED_TRACE(testing::Message() << "alignment " << alignment);
+        auto label = MakeLabel(text.c_str(), {alignment});
+        ParaFormat& para = *static_cast<ParaFormat*>(label->m_paraFormats[0]);
+        for (WORD i = 0; i < 3; ++i) {
+            para.tabStops[i] = stops[i];
+            para.tabKinds[i] = i;
+        }
+        para.tabCount = 3;
+        ASSERT_TRUE(label->Relayout(&view));
+        ASSERT_EQ(label->GetLineCount(), 3);
+        auto slot = [&](size_t i) { return static_cast<LONG>(label->m_charPos[static_cast<int>(i)].x); };
+        for (int pass = 0; pass < 2; ++pass) {
+            // Caret slots count from the frame's left edge: every line's second column starts at
+            // the left stop, its third is centred on the centred stop, its last ends at the right.
+            size_t lineStart = 0;
+            for (int n = 0; n < 3; ++n) {
+                SCOPED_TRACE(testing::Message() << "line " << n << " pass " << pass);
+                const size_t tab1 = text.find('\t', lineStart);
+                const size_t tab2 = text.find('\t', tab1 + 1);
+                const size_t tab3 = text.find('\t', tab2 + 1);
+                const size_t end = text.find('\r', tab3);
+                EXPECT_EQ(label->m_layout.lineX[n], label->m_rcBounds.left) << "tabbed lines stand flush left";
+                EXPECT_EQ(slot(tab1 + 1), stops[0]);
+                EXPECT_NEAR((slot(tab2 + 1) + slot(tab3)) / 2, stops[1], 1);
+                EXPECT_EQ(slot(end), stops[2]);
+                lineStart = end + 1;
+            }
+            // The frame holds the right column and the paragraph mark after it.
+            EXPECT_GE(label->m_rcBounds.Width(), stops[2]);
+            EXPECT_LT(label->m_rcBounds.Width(), stops[2] + 200);
+            // Laid out again, the label already fits and its columns stay.
+            EXPECT_FALSE(label->Relayout(&view));
+        }
+        EXPECT_EQ(para.alignment, alignment) << "the paragraph keeps the alignment the user gave it";
+    }
+}
+
 TEST_F(LabelTextBlock, AClickMadeLabelFitsItsOneEmptyLine)
 {
     CLabelTextBlock label(CRect(500, 700, 900, 900));
