@@ -141,21 +141,8 @@ protected:
     }
     void TearDown() override { telva.m_pMainWnd = nullptr; }
 
-    void Repaint()
-    {
-        view.Invalidate(FALSE);
-        view.UpdateWindow();
-    }
-    std::vector<COLORREF> Pixels()
-    {
-        CClientDC dc(&view);
-        std::vector<COLORREF> pixels;
-        pixels.reserve(static_cast<size_t>(kClientWidth) * kClientHeight);
-        for (int y = 0; y < kClientHeight; ++y)
-            for (int x = 0; x < kClientWidth; ++x)
-                pixels.push_back(dc.GetPixel(x, y));
-        return pixels;
-    }
+    void Repaint() { window.Repaint(); }
+    std::vector<COLORREF> Pixels() { return window.ClientPixels(kClientWidth, kClientHeight); }
 
     ViewWindow window;
     CTelvaApp telva;
