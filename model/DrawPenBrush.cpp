@@ -765,7 +765,16 @@ BOOL CDrawPenBrush::GetSquareBox(const CPoint corners[4], CRect& box)
             return FALSE;
         seen |= 1 << ((onLeft ? 0 : 1) + (onTop ? 0 : 2));
     }
-    return seen == 15;
+    if (seen != 15)
+        return FALSE;
+    // In turn around the box, not crossing it as a bow tie does.
+    for (int i = 0; i < 4; ++i) {
+        const CPoint& a = corners[i];
+        const CPoint& b = corners[(i + 1) % 4];
+        if ((a.x == b.x) == (a.y == b.y))
+            return FALSE;
+    }
+    return TRUE;
 }
 
 BOOL CDrawPenBrush::IsPlainSolidFill()

@@ -52,8 +52,8 @@ public:
 
     // The colour to give GDI: on a palette screen the nearest entry of the main frame's palette.
     static COLORREF GetPaletteColor(COLORREF colour);
-    // The box of four corners that stand square to the axes, one at each of its corners;
-    // FALSE for corners turned, slanted or folded onto a line.
+    // The box of four corners that stand square to the axes, one at each of its corners in
+    // turn around it; FALSE for corners turned, slanted, crossed or folded onto a line.
     static BOOL GetSquareBox(const CPoint corners[4], CRect& box);
     // Whether the object is drawn filled by a solid brush, with no effects: what it fills is
     // then painted opaque over whatever lies beneath.
