@@ -145,8 +145,9 @@ private:
 
 BOOL CHiddenObjects::AppliesTo(CDC* pDC, CObjectView* pView)
 {
-    return pDC && pView && pDC->GetROP2() == R2_COPYPEN && pView->GetTrackMode() == 0 && pView->GetViewMode() == 0 &&
-           !pView->AreHandlesHidden();
+    // Only pixels count: a device that records the drawing keeps what it is given.
+    return pDC && pView && pDC->GetDeviceCaps(TECHNOLOGY) == DT_RASDISPLAY && pDC->GetROP2() == R2_COPYPEN &&
+           pView->GetTrackMode() == 0 && pView->GetViewMode() == 0 && !pView->AreHandlesHidden();
 }
 
 std::vector<bool> CHiddenObjects::Find(const std::vector<CTelvaObj*>& objects, const CRect& clipBox,

@@ -15,8 +15,8 @@ class CTelvaObj;
 
 class CHiddenObjects {
 public:
-    // Whether the view and DC draw objects as they are, filled, by R2_COPYPEN: only then does a
-    // later object's fill paint over an earlier one's pixels.
+    // Whether the view and a raster DC draw objects as they are, filled, by R2_COPYPEN: only then
+    // does a later object's fill paint over an earlier one's pixels.
     static BOOL AppliesTo(CDC* pDC, CObjectView* pView);
     // For each of `objects` (bottom first): whether it is hidden within `clip` (logical units).
     // `pixelReach` is a few device pixels in logical units, as CDrawnExtent takes it;
