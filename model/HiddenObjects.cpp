@@ -141,6 +141,16 @@ private:
     std::vector<uint64_t> m_bits;
 };
 
+// Interiors beyond this are only a damaged file's: they hide nothing, and their arithmetic
+// stays clear of overflow.
+constexpr LONG kHiddenObjectsRange = 1 << 29;
+
+bool WithinHiddenObjectsRange(const CRect& r)
+{
+    auto within = [](LONG v) { return v > -kHiddenObjectsRange && v < kHiddenObjectsRange; };
+    return within(r.left) && within(r.right) && within(r.top) && within(r.bottom);
+}
+
 }  // namespace
 
 BOOL CHiddenObjects::AppliesTo(CDC* pDC, CObjectView* pView)
@@ -161,7 +171,7 @@ std::vector<bool> CHiddenObjects::Find(const std::vector<CTelvaObj*>& objects, c
     HiddenObjectsGrid grid(clip);
     HiddenObjectsCoverage coverage(clip);
     // A few device pixels inside the interior: the fill's edge pixels follow GDI's rounding.
-    const int margin = static_cast<int>(std::clamp<long long>(pixelReach, 1, 1 << 20));
+    const int margin = static_cast<int>(std::clamp<long long>(pixelReach, 1, kHiddenObjectsRange));
     for (size_t i = objects.size(); i-- > 0;) {
         CTelvaObj* pObj = objects[i];
         if (mayPassOver(pObj) && pObj->DrawsPixelsOnly()) {
@@ -172,7 +182,7 @@ std::vector<bool> CHiddenObjects::Find(const std::vector<CTelvaObj*>& objects, c
                 hidden[i] = true;
         }
         CRect interior;
-        if (pObj->GetOpaqueInterior(interior)) {
+        if (pObj->GetOpaqueInterior(interior) && WithinHiddenObjectsRange(interior)) {
             interior.NormalizeRect();
             interior.DeflateRect(margin, margin);
             if (!interior.IsRectEmpty()) {
