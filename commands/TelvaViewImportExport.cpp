@@ -17,6 +17,8 @@
 #include "dialogs/TransparentColorDlg.h"
 #include "export/ExportFileTarget.h"
 #include "imaging/Image.h"
+#include "model/DrawnExtent.h"
+#include "model/HiddenObjects.h"
 #include "model/Page.h"
 #include "model/SharedDib.h"
 #include "model/TelvaDoc.h"
@@ -529,8 +531,19 @@ void CTelvaView::DrawSelectedVisibleObjects(CDC* pDC)
 
 void CTelvaView::DrawObjectList(CDC* pDC, CObList* pList)
 {
+    std::vector<CTelvaObj*> objects;
+    objects.reserve(static_cast<size_t>(pList->GetCount()));
     for (POSITION pos = pList->GetHeadPosition(); pos;)
-        static_cast<CTelvaObj*>(pList->GetNext(pos))->Draw(pDC, this);
+        objects.push_back(static_cast<CTelvaObj*>(pList->GetNext(pos)));
+    // Objects wholly under a later object's fill would be painted over pixel for pixel.
+    std::vector<bool> hidden;
+    CRect clip;
+    const int clipKind = pDC->GetClipBox(&clip);
+    if (CHiddenObjects::AppliesTo(pDC, this) && (clipKind == SIMPLEREGION || clipKind == COMPLEXREGION))
+        hidden = CHiddenObjects::Find(objects, clip, CDrawnExtent::PixelReach(pDC), [](CTelvaObj*) { return true; });
+    for (size_t i = 0; i < objects.size(); ++i)
+        if (i >= hidden.size() || !hidden[i])
+            objects[i]->Draw(pDC, this);
 }
 
 BOOL CTelvaView::DrawExportBitmap(CBitmap& bitmap, const CRasterExportParams& params, COLORREF background)

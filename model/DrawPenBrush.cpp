@@ -745,3 +745,39 @@ BOOL CDrawPenBrush::ColorizePattern(CBitmap* pPattern, CBitmap* pColour) const
     patternDC.SelectObject(pOldPattern);
     return TRUE;
 }
+
+BOOL CDrawPenBrush::GetSquareBox(const CPoint corners[4], CRect& box)
+{
+    box.SetRect(corners[0], corners[0]);
+    for (int i = 1; i < 4; ++i) {
+        box.left = std::min(box.left, corners[i].x);
+        box.right = std::max(box.right, corners[i].x);
+        box.top = std::min(box.top, corners[i].y);
+        box.bottom = std::max(box.bottom, corners[i].y);
+    }
+    if (box.left == box.right || box.top == box.bottom)
+        return FALSE;
+    // Each corner of the box once.
+    int seen = 0;
+    for (int i = 0; i < 4; ++i) {
+        const bool onLeft = corners[i].x == box.left, onTop = corners[i].y == box.top;
+        if ((!onLeft && corners[i].x != box.right) || (!onTop && corners[i].y != box.bottom))
+            return FALSE;
+        seen |= 1 << ((onLeft ? 0 : 1) + (onTop ? 0 : 2));
+    }
+    if (seen != 15)
+        return FALSE;
+    // In turn around the box, not crossing it as a bow tie does.
+    for (int i = 0; i < 4; ++i) {
+        const CPoint& a = corners[i];
+        const CPoint& b = corners[(i + 1) % 4];
+        if ((a.x == b.x) == (a.y == b.y))
+            return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CDrawPenBrush::IsPlainSolidFill()
+{
+    return m_fill.kind == FillRecord::kSolid && HasNoEffects();
+}

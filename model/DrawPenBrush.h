@@ -52,6 +52,12 @@ public:
 
     // The colour to give GDI: on a palette screen the nearest entry of the main frame's palette.
     static COLORREF GetPaletteColor(COLORREF colour);
+    // The box of four corners that stand square to the axes, one at each of its corners in
+    // turn around it; FALSE for corners turned, slanted, crossed or folded onto a line.
+    static BOOL GetSquareBox(const CPoint corners[4], CRect& box);
+    // Whether the object is drawn filled by a solid brush, with no effects: what it fills is
+    // then painted opaque over whatever lies beneath.
+    BOOL IsPlainSolidFill();
     // Fills the polygons (document coordinates) with the fill and no outline. A special fill goes
     // through the application's fill renderers in device pixels, the points converted in place;
     // a render object, when given, is first drawn into a picture that the renderer shows in place

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "core/OutlineRecord.h"
 #include "model/ObjectView.h"
 #include "model/DocumentStory.h"
 #include "model/DrawnExtent.h"
+#include "model/HiddenObjects.h"
 #include "model/GroupObj.h"
 #include "model/ObjectListStorage.h"
 #include "model/PageSizeLimits.h"
@@ -300,9 +302,22 @@ void CPage::DrawObjectsOnScreen(CDC* pDC, CObjectView* pView, const CRect& clip)
     const int kind = pView->GetSelectionKind();
     const BOOL handlesShown = pView->IsActive() && !pView->AreHandlesHidden();
     const long long pixels = CDrawnExtent::PixelReach(pDC);
+    std::vector<CTelvaObj*> objects;
+    objects.reserve(static_cast<size_t>(m_objects.GetCount()));
     ForEachObject(m_objects, [&](CTelvaObj* pObj) {
-        if (!CDrawnExtent::MeetsClip(pObj, clip, CDrawnExtent::Reach(pObj, pixels)))
-            return;
+        if (CDrawnExtent::MeetsClip(pObj, clip, CDrawnExtent::Reach(pObj, pixels)))
+            objects.push_back(pObj);
+    });
+    // Objects under later ones' fills are passed over, but never one that shows its handles.
+    std::vector<bool> hidden;
+    if (!scrollingEdit && CHiddenObjects::AppliesTo(pDC, pView))
+        hidden = CHiddenObjects::Find(objects, clip, pixels, [&](CTelvaObj* pObj) {
+            return !(kind == 1 && handlesShown && pView->IsSelected(pObj));
+        });
+    for (size_t i = 0; i < objects.size(); ++i) {
+        if (i < hidden.size() && hidden[i])
+            continue;
+        CTelvaObj* pObj = objects[i];
         const BOOL selected = pView->IsSelected(pObj);
         BOOL draw = TRUE;
         if (scrollingEdit)
@@ -311,7 +326,7 @@ void CPage::DrawObjectsOnScreen(CDC* pDC, CObjectView* pView, const CRect& clip)
             pObj->Draw(pDC, pView);
         if (kind == 1 && selected && handlesShown)
             pObj->DrawTracker(pDC, 1, pView);
-    });
+    }
 }
 
 void CPage::DrawSelectionMarks(CDC* pDC, CObjectView* pView)

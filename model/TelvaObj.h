@@ -441,6 +441,13 @@ public:
     virtual BOOL ContainsFindText(LPCSTR text, BOOL bMatchCase);
     // The label Word Count shows beside GetWordCount's number; the base leaves it empty.
     virtual void GetWordCountLabel(CString& label);
+    // The rectangle, in document units, that drawing the object in a normal view always covers
+    // with opaque pixels of one solid fill by R2_COPYPEN, whatever lay beneath: FALSE when the
+    // object promises none. Later objects that cover an earlier one's whole drawing hide it.
+    virtual BOOL GetOpaqueInterior(CRect& inner);
+    // Whether drawing the object only paints pixels, so that a drawing nobody can see may be
+    // passed over; FALSE for objects whose drawing also lays out, caches or measures.
+    virtual BOOL DrawsPixelsOnly();
 
 protected:
     // Normalised bounds of the two corners after each went through the map.

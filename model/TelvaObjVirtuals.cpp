@@ -945,3 +945,13 @@ void CTelvaObj::WriteEPS(CObjectView* /*pView*/, CDC* /*pDC*/) {}
 void CTelvaObj::CollectPDFResources(CObjectView* /*pView*/) {}
 
 void CTelvaObj::LoadFillPictures(CTelvaDoc* /*pDoc*/) {}
+
+BOOL CTelvaObj::GetOpaqueInterior(CRect& /*inner*/)
+{
+    return FALSE;
+}
+
+BOOL CTelvaObj::DrawsPixelsOnly()
+{
+    return FALSE;
+}

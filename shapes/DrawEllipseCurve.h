@@ -81,6 +81,8 @@ public:
 
     // ---- Drawing (DrawEllipseCurveDraw.cpp) -------------------------------------------------
     void Draw(CDC* pDC, CObjectView* pView) override;
+    BOOL GetOpaqueInterior(CRect& inner) override;
+    BOOL DrawsPixelsOnly() override { return m_pEffects == nullptr; }
     void DrawShape(CDC* pDC, CObjectView* pView) override;
     void DrawWireframe(CDC* pDC, CObjectView* pView) override;
     void DrawTracker(CDC* pDC, int nState, CObjectView* pView) override;

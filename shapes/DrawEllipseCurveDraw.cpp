@@ -265,3 +265,20 @@ void CDrawEllipseCurve::DrawActiveHandle(CDC* pDC, CObjectView* pView)
     pDC->PatBlt(p.x - r, p.y - r, 2 * r, 2 * r, DSTINVERT);
     pDC->RestoreDC(-1);
 }
+
+BOOL CDrawEllipseCurve::GetOpaqueInterior(CRect& inner)
+{
+    CRect box;
+    if (m_kind != ELLIPSE_FULL || !IsPlainSolidFill() || !GetSquareBox(m_corners, box))
+        return FALSE;
+    // The box inscribed in the ellipse reaches 1/sqrt(2) of each half axis; a little less keeps
+    // it inside the flattened curve's chords.
+    constexpr double kInscribed = 0.69;
+    const long long halfWidth = static_cast<long long>((static_cast<long long>(box.right) - box.left) * kInscribed / 2);
+    const long long halfHeight = static_cast<long long>((static_cast<long long>(box.bottom) - box.top) * kInscribed / 2);
+    const long long cx = (static_cast<long long>(box.left) + box.right) / 2;
+    const long long cy = (static_cast<long long>(box.top) + box.bottom) / 2;
+    inner.SetRect(static_cast<int>(cx - halfWidth), static_cast<int>(cy - halfHeight), static_cast<int>(cx + halfWidth),
+                  static_cast<int>(cy + halfHeight));
+    return !inner.IsRectEmpty();
+}

@@ -38,6 +38,8 @@ public:
     void Serialize(CArchive& ar) override;
     HCURSOR GetHandleCursor(int nHandle, CObjectView* pView) override;
     void Draw(CDC* pDC, CObjectView* pView) override;
+    BOOL GetOpaqueInterior(CRect& inner) override;
+    BOOL DrawsPixelsOnly() override { return m_pEffects == nullptr; }
     void DrawShape(CDC* pDC, CObjectView* pView) override;
     void DrawWireframe(CDC* pDC, CObjectView* pView) override;
     void DrawTracker(CDC* pDC, int nState, CObjectView* pView) override;

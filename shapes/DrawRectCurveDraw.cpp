@@ -249,3 +249,9 @@ void CDrawRectCurve::EndDrag(CObjectView* pView)
     if (CTelvaDoc* pDoc = pView->GetDocument())
         pDoc->UpdateAllViews(nullptr, ViewUpdateHint::kObjectList, CObjectView::SelectionHint(pView));
 }
+
+BOOL CDrawRectCurve::GetOpaqueInterior(CRect& inner)
+{
+    // Rounded corners leave the box's corners to what lies beneath.
+    return IsPlainSolidFill() && m_roundness == 0.0 && GetSquareBox(m_corners, inner);
+}

@@ -54,8 +54,13 @@ bool GdiLineStyle::On() const
     return true;
 }
 
-void GdiScanLine(QPoint from, QPoint to, const QRect& visible, std::vector<QRect>* dashes, std::vector<QRect>* gaps,
-                 GdiLineStyle* style, bool includeLast, bool skipFirst)
+namespace {
+
+// Walks the pixels of GdiScanLine's line, handing each run along the major axis to
+// `run(on, xMajor, first, last, minor)`; the style advances over the whole line.
+template <typename RunSink>
+void WalkScanLine(QPoint from, QPoint to, const QRect& visible, GdiLineStyle* style, bool includeLast,
+                  bool skipFirst, RunSink&& run)
 {
     const Int64 dx = Int64(to.x()) - from.x();
     const Int64 dy = Int64(to.y()) - from.y();
@@ -112,7 +117,7 @@ void GdiScanLine(QPoint from, QPoint to, const QRect& visible, std::vector<QRect
                 --left;
             }
             if (open && (minor != runMinor || on != runOn)) {
-                AddRun(runOn ? dashes : gaps, xMajor, runStart, runEnd, runMinor, visible);
+                run(runOn, xMajor, runStart, runEnd, runMinor);
                 open = false;
             }
             if (!open) {
@@ -134,10 +139,21 @@ void GdiScanLine(QPoint from, QPoint to, const QRect& visible, std::vector<QRect
             }
         }
         if (open)
-            AddRun(runOn ? dashes : gaps, xMajor, runStart, runEnd, runMinor, visible);
+            run(runOn, xMajor, runStart, runEnd, runMinor);
     }
     if (styled)
         style->position = int((Int64(style->position) + steps) % style->period);
+}
+
+}  // namespace
+
+void GdiScanLine(QPoint from, QPoint to, const QRect& visible, std::vector<QRect>* dashes, std::vector<QRect>* gaps,
+                 GdiLineStyle* style, bool includeLast, bool skipFirst)
+{
+    WalkScanLine(from, to, visible, style, includeLast, skipFirst,
+                 [&](bool on, bool xMajor, Int64 first, Int64 last, Int64 minor) {
+                     AddRun(on ? dashes : gaps, xMajor, first, last, minor, visible);
+                 });
 }
 
 // --- Polygons ----------------------------------------------------------------------------------
@@ -484,6 +500,11 @@ struct PieceMask {
             from += count;
         }
     }
+    void MarkPixel(int y, int x)
+    {
+        const int bit = x - box.left();
+        bits[size_t(y - box.top()) * size_t(words) + size_t(bit / 64)] |= uint64_t(1) << (bit % 64);
+    }
     void MarkClipped(const QRect& r)
     {
         const QRect c = r & box;
@@ -527,33 +548,70 @@ struct PieceCrossing {
 // One piece's spans, by the rule GdiScanPolygons follows, marked into the mask: rows are sampled
 // at their integer y, an edge counts from its upper end, a span runs from the ceiling of one
 // crossing up to the ceiling of the next.
+// One edge of a piece walked down its rows: the crossing of the row it is at, kept as the
+// ceiling `x` of (numerator / dy) with the numerator's distance below x * dy in `rest`, stepped
+// from row to row without a division.
+struct PieceEdgeWalk {
+    int firstRow, lastRow;
+    int direction;
+    Int64 x, rest, dy;
+    Int64 stepX, stepRest;   // the edge's dx per row as stepX * dy + stepRest, 0 <= stepRest < dy
+
+    void Step()
+    {
+        x += stepX;
+        rest -= stepRest;
+        if (rest < 0) {
+            rest += dy;
+            ++x;
+        }
+    }
+};
+
+// One piece's spans, by the rule GdiScanPolygons follows, marked into the mask: rows are sampled
+// at their integer y, an edge counts from its upper end, a span runs from the ceiling of one
+// crossing up to the ceiling of the next.
 void MarkPiece(const std::vector<QPoint>& piece, bool winding, PieceMask& mask)
 {
     const size_t n = piece.size();
-    int top = piece[0].y(), bottom = piece[0].y();
-    for (const QPoint& p : piece) {
-        top = std::min(top, p.y());
-        bottom = std::max(bottom, p.y());
+    PieceEdgeWalk edges[4];
+    int edgeCount = 0;
+    int firstRow = INT32_MAX, lastRow = INT32_MIN;
+    for (size_t i = 0; i < n; ++i) {
+        QPoint a = piece[i], b = piece[(i + 1) % n];
+        if (a.y() == b.y())
+            continue;
+        int direction = 1;
+        if (a.y() > b.y()) {
+            std::swap(a, b);
+            direction = -1;
+        }
+        PieceEdgeWalk e;
+        e.firstRow = std::max(a.y(), mask.box.top());
+        e.lastRow = std::min(b.y() - 1, mask.box.bottom());
+        if (e.firstRow > e.lastRow)
+            continue;
+        e.direction = direction;
+        e.dy = Int64(b.y()) - a.y();
+        const Int64 dx = Int64(b.x()) - a.x();
+        const Int64 num = Int64(a.x()) * e.dy + (Int64(e.firstRow) - a.y()) * dx;
+        e.x = CeilDiv(num, e.dy);
+        e.rest = e.x * e.dy - num;
+        e.stepX = dx >= 0 ? dx / e.dy : -CeilDiv(-dx, e.dy);
+        e.stepRest = dx - e.stepX * e.dy;
+        edges[edgeCount++] = e;
+        firstRow = std::min(firstRow, e.firstRow);
+        lastRow = std::max(lastRow, e.lastRow);
     }
-    const int firstRow = std::max(top, mask.box.top());
-    const int lastRow = std::min(bottom - 1, mask.box.bottom());
-    PieceCrossing crossings[8];
+    PieceCrossing crossings[4];
     for (int y = firstRow; y <= lastRow; ++y) {
         int count = 0;
-        for (size_t i = 0; i < n; ++i) {
-            QPoint a = piece[i], b = piece[(i + 1) % n];
-            if (a.y() == b.y())
+        for (int i = 0; i < edgeCount; ++i) {
+            PieceEdgeWalk& e = edges[i];
+            if (y < e.firstRow || y > e.lastRow)
                 continue;
-            int direction = 1;
-            if (a.y() > b.y()) {
-                std::swap(a, b);
-                direction = -1;
-            }
-            if (y < a.y() || y >= b.y())
-                continue;
-            const Int64 dy = Int64(b.y()) - a.y();
-            const Int64 num = Int64(a.x()) * dy + (Int64(y) - a.y()) * (Int64(b.x()) - a.x());
-            PieceCrossing c = {CeilDiv(num, dy), direction};
+            PieceCrossing c = {e.x, e.direction};
+            e.Step();
             int k = count++;
             while (k > 0 && crossings[k - 1].x > c.x) {
                 crossings[k] = crossings[k - 1];
@@ -572,6 +630,29 @@ void MarkPiece(const std::vector<QPoint>& piece, bool winding, PieceMask& mask)
                 mask.Mark(y, int(a), int(b));
         }
     }
+}
+
+// A closed outline's one-pixel lines marked into the mask, each line's last pixel left out, as
+// GdiScanLine gives them; the mask's box holds every point of the outline.
+void MarkOutline(const std::vector<QPoint>& outline, PieceMask& mask)
+{
+    const QRect& box = mask.box;
+    const size_t n = outline.size();
+    for (size_t i = 1; i <= n; ++i)
+        WalkScanLine(outline[i - 1], outline[i % n], box, nullptr, false, false,
+                     [&](bool, bool xMajor, Int64 first, Int64 last, Int64 minor) {
+                         // The walk keeps to the box along the major axis only.
+                         const int lo = int(std::min(first, last)), hi = int(std::max(first, last));
+                         if (xMajor) {
+                             if (minor >= box.top() && minor <= box.bottom())
+                                 mask.Mark(int(minor), lo, hi + 1);
+                             return;
+                         }
+                         if (minor < box.left() || minor > box.right())
+                             return;
+                         for (int y = lo; y <= hi; ++y)
+                             mask.MarkPixel(y, int(minor));
+                     });
 }
 
 bool PieceIsNear(const std::vector<QPoint>& piece)
@@ -604,12 +685,13 @@ void EmitMask(const PieceMask& mask, std::vector<QRect>* spans)
 
 }  // namespace
 
-void GdiScanPieceUnion(const std::vector<const std::vector<QPoint>*>& pieces, bool winding,
+bool GdiScanPieceUnion(const std::vector<const std::vector<QPoint>*>& pieces, bool winding,
                        const std::vector<std::vector<QPointF>>& polygons, const std::vector<bool>& rules,
-                       const QRect& visible, std::vector<QRect>* spans)
+                       const QRect& visible, std::vector<QRect>* spans,
+                       const std::vector<const std::vector<QPoint>*>* outlines)
 {
     if (!spans || visible.isEmpty())
-        return;
+        return true;
     QRect reach;
     bool allNear = true;
     for (const std::vector<QPoint>* piece : pieces) {
@@ -617,6 +699,12 @@ void GdiScanPieceUnion(const std::vector<const std::vector<QPoint>*>& pieces, bo
         for (const QPoint& p : *piece)
             reach |= QRect(p, QSize(1, 1));
     }
+    if (outlines)
+        for (const std::vector<QPoint>* outline : *outlines)
+            for (const QPoint& p : *outline) {
+                allNear = allNear && std::abs(p.x()) <= pieceCoordinateLimit && std::abs(p.y()) <= pieceCoordinateLimit;
+                reach |= QRect(p, QSize(1, 1));
+            }
     for (const std::vector<QPointF>& polygon : polygons)
         for (const QPointF& p : polygon) {
             allNear = allNear && std::fabs(p.x()) <= pieceCoordinateLimit && std::fabs(p.y()) <= pieceCoordinateLimit;
@@ -635,10 +723,10 @@ void GdiScanPieceUnion(const std::vector<const std::vector<QPoint>*>& pieces, bo
             allRules.push_back(winding);
         }
         GdiScanPolygonUnion(all, allRules, visible, spans);
-        return;
+        return outlines == nullptr;
     }
     if (reach.isEmpty())
-        return;
+        return true;
     thread_local PieceMask mask;
     thread_local std::vector<QRect> own;
     thread_local std::vector<std::vector<QPointF>> one(1);
@@ -653,7 +741,11 @@ void GdiScanPieceUnion(const std::vector<const std::vector<QPoint>*>& pieces, bo
         for (const QRect& r : own)
             mask.MarkClipped(r);
     }
+    if (outlines)
+        for (const std::vector<QPoint>* outline : *outlines)
+            MarkOutline(*outline, mask);
     EmitMask(mask, spans);
+    return true;
 }
 
 // --- Ellipses ------------------------------------------------------------------------------------

@@ -45,10 +45,14 @@ void GdiScanPolygonUnion(const std::vector<std::vector<QPointF>>& polygons, cons
 // its rule in `rules`: the pixels GdiScanPolygonUnion gives for them all, each span given once.
 // Each polygon is scanned on its own into a mask of the pixels they can reach, so that a row
 // that hundreds of tiny pieces cross costs what their own pixels cost, not a sort of all their
-// edges.
-void GdiScanPieceUnion(const std::vector<const std::vector<QPoint>*>& pieces, bool winding,
+// edges. The one-pixel lines of `outlines` (may be NULL), closed polygons whose lines run from
+// point to point and back to the first, as GdiScanLine gives each line, join the union as well
+// when the mask can hold them: false when they were left out (figures too far or too large for
+// a mask), for the caller to draw on its own.
+bool GdiScanPieceUnion(const std::vector<const std::vector<QPoint>*>& pieces, bool winding,
                        const std::vector<std::vector<QPointF>>& polygons, const std::vector<bool>& rules,
-                       const QRect& visible, std::vector<QRect>* spans);
+                       const QRect& visible, std::vector<QRect>* spans,
+                       const std::vector<const std::vector<QPoint>*>* outlines = nullptr);
 
 // A horizontal span of pixels, left to right inclusive; empty when left > right.
 struct GdiRowSpan {

@@ -1183,9 +1183,11 @@ bool PieceHasNoArea(const std::vector<QPoint>& points)
 // rule fills just their union; a piece that turns the other way or crosses itself could cancel
 // another out, so it is scanned on its own as well. The run's few long sides cost less than
 // many pieces' edges over the same rows; a run with few such pieces would only add its sides to
-// theirs, and its convex pieces are scanned on their own instead.
-void ScanSeriesFill(const std::vector<ShapeFigure>& figures, bool winding, const QRect& visible,
-                    std::vector<QRect>* spans)
+// theirs, and its convex pieces are scanned on their own instead. With `outlined`, the one-pixel
+// lines around each figure join the union too, when the scan can hold them: false when they were
+// left out, for the pen to draw.
+bool ScanSeriesFill(const std::vector<ShapeFigure>& figures, bool winding, const QRect& visible,
+                    std::vector<QRect>* spans, bool outlined)
 {
     thread_local std::vector<std::vector<QPointF>> polygons;
     thread_local std::vector<bool> rules;
@@ -1256,10 +1258,20 @@ void ScanSeriesFill(const std::vector<ShapeFigure>& figures, bool winding, const
     }
     endRun();
     polygons.resize(used);
-    if (pieces.empty())
+    // Runs alone are scanned together, faster than into a mask; the pen draws its lines then.
+    if (pieces.empty()) {
         GdiScanPolygonUnion(polygons, rules, visible, spans);
-    else
+        return false;
+    }
+    if (!outlined) {
         GdiScanPieceUnion(pieces, winding, polygons, rules, visible, spans);
+        return false;
+    }
+    thread_local std::vector<const std::vector<QPoint>*> outlines;
+    outlines.clear();
+    for (const ShapeFigure& figure : figures)
+        outlines.push_back(&figure.points);
+    return GdiScanPieceUnion(pieces, winding, polygons, rules, visible, spans, &outlines);
 }
 
 // Draws polylines or polygons given in device points; polygons are filled with the DC's brush
@@ -1276,21 +1288,26 @@ bool DrawFigures(GdiDC& dc, std::vector<ShapeFigure>& figures, bool polygons, bo
     thread_local std::vector<QRect> spans;
     thread_local std::vector<std::vector<QPointF>> shapes;
     spans.clear();
+    const GdiStrokeStyle style = GdiDCStrokeStyle(dc);
+    // Polygons drawn in turn whose order changes no pixel have a pen of the brush's colour, if
+    // any: a solid one-pixel pen's lines then go into the fill's union, painted once with it.
+    bool penInFill = false;
     if (polygons) {
         shapes.resize(eachOnItsOwn ? 0 : figures.size());
         for (size_t i = 0; i < shapes.size(); ++i)
             shapes[i].assign(figures[i].points.begin(), figures[i].points.end());
         if (eachOnItsOwn)
-            ScanSeriesFill(figures, dc.state.polyFillMode == WINDING, visible, &spans);
+            penInFill = ScanSeriesFill(figures, dc.state.polyFillMode == WINDING, visible, &spans,
+                                       style.kind == GdiStrokeStyle::thin && style.dashes.empty());
         else
             GdiScanPolygons(shapes, dc.state.polyFillMode == WINDING, visible, &spans);
         for (ShapeFigure& f : figures)
             if (!f.points.empty())
                 f.points.push_back(f.points.front());
     }
-    const GdiStrokeStyle style = GdiDCStrokeStyle(dc);
     Batches& out = Scratch();
-    CollectStroke(dc, style, figures, polygons, visible, out);
+    if (!penInFill)
+        CollectStroke(dc, style, figures, polygons, visible, out);
     FillUnderPen(dc, style, spans, out);
     PaintStroke(dc, style, out);
     GdiNotifyChanged(dc, Grown(FiguresBounds(figures), GdiPenDeviceWidth(dc)));

@@ -121,20 +121,8 @@ protected:
         Release(c, flags);
     }
     void Esc() { view.SendMessage(WM_COMMAND, ID_CANCEL_EDIT_CNTR, 0); }
-    void Repaint()
-    {
-        view.Invalidate(FALSE);
-        view.UpdateWindow();
-    }
-    std::vector<COLORREF> Pixels()
-    {
-        CClientDC dc(&view);
-        std::vector<COLORREF> pixels;
-        for (int y = 0; y < 400; ++y)
-            for (int x = 0; x < 600; ++x)
-                pixels.push_back(dc.GetPixel(x, y));
-        return pixels;
-    }
+    void Repaint() { window.Repaint(); }
+    std::vector<COLORREF> Pixels() { return window.ClientPixels(600, 400); }
     // What the window shows after the pending paint equals a full repaint: no XOR image of the
     // drag is left anywhere.
     void ExpectNoFeedbackLeft()

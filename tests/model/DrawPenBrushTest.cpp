@@ -576,4 +576,29 @@ TEST_F(PenBrushFilling, EveryPatternOfTheTableDrawsInTheFillsTwoColours)
     surface.dc()->SelectObject(pOld);
 }
 
+TEST(PenBrushSquareBox, OnlyCornersInTurnAroundAnUprightBoxMakeOne)
+{
+    struct Case {
+        CPoint corners[4];
+        BOOL square;
+    };
+    const Case cases[] = {
+        {{{0, 10}, {0, 0}, {20, 0}, {20, 10}}, TRUE},     // as a new shape sets them
+        {{{20, 0}, {20, 10}, {0, 10}, {0, 0}}, TRUE},     // starting elsewhere
+        {{{0, 0}, {0, 10}, {20, 10}, {20, 0}}, TRUE},     // the other way round
+        {{{0, 0}, {20, 10}, {20, 0}, {0, 10}}, FALSE},    // crossed: a bow tie
+        {{{4, 10}, {0, 0}, {16, 0}, {20, 10}}, FALSE},    // slanted
+        {{{0, 0}, {0, 0}, {20, 0}, {20, 0}}, FALSE},      // folded onto a line
+        {{{0, 10}, {0, 0}, {20, 0}, {0, 10}}, FALSE},     // a corner twice, one missing
+    };
+    for (const Case& c : cases) {
+        CRect box;
+        EXPECT_EQ(CDrawPenBrush::GetSquareBox(c.corners, box), c.square)
+            << c.corners[0].x << "," << c.corners[0].y << " " << c.corners[1].x << "," << c.corners[1].y;
+        if (c.square) {
+            EXPECT_EQ(box, CRect(0, 0, 20, 10));
+        }
+    }
+}
+
 }  // namespace draw_pen_brush_tests

@@ -2,8 +2,11 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 #include "commands/TelvaView.h"
 #include "model/TelvaDoc.h"
+#include "platform/ui/ClientDC.h"
 #include "platform/ui/CreateContext.h"
 #include "platform/ui/MDIChildWnd.h"
 #include "platform/ui/MDIFrameWnd.h"
@@ -49,4 +52,21 @@ CRect ViewWindow::UpdateRect()
     if (!view->GetUpdateRect(&rect))
         rect.SetRectEmpty();
     return rect;
+}
+
+void ViewWindow::Repaint()
+{
+    view->Invalidate(FALSE);
+    view->UpdateWindow();
+}
+
+std::vector<COLORREF> ViewWindow::ClientPixels(int width, int height)
+{
+    CClientDC dc(view);
+    std::vector<COLORREF> pixels;
+    pixels.reserve(static_cast<size_t>(std::max(width, 0)) * static_cast<size_t>(std::max(height, 0)));
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            pixels.push_back(dc.GetPixel(x, y));
+    return pixels;
 }

@@ -2,6 +2,8 @@
 // CTelvaView, made without resources.
 #pragma once
 
+#include <vector>
+
 #include "commands/TelvaView.h"
 #include "platform/mfc/Rect.h"
 #include "platform/ui/WinApp.h"
@@ -23,6 +25,10 @@ public:
     void Resize(int cx, int cy);
     // The client area waiting to be painted; empty when none.
     CRect UpdateRect();
+    // The whole view invalidated and painted at once.
+    void Repaint();
+    // The colours the view shows in its client's top-left width x height pixels, row by row.
+    std::vector<COLORREF> ClientPixels(int width, int height);
 
     CWinApp app;
     CMDIFrameWnd* main = nullptr;

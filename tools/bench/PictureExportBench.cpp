@@ -5,11 +5,13 @@
 // same pens and brushes into a picture of the same size, and the encoding beside libpng writing
 // the same rows with the same settings straight from memory. The fastest and the median of five
 // runs (or the count given as the second argument); the ratios hold while the machine's speed
-// drifts.
+// drifts. A third argument names a file that keeps the exported picture, to compare the pixels
+// of two builds, and a fourth sets the resolution.
 #include <png.h>
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -35,7 +37,7 @@
 namespace {
 
 constexpr int kDefaultShapes = 10000;
-constexpr int kDpi = 300;
+constexpr int kDefaultDpi = 300;
 
 // The page drawn with QPainter alone into a new picture, as each export makes one.
 bool PaintReferencePicture(const std::vector<BenchPage::PixelShape>& shapes, int width, int height)
@@ -91,21 +93,22 @@ int main(int argc, char** argv)
     QApplication qt(argc, argv);
     const int count = argc > 1 ? std::atoi(argv[1]) : kDefaultShapes;
     const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : BenchRuns::kRuns;
+    const int dpi = argc > 4 ? std::clamp(std::atoi(argv[4]), 10, 1200) : kDefaultDpi;
     BenchDocumentWindow bench(CTelvaView::kZoom100);
     const BenchPage generated(count, bench.doc.GetCurrentPageFrame().TopLeft());
     generated.AddTo(bench.doc);
     const CRect page = generated.PageFrame();
     CRasterExportParams params;
     params.rcExport = page;
-    params.nResolutionX = params.nResolutionY = kDpi;
-    params.nPixelWidth = page.Width() * kDpi / 1440;
-    params.nPixelHeight = page.Height() * kDpi / 1440;
+    params.nResolutionX = params.nResolutionY = dpi;
+    params.nPixelWidth = page.Width() * dpi / 1440;
+    params.nPixelHeight = page.Height() * dpi / 1440;
     params.nBitCount = 24;
     params.nColorMode = CRasterExportParams::kRgbColor;
     QTemporaryDir dir;
     const CString path(QDir(dir.path()).filePath("page.png").toUtf8().constData());
     const CString rawPath(QDir(dir.path()).filePath("raw.png").toUtf8().constData());
-    const double scale = kDpi / 1440.0;
+    const double scale = dpi / 1440.0;
     const std::vector<BenchPage::PixelShape> reference = generated.ToPixels(
         [&](const CRect& place) {
             return QRectF((place.left - page.left) * scale, (place.top - page.top) * scale, place.Width() * scale,
@@ -116,6 +119,10 @@ int main(int argc, char** argv)
     bool failed = false;
     const BenchRuns whole([&] { failed |= bench.view.WritePictureFile(path, params, FALSE) == FALSE; }, runs);
     const long bytes = FileBytes(path);
+    if (argc > 3)
+        QFile::remove(QString::fromLocal8Bit(argv[3]));
+    if (argc > 3 && !QFile::copy(QString::fromUtf8(path.GetString()), QString::fromLocal8Bit(argv[3])))
+        std::printf("could not keep the picture in %s\n", argv[3]);
 
     CSharedDib* picture = nullptr;
     const BenchRuns render(
@@ -142,7 +149,7 @@ int main(int argc, char** argv)
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("Letter page, %d rectangles and ellipses, PNG at %d dpi (%d x %d pixels, %ld bytes), %d runs\n",
-                count, kDpi, params.nPixelWidth, params.nPixelHeight, bytes, runs);
+                count, dpi, params.nPixelWidth, params.nPixelHeight, bytes, runs);
     std::printf("                   min / median ms         reference min / median ms      ratio min / median\n");
     std::printf("render          %9.1f %9.1f   QPainter %9.1f %9.1f   %6.2f %6.2f\n", render.Min(), render.Median(),
                 paint.Min(), paint.Median(), render.Min() / paint.Min(), render.Median() / paint.Median());
