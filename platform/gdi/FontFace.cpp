@@ -124,6 +124,8 @@ struct BoxKey {
 };
 
 const size_t cacheLimit = 8192;
+// Outlines are larger than boxes: a few thousand glyphs' worth, as a few fonts in a few sizes.
+const size_t outlineCacheLimit = 4096;
 // Text composition measures in a handful of sizes at a time; past this many the tables start over.
 const size_t advanceTableLimit = 64;
 
@@ -136,6 +138,8 @@ struct FontFace::Engine {
     std::map<int, FT_Size> sizes;
     std::map<BoxKey, FontGlyphBox> boxes;
     std::map<BitmapKey, FontGlyphBitmap> bitmaps;
+    // The outlines already read, as glyph outlines are fetched again for every character typed.
+    std::map<BoxKey, FontGlyphOutline> outlines;
     std::map<UINT, UINT> codes[2];   // glyph -> lowest code: Unicode cmap, symbol mapping
     bool codesBuilt[2] = {false, false};
     // The glyph of each byte, through code page 1252 and as a symbol byte: measuring looks a
@@ -503,16 +507,34 @@ FontGlyphBox FontFace::GlyphBox(const FontFaceSize& size, UINT glyph, bool hinte
 bool FontFace::Outline(const FontFaceSize& size, UINT glyph, bool hinted, FontGlyphOutline* result)
 {
     std::lock_guard<std::recursive_mutex> lock(m_engine->mutex);
+    const BoxKey key = {{size.ppem, size.widthScale, size.embolden, size.oblique, glyph, false}, hinted};
+    auto found = m_engine->outlines.find(key);
+    if (found != m_engine->outlines.end()) {
+        *result = found->second;
+        return true;
+    }
+    if (!ReadOutline(size, glyph, hinted, result))
+        return false;
+    if (m_engine->outlines.size() >= outlineCacheLimit)
+        m_engine->outlines.clear();
+    m_engine->outlines.emplace(key, *result);
+    return true;
+}
+
+bool FontFace::ReadOutline(const FontFaceSize& size, UINT glyph, bool hinted, FontGlyphOutline* result)
+{
     result->contours.clear();
     result->cubicCurves = !m_trueTypeOutlines;
     FT_Pos advance = 0;
     if (!m_engine->Load(size, glyph, hinted, &advance))
         return false;
     const FT_Outline& outline = m_engine->face->glyph->outline;
+    result->contours.reserve(size_t(std::max<short>(outline.n_contours, 0)));
     int start = 0;
     for (int c = 0; c < outline.n_contours; ++c) {
         int end = outline.contours[c];
         std::vector<FontGlyphOutline::Point> contour;
+        contour.reserve(size_t(std::max(end - start + 1, 0)));
         for (int p = start; p <= end && p < outline.n_points; ++p) {
             FontGlyphOutline::Tag tag = FontGlyphOutline::on;
             switch (FT_CURVE_TAG(outline.tags[p])) {

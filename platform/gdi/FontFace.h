@@ -137,7 +137,8 @@ public:
     // The advance of a byte's glyph, as Advance(size, GlyphIndex(byte, symbolMapping)) gives it,
     // kept per size so that measuring text reads it from a table.
     int ByteAdvance(const FontFaceSize& size, unsigned char byte, bool symbolMapping);
-    // The outline with hinting at the size (or scaled without), synthesised styles applied.
+    // The outline with hinting at the size (or scaled without), synthesised styles applied;
+    // kept once read, as GDI keeps the glyphs of a realised font.
     bool Outline(const FontFaceSize& size, UINT glyph, bool hinted, FontGlyphOutline* outline);
     // The hinted glyph rendered in one bit per pixel, transformed about the pen position, which
     // sits (fracX, fracY) device pixels (y down) from the integer pixel the bitmap is placed by.
@@ -165,6 +166,8 @@ private:
     FontFace() = default;
     // The glyph FreeType's maps give a character code, uncached.
     UINT MappedGlyph(UINT ch, bool symbolMapping) const;
+    // The outline as FreeType loads it now, uncached.
+    bool ReadOutline(const FontFaceSize& size, UINT glyph, bool hinted, FontGlyphOutline* outline);
     struct Engine;
     std::unique_ptr<Engine> m_engine;
     std::string m_path;

@@ -22,6 +22,7 @@ void AddToRecord(std::vector<GlyphRecord>& records, WORD type, const GlyphPoint&
 std::vector<GlyphContour> GlyphContours(const FontGlyphOutline& outline)
 {
     std::vector<GlyphContour> result;
+    result.reserve(outline.contours.size());
     for (const auto& source : outline.contours) {
         if (source.size() < 2)
             continue;
@@ -29,6 +30,7 @@ std::vector<GlyphContour> GlyphContours(const FontGlyphOutline& outline)
         // control points serve as the quadratic ones, meeting halfway between them.
         std::vector<FontGlyphOutline::Point> points;
         const size_t n = source.size();
+        points.reserve(n);
         size_t first = 0;
         while (first < n && source[first].tag != FontGlyphOutline::on)
             ++first;

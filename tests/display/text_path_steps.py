@@ -2,8 +2,9 @@
 ellipse (written by the text_on_path_writer fixture: ten box glyphs from (1, 1) inch, the ellipse
 from (2, 4) to (6.5, 7) inches) is opened, both are selected and Text > Fit Text To Path > Fit
 Text to Path lays the text along the ellipse; with Edit Text the text's yellow start mark is
-dragged along the ellipse, and Edit > Undo twice puts the text back. The suite registers them
-through steps(suite)."""
+dragged along the ellipse, and Edit > Undo twice puts the text back. Then the same with text
+typed with the Artistic Text tool and an ellipse drawn with the ellipse tool on a new page. The
+suite registers them through steps(suite)."""
 
 import importlib
 import sys
@@ -11,6 +12,9 @@ import time
 
 import pictures
 from text_block_steps import write_fixture_document
+
+# The words typed for the text fitted to a drawn ellipse.
+TYPED = "Quillomark rings"
 
 
 def _suite():
@@ -49,17 +53,60 @@ def step_fit_text_to_ellipse(suite):
     its line above the ellipse and lays it along the ellipse's outline; its start mark dragged to
     the top takes it there; Undo of both brings it back."""
     StepFailure = _suite().StepFailure
-    app, x = suite.app, suite.x
     main, at = _open_text_and_ellipse(suite)
     line = at(0.9, 0.75) + at(3.0, 1.15)
+    if _ink(suite.app.wait_painted(main), line) < 20:
+        suite.keep_shot("text-path-before")
+        raise StepFailure("the opened document shows no artistic text on its line")
+    _fit_drag_and_undo(suite, main, at, line)
+
+
+def step_typed_text_fitted_to_ellipse(suite):
+    """Artistic text typed with the Artistic Text tool (Ctrl+Shift+A) and an ellipse drawn with
+    the ellipse tool (Ctrl+Shift+E) on a new page, selected together: Fit Text to Path lays the
+    typed letters along the ellipse's outline; with Edit Text their start mark dragged to the top
+    takes them there; Undo of both brings them back to their line."""
+    StepFailure = _suite().StepFailure
+    app, x = suite.app, suite.x
+    main, _, inch, at = suite.new_page()
+    click = at(1.0, 1.2)
+    # The letters stand on the click's line, to the right of it.
+    line = (click[0] - 0.2 * inch, click[1] - 0.6 * inch, click[0] + 4.0 * inch, click[1] + 0.2 * inch)
+    x.activate(main)
+    x.key("ctrl+shift+a")
+    time.sleep(0.3)
+    x.click(main.x + click[0], main.y + click[1])
+    time.sleep(0.5)
+    x.type_text(TYPED)
+    time.sleep(0.8)
+    shot = suite.leave_text(main, at(5.0, 2.5))
+    if _ink(shot, line) < 20:
+        suite.keep_shot("typed-path-text")
+        raise StepFailure(f"the typed artistic text does not show on its line beside the click at {click}")
+    x.key("ctrl+shift+e")
+    time.sleep(0.3)
+    start, end = at(2.0, 4.0), at(6.5, 7.0)
+    x.drag(main.x + start[0], main.y + start[1], main.x + end[0], main.y + end[1])
+    time.sleep(0.5)
+    shot = app.wait_painted(main)
+    if _ink(shot, at(1.9, 5.3) + at(2.1, 5.7)) < 3:
+        suite.keep_shot("typed-path-ellipse")
+        raise StepFailure("the ellipse dragged out does not show its left end")
+    x.key("F2")
+    time.sleep(0.3)
+    _fit_drag_and_undo(suite, main, at, line)
+
+
+def _fit_drag_and_undo(suite, main, at, line):
+    """Both objects selected (Ctrl+A) and fitted: the text leaves its line for the ellipse's
+    outline, and its start mark is dragged to the top; Undo of the drag and of the fit brings
+    it back to its line."""
+    StepFailure = _suite().StepFailure
+    app, x = suite.app, suite.x
     # The ring around the ellipse's outline, inside the page, and its hollow middle.
     around = at(1.7, 3.7) + at(6.8, 7.3)
     hollow = at(2.9, 4.8) + at(5.6, 6.2)
-    shot = app.wait_painted(main)
-    if _ink(shot, line) < 20:
-        suite.keep_shot("text-path-before")
-        raise StepFailure("the opened document shows no artistic text on its line")
-    ring_before = _ink(shot, around)
+    ring_before = _ink(app.wait_painted(main), around)
     x.activate(main)
     x.key("ctrl+a")
     time.sleep(0.4)
@@ -132,4 +179,4 @@ def _drag_start_mark(suite, main, at):
 
 def steps(suite):
     """The steps of this file bound to the suite, named as the suite names its own."""
-    return _suite().bound_steps(suite, step_fit_text_to_ellipse)
+    return _suite().bound_steps(suite, step_fit_text_to_ellipse, step_typed_text_fitted_to_ellipse)

@@ -119,6 +119,50 @@ TEST_F(TextBlockExport, APdfOfTheBlockIsCleanNamesItsFacesAndReadsBackItsWords)
     }
 }
 
+// Where the content's text objects first go wrong: an "ET" with no open "BT", a "BT" inside
+// another, or one left open; "" when every "ET" closes its "BT".
+std::string TextObjectNestingFault(const std::string& contents)
+{
+    std::istringstream lines(contents);
+    int open = 0;
+    int number = 0;
+    for (std::string line; std::getline(lines, line); ++number) {
+        if (line == "BT" && open++ > 0)
+            return "BT inside a text object at line " + std::to_string(number);
+        if (line == "ET" && open-- == 0)
+            return "ET without its BT at line " + std::to_string(number);
+    }
+    return open == 0 ? "" : "a text object left open";
+}
+
+// Blocks whose first paragraph (or first few) are empty: the text object opens at the first
+// line all the same, so every "ET" the paragraphs write closes a "BT", and qpdf finds the file
+// clean.
+TEST_F(TextBlockExport, AnEmptyFirstParagraphStillOpensTheTextObjectOfThePdf)
+{
+    const struct {
+        const char* name;
+        const char* text;
+    } cases[] = {
+        {"one empty first paragraph", "\rWords of the second paragraph.\r"},
+        {"two empty first paragraphs", "\r\rThird paragraph.\r"},
+        {"empty between words", "\rFirst words.\r\rLast words.\r"},
+    };
+    const bool judged = HasTools({"qpdf"});
+    COTTextBlock* block = AddBlock(CRect(1440, 1440, 7200, 4320));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetBlockText(*block, {{c.text, "Liberation Sans", 0}}, 1);
+        const std::string pdf = PdfTest::Export(*window.doc, window.view, PdfTest::PlainSettings());
+        const std::string contents = PdfTest::StreamData(pdf, 0);
+        ASSERT_NE(contents.find(")Tj\n"), std::string::npos) << contents;
+        EXPECT_EQ(TextObjectNestingFault(contents), "") << contents;
+        EXPECT_EQ(CountOf(contents, "BDC\n") + CountOf(contents, "BMC\n"), CountOf(contents, "EMC\n")) << contents;
+        if (judged)
+            PdfTest::ExpectQpdfClean(pdf, "empty-first-paragraph");
+    }
+}
+
 TEST_F(TextBlockExport, IllustratorAndEpsFilesShowTheBlockWhereTheProgramDrawsIt)
 {
     if (!IllustratorTextTest::HasGhostscript())

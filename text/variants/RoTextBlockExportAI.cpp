@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "core/ScopedRestore.h"
 #include "export/ExportContext.h"
 #include "export/ExportWriter.h"
 #include "text/variants/RoTextBlock.h"
@@ -33,10 +34,13 @@ void CRoTextBlock::WriteRotatedAreaText(CObjectView* pView, CDC* pDC, CExportCon
 {
     context.Printf("%d %s\n", 0, "A");
     context.Printf("%d %s\n", 1, "To");
-    const CRect bounds = m_rcBounds;
-    m_rcBounds = GetUnrotatedRect();
-    WriteAITextObject(pView, pDC, m_corners, theta);
-    m_rcBounds = bounds;
+    {
+        // The text object is framed by the upright bounds; the turned ones come back even when
+        // the output fails.
+        const CScopedRestore<CRect> bounds(m_rcBounds);
+        m_rcBounds = GetUnrotatedRect();
+        WriteAITextObject(pView, pDC, m_corners, theta);
+    }
     context.Printf("TO\n");
     // The underlines, strike-outs, bullets and numbers the body collected, each turned as it
     // was recorded.

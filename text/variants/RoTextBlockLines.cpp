@@ -7,6 +7,7 @@
 
 #include "core/CharFormat.h"
 #include "core/ParaFormat.h"
+#include "core/ScopedRestore.h"
 #include "export/ExportContext.h"
 #include "export/ExportWriter.h"
 #include "model/ObjectView.h"
@@ -21,15 +22,21 @@
 
 namespace {
 
-// One pass's layout context and composed line, made at its start and gone at its end.
+// One pass's layout context and composed line, made at its start and gone at its end, and the
+// turned font the pass selected into the DC put back and freed, even when an output fails.
 struct RoTextBlockPassRecords {
     CTextLayoutContext* run = new CTextLayoutContext;
     CComposedLine* line = new CComposedLine;
-    RoTextBlockPassRecords() = default;
+    CDC* dc;
+    explicit RoTextBlockPassRecords(CDC* pDC) : dc(pDC) {}
     RoTextBlockPassRecords(const RoTextBlockPassRecords&) = delete;
     RoTextBlockPassRecords& operator=(const RoTextBlockPassRecords&) = delete;
     ~RoTextBlockPassRecords()
     {
+        if (run->font != nullptr) {
+            dc->SelectObject(run->previousFont);
+            delete run->font;
+        }
         CTelvaObj::DeleteTextContext(run);
         delete line;
     }
@@ -39,17 +46,16 @@ struct RoTextBlockPassRecords {
 
 void CRoTextBlock::RunRotatedPass(CDC* pDC, CObjectView* pView, BOOL bExport)
 {
-    const CRect bounds = m_rcBounds;
+    // Laid out in the upright frame; the turned bounds come back however the pass ends.
+    const CScopedRestore<CRect> bounds(m_rcBounds);
     m_rcBounds = GetUnrotatedRectAt(m_corners[0].x, m_corners[0].y);
     int first = 0, last = 0;
     ComposeLines(first, last, pView);
     const double theta = GetTurnAngle();
     CExportContext* pExport = bExport ? CExportContext::Find(pView) : nullptr;
-    if (m_strText.IsEmpty() || GetLineCount() == 0 || (bExport && !pExport)) {
-        m_rcBounds = bounds;
+    if (m_strText.IsEmpty() || GetLineCount() == 0 || (bExport && !pExport))
         return;
-    }
-    RoTextBlockPassRecords pass;
+    RoTextBlockPassRecords pass(pDC);
     CTextLayoutContext* pRun = pass.run;
     CComposedLine* pLine = pass.line;
     BeginCompose(pDC, pRun, 0);
@@ -77,12 +83,6 @@ void CRoTextBlock::RunRotatedPass(CDC* pDC, CObjectView* pView, BOOL bExport)
             NextParagraphFormat(pRun);
             AdvanceLineEx(pRun, pLine);
         }
-    }
-    m_rcBounds = bounds;
-    if (pRun->font != nullptr) {
-        pDC->SelectObject(pRun->previousFont);
-        delete pRun->font;
-        pRun->font = nullptr;
     }
     pDC->SetTextColor(pRun->oldTextColour);
 }

@@ -2,7 +2,9 @@
 // FT_Load_Glyph and FT_Outline_Decompose over the same characters at the same size (the font
 // the GDI layer matches for Arial, 240 twips at 96 dpi, built at ten times that), with the ratio
 // printed at the end (target: at most 1.5).
-//   each: every character built anew from its outline and fitted to its size;
+//   each: every character built anew as typing builds it, its outline fetched through the GDI
+//         layer (whose faces keep the outlines they have read, as GDI keeps a realised font's
+//         glyphs) and fitted to its size;
 //   text: the whole text regenerated as a format change does, a character met before in the
 //         run copied from its glyph.
 #include <benchmark/benchmark.h>

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -281,6 +282,49 @@ TEST(GlyphOutlineTest, LargeSizesKeepTheirPrecision)
     EXPECT_EQ(l.lines[1][2], 138 << 16);
     EXPECT_EQ(l.lines[1][3], 1484 << 16);
     EXPECT_EQ(l.lines[1][4], 318 << 16);
+}
+
+// Outlines read once are kept per face: each size, width, synthesised style and hinting keeps
+// its own, read again in any order.
+TEST(GlyphOutlineTest, KeptOutlinesAreThoseOfTheirOwnSizeWidthStyleAndHinting)
+{
+    // A face of one style, so that bold and italic are synthesised from it, and a hinted one.
+    const char* single = "DejaVu Math TeX Gyre";
+    const char* hinted = "Liberation Sans";
+    if (!FaceInstalled(single) || !FaceInstalled(hinted))
+        GTEST_SKIP() << single << " or " << hinted << " is not installed";
+    const struct {
+        const char* name;
+        const char* face;
+        int height, weight, italic, width;
+        UINT format;
+    } variants[] = {
+        {"16 pixels", single, -16, FW_NORMAL, 0, 0, GGO_NATIVE},
+        {"40 pixels", single, -40, FW_NORMAL, 0, 0, GGO_NATIVE},
+        {"narrow", single, -16, FW_NORMAL, 0, 4, GGO_NATIVE},
+        {"synthetic bold", single, -16, FW_BOLD, 0, 0, GGO_NATIVE},
+        {"synthetic italic", single, -16, FW_NORMAL, 1, 0, GGO_NATIVE},
+        {"hinted", hinted, -16, FW_NORMAL, 0, 0, GGO_NATIVE},
+        {"unhinted", hinted, -16, FW_NORMAL, 0, 0, GGO_NATIVE | GGO_UNHINTED},
+    };
+    std::vector<std::unique_ptr<FontDC>> dcs;
+    std::vector<Outline> first;
+    for (const auto& v : variants) {
+        dcs.push_back(
+            std::make_unique<FontDC>(ProbeLogFont({"", v.face, v.height, v.weight, v.italic, ANSI_CHARSET, 0, v.width})));
+        first.push_back(Get(dcs.back()->dc(), 'O', v.format, IdentityMatrix()));
+        ASSERT_FALSE(first.back().lines.empty()) << v.name;
+    }
+    for (size_t i = std::size(variants); i-- > 0;) {
+        SCOPED_TRACE(variants[i].name);
+        const Outline again = Get(dcs[i]->dc(), 'O', variants[i].format, IdentityMatrix());
+        EXPECT_EQ(again.lines, first[i].lines);
+        EXPECT_EQ(MetricsNumbers(again.metrics), MetricsNumbers(first[i].metrics));
+        for (size_t k = 0; k < i; ++k)
+            if (variants[k].face == variants[i].face) {
+                EXPECT_NE(first[i].lines, first[k].lines) << "the same as " << variants[k].name;
+            }
+    }
 }
 
 }  // namespace glyph_outline_tests

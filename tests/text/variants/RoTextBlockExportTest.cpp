@@ -8,6 +8,8 @@
 
 #include "export/ExportContext.h"
 #include "platform/mfc/File.h"
+#include "platform/mfc/FileException.h"
+#include "platform/mfc/MemFile.h"
 #include "core/CharFormat.h"
 #include "platform/gdi/mfc/DC.h"
 #include "tests/text/compose/MeasuringView.h"
@@ -102,6 +104,54 @@ TEST_F(RoTextBlockExport, TheTurnThresholdDecidesTheFraming)
         const std::string written = Output();
         EXPECT_NE(written.find("1 To\n"), std::string::npos) << row.rise;
         EXPECT_EQ(written.find("\n1 0 0 1 ") == std::string::npos, row.turned) << row.rise << "\n" << written;
+    }
+}
+
+// An output that fails at its n-th write, as a full disk does.
+class RoTextBlockExportFailingFile : public CMemFile {
+public:
+    void Write(const void* buffer, UINT count) override
+    {
+        if (writesLeft-- <= 0)
+            AfxThrowFileException(CFileException::diskFull);
+        CMemFile::Write(buffer, count);
+    }
+    int writesLeft = 0;
+};
+
+// Every write of a turned block's area text and of its curves made to fail in turn: the block's
+// bounds, lent to the upright layout during the pass, are back after the failure.
+TEST_F(RoTextBlockExport, AFailedWriteAtAnyPointLeavesTheTurnedBoundsAsTheyWere)
+{
+    RoTextBlockExportFailingFile failing;
+    context.m_pFile = &failing;
+    for (const BOOL asCurves : {FALSE, TRUE}) {
+        context.m_bTextAsCurves = asCurves;
+        auto block = Turned(0.7);
+        block->m_strText = "Turned words\r";
+        static_cast<CharFormat*>(block->m_charRuns[0])->length = block->m_strText.GetLength();
+        const CRect bounds = block->m_rcBounds;
+        std::unique_ptr<CDC> dc(CMeasuringView::MakeMeasuringDC());
+        int failures = 0;
+        for (int n = 0;; ++n) {
+            SCOPED_TRACE(testing::Message() << (asCurves ? "curves" : "area text") << ", write " << n);
+            failing.writesLeft = n;
+            failing.SetLength(0);
+            bool failed = false;
+            try {
+                block->WriteAI(&view, dc.get());
+            } catch (CFileException* pError) {
+                pError->Delete();
+                failed = true;
+            }
+            EXPECT_EQ(block->m_rcBounds, bounds);
+            if (!failed)
+                break;
+            ++failures;
+            ASSERT_LT(n, 10000);
+        }
+        // The failures reached past the framing lines into the text itself.
+        EXPECT_GT(failures, 12) << (asCurves ? "curves" : "area text");
     }
 }
 
