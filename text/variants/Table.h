@@ -410,8 +410,46 @@ public:
     int ApplyParaFormat(CObjectView* pView, ParaFormat* pFormat, int nWhole) override;
     void ExchangeFormatCells(CObjectView* pView, CUndoTableGenericFormat* pRecord) override;
 
+    // A named paragraph style over the selected cells, as ApplyCharFormat; the table's own step.
+    virtual int ApplyStyleRange(CObjectView* pView, const ParagraphStyle& style, int nWhole);
+    // The view's format commands: over the selected cells while the table is edited, else over
+    // every cell; the edited table is repainted at once with its caret and highlight.
+    void SetCharFormat(CObjectView* pView, CharFormat* pFormat) override;
+    void SetParaFormat(CObjectView* pView, ParaFormat* pFormat) override;
+    void ApplyParagraphStyle(CObjectView* pView, ParagraphStyle* pStyle) override;
+
 private:
     int ApplyOverCells(CObjectView* pView, BOOL bWhole, const std::function<void(COTTextComp&, int)>& apply);
+    // The repaint after a format change: the whole table when it is not edited, else the grid
+    // and texts at once, the current cell's caret and the highlight of the selection.
+    void RepaintFormattedCells(CObjectView* pView);
+
+public:
+    // ---- What the panels read of the cells, styles and fonts (TableCellQueries.cpp) ------------
+    // The format of the selected cells (every cell with nFlag): the first selected cell's, with
+    // an attribute counted uniform only where every selected cell has it throughout and as the
+    // first cell has it.
+    void GetCharFormat(CharFormat* pFormat, BOOL* pAgree, int nFlag) override;
+    void GetParaFormat(ParaFormat* pFormat, BOOL* pValid, int nFlag) override;
+    void GetFirstCharFormat(CharFormat* pFormat) override;
+    void UpdateTextUI() override;
+    // The steps of the records over the selected cells, and those of a cell's own format records
+    // on the cell the record names.
+    void RestoreCharFormats(CObjectView* pView, CUndoAction* pRecord) override;
+    void ReapplyCharFormats(CObjectView* pView, CUndoAction* pRecord) override;
+    void ApplyStyle(CObjectView* pView, ParagraphStyle* pStyle) override;
+    void UndoTextAttr(CObjectView* pView, CUndoAction* pRecord) override;
+    void RedoTextAttr(CObjectView* pView, CUndoAction* pRecord) override;
+    void UndoTextAttr2(CObjectView* pView, CUndoAction* pRecord) override;
+    void RedoTextAttr2(CObjectView* pView, CUndoAction* pRecord) override;
+    // A style on every cell without a record (copies styled for several selected objects).
+    int ApplyParagraphStyleToAll(CObjectView* pView, ParagraphStyle* pStyle) override;
+    // The document's style commands through every cell.
+    BOOL UsesParagraphStyle(ParagraphStyle* pStyle) override;
+    int ModifyParagraphStyle(ParagraphStyle* pNew, ParagraphStyle* pOld) override;
+    void RemoveParagraphStyle(ParagraphStyle* pStyle, CUndoAction* pRecord) override;
+    // The scaling of MapToRect, cells and all.
+    void ScaleToRect(int ax, int ay, int dx, int dy, int left, int top, int right, int bottom) override;
     void SwapCellWithRecord(CObjectView* pView, LONG nIndex, CUndoTableGenericFormat& record, INT_PTR nSlot);
 
 public:
