@@ -76,6 +76,15 @@ public:
     COTTextComp* GetCell(int nIndex) const;
     // Every cell's index and document set from its place and the table's.
     void RenumberCells();
+    // Counts of columns and rows that the 16-bit fields of the stored records hold.
+    static BOOL FitsStoredCounts(LONGLONG nCols, LONGLONG nRows);
+    // Raises the end-of-data error when the archive cannot hold that many cell records: stored
+    // tables and "Table Object" blocks are checked alike before their cells are read.
+    static void CheckStoredCellCount(CArchive& ar, LONGLONG nCells);
+    static constexpr ULONGLONG kMinCellRecordBytes = 16;
+    // The cells form the rows x columns grid: a column's cells share their left and right edges,
+    // a row's their top and bottom edges, and together they cover the bounds.
+    BOOL CellsTileBounds() const;
 
     BOOL IsTable() override { return TRUE; }
     BOOL IsTextObject() override { return TRUE; }
