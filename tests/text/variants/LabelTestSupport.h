@@ -13,10 +13,11 @@
 namespace label_test_support {
 
 // A label of 12-point Arial at the point whose paragraphs take the alignments given.
-inline std::unique_ptr<CLabelTextBlock> MakeLabel(const char* text, std::initializer_list<WORD> alignments = {1},
-                                                  CPoint at = CPoint(2000, 3000))
+template <class Label = CLabelTextBlock>
+inline std::unique_ptr<Label> MakeLabel(const char* text, std::initializer_list<WORD> alignments = {1},
+                                        CPoint at = CPoint(2000, 3000))
 {
-    auto label = std::make_unique<CLabelTextBlock>(CRect(at, at));
+    auto label = std::make_unique<Label>(CRect(at, at));
     DeleteRecordArray<CharFormat>(label->m_charRuns);
     DeleteRecordArray<ParaFormat>(label->m_paraFormats);
     label->m_strText = text;
