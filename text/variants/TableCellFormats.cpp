@@ -75,15 +75,10 @@ void CTable::RepaintFormattedCells(CObjectView* pView)
 {
     if (pView == nullptr)
         return;
-    if (!IsEditedInView(pView)) {
-        pView->InvalidateObject(this);
+    const BOOL bEdited = IsEditedInView(pView);
+    RepaintCellChange(pView);
+    if (!bEdited)
         return;
-    }
-    RedrawInView(pView);
-    if (COTTextComp* pCell = GetCell(m_nCurCell); pCell != nullptr && pCell->m_pTEP != nullptr) {
-        pCell->RefreshCaretFormats();
-        pCell->CreateTextCaret(pView);
-    }
     // The repaint drew the cells plain: the selection is highlighted again over them.
     ShowSelection(pView);
     UpdateTextUI();

@@ -11,6 +11,7 @@
 #include "model/UndoStack.h"
 #include "tests/text/compose/MeasuringView.h"
 #include "tests/text/variants/TableTestSupport.h"
+#include "text/frame/TextEditState.h"
 
 namespace table_cell_queries_test {
 
@@ -147,6 +148,42 @@ TEST_F(TableCellQueries, FormatCommandsOutsideEditingChangeEveryCellInOneStep)
         EXPECT_EQ(Para(t, i).alignment, 1);
     }
     EXPECT_FALSE(doc.GetUndoStack().CanUndo());
+}
+
+// Without a cell selection the edited cell's own text selection takes the format; the panels
+// then read the edited cell alone.
+TEST_F(TableCellQueries, InTheEditedCellTheFormatGoesToItsSelectionAndIsUndone)
+{
+    CTable& t = AddWordTable();
+    CCurrentTool::Set(CCurrentTool::kEditTextTool);
+    TableQueriesEditView editing(&doc);
+    t.BeginTextEdit(&editing, FALSE);
+    t.SelectCell(&editing, 4);
+    COTTextComp& cell = *t.GetCell(4);
+    ASSERT_NE(cell.m_pTEP, nullptr);
+    CTextEditState& edit = *cell.m_pTEP;
+    edit.anchorChar = edit.selectionStart = 0;
+    edit.currentChar = 4;
+    edit.selectionEnd = 3;
+    CharFormat bold;
+    bold.mask = CharFormat::kBold;
+    bold.effects = CharFormat::kBold;
+    t.SetCharFormat(&editing, &bold);
+    ASSERT_GE(cell.m_charRuns.GetSize(), 2);
+    EXPECT_TRUE(Run(t, 4, 0).effects & CharFormat::kBold);
+    EXPECT_EQ(Run(t, 4, 0).length, 4);
+    EXPECT_FALSE(Run(t, 4, 1).effects & CharFormat::kBold);
+    EXPECT_FALSE(Run(t, 3).effects & CharFormat::kBold);
+    CharFormat format;
+    BOOL agree[16] = {};
+    t.GetCharFormat(&format, agree, 0);
+    EXPECT_EQ(format.mask & CharFormat::kBold, CharFormat::kBold);
+    EXPECT_TRUE(format.effects & CharFormat::kBold);
+    ASSERT_TRUE(doc.GetUndoStack().Undo(&doc, &editing));
+    for (INT_PTR i = 0; i < t.GetCell(4)->m_charRuns.GetSize(); ++i)
+        EXPECT_FALSE(Run(t, 4, static_cast<int>(i)).effects & CharFormat::kBold) << i;
+    t.EndTextEdit(&editing);
+    CCurrentTool::Set(CCurrentTool::kSelectTool);
 }
 
 TEST_F(TableCellQueries, AParagraphStyleOverSelectedRowsIsFoundChangedRemovedAndUndone)
