@@ -137,6 +137,17 @@ private:
     void KeepLineWidth(const CTextLayoutContext* pRun, LONG width, int nLinesBefore);
     void KeepPlainLine(CTextLayoutContext* pRun, CComposedLine* pLine, int nLinesBefore);
     void KeepTabbedLine(CTextLayoutContext* pRun, CComposedLine* pLine, int nLinesBefore);
+    // The text block's step that stores the line, then its width kept.
+    template <class Store>
+    void StoreAndKeep(CTextLayoutContext* pRun, CComposedLine* pLine, BOOL bTabbed, Store store)
+    {
+        const int linesBefore = GetLineCount();
+        store();
+        if (bTabbed)
+            KeepTabbedLine(pRun, pLine, linesBefore);
+        else
+            KeepPlainLine(pRun, pLine, linesBefore);
+    }
     // The frame each composition pass measures in: the bounds, reaching far enough down that
     // every line is composed.
     void ComposeInTallFrame(CObjectView* pView);

@@ -58,33 +58,25 @@ void CLabelTextBlock::KeepTabbedLine(CTextLayoutContext* pRun, CComposedLine* pL
 
 void CLabelTextBlock::FinishLine(CDC* pDC, CTextLayoutContext* pRun, CComposedLine* pLine, LineBreakRecord* pBreak)
 {
-    const int linesBefore = GetLineCount();
-    COTTextBlock::FinishLine(pDC, pRun, pLine, pBreak);
-    KeepPlainLine(pRun, pLine, linesBefore);
+    StoreAndKeep(pRun, pLine, FALSE, [&] { COTTextBlock::FinishLine(pDC, pRun, pLine, pBreak); });
 }
 
 void CLabelTextBlock::FinishLineEx(CDC* pDC, CTextLayoutContext* pRun, CComposedLine* pLine,
                                    TabbedBreakRecord* pBreak)
 {
-    const int linesBefore = GetLineCount();
-    COTTextBlock::FinishLineEx(pDC, pRun, pLine, pBreak);
-    KeepTabbedLine(pRun, pLine, linesBefore);
+    StoreAndKeep(pRun, pLine, TRUE, [&] { COTTextBlock::FinishLineEx(pDC, pRun, pLine, pBreak); });
 }
 
 // The typing pass stores the lines of the typed paragraph by insertion.
 void CLabelTextBlock::InsertLine(CDC* pDC, CTextLayoutContext* pRun, CComposedLine* pLine, LineBreakRecord* pBreak)
 {
-    const int linesBefore = GetLineCount();
-    COTTextBlock::InsertLine(pDC, pRun, pLine, pBreak);
-    KeepPlainLine(pRun, pLine, linesBefore);
+    StoreAndKeep(pRun, pLine, FALSE, [&] { COTTextBlock::InsertLine(pDC, pRun, pLine, pBreak); });
 }
 
 void CLabelTextBlock::InsertLineEx(CDC* pDC, CTextLayoutContext* pRun, CComposedLine* pLine,
                                    TabbedBreakRecord* pBreak)
 {
-    const int linesBefore = GetLineCount();
-    COTTextBlock::InsertLineEx(pDC, pRun, pLine, pBreak);
-    KeepTabbedLine(pRun, pLine, linesBefore);
+    StoreAndKeep(pRun, pLine, TRUE, [&] { COTTextBlock::InsertLineEx(pDC, pRun, pLine, pBreak); });
 }
 
 void CLabelTextBlock::RemoveLines(int nFirst, int nCount)

@@ -13,69 +13,58 @@
 
 // ---- Formats of the selected cells ------------------------------------------------------------------
 
+namespace {
+
 // The reference cell answers for the selection; every selected cell then says whether each
 // attribute is uniform within it and has the reference's value, so that an attribute counts as
-// uniform only when it is the same all through the selected cells.
-void CTable::GetCharFormat(CharFormat* pFormat, BOOL* pAgree, int nFlag)
+// uniform only when it is the same all through the selected cells. The cells' own query (get)
+// and comparison (compare) of one kind of record, and the mask made of the flags.
+template <class Record, int kFlags, class Compare, class MakeMask>
+void TableGatherFormat(CTable& table, Record* pFormat, BOOL* pFlags, int nFlag,
+                       void (COTTextBlock::*get)(Record*, BOOL*, int), Compare compare, MakeMask makeMask)
 {
-    if (pFormat == nullptr || GetCellCount() == 0)
+    if (pFormat == nullptr || table.GetCellCount() == 0)
         return;
     if (nFlag)
-        SelectWholeTable();
-    if (m_nSelMode == kSelectNone) {
-        if (COTTextComp* pCell = GetCell(m_nCurCell))
-            pCell->GetCharFormat(pFormat, pAgree, 0);
+        table.SelectWholeTable();
+    if (table.m_nSelMode == CTable::kSelectNone) {
+        if (COTTextComp* pCell = table.GetCell(table.m_nCurCell))
+            (pCell->*get)(pFormat, pFlags, 0);
         return;
     }
-    COTTextComp* pReference = GetReferenceCell();
+    COTTextComp* pReference = table.GetReferenceCell();
     if (pReference == nullptr)
         return;
-    CharFormat kept;
-    BOOL agree[CTextFrame::kCharAgreementCount];
-    pReference->GetCharFormat(&kept, agree, 1);
-    ForEachSelectedCell([&](COTTextComp& cell) {
-        CharFormat scratch;
-        BOOL own[CTextFrame::kCharAgreementCount];
-        cell.GetCharFormat(&scratch, own, 1);
-        for (int k = 0; k < CTextFrame::kCharAgreementCount; ++k)
-            agree[k] = agree[k] && own[k];
-        CTextFrame::CompareCharFormats(kept, scratch, agree);
+    Record kept;
+    BOOL flags[kFlags];
+    (pReference->*get)(&kept, flags, 1);
+    table.ForEachSelectedCell([&](COTTextComp& cell) {
+        Record scratch;
+        BOOL own[kFlags];
+        (cell.*get)(&scratch, own, 1);
+        for (int k = 0; k < kFlags; ++k)
+            flags[k] = flags[k] && own[k];
+        compare(kept, scratch, flags);
     });
     *pFormat = kept;
-    pFormat->mask = CTextFrame::MaskFromAgreement(agree);
-    if (pAgree != nullptr)
-        std::copy(agree, agree + CTextFrame::kCharAgreementCount, pAgree);
+    pFormat->mask = makeMask(flags);
+    if (pFlags != nullptr)
+        std::copy(flags, flags + kFlags, pFlags);
+}
+
+}  // namespace
+
+void CTable::GetCharFormat(CharFormat* pFormat, BOOL* pAgree, int nFlag)
+{
+    TableGatherFormat<CharFormat, CTextFrame::kCharAgreementCount>(
+        *this, pFormat, pAgree, nFlag, &COTTextBlock::GetCharFormat, &CTextFrame::CompareCharFormats,
+        &CTextFrame::MaskFromAgreement);
 }
 
 void CTable::GetParaFormat(ParaFormat* pFormat, BOOL* pValid, int nFlag)
 {
-    if (pFormat == nullptr || GetCellCount() == 0)
-        return;
-    if (nFlag)
-        SelectWholeTable();
-    if (m_nSelMode == kSelectNone) {
-        if (COTTextComp* pCell = GetCell(m_nCurCell))
-            pCell->GetParaFormat(pFormat, pValid, 0);
-        return;
-    }
-    COTTextComp* pReference = GetReferenceCell();
-    if (pReference == nullptr)
-        return;
-    ParaFormat kept;
-    BOOL flags[kParaAgreementCount];
-    pReference->GetParaFormat(&kept, flags, 1);
-    ForEachSelectedCell([&](COTTextComp& cell) {
-        ParaFormat scratch;
-        BOOL own[kParaAgreementCount];
-        cell.GetParaFormat(&scratch, own, 1);
-        for (int k = 0; k < kParaAgreementCount; ++k)
-            flags[k] = flags[k] && own[k];
-        CompareParaFormats(kept, scratch, flags);
-    });
-    *pFormat = kept;
-    pFormat->mask = ParaAgreementMask(flags);
-    if (pValid != nullptr)
-        std::copy(flags, flags + kParaAgreementCount, pValid);
+    TableGatherFormat<ParaFormat, kParaAgreementCount>(
+        *this, pFormat, pValid, nFlag, &COTTextBlock::GetParaFormat, &CompareParaFormats, &ParaAgreementMask);
 }
 
 void CTable::GetFirstCharFormat(CharFormat* pFormat)

@@ -8,6 +8,8 @@
 #include "core/CharFormat.h"
 #include "core/FormatRecordArrays.h"
 #include "core/ParaFormat.h"
+#include "model/ObjectView.h"
+#include "text/frame/TextEditState.h"
 #include "text/variants/LabelTextBlock.h"
 
 namespace label_test_support {
@@ -41,6 +43,21 @@ inline std::unique_ptr<Label> MakeLabel(const char* text, std::initializer_list<
     static_cast<ParaFormat*>(label->m_paraFormats[label->m_paraFormats.GetSize() - 1])->paragraphCount =
         ends - static_cast<int>(label->m_paraFormats.GetSize()) + 1;
     return label;
+}
+
+// Characters typed one by one into the edited label.
+inline void TypeIntoLabel(CLabelTextBlock& label, CObjectView& view, const char* text)
+{
+    for (const char* p = text; *p; ++p)
+        label.OnChar(&view, static_cast<UINT>(static_cast<unsigned char>(*p)), 1, 0);
+}
+
+// The edited label's caret at the position, nothing selected.
+inline void PutLabelCaret(CLabelTextBlock& label, int position)
+{
+    label.SetCaretIndex(position);
+    label.m_pTEP->caretIndex = position;
+    label.CollapseSelection(position);
 }
 
 }  // namespace label_test_support
