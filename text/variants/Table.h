@@ -408,6 +408,8 @@ public:
 private:
     void ReplayVertAlign(CObjectView* pView, CUndoAction* pRecord, BOOL bUndo);
     void RepaintCellChange(CObjectView* pView);
+    // The edited cell after its formats changed: drawn anew at its next paint, its caret remade.
+    void RefreshEditedCell(CObjectView* pView);
 
 public:
     // ---- Character and paragraph formats over the cells (TableCellFormats.cpp) ------------------
@@ -421,8 +423,10 @@ public:
 
     // A named paragraph style over the selected cells, as ApplyCharFormat; the table's own step.
     virtual int ApplyStyleRange(CObjectView* pView, const ParagraphStyle& style, int nWhole);
-    // The view's format commands: over the selected cells while the table is edited, else over
-    // every cell; the edited table is repainted at once with its caret and highlight.
+    // The view's format commands: over the selected cells under the edit-text tool (the view
+    // counts a table with a cell range as not editing text, but the range is what is formatted),
+    // else over every cell; the edited table is repainted at once with its caret and highlight.
+    BOOL IsFormattingSelectedCells() const;
     void SetCharFormat(CObjectView* pView, CharFormat* pFormat) override;
     void SetParaFormat(CObjectView* pView, ParaFormat* pFormat) override;
     void ApplyParagraphStyle(CObjectView* pView, ParagraphStyle* pStyle) override;
@@ -435,9 +439,9 @@ private:
 
 public:
     // ---- What the panels read of the cells, styles and fonts (TableCellQueries.cpp) ------------
-    // The format of the selected cells (every cell with nFlag): the first selected cell's, with
-    // an attribute counted uniform only where every selected cell has it throughout and as the
-    // first cell has it.
+    // The format of the selected cells (every cell with nFlag outside the edit-text tool): the
+    // first selected cell's, with an attribute counted uniform only where every selected cell has
+    // it throughout and as the first cell has it. The selection is left as it was.
     void GetCharFormat(CharFormat* pFormat, BOOL* pAgree, int nFlag) override;
     void GetParaFormat(ParaFormat* pFormat, BOOL* pValid, int nFlag) override;
     void GetFirstCharFormat(CharFormat* pFormat) override;

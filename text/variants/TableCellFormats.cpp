@@ -71,14 +71,21 @@ int CTable::ApplyStyleRange(CObjectView* pView, const ParagraphStyle& style, int
 
 // ---- The view's format commands -----------------------------------------------------------------
 
+BOOL CTable::IsFormattingSelectedCells() const
+{
+    return CCurrentTool::Get() == CCurrentTool::kEditTextTool;
+}
+
 void CTable::RepaintFormattedCells(CObjectView* pView)
 {
     if (pView == nullptr)
         return;
-    const BOOL bEdited = IsEditedInView(pView);
-    RepaintCellChange(pView);
-    if (!bEdited)
+    if (!IsFormattingSelectedCells()) {
+        pView->InvalidateObject(this);
         return;
+    }
+    RedrawInView(pView);
+    RefreshEditedCell(pView);
     // The repaint drew the cells plain: the selection is highlighted again over them.
     ShowSelection(pView);
     UpdateTextUI();
@@ -88,7 +95,7 @@ void CTable::SetCharFormat(CObjectView* pView, CharFormat* pFormat)
 {
     if (pFormat == nullptr)
         return;
-    ApplyCharFormat(pView, pFormat, !IsEditedInView(pView));
+    ApplyCharFormat(pView, pFormat, !IsFormattingSelectedCells());
     RepaintFormattedCells(pView);
 }
 
@@ -96,7 +103,7 @@ void CTable::SetParaFormat(CObjectView* pView, ParaFormat* pFormat)
 {
     if (pFormat == nullptr)
         return;
-    ApplyParaFormat(pView, pFormat, !IsEditedInView(pView));
+    ApplyParaFormat(pView, pFormat, !IsFormattingSelectedCells());
     RepaintFormattedCells(pView);
 }
 
@@ -104,7 +111,7 @@ void CTable::ApplyParagraphStyle(CObjectView* pView, ParagraphStyle* pStyle)
 {
     if (pStyle == nullptr)
         return;
-    ApplyStyleRange(pView, *pStyle, !IsEditedInView(pView));
+    ApplyStyleRange(pView, *pStyle, !IsFormattingSelectedCells());
     RepaintFormattedCells(pView);
 }
 

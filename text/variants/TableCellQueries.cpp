@@ -20,13 +20,9 @@ namespace {
 // uniform only when it is the same all through the selected cells. The cells' own query (get)
 // and comparison (compare) of one kind of record, and the mask made of the flags.
 template <class Record, int kFlags, class Compare, class MakeMask>
-void TableGatherFormat(CTable& table, Record* pFormat, BOOL* pFlags, int nFlag,
-                       void (COTTextBlock::*get)(Record*, BOOL*, int), Compare compare, MakeMask makeMask)
+void TableGatherSelected(CTable& table, Record* pFormat, BOOL* pFlags, void (COTTextBlock::*get)(Record*, BOOL*, int),
+                         Compare compare, MakeMask makeMask)
 {
-    if (pFormat == nullptr || table.GetCellCount() == 0)
-        return;
-    if (nFlag)
-        table.SelectWholeTable();
     if (table.m_nSelMode == CTable::kSelectNone) {
         if (COTTextComp* pCell = table.GetCell(table.m_nCurCell))
             (pCell->*get)(pFormat, pFlags, 0);
@@ -50,6 +46,29 @@ void TableGatherFormat(CTable& table, Record* pFormat, BOOL* pFlags, int nFlag,
     pFormat->mask = makeMask(flags);
     if (pFlags != nullptr)
         std::copy(flags, flags + kFlags, pFlags);
+}
+
+// Over every cell when nFlag asks for it.
+template <class Record, int kFlags, class Compare, class MakeMask>
+void TableGatherFormat(CTable& table, Record* pFormat, BOOL* pFlags, int nFlag,
+                       void (COTTextBlock::*get)(Record*, BOOL*, int), Compare compare, MakeMask makeMask)
+{
+    if (pFormat == nullptr || table.GetCellCount() == 0)
+        return;
+    // The panels ask for every cell of a table that is not edited; a question must not change
+    // the selection it is asked about.
+    const LONG mode = table.m_nSelMode;
+    const LONG anchor = table.m_nSelAnchor;
+    const LONG end = table.m_nSelEnd;
+    const BOOL bWhole = nFlag && !table.IsFormattingSelectedCells();
+    if (bWhole)
+        table.SelectWholeTable();
+    TableGatherSelected<Record, kFlags>(table, pFormat, pFlags, get, compare, makeMask);
+    if (bWhole) {
+        table.m_nSelMode = mode;
+        table.m_nSelAnchor = anchor;
+        table.m_nSelEnd = end;
+    }
 }
 
 }  // namespace

@@ -105,9 +105,10 @@ TEST_F(TableCellQueries, FontsAndParagraphFormatsOfDifferentCellsAreReportedMixe
     Para(t, 5).alignment = 2;
     CharFormat character;
     BOOL agree[16] = {};
-    // Outside editing the panels ask for every cell, which selects the whole table.
+    // Outside editing the panels ask for every cell, whatever the selection.
+    SelectRows(t, 0, 0);
     t.GetCharFormat(&character, agree, 1);
-    EXPECT_EQ(t.m_nSelMode, CTable::kSelectAll);
+    EXPECT_EQ(t.m_nSelMode, CTable::kSelectRows);
     EXPECT_EQ(character.mask & CharFormat::kMaskFace, 0u);
     EXPECT_EQ(character.mask & CharFormat::kMaskSize, CharFormat::kMaskSize);
     ParaFormat paragraph;
