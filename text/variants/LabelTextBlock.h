@@ -151,6 +151,7 @@ private:
     // The frame each composition pass measures in: the bounds, reaching far enough down that
     // every line is composed.
     void ComposeInTallFrame(CObjectView* pView);
-    std::vector<LONG> m_lineWidths;   // per line, indents included
+    static constexpr LONG kUnknownLineWidth = -1;
+    std::vector<LONG> m_lineWidths;   // per line, indents included; kUnknownLineWidth where unseen
     BOOL m_bLinesComposed = FALSE;    // a line was finished since the edit step began
 };

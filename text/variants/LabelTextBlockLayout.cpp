@@ -30,10 +30,10 @@ void CLabelTextBlock::KeepLineWidth(const CTextLayoutContext* pRun, LONG width, 
     const int nLine = std::clamp<int>(static_cast<int>(pRun->lineIndex), 0, std::max(count - 1, 0));
     const auto at = m_lineWidths.begin() + std::min<size_t>(static_cast<size_t>(nLine), m_lineWidths.size());
     if (count > nLinesBefore && nLine < count - 1)
-        m_lineWidths.insert(at, 0);
-    // A line stored at the end leaves no line after it.
+        m_lineWidths.insert(at, kUnknownLineWidth);
+    // A line stored at the end leaves no line after it; lines not seen yet have no width.
     if (nLine == count - 1 || m_lineWidths.size() < static_cast<size_t>(count))
-        m_lineWidths.resize(static_cast<size_t>(std::max(count, nLine + 1)), 0);
+        m_lineWidths.resize(static_cast<size_t>(std::max(count, nLine + 1)), kUnknownLineWidth);
     m_lineWidths[static_cast<size_t>(nLine)] = std::max<LONG>(width, 0);
 }
 
@@ -94,8 +94,11 @@ BOOL CLabelTextBlock::IsLayoutCurrent() const
     if (count == 0 || m_lineWidths.size() != static_cast<size_t>(count))
         return FALSE;
     LONGLONG chars = 0;
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < count; ++i) {
+        if (m_lineWidths[static_cast<size_t>(i)] == kUnknownLineWidth)
+            return FALSE;
         chars += m_layout.lineCharCount[i];
+    }
     return chars == m_strText.GetLength();
 }
 
