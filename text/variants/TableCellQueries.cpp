@@ -107,12 +107,12 @@ void CTable::RestoreCharFormats(CObjectView* pView, CUndoAction* pRecord)
 
 void CTable::ReapplyCharFormats(CObjectView* pView, CUndoAction* pRecord)
 {
-    ForEachSelectedCell([&](COTTextComp& cell) { cell.CTelvaObj::ReapplyCharFormats(pView, pRecord); });
+    ForEachSelectedCell([&](COTTextComp& cell) { cell.ReapplyCharFormats(pView, pRecord); });
 }
 
 void CTable::ApplyStyle(CObjectView* pView, ParagraphStyle* pStyle)
 {
-    ForEachSelectedCell([&](COTTextComp& cell) { cell.CTelvaObj::ApplyStyle(pView, pStyle); });
+    ForEachSelectedCell([&](COTTextComp& cell) { cell.ApplyStyle(pView, pStyle); });
 }
 
 // ---- Paragraph styles ---------------------------------------------------------------------------------
