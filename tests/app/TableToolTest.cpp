@@ -5,9 +5,9 @@
 #include "core/CharFormat.h"
 #include "dialogs/SelectRowsColsDlg.h"
 #include "model/UndoStack.h"
-#include "platform/ui/CmdUI.h"
 #include "platform/ui/ModalLoop.h"
 #include "tests/app/DrawingView.h"
+#include "tests/app/EnableProbe.h"
 #include "text/variants/OTTextComp.h"
 #include "text/variants/Table.h"
 
@@ -34,19 +34,6 @@ protected:
     }
 };
 
-// The check a command's button would show.
-class TableToolCheckProbe : public CCmdUI {
-public:
-    void Enable(BOOL bOn) override
-    {
-        m_bEnableChanged = TRUE;
-        enabled = bOn;
-    }
-    void SetCheck(int nCheck) override { check = nCheck; }
-    BOOL enabled = -1;
-    int check = -1;
-};
-
 }  // namespace
 
 // The view's Bold command on a table being edited: the selected row takes it as one step, the
@@ -68,7 +55,7 @@ TEST_F(TableTool, BoldFromTheViewGoesToTheSelectedRowAndTheButtonFollowsTheCells
     for (int i = 0; i < pTable->GetCellCount(); ++i)
         EXPECT_EQ(isBold(i), i < 3) << i;
     EXPECT_EQ(UndoCount(), undoBefore + 1);
-    TableToolCheckProbe probe;
+    EnableProbe probe;
     view.OnUpdateCharacterBold(&probe);
     EXPECT_EQ(probe.check, 1);
     pTable->SelectTable(&view);
