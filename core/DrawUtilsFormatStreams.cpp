@@ -279,6 +279,17 @@ bool RunLengthsFit(const CharFormat& run)
            IsStoredCoordinate(run.baselineShift);
 }
 
+// A compact run stores no leading: the one it is given follows its size, and a size near the
+// edge of the stored range would give a leading beyond it, which the file saved again in a full
+// layout could not be read back with. The derived value stays inside the range.
+void KeepDerivedLeadingInRange(const CPtrArray& charFormats)
+{
+    for (INT_PTR i = 0; i < charFormats.GetSize(); ++i) {
+        auto& run = *static_cast<CharFormat*>(charFormats[i]);
+        run.leading = std::clamp<LONG>(run.leading, -kMaxStoredCoordinate, kMaxStoredCoordinate);
+    }
+}
+
 void CheckLoadedRuns(CArchive& ar, const CPtrArray& charFormats)
 {
     for (INT_PTR i = 0; i < charFormats.GetSize(); ++i)
@@ -332,6 +343,8 @@ void CDrawUtils::SerializeFormatLists(int formatVersion, BOOL unicodeForm, CArch
         StoreList(ar, wordCounts, paraFormats, *paraForm);
     } else {
         LoadList(ar, wordCounts, charFormats, *runForm);
+        if (formatVersion <= 151)
+            KeepDerivedLeadingInRange(charFormats);
         CheckLoadedRuns(ar, charFormats);
         LoadList(ar, wordCounts, paraFormats, *paraForm);
     }

@@ -2,9 +2,12 @@
 // the table selected, recorded for undo and left to the Edit Text tool; Cancel makes nothing.
 #include "app/tools/FrameTool.h"
 
+#include "core/CharFormat.h"
 #include "dialogs/SelectRowsColsDlg.h"
+#include "model/UndoStack.h"
 #include "platform/ui/ModalLoop.h"
 #include "tests/app/DrawingView.h"
+#include "tests/app/EnableProbe.h"
 #include "text/variants/OTTextComp.h"
 #include "text/variants/Table.h"
 
@@ -32,6 +35,36 @@ protected:
 };
 
 }  // namespace
+
+// The view's Bold command on a table being edited: the selected row takes it as one step, the
+// button shows it checked there and mixed over the whole table, and Undo takes it back.
+TEST_F(TableTool, BoldFromTheViewGoesToTheSelectedRowAndTheButtonFollowsTheCells)
+{
+    CTelvaView::SetCurrentTool(CFrameTool::kTableTool);
+    AnswerCounts("3", "2");
+    Drag(CPoint(100, 80), CPoint(400, 281));
+    auto* pTable = dynamic_cast<CTable*>(Last());
+    ASSERT_NE(pTable, nullptr);
+    ASSERT_TRUE(view.IsTextEditing());
+    pTable->SelectRow(&view);
+    const INT_PTR undoBefore = UndoCount();
+    view.OnCharacterBold();
+    const auto isBold = [&](int cell) {
+        return (static_cast<CharFormat*>(pTable->GetCell(cell)->m_charRuns[0])->effects & CharFormat::kBold) != 0;
+    };
+    for (int i = 0; i < pTable->GetCellCount(); ++i)
+        EXPECT_EQ(isBold(i), i < 3) << i;
+    EXPECT_EQ(UndoCount(), undoBefore + 1);
+    EnableProbe probe;
+    view.OnUpdateCharacterBold(&probe);
+    EXPECT_EQ(probe.check, 1);
+    pTable->SelectTable(&view);
+    view.OnUpdateCharacterBold(&probe);
+    EXPECT_EQ(probe.check, 2);
+    ASSERT_TRUE(doc.GetUndoStack().Undo(&doc, &view));
+    for (int i = 0; i < pTable->GetCellCount(); ++i)
+        EXPECT_FALSE(isBold(i)) << i;
+}
 
 TEST_F(TableTool, TheReleaseAsksForTheCountsAndMakesTheTableOfThem)
 {

@@ -215,7 +215,8 @@ public:
     int AdvanceComposeLineEx(CTextLayoutContext* pRun, CComposedLine* pLine) { return AdvanceLineEx(pRun, pLine); }
     // The twelve per-line arrays to n entries; count entries at first leave them.
     void SetLineCount(int nCount);
-    void RemoveLines(int nFirst, int nCount);
+    // Virtual for the blocks that keep more per line than the layout arrays.
+    virtual void RemoveLines(int nFirst, int nCount);
     // PlaceTabSegment for the caret geometry, which also gives the x the caret reaches: from the
     // indent for a left segment, else from the other measure of the same line's segment start.
     void PlaceTabSegmentCaret(CComposedLine* pLine, const CComposedLine* pOther, LONG* pX, BOOL bRecordStart);

@@ -59,12 +59,20 @@ public:
     // A label line is never stretched; each finished line keeps the width it needs.
     void FinishLine(CDC* pDC, CTextLayoutContext* pRun, CComposedLine* pLine, LineBreakRecord* pBreak) override;
     void FinishLineEx(CDC* pDC, CTextLayoutContext* pRun, CComposedLine* pLine, TabbedBreakRecord* pBreak) override;
+    void InsertLine(CDC* pDC, CTextLayoutContext* pRun, CComposedLine* pLine, LineBreakRecord* pBreak) override;
+    void InsertLineEx(CDC* pDC, CTextLayoutContext* pRun, CComposedLine* pLine, TabbedBreakRecord* pBreak) override;
     // The composed lines' extent from the bounds' top-left.
     CRect GetTextExtentRect();
+    void RemoveLines(int nFirst, int nCount) override;
+    // Every line of the text is composed and its width known: the layout is the text's.
+    BOOL IsLayoutCurrent() const;
     // Lays the text out and, when it no longer fills the frame exactly, sets the frame and the
     // corners to its extent and lays it out again there; TRUE when the frame changed. A frame
     // whose size is within nSlack twips of the extent's counts as fitting.
     BOOL Relayout(CObjectView* pView, LONG nSlack = 0);
+    // The same fitting over the lines as they are composed: lines are composed again only when
+    // the frame changed and some of them stand against its right edge.
+    BOOL FitFrameToLines(CObjectView* pView, LONG nSlack = 0);
     // Laying a turned label flat truncates its corners by a twip or so: a frame that close to
     // its text still fits, so that the corners turn back exactly where they were.
     static constexpr LONG kFlatteningSlack = 2;
@@ -83,7 +91,20 @@ public:
     void OnEditClear(CObjectView* pView) override;
     // After an edit: the frame refitted, and when it changed the block drawn again whole with the
     // caret at its new place.
-    void RefitAfterEdit(CObjectView* pView, LONG nSlack = 0);
+    void RefitAfterEdit(CObjectView* pView, LONG nSlack = 0, BOOL bLinesCurrent = FALSE);
+    // A key or a typed character: the edit-time repaint has composed the lines the edit changed,
+    // so the frame is fitted from them; a caret move that changed no text refits nothing. Only
+    // when no repaint composed them is the text laid out whole.
+    template <class Step>
+    void RefittedIncrementally(CObjectView* pView, Step step)
+    {
+        const int length = m_strText.GetLength();
+        m_bLinesComposed = FALSE;
+        step();
+        if (!m_bLinesComposed && m_strText.GetLength() == length)
+            return;
+        RefitAfterEdit(pView, 0, m_bLinesComposed && IsLayoutCurrent());
+    }
     // The step, then the refit.
     template <class Step>
     void Refitted(CObjectView* pView, Step step)
@@ -112,9 +133,25 @@ private:
     // Every paragraph left-aligned in a top-aligned frame: where the lines stand depends on
     // the frame's top-left alone, not on its right or bottom edge.
     BOOL IsPlacedFromTopLeft() const;
-    void KeepLineWidth(const CTextLayoutContext* pRun, LONG width);
+    // The width of the line just finished, inserted where the finish inserted a line.
+    void KeepLineWidth(const CTextLayoutContext* pRun, LONG width, int nLinesBefore);
+    void KeepPlainLine(CTextLayoutContext* pRun, CComposedLine* pLine, int nLinesBefore);
+    void KeepTabbedLine(CTextLayoutContext* pRun, CComposedLine* pLine, int nLinesBefore);
+    // The text block's step that stores the line, then its width kept.
+    template <class Store>
+    void StoreAndKeep(CTextLayoutContext* pRun, CComposedLine* pLine, BOOL bTabbed, Store store)
+    {
+        const int linesBefore = GetLineCount();
+        store();
+        if (bTabbed)
+            KeepTabbedLine(pRun, pLine, linesBefore);
+        else
+            KeepPlainLine(pRun, pLine, linesBefore);
+    }
     // The frame each composition pass measures in: the bounds, reaching far enough down that
     // every line is composed.
     void ComposeInTallFrame(CObjectView* pView);
-    std::vector<LONG> m_lineWidths;   // per line, indents included
+    static constexpr LONG kUnknownLineWidth = -1;
+    std::vector<LONG> m_lineWidths;   // per line, indents included; kUnknownLineWidth where unseen
+    BOOL m_bLinesComposed = FALSE;    // a line was finished since the edit step began
 };

@@ -15,12 +15,12 @@ constexpr UINT kLabelEnter = 13;
 
 }  // namespace
 
-void CLabelTextBlock::RefitAfterEdit(CObjectView* pView, LONG nSlack)
+void CLabelTextBlock::RefitAfterEdit(CObjectView* pView, LONG nSlack, BOOL bLinesCurrent)
 {
     if (!m_pTEP)
         return;
     const CRect frame = m_rcBounds;
-    if (!Relayout(pView, nSlack))
+    if (!(bLinesCurrent ? FitFrameToLines(pView, nSlack) : Relayout(pView, nSlack)))
         return;
     // The bitmap the edit-time paint draws through has the old size.
     EndEditDC();
@@ -72,7 +72,7 @@ void CLabelTextBlock::EndTextEdit(CObjectView* pView)
 void CLabelTextBlock::OnKeyDown(CObjectView* pView, UINT nChar, UINT nRepCnt, UINT nFlags)
 {
     const LONG column = m_pTEP ? m_pTEP->caretColumn : 0;
-    Refitted(pView, [&] { CRoTextBlock::OnKeyDown(pView, nChar, nRepCnt, nFlags); });
+    RefittedIncrementally(pView, [&] { CRoTextBlock::OnKeyDown(pView, nChar, nRepCnt, nFlags); });
     if ((nChar == VK_PRIOR || nChar == VK_NEXT) && m_pTEP && !(pView && pView->HasMouseCapture()))
         KeepColumnOnPageKey(pView, column);
 }
@@ -88,8 +88,11 @@ void CLabelTextBlock::KeepColumnOnPageKey(CObjectView* pView, LONG nColumn)
     edit.caretIndex = HideSelection();
     CollapseSelection(edit.caretIndex);
     RefreshCaretCharFormat();
-    if (pView)
-        MoveCaretToCaretPoint(pView, TRUE);
+    if (!pView)
+        return;
+    // The caret may now stand where the view does not reach, as after any other caret key.
+    CPoint caret = MoveCaretToCaretPoint(pView, TRUE);
+    ScrollCaretIntoSight(pView, caret);
 }
 
 // A label stops taking characters once it is as wide as the typing limit; Backspace and Enter
@@ -103,8 +106,7 @@ void CLabelTextBlock::OnChar(CObjectView* pView, UINT nChar, UINT nRepCnt, UINT 
             pView->Beep();
         return;
     }
-    CRoTextBlock::OnChar(pView, nChar, nRepCnt, nFlags);
-    RefitAfterEdit(pView);
+    RefittedIncrementally(pView, [&] { CRoTextBlock::OnChar(pView, nChar, nRepCnt, nFlags); });
 }
 
 void CLabelTextBlock::SetCharFormat(CObjectView* pView, CharFormat* pFormat)

@@ -23,17 +23,22 @@ void CLabelTextBlock::InitLineRecordEx(CTextLayoutContext* pRun, CComposedLine* 
     pLine->availableWidth = kUnlimitedLineWidth;
 }
 
-void CLabelTextBlock::KeepLineWidth(const CTextLayoutContext* pRun, LONG width)
+void CLabelTextBlock::KeepLineWidth(const CTextLayoutContext* pRun, LONG width, int nLinesBefore)
 {
-    const size_t nLine = static_cast<size_t>(std::max<LONG>(pRun->lineIndex, 0));
-    if (m_lineWidths.size() <= nLine)
-        m_lineWidths.resize(nLine + 1, 0);
-    m_lineWidths[nLine] = std::max<LONG>(width, 0);
+    m_bLinesComposed = TRUE;
+    const int count = GetLineCount();
+    const int nLine = std::clamp<int>(static_cast<int>(pRun->lineIndex), 0, std::max(count - 1, 0));
+    const auto at = m_lineWidths.begin() + std::min<size_t>(static_cast<size_t>(nLine), m_lineWidths.size());
+    if (count > nLinesBefore && nLine < count - 1)
+        m_lineWidths.insert(at, kUnknownLineWidth);
+    // A line stored at the end leaves no line after it; lines not seen yet have no width.
+    if (nLine == count - 1 || m_lineWidths.size() < static_cast<size_t>(count))
+        m_lineWidths.resize(static_cast<size_t>(std::max(count, nLine + 1)), kUnknownLineWidth);
+    m_lineWidths[static_cast<size_t>(nLine)] = std::max<LONG>(width, 0);
 }
 
-void CLabelTextBlock::FinishLine(CDC* pDC, CTextLayoutContext* pRun, CComposedLine* pLine, LineBreakRecord* pBreak)
+void CLabelTextBlock::KeepPlainLine(CTextLayoutContext* pRun, CComposedLine* pLine, int nLinesBefore)
 {
-    COTTextBlock::FinishLine(pDC, pRun, pLine, pBreak);
     const int nLine = static_cast<int>(pRun->lineIndex);
     if (nLine < GetLineCount())
         m_layout.SetUnjustified(nLine, pLine->endTokenX);
@@ -41,16 +46,60 @@ void CLabelTextBlock::FinishLine(CDC* pDC, CTextLayoutContext* pRun, CComposedLi
     // Alignment places the line by its width without the blanks and mark that end it, so the
     // frame is measured the same way: the widest line then starts at the frame's left edge.
     const LONG rightIndent = pRun->paragraph != nullptr ? pRun->paragraph->rightIndent : 0;
-    KeepLineWidth(pRun, pLine->startIndent + pLine->finalWidth + rightIndent);
+    KeepLineWidth(pRun, pLine->startIndent + pLine->finalWidth + rightIndent, nLinesBefore);
 }
 
 // The tabbed line's pieces count from the text area's left edge, its indent included.
+void CLabelTextBlock::KeepTabbedLine(CTextLayoutContext* pRun, CComposedLine* pLine, int nLinesBefore)
+{
+    const LONG rightIndent = pRun->paragraph != nullptr ? pRun->paragraph->rightIndent : 0;
+    KeepLineWidth(pRun, pLine->endTokenX + rightIndent, nLinesBefore);
+}
+
+void CLabelTextBlock::FinishLine(CDC* pDC, CTextLayoutContext* pRun, CComposedLine* pLine, LineBreakRecord* pBreak)
+{
+    StoreAndKeep(pRun, pLine, FALSE, [&] { COTTextBlock::FinishLine(pDC, pRun, pLine, pBreak); });
+}
+
 void CLabelTextBlock::FinishLineEx(CDC* pDC, CTextLayoutContext* pRun, CComposedLine* pLine,
                                    TabbedBreakRecord* pBreak)
 {
-    COTTextBlock::FinishLineEx(pDC, pRun, pLine, pBreak);
-    const LONG rightIndent = pRun->paragraph != nullptr ? pRun->paragraph->rightIndent : 0;
-    KeepLineWidth(pRun, pLine->endTokenX + rightIndent);
+    StoreAndKeep(pRun, pLine, TRUE, [&] { COTTextBlock::FinishLineEx(pDC, pRun, pLine, pBreak); });
+}
+
+// The typing pass stores the lines of the typed paragraph by insertion.
+void CLabelTextBlock::InsertLine(CDC* pDC, CTextLayoutContext* pRun, CComposedLine* pLine, LineBreakRecord* pBreak)
+{
+    StoreAndKeep(pRun, pLine, FALSE, [&] { COTTextBlock::InsertLine(pDC, pRun, pLine, pBreak); });
+}
+
+void CLabelTextBlock::InsertLineEx(CDC* pDC, CTextLayoutContext* pRun, CComposedLine* pLine,
+                                   TabbedBreakRecord* pBreak)
+{
+    StoreAndKeep(pRun, pLine, TRUE, [&] { COTTextBlock::InsertLineEx(pDC, pRun, pLine, pBreak); });
+}
+
+void CLabelTextBlock::RemoveLines(int nFirst, int nCount)
+{
+    const size_t first = static_cast<size_t>(std::clamp<int>(nFirst, 0, static_cast<int>(m_lineWidths.size())));
+    const size_t last = std::min(m_lineWidths.size(), first + static_cast<size_t>(std::max(nCount, 0)));
+    m_lineWidths.erase(m_lineWidths.begin() + static_cast<std::ptrdiff_t>(first),
+                       m_lineWidths.begin() + static_cast<std::ptrdiff_t>(last));
+    COTTextBlock::RemoveLines(nFirst, nCount);
+}
+
+BOOL CLabelTextBlock::IsLayoutCurrent() const
+{
+    const int count = m_layout.GetLineCount();
+    if (count == 0 || m_lineWidths.size() != static_cast<size_t>(count))
+        return FALSE;
+    LONGLONG chars = 0;
+    for (int i = 0; i < count; ++i) {
+        if (m_lineWidths[static_cast<size_t>(i)] == kUnknownLineWidth)
+            return FALSE;
+        chars += m_layout.lineCharCount[i];
+    }
+    return chars == m_strText.GetLength();
 }
 
 CRect CLabelTextBlock::GetTextExtentRect()
@@ -86,6 +135,12 @@ BOOL CLabelTextBlock::Relayout(CObjectView* pView, LONG nSlack)
 {
     m_rcBounds.NormalizeRect();
     ComposeInTallFrame(pView);
+    return FitFrameToLines(pView, nSlack);
+}
+
+BOOL CLabelTextBlock::FitFrameToLines(CObjectView* pView, LONG nSlack)
+{
+    m_rcBounds.NormalizeRect();
     const CRect extent = GetTextExtentRect();
     if (std::abs(extent.Width() - m_rcBounds.Width()) <= nSlack &&
         std::abs(extent.Height() - m_rcBounds.Height()) <= nSlack)

@@ -2,12 +2,14 @@
 // record, its copies and its answers as a text object.
 #include "text/variants/Table.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "model/CurrentTool.h"
 #include "model/ObjectListStorage.h"
 #include "model/ObjectView.h"
 #include "model/TelvaDoc.h"
+#include "platform/mfc/ArchiveException.h"
 #include "text/variants/OTTextComp.h"
 
 IMPLEMENT_SERIAL(CTable, CTelvaObj, 1)
@@ -74,7 +76,11 @@ void CTable::Serialize(CArchive& ar)
 {
     CTelvaObj::Serialize(ar);
     if (ar.IsStoring()) {
-        ar << static_cast<WORD>(m_nCols & 0xFFFF) << static_cast<WORD>(m_nRows & 0xFFFF);
+        // Counts that 16 bits cannot hold, or a grid that is not the cells held, would be read
+        // back as another table with the surplus cells taken for the page's objects.
+        if (!FitsStoredCounts(m_nCols, m_nRows) || GetCellCount() != static_cast<LONGLONG>(m_nRows) * m_nCols)
+            AfxThrowArchiveException(CArchiveException::badIndex, ar.m_strFileName);
+        ar << static_cast<WORD>(m_nCols) << static_cast<WORD>(m_nRows);
         ar.Write(&m_settings, sizeof m_settings);
         for (INT_PTR i = 0; i < m_cells.GetSize(); ++i)
             ar.WriteObject(m_cells[i]);
@@ -99,17 +105,64 @@ void CTable::LoadGrid(CArchive& ar)
     // cells the record holds ends at the end of the data, not in one huge allocation. Each cell
     // is owned by this table alone, so a reference to an object read before is refused.
     const LONGLONG count = static_cast<LONGLONG>(m_nRows) * m_nCols;
+    CheckStoredCellCount(ar, count);
     for (LONGLONG i = 0; i < count; ++i) {
         CObject* pCell = ReadOwnedObject(ar, RUNTIME_CLASS(COTTextComp));
         if (pCell == nullptr)
             AfxThrowArchiveException(CArchiveException::badClass, ar.m_strFileName);
         m_cells.Add(pCell);
     }
+    // Counts that do not describe the cells (a grid of other proportions, or counts cut down to
+    // 16 bits from a larger table) leave cells that do not tile the table.
+    if (!CellsTileBounds())
+        AfxThrowArchiveException(CArchiveException::badIndex, ar.m_strFileName);
     m_nSelMode = kSelectNone;
     m_nSelAnchor = m_nSelEnd = 0;
     m_nCurCell = 0;
     m_nDragMode = kDragNone;
     RenumberCells();
+}
+
+BOOL CTable::FitsStoredCounts(LONGLONG nCols, LONGLONG nRows)
+{
+    return nCols >= 0 && nRows >= 0 && nCols <= kMaxRowsOrColumns && nRows <= kMaxRowsOrColumns;
+}
+
+void CTable::CheckStoredCellCount(CArchive& ar, LONGLONG nCells)
+{
+    // Every cell's record begins with its bounds: a count the data cannot hold is refused
+    // before any cell is read.
+    ar.CheckAvailable(static_cast<ULONGLONG>(nCells) * kMinCellRecordBytes);
+}
+
+BOOL CTable::CellsTileBounds() const
+{
+    if (GetCellCount() == 0)
+        return TRUE;
+    if (GetCellCount() != static_cast<LONGLONG>(m_nRows) * m_nCols)
+        return FALSE;
+    const auto cellRect = [this](LONG col, LONG row) {
+        CRect r = CellAt(col, row)->m_rcBounds;
+        r.NormalizeRect();
+        return r;
+    };
+    CRect extent = cellRect(0, 0);
+    for (LONG row = 0; row < m_nRows; ++row)
+        for (LONG col = 0; col < m_nCols; ++col) {
+            const CRect r = cellRect(col, row);
+            const CRect columnCell = cellRect(col, 0);
+            const CRect rowCell = cellRect(0, row);
+            if (r.left != columnCell.left || r.right != columnCell.right || r.top != rowCell.top ||
+                r.bottom != rowCell.bottom)
+                return FALSE;
+            extent.left = std::min(extent.left, r.left);
+            extent.top = std::min(extent.top, r.top);
+            extent.right = std::max(extent.right, r.right);
+            extent.bottom = std::max(extent.bottom, r.bottom);
+        }
+    CRect bounds = m_rcBounds;
+    bounds.NormalizeRect();
+    return extent == bounds;
 }
 
 // ---- Copies -------------------------------------------------------------------------------------

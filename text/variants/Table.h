@@ -76,6 +76,15 @@ public:
     COTTextComp* GetCell(int nIndex) const;
     // Every cell's index and document set from its place and the table's.
     void RenumberCells();
+    // Counts of columns and rows that the 16-bit fields of the stored records hold.
+    static BOOL FitsStoredCounts(LONGLONG nCols, LONGLONG nRows);
+    // Raises the end-of-data error when the archive cannot hold that many cell records: stored
+    // tables and "Table Object" blocks are checked alike before their cells are read.
+    static void CheckStoredCellCount(CArchive& ar, LONGLONG nCells);
+    static constexpr ULONGLONG kMinCellRecordBytes = 16;
+    // The cells form the rows x columns grid: a column's cells share their left and right edges,
+    // a row's their top and bottom edges, and together they cover the bounds.
+    BOOL CellsTileBounds() const;
 
     BOOL IsTable() override { return TRUE; }
     BOOL IsTextObject() override { return TRUE; }
@@ -400,6 +409,8 @@ public:
 private:
     void ReplayVertAlign(CObjectView* pView, CUndoAction* pRecord, BOOL bUndo);
     void RepaintCellChange(CObjectView* pView);
+    // The edited cell after its formats changed: drawn anew at its next paint, its caret remade.
+    void RefreshEditedCell(CObjectView* pView);
 
 public:
     // ---- Character and paragraph formats over the cells (TableCellFormats.cpp) ------------------
@@ -411,8 +422,48 @@ public:
     int ApplyParaFormat(CObjectView* pView, ParaFormat* pFormat, int nWhole) override;
     void ExchangeFormatCells(CObjectView* pView, CUndoTableGenericFormat* pRecord) override;
 
+    // A named paragraph style over the selected cells, as ApplyCharFormat; the table's own step.
+    virtual int ApplyStyleRange(CObjectView* pView, const ParagraphStyle& style, int nWhole);
+    // The view's format commands: over the selected cells under the edit-text tool (the view
+    // counts a table with a cell range as not editing text, but the range is what is formatted),
+    // else over every cell; the edited table is repainted at once with its caret and highlight.
+    BOOL IsFormattingSelectedCells() const;
+    void SetCharFormat(CObjectView* pView, CharFormat* pFormat) override;
+    void SetParaFormat(CObjectView* pView, ParaFormat* pFormat) override;
+    void ApplyParagraphStyle(CObjectView* pView, ParagraphStyle* pStyle) override;
+
 private:
     int ApplyOverCells(CObjectView* pView, BOOL bWhole, const std::function<void(COTTextComp&, int)>& apply);
+    // The repaint after a format change: the whole table when it is not edited, else the grid
+    // and texts at once, the current cell's caret and the highlight of the selection.
+    void RepaintFormattedCells(CObjectView* pView);
+
+public:
+    // ---- What the panels read of the cells, styles and fonts (TableCellQueries.cpp) ------------
+    // The format of the selected cells (every cell with nFlag outside the edit-text tool): the
+    // first selected cell's, with an attribute counted uniform only where every selected cell has
+    // it throughout and as the first cell has it. The selection is left as it was.
+    void GetCharFormat(CharFormat* pFormat, BOOL* pAgree, int nFlag) override;
+    void GetParaFormat(ParaFormat* pFormat, BOOL* pValid, int nFlag) override;
+    void GetFirstCharFormat(CharFormat* pFormat) override;
+    void UpdateTextUI() override;
+    // The steps of the records over the selected cells, and those of a cell's own format records
+    // on the cell the record names.
+    void RestoreCharFormats(CObjectView* pView, CUndoAction* pRecord) override;
+    void ReapplyCharFormats(CObjectView* pView, CUndoAction* pRecord) override;
+    void ApplyStyle(CObjectView* pView, ParagraphStyle* pStyle) override;
+    void UndoTextAttr(CObjectView* pView, CUndoAction* pRecord) override;
+    void RedoTextAttr(CObjectView* pView, CUndoAction* pRecord) override;
+    void UndoTextAttr2(CObjectView* pView, CUndoAction* pRecord) override;
+    void RedoTextAttr2(CObjectView* pView, CUndoAction* pRecord) override;
+    // A style on every cell without a record (copies styled for several selected objects).
+    int ApplyParagraphStyleToAll(CObjectView* pView, ParagraphStyle* pStyle) override;
+    // The document's style commands through every cell.
+    BOOL UsesParagraphStyle(ParagraphStyle* pStyle) override;
+    int ModifyParagraphStyle(ParagraphStyle* pNew, ParagraphStyle* pOld) override;
+    void RemoveParagraphStyle(ParagraphStyle* pStyle, CUndoAction* pRecord) override;
+    // The scaling of MapToRect, cells and all.
+    void ScaleToRect(int ax, int ay, int dx, int dy, int left, int top, int right, int bottom) override;
     void SwapCellWithRecord(CObjectView* pView, LONG nIndex, CUndoTableGenericFormat& record, INT_PTR nSlot);
 
 public:

@@ -67,8 +67,19 @@ void CTable::RepaintCellChange(CObjectView* pView)
         return;
     }
     RedrawInView(pView);
-    if (COTTextComp* pCell = GetCell(m_nCurCell); pCell != nullptr && pCell->m_pTEP != nullptr)
-        pCell->UpdateCaret(pView);
+    RefreshEditedCell(pView);
+}
+
+void CTable::RefreshEditedCell(CObjectView* pView)
+{
+    COTTextComp* pCell = GetCell(m_nCurCell);
+    if (pCell == nullptr || pCell->m_pTEP == nullptr)
+        return;
+    // The edited cell's off-screen picture shows it as it was: the next paint draws it anew.
+    pCell->EndEditDC();
+    pCell->RefreshCaretFormats();
+    pCell->CreateTextCaret(pView);
+    pCell->UpdateCaret(pView);
 }
 
 void CTable::SetVertAlign(CObjectView* pView, int nAlign)

@@ -1,6 +1,7 @@
 // Character and paragraph formats applied over a table's selected cells as one undoable step:
 // the cells' state before the change goes into the record, which Undo and Redo exchange with the
 // table's cells.
+#include "core/ParagraphStyle.h"
 #include "model/CurrentTool.h"
 #include "model/MakeUndoRecord.h"
 #include "model/ObjectView.h"
@@ -59,6 +60,59 @@ int CTable::ApplyCharFormat(CObjectView* pView, CharFormat* pFormat, int nWhole)
 int CTable::ApplyParaFormat(CObjectView* pView, ParaFormat* pFormat, int nWhole)
 {
     return ApplyOverCells(pView, nWhole, [&](COTTextComp& cell, int nFlag) { cell.ApplyBlockParaFormat(pView, pFormat, nFlag); });
+}
+
+int CTable::ApplyStyleRange(CObjectView* pView, const ParagraphStyle& style, int nWhole)
+{
+    ParagraphStyle applied = style;
+    return ApplyOverCells(pView, nWhole,
+                          [&](COTTextComp& cell, int nFlag) { cell.ApplyBlockParaFormat2(pView, &applied, nFlag); });
+}
+
+// ---- The view's format commands -----------------------------------------------------------------
+
+BOOL CTable::IsFormattingSelectedCells() const
+{
+    return CCurrentTool::Get() == CCurrentTool::kEditTextTool;
+}
+
+void CTable::RepaintFormattedCells(CObjectView* pView)
+{
+    if (pView == nullptr)
+        return;
+    if (!IsFormattingSelectedCells()) {
+        pView->InvalidateObject(this);
+        return;
+    }
+    RedrawInView(pView);
+    RefreshEditedCell(pView);
+    // The repaint drew the cells plain: the selection is highlighted again over them.
+    ShowSelection(pView);
+    UpdateTextUI();
+}
+
+void CTable::SetCharFormat(CObjectView* pView, CharFormat* pFormat)
+{
+    if (pFormat == nullptr)
+        return;
+    ApplyCharFormat(pView, pFormat, !IsFormattingSelectedCells());
+    RepaintFormattedCells(pView);
+}
+
+void CTable::SetParaFormat(CObjectView* pView, ParaFormat* pFormat)
+{
+    if (pFormat == nullptr)
+        return;
+    ApplyParaFormat(pView, pFormat, !IsFormattingSelectedCells());
+    RepaintFormattedCells(pView);
+}
+
+void CTable::ApplyParagraphStyle(CObjectView* pView, ParagraphStyle* pStyle)
+{
+    if (pStyle == nullptr)
+        return;
+    ApplyStyleRange(pView, *pStyle, !IsFormattingSelectedCells());
+    RepaintFormattedCells(pView);
 }
 
 void CTable::SwapCellWithRecord(CObjectView* pView, LONG nIndex, CUndoTableGenericFormat& record, INT_PTR nSlot)

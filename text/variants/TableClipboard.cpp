@@ -180,6 +180,7 @@ int CTable::PasteTableObject(CObjectView* pView, CArchive& ar)
     ar >> blockCols >> blockRows;
     if (blockCols == 0 || blockRows == 0)
         AfxThrowArchiveException(CArchiveException::badIndex, ar.m_strFileName);
+    CheckStoredCellCount(ar, static_cast<LONGLONG>(blockCols) * blockRows);
     const CPoint cur = GetCellPos(m_nCurCell);
     CPoint origin = cur;
     // A block of rows goes to the first selected row when rows are selected, to row 0 with the

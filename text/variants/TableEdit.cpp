@@ -460,3 +460,23 @@ void CTable::RedoTextEdit(CObjectView* pView, CUndoAction* pRecord)
     if (COTTextComp* pCell = GetCell(m_nCurCell))
         pCell->RedoTextEdit(pView, pRecord);
 }
+
+void CTable::UndoTextAttr(CObjectView* pView, CUndoAction* pRecord)
+{
+    TableReplayInRecordCell(*this, pView, pRecord, &COTTextBlock::UndoTextAttr);
+}
+
+void CTable::RedoTextAttr(CObjectView* pView, CUndoAction* pRecord)
+{
+    TableReplayInRecordCell(*this, pView, pRecord, &COTTextBlock::RedoTextAttr);
+}
+
+void CTable::UndoTextAttr2(CObjectView* pView, CUndoAction* pRecord)
+{
+    TableReplayInRecordCell(*this, pView, pRecord, &COTTextBlock::UndoTextAttr2);
+}
+
+void CTable::RedoTextAttr2(CObjectView* pView, CUndoAction* pRecord)
+{
+    TableReplayInRecordCell(*this, pView, pRecord, &COTTextBlock::RedoTextAttr2);
+}

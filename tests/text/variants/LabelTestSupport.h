@@ -8,15 +8,18 @@
 #include "core/CharFormat.h"
 #include "core/FormatRecordArrays.h"
 #include "core/ParaFormat.h"
+#include "model/ObjectView.h"
+#include "text/frame/TextEditState.h"
 #include "text/variants/LabelTextBlock.h"
 
 namespace label_test_support {
 
 // A label of 12-point Arial at the point whose paragraphs take the alignments given.
-inline std::unique_ptr<CLabelTextBlock> MakeLabel(const char* text, std::initializer_list<WORD> alignments = {1},
-                                                  CPoint at = CPoint(2000, 3000))
+template <class Label = CLabelTextBlock>
+inline std::unique_ptr<Label> MakeLabel(const char* text, std::initializer_list<WORD> alignments = {1},
+                                        CPoint at = CPoint(2000, 3000))
 {
-    auto label = std::make_unique<CLabelTextBlock>(CRect(at, at));
+    auto label = std::make_unique<Label>(CRect(at, at));
     DeleteRecordArray<CharFormat>(label->m_charRuns);
     DeleteRecordArray<ParaFormat>(label->m_paraFormats);
     label->m_strText = text;
@@ -40,6 +43,21 @@ inline std::unique_ptr<CLabelTextBlock> MakeLabel(const char* text, std::initial
     static_cast<ParaFormat*>(label->m_paraFormats[label->m_paraFormats.GetSize() - 1])->paragraphCount =
         ends - static_cast<int>(label->m_paraFormats.GetSize()) + 1;
     return label;
+}
+
+// Characters typed one by one into the edited label.
+inline void TypeIntoLabel(CLabelTextBlock& label, CObjectView& view, const char* text)
+{
+    for (const char* p = text; *p; ++p)
+        label.OnChar(&view, static_cast<UINT>(static_cast<unsigned char>(*p)), 1, 0);
+}
+
+// The edited label's caret at the position, nothing selected.
+inline void PutLabelCaret(CLabelTextBlock& label, int position)
+{
+    label.SetCaretIndex(position);
+    label.m_pTEP->caretIndex = position;
+    label.CollapseSelection(position);
 }
 
 }  // namespace label_test_support

@@ -38,17 +38,8 @@ protected:
         label->Relayout(&view);
         label->BeginTextEdit(&view, TRUE);
     }
-    void Type(const char* text)
-    {
-        for (const char* p = text; *p; ++p)
-            label->OnChar(&view, static_cast<UINT>(static_cast<unsigned char>(*p)), 1, 0);
-    }
-    void PutCaret(int position)
-    {
-        label->SetCaretIndex(position);
-        label->m_pTEP->caretIndex = position;
-        label->CollapseSelection(position);
-    }
+    void Type(const char* text) { label_test_support::TypeIntoLabel(*label, view, text); }
+    void PutCaret(int position) { label_test_support::PutLabelCaret(*label, position); }
     CUndoStack& Stack() { return doc.GetUndoStack(); }
 
     CTelvaDoc doc;

@@ -236,6 +236,53 @@ TEST_F(Table, DamagedRecordsAreRefusedWithTheArchivesError)
     }
 }
 
+// Counts that do not describe the cells stored after them: a grid of other proportions, and a
+// count cut down as 16 bits cut a larger one, which leaves cells behind for the page to read.
+TEST_F(Table, CountsThatDoNotDescribeTheStoredCellsAreRefused)
+{
+    auto table = MakeFilledTable();   // 2 rows of 3 columns
+    const Bytes stored = StoreRecord(*table);
+    CTelvaObj base(table->m_rcBounds);
+    const size_t head = StoreRecord(base).size();
+    struct Case {
+        const char* what;
+        BYTE cols, rows;
+    };
+    const Case cases[] = {
+        {"three rows of two columns", 2, 3},
+        {"one row of the two", 3, 1},
+        {"one column of the three", 1, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Bytes patched = stored;
+        patched[head] = c.cols;
+        patched[head + 2] = c.rows;
+        CTable loaded;
+        EXPECT_EQ(RecordLoadError(loaded, patched), CArchiveException::badIndex);
+    }
+    CTable loaded;
+    EXPECT_EQ(RecordLoadError(loaded, stored), -1);
+}
+
+// A table whose counts 16 bits cannot hold, or whose counts are not its cells, is not written:
+// it would read back as another table.
+TEST_F(Table, ATableTheRecordCannotHoldIsNotStored)
+{
+    CTable tall(CRect(0, 0, 1000, 1000), CTable::kMaxRowsOrColumns + 1, 0);
+    CTable missingCells(CRect(0, 0, 1000, 1000), 2, 2);
+    for (CTable* pTable : {&tall, &missingCells}) {
+        int cause = -1;
+        try {
+            StoreRecord(*pTable);
+        } catch (CArchiveException* e) {
+            cause = e->m_cause;
+            e->Delete();
+        }
+        EXPECT_EQ(cause, CArchiveException::badIndex);
+    }
+}
+
 TEST_F(Table, ACloneKeepsEveryCellAndStartsWithoutASelection)
 {
     auto table = MakeFilledTable();
