@@ -332,6 +332,8 @@ BEGIN_MESSAGE_MAP(CTelvaView, CScrollView)
     ON_COMMAND(ID_SEPARATE_TEXT_FROM_PATH, OnSeparateTextFromPath)
     ON_UPDATE_COMMAND_UI(ID_SEPARATE_TEXT_FROM_PATH, OnUpdateTextPathCommand)
     ON_MESSAGE(CTelvaView::kInsertSymbolMessage, OnInsertSymbolChar)
+    ON_COMMAND(ID_EDIT_INSERT_GRAPHIC_SYMBOL, OnEditInsertGraphicSymbol)
+    ON_MESSAGE(CTelvaView::kInsertSymbolShapeMessage, OnInsertSymbolShape)
 
     // Node editing commands
     ON_COMMAND_RANGE(ID_NODE_CONNECT_TWO_NODES, ID_NODE_BREAK_CURVE, OnNodeCommand)

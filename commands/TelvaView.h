@@ -951,6 +951,11 @@ public:
     // caret of the edited text (TelvaViewSymbolChar.cpp).
     static constexpr UINT kInsertSymbolMessage = 0x440;
     LRESULT OnInsertSymbolChar(WPARAM wParam, LPARAM lParam);
+    // Edit > Insert Graphic Symbol: the symbol library, whose picks come back as the symbol
+    // message: a CSymbolRecord (lParam) added to the page as a curve (TelvaViewGraphicSymbols.cpp).
+    void OnEditInsertGraphicSymbol();
+    static constexpr UINT kInsertSymbolShapeMessage = 0x445;
+    LRESULT OnInsertSymbolShape(WPARAM wParam, LPARAM lParam);
 
     // ---- Auto-shapes (TelvaViewAutoShapes.cpp) --------------------------------------------------
 
