@@ -11,6 +11,7 @@
 #include "platform/gdi/mfc/DC.h"
 #include "text/artistic/ArtRunFont.h"
 #include "text/artistic/GlyphOutline.h"
+#include "text/artistic/SymbolFile.h"
 #include "text/artistic/SymbolRecord.h"
 
 namespace {
@@ -56,6 +57,13 @@ void CArtisticTextBlock::MakeSymbolsInFont(CObjectView* pView, CDC* pDC, LPCSTR 
         for (LONG c = 0; c < glyph.m_nContourCount; ++c)
             pRecord->m_subpaths.Add(ContourToBezier(glyph.m_pContours[c]));
         pRecord->m_nSubpathCount = glyph.m_nContourCount;
+        // A glyph the library could not show or insert (a thin rule, a bracket piece) is left out,
+        // so that every group saved reads back.
+        CString reason;
+        if (!CSymbolFile::CheckOutline(*pRecord, reason)) {
+            delete pRecord;
+            continue;
+        }
         pRecord->m_nCode = static_cast<signed char>(code);
         if (pCharSet != nullptr)
             pRecord->m_nCharSet = *pCharSet;

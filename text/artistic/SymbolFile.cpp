@@ -100,35 +100,11 @@ private:
     size_t m_at = 0;
 };
 
-// The bounds of every point read, to judge the outline as a whole.
-struct SymbolFileExtent {
-    LONG left = 0, top = 0, right = 0, bottom = 0;
-    bool any = false;
-
-    void Add(const POINT& p)
-    {
-        if (p.x < -CSymbolFile::kMaxCoordinate || p.x > CSymbolFile::kMaxCoordinate ||
-            p.y < -CSymbolFile::kMaxCoordinate || p.y > CSymbolFile::kMaxCoordinate)
-            SymbolFileRefuse("an outline point lies outside the drawing");
-        if (!any) {
-            left = right = p.x;
-            top = bottom = p.y;
-            any = true;
-            return;
-        }
-        left = p.x < left ? p.x : left;
-        right = p.x > right ? p.x : right;
-        top = p.y < top ? p.y : top;
-        bottom = p.y > bottom ? p.y : bottom;
-    }
-};
-
-POINT SymbolFileReadPoint(SymbolFileCursor& in, SymbolFileExtent& extent)
+POINT SymbolFileReadPoint(SymbolFileCursor& in)
 {
     POINT p;
     p.x = in.I32();
     p.y = in.I32();
-    extent.Add(p);
     return p;
 }
 
@@ -138,13 +114,13 @@ bool SymbolFileKnownKind(WORD kind)
            kind == SEG_CURVE_SYMMETRICAL;
 }
 
-void SymbolFileReadSubpath(SymbolFileCursor& in, CCurveSubpath& subpath, SymbolFileExtent& extent)
+void SymbolFileReadSubpath(SymbolFileCursor& in, CCurveSubpath& subpath)
 {
     subpath.closed = in.I32();
     const DWORD count = in.Count(kSymbolFileMinSegment, "segments");
     if (count == 0)
         SymbolFileRefuse("an outline part has no segments");
-    POINT current = SymbolFileReadPoint(in, extent);
+    POINT current = SymbolFileReadPoint(in);
     subpath.segments.SetSize(0, static_cast<INT_PTR>(count));
     for (DWORD i = 0; i < count; ++i) {
         CBezierSegment segment;
@@ -154,12 +130,12 @@ void SymbolFileReadSubpath(SymbolFileCursor& in, CCurveSubpath& subpath, SymbolF
         segment.start = current;
         if (segment.kind == SEG_LINE_CUSP || segment.kind == SEG_LINE_SMOOTH) {
             segment.control1 = current;
-            segment.control2 = SymbolFileReadPoint(in, extent);
+            segment.control2 = SymbolFileReadPoint(in);
             segment.end = segment.control2;
         } else {
-            segment.control1 = SymbolFileReadPoint(in, extent);
-            segment.control2 = SymbolFileReadPoint(in, extent);
-            segment.end = SymbolFileReadPoint(in, extent);
+            segment.control1 = SymbolFileReadPoint(in);
+            segment.control2 = SymbolFileReadPoint(in);
+            segment.end = SymbolFileReadPoint(in);
         }
         subpath.AddSegmentCopy(segment);
         current = segment.end;
@@ -176,20 +152,15 @@ void SymbolFileReadSymbol(SymbolFileCursor& in, CSymbolRecord& record)
     if (count == 0)
         SymbolFileRefuse(CString("the symbol \"") + record.m_szName + "\" has no outline");
     record.m_nSubpathCount = static_cast<LONG>(count);
-    SymbolFileExtent extent;
     record.m_subpaths.SetSize(0, static_cast<INT_PTR>(count));
     for (DWORD i = 0; i < count; ++i) {
         auto* pSubpath = new CCurveSubpath;
         record.m_subpaths.Add(pSubpath);
-        SymbolFileReadSubpath(in, *pSubpath, extent);
+        SymbolFileReadSubpath(in, *pSubpath);
     }
-    // The library sizes a symbol by its height, and by its width in a cell.
-    const long width = static_cast<long>(extent.right) - extent.left;
-    const long height = static_cast<long>(extent.bottom) - extent.top;
-    if (height <= 0 || width <= 0)
-        SymbolFileRefuse(CString("the outline of \"") + record.m_szName + "\" is flat");
-    if (width / CSymbolFile::kMaxAspect > height || height / CSymbolFile::kMaxAspect > width)
-        SymbolFileRefuse(CString("the outline of \"") + record.m_szName + "\" is too narrow for its size");
+    CString reason;
+    if (!CSymbolFile::CheckOutline(record, reason))
+        SymbolFileRefuse(reason);
 }
 
 void SymbolFileWriteText(CArchive& ar, LPCSTR text)
@@ -236,6 +207,41 @@ void SymbolFileWriteSymbol(CArchive& ar, const CSymbolRecord& record)
 }
 
 }  // namespace
+
+BOOL CSymbolFile::CheckOutline(const CSymbolRecord& record, CString& reason)
+{
+    long left = 0, top = 0, right = 0, bottom = 0;
+    bool any = false;
+    for (INT_PTR i = 0; i < record.m_subpaths.GetSize(); ++i) {
+        const auto* pSubpath = static_cast<const CCurveSubpath*>(record.m_subpaths[i]);
+        for (int j = 0; j < pSubpath->GetSegmentCount(); ++j) {
+            const CBezierSegment& segment = *pSubpath->GetSegment(j);
+            for (const POINT* p : {&segment.start, &segment.control1, &segment.control2, &segment.end}) {
+                if (p->x < -kMaxCoordinate || p->x > kMaxCoordinate || p->y < -kMaxCoordinate || p->y > kMaxCoordinate) {
+                    reason = CString("an outline point of \"") + record.m_szName + "\" lies outside the drawing";
+                    return FALSE;
+                }
+                left = any && left < p->x ? left : p->x;
+                right = any && right > p->x ? right : p->x;
+                top = any && top < p->y ? top : p->y;
+                bottom = any && bottom > p->y ? bottom : p->y;
+                any = true;
+            }
+        }
+    }
+    // The library sizes a symbol by its height to insert it, and by both sides in a cell.
+    const long width = right - left;
+    const long height = bottom - top;
+    if (!any || width <= 0 || height <= 0) {
+        reason = CString("the outline of \"") + record.m_szName + "\" is flat";
+        return FALSE;
+    }
+    if (width > kMaxAspect * height || height > kMaxAspect * width) {
+        reason = CString("the outline of \"") + record.m_szName + "\" is too narrow for its size";
+        return FALSE;
+    }
+    return TRUE;
+}
 
 BOOL CSymbolFile::ReadFileBytes(LPCSTR path, std::vector<BYTE>& bytes, CString& error)
 {

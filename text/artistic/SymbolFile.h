@@ -40,6 +40,10 @@ public:
     // Creates or replaces the file with the group. Subpaths without segments are left out.
     static BOOL WriteGroup(LPCSTR path, const CString& groupName, const CPtrArray& records, CString& error);
 
+    // Whether the library can show and insert the outline: its points within the limits, not
+    // flat, and neither side more than kMaxAspect times the other; FALSE with the reason.
+    static BOOL CheckOutline(const CSymbolRecord& record, CString& reason);
+
 private:
     static BOOL ReadFileBytes(LPCSTR path, std::vector<BYTE>& bytes, CString& error);
 };

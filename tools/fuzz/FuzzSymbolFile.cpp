@@ -3,6 +3,7 @@
 // written back it must read again into a file of the same bytes (abort otherwise).
 #include "tools/fuzz/FuzzTargets.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -40,8 +41,11 @@ void CheckCurves(const CSymbolRecord& record)
         FuzzEnvironment::Fail("a symbol the reader took cannot be inserted");
     const CRect placed = pInsert->m_rcBounds;
     if (placed.left != 2880 || placed.top != 7000 || std::abs(placed.Height() - CSymbolCurves::kInsertHeight) > 1 ||
-        placed.Width() > CSymbolFile::kMaxAspect * CSymbolCurves::kInsertHeight + 1)
+        placed.Width() > CSymbolFile::kMaxAspect * CSymbolCurves::kInsertHeight + 1) {
+        std::fprintf(stderr, "placed at %ld,%ld to %ld,%ld\n", static_cast<long>(placed.left), static_cast<long>(placed.top),
+                     static_cast<long>(placed.right), static_cast<long>(placed.bottom));
         FuzzEnvironment::Fail("an inserted symbol is not two inches tall at its place");
+    }
     delete pInsert;
 }
 
