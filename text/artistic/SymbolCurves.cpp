@@ -52,7 +52,8 @@ CDrawBezier* CSymbolCurves::MakeCellCurve(const CSymbolRecord& record, int nCell
 CDrawBezier* CSymbolCurves::MakeInsertCurve(const CSymbolRecord& record, CPoint topLeft)
 {
     CDrawBezier* pCurve = CopyOutline(record);
-    if (pCurve->m_rcBounds.Height() <= 0) {
+    // The bounds of a flat outline are widened for its handles; its points have no height.
+    if (pCurve->CalcBounds().Height() <= 0) {
         delete pCurve;
         return nullptr;
     }
