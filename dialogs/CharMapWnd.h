@@ -42,10 +42,12 @@ protected:
     LRESULT OnSetFontDesc(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
-private:
-    LOGFONT CellFont() const;
+    // The glyph grid draws its characters and frames, and tells its parent, alike.
     void DrawCellText(CDC* pDC, CRect cell, int nIndex, BOOL bSelected);
     void DrawSelectionFrame(CDC* pDC, CRect cell);
-    void SelectAt(CPoint point);
     void Notify(WPARAM nCode);
+
+private:
+    LOGFONT CellFont() const;
+    void SelectAt(CPoint point);
 };

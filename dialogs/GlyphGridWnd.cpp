@@ -107,17 +107,6 @@ LOGFONT CGlyphGridWnd::GlyphCellFont(LPCSTR face, BYTE nCharSet) const
 
 // ---- Painting -----------------------------------------------------------------------------
 
-void CGlyphGridWnd::DrawGlyphFrame(CDC* pDC, CRect cell)
-{
-    cell.DeflateRect(2, 2);
-    CPen pen(PS_SOLID, 1, RGB(0, 0, 255));
-    CPen* pOldPen = pDC->SelectObject(&pen);
-    CGdiObject* pOldBrush = pDC->SelectStockObject(NULL_BRUSH);
-    pDC->Rectangle(cell.left, cell.top, cell.right, cell.bottom);
-    pDC->SelectObject(pOldBrush);
-    pDC->SelectObject(pOldPen);
-}
-
 void CGlyphGridWnd::DrawGlyphText(CDC* pDC, CRect cell, char ch)
 {
     pDC->DrawText(CString(ch), &cell, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
@@ -136,9 +125,7 @@ void CGlyphGridWnd::DrawCell(CDC* pDC, CRect cell, int nIndex, BOOL bSelected)
         CBrush white(RGB(255, 255, 255));
         pDC->FillRect(&paper, &white);
     }
-    DrawGlyphText(pDC, cell, static_cast<char>(m_nFirstCode + nIndex));
-    if (bSelected)
-        DrawGlyphFrame(pDC, cell);
+    DrawCellText(pDC, cell, nIndex, bSelected);
     pDC->SelectObject(pOldFont);
 }
 
@@ -166,7 +153,7 @@ void CGlyphGridWnd::DrawItem(CDC* pDC, CRect cell, int nIndex, BOOL bSelected)
         }
     }
     if (bSelected)
-        DrawGlyphFrame(pDC, cell);
+        DrawSelectionFrame(pDC, cell);
 }
 
 void CGlyphGridWnd::DrawListItemPlain(CDC* pDC, int nIndex, int nScroll)
@@ -189,7 +176,7 @@ void CGlyphGridWnd::DrawSelection(CDC* pDC)
         return;
     }
     DrawListItemPlain(pDC, m_nSelection, scroll);
-    DrawGlyphFrame(pDC, ItemRect(m_nSelection, scroll));
+    DrawSelectionFrame(pDC, ItemRect(m_nSelection, scroll));
 }
 
 void CGlyphGridWnd::EraseSelection(CDC* pDC)
@@ -246,7 +233,7 @@ void CGlyphGridWnd::OnPaint()
         if (font.CreateFontIndirect(&logFont)) {
             CFont* pOldFont = dc.SelectObject(&font);
             for (int i = first; i < end; ++i)
-                DrawGlyphText(&dc, ItemRect(i, scroll), static_cast<char>(m_nFirstCode + i));
+                DrawCellText(&dc, ItemRect(i, scroll), i, FALSE);
             dc.SelectObject(pOldFont);
         }
     }
@@ -269,22 +256,16 @@ void CGlyphGridWnd::SelectAt(CPoint point)
     DrawSelection(&dc);
 }
 
-void CGlyphGridWnd::NotifyParent(WPARAM nCode)
-{
-    if (CWnd* pParent = GetParent())
-        pParent->SendMessage(kPickedMessage, nCode, 0);
-}
-
 void CGlyphGridWnd::OnLButtonDown(UINT, CPoint point)
 {
     SelectAt(point);
-    NotifyParent(kSelected);
+    Notify(kSelected);
 }
 
 void CGlyphGridWnd::OnLButtonDblClk(UINT, CPoint point)
 {
     SelectAt(point);
-    NotifyParent(kDoubleClicked);
+    Notify(kDoubleClicked);
 }
 
 void CGlyphGridWnd::OnSize(UINT, int, int cy)

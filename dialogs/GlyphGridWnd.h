@@ -57,8 +57,6 @@ private:
     BOOL HasItems() const { return m_pList != nullptr && m_pList->GetSize() > 0; }
     LOGFONT GlyphCellFont(LPCSTR face, BYTE nCharSet) const;
     void DrawGlyphText(CDC* pDC, CRect cell, char ch);
-    void DrawGlyphFrame(CDC* pDC, CRect cell);
     void DrawListItemPlain(CDC* pDC, int nIndex, int nScroll);
-    void NotifyParent(WPARAM nCode);
     int RowCount() const;
 };
