@@ -22,12 +22,6 @@ BEGIN_MESSAGE_MAP(CGlyphGridWnd, CCharMapWnd)
     ON_WM_VSCROLL()
 END_MESSAGE_MAP()
 
-CGlyphGridWnd::CGlyphGridWnd()
-{
-    m_font.m_nCharSet = DEFAULT_CHARSET;
-    m_font.m_nPitchAndFamily = VARIABLE_PITCH | FF_SWISS;
-}
-
 void CGlyphGridWnd::InitGrid()
 {
     m_nColumns = 4;

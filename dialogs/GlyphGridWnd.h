@@ -15,7 +15,8 @@ public:
     // Fewest rows the scroll range covers.
     static constexpr int kMinScrollRows = 4;
 
-    CGlyphGridWnd();
+    // The character map's font: "Symbol" in any character set.
+    CGlyphGridWnd() = default;
 
     void SetGrid(int nColumns, int nCount)
     {
