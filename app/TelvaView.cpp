@@ -334,6 +334,8 @@ BEGIN_MESSAGE_MAP(CTelvaView, CScrollView)
     ON_MESSAGE(CTelvaView::kInsertSymbolMessage, OnInsertSymbolChar)
     ON_COMMAND(ID_TEXT_INSERT_SYMBOL, OnTextInsertSymbol)
     ON_UPDATE_COMMAND_UI(ID_TEXT_INSERT_SYMBOL, OnUpdateTextFormat)
+    ON_COMMAND(ID_EDIT_INSERT_GRAPHIC_SYMBOL, OnEditInsertGraphicSymbol)
+    ON_MESSAGE(CTelvaView::kInsertSymbolShapeMessage, OnInsertSymbolShape)
 
     // Node editing commands
     ON_COMMAND_RANGE(ID_NODE_CONNECT_TWO_NODES, ID_NODE_BREAK_CURVE, OnNodeCommand)

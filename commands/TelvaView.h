@@ -955,6 +955,11 @@ public:
     // Text > Insert Symbol...: the Symbol dialog on the default bullet's font; enabled as the
     // character format commands are (OnUpdateTextFormat).
     void OnTextInsertSymbol();
+    // Edit > Insert Graphic Symbol: the symbol library, whose picks come back as the symbol
+    // message: a CSymbolRecord (lParam) added to the page as a curve (TelvaViewGraphicSymbols.cpp).
+    void OnEditInsertGraphicSymbol();
+    static constexpr UINT kInsertSymbolShapeMessage = 0x445;
+    LRESULT OnInsertSymbolShape(WPARAM wParam, LPARAM lParam);
 
     // ---- Auto-shapes (TelvaViewAutoShapes.cpp) --------------------------------------------------
 

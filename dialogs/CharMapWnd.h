@@ -43,14 +43,16 @@ protected:
     LRESULT OnSetFontDesc(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
-private:
-    LOGFONT CellFont() const;
+    // The glyph grid draws its characters and frames, and tells its parent, alike.
     void DrawCellText(CDC* pDC, CRect cell, int nIndex, BOOL bSelected);
     void DrawSelectionFrame(CDC* pDC, CRect cell);
+    void Notify(WPARAM nCode);
+
+private:
+    LOGFONT CellFont() const;
     // The selected cell with its frame, or plain again; through the virtual DrawCell, so that a
     // grid of another kind draws its own cells.
     void DrawSelection(CDC* pDC);
     void EraseSelection(CDC* pDC);
     void SelectAt(CPoint point);
-    void Notify(WPARAM nCode);
 };

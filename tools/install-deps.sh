@@ -15,7 +15,8 @@ packages=(
   # Courier New (Liberation; its 1.x release, which the GDI reference numbers in tests/data/gdi
   # were measured with: with 2.x beside it fontconfig would choose between two Liberation Sans),
   # Calibri and Cambria (Carlito, Caladea), Symbol (URW's Standard Symbols PS), and DejaVu,
-  # fontconfig's own fallback.
+  # fontconfig's own fallback. URW's set also gives the dingbats (D050000L) that, with its
+  # symbol face, the build makes the symbol library of.
   fonts-liberation fonts-crosextra-carlito fonts-crosextra-caladea fonts-urw-base35 fonts-dejavu-core
   fonts-dejavu-extra
   qpdf poppler-utils ghostscript imagemagick python3 python3-olefile

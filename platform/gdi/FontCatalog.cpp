@@ -196,3 +196,35 @@ const std::vector<FontCatalog::Entry>& FontCatalog::Faces()
     }
     return m_entries;
 }
+
+void FontCatalog::Forget()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_matches.clear();
+    m_entries.clear();
+    m_listed = false;
+}
+
+int FontCatalog::AddFile(const std::string& path)
+{
+    std::shared_ptr<FontFace> face = FontFace::Open(path, 0);
+    if (!face || !FcInit() || !FcConfigAppFontAddFile(nullptr, reinterpret_cast<const FcChar8*>(path.c_str())))
+        return 0;
+    m_added.push_back(path);
+    Forget();
+    return 1;
+}
+
+bool FontCatalog::RemoveFile(const std::string& path)
+{
+    auto found = std::find(m_added.begin(), m_added.end(), path);
+    if (found == m_added.end())
+        return false;
+    m_added.erase(found);
+    // Fontconfig drops the program's fonts only all at once: the others come back.
+    FcConfigAppFontClear(nullptr);
+    for (const std::string& kept : m_added)
+        FcConfigAppFontAddFile(nullptr, reinterpret_cast<const FcChar8*>(kept.c_str()));
+    Forget();
+    return true;
+}

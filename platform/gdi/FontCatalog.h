@@ -35,9 +35,15 @@ public:
     // The installed TrueType and OpenType faces, ordered by family, then by style (regular,
     // bold, italic, bold italic, then the rest).
     const std::vector<Entry>& Faces();
+    // The program's own font files besides the installed ones; the faces a file gives, or 0.
+    int AddFile(const std::string& path);
+    bool RemoveFile(const std::string& path);
 
 private:
     FontCatalog() = default;
+    // Matches and the listing start again after the set of fonts changed.
+    void Forget();
+    std::vector<std::string> m_added;
     std::mutex m_mutex;
     std::map<std::pair<std::string, int>, std::shared_ptr<FontFace>> m_faces;
     std::map<std::string, std::shared_ptr<FontFace>> m_matches;

@@ -607,3 +607,13 @@ int EnumFontFamiliesEx(HDC dc, LPLOGFONT font, FONTENUMPROC proc, LPARAM data, D
     std::string family(font->lfFaceName, strnlen(font->lfFaceName, LF_FACESIZE));
     return Enumerate(family.c_str(), &font->lfCharSet, proc, data);
 }
+
+int AddFontResource(LPCSTR fileName)
+{
+    return fileName != nullptr ? FontCatalog::Instance().AddFile(fileName) : 0;
+}
+
+BOOL RemoveFontResource(LPCSTR fileName)
+{
+    return fileName != nullptr && FontCatalog::Instance().RemoveFile(fileName) ? TRUE : FALSE;
+}

@@ -232,3 +232,8 @@ DWORD GetGlyphOutline(HDC dc, UINT ch, UINT format, LPGLYPHMETRICS metrics, DWOR
 DWORD GetFontData(HDC dc, DWORD table, DWORD offset, LPVOID buffer, DWORD size);
 int EnumFontFamilies(HDC dc, LPCSTR family, FONTENUMPROC proc, LPARAM data);
 int EnumFontFamiliesEx(HDC dc, LPLOGFONT font, FONTENUMPROC proc, LPARAM data, DWORD flags);
+// Adds the faces of a font file to what the program's fonts are matched against, for this run;
+// the number of faces added (0 for a file that is no font). RemoveFontResource takes a file
+// added so away again.
+int AddFontResource(LPCSTR fileName);
+BOOL RemoveFontResource(LPCSTR fileName);

@@ -338,8 +338,76 @@ struct TCITEM {
 };
 typedef TCITEM* LPTCITEM;
 
+// Tree views. An item handle is the tree's own item; the three insertion places are fixed
+// values no item has.
+typedef struct TreeViewItemHandle* HTREEITEM;
+#define TVI_ROOT (reinterpret_cast<HTREEITEM>(static_cast<ULONG_PTR>(-0x10000)))
+#define TVI_FIRST (reinterpret_cast<HTREEITEM>(static_cast<ULONG_PTR>(-0x0FFFF)))
+#define TVI_LAST (reinterpret_cast<HTREEITEM>(static_cast<ULONG_PTR>(-0x0FFFE)))
+#define TV_FIRST 0x1100
+#define TVM_INSERTITEM (TV_FIRST + 0)
+#define TVM_DELETEITEM (TV_FIRST + 1)
+#define TVM_EXPAND (TV_FIRST + 2)
+#define TVM_GETCOUNT (TV_FIRST + 5)
+#define TVM_GETNEXTITEM (TV_FIRST + 10)
+#define TVM_SELECTITEM (TV_FIRST + 11)
+#define TVM_GETITEM (TV_FIRST + 12)
+#define TVM_SETITEM (TV_FIRST + 13)
+#define TVIF_TEXT 0x0001
+#define TVIF_PARAM 0x0004
+#define TVIF_STATE 0x0008
+#define TVIF_HANDLE 0x0010
+#define TVIS_SELECTED 0x0002
+#define TVIS_EXPANDED 0x0020
+#define TVE_COLLAPSE 0x0001
+#define TVE_EXPAND 0x0002
+#define TVE_TOGGLE 0x0003
+#define TVGN_ROOT 0x0000
+#define TVGN_NEXT 0x0001
+#define TVGN_PREVIOUS 0x0002
+#define TVGN_PARENT 0x0003
+#define TVGN_CHILD 0x0004
+#define TVGN_CARET 0x0009
+#define TVC_UNKNOWN 0x0000
+#define TVC_BYMOUSE 0x0001
+#define TVC_BYKEYBOARD 0x0002
+#define TVN_FIRST (0U - 400)
+#define TVN_SELCHANGING (TVN_FIRST - 1)
+#define TVN_SELCHANGED (TVN_FIRST - 2)
+
+struct TVITEM {
+    UINT mask;
+    HTREEITEM hItem;
+    UINT state;
+    UINT stateMask;
+    LPSTR pszText;
+    int cchTextMax;
+    int iImage;
+    int iSelectedImage;
+    int cChildren;
+    LPARAM lParam;
+};
+typedef TVITEM* LPTVITEM;
+
+struct TVINSERTSTRUCT {
+    HTREEITEM hParent;
+    HTREEITEM hInsertAfter;
+    TVITEM item;
+};
+typedef TVINSERTSTRUCT* LPTVINSERTSTRUCT;
+
+struct NMTREEVIEW {
+    NMHDR hdr;
+    UINT action;
+    TVITEM itemOld;
+    TVITEM itemNew;
+    POINT ptDrag;
+};
+typedef NMTREEVIEW* LPNMTREEVIEW;
+
 // The common controls' window classes.
 #define UPDOWN_CLASS "msctls_updown32"
 #define TRACKBAR_CLASS "msctls_trackbar32"
 #define PROGRESS_CLASS "msctls_progress32"
 #define WC_TABCONTROL "SysTabControl32"
+#define WC_TREEVIEW "SysTreeView32"

@@ -17,6 +17,7 @@
 #include "platform/ui/SpinButtonCtrl.h"
 #include "platform/ui/Static.h"
 #include "platform/ui/TabCtrl.h"
+#include "platform/ui/TreeCtrl.h"
 #include "platform/ui/WinApp.h"
 #include "platform/ui/WindowApi.h"
 #include "platform/ui/WindowClasses.h"
@@ -85,6 +86,8 @@ CWnd* NewControl(LPCSTR className)
         return new OwnedControl<CProgressCtrl>;
     if (SameName(className, WC_TABCONTROL))
         return new OwnedControl<CTabCtrl>;
+    if (SameName(className, WC_TREEVIEW))
+        return new OwnedControl<CTreeCtrl>;
     const WNDCLASS* registered = FindWindowClass(className);
     if (registered == nullptr)
         return nullptr;
@@ -152,7 +155,7 @@ void RegisterStandardClasses()
         return;
     registered = true;
     static const char* const kNames[] = {"Button", "Edit", "Static", "ListBox", "ComboBox", "ScrollBar",
-                                         UPDOWN_CLASS, TRACKBAR_CLASS, PROGRESS_CLASS, WC_TABCONTROL};
+                                         UPDOWN_CLASS, TRACKBAR_CLASS, PROGRESS_CLASS, WC_TABCONTROL, WC_TREEVIEW};
     for (const char* name : kNames) {
         WNDCLASS cls = {};
         cls.style = CS_DBLCLKS;

@@ -381,7 +381,8 @@ class Suite(FileNameSteps, CharFormatSteps, FrameShapeSteps, ClipboardSteps):
                 *__import__("table_rows_steps").steps(self),
                 *__import__("table_format_steps").steps(self),
                 *__import__("find_steps").steps(self),
-                *__import__("symbol_steps").steps(self)]
+                *__import__("symbol_steps").steps(self),
+                *__import__("graphic_symbol_steps").steps(self)]
 
     def run_step(self, step, recover=True):
         name = step.__name__[len("step_"):]

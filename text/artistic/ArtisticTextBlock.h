@@ -654,6 +654,8 @@ public:
     BYTE GetPathCharAt(int nIndex) const;
 
 private:
+    void MakeSymbolsOfFace(CObjectView* pView, LPCSTR face, const BYTE* pCharSet, CPtrArray* pList);
+    void MakeSymbolsInFont(CObjectView* pView, CDC* pDC, LPCSTR face, const BYTE* pCharSet, CPtrArray* pList);
     void MakePathPlacements(CObjectView* pView, std::vector<CGlyphPathPlacement>& placements);
     static void MoveAndTurnGlyph(CGlyphOutline& glyph, CPoint origin, double angle);
     static void ApplyPathPlacement(CGlyphOutline& glyph, BYTE ch, const CGlyphPathPlacement& placement,
@@ -738,6 +740,19 @@ public:
     static int CountBezierSegments(const CGlyphContour& contour);
     // A new closed subpath of those segments; the caller owns it.
     static CCurveSubpath* ContourToBezier(const CGlyphContour& contour);
+
+    // ==== Symbols of a font (ArtisticTextBlockFontSymbols.cpp) ================================
+    // The first and last character codes a font's symbols are made of.
+    static constexpr int kFirstSymbolCode = 31;
+    static constexpr int kLastSymbolCode = 254;
+    // Appends to the list a new CSymbolRecord for each code whose glyph has an outline in the
+    // face: its contours as closed subpaths in twips, the code as a signed byte, the face and
+    // the name face + "_" + code. The record's character set stays 0. Without a view the glyphs
+    // are built on a memory DC mapped to twips.
+    void MakeFontSymbols(CObjectView* pView, LPCSTR face, CPtrArray* pList);
+    // The same in the face and character set, which the records take; nothing for a font
+    // without outline metrics.
+    void MakeFontSymbolsFromDesc(CObjectView* pView, LPCSTR face, BYTE nCharSet, CPtrArray* pList);
 
     // ==== Formats of the text (ArtisticTextBlockFormat*.cpp) ==================================
     // The masked fields of the format given to the runs nFirst to nLast.

@@ -34,6 +34,7 @@ const FuzzTargetEntry kTargets[] = {
     {"artistic_clipboard", FuzzArtisticClipboard},
     {"glyph_outline", FuzzGlyphOutline},
     {"table_clipboard", FuzzTableClipboard},
+    {"symbol_file", FuzzSymbolFile},
 };
 
 }  // namespace

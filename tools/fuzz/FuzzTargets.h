@@ -67,6 +67,9 @@ int FuzzGlyphOutline(const uint8_t* data, size_t size);
 // A table's "Table Object" block: pasted into a table under each kind of selection, undone and
 // redone, and the whole table copied and pasted again to the same cells.
 int FuzzTableClipboard(const uint8_t* data, size_t size);
+// A symbol library file: read into symbol records, each made a curve of a grid cell and one to
+// insert, and a file it takes written back, read again and written again to the same bytes.
+int FuzzSymbolFile(const uint8_t* data, size_t size);
 
 struct FuzzTargetEntry {
     const char* name;

@@ -28,6 +28,8 @@ targets="$targets text_block_clipboard"
 targets="$targets artistic_clipboard glyph_outline"
 # A table's "Table Object" block of cells.
 targets="$targets table_clipboard"
+# The symbol library's group files.
+targets="$targets symbol_file"
 if [ $# -lt 1 ] || { [ "$1" != "--build-only" ] && [ $# -lt 2 ]; }; then
   echo "usage: $0 TARGET SECONDS [libFuzzer options...]   (targets: $targets)" >&2
   exit 2
