@@ -42,8 +42,8 @@ public:
     // The direction from q to p in radians; flipY measures with y up.
     static double ComputeAngle(const CPoint& p, const CPoint& q, BOOL bFlipY);
     // Five handles (four corners and the rotation centre) under the free rotate tool, else none.
-    int GetLabelHandleCount(CObjectView* pView) const;
-    CRect GetLabelHandleRect(int nHandle, CObjectView* pView) const;
+    int GetHandleCount(CObjectView* pView) const;
+    CRect GetHandleRect(int nHandle, CObjectView* pView) const;
     BOOL PtInCorners(int x, int y, CObjectView* pView) const;
     int HitTest(int x, int y, CObjectView* pView, BOOL bSelected, CPoint* pHandlePoint) override;
     void DrawTracker(CDC* pDC, int nState, CObjectView* pView) override;

@@ -12,12 +12,12 @@ double CLabelTextBlock::ComputeAngle(const CPoint& p, const CPoint& q, BOOL bFli
     return EdgeAngle(p, q, bFlipY);
 }
 
-int CLabelTextBlock::GetLabelHandleCount(CObjectView* /*pView*/) const
+int CLabelTextBlock::GetHandleCount(CObjectView* /*pView*/) const
 {
     return CCurrentTool::Get() == kFreeRotateTool ? 5 : 0;
 }
 
-CRect CLabelTextBlock::GetLabelHandleRect(int nHandle, CObjectView* pView) const
+CRect CLabelTextBlock::GetHandleRect(int nHandle, CObjectView* pView) const
 {
     const int h = GetPixelTolerance(pView).cx;
     const CPoint p = GetRoHandle(nHandle, pView);
@@ -39,9 +39,9 @@ int CLabelTextBlock::HitTest(int x, int y, CObjectView* pView, BOOL bSelected, C
 {
     if (!bSelected)
         return PtInCorners(x, y, pView) ? 1 : 0;
-    const int count = GetLabelHandleCount(pView);
+    const int count = GetHandleCount(pView);
     for (int i = 1; i <= count; ++i) {
-        if (GetLabelHandleRect(i, pView).PtInRect(CPoint(x, y))) {
+        if (GetHandleRect(i, pView).PtInRect(CPoint(x, y))) {
             if (pHandlePoint)
                 *pHandlePoint = GetRoHandle(i, pView);
             return i;

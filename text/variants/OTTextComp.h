@@ -48,9 +48,9 @@ public:
     void UpdateCaret(CObjectView* pView) override;
     void EndTextEdit(CObjectView* pView) override;
     // The caret goes and the edit state with its DC; nothing is drawn.
-    void EndEditQuiet(CObjectView* pView);
+    void EndEdit(CObjectView* pView);
     // The same, then the cell drawn on the DC with a transparent background and a thin black pen.
-    void EndEditAndDraw(CDC* pDC, CObjectView* pView);
+    void EndEditAndRepaint(CDC* pDC, CObjectView* pView);
     void SetCaretFromPoint(CObjectView* pView, UINT nFlags, int x, int y) override;
     void RedrawSelection(CObjectView* pView) override;
     // The table starts the cell's editing before it checks the cell: without an edit state there

@@ -67,7 +67,7 @@ void COTTextComp::EndTextEdit(CObjectView* pView)
     ReleaseEditState();
 }
 
-void COTTextComp::EndEditQuiet(CObjectView* pView)
+void COTTextComp::EndEdit(CObjectView* pView)
 {
     pView->HideEditCaret();
     pView->DestroyEditCaret();
@@ -76,9 +76,9 @@ void COTTextComp::EndEditQuiet(CObjectView* pView)
         ReleaseEditState();
 }
 
-void COTTextComp::EndEditAndDraw(CDC* pDC, CObjectView* pView)
+void COTTextComp::EndEditAndRepaint(CDC* pDC, CObjectView* pView)
 {
-    EndEditQuiet(pView);
+    EndEdit(pView);
     CPen pen(PS_SOLID, 0, RGB(0, 0, 0));
     CSelectionScope pens(pDC, pDC->SelectObject(&pen));
     const int oldMode = pDC->SetBkMode(TRANSPARENT);

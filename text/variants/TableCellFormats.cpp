@@ -121,7 +121,7 @@ void CTable::SwapCellWithRecord(CObjectView* pView, LONG nIndex, CUndoTableGener
     auto* pIn = static_cast<COTTextComp*>(record.m_cells[nSlot]);
     const BOOL bEditing = pOut->m_pTEP != nullptr;
     if (bEditing)
-        pOut->EndEditQuiet(pView);
+        pOut->EndEdit(pView);
     m_cells[nIndex] = pIn;
     record.m_cells[nSlot] = pOut;
     if (bEditing)

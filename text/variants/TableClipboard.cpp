@@ -50,7 +50,7 @@ void CTable::EndCurrentCellEdit(CObjectView* pView)
 {
     COTTextComp* pEdited = GetCell(m_nCurCell);
     if (pView != nullptr && pEdited != nullptr && pEdited->m_pTEP != nullptr)
-        pEdited->EndEditQuiet(pView);
+        pEdited->EndEdit(pView);
 }
 
 // ---- Copy -------------------------------------------------------------------------------------

@@ -72,7 +72,7 @@ void CTable::EndTextEdit(CObjectView* pView)
 {
     RedrawSelection(pView);
     if (COTTextComp* pCell = GetCell(m_nCurCell))
-        pCell->EndEditQuiet(pView);
+        pCell->EndEdit(pView);
     pView->InvalidateObject(this);
     if (m_pDocument != nullptr)
         m_pDocument->UpdateAllViews(nullptr, ViewUpdateHint::kObject, this);
@@ -94,9 +94,9 @@ void CTable::SelectCell(CObjectView* pView, int nIndex)
         std::unique_ptr<CDC> pDC(pView->CreateClientDC());
         if (pDC) {
             pView->PrepareDC(pDC.get());
-            pOld->EndEditAndDraw(pDC.get(), pView);
+            pOld->EndEditAndRepaint(pDC.get(), pView);
         } else {
-            pOld->EndEditQuiet(pView);
+            pOld->EndEdit(pView);
         }
     }
     m_nCurCell = nIndex;

@@ -149,7 +149,7 @@ void CTable::SetFormat(CObjectView* pView, const CTableFormatInfo& info)
     const BOOL bEdited = IsEditedInView(pView);
     COTTextComp* pCurrent = GetCell(m_nCurCell);
     if (bEdited && pCurrent != nullptr && pCurrent->m_pTEP != nullptr)
-        pCurrent->EndEditQuiet(pView);
+        pCurrent->EndEdit(pView);
     pRecord->m_info = info;
     ApplyGridSettings(info);
     ApplyFormat(pView, info, *pRecord);
@@ -275,7 +275,7 @@ void CTable::RedoFormat(CObjectView* pView, CUndoTableFormat* pRecord)
 {
     COTTextComp* pCurrent = GetCell(m_nCurCell);
     if (pCurrent != nullptr && pCurrent->m_pTEP != nullptr)
-        pCurrent->EndEditQuiet(pView);
+        pCurrent->EndEdit(pView);
     const CTableFormatInfo& info = pRecord->m_info;
     ApplyGridSettings(info);
     const CUndoTableFormat::Entry values{0, info.nCellWidth, info.nCellHeight, info.crShade};

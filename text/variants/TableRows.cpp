@@ -161,11 +161,11 @@ void CTable::EndCurrentCellEditing(CObjectView* pView)
     pCell->m_nCellIndex = m_nCurCell;
     std::unique_ptr<CDC> dc(pView->CreateClientDC());
     if (dc == nullptr) {
-        pCell->EndEditQuiet(pView);
+        pCell->EndEdit(pView);
         return;
     }
     pView->PrepareDC(dc.get());
-    pCell->EndEditAndDraw(dc.get(), pView);
+    pCell->EndEditAndRepaint(dc.get(), pView);
 }
 
 void CTable::FinishInsertion(CObjectView* pView, LONG nNewCurCell)
@@ -290,7 +290,7 @@ void CTable::MoveEditingTo(CObjectView* pView, LONG nCell)
         return;
     COTTextComp* pOld = GetCell(m_nCurCell);
     if (pOld != nullptr && pOld->m_pTEP != nullptr)
-        pOld->EndEditQuiet(pView);
+        pOld->EndEdit(pView);
     m_nCurCell = nCell;
     GetCell(nCell)->BeginTextEdit(pView, 0);
 }

@@ -230,13 +230,13 @@ TEST_F(LabelTextBlock, HandlesShowOnlyUnderTheFreeRotateToolAndTurnTheWholeLabel
     auto label = MakeTurnedLabel(0.0);
     const CPoint inside = label->m_rcBounds.CenterPoint();
     CCurrentTool::Set(CCurrentTool::kSelectTool);
-    EXPECT_EQ(label->GetLabelHandleCount(&view), 0);
+    EXPECT_EQ(label->GetHandleCount(&view), 0);
     EXPECT_EQ(label->HitTest(label->m_corners[0].x, label->m_corners[0].y, &view, TRUE, nullptr), 0);
     EXPECT_EQ(label->HitTest(inside.x, inside.y, &view, FALSE, nullptr), 1);
     EXPECT_EQ(label->HitTest(label->m_rcBounds.right + 50, inside.y, &view, FALSE, nullptr), 0);
 
     CCurrentTool::Set(CCurrentTool::kRotateTool);
-    EXPECT_EQ(label->GetLabelHandleCount(&view), 5);
+    EXPECT_EQ(label->GetHandleCount(&view), 5);
     CPoint at;
     EXPECT_EQ(label->HitTest(label->m_corners[2].x, label->m_corners[2].y, &view, TRUE, &at), 3);
     EXPECT_EQ(at, label->m_corners[2]);

@@ -98,7 +98,7 @@ TEST(OTTextComp, EditingStartsAtTheTextStartOnceAndEndsQuietly)
     cell.BeginTextEdit(&view, FALSE);
     ASSERT_NE(cell.m_pTEP, nullptr);
     EXPECT_EQ(cell.GetEditCaretPosition(), 0);
-    cell.EndEditQuiet(&view);
+    cell.EndEdit(&view);
     EXPECT_EQ(cell.m_pTEP, nullptr);
     // Without an edit state there is nothing to check, and none is made.
     EXPECT_FALSE(cell.DoSpellCheck(&view));

@@ -72,7 +72,7 @@ TEST_F(TableFind, TheWordSearchGoesOnInTheLaterCellsWithoutWrapping)
 {
     CTable& t = AddWordsTable({"word here", "none", "a word", "last"});
     t.m_nCurCell = 1;
-    t.GetCell(0)->EndEditQuiet(&view);
+    t.GetCell(0)->EndEdit(&view);
     t.GetCell(1)->BeginTextEdit(&view, 0);
     ASSERT_TRUE(t.FindNextObject(nullptr, &view, "word"));
     EXPECT_EQ(t.m_nCurCell, 2);
