@@ -94,6 +94,24 @@ TEST_F(TableTool, TheReleaseAsksForTheCountsAndMakesTheTableOfThem)
     view.UpdateWindow();
 }
 
+// Five rows of four columns through the dialog: rows and columns are not swapped on the way.
+TEST_F(TableTool, AFiveByFourTableHasFiveRowsOfFourColumns)
+{
+    CTelvaView::SetCurrentTool(CFrameTool::kTableTool);
+    AnswerCounts("4", "5");
+    Drag(CPoint(100, 80), CPoint(420, 380));
+    auto* pTable = dynamic_cast<CTable*>(Last());
+    ASSERT_NE(pTable, nullptr);
+    EXPECT_EQ(pTable->m_nRows, 5);
+    EXPECT_EQ(pTable->m_nCols, 4);
+    ASSERT_EQ(pTable->GetCellCount(), 20);
+    // Row by row: the fourth cell ends the first row, the fifth starts the second.
+    EXPECT_EQ(pTable->GetCell(3)->m_rcBounds.right, pTable->m_rcBounds.right);
+    EXPECT_EQ(pTable->GetCell(4)->m_rcBounds.left, pTable->m_rcBounds.left);
+    EXPECT_EQ(pTable->GetCell(4)->m_rcBounds.top, pTable->GetCell(0)->m_rcBounds.bottom);
+    EXPECT_EQ(pTable->GetCell(19)->m_rcBounds.BottomRight(), pTable->m_rcBounds.BottomRight());
+}
+
 TEST_F(TableTool, CancellingTheCountsMakesNothing)
 {
     CTelvaView::SetCurrentTool(CFrameTool::kTableTool);
