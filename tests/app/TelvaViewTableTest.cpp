@@ -114,6 +114,11 @@ protected:
         EXPECT_NE(AlignmentOf(table, 0), 2) << rowSelected;
         EXPECT_FALSE(IsBold(table, 4)) << rowSelected;
         EXPECT_EQ(AlignmentOf(table, 4), alignment4) << rowSelected;
+        // The caret stays in cell 4, which alone is edited, with no cells selected.
+        EXPECT_EQ(table.m_nCurCell, 4) << rowSelected;
+        EXPECT_EQ(table.m_nSelMode, CTable::kSelectNone) << rowSelected;
+        EXPECT_NE(table.GetCell(4)->m_pTEP, nullptr) << rowSelected;
+        EXPECT_EQ(table.GetCell(0)->m_pTEP, nullptr) << rowSelected;
         ClickIntoCellFour();
         ASSERT_TRUE(doc.GetUndoStack().Redo(&doc, &view));
         ASSERT_TRUE(doc.GetUndoStack().Redo(&doc, &view));
