@@ -32,6 +32,14 @@ protected:
             dialog->SendMessage(WM_COMMAND, answer, 0);
         });
     }
+    // A table dragged out with the table tool between the two client points.
+    CTable* DragOutTable(const char* columns, const char* rows, CPoint from, CPoint to)
+    {
+        CTelvaView::SetCurrentTool(CFrameTool::kTableTool);
+        AnswerCounts(columns, rows);
+        Drag(from, to);
+        return dynamic_cast<CTable*>(Last());
+    }
 };
 
 }  // namespace
@@ -40,10 +48,7 @@ protected:
 // button shows it checked there and mixed over the whole table, and Undo takes it back.
 TEST_F(TableTool, BoldFromTheViewGoesToTheSelectedRowAndTheButtonFollowsTheCells)
 {
-    CTelvaView::SetCurrentTool(CFrameTool::kTableTool);
-    AnswerCounts("3", "2");
-    Drag(CPoint(100, 80), CPoint(400, 281));
-    auto* pTable = dynamic_cast<CTable*>(Last());
+    CTable* pTable = DragOutTable("3", "2", CPoint(100, 80), CPoint(400, 281));
     ASSERT_NE(pTable, nullptr);
     ASSERT_TRUE(view.IsTextEditing());
     pTable->SelectRow(&view);
@@ -97,10 +102,7 @@ TEST_F(TableTool, TheReleaseAsksForTheCountsAndMakesTheTableOfThem)
 // Five rows of four columns through the dialog: rows and columns are not swapped on the way.
 TEST_F(TableTool, AFiveByFourTableHasFiveRowsOfFourColumns)
 {
-    CTelvaView::SetCurrentTool(CFrameTool::kTableTool);
-    AnswerCounts("4", "5");
-    Drag(CPoint(100, 80), CPoint(420, 380));
-    auto* pTable = dynamic_cast<CTable*>(Last());
+    CTable* pTable = DragOutTable("4", "5", CPoint(100, 80), CPoint(420, 380));
     ASSERT_NE(pTable, nullptr);
     EXPECT_EQ(pTable->m_nRows, 5);
     EXPECT_EQ(pTable->m_nCols, 4);

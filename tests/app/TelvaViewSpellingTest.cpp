@@ -17,6 +17,7 @@
 #include "model/UndoStack.h"
 #include "platform/ui/MessageBox.h"
 #include "tests/app/MainFrameWithDocument.h"
+#include "tests/text/variants/TableTestSupport.h"
 #include "text/frame/TextEditState.h"
 #include "text/variants/OTTextComp.h"
 #include "text/variants/RoTextBlock.h"
@@ -116,13 +117,6 @@ protected:
         CString shown;
         Speller()->GetDlgItemText(CSpellerDlg::kNotInDictionary, shown);
         return shown;
-    }
-    static std::vector<std::string> Texts(const CTable& table)
-    {
-        std::vector<std::string> out;
-        for (int i = 0; i < table.GetCellCount(); ++i)
-            out.push_back(static_cast<LPCSTR>(table.GetCell(i)->m_strText));
-        return out;
     }
 
     CTelvaApp app;
@@ -312,7 +306,7 @@ TEST_F(ViewSpelling, ChangeWalksTheTableCellsAndFinishesAfterTheLast)
     EXPECT_TRUE(messages.empty());
     Speller()->SetDlgItemText(CSpellerDlg::kChangeTo, "fox");
     Press(CSpellerDlg::kChangeButton);
-    EXPECT_EQ(Texts(table), (std::vector<std::string>{"The quick fox\r", "fox\r", "and fox\r", "fox\r"}));
+    EXPECT_EQ(table_test_support::CellTexts(table), (std::vector<std::string>{"The quick fox\r", "fox\r", "and fox\r", "fox\r"}));
     EXPECT_EQ(messages, (std::vector<std::string>{"Finished the spelling check"}));
 }
 
@@ -330,7 +324,7 @@ TEST_F(ViewSpelling, ChangeAllInATableCellMatchesTheWordInAnyCase)
     EXPECT_STREQ(Shown(), "qick");
     EXPECT_TRUE(messages.empty());
     Press(CSpellerDlg::kChangeAllButton);
-    EXPECT_EQ(Texts(table),
+    EXPECT_EQ(table_test_support::CellTexts(table),
               (std::vector<std::string>{"quick fox quick and quick\r", "fox\r", "fox quick\r", "fox\r"}));
     EXPECT_EQ(messages, (std::vector<std::string>{"Finished the spelling check"}));
 }

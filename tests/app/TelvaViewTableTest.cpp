@@ -80,6 +80,24 @@ protected:
     {
         return static_cast<ParaFormat*>(table.GetCell(cell)->m_paraFormats[0])->alignment;
     }
+    // Cell 0 bold and centred or neither, cell 4 as it was.
+    static void ExpectCellZeroFormatted(CTable& table, BOOL formatted, WORD alignment4)
+    {
+        EXPECT_EQ(IsBold(table, 0), formatted);
+        EXPECT_EQ(AlignmentOf(table, 0) == 2, formatted);
+        EXPECT_FALSE(IsBold(table, 4));
+        EXPECT_EQ(AlignmentOf(table, 4), alignment4);
+    }
+    void UndoTwice()
+    {
+        ASSERT_TRUE(doc.GetUndoStack().Undo(&doc, &view));
+        ASSERT_TRUE(doc.GetUndoStack().Undo(&doc, &view));
+    }
+    void RedoTwice()
+    {
+        ASSERT_TRUE(doc.GetUndoStack().Redo(&doc, &view));
+        ASSERT_TRUE(doc.GetUndoStack().Redo(&doc, &view));
+    }
     // Text in cells 0 and 4; cell 0 edited again with its text selected.
     CTable& TableWithTwoTexts()
     {
@@ -104,28 +122,19 @@ protected:
         const WORD alignment4 = AlignmentOf(table, 4);
         view.OnCharacterBold();
         Command(ID_TEXT_ALIGNMENT_CENTER);
-        ASSERT_TRUE(IsBold(table, 0)) << rowSelected;
-        ASSERT_EQ(AlignmentOf(table, 0), 2) << rowSelected;
+        ExpectCellZeroFormatted(table, TRUE, alignment4);
         ClickIntoCellFour();
-        ASSERT_EQ(table.m_nCurCell, 4) << rowSelected;
-        ASSERT_TRUE(doc.GetUndoStack().Undo(&doc, &view));
-        ASSERT_TRUE(doc.GetUndoStack().Undo(&doc, &view));
-        EXPECT_FALSE(IsBold(table, 0)) << rowSelected;
-        EXPECT_NE(AlignmentOf(table, 0), 2) << rowSelected;
-        EXPECT_FALSE(IsBold(table, 4)) << rowSelected;
-        EXPECT_EQ(AlignmentOf(table, 4), alignment4) << rowSelected;
+        ASSERT_EQ(table.m_nCurCell, 4);
+        UndoTwice();
+        ExpectCellZeroFormatted(table, FALSE, alignment4);
         // The caret stays in cell 4, which alone is edited, with no cells selected.
-        EXPECT_EQ(table.m_nCurCell, 4) << rowSelected;
-        EXPECT_EQ(table.m_nSelMode, CTable::kSelectNone) << rowSelected;
-        EXPECT_NE(table.GetCell(4)->m_pTEP, nullptr) << rowSelected;
-        EXPECT_EQ(table.GetCell(0)->m_pTEP, nullptr) << rowSelected;
+        EXPECT_EQ(table.m_nCurCell, 4);
+        EXPECT_EQ(table.m_nSelMode, CTable::kSelectNone);
+        EXPECT_NE(table.GetCell(4)->m_pTEP, nullptr);
+        EXPECT_EQ(table.GetCell(0)->m_pTEP, nullptr);
         ClickIntoCellFour();
-        ASSERT_TRUE(doc.GetUndoStack().Redo(&doc, &view));
-        ASSERT_TRUE(doc.GetUndoStack().Redo(&doc, &view));
-        EXPECT_TRUE(IsBold(table, 0)) << rowSelected;
-        EXPECT_EQ(AlignmentOf(table, 0), 2) << rowSelected;
-        EXPECT_FALSE(IsBold(table, 4)) << rowSelected;
-        EXPECT_EQ(AlignmentOf(table, 4), alignment4) << rowSelected;
+        RedoTwice();
+        ExpectCellZeroFormatted(table, TRUE, alignment4);
     }
 };
 
@@ -249,21 +258,13 @@ TEST_F(TableMenu, ACellsOwnFormatRecordsNameTheirCell)
     ASSERT_NE(pRecord, nullptr);
     EXPECT_EQ(pRecord->m_nCellIndex, 0);
     ASSERT_TRUE(table.GetCell(0)->COTTextBlock::ApplyParaFormat(&view, &centred, 1));
-    ASSERT_TRUE(IsBold(table, 0));
-    ASSERT_EQ(AlignmentOf(table, 0), 2);
+    ExpectCellZeroFormatted(table, TRUE, alignment4);
     ClickIntoCellFour();
     ASSERT_EQ(table.m_nCurCell, 4);
-    ASSERT_TRUE(doc.GetUndoStack().Undo(&doc, &view));
-    ASSERT_TRUE(doc.GetUndoStack().Undo(&doc, &view));
-    EXPECT_FALSE(IsBold(table, 0));
-    EXPECT_NE(AlignmentOf(table, 0), 2);
-    EXPECT_FALSE(IsBold(table, 4));
-    EXPECT_EQ(AlignmentOf(table, 4), alignment4);
-    ASSERT_TRUE(doc.GetUndoStack().Redo(&doc, &view));
-    ASSERT_TRUE(doc.GetUndoStack().Redo(&doc, &view));
-    EXPECT_TRUE(IsBold(table, 0));
-    EXPECT_EQ(AlignmentOf(table, 0), 2);
-    EXPECT_FALSE(IsBold(table, 4));
+    UndoTwice();
+    ExpectCellZeroFormatted(table, FALSE, alignment4);
+    RedoTwice();
+    ExpectCellZeroFormatted(table, TRUE, alignment4);
 }
 
 }  // namespace telva_view_table_tests
