@@ -21,5 +21,6 @@ public:
     CPtrArray m_runsInUse;   // CharFormat*, the object's own records
     CPtrArray m_ownedRuns;   // CharFormat*, the same records as m_heldRuns; freed with the record
     CRect m_rcBounds;        // the object's bounds when the record was made, for artistic text
+    LONG m_nCellIndex = -1;  // the table cell whose text changed; -1 when the object's own text did
     LONG m_nReserved = 0;
 };

@@ -19,4 +19,5 @@ public:
     CPtrArray m_paragraphsInUse;   // ParaFormat*, the object's own records
     CPtrArray m_ownedParagraphs;   // ParaFormat*, the same records as m_heldParagraphs; freed with the record
     CRect m_rcBounds;
+    LONG m_nCellIndex = -1;   // the table cell whose text changed; -1 when the object's own text did
 };

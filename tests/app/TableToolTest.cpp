@@ -32,6 +32,14 @@ protected:
             dialog->SendMessage(WM_COMMAND, answer, 0);
         });
     }
+    // A table dragged out with the table tool between the two client points.
+    CTable* DragOutTable(const char* columns, const char* rows, CPoint from, CPoint to)
+    {
+        CTelvaView::SetCurrentTool(CFrameTool::kTableTool);
+        AnswerCounts(columns, rows);
+        Drag(from, to);
+        return dynamic_cast<CTable*>(Last());
+    }
 };
 
 }  // namespace
@@ -40,10 +48,7 @@ protected:
 // button shows it checked there and mixed over the whole table, and Undo takes it back.
 TEST_F(TableTool, BoldFromTheViewGoesToTheSelectedRowAndTheButtonFollowsTheCells)
 {
-    CTelvaView::SetCurrentTool(CFrameTool::kTableTool);
-    AnswerCounts("3", "2");
-    Drag(CPoint(100, 80), CPoint(400, 281));
-    auto* pTable = dynamic_cast<CTable*>(Last());
+    CTable* pTable = DragOutTable("3", "2", CPoint(100, 80), CPoint(400, 281));
     ASSERT_NE(pTable, nullptr);
     ASSERT_TRUE(view.IsTextEditing());
     pTable->SelectRow(&view);
@@ -92,6 +97,21 @@ TEST_F(TableTool, TheReleaseAsksForTheCountsAndMakesTheTableOfThem)
     // The view paints the new table.
     view.Invalidate(FALSE);
     view.UpdateWindow();
+}
+
+// Five rows of four columns through the dialog: rows and columns are not swapped on the way.
+TEST_F(TableTool, AFiveByFourTableHasFiveRowsOfFourColumns)
+{
+    CTable* pTable = DragOutTable("4", "5", CPoint(100, 80), CPoint(420, 380));
+    ASSERT_NE(pTable, nullptr);
+    EXPECT_EQ(pTable->m_nRows, 5);
+    EXPECT_EQ(pTable->m_nCols, 4);
+    ASSERT_EQ(pTable->GetCellCount(), 20);
+    // Row by row: the fourth cell ends the first row, the fifth starts the second.
+    EXPECT_EQ(pTable->GetCell(3)->m_rcBounds.right, pTable->m_rcBounds.right);
+    EXPECT_EQ(pTable->GetCell(4)->m_rcBounds.left, pTable->m_rcBounds.left);
+    EXPECT_EQ(pTable->GetCell(4)->m_rcBounds.top, pTable->GetCell(0)->m_rcBounds.bottom);
+    EXPECT_EQ(pTable->GetCell(19)->m_rcBounds.BottomRight(), pTable->m_rcBounds.BottomRight());
 }
 
 TEST_F(TableTool, CancellingTheCountsMakesNothing)

@@ -17,8 +17,11 @@
 #include "model/UndoStack.h"
 #include "platform/ui/MessageBox.h"
 #include "tests/app/MainFrameWithDocument.h"
+#include "tests/text/variants/TableTestSupport.h"
 #include "text/frame/TextEditState.h"
+#include "text/variants/OTTextComp.h"
 #include "text/variants/RoTextBlock.h"
+#include "text/variants/Table.h"
 
 namespace telva_view_spelling_tests {
 
@@ -78,6 +81,43 @@ protected:
         return all;
     }
     void Send(int code) { EXPECT_EQ(view->SendMessage(WM_SPELLER_COMMAND, static_cast<WPARAM>(code), 0), 0); }
+    // A 2 x 2 table of the given cell texts in place of the logging object, edited in its first
+    // cell, with the Speller open beside it.
+    CTable& SpellTable(std::initializer_list<const char*> texts)
+    {
+        for (const char* word : {"the", "quick", "fox", "and"})
+            app.m_dictionary.AddWord(word);
+        doc->Remove(pObj);
+        delete pObj;
+        pObj = nullptr;
+        auto* pTable = new CTable(CRect(1440, 1440, 7200, 4320), 2, 2);
+        pTable->CreateCells(view);
+        int i = 0;
+        for (const char* text : texts) {
+            COTTextComp* pCell = pTable->GetCell(i++);
+            pCell->m_strText = CString(text) + "\r";
+            static_cast<CharFormat*>(pCell->m_charRuns[0])->length = pCell->m_strText.GetLength();
+        }
+        doc->Add(pTable);
+        CObList selection;
+        selection.AddTail(pTable);
+        view->SetSelectionList(selection);
+        pTable->BeginTextEdit(view, FALSE);
+        view->OnToolsSpCheckObject();
+        EXPECT_NE(Speller(), nullptr);
+        return *pTable;
+    }
+    void Press(int button)
+    {
+        Speller()->SendMessage(WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
+                               reinterpret_cast<LPARAM>(Speller()->GetDlgItem(button)->GetSafeHwnd()));
+    }
+    CString Shown()
+    {
+        CString shown;
+        Speller()->GetDlgItemText(CSpellerDlg::kNotInDictionary, shown);
+        return shown;
+    }
 
     CTelvaApp app;
     CMainFrame* main = nullptr;
@@ -248,6 +288,44 @@ TEST_F(ViewSpelling, ChangeWithAnEmptiedChangeToLeavesTheWordAsItIs)
     speller.SetDlgItemText(CSpellerDlg::kChangeTo, "quick");
     press(CSpellerDlg::kChangeButton);
     EXPECT_STREQ(block->m_strText, "The quick fox\r");
+    EXPECT_EQ(messages, (std::vector<std::string>{"Finished the spelling check"}));
+}
+
+// Change through a table: each unknown word in turn, cell after cell, and the end message only
+// once the last cell is checked.
+TEST_F(ViewSpelling, ChangeWalksTheTableCellsAndFinishesAfterTheLast)
+{
+    CTable& table = SpellTable({"The qick fox", "fox", "and fxo", "fox"});
+    Press(CSpellerDlg::kStartButton);
+    EXPECT_STREQ(Shown(), "qick");
+    EXPECT_EQ(table.m_nCurCell, 0);
+    Speller()->SetDlgItemText(CSpellerDlg::kChangeTo, "quick");
+    Press(CSpellerDlg::kChangeButton);
+    EXPECT_EQ(table.m_nCurCell, 2);
+    EXPECT_STREQ(Shown(), "fxo");
+    EXPECT_TRUE(messages.empty());
+    Speller()->SetDlgItemText(CSpellerDlg::kChangeTo, "fox");
+    Press(CSpellerDlg::kChangeButton);
+    EXPECT_EQ(table_test_support::CellTexts(table), (std::vector<std::string>{"The quick fox\r", "fox\r", "and fox\r", "fox\r"}));
+    EXPECT_EQ(messages, (std::vector<std::string>{"Finished the spelling check"}));
+}
+
+// Change All replaces the word through the rest of its cell whatever its case; the check then
+// goes on into the later cells, where the word is shown again, and finishes after the last.
+TEST_F(ViewSpelling, ChangeAllInATableCellMatchesTheWordInAnyCase)
+{
+    CTable& table = SpellTable({"qick fox Qick and QICK", "fox", "fox Qick", "fox"});
+    Press(CSpellerDlg::kStartButton);
+    EXPECT_STREQ(Shown(), "qick");
+    Speller()->SetDlgItemText(CSpellerDlg::kChangeTo, "quick");
+    Press(CSpellerDlg::kChangeAllButton);
+    EXPECT_STREQ(table.GetCell(0)->m_strText, "quick fox quick and quick\r");
+    EXPECT_EQ(table.m_nCurCell, 2);
+    EXPECT_STREQ(Shown(), "qick");
+    EXPECT_TRUE(messages.empty());
+    Press(CSpellerDlg::kChangeAllButton);
+    EXPECT_EQ(table_test_support::CellTexts(table),
+              (std::vector<std::string>{"quick fox quick and quick\r", "fox\r", "fox quick\r", "fox\r"}));
     EXPECT_EQ(messages, (std::vector<std::string>{"Finished the spelling check"}));
 }
 

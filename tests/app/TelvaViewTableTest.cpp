@@ -5,6 +5,8 @@
 
 #include "app/res/resource.h"
 #include "app/tools/FrameTool.h"
+#include "core/CharFormat.h"
+#include "core/ParaFormat.h"
 #include "dialogs/SelectRowsColsDlg.h"
 #include "dialogs/TableFmt.h"
 #include "platform/ui/CmdUI.h"
@@ -12,6 +14,7 @@
 #include "tests/app/DrawingView.h"
 #include "text/variants/OTTextComp.h"
 #include "text/variants/Table.h"
+#include "undo/UndoCharFormat.h"
 
 namespace telva_view_table_tests {
 
@@ -58,6 +61,81 @@ protected:
         return probe.enabled;
     }
     void Command(UINT nID) { view.SendMessage(WM_COMMAND, nID, 0); }
+    void Type(const char* text)
+    {
+        for (const char* c = text; *c != 0; ++c)
+            view.SendMessage(WM_CHAR, static_cast<WPARAM>(*c), 1);
+    }
+    // A click into the text of the cell in the second row, middle column (cell 4).
+    void ClickIntoCellFour()
+    {
+        Press(CPoint(210, 210));
+        Release(CPoint(210, 210));
+    }
+    static BOOL IsBold(CTable& table, int cell)
+    {
+        return (static_cast<CharFormat*>(table.GetCell(cell)->m_charRuns[0])->effects & CharFormat::kBold) != 0;
+    }
+    static WORD AlignmentOf(CTable& table, int cell)
+    {
+        return static_cast<ParaFormat*>(table.GetCell(cell)->m_paraFormats[0])->alignment;
+    }
+    // Cell 0 bold and centred or neither, cell 4 as it was.
+    static void ExpectCellZeroFormatted(CTable& table, BOOL formatted, WORD alignment4)
+    {
+        EXPECT_EQ(IsBold(table, 0), formatted);
+        EXPECT_EQ(AlignmentOf(table, 0) == 2, formatted);
+        EXPECT_FALSE(IsBold(table, 4));
+        EXPECT_EQ(AlignmentOf(table, 4), alignment4);
+    }
+    void UndoTwice()
+    {
+        ASSERT_TRUE(doc.GetUndoStack().Undo(&doc, &view));
+        ASSERT_TRUE(doc.GetUndoStack().Undo(&doc, &view));
+    }
+    void RedoTwice()
+    {
+        ASSERT_TRUE(doc.GetUndoStack().Redo(&doc, &view));
+        ASSERT_TRUE(doc.GetUndoStack().Redo(&doc, &view));
+    }
+    // Text in cells 0 and 4; cell 0 edited again with its text selected.
+    CTable& TableWithTwoTexts()
+    {
+        CTable& table = DrawTable();
+        Type("ab");
+        ClickIntoCellFour();
+        EXPECT_EQ(table.m_nCurCell, 4);
+        Type("cd");
+        Press(CPoint(110, 110));
+        Release(CPoint(110, 110));
+        EXPECT_EQ(table.m_nCurCell, 0);
+        table.OnEditSelectAll(&view);
+        return table;
+    }
+    // Bold and centring on cell 0 (alone, or as part of the selected first row), the caret moved
+    // to cell 4, then Undo and Redo: the change leaves and comes back to cell 0 alone.
+    void FormatCellZeroThenUndoInCellFour(BOOL rowSelected)
+    {
+        CTable& table = TableWithTwoTexts();
+        if (rowSelected)
+            Command(ID_TABLE_SELECT_ROW);
+        const WORD alignment4 = AlignmentOf(table, 4);
+        view.OnCharacterBold();
+        Command(ID_TEXT_ALIGNMENT_CENTER);
+        ExpectCellZeroFormatted(table, TRUE, alignment4);
+        ClickIntoCellFour();
+        ASSERT_EQ(table.m_nCurCell, 4);
+        UndoTwice();
+        ExpectCellZeroFormatted(table, FALSE, alignment4);
+        // The caret stays in cell 4, which alone is edited, with no cells selected.
+        EXPECT_EQ(table.m_nCurCell, 4);
+        EXPECT_EQ(table.m_nSelMode, CTable::kSelectNone);
+        EXPECT_NE(table.GetCell(4)->m_pTEP, nullptr);
+        EXPECT_EQ(table.GetCell(0)->m_pTEP, nullptr);
+        ClickIntoCellFour();
+        RedoTwice();
+        ExpectCellZeroFormatted(table, TRUE, alignment4);
+    }
 };
 
 }  // namespace
@@ -152,6 +230,41 @@ TEST_F(TableMenu, FormatTableOnASelectedRowChangesThatRowAlone)
         EXPECT_EQ(table.GetCell(col)->m_rcBounds.Height(), 720) << col;
         EXPECT_EQ(table.GetCell(3 + col)->m_rcBounds.Height(), rowHeight) << col;
     }
+}
+
+TEST_F(TableMenu, FormatUndoAndRedoOfTheCurrentCellReachItWhereverTheCaretIs)
+{
+    FormatCellZeroThenUndoInCellFour(FALSE);
+}
+
+TEST_F(TableMenu, FormatUndoAndRedoOfASelectedRowReachItWhereverTheCaretIs)
+{
+    FormatCellZeroThenUndoInCellFour(TRUE);
+}
+
+// A cell's own character and paragraph records name the cell: undone with another cell current,
+// they change the cell they were made in.
+TEST_F(TableMenu, ACellsOwnFormatRecordsNameTheirCell)
+{
+    CTable& table = TableWithTwoTexts();
+    const WORD alignment4 = AlignmentOf(table, 4);
+    CharFormat bold;
+    bold.mask = bold.effects = CharFormat::kBold;
+    ParaFormat centred;
+    centred.mask = ParaFormat::kMaskAlignment;
+    centred.alignment = 2;
+    ASSERT_TRUE(table.GetCell(0)->COTTextBlock::ApplyCharFormat(&view, &bold, 1));
+    auto* pRecord = dynamic_cast<CUndoCharFormat*>(doc.GetUndoStack().GetNextUndo());
+    ASSERT_NE(pRecord, nullptr);
+    EXPECT_EQ(pRecord->m_nCellIndex, 0);
+    ASSERT_TRUE(table.GetCell(0)->COTTextBlock::ApplyParaFormat(&view, &centred, 1));
+    ExpectCellZeroFormatted(table, TRUE, alignment4);
+    ClickIntoCellFour();
+    ASSERT_EQ(table.m_nCurCell, 4);
+    UndoTwice();
+    ExpectCellZeroFormatted(table, FALSE, alignment4);
+    RedoTwice();
+    ExpectCellZeroFormatted(table, TRUE, alignment4);
 }
 
 }  // namespace telva_view_table_tests

@@ -23,9 +23,11 @@ namespace {
 
 // A change recorded in a new undo record: the record takes the block's list as its held set and
 // is pushed only once it holds it, so that undo never finds it empty; the steps run, and the
-// record names the list the block has after them. 0 when memory ran out.
+// record names the list the block has after them. A block the record does not list is a cell of
+// the listed table: the record names the cell, so that its undo reaches that cell whichever one
+// is current by then. 0 when memory ran out.
 template <typename Record, typename Format, typename Steps>
-int FormatRecordChange(CTelvaDoc& doc, CObjectView* pView, const CRect& bounds, CPtrArray& list,
+int FormatRecordChange(CTelvaDoc& doc, CObjectView* pView, COTTextBlock& block, CPtrArray& list,
                        CPtrArray Record::*held, CPtrArray Record::*owned, CPtrArray Record::*inUse, Steps steps)
 {
     Record* pRecord = MakeUndoRecord<Record>(doc, CCurrentTool::Get(), CObjectView::SelectionHint(pView));
@@ -33,7 +35,9 @@ int FormatRecordChange(CTelvaDoc& doc, CObjectView* pView, const CRect& bounds, 
         delete pRecord;
         return 0;
     }
-    pRecord->m_rcBounds = bounds;
+    pRecord->m_rcBounds = block.m_rcBounds;
+    if (!pRecord->m_objects.IsEmpty() && pRecord->m_objects.Find(&block) == nullptr)
+        pRecord->m_nCellIndex = block.m_nCellIndex;
     doc.GetUndoStack().Push(pRecord);
     const int result = steps();
     (pRecord->*inUse).Copy(list);
@@ -82,7 +86,7 @@ int COTTextBlock::ApplyCharFormat(CObjectView* pView, CharFormat* pFormat, int n
     CTelvaDoc* pDoc = GetFormatDocument(pView);
     if (!pDoc)
         return steps();
-    return FormatRecordChange<CUndoCharFormat, CharFormat>(*pDoc, pView, m_rcBounds, m_charRuns,
+    return FormatRecordChange<CUndoCharFormat, CharFormat>(*pDoc, pView, *this, m_charRuns,
                                                            &CUndoCharFormat::m_heldRuns, &CUndoCharFormat::m_ownedRuns,
                                                            &CUndoCharFormat::m_runsInUse, steps);
 }
@@ -96,7 +100,7 @@ int COTTextBlock::ApplyParaFormat(CObjectView* pView, ParaFormat* pFormat, int n
     if (!pDoc)
         return steps();
     return FormatRecordChange<CUndoParaFormat, ParaFormat>(
-        *pDoc, pView, m_rcBounds, m_paraFormats, &CUndoParaFormat::m_heldParagraphs,
+        *pDoc, pView, *this, m_paraFormats, &CUndoParaFormat::m_heldParagraphs,
         &CUndoParaFormat::m_ownedParagraphs, &CUndoParaFormat::m_paragraphsInUse, steps);
 }
 

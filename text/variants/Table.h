@@ -450,7 +450,13 @@ public:
     // The steps of the records over the selected cells, and those of a cell's own format records
     // on the cell the record names.
     void RestoreCharFormats(CObjectView* pView, CUndoAction* pRecord) override;
+    void UndoParaFormat(CObjectView* pView, CUndoAction* pRecord) override;
     void ReapplyCharFormats(CObjectView* pView, CUndoAction* pRecord) override;
+    // The cell a character or paragraph format record names; -1 for other records and for
+    // changes of a text object's own text.
+    static LONG FormattedCellOfRecord(const CUndoAction* pRecord);
+    // The cell a format record names, else the selected cells.
+    void ForEachCellOfRecord(CUndoAction* pRecord, const std::function<void(COTTextComp&)>& visit);
     void ApplyStyle(CObjectView* pView, ParagraphStyle* pStyle) override;
     void UndoTextAttr(CObjectView* pView, CUndoAction* pRecord) override;
     void RedoTextAttr(CObjectView* pView, CUndoAction* pRecord) override;

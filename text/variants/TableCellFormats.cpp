@@ -141,10 +141,10 @@ void CTable::ExchangeFormatCells(CObjectView* pView, CUndoTableGenericFormat* pR
     } else {
         if (pRecord->m_cells.GetSize() != 1 || pRecord->m_nCell < 0 || pRecord->m_nCell >= count)
             return;
-        m_nCurCell = pRecord->m_nCell;
-        SwapCellWithRecord(pView, m_nCurCell, *pRecord, 0);
+        // The cell of the change, wherever the caret is now: the current cell and the selection
+        // stay as they are.
+        SwapCellWithRecord(pView, pRecord->m_nCell, *pRecord, 0);
     }
-    m_nSelMode = pRecord->m_nSelMode;
     pRecord->m_owned.Copy(pRecord->m_cells);
     RenumberCells();
     pView->InvalidateTrackerRect(m_rcBounds);

@@ -6,10 +6,13 @@
 #include "core/ParaFormat.h"
 #include "core/ParaFormatAgreement.h"
 #include "core/ParagraphStyle.h"
+#include "model/ObjectView.h"
 #include "model/TextPanelServices.h"
 #include "text/frame/TextFrame.h"
 #include "text/variants/OTTextComp.h"
 #include "text/variants/Table.h"
+#include "undo/UndoCharFormat.h"
+#include "undo/UndoParaFormat.h"
 
 // ---- Formats of the selected cells ------------------------------------------------------------------
 
@@ -100,14 +103,45 @@ void CTable::UpdateTextUI()
 
 // ---- Records over the cells -----------------------------------------------------------------------
 
+LONG CTable::FormattedCellOfRecord(const CUndoAction* pRecord)
+{
+    if (auto* pChars = dynamic_cast<const CUndoCharFormat*>(pRecord))
+        return pChars->m_nCellIndex;
+    if (auto* pParas = dynamic_cast<const CUndoParaFormat*>(pRecord))
+        return pParas->m_nCellIndex;
+    return -1;
+}
+
+void CTable::ForEachCellOfRecord(CUndoAction* pRecord, const std::function<void(COTTextComp&)>& visit)
+{
+    const LONG index = FormattedCellOfRecord(pRecord);
+    if (index < 0) {
+        ForEachSelectedCell(visit);
+        return;
+    }
+    // The cell the change was made in, whichever cell is current or selected now; a record
+    // naming a cell the table no longer has changes nothing.
+    if (COTTextComp* pCell = GetCell(index))
+        visit(*pCell);
+}
+
 void CTable::RestoreCharFormats(CObjectView* pView, CUndoAction* pRecord)
 {
-    ForEachSelectedCell([&](COTTextComp& cell) { cell.RestoreCharFormats(pView, pRecord); });
+    ForEachCellOfRecord(pRecord, [&](COTTextComp& cell) { cell.RestoreCharFormats(pView, pRecord); });
+    if (pView != nullptr)
+        pView->InvalidateObject(this);
+}
+
+void CTable::UndoParaFormat(CObjectView* pView, CUndoAction* pRecord)
+{
+    ForEachCellOfRecord(pRecord, [&](COTTextComp& cell) { cell.UndoParaFormat(pView, pRecord); });
+    if (pView != nullptr)
+        pView->InvalidateObject(this);
 }
 
 void CTable::ReapplyCharFormats(CObjectView* pView, CUndoAction* pRecord)
 {
-    ForEachSelectedCell([&](COTTextComp& cell) { cell.ReapplyCharFormats(pView, pRecord); });
+    ForEachCellOfRecord(pRecord, [&](COTTextComp& cell) { cell.ReapplyCharFormats(pView, pRecord); });
 }
 
 void CTable::ApplyStyle(CObjectView* pView, ParagraphStyle* pStyle)

@@ -17,7 +17,9 @@
 #include "platform/ui/WindowApi.h"
 #include "text/frame/TextEditState.h"
 #include "text/variants/OTTextComp.h"
+#include "undo/UndoCharFormat.h"
 #include "undo/UndoInsertChars.h"
+#include "undo/UndoParaFormat.h"
 #include "undo/UndoTextState.h"
 
 namespace {
@@ -378,6 +380,8 @@ COTTextComp* TableCellOfRecord(CTable& table, CObjectView* pView, CUndoAction* p
         index = pText->m_nCellIndex;
     else if (auto* pTyping = dynamic_cast<CUndoInsertChars*>(pRecord))
         index = pTyping->m_nBlockValue;
+    else if (const LONG formatted = CTable::FormattedCellOfRecord(pRecord); formatted >= 0)
+        index = formatted;
     if (table.GetCell(index) == nullptr)
         return nullptr;
     if (index != table.m_nCurCell) {

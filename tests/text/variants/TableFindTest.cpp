@@ -25,13 +25,7 @@ protected:
         t.GetCell(0)->BeginTextEdit(&view, 0);
         return t;
     }
-    static std::vector<std::string> Texts(const CTable& t)
-    {
-        std::vector<std::string> out;
-        for (int i = 0; i < t.GetCellCount(); ++i)
-            out.push_back(static_cast<LPCSTR>(t.GetCell(i)->m_strText));
-        return out;
-    }
+    static std::vector<std::string> Texts(const CTable& t) { return table_test_support::CellTexts(t); }
 };
 
 }  // namespace

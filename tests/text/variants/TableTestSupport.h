@@ -3,6 +3,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -29,6 +31,15 @@ inline void SetCellText(COTTextComp& cell, const char* words)
 {
     const CString text = CString(words) + "\r";
     text_block_fixture::FillBlock(cell, text, {text.GetLength()}, {1});
+}
+
+// The texts of the table's cells, in index order.
+inline std::vector<std::string> CellTexts(const CTable& table)
+{
+    std::vector<std::string> out;
+    for (int i = 0; i < table.GetCellCount(); ++i)
+        out.push_back(static_cast<LPCSTR>(table.GetCell(i)->m_strText));
+    return out;
 }
 
 using ro_text_test_support::LoadObject;
