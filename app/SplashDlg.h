@@ -9,7 +9,11 @@ class CSplashDlg : public CDialog {
 public:
     explicit CSplashDlg(CWnd* pParent = nullptr);
 
-    BOOL Create(CWnd* pParent);
+    BOOL Create(CWnd* pParent = nullptr);
+protected:
+    // CDialog's own forms are for this class's making only, not for its users.
+    using CDialog::Create;
+public:
     BOOL OnInitDialog() override;
     static BOOL GetProgramFolder(char* buffer);
 

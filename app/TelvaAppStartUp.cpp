@@ -95,7 +95,7 @@ void CTelvaApp::CreateSplash()
 {
     // The start-up window is optional: a failed creation changes nothing else.
     m_pSplash = new CSplashDlg(nullptr);
-    if (!m_pSplash->Create(nullptr)) {
+    if (!m_pSplash->Create()) {
         delete m_pSplash;
         m_pSplash = nullptr;
         return;

@@ -16,6 +16,10 @@ public:
     explicit CTipDlg(CWnd* pParent = nullptr, LPCSTR tipsPath = nullptr);
 
     BOOL Create();
+protected:
+    // CDialog's own forms are for this class's making only, not for its users.
+    using CDialog::Create;
+public:
     BOOL OnInitDialog() override;
 
     // Splits a tips file's bytes (8-bit text, or UTF-16 after the mark FF FE) into tips.

@@ -111,8 +111,8 @@ void CTelvaView::ReadDragInfo(COleDataObject* pDataObject)
     dc.HIMETRICtoDP(&m_dragSize);
     dc.HIMETRICtoDP(&m_dragOffset);
     // Sizes from outside stay within what a window can show, so the feedback arithmetic holds.
-    const LONG limit = 0x100000;
-    auto bound = [limit](LONG& v) { v = v < -limit ? -limit : (v > limit ? limit : v); };
+    constexpr LONG limit = 0x100000;
+    auto bound = [](LONG& v) { v = v < -limit ? -limit : (v > limit ? limit : v); };
     bound(m_dragSize.cx);
     bound(m_dragSize.cy);
     bound(m_dragOffset.cx);

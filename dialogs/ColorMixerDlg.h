@@ -26,6 +26,10 @@ public:
     explicit CColorMixerDlg(CWnd* pParent = nullptr);
 
     BOOL Create();
+protected:
+    // CDialog's own forms are for this class's making only, not for its users.
+    using CDialog::Create;
+public:
     // The mixer keeps its own colour whatever is selected.
     void UpdateFromSelection(CWnd* pView);
     // The channels of the current colour model taken from the colour.

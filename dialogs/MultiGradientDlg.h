@@ -40,6 +40,10 @@ public:
     explicit CMultiGradientDlg(CWnd* pParent = nullptr);
 
     BOOL Create();
+protected:
+    // CDialog's own forms are for this class's making only, not for its users.
+    using CDialog::Create;
+public:
     // The view's selection changed: a multicolour gradient in it becomes the edited one.
     void OnSelectionChanged(const FillRecord& selectionFill);
     void UpdateFromSelection(const FillRecord& selectionFill);

@@ -22,6 +22,10 @@ public:
     explicit CPagesDlg(CWnd* pParent = nullptr);
 
     BOOL Create();
+protected:
+    // CDialog's own forms are for this class's making only, not for its users.
+    using CDialog::Create;
+public:
     void SetDocument(CTelvaDoc* pDoc);
     void SelectPage(int nIndex);
     // A list's double-click: empties the other list (the page list when bMaster is set).

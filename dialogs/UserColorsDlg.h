@@ -24,6 +24,10 @@ public:
 
     // Modeless, owned by the main window.
     BOOL Create();
+protected:
+    // CUserColorsBase's own forms are for this class's making only, not for its users.
+    using CUserColorsBase::Create;
+public:
     // The colour model setting changed elsewhere.
     void UpdateReadout();
     // The view's selection changed.

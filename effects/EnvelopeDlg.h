@@ -27,6 +27,10 @@ public:
     ~CEnvelopeDlg() override;
 
     BOOL Create();
+protected:
+    // CDialog's own forms are for this class's making only, not for its users.
+    using CDialog::Create;
+public:
     // The open roll-up, or null; the shape of an envelope being edited reads its modes from it.
     static CEnvelopeDlg* GetInstance() { return s_pInstance; }
 

@@ -127,7 +127,4 @@ public:
     void WriteCharOutline(CObjectView* pView, CDC* pDC, unsigned nChar, int x, int y, const CharFormat& run, int cx,
                           int cy, double angle) override;
     std::unique_ptr<CGlyphRunWriter> m_pGlyphWriter;
-
-private:
-    const CObjectView* m_pAttachedView = nullptr;
 };

@@ -136,6 +136,8 @@ public:
     int FlattenPathPoints(std::vector<CPoint>& points, int step) const;
     CRect GetOutlineBounds(CObjectView* pView);
     CRect GetPathBounds(CObjectView* pView) const;
+    // The object's form (its bounds, outline included) stays what the undo records repaint.
+    using CDrawPenBrush::GetPathBounds;
     // The flattening step of the view for a DC: 4 device pixels (8 in wireframe and draft),
     // the handle half-size while rendering for export.
     int GetFlattenStep(CDC* pDC, CObjectView* pView) const;

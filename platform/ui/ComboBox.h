@@ -13,6 +13,8 @@ public:
     CComboBox() = default;
 
     BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
+    // The window's own form stays callable: the control made under another class name.
+    using CWnd::Create;
 
     int GetCount() const { return Ask(CB_GETCOUNT); }
     int GetCurSel() const { return Ask(CB_GETCURSEL); }

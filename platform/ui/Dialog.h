@@ -26,6 +26,10 @@ public:
     // Modeless: the window stays up until DestroyWindow.
     BOOL Create(UINT nIDTemplate, CWnd* pParentWnd = nullptr) { return Create(MAKEINTRESOURCE(nIDTemplate), pParentWnd); }
     virtual BOOL Create(LPCSTR lpszTemplateName, CWnd* pParentWnd = nullptr);
+protected:
+    // CWnd's own forms are for this class's making only, not for its users.
+    using CWnd::Create;
+public:
     BOOL CreateIndirect(const DLGRESOURCE* pTemplate, CWnd* pParentWnd = nullptr);
     void EndDialog(int nResult);
 

@@ -21,6 +21,10 @@ public:
     {
         return Create(pParentWnd, MAKEINTRESOURCE(nIDTemplate), nStyle, nID);
     }
+protected:
+    // CWnd's own forms are for this class's making only, not for its users.
+    using CWnd::Create;
+public:
 
     // Docked, the bar spans its side; otherwise it keeps the template's size.
     CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;

@@ -14,6 +14,8 @@ public:
     CEdit() = default;
 
     BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
+    // The window's own form stays callable: the control made under another class name.
+    using CWnd::Create;
 
     void SetSel(int nStartChar, int nEndChar, BOOL bNoScroll = FALSE);
     void GetSel(int& nStartChar, int& nEndChar) const;

@@ -54,6 +54,10 @@ public:
     // Shows the dialog; its requests go to pParentWnd, or to the main window without one.
     virtual BOOL Create(BOOL bFindDialogOnly, LPCSTR lpszFindWhat, LPCSTR lpszReplaceWith = nullptr,
                         DWORD dwFlags = FR_DOWN, CWnd* pParentWnd = nullptr);
+protected:
+    // CCommonDialog's own forms are for this class's making only, not for its users.
+    using CCommonDialog::Create;
+public:
 
     // The dialog whose record lParam of FINDMSGSTRING points at; NULL for any other value.
     static CFindReplaceDialog* GetNotifier(LPARAM lParam);

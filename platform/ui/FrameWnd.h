@@ -35,6 +35,10 @@ public:
     BOOL Create(LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle = WS_OVERLAPPEDWINDOW,
                 const RECT& rect = rectDefault, CWnd* pParentWnd = nullptr, LPCSTR lpszMenuName = nullptr,
                 DWORD dwExStyle = 0, CCreateContext* pContext = nullptr);
+protected:
+    // CWnd's own forms are for this class's making only, not for its users.
+    using CWnd::Create;
+public:
     // Menu, accelerators, icon and title (string nIDResource, first part before '\n') from the
     // resources of that id. FALSE when the window cannot be made; the frame is then deleted.
     virtual BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,

@@ -28,6 +28,10 @@ public:
     void OnUpdateFrameTitle(BOOL bAddToTitle) override;
     // Puts this frame's shared menu on the main window, or the main window's own menu.
     void OnUpdateFrameMenu(BOOL bActivate, CWnd* pActivateWnd, HMENU hMenuAlt);
+protected:
+    // The frame's one-argument form stays for this class's own use.
+    using CFrameWnd::OnUpdateFrameMenu;
+public:
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     // The active view, then this frame: the part of the routing the main window asks of it.
     BOOL RouteWithinChild(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo);

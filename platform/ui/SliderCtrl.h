@@ -15,6 +15,8 @@ public:
     CSliderCtrl() = default;
 
     BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
+    // The window's own form stays callable: the control made under another class name.
+    using CWnd::Create;
 
     int GetRangeMin() const { return static_cast<int>(Ask(TBM_GETRANGEMIN)); }
     int GetRangeMax() const { return static_cast<int>(Ask(TBM_GETRANGEMAX)); }

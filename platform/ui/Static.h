@@ -12,6 +12,8 @@ public:
     CStatic() = default;
 
     BOOL Create(LPCSTR lpszText, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID = 0xffff);
+    // The window's own form stays callable: the control made under another class name.
+    using CWnd::Create;
 
     HICON SetIcon(HICON hIcon);
     HICON GetIcon() const;

@@ -19,6 +19,10 @@ public:
     // A frame that can be resized gets a size grip at the bar's right end.
     BOOL Create(CWnd* pParentWnd, DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_BOTTOM,
                 UINT nID = AFX_IDW_STATUS_BAR);
+protected:
+    // CWnd's own forms are for this class's making only, not for its users.
+    using CWnd::Create;
+public:
     // One pane per id. Id 0 (ID_SEPARATOR) is a text pane the program fills by index, a quarter of
     // the screen wide; as the first pane it stretches and carries the frame's messages. Any other
     // id shows its string, as wide as the string. FALSE when an id has no string.

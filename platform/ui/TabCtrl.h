@@ -17,6 +17,8 @@ public:
     CTabCtrl() = default;
 
     BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
+    // The window's own form stays callable: the control made under another class name.
+    using CWnd::Create;
 
     // The index given to the item, or -1.
     LONG InsertItem(int nItem, TCITEM* pTabCtrlItem);

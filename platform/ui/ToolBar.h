@@ -21,6 +21,10 @@ public:
     ~CToolBar() override;
 
     BOOL Create(CWnd* pParentWnd, DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP, UINT nID = AFX_IDW_TOOLBAR);
+protected:
+    // CWnd's own forms are for this class's making only, not for its users.
+    using CWnd::Create;
+public:
 
     // Button size includes the 3-D edge around the image (at least 7 by 6 pixels more).
     void SetSizes(SIZE sizeButton, SIZE sizeImage);

@@ -17,6 +17,8 @@ public:
     CTreeCtrl() = default;
 
     BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
+    // The window's own form stays callable: the control made under another class name.
+    using CWnd::Create;
 
     // The new item, or null when the parent or the place is no item of the tree.
     HTREEITEM InsertItem(LPTVINSERTSTRUCT lpInsertStruct);

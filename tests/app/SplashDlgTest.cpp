@@ -50,7 +50,7 @@ TEST(SplashDlgTest, ShowsThePictureTheCaptionAndTheNoticeWhenUpdated)
     ASSERT_TRUE(fs::exists(picture)) << picture;
 
     CSplashDlg splash;
-    ASSERT_TRUE(splash.Create(nullptr));
+    ASSERT_TRUE(splash.Create());
     splash.m_picture.SetFileName(picture.string().c_str());
     splash.ShowWindow(SW_SHOW);
     splash.UpdateWindow();   // what start-up does; no event loop runs before the splash goes

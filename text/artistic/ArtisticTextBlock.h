@@ -626,6 +626,8 @@ public:
     // Fills the placements, one per glyph, from the walk along the path; only the placement
     // modes 1, 2 and 4 place glyphs. pValues holds the four placement values.
     void FitToPath(CObjectView* pView, CGlyphPathPlacement* pPlacements, int nCount, const int* pValues);
+    // Fitting to another object's path is not this text's: that form keeps the object's.
+    using CDrawPenBrush::FitToPath;
     // Samples per path segment: half the path's bounds in client pixels, at least two.
     int GetPathStepCount(CObjectView* pView) const;
     static constexpr int kFewestPathSteps = 2;

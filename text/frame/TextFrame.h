@@ -767,8 +767,10 @@ public:
     // One character in the given face at the caret; the view hands the Symbol dialog's font
     // descriptor over as its face name and character set.
     void InsertSymbol(CObjectView* pView, UINT nChar, LPCSTR faceName, BYTE charSet);
+    // Asked as any object, with a face alone: the face's default character set.
+    void InsertSymbol(CObjectView* pView, UINT nChar, LPCSTR fontName) override;
     // An automatic page-number field at the caret.
-    void InsertPageNumber(CObjectView* pView);
+    void InsertPageNumber(CObjectView* pView) override;
     // Only tab and what prints: control characters never reach the story.
     static BOOL IsTypableChar(UINT nChar);
 

@@ -49,6 +49,11 @@ void CTextFrame::InsertSymbol(CObjectView* pView, UINT nChar, LPCSTR faceName, B
     InsertSpecialChar(pView, nChar, &face);
 }
 
+void CTextFrame::InsertSymbol(CObjectView* pView, UINT nChar, LPCSTR fontName)
+{
+    InsertSymbol(pView, nChar, fontName, DEFAULT_CHARSET);
+}
+
 void CTextFrame::InsertPageNumber(CObjectView* pView)
 {
     InsertSpecialChar(pView, static_cast<UINT>(kPageNumberPlaceholder), nullptr);

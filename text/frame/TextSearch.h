@@ -5,7 +5,7 @@
 
 #include "platform/mfc/String.h"
 
-class CTextEditState;
+struct CTextEditState;
 
 class CTextSearch {
 public:

@@ -329,6 +329,20 @@ TEST_F(TextFrameKeys, CaretKeysMoveOverTheLinesAndDropASelection)
     EXPECT_EQ(Stack().GetUndoCount(), 0);
 }
 
+// The generic object interface names only a face: the frame must take the symbol all the same.
+TEST_F(TextFrameKeys, ASymbolAskedOfAnyObjectGoesInWithTheFacesDefaultCharacterSet)
+{
+    CTextFrame* pFrame = MakeFrame("abcd\r", {5}, {1}, 2);
+    CTelvaObj* pObj = pFrame;
+    pObj->InsertSymbol(&view, 0x61, "Symbol");
+    EXPECT_EQ(Text(*pFrame), "abacd\r");
+    CStory& story = *pFrame->GetStory();
+    EXPECT_EQ(RunLengths(story), (std::vector<LONG>{2, 1, 3}));
+    EXPECT_STREQ(RunOf(story, 1).faceName, "Symbol");
+    EXPECT_EQ(RunOf(story, 1).charSet, DEFAULT_CHARSET);
+    ExpectWhole(story);
+}
+
 TEST_F(TextFrameKeys, ASymbolJoinsARunOfItsFaceAndTakesARunOfItsOwnInAnother)
 {
     CTextFrame* pFrame = MakeFrame("abcd\r", {5}, {1}, 2);
