@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "core/ProgramFolder.h"
-#include "dialogs/PickerServices.h"
 #include "dialogs/Placeholder.h"
 #include "model/ObjectView.h"
 #include "platform/gdi/Gdi.h"
@@ -234,7 +233,7 @@ void CArtFontDlg::SendFontToLeftGrid()
 void CArtFontDlg::MakeFontList(const CFontDesc& font)
 {
     CSymbolRecord::FreeRecords(m_leftList);
-    auto* pView = dynamic_cast<CObjectView*>(CPickerServices::Get().GetActiveView());
+    auto* pView = dynamic_cast<CObjectView*>(m_pParentWnd);
     CFontSymbols::BuildFontSymbols(pView, font.m_strFace, font.m_nCharSet, m_leftList);
     m_bLeftFilled = TRUE;
     m_leftGrid.m_nSelection = 0;
@@ -244,7 +243,7 @@ void CArtFontDlg::MakeFontList(const CFontDesc& font)
 void CArtFontDlg::MakeFaceList(const CStringArray& faces)
 {
     CSymbolRecord::FreeRecords(m_leftList);
-    auto* pView = dynamic_cast<CObjectView*>(CPickerServices::Get().GetActiveView());
+    auto* pView = dynamic_cast<CObjectView*>(m_pParentWnd);
     CFontSymbols::BuildFaceSymbols(pView, faces, m_leftList);
     m_bLeftFilled = TRUE;
     m_leftGrid.m_nSelection = 0;
@@ -452,7 +451,7 @@ void CArtFontDlg::OnInsert()
     const int code = m_leftGrid.GetSelectedIndex() + m_leftGrid.m_nFirstCode;
     CFontDesc font = m_font;
     m_fontCombo.GetSelFontDesc(font);
-    if (CWnd* pView = CPickerServices::Get().GetActiveView())
+    if (CWnd* pView = m_pParentWnd)
         pView->SendMessage(kInsertCharMessage, static_cast<WPARAM>(code), reinterpret_cast<LPARAM>(&font));
 }
 

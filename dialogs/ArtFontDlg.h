@@ -1,7 +1,7 @@
 // The symbol library's authoring dialog: the glyphs of a font (or of every listed font) become
 // symbol records on the left; the user sorts them into named groups on the right, names them,
 // and saves each group as a symbol file of the groups folder. It also inserts a character of
-// the left grid's font into the text being edited, as the Symbol dialog does. The font files
+// the left grid's font into the text its parent view is editing, as the Symbol dialog does. The font files
 // of the fonts folder are added to the program's fonts while it is open.
 #pragma once
 

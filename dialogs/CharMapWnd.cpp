@@ -88,7 +88,11 @@ void CCharMapWnd::DrawCell(CDC* pDC, CRect cell, int nIndex, BOOL bSelected)
     // A selection outside the grid (a code below the first) has no cell to show.
     if (nIndex < 0 || nIndex >= m_nCellCount)
         return;
-    LOGFONT logFont = CellFont();
+    DrawCellInFont(pDC, cell, nIndex, bSelected, CellFont());
+}
+
+void CCharMapWnd::DrawCellInFont(CDC* pDC, CRect cell, int nIndex, BOOL bSelected, const LOGFONT& logFont)
+{
     CFont font;
     if (!font.CreateFontIndirect(&logFont))
         return;

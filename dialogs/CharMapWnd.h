@@ -46,6 +46,8 @@ protected:
     // The glyph grid draws its characters and frames, and tells its parent, alike.
     void DrawCellText(CDC* pDC, CRect cell, int nIndex, BOOL bSelected);
     void DrawSelectionFrame(CDC* pDC, CRect cell);
+    // One cell in the given font: white paper unless selected, its character, the frame.
+    void DrawCellInFont(CDC* pDC, CRect cell, int nIndex, BOOL bSelected, const LOGFONT& logFont);
     void Notify(WPARAM nCode);
 
 private:

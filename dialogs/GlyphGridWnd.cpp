@@ -108,19 +108,7 @@ void CGlyphGridWnd::DrawGlyphText(CDC* pDC, CRect cell, char ch)
 
 void CGlyphGridWnd::DrawCell(CDC* pDC, CRect cell, int nIndex, BOOL bSelected)
 {
-    LOGFONT logFont = GlyphCellFont(m_font.m_strFace, m_font.m_nCharSet);
-    CFont font;
-    if (!font.CreateFontIndirect(&logFont))
-        return;
-    CFont* pOldFont = pDC->SelectObject(&font);
-    if (!bSelected) {
-        CRect paper = cell;
-        paper.DeflateRect(2, 2);
-        CBrush white(RGB(255, 255, 255));
-        pDC->FillRect(&paper, &white);
-    }
-    DrawCellText(pDC, cell, nIndex, bSelected);
-    pDC->SelectObject(pOldFont);
+    DrawCellInFont(pDC, cell, nIndex, bSelected, GlyphCellFont(m_font.m_strFace, m_font.m_nCharSet));
 }
 
 void CGlyphGridWnd::DrawItem(CDC* pDC, CRect cell, int nIndex, BOOL bSelected)

@@ -1,6 +1,5 @@
 #include "dialogs/SymbolDlg.h"
 
-#include "dialogs/PickerServices.h"
 #include "dialogs/Placeholder.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/ui/ControlMapEntries.h"
@@ -107,11 +106,6 @@ void CSymbolDlg::OnFontKillFocus()
 
 // ---- Picking and inserting ----------------------------------------------------------------------
 
-CWnd* CSymbolDlg::GetActiveView()
-{
-    return CPickerServices::Get().GetActiveView();
-}
-
 void CSymbolDlg::TakeSelectedFont()
 {
     m_nCode = m_charMap.GetSelectedChar();
@@ -121,7 +115,7 @@ void CSymbolDlg::TakeSelectedFont()
 void CSymbolDlg::SendCharToView()
 {
     // The view copies the descriptor before it returns; the dialog keeps its own.
-    if (CWnd* pView = GetActiveView())
+    if (CWnd* pView = TargetView())
         pView->SendMessage(kInsertCharMessage, static_cast<WPARAM>(m_nCode), reinterpret_cast<LPARAM>(&m_font));
 }
 

@@ -1,5 +1,5 @@
 // Text > Insert Symbol...: a character picked from the grid of a symbol font, inserted in that
-// font into the text the active view is editing. Inserting leaves the dialog open, so that
+// font into the text the view that opened it is editing. Inserting leaves the dialog open, so that
 // several characters can go in one after another; Close ends it.
 #pragma once
 
@@ -46,7 +46,8 @@ protected:
 private:
     // The average width and the height of the dialogs' font on the screen.
     static CSize MeasureDialogFont();
-    static CWnd* GetActiveView();
+    // The view that opened the dialog, which the picked characters go to.
+    CWnd* TargetView() const { return m_pParentWnd; }
     void SendFontToMap(const CFontDesc* pFont);
     void TakeSelectedFont();
     void SendCharToView();

@@ -2,7 +2,6 @@
 
 #include "core/ProgramFolder.h"
 #include "curves/DrawBezier.h"
-#include "dialogs/PickerServices.h"
 #include "dialogs/Placeholder.h"
 #include "platform/ui/ControlMapEntries.h"
 #include "platform/ui/DialogDataExchange.h"
@@ -162,7 +161,8 @@ void CSymbolLibraryDlg::InsertSelected()
     const int index = m_grid.GetSelectedIndex();
     if (index < 0 || index >= m_records.GetSize())
         return;
-    if (CWnd* pView = CPickerServices::Get().GetActiveView())
+    // The view that opened the library places the symbol.
+    if (CWnd* pView = m_pParentWnd)
         pView->SendMessage(kInsertShapeMessage, 0, reinterpret_cast<LPARAM>(GetRecord(index)));
 }
 

@@ -1,6 +1,6 @@
 // Edit > Insert Graphic Symbol: the symbol library on disk as a tree of categories and their
 // symbol files, and the chosen file's symbols as black shapes in a scrolling grid. Insert, or a
-// double click on a symbol, sends the active view that symbol (WM_USER+69) to be added to the
+// double click on a symbol, sends the view that opened it that symbol (WM_USER+69) to be added to the
 // page as a curve; the dialog stays open until Close.
 #pragma once
 
@@ -49,7 +49,7 @@ public:
     // Replaces the loaded symbols with those of file entry i and their curves, scaled to the
     // grid's cells; a damaged file keeps what it held before the damage, and says why.
     BOOL LoadSymbolFile(int nIndex);
-    // The selected symbol to the active view; nothing without a symbol or a view.
+    // The selected symbol to the view that opened the dialog; nothing without a symbol or a view.
     void InsertSelected();
     CSymbolRecord* GetRecord(INT_PTR index) const { return static_cast<CSymbolRecord*>(m_records[index]); }
 

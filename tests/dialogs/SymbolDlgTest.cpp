@@ -1,7 +1,7 @@
 // The Symbol dialog of Text > Insert Symbol...: its template and the grid over its placeholder,
 // a click that only picks and makes Insert the default button, Insert and a double-click that
-// send the character and the list's font to the active view and keep the dialog open, and
-// nothing sent without a view.
+// send the character and the list's font to the view that opened it and keep the dialog open,
+// and nothing sent without a view.
 #include <QImage>
 #include <QWidget>
 
@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/PickerServices.h"
 #include "dialogs/SymbolDlg.h"
 #include "platform/ui/ComboBox.h"
 #include "tests/dialogs/DialogCheckRun.h"
@@ -18,13 +17,6 @@
 namespace symbol_dlg_tests {
 
 namespace {
-
-// Stands in for the program: its active view, when it has one.
-class SymbolDlgServices : public CPickerServices {
-public:
-    CWnd* GetActiveView() override { return view; }
-    CWnd* view = nullptr;
-};
 
 struct SentSymbol {
     int code;
@@ -56,15 +48,11 @@ protected:
     void SetUp() override
     {
         DialogCheckRun::SetUp();
-        saved = &CPickerServices::Get();
-        CPickerServices::Register(&services);
         ASSERT_TRUE(view.CreateEx(0, nullptr, "view", WS_OVERLAPPED, 0, 0, 100, 100, nullptr, nullptr));
-        services.view = &view;
     }
     void TearDown() override
     {
         view.DestroyWindow();
-        CPickerServices::Register(saved);
         DialogCheckRun::TearDown();
     }
     static void ClickCell(CSymbolDlg& shown, int code, UINT message = WM_LBUTTONDOWN)
@@ -83,8 +71,6 @@ protected:
         return face.GetString();
     }
 
-    CPickerServices* saved = nullptr;
-    SymbolDlgServices services;
     SymbolDlgViewProbe view;
 };
 
@@ -92,7 +78,7 @@ protected:
 
 TEST_F(SymbolDialog, OpensOnItsTemplateWithTheGridOverThePlaceholderAndNoCellPicked)
 {
-    CSymbolDlg dialog;
+    CSymbolDlg dialog(&view);
     EXPECT_EQ(dialog.m_font.m_strFace, "Symbol");
     EXPECT_EQ(dialog.m_font.m_nCharSet, SYMBOL_CHARSET);
     dialog.SetSymbolFont(CFontDesc("Symbol", " ", SYMBOL_CHARSET, 34, 0), 0);
@@ -125,7 +111,7 @@ TEST_F(SymbolDialog, OpensOnItsTemplateWithTheGridOverThePlaceholderAndNoCellPic
 
 TEST_F(SymbolDialog, TheGridFramesTheOpeningCharacterInBlueAndDrawsNoLineUnderItsLastRow)
 {
-    CSymbolDlg dialog;
+    CSymbolDlg dialog(&view);
     dialog.SetSymbolFont(CFontDesc("Symbol", " ", SYMBOL_CHARSET, 34, 0), 'A');
     QImage shown;
     CRect cell, client;
@@ -166,7 +152,7 @@ TEST_F(SymbolDialog, TheGridFramesTheOpeningCharacterInBlueAndDrawsNoLineUnderIt
 
 TEST_F(SymbolDialog, AClickPicksAndInsertSendsTheCharacterInTheListsFontLeavingTheDialogOpen)
 {
-    CSymbolDlg dialog;
+    CSymbolDlg dialog(&view);
     std::string face;
     int sampleChar = 0;
     DWORD defaultAfterClick = 0, defaultAfterDouble = 0;
@@ -204,7 +190,7 @@ TEST_F(SymbolDialog, AClickPicksAndInsertSendsTheCharacterInTheListsFontLeavingT
 
 TEST_F(SymbolDialog, LeavingTheListSendsItsFaceToTheGridAndWithoutOneChangesNothing)
 {
-    CSymbolDlg dialog;
+    CSymbolDlg dialog(&view);
     dialog.SetSymbolFont(CFontDesc("No Such Face", " ", SYMBOL_CHARSET, 34, 0), 0);
     int selectedAfterEmpty = 0;
     std::string gridAfterEmpty, gridAfterFace, listed;
@@ -231,12 +217,11 @@ TEST_F(SymbolDialog, LeavingTheListSendsItsFaceToTheGridAndWithoutOneChangesNoth
 
 TEST_F(SymbolDialog, InsertBeforeAnyClickSendsCodeZeroAndWithoutAViewNothingIsSent)
 {
-    CSymbolDlg first;
+    CSymbolDlg first(&view);
     Run<CSymbolDlg>(first, [&](CSymbolDlg& shown) { Click(shown, CSymbolDlg::kInsertButton); }, IDCANCEL);
     ASSERT_EQ(view.sent.size(), 1u);
     EXPECT_EQ(view.sent[0].code, 0);
 
-    services.view = nullptr;
     CSymbolDlg second;
     bool open = false;
     Run<CSymbolDlg>(second, [&](CSymbolDlg& shown) {

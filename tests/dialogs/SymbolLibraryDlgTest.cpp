@@ -93,12 +93,6 @@ BEGIN_MESSAGE_MAP(LibraryTestView, CWnd)
     ON_MESSAGE(CSymbolLibraryDlg::kInsertShapeMessage, OnShape)
 END_MESSAGE_MAP()
 
-class LibraryTestServices : public CPickerServices {
-public:
-    CWnd* GetActiveView() override { return pView; }
-    CWnd* pView = nullptr;
-};
-
 class SymbolLibrary : public DialogCheckRun {
 protected:
     void SetUp() override
@@ -177,10 +171,7 @@ TEST_F(SymbolLibrary, InsertAndADoubleClickSendTheSelectedSymbolAndAnEmptyGridSe
 {
     LibraryTestView view;
     ASSERT_TRUE(view.CreateTop());
-    LibraryTestServices services;
-    services.pView = &view;
-    CPickerServices::Register(&services);
-    CSymbolLibraryDlg dialog;
+    CSymbolLibraryDlg dialog(&view);
     dialog.m_strRoot = Root(root);
     dialog.BuildCategoryList();
     std::vector<LPARAM> expected;
