@@ -10,6 +10,7 @@
 #include "platform/gdi/mfc/Pen.h"
 #include "platform/ui/ClientDC.h"
 #include "platform/ui/PaintDC.h"
+#include "platform/ui/ScrollBarStep.h"
 #include "platform/ui/WindowApi.h"
 #include "platform/ui/WindowMapEntries.h"
 #include "text/artistic/SymbolRecord.h"
@@ -269,31 +270,8 @@ void CGlyphGridWnd::OnVScroll(UINT nSBCode, UINT, CScrollBar*)
     GetScrollInfo(SB_VERT, &info, SIF_ALL);
     const int old = info.nPos;
     int pos = old;
-    switch (nSBCode) {
-    case SB_LINEUP:
-        pos = old - 1;
-        break;
-    case SB_LINEDOWN:
-        pos = old + 1;
-        break;
-    case SB_PAGEUP:
-        pos = old - static_cast<int>(info.nPage);
-        break;
-    case SB_PAGEDOWN:
-        pos = old + static_cast<int>(info.nPage);
-        break;
-    case SB_THUMBTRACK:
-        pos = info.nTrackPos;
-        break;
-    case SB_TOP:
-        pos = info.nMin;
-        break;
-    case SB_BOTTOM:
-        pos = info.nMax;
-        break;
-    default:
-        break;
-    }
+    if (!CScrollBarStep::Target(info, nSBCode, &pos))
+        return;
     info.fMask = SIF_POS;
     info.nPos = pos;
     SetScrollInfo(SB_VERT, &info, TRUE);

@@ -14,6 +14,7 @@
 #include "platform/gdi/mfc/Pen.h"
 #include "platform/ui/ClientDC.h"
 #include "platform/ui/PaintDC.h"
+#include "platform/ui/ScrollBarStep.h"
 #include "platform/ui/WindowApi.h"
 #include "platform/ui/WindowMapEntries.h"
 
@@ -529,16 +530,8 @@ void CPageListWnd::OnVScroll(UINT nSBCode, UINT /*nPos*/, CScrollBar* /*pScrollB
     GetScrollInfo(SB_VERT, &info, SIF_ALL);
     const int old = info.nPos;
     int position = old;
-    switch (nSBCode) {
-    case SB_LINEUP: position -= 1; break;
-    case SB_LINEDOWN: position += 1; break;
-    case SB_PAGEUP: position -= static_cast<int>(info.nPage); break;
-    case SB_PAGEDOWN: position += static_cast<int>(info.nPage); break;
-    case SB_THUMBTRACK: position = info.nTrackPos; break;
-    case SB_TOP: position = info.nMin; break;
-    case SB_BOTTOM: position = info.nMax; break;
-    default: return;
-    }
+    if (!CScrollBarStep::Target(info, nSBCode, &position))
+        return;
     info.fMask = SIF_POS;
     info.nPos = position;
     SetScrollInfo(SB_VERT, &info, TRUE);
